@@ -1,0 +1,77 @@
+#include "common/Arbeitsordner.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace kx {
+
+QString arbeitsordner()
+{
+    const QByteArray env = qgetenv("KURVANIX_HOME");
+    if (!env.isEmpty())
+        return QDir::cleanPath(QString::fromLocal8Bit(env));
+    QString p = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (p.isEmpty())
+        p = QDir::home().filePath(QStringLiteral(".kurvanix"));
+    return QDir::cleanPath(p);
+}
+
+static void kopiereFehlende(const QString& von, const QString& nach)
+{
+    QDir quelle(von);
+    QDirIterator it(von, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString datei = it.next();
+        const QString rel = quelle.relativeFilePath(datei);
+        const QString ziel = QDir(nach).filePath(rel);
+        if (QFileInfo::exists(ziel))
+            continue;
+        QDir().mkpath(QFileInfo(ziel).absolutePath());
+        QFile::copy(datei, ziel);
+        QFile(ziel).setPermissions(QFile(ziel).permissions() | QFileDevice::WriteOwner);
+    }
+}
+
+bool arbeitsordnerEinrichten(const QString& dataDir)
+{
+    const QString ordner = arbeitsordner();
+    if (!QDir().mkpath(ordner))
+        return false;
+    QString daten = dataDir;
+    if (daten.isEmpty()) {
+        const QString beiProgramm = QCoreApplication::applicationDirPath();
+        for (const QString& kandidat : {beiProgramm + QStringLiteral("/data"),
+                                        beiProgramm + QStringLiteral("/../share/kurvanix/data")}) {
+            if (QFileInfo(kandidat).isDir()) {
+                daten = kandidat;
+                break;
+            }
+        }
+    }
+    if (!daten.isEmpty() && QFileInfo(daten).isDir())
+        kopiereFehlende(daten, ordner);
+    return QDir::setCurrent(ordner);
+}
+
+QString imArbeitsordner(const QString& name)
+{
+    return QDir(arbeitsordner()).filePath(name);
+}
+
+QString dateiOhneGrossKlein(const QString& ordner, const QString& name)
+{
+    QDir d(ordner);
+    if (QFileInfo::exists(d.filePath(name)))
+        return d.filePath(name);
+    const QStringList alle = d.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& e : alle)
+        if (e.compare(name, Qt::CaseInsensitive) == 0)
+            return d.filePath(e);
+    return QString();
+}
+
+} // namespace kx

@@ -1,0 +1,19 @@
+#pragma once
+// The work folder: what the system calls "the current directory".
+#include <QString>
+
+namespace kx {
+
+// $KURVANIX_HOME when set, else the per-user data folder.
+QString arbeitsordner();
+// Creates the work folder, copies the shipped data files (from dataDir, or
+// from the data folder beside the program when empty) where they are missing,
+// and makes it the process's current directory. False when it cannot be made.
+bool arbeitsordnerEinrichten(const QString& dataDir = QString());
+// Path of a file in the work folder.
+QString imArbeitsordner(const QString& name);
+// Finds a file case-insensitively in a folder (first exact, then any case);
+// returns the full path, or an empty text when there is none.
+QString dateiOhneGrossKlein(const QString& ordner, const QString& name);
+
+} // namespace kx

@@ -1,0 +1,36 @@
+#pragma once
+// Number texts: the format patterns of the system, the plain number text,
+// and the two readers of typed numbers.
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// Formats v by a pattern such as "##0.00", "#000.00", "####.00", "##0.0##",
+// "###0.0#####", "#0.0#", "####0.0##", "###0.000", "0.00", "0" ('0' a digit
+// always written, '#' a digit written only when significant, '.' the decimal
+// separator). The separator is the one of QLocale() unless forcePoint is set.
+// Halves round away from zero on the value reduced to 15 significant digits.
+QString formatMuster(double v, std::string_view muster, bool forcePoint = false);
+// The same as cp1252 bytes with a forced point, for export texts.
+std::string formatMusterPunkt(double v, std::string_view muster);
+
+// The plain number text of the system: a leading blank for non-negative
+// numbers, no 0 before the point (0.5 -> " .5", -0.25 -> "-.25"), up to 15
+// significant digits, exponent form from 1E15 up and below 1E-4
+// (" 1E+15", " 1.5E-05").
+std::string zahlText(double v);
+
+// Reads the leading number written with a decimal point: blanks skipped at
+// the start, an optional sign, digits, a point and digits, an optional
+// exponent "E"; a comma or any other character ends it; no number gives 0.
+double zahlLesenPunkt(std::string_view text);
+double zahlLesenPunkt(const QString& text);
+
+// Reads a typed number with the user's number settings (QLocale()): decimal
+// comma on a German system; group separators allowed. ok is false (and the
+// result 0) when the text is not a number.
+double zahlLesenLocale(const QString& text, bool* ok = nullptr);
+
+} // namespace kx

@@ -1,0 +1,5 @@
+#include "sheets/BlattFenster.h"
+
+namespace kx {
+void blattFensterEintragen() {}
+}

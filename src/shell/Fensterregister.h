@@ -1,0 +1,73 @@
+#pragma once
+// The window registry: every child window of the main window by name.
+//
+// A name maps to a factory and the window's fixed data (captions, the control
+// that gets the focus, the help topic). The registry knows the open instance,
+// so "show" (load if needed and show) and "activate" (load, show, bring to the
+// front, focus) are one call each. A name without a factory opens a
+// placeholder: an empty child window with the real window's name and caption.
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace kx {
+
+struct Fenstereintrag {
+    QString name;        // "Form10"
+    QString titelDe;     // German caption
+    QString titelEn;     // English caption ("" = same as German)
+    QString fokus;       // objectName of the control focused on activate ("" = none)
+    QString hilfeThema;  // help topic key
+    // Creates the window's widget (parent is set by the registry). Null: placeholder.
+    std::function<QWidget*()> fabrik;
+};
+
+class Fensterregister {
+public:
+    static Fensterregister& instanz();
+
+    // Adds or replaces the entry of that name (a later subsystem replaces a placeholder).
+    void eintragen(const Fenstereintrag& eintrag);
+    bool bekannt(const QString& name) const;
+    const Fenstereintrag* eintrag(const QString& name) const;
+    QStringList namen() const;
+
+    // The open instance, or nullptr.
+    QWidget* offen(const QString& name) const;
+    template <class T> T* offenAls(const QString& name) const { return qobject_cast<T*>(offen(name)); }
+
+    // Creates the window if it is not open, without showing it ("Load").
+    QWidget* laden(const QString& name);
+    // Load if needed, then show.
+    QWidget* zeigen(const QString& name);
+    // Load, show, bring to the front and focus its focus control.
+    QWidget* aktivieren(const QString& name);
+    // Closes (unloads) the window when open.
+    void schliessen(const QString& name);
+    // The sub-window frame of an open window in the MDI area (nullptr without area).
+    QMdiSubWindow* rahmen(const QString& name) const;
+
+    // The MDI area of the main window; without one, windows are top-level (tests).
+    void setzeMdiBereich(QMdiArea* bereich);
+    QMdiArea* mdiBereich() const;
+
+    // English captions for windows created from now on.
+    void setzeEnglisch(bool englisch) { englisch_ = englisch; }
+
+    // Forgets all entries and closes the open windows (tests).
+    void zuruecksetzen();
+
+private:
+    Fensterregister() = default;
+    std::map<QString, Fenstereintrag> eintraege_;
+    std::map<QString, QPointer<QWidget>> offen_;
+    QPointer<QMdiArea> bereich_;
+    bool englisch_ = false;
+};
+
+} // namespace kx

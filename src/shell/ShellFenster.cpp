@@ -1,0 +1,5 @@
+#include "shell/ShellFenster.h"
+
+namespace kx {
+void shellFensterEintragen() {}
+}

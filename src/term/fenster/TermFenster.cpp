@@ -1,0 +1,5 @@
+#include "term/fenster/TermFenster.h"
+
+namespace kx {
+void termFensterEintragen() {}
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Small helpers shared by the tests.
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QString>
+
+namespace kxtest {
+
+// Pins the default locale for the lifetime of the object.
+class LocaleWahl {
+public:
+    explicit LocaleWahl(const QLocale& l) : alt_(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleWahl() { QLocale::setDefault(alt_); }
+    LocaleWahl(const LocaleWahl&) = delete;
+    LocaleWahl& operator=(const LocaleWahl&) = delete;
+private:
+    QLocale alt_;
+};
+
+inline QLocale deutsch() { return QLocale(QLocale::German, QLocale::Germany); }
+
+// A temporary work folder: sets KURVANIX_HOME to it while the object lives.
+class Arbeitsordner {
+public:
+    Arbeitsordner() : alt_(qgetenv("KURVANIX_HOME")) { qputenv("KURVANIX_HOME", dir_.path().toLocal8Bit()); }
+    ~Arbeitsordner() { if (alt_.isEmpty()) qunsetenv("KURVANIX_HOME"); else qputenv("KURVANIX_HOME", alt_); }
+    QString pfad() const { return dir_.path(); }
+    QString datei(const QString& name) const { return dir_.path() + "/" + name; }
+private:
+    QTemporaryDir dir_;
+    QByteArray alt_;
+};
+
+} // namespace kxtest
+
+#define KX_FIXTURE(rel) (QStringLiteral(KX_SOURCE_DIR) + "/tests/" + rel)
