@@ -3,6 +3,10 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QString>
+#include <ostream>
+
+// Readable failure messages for Qt texts.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kxtest {
 

@@ -1,0 +1,147 @@
+#include "common/Cp1252.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <array>
+
+namespace kx {
+
+namespace {
+
+// Code points of the bytes 0x80..0x9F; the five unassigned codes keep their
+// own value (U+0081, U+008D, U+008F, U+0090, U+009D) so every byte survives.
+constexpr std::array<char16_t, 32> kHoch = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
+};
+
+// The byte of a code point, or -1 when the code page has none.
+int byteVon(char32_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return int(c);
+    for (int i = 0; i < int(kHoch.size()); ++i)
+        if (kHoch[size_t(i)] == c)
+            return 0x80 + i;
+    return -1;
+}
+
+bool schreibeGanz(const QString& path, std::string_view bytes, QString* error)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const qint64 n = qint64(bytes.size());
+    if (n > 0 && f.write(bytes.data(), n) != n) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (error)
+        error->clear();
+    return true;
+}
+
+} // namespace
+
+QString fromCp1252(std::string_view bytes)
+{
+    QString s;
+    s.resize(qsizetype(bytes.size()));
+    QChar* out = s.data();
+    for (unsigned char b : bytes) {
+        *out++ = (b >= 0x80 && b < 0xA0) ? QChar(kHoch[b - 0x80]) : QChar(char16_t(b));
+    }
+    return s;
+}
+
+std::string toCp1252(const QString& text)
+{
+    std::string out;
+    out.reserve(size_t(text.size()));
+    for (char32_t c : text.toUcs4()) {
+        const int b = byteVon(c);
+        out.push_back(b < 0 ? '?' : char(b));
+    }
+    return out;
+}
+
+bool isCp1252(const QString& text)
+{
+    for (QChar ch : text) {
+        // A surrogate is never in the code page.
+        if (byteVon(ch.unicode()) < 0)
+            return false;
+    }
+    return true;
+}
+
+std::vector<std::string> splitLines(std::string_view data)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    size_t i = 0;
+    while (i < data.size()) {
+        const char c = data[i];
+        if (c == '\n' || c == '\r') {
+            lines.emplace_back(data.substr(start, i - start));
+            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
+                ++i;
+            ++i;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < data.size())
+        lines.emplace_back(data.substr(start));
+    return lines;
+}
+
+std::string joinLinesCrLf(const std::vector<std::string>& lines)
+{
+    size_t n = 0;
+    for (const auto& l : lines)
+        n += l.size() + 2;
+    std::string out;
+    out.reserve(n);
+    for (const auto& l : lines) {
+        out += l;
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool readLines(const QString& path, std::vector<std::string>& lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = f.readAll();
+    lines = splitLines(std::string_view(data.constData(), size_t(data.size())));
+    return true;
+}
+
+bool writeLines(const QString& path, const std::vector<std::string>& lines, QString* error)
+{
+    return schreibeGanz(path, joinLinesCrLf(lines), error);
+}
+
+bool writeBytes(const QString& path, std::string_view bytes, QString* error)
+{
+    return schreibeGanz(path, bytes, error);
+}
+
+} // namespace kx

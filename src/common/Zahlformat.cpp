@@ -1,0 +1,345 @@
+#include "common/Zahlformat.h"
+
+#include "common/Cp1252.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace kx {
+
+namespace {
+
+// A positive finite value reduced to 15 significant digits:
+// value = z[0].z[1..14] x 10^exp. Locale-independent (std::to_chars).
+struct Dezimal {
+    std::string z; // exactly 15 digits
+    int exp = 0;
+};
+
+Dezimal zerlege(double a)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
+    const std::string_view s(buf, size_t(r.ptr - buf));
+    Dezimal d;
+    size_t i = 0;
+    for (; i < s.size() && s[i] != 'e'; ++i)
+        if (s[i] >= '0' && s[i] <= '9')
+            d.z.push_back(s[i]);
+    if (i < s.size()) {
+        ++i;
+        bool neg = false;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            neg = s[i++] == '-';
+        int e = 0;
+        for (; i < s.size(); ++i)
+            e = e * 10 + (s[i] - '0');
+        d.exp = neg ? -e : e;
+    }
+    d.z.resize(15, '0');
+    return d;
+}
+
+// Adds one to a decimal digit string.
+void plusEins(std::string& n)
+{
+    for (size_t i = n.size(); i-- > 0;) {
+        if (n[i] != '9') {
+            ++n[i];
+            return;
+        }
+        n[i] = '0';
+    }
+    n.insert(n.begin(), '1');
+}
+
+// |v| rounded to nachkomma decimals, half away from zero on the value
+// reduced to 15 significant digits. ganz: the integer digits without leading
+// zeros (empty for 0); bruch: exactly nachkomma digits.
+void runde(double a, int nachkomma, std::string& ganz, std::string& bruch)
+{
+    std::string n; // round(a x 10^nachkomma) as decimal digits
+    if (a > 0) {
+        const Dezimal d = zerlege(a);
+        const long long k = (long long)d.exp + 1 + nachkomma; // kept digits of d.z
+        if (k >= 15) {
+            n = d.z + std::string(size_t(k - 15), '0');
+        } else if (k > 0) {
+            n = d.z.substr(0, size_t(k));
+            if (d.z[size_t(k)] >= '5')
+                plusEins(n);
+        } else if (k == 0) {
+            n = d.z[0] >= '5' ? "1" : "";
+        }
+    }
+    const size_t erste = n.find_first_not_of('0');
+    n = erste == std::string::npos ? std::string() : n.substr(erste);
+    const size_t nk = size_t(nachkomma);
+    if (n.size() > nk) {
+        ganz = n.substr(0, n.size() - nk);
+        bruch = n.substr(n.size() - nk);
+    } else {
+        ganz.clear();
+        bruch = std::string(nk - n.size(), '0') + n;
+    }
+}
+
+QString nichtEndlich(double v)
+{
+    if (std::isnan(v))
+        return QStringLiteral("NaN");
+    return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+}
+
+bool istBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool istZiffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+int hexWert(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+QString formatMuster(double v, std::string_view muster, bool forcePoint)
+{
+    if (!std::isfinite(v))
+        return nichtEndlich(v);
+    const QString sep = forcePoint ? QStringLiteral(".") : QLocale().decimalPoint();
+    const QString gruppe = forcePoint ? QStringLiteral(",") : QLocale().groupSeparator();
+
+    // prefix literal, body of '0' '#' '.' ',', suffix literal.
+    auto istKoerper = [](char c) { return c == '0' || c == '#' || c == '.' || c == ','; };
+    size_t anfang = 0;
+    while (anfang < muster.size() && muster[anfang] != '0' && muster[anfang] != '#' && muster[anfang] != '.')
+        ++anfang;
+    size_t ende = anfang;
+    while (ende < muster.size() && istKoerper(muster[ende]))
+        ++ende;
+    const QString vorn = QString::fromLatin1(muster.data(), qsizetype(anfang));
+    const QString hinten = QString::fromLatin1(muster.data() + ende, qsizetype(muster.size() - ende));
+    const std::string_view koerper = muster.substr(anfang, ende - anfang);
+
+    if (koerper.empty()) {
+        // No digit placeholders: the general number, with a 0 before the point.
+        QString t = QString::fromLatin1(zahlText(v)).trimmed();
+        if (t.startsWith('.'))
+            t.prepend('0');
+        else if (t.startsWith(QLatin1String("-.")))
+            t.insert(1, '0');
+        t.replace('.', sep);
+        return vorn + t;
+    }
+
+    const size_t punkt = koerper.find('.');
+    const bool hatPunkt = punkt != std::string_view::npos;
+    const std::string_view vor = koerper.substr(0, hatPunkt ? punkt : koerper.size());
+    const std::string_view nach = hatPunkt ? koerper.substr(punkt + 1) : std::string_view();
+
+    // Integer digits always written: from the first '0' to the point.
+    int nVor = 0, ersteNull = 0;
+    bool gruppieren = false;
+    for (char c : vor) {
+        if (c == ',') {
+            gruppieren = true;
+        } else {
+            ++nVor;
+            if (c == '0' && ersteNull == 0)
+                ersteNull = nVor;
+        }
+    }
+    const int minVor = ersteNull == 0 ? 0 : nVor - ersteNull + 1;
+    int nNach = 0, minNach = 0;
+    for (char c : nach) {
+        if (c == '0' || c == '#') {
+            ++nNach;
+            if (c == '0')
+                minNach = nNach;
+        }
+    }
+
+    std::string ganz, bruch;
+    runde(std::fabs(v), nNach, ganz, bruch);
+    if (int(ganz.size()) < minVor)
+        ganz.insert(0, size_t(minVor) - ganz.size(), '0');
+    while (int(bruch.size()) > minNach && bruch.back() == '0')
+        bruch.pop_back();
+
+    QString ganzText = QString::fromLatin1(ganz.data(), qsizetype(ganz.size()));
+    if (gruppieren)
+        for (qsizetype i = ganzText.size() - 3; i > 0; i -= 3)
+            ganzText.insert(i, gruppe);
+
+    QString out;
+    if (v < 0)
+        out += '-';
+    out += vorn;
+    out += ganzText;
+    if (hatPunkt)
+        out += sep;
+    out += QString::fromLatin1(bruch.data(), qsizetype(bruch.size()));
+    out += hinten;
+    return out;
+}
+
+std::string formatMusterPunkt(double v, std::string_view muster)
+{
+    return toCp1252(formatMuster(v, muster, true));
+}
+
+std::string zahlText(double v)
+{
+    if (!std::isfinite(v)) {
+        const QString t = nichtEndlich(v);
+        return (t.startsWith('-') ? "" : " ") + t.toStdString();
+    }
+    if (v == 0)
+        return " 0";
+    std::string out = v < 0 ? "-" : " ";
+    const Dezimal d = zerlege(std::fabs(v));
+    std::string z = d.z;
+    while (z.size() > 1 && z.back() == '0')
+        z.pop_back();
+    if (d.exp >= 15 || d.exp < -4) {
+        out += z[0];
+        if (z.size() > 1) {
+            out += '.';
+            out.append(z, 1);
+        }
+        out += d.exp < 0 ? "E-" : "E+";
+        const int e = std::abs(d.exp);
+        if (e < 10)
+            out += '0';
+        out += std::to_string(e);
+    } else if (d.exp >= 0) {
+        const size_t vor = size_t(d.exp) + 1;
+        if (z.size() <= vor) {
+            out += z;
+            out.append(vor - z.size(), '0');
+        } else {
+            out.append(z, 0, vor);
+            out += '.';
+            out.append(z, vor);
+        }
+    } else {
+        out += '.';
+        out.append(size_t(-d.exp - 1), '0');
+        out += z;
+    }
+    return out;
+}
+
+double zahlLesenPunkt(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && istBlank(text[i]))
+        ++i;
+
+    // "&H" hexadecimal, "&O" octal (the classic Val prefixes).
+    if (i + 1 < text.size() && text[i] == '&') {
+        const char p = text[i + 1];
+        const int basis = (p == 'H' || p == 'h') ? 16 : (p == 'O' || p == 'o') ? 8 : 0;
+        if (basis != 0) {
+            double w = 0;
+            for (i += 2; i < text.size(); ++i) {
+                const int z = hexWert(text[i]);
+                if (z < 0 || z >= basis)
+                    break;
+                w = w * basis + z;
+            }
+            return w;
+        }
+        return 0;
+    }
+
+    bool negativ = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negativ = text[i++] == '-';
+
+    std::string s; // digits and point, for from_chars
+    int ziffern = 0;
+    long long groesse = 0; // rough decimal magnitude, to tell overflow from underflow
+    bool fuehrend = true, nachPunkt = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (istZiffer(c)) {
+            ++ziffern;
+            s.push_back(c);
+            if (c != '0')
+                fuehrend = false;
+            if (!nachPunkt && !fuehrend)
+                ++groesse;
+            else if (nachPunkt && fuehrend)
+                --groesse;
+        } else if (c == '.' && !nachPunkt) {
+            nachPunkt = true;
+            s.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (ziffern == 0)
+        return 0;
+
+    long long exponent = 0;
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        size_t j = i + 1;
+        bool expNeg = false;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            expNeg = text[j++] == '-';
+        if (j < text.size() && istZiffer(text[j])) {
+            for (; j < text.size() && istZiffer(text[j]); ++j)
+                if (exponent < 100000)
+                    exponent = exponent * 10 + (text[j] - '0');
+            if (expNeg)
+                exponent = -exponent;
+            s += 'e';
+            s += std::to_string(exponent);
+        }
+    }
+
+    double w = 0;
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), w, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range)
+        w = (fuehrend || groesse + exponent <= 0) ? 0.0 : std::numeric_limits<double>::infinity();
+    else if (r.ec != std::errc())
+        w = 0;
+    return negativ ? -w : w;
+}
+
+double zahlLesenPunkt(const QString& text)
+{
+    return zahlLesenPunkt(toCp1252(text));
+}
+
+double zahlLesenLocale(const QString& text, bool* ok)
+{
+    bool gut = false;
+    const QString t = text.trimmed();
+    double w = t.isEmpty() ? 0.0 : QLocale().toDouble(t, &gut);
+    if (!gut || !std::isfinite(w)) {
+        gut = false;
+        w = 0;
+    }
+    if (ok)
+        *ok = gut;
+    return w;
+}
+
+} // namespace kx

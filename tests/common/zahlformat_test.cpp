@@ -1,0 +1,268 @@
+#include "common/Zahlformat.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+struct MusterFall {
+    double v;
+    const char* muster;
+    const char* c;       // C locale (and any forced point)
+    const char* deutsch; // German locale
+};
+
+// QString results are compared as std::string, so failures print readable text.
+// No row sits on an exact binary half: how those round is left open.
+const MusterFall kMuster[] = {
+    // '#' before the point drops leading zeros, '0' keeps them.
+    {0.5, "##0.00", "0.50", "0,50"},
+    {0.5, "####.00", ".50", ",50"},
+    {0, "####.00", ".00", ",00"},
+    {0, "0.00", "0.00", "0,00"},
+    {3.14159, "#000.00", "003.14", "003,14"},
+    {-12.5, "#000.00", "-012.50", "-012,50"},
+    {1234.5678, "##0.00", "1234.57", "1234,57"},
+    {1234.5678, "#000.00", "1234.57", "1234,57"},
+    // '#' after the point drops trailing zeros; the point stays.
+    {2, "##0.0##", "2.0", "2,0"},
+    {2, "#0.##", "2.", "2,"},
+    {2, "###.##", "2.", "2,"},
+    {0.5, "###.##", ".5", ",5"},
+    {1.2, "##0.0##", "1.2", "1,2"},
+    {1.23456, "##0.0##", "1.235", "1,235"},
+    {-1.23456, "##0.0##", "-1.235", "-1,235"},
+    {0.1, "###0.0#####", "0.1", "0,1"},
+    {1.0 / 3, "###0.0#####", "0.333333", "0,333333"},
+    {2.0 / 3, "#0.0#", "0.67", "0,67"},
+    {123456.789, "####0.0##", "123456.789", "123456,789"},
+    {0.1 + 0.2, "#0.0#", "0.3", "0,3"},
+    {5, "0.", "5.", "5,"},
+    // Rounding, carries, values that round to zero keep their sign.
+    {0.9996, "###0.000", "1.000", "1,000"},
+    {99.996, "##0.00", "100.00", "100,00"},
+    {-99.996, "##0.00", "-100.00", "-100,00"},
+    {0.0004, "###0.000", "0.000", "0,000"},
+    {-0.0004, "###0.000", "-0.000", "-0,000"},
+    {-0.001, "0.00", "-0.00", "-0,00"},
+    {-0.0, "0.00", "0.00", "0,00"},
+    {2.71828, "0", "3", "3"},
+    {-2.71828, "0", "-3", "-3"},
+    {0.4, "0", "0", "0"},
+    {1e-300, "0.00", "0.00", "0,00"},
+    // No point in the pattern; more integer digits than the pattern has.
+    {1234567, "0", "1234567", "1234567"},
+    {7, "###", "7", "7"},
+    {340.4, "##0", "340", "340"},
+    {0, "###", "", ""},
+    {1e20, "0.00", "100000000000000000000.00", "100000000000000000000,00"},
+    {123456789.123456789, "0.0000", "123456789.1235", "123456789,1235"},
+    // Grouping (',' in the integer part), literal text around the digits.
+    {1234567.891, "#,##0.00", "1,234,567.89", "1.234.567,89"},
+    {123, "#,##0", "123", "123"},
+    {2.5, "0.0 cm", "2.5 cm", "2,5 cm"},
+    {-2.5, "x=0.0", "-x=2.5", "-x=2,5"},
+    // No pattern: the general number with a 0 before the point.
+    {0.5, "", "0.5", "0,5"},
+    {-0.25, "", "-0.25", "-0,25"},
+};
+
+} // namespace
+
+TEST(Zahlformat, FormatMuster)
+{
+    for (const auto& f : kMuster) {
+        SCOPED_TRACE(testing::Message() << f.v << " \"" << f.muster << "\"");
+        {
+            kxtest::LocaleWahl l{QLocale(QLocale::C)};
+            EXPECT_EQ(kx::formatMuster(f.v, f.muster).toStdString(), f.c) << "C";
+            EXPECT_EQ(kx::formatMuster(f.v, f.muster, true).toStdString(), f.c) << "C, point";
+            EXPECT_EQ(kx::formatMusterPunkt(f.v, f.muster), std::string(f.c)) << "C, bytes";
+        }
+        {
+            kxtest::LocaleWahl l{kxtest::deutsch()};
+            EXPECT_EQ(kx::formatMuster(f.v, f.muster).toStdString(), f.deutsch) << "German";
+            EXPECT_EQ(kx::formatMuster(f.v, f.muster, true).toStdString(), f.c) << "German, point";
+            EXPECT_EQ(kx::formatMusterPunkt(f.v, f.muster), std::string(f.c)) << "German, bytes";
+        }
+    }
+}
+
+// The chosen rule for halves: the value is first reduced to 15 significant
+// digits, so 2.675 (stored as 2.67499999999999982...) rounds up like the
+// decimal text it was typed as.
+TEST(Zahlformat, FormatMusterRundetDieDezimalzahl)
+{
+    kxtest::LocaleWahl l{QLocale(QLocale::C)};
+    EXPECT_EQ(kx::formatMuster(2.675, "0.00").toStdString(), "2.68");
+    EXPECT_EQ(kx::formatMuster(-2.675, "0.00").toStdString(), "-2.68");
+    EXPECT_EQ(kx::formatMuster(1.005, "0.00").toStdString(), "1.01");
+    EXPECT_EQ(kx::formatMuster(0.285, "#0.0#").toStdString(), "0.29");
+}
+
+TEST(Zahlformat, FormatMusterNichtEndlich)
+{
+    EXPECT_EQ(kx::formatMuster(std::numeric_limits<double>::infinity(), "0.00").toStdString(), "Inf");
+    EXPECT_EQ(kx::formatMuster(-std::numeric_limits<double>::infinity(), "0.00").toStdString(), "-Inf");
+    EXPECT_EQ(kx::formatMuster(std::numeric_limits<double>::quiet_NaN(), "0.00").toStdString(), "NaN");
+}
+
+TEST(Zahlformat, ZahlText)
+{
+    struct Fall {
+        double v;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {0, " 0"},
+        {-0.0, " 0"},
+        {1, " 1"},
+        {-1, "-1"},
+        {0.5, " .5"},
+        {-0.25, "-.25"},
+        {100, " 100"},
+        {123.456, " 123.456"},
+        {1234567.5, " 1234567.5"},
+        {1.0 / 3, " .333333333333333"},
+        {2.0 / 3, " .666666666666667"},
+        {-2.0 / 3, "-.666666666666667"},
+        {0.1 + 0.2, " .3"},
+        {999999999999999, " 999999999999999"},
+        {999999999999999.9, " 1E+15"}, // rounds to 15 digits first
+        {1e15, " 1E+15"},
+        {-1.5e15, "-1.5E+15"},
+        {1.23456789012345e20, " 1.23456789012345E+20"},
+        {1e100, " 1E+100"},
+        {0.0001, " .0001"},
+        {-0.00012345, "-.00012345"},
+        {0.0000999999999999999999, " .0001"},
+        {1e-5, " 1E-05"},
+        {1.5e-5, " 1.5E-05"},
+        {-2.5e-300, "-2.5E-300"},
+        {std::numeric_limits<double>::infinity(), " Inf"},
+    };
+    for (const char* name : {"C", "de"}) {
+        kxtest::LocaleWahl l{std::string(name) == "C" ? QLocale(QLocale::C) : kxtest::deutsch()};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << name << " " << f.v);
+            EXPECT_EQ(kx::zahlText(f.v), f.text);
+        }
+    }
+}
+
+TEST(Zahlformat, ZahlLesenPunkt)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Fall {
+        const char* text;
+        double v;
+    };
+    const Fall faelle[] = {
+        {"", 0},
+        {"   ", 0},
+        {"abc", 0},
+        {"-", 0},
+        {".", 0},
+        {"x1", 0},
+        {"2.5", 2.5},
+        {"  2.5", 2.5},
+        {"\t7", 7},
+        {"-2.5", -2.5},
+        {"+4", 4},
+        {"- 5", 0},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"5.", 5},
+        {"007", 7},
+        {"3,5", 3},
+        {"1,5", 1},
+        {"12abc", 12},
+        {"1.2.3", 1.2},
+        {"7 8", 7},
+        {"2.5 ", 2.5},
+        {"1.5e3", 1500},
+        {"1.5E-2", 0.015},
+        {"1.5e+2", 150},
+        {"2D2", 200},
+        {"2d-1", 0.2},
+        {"1.5e", 1.5},
+        {"1.5e+", 1.5},
+        {"1.5ex", 1.5},
+        {"1E400", inf},
+        {"-1E400", -inf},
+        {"1E-400", 0},
+        {"&HFF", 255},
+        {"&hff", 255},
+        {"  &H10g", 16},
+        {"&H", 0},
+        {"&O17", 15},
+        {"&", 0},
+        {"0x10", 0},
+        {"123456789012345678", 123456789012345678.0},
+    };
+    for (const char* name : {"C", "de"}) {
+        kxtest::LocaleWahl l{std::string(name) == "C" ? QLocale(QLocale::C) : kxtest::deutsch()};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << name << " \"" << f.text << "\"");
+            EXPECT_DOUBLE_EQ(kx::zahlLesenPunkt(std::string_view(f.text)), f.v);
+            EXPECT_DOUBLE_EQ(kx::zahlLesenPunkt(QString::fromLatin1(f.text)), f.v);
+        }
+    }
+    // Characters outside ASCII end the number (a typographic minus is no sign).
+    EXPECT_DOUBLE_EQ(kx::zahlLesenPunkt(QString(QChar(0x2212)) + "5"), 0);
+    EXPECT_DOUBLE_EQ(kx::zahlLesenPunkt(QStringLiteral("2²")), 2);
+}
+
+TEST(Zahlformat, ZahlLesenLocale)
+{
+    struct Fall {
+        const char* text;
+        bool ok;
+        double v;
+    };
+    const Fall c[] = {
+        {"2.5", true, 2.5},
+        {" 2.5 ", true, 2.5},
+        {"-3", true, -3},
+        {"+0.25", true, 0.25},
+        {".5", true, 0.5},
+        {"1e3", true, 1000},
+        {"1,234.5", true, 1234.5},
+        {"2,5", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"abc", false, 0},
+        {"3abc", false, 0},
+        {"inf", false, 0},
+        {"nan", false, 0},
+        {"1e400", false, 0},
+    };
+    const Fall de[] = {
+        {"2,5", true, 2.5},
+        {" 2,5 ", true, 2.5},
+        {"-0,25", true, -0.25},
+        {"+2,5", true, 2.5},
+        {"1.234,5", true, 1234.5},
+        {"1234,5", true, 1234.5},
+        {"1.234", true, 1234},
+        {"1,5E3", true, 1500},
+        {"2.5", false, 0}, // not a German number: no silent 25
+        {"1,234.5", false, 0},
+        {"", false, 0},
+        {"abc", false, 0},
+        {"3abc", false, 0},
+    };
+    auto pruefe = [](const QLocale& loc, const auto& faelle) {
+        kxtest::LocaleWahl l{loc};
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(testing::Message() << loc.name().toStdString() << " \"" << f.text << "\"");
+            bool ok = !f.ok;
+            EXPECT_DOUBLE_EQ(kx::zahlLesenLocale(QString::fromLatin1(f.text), &ok), f.v);
+            EXPECT_EQ(ok, f.ok);
+            EXPECT_DOUBLE_EQ(kx::zahlLesenLocale(QString::fromLatin1(f.text)), f.v);
+        }
+    };
+    pruefe(QLocale(QLocale::C), c);
+    pruefe(kxtest::deutsch(), de);
+}
