@@ -1,0 +1,69 @@
+#pragma once
+// The settings profile: 239 lines, one setting per line in a fixed order,
+// read into the shell state at start and written back by every "save" button
+// of the settings windows.
+#include "shell/ShellZustand.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace kx {
+
+// Number of items (lines) of a profile.
+inline constexpr int profilAnzahl = 239;
+// The default profile in the work folder.
+inline constexpr const char* standardProfilName = "Kurvanix.pro";
+// The file in the work folder whose first line names the profile to read.
+inline constexpr const char* profilzeigerName = "kurvanixsetup.txt";
+
+// Where a profile path points: a relative path lies in the work folder (a
+// shipped file is found whatever the case of its name), an absolute one
+// stays as it is.
+QString profilDatei(const QString& pfad);
+
+// Reads the profile at pfad into the state. False, and fehlerFlag -1, when
+// the file cannot be opened, has fewer than 239 lines, or a line cannot be
+// taken as its item's number; the items read before the failure keep their
+// new values, the others their old ones. Success leaves fehlerFlag alone.
+bool ProfilLesen(const QString& pfad, ShellZustand& z = shellZustand());
+
+// The 239 lines (cp1252, without line ends) of the state's profile.
+std::vector<std::string> profilZeilen(const ShellZustand& z = shellZustand());
+
+// Writes the whole profile to pfad, replacing the file only when every byte
+// could be written (a failed write keeps the old file). On failure, fehler
+// gets the reason.
+bool ProfilSchreiben(const QString& pfad, const ShellZustand& z = shellZustand(),
+                     QString* fehler = nullptr);
+
+// Writes the profile to pfad (empty: profilPfad) and tells the user in a
+// message box when that fails. For the "save" buttons of the settings windows.
+bool profilSpeichern(QWidget* eltern = nullptr, const QString& pfad = QString());
+
+// The text of the failure message of profilSpeichern, in the current language.
+QString profilSpeichernMeldung(const QString& pfad, const QString& grund);
+
+// Puts the built-in default settings (the content of the shipped
+// Kurvanix.pro) into the 239 items of the state; the start values
+// (language, help topic, profile path, ...) are not touched.
+void standardProfilSetzen(ShellZustand& z = shellZustand());
+
+// The first line of the profile pointer file, or "" when it is missing,
+// unreadable or empty.
+QString profilzeigerLesen();
+// Makes the profile pointer file name pfad (one line).
+bool profilzeigerSchreiben(const QString& pfad, QString* fehler = nullptr);
+
+// The loading step of the start-up: reads the profile named by the pointer
+// file (or the default profile when there is none) and sets profilPfad to it;
+// when that fails, reads the default profile "Kurvanix.pro" over it and sets
+// profilPfad to "Kurvanix.pro" and fehlerFlag to 0. When that fails too, the
+// state gets the built-in defaults. Returns what to tell the user: ""
+// normally, the message naming the unreadable file when the built-in
+// defaults had to be taken.
+QString profilBeimStartLaden(ShellZustand& z = shellZustand());
+
+} // namespace kx
