@@ -1,0 +1,175 @@
+#include "VistrelFenster.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+
+namespace vistrel {
+
+namespace {
+
+const QString programmName = QStringLiteral("Vistrel");
+
+// An SVG drawing scaled into the window without distortion.
+class SvgBild : public QSvgWidget {
+public:
+    using QSvgWidget::QSvgWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QSvgRenderer* r = renderer();
+        if (!r->isValid())
+            return;
+        QSizeF ziel = r->defaultSize();
+        if (ziel.isEmpty())
+            ziel = r->viewBoxF().size();
+        if (ziel.isEmpty())
+            ziel = size();
+        ziel.scale(size(), Qt::KeepAspectRatio);
+        const QRectF rahmen((width() - ziel.width()) / 2, (height() - ziel.height()) / 2,
+                            ziel.width(), ziel.height());
+        QPainter p(this);
+        r->render(&p, rahmen);
+    }
+};
+
+QWidget* svgErzeugen(const QString&, const QByteArray& inhalt, QWidget* eltern)
+{
+    auto* bild = new SvgBild(eltern);
+    if (!bild->renderer()->load(inhalt) || !bild->renderer()->isValid()) {
+        delete bild;
+        return nullptr;
+    }
+    return bild;
+}
+
+// The views by file ending. A view gets the file's path (for what the file
+// refers to) and its content, and returns nullptr when the content does not
+// parse. VRML and HTML views join this table.
+struct Anzeigeart {
+    const char* endung; // lower case, without the dot
+    const char* art;    // the kind as the message names it
+    QWidget* (*erzeugen)(const QString& pfad, const QByteArray& inhalt, QWidget* eltern);
+};
+
+const Anzeigeart anzeigearten[] = {
+    {"svg", "SVG", svgErzeugen},
+};
+
+const Anzeigeart* anzeigeartZu(const QString& name)
+{
+    const QString endung = QFileInfo(name).suffix().toLower();
+    for (const Anzeigeart& a : anzeigearten)
+        if (endung == QLatin1String(a.endung))
+            return &a;
+    return nullptr;
+}
+
+QString dateiName(const QString& name)
+{
+    const QString n = QFileInfo(name).fileName();
+    return n.isEmpty() ? name : n;
+}
+
+} // namespace
+
+VistrelFenster::VistrelFenster(Sprache sprache, QWidget* parent)
+    : QMainWindow(parent), sprache_(sprache)
+{
+    setWindowTitle(programmName);
+    setCentralWidget(new QWidget(this));
+    resize(640, 480);
+}
+
+Fehler VistrelFenster::oeffnen(const QString& name)
+{
+    meldung_ = nullptr;
+    setWindowTitle(QStringLiteral("%1 - %2").arg(dateiName(name), programmName));
+
+    const Anzeigeart* art = anzeigeartZu(name);
+    if (!art) {
+        meldungZeigen(name, Fehler::Unbekannt, {});
+        return Fehler::Unbekannt;
+    }
+    const QString kind = QString::fromLatin1(art->art);
+
+    const QFileInfo info(name); // relative to the current directory
+    if (!info.exists()) {
+        meldungZeigen(name, Fehler::Fehlt, kind);
+        return Fehler::Fehlt;
+    }
+    QFile datei(info.absoluteFilePath());
+    if (!info.isFile() || !datei.open(QIODevice::ReadOnly)) {
+        meldungZeigen(name, Fehler::Unlesbar, kind);
+        return Fehler::Unlesbar;
+    }
+    const QByteArray inhalt = datei.readAll();
+    datei.close();
+
+    QWidget* ansicht = art->erzeugen(info.absoluteFilePath(), inhalt, this);
+    if (!ansicht) {
+        meldungZeigen(name, Fehler::Ungueltig, kind);
+        return Fehler::Ungueltig;
+    }
+    setCentralWidget(ansicht);
+
+    // Open at the drawing's own size, within the screen.
+    QSize groesse = ansicht->sizeHint().expandedTo(QSize(240, 180));
+    if (const QScreen* s = QGuiApplication::primaryScreen())
+        groesse = groesse.boundedTo(s->availableSize() * 9 / 10);
+    resize(groesse);
+    return Fehler::Keiner;
+}
+
+void VistrelFenster::meldungZeigen(const QString& name, Fehler fehler, const QString& art)
+{
+    const bool de = sprache_ == Sprache::Deutsch;
+    QString grund;
+    switch (fehler) {
+    case Fehler::Fehlt:
+        grund = de ? QStringLiteral("Sie ist nicht vorhanden.") : QStringLiteral("It does not exist.");
+        break;
+    case Fehler::Unlesbar:
+        grund = de ? QStringLiteral("Sie kann nicht gelesen werden.") : QStringLiteral("It cannot be read.");
+        break;
+    case Fehler::Ungueltig:
+        grund = de ? QStringLiteral("Sie ist keine gültige %1-Datei.").arg(art)
+                   : QStringLiteral("It is not a valid %1 file.").arg(art);
+        break;
+    case Fehler::Unbekannt:
+        grund = de ? QStringLiteral("Dateien dieser Art kann das Programm nicht anzeigen.")
+                   : QStringLiteral("This program cannot show files of this kind.");
+        break;
+    case Fehler::Keiner:
+        break;
+    }
+    const QString kopf = de ? QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden.")
+                            : QStringLiteral("The file \"%1\" could not be shown.");
+
+    auto* label = new QLabel(kopf.arg(name) + QLatin1Char('\n') + grund, this);
+    label->setObjectName(QStringLiteral("meldung"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText); // a file name is never read as markup
+    label->setMargin(16);
+    setCentralWidget(label);
+    meldung_ = label;
+}
+
+QString VistrelFenster::meldung() const
+{
+    return meldung_ ? meldung_->text() : QString();
+}
+
+QSvgWidget* VistrelFenster::svgAnsicht() const
+{
+    return qobject_cast<QSvgWidget*>(centralWidget());
+}
+
+} // namespace vistrel
