@@ -1,26 +1,29 @@
 #include "common/Arbeitsordner.h"
 #include "sheets/BlattFenster.h"
+#include "shell/MDIForm1.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
-    kx::arbeitsordnerEinrichten();
+    if (!kx::arbeitsordnerEinrichten()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Kurvanix"),
+                              QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n")
+                                  + kx::arbeitsordner());
+    }
 
     kx::shellFensterEintragen();
     kx::termFensterEintragen();
     kx::blattFensterEintragen();
 
-    QMainWindow fenster;
-    fenster.setCentralWidget(new QMdiArea);
-    fenster.setWindowTitle(QStringLiteral(" Kurvanix 6.2"));
-    fenster.resize(1024, 768);
-    fenster.show();
+    kx::MDIForm1 hauptfenster;
+    QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);
+    hauptfenster.Programmstart();
+    hauptfenster.show();
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "shell/Fensterregister.h"
 
+#include "shell/ShellZustand.h"
+
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -51,17 +53,19 @@ QWidget* Fensterregister::laden(const QString& name)
     if (it == eintraege_.end())
         return nullptr;
     const Fenstereintrag& e = it->second;
+    const bool englisch = englisch_ || shellZustand().sprache == QLatin1String("english");
+    const QString titel = englisch && !e.titelEn.isEmpty() ? e.titelEn : e.titelDe;
     QWidget* w = e.fabrik ? e.fabrik() : nullptr;
     if (!w) {
         w = new QWidget;
         auto* lay = new QVBoxLayout(w);
-        lay->addWidget(new QLabel(englisch_ && !e.titelEn.isEmpty() ? e.titelEn : e.titelDe, w));
+        lay->addWidget(new QLabel(titel, w));
         w->resize(320, 120);
     }
     w->setObjectName(name);
     w->setAttribute(Qt::WA_DeleteOnClose);
     if (w->windowTitle().isEmpty())
-        w->setWindowTitle(englisch_ && !e.titelEn.isEmpty() ? e.titelEn : e.titelDe);
+        w->setWindowTitle(titel);
     offen_[name] = w;
     if (bereich_) {
         QMdiSubWindow* sub = bereich_->addSubWindow(w);
@@ -84,9 +88,18 @@ QWidget* Fensterregister::zeigen(const QString& name)
     QWidget* w = laden(name);
     if (!w)
         return nullptr;
-    if (QMdiSubWindow* sub = rahmen(name))
+    QMdiSubWindow* sub = rahmen(name);
+    if (sub)
         sub->show();
     w->show();
+    // A window that is shown again comes to the front as it is.
+    if (sub) {
+        sub->raise();
+        if (bereich_ && bereich_->currentSubWindow() != sub)
+            bereich_->setActiveSubWindow(sub);
+    } else {
+        w->raise();
+    }
     return w;
 }
 
@@ -104,11 +117,39 @@ QWidget* Fensterregister::aktivieren(const QString& name)
         w->activateWindow();
     }
     const Fenstereintrag* e = eintrag(name);
-    if (e && !e->fokus.isEmpty()) {
-        if (auto* f = w->findChild<QWidget*>(e->fokus))
-            f->setFocus();
-    }
+    if (e && !e->fokus.isEmpty())
+        fokusSetzen(name, e->fokus);
     return w;
+}
+
+bool Fensterregister::fokusSetzen(const QString& name, const QString& steuerelement)
+{
+    QWidget* w = offen(name);
+    if (!w || steuerelement.isEmpty())
+        return false;
+    QWidget* f = w->findChild<QWidget*>(steuerelement);
+    if (!f)
+        return false;
+    f->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+QString Fensterregister::hilfeThema(const QString& name) const
+{
+    const Fenstereintrag* e = eintrag(name);
+    return e ? e->hilfeThema : QString();
+}
+
+QString Fensterregister::nameVon(const QWidget* w) const
+{
+    if (!w)
+        return QString();
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w))
+        w = sub->widget();
+    for (const auto& [n, offen] : offen_)
+        if (offen && offen.data() == w)
+            return n;
+    return QString();
 }
 
 void Fensterregister::schliessen(const QString& name)
@@ -125,7 +166,21 @@ void Fensterregister::schliessen(const QString& name)
 
 void Fensterregister::setzeMdiBereich(QMdiArea* bereich)
 {
+    QObject::disconnect(aktivierung_);
     bereich_ = bereich;
+    if (!bereich)
+        return;
+    aktivierung_ = QObject::connect(bereich, &QMdiArea::subWindowActivated, bereich, [this](QMdiSubWindow* sub) {
+        if (!sub) {
+            shellZustand().hilfeThema = QStringLiteral("LEER");
+            return;
+        }
+        const QString name = nameVon(sub);
+        if (name.isEmpty())
+            return; // a window outside the registry looks after its own topic
+        const QString thema = hilfeThema(name);
+        shellZustand().hilfeThema = thema.isEmpty() ? QStringLiteral("LEER") : thema;
+    });
 }
 
 QMdiArea* Fensterregister::mdiBereich() const
@@ -135,9 +190,14 @@ QMdiArea* Fensterregister::mdiBereich() const
 
 void Fensterregister::zuruecksetzen()
 {
-    for (auto& [n, w] : offen_)
-        if (w)
+    for (auto& [n, w] : offen_) {
+        if (!w)
+            continue;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            delete sub;
+        else
             delete w.data();
+    }
     offen_.clear();
     eintraege_.clear();
 }

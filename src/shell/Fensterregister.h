@@ -47,16 +47,29 @@ public:
     QWidget* zeigen(const QString& name);
     // Load, show, bring to the front and focus its focus control.
     QWidget* aktivieren(const QString& name);
+    // Gives the named control of an open window the focus (the control's
+    // objectName; an element of a control array is named "Text1(0)").
+    // False when the window is not open or has no such control.
+    bool fokusSetzen(const QString& name, const QString& steuerelement);
+    // The help topic key of a window ("" when it has none).
+    QString hilfeThema(const QString& name) const;
+    // The window name of an open window or of its sub-window frame ("" when
+    // it is none of the registry's windows).
+    QString nameVon(const QWidget* w) const;
     // Closes (unloads) the window when open.
     void schliessen(const QString& name);
     // The sub-window frame of an open window in the MDI area (nullptr without area).
     QMdiSubWindow* rahmen(const QString& name) const;
 
     // The MDI area of the main window; without one, windows are top-level (tests).
+    // With an area, the help topic follows the active child window: its key
+    // when it becomes active ("LEER" when it has none), "LEER" when no child
+    // window is active any more.
     void setzeMdiBereich(QMdiArea* bereich);
     QMdiArea* mdiBereich() const;
 
-    // English captions for windows created from now on.
+    // English captions for windows created from now on (also when the
+    // shell's language is "english").
     void setzeEnglisch(bool englisch) { englisch_ = englisch; }
 
     // Forgets all entries and closes the open windows (tests).
@@ -67,6 +80,7 @@ private:
     std::map<QString, Fenstereintrag> eintraege_;
     std::map<QString, QPointer<QWidget>> offen_;
     QPointer<QMdiArea> bereich_;
+    QMetaObject::Connection aktivierung_;
     bool englisch_ = false;
 };
 
