@@ -1,0 +1,93 @@
+#pragma once
+// Where the renderers draw: the canvas of each pixel target, the two export
+// texts, and the shared values that the renderers read and write besides
+// their arguments.
+#include "render/Canvas.h"
+#include "render/Zeichenziel.h"
+
+#include <QPointer>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// A text that grows by whole lines, each ended by CR LF. Holds bytes: the
+// TeX text in cp1252, the SVG text in UTF-8.
+class Textsenke {
+public:
+    void zeile(std::string_view z) { text_.append(z); text_.append("\r\n"); }
+    // Appends without a line end (for writers that build a line in pieces).
+    void anhaengen(std::string_view z) { text_.append(z); }
+    void ersetzen(std::string_view z) { text_.assign(z); }
+    void leeren() { text_.clear(); }
+    const std::string& text() const { return text_; }
+    bool leer() const { return text_.empty(); }
+
+private:
+    std::string text_;
+};
+
+// What a sheet window does when a coordinate system is drawn on it, before
+// the picture is scaled and cleared: fit or size the picture, set the caption
+// and the scroll bars. ueberzeichnen is true when the drawing goes over the
+// old picture (the stop state 7); the window then only fits the picture.
+using Blattvorbereitung = std::function<void(int ex, int ey, bool ueberzeichnen)>;
+
+// The canvas of each pixel target. A window registers its picture's canvas
+// while it is open; a renderer drawing to a target that has none draws
+// nothing. The entries are held weakly: a canvas that is destroyed drops out.
+class Zielregister {
+public:
+    void anmelden(Zeichenziel z, Canvas* c, Blattvorbereitung vorbereitung = {});
+    void abmelden(Zeichenziel z);
+    // Removes the canvas from every target it is registered for.
+    void abmelden(Canvas* c);
+    // The canvas of a pixel target, or nullptr when that target is not open.
+    Canvas* canvas(Zeichenziel z) const;
+    // The preparation hook of a sheet target (empty when none).
+    const Blattvorbereitung& vorbereitung(Zeichenziel z) const;
+    void leeren();
+
+private:
+    struct Eintrag {
+        QPointer<Canvas> canvas;
+        Blattvorbereitung vorbereitung;
+    };
+    std::array<Eintrag, 9> eintraege_{}; // index = target code 1..8
+};
+
+// The shared values of the renderers.
+struct RenderZustand {
+    Zielregister ziele;
+
+    Textsenke texPuffer;            // TeX picture text of an export
+    Textsenke svgPuffer;            // SVG text of an export
+    double svgMassstab = 20;        // S: SVG user units per sheet unit
+    int svgSchrittweite = 1;        // density of SVG curve points
+    int texBezierPunkte = 0;        // points per bezier run of the last TeX curve
+    int texBezierJeLauf = 10;       // export dialog: points per bezier
+    int texDichte = 1;              // export dialog: TeX density
+
+    Druckeinstellung druck;         // druckMassstabX/Y, druckRandX/Y
+
+    // Tells whether a window is open by its marker in the list of open
+    // windows ("DB": the domain window, which makes graphs use the record's
+    // x range). The sheets set it; unset, no window counts as open.
+    std::function<bool(std::string_view marker)> fensterOffen;
+
+    // Written by the coordinate system renderer: the origin it was given.
+    double ursprungX = 0;
+    double ursprungY = 0;
+};
+
+RenderZustand& renderZustand();
+// Back to the start values, for tests.
+void renderZustandZuruecksetzen();
+
+// Short cuts.
+inline Canvas* zielCanvas(Zeichenziel z) { return renderZustand().ziele.canvas(z); }
+
+} // namespace kx

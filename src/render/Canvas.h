@@ -1,0 +1,228 @@
+#pragma once
+// The drawing surface of the pixel targets. Renderers draw in the user scale
+// of the surface (the sheet frame for sheets, the page mapping on the
+// printer); each implementation turns that into its device.
+//
+//   BildCanvas          a picture: a QImage with a background layer beneath
+//                       the drawing that survives clearing; lines leave their
+//                       end point unpainted; pixels can be read.
+//   DruckerCanvas       a printer page (or any paint device) through QPainter;
+//                       lines paint their end point.
+//   AufzeichnungsCanvas keeps every primitive in user coordinates, for tests.
+//
+// Coordinates that are not finite or lie far outside (see pixelGrenze) are
+// dropped by the canvas: such a primitive draws nothing.
+#include "render/Zeichenziel.h"
+
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QPrinter;
+
+namespace kx {
+
+// A text font: name, size in points, bold, italic.
+struct Schrift {
+    QString name = QStringLiteral("Arial");
+    double groesse = 10;
+    bool fett = false;
+    bool kursiv = false;
+
+    bool operator==(const Schrift&) const = default;
+};
+
+class Canvas : public QObject {
+    Q_OBJECT
+public:
+    ~Canvas() override;
+
+    // The user scale: the coordinates of the device's top left and bottom
+    // right corners. Until set, user units are device pixels.
+    virtual void massstabSetzen(const Massstab& m);
+    const Massstab& massstab() const { return massstab_; }
+
+    // Line width in device pixels (at least 1).
+    virtual void strichbreiteSetzen(int breite) { strichbreite_ = breite < 1 ? 1 : breite; }
+    int strichbreite() const { return strichbreite_; }
+
+    // The colour that clearing fills with.
+    virtual void hintergrundfarbeSetzen(const QColor& c) { hintergrundfarbe_ = c; }
+    QColor hintergrundfarbe() const { return hintergrundfarbe_; }
+
+    // A straight line. On a picture the end point stays unpainted; on the
+    // printer it is painted.
+    virtual void linie(QPointF von, QPointF bis, const QColor& c) = 0;
+    // One point in the current line width.
+    virtual void punkt(QPointF p, const QColor& c) = 0;
+    // A rectangle between two corners, outlined or filled.
+    virtual void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) = 0;
+    // A circle around m; the radius is in user units along x. With a fill
+    // colour the inside is filled with it.
+    virtual void kreis(QPointF m, double radius, const QColor& c,
+                       std::optional<QColor> fuellung = std::nullopt) = 0;
+    // A filled polygon (outline in the same colour).
+    virtual void flaeche(const QVector<QPointF>& punkte, const QColor& c) = 0;
+    // Text with its top left corner at pos.
+    virtual void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) = 0;
+    // Clears the drawing: fills with the background colour and shows the
+    // background layer where there is one.
+    virtual void loeschen() = 0;
+
+    // The colour of the pixel at a user point; nothing where the device cannot
+    // be read or the point lies outside.
+    virtual std::optional<QColor> pixelLesen(QPointF) const { return std::nullopt; }
+
+    // The page size in centimetres of a printer target (an A4 portrait page
+    // for surfaces that have no page).
+    virtual double seiteBreiteCm() const { return 21; }
+    virtual double seiteHoeheCm() const { return 29.7; }
+
+protected:
+    Massstab massstab_{};
+    bool massstabGesetzt_ = false;
+    int strichbreite_ = 1;
+    QColor hintergrundfarbe_ = Qt::white;
+};
+
+// ---------------------------------------------------------------------------
+class BildCanvas : public Canvas {
+    Q_OBJECT
+public:
+    explicit BildCanvas(QSize groesse = QSize(511, 421));
+
+    // Resizes the picture; the drawing is kept where it fits, new area gets
+    // the background.
+    void groesseSetzen(QSize groesse);
+    QSize groesse() const { return bild_.size(); }
+
+    // The picture as shown (background layer and drawing).
+    const QImage& bild() const { return bild_; }
+    // The background layer beneath the drawing (a null image for none).
+    // Setting it does not repaint; the next loeschen() shows it.
+    void hintergrundbildSetzen(const QImage& b) { hintergrund_ = b; }
+    const QImage& hintergrundbild() const { return hintergrund_; }
+
+    // Device pixel of a user point (rounded), nothing when not usable.
+    std::optional<QPoint> geraetepunkt(QPointF p) const;
+
+    void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void punkt(QPointF p, const QColor& c) override;
+    void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
+    void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
+    void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
+    void loeschen() override;
+    std::optional<QColor> pixelLesen(QPointF p) const override;
+
+    // Saves the shown picture (format by the file name's extension).
+    bool speichern(const QString& pfad) const { return bild_.save(pfad); }
+
+signals:
+    // Emitted after each change of the picture, so a view can repaint.
+    void geaendert();
+
+private:
+    double skalaX() const;
+    double skalaY() const;
+    QPointF nachGeraet(QPointF p) const;
+    void setzePixel(int x, int y, QRgb farbe);
+
+    QImage bild_;
+    QImage hintergrund_;
+};
+
+// ---------------------------------------------------------------------------
+class DruckerCanvas : public Canvas {
+    Q_OBJECT
+public:
+    // Draws through an active painter on a page; seite is the whole page in
+    // the painter's device coordinates (for a QPrinter that is not full-page,
+    // the paper rectangle moved by the printable area's offset).
+    DruckerCanvas(QPainter* maler, const QRectF& seite);
+    // Starts a painter on the printer, with the page as above.
+    explicit DruckerCanvas(QPrinter* drucker);
+    ~DruckerCanvas() override;
+
+    // The page size in centimetres (twips / 567 on the original device).
+    double seiteBreiteCm() const override { return breiteCm_; }
+    double seiteHoeheCm() const override { return hoeheCm_; }
+
+    QPainter* maler() const { return maler_; }
+    // Starts a new page (printer only).
+    void neueSeite();
+    // Ends the print job.
+    void beenden();
+
+    void massstabSetzen(const Massstab& m) override;
+    void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void punkt(QPointF p, const QColor& c) override;
+    void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
+    void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
+    void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
+    void loeschen() override {}
+
+private:
+    QPointF nachGeraet(QPointF p) const;
+    double skalaX() const;
+    double skalaY() const;
+    void stift(const QColor& c);
+
+    QPrinter* drucker_ = nullptr;
+    QPainter* maler_ = nullptr;
+    std::unique_ptr<QPainter> eigenerMaler_;
+    QRectF seite_;
+    double breiteCm_ = 21;
+    double hoeheCm_ = 29.7;
+};
+
+// ---------------------------------------------------------------------------
+class AufzeichnungsCanvas : public Canvas {
+    Q_OBJECT
+public:
+    enum class Art { Linie, Punkt, Rechteck, Kreis, Flaeche, Text, Loeschen, Massstab };
+
+    struct Eintrag {
+        Art art;
+        QPointF a;              // Linie: start; Punkt, Kreis: centre; Rechteck: corner; Text: position
+        QPointF b;              // Linie: end; Rechteck: other corner
+        QColor farbe;
+        int strichbreite = 1;
+        double radius = 0;
+        bool gefuellt = false;  // Rechteck filled, Kreis with fill
+        QColor fuellung;
+        QVector<QPointF> punkte;
+        QString text;
+        Schrift schrift;
+        Massstab massstab;
+    };
+
+    void massstabSetzen(const Massstab& m) override;
+    void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void punkt(QPointF p, const QColor& c) override;
+    void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
+    void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
+    void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
+    void loeschen() override;
+
+    const std::vector<Eintrag>& eintraege() const { return eintraege_; }
+    // The entries of one kind, in drawing order.
+    std::vector<Eintrag> nur(Art art) const;
+    void leeren() { eintraege_.clear(); }
+
+private:
+    std::vector<Eintrag> eintraege_;
+};
+
+} // namespace kx

@@ -1,0 +1,280 @@
+#include "render/Graph.h"
+
+#include "common/Cp1252.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Kurve.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// The placeholder of user-constant slot i (1 to 10).
+char platzhalter(int i) { return char(210 + i); }
+
+std::optional<std::pair<double, double>> bereichWennOffen(double xVon, double xBis)
+{
+    const auto& offen = renderZustand().fensterOffen;
+    if (offen && offen("DB"))
+        return std::make_pair(xVon, xBis);
+    return std::nullopt;
+}
+
+// Prepares the term once for a pass; an empty term counts as 0.
+void vorbereiten(std::string& term)
+{
+    if (term.empty())
+        term = "0";
+    double x = -1000;
+    TermAuswerten(term, x, Vorbereiten);
+}
+
+// The value of the prepared term at x; nothing when it cannot be evaluated.
+std::optional<double> termWert(double x)
+{
+    std::string unbenutzt;
+    const double v = TermAuswerten(unbenutzt, x, Auswerten);
+    if (termZustand().fehlerFlag != 0 || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+// Sets the printer's mapping in units of 1/15 pixel for the size steps.
+void druckerMassstab15(Canvas& d, int ex, int ey)
+{
+    const Massstab m = druckerMassstab(ex, ey, d.seiteBreiteCm(), d.seiteHoeheCm(), renderZustand().druck);
+    d.massstabSetzen({15 * m.links, 15 * m.oben, 15 * m.rechts, 15 * m.unten});
+}
+
+// The printer's fixed mapping between objects.
+void druckerMassstabFest(Canvas& d)
+{
+    const double w = d.seiteBreiteCm(), h = d.seiteHoeheCm();
+    d.massstabSetzen({65, -15, 65 + 30 * w, -15 + 30 * h});
+}
+
+void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, double ox, double oy,
+                  int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
+{
+    const auto za = zielartVon(ziel);
+    if (!za || *za == Zielart::TeX || *za == Zielart::Svg)
+        return;
+    Canvas* c = zielCanvas(ziel);
+    if (!c)
+        return;
+    if (*za == Zielart::Drucker) {
+        druckerMassstab15(*c, ex, ey);
+        kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, wert, farbe);
+        druckerMassstabFest(*c);
+    } else {
+        kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, wert, farbe);
+    }
+}
+
+QColor rgb(int rot, int gruen, int blau)
+{
+    return QColor(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+}
+
+bool ableitungsziel(Zeichenziel z)
+{
+    return (z >= 1 && z <= 5) || z == ziel::drucker || z == ziel::tex || z == ziel::svg;
+}
+
+} // namespace
+
+int platzhalterIndex(const std::string& term)
+{
+    int n = 0;
+    for (int i = 1; i <= 10; ++i)
+        if (term.find(platzhalter(i)) != std::string::npos)
+            n = i;
+    return n;
+}
+
+std::string konstantenText(double v)
+{
+    if (!std::isfinite(v))
+        return "0.0";
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    std::string s(buf, r.ptr);
+    if (s.find('.') == std::string::npos)
+        s += ".0";
+    return s;
+}
+
+void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
+                  const std::vector<std::string>& laengereNamen)
+{
+    if (name.empty())
+        return;
+    static const std::array<const char*, 19> woerter = {
+        "EXP", "SINH", "COSH", "ARCSIN", "SIN", "ARCCOS", "COS", "SQR", "ARCTAN", "TAN",
+        "ARCCOT", "COT", "INT", "ABS", "LN", "SGN", "MOD", "PI", "E^"};
+    std::string gross = text;
+    grossSchreiben(gross);
+    std::string n = name;
+    grossSchreiben(n);
+
+    std::vector<bool> geschuetzt(gross.size(), false);
+    auto schuetzen = [&](std::string w) {
+        grossSchreiben(w);
+        if (w.empty() || w == n)
+            return;
+        for (size_t p = gross.find(w); p != std::string::npos; p = gross.find(w, p + 1))
+            std::fill(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + w.size()), true);
+    };
+    for (const char* w : woerter)
+        schuetzen(w);
+    for (const std::string& w : laengereNamen)
+        if (w.size() > n.size())
+            schuetzen(w);
+
+    std::string aus;
+    for (size_t p = 0; p < text.size();) {
+        if (gross.compare(p, n.size(), n) == 0 &&
+            std::none_of(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + n.size()),
+                         [](bool b) { return b; })) {
+            aus += ersatz;
+            p += n.size();
+        } else {
+            aus += text[p++];
+        }
+    }
+    text = std::move(aus);
+}
+
+void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, const int& n)
+{
+    const ShellZustand& sz = shellZustand();
+    const int bis = std::clamp(n, 0, 10);
+    std::array<std::string, 11> namen;
+    std::array<std::optional<double>, 11> werte;
+    bool fehler = false;
+
+    for (int i = 1; i <= bis; ++i) {
+        namen[i] = toCp1252(sz.nutzerNamen[size_t(i)]);
+        if (namen[i].empty())
+            continue;
+        std::string d = toCp1252(sz.nutzerDefinitionen[size_t(i)]);
+        std::vector<std::string> frueher;
+        for (int j = 1; j < i; ++j)
+            if (!namen[j].empty())
+                frueher.push_back(namen[j]);
+        for (int j = 1; j < i; ++j)
+            if (!namen[j].empty() && werte[j])
+                nameErsetzen(d, namen[j], "(" + konstantenText(*werte[j]) + ")", frueher);
+        double xi = x;
+        const double v = TermAuswerten(d, xi, VorbereitenAuswerten);
+        if (termZustand().fehlerFlag != 0 || !std::isfinite(v)) {
+            fehler = true;
+            continue;
+        }
+        werte[i] = v;
+        if (term.find(platzhalter(i)) != std::string::npos)
+            replac(std::string(1, platzhalter(i)), "(" + konstantenText(v) + ")", term);
+    }
+
+    double xe = x;
+    ergebnis = TermAuswerten(term, xe, VorbereitenAuswerten);
+    if (fehler || termZustand().fehlerFlag != 0 || !std::isfinite(ergebnis)) {
+        termZustand().fehlerFlag = -1;
+        x = 1000;
+    }
+}
+
+void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,
+                   int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau)
+{
+    if (!zielartVon(ziel) || ziel == ziel::trigAnimation)
+        return;
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    const int n = platzhalterIndex(term);
+    const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
+    if (term.empty())
+        term = "0";
+    const std::string getippt = term;
+    vorbereiten(term);
+    std::string mitKonstanten;
+
+    const Spaltenwert wert = [&](long long, double x) -> std::optional<double> {
+        std::optional<double> v;
+        if (n == 0) {
+            v = termWert(x);
+        } else {
+            double ergebnis = 0, xx = x;
+            mitKonstanten = getippt;
+            TermMitKonstantenAuswerten(ergebnis, mitKonstanten, xx, n);
+            if (termZustand().fehlerFlag == 0)
+                v = ergebnis;
+        }
+        if (!v)
+            return std::nullopt;
+        return r * *v;
+    };
+    kurveAufZiel(Kurvenart::Graph, ziel, sp, s, ox, oy, ex, ey, wert, rgb(rot, gruen, blau));
+}
+
+void AbleitungZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,
+                       int ex, int ey, Zeichenziel ziel)
+{
+    if (!ableitungsziel(ziel))
+        return;
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
+    vorbereiten(term);
+
+    // A quotient exists only where this column and the one before it have values.
+    std::optional<double> tVorher;
+    const Spaltenwert wert = [&](long long, double x) -> std::optional<double> {
+        const auto v = termWert(x);
+        const std::optional<double> t = v ? std::optional<double>(r * *v) : std::nullopt;
+        std::optional<double> d1;
+        if (t && tVorher)
+            d1 = 30 * (*t - *tVorher) / s;
+        tVorher = t;
+        return d1;
+    };
+    kurveAufZiel(Kurvenart::Ableitung1, ziel, sp, s, ox, oy, ex, ey, wert,
+                 shellZustand().farbeAbleitung1.farbe());
+}
+
+void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon,
+                             double xBis, int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau)
+{
+    if (!ableitungsziel(ziel))
+        return;
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
+    vorbereiten(term);
+
+    std::optional<double> tVorher, d1Vorher;
+    const Spaltenwert wert = [&](long long, double x) -> std::optional<double> {
+        const auto v = termWert(x);
+        const std::optional<double> t = v ? std::optional<double>(r * *v) : std::nullopt;
+        std::optional<double> d1, d2;
+        if (t && tVorher)
+            d1 = 30 * (*t - *tVorher) / s;
+        if (d1 && d1Vorher)
+            d2 = 30 * (*d1 - *d1Vorher) / s;
+        tVorher = t;
+        d1Vorher = d1;
+        return d2;
+    };
+    const QColor farbe = ziel == ziel::drucker ? rgb(rot, gruen, blau)
+                                               : shellZustand().farbeAbleitung2.farbe();
+    kurveAufZiel(Kurvenart::Ableitung2, ziel, sp, s, ox, oy, ex, ey, wert, farbe);
+}
+
+} // namespace kx

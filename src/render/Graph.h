@@ -1,0 +1,52 @@
+#pragma once
+// Graphs of y = f(x) and of its first and second derivative, sampled once
+// per pixel column.
+#include "render/Zeichenziel.h"
+
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// Draws the graph of the term (a "FX" record) with scale s, unit ratio r
+// (multiplies every value), origin (ox, oy) in grid units, the range xVon to
+// xBis (used only while the domain window is open; otherwise the frame's
+// columns), size steps ex, ey, on the target, in the colour (rot, gruen,
+// blau). The term is prepared in place; callers pass a copy. Terms with
+// user-constant placeholders (bytes 211 to 220) are evaluated with
+// TermMitKonstantenAuswerten.
+void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,
+                   int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau);
+
+// The graph of f' (a "FX1" record), as backward difference quotients of
+// neighbouring columns, in farbeAbleitung1. Targets 1 to 5, 7, 9, 10.
+void AbleitungZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,
+                       int ex, int ey, Zeichenziel ziel);
+
+// The graph of f'' (a "FX2" record), in farbeAbleitung2 on pictures and the
+// given colour on the printer. Targets 1 to 5, 7, 9, 10.
+void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon,
+                             double xBis, int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau);
+
+// Sets ergebnis to the value of the term at x, with the user constants of
+// slots 1 to n evaluated at the same x and put into the term (a slot's
+// definition sees the values of the earlier slots). A slot with an empty name
+// is skipped. On an error fehlerFlag is -1 and x is set to 1000, as with
+// TermAuswerten. The term receives its prepared form.
+void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, const int& n);
+
+// The highest user-constant placeholder index (1 to 10) in the term, 0 for none.
+int platzhalterIndex(const std::string& term);
+
+// A value as it is put into a term: the shortest text that reads back to the
+// same number (at most 17 significant digits), with a decimal point and
+// never an exponent.
+std::string konstantenText(double v);
+
+// Replaces the name (any case) in the text by the replacement wherever the
+// name does not lie inside a function word of the term language or inside
+// one of the longer names given.
+void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
+                  const std::vector<std::string>& laengereNamen = {});
+
+} // namespace kx

@@ -1,0 +1,231 @@
+#include "render/Koordinatensystem.h"
+
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Strichschrift.h"
+#include "shell/ShellZustand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+bool ungerade(int n) { return n % 2 != 0; }
+
+QColor farbeRaster() { return shellZustand().farbeRaster.farbe(); }
+QColor farbeKs() { return shellZustand().farbeKoordinatensystem.farbe(); }
+
+void druckerStrichbreite(int breite)
+{
+    if (Canvas* d = zielCanvas(ziel::drucker))
+        d->strichbreiteSetzen(breite);
+}
+
+// The grid of the grid type. Pictures get points, the printer a line from
+// the point to itself (which it paints).
+void rasterZeichnen(Canvas& c, int art, int ex, int ey, Zeichenziel z)
+{
+    const double links = 125 - 30.0 * ex, rechts = 635 + 30.0 * ex;
+    const double oben = 30 - 30.0 * ey, unten = 450 + 30.0 * ey;
+    auto linie = [&](double x1, double y1, double x2, double y2) {
+        c.linie({x1, y1}, {x2, y2}, farbeRaster());
+    };
+    auto punkt = [&](double x, double y) {
+        if (z == ziel::drucker)
+            c.linie({x, y}, {x, y}, farbeRaster());
+        else
+            c.punkt({x, y}, farbeRaster());
+    };
+
+    if (art == 1) {
+        for (double x = links; x <= rechts; x += 15)
+            linie(x, oben, x, unten);
+        for (double y = oben; y <= unten; y += 15)
+            linie(links, y, rechts, y);
+    } else if (art == 5) {
+        for (double x = 128 - 30.0 * ex; x <= rechts; x += 6) {
+            if (z == ziel::bericht || z == ziel::ableitungsAnimation)
+                linie(x, -60, x, 540);
+            else
+                linie(x, oben, x, unten);
+        }
+        for (double y = oben; y <= unten; y += 6) {
+            if (z == ziel::bericht)
+                linie(20, y, 740, y);
+            else if (z == ziel::ableitungsAnimation)
+                linie(125, y, 740, y);
+            else if (z == ziel::drucker || z == ziel::trigAnimation)
+                linie(128 - 30.0 * ex, y, 632 + 30.0 * ex, y);
+            else
+                linie(links, y, rechts, y);
+        }
+    } else if (art == 2) {
+        for (double x = 140 - 30.0 * ex; x <= rechts; x += 30)
+            linie(x, oben, x, unten);
+        for (double y = 60 - 30.0 * ey; y <= unten; y += 30)
+            linie(links, y, rechts, y);
+        if (z == ziel::drucker)
+            c.rechteck({links, oben}, {rechts, unten}, farbeKs(), false);
+    } else if (art == 3) {
+        for (double x = links; x <= rechts; x += 15)
+            for (double y = oben; y <= unten; y += 15)
+                punkt(x, y);
+    } else if (art == 4) {
+        for (double x = 140 - 30.0 * ex; x <= rechts; x += 30)
+            for (double y = oben; y <= unten; y += 30)
+                punkt(x, y);
+    }
+}
+
+void zahlZeichnen(Canvas& c, bool drucker, double wert, double x, double y)
+{
+    if (!std::isfinite(wert))
+        return;
+    for (char ch : achsenZahlText(wert))
+        ZifferZeichnen(std::string_view(&ch, 1), &c, drucker, x, y);
+}
+
+void achsenZeichnen(Canvas& c, Zeichenziel z, double A, double B, int ex, int ey)
+{
+    const double R = 620 + 30.0 * ex;
+    const double T = 46 - 30.0 * ey;
+    const QColor f = farbeKs();
+    auto linie = [&](double x1, double y1, double x2, double y2) { c.linie({x1, y1}, {x2, y2}, f); };
+    const bool spitzeBreit = z == ziel::ableitungsAnimation || z == ziel::drucker;
+    const bool ySpitzeBreit = z == ziel::bericht || z == ziel::ableitungsAnimation ||
+                              z == ziel::drucker || z == ziel::trigAnimation;
+
+    linie(140 - 30.0 * ex, A, R, A);
+    linie(B, T, B, 434 + 30.0 * ey);
+
+    const double dx = spitzeBreit ? 4 : 3;
+    linie(R - 10, A - dx, R, A);
+    linie(R - 10, A + dx, R, A);
+
+    if (spitzeBreit) {
+        linie(R - 11, A + 12, R - 5, A + 6);
+        linie(R - 11, A + 6, R - 5, A + 12);
+    } else {
+        linie(R - 11, A + 12, R - 5, A + 5);
+        linie(R - 11, A + 6, R - 5, A + 13);
+    }
+
+    if (ySpitzeBreit) {
+        linie(B - 4, T + 7, B, T);
+        linie(B + 4, T + 7, B, T);
+    } else {
+        linie(B - 3, T + 8, B, T);
+        linie(B + 3, T + 8, B, T);
+    }
+
+    linie(B - 10, T + 8, B - 7, z == ziel::drucker ? T + 4 : T + 3);
+    linie(B - 12, T + 12, B - 10, T + 8);
+    linie(B - 13, T + 4, B - 10, T + 8);
+}
+
+void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
+                       Zeichenziel z)
+{
+    ShellZustand& sz = shellZustand();
+    const bool ueberzeichnen = sz.abbruchStatus == 7;
+    const bool drucker = z == ziel::drucker;
+
+    // Preparing the picture: the sheet window fits its picture, then the
+    // picture gets the frame as its scale and the background.
+    if (istBlatt(z)) {
+        if (const Blattvorbereitung& v = renderZustand().ziele.vorbereitung(z))
+            v(ex, ey, ueberzeichnen);
+        if (!ueberzeichnen) {
+            c.massstabSetzen(bildMassstab(ex, ey));
+            c.hintergrundfarbeSetzen(sz.farbeHintergrund.farbe());
+            c.loeschen();
+            c.rechteck({125 - 30.0 * ex, 30 - 30.0 * ey}, {635 + 30.0 * ex, 451 + 30.0 * ey},
+                       sz.farbeHintergrund.farbe(), true);
+        }
+    } else if (z == ziel::bericht) {
+        c.massstabSetzen(bildMassstab(ex, ey));
+        c.hintergrundfarbeSetzen(sz.farbeHintergrund.farbe());
+        c.loeschen();
+    }
+
+    rasterZeichnen(c, sz.rasterArt, ex, ey, z);
+
+    const double xc = ursprungGeklemmtX(xo, ex);
+    const double yc = ursprungGeklemmtY(yo, ey);
+    const double A = 240 - 30 * yc; // row of the x axis
+    const double B = 380 + 30 * xc; // column of the y axis
+
+    druckerStrichbreite(3);
+
+    for (int i = -7 - ex; i <= 7 + ex; ++i) {
+        c.linie({380 + 30.0 * i, A - 3}, {380 + 30.0 * i, A + 3}, farbeKs());
+        if (ungerade(i))
+            zahlZeichnen(c, drucker, (i - xo) * u, 370 + 30.0 * i, 252 - 30 * yc);
+    }
+
+    // The ticks run at the rows 240 + 30k, the numbers at 240 - 30k of the
+    // same range; with an odd ey the range is one row short at the top.
+    for (int k = -6 - ey; k <= 6 + ey - (ey % 2); ++k) {
+        c.linie({B - 3, 240 + 30.0 * k}, {B + 3, 240 + 30.0 * k}, farbeKs());
+        if (ungerade(k))
+            zahlZeichnen(c, drucker, (k - yo) * u / r, B - 22, 238 - 30.0 * k);
+    }
+
+    achsenZeichnen(c, z, A, B, ex, ey);
+
+    druckerStrichbreite(1);
+}
+
+} // namespace
+
+double ursprungGeklemmtX(double xo, int ex)
+{
+    return std::clamp(xo, -7.0 - ex, 8.0 + ex);
+}
+
+double ursprungGeklemmtY(double yo, int ey)
+{
+    return std::clamp(yo, -6.0 - ey, 6.0 + ey);
+}
+
+std::string achsenZahlText(double v)
+{
+    const double gelesen = zahlLesenPunkt(formatMuster(v, "##0.0##", true));
+    if (gelesen == 0)
+        return "0.0";
+    std::string s = zahlText(gelesen);
+    if (!s.empty() && s[0] == ' ')
+        s.erase(0, 1);
+    if (s.rfind("-.", 0) == 0)
+        s.replace(0, 2, "-0.");
+    if (s.find('.') == std::string::npos)
+        s += ".0";
+    if (!s.empty() && s[0] == '.')
+        s.insert(0, "0");
+    return s;
+}
+
+void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
+                               Zeichenziel z)
+{
+    RenderZustand& rz = renderZustand();
+    rz.ursprungX = xo;
+    rz.ursprungY = yo;
+    ex = std::max(ex, 0);
+    ey = std::max(ey, 0);
+
+    if (istPixelziel(z)) {
+        if (Canvas* c = zielCanvas(z)) {
+            pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
+            return;
+        }
+    }
+    // Targets without a canvas, and the text targets, whose writers come with
+    // the TeX and SVG export: nothing drawn, the printer back at width 1.
+    druckerStrichbreite(1);
+}
+
+} // namespace kx

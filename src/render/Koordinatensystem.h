@@ -1,0 +1,27 @@
+#pragma once
+// The coordinate system of a sheet: grid, ticks, numbers, axes, arrows and
+// the letters x and y. It is the first object of every sheet and the only
+// renderer that prepares a picture target (scale, background, clearing).
+#include "render/Zeichenziel.h"
+
+#include <string>
+
+namespace kx {
+
+// Draws the coordinate system with scale u, unit ratio r, origin (xo, yo) in
+// grid units and size steps ex, ey on the target. Reads rasterArt,
+// abbruchStatus (7: draw over the picture), the colours farbeHintergrund,
+// farbeRaster and farbeKoordinatensystem; writes ursprungX and ursprungY.
+// A target that is not open draws nothing.
+void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
+                               Zeichenziel ziel);
+
+// The text of an axis number on pixel targets: "##0.0##" with a point,
+// always with a decimal point, "0.0" for zero (2 -> "2.0", -0.25 -> "-0.25").
+std::string achsenZahlText(double v);
+
+// The origin limited so that the axes stay inside the frame.
+double ursprungGeklemmtX(double xo, int ex);
+double ursprungGeklemmtY(double yo, int ey);
+
+} // namespace kx

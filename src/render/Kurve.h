@@ -1,0 +1,99 @@
+#pragma once
+// The curve engine shared by the graph and derivative renderers: one sample
+// per pixel column, the mapping of a sample to pixels (or printer units), the
+// join rule between neighbouring samples and the frame clip. A table of rules
+// per curve kind and target kind holds what differs between the renderers.
+#include "render/Zeichenziel.h"
+
+#include <QColor>
+
+#include <functional>
+#include <limits>
+#include <optional>
+
+namespace kx {
+
+class Canvas;
+
+enum class Kurvenart { Graph, Ableitung1, Ableitung2 };
+enum class Zielart { Bild, Drucker, TeX, Svg };
+
+// Which Zielart a target code is drawn as; nothing for codes without one.
+std::optional<Zielart> zielartVon(Zeichenziel z);
+
+// The columns of a curve: column i lies at x = start + i*h. Column 0 is the
+// first column of the range, column letzte its last one. Each column is one
+// pixel (h = s/30), so counting columns, not adding steps, keeps the count
+// exact: 481 columns on a sheet without size steps.
+struct Spalten {
+    double start = 0;
+    double h = 1;
+    long long letzte = -1; // -1: no column
+
+    double x(long long i) const { return start + double(i) * h; }
+};
+
+// The columns for scale s and x origin ox: the frame's columns 140 - 30*ex to
+// 620 + 30*ex, or the range xVon to xBis when a domain is given.
+Spalten kurvenSpalten(double s, double ox, int ex, std::optional<std::pair<double, double>> bereich);
+
+inline constexpr double keineGrenze = std::numeric_limits<double>::infinity();
+
+struct Kurvenregeln {
+    // Mapping: px = F*(30x/s + 380) + zusatzX, py = F*(240 - 30y/s) + zusatzY,
+    // cut down to whole numbers when ganzzahlig, then the origin added
+    // (+F*30*ox, -F*30*oy). F is 1 for pixels, 15 for printer units.
+    double faktor = 1;
+    double zusatzX = 0;
+    double zusatzY = 0;
+    bool ganzzahlig = false;
+    // Columns computed before column 0 (difference quotients need them).
+    int vorlauf = 0;
+    // A segment is drawn only when its end column is at least this one.
+    long long ersteEndspalte = 0;
+    // Join rule: |dpx| < maxSchrittX and |dpy| < maxSchrittY.
+    double maxSchrittX = 3;
+    double maxSchrittY = 400;
+    // Added to the x of both ends of a drawn line.
+    double versatzX = 0;
+    // Frame clip (printer, TeX, SVG).
+    bool rahmenSchnitt = false;
+    // SVG polyline: how far above the band a start may lie, and whether ends
+    // on the band's edges count as inside.
+    double bandZulageOben = 0;
+    bool kantenInnen = false;
+};
+
+const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel);
+
+// A sample's point in the rule's units, or nothing where the value is missing
+// or the point is not usable (not finite, too far out).
+std::optional<QPointF> kurvenPunkt(const Kurvenregeln& r, double s, double ox, double oy, double x,
+                                   double y);
+
+// The join rule.
+bool verbunden(const Kurvenregeln& r, QPointF von, QPointF bis);
+
+// A segment after the frame clip.
+struct Kurvenstueck {
+    QPointF von;
+    QPointF bis;
+    bool eintritt = false;
+    bool austritt = false;
+};
+
+// Cuts a segment at the lines T = F*(31 - 30*ey) and B = F*(449 + 30*ey) and
+// keeps it only when both ends lie inside the band F*(30 - 30*ey) to
+// F*(450 + 30*ey) (see bandZulageOben, kantenInnen).
+std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, QPointF bis, int ey);
+
+// The value of column i at x, or nothing where it cannot be evaluated. Called
+// once per column, in column order.
+using Spaltenwert = std::function<std::optional<double>(long long i, double x)>;
+
+// Draws a curve on a pixel canvas: samples columns -vorlauf to letzte, joins
+// neighbours by the rule and draws each kept segment as one line.
+void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
+                   double oy, int ex, int ey, const Spaltenwert& wert, const QColor& farbe);
+
+} // namespace kx

@@ -1,0 +1,254 @@
+// The complex evaluator: the same recorded reduction, over complex values.
+#include "term/TermAuswerten.h"
+
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+
+#include <cmath>
+
+namespace kx {
+
+using detail::Band;
+using detail::Op;
+using detail::Schritt;
+
+double KomplexArgument(double re, double im)
+{
+    if (re == 0) {
+        if (im == 0)
+            return 0;
+        return im > 0 ? 1.57 : 4.71;
+    }
+    double w = std::atan(im / re);
+    if (re < 0)
+        w += 3.141592653;
+    if (w < 0)
+        w += 6.283;
+    return w;
+}
+
+double KomplexBetrag(double re, double im)
+{
+    return std::sqrt(re * re + im * im);
+}
+
+namespace {
+
+constexpr double kRechterWinkel = 1.5708;
+
+struct Z {
+    double re;
+    double im;
+};
+
+inline Z aus(std::complex<double> c) { return {c.real(), c.imag()}; }
+
+// z^w. A real exponent c works on modulus and argument: r^c·(cos cφ + i sin cφ).
+// An exponent with an imaginary part is exp(w·Log z), Log z = ln r + i·φ.
+inline Z hoch(Z z, Z w, bool& gut)
+{
+    const double r = KomplexBetrag(z.re, z.im);
+    const double phi = KomplexArgument(z.re, z.im);
+    if (w.im == 0) {
+        const double p = std::pow(r, w.re);
+        return {p * std::cos(w.re * phi), p * std::sin(w.re * phi)};
+    }
+    if (r == 0) { // the logarithm of 0
+        gut = false;
+        return {0, 0};
+    }
+    const double lr = std::log(r);
+    const double betrag = std::exp(w.re * lr - w.im * phi);
+    const double winkel = w.im * lr + w.re * phi;
+    return {betrag * std::cos(winkel), betrag * std::sin(winkel)};
+}
+
+// One operation on v = a + bi (and, for operators, right = c + di).
+// A non-finite part marks the error.
+inline Z rechnen(Op op, Z v, Z r, bool& gut)
+{
+    const double a = v.re, b = v.im;
+    switch (op) {
+    case Op::Exp: {
+        const double e = std::exp(a);
+        return {e * std::cos(b), e * std::sin(b)};
+    }
+    case Op::Sinh: return {std::cos(b) * std::sinh(a), std::sin(b) * std::cosh(a)};
+    case Op::Cosh: return {std::cos(b) * std::cosh(a), std::sin(b) * std::sinh(a)};
+    case Op::Sin: return {std::sin(a) * std::cosh(b), std::cos(a) * std::sinh(b)};
+    case Op::Cos: return {std::cos(a) * std::cosh(b), -std::sin(a) * std::sinh(b)};
+    case Op::Tan: {
+        const double n = std::cos(2 * a) + std::cosh(2 * b);
+        return {std::sin(2 * a) / n, std::sinh(2 * b) / n};
+    }
+    case Op::Cot: {
+        const double n = std::cosh(2 * b) - std::cos(2 * a);
+        return {std::sin(2 * a) / n, -std::sinh(2 * b) / n};
+    }
+    case Op::Arcsin: return aus(std::asin(std::complex<double>(a, b)));
+    case Op::Arccos: return aus(std::acos(std::complex<double>(a, b)));
+    case Op::Arctan: return aus(std::atan(std::complex<double>(a, b)));
+    case Op::Arccot: {
+        const Z t = aus(std::atan(std::complex<double>(a, b)));
+        return {kRechterWinkel - t.re, -t.im};
+    }
+    case Op::Ln: return {0.5 * std::log(a * a + b * b), KomplexArgument(a, b)};
+    case Op::Wurzel: {
+        const double m = KomplexBetrag(a, b);
+        const double re = std::sqrt(std::fmax(0.0, (m + a) / 2));
+        const double im = std::sqrt(std::fmax(0.0, (m - a) / 2));
+        return {re, b < 0 ? -im : im};
+    }
+    case Op::Betrag: return {KomplexBetrag(a, b), 0};
+    case Op::Sgn: {
+        const double m = KomplexBetrag(a, b);
+        if (m == 0)
+            return {0, 0};
+        return {a / m, b / m};
+    }
+    case Op::Hoch:
+    case Op::Quadrat:
+        return hoch(v, r, gut);
+    case Op::Durch: {
+        const double n = r.re * r.re + r.im * r.im;
+        return {(a * r.re + b * r.im) / n, (b * r.re - a * r.im) / n};
+    }
+    case Op::Mal: return {a * r.re - b * r.im, a * r.im + b * r.re};
+    case Op::Minus: return {a - r.re, b - r.im};
+    case Op::Plus: return {a + r.re, b + r.im};
+    case Op::Mod:   // no remainder of complex numbers
+    case Op::Ganz:  // no INT in the complex language
+        break;
+    }
+    gut = false;
+    return {0, 0};
+}
+
+inline bool endlich(Z z) { return std::isfinite(z.re) && std::isfinite(z.im); }
+
+} // namespace
+
+std::string KomplexTermMaschine::vorbereiten(std::string_view term)
+{
+    bool missgebildet = false;
+    tokenterm_ = detail::tokentermBilden(std::string(term), true, missgebildet);
+    band_ = detail::bandAufzeichnen(tokenterm_, true);
+    if (missgebildet) {
+        band_.fehlerhaft = true;
+        band_.schritte.clear();
+    }
+    re_.fill(0);
+    im_.fill(0);
+    if (band_.fehlerhaft)
+        return tokenterm_;
+
+    // Steps over constants only are computed once here.
+    std::array<bool, detail::kPlatzAnzahl> konstant{};
+    for (std::size_t i = 0; i < band_.literale.size(); ++i) {
+        re_[i + 2] = band_.literale[i].first;
+        im_[i + 2] = band_.literale[i].second;
+        konstant[i + 2] = true;
+    }
+    std::vector<Schritt> bleibt;
+    for (const Schritt& s : band_.schritte) {
+        const bool binaer = detail::istBinaer(s.op);
+        if (!konstant[s.a] || (binaer && !konstant[s.b])) {
+            bleibt.push_back(s);
+            continue;
+        }
+        bool gut = true;
+        const Z v = rechnen(s.op, {re_[s.a], im_[s.a]}, {re_[s.b], im_[s.b]}, gut);
+        if (!gut || !endlich(v)) {
+            band_.fehlerhaft = true;
+            band_.schritte.clear();
+            return tokenterm_;
+        }
+        re_[s.ziel] = v.re;
+        im_[s.ziel] = v.im;
+        konstant[s.ziel] = true;
+    }
+    band_.schritte = std::move(bleibt);
+    return tokenterm_;
+}
+
+std::complex<double> KomplexTermMaschine::wert(std::complex<double> z, bool& fehler)
+{
+    if (band_.fehlerhaft || !std::isfinite(z.real()) || !std::isfinite(z.imag())) {
+        fehler = true;
+        return {0, 0};
+    }
+    re_[1] = z.real();
+    im_[1] = z.imag();
+    bool gut = true;
+    for (const Schritt& s : band_.schritte) {
+        const Z v = rechnen(s.op, {re_[s.a], im_[s.a]}, {re_[s.b], im_[s.b]}, gut);
+        gut &= endlich(v);
+        re_[s.ziel] = v.re;
+        im_[s.ziel] = v.im;
+    }
+    const Z e{re_[band_.ergebnis], im_[band_.ergebnis]};
+    gut &= endlich(e) && std::isfinite(KomplexBetrag(e.re, e.im));
+    fehler = !gut;
+    if (!gut)
+        return {0, 0};
+    letzterWert_ = {e.re, e.im};
+    return letzterWert_;
+}
+
+double KomplexTermMaschine::aufruf(std::string& term, double& re, double im, int modus)
+{
+    TermZustand& zustand = termZustand();
+    zustand.fehlerFlag = 0;
+    switch (modus) {
+    case Vorbereiten:
+        term = vorbereiten(term);
+        return 0;
+    case Auswerten:
+        break;
+    case VorbereitenAuswerten:
+    case VorbereitenAuswertenGrad:
+        term = vorbereiten(term);
+        break;
+    default:
+        zustand.fehlerFlag = -1;
+        re = 1000;
+        return 0;
+    }
+    bool fehler = false;
+    const std::complex<double> v = wert({re, im}, fehler);
+    if (fehler) {
+        zustand.fehlerFlag = -1;
+        re = 1000;
+        if (modus == VorbereitenAuswertenGrad)
+            zustand.komplexWertText.clear(); // never a stale value beside an error
+        return 0;
+    }
+    if (modus == VorbereitenAuswertenGrad)
+        zustand.komplexWertText = komplexText(v);
+    return KomplexBetrag(v.real(), v.imag());
+}
+
+std::string komplexText(std::complex<double> v)
+{
+    QString t = formatMuster(v.real(), "###0.0##");
+    t += v.imag() < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ");
+    t += formatMuster(std::fabs(v.imag()), "###0.0##");
+    t += QStringLiteral(" i");
+    return toCp1252(t);
+}
+
+namespace {
+constinit KomplexTermMaschine gemeinsameMaschine;
+}
+
+KomplexTermMaschine& gemeinsameKomplexTermMaschine()
+{
+    return gemeinsameMaschine;
+}
+
+double KomplexTermAuswerten(std::string& term, double& re, double im, int modus)
+{
+    return gemeinsameKomplexTermMaschine().aufruf(term, re, im, modus);
+}
+
+} // namespace kx

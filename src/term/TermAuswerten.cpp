@@ -1,0 +1,373 @@
+// The real evaluator.
+#include "term/TermAuswerten.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace kx {
+
+using detail::Band;
+using detail::Op;
+using detail::Schritt;
+
+namespace {
+// Constant-initialised, so they are usable from any point of the program's
+// start and cost no guard on the per-pixel path.
+constinit TermZustand gemeinsamerZustand;
+constinit TermMaschine gemeinsameMaschine;
+} // namespace
+
+TermZustand& termZustand()
+{
+    return gemeinsamerZustand;
+}
+
+TermMaschine& gemeinsameTermMaschine()
+{
+    return gemeinsameMaschine;
+}
+
+void termZustandZuruecksetzen()
+{
+    termZustand() = TermZustand{};
+    gemeinsameTermMaschine() = TermMaschine{};
+    gemeinsameKomplexTermMaschine() = KomplexTermMaschine{};
+}
+
+namespace {
+
+// The system's constant for a right angle, used as written.
+constexpr double kRechterWinkel = 1.5708;
+// Degrees to radians with the system's constant.
+inline double bogenmass(double grad) { return grad * 3.141592 / 180; }
+
+// Small integer powers are products, so that a power has the same value
+// whether its exponent is written or computed.
+inline double hoch(double l, double r)
+{
+    if (r == 2)
+        return l * l;
+    if (r == 3)
+        return l * l * l;
+    if (r == 4) {
+        const double q = l * l;
+        return q * q;
+    }
+    return std::pow(l, r);
+}
+
+// arctan(v / sqrt(1 - v·v)), with its limit ±1.5708 at v = ±1.
+inline double arcsinFormel(double v)
+{
+    if (v == 1 || v == -1)
+        return v * kRechterWinkel;
+    return std::atan(v / std::sqrt(1 - v * v));
+}
+
+// Integer remainder: both operands rounded to the nearest integer (a half to
+// the even neighbour), which must lie in the 32-bit range; the remainder has
+// the sign of the left operand. Outside that range, or for a divisor that
+// rounds to 0, the result is NaN, which marks the error.
+inline double rest(double l, double r)
+{
+    const double a = std::nearbyint(l);
+    const double b = std::nearbyint(r);
+    constexpr double lo = -2147483648.0, hi = 2147483647.0;
+    if (!(a >= lo && a <= hi && b >= lo && b <= hi) || b == 0)
+        return NAN;
+    return static_cast<double>(static_cast<std::int64_t>(a) % static_cast<std::int64_t>(b));
+}
+
+// One operation. A non-finite result marks the error: overflow, division by
+// zero, a root or logarithm outside its domain, a power of a negative base
+// with a non-integer exponent, a remainder outside the 32-bit range.
+[[gnu::always_inline]] inline double rechnen(Op op, double l, double r, bool grad)
+{
+    switch (op) {
+    case Op::Exp: return std::exp(l);
+    case Op::Sinh: return (std::exp(l) - std::exp(-l)) / 2;
+    case Op::Cosh: return (std::exp(l) + std::exp(-l)) / 2;
+    case Op::Arcsin: return arcsinFormel(l);
+    case Op::Sin: return std::sin(grad ? bogenmass(l) : l);
+    case Op::Arccos: return kRechterWinkel - arcsinFormel(l);
+    case Op::Cos: return std::cos(grad ? bogenmass(l) : l);
+    case Op::Tan: return std::tan(grad ? bogenmass(l) : l);
+    case Op::Cot: return 1 / std::tan(grad ? bogenmass(l) : l);
+    case Op::Arccot: return kRechterWinkel - std::atan(l);
+    case Op::Arctan: return std::atan(l);
+    case Op::Ln: return std::log(l);
+    case Op::Sgn: return static_cast<double>((l > 0) - (l < 0));
+    case Op::Hoch: return hoch(l, r);
+    case Op::Quadrat: return l * l;
+    case Op::Kubik: return l * l * l;
+    case Op::Hoch4: {
+        const double q = l * l;
+        return q * q;
+    }
+    case Op::Wurzel: return std::sqrt(l);
+    case Op::Betrag: return std::fabs(l);
+    case Op::Ganz: return std::floor(l);
+    case Op::Durch: return l / r;
+    case Op::Mod: return rest(l, r);
+    case Op::Mal: return l * r;
+    case Op::Minus: return l - r;
+    case Op::Plus: return l + r;
+    }
+    return NAN;
+}
+
+// The operation a step takes along (Schritt::nach) on its value v.
+[[gnu::always_inline]] inline double nachher(std::uint8_t nach, double v, double k)
+{
+    switch (nach) {
+    case detail::NachPlusK: return v + k;
+    case detail::NachMinusK: return v - k;
+    case detail::NachKMinus: return k - v;
+    case detail::NachMalK: return v * k;
+    case detail::NachDurchK: return v / k;
+    case detail::NachKDurch: return k / v;
+    default: return v;
+    }
+}
+
+inline bool gradAbhaengig(Op op)
+{
+    return op == Op::Sin || op == Op::Cos || op == Op::Tan || op == Op::Cot;
+}
+
+// Computes the steps whose operands are all constant once, at preparing
+// (except the angle functions, whose unit depends on the call), and keeps
+// only the steps that depend on x. A constant step that fails makes the
+// whole term fail at every evaluation, as it would when computed each time.
+template <std::size_t N>
+void falten(Band& band, std::array<double, N>& w)
+{
+    std::array<bool, N> konstant{};
+    for (std::size_t i = 0; i < band.literale.size(); ++i) {
+        w[i + 2] = band.literale[i].first;
+        konstant[i + 2] = true;
+    }
+    std::vector<Schritt> bleibt;
+    bleibt.reserve(band.schritte.size());
+    for (Schritt s : band.schritte) {
+        const bool binaer = detail::istBinaer(s.op);
+        if (s.op == Op::Hoch && konstant[s.b]) {
+            if (w[s.b] == 2)
+                s.op = Op::Quadrat;
+            else if (w[s.b] == 3)
+                s.op = Op::Kubik;
+            else if (w[s.b] == 4)
+                s.op = Op::Hoch4;
+        }
+        const bool k = konstant[s.a] && (!binaer || konstant[s.b]) && !gradAbhaengig(s.op);
+        if (!k) {
+            bleibt.push_back(s);
+            continue;
+        }
+        const double v = rechnen(s.op, w[s.a], binaer ? w[s.b] : 0.0, false);
+        if (!std::isfinite(v)) {
+            band.fehlerhaft = true;
+            band.schritte.clear();
+            return;
+        }
+        w[s.ziel] = v;
+        konstant[s.ziel] = true;
+    }
+    // A step whose value goes straight into "+", "-", "*" or "/" with a
+    // constant takes that operation along. Every slot is read by one step
+    // only, so the value in between is needed nowhere else.
+    std::vector<Schritt> band2;
+    band2.reserve(bleibt.size());
+    for (const Schritt& s : bleibt) {
+        if (!band2.empty()) {
+            Schritt& vorher = band2.back();
+            const bool links = s.a == vorher.ziel, rechts = s.b == vorher.ziel;
+            const int andere = links ? s.b : s.a;
+            if (vorher.nach == detail::NachNichts && (links || rechts) && !(links && rechts) &&
+                detail::istBinaer(s.op) && konstant[andere]) {
+                std::uint8_t nach = detail::NachNichts;
+                switch (s.op) {
+                case Op::Plus: nach = detail::NachPlusK; break;
+                case Op::Mal: nach = detail::NachMalK; break;
+                case Op::Minus: nach = links ? detail::NachMinusK : detail::NachKMinus; break;
+                case Op::Durch: nach = links ? detail::NachDurchK : detail::NachKDurch; break;
+                default: break;
+                }
+                if (nach != detail::NachNichts) {
+                    vorher.nach = nach;
+                    vorher.k = static_cast<std::uint8_t>(andere);
+                    vorher.ziel = s.ziel;
+                    continue;
+                }
+            }
+        }
+        band2.push_back(s);
+    }
+    bleibt = std::move(band2);
+    for (std::size_t i = 0; i < bleibt.size(); ++i) {
+        Schritt& s = bleibt[i];
+        const int vorher = i > 0 ? bleibt[i - 1].ziel : 1;
+        s.vorgaenger = static_cast<std::uint8_t>((s.a == vorher ? 1 : 0) |
+                                                 (detail::istBinaer(s.op) && s.b == vorher ? 2 : 0));
+    }
+    band.schritte = std::move(bleibt);
+}
+
+} // namespace
+
+std::string TermMaschine::vorbereiten(std::string_view term)
+{
+    std::string text(term);
+    TermNormieren(text);
+    bool missgebildet = false;
+    tokenterm_ = detail::tokentermBilden(std::move(text), false, missgebildet);
+    band_ = detail::bandAufzeichnen(tokenterm_, false);
+    if (missgebildet) {
+        band_.fehlerhaft = true;
+        band_.schritte.clear();
+    }
+    wertplatz_.fill(0);
+    if (!band_.fehlerhaft)
+        falten(band_, wertplatz_);
+    return tokenterm_;
+}
+
+double TermMaschine::wertIntern(double x, bool grad, bool& fehler)
+{
+    // A non-finite x is no number of the term language.
+    if (band_.fehlerhaft || !std::isfinite(x)) {
+        fehler = true;
+        return 0;
+    }
+    double* w = wertplatz_.data();
+    w[1] = x;
+    bool schlecht = false; // a failed step leaves a non-finite value
+    double letzter = x;    // the value of the step before
+    const Schritt* s = band_.schritte.data();
+    const Schritt* const ende = s + band_.schritte.size();
+#if defined(__GNUC__)
+    // Each operation ends with its own jump to the next one, which the
+    // processor predicts far better than one shared jump of a loop.
+    static void* const sprung[] = {
+        &&L_Exp, &&L_Sinh, &&L_Cosh, &&L_Arcsin, &&L_Sin, &&L_Arccos, &&L_Cos, &&L_Tan, &&L_Cot,
+        &&L_Arccot, &&L_Arctan, &&L_Ln, &&L_Sgn, &&L_Hoch, &&L_Wurzel, &&L_Betrag, &&L_Ganz,
+        &&L_Durch, &&L_Mod, &&L_Mal, &&L_Minus, &&L_Plus, &&L_Quadrat, &&L_Kubik, &&L_Hoch4,
+    };
+    static_assert(sizeof sprung / sizeof sprung[0] == static_cast<int>(Op::Hoch4) + 1);
+    double l, r;
+#define KX_OPERANDEN                                  \
+    l = (s->vorgaenger & 1) ? letzter : w[s->a];      \
+    r = (s->vorgaenger & 2) ? letzter : w[s->b];      \
+    goto *sprung[static_cast<int>(s->op)]
+#define KX_SCHRITT(NAME)                              \
+    L_##NAME:                                         \
+    letzter = rechnen(Op::NAME, l, r, grad);          \
+    if (s->nach) {                                    \
+        schlecht |= !std::isfinite(letzter);          \
+        letzter = nachher(s->nach, letzter, w[s->k]); \
+    }                                                 \
+    w[s->ziel] = letzter;                             \
+    schlecht |= !std::isfinite(letzter);              \
+    if (++s == ende)                                  \
+        goto fertig;                                  \
+    KX_OPERANDEN;
+
+    if (s == ende)
+        goto fertig;
+    KX_OPERANDEN;
+    KX_SCHRITT(Exp)
+    KX_SCHRITT(Sinh)
+    KX_SCHRITT(Cosh)
+    KX_SCHRITT(Arcsin)
+    KX_SCHRITT(Sin)
+    KX_SCHRITT(Arccos)
+    KX_SCHRITT(Cos)
+    KX_SCHRITT(Tan)
+    KX_SCHRITT(Cot)
+    KX_SCHRITT(Arccot)
+    KX_SCHRITT(Arctan)
+    KX_SCHRITT(Ln)
+    KX_SCHRITT(Sgn)
+    KX_SCHRITT(Hoch)
+    KX_SCHRITT(Wurzel)
+    KX_SCHRITT(Betrag)
+    KX_SCHRITT(Ganz)
+    KX_SCHRITT(Durch)
+    KX_SCHRITT(Mod)
+    KX_SCHRITT(Mal)
+    KX_SCHRITT(Minus)
+    KX_SCHRITT(Plus)
+    KX_SCHRITT(Quadrat)
+    KX_SCHRITT(Kubik)
+    KX_SCHRITT(Hoch4)
+#undef KX_SCHRITT
+#undef KX_OPERANDEN
+fertig:
+#else
+    for (; s != ende; ++s) {
+        const double l = (s->vorgaenger & 1) ? letzter : w[s->a];
+        const double r = (s->vorgaenger & 2) ? letzter : w[s->b];
+        letzter = rechnen(s->op, l, r, grad);
+        if (s->nach) {
+            schlecht |= !std::isfinite(letzter);
+            letzter = nachher(s->nach, letzter, w[s->k]);
+        }
+        w[s->ziel] = letzter;
+        schlecht |= !std::isfinite(letzter);
+    }
+#endif
+    fehler = schlecht;
+    return schlecht ? 0 : w[band_.ergebnis];
+}
+
+double TermMaschine::wert(double x, bool grad, bool& fehler)
+{
+    return wertIntern(x, grad, fehler);
+}
+
+double TermMaschine::aufruf(std::string& term, double& x, int modus)
+{
+    TermZustand& z = termZustand();
+    z.fehlerFlag = 0;
+    switch (modus) {
+    case Vorbereiten:
+        term = vorbereiten(term);
+        return 0;
+    case Auswerten:
+        break;
+    case VorbereitenAuswerten:
+    case VorbereitenAuswertenGrad:
+        term = vorbereiten(term);
+        break;
+    default:
+        z.fehlerFlag = -1;
+        x = 1000;
+        return 0;
+    }
+    bool fehler = false;
+    const double v = wertIntern(x, modus == VorbereitenAuswertenGrad, fehler);
+    if (fehler) {
+        z.fehlerFlag = -1;
+        x = 1000;
+        return 0;
+    }
+    return v;
+}
+
+double TermAuswerten(std::string& term, double& x, int modus)
+{
+    if (modus == Auswerten) { // the per-pixel path
+        bool fehler = false;
+        const double v = gemeinsameMaschine.wertIntern(x, false, fehler);
+        if (fehler) {
+            gemeinsamerZustand.fehlerFlag = -1;
+            x = 1000;
+            return 0;
+        }
+        gemeinsamerZustand.fehlerFlag = 0;
+        return v;
+    }
+    return gemeinsameMaschine.aufruf(term, x, modus);
+}
+
+} // namespace kx

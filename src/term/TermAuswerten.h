@@ -1,0 +1,147 @@
+#pragma once
+// The term engine: text helpers, the real evaluator and the complex evaluator.
+//
+// Terms are std::string holding cp1252 bytes. The prepared form (Tokenterm)
+// uses the byte 151 for x and single upper-case letters for the function
+// words, so a term must never pass through a Unicode conversion here.
+//
+// Calls of the evaluators follow one convention: the shared fehlerFlag is set
+// to 0 at the start of every call and to -1 by any error; on an error x (re
+// for the complex evaluator) is set to 1000, which ends a caller's loop over
+// x, and the result is meaningless (0). No error is ever shown.
+#include "term/TermBand.h"
+
+#include <QString>
+#include <array>
+#include <complex>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// The mode of an evaluator call.
+enum Auswertmodus : int {
+    Vorbereiten = 0,              // normalise and prepare; the term receives the Tokenterm
+    Auswerten = 1,                // evaluate the current term (the term argument is not read)
+    VorbereitenAuswerten = 2,     // prepare, then evaluate
+    VorbereitenAuswertenGrad = 3, // as 2; real: SIN, COS, TAN, COT take degrees;
+                                  // complex: also publish the value as komplexWertText
+};
+
+// Shared state of the term subsystem.
+struct TermZustand {
+    int fehlerFlag = 0;              // 0, or -1 after an error of the last evaluator call
+    std::string komplexWertText;     // the value of the last mode-3 complex call, e.g. "1,0 + 2,5 i"
+};
+TermZustand& termZustand();
+// Resets the shared state and empties the current terms of both shared evaluators.
+void termZustandZuruecksetzen();
+
+// ---- text helpers -------------------------------------------------------
+
+// Replaces the first occurrence of find in target again and again, always
+// searching from the start, until none is left. Does nothing when find is
+// empty or when the replacement itself contains find. Case-sensitive.
+void replac(const std::string& find, const std::string& replacement, std::string& target);
+
+// Cleans a typed term or equation: left side up to the first "=" dropped,
+// blanks removed, empty text -> "0", "·" -> "*", "," -> ".", "²" "³" -> "^2"
+// "^3", "[" "]" -> "(" ")", upper case, "E^" -> "EXP", "XEX" -> "X*EX", and
+// the implicit "*" after digits.
+void TermNormieren(std::string& text);
+
+// Upper case of a cp1252 text (letters with accents included).
+void grossSchreiben(std::string& text);
+
+// The hint shown when the copy command finds no selected text.
+QString KopierHinweisText();
+QString KopierHinweisTitel();
+
+// ---- real evaluator -----------------------------------------------------
+
+// One real evaluator. Preparing records the order of the reductions once;
+// evaluating replays it over the value slots, so evaluating does no text work.
+class TermMaschine {
+public:
+    constexpr TermMaschine() = default;
+
+    // Normalises and prepares term; it becomes the current term. Returns the Tokenterm.
+    std::string vorbereiten(std::string_view term);
+
+    // The value of the current term at x. Touches no shared state: fehler
+    // tells whether the evaluation failed (the value is then 0).
+    double wert(double x, bool grad, bool& fehler);
+
+    // A call with the conventions of TermAuswerten (fehlerFlag, x set to 1000).
+    double aufruf(std::string& term, double& x, int modus);
+
+    const std::string& tokenterm() const { return tokenterm_; }
+    // The current term with its literals replaced by their slot marks.
+    const std::string& platzterm() const { return band_.platzterm; }
+    int literalAnzahl() const { return static_cast<int>(band_.literale.size()); }
+
+private:
+    double wertIntern(double x, bool grad, bool& fehler);
+    friend double TermAuswerten(std::string& term, double& x, int modus);
+
+    std::string tokenterm_;
+    detail::Band band_;
+    // Value slots 0..120: x, the literals, folded constants and step results.
+    std::array<double, detail::kPlatzAnzahl> wertplatz_{};
+};
+
+// The shared real evaluator behind TermAuswerten.
+TermMaschine& gemeinsameTermMaschine();
+
+// The real evaluator of the whole system.
+// modus 0: term receives the Tokenterm, result 0. modus 1: value of the
+// current term (prepared by any caller) at x; term is not read or changed.
+// modus 2 and 3: prepare term (it receives the Tokenterm) and evaluate it.
+// Any other modus is an error.
+double TermAuswerten(std::string& term, double& x, int modus);
+
+// ---- complex evaluator --------------------------------------------------
+
+// The argument angle of re + im·i, from 0 up to 6.283 (0, 1.57 or 4.71 on the imaginary axis).
+double KomplexArgument(double re, double im);
+// The modulus sqrt(re·re + im·im).
+double KomplexBetrag(double re, double im);
+
+// One complex evaluator, with its own current term. The term is not
+// normalised: callers drop the left side and blanks themselves, an empty
+// text stays empty (and fails), "e^" is not read, there is no INT, and a
+// literal ending in "I" is imaginary ("2I", "0.5I").
+class KomplexTermMaschine {
+public:
+    constexpr KomplexTermMaschine() = default;
+
+    std::string vorbereiten(std::string_view term);
+    std::complex<double> wert(std::complex<double> z, bool& fehler);
+    // A call with the conventions of KomplexTermAuswerten.
+    double aufruf(std::string& term, double& re, double im, int modus);
+
+    const std::string& tokenterm() const { return tokenterm_; }
+    const std::string& platzterm() const { return band_.platzterm; }
+    // The value of the last successful evaluation.
+    std::complex<double> letzterWert() const { return letzterWert_; }
+
+private:
+    std::string tokenterm_;
+    detail::Band band_;
+    std::array<double, detail::kPlatzAnzahl> re_{};
+    std::array<double, detail::kPlatzAnzahl> im_{};
+    std::complex<double> letzterWert_{};
+};
+
+KomplexTermMaschine& gemeinsameKomplexTermMaschine();
+
+// The complex evaluator: returns the modulus of the value at z = re + im·i.
+// Modes as TermAuswerten, except that 3 does not mean degrees: it prepares
+// and evaluates like 2 and writes the value as text into komplexWertText
+// ("###0.0##" parts, " + " or " - ", " i"; the locale's decimal separator).
+double KomplexTermAuswerten(std::string& term, double& re, double im, int modus);
+
+// The value text of mode 3, e.g. "0,0 + 2,0 i" under a German locale.
+std::string komplexText(std::complex<double> v);
+
+} // namespace kx

@@ -1,0 +1,198 @@
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+#include <utility>
+
+using namespace kx;
+
+namespace {
+
+// The set of pixels in the picture that differ from the background.
+std::set<std::pair<int, int>> gemalt(const QImage& bild, QColor hintergrund = Qt::white)
+{
+    std::set<std::pair<int, int>> r;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (QColor(bild.pixel(x, y)) != hintergrund)
+                r.insert({x, y});
+    return r;
+}
+
+} // namespace
+
+TEST(BildCanvas, LinieLaesstIhrEndeUngemalt)
+{
+    BildCanvas c(QSize(20, 20));
+    struct Fall {
+        QPointF von, bis;
+        std::set<std::pair<int, int>> pixel;
+    };
+    const Fall faelle[] = {
+        {{2, 5}, {6, 5}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}}},
+        {{6, 5}, {2, 5}, {{6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+        {{3, 9}, {3, 6}, {{3, 9}, {3, 8}, {3, 7}}},
+        {{1, 1}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}}},
+        {{7, 7}, {7, 7}, {}}, // a line to its own start paints nothing
+    };
+    for (const Fall& f : faelle) {
+        c.loeschen();
+        c.linie(f.von, f.bis, Qt::black);
+        EXPECT_EQ(gemalt(c.bild()), f.pixel) << f.von.x() << "," << f.von.y();
+    }
+}
+
+TEST(BildCanvas, MassstabBildetNutzerkoordinatenAufPixelAb)
+{
+    BildCanvas c(QSize(511, 421));
+    c.massstabSetzen(bildMassstab(0, 0));
+    c.punkt({125, 30}, Qt::red);
+    c.punkt({380, 240}, Qt::blue);
+    EXPECT_EQ(c.bild().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(c.bild().pixelColor(255, 210), QColor(Qt::blue));
+    EXPECT_EQ(c.pixelLesen({380, 240}), QColor(Qt::blue));
+    EXPECT_FALSE(c.pixelLesen({1000, 240}).has_value());
+
+    // Twice the pixels for the same scale: every user unit is two pixels.
+    c.groesseSetzen(QSize(1022, 842));
+    c.loeschen();
+    c.punkt({380, 240}, Qt::blue);
+    EXPECT_EQ(c.bild().pixelColor(510, 420), QColor(Qt::blue));
+}
+
+TEST(BildCanvas, HintergrundbildUeberstehtDasLoeschen)
+{
+    BildCanvas c(QSize(10, 10));
+    QImage unten(10, 10, QImage::Format_RGB32);
+    unten.fill(Qt::yellow);
+    unten.setPixelColor(4, 4, Qt::green);
+    c.hintergrundbildSetzen(unten);
+    c.loeschen();
+    c.linie({0, 0}, {9, 0}, Qt::black);
+    EXPECT_EQ(c.bild().pixelColor(3, 0), QColor(Qt::black));
+    c.loeschen();
+    EXPECT_EQ(c.bild().pixelColor(3, 0), QColor(Qt::yellow));
+    EXPECT_EQ(c.bild().pixelColor(4, 4), QColor(Qt::green));
+
+    c.hintergrundbildSetzen(QImage());
+    c.hintergrundfarbeSetzen(Qt::cyan);
+    c.loeschen();
+    EXPECT_EQ(c.bild().pixelColor(4, 4), QColor(Qt::cyan));
+}
+
+TEST(BildCanvas, UnbrauchbareKoordinatenMalenNichts)
+{
+    const double nan = std::nan("");
+    const double inf = INFINITY;
+    BildCanvas c(QSize(20, 20));
+    c.linie({nan, 3}, {5, 5}, Qt::black);
+    c.linie({2, 3}, {5, inf}, Qt::black);
+    c.linie({2, 3}, {2e7, 3}, Qt::black);
+    c.punkt({nan, nan}, Qt::black);
+    c.rechteck({0, 0}, {inf, 5}, Qt::black, true);
+    c.kreis({5, 5}, nan, Qt::black);
+    c.flaeche({{0, 0}, {5, nan}, {5, 5}}, Qt::black);
+    c.text({nan, 0}, "x", Schrift{}, Qt::black);
+    EXPECT_TRUE(gemalt(c.bild()).empty());
+
+    AufzeichnungsCanvas a;
+    a.linie({nan, 3}, {5, 5}, Qt::black);
+    a.linie({0, 3}, {-1e8, 5}, Qt::black);
+    EXPECT_TRUE(a.eintraege().empty());
+}
+
+TEST(BildCanvas, SehrLangeLinieWirdAmBildGeschnitten)
+{
+    // A line whose ends lie millions of pixels away still shows its visible
+    // part exactly on its row.
+    BildCanvas c(QSize(30, 10));
+    c.linie({-5e6, 4}, {5e6, 4}, Qt::black);
+    const auto p = gemalt(c.bild());
+    EXPECT_EQ(p.size(), 30u);
+    for (const auto& [x, y] : p)
+        EXPECT_EQ(y, 4);
+}
+
+TEST(DruckerCanvas, LinieMaltIhrEnde)
+{
+    QImage seite(20, 20, QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    {
+        QPainter m(&seite);
+        DruckerCanvas d(&m, QRectF(0, 0, 20, 20));
+        d.massstabSetzen({0, 0, 20, 20});
+        d.linie({2, 5}, {6, 5}, Qt::black);
+        d.linie({9, 9}, {9, 9}, Qt::black);
+    }
+    const auto p = gemalt(seite);
+    EXPECT_TRUE(p.count({6, 5})) << "end point";
+    EXPECT_TRUE(p.count({2, 5}));
+    EXPECT_TRUE(p.count({9, 9})) << "a line to itself is a dot";
+}
+
+TEST(DruckerCanvas, PdfDruckSeitengroesse)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath("seite.pdf");
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pfad);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    drucker.setPageOrientation(QPageLayout::Portrait);
+    {
+        DruckerCanvas d(&drucker);
+        ASSERT_NE(d.maler(), nullptr);
+        EXPECT_NEAR(d.seiteBreiteCm(), 21.0, 0.05);
+        EXPECT_NEAR(d.seiteHoeheCm(), 29.7, 0.05);
+        d.massstabSetzen(druckerMassstab(0, 0, d.seiteBreiteCm(), d.seiteHoeheCm(), {1, 1, 2, 1.5}));
+        d.linie({125, 30}, {635, 450}, Qt::black);
+        d.beenden();
+    }
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+TEST(Zielregister, NurOffeneZieleHabenEinenCanvas)
+{
+    renderZustandZuruecksetzen();
+    Zielregister& reg = renderZustand().ziele;
+    EXPECT_EQ(reg.canvas(1), nullptr);
+    auto c = std::make_unique<AufzeichnungsCanvas>();
+    int aufrufe = 0;
+    reg.anmelden(ziel::blatt3, c.get(), [&](int, int, bool) { ++aufrufe; });
+    EXPECT_EQ(reg.canvas(3), c.get());
+    EXPECT_EQ(reg.canvas(ziel::tex), nullptr);
+    EXPECT_EQ(reg.canvas(0), nullptr);
+    EXPECT_EQ(reg.canvas(11), nullptr);
+    ASSERT_TRUE(reg.vorbereitung(3));
+    reg.vorbereitung(3)(0, 0, false);
+    EXPECT_EQ(aufrufe, 1);
+
+    reg.anmelden(ziel::tex, c.get()); // text targets have no canvas
+    EXPECT_EQ(reg.canvas(ziel::tex), nullptr);
+
+    // A window that closes without signing off leaves no dangling canvas.
+    c.reset();
+    EXPECT_EQ(reg.canvas(3), nullptr);
+    EXPECT_FALSE(reg.vorbereitung(3));
+}
+
+TEST(Textsenke, ZeilenEndenMitCrLf)
+{
+    Textsenke t;
+    t.zeile("\\begin {picture}(17.0,14.0)");
+    t.anhaengen("a");
+    t.zeile("b");
+    EXPECT_EQ(t.text(), "\\begin {picture}(17.0,14.0)\r\nab\r\n");
+    t.leeren();
+    EXPECT_TRUE(t.leer());
+}

@@ -1,0 +1,389 @@
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Graph.h"
+#include "render/Koordinatensystem.h"
+#include "render/Kurve.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace kx;
+using Art = AufzeichnungsCanvas::Art;
+
+namespace {
+
+class Graph : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellZustandZuruecksetzen();
+        renderZustandZuruecksetzen();
+        termZustandZuruecksetzen();
+        shellZustand().farbeAbleitung1 = {0, 128, 0};
+        shellZustand().farbeAbleitung2 = {128, 0, 128};
+        renderZustand().ziele.anmelden(ziel::blatt1, &blatt);
+    }
+    void TearDown() override { renderZustandZuruecksetzen(); }
+
+    std::vector<AufzeichnungsCanvas::Eintrag> graph(std::string term, double s = 1, double ox = 0, double oy = 0,
+                                                    Zeichenziel z = ziel::blatt1, AufzeichnungsCanvas* c = nullptr)
+    {
+        c = c ? c : &blatt;
+        c->leeren();
+        GraphZeichnen(term, s, 1, ox, oy, -2, 2, 0, 0, z, 255, 0, 0);
+        return c->nur(Art::Linie);
+    }
+    std::vector<AufzeichnungsCanvas::Eintrag> ableitung(std::string term, double s, int stufe = 1)
+    {
+        blatt.leeren();
+        if (stufe == 1)
+            AbleitungZeichnen(term, s, 1, 0, 0, -2, 2, 0, 0, ziel::blatt1);
+        else
+            ZweiteAbleitungZeichnen(term, s, 1, 0, 0, -2, 2, 0, 0, ziel::blatt1, 1, 2, 3);
+        return blatt.nur(Art::Linie);
+    }
+
+    AufzeichnungsCanvas blatt;
+};
+
+std::string platzhalter(int i) { return std::string(1, char(210 + i)); }
+
+} // namespace
+
+TEST(Kurvenspalten, ZaehlungUndBereich)
+{
+    const Spalten standard = kurvenSpalten(1, 0, 0, std::nullopt);
+    EXPECT_EQ(standard.letzte + 1, 481);
+    EXPECT_DOUBLE_EQ(standard.x(0), -8);
+    EXPECT_NEAR(standard.x(standard.letzte), 8, 1e-12);
+    EXPECT_EQ(kurvenSpalten(1, 0, 1, std::nullopt).letzte + 1, 541);
+    EXPECT_DOUBLE_EQ(kurvenSpalten(0.5, 2, 0, std::nullopt).x(0), -5);
+    EXPECT_EQ(kurvenSpalten(0.1, 0, 0, std::nullopt).letzte + 1, 481); // no lost column to rounding
+
+    EXPECT_EQ(kurvenSpalten(1, 0, 0, std::make_pair(-2.0, 2.0)).letzte + 1, 121);
+    EXPECT_EQ(kurvenSpalten(1, 0, 0, std::make_pair(2.0, -2.0)).letzte, -1);
+    EXPECT_EQ(kurvenSpalten(1, 0, 0, std::make_pair(std::nan(""), 2.0)).letzte, -1);
+    EXPECT_EQ(kurvenSpalten(0, 0, 0, std::nullopt).letzte + 1, 481); // scale 0 counts as 1
+}
+
+TEST(Kurvenspalten, Rahmenschnitt)
+{
+    const Kurvenregeln& r = kurvenregeln(Kurvenart::Graph, Zielart::TeX);
+    // Leaving upward: cut on the top line, an exit.
+    auto k = rahmenSchneiden(r, {200, 41}, {201, 21}, 0);
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(k->austritt);
+    EXPECT_DOUBLE_EQ(k->bis.y(), 31);
+    EXPECT_DOUBLE_EQ(k->bis.x(), 200.5);
+    // Entering from below.
+    k = rahmenSchneiden(r, {200, 459}, {201, 439}, 0);
+    ASSERT_TRUE(k);
+    EXPECT_TRUE(k->eintritt);
+    EXPECT_EQ(k->von, QPointF(200.5, 449));
+    // Wholly outside: dropped.
+    EXPECT_FALSE(rahmenSchneiden(r, {200, 10}, {201, 12}, 0));
+    EXPECT_FALSE(rahmenSchneiden(r, {200, 455}, {201, 460}, 0));
+    // The SVG polyline lets a start lie up to 20 pixels above the band.
+    const Kurvenregeln& svg = kurvenregeln(Kurvenart::Graph, Zielart::Svg);
+    EXPECT_TRUE(rahmenSchneiden(svg, {200, 15}, {201, 30.5}, 0));
+    EXPECT_FALSE(rahmenSchneiden(r, {200, 15}, {201, 30.5}, 0));
+}
+
+TEST_F(Graph, LeererTermIstDieXAchse)
+{
+    const auto l = graph("");
+    ASSERT_EQ(l.size(), 480u);
+    for (const auto& e : l) {
+        EXPECT_EQ(e.a.y(), 240);
+        EXPECT_EQ(e.b.y(), 240);
+        EXPECT_EQ(e.farbe, QColor(255, 0, 0));
+    }
+    // One pixel right of the mapping: columns 140..620 become 141..621.
+    EXPECT_NEAR(l.front().a.x(), 141, 1e-9);
+    EXPECT_NEAR(l.back().b.x(), 621, 1e-9);
+}
+
+TEST_F(Graph, PolWirdNichtUeberbrueckt)
+{
+    const auto l = graph("1/x");
+    ASSERT_GT(l.size(), 400u);
+    for (const auto& e : l)
+        EXPECT_EQ(e.a.y() < 240, e.b.y() < 240) << e.a.x() << " " << e.a.y() << " -> " << e.b.x() << " " << e.b.y();
+    // Near the pole the branches are cut off instead of drawn as a wall.
+    for (const auto& e : l)
+        EXPECT_LT(std::fabs(e.b.y() - e.a.y()), 400);
+}
+
+TEST_F(Graph, LueckeWoDerTermNichtDefiniertIst)
+{
+    const auto l = graph("sqr(x^2-1)");
+    bool links = false, rechts = false;
+    for (const auto& e : l) {
+        // x in (-1, 1) is pixels (350, 410), drawn one pixel right.
+        EXPECT_FALSE(e.a.x() > 351.5 && e.a.x() < 410.5) << e.a.x();
+        EXPECT_FALSE(e.b.x() > 351.5 && e.b.x() < 410.5) << e.b.x();
+        links |= e.b.x() < 351.5;
+        rechts |= e.a.x() > 410.5;
+    }
+    EXPECT_TRUE(links && rechts);
+}
+
+TEST_F(Graph, UrsprungUndMassstab)
+{
+    // y = x with s = 2 and origin (1, -1): the value 0 lies at pixel (410, 270).
+    const auto l = graph("x", 2, 1, -1);
+    bool getroffen = false;
+    for (const auto& e : l)
+        if (std::fabs(e.a.x() - 411) < 1e-6) {
+            EXPECT_NEAR(e.a.y(), 270, 1e-6);
+            getroffen = true;
+        }
+    EXPECT_TRUE(getroffen);
+}
+
+TEST_F(Graph, DefinitionsbereichNurBeiOffenemFenster)
+{
+    renderZustand().fensterOffen = [](std::string_view m) { return m == "DB"; };
+    auto l = graph("x");
+    ASSERT_EQ(l.size(), 120u);
+    EXPECT_NEAR(l.front().a.x(), 321, 1e-9);
+    EXPECT_NEAR(l.back().b.x(), 441, 1e-9);
+
+    // A huge range is not walked column by column beyond the frame.
+    std::string t = "x";
+    blatt.leeren();
+    GraphZeichnen(t, 1, 1, 0, 0, -1e12, 1e12, 0, 0, ziel::blatt1, 0, 0, 0);
+    EXPECT_LT(blatt.nur(Art::Linie).size(), 5000u);
+}
+
+TEST_F(Graph, RiesigeWerteErreichenKeinePixel)
+{
+    BildCanvas bild(QSize(511, 421));
+    bild.massstabSetzen(bildMassstab(0, 0));
+    renderZustand().ziele.anmelden(ziel::blatt2, &bild);
+    std::string t = "10^(100*x)";
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::blatt2, 0, 0, 0);
+    const auto l = graph("10^(100*x)");
+    for (const auto& e : l) {
+        EXPECT_TRUE(std::isfinite(e.a.y()) && std::isfinite(e.b.y()));
+        EXPECT_LE(std::fabs(e.b.y()), pixelGrenze);
+    }
+}
+
+TEST_F(Graph, ZieleOhneGraph)
+{
+    AufzeichnungsCanvas trig;
+    renderZustand().ziele.anmelden(ziel::trigAnimation, &trig);
+    std::string t = "x";
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::trigAnimation, 0, 0, 0);
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::blatt3, 0, 0, 0); // not open
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, 11, 0, 0, 0);
+    EXPECT_TRUE(trig.eintraege().empty());
+
+    AufzeichnungsCanvas animation;
+    renderZustand().ziele.anmelden(ziel::ableitungsAnimation, &animation);
+    t = "x^2";
+    AbleitungZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::ableitungsAnimation);
+    ZweiteAbleitungZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::ableitungsAnimation, 0, 0, 0);
+    EXPECT_TRUE(animation.eintraege().empty());
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::ableitungsAnimation, 0, 0, 0);
+    EXPECT_FALSE(animation.eintraege().empty());
+}
+
+TEST_F(Graph, DruckerSeiteInFuenfzehntelPixeln)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    renderZustand().druck = {1, 1, 2, 1.5};
+    const auto l = graph("x^2", 1, 0, 0, ziel::drucker, &drucker);
+    const auto m = drucker.nur(Art::Massstab);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_DOUBLE_EQ(m[0].massstab.links, 15 * 65.0);
+    EXPECT_DOUBLE_EQ(m[0].massstab.oben, 15 * -15.0);
+    EXPECT_DOUBLE_EQ(m[0].massstab.rechts, 15 * 695.0);
+    EXPECT_NEAR(m[0].massstab.unten, 15 * 876.0, 1e-9);
+    // Afterwards the printer is back in the fixed mapping.
+    EXPECT_EQ(m[1].massstab.links, 65);
+    EXPECT_NEAR(m[1].massstab.unten, 876, 1e-9);
+
+    // The parabola leaves the frame: every printed line lies inside the band,
+    // cut at the top line 15 * 31.
+    ASSERT_FALSE(l.empty());
+    bool amRand = false;
+    for (const auto& e : l) {
+        EXPECT_GT(e.a.y(), 15 * 30.0);
+        EXPECT_GT(e.b.y(), 15 * 30.0);
+        EXPECT_LT(e.b.y(), 15 * 450.0);
+        amRand |= e.a.y() == 15 * 31.0 || e.b.y() == 15 * 31.0;
+    }
+    EXPECT_TRUE(amRand);
+    // The vertex: x = 0 at 15 * 380 + 1, y = 0 at 15 * 240.
+    bool scheitel = false;
+    for (const auto& e : l)
+        scheitel |= e.b == QPointF(5701, 3600);
+    EXPECT_TRUE(scheitel);
+}
+
+TEST_F(Graph, ErsteAbleitungVonXQuadrat)
+{
+    const double h = 1.0 / 30;
+    const auto l = ableitung("x^2", 1);
+    ASSERT_EQ(l.size(), 481u);
+    EXPECT_EQ(l.front().b.x(), 140); // drawn from the range's first column
+    EXPECT_EQ(l.back().b.x(), 620);
+    for (const auto& e : l) {
+        const double x = (e.b.x() - 380) / 30;
+        EXPECT_EQ(e.b.y(), std::floor(240 - 30 * (2 * x - h) + 0.5)) << x;
+        EXPECT_EQ(e.farbe, QColor(0, 128, 0));
+    }
+}
+
+TEST_F(Graph, ZweiteAbleitungVonXHochDrei)
+{
+    const double h = 1.0 / 30;
+    const auto l = ableitung("x^3", 1, 2);
+    ASSERT_FALSE(l.empty());
+    EXPECT_NEAR(l.front().b.x(), 140, 1e-9);
+    for (const auto& e : l) {
+        const double x = (e.b.x() - 380) / 30;
+        EXPECT_NEAR(e.b.y(), 240 - 30 * (6 * x - 6 * h), 1e-6) << x;
+        EXPECT_EQ(e.farbe, QColor(128, 0, 128));
+    }
+}
+
+TEST_F(Graph, SprungDerAbleitungVonAbs)
+{
+    auto ueberbrueckt = [](const std::vector<AufzeichnungsCanvas::Eintrag>& l) {
+        for (const auto& e : l)
+            if ((e.a.y() - 240) * (e.b.y() - 240) < 0)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(ueberbrueckt(ableitung("abs(x)", 1)));    // 60 pixels: joined
+    EXPECT_FALSE(ueberbrueckt(ableitung("abs(x)", 0.5))); // 120 pixels: not
+}
+
+TEST_F(Graph, AbleitungHatLueckeWoDerTermFehlt)
+{
+    const auto l = ableitung("sqr(x^2-1)", 1);
+    ASSERT_FALSE(l.empty());
+    for (const auto& e : l) {
+        EXPECT_FALSE(e.b.x() > 351 && e.b.x() < 410) << e.b.x();
+        EXPECT_FALSE(e.a.x() > 351 && e.a.x() < 410) << e.a.x();
+    }
+}
+
+TEST(Konstanten, Text)
+{
+    struct Fall {
+        double v;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {2, "2.0"}, {0.1, "0.1"}, {-1.5, "-1.5"}, {1.0 / 3, "0.3333333333333333"},
+        {1e-20, "0.00000000000000000001"}, {1e17, "100000000000000000.0"}, {-0.0, "-0.0"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(konstantenText(f.v), f.text) << f.v;
+}
+
+TEST(Konstanten, NameNichtInFunktionswoertern)
+{
+    struct Fall {
+        std::string text, name, ersatz;
+        std::vector<std::string> laenger;
+        std::string ergebnis;
+    };
+    const Fall faelle[] = {
+        {"2*A+ABS(A)", "a", "(1.5)", {}, "2*(1.5)+ABS((1.5))"},
+        {"tan(t)+t", "T", "(2)", {}, "tan((2))+(2)"},
+        {"sin(a)*pi", "A", "(1)", {}, "sin((1))*pi"},
+        {"AB+A", "A", "(1)", {"AB"}, "AB+(1)"},
+        {"e^x+e", "E", "(3)", {}, "e^x+(3)"},
+        {"x", "", "(3)", {}, "x"},
+    };
+    for (const Fall& f : faelle) {
+        std::string t = f.text;
+        nameErsetzen(t, f.name, f.ersatz, f.laenger);
+        EXPECT_EQ(t, f.ergebnis) << f.text;
+    }
+}
+
+TEST(Konstanten, AuswertenMitFrueherenSlots)
+{
+    shellZustandZuruecksetzen();
+    termZustandZuruecksetzen();
+    ShellZustand& s = shellZustand();
+    s.nutzerNamen[1] = "a";
+    s.nutzerDefinitionen[1] = "1/3";
+    s.nutzerNamen[2] = "b";
+    s.nutzerDefinitionen[2] = "3*a*x";
+    s.nutzerNamen[3] = "c";
+    s.nutzerDefinitionen[3] = "b+abs(a)+tan(a)";
+
+    double ergebnis = 0, x = 2;
+    std::string term = "x+" + platzhalter(3);
+    int n = platzhalterIndex(term);
+    EXPECT_EQ(n, 3);
+    TermMitKonstantenAuswerten(ergebnis, term, x, n);
+    EXPECT_EQ(termZustand().fehlerFlag, 0);
+    EXPECT_EQ(x, 2);
+    EXPECT_NEAR(ergebnis, 2 + 2 + 1.0 / 3 + std::tan(1.0 / 3), 1e-14);
+
+    // Full precision: 3 * (1/3) is exactly 1, not 0.999999.
+    term = "3*" + platzhalter(1);
+    n = 1;
+    TermMitKonstantenAuswerten(ergebnis, term, x, n);
+    EXPECT_DOUBLE_EQ(ergebnis, 1.0);
+
+    // A slot that cannot be evaluated makes the sample fail.
+    s.nutzerDefinitionen[1] = "sqr(-1)";
+    term = "x+" + platzhalter(1);
+    x = 2;
+    TermMitKonstantenAuswerten(ergebnis, term, x, n);
+    EXPECT_EQ(termZustand().fehlerFlag, -1);
+    EXPECT_EQ(x, 1000);
+    shellZustandZuruecksetzen();
+}
+
+TEST_F(Graph, GraphMitNutzerkonstante)
+{
+    shellZustand().nutzerNamen[1] = "m";
+    shellZustand().nutzerDefinitionen[1] = "x/2";
+    const auto l = graph(platzhalter(1) + "+1");
+    ASSERT_EQ(l.size(), 480u);
+    for (const auto& e : l) {
+        const double x = (e.b.x() - 381) / 30;
+        EXPECT_NEAR(e.b.y(), 240 - 30 * (x / 2 + 1), 1e-6);
+    }
+}
+
+TEST_F(Graph, GraphAufDemBild)
+{
+    shellZustand().farbeHintergrund = {255, 255, 255};
+    shellZustand().farbeRaster = {200, 200, 200};
+    shellZustand().farbeKoordinatensystem = {0, 0, 128};
+    shellZustand().rasterArt = 2;
+    BildCanvas bild(QSize(511, 421));
+    renderZustand().ziele.anmelden(ziel::blatt2, &bild);
+    double u = 1, r = 1;
+    KoordinatensystemZeichnen(u, r, 0, 0, 0, 0, ziel::blatt2);
+    std::string t = "x";
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::blatt2, 255, 0, 0);
+    t = "1/x";
+    GraphZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::blatt2, 0, 160, 0);
+    t = "x^2/4-3";
+    AbleitungZeichnen(t, 1, 1, 0, 0, 0, 0, 0, 0, ziel::blatt2);
+    // y = x at x = 2: pixel (440, 180), drawn one column right.
+    EXPECT_EQ(bild.pixelLesen({441, 180}), QColor(255, 0, 0));
+    // 1/x at x = 2: (440, 225).
+    EXPECT_EQ(bild.pixelLesen({441, 225}), QColor(0, 160, 0));
+    // Its branches are not joined: nothing green on the y axis' far side rows.
+    EXPECT_NE(bild.pixelLesen({381, 100}), QColor(0, 160, 0));
+    EXPECT_TRUE(bild.speichern(QDir::temp().filePath("kurvanix_graph.png")));
+}

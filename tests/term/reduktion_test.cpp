@@ -1,0 +1,291 @@
+// The evaluator records the order of the reductions once and replays it.
+// This test reduces the same prepared texts the long way, by searching and
+// replacing in the text at every evaluation, and requires the same values
+// and the same errors for many generated terms.
+#include "term/TermAuswerten.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+// Reduction by text surgery over a Tokenterm, slot k written as byte 150 + k.
+class TextReduktion {
+public:
+    std::optional<double> wert(std::string t, double x, bool grad)
+    {
+        grad_ = grad;
+        fehler_ = false;
+        platz_[1] = x;
+        k_ = 1;
+        if (!literaleLesen(t))
+            return std::nullopt;
+        for (;;) {
+            const std::size_t zu = t.find(')');
+            if (zu == std::string::npos)
+                break;
+            const std::size_t auf = t.rfind('(', zu);
+            if (auf == std::string::npos) {
+                t.erase(zu, 1);
+                break;
+            }
+            std::string innen = t.substr(auf + 1, zu - auf - 1);
+            const int vorher = k_;
+            const int p = flach(innen);
+            if (p < 0)
+                return std::nullopt;
+            t.replace(auf, zu - auf + 1, 1, marke(p));
+            if (k_ != vorher)
+                k_ = p;
+        }
+        const int p = flach(t);
+        if (p < 0 || fehler_)
+            return std::nullopt;
+        return platz_[p];
+    }
+
+private:
+    static char marke(int k) { return static_cast<char>(150 + k); }
+    static int platzVon(char c) { return static_cast<unsigned char>(c) - 150; }
+    static bool istMarke(char c) { return static_cast<unsigned char>(c) >= 151; }
+
+    bool literaleLesen(std::string& t)
+    {
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(t[i])) && t[i] != '.')
+                continue;
+            std::size_t j = i;
+            while (j < t.size() && (std::isdigit(static_cast<unsigned char>(t[j])) || t[j] == '.' || t[j] == 'E'))
+                ++j;
+            const std::string lit = t.substr(i, j - i);
+            if (lit.find('E') != std::string::npos || ++k_ > 105)
+                return false;
+            platz_[k_] = std::strtod(lit.c_str(), nullptr); // stops at a second "."
+            t.replace(i, j - i, 1, marke(k_));
+            while (i > 0 && i + 1 < t.size() && t[i - 1] == '(' && t[i + 1] == ')') {
+                t.erase(i + 1, 1);
+                t.erase(i - 1, 1);
+                --i;
+            }
+        }
+        return true;
+    }
+
+    // Returns the slot of the text's value, -1 when malformed.
+    int flach(std::string& t)
+    {
+        static const std::string reihenfolge = "MVUJSQCTFRGLZ^WAI/D*-+";
+        for (;;) {
+            std::size_t pos = std::string::npos;
+            char code = 0;
+            for (char c : reihenfolge) {
+                pos = t.find(c);
+                if (pos != std::string::npos) {
+                    code = c;
+                    break;
+                }
+            }
+            if (!code)
+                break;
+            if (++k_ > 105)
+                return -1;
+            const bool binaer = std::string("^/D*-+").find(code) != std::string::npos;
+            if (binaer) {
+                if (pos == 0 || pos + 1 >= t.size() || !istMarke(t[pos - 1]) || !istMarke(t[pos + 1]))
+                    return -1;
+                platz_[k_] = binaerWert(code, platz_[platzVon(t[pos - 1])], platz_[platzVon(t[pos + 1])]);
+                t.replace(pos - 1, 3, 1, marke(k_));
+            } else {
+                if (pos + 1 >= t.size() || !istMarke(t[pos + 1]))
+                    return -1;
+                platz_[k_] = funktionsWert(code, platz_[platzVon(t[pos + 1])]);
+                t.replace(pos, 2, 1, marke(k_));
+            }
+        }
+        std::string rest;
+        for (char c : t)
+            if (c != '(')
+                rest += c;
+        if (rest.size() != 1 || !istMarke(rest[0]))
+            return -1;
+        return platzVon(rest[0]);
+    }
+
+    double pruefe(double v)
+    {
+        if (std::isinf(v) || std::isnan(v))
+            fehler_ = true;
+        return v;
+    }
+
+    double funktionsWert(char code, double v)
+    {
+        const double w = grad_ && std::string("SCTF").find(code) != std::string::npos ? v * 3.141592 / 180 : v;
+        switch (code) {
+        case 'M': return pruefe(std::exp(v));
+        case 'V': return pruefe((std::exp(v) - std::exp(-v)) / 2);
+        case 'U': return pruefe((std::exp(v) + std::exp(-v)) / 2);
+        case 'J':
+        case 'Q': {
+            double a;
+            if (std::fabs(v) > 1) {
+                fehler_ = true;
+                a = 0;
+            } else if (std::fabs(v) == 1) {
+                a = v > 0 ? 1.5708 : -1.5708;
+            } else {
+                a = std::atan(v / std::sqrt(1 - v * v));
+            }
+            return code == 'J' ? a : 1.5708 - a;
+        }
+        case 'S': return std::sin(w);
+        case 'C': return std::cos(w);
+        case 'T': return pruefe(std::tan(w));
+        case 'F':
+            if (std::tan(w) == 0)
+                fehler_ = true;
+            return pruefe(1 / std::tan(w));
+        case 'R': return 1.5708 - std::atan(v);
+        case 'G': return std::atan(v);
+        case 'L':
+            if (v <= 0)
+                fehler_ = true;
+            return std::log(v);
+        case 'Z': return v > 0 ? 1 : (v < 0 ? -1 : 0);
+        case 'W':
+            if (v < 0)
+                fehler_ = true;
+            return std::sqrt(v);
+        case 'A': return std::fabs(v);
+        case 'I': return std::floor(v);
+        }
+        fehler_ = true;
+        return 0;
+    }
+
+    double binaerWert(char code, double l, double r)
+    {
+        switch (code) {
+        case '^':
+            if (l < 0 && r != std::floor(r))
+                fehler_ = true;
+            if (l == 0 && r < 0)
+                fehler_ = true;
+            // small integer powers are products
+            if (r == 2)
+                return pruefe(l * l);
+            if (r == 3)
+                return pruefe(l * l * l);
+            if (r == 4)
+                return pruefe((l * l) * (l * l));
+            return pruefe(std::pow(l, r));
+        case '/':
+            if (r == 0)
+                fehler_ = true;
+            return pruefe(l / r);
+        case 'D': {
+            const double a = std::nearbyint(l), b = std::nearbyint(r);
+            if (a < INT32_MIN || a > INT32_MAX || b < INT32_MIN || b > INT32_MAX || b == 0) {
+                fehler_ = true;
+                return 0;
+            }
+            return std::fmod(a, b);
+        }
+        case '*': return pruefe(l * r);
+        case '-': return pruefe(l - r);
+        case '+': return pruefe(l + r);
+        }
+        fehler_ = true;
+        return 0;
+    }
+
+    double platz_[121] = {};
+    int k_ = 1;
+    bool grad_ = false;
+    bool fehler_ = false;
+};
+
+// Terms as a user types them, with slips now and then.
+class TermErzeuger {
+public:
+    explicit TermErzeuger(unsigned saat) : zufall_(saat) {}
+
+    std::string term()
+    {
+        std::string t = ausdruck(0);
+        if (zahl(4) == 0) { // a slip: a character lost or one too many
+            const std::size_t p = zahl(static_cast<int>(t.size()));
+            if (zahl(2) == 0 && !t.empty())
+                t.erase(p, 1);
+            else
+                t.insert(p, 1, "()x2+-*/^ "[zahl(10)]);
+        }
+        return t;
+    }
+
+private:
+    int zahl(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(zufall_); }
+
+    std::string atom(int tiefe)
+    {
+        static const char* const literale[] = {"1", "2", "3", "0.5", "2,5", "10", "0", "pi", "1.2.3", ".5", "7"};
+        static const char* const funktionen[] = {"sin", "cos", "tan", "cot", "exp", "ln", "sqr", "abs", "int",
+                                                 "sgn", "arctan", "arccot", "arcsin", "arccos", "sinh", "cosh", "e^"};
+        switch (zahl(tiefe > 3 ? 2 : 6)) {
+        case 0: return "x";
+        case 1: return literale[zahl(11)];
+        case 2: return "(" + ausdruck(tiefe + 1) + ")";
+        case 3: return std::string(funktionen[zahl(17)]) + (zahl(2) ? " " : "") + atom(tiefe + 1);
+        case 4: return std::string(funktionen[zahl(17)]) + "(" + ausdruck(tiefe + 1) + ")";
+        default: return std::string(literale[zahl(8)]) + (zahl(2) ? "x" : "(" + ausdruck(tiefe + 1) + ")");
+        }
+    }
+
+    std::string ausdruck(int tiefe)
+    {
+        static const char* const ops[] = {"+", "-", "*", "/", "^", " mod ", "-", "+"};
+        std::string t = zahl(6) == 0 ? "-" : "";
+        t += atom(tiefe);
+        const int n = zahl(tiefe > 2 ? 2 : 4);
+        for (int i = 0; i < n; ++i)
+            t += std::string(ops[zahl(8)]) + atom(tiefe);
+        return t;
+    }
+
+    std::mt19937 zufall_;
+};
+
+TEST(Reduktion, AufgezeichnetGleichDerTextreduktion)
+{
+    TermErzeuger erzeuger(2024);
+    TextReduktion text;
+    kx::TermMaschine maschine;
+    int gut = 0, fehler = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const std::string typed = erzeuger.term();
+        const std::string token = maschine.vorbereiten(typed);
+        for (double x : {-2.5, -1.0, 0.0, 0.5, 1.0, 3.0}) {
+            for (bool grad : {false, true}) {
+                bool f = false;
+                const double w = maschine.wert(x, grad, f);
+                const std::optional<double> soll = text.wert(token, x, grad);
+                ASSERT_EQ(f, !soll.has_value()) << "term: " << typed << "  x = " << x << (grad ? " (degrees)" : "");
+                if (soll) {
+                    ASSERT_NEAR(w, *soll, 1e-13 * std::max(1.0, std::fabs(*soll))) << "term: " << typed << "  x = " << x;
+                    ++gut;
+                } else {
+                    ++fehler;
+                }
+            }
+        }
+    }
+    // The generated terms reach both outcomes often.
+    EXPECT_GT(gut, 50000);
+    EXPECT_GT(fehler, 20000);
+}
+
+} // namespace
