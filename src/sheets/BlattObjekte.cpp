@@ -1,0 +1,135 @@
+#include "sheets/BlattObjekte.h"
+
+#include "common/Zahlformat.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+double Zelle::zahl(bool* ok) const
+{
+    if (const double* d = std::get_if<double>(&wert_)) {
+        if (ok)
+            *ok = true;
+        return *d;
+    }
+    if (const QString* t = std::get_if<QString>(&wert_)) {
+        bool gut = false;
+        const double v = zahlLesenLocale(t->trimmed(), &gut);
+        if (ok)
+            *ok = gut;
+        return gut ? v : 0.0;
+    }
+    if (ok)
+        *ok = false;
+    return 0.0;
+}
+
+QString Zelle::text() const
+{
+    if (const QString* t = std::get_if<QString>(&wert_))
+        return *t;
+    if (const double* d = std::get_if<double>(&wert_))
+        return QLocale().toString(*d, 'g', 15);
+    return QString();
+}
+
+namespace Objektart {
+
+const QStringList& alle()
+{
+    static const QStringList l = {KS, FX, FX1, FX2, PARA, FOLGE, REIHE, INTEGRAL, INTEGRALFG, HULLE,
+                                  HLINIE, KLINIE, TAN, ASYM, INV, POL, WMS, INTERPOLN, INTERPOLG,
+                                  INTERPOLS, GERADE, RECHTECK, FLAECHE, LINIE, RADIEREN, KREIS, TEXT,
+                                  ROTATION, KOMPLEX, FREIHE, DDGRAF, DDKOMPLEX};
+    return l;
+}
+
+bool bekannt(const QString& art)
+{
+    return !art.isEmpty() && alle().contains(art);
+}
+
+bool ohneAnsicht(const QString& art)
+{
+    return art == GERADE || art == RECHTECK || art == FLAECHE || art == LINIE || art == RADIEREN
+           || art == KREIS || art == TEXT || art == KOMPLEX;
+}
+
+} // namespace Objektart
+
+BlattObjekte::BlattObjekte() : zellen_(size_t(nB) * nO * nF) {}
+
+bool BlattObjekte::gueltig(int blatt, int objekt, int feld)
+{
+    return blatt >= 0 && blatt <= maxBlatt && objekt >= 0 && objekt <= maxObjekt && feld >= 0
+           && feld <= maxFeld;
+}
+
+const Zelle& BlattObjekte::feld(int blatt, int objekt, int feld) const
+{
+    static const Zelle leer;
+    if (!gueltig(blatt, objekt, feld))
+        return leer;
+    return zellen_[index(blatt, objekt, feld)];
+}
+
+void BlattObjekte::setzen(int blatt, int objekt, int feld, const Zelle& wert)
+{
+    // Sheet 0 stands for "no sheet chosen" and must stay empty.
+    if (blatt == 0 || !gueltig(blatt, objekt, feld))
+        return;
+    zellen_[index(blatt, objekt, feld)] = wert;
+    if (objekt == 1 && feld == 1 && anzahl(blatt) < maxObjekt)
+        vollGemeldet_[size_t(blatt)] = false;
+}
+
+int BlattObjekte::anzahl(int blatt) const
+{
+    const double n = feld(blatt, 1, 1).zahl();
+    if (!std::isfinite(n) || n <= 0)
+        return 0;
+    if (n >= maxObjekt)
+        return maxObjekt;
+    return int(std::floor(n + 0.5));
+}
+
+void BlattObjekte::setzeAnzahl(int blatt, int n)
+{
+    setzen(blatt, 1, 1, Zelle(std::clamp(n, 0, maxObjekt)));
+}
+
+QString BlattObjekte::art(int blatt, int objekt) const
+{
+    return feld(blatt, objekt, 2).text();
+}
+
+int BlattObjekte::anhaengen(int blatt, const QString& art)
+{
+    if (blatt < 1 || blatt > maxBlatt)
+        return 0;
+    const int n = anzahl(blatt);
+    if (n >= maxObjekt) {
+        if (!vollGemeldet_[size_t(blatt)]) {
+            vollGemeldet_[size_t(blatt)] = true;
+            if (vollMeldung)
+                vollMeldung(blatt);
+        }
+        return 0;
+    }
+    const int k = n + 1;
+    setzeAnzahl(blatt, k);
+    setzen(blatt, k, 2, Zelle(art));
+    return k;
+}
+
+void BlattObjekte::leeren()
+{
+    for (Zelle& z : zellen_)
+        z = Zelle();
+    vollGemeldet_.fill(false);
+}
+
+} // namespace kx

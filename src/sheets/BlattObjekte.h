@@ -1,0 +1,133 @@
+#pragma once
+// The sheet object table: what is drawn on a sheet is kept as a list of
+// records, not as a picture. Every record is one object of one sheet with
+// fields 1 to 25; object 1 is the coordinate system and its field 1 holds the
+// number of records of the sheet.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <variant>
+#include <vector>
+
+namespace kx {
+
+// One cell of the table: nothing, a number or a text. Writers store what they
+// have; after a sheet file is loaded every field is a text.
+class Zelle {
+public:
+    Zelle() = default;
+    Zelle(double zahl) : wert_(zahl) {}
+    Zelle(int zahl) : wert_(double(zahl)) {}
+    Zelle(const QString& text) : wert_(text) {}
+    Zelle(const char* text) : wert_(QString::fromUtf8(text)) {}
+
+    bool istLeer() const { return std::holds_alternative<std::monostate>(wert_); }
+    bool istZahl() const { return std::holds_alternative<double>(wert_); }
+    bool istText() const { return std::holds_alternative<QString>(wert_); }
+
+    // The cell as a number: a stored number as it is, a text read with the
+    // user's number settings ("0,5" is one half under German settings).
+    // Nothing, or a text that is no number, gives 0 and ok = false.
+    double zahl(bool* ok = nullptr) const;
+    // The cell as a text: a stored text as it is, a number in the user's
+    // number settings, nothing as the empty text.
+    QString text() const;
+
+    bool operator==(const Zelle& o) const { return wert_ == o.wert_; }
+
+private:
+    std::variant<std::monostate, double, QString> wert_;
+};
+
+// The kind keywords of the records, in the order in which the redraw tests them.
+namespace Objektart {
+inline const QString KS = QStringLiteral("KS");
+inline const QString FX = QStringLiteral("FX");
+inline const QString FX1 = QStringLiteral("FX1");
+inline const QString FX2 = QStringLiteral("FX2");
+inline const QString PARA = QStringLiteral("PARA");
+inline const QString FOLGE = QStringLiteral("FOLGE");
+inline const QString REIHE = QStringLiteral("REIHE");
+inline const QString INTEGRAL = QStringLiteral("INTEGRAL");
+inline const QString INTEGRALFG = QStringLiteral("INTEGRALFG");
+inline const QString HULLE = QStringLiteral("HULLE");
+inline const QString HLINIE = QStringLiteral("HLINIE");
+inline const QString KLINIE = QStringLiteral("KLINIE");
+inline const QString TAN = QStringLiteral("TAN");
+inline const QString ASYM = QStringLiteral("ASYM");
+inline const QString INV = QStringLiteral("INV");
+inline const QString POL = QStringLiteral("POL");
+inline const QString WMS = QStringLiteral("WMS");
+inline const QString INTERPOLN = QStringLiteral("INTERPOLN");
+inline const QString INTERPOLG = QStringLiteral("INTERPOLG");
+inline const QString INTERPOLS = QStringLiteral("INTERPOLS");
+inline const QString GERADE = QStringLiteral("GERADE");
+inline const QString RECHTECK = QStringLiteral("RECHTECK");
+inline const QString FLAECHE = QStringLiteral("FLÄCHE");
+inline const QString LINIE = QStringLiteral("LINIE");
+inline const QString RADIEREN = QStringLiteral("RADIEREN");
+inline const QString KREIS = QStringLiteral("KREIS");
+inline const QString TEXT = QStringLiteral("TEXT");
+inline const QString ROTATION = QStringLiteral("ROTATION");
+inline const QString KOMPLEX = QStringLiteral("KOMPLEX");
+inline const QString FREIHE = QStringLiteral("FREIHE");
+inline const QString DDGRAF = QStringLiteral("DDGRAF");
+inline const QString DDKOMPLEX = QStringLiteral("DDKOMPLEX");
+
+// All keywords in the redraw's order.
+const QStringList& alle();
+// True for a keyword of the list (compared as text, case-sensitive).
+bool bekannt(const QString& art);
+// True for the kinds whose fields are pixels of the sheet picture and that
+// follow neither zoom nor shift (drawing-tool shapes and typed characters).
+bool ohneAnsicht(const QString& art);
+} // namespace Objektart
+
+// The table itself: fields 0..25, objects 0..500, sheets 0..4. Sheets 1 to 4
+// are the drawing sheets; sheet 0 is never written and stays an empty sheet,
+// so a replay of "no sheet chosen" draws nothing. Reads outside the table give
+// an empty cell, writes outside it are ignored.
+class BlattObjekte {
+public:
+    static constexpr int maxFeld = 25;
+    static constexpr int maxObjekt = 500;
+    static constexpr int maxBlatt = 4;
+
+    BlattObjekte();
+
+    const Zelle& feld(int blatt, int objekt, int feld) const;
+    void setzen(int blatt, int objekt, int feld, const Zelle& wert);
+
+    // The object count N of a sheet (field 1 of object 1) as a whole number
+    // clamped to 0..500; an empty or unreadable count is 0.
+    int anzahl(int blatt) const;
+    void setzeAnzahl(int blatt, int n);
+
+    // The kind keyword of a record (field 2 as text).
+    QString art(int blatt, int objekt) const;
+
+    // Appends a record of the given kind: raises the count by one, writes the
+    // keyword into field 2 of the new object and returns its index. A sheet
+    // that already holds 500 records takes no more: the count stays, nothing
+    // is written, the result is 0, and the full-sheet notice is given once
+    // (until the sheet has room again).
+    int anhaengen(int blatt, const QString& art);
+
+    // Called once when an append meets a full sheet (sheet number as argument).
+    // Without one, the refusal is silent.
+    std::function<void(int)> vollMeldung;
+
+    // Empties every cell.
+    void leeren();
+
+    static bool gueltig(int blatt, int objekt, int feld);
+
+private:
+    static constexpr int nF = maxFeld + 1, nO = maxObjekt + 1, nB = maxBlatt + 1;
+    static size_t index(int b, int o, int f) { return (size_t(b) * nO + size_t(o)) * nF + size_t(f); }
+    std::vector<Zelle> zellen_;
+    std::array<bool, nB> vollGemeldet_{};
+};
+
+} // namespace kx

@@ -1,0 +1,131 @@
+#pragma once
+// The shared variables of the drawing sheets: the object table, the view
+// state of each sheet with its read-out copies, the values of the coordinate
+// system being created or replayed, the markers of open windows, the current
+// output target and mouse tool, and the hand-overs to other windows.
+#include "sheets/BlattObjekte.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+
+namespace kx {
+
+// The view state of the sheets, arrays indexed by the sheet number 1 to 4
+// (cell 0 stays unused).
+struct Blattansicht {
+    std::array<double, 5> blattZoom{1, 1, 1, 1, 1};       // zoom factor, a power of two
+    std::array<double, 5> blattZoomVerschiebungX{};       // view centre shift by zoom clicks, grid units
+    std::array<double, 5> blattZoomVerschiebungY{};
+    std::array<double, 5> blattVersatzX{};                // offset by shift clicks, grid units
+    std::array<double, 5> blattVersatzY{};
+    std::array<double, 5> blattEinheit{};                 // x unit of the coordinate system
+    std::array<double, 5> blattStreckungY{};              // x unit divided by y unit
+    std::array<double, 5> blattVerschiebungX{};           // origin shift, grid units
+    std::array<double, 5> blattVerschiebungY{};
+    std::array<int, 5> blattErweiterungX{};               // size steps
+    std::array<int, 5> blattErweiterungY{};
+    std::array<int, 5> blattKsVorhanden{};                // 1: the sheet has a coordinate system
+};
+
+// The read-out copies of one sheet (einheit1, streckungY1, verschiebungX1,
+// verschiebungY1, erweiterungX1, erweiterungY1, ksVorhanden1 for sheet 1).
+// The redraw keeps them at the view as last drawn: the unit times the zoom,
+// the origin shift plus the zoom shift. ksVorhanden is also the sheet
+// window's flag "has shown a coordinate system since it was opened".
+struct Ablesekopie {
+    double einheit = 0;
+    double streckungY = 0;
+    double verschiebungX = 0;
+    double verschiebungY = 0;
+    int erweiterungX = 0;
+    int erweiterungY = 0;
+    int ksVorhanden = 0;
+};
+
+// Hand-over interfaces: windows that take input from a sheet implement them
+// and register while they are open.
+
+// Picking points for interpolation (modus "INTER").
+class Punktaufnahme {
+public:
+    virtual ~Punktaufnahme() = default;
+    // True while the picking window's option for sheet n is selected.
+    virtual bool blattGewaehlt(int n) const = 0;
+    // A point was picked: its values, and the list entry
+    // "x = " sx "   y = " sy in the picked-point format of the sheet.
+    virtual void punktAufgenommen(double x, double y, const QString& eintrag) = 0;
+    // The read-out while the mouse moves over the sheet.
+    virtual void ablesungZeigen(const QString& textX, const QString& textY) = 0;
+};
+
+// The colour under the cursor (modus "HÖHE" and "HKOMPLEX"): one number
+// red + 256·green + 65536·blue.
+class Farbablesung {
+public:
+    virtual ~Farbablesung() = default;
+    virtual void farbwertZeigen(qint64 wert) = 0;
+};
+
+// The drawing-tool strokes on a sheet: presses, moves, releases and keys are
+// passed on after the sheet's own steps while the tool window targets it.
+class Werkzeugstriche {
+public:
+    virtual ~Werkzeugstriche() = default;
+    // True while the tool window's option for sheet n is selected.
+    virtual bool zielt(int n) const = 0;
+    virtual void druecken(int n, int knopf, double x, double y) { (void)n; (void)knopf; (void)x; (void)y; }
+    virtual void bewegen(int n, int knopf, double x, double y) { (void)n; (void)knopf; (void)x; (void)y; }
+    virtual void loslassen(int n, int knopf, double x, double y) { (void)n; (void)knopf; (void)x; (void)y; }
+    virtual void taste(int n, int zeichen) { (void)n; (void)zeichen; }
+};
+
+struct BlattZustand {
+    BlattObjekte blattObjekte;
+    Blattansicht ansicht;
+    std::array<Ablesekopie, 5> kopie{};   // kopie[1] holds einheit1, ..., ksVorhanden1
+
+    // Values of the coordinate system being created or replayed.
+    double einheit = 1;
+    double streckungY = 1;
+    double verschiebungX = 0;
+    double verschiebungY = 0;
+
+    // Markers of open windows: "1" to "4" sheets, "Z" tool window, "DB"
+    // domain window, "6" analysis report; the newest in front.
+    QString offeneFenster;
+    // The sheet or output target drawing and analysis routines work on.
+    int ausgabeZiel = 0;
+    // The current tool or hand-over word ("LEER" when nothing waits).
+    QString modus = QStringLiteral("LEER");
+    // Sheet 1: 1 while marking a rectangle.
+    int markierModus = 0;
+
+    // The settings of the size dialog for sheets to come.
+    int erweiterungX = 0;
+    int erweiterungY = 0;
+    double bereichVon = -8;    // x range of new graphs
+    double bereichBis = 8;
+
+    // Remembered size of each sheet window in twips (restored by "+").
+    std::array<int, 5> blattFensterHoehe{};
+    std::array<int, 5> blattFensterBreite{};
+
+    // Hand-overs; null when the window is not open.
+    Punktaufnahme* punktaufnahme = nullptr;
+    Farbablesung* hoehenablesung = nullptr;     // "HÖHE"
+    Farbablesung* komplexablesung = nullptr;    // "HKOMPLEX"
+    Werkzeugstriche* werkzeuge = nullptr;
+
+    bool offen(const QString& marker) const { return offeneFenster.contains(marker); }
+};
+
+BlattZustand& blattZustand();
+// Back to the start values (empty table, zoom 1, no windows), for tests.
+// The full-sheet notice hook of the table is kept.
+void blattZustandZuruecksetzen();
+
+// The full-sheet notice in the user's language.
+QString blattVollText();
+
+} // namespace kx

@@ -1,0 +1,33 @@
+#pragma once
+// Creating and placing sheets: a new coordinate system on a sheet, on every
+// ticked sheet, the cascade position of a new sheet window, and the one
+// append call that every writer of records uses.
+#include <QString>
+
+namespace kx {
+
+// The unit of a unit scroll bar of the sheet panel with value v: v/100 for
+// v < 101, else 1 + (v - 100)/10. A unit of 0 (v <= 0) counts as 1.
+double einheitAusBalken(int v);
+
+// Starts sheet s afresh with a new coordinate system from the panel's bars
+// and the size steps of the size dialog: the list holds only the "KS"
+// record, the sheet window is opened when needed and shows the coordinate
+// system, its caption is "(s)". Sheets outside 1..4 are ignored.
+void KoordinatensystemAnlegen(int s);
+
+// A new coordinate system on every sheet ticked in the panel (colour
+// arguments not used).
+void KoordinatensystemeZeichnen(int rot = 0, int gruen = 0, int blau = 0);
+
+// The cascade position (twips) of a new sheet window: each sheet window
+// already open moves it 360 twips further right and down from (2465, 616).
+void BlattfensterPosition(int& links, int& oben);
+
+// Appends a record of the given kind to sheet s: a sheet without coordinate
+// system gets one first (which starts the list afresh), then the count goes
+// up and the keyword is written. Returns the new object index, or 0 when the
+// sheet is full (the user is told once) or s is no sheet.
+int BlattObjektAnhaengen(int s, const QString& art);
+
+} // namespace kx
