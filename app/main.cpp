@@ -1,3 +1,4 @@
+#include "analysis/AnalyseFenster.h"
 #include "common/Arbeitsordner.h"
 #include "sheets/BlattFenster.h"
 #include "shell/MDIForm1.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv)
     kx::shellFensterEintragen();
     kx::termFensterEintragen();
     kx::blattFensterEintragen();
+    kx::analyseFensterEintragen();
 
     kx::MDIForm1 hauptfenster;
     QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);

@@ -114,3 +114,14 @@ int BlattObjektAnhaengen(int s, const QString& art)
 }
 
 } // namespace kx
+
+// ---------------------------------------------------------------------------
+// Plot procedures (to be completed).
+
+namespace kx {
+void GraphEintragen(std::string&, const QString&, int, int, int) {}
+void AbleitungEintragen(std::string&, const QString&, int, int, int) {}
+void ZweiteAbleitungEintragen(std::string&, const QString&, int, int, int) {}
+void UmkehrfunktionEintragen(std::string&, const QString&, int, int, int) {}
+void FolgeEintragen(std::string&, const QString&, int, int, int, int, int, const QString&) {}
+} // namespace kx

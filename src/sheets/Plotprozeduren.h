@@ -3,6 +3,7 @@
 // ticked sheet, the cascade position of a new sheet window, and the one
 // append call that every writer of records uses.
 #include <QString>
+#include <string>
 
 namespace kx {
 
@@ -29,5 +30,19 @@ void BlattfensterPosition(int& links, int& oben);
 // up and the keyword is written. Returns the new object index, or 0 when the
 // sheet is full (the user is told once) or s is no sheet.
 int BlattObjektAnhaengen(int s, const QString& art);
+
+// The plot procedures: for each sheet ticked in the panel, give the sheet a
+// coordinate system when it has none, append the record, draw it at once and
+// put "(s) y = " and the caption into the sheet window's caption. term is the
+// caller's text (cp1252 bytes); it comes back as it was handed in, except
+// that GraphEintragen, UmkehrfunktionEintragen and FolgeEintragen turn every
+// "·" into "*". Nothing happens when no sheet is ticked.
+void GraphEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
+void AbleitungEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
+void ZweiteAbleitungEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
+void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
+// art is "FOLGE" or "REIHE"; the caption always shows the term.
+void FolgeEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau,
+                    int nVon, int nBis, const QString& art);
 
 } // namespace kx

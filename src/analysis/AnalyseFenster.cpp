@@ -1,0 +1,5 @@
+#include "analysis/AnalyseFenster.h"
+
+namespace kx {
+void analyseFensterEintragen() {}
+}
