@@ -23,7 +23,7 @@ QString arbeitsordner()
 static void kopiereFehlende(const QString& von, const QString& nach)
 {
     QDir quelle(von);
-    QDirIterator it(von, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(von, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString datei = it.next();
         const QString rel = quelle.relativeFilePath(datei);

@@ -108,6 +108,8 @@ inline Z rechnen(Op op, Z v, Z r, bool& gut)
     }
     case Op::Hoch:
     case Op::Quadrat:
+    case Op::Kubik:
+    case Op::Hoch4:
         return hoch(v, r, gut);
     case Op::Durch: {
         const double n = r.re * r.re + r.im * r.im;
@@ -144,9 +146,9 @@ std::string KomplexTermMaschine::vorbereiten(std::string_view term)
 
     // Steps over constants only are computed once here.
     std::array<bool, detail::kPlatzAnzahl> konstant{};
-    for (std::size_t i = 0; i < band_.literale.size(); ++i) {
-        re_[i + 2] = band_.literale[i].first;
-        im_[i + 2] = band_.literale[i].second;
+    for (std::size_t i = 0; i < band_.literalSpeicher.size(); ++i) {
+        re_[i + 2] = band_.literalSpeicher[i].first;
+        im_[i + 2] = band_.literalSpeicher[i].second;
         konstant[i + 2] = true;
     }
     std::vector<Schritt> bleibt;
@@ -235,15 +237,6 @@ std::string komplexText(std::complex<double> v)
     t += formatMuster(std::fabs(v.imag()), "###0.0##");
     t += QStringLiteral(" i");
     return toCp1252(t);
-}
-
-namespace {
-constinit KomplexTermMaschine gemeinsameMaschine;
-}
-
-KomplexTermMaschine& gemeinsameKomplexTermMaschine()
-{
-    return gemeinsameMaschine;
 }
 
 double KomplexTermAuswerten(std::string& term, double& re, double im, int modus)

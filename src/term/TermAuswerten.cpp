@@ -11,20 +11,32 @@ using detail::Op;
 using detail::Schritt;
 
 namespace {
-// Constant-initialised, so they are usable from any point of the program's
-// start and cost no guard on the per-pixel path.
-constinit TermZustand gemeinsamerZustand;
-constinit TermMaschine gemeinsameMaschine;
+// The shared state and the shared evaluators, created on first use.
+struct Gemeinsam {
+    TermZustand zustand;
+    TermMaschine maschine;
+    KomplexTermMaschine komplex;
+};
+[[gnu::always_inline]] inline Gemeinsam& gemeinsam()
+{
+    static Gemeinsam g;
+    return g;
+}
 } // namespace
 
 TermZustand& termZustand()
 {
-    return gemeinsamerZustand;
+    return gemeinsam().zustand;
 }
 
 TermMaschine& gemeinsameTermMaschine()
 {
-    return gemeinsameMaschine;
+    return gemeinsam().maschine;
+}
+
+KomplexTermMaschine& gemeinsameKomplexTermMaschine()
+{
+    return gemeinsam().komplex;
 }
 
 void termZustandZuruecksetzen()
@@ -130,6 +142,18 @@ inline double rest(double l, double r)
     }
 }
 
+// A failed step leaves an infinite value or NaN, and almost every operation
+// passes such a value on, so that the term's value shows the failure. These
+// can bring an infinite operand back to a finite value (e^-inf = 0, 1/inf = 0,
+// arctan, sgn, 0.5^inf, inf^0), so the replay checks their operands (for
+// "/" only the right one: inf/c stays infinite).
+inline std::uint8_t bringtZurueck(Op op)
+{
+    if (op == Op::Durch)
+        return 2;
+    return op == Op::Exp || op == Op::Arctan || op == Op::Arccot || op == Op::Sgn || op == Op::Hoch ? 1 : 0;
+}
+
 inline bool gradAbhaengig(Op op)
 {
     return op == Op::Sin || op == Op::Cos || op == Op::Tan || op == Op::Cot;
@@ -143,8 +167,8 @@ template <std::size_t N>
 void falten(Band& band, std::array<double, N>& w)
 {
     std::array<bool, N> konstant{};
-    for (std::size_t i = 0; i < band.literale.size(); ++i) {
-        w[i + 2] = band.literale[i].first;
+    for (std::size_t i = 0; i < band.literalSpeicher.size(); ++i) {
+        w[i + 2] = band.literalSpeicher[i].first;
         konstant[i + 2] = true;
     }
     std::vector<Schritt> bleibt;
@@ -209,6 +233,7 @@ void falten(Band& band, std::array<double, N>& w)
         const int vorher = i > 0 ? bleibt[i - 1].ziel : 1;
         s.vorgaenger = static_cast<std::uint8_t>((s.a == vorher ? 1 : 0) |
                                                  (detail::istBinaer(s.op) && s.b == vorher ? 2 : 0));
+        s.pruefen = static_cast<std::uint8_t>(bringtZurueck(s.op) | (s.nach == detail::NachKDurch ? 4 : 0));
     }
     band.schritte = std::move(bleibt);
 }
@@ -241,8 +266,10 @@ double TermMaschine::wertIntern(double x, bool grad, bool& fehler)
     }
     double* w = wertplatz_.data();
     w[1] = x;
-    bool schlecht = false; // a failed step leaves a non-finite value
-    double letzter = x;    // the value of the step before
+    // A failed step leaves a non-finite value, which reaches the term's
+    // value unless a step marked pruefen would bring it back (bringtZurueck).
+    bool schlecht = false;
+    double letzter = x; // the value of the step before
     const Schritt* s = band_.schritte.data();
     const Schritt* const ende = s + band_.schritte.size();
 #if defined(__GNUC__)
@@ -261,13 +288,15 @@ double TermMaschine::wertIntern(double x, bool grad, bool& fehler)
     goto *sprung[static_cast<int>(s->op)]
 #define KX_SCHRITT(NAME)                              \
     L_##NAME:                                         \
+    if (s->pruefen)                                   \
+        schlecht |= !std::isfinite(r) || ((s->pruefen & 1) && !std::isfinite(l)); \
     letzter = rechnen(Op::NAME, l, r, grad);          \
     if (s->nach) {                                    \
-        schlecht |= !std::isfinite(letzter);          \
+        if (s->pruefen & 4)                           \
+            schlecht |= !std::isfinite(letzter);      \
         letzter = nachher(s->nach, letzter, w[s->k]); \
     }                                                 \
     w[s->ziel] = letzter;                             \
-    schlecht |= !std::isfinite(letzter);              \
     if (++s == ende)                                  \
         goto fertig;                                  \
     KX_OPERANDEN;
@@ -307,17 +336,23 @@ fertig:
     for (; s != ende; ++s) {
         const double l = (s->vorgaenger & 1) ? letzter : w[s->a];
         const double r = (s->vorgaenger & 2) ? letzter : w[s->b];
+        if (s->pruefen)
+            schlecht |= !std::isfinite(r) || ((s->pruefen & 1) && !std::isfinite(l));
         letzter = rechnen(s->op, l, r, grad);
         if (s->nach) {
-            schlecht |= !std::isfinite(letzter);
+            if (s->pruefen & 4)
+                schlecht |= !std::isfinite(letzter);
             letzter = nachher(s->nach, letzter, w[s->k]);
         }
         w[s->ziel] = letzter;
-        schlecht |= !std::isfinite(letzter);
     }
 #endif
+    // The last step computes the term's value; without steps it is a
+    // constant or x.
+    const double ergebnis = s == band_.schritte.data() ? w[band_.ergebnis] : letzter;
+    schlecht |= !std::isfinite(ergebnis);
     fehler = schlecht;
-    return schlecht ? 0 : w[band_.ergebnis];
+    return schlecht ? 0 : ergebnis;
 }
 
 double TermMaschine::wert(double x, bool grad, bool& fehler)
@@ -356,18 +391,21 @@ double TermMaschine::aufruf(std::string& term, double& x, int modus)
 
 double TermAuswerten(std::string& term, double& x, int modus)
 {
+    Gemeinsam& g = gemeinsam();
+    TermMaschine& maschine = g.maschine;
     if (modus == Auswerten) { // the per-pixel path
         bool fehler = false;
-        const double v = gemeinsameMaschine.wertIntern(x, false, fehler);
+        const double v = maschine.wertIntern(x, false, fehler);
+        TermZustand& zustand = g.zustand;
         if (fehler) {
-            gemeinsamerZustand.fehlerFlag = -1;
+            zustand.fehlerFlag = -1;
             x = 1000;
             return 0;
         }
-        gemeinsamerZustand.fehlerFlag = 0;
+        zustand.fehlerFlag = 0;
         return v;
     }
-    return gemeinsameMaschine.aufruf(term, x, modus);
+    return maschine.aufruf(term, x, modus);
 }
 
 } // namespace kx

@@ -63,7 +63,7 @@ QString KopierHinweisTitel();
 // evaluating replays it over the value slots, so evaluating does no text work.
 class TermMaschine {
 public:
-    constexpr TermMaschine() = default;
+    TermMaschine() = default;
 
     // Normalises and prepares term; it becomes the current term. Returns the Tokenterm.
     std::string vorbereiten(std::string_view term);
@@ -78,7 +78,7 @@ public:
     const std::string& tokenterm() const { return tokenterm_; }
     // The current term with its literals replaced by their slot marks.
     const std::string& platzterm() const { return band_.platzterm; }
-    int literalAnzahl() const { return static_cast<int>(band_.literale.size()); }
+    int literalAnzahl() const { return static_cast<int>(band_.literalSpeicher.size()); }
 
 private:
     double wertIntern(double x, bool grad, bool& fehler);
@@ -113,7 +113,7 @@ double KomplexBetrag(double re, double im);
 // literal ending in "I" is imaginary ("2I", "0.5I").
 class KomplexTermMaschine {
 public:
-    constexpr KomplexTermMaschine() = default;
+    KomplexTermMaschine() = default;
 
     std::string vorbereiten(std::string_view term);
     std::complex<double> wert(std::complex<double> z, bool& fehler);

@@ -220,7 +220,7 @@ bool Aufzeichner::literaleLesen(std::string_view t, std::vector<int>& aus)
             std::pair<double, double> wert;
             if (!neuerPlatz(platz) || !literalWert(t.substr(i, j - i), wert))
                 return false;
-            band_.literale.push_back(wert);
+            band_.literalSpeicher.push_back(wert);
             aus.push_back(kMarke + platz);
             // A literal standing alone in brackets loses them, pair by pair.
             while (aus.size() >= 2 && aus[aus.size() - 2] == '(' && j < t.size() && t[j] == ')') {

@@ -62,6 +62,9 @@ struct Schritt {
     // step: nach says which, k is the constant's slot.
     std::uint8_t nach = 0;
     std::uint8_t k = 0;
+    // Checks of the real replay (see bringtZurueck): bit 0 the operand a,
+    // bit 1 the operand b, bit 2 the value before the operation taken along.
+    std::uint8_t pruefen = 0;
 };
 
 // The kinds of Schritt::nach (v is the step's own value, K the constant).
@@ -70,7 +73,7 @@ enum Nach : std::uint8_t { NachNichts, NachPlusK, NachMinusK, NachKMinus, NachMa
 struct Band {
     std::vector<Schritt> schritte;
     // Values of the literal slots 2..n+1 as (real part, imaginary part).
-    std::vector<std::pair<double, double>> literale;
+    std::vector<std::pair<double, double>> literalSpeicher;
     int ergebnis = 0;        // slot holding the term's value
     bool fehlerhaft = true;  // malformed: every evaluation ends in the error outcome
     std::string platzterm;   // the term with literals replaced by slot marks

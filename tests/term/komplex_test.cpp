@@ -1,0 +1,202 @@
+// The complex evaluator.
+#include "term/TermAuswerten.h"
+
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <string>
+
+namespace {
+
+using C = std::complex<double>;
+
+class KomplexTest : public ::testing::Test {
+protected:
+    void SetUp() override { kx::termZustandZuruecksetzen(); }
+};
+
+struct Ergebnis {
+    double betrag;
+    C wert;
+    int fehlerFlag;
+    double re;
+};
+
+Ergebnis rufe(std::string term, C z, int modus = kx::VorbereitenAuswerten)
+{
+    double re = z.real();
+    const double b = kx::KomplexTermAuswerten(term, re, z.imag(), modus);
+    return {b, kx::gemeinsameKomplexTermMaschine().letzterWert(), kx::termZustand().fehlerFlag, re};
+}
+
+constexpr double kFehler = NAN;
+
+struct Fall {
+    const char* term;
+    C z;
+    C erwartet; // real part kFehler: error outcome
+    double genau = 1e-12;
+};
+
+TEST_F(KomplexTest, WerteUndFehler)
+{
+    const C i(0, 1);
+    const double ln2 = std::log(2.0);
+    const Fall faelle[] = {
+        {"x^2", {1, 1}, {0, 2}, 1e-6},                 // the argument uses 3.141592653 and friends
+        {"x+2i", 1, {1, 2}},
+        {"x+2i+0", 1, {1, 2}},
+        {"x*0.5i", 2, {0, 1}},
+        {"ln(x)", -1, {0, 3.141592653}},
+        {"ln(x)", i, {0, 1.57}},
+        {"sqr(x)", {3, -4}, {2, -1}},
+        {"sqr(x)", -4, {0, 2}},
+        {"sqr(x)", 4, {2, 0}},
+        {"x^0.5", -4, {0, 2}, 1e-8},
+        {"x^2i", 2, {std::cos(2 * ln2), std::sin(2 * ln2)}},
+        {"x^(1+1i)", 2, std::exp(C(1, 1) * ln2)},
+        {"x^0", 0, 1},
+        {"x^2", 0, 0},
+        {"exp(x)", {1, 2}, std::exp(C(1, 2))},
+        {"sin(x)", {1, 2}, std::sin(C(1, 2))},
+        {"cos(x)", {1, 2}, std::cos(C(1, 2))},
+        {"tan(x)", {1, 2}, std::tan(C(1, 2))},
+        {"cot(x)", {1, 2}, 1.0 / std::tan(C(1, 2))},
+        {"sinh(x)", {1, 2}, std::sinh(C(1, 2))},
+        {"cosh(x)", {1, 2}, std::cosh(C(1, 2))},
+        {"arcsin(x)", {0.5, 1}, std::asin(C(0.5, 1))},
+        {"arccos(x)", {0.5, 1}, std::acos(C(0.5, 1))},
+        {"arctan(x)", {0.5, 1}, std::atan(C(0.5, 1))},
+        {"arccot(x)", {0.5, 1}, 1.5708 - std::atan(C(0.5, 1))},
+        {"abs(x)", {3, 4}, 5},
+        {"sgn(x)", {3, 4}, {0.6, 0.8}},
+        {"sgn(x)", 0, 0},
+        {"(x+1)/(x-1)", {2, 1}, C(3, 1) / C(1, 1)},
+        {"2x-3", {1, 1}, {-1, 2}},
+        {"-x", {1, 1}, {-1, -1}},
+        {"x", {0.25, -7}, {0.25, -7}},
+        {"pi", 0, 3.14159},
+        // errors
+        {"1/x", 0, kFehler},
+        {"ln(x)", 0, kFehler},
+        {"x^(0-1)", 0, kFehler},
+        {"x^i", 0, kFehler},            // the logarithm of 0
+        {"exp(x)", 1000, kFehler},
+        {"x+i", 1, kFehler},            // a lone i is no literal
+        {"e^x", 1, kFehler},            // "e^" is not read here
+        {"x mod 2", 5, kFehler},
+        {"int(x)", 1, kFehler},         // no INT in the complex language
+        {"2i3", 1, kFehler},            // an "I" inside a literal
+        {"", 1, kFehler},               // an empty term stays empty
+        {"x x", 1, kFehler},
+        {"()", 1, kFehler},
+        {"arctan(x)", i, kFehler},      // a pole
+        {"cot(x)", 0, kFehler},
+        {"x^3\xB3", 1, kFehler},        // "³" is not read here
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string("term: ") + f.term + "  z = " + std::to_string(f.z.real()) + " + " +
+                     std::to_string(f.z.imag()) + "i");
+        const Ergebnis r = rufe(f.term, f.z);
+        if (std::isnan(f.erwartet.real())) {
+            EXPECT_EQ(r.fehlerFlag, -1);
+            EXPECT_EQ(r.re, 1000);
+        } else {
+            EXPECT_EQ(r.fehlerFlag, 0);
+            EXPECT_EQ(r.re, f.z.real());
+            EXPECT_NEAR(r.wert.real(), f.erwartet.real(), f.genau);
+            EXPECT_NEAR(r.wert.imag(), f.erwartet.imag(), f.genau);
+            EXPECT_NEAR(r.betrag, std::abs(f.erwartet), f.genau);
+        }
+    }
+}
+
+TEST_F(KomplexTest, Modus3SchreibtDenWertAlsText)
+{
+    kxtest::LocaleWahl deutsch(kxtest::deutsch());
+    Ergebnis r = rufe("x^2", {1, 1}, kx::VorbereitenAuswertenGrad);
+    EXPECT_NEAR(r.betrag, 2, 1e-12);
+    EXPECT_EQ(kx::termZustand().komplexWertText, "0,0 + 2,0 i");
+
+    rufe("x+2.5i", 1, kx::VorbereitenAuswertenGrad);
+    EXPECT_EQ(kx::termZustand().komplexWertText, "1,0 + 2,5 i");
+    rufe("x-1.23456i", 1234.5, kx::VorbereitenAuswertenGrad);
+    EXPECT_EQ(kx::termZustand().komplexWertText, "1234,5 - 1,235 i");
+
+    // Mode 2 leaves the text alone; a failed mode-3 call shows no old value.
+    rufe("x", 7, kx::VorbereitenAuswerten);
+    EXPECT_EQ(kx::termZustand().komplexWertText, "1234,5 - 1,235 i");
+    rufe("1/x", 0, kx::VorbereitenAuswertenGrad);
+    EXPECT_EQ(kx::termZustand().komplexWertText, "");
+
+    kxtest::LocaleWahl c(QLocale::c());
+    rufe("x+2.5i", 1, kx::VorbereitenAuswertenGrad);
+    EXPECT_EQ(kx::termZustand().komplexWertText, "1.0 + 2.5 i");
+}
+
+TEST_F(KomplexTest, ModiUndEigenerZustand)
+{
+    std::string real = "x^2";
+    double x = 0;
+    kx::TermAuswerten(real, x, kx::Vorbereiten);
+
+    std::string t = "x*x+1";
+    double re = 0;
+    kx::KomplexTermAuswerten(t, re, 0, kx::Vorbereiten);
+    EXPECT_EQ(t, "\x97*\x97+1");
+    EXPECT_EQ(kx::termZustand().fehlerFlag, 0);
+
+    // Mode 1 evaluates the current complex term whatever the text says.
+    Ergebnis r = rufe("egal", {0, 1}, kx::Auswerten);
+    EXPECT_EQ(r.fehlerFlag, 0);
+    EXPECT_NEAR(r.betrag, 0, 1e-15);
+
+    // The real evaluator's current term is untouched.
+    x = 3;
+    EXPECT_EQ(kx::TermAuswerten(real, x, kx::Auswerten), 9);
+
+    for (int modus : {-1, 4}) {
+        r = rufe("x", 2, modus);
+        EXPECT_EQ(r.fehlerFlag, -1);
+        EXPECT_EQ(r.re, 1000);
+        EXPECT_EQ(r.betrag, 0);
+    }
+    r = rufe("", {3, 4}, kx::Auswerten);
+    EXPECT_NEAR(r.betrag, std::abs(C(3, 4) * C(3, 4) + 1.0), 1e-12);
+}
+
+TEST_F(KomplexTest, KonstanterTermBleibtAuswertbar)
+{
+    std::string t = "2i";
+    double re = 0;
+    kx::KomplexTermAuswerten(t, re, 0, kx::Vorbereiten);
+    for (int n = 0; n < 10000; ++n) {
+        re = n;
+        ASSERT_EQ(kx::KomplexTermAuswerten(t, re, 1, kx::Auswerten), 2);
+        ASSERT_EQ(kx::termZustand().fehlerFlag, 0);
+    }
+}
+
+TEST(KomplexArgument, Faelle)
+{
+    const struct {
+        double re, im, winkel;
+    } faelle[] = {
+        {0, 0, 0},
+        {0, 1, 1.57},
+        {0, -1, 4.71},
+        {-1, 0, 3.141592653},
+        {1, -1, std::atan(-1.0) + 6.283},
+        {1, 1, std::atan(1.0)},
+        {-1, -1, std::atan(1.0) + 3.141592653},
+        {-1, 1, std::atan(-1.0) + 3.141592653},
+    };
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(kx::KomplexArgument(f.re, f.im), f.winkel) << f.re << " " << f.im;
+    EXPECT_DOUBLE_EQ(kx::KomplexBetrag(3, -4), 5);
+}
+
+} // namespace
