@@ -1,4 +1,5 @@
 #include "sheets/BlattFenster.h"
+#include "sheets/Speichneu.h"
 #include "sheets/TexTextForm.h"
 
 #include "common/Zahlformat.h"
@@ -596,6 +597,7 @@ void blattFensterEintragen()
     tafel.fabrik = []() -> QWidget* { return new Form59; };
     reg.eintragen(tafel);
     reg.eintragen(texTextFormEintrag());
+    reg.eintragen(speichneuEintrag());
 
     // The full-sheet notice, once per sheet until it has room again.
     BlattZustand& z = blattZustand();

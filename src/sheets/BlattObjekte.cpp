@@ -31,8 +31,12 @@ QString Zelle::text() const
 {
     if (const QString* t = std::get_if<QString>(&wert_))
         return *t;
-    if (const double* d = std::get_if<double>(&wert_))
-        return QLocale().toString(*d, 'g', 15);
+    if (const double* d = std::get_if<double>(&wert_)) {
+        // No group separators: the text is read back as a number.
+        QLocale l;
+        l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
+        return l.toString(*d, 'g', 15);
+    }
     return QString();
 }
 

@@ -1,9 +1,13 @@
 #include "sheets/Plotprozeduren.h"
 
+#include "common/Cp1252.h"
 #include "render/Koordinatensystem.h"
 #include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
 
 namespace kx {
 
@@ -116,12 +120,136 @@ int BlattObjektAnhaengen(int s, const QString& art)
 } // namespace kx
 
 // ---------------------------------------------------------------------------
-// Plot procedures (to be completed).
+// Plot procedures.
 
 namespace kx {
-void GraphEintragen(std::string&, const QString&, int, int, int) {}
-void AbleitungEintragen(std::string&, const QString&, int, int, int) {}
-void ZweiteAbleitungEintragen(std::string&, const QString&, int, int, int) {}
-void UmkehrfunktionEintragen(std::string&, const QString&, int, int, int) {}
-void FolgeEintragen(std::string&, const QString&, int, int, int, int, int, const QString&) {}
+
+namespace {
+
+// What a plot procedure writes besides kind, term and fields 4 to 6.
+enum class Plotart { Graph, Ableitung, ZweiteAbleitung, Umkehrfunktion, Folge };
+
+struct Plotauftrag {
+    Plotart plot;
+    QString art;
+    int rot = 0, gruen = 0, blau = 0;
+    int nVon = 0, nBis = 0;
+};
+
+void felderSchreiben(int s, int k, const Plotauftrag& p, const std::string& term)
+{
+    BlattZustand& z = blattZustand();
+    const Blattansicht& a = z.ansicht;
+    const size_t i = size_t(s);
+    BlattObjekte& t = z.blattObjekte;
+    auto setze = [&](int f, const Zelle& w) { t.setzen(s, k, f, w); };
+
+    setze(3, Zelle(fromCp1252(term)));
+    setze(4, Zelle(a.blattEinheit[i]));
+    setze(5, Zelle(a.blattVerschiebungX[i]));
+    setze(6, Zelle(a.blattVerschiebungY[i]));
+    setze(7, Zelle(s));
+    auto farbe = [&](int r, int g, int b) {
+        setze(15, Zelle(r));
+        setze(16, Zelle(g));
+        setze(17, Zelle(b));
+    };
+    switch (p.plot) {
+    case Plotart::Graph:
+    case Plotart::Ableitung:
+    case Plotart::ZweiteAbleitung:
+        setze(8, Zelle(a.blattErweiterungX[i]));
+        setze(9, Zelle(a.blattErweiterungY[i]));
+        setze(10, Zelle(z.bereichVon));
+        setze(11, Zelle(z.bereichBis));
+        setze(12, Zelle(a.blattStreckungY[i]));
+        if (p.plot == Plotart::Graph)
+            farbe(p.rot, p.gruen, p.blau);
+        else if (p.plot == Plotart::ZweiteAbleitung) {
+            const Farbe& f2 = shellZustand().farbeAbleitung2;
+            farbe(f2.r, f2.g, f2.b);
+        }
+        break;
+    case Plotart::Umkehrfunktion:
+        setze(8, Zelle(a.blattErweiterungX[i]));
+        setze(9, Zelle(a.blattErweiterungY[i]));
+        setze(10, Zelle(a.blattStreckungY[i]));
+        farbe(p.rot, p.gruen, p.blau);
+        break;
+    case Plotart::Folge:
+        setze(8, Zelle(p.nVon));
+        setze(9, Zelle(p.nBis));
+        setze(10, Zelle(a.blattErweiterungX[i]));
+        setze(11, Zelle(a.blattErweiterungY[i]));
+        setze(12, Zelle(a.blattStreckungY[i]));
+        farbe(p.rot, p.gruen, p.blau);
+        break;
+    }
+}
+
+// The common steps: for each ticked sheet, a coordinate system when the
+// sheet has none, the record appended and drawn at once, the caption, and
+// the caller's text put back. A full sheet takes no record: the append call
+// tells the user once, and nothing is drawn on that sheet.
+void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p)
+{
+    Form59* tafel = Form59::laden();
+    if (!tafel)
+        return;
+    const std::string kopie = term;
+    const bool punktZuStern = p.plot == Plotart::Graph || p.plot == Plotart::Umkehrfunktion
+                              || p.plot == Plotart::Folge;
+    BlattZustand& z = blattZustand();
+    for (int s = 1; s <= 4; ++s) {
+        if (!tafel->angehakt(s))
+            continue;
+        z.ausgabeZiel = s;
+        const int k = BlattObjektAnhaengen(s, p.art);
+        if (k == 0)
+            continue;
+        felderSchreiben(s, k, p, term);
+        ObjektZeichnen(s, k);
+
+        BlattFenster* fenster = p.plot == Plotart::Umkehrfunktion ? BlattFenster::oeffnen(s)
+                                                                   : BlattFenster::offen(s);
+        if (fenster) {
+            fenster->bild1()->update();
+            fenster->setWindowTitle(QStringLiteral("(%1) y = ").arg(s) + beschriftung);
+        }
+        term = kopie;
+        if (punktZuStern)
+            replac("\xB7", "*", term);
+    }
+}
+
+} // namespace
+
+void GraphEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau)
+{
+    plotten(term, beschriftung, {Plotart::Graph, Objektart::FX, rot, gruen, blau});
+}
+
+void AbleitungEintragen(std::string& term, const QString& beschriftung, int, int, int)
+{
+    plotten(term, beschriftung, {Plotart::Ableitung, Objektart::FX1});
+}
+
+void ZweiteAbleitungEintragen(std::string& term, const QString& beschriftung, int, int, int)
+{
+    plotten(term, beschriftung, {Plotart::ZweiteAbleitung, Objektart::FX2});
+}
+
+void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau)
+{
+    plotten(term, beschriftung, {Plotart::Umkehrfunktion, Objektart::INV, rot, gruen, blau});
+}
+
+void FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, int nVon, int nBis,
+                    const QString& art)
+{
+    // The caption always shows the term.
+    const QString beschriftung = fromCp1252(term);
+    plotten(term, beschriftung, {Plotart::Folge, art, rot, gruen, blau, nVon, nBis});
+}
+
 } // namespace kx

@@ -24,6 +24,8 @@ TEST(Zelle, ZahlUndTextJeNachGespeichertemWert)
         {Zelle(QStringLiteral("KS")), 0, false, "KS"},
         {Zelle(QString()), 0, false, ""},
         {Zelle(7), 7, true, "7"},
+        // Read back as a number, so never with a group separator.
+        {Zelle(1234.5), 1234.5, true, "1234,5"},
     };
     for (const Fall& f : faelle) {
         bool ok = !f.ok;

@@ -84,7 +84,8 @@ TEST_F(Neuzeichnen, AnsichtDesBlattesAufJedemObjekt)
     EXPECT_DOUBLE_EQ(k.einheit, 0.5);
     EXPECT_DOUBLE_EQ(k.verschiebungX, 1);
     EXPECT_DOUBLE_EQ(k.verschiebungY, -2);
-    EXPECT_DOUBLE_EQ(blattZustand().einheit, 0.5);
+    // The "FX" record after it set the current unit to its own field 4, unzoomed.
+    EXPECT_DOUBLE_EQ(blattZustand().einheit, 1);
     EXPECT_DOUBLE_EQ(renderZustand().ursprungX, 4);
     EXPECT_DOUBLE_EQ(renderZustand().ursprungY, -2);
     // The coordinate system was drawn on the sheet's canvas.
