@@ -1,0 +1,51 @@
+#include "analysis/Eingabeterm.h"
+
+#include "common/Cp1252.h"
+#include "render/Graph.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <vector>
+
+namespace kx {
+
+void KonstantennamenErsetzen(std::string& term)
+{
+    const ShellZustand& z = shellZustand();
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 10; ++i) {
+        std::string n = toCp1252(z.nutzerNamen[size_t(i)]);
+        if (!n.empty())
+            namen.push_back(n);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        const std::string name = toCp1252(z.nutzerNamen[size_t(i)]);
+        if (name.empty())
+            continue;
+        // A longer name that contains this one ("ab" beside "a") keeps its letters.
+        nameErsetzen(term, name, std::string(1, char(210 + i)), namen);
+    }
+}
+
+Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
+{
+    QString t = eingabe;
+    const qsizetype gleich = t.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        t = t.mid(gleich + 1);
+    t.remove(QLatin1Char(' '));
+    if ((schritte & SchrittLeerNull) && t.isEmpty())
+        t = QStringLiteral("0");
+
+    Eingabeterm e;
+    e.beschriftung = t;
+    t.replace(QChar(0x00B7), QLatin1Char('*'));
+    e.term = toCp1252(t);
+    if (schritte & SchrittKonstanten)
+        KonstantennamenErsetzen(e.term);
+    if (schritte & SchrittNormieren)
+        TermNormieren(e.term);
+    return e;
+}
+
+} // namespace kx

@@ -1,0 +1,37 @@
+#pragma once
+// Turning the text of the input bar into a term for the plot procedures and
+// the analysis tools.
+#include <QString>
+#include <string>
+
+namespace kx {
+
+// The optional steps of the preparation; each caller picks its own set.
+enum Termschritt : unsigned {
+    SchrittKeiner = 0,
+    SchrittLeerNull = 1,       // an empty text becomes "0"
+    SchrittKonstanten = 2,     // user-constant names become their placeholders
+    SchrittNormieren = 4,      // TermNormieren
+};
+
+struct Eingabeterm {
+    std::string term;          // cp1252 bytes for the term engine
+    QString beschriftung;      // the text as the sheet caption shows it (with "·")
+};
+
+// The steps in this order: the text after the first "=" (the whole text when
+// it has none); every blank removed; [empty -> "0"]; the caption copy taken;
+// every "·" turned into "*"; [the name of each user constant 1 to 10 replaced
+// by its placeholder, byte 210 + slot]; [normalised].
+//
+// A constant's name is replaced wherever it stands for itself: not inside a
+// function word of the term language (so the "a" of "tan" stays) and not
+// inside the longer name of another constant. Names are matched without
+// regard to case, as the term language reads "A" and "a" alike.
+Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte);
+
+// The user-constant step on its own, with the names of the shell's slots 1
+// to 10 (an empty name is skipped).
+void KonstantennamenErsetzen(std::string& term);
+
+} // namespace kx

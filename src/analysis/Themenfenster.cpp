@@ -1,0 +1,128 @@
+#include "analysis/Themenfenster.h"
+
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace kx {
+
+AnalyseZustand& analyseZustand()
+{
+    static AnalyseZustand z;
+    return z;
+}
+
+void analyseZustandZuruecksetzen()
+{
+    analyseZustand() = AnalyseZustand{};
+}
+
+void eingabefensterGeladen()
+{
+    ++analyseZustand().anzahlEingabefenster;
+}
+
+void eingabefensterEntladen()
+{
+    AnalyseZustand& z = analyseZustand();
+    z.anzahlEingabefenster = std::max(0, z.anzahlEingabefenster - 1);
+    if (z.anzahlEingabefenster == 0) {
+        eingabeleisteSchliessen();
+        Fensterregister::instanz().schliessen(QStringLiteral("Form59"));
+    }
+}
+
+namespace {
+
+class QuickInfoFilter : public QObject {
+public:
+    QuickInfoFilter(QWidget* w, const QString& text) : QObject(w), text_(text) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
+            quickInfo(text_);
+        return false;
+    }
+
+private:
+    QString text_;
+};
+
+class MausknopfFilter : public QObject {
+public:
+    MausknopfFilter(QAbstractButton* k, std::function<void()> links, std::function<void()> rechts)
+        : QObject(k), links_(std::move(links)), rechts_(std::move(rechts))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* knopf = qobject_cast<QAbstractButton*>(o);
+        if (!knopf || !knopf->isEnabled())
+            return false;
+        // The second press of a double click acts no more than a single press.
+        if (e->type() == QEvent::MouseButtonDblClick)
+            return true;
+        const auto* m = static_cast<QMouseEvent*>(e);
+        if (m->button() == Qt::LeftButton) {
+            knopf->setFocus(Qt::MouseFocusReason);
+            if (links_)
+                links_();
+            return true;
+        }
+        if (m->button() == Qt::RightButton && rechts_) {
+            rechts_();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> links_;
+    std::function<void()> rechts_;
+};
+
+} // namespace
+
+void quickInfoAnbinden(QWidget* steuerelement, const QString& text)
+{
+    if (!steuerelement)
+        return;
+    steuerelement->installEventFilter(new QuickInfoFilter(steuerelement, text));
+}
+
+void mausknopfAnbinden(QAbstractButton* knopf, std::function<void()> links, std::function<void()> rechts)
+{
+    if (!knopf)
+        return;
+    knopf->installEventFilter(new MausknopfFilter(knopf, links, std::move(rechts)));
+    QObject::connect(knopf, &QAbstractButton::clicked, knopf, [links] {
+        if (links)
+            links();
+    });
+}
+
+Sanduhr::Sanduhr()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+Sanduhr::~Sanduhr()
+{
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace kx
