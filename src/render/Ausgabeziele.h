@@ -68,8 +68,8 @@ struct RenderZustand {
     double svgMassstab = 20;        // S: SVG user units per sheet unit
     int svgSchrittweite = 1;        // density of SVG curve points
     int texBezierPunkte = 0;        // points per bezier run of the last TeX curve
-    int texBezierJeLauf = 10;       // export dialog: points per bezier
-    int texDichte = 1;              // export dialog: TeX density
+    int texBezierJeLauf = 15;       // export dialog: points per bezier (its start value)
+    int texDichte = 5;              // export dialog: TeX density (its start value)
 
     Druckeinstellung druck;         // druckMassstabX/Y, druckRandX/Y
 

@@ -4,6 +4,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Kurve.h"
+#include "render/Kurventext.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
@@ -60,12 +61,57 @@ void druckerMassstabFest(Canvas& d)
     d.massstabSetzen({65, -15, 65 + 30 * w, -15 + 30 * h});
 }
 
+// A curve written into texPuffer or svgPuffer, framed by the comment lines of
+// its kind and, in SVG, by a group carrying its colour and stroke width. The
+// graph takes the export's points per bezier (TeX) or step width (SVG); the
+// derivatives are always written segment by segment.
+void kurveAlsText(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, double ox, double oy, int ex,
+                  int ey, const Spaltenwert& wert, const QColor& farbe)
+{
+    RenderZustand& rz = renderZustand();
+    const ShellZustand& sz = shellZustand();
+    const char* objektart = art == Kurvenart::Graph ? "FX" : art == Kurvenart::Ableitung1 ? "FX1" : "FX2";
+    const Objektkommentare km = objektKommentare(objektart);
+    Textkurve k;
+    k.svgMassstab = rz.svgMassstab;
+
+    if (ziel == ziel::tex) {
+        if (art == Kurvenart::Graph) {
+            k.punkteJeBezier = rz.texBezierPunkte = rz.texBezierJeLauf;
+            k.dichte = rz.texDichte;
+        }
+        if (!km.texBeginn.empty())
+            rz.texPuffer.zeile(km.texBeginn);
+        kurveSchreiben(rz.texPuffer, art, Zielart::TeX, sp, s, ox, oy, ex, ey, wert, k);
+        if (!km.texEnde.empty())
+            rz.texPuffer.zeile(km.texEnde);
+        return;
+    }
+
+    const QString& breite = art == Kurvenart::Graph        ? sz.strichstaerkeGraph
+                            : art == Kurvenart::Ableitung1 ? sz.strichstaerkeAbleitung1
+                                                           : sz.strichstaerkeAbleitung2;
+    if (art == Kurvenart::Graph)
+        k.punkteJeBezier = rz.texBezierPunkte = rz.svgSchrittweite;
+    Textsenke& svg = rz.svgPuffer;
+    svg.zeile(km.svgBeginn);
+    svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
+              "; fill:none; stroke-width:" + svgText(breite) + "; stroke-linecap:round\">");
+    kurveSchreiben(svg, art, Zielart::Svg, sp, s, ox, oy, ex, ey, wert, k);
+    svg.zeile("</g>");
+    svg.zeile(km.svgEnde);
+}
+
 void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, double ox, double oy,
                   int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
 {
     const auto za = zielartVon(ziel);
-    if (!za || *za == Zielart::TeX || *za == Zielart::Svg)
+    if (!za)
         return;
+    if (*za == Zielart::TeX || *za == Zielart::Svg) {
+        kurveAlsText(art, ziel, sp, s, ox, oy, ex, ey, wert, farbe);
+        return;
+    }
     Canvas* c = zielCanvas(ziel);
     if (!c)
         return;

@@ -12,7 +12,9 @@ namespace kx {
 // (multiplies every value), origin (ox, oy) in grid units, the range xVon to
 // xBis (used only while the domain window is open; otherwise the frame's
 // columns), size steps ex, ey, on the target, in the colour (rot, gruen,
-// blau). The term is prepared in place; callers pass a copy. Terms with
+// blau). On the TeX and SVG targets the curve is appended to texPuffer or
+// svgPuffer with the export's settings (points per bezier and density, SVG
+// step width). The term is prepared in place; callers pass a copy. Terms with
 // user-constant placeholders (bytes 211 to 220) are evaluated with
 // TermMitKonstantenAuswerten.
 void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,

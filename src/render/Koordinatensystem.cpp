@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/KoordinatensystemText.h"
 #include "render/Strichschrift.h"
 #include "shell/ShellZustand.h"
 
@@ -217,14 +218,22 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
     ex = std::max(ex, 0);
     ey = std::max(ey, 0);
 
+    if (z == ziel::tex || z == ziel::svg) {
+        const ShellZustand& sz = shellZustand();
+        const KsText ks{einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, sz.rasterArt};
+        if (z == ziel::tex)
+            koordinatensystemTexSchreiben(rz.texPuffer, ks);
+        else
+            koordinatensystemSvgSchreiben(rz.svgPuffer, ks, rz.svgMassstab, sz.farbeHintergrund, sz.farbeRaster);
+        return;
+    }
     if (istPixelziel(z)) {
         if (Canvas* c = zielCanvas(z)) {
             pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
             return;
         }
     }
-    // Targets without a canvas, and the text targets, whose writers come with
-    // the TeX and SVG export: nothing drawn, the printer back at width 1.
+    // Targets without a canvas: nothing drawn, the printer back at width 1.
     druckerStrichbreite(1);
 }
 

@@ -12,7 +12,9 @@ namespace kx {
 // grid units and size steps ex, ey on the target. Reads rasterArt,
 // abbruchStatus (7: draw over the picture), the colours farbeHintergrund,
 // farbeRaster and farbeKoordinatensystem; writes ursprungX and ursprungY.
-// A target that is not open draws nothing.
+// A target that is not open draws nothing. The TeX target starts texPuffer
+// anew with the picture head; the SVG target appends to svgPuffer with the
+// scale svgMassstab.
 void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
                                Zeichenziel ziel);
 

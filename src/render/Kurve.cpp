@@ -46,18 +46,32 @@ Spalten kurvenSpalten(double s, double ox, int ex, std::optional<std::pair<doubl
 
 namespace {
 
-//                          F   zX   zY   ganz  vor  erste  dX  dY           versatz schnitt zulage kanten
-const Kurvenregeln graphBild    {1,  0,   0,   false, 0, 0,  3,  400,         1, false, 0,  false};
-const Kurvenregeln graphDrucker {15, 0,   0,   true,  0, 0,  45, 6000,        1, true,  0,  false};
-const Kurvenregeln graphTeX     {1,  0,   0,   false, 0, 0,  3,  400,         0, true,  0,  false};
-const Kurvenregeln graphSvg     {1,  0,   0,   false, 0, 0,  3,  400,         0, true,  20, false};
-const Kurvenregeln abl1Bild     {1,  0.2, 0.5, true,  2, 0,  3,  100,         0, false, 0,  false};
-const Kurvenregeln abl1Drucker  {15, 0.2, 0.5, true,  0, 3,  45, keineGrenze, 0, true,  0,  false};
-const Kurvenregeln abl1Text     {1,  0.2, 0.5, false, 0, 3,  3,  keineGrenze, 0, true,  0,  false};
-const Kurvenregeln abl2Bild     {1,  0,   0,   false, 3, 0,  3,  200,         0, false, 0,  false};
-const Kurvenregeln abl2Drucker  {15, 0,   0,   true,  3, 0,  45, keineGrenze, 1, true,  0,  false};
-const Kurvenregeln abl2TeX      {1,  0,   0,   false, 0, 3,  3,  keineGrenze, 0, true,  0,  false};
-const Kurvenregeln abl2Svg      {1,  0,   0,   false, 0, 3,  3,  keineGrenze, 0, true,  0,  true};
+constexpr double kG = keineGrenze;
+
+//                          F   zX   zY   ganz  vor  erste  dX  dY    versatz schnitt zulage kanten
+//                          svgSprung musterStart  muster     texWaagerecht entlang
+const Kurvenregeln graphBild    {1,  0,   0,   false, 0, 0,  3,  400, 1, false, 0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, false};
+const Kurvenregeln graphDrucker {15, 0,   0,   true,  0, 0,  45, 6000, 1, true, 0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, false};
+const Kurvenregeln graphTeX     {1,  0,   0,   false, 0, 0,  3,  400, 0, true,  0,  false,
+                                 kG,  "#000.00",  "#000.00",  true,  false};
+const Kurvenregeln graphSvg     {1,  0,   0,   false, 0, 0,  3,  400, 0, true,  20, false,
+                                 200, "#000.00",  "#000.00",  false, false};
+const Kurvenregeln abl1Bild     {1,  0.2, 0.5, true,  2, 0,  3,  100, 0, false, 0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, false};
+const Kurvenregeln abl1Drucker  {15, 0.2, 0.5, true,  0, 3,  45, kG,  0, true,  0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, false};
+const Kurvenregeln abl1Text     {1,  0.2, 0.5, false, 0, 3,  3,  kG,  0, true,  0,  false,
+                                 kG,  "#000.000", "#000.00",  true,  false};
+const Kurvenregeln abl2Bild     {1,  0,   0,   false, 3, 0,  3,  200, 0, false, 0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, false};
+const Kurvenregeln abl2Drucker  {15, 0,   0,   true,  3, 0,  45, kG,  1, true,  0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, false};
+const Kurvenregeln abl2TeX      {1,  0,   0,   false, 0, 3,  3,  kG,  0, true,  0,  false,
+                                 kG,  "#000.00",  "#000.00",  true,  false};
+const Kurvenregeln abl2Svg      {1,  0,   0,   false, 0, 3,  3,  kG,  0, true,  0,  true,
+                                 kG,  "#000.00",  "####.00",  false, false};
 
 } // namespace
 
@@ -124,7 +138,8 @@ std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, 
     const double F = r.faktor;
     const double T = F * (31 - 30.0 * ey);
     const double B = F * (449 + 30.0 * ey);
-    const double d = F;
+    // The cut x: by the column step, or along the segment.
+    const double d = r.schnittEntlang ? bis.x() - von.x() : F;
     const double y0 = von.y(), y1 = bis.y();
     Kurvenstueck k{von, bis};
     // Every test looks at the unclipped ends.
@@ -154,14 +169,12 @@ std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, 
     return k;
 }
 
-void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
-                   double oy, int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
+std::optional<std::pair<long long, long long>> sichtbareSpalten(const Kurvenregeln& r, const Spalten& sp,
+                                                                double s, double ox, int ex)
 {
-    const Kurvenregeln& r = kurvenregeln(art, ziel);
     if (sp.letzte < 0)
-        return;
-    // Columns far off the frame cannot show; a huge domain range is cut to
-    // the frame's neighbourhood. Column i lies at pixel p0 + i.
+        return std::nullopt;
+    // Column i lies at pixel p0 + i.
     const double p0 = 30 * sp.x(0) / einheitSicher(s) + 380 + 30 * ox;
     long long erste = -r.vorlauf;
     long long letzte = sp.letzte;
@@ -169,13 +182,23 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         const double lo = 125 - 30.0 * ex - 2000 - p0;
         const double hi = 636 + 30.0 * ex + 2000 - p0;
         if (hi < double(erste) || lo > double(letzte))
-            return;
+            return std::nullopt;
         erste = std::max(erste, (long long)std::ceil(lo) - r.vorlauf - 1);
         letzte = std::min(letzte, (long long)std::floor(hi) + 1);
     }
+    return std::make_pair(erste, letzte);
+}
+
+void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
+                   double oy, int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
+{
+    const Kurvenregeln& r = kurvenregeln(art, ziel);
+    const auto bereich = sichtbareSpalten(r, sp, s, ox, ex);
+    if (!bereich)
+        return;
 
     std::optional<QPointF> vorher;
-    for (long long i = erste; i <= letzte; ++i) {
+    for (long long i = bereich->first; i <= bereich->second; ++i) {
         const double x = sp.x(i);
         const std::optional<double> y = wert(i, x);
         const std::optional<QPointF> p = y ? kurvenPunkt(r, s, ox, oy, x, *y) : std::nullopt;

@@ -62,6 +62,19 @@ struct Kurvenregeln {
     // on the band's edges count as inside.
     double bandZulageOben = 0;
     bool kantenInnen = false;
+    // SVG polyline: a segment whose unclipped vertical step is this or more
+    // adds no pair.
+    double svgSprungGrenze = keineGrenze;
+    // SVG polyline: the pattern of the pair that begins an element and of
+    // every other pair.
+    const char* svgMusterStart = "#000.00";
+    const char* svgMuster = "#000.00";
+    // TeX: a segment with an end left or right of the frame is not written
+    // (LaTeX would draw it beside the picture).
+    bool texWaagerechtSchneiden = false;
+    // Frame clip: the cut point's x interpolated along the segment (curves
+    // that run in any direction) instead of by the column step.
+    bool schnittEntlang = false;
 };
 
 const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel);
@@ -86,6 +99,12 @@ struct Kurvenstueck {
 // keeps it only when both ends lie inside the band F*(30 - 30*ey) to
 // F*(450 + 30*ey) (see bandZulageOben, kantenInnen).
 std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, QPointF bis, int ey);
+
+// The columns worth sampling: first to last of the range, less those that lie
+// so far beside the frame (2000 pixels) that nothing of them can show. A huge
+// domain range is not walked column by column. Nothing when no column is left.
+std::optional<std::pair<long long, long long>> sichtbareSpalten(const Kurvenregeln& r, const Spalten& sp,
+                                                                double s, double ox, int ex);
 
 // The value of column i at x, or nothing where it cannot be evaluated. Called
 // once per column, in column order.

@@ -94,9 +94,34 @@ std::string farbText(const Farbe& f)
 
 std::string exportZahl(double v, std::string_view muster)
 {
-    std::string s = formatMuster(v, muster, false).toStdString();
+    // Formatting with the point directly gives the same text as formatting
+    // with a decimal comma and turning it into a point, and stays a plain
+    // ASCII number under locales whose separator is neither.
+    std::string s = formatMuster(v, muster, true).toStdString();
     std::replace(s.begin(), s.end(), ',', '.');
     return s;
+}
+
+std::string svgText(const QString& text)
+{
+    std::string aus;
+    aus.reserve(size_t(text.size()));
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F))
+            continue;
+        if ((c >= 0xD800 && c <= 0xDFFF) || c == 0xFFFE || c == 0xFFFF || c > 0x10FFFF)
+            continue;
+        switch (c) {
+        case '&': aus += "&amp;"; continue;
+        case '<': aus += "&lt;"; continue;
+        case '>': aus += "&gt;"; continue;
+        case '"': aus += "&quot;"; continue;
+        default: break;
+        }
+        const QByteArray u = QString::fromUcs4(&c, 1).toUtf8();
+        aus.append(u.constData(), size_t(u.size()));
+    }
+    return aus;
 }
 
 Objektkommentare objektKommentare(std::string_view art)

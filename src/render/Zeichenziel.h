@@ -127,8 +127,15 @@ std::string farbText(int rot, int gruen, int blau);
 std::string farbText(const Farbe& f);
 
 // A number of an export text: formatted with the pattern (such as "##0.00")
-// under the user's number settings, then every "," turned into ".".
+// and always written with a decimal point, whatever the user's number
+// settings. Callers pass finite values; a non-finite one gives "NaN" or "Inf".
 std::string exportZahl(double v, std::string_view muster);
+
+// Text or attribute content of an SVG element taken from data (numbers in
+// the user's format, terms, typed labels, settings): "&", "<", ">" and '"'
+// become entities, control characters (C0, DEL, C1) and code points that XML
+// forbids are dropped. The result is UTF-8.
+std::string svgText(const QString& text);
 
 // ---------------------------------------------------------------------------
 // Begin and end comments of an object kind in TeX and SVG texts. An empty
