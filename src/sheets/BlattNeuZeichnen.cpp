@@ -4,6 +4,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
+#include "render/Textzeichen.h"
 #include "sheets/BlattZustand.h"
 #include "shell/ShellZustand.h"
 
@@ -311,6 +312,13 @@ void zweiteAbleitungWiedergeben(const Wiedergabe& w)
                             w.argGanz(12));
 }
 
+// Bold and italic are stored as numbers: anything but 0 is set.
+void textzeichenWiedergeben(const Wiedergabe& w)
+{
+    TextzeichenZeichnen(w.argZahl(0), w.argZahl(1), w.argGanz(2), w.argGanz(3), w.ziel, w.argGanz(5),
+                        w.argGanz(6), w.argZahl(7), w.argZahl(8) != 0, w.argZahl(9) != 0);
+}
+
 } // namespace
 
 Artregister::Artregister()
@@ -331,6 +339,7 @@ void Artregister::zuruecksetzen()
     eintragen(Objektart::FX, graphWiedergeben);
     eintragen(Objektart::FX1, ableitungWiedergeben);
     eintragen(Objektart::FX2, zweiteAbleitungWiedergeben);
+    eintragen(Objektart::TEXT, textzeichenWiedergeben);
 }
 
 void Artregister::eintragen(const QString& art, unsigned modi, Objektzeichner zeichner)

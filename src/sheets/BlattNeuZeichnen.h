@@ -159,8 +159,8 @@ struct Wiedergabe {
 using Objektzeichner = std::function<void(const Wiedergabe&)>;
 
 // The renderers of the record kinds. A subsystem registers its kinds when it
-// is built; a kind without a renderer is passed over. "KS", "FX", "FX1" and
-// "FX2" are registered from the start.
+// is built; a kind without a renderer is passed over. "KS", "FX", "FX1",
+// "FX2" and "TEXT" are registered from the start.
 class Artregister {
 public:
     static Artregister& instanz();

@@ -348,6 +348,15 @@ Speichneu::Seitenteile Speichneu::tabAufbauen(Reiter r, QWidget* seite, const st
         t.verzeichnis->hideColumn(c);
     mitte->addWidget(beschriftung(QStringLiteral("Verzeichnisse:"), seite));
     mitte->addWidget(t.verzeichnis, 1);
+    // The folder model reads lazily: once a folder on the way to the chosen
+    // one has been read, bring the chosen folder into view again.
+    connect(ordnerModell_, &QFileSystemModel::directoryLoaded, t.verzeichnis,
+            [this, r](const QString& geladen) {
+                const Tab& d = tabs_[size_t(r)];
+                const QString g = QDir::cleanPath(geladen);
+                if (d.ordner == g || d.ordner.startsWith(g.endsWith(QLatin1Char('/')) ? g : g + QLatin1Char('/')))
+                    d.verzeichnis->scrollTo(d.verzeichnis->currentIndex());
+            });
     connect(t.verzeichnis->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, r](const QModelIndex& i, const QModelIndex&) {
                 if (!i.isValid())
