@@ -6,12 +6,19 @@
 #include "term/fenster/TermFenster.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
+    // The user interface starts in German: Qt's own buttons ("Ja", "Nein",
+    // "Abbrechen") follow it when the translations are installed.
+    QTranslator qtDeutsch;
+    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtDeutsch);
     if (!kx::arbeitsordnerEinrichten()) {
         QMessageBox::critical(nullptr, QStringLiteral("Kurvanix"),
                               QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n")

@@ -13,7 +13,7 @@ pakete=(build-essential cmake ninja-build pkg-config ccache
 if [ "$aufgabe" = test ]; then
   pakete+=(librsvg2-bin)
 else
-  pakete+=(xvfb xauth)
+  pakete+=(xvfb xauth qt6-translations-l10n)
 fi
 
 fehlend=()
