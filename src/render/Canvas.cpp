@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace kx {
 
@@ -58,6 +59,12 @@ QFont qtSchrift(const Schrift& f, double pixelProPunkt)
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;
 
+void Canvas::linien(std::span<const QLineF> strecken, const QColor& c)
+{
+    for (const QLineF& l : strecken)
+        linie(l.p1(), l.p2(), c);
+}
+
 void Canvas::massstabSetzen(const Massstab& m)
 {
     // A scale without extent would divide by zero: keep the old one.
@@ -70,11 +77,78 @@ void Canvas::massstabSetzen(const Massstab& m)
 }
 
 // ---------------------------------------------------------------------------
+// The picture's own pixel work. Lines and points of width 1 are written
+// straight into the image memory; everything else goes through QPainter.
+
+namespace {
+
+// pixelTauglich, inline: NaN and the infinities fail the comparison.
+inline bool wertTauglich(double v)
+{
+    return std::fabs(v) <= pixelGrenze;
+}
+
+// std::lround for a usable value (|v| <= pixelGrenze): halves away from zero.
+// Adding the largest double below one half before truncating gives exactly
+// that for every |v| < 2^52: a fraction below one half cannot carry (the sum
+// stays below the next whole number or rounds to the grid point below it),
+// while a fraction of one half or more reaches it.
+inline int runden(double v)
+{
+    return static_cast<int>(v + std::copysign(0.49999999999999994, v));
+}
+
+// Steps von..bis-1 of a line of n steps (n > 0) along its longer axis, from
+// (h0, m0) in (major, minor) coordinates: the major coordinate moves by hs
+// each step, and after t steps the minor one has moved t*d/n rounded to the
+// nearest whole pixel (a tie towards the start), in the direction ms.
+// r is 2*t*d + n - 1 reduced modulo 2n, so the minor coordinate steps
+// exactly when floor((2*t*d + n - 1) / (2n)) grows; no division per pixel.
+// setze(major, minor) gets every pixel. Used for lines that leave the
+// picture; strichMalen walks lines wholly inside by the same rule with a
+// pointer.
+template<typename Setzen>
+inline void schritte(int h0, int hs, int m0, int ms, int n, int d, int von, int bis, Setzen&& setze)
+{
+    const int zweiN = 2 * n, zweiD = 2 * d;
+    int r = n - 1, m = m0;
+    if (von > 0) {
+        const long long start = 2LL * von * d + n - 1;
+        r = int(start % zweiN);
+        m += ms * int(start / zweiN);
+    }
+    for (int t = von, h = h0 + hs * von; t < bis; ++t, h += hs) {
+        setze(h, m);
+        r += zweiD;
+        if (r >= zweiN) {
+            r -= zweiN;
+            m += ms;
+        }
+    }
+}
+
+// The steps t in [0, n) whose major coordinate h0 + hs*t lies in [0, grenze).
+inline std::pair<int, int> innerhalb(int h0, int hs, int n, int grenze)
+{
+    long long von, bis;
+    if (hs > 0) {
+        von = -(long long)h0;
+        bis = (long long)grenze - h0;
+    } else {
+        von = (long long)h0 - (grenze - 1);
+        bis = (long long)h0 + 1;
+    }
+    return {int(std::max<long long>(von, 0)), int(std::min<long long>(bis, n))};
+}
+
+} // namespace
+
 BildCanvas::BildCanvas(QSize groesse)
 {
     bild_ = QImage(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     bild_.fill(hintergrundfarbe_);
     massstab_ = {0, 0, double(bild_.width()), double(bild_.height())};
+    abbildungNeu();
 }
 
 void BildCanvas::groesseSetzen(QSize groesse)
@@ -95,24 +169,44 @@ void BildCanvas::groesseSetzen(QSize groesse)
     bild_ = neu;
     if (!massstabGesetzt_)
         massstab_ = {0, 0, double(bild_.width()), double(bild_.height())};
-    emit geaendert();
+    abbildungNeu();
+    aenderungMelden();
 }
 
-double BildCanvas::skalaX() const
+void BildCanvas::massstabSetzen(const Massstab& m)
 {
-    return massstabGesetzt_ ? bild_.width() / massstab_.breite() : 1.0;
+    Canvas::massstabSetzen(m);
+    abbildungNeu();
 }
 
-double BildCanvas::skalaY() const
+void BildCanvas::abbildungNeu()
 {
-    return massstabGesetzt_ ? bild_.height() / massstab_.hoehe() : 1.0;
+    if (massstabGesetzt_) {
+        ursprungX_ = massstab_.links;
+        ursprungY_ = massstab_.oben;
+        skalaX_ = bild_.width() / massstab_.breite();
+        skalaY_ = bild_.height() / massstab_.hoehe();
+    } else {
+        ursprungX_ = ursprungY_ = 0;
+        skalaX_ = skalaY_ = 1;
+    }
+    breite_ = bild_.width();
+    hoehe_ = bild_.height();
+    zeilenlaenge_ = bild_.bytesPerLine() / qsizetype(sizeof(QRgb));
 }
 
-QPointF BildCanvas::nachGeraet(QPointF p) const
+void BildCanvas::aenderungMelden()
 {
-    if (!massstabGesetzt_)
-        return p;
-    return {(p.x() - massstab_.links) * skalaX(), (p.y() - massstab_.oben) * skalaY()};
+    if (meldungAussteht_)
+        return;
+    meldungAussteht_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            meldungAussteht_ = false;
+            emit geaendert();
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<QPoint> BildCanvas::geraetepunkt(QPointF p) const
@@ -125,73 +219,151 @@ std::optional<QPoint> BildCanvas::geraetepunkt(QPointF p) const
 
 void BildCanvas::setzePixel(int x, int y, QRgb farbe)
 {
-    if (x >= 0 && y >= 0 && x < bild_.width() && y < bild_.height())
-        reinterpret_cast<QRgb*>(bild_.scanLine(y))[x] = farbe;
+    if (unsigned(x) < unsigned(breite_) && unsigned(y) < unsigned(hoehe_))
+        reinterpret_cast<QRgb*>(bild_.bits())[y * zeilenlaenge_ + x] = farbe;
+}
+
+// A line of width 1 from device point a to b, already checked usable.
+// Returns whether it may have painted. bits is the detached picture, fetched
+// by the first line that needs it.
+Q_ALWAYS_INLINE bool BildCanvas::strichMalen(double ax, double ay, double bx, double by, QRgb rgb, QRgb*& bits)
+{
+    const int breite = breite_, hoehe = hoehe_;
+    // A line far outside is first cut to a box around the picture; its end
+    // then lies outside anyway, so painting the cut end changes nothing.
+    const double nahR = breite + 2000.0, nahU = hoehe + 2000.0;
+    bool endeMalen = false;
+    if (!(ax >= -2000 && ax <= nahR && ay >= -2000 && ay <= nahU && bx >= -2000 && bx <= nahR && by >= -2000 &&
+          by <= nahU)) {
+        QPointF a(ax, ay), b(bx, by);
+        if (!schneideZu(a, b, QRectF(-2, -2, breite + 4.0, hoehe + 4.0)))
+            return false;
+        ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
+        endeMalen = true;
+    }
+    const int x0 = runden(ax), y0 = runden(ay);
+    const int x1 = runden(bx), y1 = runden(by);
+    // Wholly beside the picture (the cut end included): nothing to paint.
+    if (std::max(x0, x1) < 0 || std::min(x0, x1) >= breite || std::max(y0, y1) < 0 || std::min(y0, y1) >= hoehe)
+        return false;
+    if (!bits)
+        bits = reinterpret_cast<QRgb*>(bild_.bits());
+    QRgb* const b = bits;
+    const qsizetype zeile = zeilenlaenge_;
+    auto drin = [breite, hoehe](int x, int y) { return unsigned(x) < unsigned(breite) && unsigned(y) < unsigned(hoehe); };
+    const int dx = x1 - x0, dy = y1 - y0;
+    const int adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const int sx = dx < 0 ? -1 : 1, sy = dy < 0 ? -1 : 1;
+    // Steps along x on a tie.
+    const bool xHaupt = adx >= ady;
+    const int n = xHaupt ? adx : ady;
+    if (n > 0) {
+        if (drin(x0, y0) && drin(x1, y1)) {
+            // Both ends inside: every pixel between them is too. Walk a
+            // pointer: the major step every pixel, the minor one when due.
+            QRgb* p = b + y0 * zeile + x0;
+            const qsizetype haupt = xHaupt ? sx : sy * zeile;
+            const qsizetype neben = xHaupt ? sy * zeile : sx;
+            const int d = xHaupt ? ady : adx;
+            if (d == 0) {
+                if (haupt == 1)
+                    std::fill_n(p, n, rgb);
+                else
+                    for (int t = 0; t < n; ++t, p += haupt)
+                        *p = rgb;
+            } else {
+                const int zweiN = 2 * n, zweiD = 2 * d;
+                int r = n - 1;
+                for (int t = 0; t < n; ++t, p += haupt) {
+                    *p = rgb;
+                    r += zweiD;
+                    if (r >= zweiN) {
+                        r -= zweiN;
+                        p += neben;
+                    }
+                }
+            }
+        } else if (xHaupt) {
+            // Only the steps whose column is in the picture, then each row checked.
+            const auto [von, bis] = innerhalb(x0, sx, n, breite);
+            schritte(x0, sx, y0, sy, n, ady, von, bis, [&](int x, int y) {
+                if (unsigned(y) < unsigned(hoehe))
+                    b[y * zeile + x] = rgb;
+            });
+        } else {
+            const auto [von, bis] = innerhalb(y0, sy, n, hoehe);
+            schritte(y0, sy, x0, sx, n, adx, von, bis, [&](int y, int x) {
+                if (unsigned(x) < unsigned(breite))
+                    b[y * zeile + x] = rgb;
+            });
+        }
+    }
+    if (endeMalen && drin(x1, y1))
+        b[y1 * zeile + x1] = rgb;
+    return true;
 }
 
 void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
 {
-    if (!tauglich(von) || !tauglich(bis))
+    if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
         return;
-    QPointF a = nachGeraet(von), b = nachGeraet(bis);
-    if (!tauglich(a) || !tauglich(b))
+    const double ax = (von.x() - ursprungX_) * skalaX_, ay = (von.y() - ursprungY_) * skalaY_;
+    const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
+    if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
         return;
     if (strichbreite_ > 1) {
         QPainter p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(std::round(a.x()), std::round(a.y())), QPointF(std::round(b.x()), std::round(b.y())));
-        emit geaendert();
+        p.drawLine(QPointF(std::round(ax), std::round(ay)), QPointF(std::round(bx), std::round(by)));
+        aenderungMelden();
         return;
     }
-    // A line far outside is first cut to a box around the picture; its end
-    // then lies outside anyway, so painting the cut end changes nothing.
-    const QRectF nah(-2000, -2000, bild_.width() + 4000.0, bild_.height() + 4000.0);
-    bool endeMalen = false;
-    if (!nah.contains(a) || !nah.contains(b)) {
-        if (!schneideZu(a, b, QRectF(-2, -2, bild_.width() + 4.0, bild_.height() + 4.0)))
-            return;
-        endeMalen = true;
+    QRgb* bits = nullptr;
+    if (strichMalen(ax, ay, bx, by, c.rgb(), bits))
+        aenderungMelden();
+}
+
+void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
+{
+    if (strichbreite_ > 1) {
+        Canvas::linien(strecken, c);
+        return;
     }
-    const int x0 = int(std::lround(a.x())), y0 = int(std::lround(a.y()));
-    const int x1 = int(std::lround(b.x())), y1 = int(std::lround(b.y()));
     const QRgb rgb = c.rgb();
-    // Steps along the longer axis; the other coordinate is rounded to the
-    // nearest pixel, a tie towards the start, so that a stroke stays within
-    // the columns and rows of its two ends' cell. The end point itself stays
-    // unpainted, as on every picture.
-    const long long dx = x1 - x0, dy = y1 - y0;
-    const long long n = std::max(std::llabs(dx), std::llabs(dy));
-    auto versatz = [n](long long t, long long d) {
-        const long long a = t * std::llabs(d);
-        const long long k = (2 * a + n - 1) / (2 * n);
-        return d < 0 ? -k : k;
-    };
-    for (long long t = 0; t < n; ++t) {
-        if (std::llabs(dx) >= std::llabs(dy))
-            setzePixel(int(x0 + (dx < 0 ? -t : t)), int(y0 + versatz(t, dy)), rgb);
-        else
-            setzePixel(int(x0 + versatz(t, dx)), int(y0 + (dy < 0 ? -t : t)), rgb);
+    QRgb* bits = nullptr;
+    bool gemalt = false;
+    for (const QLineF& l : strecken) {
+        const QPointF von = l.p1(), bis = l.p2();
+        if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
+            continue;
+        const double ax = (von.x() - ursprungX_) * skalaX_, ay = (von.y() - ursprungY_) * skalaY_;
+        const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
+        if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
+            continue;
+        gemalt |= strichMalen(ax, ay, bx, by, rgb, bits);
     }
-    if (endeMalen)
-        setzePixel(x1, y1, rgb);
-    emit geaendert();
+    if (gemalt)
+        aenderungMelden();
 }
 
 void BildCanvas::punkt(QPointF p, const QColor& c)
 {
-    const auto g = geraetepunkt(p);
-    if (!g)
+    if (!(wertTauglich(p.x()) && wertTauglich(p.y())))
         return;
+    const double gx = (p.x() - ursprungX_) * skalaX_, gy = (p.y() - ursprungY_) * skalaY_;
+    if (!(wertTauglich(gx) && wertTauglich(gy)))
+        return;
+    const QPoint g(runden(gx), runden(gy));
     if (strichbreite_ <= 1) {
-        setzePixel(g->x(), g->y(), c.rgb());
+        setzePixel(g.x(), g.y(), c.rgb());
     } else {
         QPainter m(&bild_);
         m.setPen(Qt::NoPen);
         m.setBrush(c);
         const double r = strichbreite_ / 2.0;
-        m.drawEllipse(QPointF(*g), r, r);
+        m.drawEllipse(QPointF(g), r, r);
     }
-    emit geaendert();
+    aenderungMelden();
 }
 
 void BildCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
@@ -211,7 +383,7 @@ void BildCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
         else
             m.drawRect(r);
     }
-    emit geaendert();
+    aenderungMelden();
 }
 
 void BildCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optional<QColor> fuellung)
@@ -224,7 +396,7 @@ void BildCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optio
     m.setPen(QPen(c, strichbreite_));
     m.setBrush(fuellung ? QBrush(*fuellung) : QBrush(Qt::NoBrush));
     m.drawEllipse(QPointF(*g), std::fabs(rx), ry);
-    emit geaendert();
+    aenderungMelden();
 }
 
 void BildCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
@@ -242,7 +414,7 @@ void BildCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
     m.setPen(QPen(c, strichbreite_));
     m.setBrush(c);
     m.drawPolygon(poly);
-    emit geaendert();
+    aenderungMelden();
 }
 
 void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QColor& c)
@@ -254,7 +426,7 @@ void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QCo
     m.setFont(qtSchrift(f, 96.0 / 72.0));
     m.setPen(c);
     m.drawText(QRect(*g, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
-    emit geaendert();
+    aenderungMelden();
 }
 
 void BildCanvas::loeschen()
@@ -264,7 +436,7 @@ void BildCanvas::loeschen()
         QPainter m(&bild_);
         m.drawImage(0, 0, hintergrund_);
     }
-    emit geaendert();
+    aenderungMelden();
 }
 
 std::optional<QColor> BildCanvas::pixelLesen(QPointF p) const

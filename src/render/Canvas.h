@@ -16,6 +16,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -23,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 class QPainter;
@@ -62,6 +64,9 @@ public:
     // A straight line. On a picture the end point stays unpainted; on the
     // printer it is painted.
     virtual void linie(QPointF von, QPointF bis, const QColor& c) = 0;
+    // Several lines in one colour, drawn in order exactly as by linie() one
+    // after another; a picture saves the per-line set-up.
+    virtual void linien(std::span<const QLineF> strecken, const QColor& c);
     // One point in the current line width.
     virtual void punkt(QPointF p, const QColor& c) = 0;
     // A rectangle between two corners, outlined or filled.
@@ -115,7 +120,9 @@ public:
     // Device pixel of a user point (rounded), nothing when not usable.
     std::optional<QPoint> geraetepunkt(QPointF p) const;
 
+    void massstabSetzen(const Massstab& m) override;
     void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void linien(std::span<const QLineF> strecken, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
@@ -128,17 +135,39 @@ public:
     bool speichern(const QString& pfad) const { return bild_.save(pfad); }
 
 signals:
-    // Emitted after each change of the picture, so a view can repaint.
+    // Emitted after the picture changed, so a view can repaint. It comes
+    // from the event loop of the canvas's thread, once for all changes made
+    // since the last emission (drawing a sheet repaints its view once).
     void geaendert();
 
 private:
-    double skalaX() const;
-    double skalaY() const;
-    QPointF nachGeraet(QPointF p) const;
+    double skalaX() const { return skalaX_; }
+    double skalaY() const { return skalaY_; }
+    QPointF nachGeraet(QPointF p) const
+    {
+        return {(p.x() - ursprungX_) * skalaX_, (p.y() - ursprungY_) * skalaY_};
+    }
+    // Recomputes the user-to-device mapping and the picture's measures after
+    // the scale or size changed.
+    void abbildungNeu();
     void setzePixel(int x, int y, QRgb farbe);
+    // A thin line between two usable device points; bits is fetched
+    // (detaching the picture) by the first line that paints.
+    bool strichMalen(double ax, double ay, double bx, double by, QRgb rgb, QRgb*& bits);
+    // Notes a change; geaendert() follows once the event loop turns.
+    void aenderungMelden();
 
     QImage bild_;
     QImage hintergrund_;
+    // Device x = (user x - ursprungX_) * skalaX_, likewise y; without a set
+    // scale the origin is 0 and the factors 1, which maps every value to
+    // itself exactly.
+    double ursprungX_ = 0, ursprungY_ = 0;
+    double skalaX_ = 1, skalaY_ = 1;
+    // The picture's size and its line length in pixels, kept with the mapping.
+    int breite_ = 1, hoehe_ = 1;
+    qsizetype zeilenlaenge_ = 1;
+    bool meldungAussteht_ = false;
 };
 
 // ---------------------------------------------------------------------------
