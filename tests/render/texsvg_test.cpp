@@ -18,71 +18,20 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include "textpruefung.h"
 
 #include <cmath>
 #include <string>
 #include <vector>
 
 using namespace kx;
+using kxtest::enthaeltZeile;
+using kxtest::zeilen;
+using kxtest::zeilenendenPruefen;
 
 namespace {
 
 const QColor rot(255, 0, 0);
-
-std::vector<std::string> zeilen(const std::string& text)
-{
-    std::vector<std::string> z;
-    size_t a = 0;
-    for (size_t e = text.find("\r\n"); e != std::string::npos; e = text.find("\r\n", a)) {
-        z.push_back(text.substr(a, e - a));
-        a = e + 2;
-    }
-    if (a < text.size())
-        z.push_back(text.substr(a));
-    return z;
-}
-
-bool enthaeltZeile(const std::string& text, const std::string& zeile)
-{
-    for (const std::string& z : zeilen(text))
-        if (z == zeile)
-            return true;
-    return false;
-}
-
-// Every line ends with CR LF, and no line holds a lone CR or LF.
-void zeilenendenPruefen(const std::string& text)
-{
-    ASSERT_FALSE(text.empty());
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    for (const std::string& z : zeilen(text))
-        EXPECT_EQ(z.find_first_of("\r\n"), std::string::npos) << z;
-}
-
-// Compares with a golden file of tests/render/data; with KX_GOLDEN_SCHREIBEN
-// set, writes the file instead (to review it by eye before committing).
-void goldenVergleichen(const std::string& text, const char* name)
-{
-    const QString pfad = KX_FIXTURE(QStringLiteral("render/data/") + name);
-    if (qEnvironmentVariableIsSet("KX_GOLDEN_SCHREIBEN")) {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(text.data(), qint64(text.size()));
-        return;
-    }
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    const QByteArray soll = f.readAll();
-    const std::string s(soll.constData(), size_t(soll.size()));
-    if (s == text)
-        return;
-    const auto a = zeilen(s), b = zeilen(text);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    ADD_FAILURE() << name << ": first difference in line " << i + 1 << "\n  golden: "
-                  << (i < a.size() ? a[i] : "<end>") << "\n  written: " << (i < b.size() ? b[i] : "<end>");
-}
 
 // The numbers of a text, in order (anything that reads as a decimal number).
 std::vector<double> zahlen(const std::string& text)
@@ -101,44 +50,15 @@ std::string svgDokument(const std::string& inhalt, int breite = 341, int hoehe =
            std::to_string(breite) + "\" height=\"" + std::to_string(hoehe) + "\" >\r\n" + inhalt + "</svg>";
 }
 
-// Renders the document with librsvg's rsvg-convert, which must end without
-// an error; bild receives the picture. Skips the test (after the checks made
-// so far) when rsvg-convert is not installed.
-void rsvgRendern(const QByteArray& daten, QImage* bild)
-{
-    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    if (rsvg.isEmpty())
-        GTEST_SKIP() << "rsvg-convert not found";
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("bild.svg")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(daten);
-    f.close();
-    QProcess p;
-    p.start(rsvg, {QStringLiteral("-o"), dir.filePath(QStringLiteral("bild.png")), f.fileName()});
-    ASSERT_TRUE(p.waitForFinished(-1));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    const QByteArray fehler = p.readAllStandardError();
-    EXPECT_EQ(p.exitCode(), 0) << fehler.toStdString();
-    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    *bild = QImage(dir.filePath(QStringLiteral("bild.png")));
-    EXPECT_FALSE(bild->isNull());
-}
-
-// Parses the document as XML and renders it with Qt and with librsvg.
-// Returns librsvg's picture (empty when rsvg-convert is not installed).
 QImage svgPruefen(const std::string& dokument)
 {
-    const QByteArray daten(dokument.data(), qsizetype(dokument.size()));
-    QXmlStreamReader xml(daten);
-    while (!xml.atEnd())
-        xml.readNext();
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " in line " << xml.lineNumber();
-    QSvgRenderer qt(daten);
-    EXPECT_TRUE(qt.isValid());
-    QImage bild;
-    rsvgRendern(daten, &bild);
-    return bild;
+    return kxtest::svgPruefen(QByteArray(dokument.data(), qsizetype(dokument.size())));
+}
+
+// Compares with a golden file of tests/render/data.
+void goldenVergleichen(const std::string& text, const char* name)
+{
+    kxtest::goldenVergleichen(text, QStringLiteral("render/data/") + QString::fromUtf8(name));
 }
 
 int pixelDerFarbe(const QImage& bild, const QColor& farbe)

@@ -18,47 +18,21 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include "textpruefung.h"
 
 #include <string>
 #include <vector>
 
 using namespace kx;
+using kxtest::enthaeltZeile;
+using kxtest::zeilen;
+using kxtest::zeilenendenPruefen;
 
 namespace {
 
 // The dialog's start values: picture width 340, step width 15.
 constexpr int bildbreite = 340;
 constexpr int schrittweite = 15;
-
-std::vector<std::string> zeilen(const std::string& text)
-{
-    std::vector<std::string> z;
-    size_t a = 0;
-    for (size_t e = text.find("\r\n"); e != std::string::npos; e = text.find("\r\n", a)) {
-        z.push_back(text.substr(a, e - a));
-        a = e + 2;
-    }
-    if (a < text.size())
-        z.push_back(text.substr(a));
-    return z;
-}
-
-bool enthaeltZeile(const std::string& text, const std::string& zeile)
-{
-    for (const std::string& z : zeilen(text))
-        if (z == zeile)
-            return true;
-    return false;
-}
-
-// Every line of a file ends with CR LF, and no line holds a lone CR or LF.
-void zeilenendenPruefen(const std::string& text)
-{
-    ASSERT_GE(text.size(), 2u);
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    for (const std::string& z : zeilen(text))
-        EXPECT_EQ(z.find_first_of("\r\n"), std::string::npos) << z;
-}
 
 std::string dateiinhalt(const QString& pfad)
 {
@@ -69,67 +43,18 @@ std::string dateiinhalt(const QString& pfad)
     return std::string(d.constData(), size_t(d.size()));
 }
 
-// Compares with a golden file of tests/sheets/data; with KX_GOLDEN_SCHREIBEN
-// set, writes the file instead (to review it by eye before committing).
+// Compares with a golden file of tests/sheets/data.
 void goldenVergleichen(const std::string& text, const std::string& name)
 {
-    const QString pfad = KX_FIXTURE(QStringLiteral("sheets/data/") + QString::fromStdString(name));
-    if (qEnvironmentVariableIsSet("KX_GOLDEN_SCHREIBEN")) {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << name;
-        f.write(text.data(), qint64(text.size()));
-        return;
-    }
-    QFile f(pfad);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << name;
-    const QByteArray soll = f.readAll();
-    const std::string s(soll.constData(), size_t(soll.size()));
-    if (s == text)
-        return;
-    const auto a = zeilen(s), b = zeilen(text);
-    size_t i = 0;
-    while (i < a.size() && i < b.size() && a[i] == b[i])
-        ++i;
-    ADD_FAILURE() << name << ": first difference in line " << i + 1 << "\n  golden: "
-                  << (i < a.size() ? a[i] : "<end>") << "\n  written: " << (i < b.size() ? b[i] : "<end>");
+    kxtest::goldenVergleichen(text, QStringLiteral("sheets/data/") + QString::fromStdString(name));
 }
 
-// Renders an SVG file with librsvg's rsvg-convert, which must end without an
-// error; returns its picture. Skips when rsvg-convert is not installed.
-void rsvgRendern(const QString& svgPfad, QImage* bild)
-{
-    const QString rsvg = QStandardPaths::findExecutable(QStringLiteral("rsvg-convert"));
-    if (rsvg.isEmpty())
-        GTEST_SKIP() << "rsvg-convert not found";
-    QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("bild.png"));
-    QProcess p;
-    p.start(rsvg, {QStringLiteral("-o"), png, svgPfad});
-    ASSERT_TRUE(p.waitForFinished(-1));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    const QByteArray fehler = p.readAllStandardError();
-    EXPECT_EQ(p.exitCode(), 0) << fehler.toStdString();
-    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-    *bild = QImage(png);
-    EXPECT_FALSE(bild->isNull());
-}
-
-// Reads an SVG file as XML to its end and draws it with Qt and with librsvg.
-// Returns librsvg's picture (null when rsvg-convert is not installed).
+// Reads an SVG file as XML and draws it with Qt and with librsvg.
 QImage svgPruefen(const QString& pfad)
 {
     QFile f(pfad);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray daten = f.readAll();
-    QXmlStreamReader xml(daten);
-    while (!xml.atEnd())
-        xml.readNext();
-    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString() << " in line " << xml.lineNumber();
-    QSvgRenderer qt(daten);
-    EXPECT_TRUE(qt.isValid());
-    QImage bild;
-    rsvgRendern(pfad, &bild);
-    return bild;
+    return kxtest::svgPruefen(f.readAll());
 }
 
 // Counts the opaque pixels of a picture (within a box) that a test accepts.
