@@ -871,10 +871,7 @@ void Speichneu::loeschen(Reiter r)
 
 void Speichneu::schliessen()
 {
-    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        rahmen->close();
-    else
-        close();
+    fensterSchliessen(this);
 }
 
 Fenstereintrag speichneuEintrag()

@@ -133,10 +133,7 @@ void TexTextForm::drucken()
 
 void TexTextForm::schliessen()
 {
-    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        rahmen->close();
-    else
-        close();
+    fensterSchliessen(this);
 }
 
 Fenstereintrag texTextFormEintrag()

@@ -202,4 +202,19 @@ void Fensterregister::zuruecksetzen()
     eintraege_.clear();
 }
 
+QWidget* fensterRahmen(QWidget* fenster)
+{
+    if (!fenster)
+        return nullptr;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(fenster->parentWidget()))
+        return sub;
+    return fenster;
+}
+
+void fensterSchliessen(QWidget* fenster)
+{
+    if (QWidget* r = fensterRahmen(fenster))
+        r->close();
+}
+
 } // namespace kx

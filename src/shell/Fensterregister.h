@@ -84,4 +84,10 @@ private:
     bool englisch_ = false;
 };
 
+// The frame a child window is shown in: its MDI sub-window, or the window
+// itself when it stands alone (tests).
+QWidget* fensterRahmen(QWidget* fenster);
+// Closes (unloads) a child window together with its frame.
+void fensterSchliessen(QWidget* fenster);
+
 } // namespace kx

@@ -119,9 +119,7 @@ void Form15::closeEvent(QCloseEvent* ev)
 
 QWidget* Form15::rahmen() const
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        return sub;
-    return const_cast<Form15*>(this);
+    return fensterRahmen(const_cast<Form15*>(this));
 }
 
 void Form15::rahmenAnbinden()
