@@ -12,6 +12,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <span>
 
 namespace kx {
 
@@ -37,14 +39,17 @@ void vorbereiten(std::string& term)
     TermAuswerten(term, x, Vorbereiten);
 }
 
-// The value of the prepared term at x; nothing when it cannot be evaluated.
-std::optional<double> termWert(double x)
+constexpr double keinWert = std::numeric_limits<double>::quiet_NaN();
+
+// The values of the prepared term times r at the x values in xy, NaN where
+// the term cannot be evaluated.
+void termWerte(std::span<double> xy, double r)
 {
-    std::string unbenutzt;
-    const double v = TermAuswerten(unbenutzt, x, Auswerten);
-    if (termZustand().fehlerFlag != 0 || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    TermAuswertenReihe(xy);
+    if (r == 1) // r*v is v
+        return;
+    for (double& v : xy)
+        v = r * v;
 }
 
 // Sets the printer's mapping in units of 1/15 pixel for the size steps.
@@ -66,7 +71,7 @@ void druckerMassstabFest(Canvas& d)
 // graph takes the export's points per bezier (TeX) or step width (SVG); the
 // derivatives are always written segment by segment.
 void kurveAlsText(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, double ox, double oy, int ex,
-                  int ey, const Spaltenwert& wert, const QColor& farbe)
+                  int ey, const Spaltenwerte& werte, const QColor& farbe)
 {
     RenderZustand& rz = renderZustand();
     const ShellZustand& sz = shellZustand();
@@ -82,7 +87,7 @@ void kurveAlsText(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, 
         }
         if (!km.texBeginn.empty())
             rz.texPuffer.zeile(km.texBeginn);
-        kurveSchreiben(rz.texPuffer, art, Zielart::TeX, sp, s, ox, oy, ex, ey, wert, k);
+        kurveSchreiben(rz.texPuffer, art, Zielart::TeX, sp, s, ox, oy, ex, ey, werte, k);
         if (!km.texEnde.empty())
             rz.texPuffer.zeile(km.texEnde);
         return;
@@ -97,19 +102,19 @@ void kurveAlsText(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, 
     svg.zeile(km.svgBeginn);
     svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
               "; fill:none; stroke-width:" + svgText(breite) + "; stroke-linecap:round\">");
-    kurveSchreiben(svg, art, Zielart::Svg, sp, s, ox, oy, ex, ey, wert, k);
+    kurveSchreiben(svg, art, Zielart::Svg, sp, s, ox, oy, ex, ey, werte, k);
     svg.zeile("</g>");
     svg.zeile(km.svgEnde);
 }
 
 void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, double ox, double oy,
-                  int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
+                  int ex, int ey, const Spaltenwerte& werte, const QColor& farbe)
 {
     const auto za = zielartVon(ziel);
     if (!za)
         return;
     if (*za == Zielart::TeX || *za == Zielart::Svg) {
-        kurveAlsText(art, ziel, sp, s, ox, oy, ex, ey, wert, farbe);
+        kurveAlsText(art, ziel, sp, s, ox, oy, ex, ey, werte, farbe);
         return;
     }
     Canvas* c = zielCanvas(ziel);
@@ -117,10 +122,10 @@ void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, 
         return;
     if (*za == Zielart::Drucker) {
         druckerMassstab15(*c, ex, ey);
-        kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, wert, farbe);
+        kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, werte, farbe);
         druckerMassstabFest(*c);
     } else {
-        kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, wert, farbe);
+        kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, werte, farbe);
     }
 }
 
@@ -252,22 +257,19 @@ void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, 
     vorbereiten(term);
     std::string mitKonstanten;
 
-    const Spaltenwert wert = [&](long long, double x) -> std::optional<double> {
-        std::optional<double> v;
+    const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         if (n == 0) {
-            v = termWert(x);
-        } else {
-            double ergebnis = 0, xx = x;
+            termWerte(xy, r);
+            return;
+        }
+        for (double& v : xy) {
+            double ergebnis = 0, xx = v;
             mitKonstanten = getippt;
             TermMitKonstantenAuswerten(ergebnis, mitKonstanten, xx, n);
-            if (termZustand().fehlerFlag == 0)
-                v = ergebnis;
+            v = termZustand().fehlerFlag == 0 ? r * ergebnis : keinWert;
         }
-        if (!v)
-            return std::nullopt;
-        return r * *v;
     };
-    kurveAufZiel(Kurvenart::Graph, ziel, sp, s, ox, oy, ex, ey, wert, rgb(rot, gruen, blau));
+    kurveAufZiel(Kurvenart::Graph, ziel, sp, s, ox, oy, ex, ey, werte, rgb(rot, gruen, blau));
 }
 
 void AbleitungZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,
@@ -280,18 +282,18 @@ void AbleitungZeichnen(std::string& term, double s, double r, double ox, double 
     const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
     vorbereiten(term);
 
-    // A quotient exists only where this column and the one before it have values.
-    std::optional<double> tVorher;
-    const Spaltenwert wert = [&](long long, double x) -> std::optional<double> {
-        const auto v = termWert(x);
-        const std::optional<double> t = v ? std::optional<double>(r * *v) : std::nullopt;
-        std::optional<double> d1;
-        if (t && tVorher)
-            d1 = 30 * (*t - *tVorher) / s;
-        tVorher = t;
-        return d1;
+    // A quotient exists only where this column and the one before it have
+    // values: a missing value (NaN) makes the quotient NaN.
+    double tVorher = keinWert;
+    const Spaltenwerte werte = [&](long long, std::span<double> xy) {
+        termWerte(xy, r);
+        for (double& v : xy) {
+            const double t = v;
+            v = 30 * (t - tVorher) / s;
+            tVorher = t;
+        }
     };
-    kurveAufZiel(Kurvenart::Ableitung1, ziel, sp, s, ox, oy, ex, ey, wert,
+    kurveAufZiel(Kurvenart::Ableitung1, ziel, sp, s, ox, oy, ex, ey, werte,
                  shellZustand().farbeAbleitung1.farbe());
 }
 
@@ -305,22 +307,20 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
     const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
     vorbereiten(term);
 
-    std::optional<double> tVorher, d1Vorher;
-    const Spaltenwert wert = [&](long long, double x) -> std::optional<double> {
-        const auto v = termWert(x);
-        const std::optional<double> t = v ? std::optional<double>(r * *v) : std::nullopt;
-        std::optional<double> d1, d2;
-        if (t && tVorher)
-            d1 = 30 * (*t - *tVorher) / s;
-        if (d1 && d1Vorher)
-            d2 = 30 * (*d1 - *d1Vorher) / s;
-        tVorher = t;
-        d1Vorher = d1;
-        return d2;
+    double tVorher = keinWert, d1Vorher = keinWert;
+    const Spaltenwerte werte = [&](long long, std::span<double> xy) {
+        termWerte(xy, r);
+        for (double& v : xy) {
+            const double t = v;
+            const double d1 = 30 * (t - tVorher) / s;
+            v = 30 * (d1 - d1Vorher) / s;
+            tVorher = t;
+            d1Vorher = d1;
+        }
     };
     const QColor farbe = ziel == ziel::drucker ? rgb(rot, gruen, blau)
                                                : shellZustand().farbeAbleitung2.farbe();
-    kurveAufZiel(Kurvenart::Ableitung2, ziel, sp, s, ox, oy, ex, ey, wert, farbe);
+    kurveAufZiel(Kurvenart::Ableitung2, ziel, sp, s, ox, oy, ex, ey, werte, farbe);
 }
 
 } // namespace kx

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -109,28 +110,10 @@ const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel)
 std::optional<QPointF> kurvenPunkt(const Kurvenregeln& r, double s, double ox, double oy, double x,
                                    double y)
 {
-    s = einheitSicher(s);
-    const double F = r.faktor;
-    double px = F * (30 * x / s + 380) + r.zusatzX;
-    double py = F * (240 - 30 * y / s) + r.zusatzY;
-    // Checked before cutting down, so nothing unusable reaches the rounding.
-    const double grenze = F * pixelGrenze;
-    if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > grenze || std::fabs(py) > grenze)
+    const Kurvenpunkt p = Kurvenabbildung(r, s, ox, oy).punkt(x, y);
+    if (!p.gueltig)
         return std::nullopt;
-    if (r.ganzzahlig) {
-        px = std::floor(px);
-        py = std::floor(py);
-    }
-    px += F * 30 * ox;
-    py -= F * 30 * oy;
-    if (!std::isfinite(px) || !std::isfinite(py) || std::fabs(px) > grenze || std::fabs(py) > grenze)
-        return std::nullopt;
-    return QPointF(px, py);
-}
-
-bool verbunden(const Kurvenregeln& r, QPointF von, QPointF bis)
-{
-    return std::fabs(bis.x() - von.x()) < r.maxSchrittX && std::fabs(bis.y() - von.y()) < r.maxSchrittY;
+    return QPointF(p.x, p.y);
 }
 
 std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, QPointF bis, int ey)
@@ -189,33 +172,68 @@ std::optional<std::pair<long long, long long>> sichtbareSpalten(const Kurvenrege
     return std::make_pair(erste, letzte);
 }
 
+Spaltenwerte spaltenwerteVon(const Spaltenwert& wert)
+{
+    return [&wert](long long erste, std::span<double> xy) {
+        for (size_t k = 0; k < xy.size(); ++k) {
+            const std::optional<double> y = wert(erste + (long long)k, xy[k]);
+            xy[k] = y ? *y : std::numeric_limits<double>::quiet_NaN();
+        }
+    };
+}
+
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
-                   double oy, int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
+                   double oy, int ex, int ey, const Spaltenwerte& werte, const QColor& farbe)
 {
     const Kurvenregeln& r = kurvenregeln(art, ziel);
     const auto bereich = sichtbareSpalten(r, sp, s, ox, ex);
     if (!bereich)
         return;
 
-    std::optional<QPointF> vorher;
-    for (long long i = bereich->first; i <= bereich->second; ++i) {
-        const double x = sp.x(i);
-        const std::optional<double> y = wert(i, x);
-        const std::optional<QPointF> p = y ? kurvenPunkt(r, s, ox, oy, x, *y) : std::nullopt;
-        if (p && vorher && i >= r.ersteEndspalte && verbunden(r, *vorher, *p)) {
-            Kurvenstueck k{*vorher, *p};
-            bool behalten = true;
-            if (r.rahmenSchnitt) {
-                const auto g = rahmenSchneiden(r, *vorher, *p, ey);
-                behalten = g.has_value();
-                if (g)
-                    k = *g;
+    const Kurvenabbildung abbildung(r, s, ox, oy);
+    const long long ersteEnde = r.ersteEndspalte;
+    const double maxX = r.maxSchrittX, maxY = r.maxSchrittY;
+    const double versatz = r.versatzX;
+    const bool schnitt = r.rahmenSchnitt;
+    constexpr double nichts = std::numeric_limits<double>::quiet_NaN();
+    // The kept segments of a block go to the canvas together, in column order.
+    std::vector<QLineF> zug(size_t(std::min(spaltenJeBlock, bereich->second - bereich->first + 1)));
+    // The point before; its x is NaN where there is none, which fails the
+    // join rule as a missing point must.
+    double vx = nichts, vy = nichts;
+    auto block = [&]<bool Schlicht>(long long anfang, std::span<const double> y) {
+        QLineF* const z = zug.data();
+        size_t m = 0;
+        for (size_t k = 0; k < y.size(); ++k) {
+            const long long i = anfang + (long long)k;
+            double px, py;
+            if (!abbildung.abbilden<Schlicht>(sp.x(i), y[k], px, py))
+                px = nichts;
+            if (std::fabs(px - vx) < maxX && std::fabs(py - vy) < maxY && i >= ersteEnde) {
+                if (!schnitt)
+                    z[m++] = QLineF(vx + versatz, vy, px + versatz, py);
+                else if (const auto g = rahmenSchneiden(r, {vx, vy}, {px, py}, ey))
+                    z[m++] = QLineF(g->von.x() + versatz, g->von.y(), g->bis.x() + versatz, g->bis.y());
             }
-            if (behalten)
-                c.linie(k.von + QPointF(r.versatzX, 0), k.bis + QPointF(r.versatzX, 0), farbe);
+            vx = px;
+            vy = py;
         }
-        vorher = p;
-    }
+        if (m > 0)
+            c.linien(std::span<const QLineF>(z, m), farbe);
+    };
+    const bool schlicht = abbildung.schlicht();
+    spaltenBloecke(sp, bereich->first, bereich->second, werte, [&](long long anfang, std::span<const double> y) {
+        if (schlicht)
+            block.template operator()<true>(anfang, y);
+        else
+            block.template operator()<false>(anfang, y);
+    });
+}
+
+void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
+                   double oy, int ex, int ey, const Spaltenwert& wert, const QColor& farbe)
+{
+    kurveZeichnen(c, art, ziel, sp, s, ox, oy, ex, ey, spaltenwerteVon(wert), farbe);
 }
 
 } // namespace kx

@@ -6,10 +6,16 @@
 #include "render/Zeichenziel.h"
 
 #include <QColor>
+#include <QPointF>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace kx {
 
@@ -79,13 +85,87 @@ struct Kurvenregeln {
 
 const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel);
 
+// A sample's point in the rule's units; gueltig is false where the point is
+// not usable (not finite, too far out).
+struct Kurvenpunkt {
+    double x = 0;
+    double y = 0;
+    bool gueltig = false;
+};
+
+// The mapping of a curve's samples, with what is the same for every sample
+// of the curve worked out once.
+class Kurvenabbildung {
+public:
+    Kurvenabbildung(const Kurvenregeln& r, double s, double ox, double oy)
+        : f_(r.faktor), zusatzX_(r.zusatzX), zusatzY_(r.zusatzY), s_(einheitSicher(s)),
+          verschiebungX_(r.faktor * 30 * ox), verschiebungY_(r.faktor * 30 * oy),
+          grenze_(r.faktor * pixelGrenze), ganzzahlig_(r.ganzzahlig), einheitEins_(s_ == 1)
+    {
+    }
+
+    // True for the plain mapping px = 30x + 380, py = 240 - 30y (pixels,
+    // unit 1, origin 0), which abbilden<true> computes with nothing left
+    // over: multiplying by 1 and adding or subtracting 0 change no value here,
+    // as neither sum can be -0.
+    bool schlicht() const
+    {
+        return f_ == 1 && zusatzX_ == 0 && zusatzY_ == 0 && !ganzzahlig_ && einheitEins_ &&
+               verschiebungX_ == 0 && verschiebungY_ == 0;
+    }
+
+    // 30*v/s; at s = 1 the division changes nothing and is left out.
+    double skaliert(double v) const { return einheitEins_ ? 30 * v : 30 * v / s_; }
+
+    // The point of sample (x, y) in px, py; false where it is not usable.
+    // Checked before cutting down, so nothing unusable reaches the rounding;
+    // NaN fails every comparison. Schlicht only where schlicht() holds.
+    template <bool Schlicht = false>
+    bool abbilden(double x, double y, double& px, double& py) const
+    {
+        if constexpr (Schlicht) {
+            px = 30 * x + 380;
+            py = 240 - 30 * y;
+            return (std::fabs(px) <= pixelGrenze) & (std::fabs(py) <= pixelGrenze);
+        }
+        px = f_ * (skaliert(x) + 380) + zusatzX_;
+        py = f_ * (240 - skaliert(y)) + zusatzY_;
+        const bool vorher = (std::fabs(px) <= grenze_) & (std::fabs(py) <= grenze_);
+        if (ganzzahlig_) {
+            px = std::floor(px);
+            py = std::floor(py);
+        }
+        px += verschiebungX_;
+        py -= verschiebungY_;
+        return vorher & (std::fabs(px) <= grenze_) & (std::fabs(py) <= grenze_);
+    }
+
+    Kurvenpunkt punkt(double x, double y) const
+    {
+        Kurvenpunkt p;
+        p.gueltig = abbilden(x, y, p.x, p.y);
+        return p;
+    }
+
+private:
+    double f_, zusatzX_, zusatzY_, s_, verschiebungX_, verschiebungY_, grenze_;
+    bool ganzzahlig_, einheitEins_;
+};
+
 // A sample's point in the rule's units, or nothing where the value is missing
 // or the point is not usable (not finite, too far out).
 std::optional<QPointF> kurvenPunkt(const Kurvenregeln& r, double s, double ox, double oy, double x,
                                    double y);
 
 // The join rule.
-bool verbunden(const Kurvenregeln& r, QPointF von, QPointF bis);
+inline bool verbunden(const Kurvenregeln& r, double vonX, double vonY, double bisX, double bisY)
+{
+    return std::fabs(bisX - vonX) < r.maxSchrittX && std::fabs(bisY - vonY) < r.maxSchrittY;
+}
+inline bool verbunden(const Kurvenregeln& r, QPointF von, QPointF bis)
+{
+    return verbunden(r, von.x(), von.y(), bis.x(), bis.y());
+}
 
 // A segment after the frame clip.
 struct Kurvenstueck {
@@ -110,8 +190,52 @@ std::optional<std::pair<long long, long long>> sichtbareSpalten(const Kurvenrege
 // once per column, in column order.
 using Spaltenwert = std::function<std::optional<double>(long long i, double x)>;
 
+// The values of a block of columns: xy holds the x of the columns erste,
+// erste + 1, ... and receives their values, NaN where a column cannot be
+// evaluated. Called for consecutive blocks, in column order.
+using Spaltenwerte = std::function<void(long long erste, std::span<double> xy)>;
+
+// The block form of a per-column function.
+Spaltenwerte spaltenwerteVon(const Spaltenwert& wert);
+
+// The most columns filled at once: blocks keep the buffer small even for a
+// huge range of columns.
+inline constexpr long long spaltenJeBlock = 4096;
+
+// Fills the columns erste to letzte block by block, in column order, and
+// hands each filled block on: je(anfang, y), y[k] the value of column
+// anfang + k, NaN where it has none.
+template <class Je>
+void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const Spaltenwerte& werte, Je&& je)
+{
+    if (letzte < erste)
+        return;
+    const std::unique_ptr<double[]> xy(new double[size_t(std::min(spaltenJeBlock, letzte - erste + 1))]);
+    for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
+        n = std::min(spaltenJeBlock, letzte - anfang + 1);
+        const std::span<double> teil(xy.get(), size_t(n));
+        for (long long k = 0; k < n; ++k)
+            teil[size_t(k)] = sp.x(anfang + k);
+        werte(anfang, teil);
+        je(anfang, teil);
+    }
+}
+
+// As spaltenBloecke, column by column: je(i, x, y).
+template <class Je>
+void spaltenDurchlaufen(const Spalten& sp, long long erste, long long letzte, const Spaltenwerte& werte,
+                        Je&& je)
+{
+    spaltenBloecke(sp, erste, letzte, werte, [&](long long anfang, std::span<double> y) {
+        for (size_t k = 0; k < y.size(); ++k)
+            je(anfang + (long long)k, sp.x(anfang + (long long)k), y[k]);
+    });
+}
+
 // Draws a curve on a pixel canvas: samples columns -vorlauf to letzte, joins
-// neighbours by the rule and draws each kept segment as one line.
+// neighbours by the rule and draws the kept segments, as lines in column order.
+void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
+                   double oy, int ex, int ey, const Spaltenwerte& werte, const QColor& farbe);
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
                    double oy, int ex, int ey, const Spaltenwert& wert, const QColor& farbe);
 

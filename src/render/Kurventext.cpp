@@ -279,7 +279,7 @@ void SvgPfad::beenden()
 // ---------------------------------------------------------------------------
 
 void kurveSchreiben(Textsenke& senke, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
-                    double oy, int ex, int ey, const Spaltenwert& wert, const Textkurve& k)
+                    double oy, int ex, int ey, const Spaltenwerte& werte, const Textkurve& k)
 {
     if (ziel != Zielart::TeX && ziel != Zielart::Svg)
         return;
@@ -303,10 +303,10 @@ void kurveSchreiben(Textsenke& senke, Kurvenart art, Zielart ziel, const Spalten
     }
 
     if (const auto bereich = sichtbareSpalten(r, sp, s, ox, ex)) {
-        for (long long i = bereich->first; i <= bereich->second; ++i) {
-            const double x = sp.x(i);
-            const std::optional<double> y = wert(i, x);
-            const std::optional<QPointF> p = y ? kurvenPunkt(r, s, ox, oy, x, *y) : std::nullopt;
+        const Kurvenabbildung abbildung(r, s, ox, oy);
+        spaltenDurchlaufen(sp, bereich->first, bereich->second, werte, [&](long long i, double x, double y) {
+            const Kurvenpunkt q = abbildung.punkt(x, y);
+            const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
             const bool schreiben = i >= r.ersteEndspalte;
             if (texSegmente)
                 texSegmente->punkt(p, schreiben);
@@ -316,12 +316,18 @@ void kurveSchreiben(Textsenke& senke, Kurvenart art, Zielart ziel, const Spalten
                 polylinie->punkt(p, schreiben);
             else
                 pfad->punkt(i, p);
-        }
+        });
     }
     if (polylinie)
         polylinie->beenden();
     if (pfad)
         pfad->beenden();
+}
+
+void kurveSchreiben(Textsenke& senke, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
+                    double oy, int ex, int ey, const Spaltenwert& wert, const Textkurve& k)
+{
+    kurveSchreiben(senke, art, ziel, sp, s, ox, oy, ex, ey, spaltenwerteVon(wert), k);
 }
 
 } // namespace kx

@@ -139,6 +139,8 @@ struct Textkurve {
 // the text: TeX by the segment rule (punkteJeBezier 1) or as bezier runs,
 // SVG as polylines (step width 1) or as a path.
 void kurveSchreiben(Textsenke& senke, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
+                    double oy, int ex, int ey, const Spaltenwerte& werte, const Textkurve& k);
+void kurveSchreiben(Textsenke& senke, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
                     double oy, int ex, int ey, const Spaltenwert& wert, const Textkurve& k);
 
 // svgMassstab when it is usable (finite and greater than 0), else 20.

@@ -30,11 +30,6 @@ std::optional<QPoint> pixelPunkt(double x, double y)
     return QPoint(*px, *py);
 }
 
-double einheitSicher(double v)
-{
-    return (v == 0 || !std::isfinite(v)) ? 1.0 : v;
-}
-
 Massstab blattRahmen(int ex, int ey)
 {
     return {125 - 30.0 * ex, 30 - 30.0 * ey, 635 + 30.0 * ex, 450 + 30.0 * ey};

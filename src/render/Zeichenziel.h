@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QString>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,7 +56,10 @@ std::optional<QPoint> pixelPunkt(double x, double y);
 
 // A unit or ratio of 0 (or a non-finite one) counts as 1, so that a broken
 // record never divides by zero.
-double einheitSicher(double v);
+inline double einheitSicher(double v)
+{
+    return (v == 0 || !std::isfinite(v)) ? 1.0 : v;
+}
 
 // ---------------------------------------------------------------------------
 // A user scale: the coordinates of a picture's or page's top left and bottom

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace kx {
 
@@ -360,6 +361,17 @@ double TermMaschine::wert(double x, bool grad, bool& fehler)
     return wertIntern(x, grad, fehler);
 }
 
+bool TermMaschine::werte(std::span<double> xy)
+{
+    bool fehler = false;
+    for (double& v : xy) {
+        fehler = false;
+        const double w = wertIntern(v, false, fehler);
+        v = fehler ? std::numeric_limits<double>::quiet_NaN() : w;
+    }
+    return fehler;
+}
+
 double TermMaschine::aufruf(std::string& term, double& x, int modus)
 {
     TermZustand& z = termZustand();
@@ -406,6 +418,14 @@ double TermAuswerten(std::string& term, double& x, int modus)
         return v;
     }
     return maschine.aufruf(term, x, modus);
+}
+
+void TermAuswertenReihe(std::span<double> xy)
+{
+    if (xy.empty())
+        return;
+    Gemeinsam& g = gemeinsam();
+    g.zustand.fehlerFlag = g.maschine.werte(xy) ? -1 : 0;
 }
 
 } // namespace kx

@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 #include <complex>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,12 @@ public:
     // tells whether the evaluation failed (the value is then 0).
     double wert(double x, bool grad, bool& fehler);
 
+    // The values of the current term at many points: xy holds the x values
+    // and receives the values, NaN where an evaluation fails (a value that
+    // succeeds is always finite). Touches no shared state; returns whether
+    // the evaluation at the last point failed (false for no point).
+    bool werte(std::span<double> xy);
+
     // A call with the conventions of TermAuswerten (fehlerFlag, x set to 1000).
     double aufruf(std::string& term, double& x, int modus);
 
@@ -99,6 +106,13 @@ TermMaschine& gemeinsameTermMaschine();
 // modus 2 and 3: prepare term (it receives the Tokenterm) and evaluate it.
 // Any other modus is an error.
 double TermAuswerten(std::string& term, double& x, int modus);
+
+// Mode 1 of TermAuswerten at many points at once, for drawing: xy holds the
+// x values and receives the values of the current term, NaN where a call
+// would fail. Each point gets exactly the value of a mode-1 call; fehlerFlag
+// is left as the call at the last point leaves it (unchanged when xy is
+// empty). The x values are not set to 1000: they are overwritten anyway.
+void TermAuswertenReihe(std::span<double> xy);
 
 // ---- complex evaluator --------------------------------------------------
 

@@ -10,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 using namespace kx;
 using Art = AufzeichnungsCanvas::Art;
@@ -386,4 +389,90 @@ TEST_F(Graph, GraphAufDemBild)
     // Its branches are not joined: nothing green on the y axis' far side rows.
     EXPECT_NE(bild.pixelLesen({381, 100}), QColor(0, 160, 0));
     EXPECT_TRUE(bild.speichern(QDir::temp().filePath("kurvanix_graph.png")));
+}
+
+// The drawing engine must put exactly the lines on the canvas that the
+// sampling rules give when every column is taken on its own: the point of
+// the column (kurvenPunkt), the join rule with the column before, the frame
+// clip and the shift. Cases cover the plain picture mapping (unit 1, origin
+// 0) as well as units, origins, size steps, gaps, poles and the printer.
+TEST(Kurvenzeichnen, WieSpalteFuerSpalte)
+{
+    struct Fall {
+        const char* name;
+        Kurvenart art;
+        Zielart ziel;
+        double s, ox, oy;
+        int ex, ey;
+        std::function<double(double)> f; // NaN: no value
+    };
+    const auto pol = [](double x) { return 1 / (x - 0.5); };
+    const auto luecke = [](double x) { return std::fabs(x) < 1 ? std::nan("") : std::sqrt(x * x - 1); };
+    const auto steil = [](double x) { return std::tan(x); };
+    const auto riesig = [](double x) { return x > 3 ? 1e300 : x * x * x; };
+    const std::vector<Fall> faelle = {
+        {"schlicht", Kurvenart::Graph, Zielart::Bild, 1, 0, 0, 0, 0, pol},
+        {"schlicht mit Luecke", Kurvenart::Graph, Zielart::Bild, 1, 0, 0, 0, 0, luecke},
+        {"schlicht steil", Kurvenart::Graph, Zielart::Bild, 1, 0, 0, 1, 1, steil},
+        {"schlicht riesig", Kurvenart::Graph, Zielart::Bild, 1, 0, 0, 0, 0, riesig},
+        {"Einheit", Kurvenart::Graph, Zielart::Bild, 0.3, 0, 0, 0, 0, steil},
+        {"Ursprung", Kurvenart::Graph, Zielart::Bild, 1, 1.5, -2, 0, 0, pol},
+        {"Einheit und Ursprung", Kurvenart::Graph, Zielart::Bild, 2.5, -3, 1, 2, 1, luecke},
+        {"Ableitung", Kurvenart::Ableitung1, Zielart::Bild, 1, 0, 0, 0, 0, steil},
+        {"zweite Ableitung", Kurvenart::Ableitung2, Zielart::Bild, 0.5, 0.5, 0, 0, 0, riesig},
+        {"Drucker", Kurvenart::Graph, Zielart::Drucker, 1, 0, 0, 0, 0, steil},
+        {"Drucker Ursprung", Kurvenart::Graph, Zielart::Drucker, 2, 1, 1, 1, 0, pol},
+        {"Drucker Ableitung", Kurvenart::Ableitung1, Zielart::Drucker, 1, 0, 0, 0, 0, luecke},
+    };
+    const QColor farbe(10, 20, 30);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Spalten sp = kurvenSpalten(f.s, f.ox, f.ex, std::nullopt);
+        std::vector<long long> gefragt;
+        const Spaltenwert wert = [&](long long i, double x) -> std::optional<double> {
+            gefragt.push_back(i);
+            const double y = f.f(x);
+            if (std::isnan(y))
+                return std::nullopt;
+            return y;
+        };
+        AufzeichnungsCanvas gezeichnet;
+        kurveZeichnen(gezeichnet, f.art, f.ziel, sp, f.s, f.ox, f.oy, f.ex, f.ey, wert, farbe);
+
+        const Kurvenregeln& r = kurvenregeln(f.art, f.ziel);
+        const auto bereich = sichtbareSpalten(r, sp, f.s, f.ox, f.ex);
+        ASSERT_TRUE(bereich);
+        AufzeichnungsCanvas erwartet;
+        std::optional<QPointF> vorher;
+        for (long long i = bereich->first; i <= bereich->second; ++i) {
+            const double x = sp.x(i);
+            const double y = f.f(x);
+            const std::optional<QPointF> p = std::isnan(y) ? std::nullopt : kurvenPunkt(r, f.s, f.ox, f.oy, x, y);
+            if (p && vorher && i >= r.ersteEndspalte && verbunden(r, *vorher, *p)) {
+                std::optional<Kurvenstueck> k = Kurvenstueck{*vorher, *p};
+                if (r.rahmenSchnitt)
+                    k = rahmenSchneiden(r, *vorher, *p, f.ey);
+                if (k)
+                    erwartet.linie(k->von + QPointF(r.versatzX, 0), k->bis + QPointF(r.versatzX, 0), farbe);
+            }
+            vorher = p;
+        }
+
+        // Every column once, in order.
+        ASSERT_EQ(gefragt.size(), size_t(bereich->second - bereich->first + 1));
+        for (size_t k = 0; k < gefragt.size(); ++k)
+            ASSERT_EQ(gefragt[k], bereich->first + (long long)k);
+        const auto& g = gezeichnet.eintraege();
+        const auto& e = erwartet.eintraege();
+        ASSERT_GT(e.size(), 50u);
+        ASSERT_EQ(g.size(), e.size());
+        for (size_t k = 0; k < e.size(); ++k) {
+            // Exact: QPointF's == would let a rounding slip through.
+            ASSERT_EQ(g[k].a.x(), e[k].a.x()) << k;
+            ASSERT_EQ(g[k].a.y(), e[k].a.y()) << k;
+            ASSERT_EQ(g[k].b.x(), e[k].b.x()) << k;
+            ASSERT_EQ(g[k].b.y(), e[k].b.y()) << k;
+            ASSERT_EQ(g[k].farbe, e[k].farbe) << k;
+        }
+    }
 }

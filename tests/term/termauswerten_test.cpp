@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -402,6 +403,58 @@ TEST_F(TermAuswertenTest, NichtEndlichesXIstEinFehler)
             EXPECT_EQ(r.x, 1000) << term;
         }
     }
+}
+
+// The row evaluation gives each point exactly what a mode-1 call gives it
+// (a failure as NaN) and leaves fehlerFlag as the call at the last point.
+TEST_F(TermAuswertenTest, ReiheWieEinzelneAufrufe)
+{
+    const double inf = INFINITY;
+    struct Fall {
+        const char* term;
+        std::vector<double> x;
+    };
+    const std::vector<Fall> faelle = {
+        {"x^3-3*x^2+2", {-8, -0.1, 0, 0.1, 7.9}},
+        {"1/x", {-1, 0, 1}},               // failure in the middle
+        {"1/x", {1, -1, 0}},               // failure at the last point
+        {"sqr(x)", {-1, 4, -2}},
+        {"ln(abs(x))", {0, 2.5}},           // failure first, success last
+        {"exp(x)", {1, 800, 2}},           // overflow
+        {"2^x-3", {-1074, 0.5}},
+        {"x", {inf, NAN, 3}},              // no number
+        {"5/(1-1)", {1, 2}},               // fails at every point
+        {"tan(x)", {1.5707963267948966, 0}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        std::string t = f.term;
+        double x0 = -1000;
+        kx::TermAuswerten(t, x0, kx::Vorbereiten);
+        std::vector<double> erwartet;
+        int flag = 0;
+        for (double x : f.x) {
+            std::string leer;
+            double xx = x;
+            const double v = kx::TermAuswerten(leer, xx, kx::Auswerten);
+            flag = kx::termZustand().fehlerFlag;
+            erwartet.push_back(flag != 0 ? NAN : v);
+        }
+        kx::termZustand().fehlerFlag = 7;
+        std::vector<double> xy = f.x;
+        kx::TermAuswertenReihe(xy);
+        EXPECT_EQ(kx::termZustand().fehlerFlag, flag);
+        for (size_t k = 0; k < xy.size(); ++k) {
+            if (std::isnan(erwartet[k]))
+                EXPECT_TRUE(std::isnan(xy[k])) << k;
+            else
+                EXPECT_EQ(xy[k], erwartet[k]) << k;
+        }
+    }
+    // No point: fehlerFlag stays as it was.
+    kx::termZustand().fehlerFlag = 7;
+    kx::TermAuswertenReihe({});
+    EXPECT_EQ(kx::termZustand().fehlerFlag, 7);
 }
 
 } // namespace
