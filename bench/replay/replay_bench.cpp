@@ -12,6 +12,7 @@
 #include "term/TermAuswerten.h"
 
 #include <benchmark/benchmark.h>
+#include "bestzeiten.h"
 
 #include <QGuiApplication>
 
@@ -110,20 +111,6 @@ void Auswertung(benchmark::State& state)
 }
 BENCHMARK(Auswertung)->Unit(benchmark::kMicrosecond);
 
-class Sammler : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                auto [it, neu] = zeiten.try_emplace(r.run_name.function_name, r.GetAdjustedCPUTime());
-                if (!neu)
-                    it->second = std::min(it->second, r.GetAdjustedCPUTime());
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> zeiten;
-};
 
 } // namespace
 
@@ -138,14 +125,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Sammler sammler;
+    kxbench::Bestzeiten sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
-    const auto w = sammler.zeiten.find("Wiedergabe");
-    const auto a = sammler.zeiten.find("Auswertung");
-    if (w != sammler.zeiten.end() && a != sammler.zeiten.end())
-        std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %.2f (aim: 2 or less)\n", w->second,
-                    a->second, w->second / a->second);
+    const double w = sammler.zeit("Wiedergabe"), a = sammler.zeit("Auswertung");
+    if (!std::isnan(w) && !std::isnan(a))
+        std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %.2f (aim: 2 or less)\n", w, a, w / a);
     return 0;
 }

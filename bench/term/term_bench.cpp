@@ -5,11 +5,12 @@
 // same expression (and SetExpr + Eval for mode 2). The summary at the end
 // gives the time ratios ours / muparser per term; a ratio of 1 or less means
 // we are not slower. With --benchmark_repetitions=N the summary uses the
-// fastest repetition of each; on a busy machine add
+// fastest repetition of each (the median with aggregates only); on a busy machine add
 // --benchmark_enable_random_interleaving=true.
 #include "term/TermAuswerten.h"
 
 #include <benchmark/benchmark.h>
+#include "bestzeiten.h"
 #include <muParser.h>
 
 #include <cmath>
@@ -143,22 +144,6 @@ bool gleicheWerte()
     return gut;
 }
 
-// Keeps the per-iteration times of every run for the summary.
-class Sammler : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                // With repetitions, the fastest one is the least disturbed.
-                auto [it, neu] = zeiten[r.run_name.function_name].try_emplace(r.run_name.args, r.GetAdjustedCPUTime());
-                if (!neu)
-                    it->second = std::min(it->second, r.GetAdjustedCPUTime());
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, std::map<std::string, double>> zeiten;
-};
 
 } // namespace
 
@@ -169,7 +154,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    Sammler sammler;
+    kxbench::Bestzeiten sammler;
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
@@ -178,13 +163,7 @@ int main(int argc, char** argv)
     double schlechteste = 0;
     for (int i = 0; i < kAnzahl; ++i) {
         const std::string a = std::to_string(i);
-        auto zeit = [&](const char* f) -> double {
-            const auto it = sammler.zeiten.find(f);
-            if (it == sammler.zeiten.end())
-                return NAN;
-            const auto jt = it->second.find(a);
-            return jt == it->second.end() ? NAN : jt->second;
-        };
+        auto zeit = [&](const char* f) { return sammler.zeit(f, a); };
         const double m1 = zeit("Modus1"), mu = zeit("Muparser"), m2 = zeit("Modus2"), ms = zeit("MuparserSetExpr");
         std::printf("%-16s %8.1fns %8.1fns %8.2f   %8.1fns %8.1fns %8.2f\n", kTerme[i].name, m1, mu, m1 / mu, m2, ms, m2 / ms);
         if (m1 / mu > schlechteste)
