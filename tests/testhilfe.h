@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QString>
@@ -9,6 +10,15 @@
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace kxtest {
+
+// The bytes of a file, empty when it cannot be read.
+inline QByteArray dateiBytes(const QString& pfad)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
 
 // Pins the default locale for the lifetime of the object.
 class LocaleWahl {

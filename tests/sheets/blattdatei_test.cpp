@@ -20,14 +20,6 @@ using namespace kx;
 
 namespace {
 
-QByteArray dateiInhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
-
 void dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile f(pfad);
@@ -114,7 +106,7 @@ TEST_F(Blattdatei, DreiObjekteAlsDreiundsechzigZeilenUndZurueck)
     const QString pfad = ordner.datei("test.fkt");
     ASSERT_TRUE(blattdateiSchreiben(pfad, blattZustand().blattObjekte, 1));
 
-    const QByteArray roh = dateiInhalt(pfad);
+    const QByteArray roh = kxtest::dateiBytes(pfad);
     EXPECT_EQ(roh.count("\r\n"), 63);
     EXPECT_EQ(roh.count('\n'), 63);  // no bare line feeds
     EXPECT_TRUE(roh.startsWith("3\r\nKS\r\n\r\n0.5\r\n-2\r\n1.25\r\n1\r\n0\r\n2\r\n"));
@@ -350,7 +342,7 @@ TEST_F(Blattdatei, BitmapGanzOderGarNicht)
     bild.setPixel(5, 7, qRgb(255, 0, 0));
     const QString pfad = ordner.datei("bild.BMP");
     ASSERT_TRUE(blattBitmapSchreiben(bild, pfad));
-    EXPECT_TRUE(dateiInhalt(pfad).startsWith("BM"));
+    EXPECT_TRUE(kxtest::dateiBytes(pfad).startsWith("BM"));
     const QImage gelesen(pfad);
     ASSERT_EQ(gelesen.size(), QSize(40, 30));
     EXPECT_EQ(gelesen.pixel(5, 7), qRgb(255, 0, 0));
@@ -359,7 +351,7 @@ TEST_F(Blattdatei, BitmapGanzOderGarNicht)
     dateiSchreiben(ordner.datei("alt.BMP"), "alt");
     QString grund;
     EXPECT_FALSE(blattBitmapSchreiben(QImage(), ordner.datei("alt.BMP"), &grund));
-    EXPECT_EQ(dateiInhalt(ordner.datei("alt.BMP")), "alt");
+    EXPECT_EQ(kxtest::dateiBytes(ordner.datei("alt.BMP")), "alt");
     QDir(ordner.pfad()).mkdir("ordner.BMP");
     EXPECT_FALSE(blattBitmapSchreiben(bild, ordner.datei("ordner.BMP"), &grund));
     EXPECT_FALSE(blattBitmapSchreiben(bild, ordner.datei("fehlt/bild.BMP"), &grund));
@@ -403,7 +395,7 @@ TEST_F(Blattdatei, SvgDateiMitKopfWiedergabeUndSchluss)
     dreiObjekte(1);
     const QString pfad = ordner.datei("blatt.svg");
     ASSERT_TRUE(svgDateiSchreiben(pfad, blattSvgAufbauen(1, 340, 15)));
-    const QByteArray roh = dateiInhalt(pfad);
+    const QByteArray roh = kxtest::dateiBytes(pfad);
     const std::vector<QString> z = zeilenVon(roh);
     ASSERT_GE(z.size(), 5u);
     EXPECT_EQ(z[0], R"(<?xml version="1.0" standalone="no"?>)");
@@ -427,7 +419,7 @@ TEST_F(Blattdatei, SvgDateiIstUtf8OhneSteuerzeichen)
     for (const Fall& f : faelle) {
         const QString pfad = ordner.datei("t.svg");
         ASSERT_TRUE(svgDateiSchreiben(pfad, f.ein));
-        EXPECT_EQ(dateiInhalt(pfad), f.aus);
+        EXPECT_EQ(kxtest::dateiBytes(pfad), f.aus);
     }
     EXPECT_FALSE(svgDateiSchreiben(ordner.datei("fehlt/t.svg"), "<svg/>"));
 }
@@ -443,7 +435,7 @@ TEST_F(Blattdatei, TexTextEndetMitPictureUndLeerzeile)
 
     const QString pfad = ordner.datei("blatt.tex");
     ASSERT_TRUE(texDateiSchreiben(pfad, text));
-    EXPECT_TRUE(dateiInhalt(pfad).endsWith("%FX x\xB2-0.5\r\n\\end{picture}\r\n\r\n"));
+    EXPECT_TRUE(kxtest::dateiBytes(pfad).endsWith("%FX x\xB2-0.5\r\n\\end{picture}\r\n\r\n"));
 
     // Only a sheet whose first record is a coordinate system has a picture head.
     BlattObjekte& t = blattZustand().blattObjekte;

@@ -34,12 +34,9 @@ namespace {
 constexpr int bildbreite = 340;
 constexpr int schrittweite = 15;
 
-std::string dateiinhalt(const QString& pfad)
+std::string dateiText(const QString& pfad)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray d = f.readAll();
+    const QByteArray d = kxtest::dateiBytes(pfad);
     return std::string(d.constData(), size_t(d.size()));
 }
 
@@ -151,7 +148,7 @@ protected:
         const QString pfad = ordner.datei(QStringLiteral("blatt.tex"));
         QString fehler;
         EXPECT_TRUE(texDateiSchreiben(pfad, blattTexAufbauen(1), &fehler)) << fehler.toStdString();
-        return dateiinhalt(pfad);
+        return dateiText(pfad);
     }
     QString svgDatei(const QString& name = QStringLiteral("blatt.svg"))
     {
@@ -201,7 +198,7 @@ TEST_F(ExportGolden, StandardblattUndXQuadrat)
             goldenVergleichen(tex, name + ".tex");
 
             const QString svgPfad = svgDatei();
-            const std::string svg = dateiinhalt(svgPfad);
+            const std::string svg = dateiText(svgPfad);
             zeilenendenPruefen(svg);
             EXPECT_EQ(svg.rfind(svgKopf, 0), 0u);
             EXPECT_EQ(svg.substr(svg.size() - 8), "</svg>\r\n");
@@ -242,7 +239,7 @@ TEST_F(ExportGolden, TextzeichenInDerSvgDatei)
     EXPECT_EQ(texDatei(), ohneText);
 
     const QString pfad = svgDatei(QStringLiteral("text.svg"));
-    const std::string svg = dateiinhalt(pfad);
+    const std::string svg = dateiText(pfad);
     zeilenendenPruefen(svg);
     const std::string stil =
         " style=\"stroke: #FF00FF ; stroke-width: 0.1 ; fill: #FF00FF ; font-family:Courier New ; font-size:12\" >";

@@ -8,16 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace kx;
+using kxtest::dateiBytes;
 
 namespace {
-
-QByteArray dateiBytes(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
 
 // The settings of the golden record: defaults with a few telling values.
 ShellZustand goldenerZustand()

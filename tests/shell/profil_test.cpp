@@ -13,16 +13,9 @@
 #include <vector>
 
 using namespace kx;
+using kxtest::dateiBytes;
 
 namespace {
-
-QByteArray dateiBytes(const QString& pfad)
-{
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return f.readAll();
-}
 
 void bytesSchreiben(const QString& pfad, const QByteArray& bytes)
 {
