@@ -133,28 +133,11 @@ bool fehler(QString* grund, const QString& text)
     return false;
 }
 
-bool schreibeGanz(const QString& pfad, const QByteArray& daten, QString* fehlertext)
-{
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return fehler(fehlertext, f.errorString());
-    if (f.write(daten) != daten.size()) {
-        const QString grund = f.errorString();
-        f.cancelWriting();
-        return fehler(fehlertext, grund);
-    }
-    if (!f.commit())
-        return fehler(fehlertext, f.errorString());
-    return true;
-}
-
 } // namespace
 
 QString blattdateiZahl(double v)
 {
-    QLocale l;
-    l.setNumberOptions(QLocale::OmitGroupSeparator);
-    return l.toString(v, 'g', 15);
+    return Zelle(v).text();
 }
 
 std::vector<QString> blattdateiZeilen(const BlattObjekte& t, int blatt)
@@ -355,7 +338,7 @@ bool texDateiSchreiben(const QString& pfad, const std::string& text, QString* fe
 {
     QByteArray daten(text.data(), qsizetype(text.size()));
     daten.append("\r\n");
-    return schreibeGanz(pfad, daten, fehlertext);
+    return writeBytes(pfad, std::string_view(daten.constData(), size_t(daten.size())), fehlertext);
 }
 
 bool svgDateiSchreiben(const QString& pfad, const std::string& text, QString* fehlertext)
@@ -375,7 +358,7 @@ bool svgDateiSchreiben(const QString& pfad, const std::string& text, QString* fe
     }
     QByteArray daten = sauber.toUtf8();
     daten.append("\r\n");
-    return schreibeGanz(pfad, daten, fehlertext);
+    return writeBytes(pfad, std::string_view(daten.constData(), size_t(daten.size())), fehlertext);
 }
 
 } // namespace kx
