@@ -3,8 +3,10 @@
 // colours, and sheet windows whose picture maps the frame one to one
 // (511 by 421 pixels for the user scale (125, 30) to (636, 451)).
 #include "render/Ausgabeziele.h"
+#include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 
@@ -52,6 +54,28 @@ protected:
     }
 
     int vollMeldungen = 0;
+};
+
+// For plotting: the sheet panel loaded with no sheet ticked, and the kinds'
+// default renderers (a test may replace some; they come back afterwards).
+class PlotTest : public BlattTest {
+protected:
+    void SetUp() override
+    {
+        BlattTest::SetUp();
+        kx::Artregister::instanz().zuruecksetzen();
+        tafel = kx::Form59::laden();
+        ASSERT_NE(tafel, nullptr);
+        for (int s = 1; s <= 4; ++s)
+            tafel->setzeAngehakt(s, false);
+    }
+    void TearDown() override
+    {
+        kx::Artregister::instanz().zuruecksetzen();
+        BlattTest::TearDown();
+    }
+
+    kx::Form59* tafel = nullptr;
 };
 
 } // namespace kxtest

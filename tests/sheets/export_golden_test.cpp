@@ -80,23 +80,12 @@ const auto fuchsiastichig = [](int r, int g, int b) {
     return r - g > 60 && b - g > 60 && std::abs(r - b) < 60;
 };
 
-class ExportGolden : public kxtest::BlattTest {
+class ExportGolden : public kxtest::PlotTest {
 protected:
     void SetUp() override
     {
-        BlattTest::SetUp();
-        Artregister::instanz().zuruecksetzen();
-        ShellZustand& sh = shellZustand();
-        sh.strichstaerkeGraph = QStringLiteral("1.0");
-        tafel = Form59::laden();
-        ASSERT_NE(tafel, nullptr);
-        for (int s = 1; s <= 4; ++s)
-            tafel->setzeAngehakt(s, false);
-    }
-    void TearDown() override
-    {
-        Artregister::instanz().zuruecksetzen();
-        BlattTest::TearDown();
+        PlotTest::SetUp();
+        shellZustand().strichstaerkeGraph = QStringLiteral("1.0");
     }
 
     // The default sheet on sheet 1: unit 1, ratio 1, origin (0, 0), no size
@@ -160,7 +149,6 @@ protected:
     }
 
     kxtest::Arbeitsordner ordner;
-    Form59* tafel = nullptr;
 };
 
 const char* const svgKopf = "<?xml version=\"1.0\" standalone=\"no\"?>\r\n"

@@ -23,23 +23,8 @@ struct Zeichnung {
     std::string term;
 };
 
-class Plotprozeduren : public kxtest::BlattTest {
+class Plotprozeduren : public kxtest::PlotTest {
 protected:
-    void SetUp() override
-    {
-        BlattTest::SetUp();
-        Artregister::instanz().zuruecksetzen();
-        tafel = Form59::laden();
-        ASSERT_NE(tafel, nullptr);
-        for (int s = 1; s <= 4; ++s)
-            tafel->setzeAngehakt(s, false);
-    }
-    void TearDown() override
-    {
-        Artregister::instanz().zuruecksetzen();
-        BlattTest::TearDown();
-    }
-
     // Replaces the renderer of a kind by one that notes each drawing.
     void mitschreiben(const QString& art)
     {
@@ -50,7 +35,6 @@ protected:
 
     static const Zelle& f(int s, int k, int feld) { return blattZustand().blattObjekte.feld(s, k, feld); }
 
-    Form59* tafel = nullptr;
     std::vector<Zeichnung> zeichnungen;
 };
 
