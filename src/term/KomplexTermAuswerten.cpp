@@ -201,19 +201,12 @@ double KomplexTermMaschine::aufruf(std::string& term, double& re, double im, int
 {
     TermZustand& zustand = termZustand();
     zustand.fehlerFlag = 0;
-    switch (modus) {
-    case Vorbereiten:
-        term = vorbereiten(term);
-        return 0;
-    case Auswerten:
-        break;
-    case VorbereitenAuswerten:
-    case VorbereitenAuswertenGrad:
-        term = vorbereiten(term);
-        break;
-    default:
-        zustand.fehlerFlag = -1;
-        re = 1000;
+    bool keinModus = false;
+    if (!detail::nachModusVorbereiten(*this, term, modus, keinModus)) {
+        if (keinModus) {
+            zustand.fehlerFlag = -1;
+            re = 1000;
+        }
         return 0;
     }
     bool fehler = false;

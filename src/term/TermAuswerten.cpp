@@ -376,19 +376,12 @@ double TermMaschine::aufruf(std::string& term, double& x, int modus)
 {
     TermZustand& z = termZustand();
     z.fehlerFlag = 0;
-    switch (modus) {
-    case Vorbereiten:
-        term = vorbereiten(term);
-        return 0;
-    case Auswerten:
-        break;
-    case VorbereitenAuswerten:
-    case VorbereitenAuswertenGrad:
-        term = vorbereiten(term);
-        break;
-    default:
-        z.fehlerFlag = -1;
-        x = 1000;
+    bool keinModus = false;
+    if (!detail::nachModusVorbereiten(*this, term, modus, keinModus)) {
+        if (keinModus) {
+            z.fehlerFlag = -1;
+            x = 1000;
+        }
         return 0;
     }
     bool fehler = false;

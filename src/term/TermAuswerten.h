@@ -29,6 +29,32 @@ enum Auswertmodus : int {
                                   // complex: also publish the value as komplexWertText
 };
 
+namespace detail {
+// The first half of an evaluator call by its mode: prepares the term in place
+// (the term receives the Tokenterm) for modes 0, 2 and 3. True when the call
+// goes on to evaluate (modes 1 to 3); false after mode 0 and for a value that
+// is no mode, which sets keinModus.
+template <class Maschine>
+bool nachModusVorbereiten(Maschine& maschine, std::string& term, int modus, bool& keinModus)
+{
+    keinModus = false;
+    switch (modus) {
+    case Vorbereiten:
+        term = maschine.vorbereiten(term);
+        return false;
+    case Auswerten:
+        return true;
+    case VorbereitenAuswerten:
+    case VorbereitenAuswertenGrad:
+        term = maschine.vorbereiten(term);
+        return true;
+    default:
+        keinModus = true;
+        return false;
+    }
+}
+} // namespace detail
+
 // Shared state of the term subsystem.
 struct TermZustand {
     int fehlerFlag = 0;              // 0, or -1 after an error of the last evaluator call
