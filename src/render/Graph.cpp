@@ -139,6 +139,17 @@ bool ableitungsziel(Zeichenziel z)
     return (z >= 1 && z <= 5) || z == ziel::drucker || z == ziel::tex || z == ziel::svg;
 }
 
+// What both derivative renderers do first: the unit and ratio made usable,
+// the columns of the range, the term prepared.
+Spalten ableitungVorbereiten(std::string& term, double& s, double& r, double ox, int ex, double xVon, double xBis)
+{
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
+    vorbereiten(term);
+    return sp;
+}
+
 } // namespace
 
 int platzhalterIndex(const std::string& term)
@@ -277,10 +288,7 @@ void AbleitungZeichnen(std::string& term, double s, double r, double ox, double 
 {
     if (!ableitungsziel(ziel))
         return;
-    s = einheitSicher(s);
-    r = einheitSicher(r);
-    const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
-    vorbereiten(term);
+    const Spalten sp = ableitungVorbereiten(term, s, r, ox, ex, xVon, xBis);
 
     // A quotient exists only where this column and the one before it have
     // values: a missing value (NaN) makes the quotient NaN.
@@ -302,10 +310,7 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
 {
     if (!ableitungsziel(ziel))
         return;
-    s = einheitSicher(s);
-    r = einheitSicher(r);
-    const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
-    vorbereiten(term);
+    const Spalten sp = ableitungVorbereiten(term, s, r, ox, ex, xVon, xBis);
 
     double tVorher = keinWert, d1Vorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
