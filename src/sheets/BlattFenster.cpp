@@ -135,6 +135,11 @@ QPointF BlattBild::nachGeraet(QPointF b) const
     return {(b.x() - m.links) * s.width() / m.breite(), (b.y() - m.oben) * s.height() / m.hoehe()};
 }
 
+QImage BlattBild::kopierBild() const
+{
+    return canvas_->bild();
+}
+
 void BlattBild::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -235,9 +240,6 @@ BlattFenster::BlattFenster(int blatt, QWidget* parent)
     resize(ladeGroesse_ - QSize(rahmenBreite, rahmenHoehe));
     anordnen();
 
-    if (daten_.markieren) {
-        z.markierModus = 0;
-    }
     if (daten_.groesseMerken) {
         z.blattFensterHoehe[size_t(n)] = int(std::lround(hPx * tpp));
         z.blattFensterBreite[size_t(n)] = int(std::lround(wPx * tpp));

@@ -6,6 +6,7 @@
 // zooms, shifts and restores the view by the picture's mouse mode, and hands
 // points and colours to the windows that wait for them.
 #include "sheets/Blattsicht.h"
+#include "shell/Bildquelle.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -22,10 +23,13 @@ class BlattFenster;
 // The picture Bild1: shows the sheet's image canvas and passes the mouse on
 // to its window in the picture's user scale. Marks (the crosses of picked
 // points) are an overlay and never part of the picture.
-class BlattBild : public QWidget {
+class BlattBild : public QWidget, public Bildquelle {
     Q_OBJECT
 public:
     BlattBild(BlattFenster* fenster, BildCanvas* canvas);
+
+    // The canvas image as drawn, without the marks.
+    QImage kopierBild() const override;
 
     void kreuzMerken(QPointF benutzer);
     void markenLoeschen();

@@ -1,4 +1,5 @@
 #include "shell/MDIForm1.h"
+#include "shell/Bildquelle.h"
 
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
@@ -111,6 +112,8 @@ QPlainTextEdit* klartextfeld(QWidget* w)
 // (a QImage or QPixmap) of a drawing widget. Null when it has none.
 QImage bildVon(QWidget* w)
 {
+    if (const auto* quelle = dynamic_cast<const Bildquelle*>(w))
+        return quelle->kopierBild();
     const QVariant v = w->property("bild");
     if (v.canConvert<QImage>()) {
         QImage b = v.value<QImage>();
