@@ -1,5 +1,6 @@
 #include "analysis/AnalyseFenster.h"
 #include "common/Arbeitsordner.h"
+#include "complex/KomplexFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellFenster.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
     kx::termFensterEintragen();
     kx::blattFensterEintragen();
     kx::analyseFensterEintragen();
+    kx::komplexFensterEintragen();
 
     kx::MDIForm1 hauptfenster;
     QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);

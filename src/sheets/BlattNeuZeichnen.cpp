@@ -340,6 +340,14 @@ void Artregister::zuruecksetzen()
     eintragen(Objektart::FX1, ableitungWiedergeben);
     eintragen(Objektart::FX2, zweiteAbleitungWiedergeben);
     eintragen(Objektart::TEXT, textzeichenWiedergeben);
+    for (const auto& [art, zeichner] : standard_)
+        eintragen(art, zeichner);
+}
+
+void Artregister::standardEintragen(const QString& art, Objektzeichner zeichner)
+{
+    standard_[art] = zeichner;
+    eintragen(art, std::move(zeichner));
 }
 
 void Artregister::eintragen(const QString& art, unsigned modi, Objektzeichner zeichner)

@@ -169,6 +169,10 @@ public:
     void eintragen(const QString& art, unsigned modi, Objektzeichner zeichner);
     // The same with the modes of the kind's row in the table.
     void eintragen(const QString& art, Objektzeichner zeichner);
+    // Registers the renderer of a kind that a subsystem above the sheets
+    // brings, with the modes of its row; it counts as registered from the
+    // start from now on, so a reset keeps it.
+    void standardEintragen(const QString& art, Objektzeichner zeichner);
     void austragen(const QString& art);
     bool eingetragen(const QString& art) const;
     // The renderer for a kind in a mode, or nullptr.
@@ -183,6 +187,7 @@ private:
         Objektzeichner zeichner;
     };
     std::map<QString, Eintrag> eintraege_;
+    std::map<QString, Objektzeichner> standard_;
 };
 
 // Replays the records 1 to N of sheet s (N read once at the start) in the

@@ -1,0 +1,71 @@
+#pragma once
+// The complex-number calculator "Komplex": two numbers Z1 and Z2, each shown
+// in cartesian and polar form at once, seven operations giving Z, and the
+// numbers drawn as arrows on a sheet.
+#include "complex/Komplexrechnung.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kx {
+
+class Form79 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form79(QWidget* parent = nullptr);
+
+    // Text1 .. Text12, Command1 .. Command8, Option1 .. Option4.
+    QLineEdit* text(int n) const { return n >= 1 && n <= 12 ? texte_[size_t(n)] : nullptr; }
+    QPushButton* command(int n) const { return n >= 1 && n <= 8 ? commands_[size_t(n)] : nullptr; }
+    QRadioButton* option(int n) const { return n >= 1 && n <= 4 ? optionen_[size_t(n)] : nullptr; }
+    QCheckBox* check2() const { return check2_; }
+
+    const Komplexzahl& z1() const { return z1_; }
+    const Komplexzahl& z2() const { return z2_; }
+    const Komplexzahl& ergebnis() const { return z_; }
+    // The number of the input box that has the focus (0: none of them).
+    int fokusFeld() const { return fokusFeld_; }
+
+    // A number box read as the calculator reads it: commas as points, blanks
+    // left out, the leading number (0 when there is none).
+    static double feldLesen(const QString& text);
+    // The form of every number the window writes: "###0.0##".
+    static QString zahlAnzeige(double v);
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QLineEdit* feld(QWidget* eltern, int n, int x, int y);
+    QLabel* beschriftung(QWidget* eltern, const char* text, int x, int y, int breite);
+    void zahlenzeile(QWidget* eltern, int y, const char* name, int re, int im, int betrag, int winkel,
+                     const char* gleich);
+    void kartesischGeaendert(int feld);
+    void polarGeaendert(int feld);
+    void rechnen(Komplexoperation op);
+    void tauschen();
+    void schreiben(int feld, const QString& text);
+    void farbenSetzen();
+
+    std::array<QLineEdit*, 13> texte_{};
+    std::array<QPushButton*, 9> commands_{};
+    std::array<QRadioButton*, 5> optionen_{};
+    QCheckBox* check2_ = nullptr;
+    Komplexzahl z1_, z2_, z_;
+    int fokusFeld_ = 0;
+    bool schreibt_ = false;
+    bool platziert_ = false;
+    bool entladen_ = false;
+};
+
+} // namespace kx

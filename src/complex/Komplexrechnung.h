@@ -1,0 +1,56 @@
+#pragma once
+// Arithmetic of the complex-number calculator and of the quaternion
+// calculator, free of windows: the calculator keeps each number in both
+// forms (real and imaginary part, modulus and angle) and computes only from
+// the stored numbers.
+#include <array>
+#include <optional>
+
+namespace kx {
+
+// A complex number as the calculator keeps it: both forms side by side. The
+// angle follows the system's angle rule (KomplexArgument) whenever it is
+// computed from the parts; typed polar values are kept as typed.
+struct Komplexzahl {
+    double re = 0;
+    double im = 0;
+    double betrag = 0;
+    double winkel = 0;
+};
+
+// From real and imaginary part: modulus and angle by the angle rule.
+Komplexzahl komplexAusKartesisch(double re, double im);
+// From modulus and angle as typed (a negative modulus or an angle outside
+// [0, 6.283) is kept); the parts are betrag·cos and betrag·sin.
+Komplexzahl komplexAusPolar(double betrag, double winkel);
+
+enum class Komplexoperation {
+    Summe,      // Z1+Z2
+    Differenz,  // Z1-Z2
+    Produkt,    // Z1*Z2
+    Quotient,   // Z1/Z2
+    Kehrwert,   // 1/Z1
+    Wurzel,     // SQR(Z1), from the stored modulus and angle of Z1
+    Potenz,     // Z1^Z2, from the stored modulus and angle of Z1
+};
+
+// The result Z of an operation, with modulus and angle worked out from its
+// parts. Nothing when the result is not defined: division by 0, the root of
+// a negative stored modulus, a power of a modulus 0 or below, or any result
+// that is not a finite number.
+std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl& z1, const Komplexzahl& z2);
+
+// Quaternions x1 + x2·i + x3·j + x4·k.
+using Quaternion = std::array<double, 4>;
+
+Quaternion quaternionSumme(const Quaternion& p, const Quaternion& q);
+Quaternion quaternionDifferenz(const Quaternion& p, const Quaternion& q);
+// The Hamilton product p·q (not commutative).
+Quaternion quaternionProdukt(const Quaternion& p, const Quaternion& q);
+// Division from the right, r·q = p; nothing when q is 0.
+std::optional<Quaternion> quaternionQuotient(const Quaternion& p, const Quaternion& q);
+double quaternionNorm(const Quaternion& p);
+// p divided by its norm; 0 for p = 0.
+Quaternion quaternionEinheit(const Quaternion& p);
+
+} // namespace kx

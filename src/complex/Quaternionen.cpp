@@ -1,0 +1,283 @@
+#include "complex/Quaternionen.h"
+
+#include "analysis/Themenfenster.h"
+#include "common/Zahlformat.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Iconleiste.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+
+// Places in twips. A row: name, box, "+", box, "i", "+", box, "j", "+", box, "k".
+constexpr int kRand = 60;
+constexpr int kRahmenBreite = 6250;
+constexpr int kFeldBreite = 1100;
+constexpr int kFeldHoehe = 285;
+constexpr int kName = 120;
+constexpr int kErstesFeld = 560;
+constexpr int kSchritt = 1490;     // from one box to the next
+constexpr int kRahmen2Hoehe = 1140;
+constexpr int kRahmen1Oben = kRand + kRahmen2Hoehe + kRand;
+constexpr int kRahmen1Hoehe = 780;
+constexpr int kKnoepfeOben = kRahmen1Oben + kRahmen1Hoehe + 120;
+constexpr int kKnopfBreite = 1080;
+constexpr int kKnopfHoehe = 375;
+constexpr int kKnopfZeile = 450;
+
+struct Knopf {
+    int n;
+    const char* text;
+    int spalte;
+    int zeile;
+    const char* quickInfo;
+};
+
+constexpr Knopf knoepfe[] = {
+    {1, "p+q", 0, 0, "addiert die Quaternionen p und q"},
+    {3, "p x q", 0, 1, "multipliziert p mit q (nicht kommutativ!)"},
+    {5, "CE", 0, 2, "löscht die Zifferanzeigen"},
+    {2, "p-q", 1, 0, "subtrahiert die Quaternionen p und q"},
+    {4, "p / q", 1, 1, "dividiert p durch q (nicht kommutativ!)"},
+    {6, "swap(p,q)", 2, 0, "vertauschtp und q"},
+    {7, "swap(r,p)", 2, 1, "vertauscht r und p"},
+    {8, "swap(r,q)", 2, 2, "vertauscht r und q"},
+    {9, "N(p)", 3, 0, "berechnet die Norm von p"},
+    {10, "e(p)", 3, 1, "normiert das Quaternion p"},
+    {13, "&Schließen", 3, 2, "beendet Rechnen mit Quaternionen"},
+    {12, "N(q)", 4, 0, "berechnet die Norm von q"},
+    {11, "e(q)", 4, 1, "normiert das Quaternion q"},
+};
+
+// Writes the quick-info text also when a mouse button goes down on the control.
+class DrueckHinweis : public QObject {
+public:
+    DrueckHinweis(QWidget* w, QString text) : QObject(w), text_(std::move(text)) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            quickInfo(text_);
+        return false;
+    }
+
+private:
+    QString text_;
+};
+
+QString arithmetik(double v)
+{
+    return formatMuster(v, "####0.0###");
+}
+
+QString roh(double v)
+{
+    return QString::fromLatin1(zahlText(v));
+}
+
+} // namespace
+
+Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Quaternionen"));
+    setWindowTitle(QStringLiteral("Rechnen mit Quaternionen"));
+    setFixedSize(twips(kRand + kRahmenBreite + kRand), twips(kKnoepfeOben + 3 * kKnopfZeile + kRand));
+
+    frame2_ = new QGroupBox(QStringLiteral("Ausgangszahlen"), this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setGeometry(twips(kRand), twips(kRand), twips(kRahmenBreite), twips(kRahmen2Hoehe));
+    zeile(frame2_, 380, "p =", {1, 2, 3, 4});
+    zeile(frame2_, 760, "q =", {8, 7, 6, 5});
+
+    frame1_ = new QGroupBox(QStringLiteral("Ergebnis"), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(twips(kRand), twips(kRahmen1Oben), twips(kRahmenBreite), twips(kRahmen1Hoehe));
+    zeile(frame1_, 380, "r =", {9, 10, 11, 12});
+    for (int n = 9; n <= 12; ++n)
+        texte_[size_t(n)]->setReadOnly(true);
+
+    for (const Knopf& k : knoepfe) {
+        auto* b = new QPushButton(QString::fromUtf8(k.text), this);
+        b->setObjectName(QStringLiteral("Command%1").arg(k.n));
+        b->setGeometry(twips(kRand + 60 + k.spalte * (kKnopfBreite + 120)), twips(kKnoepfeOben + k.zeile * kKnopfZeile),
+                       twips(kKnopfBreite), twips(kKnopfHoehe));
+        b->setAutoDefault(false);
+        quickInfoAnbinden(b, QString::fromUtf8(k.quickInfo));
+        commands_[size_t(k.n)] = b;
+    }
+    new DrueckHinweis(commands_[7], QString::fromUtf8("vertauscht r und p"));
+
+    auto* tafeln = new QPushButton(this);
+    tafeln->setObjectName(QStringLiteral("Command14"));
+    tafeln->setIcon(iconBild(5));
+    tafeln->setIconSize(QSize(twips(330), twips(330)));
+    tafeln->setGeometry(twips(kRand + kRahmenBreite - 540), twips(kKnoepfeOben + kKnopfZeile + 60), twips(480),
+                        twips(480));
+    tafeln->setAutoDefault(false);
+    commands_[14] = tafeln;
+
+    auto rechne = [this](int n, auto f) { connect(commands_[size_t(n)], &QPushButton::clicked, this, f); };
+    rechne(1, [this] {
+        einlesen();
+        ergebnis("Ergebnis p+q", quaternionSumme(p_, q_));
+    });
+    rechne(2, [this] {
+        einlesen();
+        ergebnis("Ergebnis p-q", quaternionDifferenz(p_, q_));
+    });
+    rechne(3, [this] {
+        einlesen();
+        ergebnis("Ergebnis pxq", quaternionProdukt(p_, q_));
+    });
+    rechne(4, [this] {
+        einlesen();
+        if (const auto r = quaternionQuotient(p_, q_)) {
+            ergebnis("Ergebnis p/q", *r);
+        } else {
+            frame1_->setTitle(QStringLiteral("Ergebnis p/q"));
+            texte_[9]->setText(QStringLiteral("Error"));
+        }
+    });
+    auto norm = [this](const Quaternion& x) {
+        texte_[9]->setText(roh(quaternionNorm(x)));
+        for (int n = 10; n <= 12; ++n)
+            texte_[size_t(n)]->clear();
+    };
+    rechne(9, [this, norm] {
+        einlesen();
+        norm(p_);
+    });
+    rechne(12, [this, norm] {
+        einlesen();
+        norm(q_);
+    });
+    rechne(10, [this] {
+        einlesen();
+        ergebnisRoh(quaternionEinheit(p_));
+    });
+    rechne(11, [this] {
+        einlesen();
+        ergebnisRoh(quaternionEinheit(q_));
+    });
+    rechne(5, [this] {
+        for (int n = 1; n <= 12; ++n)
+            texte_[size_t(n)]->clear();
+    });
+    rechne(6, [this] { tauschen({std::pair{1, 8}, {2, 7}, {3, 6}, {4, 5}}); });
+    rechne(7, [this] { tauschen({std::pair{9, 1}, {10, 2}, {11, 3}, {12, 4}}); });
+    rechne(8, [this] { tauschen({std::pair{9, 8}, {10, 7}, {11, 6}, {12, 5}}); });
+    rechne(13, [this] { fensterSchliessen(this); });
+    rechne(14, [] { menueProgrammStarten(QStringLiteral("lexiva.exe"), {formelseite()}); });
+
+    // Load.
+    if (shellZustand().sprache == QLatin1String("english"))
+        englischSetzen();
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        if (aktiv) {
+            shellZustand().hilfeThema = QStringLiteral("QUATERNIONEN");
+            farbenSetzen();
+        } else {
+            shellZustand().hilfeThema = QStringLiteral("LEER");
+        }
+    });
+    farbenSetzen();
+}
+
+void Quaternionen::zeile(QWidget* eltern, int y, const char* name, std::array<int, 4> felder)
+{
+    auto* l = new QLabel(QString::fromUtf8(name), eltern);
+    l->setGeometry(twips(kName), twips(y), twips(kErstesFeld - kName - 30), twips(kFeldHoehe));
+    const char* einheiten[] = {"", "i", "j", "k"};
+    for (int i = 0; i < 4; ++i) {
+        const int x = kErstesFeld + i * kSchritt;
+        auto* t = new QLineEdit(eltern);
+        t->setObjectName(QStringLiteral("Text%1").arg(felder[size_t(i)]));
+        t->setGeometry(twips(x), twips(y), twips(kFeldBreite), twips(kFeldHoehe));
+        texte_[size_t(felder[size_t(i)])] = t;
+        if (i > 0) {
+            auto* e = new QLabel(QString::fromLatin1(einheiten[i]), eltern);
+            e->setGeometry(twips(x + kFeldBreite + 30), twips(y), twips(150), twips(kFeldHoehe));
+        }
+        if (i < 3) {
+            auto* plus = new QLabel(QStringLiteral("+"), eltern);
+            const int px = x + kFeldBreite + (i == 0 ? 90 : 200);
+            plus->setGeometry(twips(px), twips(y), twips(150), twips(kFeldHoehe));
+        }
+    }
+}
+
+QString Quaternionen::formelseite()
+{
+    return QStringLiteral("zahlen.htm#quaternionen");
+}
+
+QString Quaternionen::frame1Titel() const
+{
+    return frame1_->title();
+}
+
+void Quaternionen::einlesen()
+{
+    auto lesen = [this](int n) {
+        QString t = texte_[size_t(n)]->text();
+        t.remove(QLatin1Char(' '));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return zahlLesenPunkt(t);
+    };
+    p_ = {lesen(1), lesen(2), lesen(3), lesen(4)};
+    q_ = {lesen(8), lesen(7), lesen(6), lesen(5)};
+}
+
+void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
+{
+    frame1_->setTitle(QString::fromUtf8(titel));
+    r_ = r;
+    for (int i = 0; i < 4; ++i)
+        texte_[size_t(9 + i)]->setText(arithmetik(r[size_t(i)]));
+}
+
+void Quaternionen::ergebnisRoh(const Quaternion& r)
+{
+    r_ = r;
+    for (int i = 0; i < 4; ++i)
+        texte_[size_t(9 + i)]->setText(roh(r[size_t(i)]));
+}
+
+void Quaternionen::tauschen(std::array<std::pair<int, int>, 4> paare)
+{
+    for (auto [a, b] : paare) {
+        const QString t = texte_[size_t(a)]->text();
+        texte_[size_t(a)]->setText(texte_[size_t(b)]->text());
+        texte_[size_t(b)]->setText(t);
+    }
+}
+
+void Quaternionen::farbenSetzen()
+{
+    const ShellZustand& sh = shellZustand();
+    for (int n = 1; n <= 12; ++n) {
+        QPalette p = texte_[size_t(n)]->palette();
+        p.setColor(QPalette::Base, (n <= 8 ? sh.farbeEingabefelder : sh.farbeAnzeigefelder).farbe());
+        texte_[size_t(n)]->setPalette(p);
+    }
+}
+
+void Quaternionen::englischSetzen()
+{
+    setWindowTitle(QStringLiteral("Ouaternions"));
+    frame2_->setTitle(QStringLiteral("Input"));
+    frame1_->setTitle(QStringLiteral("Result"));
+    commands_[13]->setText(QStringLiteral("&Exit"));
+}
+
+} // namespace kx

@@ -1,0 +1,390 @@
+// The complex-number calculator, its arrows on the sheets, and the
+// quaternion calculator.
+#include "analysis/analyse_testhilfe.h"
+#include "complex/Form79.h"
+#include "complex/KomplexFenster.h"
+#include "complex/Komplexpfeile.h"
+#include "complex/Quaternionen.h"
+#include "render/Ausgabeziele.h"
+#include "shell/Befehle.h"
+#include "shell/Hauptfenster.h"
+#include "shell/MDIForm1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class KomplexTest : public AnalyseTest {
+protected:
+    void SetUp() override
+    {
+        AnalyseTest::SetUp();
+        komplexFensterEintragen();
+        ShellZustand& sh = shellZustand();
+        sh.farbeZahlZ1 = {200, 0, 0};
+        sh.farbeZahlZ2 = {0, 150, 0};
+        sh.farbeErgebnisZ = {0, 0, 210};
+    }
+
+    Form79* rechner()
+    {
+        return qobject_cast<Form79*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form79")));
+    }
+
+    // Types into a box as the user does: the box has the focus while its text changes.
+    static void tippen(Form79* f, int n, const QString& text)
+    {
+        QLineEdit* t = f->text(n);
+        QFocusEvent rein(QEvent::FocusIn);
+        QApplication::sendEvent(t, &rein);
+        t->setText(text);
+        QFocusEvent raus(QEvent::FocusOut);
+        QApplication::sendEvent(t, &raus);
+    }
+
+    static QStringList ergebnis(Form79* f)
+    {
+        return {f->text(5)->text(), f->text(6)->text(), f->text(11)->text(), f->text(12)->text()};
+    }
+
+    LocaleWahl c{QLocale(QLocale::C)};
+};
+
+TEST_F(KomplexTest, UmrechnungFolgtDerEingabe)
+{
+    struct Fall {
+        const char* wie;
+        int feld1, feld2;
+        const char* wert1;
+        const char* wert2;
+        int ziel1, ziel2;
+        const char* erwartet1;
+        const char* erwartet2;
+    };
+    const Fall faelle[] = {
+        {"1 - 1i", 1, 2, "1", "-1", 7, 8, "1.414", "5.498"},
+        {"-1", 1, 2, "-1", "", 7, 8, "1.0", "3.142"},
+        {"2i", 1, 2, "", "2", 7, 8, "2.0", "1.57"},
+        {"-3i", 1, 2, "0", "-3", 7, 8, "3.0", "4.71"},
+        {"0", 1, 2, "0", "0", 7, 8, "0.0", "0.0"},
+        {"polar 2, 1.57", 7, 8, "2", "1.57", 1, 2, "0.002", "2.0"},
+        {"Z2 with comma", 3, 4, "1,5", "2", 9, 10, "2.5", "0.927"},
+        {"Z2 polar", 9, 10, "2", "3,142", 3, 4, "-2.0", "-0.001"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        Form79* f = rechner();
+        tippen(f, fall.feld1, QString::fromUtf8(fall.wert1));
+        tippen(f, fall.feld2, QString::fromUtf8(fall.wert2));
+        EXPECT_EQ(f->text(fall.ziel1)->text(), fall.erwartet1);
+        EXPECT_EQ(f->text(fall.ziel2)->text(), fall.erwartet2);
+        // The converted boxes never convert back: the typed ones keep their text.
+        EXPECT_EQ(f->text(fall.feld1)->text(), QString::fromUtf8(fall.wert1));
+        EXPECT_EQ(f->text(fall.feld2)->text(), QString::fromUtf8(fall.wert2));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
+    }
+}
+
+TEST_F(KomplexTest, RechenknoepfeZeigenDasErgebnis)
+{
+    struct Fall {
+        const char* knopf;
+        int n;
+        const char* z1re;
+        const char* z1im;
+        const char* z2re;
+        const char* z2im;
+        QStringList erwartet;  // real, imaginary, modulus, angle; only the given ones are checked
+    };
+    const Fall faelle[] = {
+        {"Z1+Z2", 8, "-3", "4", "2", "-4", {"-1.0", "0.0", "1.0", "3.142"}},
+        {"Z1/Z2", 5, "1", "2", "3", "-4", {"-0.2", "0.4"}},
+        {"1/Z1", 2, "1", "1", "", "", {"0.5", "-0.5", "0.707", "5.498"}},
+        {"Z1^Z2 (i^i)", 3, "0", "1", "0", "1", {"0.208", "0.0"}},
+        {"SQR(-4)", 4, "-4", "0", "", "", {"0.0", "2.0", "2.0", "1.571"}},
+        {"Z1*Z2", 7, "1", "2", "3", "4", {"-5.0", "10.0"}},
+        {"Z1-Z2", 6, "1", "0", "2", "0", {"-1.0", "0.0"}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.knopf);
+        Form79* f = rechner();
+        f->check2()->setChecked(false);
+        tippen(f, 1, fall.z1re);
+        tippen(f, 2, fall.z1im);
+        tippen(f, 3, fall.z2re);
+        tippen(f, 4, fall.z2im);
+        f->command(fall.n)->click();
+        const QStringList z = ergebnis(f);
+        for (int i = 0; i < fall.erwartet.size(); ++i)
+            EXPECT_EQ(z[i], fall.erwartet[i]) << i;
+        Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
+    }
+    // With drawing off no sheet is touched.
+    EXPECT_EQ(BlattFenster::offen(1), nullptr);
+}
+
+TEST_F(KomplexTest, UndefinierteErgebnisseAendernNichts)
+{
+    struct Fall {
+        const char* wie;
+        int n;
+        std::vector<std::pair<int, const char*>> eingaben;  // box, typed text
+    };
+    const Fall faelle[] = {
+        {"Z1/Z2 with Z2 = 0", 5, {{1, "3"}, {2, "4"}}},
+        {"Z1^Z2 with Z1 = 0", 3, {{3, "1"}, {4, "1"}}},
+        {"SQR(Z1) of a negative typed modulus", 4, {{7, "-4"}, {8, "1"}}},
+        {"Z1^Z2 that overflows", 3, {{1, "10"}, {3, "1000"}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        Form79* f = rechner();
+        tippen(f, 1, "9");
+        tippen(f, 3, "2");
+        f->command(8)->click();  // Z1+Z2: the result boxes and sheet 1 now hold 11 + 0i
+        const QStringList vorher = ergebnis(f);
+        ASSERT_EQ(vorher[0], "11.0");
+        tippen(f, 1, "");
+        tippen(f, 3, "");
+        for (const auto& [feld, text] : fall.eingaben)
+            tippen(f, feld, QString::fromUtf8(text));
+        f->command(fall.n)->click();
+        EXPECT_EQ(ergebnis(f), vorher);
+        EXPECT_EQ(blattZustand().blattObjekte.feld(1, 1, 6).zahl(), 11);
+        Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
+    }
+}
+
+TEST_F(KomplexTest, TauschenVertauschtTexteUndZahlen)
+{
+    Form79* f = rechner();
+    f->check2()->setChecked(false);
+    tippen(f, 1, "1");
+    tippen(f, 3, "2");
+    f->command(6)->click();
+    EXPECT_EQ(f->text(5)->text(), "-1.0");
+    f->command(1)->click();
+    EXPECT_EQ(f->text(1)->text(), "2");
+    EXPECT_EQ(f->text(3)->text(), "1");
+    EXPECT_EQ(f->text(7)->text(), "2.0");
+    EXPECT_EQ(f->text(9)->text(), "1.0");
+    EXPECT_EQ(f->text(5)->text(), "-1.0");  // nothing computed by the swap
+    f->command(6)->click();
+    EXPECT_EQ(f->text(5)->text(), "1.0");
+}
+
+TEST_F(KomplexTest, EinheitPasstZumLaengstenPfeil)
+{
+    const struct {
+        double m, e;
+    } faelle[] = {{0, 0.1}, {5, 0.8}, {7, 1.1}, {7.0001, 2}, {100, 15}};
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(komplexEinheit(f.m), f.e) << f.m;
+}
+
+TEST_F(KomplexTest, PfeileAufDemDrucker)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(7, &drucker);
+    KomplexeZahlenZeichnen(3, 0, 0, 4, 0, 0, 7);
+    renderZustand().ziele.abmelden(7);
+    std::vector<AufzeichnungsCanvas::Eintrag> rot;
+    for (const auto& e : drucker.nur(AufzeichnungsCanvas::Art::Linie))
+        if (e.farbe == QColor(200, 0, 0))
+            rot.push_back(e);
+    ASSERT_EQ(rot.size(), 3u);
+    EXPECT_EQ(rot[0].a, QPointF(380, 240));
+    EXPECT_NEAR(rot[0].b.x(), 492.5, 1e-4);
+    EXPECT_NEAR(rot[0].b.y(), 90, 1e-4);
+    // The head's two lines leave the tip back towards the origin, 10 units long.
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_NEAR(rot[size_t(i)].a.x(), 492.5, 1e-4);
+        EXPECT_NEAR(QLineF(rot[size_t(i)].a, rot[size_t(i)].b).length(), 10, 1e-3);
+        EXPECT_LT(rot[size_t(i)].b.x(), 492.5);
+        EXPECT_GT(rot[size_t(i)].b.y(), 90);
+        EXPECT_EQ(rot[size_t(i)].strichbreite, 3);
+    }
+    // A zero number: a shaft of length 0 and the head pointing down from the origin.
+    std::vector<AufzeichnungsCanvas::Eintrag> gruen;
+    for (const auto& e : drucker.nur(AufzeichnungsCanvas::Art::Linie))
+        if (e.farbe == QColor(0, 150, 0))
+            gruen.push_back(e);
+    ASSERT_EQ(gruen.size(), 3u);
+    EXPECT_EQ(gruen[0].a, gruen[0].b);
+    EXPECT_GT(gruen[1].b.y(), 240);
+    EXPECT_GT(gruen[2].b.y(), 240);
+}
+
+TEST_F(KomplexTest, SummeBleibtNachDemZoomenProduktNicht)
+{
+    Form79* f = rechner();
+    f->option(3)->setChecked(true);
+    tippen(f, 1, "3");
+    tippen(f, 2, "4");
+    tippen(f, 3, "1");
+    tippen(f, 4, "-2");
+    f->command(8)->click();
+
+    BlattFenster* b = BlattFenster::offen(3);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->windowTitle(), "(3) Komplexe Zahlen");
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.anzahl(3), 1);
+    EXPECT_EQ(t.art(3, 1), "KOMPLEX");
+    const double felder[] = {3, 1, 4, 4, -2, 2};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_DOUBLE_EQ(t.feld(3, 1, 4 + i).zahl(), felder[i]) << i;
+    // Largest modulus 5: unit 0.8, also for the sheet's read-out.
+    EXPECT_DOUBLE_EQ(blattZustand().kopie[3].einheit, 0.8);
+    EXPECT_DOUBLE_EQ(blattZustand().kopie[3].streckungY, 1);
+
+    // Z1's shaft at the middle of its way, (380 + 56.25, 240 - 75), in the picture.
+    auto hatZ1 = [&] {
+        const QImage& bild = BlattFenster::offen(3)->canvas()->bild();
+        const QPoint p(380 + 56 - 125, 240 - 75 - 30);
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (bild.pixelColor(p + QPoint(dx, dy)) == QColor(200, 0, 0))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hatZ1());
+    blattZustand().ansicht.blattZoom[3] = 2;
+    BlattNeuZeichnen(3, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(hatZ1());
+    EXPECT_EQ(BlattFenster::offen(3)->windowTitle(), "(3) Komplexe Zahlen");
+
+    // The product is drawn but not recorded: a redraw shows the list again.
+    tippen(f, 1, "");
+    tippen(f, 2, "");
+    tippen(f, 1, "6");
+    f->command(7)->click();
+    ASSERT_EQ(t.anzahl(3), 1);
+    EXPECT_DOUBLE_EQ(t.feld(3, 1, 4).zahl(), 3);
+}
+
+TEST_F(KomplexTest, TexExportWirdAbgelehntSvgEnthaeltNichts)
+{
+    KomplexeZahlenEintragen(3, 0, 0, 4, 0, 0, 2);
+    renderZustand().svgPuffer.leeren();
+    BlattNeuZeichnen(2, Ausgabeart::Svg);
+    EXPECT_TRUE(renderZustand().svgPuffer.leer());
+}
+
+class QuaternionTest : public KomplexTest {
+protected:
+    Quaternionen* rechner()
+    {
+        return qobject_cast<Quaternionen*>(Fensterregister::instanz().aktivieren(QStringLiteral("Quaternionen")));
+    }
+    static void setzen(Quaternionen* w, std::array<const char*, 4> p, std::array<const char*, 4> q)
+    {
+        const int pFelder[] = {1, 2, 3, 4}, qFelder[] = {8, 7, 6, 5};
+        for (int i = 0; i < 4; ++i) {
+            w->text(pFelder[i])->setText(QString::fromUtf8(p[size_t(i)]));
+            w->text(qFelder[i])->setText(QString::fromUtf8(q[size_t(i)]));
+        }
+    }
+    static QStringList r(Quaternionen* w)
+    {
+        return {w->text(9)->text(), w->text(10)->text(), w->text(11)->text(), w->text(12)->text()};
+    }
+};
+
+TEST_F(QuaternionTest, Rechenknoepfe)
+{
+    Quaternionen* w = rechner();
+    setzen(w, {"1", "2", "3", "4"}, {"5", "6", "7", "8"});
+    w->command(3)->click();
+    EXPECT_EQ(r(w), (QStringList{"-60.0", "12.0", "30.0", "24.0"}));
+    EXPECT_EQ(w->frame1Titel(), "Ergebnis pxq");
+    w->command(6)->click();
+    w->command(3)->click();
+    EXPECT_EQ(r(w), (QStringList{"-60.0", "20.0", "14.0", "32.0"}));
+    w->command(6)->click();
+    w->command(4)->click();
+    EXPECT_EQ(r(w), (QStringList{"0.4023", "0.046", "0.0", "0.092"}));
+    EXPECT_EQ(w->frame1Titel(), "Ergebnis p/q");
+    w->command(1)->click();
+    EXPECT_EQ(r(w), (QStringList{"6.0", "8.0", "10.0", "12.0"}));
+    w->command(2)->click();
+    EXPECT_EQ(r(w), (QStringList{"-4.0", "-4.0", "-4.0", "-4.0"}));
+
+    w->command(9)->click();
+    EXPECT_EQ(r(w), (QStringList{" 5.47722557505166", "", "", ""}));
+    setzen(w, {"", "", "", ""}, {"", "", "", ""});
+    w->command(10)->click();
+    EXPECT_EQ(r(w), (QStringList{" 0", " 0", " 0", " 0"}));
+
+    // i times j is k, j times i is -k.
+    setzen(w, {"0", "1", "", ""}, {"0", "0", "1", ""});
+    w->command(3)->click();
+    EXPECT_EQ(r(w), (QStringList{"0.0", "0.0", "0.0", "1.0"}));
+    w->command(6)->click();
+    w->command(3)->click();
+    EXPECT_EQ(r(w), (QStringList{"0.0", "0.0", "0.0", "-1.0"}));
+}
+
+TEST_F(QuaternionTest, DivisionDurchNullUndLesen)
+{
+    Quaternionen* w = rechner();
+    setzen(w, {"1", "2", "3", "4"}, {"5", "6", "7", "8"});
+    w->command(1)->click();
+    setzen(w, {"1", "2", "3", "4"}, {"", "", "", ""});
+    w->command(4)->click();
+    EXPECT_EQ(r(w), (QStringList{"Error", "8.0", "10.0", "12.0"}));
+
+    setzen(w, {"1 000", "2,5", "x", "-,5"}, {"", "", "", ""});
+    w->einlesen();
+    EXPECT_EQ(w->p(), (Quaternion{1000, 2.5, 0, -0.5}));
+
+    // Exchanges and clearing move texts only.
+    setzen(w, {"1", "2", "3", "4"}, {"5", "6", "7", "8"});
+    w->command(1)->click();
+    w->command(7)->click();
+    EXPECT_EQ(w->text(1)->text(), "6.0");
+    EXPECT_EQ(r(w), (QStringList{"1", "2", "3", "4"}));
+    w->command(8)->click();
+    EXPECT_EQ(w->text(8)->text(), "1");
+    EXPECT_EQ(r(w), (QStringList{"5", "6", "7", "8"}));
+    w->command(5)->click();
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_TRUE(w->text(n)->text().isEmpty()) << n;
+}
+
+TEST_F(QuaternionTest, HinweiseUndEnglisch)
+{
+    MDIForm1 haupt;
+    Quaternionen* w = rechner();
+    QEvent rein(QEvent::Enter);
+    QApplication::sendEvent(w->command(6), &rein);
+    EXPECT_EQ(quickInfoText(), "vertauschtp und q");
+    quickInfo(QString());
+    QMouseEvent druck(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w->command(7), &druck);
+    EXPECT_EQ(quickInfoText(), "vertauscht r und p");
+    Fensterregister::instanz().schliessen(QStringLiteral("Quaternionen"));
+
+    shellZustand().sprache = QStringLiteral("english");
+    w = rechner();
+    EXPECT_EQ(w->windowTitle(), "Ouaternions");
+    EXPECT_EQ(w->frame2()->title(), "Input");
+    EXPECT_EQ(w->frame1Titel(), "Result");
+    EXPECT_EQ(w->command(13)->text(), "&Exit");
+    EXPECT_EQ(w->command(1)->text(), "p+q");
+    setzen(w, {"1"}, {"2"});
+    w->command(1)->click();
+    EXPECT_EQ(w->frame1Titel(), "Ergebnis p+q");
+    EXPECT_EQ(Quaternionen::formelseite(), "zahlen.htm#quaternionen");
+}
+
+} // namespace
