@@ -23,11 +23,11 @@ namespace {
 // Places in twips. A row: name, box, "+", box, "i", "+", box, "j", "+", box, "k".
 constexpr int kRand = 60;
 constexpr int kRahmenBreite = 6250;
-constexpr int kFeldBreite = 1100;
+constexpr int kFeldBreite = 1050;
 constexpr int kFeldHoehe = 285;
 constexpr int kName = 120;
 constexpr int kErstesFeld = 560;
-constexpr int kSchritt = 1490;     // from one box to the next
+constexpr int kSchritt = 1440;     // from one box to the next
 constexpr int kRahmen2Hoehe = 1140;
 constexpr int kRahmen1Oben = kRand + kRahmen2Hoehe + kRand;
 constexpr int kRahmen1Hoehe = 780;
@@ -121,8 +121,8 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
     tafeln->setObjectName(QStringLiteral("Command14"));
     tafeln->setIcon(iconBild(5));
     tafeln->setIconSize(QSize(twips(330), twips(330)));
-    tafeln->setGeometry(twips(kRand + kRahmenBreite - 540), twips(kKnoepfeOben + kKnopfZeile + 60), twips(480),
-                        twips(480));
+    tafeln->setGeometry(twips(kRand + 60 + 5 * (kKnopfBreite + 120) - 120 - 480),
+                        twips(kKnoepfeOben + 2 * kKnopfZeile - 50), twips(480), twips(480));
     tafeln->setAutoDefault(false);
     commands_[14] = tafeln;
 
