@@ -1,6 +1,14 @@
 #include "analysis/AnalyseFenster.h"
 
+#include "analysis/Asymptoten.h"
 #include "analysis/Form10.h"
+#include "analysis/Form27.h"
+#include "analysis/Form55.h"
+#include "analysis/Form58.h"
+#include "analysis/Form71.h"
+#include "analysis/Form85.h"
+#include "analysis/Polstellen.h"
+#include "sheets/BlattNeuZeichnen.h"
 #include "shell/Fensterregister.h"
 
 namespace kx {
@@ -41,6 +49,14 @@ constexpr Platzhalter platzhalter[] = {
     {"Stamm", "Stammfunktion", "", ""},
 };
 
+// The windows built so far, entered over their placeholders.
+void fensterBauen(Fensterregister& reg, const char* name, std::function<QWidget*()> fabrik)
+{
+    Fenstereintrag e = *reg.eintrag(QString::fromUtf8(name));
+    e.fabrik = std::move(fabrik);
+    reg.eintragen(e);
+}
+
 } // namespace
 
 void analyseFensterEintragen()
@@ -66,6 +82,15 @@ void analyseFensterEintragen()
     form10.hilfeThema = QStringLiteral("BELIEB");
     form10.fabrik = []() -> QWidget* { return new Form10; };
     reg.eintragen(form10);
+
+    fensterBauen(reg, "Form27", [] { return new Form27; });
+    fensterBauen(reg, "Form55", [] { return new Form55; });
+    fensterBauen(reg, "Form58", [] { return new Form58; });
+    fensterBauen(reg, "Form71", [] { return new Form71; });
+    fensterBauen(reg, "Form85", [] { return new Form85; });
+
+    Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
+    Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
 }
 
 } // namespace kx

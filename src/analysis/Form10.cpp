@@ -2,6 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Form55.h"
 #include "analysis/Themenfenster.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -312,6 +313,8 @@ void Form10::symmetrie()
         return;
     if (auto* text1 = w->findChild<QLineEdit*>(QStringLiteral("Text1(1)")))
         text1->setText(eingabeText());
+    if (auto* f = qobject_cast<Form55*>(w))
+        f->berechnen();
 }
 
 void Form10::wiederZeigen()

@@ -74,4 +74,15 @@ QString dateiOhneGrossKlein(const QString& ordner, const QString& name)
     return QString();
 }
 
+int DateiVorhanden(const QString& pfad)
+{
+    if (pfad.isEmpty() || QFileInfo(pfad).isDir())
+        return 0;
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    f.close();
+    return 1;
+}
+
 } // namespace kx

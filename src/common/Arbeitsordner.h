@@ -16,4 +16,9 @@ QString imArbeitsordner(const QString& name);
 // returns the full path, or an empty text when there is none.
 QString dateiOhneGrossKlein(const QString& ordner, const QString& name);
 
+// 1 when a file of that path (relative to the current directory or absolute)
+// can be opened for reading, else 0: a missing file, the empty name, a folder
+// and an unreadable file all give 0. Nothing is created or changed.
+int DateiVorhanden(const QString& pfad);
+
 } // namespace kx

@@ -90,4 +90,12 @@ void renderZustandZuruecksetzen();
 // Short cuts.
 inline Canvas* zielCanvas(Zeichenziel z) { return renderZustand().ziele.canvas(z); }
 
+// The printer's mapping for a sheet with size steps ex, ey under the print
+// settings, every coordinate multiplied by faktor (renderers that work in
+// finer units than pixels pass 15).
+void druckerBlattMassstab(Canvas& drucker, int ex, int ey, double faktor = 1);
+// The printer's fixed mapping between objects: (65, -15) to
+// (65 + 30·W, -15 + 30·H) for a page of W x H cm.
+void druckerMassstabFest(Canvas& drucker);
+
 } // namespace kx

@@ -52,20 +52,6 @@ void termWerte(std::span<double> xy, double r)
         v = r * v;
 }
 
-// Sets the printer's mapping in units of 1/15 pixel for the size steps.
-void druckerMassstab15(Canvas& d, int ex, int ey)
-{
-    const Massstab m = druckerMassstab(ex, ey, d.seiteBreiteCm(), d.seiteHoeheCm(), renderZustand().druck);
-    d.massstabSetzen({15 * m.links, 15 * m.oben, 15 * m.rechts, 15 * m.unten});
-}
-
-// The printer's fixed mapping between objects.
-void druckerMassstabFest(Canvas& d)
-{
-    const double w = d.seiteBreiteCm(), h = d.seiteHoeheCm();
-    d.massstabSetzen({65, -15, 65 + 30 * w, -15 + 30 * h});
-}
-
 // A curve written into texPuffer or svgPuffer, framed by the comment lines of
 // its kind and, in SVG, by a group carrying its colour and stroke width. The
 // graph takes the export's points per bezier (TeX) or step width (SVG); the
@@ -121,7 +107,7 @@ void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, 
     if (!c)
         return;
     if (*za == Zielart::Drucker) {
-        druckerMassstab15(*c, ex, ey);
+        druckerBlattMassstab(*c, ex, ey, 15);
         kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, werte, farbe);
         druckerMassstabFest(*c);
     } else {

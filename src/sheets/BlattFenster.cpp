@@ -581,6 +581,10 @@ void BlattFenster::klick()
 
 void blattFensterEintragen()
 {
+    // The renderers ask the sheets which windows are open (the domain window "DB").
+    renderZustand().fensterOffen = [](std::string_view marker) {
+        return blattZustand().offen(QString::fromLatin1(marker.data(), qsizetype(marker.size())));
+    };
     Fensterregister& reg = Fensterregister::instanz();
     for (int blatt = 1; blatt <= 4; ++blatt) {
         const BlattFensterDaten& d = blattFensterDaten(blatt);

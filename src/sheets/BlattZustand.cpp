@@ -2,6 +2,8 @@
 
 #include "shell/ShellZustand.h"
 
+#include <cmath>
+
 namespace kx {
 
 BlattZustand& blattZustand()
@@ -23,6 +25,19 @@ QString blattVollText()
     if (shellZustand().sprache == QLatin1String("english"))
         return QStringLiteral("The sheet is full: it holds at most 500 objects.");
     return QStringLiteral("Das Blatt ist voll: es kann höchstens 500 Objekte aufnehmen.");
+}
+
+bool zuVieleSchritte(double von, double bis, double schritt)
+{
+    const double n = (bis - von) / schritt;
+    return !std::isfinite(n) || n > 1e6;
+}
+
+QString zuVieleSchritteText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("Too many steps: the interval is too large or the step too small.");
+    return QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
 }
 
 } // namespace kx

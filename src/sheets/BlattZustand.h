@@ -80,6 +80,14 @@ public:
     virtual void taste(int n, int zeichen) { (void)n; (void)zeichen; }
 };
 
+// The drawing domain window: while it is open, a dialog that changes the
+// x range of new graphs shows the new range in its boxes.
+class Bereichsanzeige {
+public:
+    virtual ~Bereichsanzeige() = default;
+    virtual void bereichZeigen(double von, double bis) = 0;
+};
+
 struct BlattZustand {
     BlattObjekte blattObjekte;
     Blattansicht ansicht;
@@ -116,6 +124,7 @@ struct BlattZustand {
     Farbablesung* hoehenablesung = nullptr;     // "HÖHE"
     Farbablesung* komplexablesung = nullptr;    // "HKOMPLEX"
     Werkzeugstriche* werkzeuge = nullptr;
+    Bereichsanzeige* bereichsanzeige = nullptr;  // "DB"
 
     bool offen(const QString& marker) const { return offeneFenster.contains(marker); }
 };
@@ -127,5 +136,12 @@ void blattZustandZuruecksetzen();
 
 // The full-sheet notice in the user's language.
 QString blattVollText();
+
+// The bound of every loop that a user's numbers size (strips, steps,
+// tangents, scans): true when von to bis in steps of schritt would take
+// more than 1,000,000 steps, or cannot be counted. A window then shows
+// zuVieleSchritteText() and registers nothing.
+bool zuVieleSchritte(double von, double bis, double schritt);
+QString zuVieleSchritteText();
 
 } // namespace kx

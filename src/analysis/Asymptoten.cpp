@@ -1,0 +1,180 @@
+#include "analysis/Asymptoten.h"
+
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kx {
+
+namespace {
+
+struct Wert {
+    double y = 0;
+    bool fehler = false;
+};
+
+Wert f(std::string& term, double x)
+{
+    Wert w;
+    w.y = TermAuswerten(term, x, Auswerten);
+    w.fehler = termZustand().fehlerFlag == -1;
+    return w;
+}
+
+QString zeilentext(const char* seite, double m, double b)
+{
+    QString steigung = formatMuster(m, "##0.0");
+    QString achse = formatMuster(std::fabs(b), "000.0");
+    steigung.remove(QLatin1Char(' '));
+    achse.remove(QLatin1Char(' '));
+    return QString::fromLatin1(seite) + QStringLiteral(" :  y = ") + steigung + QStringLiteral("x") +
+           (b >= 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + achse;
+}
+
+// "Int": the next lower whole number.
+std::optional<double> ganz(double v)
+{
+    if (!pixelTauglich(v))
+        return std::nullopt;
+    return std::floor(v);
+}
+
+void linieZeichnen(double m, double b, double E, double R, double X0, double Y0, int ex, int ey,
+                   Zeichenziel ziel, const QColor& farbe)
+{
+    if (ziel == 0 || ziel == ziel::bericht)
+        return;
+    double x1 = 140 - 30.0 * ex;
+    double x2 = 620 + 30.0 * ex;
+    const double u1 = E * (-8 - ex - X0);
+    const double u2 = E * (8 + ex - X0);
+    const auto y1o = ganz(240 - 30 * (R * (m * u1 + b) + E * Y0) / E);
+    const auto y2o = ganz(240 - 30 * (R * (m * u2 + b) + E * Y0) / E);
+    if (!y1o || !y2o)
+        return;
+    double y1 = *y1o, y2 = *y2o;
+
+    if (istBlatt(ziel)) {
+        if (Canvas* c = zielCanvas(ziel)) {
+            c->linie({x1, y1}, {x2, y2}, farbe);
+            c->linie({x1 - 1, y1}, {x2 - 1, y2}, farbe);
+        }
+        return;
+    }
+    if (ziel == ziel::drucker) {
+        Canvas* c = zielCanvas(ziel);
+        if (!c)
+            return;
+        druckerBlattMassstab(*c, ex, ey);
+        c->strichbreiteSetzen(3);
+        asymptoteSchneiden(x1, y1, x2, y2, ex, ey);
+        c->linie({x1, y1}, {x2, y2}, farbe);
+        druckerMassstabFest(*c);
+        return;
+    }
+    if (ziel == ziel::svg) {
+        asymptoteSchneiden(x1, y1, x2, y2, ex, ey);
+        RenderZustand& rz = renderZustand();
+        const double S = rz.svgMassstab;
+        auto zahl = [](double v) { return exportZahl(v, "#000.00"); };
+        const Objektkommentare k = objektKommentare("ASYM");
+        Textsenke& svg = rz.svgPuffer;
+        svg.zeile(k.svgBeginn);
+        svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
+                  "; fill:none; stroke-width:" + svgText(shellZustand().strichstaerkeAsymptote) +
+                  "; stroke-linecap:round\">");
+        svg.zeile("<polyline points = \"");
+        svg.zeile(zahl(svgX(x1, ex, S)) + ", " + zahl(svgY(y1, ey, S)) + ", " + zahl(svgX(x2, ex, S)) + ", " +
+                  zahl(svgY(y2, ey, S)));
+        svg.zeile("\"/>");
+        svg.zeile("</g>");
+        svg.zeile(k.svgEnde);
+    }
+}
+
+} // namespace
+
+void asymptoteSchneiden(double& x1, double& y1, double& x2, double& y2, int ex, int ey)
+{
+    const double oben = 30 - 30.0 * ey;
+    const double unten = 450 + 30.0 * ey;
+    if ((y1 < oben && y2 < oben) || (y1 > unten && y2 > unten))
+        return;
+    const double breite = 480 + 60.0 * ex;
+    const double links = 140 - 30.0 * ex;
+    if (y2 > unten) {
+        x2 = x1 + std::floor((unten - y1) * breite / (y2 - y1));
+        y2 = unten;
+    }
+    if (y2 < oben) {
+        x2 = x1 + std::floor((oben - y1) * breite / (y2 - y1));
+        y2 = oben;
+    }
+    if (y1 > unten) {
+        x1 = x2 - (x2 - links) * (unten - y2) / (y1 - y2);
+        y1 = unten;
+    }
+    if (y1 < oben) {
+        x1 = x2 - (x2 - links) * (y2 - oben) / (y2 - y1);
+        y1 = oben;
+    }
+}
+
+QString AsymptotenTest(std::string& term, double E, double R, double X0, double Y0, int ex, int ey,
+                       Zeichenziel ziel, int rot, int gruen, int blau, int neuZeichnen)
+{
+    (void)neuZeichnen;
+    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    double eins = 1;
+    TermAuswerten(term, eins, Vorbereiten);
+
+    QString plus, minus;
+    {
+        const double a = f(term, 1000).y;
+        const double b = f(term, 1001).y;
+        const double m = b - a;
+        const double erwartet = a + 1000 * m;
+        const Wert c = f(term, 2000);
+        if (!c.fehler && std::fabs(c.y - erwartet) <= 0.05) {
+            const double achse = f(term, 1000).y - 1000 * m;
+            plus = zeilentext("+", m, achse);
+            linieZeichnen(m, achse, E, R, X0, Y0, ex, ey, ziel, farbe);
+        }
+    }
+    {
+        const double a = f(term, -1001).y;
+        const double b = f(term, -1000).y;
+        const double m = b - a;
+        const double erwartet = b - 1000 * m;
+        const Wert c = f(term, -2000);
+        if (!c.fehler && std::fabs(c.y - erwartet) <= 0.051) {
+            const double achse = f(term, -1000).y + 1000 * m;
+            minus = zeilentext("-", m, achse);
+            linieZeichnen(m, achse, E, R, X0, Y0, ex, ey, ziel, farbe);
+        }
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    if (plus.isEmpty() && minus.isEmpty())
+        return QStringLiteral(" nicht gefunden");
+    if (minus.isEmpty())
+        return plus + crlf + QStringLiteral("- : nicht gefunden");
+    if (plus.isEmpty())
+        return QStringLiteral("+ : nicht gefunden") + crlf + minus;
+    return plus + crlf + minus;
+}
+
+void asymptoteWiedergeben(const Wiedergabe& w)
+{
+    std::string term = w.argTerm(0);
+    AsymptotenTest(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argGanz(5), w.argGanz(6),
+                   w.ziel, w.argGanz(8), w.argGanz(9), w.argGanz(10), 1);
+}
+
+} // namespace kx

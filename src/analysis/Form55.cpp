@@ -1,0 +1,45 @@
+#include "analysis/Form55.h"
+
+#include "analysis/Eingabeterm.h"
+#include "analysis/Symmetrie.h"
+#include "analysis/Werkzeugfenster.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+Form55::Form55(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form55"));
+    setWindowTitle(QStringLiteral("Symmetrie"));
+    setFixedSize(twips(4560), twips(2100));
+    werkzeugLabel(this, "Label1", QStringLiteral("Funktionsgleichung:"), 120, 120, 2400);
+    gleichung_ = werkzeugZeile(this, "Text1(1)", 120, 400, 4320);
+    werkzeugLabel(this, "Label2", QStringLiteral("Symmetrie:"), 120, 800, 2400);
+    urteil_ = werkzeugZeile(this, "Text1(0)", 120, 1080, 4320);
+    urteil_->setReadOnly(true);
+    auto* berechnenKnopf = werkzeugKnopf(this, "Command1", QStringLiteral("&Berechnen"), 120, 1560, 1500);
+    auto* schliessen = werkzeugKnopf(this, "Command2", QStringLiteral("&Schließen"), 2940, 1560, 1500);
+    connect(berechnenKnopf, &QPushButton::clicked, this, &Form55::berechnen);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+
+    hilfethemaVerfolgen(this, QStringLiteral("SYMMETRIE"), [this] {
+        feldfarbeSetzen(urteil_, shellZustand().farbeAnzeigefelder);
+        feldfarbeSetzen(gleichung_, shellZustand().farbeEingabefelder);
+    });
+    // Load: the equation of the input bar; nothing is computed yet.
+    gleichung_->setText(eingabeText());
+}
+
+void Form55::berechnen()
+{
+    std::string term = EingabetermHolen(gleichung_->text(), SchrittLeerNull).term;
+    urteil_->setText(SymmetrieTest(term));
+}
+
+} // namespace kx

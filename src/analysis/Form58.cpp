@@ -1,0 +1,127 @@
+#include "analysis/Form58.h"
+
+#include "analysis/Eingabeterm.h"
+#include "analysis/Polstellen.h"
+#include "analysis/Themenfenster.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+
+double zahlAusFeld(const QLineEdit* t)
+{
+    QString s = t->text();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    return zahlLesenPunkt(s);
+}
+
+} // namespace
+
+Form58::Form58(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form58"));
+    setWindowTitle(QStringLiteral("Polstellen"));
+    setFixedSize(twips(4560), twips(3300));
+    werkzeugLabel(this, "Label1", QStringLiteral("Funktionsgleichung:"), 120, 120, 2400);
+    text4_ = werkzeugZeile(this, "Text4", 120, 400, 4320);
+    werkzeugLabel(this, "Label2", QStringLiteral("Xmin"), 120, 800, 600);
+    text1_ = werkzeugZeile(this, "Text1", 720, 800, 1200);
+    werkzeugLabel(this, "Label3", QStringLiteral("Xmax"), 2280, 800, 600);
+    text2_ = werkzeugZeile(this, "Text2", 2880, 800, 1200);
+    text1_->setText(QStringLiteral("-8"));
+    text2_->setText(QStringLiteral("8"));
+    text3_ = werkzeugListe(this, "Text3", 120, 1200, 4320, 1320);
+    auto* berechnenKnopf = werkzeugKnopf(this, "Command1", QStringLiteral("&Berechnen"), 120, 2700, 1500);
+    auto* schliessen = werkzeugKnopf(this, "Command2", QStringLiteral("&Schließen"), 2940, 2700, 1500);
+    connect(berechnenKnopf, &QPushButton::clicked, this, &Form58::berechnen);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+
+    hilfethemaVerfolgen(this, QStringLiteral("POLSTELLE"), [this] {
+        const ShellZustand& sh = shellZustand();
+        feldfarbeSetzen(text3_, sh.farbeAnzeigefelder);
+        for (QWidget* w : {text1_, text2_, text4_})
+            feldfarbeSetzen(w, sh.farbeEingabefelder);
+    });
+
+    // Load: the equation of the input bar, searched at once.
+    text4_->setText(eingabeText());
+    berechnen();
+}
+
+QLineEdit* Form58::text(int n) const
+{
+    return n == 1 ? text1_ : n == 2 ? text2_ : n == 4 ? text4_ : nullptr;
+}
+
+void Form58::berechnen()
+{
+    text3_->clear();
+    liste_.clear();
+    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull);
+    const std::string term = e.term;
+    const double xmin = zahlAusFeld(text1_);
+    const double xmax = zahlAusFeld(text2_);
+    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
+        liste_ = zuVieleSchritteText();
+        listeSetzen(text3_, liste_);
+        return;
+    }
+    const Farbe& farbe = shellZustand().farbePolstelle;
+    const QString keine = QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
+    BlattZustand& z = blattZustand();
+    bool blattOffen = false;
+    const std::vector<int> blaetter = offeneAngehakteBlaetter(blattOffen);
+    if (blattOffen) {
+        for (int s : blaetter) {
+            Sanduhr sanduhr;
+            const int k = BlattObjektAnhaengen(s, Objektart::POL);
+            if (k == 0)
+                continue;
+            const Blattansicht& a = z.ansicht;
+            BlattObjekte& t = z.blattObjekte;
+            t.setzen(s, k, 3, Zelle(fromCp1252(term)));
+            t.setzen(s, k, 4, Zelle(a.blattEinheit[s]));
+            t.setzen(s, k, 5, Zelle(a.blattVerschiebungX[s]));
+            t.setzen(s, k, 6, Zelle(a.blattVerschiebungY[s]));
+            t.setzen(s, k, 7, Zelle(xmin));
+            t.setzen(s, k, 8, Zelle(xmax));
+            t.setzen(s, k, 9, Zelle(s));
+            t.setzen(s, k, 10, Zelle(a.blattErweiterungX[s]));
+            t.setzen(s, k, 11, Zelle(a.blattErweiterungY[s]));
+            t.setzen(s, k, 15, Zelle(farbe.r));
+            t.setzen(s, k, 16, Zelle(farbe.g));
+            t.setzen(s, k, 17, Zelle(farbe.b));
+            std::string kopie = term;
+            const Blattsicht v = blattsicht(s);
+            const Polstellenergebnis erg = PolstellenSuche(kopie, v.E, v.X0, v.Y0, xmin, xmax, a.blattErweiterungX[s],
+                                                           a.blattErweiterungY[s], s, farbe.r, farbe.g, farbe.b, 0);
+            liste_ = erg.pole.empty() ? keine : erg.liste;
+            listeSetzen(text3_, liste_);
+            if (BlattFenster* b = BlattFenster::offen(s))
+                b->bild1()->update();
+        }
+        return;
+    }
+    std::string kopie = term;
+    const Ablesekopie& k1 = z.kopie[1];
+    const Polstellenergebnis erg = PolstellenSuche(kopie, 1, k1.verschiebungX, k1.verschiebungY, xmin, xmax,
+                                                   k1.erweiterungX, k1.erweiterungY, 0, farbe.r, farbe.g, farbe.b, 0);
+    liste_ = erg.pole.empty() ? keine : erg.liste;
+    listeSetzen(text3_, liste_);
+}
+
+} // namespace kx

@@ -1,0 +1,84 @@
+#include "analysis/Form71.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+Form71::Form71(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form71"));
+    setWindowTitle(QStringLiteral("Definitionsbereich"));
+    setFixedSize(twips(3000), twips(1600));
+    werkzeugLabel(this, "Bezeichnung1", QStringLiteral("Xmin ="), 120, 180, 900);
+    text1_ = werkzeugZeile(this, "Text1", 1080, 150, 1700);
+    werkzeugLabel(this, "Bezeichnung2", QStringLiteral("Xmax ="), 120, 600, 900);
+    text2_ = werkzeugZeile(this, "Text2", 1080, 570, 1700);
+    auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schließen"), 720, 1080, 1560);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+
+    BlattZustand& z = blattZustand();
+    connect(text1_, &QLineEdit::textChanged, this,
+            [](const QString& t) { blattZustand().bereichVon = grenzeLesen(t); });
+    connect(text2_, &QLineEdit::textChanged, this,
+            [](const QString& t) { blattZustand().bereichBis = grenzeLesen(t); });
+    // Load: the present range as plain number texts; both handlers run once.
+    bereichZeigen(z.bereichVon, z.bereichBis);
+    z.offeneFenster += QStringLiteral("DB");
+    z.bereichsanzeige = this;
+
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        shellZustand().hilfeThema = aktiv ? QStringLiteral("DB") : QStringLiteral("LEER");
+        if (aktiv) {
+            feldfarbeSetzen(text1_, shellZustand().farbeEingabefelder);
+            feldfarbeSetzen(text2_, shellZustand().farbeEingabefelder);
+        }
+    });
+}
+
+Form71::~Form71()
+{
+    entladen();
+}
+
+void Form71::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        entladen();
+}
+
+// Unload: the domain no longer applies.
+void Form71::entladen()
+{
+    BlattZustand& z = blattZustand();
+    z.offeneFenster.remove(QStringLiteral("DB"));
+    if (z.bereichsanzeige == this)
+        z.bereichsanzeige = nullptr;
+}
+
+void Form71::bereichZeigen(double von, double bis)
+{
+    text1_->setText(QString::fromLatin1(zahlText(von)));
+    text2_->setText(QString::fromLatin1(zahlText(bis)));
+}
+
+double Form71::grenzeLesen(const QString& text)
+{
+    bool ok = false;
+    const double v = zahlLesenLocale(text, &ok);
+    if (!ok)
+        return 0;
+    QString klar = QString::fromLatin1(zahlText(v));
+    klar.replace(QLatin1Char(','), QLatin1Char('.'));
+    return zahlLesenPunkt(klar);
+}
+
+} // namespace kx

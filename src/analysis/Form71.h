@@ -1,0 +1,38 @@
+#pragma once
+// The window "Definitionsbereich": while it is open, new graphs are drawn
+// only over the range Xmin .. Xmax typed here.
+#include "sheets/BlattZustand.h"
+
+#include <QWidget>
+
+class QLineEdit;
+
+namespace kx {
+
+class Form71 : public QWidget, public Bereichsanzeige {
+    Q_OBJECT
+public:
+    explicit Form71(QWidget* parent = nullptr);
+    ~Form71() override;
+
+    QLineEdit* text1() const { return text1_; }
+    QLineEdit* text2() const { return text2_; }
+
+    // Another dialog changed the range: the boxes show it.
+    void bereichZeigen(double von, double bis) override;
+
+    // A typed bound as the window reads it: the number in the user's locale,
+    // 0 for a text that is no number, passed once through the plain number
+    // text.
+    static double grenzeLesen(const QString& text);
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void entladen();
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+};
+
+} // namespace kx

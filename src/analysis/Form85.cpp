@@ -1,0 +1,99 @@
+#include "analysis/Form85.h"
+
+#include "analysis/Eingabeterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace kx {
+
+Form85::Form85(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form85"));
+    setWindowTitle(QStringLiteral("f(x)"));
+    setFixedSize(twips(4200), twips(1800));
+    werkzeugLabel(this, "Label1", QStringLiteral("f("), 120, 180, 300);
+    text1_ = werkzeugZeile(this, "Text1", 420, 150, 1200);
+    werkzeugLabel(this, "Label2", QStringLiteral(") ="), 1680, 180, 450);
+    text2_ = werkzeugZeile(this, "Text2", 2160, 150, 1900);
+    text2_->setReadOnly(true);
+    werkzeugLabel(this, "Label3", QStringLiteral("Rundungsstellen:"), 120, 720, 1800);
+    label4_ = werkzeugLabel(this, "Label4", QStringLiteral("3"), 1980, 720, 300);
+    // The up-down control: arrows only, its value shows in Label4.
+    upDown1_ = new QSpinBox(this);
+    upDown1_->setObjectName(QStringLiteral("UpDown1"));
+    upDown1_->setRange(1, 8);
+    upDown1_->setValue(3);
+    upDown1_->setGeometry(twips(2340), twips(640), twips(330), twips(420));
+    upDown1_->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; selection-color: transparent; "
+                                           "selection-background-color: transparent; }"));
+    connect(upDown1_, &QSpinBox::valueChanged, this, [this](int v) { label4_->setText(formatMuster(v, "0")); });
+    auto* berechnenKnopf = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 1260, 1700);
+    auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schließen"), 2340, 1260, 1700);
+    connect(berechnenKnopf, &QPushButton::clicked, this, &Form85::berechnen);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    text1_->installEventFilter(this);
+
+    const ShellZustand& sh = shellZustand();
+    feldfarbeSetzen(text1_, sh.farbeEingabefelder);
+    feldfarbeSetzen(text2_, sh.farbeAnzeigefelder);
+}
+
+QString Form85::wertText(double v, int stellen)
+{
+    if (stellen < 1 || stellen > 8)
+        return QString();
+    const std::string muster = "####0." + std::string(size_t(stellen), '0');
+    return formatMuster(v, muster);
+}
+
+void Form85::berechnen()
+{
+    std::string term = EingabetermHolen(eingabeText(), SchrittLeerNull).term;
+    QString xText = text1_->text();
+    xText.replace(QLatin1Char(','), QLatin1Char('.'));
+    double x = zahlLesenPunkt(xText);
+    const double v = TermAuswerten(term, x, VorbereitenAuswerten);
+    if (termZustand().fehlerFlag == -1)
+        text2_->setText(QStringLiteral("Error"));
+    else
+        text2_->setText(wertText(v, upDown1_->value()));
+}
+
+bool Form85::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == text1_ && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            berechnen();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Form85::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (platziert_)
+        return;
+    platziert_ = true;
+    // Centred horizontally in the main window, 700 twips from the top.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* bereich = sub->mdiArea())
+            sub->move((bereich->viewport()->width() - sub->width()) / 2, twips(700));
+}
+
+} // namespace kx

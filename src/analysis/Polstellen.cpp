@@ -1,0 +1,165 @@
+#include "analysis/Polstellen.h"
+
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Piepser.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// The values of the prepared term at the x values, as single calls would
+// give them: 0 where a call fails.
+void werteAlsAufrufe(std::span<double> xy)
+{
+    TermAuswertenReihe(xy);
+    for (double& v : xy)
+        if (std::isnan(v))
+            v = 0;
+}
+
+void polZeichnen(double t, double E, double X0, int ex, int ey, Zeichenziel ziel, const QColor& farbe)
+{
+    const auto spalte = pixelGanz(std::floor(30 * t / E + 30 * X0 + 0.5));
+    if (!spalte)
+        return;
+    const double px = 380 + *spalte;
+    const double oben = 30 - 30.0 * ey, unten = 450 + 30.0 * ey;
+    if (istBlatt(ziel)) {
+        Canvas* c = zielCanvas(ziel);
+        if (c && 124 - 30.0 * ex < px && px < 636 + 30.0 * ex) {
+            c->linie({px, oben}, {px, unten}, farbe);
+            c->linie({px + 1, oben}, {px + 1, unten}, farbe);
+        }
+        return;
+    }
+    if (ziel == ziel::drucker) {
+        Canvas* c = zielCanvas(ziel);
+        if (!c)
+            return;
+        druckerBlattMassstab(*c, ex, ey);
+        c->strichbreiteSetzen(3);
+        if (125 - 30.0 * ex < px && px < 636 + 30.0 * ex)
+            c->linie({px, oben}, {px, unten}, farbe);
+        druckerMassstabFest(*c);
+        return;
+    }
+    if (ziel == ziel::svg) {
+        RenderZustand& rz = renderZustand();
+        const double S = rz.svgMassstab;
+        auto zahl = [](double v) { return exportZahl(v, "#000.00"); };
+        const Objektkommentare k = objektKommentare("POL");
+        Textsenke& svg = rz.svgPuffer;
+        svg.zeile(k.svgBeginn);
+        svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
+                  "; fill:none; stroke-width:" + svgText(shellZustand().strichstaerkePol) +
+                  "; stroke-linecap:round\">");
+        svg.zeile("<polyline points = \"");
+        svg.zeile(zahl(svgX(px, ex, S)) + ", " + zahl(svgY(svgSchnittOben(ey), ey, S)) + ", " +
+                  zahl(svgX(px, ex, S)) + ", " + zahl(svgY(svgSchnittUnten(ey), ey, S)));
+        svg.zeile("\"/>");
+        svg.zeile("</g>");
+        svg.zeile(k.svgEnde);
+    }
+}
+
+} // namespace
+
+Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, double Y0, double xmin, double xmax,
+                                   int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau,
+                                   int neuZeichnen)
+{
+    (void)Y0;
+    (void)neuZeichnen;
+    Polstellenergebnis erg;
+    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
+        erg.zuVieleSchritte = true;
+        return erg;
+    }
+    piepen();
+    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    double x0 = -1000;
+    TermAuswerten(term, x0, Vorbereiten);
+
+    int zaehler = 1;
+    double letzterPol = 100000;
+    double f2 = 0, f1 = 0, f0 = 0;  // f(x - 0.2), f(x - 0.1), f(x)
+
+    // The scan walks x by repeated addition; its values are evaluated a
+    // block at a time.
+    constexpr size_t kBlock = 256;
+    std::array<double, kBlock> xs{}, ys{};
+    double x = xmin - 0.3;
+    const double ende = xmax + 0.2;
+    while (x <= ende) {
+        size_t n = 0;
+        double xn = x;
+        while (n < kBlock && xn <= ende) {
+            xs[n] = ys[n] = xn;
+            ++n;
+            xn += 0.1;
+        }
+        werteAlsAufrufe(std::span<double>(ys.data(), n));
+        for (size_t i = 0; i < n; ++i) {
+            const double xi = xs[i];
+            f2 = f1;
+            f1 = f0;
+            f0 = ys[i];
+            const bool kandidat = xi > xmin && ((f1 > f0 && f1 > f2) || (f1 < f0 && f1 < f2));
+            if (!kandidat)
+                continue;
+            // Refinement from x - 0.1 to x + 0.1 in steps of 0.001, in small blocks.
+            std::array<double, 32> ts{}, fs{};
+            double t = xi - 0.1;
+            const double tEnde = xi + 0.1;
+            bool gefunden = false;
+            double pol = 0;
+            while (!gefunden && t <= tEnde) {
+                size_t m = 0;
+                while (m < ts.size() && t <= tEnde) {
+                    ts[m] = fs[m] = t;
+                    ++m;
+                    t += 0.001;
+                }
+                werteAlsAufrufe(std::span<double>(fs.data(), m));
+                for (size_t j = 0; j < m; ++j) {
+                    if (ts[j] != letzterPol && std::fabs(fs[j]) > 1000) {
+                        gefunden = true;
+                        pol = ts[j];
+                        break;
+                    }
+                }
+            }
+            if (!gefunden)
+                continue;
+            if (zaehler < 120) {
+                letzterPol = pol;
+                erg.pole.push_back(pol);
+                if (ziel < 7)
+                    erg.liste = formatMuster(pol, "###0.0") + QStringLiteral("\r\n") + erg.liste;
+                polZeichnen(pol, E, X0, ex, ey, ziel, farbe);
+            }
+            ++zaehler;
+        }
+        x = xn;
+    }
+    return erg;
+}
+
+void polstellenWiedergeben(const Wiedergabe& w)
+{
+    std::string term = w.argTerm(0);
+    PolstellenSuche(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5), w.argGanz(6),
+                    w.argGanz(7), w.ziel, w.argGanz(9), w.argGanz(10), w.argGanz(11), 1);
+}
+
+} // namespace kx

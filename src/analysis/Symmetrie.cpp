@@ -1,0 +1,35 @@
+#include "analysis/Symmetrie.h"
+
+#include "common/Zufall.h"
+#include "term/TermAuswerten.h"
+
+#include <cmath>
+
+namespace kx {
+
+QString SymmetrieTest(std::string& term)
+{
+    int axial = 0, zentral = 0;
+    double x = -1;
+    TermAuswerten(term, x, Vorbereiten);
+    for (int i = 0; i < 5; ++i) {
+        // The sample is kept in single precision, 1 <= x < 10.
+        x = double(float(9 * zufallszahl() + 1));
+        const double a = TermAuswerten(term, x, Auswerten);
+        x = -x;
+        const double b = TermAuswerten(term, x, Auswerten);
+        if (std::fabs(b - a) < 0.01)
+            ++axial;
+        if (std::fabs(b + a) < 0.01)
+            ++zentral;
+    }
+    if (axial == 5 && zentral == 5)
+        return QStringLiteral("axial & zentral");
+    if (axial == 5)
+        return QStringLiteral("axial");
+    if (zentral == 5)
+        return QStringLiteral("zentral");
+    return QStringLiteral("not found");
+}
+
+} // namespace kx

@@ -1,0 +1,14 @@
+#pragma once
+// The symmetry test: five random samples decide whether the graph of f is
+// symmetric to the y axis, to the origin, both or neither.
+#include <QString>
+#include <string>
+
+namespace kx {
+
+// Prepares the term in place and returns the verdict: "axial & zentral",
+// "axial", "zentral" or "not found". The samples come from the shared random
+// generator (common/Zufall.h).
+QString SymmetrieTest(std::string& term);
+
+} // namespace kx

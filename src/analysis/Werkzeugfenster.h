@@ -1,0 +1,49 @@
+#pragma once
+// Building blocks of the small tool windows of function analysis: controls
+// placed in twips, the back colours of input and result boxes, and the help
+// topic while the window is active.
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace kx {
+
+struct Farbe;
+
+QLabel* werkzeugLabel(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
+                      int hoehe = 285);
+QLineEdit* werkzeugZeile(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe = 285);
+// A multi-line result box (read-only).
+QPlainTextEdit* werkzeugListe(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe);
+QPushButton* werkzeugKnopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
+                           int hoehe = 375);
+// The back colour of a box.
+void feldfarbeSetzen(QWidget* feld, const Farbe& grund);
+// A text with CR LF line ends shown in a multi-line box.
+void listeSetzen(QPlainTextEdit* liste, const QString& text);
+
+// The sheets 1 to 4 whose window is open and whose box in the sheet panel is
+// ticked, in order; einBlattOffen tells whether any sheet window is open.
+std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen);
+
+// The sheet's view as the renderers take it: scale (unit times zoom) and the
+// origin (shift plus zoom shift plus offset), in grid units.
+struct Blattsicht {
+    double E = 1;
+    double X0 = 0;
+    double Y0 = 0;
+};
+Blattsicht blattsicht(int blatt);
+
+// While the window is active the help topic is thema; when it stops being
+// active (and when it is closed) the topic is "LEER". beiAktivierung runs
+// each time it becomes active.
+void hilfethemaVerfolgen(QWidget* fenster, const QString& thema, std::function<void()> beiAktivierung = {});
+
+} // namespace kx
