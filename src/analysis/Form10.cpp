@@ -330,8 +330,10 @@ Plotprozeduren& plotprozeduren()
 
 void zeichnenMit(Plotprozedur proz, unsigned schritte, const Farbe& farbe)
 {
-    Sanduhr sanduhr;
     Eingabeterm e = EingabetermHolen(eingabeText(), schritte);
+    if (!TermZeichenbar(e))
+        return;
+    Sanduhr sanduhr;
     proz(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
 }
 } // namespace

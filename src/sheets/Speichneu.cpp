@@ -1,4 +1,5 @@
 #include "sheets/Speichneu.h"
+#include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -93,12 +94,9 @@ Speichneu::Speichneu(QWidget* parent) : QWidget(parent)
     setWindowTitle(titel);
 
     meldung_ = [this](QMessageBox::Icon symbol, const QString& t, const QString& text) {
-        QMessageBox box(symbol, t, text, QMessageBox::Ok, this);
-        box.exec();
+        kx::melden(this, symbol, t, text);
     };
-    frage_ = [this](const QString& t, const QString& text) {
-        return QMessageBox::question(this, t, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
+    frage_ = [this](const QString& t, const QString& text) { return frageJaNein(this, t, text); };
     starter_ = [](const QString& programm, const QStringList& argumente) {
         return programmStarten(programm, argumente);
     };

@@ -1,4 +1,5 @@
 #include "shell/MDIForm1.h"
+#include "shell/Rueckfrage.h"
 
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
@@ -22,7 +23,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -340,7 +340,7 @@ void MDIForm1::Programmstart()
         if (meldung_)
             meldung_(titel, meldung);
         else
-            QMessageBox::warning(this, titel, meldung);
+            warnen(this, titel, meldung);
     }
 }
 
@@ -537,7 +537,7 @@ void MDIForm1::kopierHinweis()
     if (meldung_)
         meldung_(titel, text);
     else
-        QMessageBox::warning(this, titel, text);
+        warnen(this, titel, text);
 }
 
 void MDIForm1::kopieren()
@@ -618,8 +618,7 @@ bool MDIForm1::Programmende()
         if (frage_) {
             ja = frage_(titel, text);
         } else {
-            ja = QMessageBox::question(this, titel, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                 == QMessageBox::Yes;
+            ja = frageJaNein(this, titel, text);
         }
         if (!ja)
             return true;

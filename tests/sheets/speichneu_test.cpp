@@ -14,7 +14,9 @@
 #include "sheets/TexTextForm.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -744,4 +746,26 @@ TEST(Speichneu, EintragImFensterregister)
     std::unique_ptr<QWidget> w(e.fabrik());
     ASSERT_NE(qobject_cast<Speichneu*>(w.get()), nullptr);
     EXPECT_NE(w->findChild<QWidget*>(e.fokus), nullptr);
+}
+
+// The dialog's own overwrite question (no test answer set): "Ja" and "Nein"
+// from the program, not from Qt's translations; "Nein" keeps the file.
+TEST_F(SpeichneuTest, UeberschreibenFragtMitJaUndNein)
+{
+    blattMitDreiObjekten(1);
+    Speichneu s;
+    s.aktivieren();
+    QStringList knoepfe;
+    setzeNachrichtenersatz([&knoepfe](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons())
+            knoepfe << b->text().remove(QLatin1Char('&'));
+        return QMessageBox::No;
+    });
+    schreiben(ordner.datei("fkt/test.fkt"), "alt");
+    s.namensfeld(Speichneu::Intern)->setText("test");
+    s.findChild<QPushButton*>("Command2")->click();
+    setzeNachrichtenersatz({});
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, QStringList({"Ja", "Nein"}));
+    EXPECT_EQ(inhalt(ordner.datei("fkt/test.fkt")), "alt");
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The one interface font of every window: Liberation Sans 8 pt, whose
+// letters have the widths the twips layouts of the windows were made for.
+#include <QFont>
+
+namespace kx {
+
+// The family the layouts are made for.
+inline constexpr const char* kOberflaechenFamilie = "Liberation Sans";
+
+// Liberation Sans 8 pt when it is installed; otherwise the system's
+// sans-serif at the pixel size that gives the same average character width.
+QFont oberflaechenschrift();
+
+// Makes it the application's font (once at start, before any window).
+void oberflaechenschriftSetzen();
+
+} // namespace kx
