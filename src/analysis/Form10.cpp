@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -49,6 +50,35 @@ constexpr int kRechtsBreite = 1155;
 constexpr int kVolleBreite = kRechts + kRechtsBreite - kLinks;
 
 enum Spalte { Links, Rechts, Breit };
+
+// The English captions of the drawing buttons are too long for a column, so
+// in English they and the coordinate-system button take the full width and
+// the first tab's buttons stand in nine closer rows.
+constexpr int kZeileEnglisch = 285;
+constexpr int kKnopfHoeheEnglisch = 270;
+constexpr int kObenEnglisch = 30;
+struct Platz {
+    int n;
+    Spalte spalte;
+    int zeile;
+};
+constexpr Platz englischePlaetze[] = {
+    {9, Breit, 0},   {10, Breit, 1},  {11, Breit, 2},  {8, Breit, 3},   {1, Links, 4},
+    {15, Links, 5},  {7, Links, 6},   {4, Links, 7},   {13, Rechts, 4}, {16, Rechts, 5},
+    {14, Rechts, 6}, {12, Rechts, 7}, {19, Rechts, 8},
+};
+
+// Narrower padding of the tab captions, so that both German captions fit
+// the window's width in the interface font.
+class EngeReiter : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        if (m == PM_TabBarTabHSpace)
+            return 8;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
 
 struct Knopftext {
     int n;
@@ -101,9 +131,6 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("beliebig"));
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
     setFixedSize(twips(kInnenBreite), twips(kInnenHoehe));
     setMouseTracking(true);
 
@@ -111,10 +138,9 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     sstab1_->setGeometry(twips(15), twips(kRand), twips(kInnenBreite - 30), twips(kTabHoehe));
     sstab1_->setUsesScrollButtons(false);
-    // A smaller type, so that both captions fit into the small window.
-    QFont tabSchrift = schrift;
-    tabSchrift.setPointSize(7);
-    sstab1_->tabBar()->setFont(tabSchrift);
+    auto* enge = new EngeReiter;
+    enge->setParent(sstab1_->tabBar());
+    sstab1_->tabBar()->setStyle(enge);
     sstab1_->setElideMode(Qt::ElideNone);
     auto* tab1 = new QWidget;
     auto* tab2 = new QWidget;
@@ -206,9 +232,7 @@ QPushButton* Form10::knopf(QWidget* eltern, int n, const char* de, int spalte, i
 {
     auto* k = new QPushButton(QString::fromUtf8(de), eltern);
     k->setObjectName(QStringLiteral("Command%1").arg(n));
-    const int x = spalte == Rechts ? kRechts : kLinks;
-    const int breite = spalte == Breit ? kVolleBreite : spalte == Rechts ? kRechtsBreite : kLinksBreite;
-    k->setGeometry(twips(x), twips(oben + zeile * kZeile), twips(breite), twips(kKnopfHoehe));
+    platzieren(k, spalte, oben + zeile * kZeile, kKnopfHoehe);
     k->setAutoDefault(false);
     commands_[n] = k;
     if (const Knopftext* t = knopftext(n)) {
@@ -218,6 +242,13 @@ QPushButton* Form10::knopf(QWidget* eltern, int n, const char* de, int spalte, i
             k->setToolTip(QString::fromUtf8(t->tooltip));
     }
     return k;
+}
+
+void Form10::platzieren(QPushButton* k, int spalte, int oben, int hoehe)
+{
+    const int x = spalte == Rechts ? kRechts : kLinks;
+    const int breite = spalte == Breit ? kVolleBreite : spalte == Rechts ? kRechtsBreite : kLinksBreite;
+    k->setGeometry(twips(x), twips(oben), twips(breite), twips(hoehe));
 }
 
 QPushButton* Form10::command(int n) const
@@ -246,6 +277,8 @@ void Form10::englischSetzen()
     for (const Knopftext& t : knopftexte)
         if (t.englisch && commands_[t.n])
             commands_[t.n]->setText(QString::fromUtf8(t.englisch));
+    for (const Platz& p : englischePlaetze)
+        platzieren(commands_[p.n], p.spalte, kObenEnglisch + p.zeile * kZeileEnglisch, kKnopfHoeheEnglisch);
     check1_->setText(QStringLiteral("&Mark"));
     bezeichnung2_->setText(QStringLiteral("Graphic"));
 }
