@@ -9,6 +9,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
+#include "shell/Oberflaechenschrift.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -19,7 +20,6 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,17 +68,6 @@ constexpr Platz englischePlaetze[] = {
     {14, Rechts, 6}, {12, Rechts, 7}, {19, Rechts, 8},
 };
 
-// Narrower padding of the tab captions, so that both German captions fit
-// the window's width in the interface font.
-class EngeReiter : public QProxyStyle {
-public:
-    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
-    {
-        if (m == PM_TabBarTabHSpace)
-            return 8;
-        return QProxyStyle::pixelMetric(m, o, w);
-    }
-};
 
 struct Knopftext {
     int n;
@@ -138,9 +127,8 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     sstab1_->setGeometry(twips(15), twips(kRand), twips(kInnenBreite - 30), twips(kTabHoehe));
     sstab1_->setUsesScrollButtons(false);
-    auto* enge = new EngeReiter;
-    enge->setParent(sstab1_->tabBar());
-    sstab1_->tabBar()->setStyle(enge);
+    // Both German tab captions need the whole width.
+    reiterEngSetzen(sstab1_->tabBar());
     sstab1_->setElideMode(Qt::ElideNone);
     auto* tab1 = new QWidget;
     auto* tab2 = new QWidget;

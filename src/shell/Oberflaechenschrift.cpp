@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QTabBar>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,16 @@ namespace {
 constexpr int kPunkte = 8;
 // The average character width of Liberation Sans, in em.
 constexpr double kMittlereBreiteEm = 904.0 / 2048.0;
+
+class EngeReiter : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric m, const QStyleOption* o, const QWidget* w) const override
+    {
+        if (m == PM_TabBarTabHSpace)
+            return 8;
+        return QProxyStyle::pixelMetric(m, o, w);
+    }
+};
 
 double logischeDpi()
 {
@@ -46,6 +58,13 @@ QFont oberflaechenschrift()
 void oberflaechenschriftSetzen()
 {
     QApplication::setFont(oberflaechenschrift());
+}
+
+void reiterEngSetzen(QTabBar* leiste)
+{
+    auto* stil = new EngeReiter;
+    stil->setParent(leiste);
+    leiste->setStyle(stil);
 }
 
 } // namespace kx

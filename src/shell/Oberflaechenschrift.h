@@ -3,6 +3,8 @@
 // letters have the widths the twips layouts of the windows were made for.
 #include <QFont>
 
+class QTabBar;
+
 namespace kx {
 
 // The family the layouts are made for.
@@ -14,5 +16,9 @@ QFont oberflaechenschrift();
 
 // Makes it the application's font (once at start, before any window).
 void oberflaechenschriftSetzen();
+
+// Gives the tabs of a tab bar a narrower padding beside their captions, for
+// windows whose width is fixed and whose tab captions need all of it.
+void reiterEngSetzen(QTabBar* leiste);
 
 } // namespace kx

@@ -155,7 +155,12 @@ void pruefeRahmen(const QGroupBox* g, QStringList& aus)
 void pruefeReiter(const QTabWidget* t, QStringList& aus)
 {
     const QTabBar* leiste = t->tabBar();
-    const int rechts = leiste->mapTo(t, QPoint(0, 0)).x();
+    // What the tab bar shows: up to its right edge, the tab control's edge,
+    // or the scroll buttons it shows when the tabs are too wide for it.
+    int grenze = std::min(leiste->width(), t->width() - leiste->mapTo(t, QPoint(0, 0)).x());
+    for (const QToolButton* b : leiste->findChildren<QToolButton*>())
+        if (b->isVisibleTo(leiste))
+            grenze = std::min(grenze, b->x());
     const int hspace = leiste->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, leiste);
     for (int i = 0; i < leiste->count(); ++i) {
         const QString text = sichtbarerText(leiste->tabText(i));
@@ -163,8 +168,8 @@ void pruefeReiter(const QTabWidget* t, QStringList& aus)
             continue;
         const QRect r = leiste->tabRect(i);
         const QSize braucht = textGroesse(leiste->fontMetrics(), text) + QSize(hspace / 2, 0);
-        // A tab counts only as far as the tab control shows it.
-        const int sichtbar = std::min(r.right(), t->width() - 1 - rechts) - r.left() + 1;
+        // A tab counts only as far as it is shown.
+        const int sichtbar = std::min(r.right(), grenze - 1) - r.left() + 1;
         const QSize hat(sichtbar, r.height());
         if (!passt(braucht, hat))
             aus << fehlt(t, QStringLiteral("tab %1: ").arg(i) + text, braucht, hat);
