@@ -14,8 +14,10 @@ namespace kx {
 
 namespace {
 constexpr int kPunkte = 8;
-// The average character width of Liberation Sans, in em.
-constexpr double kMittlereBreiteEm = 904.0 / 2048.0;
+// The letters whose width is compared, and their advance in Liberation
+// Sans, in em (font units of 1/2048 em).
+constexpr const char* kAlphabet = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr double kAlphabetEm = 62138.0 / 2048.0;
 
 class EngeReiter : public QProxyStyle {
 public:
@@ -34,6 +36,19 @@ double logischeDpi()
 }
 } // namespace
 
+QFont aufMittlereBreite(QFont f)
+{
+    // Measured at a large size, where rounding does not matter.
+    constexpr int kMessgroesse = 100;
+    f.setPixelSize(kMessgroesse);
+    const double breite = QFontMetricsF(f).horizontalAdvance(QString::fromLatin1(kAlphabet));
+    const double pixel8 = kPunkte * logischeDpi() / 72.0;
+    const double ziel = kAlphabetEm * pixel8;
+    const int pixel = breite > 0 ? int(std::lround(ziel * kMessgroesse / breite)) : int(std::lround(pixel8));
+    f.setPixelSize(std::max(6, pixel));
+    return f;
+}
+
 QFont oberflaechenschrift()
 {
     const QString familie = QString::fromLatin1(kOberflaechenFamilie);
@@ -42,17 +57,9 @@ QFont oberflaechenschrift()
         f.setStyleHint(QFont::SansSerif);
         return f;
     }
-    // The system's sans-serif, sized by its own average width at a large size.
     QFont f(QStringLiteral("sans-serif"));
     f.setStyleHint(QFont::SansSerif);
-    constexpr int kMessgroesse = 100;
-    f.setPixelSize(kMessgroesse);
-    const double breite = QFontMetricsF(f).averageCharWidth();
-    const double ziel = kMittlereBreiteEm * kPunkte * logischeDpi() / 72.0;
-    const int pixel = breite > 0 ? int(std::lround(ziel * kMessgroesse / breite))
-                                 : int(std::lround(kPunkte * logischeDpi() / 72.0));
-    f.setPixelSize(std::max(6, pixel));
-    return f;
+    return aufMittlereBreite(f);
 }
 
 void oberflaechenschriftSetzen()

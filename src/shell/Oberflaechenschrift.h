@@ -14,6 +14,10 @@ inline constexpr const char* kOberflaechenFamilie = "Liberation Sans";
 // sans-serif at the pixel size that gives the same average character width.
 QFont oberflaechenschrift();
 
+// The font at the pixel size whose letters are on average as wide as those
+// of Liberation Sans 8 pt.
+QFont aufMittlereBreite(QFont f);
+
 // Makes it the application's font (once at start, before any window).
 void oberflaechenschriftSetzen();
 

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -113,6 +114,17 @@ TEST_F(Textpassung, OberflaechenschriftIstLiberationSans8)
     const QFont f = QApplication::font();
     EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(kOberflaechenFamilie));
     EXPECT_EQ(f.pointSize(), 8);
+
+    // Without it, another sans-serif gets the size of the same average
+    // width: Liberation Sans itself comes out at 8 pt, a wider face smaller.
+    const int pixel8 = QFontInfo(f).pixelSize();
+    EXPECT_NEAR(aufMittlereBreite(f).pixelSize(), pixel8, 1);
+    const QFont breiter = aufMittlereBreite(QFont(QStringLiteral("DejaVu Sans")));
+    if (QFontInfo(breiter).family() == QLatin1String("DejaVu Sans")) {
+        EXPECT_LT(breiter.pixelSize(), pixel8);
+        const QString abc = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        EXPECT_NEAR(QFontMetricsF(breiter).horizontalAdvance(abc) / QFontMetricsF(f).horizontalAdvance(abc), 1, 0.06);
+    }
 }
 
 TEST_F(Textpassung, JederTextPasstInSeinSteuerelement)
