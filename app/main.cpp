@@ -1,36 +1,30 @@
-#include "analysis/AnalyseFenster.h"
+#include "Fensteranmeldung.h"
 #include "common/Arbeitsordner.h"
-#include "complex/KomplexFenster.h"
-#include "sheets/BlattFenster.h"
 #include "shell/MDIForm1.h"
-#include "shell/ShellFenster.h"
-#include "term/fenster/TermFenster.h"
+#include "shell/Oberflaechenschrift.h"
+#include "shell/Rueckfrage.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
-#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
-    // The user interface starts in German: Qt's own buttons ("Ja", "Nein",
-    // "Abbrechen") follow it when the translations are installed.
+    kx::oberflaechenschriftSetzen();
+    // The user interface starts in German. The program labels the buttons of
+    // its own boxes itself; Qt's remaining texts follow German when Qt's
+    // translations are installed.
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtDeutsch);
     if (!kx::arbeitsordnerEinrichten()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Kurvanix"),
-                              QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n")
-                                  + kx::arbeitsordner());
+        kx::melden(nullptr, QMessageBox::Critical, QStringLiteral("Kurvanix"),
+                   QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n") + kx::arbeitsordner());
     }
 
-    kx::shellFensterEintragen();
-    kx::termFensterEintragen();
-    kx::blattFensterEintragen();
-    kx::analyseFensterEintragen();
-    kx::komplexFensterEintragen();
+    kx::alleFensterEintragen();
 
     kx::MDIForm1 hauptfenster;
     QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);

@@ -1,7 +1,8 @@
 #pragma once
 // One fuzz input through both evaluators, with the rules every call must keep:
 // it returns; fehlerFlag is 0 or -1; after an error x (re) is 1000 and the
-// result 0; without one the result is finite. Used by the fuzz harness and
+// result 0; without one the result is finite; a term that TermWohlgeformt
+// refuses fails at every x. Used by the fuzz harness and
 // by the test that replays the kept inputs.
 #include "term/TermAuswerten.h"
 
@@ -42,6 +43,7 @@ inline bool termEingabePruefen(const std::uint8_t* daten, std::size_t groesse)
             return false;
     }
     // Mode 1 over the prepared term, as a graph does.
+    const bool wohlgeformt = kx::TermWohlgeformt(term);
     std::string t = term;
     double x = x1;
     kx::TermAuswerten(t, x, kx::Vorbereiten);
@@ -49,6 +51,8 @@ inline bool termEingabePruefen(const std::uint8_t* daten, std::size_t groesse)
         x = xv;
         const double w = kx::TermAuswerten(t, x, kx::Auswerten);
         if (!aufrufGut(w, x, xv))
+            return false;
+        if (!wohlgeformt && kx::termZustand().fehlerFlag == 0)
             return false;
     }
 

@@ -10,6 +10,10 @@ bau="${KURVANIX_BUILD_DIR:-$quelle/build}"
 pakete=(build-essential cmake ninja-build pkg-config ccache
         qt6-base-dev qt6-svg-dev libgl-dev
         libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev)
+# The interface font (Liberation Sans); the older package serves as well.
+if ! dpkg-query -W -f='${Status}' fonts-liberation 2>/dev/null | grep -q "install ok installed"; then
+  pakete+=(fonts-liberation2)
+fi
 if [ "$aufgabe" = test ]; then
   pakete+=(librsvg2-bin)
 else

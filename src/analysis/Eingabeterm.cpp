@@ -2,6 +2,8 @@
 
 #include "common/Cp1252.h"
 #include "render/Graph.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
@@ -46,6 +48,37 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
     if (schritte & SchrittNormieren)
         TermNormieren(e.term);
     return e;
+}
+
+QString TermfehlerText(const QString& termText)
+{
+    if (englischeOberflaeche())
+        return QStringLiteral("The term \"") + termText
+               + QStringLiteral("\" cannot be evaluated. Please check operators and brackets, e.g. 2^(-x) "
+                                "instead of 2^-x.");
+    return QString::fromUtf8("Der Term \u201E") + termText
+           + QString::fromUtf8("\u201C kann nicht ausgewertet werden. Bitte prüfen Sie Rechenzeichen und "
+                               "Klammern, z. B. 2^(-x) statt 2^-x.");
+}
+
+bool TermZeichenbar(const Eingabeterm& e)
+{
+    // A user constant's placeholder is replaced by its value in brackets
+    // when the term is evaluated; any value reads the same way.
+    std::string t;
+    for (char c : e.term) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (b >= 211 && b <= 220)
+            t += "(1)";
+        else
+            t += c;
+    }
+    if (TermWohlgeformt(t))
+        return true;
+    QString typed = e.beschriftung;
+    typed.replace(QChar(0x00B7), QLatin1Char('*'));
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed));
+    return false;
 }
 
 } // namespace kx

@@ -34,4 +34,14 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte);
 // to 10 (an empty name is skipped).
 void KonstantennamenErsetzen(std::string& term);
 
+// The message for a term that cannot be evaluated, in the interface
+// language; termText is the term as typed (with "*").
+QString TermfehlerText(const QString& termText);
+
+// Asks before a term from the input bar is drawn: true when the evaluator
+// can read e.term (user-constant placeholders count as the values they stand
+// for). Otherwise the user is told once in a message box, and the caller
+// draws and records nothing.
+bool TermZeichenbar(const Eingabeterm& e);
+
 } // namespace kx

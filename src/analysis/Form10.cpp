@@ -10,6 +10,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
+#include "shell/Oberflaechenschrift.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -50,6 +51,24 @@ constexpr int kRechtsBreite = 1155;
 constexpr int kVolleBreite = kRechts + kRechtsBreite - kLinks;
 
 enum Spalte { Links, Rechts, Breit };
+
+// The English captions of the drawing buttons are too long for a column, so
+// in English they and the coordinate-system button take the full width and
+// the first tab's buttons stand in nine closer rows.
+constexpr int kZeileEnglisch = 285;
+constexpr int kKnopfHoeheEnglisch = 270;
+constexpr int kObenEnglisch = 30;
+struct Platz {
+    int n;
+    Spalte spalte;
+    int zeile;
+};
+constexpr Platz englischePlaetze[] = {
+    {9, Breit, 0},   {10, Breit, 1},  {11, Breit, 2},  {8, Breit, 3},   {1, Links, 4},
+    {15, Links, 5},  {7, Links, 6},   {4, Links, 7},   {13, Rechts, 4}, {16, Rechts, 5},
+    {14, Rechts, 6}, {12, Rechts, 7}, {19, Rechts, 8},
+};
+
 
 struct Knopftext {
     int n;
@@ -102,9 +121,6 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("beliebig"));
-    QFont schrift = font();
-    schrift.setPointSize(8);
-    setFont(schrift);
     setFixedSize(twips(kInnenBreite), twips(kInnenHoehe));
     setMouseTracking(true);
 
@@ -112,10 +128,8 @@ Form10::Form10(QWidget* parent) : QWidget(parent)
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
     sstab1_->setGeometry(twips(15), twips(kRand), twips(kInnenBreite - 30), twips(kTabHoehe));
     sstab1_->setUsesScrollButtons(false);
-    // A smaller type, so that both captions fit into the small window.
-    QFont tabSchrift = schrift;
-    tabSchrift.setPointSize(7);
-    sstab1_->tabBar()->setFont(tabSchrift);
+    // Both German tab captions need the whole width.
+    reiterEngSetzen(sstab1_->tabBar());
     sstab1_->setElideMode(Qt::ElideNone);
     auto* tab1 = new QWidget;
     auto* tab2 = new QWidget;
@@ -207,9 +221,7 @@ QPushButton* Form10::knopf(QWidget* eltern, int n, const char* de, int spalte, i
 {
     auto* k = new QPushButton(QString::fromUtf8(de), eltern);
     k->setObjectName(QStringLiteral("Command%1").arg(n));
-    const int x = spalte == Rechts ? kRechts : kLinks;
-    const int breite = spalte == Breit ? kVolleBreite : spalte == Rechts ? kRechtsBreite : kLinksBreite;
-    k->setGeometry(twips(x), twips(oben + zeile * kZeile), twips(breite), twips(kKnopfHoehe));
+    platzieren(k, spalte, oben + zeile * kZeile, kKnopfHoehe);
     k->setAutoDefault(false);
     commands_[n] = k;
     if (const Knopftext* t = knopftext(n)) {
@@ -219,6 +231,13 @@ QPushButton* Form10::knopf(QWidget* eltern, int n, const char* de, int spalte, i
             k->setToolTip(QString::fromUtf8(t->tooltip));
     }
     return k;
+}
+
+void Form10::platzieren(QPushButton* k, int spalte, int oben, int hoehe)
+{
+    const int x = spalte == Rechts ? kRechts : kLinks;
+    const int breite = spalte == Breit ? kVolleBreite : spalte == Rechts ? kRechtsBreite : kLinksBreite;
+    k->setGeometry(twips(x), twips(oben), twips(breite), twips(hoehe));
 }
 
 QPushButton* Form10::command(int n) const
@@ -247,6 +266,8 @@ void Form10::englischSetzen()
     for (const Knopftext& t : knopftexte)
         if (t.englisch && commands_[t.n])
             commands_[t.n]->setText(QString::fromUtf8(t.englisch));
+    for (const Platz& p : englischePlaetze)
+        platzieren(commands_[p.n], p.spalte, kObenEnglisch + p.zeile * kZeileEnglisch, kKnopfHoeheEnglisch);
     check1_->setText(QStringLiteral("&Mark"));
     bezeichnung2_->setText(QStringLiteral("Graphic"));
 }
@@ -333,8 +354,10 @@ Plotprozeduren& plotprozeduren()
 
 void zeichnenMit(Plotprozedur proz, unsigned schritte, const Farbe& farbe)
 {
-    Sanduhr sanduhr;
     Eingabeterm e = EingabetermHolen(eingabeText(), schritte);
+    if (!TermZeichenbar(e))
+        return;
+    Sanduhr sanduhr;
     proz(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
 }
 } // namespace

@@ -66,6 +66,8 @@ private:
     // A button in a column (0 left, 1 right, 2 both) and row, rows from oben
     // (twips).
     QPushButton* knopf(QWidget* eltern, int n, const char* de, int spalte, int zeile, int oben = 60);
+    // Puts a button into a column (Spalte) at a height (twips).
+    static void platzieren(QPushButton* k, int spalte, int oben, int hoehe);
     void englischSetzen();
     void beiAktivierung();
     void werkzeugeAnbinden();

@@ -1,4 +1,5 @@
 #include "sheets/BlattFenster.h"
+#include "shell/Rueckfrage.h"
 #include "sheets/Speichneu.h"
 #include "sheets/TexTextForm.h"
 
@@ -15,7 +16,6 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -609,7 +609,7 @@ void blattFensterEintragen()
     BlattZustand& z = blattZustand();
     if (!z.blattObjekte.vollMeldung) {
         z.blattObjekte.vollMeldung = [](int) {
-            QMessageBox::warning(hauptfenster(), QStringLiteral("Kurvanix"), blattVollText());
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), blattVollText());
         };
     }
 

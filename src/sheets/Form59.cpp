@@ -6,6 +6,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
+#include "shell/Oberflaechenschrift.h"
 #include "shell/ShellZustand.h"
 
 #include <QApplication>
@@ -50,6 +51,10 @@ protected:
 
 } // namespace
 
+namespace {
+constexpr int kPanelBreite = 2465; // twips
+} // namespace
+
 Form59::Form59(QWidget* parent) : QWidget(parent)
 {
     const bool englisch = shellZustand().sprache == QLatin1String("english");
@@ -68,6 +73,7 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
 
     sstab1_ = new QTabWidget(this);
     sstab1_->setObjectName(QStringLiteral("SSTab1"));
+    reiterEngSetzen(sstab1_->tabBar());
     aussen->addWidget(sstab1_);
 
     // Tab 0: the target sheets.
@@ -102,7 +108,7 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
         labels_[i] = new QLabel(tab1);
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         labels_[i]->installEventFilter(this);
-        labels_[i]->setMinimumWidth(90);
+        labels_[i]->setMinimumWidth(80);
     }
     // Unit bars never reach 0; the ranges follow the settings at activation.
     balken_[0]->setRange(1, standardZoomGrenze);
@@ -140,7 +146,8 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
         commands_[i]->installEventFilter(this);
         const Mauszeiger m = modi[i];
         connect(commands_[i], &QPushButton::clicked, this, [this, m] { modusKlick(m); });
-        l2->addWidget(commands_[i], i / 2, i % 2);
+        // One column, so that the panel fits left of the sheet windows.
+        l2->addWidget(commands_[i], i, 0);
     }
     if (englisch) {
         commands_[0]->setText(QStringLiteral("Zoom"));
@@ -175,7 +182,11 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
     pal.setColor(QPalette::Window, shellZustand().farbeBalken.farbe());
     bild1_->setPalette(pal);
 
-    resize(260, 200);
+    // The panel fits into the strip left of the sheet windows, which open
+    // 2465 twips from the left edge.
+    for (QLayout* l : {tab0->layout(), tab1->layout(), tab2->layout()})
+        l->setContentsMargins(4, 4, 4, 4);
+    resize(twipsZuPixel(kPanelBreite), sizeHint().height());
 }
 
 Form59* Form59::offen()
@@ -322,6 +333,7 @@ void Form59::showEvent(QShowEvent* e)
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         // A tool window without caption: the drag strip moves it.
         sub->setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+        sub->resize(twipsZuPixel(kPanelBreite), sizeHint().height());
         sub->move(ort);
         connect(sub, &QMdiSubWindow::windowStateChanged, this,
                 [this](Qt::WindowStates alt, Qt::WindowStates neu) {

@@ -1,4 +1,5 @@
 #include "sheets/Speichneu.h"
+#include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -36,6 +37,7 @@
 #include <QScrollBar>
 #include <QStorageInfo>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -93,12 +95,9 @@ Speichneu::Speichneu(QWidget* parent) : QWidget(parent)
     setWindowTitle(titel);
 
     meldung_ = [this](QMessageBox::Icon symbol, const QString& t, const QString& text) {
-        QMessageBox box(symbol, t, text, QMessageBox::Ok, this);
-        box.exec();
+        kx::melden(this, symbol, t, text);
     };
-    frage_ = [this](const QString& t, const QString& text) {
-        return QMessageBox::question(this, t, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-    };
+    frage_ = [this](const QString& t, const QString& text) { return frageJaNein(this, t, text); };
     starter_ = [](const QString& programm, const QStringList& argumente) {
         return programmStarten(programm, argumente);
     };
@@ -242,6 +241,11 @@ Speichneu::Speichneu(QWidget* parent) : QWidget(parent)
         t.knoepfe->insertWidget(0, beschriftung(QStringLiteral("Datei"), seite));
     }
 
+    // A tab's tree gets its size when the tab is first shown.
+    connect(sstab1_, &QTabWidget::currentChanged, this, [this](int r) {
+        QTimer::singleShot(0, this, [this, r] { ordnerInSicht(Reiter(r)); });
+    });
+
     for (int i = 1; i <= 4; ++i)
         connect(hScroll_[size_t(i)], &QScrollBar::valueChanged, this, [this] {
             labelsAktualisieren();
@@ -355,7 +359,7 @@ Speichneu::Seitenteile Speichneu::tabAufbauen(Reiter r, QWidget* seite, const st
                 const Tab& d = tabs_[size_t(r)];
                 const QString g = QDir::cleanPath(geladen);
                 if (d.ordner == g || d.ordner.startsWith(g.endsWith(QLatin1Char('/')) ? g : g + QLatin1Char('/')))
-                    d.verzeichnis->scrollTo(d.verzeichnis->currentIndex());
+                    ordnerInSicht(r);
             });
     connect(t.verzeichnis->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this, r](const QModelIndex& i, const QModelIndex&) {
@@ -462,7 +466,7 @@ bool Speichneu::setzeOrdner(Reiter r, const QString& pfad)
         t.verzeichnis->setCurrentIndex(hier);
         t.verzeichnis->expand(hier);
     }
-    t.verzeichnis->scrollTo(hier);
+    ordnerInSicht(r);
 
     // A name box that took a path keeps no doubled separators.
     if (t.name) {
@@ -532,6 +536,18 @@ void Speichneu::showEvent(QShowEvent* e)
         erstesZeigen_ = false;
         aktivieren();
     }
+    // Once the trees have their size, each shows its folder.
+    QTimer::singleShot(0, this, [this] {
+        for (int r = Bmp; r <= Svg; ++r)
+            ordnerInSicht(Reiter(r));
+    });
+}
+
+void Speichneu::ordnerInSicht(Reiter r)
+{
+    QTreeView* v = tabs_[size_t(r)].verzeichnis;
+    if (v && v->currentIndex().isValid())
+        v->scrollTo(v->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void Speichneu::aktivieren()

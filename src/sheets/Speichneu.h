@@ -133,6 +133,8 @@ private:
     // that holds no number keeps the previous value, and the user is told.
     void strichstaerkenUebernehmen();
     bool svgVorschauSchreiben(bool browser, QString& pfad);
+    // Scrolls the tab's folder tree so that the chosen folder stands in the middle.
+    void ordnerInSicht(Reiter r);
 
     bool nameZumSchreibenGueltig(Reiter r);
     // The overwrite question; true when the file may be written.

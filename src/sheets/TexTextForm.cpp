@@ -1,4 +1,5 @@
 #include "sheets/TexTextForm.h"
+#include "shell/Rueckfrage.h"
 
 #include "shell/Fensterregister.h"
 
@@ -7,7 +8,6 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -128,7 +128,7 @@ void TexTextForm::drucken()
         seiten = texTextDrucken(drucker, text2_->toPlainText());
     }
     if (seiten == 0)
-        QMessageBox::warning(this, titel, QStringLiteral("Der Text konnte nicht gedruckt werden."));
+        warnen(this, titel, QStringLiteral("Der Text konnte nicht gedruckt werden."));
 }
 
 void TexTextForm::schliessen()

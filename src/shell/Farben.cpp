@@ -1,11 +1,11 @@
 #include "shell/Farben.h"
+#include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "shell/Profil.h"
 
 #include <QDir>
-#include <QMessageBox>
 
 namespace kx {
 
@@ -48,7 +48,7 @@ bool farbenSpeichern(QWidget* eltern)
     t += QLatin1Char('\n') + QDir::toNativeSeparators(imArbeitsordner(QString::fromLatin1(farbenDateiName)));
     if (!grund.isEmpty())
         t += QLatin1Char('\n') + grund;
-    QMessageBox::warning(eltern, QStringLiteral("Kurvanix"), t);
+    warnen(eltern, QStringLiteral("Kurvanix"), t);
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/MDIForm1.h"
 #include "shell/Bildquelle.h"
+#include "shell/Rueckfrage.h"
 
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
@@ -23,7 +24,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
@@ -343,7 +343,7 @@ void MDIForm1::Programmstart()
         if (meldung_)
             meldung_(titel, meldung);
         else
-            QMessageBox::warning(this, titel, meldung);
+            warnen(this, titel, meldung);
     }
 }
 
@@ -540,7 +540,7 @@ void MDIForm1::kopierHinweis()
     if (meldung_)
         meldung_(titel, text);
     else
-        QMessageBox::warning(this, titel, text);
+        warnen(this, titel, text);
 }
 
 void MDIForm1::kopieren()
@@ -621,8 +621,7 @@ bool MDIForm1::Programmende()
         if (frage_) {
             ja = frage_(titel, text);
         } else {
-            ja = QMessageBox::question(this, titel, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-                 == QMessageBox::Yes;
+            ja = frageJaNein(this, titel, text);
         }
         if (!ja)
             return true;

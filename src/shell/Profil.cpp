@@ -1,4 +1,5 @@
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -7,7 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 
 #include <algorithm>
 #include <cmath>
@@ -384,7 +384,7 @@ bool profilSpeichern(QWidget* eltern, const QString& pfad)
     QString grund;
     if (ProfilSchreiben(ziel, shellZustand(), &grund))
         return true;
-    QMessageBox::warning(eltern, QStringLiteral("Kurvanix"), profilSpeichernMeldung(ziel, grund));
+    warnen(eltern, QStringLiteral("Kurvanix"), profilSpeichernMeldung(ziel, grund));
     return false;
 }
 

@@ -132,13 +132,7 @@ inline bool endlich(Z z) { return std::isfinite(z.re) && std::isfinite(z.im); }
 
 std::string KomplexTermMaschine::vorbereiten(std::string_view term)
 {
-    bool missgebildet = false;
-    tokenterm_ = detail::tokentermBilden(std::string(term), true, missgebildet);
-    band_ = detail::bandAufzeichnen(tokenterm_, true);
-    if (missgebildet) {
-        band_.fehlerhaft = true;
-        band_.schritte.clear();
-    }
+    band_ = detail::bandVorbereiten(std::string(term), true, tokenterm_);
     re_.fill(0);
     im_.fill(0);
     if (band_.fehlerhaft)

@@ -245,17 +245,19 @@ std::string TermMaschine::vorbereiten(std::string_view term)
 {
     std::string text(term);
     TermNormieren(text);
-    bool missgebildet = false;
-    tokenterm_ = detail::tokentermBilden(std::move(text), false, missgebildet);
-    band_ = detail::bandAufzeichnen(tokenterm_, false);
-    if (missgebildet) {
-        band_.fehlerhaft = true;
-        band_.schritte.clear();
-    }
+    band_ = detail::bandVorbereiten(std::move(text), false, tokenterm_);
     wertplatz_.fill(0);
     if (!band_.fehlerhaft)
         falten(band_, wertplatz_);
     return tokenterm_;
+}
+
+bool TermWohlgeformt(std::string_view term)
+{
+    std::string text(term);
+    TermNormieren(text);
+    std::string tokenterm;
+    return !detail::bandVorbereiten(std::move(text), false, tokenterm).fehlerhaft;
 }
 
 double TermMaschine::wertIntern(double x, bool grad, bool& fehler)

@@ -123,6 +123,15 @@ private:
     std::array<double, detail::kPlatzAnzahl> wertplatz_{};
 };
 
+// True when the real evaluator can read the term: prepared as TermMaschine
+// prepares it, it reduces to one value. False for operators without
+// operands ("2+*3", "2^-x"), values side by side ("xx2"), empty brackets,
+// a function word without argument, unknown words and leftover characters.
+// A term whose only fault is a constant value error ("1/0", "sqr(-1)") is
+// well-formed: its fault lies in the value, not in the text. Touches no
+// shared state.
+bool TermWohlgeformt(std::string_view term);
+
 // The shared real evaluator behind TermAuswerten.
 TermMaschine& gemeinsameTermMaschine();
 

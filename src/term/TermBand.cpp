@@ -361,4 +361,16 @@ Band bandAufzeichnen(std::string_view tokenterm, bool komplex)
     return band;
 }
 
+Band bandVorbereiten(std::string text, bool komplex, std::string& tokenterm)
+{
+    bool missgebildet = false;
+    tokenterm = tokentermBilden(std::move(text), komplex, missgebildet);
+    Band band = bandAufzeichnen(tokenterm, komplex);
+    if (missgebildet) {
+        band.fehlerhaft = true;
+        band.schritte.clear();
+    }
+    return band;
+}
+
 } // namespace kx::detail

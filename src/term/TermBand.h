@@ -88,4 +88,10 @@ std::string tokentermBilden(std::string text, bool komplex, bool& missgebildet);
 // Reads the literals of a Tokenterm and records its reduction.
 Band bandAufzeichnen(std::string_view tokenterm, bool komplex);
 
+// Both steps: the Tokenterm of the text goes into tokenterm, and the band
+// comes back unfolded, marked fehlerhaft (with no steps) when the text is
+// malformed. Constant steps are not computed yet, so a constant value error
+// ("1/0") does not make it fehlerhaft here.
+Band bandVorbereiten(std::string text, bool komplex, std::string& tokenterm);
+
 } // namespace kx::detail

@@ -8,6 +8,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Hauptfenster.h"
 #include "shell/MDIForm1.h"
+#include "shell/Rueckfrage.h"
 #include "term/fenster/Eingabeleiste.h"
 
 #include <QLabel>
@@ -360,3 +361,97 @@ TEST_F(Form10Blatt, GraphMitNutzerkonstante)
     for (double x : {-3.0, 1.5, 4.0})
         EXPECT_TRUE(linieBei(1, x, x, QColor(10, 20, 30))) << x;
 }
+
+namespace {
+
+// The message boxes shown while the object lives: their texts, answered with OK.
+class Nachrichten {
+public:
+    Nachrichten()
+    {
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            texte.push_back(box.text());
+            return QMessageBox::Ok;
+        });
+    }
+    ~Nachrichten() { setzeNachrichtenersatz({}); }
+    std::vector<QString> texte;
+};
+
+// A term the evaluator cannot read is not handed on by any drawing button:
+// one message per press, in the interface language.
+TEST_F(Form10Test, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
+{
+    shellZustand().nutzerNamen[1] = QStringLiteral("a");
+    Form10* f = form10Oeffnen();
+    ASSERT_NE(f, nullptr);
+    struct Fall {
+        const char* eingabe;
+        bool lesbar;       // for f', f'' and the inverse
+        bool graphLesbar;  // the graph button also puts the constant's value in
+    };
+    const Fall faelle[] = {
+        {" y = 2+\u00B73", false, false}, {" y = 2^-x", false, false}, {" y = sin", false, false},
+        {" y = x(", false, false},        {" y = 2^(-x)", true, true},  {" y = sqr(-1)", true, true},
+        {" y = xa", false, true},         {" y = a(x+1)", true, true},
+    };
+    for (const Fall& fall : faelle) {
+        for (int knopf : {9, 10, 11, 18}) {
+            const bool lesbar = knopf == 9 ? fall.graphLesbar : fall.lesbar;
+            SCOPED_TRACE(std::string(fall.eingabe) + " / Command" + std::to_string(knopf));
+            Nachrichten n;
+            plotaufrufe().clear();
+            eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+            if (knopf == 18)
+                f->command(18)->click();
+            else
+                mausKlick(f->command(knopf), Qt::LeftButton);
+            EXPECT_EQ(plotaufrufe().size(), lesbar ? 1u : 0u);
+            EXPECT_EQ(n.texte.size(), lesbar ? 0u : 1u);
+        }
+    }
+
+    Nachrichten n;
+    eingabeTextSetzen(QString::fromUtf8(" y = 2+\u00B73"));
+    mausKlick(f->command(9), Qt::LeftButton);
+    shellZustand().sprache = QStringLiteral("english");
+    mausKlick(f->command(9), Qt::LeftButton);
+    ASSERT_EQ(n.texte.size(), 2u);
+    EXPECT_EQ(n.texte[0], QString::fromUtf8("Der Term \u201E2+*3\u201C kann nicht ausgewertet werden. Bitte "
+                                            "prüfen Sie Rechenzeichen und Klammern, z. B. 2^(-x) statt 2^-x."));
+    EXPECT_EQ(n.texte[1], QStringLiteral("The term \"2+*3\" cannot be evaluated. Please check operators and "
+                                         "brackets, e.g. 2^(-x) instead of 2^-x."));
+}
+
+// On the sheets: the message comes once for two ticked sheets, and both keep
+// their records and captions; a readable term undefined on the whole sheet
+// is recorded and draws nothing, without a message.
+TEST_F(Form10Blatt, UnlesbarerTermLaesstDieBlaetterUnveraendert)
+{
+    Form10* f = form10Oeffnen();
+    Form59::offen()->setzeAngehakt(2, true);
+    eingabeTextSetzen(QStringLiteral(" y = x"));
+    mausKlick(f->command(9), Qt::LeftButton);
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.anzahl(1), 2);
+    ASSERT_EQ(t.anzahl(2), 2);
+
+    Nachrichten n;
+    eingabeTextSetzen(QString::fromUtf8(" y = 2+\u00B73"));
+    for (int knopf : {9, 10, 11})
+        mausKlick(f->command(knopf), Qt::LeftButton);
+    f->command(18)->click();
+    EXPECT_EQ(n.texte.size(), 4u);
+    for (int s : {1, 2}) {
+        EXPECT_EQ(t.anzahl(s), 2) << s;
+        EXPECT_EQ(BlattFenster::offen(s)->windowTitle(), QStringLiteral("(%1) y = x").arg(s));
+    }
+
+    eingabeTextSetzen(QStringLiteral(" y = sqr(x-20)"));
+    mausKlick(f->command(9), Qt::LeftButton);
+    EXPECT_EQ(n.texte.size(), 4u);
+    EXPECT_EQ(t.anzahl(1), 3);
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = sqr(x-20)"));
+}
+
+} // namespace

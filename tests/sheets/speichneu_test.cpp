@@ -14,7 +14,12 @@
 #include "sheets/TexTextForm.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTreeView>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -744,4 +749,67 @@ TEST(Speichneu, EintragImFensterregister)
     std::unique_ptr<QWidget> w(e.fabrik());
     ASSERT_NE(qobject_cast<Speichneu*>(w.get()), nullptr);
     EXPECT_NE(w->findChild<QWidget*>(e.fokus), nullptr);
+}
+
+// The dialog's own overwrite question (no test answer set): "Ja" and "Nein"
+// from the program, not from Qt's translations; "Nein" keeps the file.
+TEST_F(SpeichneuTest, UeberschreibenFragtMitJaUndNein)
+{
+    blattMitDreiObjekten(1);
+    Speichneu s;
+    s.aktivieren();
+    QStringList knoepfe;
+    setzeNachrichtenersatz([&knoepfe](QMessageBox& box) {
+        for (QAbstractButton* b : box.buttons())
+            knoepfe << b->text().remove(QLatin1Char('&'));
+        return QMessageBox::No;
+    });
+    schreiben(ordner.datei("fkt/test.fkt"), "alt");
+    s.namensfeld(Speichneu::Intern)->setText("test");
+    s.findChild<QPushButton*>("Command2")->click();
+    setzeNachrichtenersatz({});
+    knoepfe.sort();
+    EXPECT_EQ(knoepfe, QStringList({"Ja", "Nein"}));
+    EXPECT_EQ(inhalt(ordner.datei("fkt/test.fkt")), "alt");
+}
+
+// Every tab's folder tree opens at its folder: expanded down to it, the
+// folder chosen, and in view once the lazily read folders have arrived.
+TEST_F(SpeichneuTest, OrdnerbaumZeigtDenAktuellenOrdner)
+{
+    // The folder lies between many others, out of view unless scrolled to.
+    QDir basis(ordner.pfad());
+    for (int i = 0; i < 60; ++i) {
+        basis.mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0')));
+        basis.mkdir(QStringLiteral("z%1").arg(i, 2, 10, QLatin1Char('0')));
+    }
+    basis.mkpath(QStringLiteral("m/tief"));
+    Speichneu& s = dialog();
+    for (int r = Speichneu::Bmp; r <= Speichneu::Svg; ++r)
+        ASSERT_TRUE(s.setzeOrdner(Speichneu::Reiter(r), ordner.datei("m/tief")));
+    s.resize(640, 420);
+    s.show();
+    for (int r = Speichneu::Bmp; r <= Speichneu::Svg; ++r) {
+        SCOPED_TRACE(r);
+        s.sstab1()->setCurrentIndex(r);
+        QTreeView* baum = s.verzeichnis(Speichneu::Reiter(r));
+        auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+        ASSERT_NE(modell, nullptr);
+        // In the middle of the tree's view, where the eye finds it.
+        auto imBlick = [&] {
+            const QModelIndex i = baum->currentIndex();
+            const QRect r = baum->visualRect(i);
+            return i.isValid() && baum->viewport()->rect().contains(r)
+                   && std::abs(r.center().y() - baum->viewport()->rect().center().y()) <= 2 * r.height();
+        };
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!imBlick() && uhr.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QModelIndex hier = baum->currentIndex();
+        EXPECT_EQ(QDir::cleanPath(modell->filePath(hier)), s.ordner(Speichneu::Reiter(r)));
+        for (QModelIndex p = hier.parent(); p.isValid() && p != baum->rootIndex(); p = p.parent())
+            EXPECT_TRUE(baum->isExpanded(p)) << modell->filePath(p).toStdString();
+        EXPECT_TRUE(imBlick());
+    }
 }

@@ -1,4 +1,5 @@
 #include "term/fenster/Bibliothek.h"
+#include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
 #include "shell/Fensterregister.h"
@@ -9,7 +10,6 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,7 +24,7 @@ constexpr int kMinBreite = 5205;
 Form48::Meldung& meldung()
 {
     static Form48::Meldung m = [](QWidget* fenster, const QString& titel, const QString& text) {
-        QMessageBox::warning(fenster, titel, text);
+        warnen(fenster, titel, text);
     };
     return m;
 }

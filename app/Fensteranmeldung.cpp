@@ -1,0 +1,20 @@
+#include "Fensteranmeldung.h"
+
+#include "analysis/AnalyseFenster.h"
+#include "complex/KomplexFenster.h"
+#include "sheets/BlattFenster.h"
+#include "shell/ShellFenster.h"
+#include "term/fenster/TermFenster.h"
+
+namespace kx {
+
+void alleFensterEintragen()
+{
+    shellFensterEintragen();
+    termFensterEintragen();
+    blattFensterEintragen();
+    analyseFensterEintragen();
+    komplexFensterEintragen();
+}
+
+} // namespace kx

@@ -1,0 +1,9 @@
+#pragma once
+// Every window and record kind the program brings, entered into the window
+// registry and the kind registry; the program calls it at start, and the
+// tests that look at all windows call it too.
+namespace kx {
+
+void alleFensterEintragen();
+
+} // namespace kx

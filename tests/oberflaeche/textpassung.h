@@ -1,0 +1,20 @@
+#pragma once
+// Which texts of a window do not fit their controls: buttons, labels, check
+// boxes, option buttons, frame titles and tabs, measured with the control's
+// own font and its contents rectangle.
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kxtest {
+
+// The room a text may lack (pixels) before it counts as not fitting.
+inline constexpr int kPassungsSpiel = 1;
+
+// One line per text that does not fit, naming the control (objectName, or
+// class and text), its text, the room it needs and the room it has. Every
+// page of every tab control is looked at.
+QStringList unpassendeTexte(QWidget* fenster);
+
+} // namespace kxtest

@@ -1,0 +1,149 @@
+// Every text of every built window fits its control with the interface
+// font, in German and in English captions. A window enters this test by
+// being registered; placeholders are left out.
+#include "textpassung.h"
+#include "Fensteranmeldung.h"
+
+#include "analysis/AnalyseFenster.h"
+#include "analysis/Form10.h"
+#include "analysis/Themenfenster.h"
+#include "common/Arbeitsordner.h"
+#include "render/Ausgabeziele.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Fensterregister.h"
+#include "shell/Oberflaechenschrift.h"
+#include "shell/ShellFenster.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "term/fenster/TermFenster.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+class Textpassung : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        arbeitsordnerEinrichten();
+        QDir::setCurrent(ordner_.pfad());
+        alteSchrift_ = QApplication::font();
+        oberflaechenschriftSetzen();
+    }
+    void TearDown() override
+    {
+        aufraeumen();
+        QApplication::setFont(alteSchrift_);
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    // A fresh program state in the language, with every window registered.
+    static void neuBeginnen(const char* sprache)
+    {
+        aufraeumen();
+        ShellZustand& z = shellZustand();
+        z.sprache = QString::fromLatin1(sprache);
+        z.versionsText = QStringLiteral("6.2");
+        Fensterregister::instanz().setzeEnglisch(z.sprache == QLatin1String("english"));
+        alleFensterEintragen();
+    }
+    static void aufraeumen()
+    {
+        Fensterregister::instanz().zuruecksetzen();
+        QApplication::processEvents();
+        shellZustandZuruecksetzen();
+        renderZustandZuruecksetzen();
+        blattZustandZuruecksetzen();
+        analyseZustandZuruecksetzen();
+        termZustandZuruecksetzen();
+    }
+
+    // The texts that do not fit, over every built window, one line each.
+    static QStringList allesPruefen(const char* sprache, int* gebaut = nullptr)
+    {
+        QStringList fehler;
+        neuBeginnen(sprache);
+        auto& reg = Fensterregister::instanz();
+        int n = 0;
+        for (const QString& name : reg.namen()) {
+            const Fenstereintrag* e = reg.eintrag(name);
+            if (!e || !e->fabrik)
+                continue;
+            QWidget* w = reg.zeigen(name);
+            if (!w) {
+                fehler << name + QStringLiteral(": cannot be opened");
+                continue;
+            }
+            ++n;
+            for (const QString& f : kxtest::unpassendeTexte(w))
+                fehler << QStringLiteral("%1 (%2): %3").arg(name, QLatin1String(sprache), f);
+        }
+        if (gebaut)
+            *gebaut = n;
+        return fehler;
+    }
+
+    kxtest::Arbeitsordner ordner_;
+    QString altesVerzeichnis_;
+    QFont alteSchrift_;
+};
+
+TEST_F(Textpassung, OberflaechenschriftIstLiberationSans8)
+{
+    ASSERT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(kOberflaechenFamilie)))
+        << "install the Debian package fonts-liberation2 (or fonts-liberation)";
+    const QFont f = QApplication::font();
+    EXPECT_EQ(QFontInfo(f).family(), QString::fromLatin1(kOberflaechenFamilie));
+    EXPECT_EQ(f.pointSize(), 8);
+
+    // Without it, another sans-serif gets the size of the same average
+    // width: Liberation Sans itself comes out at 8 pt, a wider face smaller.
+    const int pixel8 = QFontInfo(f).pixelSize();
+    EXPECT_NEAR(aufMittlereBreite(f).pixelSize(), pixel8, 1);
+    const QFont breiter = aufMittlereBreite(QFont(QStringLiteral("DejaVu Sans")));
+    if (QFontInfo(breiter).family() == QLatin1String("DejaVu Sans")) {
+        EXPECT_LT(breiter.pixelSize(), pixel8);
+        const QString abc = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        EXPECT_NEAR(QFontMetricsF(breiter).horizontalAdvance(abc) / QFontMetricsF(f).horizontalAdvance(abc), 1, 0.06);
+    }
+}
+
+TEST_F(Textpassung, JederTextPasstInSeinSteuerelement)
+{
+    ASSERT_TRUE(QFontDatabase::families().contains(QString::fromLatin1(kOberflaechenFamilie)))
+        << "install the Debian package fonts-liberation2 (or fonts-liberation)";
+    for (const char* sprache : {"german", "english"}) {
+        int gebaut = 0;
+        const QStringList fehler = allesPruefen(sprache, &gebaut);
+        EXPECT_GT(gebaut, 5) << sprache;
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The check sees a button made too narrow for its caption.
+TEST_F(Textpassung, ZuSchmalerKnopfWirdGenannt)
+{
+    neuBeginnen("german");
+    QWidget* w = Fensterregister::instanz().zeigen(QStringLiteral("Form10"));
+    ASSERT_NE(w, nullptr);
+    auto* k = w->findChild<QPushButton*>(QStringLiteral("Command13"));
+    ASSERT_NE(k, nullptr);
+    // 20 pixels narrower than its caption needs.
+    k->resize(k->fontMetrics().horizontalAdvance(QStringLiteral("Nullstellen")) + 6 - 20, k->height());
+    const QStringList fehler = kxtest::unpassendeTexte(w);
+    ASSERT_EQ(fehler.size(), 1) << fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Command13 \"Nullstellen\": needs "))) << fehler[0].toStdString();
+}
+
+} // namespace
