@@ -49,6 +49,18 @@ RenderZustand& renderZustand()
     return z;
 }
 
+void druckerSeiteSetzen(Canvas& d, int ex, int ey, double faktor)
+{
+    const Massstab m = druckerMassstab(ex, ey, d.seiteBreiteCm(), d.seiteHoeheCm(), renderZustand().druck);
+    d.massstabSetzen({faktor * m.links, faktor * m.oben, faktor * m.rechts, faktor * m.unten});
+}
+
+void druckerSeiteFest(Canvas& d)
+{
+    const double w = d.seiteBreiteCm(), h = d.seiteHoeheCm();
+    d.massstabSetzen({65, -15, 65 + 30 * w, -15 + 30 * h});
+}
+
 void renderZustandZuruecksetzen()
 {
     renderZustand() = RenderZustand{};

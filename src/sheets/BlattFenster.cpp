@@ -599,6 +599,16 @@ void blattFensterEintragen()
     reg.eintragen(texTextFormEintrag());
     reg.eintragen(speichneuEintrag());
 
+    // A stop request of the user (modus "ABBRUCH") ends a drawing that
+    // lets events through; it is taken, and modus becomes "LEER".
+    renderZustand().abbruchAbholen = [] {
+        QString& modus = blattZustand().modus;
+        if (modus != QLatin1String("ABBRUCH"))
+            return false;
+        modus = QStringLiteral("LEER");
+        return true;
+    };
+
     // The full-sheet notice, once per sheet until it has room again.
     BlattZustand& z = blattZustand();
     if (!z.blattObjekte.vollMeldung) {

@@ -6,6 +6,7 @@
 #include "render/Koordinatensystem.h"
 #include "render/Textzeichen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Kurvenwiedergabe.h"
 #include "shell/ShellZustand.h"
 
 #include <QFont>
@@ -340,6 +341,7 @@ void Artregister::zuruecksetzen()
     eintragen(Objektart::FX1, ableitungWiedergeben);
     eintragen(Objektart::FX2, zweiteAbleitungWiedergeben);
     eintragen(Objektart::TEXT, textzeichenWiedergeben);
+    kurvenartenEintragen(*this);
 }
 
 void Artregister::eintragen(const QString& art, unsigned modi, Objektzeichner zeichner)

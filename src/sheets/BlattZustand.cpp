@@ -1,5 +1,6 @@
 #include "sheets/BlattZustand.h"
 
+#include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
 namespace kx {
@@ -23,6 +24,22 @@ QString blattVollText()
     if (shellZustand().sprache == QLatin1String("english"))
         return QStringLiteral("The sheet is full: it holds at most 500 objects.");
     return QStringLiteral("Das Blatt ist voll: es kann höchstens 500 Objekte aufnehmen.");
+}
+
+} // namespace kx
+
+namespace kx {
+
+bool zuVieleSchritte(double von, double bis, double schritt)
+{
+    return !schrittAnzahl(von, bis, schritt).has_value();
+}
+
+QString zuVieleSchritteText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("Too many steps: the interval is too large or the step too small.");
+    return QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
 }
 
 } // namespace kx
