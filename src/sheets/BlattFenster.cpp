@@ -5,6 +5,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -462,6 +463,9 @@ void BlattFenster::neuZeichnen()
 
 void BlattFenster::mausDruecken(int knopf, QPointF p)
 {
+    // While a drawing lets events through, a press would start a second one.
+    if (zeichnungLaeuft())
+        return;
     BlattZustand& z = blattZustand();
     const int n = daten_.blatt;
     const QPointer<BlattFenster> selbst(this);

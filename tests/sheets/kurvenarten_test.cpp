@@ -14,6 +14,8 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Blattdatei.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QTimer>
 
@@ -83,7 +85,15 @@ public:
 TEST_F(Kurvenarten, SechsArtenAufDemBlatt)
 {
     sechsArtenLaden();
+    // The replay of the envelope shows no slopes.
+    struct : Anstiegsanzeige {
+        int n = 0;
+        void anstiegZeigen(const QString&) override { ++n; }
+    } steigungen;
+    renderZustand().huellenAnzeige = &steigungen;
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    renderZustand().huellenAnzeige = nullptr;
+    EXPECT_EQ(steigungen.n, 0);
     const QImage bild = BlattFenster::offen(1)->canvas()->bild();
     // Upper-sum rectangles under lower-sum ones, the trapezoids, the curve,
     // the tangents, the tangent and the inverse function each show.
@@ -155,12 +165,22 @@ TEST_F(Kurvenarten, SechsArtenAlsSvgUndTex)
 
 TEST_F(Kurvenarten, AbbruchWaehrendDerParameterkurve)
 {
-    ASSERT_TRUE(BlattFenster::oeffnen(1));
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    f->setzeMauszeiger(Mauszeiger::Zoom);
     Mitschrift anzeige;
     renderZustand().parameterkurvenAnzeige = &anzeige;
     // The stop button is pressed while step 20 is drawn: the request
-    // arrives with the next events let through.
-    anzeige.beiSchritt = [](int schritt) {
+    // arrives with the next events let through. A zoom click on the sheet
+    // meanwhile is refused.
+    anzeige.beiSchritt = [f](int schritt) {
+        if (schritt == 10)
+            QTimer::singleShot(0, [f] {
+                const QPointF g = f->bild1()->nachGeraet(QPointF(400, 200));
+                QMouseEvent e(QEvent::MouseButtonPress, g, f->bild1()->mapToGlobal(g), Qt::RightButton,
+                              Qt::RightButton, Qt::NoModifier);
+                QApplication::sendEvent(f->bild1(), &e);
+            });
         if (schritt == 20)
             QTimer::singleShot(0, [] { blattZustand().modus = QStringLiteral("ABBRUCH"); });
     };
@@ -169,6 +189,7 @@ TEST_F(Kurvenarten, AbbruchWaehrendDerParameterkurve)
     EXPECT_LE(anzeige.schritte, 20 + 5);
     EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
     EXPECT_TRUE(anzeige.laeuft);
+    EXPECT_EQ(blattZustand().ansicht.blattZoom[1], 1);
     EXPECT_FALSE(zeichnungLaeuft());
 
     // Closing the sheet ends the drawing as well.
