@@ -185,9 +185,12 @@ public:
             return;
         auto x = [&](double v) { return exportZahl(svgX(v, ex_, S_), muster_); };
         auto y = [&](double v) { return exportZahl(svgY(v, ey_, S_), muster_); };
+        // A closed outline: top left, top right, bottom right, bottom left,
+        // top left. No blank before the comma between two pairs: librsvg
+        // drops a list that has one there.
         const std::string L = x(l), R = x(r), T = y(o), A = y(u);
-        svg_.zeile("<polyline points = \" " + L + " , " + T + " ," + R + " ," + T + " ," + R + " ," + A + " ," + L +
-                   " ," + A + " ," + L + " ," + T + "\"/>");
+        svg_.zeile("<polyline points = \" " + L + " , " + T + "," + R + " ," + T + "," + R + " ," + A + "," + L +
+                   " ," + A + "," + L + " ," + T + "\"/>");
     }
 
 private:

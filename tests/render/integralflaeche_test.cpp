@@ -270,8 +270,8 @@ TEST_F(Integralflaeche, SvgText)
     ASSERT_EQ(z.size(), 6u);
     EXPECT_EQ(z[0], "<!-- Beginn Integral -->");
     EXPECT_EQ(z[1], "<g style=\"stroke: black; fill: #C80000; stroke-width:0.5; stroke-linecap:round\">");
-    EXPECT_EQ(z[2], "<polyline points = \" 170.0000 , 120.0000 ,190.0000 ,120.0000 ,190.0000 ,140.0000 ,170.0000 "
-                    ",140.0000 ,170.0000 ,120.0000\"/>");
+    EXPECT_EQ(z[2], "<polyline points = \" 170.0000 , 120.0000,190.0000 ,120.0000,190.0000 ,140.0000,170.0000 "
+                    ",140.0000,170.0000 ,120.0000\"/>");
     EXPECT_EQ(z[4], "</g>");
     EXPECT_EQ(z[5], "<!-- Ende Integral -->");
 
@@ -285,12 +285,18 @@ TEST_F(Integralflaeche, SvgText)
     renderZustand().svgPuffer.leeren();
     IntegralFgZeichnen("1", "0", 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, ziel::svg);
     const std::string fg = renderZustand().svgPuffer.text();
-    EXPECT_TRUE(kxtest::enthaeltZeile(fg, "<polyline points = \" 169.33 , 120.00 ,189.33 ,120.00 ,189.33 ,139.33 "
-                                          ",169.33 ,139.33 ,169.33 ,120.00\"/>"))
+    EXPECT_TRUE(kxtest::enthaeltZeile(fg, "<polyline points = \" 169.33 , 120.00,189.33 ,120.00,189.33 ,139.33,"
+                                          "169.33 ,139.33,169.33 ,120.00\"/>"))
         << fg;
 
     // The text is a drawing: every group closed.
     const std::string dokument = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"341\" height=\"281\">\r\n" +
                                  svg + fg + "</svg>\r\n";
-    kxtest::svgPruefen(QByteArray::fromStdString(dokument));
+    const QImage bild = kxtest::svgPruefen(QByteArray::fromStdString(dokument));
+    if (!bild.isNull()) {
+        // librsvg fills the rectangles: the inside of strip 1..2 (upper sum
+        // in red) and the rectangle between 1 and 0.
+        EXPECT_EQ(QColor(bild.pixel(200, 100)), ober);
+        EXPECT_EQ(QColor(bild.pixel(179, 130)), unter);
+    }
 }

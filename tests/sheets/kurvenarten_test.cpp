@@ -155,8 +155,11 @@ TEST_F(Kurvenarten, SechsArtenAlsSvgUndTex)
         integrale += z == "<!-- Ende Integral -->";
     EXPECT_EQ(integrale, 3u);
     const QImage bild = kxtest::svgPruefen(QByteArray::fromStdString(svg));
-    if (!bild.isNull())
-        EXPECT_GT(pixel(bild, ober) + pixel(bild, unter), 100);
+    if (!bild.isNull()) {
+        // librsvg shows the rectangles of both sums and the trapezoids.
+        EXPECT_GT(pixel(bild, ober), 20);
+        EXPECT_GT(pixel(bild, unter), 400);
+    }
 
     const std::string tex = blattTexAufbauen(1);
     EXPECT_TRUE(kxtest::enthaeltZeile(tex, "%Beginn Parameterkurve"));
