@@ -300,3 +300,20 @@ TEST_F(Integralflaeche, SvgText)
         EXPECT_EQ(QColor(bild.pixel(179, 130)), unter);
     }
 }
+
+TEST_F(Integralflaeche, NutzerkonstantenImTerm)
+{
+    // Slot 1 "a" = 2, slot 2 "b" = a*x (seeing a's value): trapezoids of
+    // b on [0, 2] sum to 4; a term with a slot alternates with one without.
+    ShellZustand& sz = shellZustand();
+    sz.nutzerNamen[1] = "a";
+    sz.nutzerDefinitionen[1] = "2";
+    sz.nutzerNamen[2] = "b";
+    sz.nutzerDefinitionen[2] = "a*x";
+    const std::string b(1, char(212));
+    const Integralsummen s = IntegralZeichnen(b, 1, 1, 0, 0, 0, 0, 0, 2, 1, 9, ziel::bericht);
+    EXPECT_TRUE(s.ueberallDefiniert);
+    EXPECT_DOUBLE_EQ(s.orientiert, 4);
+    const Integralsummen fg = IntegralFgZeichnen(b, "x", 1, 1, 0, 0, 0, 0, 0, 2, 1, 9, ziel::bericht);
+    EXPECT_DOUBLE_EQ(fg.orientiert, 2);
+}

@@ -244,11 +244,17 @@ TEST_F(Tangenten, UmkehrfunktionGespiegelt)
     EXPECT_TRUE(getroffen(l, {470, 210}));
     EXPECT_FALSE(getroffen(l, {380, 210})); // (0, 1) lies on the graph, not on its mirror image
 
-    // f(x) = x lies on itself; an empty term is the y axis.
+    // f(x) = x lies on itself, also with the origin moved (to the pixel
+    // (440, 210)); an empty term is the y axis.
     blatt.leeren();
     UmkehrfunktionZeichnen("x", 1, 1, 0, 0, 0, 0, ziel::blatt1, 0, 0, 0);
     for (const auto& e : blatt.nur(Art::Linie))
         EXPECT_NEAR(e.b.x() - 380, 240 - e.b.y(), 1.01);
+    blatt.leeren();
+    UmkehrfunktionZeichnen("x", 1, 1, 2, 1, 0, 0, ziel::blatt1, 0, 0, 0);
+    ASSERT_FALSE(blatt.nur(Art::Linie).empty());
+    for (const auto& e : blatt.nur(Art::Linie))
+        EXPECT_NEAR(e.b.x() - 440, 210 - e.b.y(), 1.01);
     blatt.leeren();
     UmkehrfunktionZeichnen("", 1, 1, 0, 0, 0, 0, ziel::blatt1, 0, 0, 0);
     l = blatt.nur(Art::Linie);
