@@ -336,12 +336,12 @@ Artregister& Artregister::instanz()
 void Artregister::zuruecksetzen()
 {
     eintraege_.clear();
+    kurvenartenEintragen(*this);
     eintragen(Objektart::KS, koordinatensystemWiedergeben);
     eintragen(Objektart::FX, graphWiedergeben);
     eintragen(Objektart::FX1, ableitungWiedergeben);
     eintragen(Objektart::FX2, zweiteAbleitungWiedergeben);
     eintragen(Objektart::TEXT, textzeichenWiedergeben);
-    kurvenartenEintragen(*this);
 }
 
 void Artregister::eintragen(const QString& art, unsigned modi, Objektzeichner zeichner)
