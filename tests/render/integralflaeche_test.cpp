@@ -317,3 +317,24 @@ TEST_F(Integralflaeche, NutzerkonstantenImTerm)
     const Integralsummen fg = IntegralFgZeichnen(b, "x", 1, 1, 0, 0, 0, 0, 0, 2, 1, 9, ziel::bericht);
     EXPECT_DOUBLE_EQ(fg.orientiert, 2);
 }
+
+TEST_F(Integralflaeche, KaputteTermeUndWerteStuerzenNichtAb)
+{
+    for (const char* term : {"", "(", "x^", "sqr(x-5)", "1e300*x^9", "1/(x-x)"}) {
+        SCOPED_TRACE(term);
+        for (const Zeichenziel z : {0, 1, 5, 7, 9, 10, 11}) {
+            for (const int modus : {0, 1, 2, 9, 12}) {
+                const Integralsummen s = IntegralZeichnen(term, 1, 1, 0, 0, 0, 0, -3, 3, 0.5, modus, z);
+                EXPECT_TRUE(std::isfinite(s.absolut) || !s.ueberallDefiniert);
+                IntegralFgZeichnen(term, "x", 1e-300, 0, 4, 4, 1e300, 0, -3, 3, 0.5, modus, z);
+            }
+        }
+    }
+    const std::string svg = renderZustand().svgPuffer.text();
+    size_t auf = 0, zu = 0;
+    for (const std::string& z : kxtest::zeilen(svg)) {
+        auf += z.rfind("<g ", 0) == 0;
+        zu += z == "</g>";
+    }
+    EXPECT_EQ(auf, zu);
+}

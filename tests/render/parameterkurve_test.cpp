@@ -213,3 +213,20 @@ TEST_F(Parameterkurve, RundumSchnitt)
     // end lies outside the band.
     EXPECT_FALSE(rundumSchneiden(r, {5000, 400}, {5000, 6800}, 0, 0));
 }
+
+TEST_F(Parameterkurve, KaputteTermeUndWerteStuerzenNichtAb)
+{
+    for (const char* term : {"", "(", "#", "##", "1e300*x^9", "1/(x-x)"}) {
+        SCOPED_TRACE(term);
+        for (const Zeichenziel z : {0, 1, 5, 6, 7, 8, 9, 10, 11}) {
+            ParameterkurveZeichnen(term, "x", 1, 1, 0, 0, 0, 0, z, -1, 1, 0.1, 0, 0, 0);
+            ParameterkurveZeichnen("x", term, 0, 0, 1e300, -1e300, 4, 4, z, -1e300, 1e300, 1e299, 0, 0, 0);
+        }
+    }
+    size_t auf = 0, zu = 0;
+    for (const std::string& z : kxtest::zeilen(renderZustand().svgPuffer.text())) {
+        auf += z.rfind("<g ", 0) == 0;
+        zu += z == "</g>";
+    }
+    EXPECT_EQ(auf, zu);
+}

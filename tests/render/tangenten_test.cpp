@@ -308,3 +308,27 @@ TEST(Schrittgrenze, Anzahl)
     for (const auto& f : faelle)
         EXPECT_EQ(schrittAnzahl(f.von, f.bis, f.schritt), f.n) << f.von << " " << f.bis << " " << f.schritt;
 }
+
+TEST_F(Tangenten, KaputteTermeUndWerteStuerzenNichtAb)
+{
+    // Every renderer of these kinds, with terms that cannot be evaluated or
+    // give huge values, on every target: nothing crashes, every SVG group
+    // is closed.
+    for (const char* term : {"", "(", "x^", "sqr(-1)", "1e300*x^9", "1/(x-x)", "#"}) {
+        SCOPED_TRACE(term);
+        for (const Zeichenziel z : {0, 1, 5, 6, 7, 9, 10, 11}) {
+            TangenteZeichnen(term, 1, 1, 0, 0, 0, 0, 1, z, 0, 0, 0);
+            TangenteZeichnen(term, 0, 0, 1e300, -1e300, 4, 4, 1e300, z, 0, 0, 0);
+            HuelleZeichnen(term, 1, 1, 0, 0, -2, 2, 0.5, 0, 0, 0, z, 0, 0, 0, 0, 0, 0, true);
+            UmkehrfunktionZeichnen(term, 1e-300, 1e300, 0, 0, 0, 0, z, 0, 0, 0);
+            UmkehrfunktionZeichnen(term, 1, 1, 0, 0, 0, 0, z, 0, 0, 0);
+        }
+    }
+    const std::string svg = renderZustand().svgPuffer.text();
+    size_t auf = 0, zu = 0;
+    for (const std::string& z : kxtest::zeilen(svg)) {
+        auf += z.rfind("<g ", 0) == 0;
+        zu += z == "</g>";
+    }
+    EXPECT_EQ(auf, zu);
+}
