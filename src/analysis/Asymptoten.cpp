@@ -72,11 +72,11 @@ void linieZeichnen(double m, double b, double E, double R, double X0, double Y0,
         Canvas* c = zielCanvas(ziel);
         if (!c)
             return;
-        druckerBlattMassstab(*c, ex, ey);
+        druckerSeiteSetzen(*c, ex, ey);
         c->strichbreiteSetzen(3);
         asymptoteSchneiden(x1, y1, x2, y2, ex, ey);
         c->linie({x1, y1}, {x2, y2}, farbe);
-        druckerMassstabFest(*c);
+        druckerSeiteFest(*c);
         return;
     }
     if (ziel == ziel::svg) {

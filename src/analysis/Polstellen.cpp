@@ -46,11 +46,11 @@ void polZeichnen(double t, double E, double X0, int ex, int ey, Zeichenziel ziel
         Canvas* c = zielCanvas(ziel);
         if (!c)
             return;
-        druckerBlattMassstab(*c, ex, ey);
+        druckerSeiteSetzen(*c, ex, ey);
         c->strichbreiteSetzen(3);
         if (125 - 30.0 * ex < px && px < 636 + 30.0 * ex)
             c->linie({px, oben}, {px, unten}, farbe);
-        druckerMassstabFest(*c);
+        druckerSeiteFest(*c);
         return;
     }
     if (ziel == ziel::svg) {

@@ -49,21 +49,21 @@ RenderZustand& renderZustand()
     return z;
 }
 
-void renderZustandZuruecksetzen()
-{
-    renderZustand() = RenderZustand{};
-}
-
-void druckerBlattMassstab(Canvas& d, int ex, int ey, double faktor)
+void druckerSeiteSetzen(Canvas& d, int ex, int ey, double faktor)
 {
     const Massstab m = druckerMassstab(ex, ey, d.seiteBreiteCm(), d.seiteHoeheCm(), renderZustand().druck);
     d.massstabSetzen({faktor * m.links, faktor * m.oben, faktor * m.rechts, faktor * m.unten});
 }
 
-void druckerMassstabFest(Canvas& d)
+void druckerSeiteFest(Canvas& d)
 {
     const double w = d.seiteBreiteCm(), h = d.seiteHoeheCm();
     d.massstabSetzen({65, -15, 65 + 30 * w, -15 + 30 * h});
+}
+
+void renderZustandZuruecksetzen()
+{
+    renderZustand() = RenderZustand{};
 }
 
 } // namespace kx

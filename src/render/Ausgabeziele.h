@@ -14,6 +14,9 @@
 
 namespace kx {
 
+class Parameteranzeige;
+class Anstiegsanzeige;
+
 // A text that grows by whole lines, each ended by CR LF. Holds bytes: the
 // TeX text in cp1252, the SVG text in UTF-8.
 class Textsenke {
@@ -81,7 +84,21 @@ struct RenderZustand {
     // Written by the coordinate system renderer: the origin it was given.
     double ursprungX = 0;
     double ursprungY = 0;
+
+    // The windows that follow a drawing while they are open (each registers
+    // itself and unregisters when it closes; see Zeichenlauf.h).
+    Parameteranzeige* parameterkurvenAnzeige = nullptr; // t of a parametric curve
+    Parameteranzeige* polarkurvenAnzeige = nullptr;     // t of a polar curve
+    Anstiegsanzeige* huellenAnzeige = nullptr;          // slope of the newest tangent
+    // Takes a stop request of the user (the sheets: modus "ABBRUCH", which
+    // becomes "LEER"): true when there was one. Unset, nobody asks to stop.
+    std::function<bool()> abbruchAbholen;
 };
+
+// The printer's mapping for the size steps of an object, in units of
+// 1/faktor pixel (1 or 15), and the fixed mapping between objects.
+void druckerSeiteSetzen(Canvas& drucker, int ex, int ey, double faktor = 1);
+void druckerSeiteFest(Canvas& drucker);
 
 RenderZustand& renderZustand();
 // Back to the start values, for tests.
@@ -89,13 +106,5 @@ void renderZustandZuruecksetzen();
 
 // Short cuts.
 inline Canvas* zielCanvas(Zeichenziel z) { return renderZustand().ziele.canvas(z); }
-
-// The printer's mapping for a sheet with size steps ex, ey under the print
-// settings, every coordinate multiplied by faktor (renderers that work in
-// finer units than pixels pass 15).
-void druckerBlattMassstab(Canvas& drucker, int ex, int ey, double faktor = 1);
-// The printer's fixed mapping between objects: (65, -15) to
-// (65 + 30·W, -15 + 30·H) for a page of W x H cm.
-void druckerMassstabFest(Canvas& drucker);
 
 } // namespace kx

@@ -107,9 +107,9 @@ void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, 
     if (!c)
         return;
     if (*za == Zielart::Drucker) {
-        druckerBlattMassstab(*c, ex, ey, 15);
+        druckerSeiteSetzen(*c, ex, ey, 15);
         kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, werte, farbe);
-        druckerMassstabFest(*c);
+        druckerSeiteFest(*c);
     } else {
         kurveZeichnen(*c, art, *za, sp, s, ox, oy, ex, ey, werte, farbe);
     }

@@ -73,6 +73,16 @@ const Kurvenregeln abl2TeX      {1,  0,   0,   false, 0, 3,  3,  kG,  0, true,  
                                  kG,  "#000.00",  "#000.00",  true,  false};
 const Kurvenregeln abl2Svg      {1,  0,   0,   false, 0, 3,  3,  kG,  0, true,  0,  true,
                                  kG,  "#000.00",  "####.00",  false, false};
+// Parametric curves: joined by the horizontal step only on pictures and the
+// printer; every cut along the segment; the printer also cuts at the sides.
+const Kurvenregeln paraBild     {1,  0,   0,   true,  0, 0,  50, kG,  0, false, 0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, true};
+const Kurvenregeln paraDrucker  {15, 0,   0,   true,  0, 0,  750, kG, 1, true,  0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, true, true, 6300};
+const Kurvenregeln paraTeX      {1,  0,   0,   false, 0, 0,  30, 400, 0, true,  0,  false,
+                                 kG,  "#000.00",  "#000.00",  false, true};
+const Kurvenregeln paraSvg      {1,  0,   0,   false, 0, 0,  30, 400, 0, true,  0,  false,
+                                 kG,  "####.00",  "####.00",  false, true};
 
 } // namespace
 
@@ -101,6 +111,14 @@ const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel)
         case Zielart::Drucker: return abl2Drucker;
         case Zielart::TeX: return abl2TeX;
         case Zielart::Svg: return abl2Svg;
+        }
+        break;
+    case Kurvenart::Parameter:
+        switch (ziel) {
+        case Zielart::Bild: return paraBild;
+        case Zielart::Drucker: return paraDrucker;
+        case Zielart::TeX: return paraTeX;
+        case Zielart::Svg: return paraSvg;
         }
         break;
     }
@@ -149,6 +167,46 @@ std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, 
     };
     if (!innen(k.bis.y(), 0) || !innen(k.von.y(), F * r.bandZulageOben))
         return std::nullopt;
+    return k;
+}
+
+std::optional<Kurvenstueck> rundumSchneiden(const Kurvenregeln& r, QPointF von, QPointF bis, int ex, int ey)
+{
+    const double F = r.faktor;
+    const double L = F * (125 - 30.0 * ex);
+    const double R = F * (635 + 30.0 * ex);
+    if ((von.x() > R && bis.x() > R) || (von.x() < L && bis.x() < L))
+        return std::nullopt;
+    if (std::fabs(bis.y() - von.y()) >= r.schnittSprungGrenze) {
+        // Not cut: kept only when both ends lie inside the band.
+        const double oben = F * (30 - 30.0 * ey), unten = F * (450 + 30.0 * ey);
+        for (const QPointF& p : {von, bis})
+            if (!(p.y() > oben && p.y() < unten))
+                return std::nullopt;
+        return Kurvenstueck{von, bis};
+    }
+    // The point of the segment's line at column c.
+    auto anSpalte = [&](double c) {
+        return QPointF(c, von.y() + (bis.y() - von.y()) * (c - von.x()) / (bis.x() - von.x()));
+    };
+    QPointF a = von, b = bis;
+    bool eintritt = false, austritt = false;
+    for (const double kante : {R, L}) {
+        const bool vonInnen = kante == R ? von.x() < kante : von.x() > kante;
+        const bool bisInnen = kante == R ? bis.x() < kante : bis.x() > kante;
+        if (vonInnen && !bisInnen && bis.x() != kante) {
+            b = anSpalte(kante);
+            austritt = true;
+        } else if (!vonInnen && bisInnen && von.x() != kante) {
+            a = anSpalte(kante);
+            eintritt = true;
+        }
+    }
+    auto k = rahmenSchneiden(r, a, b, ey);
+    if (!k)
+        return std::nullopt;
+    k->eintritt = k->eintritt || eintritt;
+    k->austritt = k->austritt || austritt;
     return k;
 }
 

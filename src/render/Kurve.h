@@ -1,6 +1,6 @@
 #pragma once
-// The curve engine shared by the graph and derivative renderers: one sample
-// per pixel column, the mapping of a sample to pixels (or printer units), the
+// The curve engine shared by the graph, derivative and parametric renderers:
+// one sample per pixel column (or per parameter step), the mapping of a sample to pixels (or printer units), the
 // join rule between neighbouring samples and the frame clip. A table of rules
 // per curve kind and target kind holds what differs between the renderers.
 #include "render/Zeichenziel.h"
@@ -21,7 +21,7 @@ namespace kx {
 
 class Canvas;
 
-enum class Kurvenart { Graph, Ableitung1, Ableitung2 };
+enum class Kurvenart { Graph, Ableitung1, Ableitung2, Parameter };
 enum class Zielart { Bild, Drucker, TeX, Svg };
 
 // Which Zielart a target code is drawn as; nothing for codes without one.
@@ -81,6 +81,11 @@ struct Kurvenregeln {
     // Frame clip: the cut point's x interpolated along the segment (curves
     // that run in any direction) instead of by the column step.
     bool schnittEntlang = false;
+    // Printer: the frame clip also cuts at the side columns (see
+    // rundumSchneiden), except for segments whose vertical step is this or
+    // more.
+    bool seitenSchnitt = false;
+    double schnittSprungGrenze = keineGrenze;
 };
 
 const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel);
@@ -179,6 +184,14 @@ struct Kurvenstueck {
 // keeps it only when both ends lie inside the band F*(30 - 30*ey) to
 // F*(450 + 30*ey) (see bandZulageOben, kantenInnen).
 std::optional<Kurvenstueck> rahmenSchneiden(const Kurvenregeln& r, QPointF von, QPointF bis, int ey);
+
+// The frame clip of a curve that runs in any direction, in the rule's units:
+// the segment is cut with its true slope where it crosses the side columns
+// L = F*(125 - 30*ex) and R = F*(635 + 30*ex), then at the rows as by
+// rahmenSchneiden. Nothing when both ends lie beyond the same side column.
+// A segment whose vertical step reaches schnittSprungGrenze is not cut, only
+// tested against the band.
+std::optional<Kurvenstueck> rundumSchneiden(const Kurvenregeln& r, QPointF von, QPointF bis, int ex, int ey);
 
 // The columns worth sampling: first to last of the range, less those that lie
 // so far beside the frame (2000 pixels) that nothing of them can show. A huge

@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -464,6 +465,9 @@ void BlattFenster::neuZeichnen()
 
 void BlattFenster::mausDruecken(int knopf, QPointF p)
 {
+    // While a drawing lets events through, a press would start a second one.
+    if (zeichnungLaeuft())
+        return;
     BlattZustand& z = blattZustand();
     const int n = daten_.blatt;
     const QPointer<BlattFenster> selbst(this);
@@ -604,6 +608,16 @@ void blattFensterEintragen()
     reg.eintragen(tafel);
     reg.eintragen(texTextFormEintrag());
     reg.eintragen(speichneuEintrag());
+
+    // A stop request of the user (modus "ABBRUCH") ends a drawing that
+    // lets events through; it is taken, and modus becomes "LEER".
+    renderZustand().abbruchAbholen = [] {
+        QString& modus = blattZustand().modus;
+        if (modus != QLatin1String("ABBRUCH"))
+            return false;
+        modus = QStringLiteral("LEER");
+        return true;
+    };
 
     // The full-sheet notice, once per sheet until it has room again.
     BlattZustand& z = blattZustand();

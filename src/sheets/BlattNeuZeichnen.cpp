@@ -6,6 +6,7 @@
 #include "render/Koordinatensystem.h"
 #include "render/Textzeichen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Kurvenwiedergabe.h"
 #include "shell/ShellZustand.h"
 
 #include <QFont>
@@ -335,6 +336,7 @@ Artregister& Artregister::instanz()
 void Artregister::zuruecksetzen()
 {
     eintraege_.clear();
+    kurvenartenEintragen(*this);
     eintragen(Objektart::KS, koordinatensystemWiedergeben);
     eintragen(Objektart::FX, graphWiedergeben);
     eintragen(Objektart::FX1, ableitungWiedergeben);

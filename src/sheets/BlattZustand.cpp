@@ -1,8 +1,8 @@
 #include "sheets/BlattZustand.h"
 
+#include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
-#include <cmath>
 
 namespace kx {
 
@@ -29,8 +29,7 @@ QString blattVollText()
 
 bool zuVieleSchritte(double von, double bis, double schritt)
 {
-    const double n = (bis - von) / schritt;
-    return !std::isfinite(n) || n > 1e6;
+    return !schrittAnzahl(von, bis, schritt).has_value();
 }
 
 QString zuVieleSchritteText()

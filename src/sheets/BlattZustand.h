@@ -139,8 +139,9 @@ QString blattVollText();
 
 // The bound of every loop that a user's numbers size (strips, steps,
 // tangents, scans): true when von to bis in steps of schritt would take
-// more than 1,000,000 steps, or cannot be counted. A window then shows
-// zuVieleSchritteText() and registers nothing.
+// more than schrittGrenze steps (render/Zeichenlauf.h, where the renderers
+// refuse such a loop as well). A window then shows zuVieleSchritteText()
+// and registers nothing.
 bool zuVieleSchritte(double von, double bis, double schritt);
 QString zuVieleSchritteText();
 

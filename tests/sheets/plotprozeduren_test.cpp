@@ -180,19 +180,22 @@ TEST_F(Plotprozeduren, DieGeschwisterprozeduren)
 
 TEST_F(Plotprozeduren, OhneRendererNurDerEintrag)
 {
-    // Inverse functions and sequences have no renderer yet: the record is
-    // written, nothing is drawn, the replay passes over it.
+    // Sequences have no renderer yet: the record is written, nothing is
+    // drawn, the replay passes over it. An inverse function is drawn.
     tafel->setzeAngehakt(1, true);
     KoordinatensystemAnlegen(1);
     const QImage vorher = BlattFenster::offen(1)->canvas()->bild();
     std::string term = "x+1";
-    UmkehrfunktionEintragen(term, "u", 255, 0, 0);
     FolgeEintragen(term, "", 255, 0, 0, 1, 10, "FOLGE");
-    EXPECT_EQ(blattZustand().blattObjekte.art(1, 2), "INV");
-    EXPECT_EQ(blattZustand().blattObjekte.art(1, 3), "FOLGE");
+    EXPECT_EQ(blattZustand().blattObjekte.art(1, 2), "FOLGE");
     EXPECT_EQ(BlattFenster::offen(1)->canvas()->bild(), vorher);
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_EQ(BlattFenster::offen(1)->canvas()->bild(), vorher);
+
+    term = "x+1";
+    UmkehrfunktionEintragen(term, "u", 255, 0, 0);
+    EXPECT_EQ(blattZustand().blattObjekte.art(1, 3), "INV");
+    EXPECT_NE(BlattFenster::offen(1)->canvas()->bild(), vorher);
 }
 
 TEST_F(Plotprozeduren, VollesBlattWirdUebergangen)

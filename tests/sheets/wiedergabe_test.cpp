@@ -218,7 +218,7 @@ TEST_F(Wiedergabetest, AktuelleWerteJeZeile)
         // "FOLGE" is not written into TeX texts, but its values are set.
         {"FOLGE", Ausgabeart::TeX, false, 2, 0, 0, 3, 4, 3},
         // Not registered: passed over, nothing set.
-        {"PARA", Ausgabeart::Bildschirm, false, 1, 0, 0, 0, 0, 0},
+        {"ASYM", Ausgabeart::Bildschirm, false, 1, 0, 0, 0, 0, 0},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.art.toStdString());

@@ -1,0 +1,427 @@
+#include "render/Integralflaeche.h"
+
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Renderterm.h"
+#include "render/Zeichenlauf.h"
+#include "shell/ShellZustand.h"
+
+#include <QApplication>
+#include <QPolygonF>
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace kx {
+
+namespace {
+
+int sgn(double v) { return (v > 0) - (v < 0); }
+
+// The grid of one target: pixels (F = 1) or printer units (F = 15), cut down
+// to whole units or exact (SVG).
+struct Raster {
+    double F = 1;
+    bool exakt = false;
+    double s = 1, ox = 0, oy = 0;
+
+    double spalte(double x) const { return ganz(F * (30 * x / s + 380)) + F * 30 * ox; }
+    double spalteGerundet(double x) const { return ganz(F * (30 * x / s + 380) + 0.5) + F * 30 * ox; }
+    double zeile(double v) const { return ganz(F * (240 - 30 * v / s)) - F * 30 * oy; }
+    double zeileGerundet(double v) const { return ganz(F * (240 - 30 * v / s) + 0.5) - F * 30 * oy; }
+    double achse() const { return F * (240 - 30 * oy); }
+    double breite(double h) const { return ganz(F * 30 * h / s); }
+    // A row moved one unit toward the axis; a row at the axis one unit off
+    // it on the side of v.
+    double einruecken(double y, double v) const
+    {
+        if (exakt)
+            return y;
+        const double A = achse();
+        return std::fabs(y - A) > F ? y + F * sgn(v) : A - F * sgn(v);
+    }
+
+private:
+    double ganz(double v) const { return exakt ? v : std::floor(v); }
+};
+
+// Where the strips go.
+class Flaechenausgabe {
+public:
+    virtual ~Flaechenausgabe() = default;
+    virtual void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) = 0;
+    virtual void rechteck(double links, double oben, double rechts, double unten) = 0;
+};
+
+bool brauchbar(std::initializer_list<double> werte, double F)
+{
+    for (double v : werte)
+        if (!std::isfinite(v) || std::fabs(v) > F * pixelGrenze)
+            return false;
+    return true;
+}
+
+class Bildausgabe : public Flaechenausgabe {
+public:
+    Bildausgabe(Canvas& c, const QColor& farbe) : c_(c), farbe_(farbe) {}
+    void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
+    {
+        if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
+            return;
+        c_.strichbreiteSetzen(1);
+        c_.flaeche(QVector<QPointF>{tl, tr, br, bl}, shellZustand().farbeUntersumme.farbe());
+        umriss(c_, tl, tr, bl, br);
+    }
+    void rechteck(double l, double o, double r, double u) override
+    {
+        if (!brauchbar({l, o, r, u}, 1))
+            return;
+        c_.rechteck({l, o}, {r, u}, farbe_, true);
+        c_.rechteck({l, o}, {r, u}, shellZustand().farbeUmrandung.farbe(), false);
+    }
+    static void umriss(Canvas& c, QPointF tl, QPointF tr, QPointF bl, QPointF br)
+    {
+        const QColor schwarz(0, 0, 0);
+        c.linie(tl, tr, schwarz);
+        c.linie(tl, bl, schwarz);
+        c.linie(tr, br, schwarz);
+        c.linie(bl, br, schwarz);
+    }
+
+private:
+    Canvas& c_;
+    QColor farbe_;
+};
+
+// The printer, in units of 1/15 pixel: everything is kept inside the frame.
+class Druckausgabe : public Flaechenausgabe {
+public:
+    Druckausgabe(Canvas& c, const QColor& farbe, int ex, int ey) : c_(c), farbe_(farbe), ex_(ex), ey_(ey)
+    {
+        druckerSeiteSetzen(c_, ex, ey, 15);
+        seite_ = c_.massstab();
+    }
+    ~Druckausgabe() override { druckerSeiteFest(c_); }
+
+    void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
+    {
+        if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 15))
+            return;
+        const QRectF rahmen(QPointF(15 * (125 - 30.0 * ex_), 15 * (30 - 30.0 * ey_)),
+                            QPointF(15 * (635 + 30.0 * ex_), 15 * (450 + 30.0 * ey_)));
+        const QPolygonF teil = QPolygonF({tl, tr, br, bl, tl}).intersected(QPolygonF(rahmen));
+        if (teil.size() < 3)
+            return;
+        c_.strichbreiteSetzen(1);
+        c_.flaeche(QVector<QPointF>(teil.begin(), teil.end()), shellZustand().farbeUntersumme.farbe());
+        for (qsizetype i = 1; i < teil.size(); ++i)
+            c_.linie(teil[i - 1], teil[i], QColor(0, 0, 0));
+    }
+
+    void rechteck(double l, double o, double r, double u) override
+    {
+        if (!brauchbar({l, o, r, u}, 15))
+            return;
+        const double oben = 15 * (31 - 30.0 * ey_), unten = 15 * (449 + 30.0 * ey_);
+        const double links = 15 * (125 - 30.0 * ex_), rechts = 15 * (635 + 30.0 * ex_);
+        o = std::clamp(o, oben, unten);
+        u = std::clamp(u, oben, unten);
+        if (!(r > seite_.links && l < seite_.rechts) || r < links || l > rechts)
+            return;
+        if (l < links && links < r)
+            l = links + 1;
+        if (r > rechts && rechts > l)
+            r = rechts - 1;
+        c_.rechteck({l, o}, {r, u}, farbe_, true);
+        c_.rechteck({l, o}, {r, u}, shellZustand().farbeUmrandung.farbe(), false);
+    }
+
+private:
+    Canvas& c_;
+    QColor farbe_;
+    int ex_, ey_;
+    Massstab seite_;
+};
+
+// svgPuffer: the block of the area with its group.
+class Svgausgabe : public Flaechenausgabe {
+public:
+    Svgausgabe(const QColor& farbe, int ex, int ey, const char* rechteckMuster)
+        : svg_(renderZustand().svgPuffer), farbe_(farbText(farbe.red(), farbe.green(), farbe.blue())), ex_(ex),
+          ey_(ey), S_(renderZustand().svgMassstab), muster_(rechteckMuster)
+    {
+        if (!std::isfinite(S_) || S_ <= 0)
+            S_ = 20;
+        const Objektkommentare km = objektKommentare("INTEGRAL");
+        ende_ = km.svgEnde;
+        svg_.zeile(km.svgBeginn);
+        svg_.zeile("<g style=\"stroke: black; fill: " + farbe_ + "; stroke-width:0.5; stroke-linecap:round\">");
+    }
+    ~Svgausgabe() override
+    {
+        svg_.zeile("</g>");
+        svg_.zeile(ende_);
+    }
+
+    void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
+    {
+        if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
+            return;
+        std::string liste = " ";
+        bool erstes = true;
+        for (const QPointF& p : {tl, bl, br, tr, tl}) {
+            if (!erstes)
+                liste += ", ";
+            erstes = false;
+            liste += exportZahl(svgX(p.x(), ex_, S_), "#0.0") + ", " + exportZahl(svgY(p.y(), ey_, S_), "#0.0");
+        }
+        svg_.zeile("<polygon style=\"fill: " + farbe_ + "\" points=\"" + liste + " \" />");
+    }
+
+    void rechteck(double l, double o, double r, double u) override
+    {
+        if (!brauchbar({l, o, r, u}, 1))
+            return;
+        auto x = [&](double v) { return exportZahl(svgX(v, ex_, S_), muster_); };
+        auto y = [&](double v) { return exportZahl(svgY(v, ey_, S_), muster_); };
+        // A closed outline: top left, top right, bottom right, bottom left,
+        // top left. No blank before the comma between two pairs: librsvg
+        // drops a list that has one there.
+        const std::string L = x(l), R = x(r), T = y(o), A = y(u);
+        svg_.zeile("<polyline points = \" " + L + " , " + T + "," + R + " ," + T + "," + R + " ," + A + "," + L +
+                   " ," + A + "," + L + " ," + T + "\"/>");
+    }
+
+private:
+    Textsenke& svg_;
+    std::string farbe_;
+    int ex_, ey_;
+    double S_;
+    const char* muster_;
+    std::string ende_;
+};
+
+// One strip: its left end x, the index of its left edge, and whether its
+// values are defined.
+struct Streifenlauf {
+    double a = 0, h = 1;
+    long long anzahl = 0; // strips the target handles
+};
+
+// The strips from a to b that a target handles: on the printer those that
+// end by b (with 0.0001 to spare); elsewhere those that start more than h/10
+// before b. Nothing when there are too many to count.
+std::optional<long long> streifenAnzahl(double a, double b, double h, bool drucker)
+{
+    const auto grob = schrittAnzahl(a, b + h, h);
+    if (!grob)
+        return std::nullopt;
+    long long n = 0;
+    while (n <= *grob) {
+        const double x = a + double(n) * h;
+        if (drucker ? !(x + h < b + 0.0001) : !(x < b - h / 10))
+            break;
+        ++n;
+    }
+    return n;
+}
+
+bool zeichnetEtwas(int modus) { return modus < 3 || modus == flaechenmodus::trapez; }
+
+// Everything the two renderers share: the targets, the strips, the values
+// of the terms at the strip edges, the sums. je(k, x, werte[k], werte[k+1],
+// ausgabe) draws strip k and returns its summand, nothing when it is left
+// out; the trapezoid summand is (the sum of the ends)/2 as je's second value.
+struct Summand {
+    double rechteck = 0;
+    double trapez = 0;
+};
+
+template <class Je>
+Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int ex, int ey, double a, double b,
+                                  double h, int modus, Zeichenziel ziel, const QColor& farbe,
+                                  const char* svgRechteckMuster, Je&& je)
+{
+    Integralsummen e;
+    if (ziel == ziel::trigAnimation || ziel == ziel::tex || ziel > ziel::svg)
+        return e;
+    if (!(h > 0)) {
+        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+            QApplication::beep();
+        e.berechnet = false;
+        return e;
+    }
+    const bool drucker = ziel == ziel::drucker;
+    const auto anzahl = streifenAnzahl(a, b, h, drucker);
+    if (!anzahl) {
+        e.berechnet = false;
+        return e;
+    }
+
+    // The values at the edges a, a + h, ..., one row per term.
+    std::vector<std::vector<double>> werte;
+    for (Renderterm& t : terme) {
+        std::vector<double> w(size_t(*anzahl + 1));
+        for (size_t k = 0; k < w.size(); ++k)
+            w[k] = a + double(k) * h;
+        t.werte(w);
+        werte.push_back(std::move(w));
+    }
+
+    std::optional<Bildausgabe> bild;
+    std::optional<Druckausgabe> druck;
+    std::optional<Svgausgabe> svg;
+    Flaechenausgabe* aus = nullptr;
+    if (zeichnetEtwas(modus)) {
+        if (istBlatt(ziel)) {
+            if (Canvas* c = zielCanvas(ziel))
+                aus = &bild.emplace(*c, farbe);
+        } else if (drucker) {
+            if (Canvas* c = zielCanvas(ziel))
+                aus = &druck.emplace(*c, farbe, ex, ey);
+        } else if (ziel == ziel::svg) {
+            aus = &svg.emplace(farbe, ex, ey, svgRechteckMuster);
+        }
+    }
+
+    double tAbs = 0, tOrientiert = 0;
+    std::vector<double> links(werte.size()), rechts(werte.size());
+    for (long long k = 0; k < *anzahl; ++k) {
+        bool definiert = true;
+        for (size_t t = 0; t < werte.size(); ++t) {
+            links[t] = r * werte[t][size_t(k)];
+            rechts[t] = r * werte[t][size_t(k + 1)];
+            definiert = definiert && std::isfinite(links[t]) && std::isfinite(rechts[t]);
+        }
+        if (!definiert) {
+            e.ueberallDefiniert = false;
+            continue;
+        }
+        const Summand d = je(a + double(k) * h, links, rechts, aus);
+        e.absolut += std::fabs(d.rechteck) / r * h;
+        e.orientiert += d.rechteck / r * h;
+        tAbs += std::fabs(d.trapez) / r * h;
+        tOrientiert += d.trapez / r * h;
+    }
+    if (modus % 10 == flaechenmodus::trapez) {
+        e.absolut = tAbs;
+        e.orientiert = tOrientiert;
+    }
+    return e;
+}
+
+Raster rasterFuer(Zeichenziel ziel, double s, double ox, double oy, bool exaktImSvg)
+{
+    Raster g;
+    g.s = s;
+    g.ox = ox;
+    g.oy = oy;
+    if (ziel == ziel::drucker)
+        g.F = 15;
+    if (ziel == ziel::svg)
+        g.exakt = exaktImSvg;
+    return g;
+}
+
+QColor summenfarbe(int modus)
+{
+    const ShellZustand& sz = shellZustand();
+    return (modus % 10 == flaechenmodus::obersumme ? sz.farbeObersumme : sz.farbeUntersumme).farbe();
+}
+
+} // namespace
+
+Integralsummen IntegralZeichnen(const std::string& term, double s, double r, int ex, int ey, double ox, double oy,
+                                double a, double b, double h, int modus, Zeichenziel ziel)
+{
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    std::vector<Renderterm> terme;
+    terme.emplace_back(term);
+    const Raster g = rasterFuer(ziel, s, ox, oy, true);
+    const bool ober = modus % 10 == flaechenmodus::obersumme;
+    const bool svg = ziel == ziel::svg;
+
+    return flaecheDurchlaufen(
+        terme, r, ex, ey, a, b, h, modus, ziel, summenfarbe(modus), "####.0000",
+        [&](double x, const std::vector<double>& l, const std::vector<double>& rt, Flaechenausgabe* aus) {
+            const double y1 = l[0], y2 = rt[0];
+            double G, H;
+            if (ober) {
+                G = std::fabs(y2) <= std::fabs(y1) ? y1 : y2;
+                H = sgn(y1) == sgn(y2) ? G : (std::fabs(y2) < std::fabs(y1) ? y1 : y2);
+            } else {
+                G = std::fabs(y2) < std::fabs(y1) ? y2 : y1;
+                H = sgn(y1) != sgn(y2) ? 0 : G;
+            }
+            if (aus) {
+                const double A = g.achse();
+                const double c1 = g.spalte(x), c2 = g.spalte(x + h);
+                if (modus == flaechenmodus::trapez)
+                    aus->trapez({c1, g.einruecken(g.zeile(y1), y1)}, {c2, g.einruecken(g.zeile(y2), y2)}, {c1, A},
+                                {c2, A});
+                if (modus < 3) {
+                    const double L = svg ? c1 : c1 + (ziel == ziel::drucker ? 0 : 1);
+                    aus->rechteck(L, g.einruecken(g.zeile(H), H), L + g.breite(h), A);
+                }
+            }
+            return Summand{G, (y1 + y2) / 2};
+        });
+}
+
+Integralsummen IntegralFgZeichnen(const std::string& termF, const std::string& termG, double s, double r, int ex,
+                                  int ey, double ox, double oy, double a, double b, double h, int modus,
+                                  Zeichenziel ziel)
+{
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    std::vector<Renderterm> terme;
+    terme.emplace_back(termF);
+    terme.emplace_back(termG);
+    const Raster g = rasterFuer(ziel, s, ox, oy, false);
+    const bool ober = modus % 10 == flaechenmodus::obersumme;
+    const bool svg = ziel == ziel::svg;
+    const bool drucker = ziel == ziel::drucker;
+
+    return flaecheDurchlaufen(
+        terme, r, ex, ey, a, b, h, modus, ziel, summenfarbe(modus), "####.00",
+        [&](double x, const std::vector<double>& l, const std::vector<double>& rt, Flaechenausgabe* aus) {
+            const double f1 = l[0], g1 = l[1], f2 = rt[0], g2 = rt[1];
+            // Inner and outer ends, by which graph lies higher at x.
+            double fi, fo, gi, go;
+            if (f1 > g1) {
+                fi = std::min(f1, f2), fo = std::max(f1, f2);
+                gi = std::max(g1, g2), go = std::min(g1, g2);
+            } else {
+                fi = std::max(f1, f2), fo = std::min(f1, f2);
+                gi = std::min(g1, g2), go = std::max(g1, g2);
+            }
+            double oben, unten, D;
+            if (ober) {
+                oben = fo, unten = go, D = fo - go;
+            } else {
+                oben = fi, unten = gi, D = fi - gi;
+                // Where f changes its sign the rectangle collapses onto the axis.
+                if (sgn(f1) != sgn(f2))
+                    oben = unten = 0;
+            }
+            if (aus) {
+                if (modus == flaechenmodus::trapez) {
+                    const double c1 = g.spalteGerundet(x), c2 = g.spalteGerundet(x + h);
+                    aus->trapez({c1, g.zeile(f1)}, {c2, g.zeile(f2)}, {c1, g.zeileGerundet(g1)},
+                                {c2, g.zeileGerundet(g2)});
+                }
+                if (modus < 3) {
+                    // In SVG both rows go one pixel up, the columns one left.
+                    const double L = g.spalte(x) + (svg ? -1 : drucker ? 0 : 1);
+                    const double hoch = svg ? 1 : 0;
+                    aus->rechteck(L, g.einruecken(g.zeileGerundet(oben), oben) - hoch, L + g.breite(h),
+                                  g.zeileGerundet(unten) - hoch);
+                }
+            }
+            return Summand{D, ((f1 + f2) - (g1 + g2)) / 2};
+        });
+}
+
+} // namespace kx

@@ -1,0 +1,199 @@
+#include "render/Parameterkurve.h"
+
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Kurve.h"
+#include "render/Kurventext.h"
+#include "render/Renderterm.h"
+#include "render/Zeichenlauf.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace kx {
+
+namespace {
+
+// The values of x(t) and y(t) over the steps, a block at a time.
+class Parameterwerte {
+public:
+    Parameterwerte(std::string xTerm, std::string yTerm, double tVon, double tSchritt, long long anzahl)
+        : x_(std::move(xTerm)), y_(std::move(yTerm)), tVon_(tVon), schritt_(tSchritt), anzahl_(anzahl)
+    {
+    }
+
+    long long anzahl() const { return anzahl_; }
+    double t(long long k) const { return tVon_ + double(k) * schritt_; }
+
+    // Calls je(k, t, xv, yv) for every step in order (NaN where a term is
+    // not defined); je returns false to stop.
+    template <class Je>
+    void durchlaufen(Je&& je)
+    {
+        constexpr long long block = 256;
+        std::vector<double> xs, ys;
+        for (long long anfang = 0; anfang < anzahl_; anfang += block) {
+            const long long n = std::min(block, anzahl_ - anfang);
+            xs.resize(size_t(n));
+            for (long long k = 0; k < n; ++k)
+                xs[size_t(k)] = t(anfang + k);
+            ys = xs;
+            x_.werte(xs);
+            y_.werte(ys);
+            for (long long k = 0; k < n; ++k)
+                if (!je(anfang + k, t(anfang + k), xs[size_t(k)], ys[size_t(k)]))
+                    return;
+        }
+    }
+
+private:
+    Renderterm x_, y_;
+    double tVon_, schritt_;
+    long long anzahl_;
+};
+
+Parameteranzeige* anzeigeFuer(bool polar)
+{
+    const RenderZustand& rz = renderZustand();
+    return polar ? rz.polarkurvenAnzeige : rz.parameterkurvenAnzeige;
+}
+
+// Sheets 1 to 4 draw; 5 and 6 only step (t shown, stop possible).
+void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double r, double ox, double oy,
+             Zeichenziel ziel, bool polar, const QColor& farbe)
+{
+    Zeichenlauf lauf(ziel);
+    const bool zeichnen = istBlatt(ziel);
+    if (zeichnen && !lauf.canvas())
+        return;
+    const Kurvenabbildung abbildung(regeln, s, ox, oy);
+    std::optional<QPointF> vorher;
+    long long verbunden_ = 0;
+    werte.durchlaufen([&](long long, double t, double xv, double yv) {
+        if (Parameteranzeige* a = anzeigeFuer(polar))
+            a->parameterZeigen(parameterText(t));
+        const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
+        const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
+        if (vorher && p && verbunden(regeln, *vorher, *p)) {
+            if (zeichnen) {
+                Canvas* c = lauf.canvas();
+                if (!c)
+                    return false;
+                c->linie(*vorher, *p, farbe);
+            }
+            if (++verbunden_ % 5 == 0 && !lauf.durchlassen() && zeichnen)
+                return false;
+        }
+        vorher = p;
+        return !Zeichenlauf::abbruchAngefordert();
+    });
+}
+
+void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double r, double ox, double oy,
+                int ex, int ey, const QColor& farbe)
+{
+    Canvas* c = zielCanvas(ziel::drucker);
+    if (!c)
+        return;
+    druckerSeiteSetzen(*c, ex, ey, 15);
+    const Kurvenabbildung abbildung(regeln, s, ox, oy);
+    const QPointF versatz(regeln.versatzX, 0);
+    std::optional<QPointF> vorher;
+    werte.durchlaufen([&](long long, double, double xv, double yv) {
+        const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
+        const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
+        if (vorher && p && verbunden(regeln, *vorher, *p))
+            if (const auto k = rundumSchneiden(regeln, *vorher, *p, ex, ey))
+                c->linie(k->von + versatz, k->bis + versatz, farbe);
+        vorher = p;
+        return true;
+    });
+    druckerSeiteFest(*c);
+}
+
+void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, double oy, int ex, int ey,
+             const QColor& farbe)
+{
+    RenderZustand& rz = renderZustand();
+    const Kurvenregeln& regeln = kurvenregeln(Kurvenart::Parameter, za);
+    const Objektkommentare km = objektKommentare("PARA");
+    const Kurvenabbildung abbildung(regeln, s, ox, oy);
+    auto punkt = [&](double xv, double yv) {
+        const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
+        return q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
+    };
+    // The export dialog's bezier settings do not apply to this curve.
+    rz.texBezierPunkte = 1;
+    if (za == Zielart::TeX) {
+        rz.texPuffer.zeile(km.texBeginn);
+        TexSegmente segmente(rz.texPuffer, regeln, ex, ey);
+        werte.durchlaufen([&](long long, double, double xv, double yv) {
+            segmente.punkt(punkt(xv, yv));
+            return true;
+        });
+        rz.texPuffer.zeile(km.texEnde);
+        return;
+    }
+    Textsenke& svg = rz.svgPuffer;
+    svg.zeile(km.svgBeginn);
+    svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
+              "; fill:none; stroke-width:1; stroke-linecap:round\">");
+    {
+        SvgPolylinie linie(svg, regeln, ex, ey, rz.svgMassstab);
+        werte.durchlaufen([&](long long, double, double xv, double yv) {
+            linie.punkt(punkt(xv, yv));
+            return true;
+        });
+        linie.beenden();
+    }
+    svg.zeile("</g>");
+    svg.zeile(km.svgEnde);
+}
+
+} // namespace
+
+QString parameterText(double t)
+{
+    QString z = formatMuster(t, "###.##");
+    const QString komma = QLocale().decimalPoint();
+    if (z.endsWith(komma))
+        z += QStringLiteral("00");
+    if (z.startsWith(komma))
+        z.prepend(QLatin1Char('0'));
+    z.replace(QStringLiteral("-") + komma, QStringLiteral("-0") + komma);
+    return QStringLiteral("t = ") + z;
+}
+
+void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, double r, double ox, double oy,
+                            int ex, int ey, Zeichenziel ziel, double tVon, double tBis, double tSchritt, int rot,
+                            int gruen, int blau)
+{
+    const auto za = zielartVon(ziel);
+    if (!za || ziel == ziel::trigAnimation)
+        return;
+    const bool polar = !xTerm.empty() && xTerm.back() == '#';
+    std::erase(xTerm, '#');
+    if (!(tSchritt > 0))
+        return;
+    const auto anzahl = schrittAnzahl(tVon, tBis, tSchritt);
+    if (!anzahl || *anzahl == 0)
+        return;
+    s = einheitSicher(s);
+    r = einheitSicher(r);
+    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    Parameterwerte werte(std::move(xTerm), std::move(yTerm), tVon, tSchritt, *anzahl);
+    const Kurvenregeln& regeln = kurvenregeln(Kurvenart::Parameter, *za);
+    switch (*za) {
+    case Zielart::Bild: aufBild(werte, regeln, s, r, ox, oy, ziel, polar, farbe); break;
+    case Zielart::Drucker: aufDrucker(werte, regeln, s, r, ox, oy, ex, ey, farbe); break;
+    case Zielart::TeX:
+    case Zielart::Svg: alsText(werte, *za, s, r, ox, oy, ex, ey, farbe); break;
+    }
+}
+
+} // namespace kx

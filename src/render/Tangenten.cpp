@@ -1,0 +1,180 @@
+#include "render/Tangenten.h"
+
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Renderterm.h"
+#include "render/Zeichenlauf.h"
+#include "shell/ShellZustand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+QColor rgb(int rot, int gruen, int blau)
+{
+    return QColor(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+}
+
+bool zeichenbar(const QLineF& l)
+{
+    return pixelTauglich(l.x1()) && pixelTauglich(l.y1()) && pixelTauglich(l.x2()) && pixelTauglich(l.y2());
+}
+
+} // namespace
+
+std::optional<Rahmenlinie> rahmenlinie(double y0, double m, double x0, double s, double ox, int ex, int ey)
+{
+    s = einheitSicher(s);
+    const double tL = s * (-8 - ex) - s * ox, tR = s * (8 + ex) - s * ox;
+    double cL = 30.0 * (-8 - ex) + 380, cR = 30.0 * (8 + ex) + 380;
+    double wL = std::floor(240 - 30 * (y0 + m * (tL - x0)) / s);
+    double wR = std::floor(240 - 30 * (y0 + m * (tR - x0)) / s);
+    if (!std::isfinite(wL) || !std::isfinite(wR))
+        return std::nullopt;
+    const double T = 30 - 30.0 * ey, B = 450 + 30.0 * ey, D = 480 + 60.0 * ex;
+    Rahmenlinie e;
+    if ((wL > B && wR > B) || (wL < T && wR < T)) {
+        e.ausserhalb = true;
+    } else {
+        if (wR > B) {
+            cR = cL + std::floor(D * (B - wL) / (wR - wL));
+            wR = B;
+        }
+        if (wR < T) {
+            cR = cL + std::floor(D * (T - wL) / (wR - wL));
+            wR = T;
+        }
+        const double links = 140 - 30.0 * ex;
+        if (wL > B) {
+            cL = cR - (cR - links) * (B - wR) / (wL - wR);
+            wL = B;
+        }
+        if (wL < T) {
+            cL = cR - (cR - links) * (wR - T) / (wR - wL);
+            wL = T;
+        }
+    }
+    e.linie = QLineF(cL, wL, cR, wR);
+    if (!zeichenbar(e.linie))
+        return std::nullopt;
+    return e;
+}
+
+Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, double ox, double oy, int ex, int ey,
+                                double x0, Zeichenziel ziel, int rot, int gruen, int blau)
+{
+    constexpr double d = 0.000001;
+    s = einheitSicher(s);
+    Renderterm f(term);
+    const double f0 = f.wert(x0), f1 = f.wert(x0 + d);
+    Tangentenwerte e;
+    if (!std::isfinite(f0) || !std::isfinite(f1))
+        return e;
+    e.anstieg = (f1 - f0) / d;
+    e.achsenabschnitt = f0 - e.anstieg * x0;
+    e.definiert = std::isfinite(e.anstieg) && std::isfinite(e.achsenabschnitt);
+    if (!e.definiert || !(istBlatt(ziel) || ziel == ziel::drucker))
+        return e;
+
+    const double y0 = r * f0 + s * oy, y1 = r * f1 + s * oy;
+    const auto l = rahmenlinie(y0, (y1 - y0) / d, x0, s, ox, ex, ey);
+    Canvas* c = zielCanvas(ziel);
+    if (!l || !c)
+        return e;
+    const QColor farbe = rgb(rot, gruen, blau);
+    if (ziel == ziel::drucker) {
+        druckerSeiteSetzen(*c, ex, ey);
+        c->strichbreiteSetzen(2);
+        c->linie(l->linie.p1(), l->linie.p2(), farbe);
+        c->strichbreiteSetzen(1);
+        druckerSeiteFest(*c);
+    } else {
+        const QPointF links(1, 0);
+        c->linie(l->linie.p1(), l->linie.p2(), farbe);
+        c->linie(l->linie.p1() - links, l->linie.p2() - links, farbe);
+    }
+    return e;
+}
+
+void HuelleZeichnen(const std::string& term, double s, double r, double ox, double oy, double xmin, double xmax,
+                    double schritt, double pause, int ex, int ey, Zeichenziel ziel, int altRot, int altGruen,
+                    int altBlau, int neuRot, int neuGruen, int neuBlau, bool ohneAnzeige)
+{
+    constexpr double d = 0.00001;
+    if (ziel == ziel::trigAnimation || ziel == ziel::tex || ziel > ziel::svg)
+        return;
+    s = einheitSicher(s);
+    const auto anzahl = schrittAnzahl(xmin * s, xmax * s, schritt);
+    if (!anzahl || *anzahl == 0)
+        return;
+
+    const ShellZustand& sz = shellZustand();
+    const QColor alt = ziel == ziel::blatt1 ? rgb(altRot, altGruen, altBlau) : sz.farbeHuelleAlt.farbe();
+    const QColor neu = ziel == ziel::blatt1 ? rgb(neuRot, neuGruen, neuBlau) : sz.farbeHuelleNeu.farbe();
+    const QColor altEinstellung = sz.farbeHuelleAlt.farbe();
+    Renderterm f(term);
+    Zeichenlauf lauf(ziel);
+    Canvas* drucker = ziel == ziel::drucker ? zielCanvas(ziel) : nullptr;
+    Textsenke* svg = ziel == ziel::svg ? &renderZustand().svgPuffer : nullptr;
+    const Objektkommentare km = objektKommentare("HULLE");
+    double S = renderZustand().svgMassstab;
+    if (!std::isfinite(S) || S <= 0)
+        S = 20;
+    if (svg) {
+        svg->zeile(km.svgBeginn);
+        svg->zeile("<g style=\"stroke:" + farbText(altEinstellung.red(), altEinstellung.green(),
+                                                   altEinstellung.blue()) +
+                   "; fill:none; stroke-width:1; stroke-linecap:round\">");
+    }
+
+    std::optional<QLineF> vorher;
+    for (long long k = 0; k < *anzahl; ++k) {
+        const double x = xmin * s + double(k) * schritt - ox * s;
+        const double f0 = f.wert(x), f1 = f.wert(x + d);
+        if (!std::isfinite(f0) || !std::isfinite(f1))
+            continue;
+        const double y0 = r * f0 + s * oy, y1 = r * f1 + s * oy;
+        const double m = (y1 - y0) / d;
+        if (ziel < ziel::drucker && !ohneAnzeige)
+            if (Anstiegsanzeige* a = renderZustand().huellenAnzeige)
+                a->anstiegZeigen(formatMuster(m, "####0.0"));
+        const auto l = rahmenlinie(y0, m, x, s, ox, ex, ey);
+        if (l) {
+            const bool zeigen = !l->ausserhalb;
+            if (istBlatt(ziel)) {
+                Canvas* c = lauf.canvas();
+                if (!c)
+                    return;
+                if (vorher)
+                    c->linie(vorher->p1(), vorher->p2(), alt);
+                if (zeigen)
+                    c->linie(l->linie.p1(), l->linie.p2(), neu);
+            } else if (drucker && zeigen) {
+                druckerSeiteSetzen(*drucker, ex, ey);
+                drucker->linie(l->linie.p1(), l->linie.p2(), altEinstellung);
+                druckerSeiteFest(*drucker);
+            } else if (svg && zeigen) {
+                auto n = [&](double v) { return exportZahl(v, "####.00"); };
+                svg->zeile("<polyline points = \" " + n(svgX(l->linie.x1(), ex, S)) + " , " +
+                           n(svgY(l->linie.y1(), ey, S)) + "," + n(svgX(l->linie.x2(), ex, S)) + " ," +
+                           n(svgY(l->linie.y2(), ey, S)) + "\"/>");
+            }
+            vorher = l->linie;
+        }
+        if (istBlatt(ziel) && pause > 0 && !lauf.warten(pause))
+            return;
+    }
+    if (istBlatt(ziel) && vorher)
+        if (Canvas* c = lauf.canvas())
+            c->linie(vorher->p1(), vorher->p2(), altEinstellung);
+    if (svg) {
+        svg->zeile("</g>");
+        svg->zeile(km.svgEnde);
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,76 @@
+#pragma once
+// What renderers that step through a user's numbers share: the bound on the
+// number of steps, the windows that follow a drawing (the running parameter,
+// the slope of the newest tangent), and a drawing that lets window events
+// through between its steps so that a stop button works and the picture
+// shows what is drawn.
+#include "render/Zeichenziel.h"
+
+#include <QPointer>
+#include <QString>
+
+#include <optional>
+
+namespace kx {
+
+class Canvas;
+
+// The most steps (strips, tangents, parameter values) that one loop sized by
+// the user's numbers may take. The windows refuse more with the message of
+// zuVieleSchritteText() (sheets/BlattZustand.h); a renderer draws nothing.
+inline constexpr long long schrittGrenze = 1000000;
+
+// The number of steps von, von + schritt, von + 2*schritt, ... that do not
+// pass bis (a step that misses bis by a billionth of the step or less still
+// counts): 0 when the step is 0, not finite, or points away from bis; nothing
+// when there would be more than schrittGrenze (or the count is not finite).
+std::optional<long long> schrittAnzahl(double von, double bis, double schritt);
+
+// Shows the parameter t of a parametric or polar curve while it is drawn on
+// a sheet ("t = 0,03"). The parametric curve and the polar curve windows
+// implement it and register in renderZustand() while they are open.
+class Parameteranzeige {
+public:
+    virtual ~Parameteranzeige() = default;
+    virtual void parameterZeigen(const QString& text) = 0;
+};
+
+// Shows the slope of the newest tangent of an envelope ("-4,0"). The
+// envelope window implements it and registers while it is open.
+class Anstiegsanzeige {
+public:
+    virtual ~Anstiegsanzeige() = default;
+    virtual void anstiegZeigen(const QString& text) = 0;
+};
+
+// A drawing that lets events through. While one runs, zeichnungLaeuft() is
+// true: the window that started it refuses every command that would draw,
+// prepare a term or close the target until it ends. Closing the target from
+// elsewhere ends the drawing at its next step.
+class Zeichenlauf {
+public:
+    explicit Zeichenlauf(Zeichenziel ziel);
+    ~Zeichenlauf();
+    Zeichenlauf(const Zeichenlauf&) = delete;
+    Zeichenlauf& operator=(const Zeichenlauf&) = delete;
+
+    // The target's canvas as it was at the start, or nullptr once the target
+    // has been closed (or when it had none).
+    Canvas* canvas() const;
+    // Lets waiting events through; false when the target was closed.
+    bool durchlassen();
+    // Waits the seconds on a monotonic clock, letting events through; false
+    // when the target was closed meanwhile.
+    bool warten(double sekunden);
+    // True when the user asked to stop (the request is taken).
+    static bool abbruchAngefordert();
+
+private:
+    Zeichenziel ziel_;
+    QPointer<Canvas> canvas_;
+};
+
+// True while a drawing lets events through.
+bool zeichnungLaeuft();
+
+} // namespace kx
