@@ -416,9 +416,9 @@ void TexEdit::aufbauen()
         int x;
         int breite;
     };
-    for (const Knopf& k : {Knopf{1, "Aktuallisieren", 60, 1500}, Knopf{3, "Einstellungen speichern", 1680, 2300},
-                           Knopf{5, "Speichern unter", 4100, 1700}, Knopf{6, "Öffnen", 5920, 1300},
-                           Knopf{2, "Schließen", 7340, 1300}})
+    for (const Knopf& k : {Knopf{1, "Aktuallisieren", 60, 1500}, Knopf{3, "Einstellungen speichern", 1680, 2500},
+                           Knopf{5, "Speichern unter", 4300, 1800}, Knopf{6, "Öffnen", 6220, 1300},
+                           Knopf{2, "Schließen", 7640, 1300}})
         geometrie(knopf(p1, k.n, k.text), k.x, 2100, k.breite, kKnopfHoehe);
 
     // Combo4's list; its font and size change nothing the editor writes.
@@ -908,10 +908,10 @@ void TexEdit::reiterAnordnen(int reiter)
     case MathMLScript: {
         text10_->setGeometry(rand, rand, tabBreite - twips(100), h - twips(1020));
         const int a = h - twips(900);
-        command_[7]->setGeometry(rand, a, twips(2500), twips(kKnopfHoehe));
-        command_[8]->setGeometry(rand + twips(2620), a, twips(1700), twips(kKnopfHoehe));
-        command_[9]->setGeometry(rand + twips(4440), a, twips(2300), twips(kKnopfHoehe));
-        command_[10]->setGeometry(rand + twips(6860), a, twips(1200), twips(kKnopfHoehe));
+        command_[7]->setGeometry(rand, a, twips(2900), twips(kKnopfHoehe));
+        command_[8]->setGeometry(rand + twips(3020), a, twips(1700), twips(kKnopfHoehe));
+        command_[9]->setGeometry(rand + twips(4840), a, twips(2700), twips(kKnopfHoehe));
+        command_[10]->setGeometry(rand + twips(7660), a, twips(1200), twips(kKnopfHoehe));
         const int b = h - twips(450);
         s->findChild<QLabel*>(QStringLiteral("Label22"))->setGeometry(rand, b, twips(1000), twips(kZeile));
         combo4_->setGeometry(rand + twips(1060), b, twips(1900), twips(kZeile));
