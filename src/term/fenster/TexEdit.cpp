@@ -70,7 +70,8 @@ TexEdit::Dateiwahl& dateiwahl()
             dlg.setWindowTitle(QString::fromUtf8("Öffnen einer Formeldatei"));
             dlg.setNameFilters({QStringLiteral("*.fxt (FormelText) (*.fxt)"), QStringLiteral("*.* (alle Dateien) (*)")});
             dlg.setAcceptMode(QFileDialog::AcceptOpen);
-            dlg.setFileMode(QFileDialog::ExistingFile);
+            // A name typed without extension is completed with ".fxt" afterwards.
+            dlg.setFileMode(QFileDialog::AnyFile);
         }
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty())
             return QString();
