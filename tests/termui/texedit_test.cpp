@@ -369,6 +369,40 @@ TEST(TexEditRegister, DerMenueeintragOeffnetDenEditor)
     reg.zuruecksetzen();
 }
 
+TEST(Formelliste, EinEintragJeZeileOhneDieLeereSchlusszeile)
+{
+    struct Fall {
+        QByteArray datei;
+        QStringList eintraege;
+    };
+    const Fall faelle[] = {
+        {"a\r\nb\r\nc\r\n\r\n", {"a", "b", "c"}},
+        {"f(1,5)\r\n\"x\"\r\n\r\n", {"f(1,5)", "\"x\""}},
+        {"a\nb", {"a", "b"}},                       // another writer: LF, no empty line
+        {"a\r\n\r\nb\r\n\r\n", {"a", "", "b"}},      // an empty entry inside stays
+        {"\r\n", {}},
+        {"", {}},
+        {"2\xB7x\r\n\r\n", {QString::fromUtf8("2·x")}},
+    };
+    kxtest::Arbeitsordner ordner;
+    const QString pfad = ordner.datei("l.fxt");
+    for (const Fall& f : faelle) {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(f.datei);
+        d.close();
+        QStringList l{"alt"};
+        ASSERT_TRUE(kx::formellisteLesen(pfad, l)) << f.datei.toStdString();
+        EXPECT_EQ(l, f.eintraege) << f.datei.toStdString();
+    }
+    // Written and read again, every entry comes back as it was.
+    const QStringList liste{"a", "", QString::fromUtf8("x·y"), "f(1,5)", " blank "};
+    ASSERT_TRUE(kx::formellisteSchreiben(pfad, liste));
+    QStringList l;
+    ASSERT_TRUE(kx::formellisteLesen(pfad, l));
+    EXPECT_EQ(l, liste);
+}
+
 TEST(Formelliste, FarbtexteLesen)
 {
     struct Fall {
