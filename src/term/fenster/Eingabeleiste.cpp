@@ -21,7 +21,6 @@ namespace kx {
 
 namespace {
 const QString kName = QStringLiteral("Form15");
-const QChar kMalpunkt(0x00B7);  // "·", cp1252 183
 
 // Geometry of the controls, in twips as designed.
 constexpr int kPanelOben = 45;
@@ -246,9 +245,7 @@ bool Form15::kombiTaste(QKeyEvent* ev)
     default:
         break;
     }
-    if (ev->text() == QLatin1String("*")) {
-        // Products are shown with a raised dot; the evaluators read it as "*".
-        kombi1_->lineEdit()->insert(QString(kMalpunkt));
+    if (malpunktEinsetzen(ev, kombi1_->lineEdit())) {
         gewaehlt_ = -1;
         return true;
     }

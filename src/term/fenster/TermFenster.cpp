@@ -4,6 +4,7 @@
 #include "term/fenster/Bibliothek.h"
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/Symbolpalette.h"
+#include "term/fenster/TexEdit.h"
 
 namespace kx {
 
@@ -18,6 +19,7 @@ void termFensterEintragen()
                    QStringLiteral("LEER"), [] { return static_cast<QWidget*>(new Form19); }});
     reg.eintragen({QStringLiteral("Form48"), QStringLiteral("Bibliothek"), QString(), QStringLiteral("Text1"),
                    QStringLiteral("LEER"), [] { return static_cast<QWidget*>(new Form48); }});
+    reg.eintragen(texEditEintrag());
 }
 
 } // namespace kx

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QLineEdit>
@@ -61,6 +62,14 @@ void aktivierungVerfolgen(QWidget* fenster, std::function<void(bool)> handler)
 int twips(int t)
 {
     return twipsZuPixel(t);
+}
+
+bool malpunktEinsetzen(QKeyEvent* taste, QLineEdit* zeile)
+{
+    if (!zeile || taste->text() != QLatin1String("*"))
+        return false;
+    zeile->insert(QString(QChar(0x00B7)));
+    return true;
 }
 
 void kombiEintragAnhaengen(QComboBox* kombi, const QString& eintrag)

@@ -5,6 +5,8 @@
 #include <functional>
 
 class QComboBox;
+class QKeyEvent;
+class QLineEdit;
 class QWidget;
 
 namespace kx {
@@ -16,6 +18,10 @@ int twips(int t);
 // text or its chosen entry (Qt itself would choose the first entry of a list
 // that was empty, which would replace the text the user typed).
 void kombiEintragAnhaengen(QComboBox* kombi, const QString& eintrag);
+
+// A typed "*" goes into the line as the raised dot "·" (cp1252 183), which
+// the evaluators read as "*". True when the key was that "*".
+bool malpunktEinsetzen(QKeyEvent* taste, QLineEdit* zeile);
 
 // Calls the handler with true when the window becomes the active window and
 // with false when it stops being it: through its frame inside the main

@@ -1,0 +1,272 @@
+// Terms as MathML presentation markup, and the MathML page.
+#include "term/MathML.h"
+
+#include "common/Arbeitsordner.h"
+#include "term/Termklammern.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace kx {
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+
+// Marks put into the text while it is read. They are control characters that
+// nobody types, so a term's own "?", "&", "%" or "$" never acts as one.
+constexpr char kWurzelAuf = '\x01';
+constexpr char kWurzelZu = '\x02';
+constexpr char kBruchAuf = '\x03';
+constexpr char kBruchStrich = '\x04';
+constexpr char kBruchZu = '\x05';
+
+bool ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool zahlZeichen(char c)
+{
+    return ziffer(c) || c == '.' || c == ',';
+}
+
+bool buchstabe(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Roots written with the word (sqrt or sqr) and the character after it.
+void wurzelnMarkieren(std::string& t, const char* wort)
+{
+    const size_t laenge = std::char_traits<char>::length(wort);
+    for (size_t p = t.find(wort); p != npos; p = t.find(wort)) {
+        const size_t zu = schliessendeKlammer(t, p + 1);
+        if (zu != npos)
+            t[zu] = kWurzelZu;
+        t.replace(p, std::min(laenge + 1, t.size() - p), 1, kWurzelAuf);
+    }
+}
+
+void markieren(std::string& t)
+{
+    wurzelnMarkieren(t, "sqrt");
+    wurzelnMarkieren(t, "sqr");
+    for (size_t p = t.find(")/("); p != npos; p = t.find(")/(")) {
+        const size_t zu = schliessendeKlammer(t, p + 2);
+        if (zu != npos)
+            t[zu] = kBruchZu;
+        const size_t auf = oeffnendeKlammer(t, p);
+        if (auf != npos)
+            t[auf] = kBruchAuf;
+        t.replace(p, 3, 1, kBruchStrich);
+    }
+    for (size_t p = t.find('/'); p != npos; p = t.find('/')) {
+        size_t e = p + 1;
+        while (e < t.size() && ziffer(t[e]))
+            ++e;
+        t.insert(e, 1, kBruchZu);
+        size_t a = p;
+        while (a > 0 && ziffer(t[a - 1]))
+            --a;
+        t.insert(a, 1, kBruchAuf);
+        t[p + 1] = kBruchStrich;
+    }
+}
+
+// The lines of the markup. It keeps the open elements, so that a closing tag
+// without its opening one is left out and an element still open is closed
+// before the one around it: the markup stays balanced for any term.
+class Markup {
+public:
+    std::vector<std::string> zeilen;
+
+    // One line of opening (true) and closing (false) tags.
+    void gruppe(std::initializer_list<std::pair<bool, const char*>> tags)
+    {
+        std::string zeile;
+        for (const auto& [oeffnen, name] : tags) {
+            if (oeffnen) {
+                zeile += std::string("<m:") + name + ">";
+                offen_.push_back(name);
+                continue;
+            }
+            const auto it = std::find(offen_.rbegin(), offen_.rend(), std::string(name));
+            if (it == offen_.rend())
+                continue;
+            if (it != offen_.rbegin()) {
+                // Elements opened inside it and never closed end first.
+                if (!zeile.empty())
+                    zeilen.push_back(std::move(zeile));
+                zeile.clear();
+                while (offen_.back() != name) {
+                    zeilen.push_back("</m:" + offen_.back() + ">");
+                    offen_.pop_back();
+                }
+            }
+            zeile += std::string("</m:") + name + ">";
+            offen_.pop_back();
+        }
+        if (!zeile.empty())
+            zeilen.push_back(std::move(zeile));
+    }
+    void auf(const char* name) { gruppe({{true, name}}); }
+    void zu(const char* name) { gruppe({{false, name}}); }
+    void element(const char* name, const std::string& inhalt)
+    {
+        zeilen.push_back(std::string("<m:") + name + ">" + inhalt + "</m:" + name + ">");
+    }
+
+private:
+    std::vector<std::string> offen_;
+};
+
+// The last position of the element that starts at p: pi, the two-character
+// comparisons and number runs cover more than one character.
+size_t elementEnde(const std::string& t, size_t p)
+{
+    const char c = t[p];
+    const char n = p + 1 < t.size() ? t[p + 1] : '\0';
+    if ((c == 'p' && n == 'i') || ((c == '>' || c == '<') && n == '=') || (c == '<' && n == '>'))
+        return p + 1;
+    if (zahlZeichen(c)) {
+        size_t e = p;
+        while (e + 1 < t.size() && zahlZeichen(t[e + 1]))
+            ++e;
+        return e;
+    }
+    return p;
+}
+
+void elementSchreiben(Markup& m, const std::string& t, size_t p, size_t e, MathMLVariante variante)
+{
+    const char c = t[p];
+    const char n = e > p ? t[p + 1] : '\0';
+    switch (c) {
+    case kWurzelAuf: m.auf("msqrt"); return;
+    case kWurzelZu: m.zu("msqrt"); return;
+    case kBruchAuf: m.gruppe({{true, "mfrac"}, {true, "mrow"}}); return;
+    case kBruchStrich: m.gruppe({{false, "mrow"}, {true, "mrow"}}); return;
+    case kBruchZu: m.gruppe({{false, "mrow"}, {false, "mfrac"}}); return;
+    default: break;
+    }
+    if (c == 'p' && n == 'i') {
+        m.element("mi", "&#960;");
+    } else if (buchstabe(c)) {
+        m.element("mi", std::string(1, c));
+    } else if (c == ' ') {
+        m.element("mi", "&nbsp;");
+    } else if (c == '(' || c == ')') {
+        m.element(variante == MathMLVariante::Algebra ? "mi" : "mo", std::string(1, c));
+    } else if (c == '+' || c == '-' || c == '*' || c == '\xB7' || c == ':' || c == '=') {
+        m.element("mo", std::string(1, c));
+    } else if (c == '>') {
+        m.element("mo", n == '=' ? "&#8807;" : "&#62;");
+    } else if (c == '<') {
+        m.element("mo", n == '=' ? "&#8806;" : n == '>' ? "&#8800;" : "&#60;");
+    } else if (zahlZeichen(c)) {
+        m.element("mn", t.substr(p, e - p + 1));
+    }
+}
+
+} // namespace
+
+std::string MathMLText(const std::string& term, MathMLVariante variante)
+{
+    std::string t = "#" + term + "#";
+    markieren(t);
+
+    const bool algebra = variante == MathMLVariante::Algebra;
+    Markup m;
+    m.auf("math");
+    m.auf("mrow");
+    const size_t n = t.size();
+    const auto zeichen = [&](size_t i) { return i < n ? t[i] : '\0'; };
+    for (size_t p = 0; p < n; ++p) {
+        const char c = t[p];
+        if (c == '_')
+            continue;
+        // A script opens before the whole element it belongs to, and closes
+        // before the element two places after its mark.
+        const size_t e = elementEnde(t, p);
+        if (zeichen(e + 1) == '_')
+            m.auf("msub");
+        if (p >= 2 && t[p - 2] == '_')
+            m.zu("msub");
+        if (algebra && p >= 2 && t[p - 2] == '^')
+            m.zu("msup");
+        if (c == '^')
+            continue;
+        if (zeichen(e + 1) == '^')
+            m.auf("msup");
+        if (!algebra && p >= 2 && t[p - 2] == '^')
+            m.zu("msup");
+        elementSchreiben(m, t, p, e, variante);
+        if (e > p) {
+            // The closing check of the position passed over: a script of
+            // several characters closes right after them.
+            if (p >= 1 && t[p - 1] == '_')
+                m.zu("msub");
+            if (p >= 1 && t[p - 1] == '^')
+                m.zu("msup");
+            p = e;
+        }
+    }
+    m.zu("mrow");
+    m.zu("math");
+
+    std::string s;
+    for (const std::string& z : m.zeilen)
+        s += z + "\r\n";
+    return s;
+}
+
+std::vector<std::string> mathmlSeitenkopf()
+{
+    return {
+        std::string("<HTML XMLNS:m=\"") + mathmlNamensraum + "\">",
+        "<HEAD>",
+        "   <OBJECT",
+        "      Id = MathPlayer",
+        "      CLASSID = \"clsid:32F66A20-7614-11D4-BD11-00104BD3F987\"",
+        "   >",
+        "   </OBJECT>",
+        "   <?IMPORT NAMESPACE=\"m\" IMPLEMENTATION=\"#MathPlayer\" >",
+        "</HEAD>",
+    };
+}
+
+namespace {
+const char* const kKoerper = "<BODY bgcolor=\"#FFFFE7\">";
+}
+
+std::string MathMLSeite(const std::string& mathml)
+{
+    std::string s;
+    for (const std::string& z : mathmlSeitenkopf())
+        s += z + "\r\n";
+    s += std::string(kKoerper) + "\r\n";
+    s += mathml;
+    s += "</BODY>\r\n</HTML>\r\n\r\n";
+    return s;
+}
+
+std::string mathmlSeiteAmStueck(const std::string& mathml)
+{
+    std::string s;
+    for (const std::string& z : mathmlSeitenkopf())
+        s += z;
+    return s + kKoerper + mathml + "</BODY></HTML>";
+}
+
+QString formelOrdnerDatei(const QString& name)
+{
+    const QString ordner = arbeitsordner();
+    QString formel = dateiOhneGrossKlein(ordner, QStringLiteral("Formel"));
+    if (formel.isEmpty())
+        formel = QDir(ordner).filePath(QStringLiteral("Formel"));
+    return QDir(formel).filePath(name);
+}
+
+} // namespace kx

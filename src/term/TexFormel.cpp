@@ -1,0 +1,179 @@
+// The TeX text of a term and the formula page for the TeX formula applet.
+#include "term/TexFormel.h"
+
+#include "term/TermAuswerten.h"
+#include "term/Termklammern.h"
+
+namespace kx {
+
+namespace {
+
+constexpr auto npos = std::string::npos;
+constexpr char kEnde = '\xA7';   // "§", the end mark of the text being converted
+
+bool zahlZeichen(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+bool operandZeichen(char c)
+{
+    return zahlZeichen(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// "/" in t at s: the operands on both sides become TeX groups, the "/" a blank.
+void bruchSetzen(std::string& t, size_t s)
+{
+    // The denominator: a bracket group or a number after the "/".
+    if (s + 1 < t.size()) {
+        if (t[s + 1] == '(') {
+            const size_t zu = schliessendeKlammer(t, s + 1);
+            if (zu != npos) {
+                t[s + 1] = '{';
+                t[zu] = '}';
+            }
+        } else if (zahlZeichen(t[s + 1])) {
+            size_t e = s + 1;
+            while (e < t.size() && zahlZeichen(t[e]))
+                ++e;
+            t.insert(e, "}");
+            t.insert(s + 1, "{");
+        }
+    }
+    t[s] = ' ';
+
+    // The numerator: a bracket group, pi, a number, or a name before it.
+    if (s > 0 && t[s - 1] == ')') {
+        const size_t auf = oeffnendeKlammer(t, s - 1);
+        if (auf != npos) {
+            t[s - 1] = '}';
+            t.replace(auf, 1, " \\frac {");
+        }
+        return;
+    }
+    if (s >= 2 && t.compare(s - 2, 2, "PI") == 0) {
+        t.replace(s - 2, 2, " \\frac {\\pi}");
+        return;
+    }
+    if (t.compare(s + 1, 2, "PI") == 0)
+        t.replace(s + 1, 2, "  {\\pi}");
+    if (s > 0 && operandZeichen(t[s - 1])) {
+        // A number; a name such as x or 2x is read the same way, so that
+        // x/2 is a fraction too.
+        const bool zahl = zahlZeichen(t[s - 1]);
+        size_t a = s;
+        while (a > 0 && (zahl ? zahlZeichen(t[a - 1]) : operandZeichen(t[a - 1])))
+            --a;
+        t.insert(s, "}");
+        t.insert(a, " \\frac {");
+    }
+}
+
+std::function<void(const TexFormel&)>& anzeige()
+{
+    static std::function<void(const TexFormel&)> a;
+    return a;
+}
+
+std::string parameterZeile(const char* name, const std::string& wert)
+{
+    return std::string("<param name=\"") + name + "\" value=\"" + wert + "\">\r\n";
+}
+
+} // namespace
+
+std::string TexText(const std::string& term)
+{
+    std::string t = " " + term + kEnde;
+    for (const char* wort : {"cos", "sin", "tan", "cot", "abs", "sqr", "pi"}) {
+        std::string gross = wort;
+        grossSchreiben(gross);
+        replac(wort, gross, t);
+    }
+    replac(" ", "?", t);
+
+    for (size_t s = t.find('/'); s != npos; s = t.find('/'))
+        bruchSetzen(t, s);
+    replac("#", "", t);
+
+    for (size_t w = t.find("SQR"); w != npos; w = t.find("SQR")) {
+        if (w + 3 < t.size() && t[w + 3] == '(') {
+            const size_t zu = schliessendeKlammer(t, w + 3);
+            if (zu != npos) {
+                t[w + 3] = '{';
+                t[zu] = '}';
+            }
+        }
+        t.replace(w, 3, " \\tsq ");
+    }
+
+    replac("SIN", "\\sin ", t);
+    replac("TAN", "\\tan ", t);
+    replac("COS", "\\cos ", t);
+    replac("COT", "\\cot ", t);
+    replac("LN", "\\ln ", t);
+    replac("LOG", "\\log ", t);
+    replac("\xB7", " \\cdot ", t);
+    replac("*", " \\cdot ", t);
+    replac("PI", " \\pi ", t);
+    replac("INTEGRAL", "\\int", t);
+    replac("tsq", "sqrt", t);
+    replac(std::string(1, kEnde), "", t);
+    replac("?", " \\, ", t);
+    return t;
+}
+
+std::string htmlAttributText(const std::string& text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '"': s += "&quot;"; break;
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        default: s += c;
+        }
+    }
+    return s;
+}
+
+TexFormel texFormelBauen(const std::string& term, const Formelparameter& p, int modus)
+{
+    TexFormel f;
+    f.tex = TexText(term);
+
+    std::string& b = f.appletBlock;
+    b = "<applet code=HotEqn.class codebase=\"" + p.codebase + "\" archive=\"" + p.archiv + "\"\r\n";
+    b += " height=" + p.hoehe + " width=" + p.breite + " name=\"eqn1\"align=\"absmiddle\">\r\n";
+    b += parameterZeile("equation", htmlAttributText(f.tex));
+    if (modus == 2 || modus == 3) {
+        b += parameterZeile("Fontsize1", p.schriftgroesse1);
+        b += parameterZeile("Fontsize2", p.schriftgroesse2);
+        b += parameterZeile("Fontsize3", p.schriftgroesse3);
+        b += parameterZeile("Fontsize4", p.schriftgroesse4);
+    }
+    b += "<param name=\"bgcolor\" value= \"" + p.appletHintergrund + "\">\r\n";
+    b += parameterZeile("halign", p.ausrichtungH);
+    b += parameterZeile("valign", p.ausrichtungV);
+    b += "</applet>\r\n";
+
+    f.seite = "<html>\r\n<BODY BGCOLOR = \"#" + p.seitenHintergrund + "\">\r\n<BODY>\r\n" + b + "</BODY></html>\r\n";
+    return f;
+}
+
+std::string TexFormelErzeugen(const std::string& term, const Formelparameter& p, int modus)
+{
+    TexFormel f = texFormelBauen(term, p, modus);
+    if (modus == 2 && anzeige())
+        anzeige()(f);
+    return f.seite;
+}
+
+void setzeTexFormelAnzeige(std::function<void(const TexFormel&)> a)
+{
+    anzeige() = std::move(a);
+}
+
+} // namespace kx

@@ -1,0 +1,108 @@
+// The TeX text of a term and the formula page around it.
+#include "term/TexFormel.h"
+#include "textpruefung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
+{
+    struct Fall {
+        const char* term;
+        const char* tex;
+    };
+    const Fall faelle[] = {
+        {"(x+1)/(x-1)", " \\,  \\frac {x+1} {x-1}"},
+        {"1/2", " \\,  \\frac {1} {2}"},
+        {"2/pi", " \\,  \\frac {2}   {\\pi}"},
+        {"pi/2", " \\,  \\frac {\\pi} {2}"},
+        {"sqr(x^2+1)", " \\,  \\sqrt {x^2+1}"},
+        {"sqr x", " \\,  \\sqrt  \\, x"},
+        {"sin(x)*cos(x)", " \\, \\sin (x) \\cdot \\cos (x)"},
+        {"x\xB7" "2", " \\, x \\cdot 2"},                       // the raised dot typed in the editor
+        {"x + 1", " \\, x \\, + \\, 1"},                        // blanks become thin spaces
+        {"1,5/(x)", " \\,  \\frac {1,5} {x}"},
+        {"((x+1)*2)/3,25", " \\,  \\frac {(x+1) \\cdot 2} {3,25}"},
+        {"tan(x)+cot(x)+LN(x)+LOG(x)", " \\, \\tan (x)+\\cot (x)+\\ln (x)+\\log (x)"},
+        {"INTEGRAL x", " \\, \\int \\, x"},
+        {"abs(x)#", " \\, ABS(x)"},
+        {"pi", " \\,  \\pi "},
+        {"", " \\, "},
+        // A name before "/" is a numerator as a number is.
+        {"x/2", " \\,  \\frac {x} {2}"},
+        {"2x/3", " \\,  \\frac {2x} {3}"},
+        // Brackets that do not match leave the text as it is, without a hang.
+        {"(x+1/(x", " \\, (x+ \\frac {1} (x"},
+        {"sqr(x", " \\,  \\sqrt (x"},
+        {"1//2", " \\,  \\frac {1}  {2}"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
+kx::Formelparameter beispielParameter()
+{
+    kx::Formelparameter p;
+    p.breite = "300";
+    p.hoehe = "50";
+    p.schriftgroesse1 = "14";
+    p.schriftgroesse2 = "10";
+    p.schriftgroesse3 = "8";
+    p.schriftgroesse4 = "8";
+    p.ausrichtungH = "center";
+    p.ausrichtungV = "middle";
+    p.appletHintergrund = "FFFFE7";
+    p.seitenHintergrund = "FFFFFF";
+    p.codebase = "CB";
+    p.archiv = "AR";
+    return p;
+}
+
+TEST(Formelseite, IstDieSeiteDerAppletParameter)
+{
+    const std::string seite = kx::TexFormelErzeugen("x^2", beispielParameter(), 2);
+    kxtest::zeilenendenPruefen(seite);
+    kxtest::goldenVergleichen(seite, QStringLiteral("term/data/formelseite_x2.htm"));
+}
+
+TEST(Formelseite, SchriftgroessenNurInDenModi2Und3)
+{
+    for (int modus : {0, 1, 2, 3, 4, -1}) {
+        const kx::TexFormel f = kx::texFormelBauen("x^2", beispielParameter(), modus);
+        const bool mitGroessen = modus == 2 || modus == 3;
+        EXPECT_EQ(kxtest::zeilen(f.seite).size(), mitGroessen ? 15u : 11u) << "modus " << modus;
+        EXPECT_EQ(kxtest::enthaeltZeile(f.seite, "<param name=\"Fontsize3\" value=\"8\">"), mitGroessen);
+        // The applet block is the page from its fourth line to "</applet>".
+        const auto z = kxtest::zeilen(f.seite);
+        std::string block;
+        for (size_t i = 3; i + 1 < z.size(); ++i)
+            block += z[i] + "\r\n";
+        EXPECT_EQ(f.appletBlock, block);
+        EXPECT_EQ(kx::TexFormelErzeugen("x^2", beispielParameter(), modus), f.seite);
+    }
+}
+
+TEST(Formelseite, ZeichenDerHtmlSpracheImTexTextWerdenMaskiert)
+{
+    const std::string seite = kx::TexFormelErzeugen("a<b&\"c\">d", beispielParameter(), 3);
+    EXPECT_TRUE(kxtest::enthaeltZeile(
+        seite, "<param name=\"equation\" value=\" \\, a&lt;b&amp;&quot;c&quot;&gt;d\">"));
+}
+
+TEST(Formelseite, Modus2ZeigtDasErgebnisInDerAnzeige)
+{
+    std::vector<kx::TexFormel> gezeigt;
+    kx::setzeTexFormelAnzeige([&](const kx::TexFormel& f) { gezeigt.push_back(f); });
+    kx::TexFormelErzeugen("1/2", beispielParameter(), 3);
+    kx::TexFormelErzeugen("1/2", beispielParameter(), 0);
+    const std::string seite = kx::TexFormelErzeugen("1/2", beispielParameter(), 2);
+    kx::setzeTexFormelAnzeige(nullptr);
+    ASSERT_EQ(gezeigt.size(), 1u);
+    EXPECT_EQ(gezeigt[0].tex, " \\,  \\frac {1} {2}");
+    EXPECT_EQ(gezeigt[0].seite, seite);
+    // Without a display, mode 2 only returns the page.
+    EXPECT_EQ(kx::TexFormelErzeugen("1/2", beispielParameter(), 2), seite);
+}
+
+} // namespace
