@@ -1,4 +1,5 @@
 #include "sheets/BlattFenster.h"
+#include "sheets/Blattdialoge.h"
 #include "sheets/Speichneu.h"
 #include "sheets/TexTextForm.h"
 
@@ -598,6 +599,7 @@ void blattFensterEintragen()
     reg.eintragen(tafel);
     reg.eintragen(texTextFormEintrag());
     reg.eintragen(speichneuEintrag());
+    blattDialogeEintragen();
 
     // The full-sheet notice, once per sheet until it has room again.
     BlattZustand& z = blattZustand();
