@@ -7,6 +7,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Druckauftrag.h"
 #include "sheets/Form39.h"
+#include "sheets/Form61.h"
 #include "sheets/Form70.h"
 #include "shell/Farben.h"
 #include "shell/Fensterregister.h"
@@ -283,6 +284,7 @@ void blattDialogeEintragen()
 {
     Fensterregister& reg = Fensterregister::instanz();
     reg.eintragen(form39Eintrag());
+    reg.eintragen(form61Eintrag());
     reg.eintragen(form70Eintrag());
     reg.eintragen(form32Eintrag());
     reg.eintragen(form29Eintrag());
