@@ -431,9 +431,10 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     optionenFreigeben();
 
     aktivierungVerfolgen(this, [this](bool aktiv) {
-        shellZustand().hilfeThema = aktiv ? QStringLiteral("SEITE") : QStringLiteral("LEER");
         if (aktiv)
-            optionenFreigeben();
+            aktivieren();
+        else
+            shellZustand().hilfeThema = QStringLiteral("LEER");
     });
 }
 
@@ -516,6 +517,12 @@ QLabel* Form61::bildfeld(int k) const
 int Form61::balkenWert(double vorschauCm) const
 {
     return int(std::lround(vorschauCm * seitenFaktor_ * 100));
+}
+
+void Form61::aktivieren()
+{
+    shellZustand().hilfeThema = QStringLiteral("SEITE");
+    optionenFreigeben();
 }
 
 void Form61::optionenFreigeben()
@@ -695,7 +702,7 @@ void Form61::bildEinfuegen()
         return;
     }
     for (int s = 1; s <= 4; ++s) {
-        if (!bildOption_[size_t(s)]->isChecked() || !bildOption_[size_t(s)]->isEnabled())
+        if (!bildOption_[size_t(s)]->isChecked())
             continue;
         BlattFenster* f = BlattFenster::offen(s);
         if (!f)

@@ -115,6 +115,8 @@ public:
     QLabel* bildfeld(int k) const;             // Image1(k), k = 0..4
 
     // ---- commands ----
+    // Activation: "Bild 1" ... "Bild 4" offered exactly for the open sheets.
+    void aktivieren();
     void neuesBild();       // "Neues Bild"
     void neuerText();       // "Neuer Text"
     void bildEinfuegen();   // "Bild einfügen"
