@@ -184,9 +184,22 @@ Form2::Form2(QWidget* parent) : QWidget(parent)
         auto* b = new QScrollBar(Qt::Horizontal, this);
         b->setObjectName(QLatin1String(name));
         b->setRange(500, 1500);
-        // The left end is 1500, the right end 500.
+        // The left end is 1500, the right end 500. Qt's arrows, the trough
+        // and the keys would still step the value, not the slider, so each
+        // step goes the other way: the left arrow moves the slider left.
         b->setInvertedAppearance(true);
-        b->setInvertedControls(true);
+        connect(b, &QAbstractSlider::actionTriggered, b, [b](int aktion) {
+            int schritt = 0;
+            switch (aktion) {
+            case QAbstractSlider::SliderSingleStepAdd: schritt = -b->singleStep(); break;
+            case QAbstractSlider::SliderSingleStepSub: schritt = b->singleStep(); break;
+            case QAbstractSlider::SliderPageStepAdd: schritt = -b->pageStep(); break;
+            case QAbstractSlider::SliderPageStepSub: schritt = b->pageStep(); break;
+            default: return;
+            }
+            // The position has already moved; the value is still the old one.
+            b->setSliderPosition(b->value() + schritt);
+        });
         b->setSingleStep(1);
         b->setPageStep(50);
         b->setMinimumWidth(160);

@@ -438,6 +438,11 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     });
 }
 
+QSize Form61::sizeHint() const
+{
+    return QSize(twipsZuPixel(8355), twipsZuPixel(7065)).expandedTo(minimumSizeHint());
+}
+
 double Form61::pixelProCm() const
 {
     return 567.0 / twipsProPixel();

@@ -131,6 +131,10 @@ public:
     // Pixels of the screen per preview centimetre.
     double pixelProCm() const;
 
+    // The window's design size, 8355 by 7065 twips (or what its controls
+    // need at least).
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;

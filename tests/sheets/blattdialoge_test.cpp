@@ -264,6 +264,16 @@ TEST_F(Skalierungsdialog, BalkenUndKehrwert)
     EXPECT_EQ(d->label2()->text(), QStringLiteral("1,000"));
     EXPECT_TRUE(d->hScroll1()->invertedAppearance()) << "the left end is 1500";
 
+    // The arrow on the left, the trough left of the slider and the key Left
+    // move the slider left, towards 1500.
+    d->hScroll1()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(d->hScroll1()->value(), 801);
+    d->hScroll1()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(d->hScroll1()->value(), 801 - d->hScroll1()->pageStep());
+    d->hScroll1()->setValue(1500);
+    d->hScroll1()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(d->hScroll1()->value(), 1500);
+
     d->hScroll1()->setValue(1250);
     EXPECT_DOUBLE_EQ(sh.druckKorrekturX, 1.25);
     EXPECT_EQ(d->label1()->text(), QStringLiteral("0,800"));
