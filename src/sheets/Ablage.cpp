@@ -4,6 +4,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattdialoge.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -17,18 +18,6 @@
 #include <QVBoxLayout>
 
 namespace kx {
-
-namespace {
-
-int gewaehlt(const std::array<QRadioButton*, 5>& optionen)
-{
-    for (int s = 1; s <= 4; ++s)
-        if (optionen[size_t(s)]->isChecked() && optionen[size_t(s)]->isEnabled())
-            return s;
-    return 0;
-}
-
-} // namespace
 
 Blattliste blattlisteVon(const BlattZustand& z, int blatt)
 {
@@ -102,7 +91,7 @@ void ablage::aktivieren()
 
 void ablage::importieren()
 {
-    const int s = gewaehlt(quelle_);
+    const int s = gewaehlteOption(quelle_);
     if (s == 0)
         return;
     if (BlattFenster* f = BlattFenster::offen(s))
@@ -112,7 +101,7 @@ void ablage::importieren()
 
 void ablage::exportieren()
 {
-    const int t = gewaehlt(ziel_);
+    const int t = gewaehlteOption(ziel_);
     if (t == 0)
         return;
     const Sanduhr sanduhr;
@@ -120,15 +109,6 @@ void ablage::exportieren()
     // system the target takes its axes, as after loading a sheet file.
     blattlisteAnwenden(speicher_, t, blattZustand());
     BlattNeuZeichnen(t, Ausgabeart::Bildschirm);
-}
-
-Fenstereintrag ablageEintrag()
-{
-    Fenstereintrag e;
-    e.name = QStringLiteral("ablage");
-    e.titelDe = QStringLiteral("Ablage");
-    e.fabrik = []() -> QWidget* { return new ablage; };
-    return e;
 }
 
 } // namespace kx

@@ -15,7 +15,6 @@ class QRadioButton;
 namespace kx {
 
 struct BlattZustand;
-struct Fenstereintrag;
 
 // Copies fields 1 to 25 of objects 1 to N of sheet s into a list.
 Blattliste blattlisteVon(const BlattZustand& z, int blatt);
@@ -42,6 +41,5 @@ private:
     Blattliste speicher_;
 };
 
-Fenstereintrag ablageEintrag();
 
 } // namespace kx

@@ -82,16 +82,6 @@ Form32::Form32(QWidget* parent) : QWidget(parent)
     haupt->addLayout(rechts);
 }
 
-Fenstereintrag form32Eintrag()
-{
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form32");
-    e.titelDe = QStringLiteral("Raster");
-    e.titelEn = QStringLiteral("Grid");
-    e.fabrik = []() -> QWidget* { return new Form32; };
-    return e;
-}
-
 // ---------------------------------------------------------------------------
 // Clipboard
 
@@ -131,10 +121,7 @@ Form29::Form29(QWidget* parent) : QWidget(parent)
 
 void Form29::kopieren()
 {
-    int blatt = 0;
-    for (int s = 1; s <= 4; ++s)
-        if (option_[size_t(s)]->isChecked() && option_[size_t(s)]->isEnabled())
-            blatt = s;
+    const int blatt = gewaehlteOption(option_);
     if (blatt == 0)
         return;
     QClipboard* ablage = QGuiApplication::clipboard();
@@ -142,16 +129,6 @@ void Form29::kopieren()
     if (BlattFenster* f = BlattFenster::offen(blatt))
         ablage->setImage(f->canvas()->bild());
     fensterSchliessen(this);
-}
-
-Fenstereintrag form29Eintrag()
-{
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form29");
-    e.titelDe = QStringLiteral("Zwischenablage");
-    e.hilfeThema = QStringLiteral("KOPIEREN");
-    e.fabrik = []() -> QWidget* { return new Form29; };
-    return e;
 }
 
 // ---------------------------------------------------------------------------
@@ -281,28 +258,44 @@ void Form2::speichern()
     profilSpeichern(this);
 }
 
-Fenstereintrag form2Eintrag()
+// ---------------------------------------------------------------------------
+
+namespace {
+
+template <class Fenster>
+Fenstereintrag eintrag(const char* name, const char* titelDe, const char* titelEn, const char* fokus,
+                       const char* thema)
 {
     Fenstereintrag e;
-    e.name = QStringLiteral("Form2");
-    e.titelDe = QStringLiteral("Skalierung");
-    e.titelEn = QStringLiteral("Scale Corection");
-    e.fabrik = []() -> QWidget* { return new Form2; };
+    e.name = QString::fromUtf8(name);
+    e.titelDe = QString::fromUtf8(titelDe);
+    e.titelEn = QString::fromUtf8(titelEn);
+    e.fokus = QString::fromUtf8(fokus);
+    e.hilfeThema = QString::fromUtf8(thema);
+    e.fabrik = []() -> QWidget* { return new Fenster; };
     return e;
 }
 
-// ---------------------------------------------------------------------------
+} // namespace
+
+int gewaehlteOption(const std::array<QRadioButton*, 5>& optionen)
+{
+    for (int s = 1; s <= 4; ++s)
+        if (optionen[size_t(s)] && optionen[size_t(s)]->isChecked() && optionen[size_t(s)]->isEnabled())
+            return s;
+    return 0;
+}
 
 void blattDialogeEintragen()
 {
     Fensterregister& reg = Fensterregister::instanz();
-    reg.eintragen(form39Eintrag());
-    reg.eintragen(form61Eintrag());
-    reg.eintragen(form70Eintrag());
-    reg.eintragen(form32Eintrag());
-    reg.eintragen(form29Eintrag());
-    reg.eintragen(form2Eintrag());
-    reg.eintragen(ablageEintrag());
+    reg.eintragen(eintrag<Form39>("Form39", "Drucken", "", "Command1", "DRUCKEN"));
+    reg.eintragen(eintrag<Form61>("Form61", "Seite gestalten", "", "", "SEITE"));
+    reg.eintragen(eintrag<Form70>("Form70", "Blatt- und Fenstergröße / Verschiebung und Zoom", "", "", "BLATT"));
+    reg.eintragen(eintrag<Form32>("Form32", "Raster", "Grid", "", ""));
+    reg.eintragen(eintrag<Form29>("Form29", "Zwischenablage", "", "", "KOPIEREN"));
+    reg.eintragen(eintrag<Form2>("Form2", "Skalierung", "Scale Corection", "", ""));
+    reg.eintragen(eintrag<ablage>("ablage", "Ablage", "", "", ""));
 }
 
 } // namespace kx

@@ -13,8 +13,6 @@ class QScrollBar;
 
 namespace kx {
 
-struct Fenstereintrag;
-
 // ---------------------------------------------------------------------------
 class Form32 : public QWidget {
     Q_OBJECT
@@ -68,9 +66,8 @@ private:
 // print-correction dialogs and the object store into the window registry.
 void blattDialogeEintragen();
 
-// The registry entries of the three dialogs.
-Fenstereintrag form32Eintrag();
-Fenstereintrag form29Eintrag();
-Fenstereintrag form2Eintrag();
+// The option of the chosen sheet among options 1 to 4 (checked and
+// enabled), 0 when there is none.
+int gewaehlteOption(const std::array<QRadioButton*, 5>& optionen);
 
 } // namespace kx

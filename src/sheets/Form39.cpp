@@ -4,6 +4,7 @@
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattdialoge.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
@@ -135,10 +136,7 @@ QRadioButton* Form39::qualitaetOption(int q) const
 
 int Form39::gewaehltesBlatt() const
 {
-    for (int s = 1; s <= 4; ++s)
-        if (blatt_[size_t(s)]->isChecked() && blatt_[size_t(s)]->isEnabled())
-            return s;
-    return 0;
+    return gewaehlteOption(blatt_);
 }
 
 int Form39::qualitaet() const
@@ -189,17 +187,6 @@ void Form39::drucken()
     if (!kopienDrucken(this, kopien, v, [s] { BlattNeuZeichnen(s, Ausgabeart::Drucker); }))
         return;
     fensterSchliessen(this);
-}
-
-Fenstereintrag form39Eintrag()
-{
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form39");
-    e.titelDe = QStringLiteral("Drucken");
-    e.fokus = QStringLiteral("Command1");
-    e.hilfeThema = QStringLiteral("DRUCKEN");
-    e.fabrik = []() -> QWidget* { return new Form39; };
-    return e;
 }
 
 } // namespace kx

@@ -13,7 +13,6 @@ class QScrollBar;
 
 namespace kx {
 
-struct Fenstereintrag;
 
 class Form39 : public QWidget {
     Q_OBJECT
@@ -52,6 +51,5 @@ private:
     QScrollBar* hScroll1_ = nullptr;
 };
 
-Fenstereintrag form39Eintrag();
 
 } // namespace kx

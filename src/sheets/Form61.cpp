@@ -868,14 +868,4 @@ void Form61::drucken()
     label5_->clear();
 }
 
-Fenstereintrag form61Eintrag()
-{
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form61");
-    e.titelDe = QStringLiteral("Seite gestalten");
-    e.hilfeThema = QStringLiteral("SEITE");
-    e.fabrik = []() -> QWidget* { return new Form61; };
-    return e;
-}
-
 } // namespace kx

@@ -25,7 +25,6 @@ class QTextEdit;
 
 namespace kx {
 
-struct Fenstereintrag;
 
 // A length on paper as the designer shows it: the number formatted "###.##"
 // made a text with exactly two decimals and a leading zero ("3,5" gives
@@ -196,6 +195,5 @@ private:
     QCheckBox* check3_ = nullptr;
 };
 
-Fenstereintrag form61Eintrag();
 
 } // namespace kx

@@ -220,14 +220,4 @@ void Form70::standard()
     text_[4]->setText(QStringLiteral("100"));
 }
 
-Fenstereintrag form70Eintrag()
-{
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form70");
-    e.titelDe = QStringLiteral("Blatt- und Fenstergröße / Verschiebung und Zoom");
-    e.hilfeThema = QStringLiteral("BLATT");
-    e.fabrik = []() -> QWidget* { return new Form70; };
-    return e;
-}
-
 } // namespace kx

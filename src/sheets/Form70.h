@@ -12,7 +12,6 @@ class QScrollBar;
 
 namespace kx {
 
-struct Fenstereintrag;
 
 // A whole number nearest to v, a half going to the even neighbour; values
 // beyond a million are held at a million.
@@ -52,6 +51,5 @@ private:
     QLineEdit* text_[5] = {};
 };
 
-Fenstereintrag form70Eintrag();
 
 } // namespace kx
