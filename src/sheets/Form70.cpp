@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -158,6 +159,17 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     aktivierungVerfolgen(this, [](bool aktiv) {
         shellZustand().hilfeThema = aktiv ? QStringLiteral("BLATT") : QStringLiteral("LEER");
     });
+}
+
+void Form70::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (!erstesZeigen_)
+        return;
+    erstesZeigen_ = false;
+    // The dialog opens in the top left corner of the main window's area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->move(0, 0);
 }
 
 QLineEdit* Form70::text(int i) const

@@ -35,6 +35,9 @@ public:
     void speichern();       // "S&peichern"
     void standard();        // "Standard wiederherstellen"
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void breiteGeaendert(int w);
     void hoeheGeaendert(int h);
@@ -49,6 +52,7 @@ private:
     QLabel* label7_ = nullptr;
     QCheckBox* check1_ = nullptr;
     QLineEdit* text_[5] = {};
+    bool erstesZeigen_ = true;
 };
 
 
