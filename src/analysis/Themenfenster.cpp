@@ -42,22 +42,6 @@ void eingabefensterEntladen()
 
 namespace {
 
-class QuickInfoFilter : public QObject {
-public:
-    QuickInfoFilter(QWidget* w, const QString& text) : QObject(w), text_(text) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove)
-            quickInfo(text_);
-        return false;
-    }
-
-private:
-    QString text_;
-};
-
 class MausknopfFilter : public QObject {
 public:
     MausknopfFilter(QAbstractButton* k, std::function<void()> links, std::function<void()> rechts)
@@ -97,13 +81,6 @@ private:
 
 } // namespace
 
-void quickInfoAnbinden(QWidget* steuerelement, const QString& text)
-{
-    if (!steuerelement)
-        return;
-    steuerelement->installEventFilter(new QuickInfoFilter(steuerelement, text));
-}
-
 void mausknopfAnbinden(QAbstractButton* knopf, std::function<void()> links, std::function<void()> rechts)
 {
     if (!knopf)
@@ -113,16 +90,6 @@ void mausknopfAnbinden(QAbstractButton* knopf, std::function<void()> links, std:
         if (links)
             links();
     });
-}
-
-Sanduhr::Sanduhr()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-Sanduhr::~Sanduhr()
-{
-    QApplication::restoreOverrideCursor();
 }
 
 } // namespace kx

@@ -2,6 +2,8 @@
 // What the topic windows of function analysis share: the count of open
 // windows that use the input bar, the quick-info texts of their controls,
 // buttons that act on a mouse press, and the busy pointer.
+#include "shell/Fensterhilfen.h"
+
 #include <QString>
 #include <functional>
 
@@ -26,9 +28,6 @@ void eingabefensterGeladen();
 // and the sheet panel Form59 are closed.
 void eingabefensterEntladen();
 
-// Moving the mouse over the control writes the text into the main window's
-// quick-info line.
-void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
 
 // A button that acts when a mouse button goes down: the left button runs
 // links, the right button runs rechts (when given). The press itself is
@@ -37,13 +36,5 @@ void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
 void mausknopfAnbinden(QAbstractButton* knopf, std::function<void()> links,
                        std::function<void()> rechts = {});
 
-// The hourglass pointer for the lifetime of the object.
-class Sanduhr {
-public:
-    Sanduhr();
-    ~Sanduhr();
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
-};
 
 } // namespace kx

@@ -51,6 +51,7 @@ QFont qtSchrift(const Schrift& f, double pixelProPunkt)
     font.setPixelSize(std::max(1, int(std::lround(f.groesse * pixelProPunkt))));
     font.setBold(f.fett);
     font.setItalic(f.kursiv);
+    font.setUnderline(f.unterstrichen);
     return font;
 }
 

@@ -33,12 +33,13 @@ class QPrinter;
 
 namespace kx {
 
-// A text font: name, size in points, bold, italic.
+// A text font: name, size in points, bold, italic, underline.
 struct Schrift {
     QString name = QStringLiteral("Arial");
     double groesse = 10;
     bool fett = false;
     bool kursiv = false;
+    bool unterstrichen = false;
 
     bool operator==(const Schrift&) const = default;
 };

@@ -215,8 +215,6 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
     RenderZustand& rz = renderZustand();
     rz.ursprungX = xo;
     rz.ursprungY = yo;
-    ex = std::max(ex, 0);
-    ey = std::max(ey, 0);
 
     if (z == ziel::tex || z == ziel::svg) {
         const ShellZustand& sz = shellZustand();

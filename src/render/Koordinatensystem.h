@@ -9,7 +9,8 @@
 namespace kx {
 
 // Draws the coordinate system with scale u, unit ratio r, origin (xo, yo) in
-// grid units and size steps ex, ey on the target. Reads rasterArt,
+// grid units and size steps ex, ey (a negative step makes the frame one
+// unit smaller on each side) on the target. Reads rasterArt,
 // abbruchStatus (7: draw over the picture), the colours farbeHintergrund,
 // farbeRaster and farbeKoordinatensystem; writes ursprungX and ursprungY.
 // A target that is not open draws nothing. The TeX target starts texPuffer

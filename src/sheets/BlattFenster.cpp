@@ -1,4 +1,5 @@
 #include "sheets/BlattFenster.h"
+#include "sheets/Blattdialoge.h"
 #include "shell/Rueckfrage.h"
 #include "sheets/Speichneu.h"
 #include "sheets/TexTextForm.h"
@@ -608,6 +609,7 @@ void blattFensterEintragen()
     reg.eintragen(tafel);
     reg.eintragen(texTextFormEintrag());
     reg.eintragen(speichneuEintrag());
+    blattDialogeEintragen();
 
     // A stop request of the user (modus "ABBRUCH") ends a drawing that
     // lets events through; it is taken, and modus becomes "LEER".

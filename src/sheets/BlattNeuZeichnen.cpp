@@ -560,7 +560,6 @@ bool ObjektZeichnen(int blatt, int objekt)
 void TextblockDrucken(const QString& text, double schriftgroesse, const QString& schriftname, bool fett,
                       bool kursiv, bool unterstrichen, const QColor& farbe)
 {
-    (void)unterstrichen; // the canvas font carries no underline
     Canvas* drucker = zielCanvas(ziel::drucker);
     if (!drucker)
         return;
@@ -571,6 +570,7 @@ void TextblockDrucken(const QString& text, double schriftgroesse, const QString&
     schrift.groesse = schriftgroesse > 0 ? schriftgroesse : 10;
     schrift.fett = fett;
     schrift.kursiv = kursiv;
+    schrift.unterstrichen = unterstrichen;
 
     // One line height in user units: the font's line spacing in points,
     // turned into centimetres and then into the page's user scale.

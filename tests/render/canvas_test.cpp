@@ -121,6 +121,35 @@ TEST(BildCanvas, SehrLangeLinieWirdAmBildGeschnitten)
         EXPECT_EQ(y, 4);
 }
 
+TEST(DruckerCanvas, UnterstrichenerText)
+{
+    // The same text with and without underline: the underlined one paints a
+    // row across most of its width below the letters.
+    auto zeile = [](bool unterstrichen) {
+        QImage seite(200, 60, QImage::Format_RGB32);
+        seite.fill(Qt::white);
+        {
+            QPainter m(&seite);
+            DruckerCanvas d(&m, QRectF(0, 0, 200, 60));
+            Schrift s;
+            s.groesse = 14;
+            s.unterstrichen = unterstrichen;
+            d.text({5, 5}, QStringLiteral("i i i i i i"), s, Qt::black);
+        }
+        int laengste = 0;
+        for (int y = 0; y < seite.height(); ++y) {
+            int n = 0;
+            for (int x = 0; x < seite.width(); ++x)
+                if (qGray(seite.pixel(x, y)) < 128)
+                    ++n;
+            laengste = std::max(laengste, n);
+        }
+        return laengste;
+    };
+    const int ohne = zeile(false), mit = zeile(true);
+    EXPECT_GT(mit, 2 * ohne) << ohne << " / " << mit;
+}
+
 TEST(DruckerCanvas, LinieMaltIhrEnde)
 {
     QImage seite(20, 20, QImage::Format_RGB32);
