@@ -3,6 +3,7 @@
 #include "sheets/BlattFenster.h"
 #include "shell/MDIForm1.h"
 #include "shell/ShellFenster.h"
+#include "shell/Willkommen.h"
 #include "term/fenster/TermFenster.h"
 
 #include <QApplication>
@@ -34,5 +35,6 @@ int main(int argc, char** argv)
     QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);
     hauptfenster.Programmstart();
     hauptfenster.show();
+    kx::willkommenBeimErstenStart();
     return app.exec();
 }
