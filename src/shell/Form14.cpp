@@ -131,13 +131,10 @@ void Form14::beiAktivierung()
 
 Fenstereintrag form14Eintrag()
 {
-    const QString version = shellZustand().versionsText;
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form14");
-    e.titelDe = QStringLiteral(" Programminfo Kurvanix ") + version;
-    e.titelEn = QStringLiteral(" Info Kurvanix ") + version;
-    e.hilfeThema = QStringLiteral("INFO");
-    e.fabrik = [] { return new Form14; };
+    // The window writes its caption with the version itself.
+    Fenstereintrag e = eintragVon<Form14>("Form14", "", "", "INFO");
+    e.titelDe = QStringLiteral(" Programminfo Kurvanix ") + shellZustand().versionsText;
+    e.titelEn = QStringLiteral(" Info Kurvanix ") + shellZustand().versionsText;
     return e;
 }
 

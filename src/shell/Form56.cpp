@@ -73,12 +73,7 @@ void Form56::uebernehmen()
 
 Fenstereintrag form56Eintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form56");
-    e.titelDe = QStringLiteral("Kurvanix - Startposition");
-    e.titelEn = QStringLiteral("Start Up Position");
-    e.fabrik = [] { return new Form56; };
-    return e;
+    return eintragVon<Form56>("Form56", "Kurvanix - Startposition", "Start Up Position");
 }
 
 } // namespace kx

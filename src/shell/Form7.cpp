@@ -233,11 +233,7 @@ void Form7::wiederherstellen()
 
 Fenstereintrag form7Eintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form7");
-    e.titelDe = QStringLiteral("Icons auswählen");
-    e.fabrik = [] { return new Form7; };
-    return e;
+    return eintragVon<Form7>("Form7", "Icons auswählen");
 }
 
 } // namespace kx

@@ -79,8 +79,8 @@ Form72::Form72(QWidget* parent) : QWidget(parent)
     text1_->installEventFilter(this);
 
     auto* winkel = steuerelement<QGroupBox>(this, "Frame1", 120, 480, 1680, 660, QStringLiteral("Winkel"));
-    option1_ = steuerelement<QRadioButton>(winkel, "Option1", 120, 270, 720, 285, QStringLiteral("Grad"));
-    option2_ = steuerelement<QRadioButton>(winkel, "Option2", 900, 270, 660, 285, QStringLiteral("rad"));
+    option1_ = steuerelement<QRadioButton>(winkel, "Option1", 120, 270, 810, 285, QStringLiteral("Grad"));
+    option2_ = steuerelement<QRadioButton>(winkel, "Option2", 960, 270, 660, 285, QStringLiteral("rad"));
     option1_->setChecked(true);
 
     auto* runden = steuerelement<QGroupBox>(this, "Frame2", 1920, 480, 2460, 660, QStringLiteral("Runden"));
@@ -209,13 +209,7 @@ void Form72::anordnen()
 
 Fenstereintrag form72Eintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form72");
-    e.titelDe = QStringLiteral("Notizen");
-    e.fokus = QStringLiteral("Text1");
-    e.hilfeThema = QStringLiteral("NOTIZEN");
-    e.fabrik = [] { return new Form72; };
-    return e;
+    return eintragVon<Form72>("Form72", "Notizen", "", "NOTIZEN", "Text1");
 }
 
 } // namespace kx

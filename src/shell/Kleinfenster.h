@@ -2,6 +2,8 @@
 // What the small windows of the shell share: controls placed in twips, the
 // place a window takes inside the main window when it is first shown, and
 // the message boxes (replaceable for tests).
+#include "shell/Fensterregister.h"
+
 #include <QMessageBox>
 #include <QPoint>
 #include <QSize>
@@ -29,6 +31,22 @@ T* steuerelement(QWidget* eltern, const char* name, int x, int y, int breite, in
 
 // Gives the window the interface font (8 pt) and a fixed inner size in twips.
 void kleinfensterEinrichten(QWidget* fenster, int breiteTwips, int hoeheTwips);
+
+// The registry entry of the window class T: name, captions, help topic and
+// the control focused on activation ("" for none).
+template <class T>
+Fenstereintrag eintragVon(const char* name, const char* titelDe, const char* titelEn = "", const char* thema = "",
+                          const char* fokus = "")
+{
+    Fenstereintrag e;
+    e.name = QString::fromUtf8(name);
+    e.titelDe = QString::fromUtf8(titelDe);
+    e.titelEn = QString::fromUtf8(titelEn);
+    e.hilfeThema = QString::fromUtf8(thema);
+    e.fokus = QString::fromUtf8(fokus);
+    e.fabrik = [] { return new T; };
+    return e;
+}
 
 // When the window is shown for the first time, its frame is moved to the
 // point ort returns: ort gets the size of the main window's area for child

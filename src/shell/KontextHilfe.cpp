@@ -88,13 +88,7 @@ bool Form64::themaZeigen(const QString& schluessel)
 
 Fenstereintrag form64Eintrag()
 {
-    Fenstereintrag e;
-    e.name = kName;
-    e.titelDe = QStringLiteral("Kurvanix Hilfe");
-    e.titelEn = QStringLiteral(" Kurvanix Help");
-    e.hilfeThema = QStringLiteral("HILFE");
-    e.fabrik = [] { return new Form64; };
-    return e;
+    return eintragVon<Form64>("Form64", "Kurvanix Hilfe", " Kurvanix Help", "HILFE");
 }
 
 } // namespace kx

@@ -58,21 +58,12 @@ land::land(QWidget* parent)
 
 Fenstereintrag form74Eintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form74");
-    e.titelDe = QStringLiteral("Spracheinstellungen");
-    e.titelEn = QStringLiteral("Languages");
-    e.fabrik = [] { return new Form74; };
-    return e;
+    return eintragVon<Form74>("Form74", "Spracheinstellungen", "Languages");
 }
 
 Fenstereintrag landEintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("land");
-    e.titelDe = QStringLiteral(" Sprachen  Languages");
-    e.fabrik = [] { return new land; };
-    return e;
+    return eintragVon<land>("land", " Sprachen  Languages");
 }
 
 } // namespace kx

@@ -160,12 +160,7 @@ void Form83::speichern()
 
 Fenstereintrag form83Eintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form83");
-    e.titelDe = QStringLiteral("HTML - Ansicht");
-    e.titelEn = QStringLiteral(" Browser");
-    e.fabrik = [] { return new Form83; };
-    return e;
+    return eintragVon<Form83>("Form83", "HTML - Ansicht", " Browser");
 }
 
 } // namespace kx

@@ -17,25 +17,25 @@ namespace kx {
 
 Willkommen::Willkommen(QWidget* parent) : QWidget(parent)
 {
-    kleinfensterEinrichten(this, 6000, 3735);
+    kleinfensterEinrichten(this, 6600, 3855);
     auto* bild = steuerelement<QLabel>(this, "Picture1", 120, 120, 1200, 1200);
     bild->setFrameShape(QFrame::StyledPanel);
     bild->setAlignment(Qt::AlignCenter);
     bild->setPixmap(iconBild(6).pixmap(twipsZuPixel(1000)));
 
     auto* label2 = steuerelement<QLabel>(
-        this, "Label2", 1440, 120, 4440, 1500,
+        this, "Label2", 1440, 120, 5040, 1500,
         QString::fromUtf8("Vielen Dank für Ihr Interesse an Kurvanix. Nun sind Sie von vielen Grafiken und "
                           "Berechnungen nur noch wenige Eingaben und Mausklicks entfernt. Ich hoffe, dass das "
                           "Programm neben der Abnahme monotoner Rechen- und Zeichenarbeit auch etwas Freude an der "
                           "Mathematik vermitteln kann."));
     auto* label3 = steuerelement<QLabel>(
-        this, "Label3", 1440, 1680, 4440, 660,
+        this, "Label3", 1440, 1680, 5040, 660,
         QString::fromUtf8("Dieses Fenster wird bei weiteren Aufrufen nicht mehr angezeigt. Handbuch und Tipps sind "
                           "auch unter \"Info\" abrufbar."));
-    auto* label4 = steuerelement<QLabel>(this, "Label4", 1440, 2400, 4440, 300,
+    auto* label4 = steuerelement<QLabel>(this, "Label4", 1440, 2400, 5040, 300,
                                          QString::fromUtf8("Tour und Tipps sind auch im Hauptmenü unter Info abrufbar."));
-    auto* label1 = steuerelement<QLabel>(this, "Label1", 1440, 2760, 4440, 300,
+    auto* label1 = steuerelement<QLabel>(this, "Label1", 1440, 2820, 5040, 300,
                                          QString::fromUtf8("Viel Erfolg und Spaß bei der Arbeit mit Kurvanix!"));
     for (QLabel* l : {label2, label3, label4})
         l->setWordWrap(true);
@@ -43,9 +43,9 @@ Willkommen::Willkommen(QWidget* parent) : QWidget(parent)
     fett.setBold(true);
     label1->setFont(fett);
 
-    commands_[1] = steuerelement<QPushButton>(this, "Command1", 1440, 3240, 1335, 375, QStringLiteral("Handbuch"));
-    commands_[2] = steuerelement<QPushButton>(this, "Command2", 2925, 3240, 1335, 375, QStringLiteral("Tipps"));
-    commands_[3] = steuerelement<QPushButton>(this, "Command3", 4545, 3240, 1335, 375,
+    commands_[1] = steuerelement<QPushButton>(this, "Command1", 1440, 3360, 1335, 375, QStringLiteral("Handbuch"));
+    commands_[2] = steuerelement<QPushButton>(this, "Command2", 2925, 3360, 1335, 375, QStringLiteral("Tipps"));
+    commands_[3] = steuerelement<QPushButton>(this, "Command3", 5145, 3360, 1335, 375,
                                               QString::fromUtf8("Schließen"));
     connect(commands_[1], &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("HTML/handbuch.htm")); });
     connect(commands_[2], &QPushButton::clicked, this, [] { menueProgrammStarten(QStringLiteral("sapio.exe")); });
@@ -64,11 +64,7 @@ QPushButton* Willkommen::command(int n) const
 
 Fenstereintrag willkommenEintrag()
 {
-    Fenstereintrag e;
-    e.name = QStringLiteral("Willkommen");
-    e.titelDe = QStringLiteral("Herzlich Willkommen!");
-    e.fabrik = [] { return new Willkommen; };
-    return e;
+    return eintragVon<Willkommen>("Willkommen", "Herzlich Willkommen!");
 }
 
 bool willkommenBeimErstenStart()
