@@ -144,6 +144,10 @@ TEST_F(HilfeTest, KnoepfeDesHilfefensters)
     KontextHilfe("NS");
     Form64* h = hilfe();
     ASSERT_NE(h, nullptr);
+    // Top 100 twips, its left edge 4500 twips left of the main window's right edge.
+    const QWidget* rahmen = Fensterregister::instanz().rahmen("Form64");
+    EXPECT_EQ(rahmen->pos(), QPoint(fenster_->mdiBereich()->viewport()->width() - twipsZuPixel(4500),
+                                    twipsZuPixel(100)));
     h->command(3)->click();
     h->command(5)->click();
     ASSERT_EQ(geoeffnet_.size(), 2);

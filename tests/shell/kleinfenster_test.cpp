@@ -90,6 +90,10 @@ TEST_F(KleinfensterTest, StartpositionSpeichern)
     auto* w = zeigen<Form56>("Form56");
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->option(3)->isChecked());
+    // Centred, 200 twips below the top.
+    const QWidget* rahmen = Fensterregister::instanz().rahmen("Form56");
+    EXPECT_NEAR(rahmen->x(), (fenster_->mdiBereich()->viewport()->width() - rahmen->width()) / 2, 1);
+    EXPECT_EQ(rahmen->y(), twipsZuPixel(200));
     w->option(2)->click();                  // "Vollbild"
     w->command(1)->click();                 // "&Übernehmen"
     const QList<QByteArray> z = profil();
