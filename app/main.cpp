@@ -3,6 +3,7 @@
 #include "shell/MDIForm1.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Willkommen.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -30,5 +31,6 @@ int main(int argc, char** argv)
     QObject::connect(&hauptfenster, &kx::MDIForm1::beendet, &app, &QApplication::quit);
     hauptfenster.Programmstart();
     hauptfenster.show();
+    kx::willkommenBeimErstenStart();
     return app.exec();
 }

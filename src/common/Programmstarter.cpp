@@ -73,4 +73,11 @@ bool dateiOeffnen(const QString& pfad)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(fi.absoluteFilePath()));
 }
 
+bool adresseOeffnen(const QUrl& adresse)
+{
+    if (!adresse.isValid() || adresse.isEmpty())
+        return false;
+    return QDesktopServices::openUrl(adresse);
+}
+
 } // namespace kx

@@ -2,6 +2,7 @@
 // Starting sibling programs and opening files with the default program.
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace kx {
 
@@ -14,5 +15,8 @@ QString programmFinden(const QString& name);
 bool programmStarten(const QString& name, const QStringList& argumente = {});
 // Opens a file with the system's default program (the browser for HTML).
 bool dateiOeffnen(const QString& pfad);
+// Opens an address (a "mailto:" address, a web address) with the program
+// the system has for it.
+bool adresseOeffnen(const QUrl& adresse);
 
 } // namespace kx

@@ -2,6 +2,7 @@
 #include "shell/Rueckfrage.h"
 
 #include "shell/Fensterregister.h"
+#include "shell/Textdruck.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -125,7 +126,7 @@ void TexTextForm::drucken()
     int seiten = 0;
     if (!QPrinterInfo::availablePrinters().isEmpty()) {
         QPrinter drucker(QPrinter::HighResolution);
-        seiten = texTextDrucken(drucker, text2_->toPlainText());
+        seiten = textDrucken(drucker, text2_->toPlainText());
     }
     if (seiten == 0)
         warnen(this, titel, QStringLiteral("Der Text konnte nicht gedruckt werden."));
@@ -157,60 +158,6 @@ TexTextForm* texTextZeigen(const QString& text)
     form->text2()->setPlainText(text);
     reg.zeigen(fensterName);
     return form;
-}
-
-QList<QStringList> texDruckseiten(const QString& text, const QFont& schrift, QPaintDevice* geraet, QSizeF seite)
-{
-    const QFontMetricsF masse(schrift, geraet);
-    const double zeilenhoehe = masse.lineSpacing();
-    const int jeSeite = std::max(1, int(seite.height() / zeilenhoehe));
-
-    QStringList zeilen;
-    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
-    for (const QString& quelle : text.split(zeilenende)) {
-        if (quelle.isEmpty()) {
-            zeilen << QString();
-            continue;
-        }
-        QTextLayout satz(quelle, schrift, geraet);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        satz.setTextOption(option);
-        satz.beginLayout();
-        for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
-            z.setLineWidth(seite.width());
-            zeilen << quelle.mid(z.textStart(), z.textLength());
-        }
-        satz.endLayout();
-    }
-
-    QList<QStringList> seiten;
-    for (qsizetype i = 0; i < zeilen.size(); i += jeSeite)
-        seiten << zeilen.mid(i, jeSeite);
-    if (seiten.isEmpty())
-        seiten << QStringList();
-    return seiten;
-}
-
-int texTextDrucken(QPagedPaintDevice& geraet, const QString& text)
-{
-    QPainter maler;
-    if (!maler.begin(&geraet))
-        return 0;
-    const QSizeF seite(geraet.width(), geraet.height());
-    const QFont schrift = maler.font();
-    const QList<QStringList> seiten = texDruckseiten(text, schrift, &geraet, seite);
-    const QFontMetricsF masse(schrift, &geraet);
-    for (qsizetype s = 0; s < seiten.size(); ++s) {
-        if (s > 0 && !geraet.newPage())
-            return 0;
-        double y = masse.ascent();
-        for (const QString& zeile : seiten[s]) {
-            maler.drawText(QPointF(0, y), zeile);
-            y += masse.lineSpacing();
-        }
-    }
-    return maler.end() ? int(seiten.size()) : 0;
 }
 
 } // namespace kx

@@ -60,16 +60,5 @@ Fenstereintrag texTextFormEintrag();
 // entry for it.
 TexTextForm* texTextZeigen(const QString& text);
 
-// The printed lines of a text, page by page: every line of the text (lines
-// end at CR LF, LF or CR) in the font on the device, broken where it is wider
-// than the page, as many lines on a page as fit its height (at least one).
-QList<QStringList> texDruckseiten(const QString& text, const QFont& schrift, QPaintDevice* geraet,
-                                  QSizeF seite);
-
-// Prints the text on the device in the device's current font, from the top
-// left corner of the printable area, on as many pages as it needs, and ends
-// the job. The number of pages printed; 0 when the device cannot be painted
-// on (no printer, an unwritable file).
-int texTextDrucken(QPagedPaintDevice& geraet, const QString& text);
 
 } // namespace kx

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace kx {
 
@@ -28,6 +30,13 @@ bool oeffnen(const QString& pfad)
     if (const auto& o = oeffnerSpeicher())
         return o(pfad);
     return dateiOeffnen(pfad);
+}
+
+bool adresseAufrufen(const QUrl& adresse)
+{
+    if (const auto& o = oeffnerSpeicher())
+        return o(adresse.toString());
+    return adresseOeffnen(adresse);
 }
 
 bool ausfuehrbar(const QString& pfad)
@@ -114,6 +123,20 @@ bool seiteOeffnen(const QString& relativerPfad)
 bool webseiteOeffnen(const QString& seite)
 {
     return seiteOeffnen(QStringLiteral("online/") + seite);
+}
+
+bool dokumentOeffnen(const QString& pfad)
+{
+    return oeffnen(pfad);
+}
+
+bool mailSchreiben(const QString& betreff)
+{
+    QUrl adresse(QStringLiteral("mailto:"));
+    QUrlQuery anfrage;
+    anfrage.addQueryItem(QStringLiteral("subject"), betreff);
+    adresse.setQuery(anfrage);
+    return adresseAufrufen(adresse);
 }
 
 void setzeSeitenOeffner(std::function<bool(const QString&)> oeffner)

@@ -35,8 +35,15 @@ bool seiteOeffnen(const QString& relativerPfad);
 // A page of the product's web site: the page of that name in "online/".
 bool webseiteOeffnen(const QString& seite);
 
-// How a page reaches the default program; tests put a recorder here.
-// An empty function restores the default (dateiOeffnen).
+// Opens a file with the system's default program (as the shipped pages).
+bool dokumentOeffnen(const QString& pfad);
+// Opens a new mail with that subject and no recipient in the user's mail
+// program.
+bool mailSchreiben(const QString& betreff);
+
+// How a page (its path) or a new mail (its "mailto:" address) reaches the
+// system; tests put a recorder here. An empty function restores the default
+// (dateiOeffnen, adresseOeffnen).
 void setzeSeitenOeffner(std::function<bool(const QString& pfad)> oeffner);
 
 // Runs the action of a menu row (windows, programs, pages, help).

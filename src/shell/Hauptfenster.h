@@ -16,8 +16,8 @@ void quickInfo(const QString& text);
 QString quickInfoText();
 
 // Shows the context help for a topic key (the menu "&Hilfe" passes the
-// current hilfeThema). Until the help window installs its own handler, this
-// shows the help window "Form64" from the window registry.
+// current hilfeThema): the help window "Form64" with the topic's text
+// (KontextHilfe). Tests may put a recorder in its place.
 void kontextHilfe(const QString& thema);
 void setzeKontextHilfe(std::function<void(const QString& thema)> handler);
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QToolButton>
 
 #include <cmath>
 #include <functional>
@@ -290,6 +291,21 @@ QIcon iconBild(int nummer)
     malen(p, nummer);
     p.end();
     return QIcon(bild);
+}
+
+void iconKnopfGestalten(QToolButton* knopf, int nummer, int seite)
+{
+    knopf->resize(seite, seite);
+    if (nummer == 17) {
+        knopf->setText(QStringLiteral("f(x)"));
+        QFont f = knopf->font();
+        f.setBold(true);
+        f.setItalic(true);
+        knopf->setFont(f);
+    } else {
+        knopf->setIcon(iconBild(nummer));
+        knopf->setIconSize(QSize(seite - 8, seite - 8));
+    }
 }
 
 } // namespace kx

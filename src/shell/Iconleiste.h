@@ -4,6 +4,8 @@
 #include <QString>
 #include <span>
 
+class QToolButton;
+
 namespace kx {
 
 enum class Iconaktion {
@@ -34,5 +36,8 @@ QString iconTooltip(int nummer, int tooltipsAn, const QString& sprache);
 
 // The picture of a button (button 17 shows the text "f(x)" instead).
 QIcon iconBild(int nummer);
+// Dresses a button as icon button nummer, seite pixels square: its picture,
+// or for button 17 the text "f(x)" in bold italic type.
+void iconKnopfGestalten(QToolButton* knopf, int nummer, int seite);
 
 } // namespace kx

@@ -7,6 +7,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Iconleiste.h"
+#include "shell/KontextHilfe.h"
 #include "shell/Profil.h"
 #include "shell/ShellZustand.h"
 
@@ -164,7 +165,7 @@ void kontextHilfe(const QString& thema)
         h(thema);
         return;
     }
-    Fensterregister::instanz().zeigen(QStringLiteral("Form64"));
+    KontextHilfe(thema);
 }
 
 void setzeKontextHilfe(std::function<void(const QString&)> handler)
@@ -246,17 +247,8 @@ MDIForm1::MDIForm1(QWidget* parent) : QMainWindow(parent)
         b->setObjectName(QStringLiteral("SSCommand%1").arg(k.nummer));
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(true);
-        b->setGeometry(0, oben, knopf, knopf);
-        if (k.nummer == 17) {
-            b->setText(QStringLiteral("f(x)"));
-            QFont f = b->font();
-            f.setBold(true);
-            f.setItalic(true);
-            b->setFont(f);
-        } else {
-            b->setIcon(iconBild(k.nummer));
-            b->setIconSize(QSize(knopf - 8, knopf - 8));
-        }
+        b->move(0, oben);
+        iconKnopfGestalten(b, k.nummer, knopf);
         b->setAccessibleName(QString::fromUtf8(k.editorText));
         b->installEventFilter(this);
         const int nummer = k.nummer;

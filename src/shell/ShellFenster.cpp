@@ -1,6 +1,14 @@
 #include "shell/ShellFenster.h"
 
 #include "shell/Fensterregister.h"
+#include "shell/Form14.h"
+#include "shell/Form56.h"
+#include "shell/Form7.h"
+#include "shell/Form72.h"
+#include "shell/KontextHilfe.h"
+#include "shell/Sprachwahl.h"
+#include "shell/Textseite.h"
+#include "shell/Willkommen.h"
 #include "shell/ShellZustand.h"
 
 namespace kx {
@@ -15,8 +23,8 @@ struct Fensterzeile {
     const char* thema;    // help topic key
 };
 
-// Every window that a menu entry or an icon button of the main window opens,
-// plus the help window. Until a subsystem enters its own window, the name
+// Every window that a menu entry or an icon button of the main window opens
+// and that another subsystem builds. Until a subsystem enters its own window, the name
 // opens an empty child window with the window's caption.
 constexpr Fensterzeile fenster[] = {
     // Setup
@@ -24,12 +32,8 @@ constexpr Fensterzeile fenster[] = {
     {"frmScrollBars", "Farben", "", "", "FARBE"},
     {"Form70", "Blatt- und Fenstergröße / Verschiebung und Zoom", "", "", "BLATT"},
     {"Form32", "Raster", "", "", ""},
-    {"Form7", "Icons auswählen", "", "", ""},
     {"Form2", "Skalierung", "", "", ""},
     {"nutzerprof", "Nutzerprofile erstellen", "", "Text4", ""},
-    {"Form56", "Kurvanix - Startposition", "Start Up Position", "", ""},
-    {"Form83", "HTML - Ansicht", " Browser", "", ""},
-    {"land", " Sprachen  Languages", "", "", ""},
     // Funktion
     {"Form1", "linear", "", "Text6", "LINEAR"},
     {"Form36", "quadratisch", "", "Text6", "QUADRAT"},
@@ -54,7 +58,6 @@ constexpr Fensterzeile fenster[] = {
     {"Form54", "ggT/kgV", "", "", "GGT"},
     {"Einheit", " Einheiten", "", "", ""},
     {"Form67", "Zeichnen", "", "", "ZEICHNEN"},
-    {"Form72", "Notizen", "", "Text1", "NOTIZEN"},
     {"Form69", "Lösen von Aufgaben", "", "", "AUFGABEN"},
     {"Form61", "Seite gestalten", "", "", "SEITE"},
     {"TexEdit", "Formeleditor für TEX und MathML", "", "Combo3", ""},
@@ -90,7 +93,6 @@ constexpr Fensterzeile fenster[] = {
     {"AnimaInt", "Integral", "", "", ""},
     // Info and help
     {"struk", "Strukturschema ", "", "", ""},
-    {"Form64", "Kurvanix Hilfe", " Kurvanix Help", "", "HILFE"},
     // Icon bar
     {"Form48", "Bibliothek", "", "", ""},
     {"Speichneu", "Speichern", "", "", "SPEICHERN"},
@@ -112,14 +114,11 @@ void shellFensterEintragen()
         e.hilfeThema = QString::fromUtf8(f.thema);
         reg.eintragen(e);
     }
-    // The program information names the version in its caption.
-    const QString version = shellZustand().versionsText;
-    Fenstereintrag info;
-    info.name = QStringLiteral("Form14");
-    info.titelDe = QStringLiteral(" Programminfo Kurvanix ") + version;
-    info.titelEn = QStringLiteral(" Info Kurvanix ") + version;
-    info.hilfeThema = QStringLiteral("INFO");
-    reg.eintragen(info);
+    // The shell's own windows.
+    for (const Fenstereintrag& e : {form7Eintrag(), form14Eintrag(), form56Eintrag(), form64Eintrag(),
+                                    form72Eintrag(), form74Eintrag(), form83Eintrag(), landEintrag(),
+                                    willkommenEintrag()})
+        reg.eintragen(e);
 }
 
 } // namespace kx

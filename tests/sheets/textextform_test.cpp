@@ -1,4 +1,5 @@
 #include "sheets/TexTextForm.h"
+#include "shell/Textdruck.h"
 
 #include "shell/Fensterregister.h"
 
@@ -217,7 +218,7 @@ TEST(TexTextForm, DruckseitenVerlierenNichtsUndPassenAufDieSeite)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.name);
-        const QList<QStringList> seiten = kx::texDruckseiten(fall.text, schrift, &geraet, seite);
+        const QList<QStringList> seiten = kx::textDruckseiten(fall.text, schrift, &geraet, seite);
         ASSERT_FALSE(seiten.isEmpty());
         QString zusammen;
         qsizetype zeilen = 0;
@@ -247,19 +248,19 @@ TEST(TexTextForm, DruckenAufEinGeraet)
     {
         const QString pfad = ordner.filePath("kurz.pdf");
         QPdfWriter pdf(pfad);
-        EXPECT_EQ(kx::texTextDrucken(pdf, texBeispiel), 1);
+        EXPECT_EQ(kx::textDrucken(pdf, texBeispiel), 1);
         EXPECT_EQ(pdfSeiten(pfad), 1);
     }
     {
         const QString pfad = ordner.filePath("lang.pdf");
         QPdfWriter pdf(pfad);
-        const int seiten = kx::texTextDrucken(pdf, QStringLiteral("\\put(1,1){\\line(1,0){10}}\r\n").repeated(400));
+        const int seiten = kx::textDrucken(pdf, QStringLiteral("\\put(1,1){\\line(1,0){10}}\r\n").repeated(400));
         EXPECT_GT(seiten, 1);
         EXPECT_EQ(pdfSeiten(pfad), seiten);
     }
     {
         // A device that cannot be painted on is reported, not printed.
         QPdfWriter pdf(ordner.filePath("fehlt/nicht/da.pdf"));
-        EXPECT_EQ(kx::texTextDrucken(pdf, texBeispiel), 0);
+        EXPECT_EQ(kx::textDrucken(pdf, texBeispiel), 0);
     }
 }

@@ -19,6 +19,7 @@
 
 using namespace kx;
 using kxtest::HauptfensterTest;
+using kxtest::Stubordner;
 
 namespace {
 
@@ -365,54 +366,6 @@ TEST_F(HauptfensterTest, IconTooltipsNachSpracheUndSchalter)
 }
 
 // ---- programs and pages ----
-
-class Stubordner {
-public:
-    explicit Stubordner(const QStringList& programme) : alterPfad_(qgetenv("PATH"))
-    {
-        log_ = dir_.filePath("aufrufe.log");
-        for (const QString& p : programme)
-            stubSchreiben(dir_.filePath(p), p);
-        qputenv("PATH", dir_.path().toLocal8Bit());
-        qputenv("KX_STUBLOG", log_.toLocal8Bit());
-    }
-    ~Stubordner()
-    {
-        qputenv("PATH", alterPfad_);
-        qunsetenv("KX_STUBLOG");
-    }
-    // A script that records its name, its arguments and its working folder.
-    static void stubSchreiben(const QString& pfad, const QString& name)
-    {
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho \"" + name.toUtf8() + "|$*|$(pwd)\" >> \"$KX_STUBLOG\"\n");
-        f.close();
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
-    }
-    // The next recorded call; waits for the started program to write it.
-    QString naechsterAufruf()
-    {
-        QDeadlineTimer frist(10000);
-        while (!frist.hasExpired()) {
-            QFile f(log_);
-            if (f.open(QIODevice::ReadOnly)) {
-                const QStringList zeilen = QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
-                if (zeilen.size() > gelesen_)
-                    return zeilen[gelesen_++];
-            }
-            QThread::msleep(20);
-        }
-        return QString();
-    }
-    bool logVorhanden() const { return QFileInfo::exists(log_); }
-
-private:
-    QTemporaryDir dir_;
-    QString log_;
-    QByteArray alterPfad_;
-    int gelesen_ = 0;
-};
 
 TEST_F(HauptfensterTest, ProgrammeWerdenGestartetWennVorhanden)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Small helpers the windows of the term language share: twips, following
-// activation, and adding an entry to an input combo box.
+// activation (from the shell), and adding an entry to an input combo box.
+#include "shell/Kleinfenster.h"
+
 #include <QString>
 #include <functional>
 
@@ -22,10 +24,5 @@ void kombiEintragAnhaengen(QComboBox* kombi, const QString& eintrag);
 // A typed "*" goes into the line as the raised dot "·" (cp1252 183), which
 // the evaluators read as "*". True when the key was that "*".
 bool malpunktEinsetzen(QKeyEvent* taste, QLineEdit* zeile);
-
-// Calls the handler with true when the window becomes the active window and
-// with false when it stops being it: through its frame inside the main
-// window's MDI area, or its own activation when it is a top-level window.
-void aktivierungVerfolgen(QWidget* fenster, std::function<void(bool aktiv)> handler);
 
 } // namespace kx

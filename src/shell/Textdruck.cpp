@@ -1,0 +1,70 @@
+#include "shell/Textdruck.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace kx {
+
+QList<QStringList> textDruckseiten(const QString& text, const QFont& schrift, QPaintDevice* geraet, QSizeF seite)
+{
+    const QFontMetricsF masse(schrift, geraet);
+    const double zeilenhoehe = masse.lineSpacing();
+    const int jeSeite = std::max(1, int(seite.height() / zeilenhoehe));
+
+    QStringList zeilen;
+    static const QRegularExpression zeilenende(QStringLiteral("\r\n|\n|\r"));
+    for (const QString& quelle : text.split(zeilenende)) {
+        if (quelle.isEmpty()) {
+            zeilen << QString();
+            continue;
+        }
+        QTextLayout satz(quelle, schrift, geraet);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        satz.setTextOption(option);
+        satz.beginLayout();
+        for (QTextLine z = satz.createLine(); z.isValid(); z = satz.createLine()) {
+            z.setLineWidth(seite.width());
+            zeilen << quelle.mid(z.textStart(), z.textLength());
+        }
+        satz.endLayout();
+    }
+
+    QList<QStringList> seiten;
+    for (qsizetype i = 0; i < zeilen.size(); i += jeSeite)
+        seiten << zeilen.mid(i, jeSeite);
+    if (seiten.isEmpty())
+        seiten << QStringList();
+    return seiten;
+}
+
+int textDrucken(QPagedPaintDevice& geraet, const QString& text, const QFont* schrift)
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return 0;
+    const QSizeF seite(geraet.width(), geraet.height());
+    if (schrift)
+        maler.setFont(*schrift);
+    const QFont font = maler.font();
+    const QList<QStringList> seiten = textDruckseiten(text, font, &geraet, seite);
+    const QFontMetricsF masse(font, &geraet);
+    for (qsizetype s = 0; s < seiten.size(); ++s) {
+        if (s > 0 && !geraet.newPage())
+            return 0;
+        double y = masse.ascent();
+        for (const QString& zeile : seiten[s]) {
+            maler.drawText(QPointF(0, y), zeile);
+            y += masse.lineSpacing();
+        }
+    }
+    return maler.end() ? int(seiten.size()) : 0;
+}
+
+} // namespace kx

@@ -1,0 +1,166 @@
+#include "shell/Textseite.h"
+
+#include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Profil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+
+namespace kx {
+
+namespace {
+
+// A line of the text as page text: markup characters escaped first, then
+// every blank kept as a fixed space.
+QString alsSeitentext(QString zeile)
+{
+    zeile.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    zeile.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    zeile.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    zeile.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
+    return zeile;
+}
+
+bool istStandard(const Profilwert& einstellung)
+{
+    const QString t = einstellung.text().trimmed();
+    return t.isEmpty() || t == QLatin1String("Standard");
+}
+
+// The browser program a setting names: a path to an executable file, or a
+// program name found on PATH. Empty when there is none.
+QString browserProgramm(const QString& einstellung)
+{
+    const QString e = einstellung.trimmed();
+    if (e.contains(QLatin1Char('/')) || e.contains(QLatin1Char('\\'))) {
+        const QFileInfo fi(QDir(arbeitsordner()).absoluteFilePath(QDir::fromNativeSeparators(e)));
+        return fi.isFile() && fi.isExecutable() ? fi.absoluteFilePath() : QString();
+    }
+    return QStandardPaths::findExecutable(e);
+}
+
+} // namespace
+
+std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hintergrund)
+{
+    std::vector<std::string> z = {
+        "<HTML>",
+        "<HEAD>",
+        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">",
+        "</HEAD>",
+        "<BODY BGCOLOR = \"" + toCp1252(hintergrund.hex()) + "\">",
+    };
+    QString rest = text;
+    rest.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    QStringList zeilen = rest.split(QLatin1Char('\n'));
+    // A text that ends with a line break has no further line after it.
+    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
+        zeilen.removeLast();
+    int n = 0;
+    for (const QString& zeile : zeilen) {
+        if (++n > textseiteZeilenMax)
+            break;
+        if (zeile.startsWith(QLatin1String("--")))
+            z.push_back("<HR><BR>");
+        else
+            z.push_back("<TT>" + toCp1252(alsSeitentext(zeile)) + "</TT><BR>");
+    }
+    z.push_back("</BODY>");
+    z.push_back("");
+    return z;
+}
+
+bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
+{
+    const Profilwert& einstellung = shellZustand().browserEinstellung;
+    if (istStandard(einstellung))
+        return dokumentOeffnen(pfad);
+    const QString programm = browserProgramm(einstellung.text());
+    if (programm.isEmpty() || !QProcess::startDetached(programm, {pfad}, arbeitsordner())) {
+        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser nicht gefunden"),
+                     QStringLiteral("Der Browser '") + einstellung.text()
+                         + QString::fromUtf8("' wurde nicht gefunden. Bitte überprüfen Sie die Einstellungen unter "
+                                             "Setup/Browser."));
+        return false;
+    }
+    return true;
+}
+
+bool TextAlsHtmlZeigen(const QString& text, QWidget* eltern)
+{
+    const QString pfad = imArbeitsordner(QString::fromLatin1(textseiteName));
+    QString grund;
+    if (!writeLines(pfad, textseiteZeilen(text, shellZustand().farbeHtmlHintergrund), &grund)) {
+        const bool en = englischGewaehlt();
+        QString t = en ? QStringLiteral("The page could not be written:")
+                       : QStringLiteral("Die Seite konnte nicht geschrieben werden:");
+        t += QLatin1Char('\n') + QDir::toNativeSeparators(pfad);
+        if (!grund.isEmpty())
+            t += QLatin1Char('\n') + grund;
+        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"), t);
+        return false;
+    }
+    return seiteImBrowserZeigen(pfad, eltern);
+}
+
+// ---- Form83 ----
+
+Form83::Form83(QWidget* parent) : QWidget(parent)
+{
+    kleinfensterEinrichten(this, 4800, 2775);
+    const bool en = englischGewaehlt();
+    auto* label1 = steuerelement<QLabel>(this, "Label1", 120, 120, 4560, 480);
+    label1->setWordWrap(true);
+    label1->setText(en ? QStringLiteral("Select a Browser for HTML-Text and SVG-Graphics.")
+                       : QString::fromUtf8("Wählen Sie, mit welchem Programm Text und Grafik in HTML angezeigt "
+                                           "werden sollen."));
+    auto* rahmen = steuerelement<QGroupBox>(this, "Frame1", 120, 660, 4560, 1395);
+    option1_ = steuerelement<QRadioButton>(rahmen, "Option1", 120, 180, 4320, 285,
+                                           QStringLiteral("Standard - Browser"));
+    option2_ = steuerelement<QRadioButton>(rahmen, "Option2", 120, 510, 4320, 285,
+                                           en ? QStringLiteral("User Defined") : QStringLiteral("benutzerdefiniert"));
+    text1_ = steuerelement<QLineEdit>(rahmen, "Text1", 120, 870, 4320, 315);
+    auto* speichernKnopf = steuerelement<QPushButton>(this, "Command1", 120, 2220, 1455, 375,
+                                                      en ? QStringLiteral("&Save") : QStringLiteral("S&peichern"));
+    auto* schliessen = steuerelement<QPushButton>(this, "Command2", 3225, 2220, 1455, 375,
+                                                  en ? QStringLiteral("&Exit") : QString::fromUtf8("&Schließen"));
+    connect(speichernKnopf, &QPushButton::clicked, this, &Form83::speichern);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+
+    const Profilwert& e = shellZustand().browserEinstellung;
+    if (e.istText() && e.text() == QLatin1String("Standard")) {
+        option1_->setChecked(true);
+    } else {
+        option2_->setChecked(true);
+        text1_->setText(e.text());
+    }
+    obenMittigPlatzieren(this, 100);
+}
+
+void Form83::speichern()
+{
+    ShellZustand& z = shellZustand();
+    if (option1_->isChecked())
+        z.browserEinstellung = Profilwert(QStringLiteral("Standard"));
+    else if (option2_->isChecked())
+        z.browserEinstellung = Profilwert::ausText(text1_->text());
+    profilSpeichern(this);
+}
+
+Fenstereintrag form83Eintrag()
+{
+    return eintragVon<Form83>("Form83", "HTML - Ansicht", " Browser");
+}
+
+} // namespace kx
