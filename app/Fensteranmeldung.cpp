@@ -2,6 +2,7 @@
 
 #include "analysis/AnalyseFenster.h"
 #include "complex/KomplexFenster.h"
+#include "curves/KurvenFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
@@ -14,6 +15,7 @@ void alleFensterEintragen()
     termFensterEintragen();
     blattFensterEintragen();
     analyseFensterEintragen();
+    kurvenFensterEintragen();
     komplexFensterEintragen();
 }
 

@@ -1,0 +1,9 @@
+#include "curves/KurvenFenster.h"
+
+namespace kx {
+
+void kurvenFensterEintragen()
+{
+}
+
+} // namespace kx
