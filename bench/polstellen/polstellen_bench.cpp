@@ -1,0 +1,119 @@
+// What the pole records cost on a redraw: a sheet with a coordinate system and
+// 10 "POL" records of tan(x) on [-8, 8] is replayed onto an image canvas (each
+// record searches again), against evaluating the prepared tan(x) at as many
+// points as the ten searches evaluate, one mode-1 call per point. The summary
+// gives the ratio redraw / bare evaluation; 1.5 or less is the aim.
+#include "analysis/AnalyseFenster.h"
+#include "analysis/Polstellen.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Piepser.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <benchmark/benchmark.h>
+#include "bestzeiten.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kRecords = 10;
+kx::BildCanvas* canvas = nullptr;
+long long punkte = 0;  // points evaluated by the ten searches
+
+void blattAufbauen()
+{
+    using namespace kx;
+    blattZustandZuruecksetzen();
+    ShellZustand& sh = shellZustand();
+    sh.rasterArt = 2;
+    sh.farbeRaster = Farbe{200, 200, 255};
+    sh.farbeKoordinatensystem = Farbe{0, 0, 0};
+    sh.farbeHintergrund = Farbe{255, 255, 255};
+    renderZustand().ziele.anmelden(1, canvas);
+
+    BlattObjekte& t = blattZustand().blattObjekte;
+    t.setzeAnzahl(1, 1 + kRecords);
+    t.setzen(1, 1, 2, Zelle("KS"));
+    for (int f : {4, 9})
+        t.setzen(1, 1, f, Zelle(1));
+    for (int f : {5, 6, 7, 8})
+        t.setzen(1, 1, f, Zelle(0));
+    for (int i = 0; i < kRecords; ++i) {
+        const int k = i + 2;
+        t.setzen(1, k, 2, Zelle("POL"));
+        t.setzen(1, k, 3, Zelle("tan(x)"));
+        t.setzen(1, k, 4, Zelle(1));
+        for (int f : {5, 6, 10, 11})
+            t.setzen(1, k, f, Zelle(0));
+        t.setzen(1, k, 7, Zelle(-8));
+        t.setzen(1, k, 8, Zelle(8));
+        t.setzen(1, k, 9, Zelle(1));
+        t.setzen(1, k, 15, Zelle(200));
+        t.setzen(1, k, 16, Zelle(0));
+        t.setzen(1, k, 17, Zelle(0));
+    }
+}
+
+void Neuzeichnen(benchmark::State& state)
+{
+    blattAufbauen();
+    for (auto _ : state) {
+        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+        benchmark::DoNotOptimize(canvas->bild().constBits());
+    }
+}
+BENCHMARK(Neuzeichnen)->Unit(benchmark::kMicrosecond);
+
+void Auswertung(benchmark::State& state)
+{
+    std::string term = "tan(x)";
+    double x = -1000;
+    kx::TermAuswerten(term, x, kx::Vorbereiten);
+    std::string leer;
+    const double schritt = 16.0 / double(punkte);
+    for (auto _ : state) {
+        for (long long i = 0; i < punkte; ++i) {
+            x = -8 + schritt * double(i);
+            const double v = kx::TermAuswerten(leer, x, kx::Auswerten);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+}
+BENCHMARK(Auswertung)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kx::BildCanvas bild;
+    canvas = &bild;
+    kx::setzePiepser([] {});
+    kx::analyseFensterEintragen();
+
+    std::string term = "tan(x)";
+    punkte = kRecords * kx::PolstellenSuche(term, 1, 0, 0, -8, 8, 0, 0, 0, 0, 0, 0, 1).auswertungen;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    kxbench::Bestzeiten sammler;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    benchmark::Shutdown();
+
+    const double n = sammler.zeit("Neuzeichnen"), a = sammler.zeit("Auswertung");
+    if (!std::isnan(n) && !std::isnan(a))
+        std::printf("\n%lld points; redraw %.1f us, bare evaluation %.1f us, ratio %.2f (aim: 1.5 or less)\n",
+                    punkte, n, a, n / a);
+    return 0;
+}
