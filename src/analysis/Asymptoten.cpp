@@ -81,25 +81,30 @@ void linieZeichnen(double m, double b, double E, double R, double X0, double Y0,
     }
     if (ziel == ziel::svg) {
         asymptoteSchneiden(x1, y1, x2, y2, ex, ey);
-        RenderZustand& rz = renderZustand();
-        const double S = rz.svgMassstab;
-        auto zahl = [](double v) { return exportZahl(v, "#000.00"); };
-        const Objektkommentare k = objektKommentare("ASYM");
-        Textsenke& svg = rz.svgPuffer;
-        svg.zeile(k.svgBeginn);
-        svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
-                  "; fill:none; stroke-width:" + svgText(shellZustand().strichstaerkeAsymptote) +
-                  "; stroke-linecap:round\">");
-        svg.zeile("<polyline points = \"");
-        svg.zeile(zahl(svgX(x1, ex, S)) + ", " + zahl(svgY(y1, ey, S)) + ", " + zahl(svgX(x2, ex, S)) + ", " +
-                  zahl(svgY(y2, ey, S)));
-        svg.zeile("\"/>");
-        svg.zeile("</g>");
-        svg.zeile(k.svgEnde);
+        svgLinienblock("ASYM", farbe, shellZustand().strichstaerkeAsymptote, x1, y1, x2, y2, ex, ey);
     }
 }
 
 } // namespace
+
+void svgLinienblock(const char* art, const QColor& farbe, const QString& strichstaerke, double x1, double y1,
+                    double x2, double y2, int ex, int ey)
+{
+    RenderZustand& rz = renderZustand();
+    const double S = rz.svgMassstab;
+    auto zahl = [](double v) { return exportZahl(v, "#000.00"); };
+    const Objektkommentare k = objektKommentare(art);
+    Textsenke& svg = rz.svgPuffer;
+    svg.zeile(k.svgBeginn);
+    svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
+              "; fill:none; stroke-width:" + svgText(strichstaerke) + "; stroke-linecap:round\">");
+    svg.zeile("<polyline points = \"");
+    svg.zeile(zahl(svgX(x1, ex, S)) + ", " + zahl(svgY(y1, ey, S)) + ", " + zahl(svgX(x2, ex, S)) + ", " +
+              zahl(svgY(y2, ey, S)));
+    svg.zeile("\"/>");
+    svg.zeile("</g>");
+    svg.zeile(k.svgEnde);
+}
 
 void asymptoteSchneiden(double& x1, double& y1, double& x2, double& y2, int ex, int ey)
 {

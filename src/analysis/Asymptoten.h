@@ -4,6 +4,7 @@
 // redraw of a sheet repeats it.
 #include "render/Zeichenziel.h"
 
+#include <QColor>
 #include <QString>
 #include <string>
 
@@ -23,6 +24,13 @@ QString AsymptotenTest(std::string& term, double E, double R, double X0, double 
 
 // The renderer of "ASYM" records.
 void asymptoteWiedergeben(const Wiedergabe& w);
+
+// Appends the SVG block of one straight line between two sheet pixels to
+// svgPuffer: the begin comment of the kind ("ASYM" or "POL"), a group with
+// the colour and stroke width, the two ends ("#000.00" with a point), the
+// end comment.
+void svgLinienblock(const char* art, const QColor& farbe, const QString& strichstaerke, double x1, double y1,
+                    double x2, double y2, int ex, int ey);
 
 // Cuts a line between two sheet pixels at the frame's top and bottom edge
 // (30 - 30·ey and 450 + 30·ey), as the printer and SVG lines are cut: a line

@@ -1,7 +1,6 @@
 #include "analysis/Form27.h"
 
 #include "analysis/Asymptoten.h"
-#include "common/Cp1252.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
@@ -57,22 +56,15 @@ void Form27::berechnen()
     if (blattOffen) {
         for (int s : blaetter) {
             Sanduhr sanduhr;
-            const int k = BlattObjektAnhaengen(s, Objektart::ASYM);
+            const int k = werkzeugObjektAnhaengen(s, Objektart::ASYM, term, farbe);
             if (k == 0)
                 continue;
             const Blattansicht& a = z.ansicht;
             BlattObjekte& t = z.blattObjekte;
-            t.setzen(s, k, 3, Zelle(fromCp1252(term)));
-            t.setzen(s, k, 4, Zelle(a.blattEinheit[s]));
-            t.setzen(s, k, 5, Zelle(a.blattVerschiebungX[s]));
-            t.setzen(s, k, 6, Zelle(a.blattVerschiebungY[s]));
             t.setzen(s, k, 7, Zelle(s));
             t.setzen(s, k, 8, Zelle(a.blattErweiterungX[s]));
             t.setzen(s, k, 9, Zelle(a.blattErweiterungY[s]));
             t.setzen(s, k, 10, Zelle(a.blattStreckungY[s]));
-            t.setzen(s, k, 15, Zelle(farbe.r));
-            t.setzen(s, k, 16, Zelle(farbe.g));
-            t.setzen(s, k, 17, Zelle(farbe.b));
             std::string kopie = term;
             const Blattsicht v = blattsicht(s);
             ergebnis_ = AsymptotenTest(kopie, v.E, a.blattStreckungY[s], v.X0, v.Y0, a.blattErweiterungX[s],

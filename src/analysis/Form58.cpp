@@ -4,7 +4,6 @@
 #include "analysis/Polstellen.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
-#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
@@ -88,23 +87,16 @@ void Form58::berechnen()
     if (blattOffen) {
         for (int s : blaetter) {
             Sanduhr sanduhr;
-            const int k = BlattObjektAnhaengen(s, Objektart::POL);
+            const int k = werkzeugObjektAnhaengen(s, Objektart::POL, term, farbe);
             if (k == 0)
                 continue;
             const Blattansicht& a = z.ansicht;
             BlattObjekte& t = z.blattObjekte;
-            t.setzen(s, k, 3, Zelle(fromCp1252(term)));
-            t.setzen(s, k, 4, Zelle(a.blattEinheit[s]));
-            t.setzen(s, k, 5, Zelle(a.blattVerschiebungX[s]));
-            t.setzen(s, k, 6, Zelle(a.blattVerschiebungY[s]));
             t.setzen(s, k, 7, Zelle(xmin));
             t.setzen(s, k, 8, Zelle(xmax));
             t.setzen(s, k, 9, Zelle(s));
             t.setzen(s, k, 10, Zelle(a.blattErweiterungX[s]));
             t.setzen(s, k, 11, Zelle(a.blattErweiterungY[s]));
-            t.setzen(s, k, 15, Zelle(farbe.r));
-            t.setzen(s, k, 16, Zelle(farbe.g));
-            t.setzen(s, k, 17, Zelle(farbe.b));
             std::string kopie = term;
             const Blattsicht v = blattsicht(s);
             const Polstellenergebnis erg = PolstellenSuche(kopie, v.E, v.X0, v.Y0, xmin, xmax, a.blattErweiterungX[s],

@@ -1,5 +1,7 @@
 #include "analysis/Polstellen.h"
 
+#include "analysis/Asymptoten.h"
+
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -53,23 +55,9 @@ void polZeichnen(double t, double E, double X0, int ex, int ey, Zeichenziel ziel
         druckerSeiteFest(*c);
         return;
     }
-    if (ziel == ziel::svg) {
-        RenderZustand& rz = renderZustand();
-        const double S = rz.svgMassstab;
-        auto zahl = [](double v) { return exportZahl(v, "#000.00"); };
-        const Objektkommentare k = objektKommentare("POL");
-        Textsenke& svg = rz.svgPuffer;
-        svg.zeile(k.svgBeginn);
-        svg.zeile("<g style=\"stroke:" + farbText(farbe.red(), farbe.green(), farbe.blue()) +
-                  "; fill:none; stroke-width:" + svgText(shellZustand().strichstaerkePol) +
-                  "; stroke-linecap:round\">");
-        svg.zeile("<polyline points = \"");
-        svg.zeile(zahl(svgX(px, ex, S)) + ", " + zahl(svgY(svgSchnittOben(ey), ey, S)) + ", " +
-                  zahl(svgX(px, ex, S)) + ", " + zahl(svgY(svgSchnittUnten(ey), ey, S)));
-        svg.zeile("\"/>");
-        svg.zeile("</g>");
-        svg.zeile(k.svgEnde);
-    }
+    if (ziel == ziel::svg)
+        svgLinienblock("POL", farbe, shellZustand().strichstaerkePol, px, svgSchnittOben(ey), px,
+                       svgSchnittUnten(ey), ex, ey);
 }
 
 } // namespace

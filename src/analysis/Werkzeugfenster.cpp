@@ -1,6 +1,8 @@
 #include "analysis/Werkzeugfenster.h"
 
+#include "common/Cp1252.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
 #include "sheets/Form59.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -85,6 +87,24 @@ std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen)
             blaetter.push_back(s);
     }
     return blaetter;
+}
+
+int werkzeugObjektAnhaengen(int s, const QString& art, const std::string& term, const Farbe& farbe)
+{
+    const int k = BlattObjektAnhaengen(s, art);
+    if (k == 0)
+        return 0;
+    BlattZustand& z = blattZustand();
+    const Blattansicht& a = z.ansicht;
+    BlattObjekte& t = z.blattObjekte;
+    t.setzen(s, k, 3, Zelle(fromCp1252(term)));
+    t.setzen(s, k, 4, Zelle(a.blattEinheit[size_t(s)]));
+    t.setzen(s, k, 5, Zelle(a.blattVerschiebungX[size_t(s)]));
+    t.setzen(s, k, 6, Zelle(a.blattVerschiebungY[size_t(s)]));
+    t.setzen(s, k, 15, Zelle(farbe.r));
+    t.setzen(s, k, 16, Zelle(farbe.g));
+    t.setzen(s, k, 17, Zelle(farbe.b));
+    return k;
 }
 
 Blattsicht blattsicht(int s)

@@ -4,6 +4,7 @@
 // topic while the window is active.
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -31,6 +32,11 @@ void listeSetzen(QPlainTextEdit* liste, const QString& text);
 // The sheets 1 to 4 whose window is open and whose box in the sheet panel is
 // ticked, in order; einBlattOffen tells whether any sheet window is open.
 std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen);
+
+// Appends a record of the kind to sheet s with the fields every tool record
+// shares: 3 the term, 4 the sheet's unit, 5 and 6 its origin shifts, 15 to
+// 17 the colour. Returns the new object, 0 when the sheet is full.
+int werkzeugObjektAnhaengen(int s, const QString& art, const std::string& term, const Farbe& farbe);
 
 // The sheet's view as the renderers take it: scale (unit times zoom) and the
 // origin (shift plus zoom shift plus offset), in grid units.
