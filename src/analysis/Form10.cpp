@@ -117,7 +117,7 @@ const Knopftext* knopftext(int n)
 
 } // namespace
 
-Form10::Form10(QWidget* parent) : QWidget(parent)
+Form10::Form10(QWidget* parent) : Eingabefenster(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("beliebig"));
@@ -407,31 +407,11 @@ void Form10::beiAktivierung()
                 commands_[n]->setToolTip(QString());
 }
 
-void Form10::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (platziert_)
-        return;
-    platziert_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
-}
-
 void Form10::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     if (isVisible() && commands_[1])
         commands_[1]->setFocus(Qt::OtherFocusReason);
-}
-
-void Form10::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (!e->isAccepted() || entladen_)
-        return;
-    entladen_ = true;
-    shellZustand().hilfeThema = QStringLiteral("LEER");
-    eingabefensterEntladen();
 }
 
 void Form10::mouseMoveEvent(QMouseEvent* e)

@@ -4,6 +4,8 @@
 // the analysis tools and carries the sheet buttons. It computes nothing
 // itself.
 #include <QString>
+#include "analysis/Themenfenster.h"
+
 #include <QWidget>
 #include <string>
 
@@ -27,7 +29,7 @@ struct Plotprozeduren {
     Plotprozedur umkehrfunktion;   // UmkehrfunktionEintragen
 };
 
-class Form10 : public QWidget {
+class Form10 : public Eingabefenster {
     Q_OBJECT
 public:
     explicit Form10(QWidget* parent = nullptr);
@@ -56,9 +58,7 @@ public:
     static QString quickInfoText(int n);
 
 protected:
-    void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -82,8 +82,6 @@ private:
     QTimer* zeit1_ = nullptr;
     QPushButton* commands_[28] = {};
     Blattknoepfe* blattknoepfe_ = nullptr;
-    bool platziert_ = false;
-    bool entladen_ = false;
 };
 
 } // namespace kx

@@ -1,10 +1,14 @@
 #include "analysis/Themenfenster.h"
 
+#include "shell/ShellZustand.h"
+
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "term/fenster/Eingabeleiste.h"
 
 #include <QAbstractButton>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
@@ -90,6 +94,26 @@ void mausknopfAnbinden(QAbstractButton* knopf, std::function<void()> links, std:
         if (links)
             links();
     });
+}
+
+void Eingabefenster::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (platziert_)
+        return;
+    platziert_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->move(0, 0);
+}
+
+void Eingabefenster::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (!e->isAccepted() || entladen_)
+        return;
+    entladen_ = true;
+    shellZustand().hilfeThema = QStringLiteral("LEER");
+    eingabefensterEntladen();
 }
 
 } // namespace kx

@@ -5,6 +5,7 @@
 #include "shell/Fensterhilfen.h"
 
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 class QAbstractButton;
@@ -28,6 +29,25 @@ void eingabefensterGeladen();
 // and the sheet panel Form59 are closed.
 void eingabefensterEntladen();
 
+// A topic window that uses the input bar, as seen from outside: when first
+// shown it takes the top left corner of the main window's area; when it is
+// closed (unloaded) the help topic becomes "LEER" and the count of input-bar
+// windows goes down (closing the input bar and the sheet panel with the
+// last). The window itself counts in with eingabefensterGeladen() where its
+// load sequence says.
+class Eingabefenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit Eingabefenster(QWidget* parent = nullptr) : QWidget(parent) {}
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    bool platziert_ = false;
+    bool entladen_ = false;
+};
 
 // A button that acts when a mouse button goes down: the left button runs
 // links, the right button runs rechts (when given). The press itself is

@@ -53,7 +53,7 @@ bool istPolar(int feld)
 
 } // namespace
 
-Form79::Form79(QWidget* parent) : QWidget(parent)
+Form79::Form79(QWidget* parent) : Eingabefenster(parent)
 {
     setObjectName(QStringLiteral("Form79"));
     setWindowTitle(QStringLiteral("Komplex"));
@@ -281,26 +281,6 @@ void Form79::farbenSetzen()
         faerben(texte_[size_t(n)], sh.farbeZahlZ2, sh.farbeEingabefelder);
     for (int n : {5, 6, 11, 12})
         faerben(texte_[size_t(n)], sh.farbeErgebnisZ, sh.farbeAnzeigefelder);
-}
-
-void Form79::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (platziert_)
-        return;
-    platziert_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
-}
-
-void Form79::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (!e->isAccepted() || entladen_)
-        return;
-    entladen_ = true;
-    shellZustand().hilfeThema = QStringLiteral("LEER");
-    eingabefensterEntladen();
 }
 
 } // namespace kx

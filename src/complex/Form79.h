@@ -4,6 +4,8 @@
 // numbers drawn as arrows on a sheet.
 #include "complex/Komplexrechnung.h"
 
+#include "analysis/Themenfenster.h"
+
 #include <QWidget>
 
 #include <array>
@@ -17,7 +19,7 @@ class QRadioButton;
 
 namespace kx {
 
-class Form79 : public QWidget {
+class Form79 : public Eingabefenster {
     Q_OBJECT
 public:
     explicit Form79(QWidget* parent = nullptr);
@@ -42,8 +44,6 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     QLineEdit* feld(QWidget* eltern, int n, int x, int y);
@@ -64,8 +64,6 @@ private:
     Komplexzahl z1_, z2_, z_;
     int fokusFeld_ = 0;
     bool schreibt_ = false;
-    bool platziert_ = false;
-    bool entladen_ = false;
 };
 
 } // namespace kx
