@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <limits>
 
 namespace kx {
@@ -246,33 +247,34 @@ std::string TermMaschine::vorbereiten(std::string_view term)
     std::string text(term);
     TermNormieren(text);
     bool missgebildet = false;
-    tokenterm_ = detail::tokentermBilden(std::move(text), false, missgebildet);
-    band_ = detail::bandAufzeichnen(tokenterm_, false);
+    t_.tokenterm = detail::tokentermBilden(std::move(text), false, missgebildet);
+    t_.band = detail::bandAufzeichnen(t_.tokenterm, false);
     if (missgebildet) {
-        band_.fehlerhaft = true;
-        band_.schritte.clear();
+        t_.band.fehlerhaft = true;
+        t_.band.schritte.clear();
     }
-    wertplatz_.fill(0);
-    if (!band_.fehlerhaft)
-        falten(band_, wertplatz_);
-    return tokenterm_;
+    t_.wertplatz.fill(0);
+    if (!t_.band.fehlerhaft)
+        falten(t_.band, t_.wertplatz);
+    planBereit_ = false;
+    return t_.tokenterm;
 }
 
 double TermMaschine::wertIntern(double x, bool grad, bool& fehler)
 {
     // A non-finite x is no number of the term language.
-    if (band_.fehlerhaft || !std::isfinite(x)) {
+    if (t_.band.fehlerhaft || !std::isfinite(x)) {
         fehler = true;
         return 0;
     }
-    double* w = wertplatz_.data();
+    double* w = t_.wertplatz.data();
     w[1] = x;
     // A failed step leaves a non-finite value, which reaches the term's
     // value unless a step marked pruefen would bring it back (bringtZurueck).
     bool schlecht = false;
     double letzter = x; // the value of the step before
-    const Schritt* s = band_.schritte.data();
-    const Schritt* const ende = s + band_.schritte.size();
+    const Schritt* s = t_.band.schritte.data();
+    const Schritt* const ende = s + t_.band.schritte.size();
 #if defined(__GNUC__)
     // Each operation ends with its own jump to the next one, which the
     // processor predicts far better than one shared jump of a loop.
@@ -350,7 +352,7 @@ fertig:
 #endif
     // The last step computes the term's value; without steps it is a
     // constant or x.
-    const double ergebnis = s == band_.schritte.data() ? w[band_.ergebnis] : letzter;
+    const double ergebnis = s == t_.band.schritte.data() ? w[t_.band.ergebnis] : letzter;
     schlecht |= !std::isfinite(ergebnis);
     fehler = schlecht;
     return schlecht ? 0 : ergebnis;
@@ -361,15 +363,145 @@ double TermMaschine::wert(double x, bool grad, bool& fehler)
     return wertIntern(x, grad, fehler);
 }
 
-bool TermMaschine::werte(std::span<double> xy)
+void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
 {
-    bool fehler = false;
-    for (double& v : xy) {
-        fehler = false;
-        const double w = wertIntern(v, false, fehler);
-        v = fehler ? std::numeric_limits<double>::quiet_NaN() : w;
+    t_ = t;
+    planBereit_ = false;
+}
+
+namespace {
+
+constexpr int kBreite = detail::kBlockbreite;
+// Rows are worked in pieces of this many points, so that every loop has a
+// fixed count and the compiler can vectorise it without a scalar rest.
+constexpr int kStueck = 8;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// isfinite as a comparison, which vectorises.
+[[gnu::always_inline]] inline bool endlich(double v)
+{
+    return std::fabs(v) <= std::numeric_limits<double>::max();
+}
+
+constexpr bool binaer(Op op)
+{
+    return op == Op::Hoch || op == Op::Durch || op == Op::Mod || op == Op::Mal || op == Op::Minus ||
+           op == Op::Plus || op == Op::Quadrat || op == Op::Kubik || op == Op::Hoch4;
+}
+
+// One step over n points (n a multiple of kStueck): z = a op b. Where the
+// replay of one point would mark the point as failed because an operand is
+// not finite (bringtZurueck), the value becomes NaN, which every later step
+// passes on; so a point has failed exactly where its final value is not finite.
+template <Op O, bool Grad>
+void zeileRechnen(const double* __restrict a, const double* __restrict b, double* __restrict z, int n)
+{
+    for (int j = 0; j < n; j += kStueck) {
+        for (int i = j; i < j + kStueck; ++i) {
+            const double l = a[i];
+            const double r = b[i];
+            double v = rechnen(O, l, r, Grad);
+            if constexpr (O == Op::Durch)
+                v = endlich(r) ? v : kNaN;
+            else if constexpr (O == Op::Exp || O == Op::Arctan || O == Op::Arccot || O == Op::Sgn)
+                v = endlich(l) ? v : kNaN;
+            else if constexpr (O == Op::Hoch)
+                v = (endlich(l) & endlich(r)) ? v : kNaN;
+            z[i] = v;
+        }
     }
-    return fehler;
+}
+
+// The operation a step takes along, over n points. k / v checks v first, as
+// the replay of one point does (1/inf would be 0).
+template <std::uint8_t N>
+void nachRechnen(double* __restrict z, const double* __restrict k, int n)
+{
+    for (int j = 0; j < n; j += kStueck) {
+        for (int i = j; i < j + kStueck; ++i) {
+            const double v = z[i];
+            const double w = nachher(N, v, k[i]);
+            z[i] = N == detail::NachKDurch && !endlich(v) ? kNaN : w;
+        }
+    }
+}
+
+using Zeilenfunktion = void (*)(const double*, const double*, double*, int);
+
+Zeilenfunktion zeilenfunktion(Op op, bool grad)
+{
+    return detail::mitOp(op, [grad](auto o) -> Zeilenfunktion {
+        return grad ? &zeileRechnen<o.value, true> : &zeileRechnen<o.value, false>;
+    });
+}
+
+void nachRechnen(std::uint8_t nach, double* z, const double* k, int n)
+{
+    switch (nach) {
+    case detail::NachPlusK: nachRechnen<detail::NachPlusK>(z, k, n); break;
+    case detail::NachMinusK: nachRechnen<detail::NachMinusK>(z, k, n); break;
+    case detail::NachKMinus: nachRechnen<detail::NachKMinus>(z, k, n); break;
+    case detail::NachMalK: nachRechnen<detail::NachMalK>(z, k, n); break;
+    case detail::NachDurchK: nachRechnen<detail::NachDurchK>(z, k, n); break;
+    case detail::NachKDurch: nachRechnen<detail::NachKDurch>(z, k, n); break;
+    default: break;
+    }
+}
+
+} // namespace
+
+// One piece of at most kBreite points: x into its row, the steps row by
+// row, the value row back into xy.
+void TermMaschine::blockRechnen(double* xy, int n, bool grad)
+{
+    double* const zeilen = zeilen_.data();
+    auto zeile = [&](int z) { return zeilen + std::size_t(z) * kBreite; };
+    double* const x = zeile(plan_.xZeile);
+    bool alleEndlich = true;
+    for (int i = 0; i < n; ++i) {
+        x[i] = xy[i];
+        alleEndlich &= endlich(xy[i]);
+    }
+    if (!alleEndlich) {
+        // A point that is no number fails even where the term does not read
+        // x: such a piece goes point by point.
+        for (int i = 0; i < n; ++i) {
+            bool fehler = false;
+            const double v = wertIntern(xy[i], grad, fehler);
+            xy[i] = fehler ? kNaN : v;
+        }
+        return;
+    }
+    // The points up to the next whole piece repeat the last x.
+    const int m = (n + kStueck - 1) / kStueck * kStueck;
+    for (int i = n; i < m; ++i)
+        x[i] = x[n - 1];
+    for (const detail::Blockschritt& b : plan_.schritte) {
+        zeilenfunktion(b.schritt.op, grad)(zeile(b.a), zeile(b.b), zeile(b.ziel), m);
+        if (b.schritt.nach != detail::NachNichts)
+            nachRechnen(b.schritt.nach, zeile(b.ziel), zeile(b.k), m);
+    }
+    const double* const e = zeile(plan_.ergebnisZeile);
+    for (int i = 0; i < n; ++i)
+        xy[i] = endlich(e[i]) ? e[i] : kNaN;
+}
+
+bool TermMaschine::werte(std::span<double> xy, bool grad)
+{
+    if (xy.empty())
+        return false;
+    if (t_.band.fehlerhaft) {
+        std::fill(xy.begin(), xy.end(), kNaN);
+        return true;
+    }
+    if (!planBereit_) {
+        plan_ = detail::blockplanBilden(t_.band);
+        zeilen_ = detail::blockzeilen(plan_, t_.wertplatz.data());
+        planBereit_ = true;
+    }
+    for (std::size_t anfang = 0; anfang < xy.size(); anfang += kBreite)
+        blockRechnen(xy.data() + anfang, int(std::min<std::size_t>(kBreite, xy.size() - anfang)), grad);
+    return std::isnan(xy.back());
 }
 
 double TermMaschine::aufruf(std::string& term, double& x, int modus)

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -86,6 +87,16 @@ QString KopierHinweisTitel();
 
 // ---- real evaluator -----------------------------------------------------
 
+// What preparing a text gives: the Tokenterm, the recorded reduction and the
+// value slots with the literals and folded constants. Preparing the same
+// text again gives the same; Termvorrat keeps it for that reason.
+struct VorbereiteterTerm {
+    std::string tokenterm;
+    detail::Band band;
+    // Value slots 0..120: x, the literals, folded constants and step results.
+    std::array<double, detail::kPlatzAnzahl> wertplatz{};
+};
+
 // One real evaluator. Preparing records the order of the reductions once;
 // evaluating replays it over the value slots, so evaluating does no text work.
 class TermMaschine {
@@ -95,32 +106,41 @@ public:
     // Normalises and prepares term; it becomes the current term. Returns the Tokenterm.
     std::string vorbereiten(std::string_view term);
 
+    // The prepared current term, and making one prepared before the current
+    // term again (as if its text were prepared now).
+    const VorbereiteterTerm& vorbereitet() const { return t_; }
+    void uebernehmen(const VorbereiteterTerm& t);
+
     // The value of the current term at x. Touches no shared state: fehler
     // tells whether the evaluation failed (the value is then 0).
     double wert(double x, bool grad, bool& fehler);
 
     // The values of the current term at many points: xy holds the x values
     // and receives the values, NaN where an evaluation fails (a value that
-    // succeeds is always finite). Touches no shared state; returns whether
-    // the evaluation at the last point failed (false for no point).
-    bool werte(std::span<double> xy);
+    // succeeds is always finite). Each point gets exactly what wert gives it.
+    // The block is worked through step by step, not point by point; any
+    // length will do. Touches no shared state; returns whether the
+    // evaluation at the last point failed (false for no point).
+    bool werte(std::span<double> xy, bool grad = false);
 
     // A call with the conventions of TermAuswerten (fehlerFlag, x set to 1000).
     double aufruf(std::string& term, double& x, int modus);
 
-    const std::string& tokenterm() const { return tokenterm_; }
+    const std::string& tokenterm() const { return t_.tokenterm; }
     // The current term with its literals replaced by their slot marks.
-    const std::string& platzterm() const { return band_.platzterm; }
-    int literalAnzahl() const { return static_cast<int>(band_.literalSpeicher.size()); }
+    const std::string& platzterm() const { return t_.band.platzterm; }
+    int literalAnzahl() const { return static_cast<int>(t_.band.literalSpeicher.size()); }
 
 private:
     double wertIntern(double x, bool grad, bool& fehler);
+    void blockRechnen(double* xy, int n, bool grad);
     friend double TermAuswerten(std::string& term, double& x, int modus);
 
-    std::string tokenterm_;
-    detail::Band band_;
-    // Value slots 0..120: x, the literals, folded constants and step results.
-    std::array<double, detail::kPlatzAnzahl> wertplatz_{};
+    VorbereiteterTerm t_;
+    // The block evaluation of the current term, set up at its first use.
+    detail::Blockplan plan_;
+    std::vector<double> zeilen_;
+    bool planBereit_ = false;
 };
 
 // The shared real evaluator behind TermAuswerten.
@@ -157,6 +177,12 @@ public:
 
     std::string vorbereiten(std::string_view term);
     std::complex<double> wert(std::complex<double> z, bool& fehler);
+    // The values at many points, worked through step by step as
+    // TermMaschine::werte: z holds the points and receives the values, NaN
+    // (both parts) where an evaluation fails; each point gets exactly what
+    // wert gives it, and letzterWert is left as those calls would leave it.
+    // Returns whether the evaluation at the last point failed.
+    bool werte(std::span<std::complex<double>> z);
     // A call with the conventions of KomplexTermAuswerten.
     double aufruf(std::string& term, double& re, double im, int modus);
 
@@ -171,6 +197,10 @@ private:
     std::array<double, detail::kPlatzAnzahl> re_{};
     std::array<double, detail::kPlatzAnzahl> im_{};
     std::complex<double> letzterWert_{};
+    // The block evaluation, set up at its first use after preparing.
+    detail::Blockplan plan_;
+    std::vector<double> zeilenRe_, zeilenIm_;
+    bool planBereit_ = false;
 };
 
 KomplexTermMaschine& gemeinsameKomplexTermMaschine();
