@@ -131,6 +131,8 @@ int main(int argc, char** argv)
 
     const double w = sammler.zeit("Wiedergabe"), a = sammler.zeit("Auswertung");
     if (!std::isnan(w) && !std::isnan(a))
-        std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %.2f (aim: 2 or less)\n", w, a, w / a);
+        std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of the pairwise "
+                    "ratios; aim: 2 or less)\n",
+                    w, a, sammler.verhaeltnis("Wiedergabe", "", "Auswertung").text().c_str());
     return 0;
 }

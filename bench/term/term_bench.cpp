@@ -4,9 +4,9 @@
 // pixel column), mode 2 (prepare and evaluate), and muparser's Eval on the
 // same expression (and SetExpr + Eval for mode 2). The summary at the end
 // gives the time ratios ours / muparser per term; a ratio of 1 or less means
-// we are not slower. With --benchmark_repetitions=N the summary uses the
-// fastest repetition of each (the median with aggregates only); on a busy machine add
-// --benchmark_enable_random_interleaving=true.
+// we are not slower. Run with --benchmark_repetitions=9
+// --benchmark_enable_random_interleaving=true: the summary gives the median
+// of the pairwise ratios of the repetitions with their quartiles.
 #include "term/TermAuswerten.h"
 
 #include <benchmark/benchmark.h>
@@ -158,16 +158,18 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&sammler);
     benchmark::Shutdown();
 
-    std::printf("\nRatio ours / muparser (CPU time per evaluation)\n");
-    std::printf("%-16s %10s %10s %8s   %10s %10s %8s\n", "term", "mode 1", "muparser", "ratio", "mode 2", "SetExpr", "ratio");
+    std::printf("\nRatio ours / muparser (CPU time per evaluation; median [quartiles] of the pairwise ratios)\n");
+    std::printf("%-16s %9s %9s %-20s  %9s %9s %-20s\n", "term", "mode 1", "muparser", "ratio", "mode 2", "SetExpr",
+                "ratio");
     double schlechteste = 0;
     for (int i = 0; i < kAnzahl; ++i) {
         const std::string a = std::to_string(i);
         auto zeit = [&](const char* f) { return sammler.zeit(f, a); };
-        const double m1 = zeit("Modus1"), mu = zeit("Muparser"), m2 = zeit("Modus2"), ms = zeit("MuparserSetExpr");
-        std::printf("%-16s %8.1fns %8.1fns %8.2f   %8.1fns %8.1fns %8.2f\n", kTerme[i].name, m1, mu, m1 / mu, m2, ms, m2 / ms);
-        if (m1 / mu > schlechteste)
-            schlechteste = m1 / mu;
+        const kxbench::Streuung r1 = sammler.verhaeltnis("Modus1", a, "Muparser", a);
+        const kxbench::Streuung r2 = sammler.verhaeltnis("Modus2", a, "MuparserSetExpr", a);
+        std::printf("%-16s %7.1fns %7.1fns %-20s  %7.1fns %7.1fns %-20s\n", kTerme[i].name, zeit("Modus1"),
+                    zeit("Muparser"), r1.text().c_str(), zeit("Modus2"), zeit("MuparserSetExpr"), r2.text().c_str());
+        schlechteste = std::max(schlechteste, r1.median);
     }
     std::printf("largest mode-1 ratio: %.2f\n", schlechteste);
     return 0;

@@ -140,6 +140,7 @@ private:
     // The block evaluation of the current term, set up at its first use.
     detail::Blockplan plan_;
     std::vector<double> zeilen_;
+    std::vector<double*> zeiger_; // where each row lies for the current piece
     bool planBereit_ = false;
 };
 

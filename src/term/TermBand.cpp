@@ -411,7 +411,7 @@ Blockplan blockplanBilden(const Band& band)
         b.ziel = neueZeile();
         zeileVon[s.ziel] = b.ziel;
         for (int platz : {int(s.a), istBinaer(s.op) ? int(s.b) : -1}) {
-            if (platz >= 0 && variabel[platz] && zuletzt[platz] == static_cast<int>(i) &&
+            if (platz > 1 && variabel[platz] && zuletzt[platz] == static_cast<int>(i) &&
                 zeileVon[platz] != keine) {
                 frei.push_back(zeileVon[platz]);
                 zeileVon[platz] = keine; // read twice by this step: freed once
@@ -422,6 +422,7 @@ Blockplan blockplanBilden(const Band& band)
     // As in the replay of one point: the last step computes the term's
     // value; without steps it is a constant or x.
     plan.ergebnisZeile = plan.schritte.empty() ? lesen(band.ergebnis) : plan.schritte.back().ziel;
+    plan.xGelesen = plan.schritte.empty() ? band.ergebnis == 1 : zuletzt[1] >= 0;
     return plan;
 }
 

@@ -112,8 +112,8 @@ Band bandAufzeichnen(std::string_view tokenterm, bool komplex);
 // once over a row of values, one value per point, before the next step
 // starts. Rows live in one buffer of kBlockbreite values each. The slots that
 // change from point to point (x and the steps' values) share as few rows as
-// their lifetimes allow; each constant slot the steps read gets a row of its
-// own, filled once.
+// their lifetimes allow, except that x keeps its row to the end; each
+// constant slot the steps read gets a row of its own, filled once.
 
 // Points per row: rows of a term stay in the first-level cache.
 constexpr int kBlockbreite = 256;
@@ -132,6 +132,10 @@ struct Blockplan {
     std::vector<std::pair<std::uint16_t, std::uint8_t>> konstanten;
     std::uint16_t xZeile = 0;        // row holding x
     std::uint16_t ergebnisZeile = 0; // row holding the term's value
+    // Whether the term's value is read from x. If so, a point whose x is
+    // not finite ends with a value that is not finite (as after a failed
+    // step); otherwise x has to be checked on its own.
+    bool xGelesen = false;
     int zeilen = 0;                  // rows in all
 };
 
