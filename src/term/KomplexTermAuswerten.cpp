@@ -234,8 +234,8 @@ bool KomplexTermMaschine::werte(std::span<std::complex<double>> z)
     }
     if (!planBereit_) {
         plan_ = detail::blockplanBilden(band_);
-        zeilenRe_ = detail::blockzeilen(plan_, re_.data());
-        zeilenIm_ = detail::blockzeilen(plan_, im_.data());
+        detail::blockzeilenFuellen(plan_, re_.data(), zeilenRe_);
+        detail::blockzeilenFuellen(plan_, im_.data(), zeilenIm_);
         planBereit_ = true;
     }
     auto re = [&](int zeile) { return zeilenRe_.data() + std::size_t(zeile) * kBreite; };

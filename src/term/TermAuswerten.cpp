@@ -518,7 +518,7 @@ bool TermMaschine::werte(std::span<double> xy, bool grad)
     }
     if (!planBereit_) {
         plan_ = detail::blockplanBilden(t_.band);
-        zeilen_ = detail::blockzeilen(plan_, t_.wertplatz.data());
+        detail::blockzeilenFuellen(plan_, t_.wertplatz.data(), zeilen_);
         zeiger_.resize(std::size_t(plan_.zeilen));
         planBereit_ = true;
     }

@@ -14,9 +14,11 @@
 #include <QString>
 #include <array>
 #include <complex>
+#include <list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace kx {
@@ -142,6 +144,31 @@ private:
     std::vector<double> zeilen_;
     std::vector<double*> zeiger_; // where each row lies for the current piece
     bool planBereit_ = false;
+};
+
+// Prepared terms kept by their text, so that preparing a text seen before
+// does no text work. Holds at most grenze terms; the one used longest ago
+// makes room for a new one.
+class Termvorrat {
+public:
+    explicit Termvorrat(std::size_t grenze = 256) : grenze_(grenze) {}
+
+    // Makes text the current term of the machine, exactly as
+    // maschine.vorbereiten(text) does, from the store when it holds the text
+    // (and keeps it there otherwise). Returns the Tokenterm.
+    const std::string& vorbereiten(TermMaschine& maschine, const std::string& text);
+
+    void leeren();
+    std::size_t groesse() const { return eintraege_.size(); }
+
+private:
+    struct Eintrag {
+        VorbereiteterTerm term;
+        std::list<std::string>::iterator alter;
+    };
+    std::size_t grenze_;
+    std::list<std::string> reihenfolge_; // the texts, the one used last first
+    std::unordered_map<std::string, Eintrag> eintraege_;
 };
 
 // The shared real evaluator behind TermAuswerten.

@@ -426,12 +426,12 @@ Blockplan blockplanBilden(const Band& band)
     return plan;
 }
 
-std::vector<double> blockzeilen(const Blockplan& plan, const double* platzwerte)
+void blockzeilenFuellen(const Blockplan& plan, const double* platzwerte, std::vector<double>& zeilen)
 {
-    std::vector<double> zeilen(std::size_t(plan.zeilen) * kBlockbreite, 0.0);
+    if (zeilen.size() < std::size_t(plan.zeilen) * kBlockbreite)
+        zeilen.resize(std::size_t(plan.zeilen) * kBlockbreite);
     for (const auto& [zeile, platz] : plan.konstanten)
         std::fill_n(zeilen.begin() + std::ptrdiff_t(zeile) * kBlockbreite, kBlockbreite, platzwerte[platz]);
-    return zeilen;
 }
 
 } // namespace kx::detail

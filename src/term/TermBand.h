@@ -143,8 +143,9 @@ struct Blockplan {
 // constants. The band must not be fehlerhaft.
 Blockplan blockplanBilden(const Band& band);
 
-// The rows of a plan, each constant row filled with its slot's value from
-// platzwerte (kPlatzAnzahl values), the others with 0.
-std::vector<double> blockzeilen(const Blockplan& plan, const double* platzwerte);
+// Makes zeilen hold the rows of a plan, each constant row filled with its
+// slot's value from platzwerte (kPlatzAnzahl values). The other rows are
+// left as they are: every step writes its row before it is read.
+void blockzeilenFuellen(const Blockplan& plan, const double* platzwerte, std::vector<double>& zeilen);
 
 } // namespace kx::detail
