@@ -138,4 +138,16 @@ private:
     std::map<std::string, double> median_;
 };
 
+// Reads the benchmark options and runs the benchmarks chosen, reporting to
+// sammler. False when an option is not understood.
+inline bool laufen(int& argc, char** argv, Bestzeiten& sammler)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    benchmark::Shutdown();
+    return true;
+}
+
 } // namespace kxbench

@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+#include "muparservergleich.h"
 #include <muParser.h>
 
 #include <cmath>
@@ -151,36 +152,24 @@ BENCHMARK(Lambda)->Apply(argumente);
 BENCHMARK(Muparser)->Apply(argumente);
 BENCHMARK(Modus1)->Apply(argumente);
 
-// All four must agree before their speed is compared.
+// All four must agree before their speed is compared: the block exactly
+// with mode 1, both and the C++ function with muparser.
 bool gleicheWerte()
 {
-    bool gut = true;
     for (const Schulterm& t : kTerme) {
         const std::vector<double> xs = stellen(481);
         std::vector<double> y = xs;
         vorbereiten(t);
         kx::TermAuswertenReihe(y);
-        double xm = 0;
-        mu::Parser p;
-        p.DefineVar("x", &xm);
-        p.SetExpr(t.muparser);
-        for (std::size_t i = 0; i < xs.size(); ++i) {
-            xm = xs[i];
-            const double soll = t.cpp(xs[i]);
-            const double mu = p.Eval();
+        const bool gleich = kxbench::wieMuparser(t.name, t.muparser, xs, [&](std::size_t i, double x) {
             std::string leer;
-            double x = xs[i];
             const double m1 = kx::TermAuswerten(leer, x, kx::Auswerten);
-            const double grenze = 1e-9 * std::max(1.0, std::fabs(soll));
-            if (!(std::fabs(y[i] - soll) <= grenze) || !(std::fabs(mu - soll) <= grenze) || m1 != y[i]) {
-                std::fprintf(stderr, "%s differs at x = %g: block %.17g, mode 1 %.17g, C++ %.17g, muparser %.17g\n",
-                             t.name, xs[i], y[i], m1, soll, mu);
-                gut = false;
-                break;
-            }
-        }
+            return m1 == y[i] ? y[i] : NAN;
+        }) && kxbench::wieMuparser(t.name, t.muparser, xs, [&](std::size_t, double x) { return t.cpp(x); });
+        if (!gleich)
+            return false;
     }
-    return gut;
+    return true;
 }
 
 } // namespace
@@ -189,12 +178,9 @@ int main(int argc, char** argv)
 {
     if (!gleicheWerte())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
 
     std::printf("\nBlock evaluation: ratios of CPU time, median [quartiles] of the pairwise ratios\n");
     for (int n : kLaengen) {

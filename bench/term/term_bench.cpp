@@ -11,6 +11,7 @@
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+#include "muparservergleich.h"
 #include <muParser.h>
 
 #include <cmath>
@@ -120,30 +121,19 @@ BENCHMARK(MuparserSetExpr)->DenseRange(0, kAnzahl - 1);
 // Both evaluators must agree before their speed is compared.
 bool gleicheWerte()
 {
-    bool gut = true;
     for (const Schulterm& t : kTerme) {
-        double xm = 0;
-        mu::Parser p;
-        p.DefineVar("x", &xm);
-        p.SetExpr(t.muparser);
         std::string term = t.unserer;
         double x0 = -1000;
         kx::TermAuswerten(term, x0, kx::Vorbereiten);
-        for (double x : stellen()) {
-            xm = x;
-            const double soll = p.Eval();
-            double xk = x;
-            const double ist = kx::TermAuswerten(term, xk, kx::Auswerten);
-            if (kx::termZustand().fehlerFlag != 0 || std::fabs(ist - soll) > 1e-9 * std::max(1.0, std::fabs(soll))) {
-                std::fprintf(stderr, "%s differs at x = %g: %.17g against muparser %.17g\n", t.name, x, ist, soll);
-                gut = false;
-                break;
-            }
-        }
+        const bool gleich = kxbench::wieMuparser(t.name, t.muparser, stellen(), [&](std::size_t, double x) {
+            const double v = kx::TermAuswerten(term, x, kx::Auswerten);
+            return kx::termZustand().fehlerFlag != 0 ? NAN : v;
+        });
+        if (!gleich)
+            return false;
     }
-    return gut;
+    return true;
 }
-
 
 } // namespace
 
@@ -151,12 +141,9 @@ int main(int argc, char** argv)
 {
     if (!gleicheWerte())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
 
     std::printf("\nRatio ours / muparser (CPU time per evaluation; median [quartiles] of the pairwise ratios)\n");
     std::printf("%-16s %9s %9s %-20s  %9s %9s %-20s\n", "term", "mode 1", "muparser", "ratio", "mode 2", "SetExpr",
