@@ -248,37 +248,37 @@ void falten(Band& band, std::array<double, N>& w)
 
 std::string TermMaschine::vorbereiten(std::string_view term)
 {
+    planBereit_ = false;
     std::string text(term);
     TermNormieren(text);
     bool missgebildet = false;
-    t_.tokenterm = detail::tokentermBilden(std::move(text), false, missgebildet);
-    t_.band = detail::bandAufzeichnen(t_.tokenterm, false);
+    tokenterm_ = detail::tokentermBilden(std::move(text), false, missgebildet);
+    band_ = detail::bandAufzeichnen(tokenterm_, false);
     if (missgebildet) {
-        t_.band.fehlerhaft = true;
-        t_.band.schritte.clear();
+        band_.fehlerhaft = true;
+        band_.schritte.clear();
     }
-    t_.wertplatz.fill(0);
-    if (!t_.band.fehlerhaft)
-        falten(t_.band, t_.wertplatz);
-    planBereit_ = false;
-    return t_.tokenterm;
+    wertplatz_.fill(0);
+    if (!band_.fehlerhaft)
+        falten(band_, wertplatz_);
+    return tokenterm_;
 }
 
 double TermMaschine::wertIntern(double x, bool grad, bool& fehler)
 {
     // A non-finite x is no number of the term language.
-    if (t_.band.fehlerhaft || !std::isfinite(x)) {
+    if (band_.fehlerhaft || !std::isfinite(x)) {
         fehler = true;
         return 0;
     }
-    double* w = t_.wertplatz.data();
+    double* w = wertplatz_.data();
     w[1] = x;
     // A failed step leaves a non-finite value, which reaches the term's
     // value unless a step marked pruefen would bring it back (bringtZurueck).
     bool schlecht = false;
     double letzter = x; // the value of the step before
-    const Schritt* s = t_.band.schritte.data();
-    const Schritt* const ende = s + t_.band.schritte.size();
+    const Schritt* s = band_.schritte.data();
+    const Schritt* const ende = s + band_.schritte.size();
 #if defined(__GNUC__)
     // Each operation ends with its own jump to the next one, which the
     // processor predicts far better than one shared jump of a loop.
@@ -356,7 +356,7 @@ fertig:
 #endif
     // The last step computes the term's value; without steps it is a
     // constant or x.
-    const double ergebnis = s == t_.band.schritte.data() ? w[t_.band.ergebnis] : letzter;
+    const double ergebnis = s == band_.schritte.data() ? w[band_.ergebnis] : letzter;
     schlecht |= !std::isfinite(ergebnis);
     fehler = schlecht;
     return schlecht ? 0 : ergebnis;
@@ -369,7 +369,9 @@ double TermMaschine::wert(double x, bool grad, bool& fehler)
 
 void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
 {
-    t_ = t;
+    tokenterm_ = t.tokenterm;
+    band_ = t.band;
+    wertplatz_ = t.wertplatz;
     planBereit_ = false;
 }
 
@@ -512,13 +514,13 @@ bool TermMaschine::werte(std::span<double> xy, bool grad)
 {
     if (xy.empty())
         return false;
-    if (t_.band.fehlerhaft) {
+    if (band_.fehlerhaft) {
         std::fill(xy.begin(), xy.end(), kNaN);
         return true;
     }
     if (!planBereit_) {
-        plan_ = detail::blockplanBilden(t_.band);
-        detail::blockzeilenFuellen(plan_, t_.wertplatz.data(), zeilen_);
+        plan_ = detail::blockplanBilden(band_);
+        detail::blockzeilenFuellen(plan_, wertplatz_.data(), zeilen_);
         zeiger_.resize(std::size_t(plan_.zeilen));
         planBereit_ = true;
     }

@@ -110,7 +110,7 @@ public:
 
     // The prepared current term, and making one prepared before the current
     // term again (as if its text were prepared now).
-    const VorbereiteterTerm& vorbereitet() const { return t_; }
+    VorbereiteterTerm vorbereitet() const { return {tokenterm_, band_, wertplatz_}; }
     void uebernehmen(const VorbereiteterTerm& t);
 
     // The value of the current term at x. Touches no shared state: fehler
@@ -128,23 +128,44 @@ public:
     // A call with the conventions of TermAuswerten (fehlerFlag, x set to 1000).
     double aufruf(std::string& term, double& x, int modus);
 
-    const std::string& tokenterm() const { return t_.tokenterm; }
+    const std::string& tokenterm() const { return tokenterm_; }
     // The current term with its literals replaced by their slot marks.
-    const std::string& platzterm() const { return t_.band.platzterm; }
-    int literalAnzahl() const { return static_cast<int>(t_.band.literalSpeicher.size()); }
+    const std::string& platzterm() const { return band_.platzterm; }
+    int literalAnzahl() const { return static_cast<int>(band_.literalSpeicher.size()); }
 
 private:
     double wertIntern(double x, bool grad, bool& fehler);
     void blockRechnen(double* xy, int n, bool grad);
     friend double TermAuswerten(std::string& term, double& x, int modus);
 
-    VorbereiteterTerm t_;
     // The block evaluation of the current term, set up at its first use.
     detail::Blockplan plan_;
     std::vector<double> zeilen_;
     std::vector<double*> zeiger_; // where each row lies for the current piece
     bool planBereit_ = false;
+
+    std::string tokenterm_;
+    detail::Band band_;
+    // Value slots 0..120: x, the literals, folded constants and step results.
+    std::array<double, detail::kPlatzAnzahl> wertplatz_{};
 };
+
+// The shared real evaluator behind TermAuswerten.
+TermMaschine& gemeinsameTermMaschine();
+
+// The real evaluator of the whole system.
+// modus 0: term receives the Tokenterm, result 0. modus 1: value of the
+// current term (prepared by any caller) at x; term is not read or changed.
+// modus 2 and 3: prepare term (it receives the Tokenterm) and evaluate it.
+// Any other modus is an error.
+double TermAuswerten(std::string& term, double& x, int modus);
+
+// Mode 1 of TermAuswerten at many points at once, for drawing: xy holds the
+// x values and receives the values of the current term, NaN where a call
+// would fail. Each point gets exactly the value of a mode-1 call; fehlerFlag
+// is left as the call at the last point leaves it (unchanged when xy is
+// empty). The x values are not set to 1000: they are overwritten anyway.
+void TermAuswertenReihe(std::span<double> xy);
 
 // Prepared terms kept by their text, so that preparing a text seen before
 // does no text work. Holds at most grenze terms; the one used longest ago
@@ -170,23 +191,6 @@ private:
     std::list<std::string> reihenfolge_; // the texts, the one used last first
     std::unordered_map<std::string, Eintrag> eintraege_;
 };
-
-// The shared real evaluator behind TermAuswerten.
-TermMaschine& gemeinsameTermMaschine();
-
-// The real evaluator of the whole system.
-// modus 0: term receives the Tokenterm, result 0. modus 1: value of the
-// current term (prepared by any caller) at x; term is not read or changed.
-// modus 2 and 3: prepare term (it receives the Tokenterm) and evaluate it.
-// Any other modus is an error.
-double TermAuswerten(std::string& term, double& x, int modus);
-
-// Mode 1 of TermAuswerten at many points at once, for drawing: xy holds the
-// x values and receives the values of the current term, NaN where a call
-// would fail. Each point gets exactly the value of a mode-1 call; fehlerFlag
-// is left as the call at the last point leaves it (unchanged when xy is
-// empty). The x values are not set to 1000: they are overwritten anyway.
-void TermAuswertenReihe(std::span<double> xy);
 
 // ---- complex evaluator --------------------------------------------------
 

@@ -97,15 +97,6 @@ struct Band {
     std::string platzterm;   // the term with literals replaced by slot marks
 };
 
-// Rewrites a normalised term into its Tokenterm (upper case, implicit
-// products written out, function words as code letters, x as byte 151).
-// missgebildet is set when the text holds a byte from 151 upwards before x
-// is replaced: such a text is malformed and its bytes are never read as slots.
-std::string tokentermBilden(std::string text, bool komplex, bool& missgebildet);
-
-// Reads the literals of a Tokenterm and records its reduction.
-Band bandAufzeichnen(std::string_view tokenterm, bool komplex);
-
 // ---- evaluating a block of points -----------------------------------------
 //
 // A block of points is evaluated step by step: each step of the band runs
@@ -147,5 +138,14 @@ Blockplan blockplanBilden(const Band& band);
 // slot's value from platzwerte (kPlatzAnzahl values). The other rows are
 // left as they are: every step writes its row before it is read.
 void blockzeilenFuellen(const Blockplan& plan, const double* platzwerte, std::vector<double>& zeilen);
+
+// Rewrites a normalised term into its Tokenterm (upper case, implicit
+// products written out, function words as code letters, x as byte 151).
+// missgebildet is set when the text holds a byte from 151 upwards before x
+// is replaced: such a text is malformed and its bytes are never read as slots.
+std::string tokentermBilden(std::string text, bool komplex, bool& missgebildet);
+
+// Reads the literals of a Tokenterm and records its reduction.
+Band bandAufzeichnen(std::string_view tokenterm, bool komplex);
 
 } // namespace kx::detail
