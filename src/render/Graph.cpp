@@ -162,9 +162,10 @@ Spalten ableitungVorbereiten(std::string& term, double& s, double& r, double ox,
 
 void kurvenTermVorbereiten(std::string& term)
 {
-    // Terms with placeholders of user constants are stored as they are
-    // prepared, so a change of the constants cannot make a kept term wrong;
-    // the store is dropped all the same, as what it holds is then of no use.
+    // The store is keyed by the exact text, which already holds the values
+    // put in for user constants, so a kept term never goes stale; it is
+    // dropped when the constants change all the same, as the texts it holds
+    // are then of no further use.
     static Termvorrat vorrat;
     static std::array<QString, 11> namen, definitionen;
     const ShellZustand& sz = shellZustand();

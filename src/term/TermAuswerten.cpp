@@ -389,12 +389,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     return std::fabs(v) <= std::numeric_limits<double>::max();
 }
 
-constexpr bool binaer(Op op)
-{
-    return op == Op::Hoch || op == Op::Durch || op == Op::Mod || op == Op::Mal || op == Op::Minus ||
-           op == Op::Plus || op == Op::Quadrat || op == Op::Kubik || op == Op::Hoch4;
-}
-
 // One step over n points (n a multiple of kStueck): z = a op b, then the
 // operation taken along with k (Schritt::nach) when N says so. Where the
 // replay of one point would mark the point as failed because an operand is
