@@ -1,8 +1,11 @@
 // What drawing costs on top of evaluating: a sheet with a coordinate system
 // and 20 graphs of school terms is replayed onto an image canvas (the
-// canvas of sheet 1, no window), and the same 20 terms are evaluated bare at
-// the same pixel columns (prepared once, then one mode-1 call per column).
-// The summary gives the ratio replay / bare evaluation; 2 or less is the aim.
+// canvas of sheet 1, no window), and the same 20 terms, prepared once before,
+// are evaluated bare at the same pixel columns as a block each. The summary
+// gives the ratio replay / bare evaluation (aim: 2 or less), and the replay
+// of sheets with 1, 20, 100 and 499 graphs per graph, which must stay level.
+//
+// Run: bench_replay --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Kurve.h"
@@ -16,10 +19,12 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +39,8 @@ const char* const kTerme[20] = {
 
 kx::BildCanvas* canvas = nullptr;
 
-void blattAufbauen()
+// Sheet 1 with a coordinate system and n graph records, the 20 terms in turn.
+void blattAufbauen(int n = 20)
 {
     using namespace kx;
     blattZustandZuruecksetzen();
@@ -46,16 +52,16 @@ void blattAufbauen()
     renderZustand().ziele.anmelden(1, canvas);
 
     BlattObjekte& t = blattZustand().blattObjekte;
-    t.setzeAnzahl(1, 21);
+    t.setzeAnzahl(1, n + 1);
     t.setzen(1, 1, 2, Zelle("KS"));
     for (int f : {4, 9})
         t.setzen(1, 1, f, Zelle(1));
     for (int f : {5, 6, 7, 8})
         t.setzen(1, 1, f, Zelle(0));
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < n; ++i) {
         const int k = i + 2;
         t.setzen(1, k, 2, Zelle("FX"));
-        t.setzen(1, k, 3, Zelle(kTerme[i]));
+        t.setzen(1, k, 3, Zelle(kTerme[i % 20]));
         t.setzen(1, k, 4, Zelle(1));
         for (int f : {5, 6, 8, 9})
             t.setzen(1, k, f, Zelle(0));
@@ -65,7 +71,7 @@ void blattAufbauen()
         t.setzen(1, k, 12, Zelle(1));
         t.setzen(1, k, 15, Zelle(40 * (i % 6)));
         t.setzen(1, k, 16, Zelle(20 * (i % 10)));
-        t.setzen(1, k, 17, Zelle(255 - 10 * i));
+        t.setzen(1, k, 17, Zelle(255 - 10 * (i % 20)));
     }
 }
 
@@ -91,25 +97,56 @@ void Koordinatensystem(benchmark::State& state)
 }
 BENCHMARK(Koordinatensystem)->Unit(benchmark::kMicrosecond);
 
+// The sheet with n graphs (n the argument).
+void WiedergabeN(benchmark::State& state)
+{
+    blattAufbauen(int(state.range(0)));
+    for (auto _ : state) {
+        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+        benchmark::DoNotOptimize(canvas->bild().constBits());
+    }
+}
+BENCHMARK(WiedergabeN)->Arg(1)->Arg(20)->Arg(100)->Arg(499)->Unit(benchmark::kMicrosecond);
+
 void Auswertung(benchmark::State& state)
 {
     // The columns a graph samples on this sheet: unit 1, origin 0, no size steps.
     const kx::Spalten sp = kx::kurvenSpalten(1, 0, 0, std::nullopt);
-    std::string leer;
+    std::vector<double> spalten;
+    for (long long i = 0; i <= sp.letzte; ++i)
+        spalten.push_back(sp.x(i));
+    std::vector<kx::TermMaschine> maschinen(20);
+    for (int i = 0; i < 20; ++i)
+        maschinen[std::size_t(i)].vorbereiten(kTerme[i]);
+    std::vector<double> xy(spalten.size());
     for (auto _ : state) {
-        for (const char* term : kTerme) {
-            std::string t = term;
-            double x = -1000;
-            kx::TermAuswerten(t, x, kx::Vorbereiten);
-            for (long long i = 0; i <= sp.letzte; ++i) {
-                x = sp.x(i);
-                const double v = kx::TermAuswerten(leer, x, kx::Auswerten);
-                benchmark::DoNotOptimize(v);
-            }
+        for (kx::TermMaschine& m : maschinen) {
+            std::copy(spalten.begin(), spalten.end(), xy.begin());
+            m.werte(xy);
+            benchmark::DoNotOptimize(xy.data());
         }
     }
 }
 BENCHMARK(Auswertung)->Unit(benchmark::kMicrosecond);
+
+// The same with one mode-1 call per column, as graphs were drawn before
+// blocks were evaluated at once.
+void AuswertungModus1(benchmark::State& state)
+{
+    const kx::Spalten sp = kx::kurvenSpalten(1, 0, 0, std::nullopt);
+    std::vector<kx::TermMaschine> maschinen(20);
+    for (int i = 0; i < 20; ++i)
+        maschinen[std::size_t(i)].vorbereiten(kTerme[i]);
+    for (auto _ : state) {
+        for (kx::TermMaschine& m : maschinen) {
+            for (long long i = 0; i <= sp.letzte; ++i) {
+                bool fehler = false;
+                benchmark::DoNotOptimize(m.wert(sp.x(i), false, fehler));
+            }
+        }
+    }
+}
+BENCHMARK(AuswertungModus1)->Unit(benchmark::kMicrosecond);
 
 
 } // namespace
@@ -122,15 +159,28 @@ int main(int argc, char** argv)
     kx::BildCanvas bild;
     canvas = &bild;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
 
     const double w = sammler.zeit("Wiedergabe"), a = sammler.zeit("Auswertung");
     if (!std::isnan(w) && !std::isnan(a))
-        std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %.2f (aim: 2 or less)\n", w, a, w / a);
+        std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of the pairwise "
+                    "ratios; aim: 2 or less)\n",
+                    w, a, sammler.verhaeltnis("Wiedergabe", "", "Auswertung").text().c_str());
+    std::printf("bare evaluation point by point (mode 1) %.1f us; replay against it: %s\n",
+                sammler.zeit("AuswertungModus1"),
+                sammler.verhaeltnis("Wiedergabe", "", "AuswertungModus1").text().c_str());
+    const double ks = sammler.zeit("Koordinatensystem");
+    std::printf("replay per graph, the coordinate system (%.1f us) taken off:\n", ks);
+    for (int n : {1, 20, 100, 499}) {
+        const kxbench::Streuung z = sammler.zeitStreuung("WiedergabeN", std::to_string(n));
+        if (z.anzahl == 0)
+            continue;
+        kxbench::Streuung je = z;
+        for (double* v : {&je.median, &je.q1, &je.q3})
+            *v = (*v - ks) / n;
+        std::printf("  %3d graphs: %8.1f us in all, %s us per graph\n", n, z.median, je.text("%.2f").c_str());
+    }
     return 0;
 }

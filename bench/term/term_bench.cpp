@@ -4,13 +4,14 @@
 // pixel column), mode 2 (prepare and evaluate), and muparser's Eval on the
 // same expression (and SetExpr + Eval for mode 2). The summary at the end
 // gives the time ratios ours / muparser per term; a ratio of 1 or less means
-// we are not slower. With --benchmark_repetitions=N the summary uses the
-// fastest repetition of each (the median with aggregates only); on a busy machine add
-// --benchmark_enable_random_interleaving=true.
+// we are not slower. Run with --benchmark_repetitions=9
+// --benchmark_enable_random_interleaving=true: the summary gives the median
+// of the pairwise ratios of the repetitions with their quartiles.
 #include "term/TermAuswerten.h"
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+#include "muparservergleich.h"
 #include <muParser.h>
 
 #include <cmath>
@@ -120,30 +121,19 @@ BENCHMARK(MuparserSetExpr)->DenseRange(0, kAnzahl - 1);
 // Both evaluators must agree before their speed is compared.
 bool gleicheWerte()
 {
-    bool gut = true;
     for (const Schulterm& t : kTerme) {
-        double xm = 0;
-        mu::Parser p;
-        p.DefineVar("x", &xm);
-        p.SetExpr(t.muparser);
         std::string term = t.unserer;
         double x0 = -1000;
         kx::TermAuswerten(term, x0, kx::Vorbereiten);
-        for (double x : stellen()) {
-            xm = x;
-            const double soll = p.Eval();
-            double xk = x;
-            const double ist = kx::TermAuswerten(term, xk, kx::Auswerten);
-            if (kx::termZustand().fehlerFlag != 0 || std::fabs(ist - soll) > 1e-9 * std::max(1.0, std::fabs(soll))) {
-                std::fprintf(stderr, "%s differs at x = %g: %.17g against muparser %.17g\n", t.name, x, ist, soll);
-                gut = false;
-                break;
-            }
-        }
+        const bool gleich = kxbench::wieMuparser(t.name, t.muparser, stellen(), [&](std::size_t, double x) {
+            const double v = kx::TermAuswerten(term, x, kx::Auswerten);
+            return kx::termZustand().fehlerFlag != 0 ? NAN : v;
+        });
+        if (!gleich)
+            return false;
     }
-    return gut;
+    return true;
 }
-
 
 } // namespace
 
@@ -151,23 +141,22 @@ int main(int argc, char** argv)
 {
     if (!gleicheWerte())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
 
-    std::printf("\nRatio ours / muparser (CPU time per evaluation)\n");
-    std::printf("%-16s %10s %10s %8s   %10s %10s %8s\n", "term", "mode 1", "muparser", "ratio", "mode 2", "SetExpr", "ratio");
+    std::printf("\nRatio ours / muparser (CPU time per evaluation; median [quartiles] of the pairwise ratios)\n");
+    std::printf("%-16s %9s %9s %-20s  %9s %9s %-20s\n", "term", "mode 1", "muparser", "ratio", "mode 2", "SetExpr",
+                "ratio");
     double schlechteste = 0;
     for (int i = 0; i < kAnzahl; ++i) {
         const std::string a = std::to_string(i);
         auto zeit = [&](const char* f) { return sammler.zeit(f, a); };
-        const double m1 = zeit("Modus1"), mu = zeit("Muparser"), m2 = zeit("Modus2"), ms = zeit("MuparserSetExpr");
-        std::printf("%-16s %8.1fns %8.1fns %8.2f   %8.1fns %8.1fns %8.2f\n", kTerme[i].name, m1, mu, m1 / mu, m2, ms, m2 / ms);
-        if (m1 / mu > schlechteste)
-            schlechteste = m1 / mu;
+        const kxbench::Streuung r1 = sammler.verhaeltnis("Modus1", a, "Muparser", a);
+        const kxbench::Streuung r2 = sammler.verhaeltnis("Modus2", a, "MuparserSetExpr", a);
+        std::printf("%-16s %7.1fns %7.1fns %-20s  %7.1fns %7.1fns %-20s\n", kTerme[i].name, zeit("Modus1"),
+                    zeit("Muparser"), r1.text().c_str(), zeit("Modus2"), zeit("MuparserSetExpr"), r2.text().c_str());
+        schlechteste = std::max(schlechteste, r1.median);
     }
     std::printf("largest mode-1 ratio: %.2f\n", schlechteste);
     return 0;

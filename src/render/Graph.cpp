@@ -35,8 +35,16 @@ void vorbereiten(std::string& term)
 {
     if (term.empty())
         term = "0";
-    double x = -1000;
-    TermAuswerten(term, x, Vorbereiten);
+    kurvenTermVorbereiten(term);
+}
+
+// Mode 2 of TermAuswerten; with gemerkt the text is prepared from the store.
+double vorbereitenAuswerten(std::string& term, double& x, bool gemerkt)
+{
+    if (!gemerkt)
+        return TermAuswerten(term, x, VorbereitenAuswerten);
+    kurvenTermVorbereiten(term);
+    return TermAuswerten(term, x, Auswerten);
 }
 
 constexpr double keinWert = std::numeric_limits<double>::quiet_NaN();
@@ -138,6 +146,24 @@ Spalten ableitungVorbereiten(std::string& term, double& s, double& r, double ox,
 
 } // namespace
 
+void kurvenTermVorbereiten(std::string& term)
+{
+    // The store is keyed by the exact text, which already holds the values
+    // put in for user constants, so a kept term never goes stale; it is
+    // dropped when the constants change all the same, as the texts it holds
+    // are then of no further use.
+    static Termvorrat vorrat;
+    static std::array<QString, 11> namen, definitionen;
+    const ShellZustand& sz = shellZustand();
+    if (sz.nutzerNamen != namen || sz.nutzerDefinitionen != definitionen) {
+        vorrat.leeren();
+        namen = sz.nutzerNamen;
+        definitionen = sz.nutzerDefinitionen;
+    }
+    term = vorrat.vorbereiten(gemeinsameTermMaschine(), term);
+    termZustand().fehlerFlag = 0;
+}
+
 int platzhalterIndex(const std::string& term)
 {
     int n = 0;
@@ -207,6 +233,11 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
     std::array<std::string, 11> namen;
     std::array<std::optional<double>, 11> werte;
     bool fehler = false;
+    // Whether the texts prepared so far are the same at every x: then they
+    // come from the store. A definition that reads x, and every text after
+    // it, is prepared afresh at every x, so the store never fills up with
+    // texts that are seen once.
+    bool fest = true;
 
     for (int i = 1; i <= bis; ++i) {
         namen[i] = toCp1252(sz.nutzerNamen[size_t(i)]);
@@ -221,7 +252,8 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
             if (!namen[j].empty() && werte[j])
                 nameErsetzen(d, namen[j], "(" + konstantenText(*werte[j]) + ")", frueher);
         double xi = x;
-        const double v = TermAuswerten(d, xi, VorbereitenAuswerten);
+        const double v = vorbereitenAuswerten(d, xi, fest);
+        fest = fest && d.find(char(detail::kPlatzX)) == std::string::npos;
         if (termZustand().fehlerFlag != 0 || !std::isfinite(v)) {
             fehler = true;
             continue;
@@ -232,7 +264,7 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
     }
 
     double xe = x;
-    ergebnis = TermAuswerten(term, xe, VorbereitenAuswerten);
+    ergebnis = vorbereitenAuswerten(term, xe, fest);
     if (fehler || termZustand().fehlerFlag != 0 || !std::isfinite(ergebnis)) {
         termZustand().fehlerFlag = -1;
         x = 1000;

@@ -37,6 +37,12 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
 // TermAuswerten. The term receives its prepared form.
 void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, const int& n);
 
+// Prepares the term in the shared evaluator exactly as TermAuswerten mode 0
+// does (the term receives the Tokenterm, fehlerFlag is 0), from a store of
+// prepared terms kept for the curve renderers: drawing a term again does no
+// text work. The store is bounded and dropped when the user constants change.
+void kurvenTermVorbereiten(std::string& term);
+
 // The highest user-constant placeholder index (1 to 10) in the term, 0 for none.
 int platzhalterIndex(const std::string& term);
 

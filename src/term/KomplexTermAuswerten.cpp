@@ -4,7 +4,9 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -65,7 +67,7 @@ inline Z hoch(Z z, Z w, bool& gut)
 
 // One operation on v = a + bi (and, for operators, right = c + di).
 // A non-finite part marks the error.
-inline Z rechnen(Op op, Z v, Z r, bool& gut)
+[[gnu::always_inline]] inline Z rechnen(Op op, Z v, Z r, bool& gut)
 {
     const double a = v.re, b = v.im;
     switch (op) {
@@ -135,6 +137,7 @@ std::string KomplexTermMaschine::vorbereiten(std::string_view term)
     band_ = detail::bandVorbereiten(std::string(term), true, tokenterm_);
     re_.fill(0);
     im_.fill(0);
+    planBereit_ = false;
     if (band_.fehlerhaft)
         return tokenterm_;
 
@@ -167,6 +170,29 @@ std::string KomplexTermMaschine::vorbereiten(std::string_view term)
     return tokenterm_;
 }
 
+namespace {
+
+constexpr int kBreite = detail::kBlockbreite;
+
+// One step over n points: the value rows (re, im) of z from those of a and b;
+// gut keeps per point whether every step so far has succeeded.
+template <Op O>
+void komplexZeile(const double* __restrict ar, const double* __restrict ai, const double* __restrict br,
+                  const double* __restrict bi, double* __restrict zr, double* __restrict zi,
+                  bool* __restrict gut, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        bool g = gut[i];
+        const Z v = rechnen(O, {ar[i], ai[i]}, {br[i], bi[i]}, g);
+        gut[i] = g & endlich(v);
+        zr[i] = v.re;
+        zi[i] = v.im;
+    }
+}
+
+} // namespace
+
+
 std::complex<double> KomplexTermMaschine::wert(std::complex<double> z, bool& fehler)
 {
     if (band_.fehlerhaft || !std::isfinite(z.real()) || !std::isfinite(z.imag())) {
@@ -189,6 +215,55 @@ std::complex<double> KomplexTermMaschine::wert(std::complex<double> z, bool& feh
         return {0, 0};
     letzterWert_ = {e.re, e.im};
     return letzterWert_;
+}
+
+bool KomplexTermMaschine::werte(std::span<std::complex<double>> z)
+{
+    if (z.empty())
+        return false;
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    if (band_.fehlerhaft) {
+        std::fill(z.begin(), z.end(), std::complex<double>(nan, nan));
+        return true;
+    }
+    if (!planBereit_) {
+        plan_ = detail::blockplanBilden(band_);
+        detail::blockzeilenFuellen(plan_, re_.data(), zeilenRe_);
+        detail::blockzeilenFuellen(plan_, im_.data(), zeilenIm_);
+        planBereit_ = true;
+    }
+    auto re = [&](int zeile) { return zeilenRe_.data() + std::size_t(zeile) * kBreite; };
+    auto im = [&](int zeile) { return zeilenIm_.data() + std::size_t(zeile) * kBreite; };
+    std::array<bool, kBreite> gut;
+    bool fehler = false;
+    for (std::size_t anfang = 0; anfang < z.size(); anfang += kBreite) {
+        const int n = int(std::min<std::size_t>(kBreite, z.size() - anfang));
+        std::complex<double>* const p = z.data() + anfang;
+        for (int i = 0; i < n; ++i) {
+            re(plan_.xZeile)[i] = p[i].real();
+            im(plan_.xZeile)[i] = p[i].imag();
+            gut[std::size_t(i)] = std::isfinite(p[i].real()) && std::isfinite(p[i].imag());
+        }
+        for (const detail::Blockschritt& b : plan_.schritte) {
+            detail::mitOp(b.schritt.op, [&](auto o) {
+                komplexZeile<o.value>(re(b.a), im(b.a), re(b.b), im(b.b), re(b.ziel), im(b.ziel), gut.data(), n);
+            });
+        }
+        const double* const er = re(plan_.ergebnisZeile);
+        const double* const ei = im(plan_.ergebnisZeile);
+        for (int i = 0; i < n; ++i) {
+            const Z e{er[i], ei[i]};
+            if (gut[std::size_t(i)] && endlich(e) && std::isfinite(KomplexBetrag(e.re, e.im))) {
+                p[i] = {e.re, e.im};
+                letzterWert_ = p[i];
+                fehler = false;
+            } else {
+                p[i] = {nan, nan};
+                fehler = true;
+            }
+        }
+    }
+    return fehler;
 }
 
 double KomplexTermMaschine::aufruf(std::string& term, double& re, double im, int modus)

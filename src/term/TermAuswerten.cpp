@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <limits>
 
 namespace kx {
@@ -198,34 +199,38 @@ void falten(Band& band, std::array<double, N>& w)
         w[s.ziel] = v;
         konstant[s.ziel] = true;
     }
-    // A step whose value goes straight into "+", "-", "*" or "/" with a
-    // constant takes that operation along. Every slot is read by one step
-    // only, so the value in between is needed nowhere else.
+    // A step whose value goes into "+", "-", "*" or "/" with a constant
+    // takes that operation along. Every slot is read by one step only, so the
+    // value in between is needed nowhere else, and the step that reads it
+    // may come any time later.
     std::vector<Schritt> band2;
     band2.reserve(bleibt.size());
+    std::array<int, N> erzeugt; // the step of band2 that writes a slot
+    erzeugt.fill(-1);
     for (const Schritt& s : bleibt) {
-        if (!band2.empty()) {
-            Schritt& vorher = band2.back();
-            const bool links = s.a == vorher.ziel, rechts = s.b == vorher.ziel;
-            const int andere = links ? s.b : s.a;
-            if (vorher.nach == detail::NachNichts && (links || rechts) && !(links && rechts) &&
-                detail::istBinaer(s.op) && konstant[andere]) {
-                std::uint8_t nach = detail::NachNichts;
-                switch (s.op) {
-                case Op::Plus: nach = detail::NachPlusK; break;
-                case Op::Mal: nach = detail::NachMalK; break;
-                case Op::Minus: nach = links ? detail::NachMinusK : detail::NachKMinus; break;
-                case Op::Durch: nach = links ? detail::NachDurchK : detail::NachKDurch; break;
-                default: break;
-                }
-                if (nach != detail::NachNichts) {
-                    vorher.nach = nach;
-                    vorher.k = static_cast<std::uint8_t>(andere);
-                    vorher.ziel = s.ziel;
-                    continue;
-                }
+        const bool binaer = detail::istBinaer(s.op);
+        const int links = binaer ? erzeugt[s.a] : -1, rechts = binaer ? erzeugt[s.b] : -1;
+        const int j = links >= 0 ? links : rechts;
+        const int andere = links >= 0 ? s.b : s.a;
+        if (j >= 0 && band2[std::size_t(j)].nach == detail::NachNichts && konstant[andere]) {
+            std::uint8_t nach = detail::NachNichts;
+            switch (s.op) {
+            case Op::Plus: nach = detail::NachPlusK; break;
+            case Op::Mal: nach = detail::NachMalK; break;
+            case Op::Minus: nach = links >= 0 ? detail::NachMinusK : detail::NachKMinus; break;
+            case Op::Durch: nach = links >= 0 ? detail::NachDurchK : detail::NachKDurch; break;
+            default: break;
+            }
+            if (nach != detail::NachNichts) {
+                Schritt& vorher = band2[std::size_t(j)];
+                vorher.nach = nach;
+                vorher.k = static_cast<std::uint8_t>(andere);
+                vorher.ziel = s.ziel;
+                erzeugt[s.ziel] = j;
+                continue;
             }
         }
+        erzeugt[s.ziel] = static_cast<int>(band2.size());
         band2.push_back(s);
     }
     bleibt = std::move(band2);
@@ -243,6 +248,7 @@ void falten(Band& band, std::array<double, N>& w)
 
 std::string TermMaschine::vorbereiten(std::string_view term)
 {
+    planBereit_ = false;
     std::string text(term);
     TermNormieren(text);
     band_ = detail::bandVorbereiten(std::move(text), false, tokenterm_);
@@ -363,15 +369,162 @@ double TermMaschine::wert(double x, bool grad, bool& fehler)
     return wertIntern(x, grad, fehler);
 }
 
-bool TermMaschine::werte(std::span<double> xy)
+void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
 {
-    bool fehler = false;
-    for (double& v : xy) {
-        fehler = false;
-        const double w = wertIntern(v, false, fehler);
-        v = fehler ? std::numeric_limits<double>::quiet_NaN() : w;
+    tokenterm_ = t.tokenterm;
+    band_ = t.band;
+    wertplatz_ = t.wertplatz;
+    planBereit_ = false;
+}
+
+namespace {
+
+constexpr int kBreite = detail::kBlockbreite;
+// Rows are worked in pieces of this many points, so that every loop has a
+// fixed count and the compiler can vectorise it without a scalar rest.
+constexpr int kStueck = 8;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// isfinite as a comparison, which vectorises.
+[[gnu::always_inline]] inline bool endlich(double v)
+{
+    return std::fabs(v) <= std::numeric_limits<double>::max();
+}
+
+// One step over n points (n a multiple of kStueck): z = a op b, then the
+// operation taken along with k (Schritt::nach) when N says so. Where the
+// replay of one point would mark the point as failed because an operand is
+// not finite (bringtZurueck), the value becomes NaN, which every later step
+// passes on; so a point has failed exactly where its final value is not finite.
+template <Op O, bool Grad, std::uint8_t N>
+void zeileRechnen(const double* __restrict a, const double* __restrict b, const double* __restrict k,
+                  double* __restrict z, int n)
+{
+    for (int j = 0; j < n; j += kStueck) {
+        for (int i = j; i < j + kStueck; ++i) {
+            const double l = a[i];
+            const double r = b[i];
+            double v = rechnen(O, l, r, Grad);
+            if constexpr (O == Op::Durch)
+                v = endlich(r) ? v : kNaN;
+            else if constexpr (O == Op::Exp || O == Op::Arctan || O == Op::Arccot || O == Op::Sgn)
+                v = endlich(l) ? v : kNaN;
+            else if constexpr (O == Op::Hoch)
+                v = (endlich(l) & endlich(r)) ? v : kNaN;
+            if constexpr (N != detail::NachNichts) {
+                const double w = nachher(N, v, k[i]);
+                v = N == detail::NachKDurch && !endlich(v) ? kNaN : w;
+            }
+            z[i] = v;
+        }
     }
-    return fehler;
+}
+
+// The operation taken along alone, over the value row z.
+template <std::uint8_t N>
+void nachRechnen(double* __restrict z, const double* __restrict k, int n)
+{
+    for (int j = 0; j < n; j += kStueck) {
+        for (int i = j; i < j + kStueck; ++i) {
+            const double v = z[i];
+            const double w = nachher(N, v, k[i]);
+            z[i] = N == detail::NachKDurch && !endlich(v) ? kNaN : w;
+        }
+    }
+}
+
+template <class F>
+decltype(auto) mitNach(std::uint8_t nach, F&& f)
+{
+    using namespace detail;
+    switch (nach) {
+    case NachPlusK: return f(std::integral_constant<std::uint8_t, NachPlusK>{});
+    case NachMinusK: return f(std::integral_constant<std::uint8_t, NachMinusK>{});
+    case NachKMinus: return f(std::integral_constant<std::uint8_t, NachKMinus>{});
+    case NachMalK: return f(std::integral_constant<std::uint8_t, NachMalK>{});
+    case NachDurchK: return f(std::integral_constant<std::uint8_t, NachDurchK>{});
+    case NachKDurch: return f(std::integral_constant<std::uint8_t, NachKDurch>{});
+    default: return f(std::integral_constant<std::uint8_t, NachNichts>{});
+    }
+}
+
+// Operations cheap enough that a second pass for the operation taken along
+// would cost as much as they do: for them, both are done in one loop.
+constexpr bool mitNachInEinem(Op op)
+{
+    return op == Op::Plus || op == Op::Minus || op == Op::Mal || op == Op::Durch || op == Op::Quadrat ||
+           op == Op::Kubik || op == Op::Hoch4 || op == Op::Betrag || op == Op::Wurzel;
+}
+
+// The step of b over n points of the rows p.
+void schrittRechnen(const detail::Blockschritt& b, double* const* p, bool grad, int n)
+{
+    detail::mitOp(b.schritt.op, [&](auto o) {
+        constexpr Op O = o.value;
+        const double* const k = p[b.k];
+        if constexpr (mitNachInEinem(O)) {
+            mitNach(b.schritt.nach, [&](auto nach) { zeileRechnen<O, false, nach.value>(p[b.a], p[b.b], k, p[b.ziel], n); });
+        } else {
+            if (grad)
+                zeileRechnen<O, true, detail::NachNichts>(p[b.a], p[b.b], k, p[b.ziel], n);
+            else
+                zeileRechnen<O, false, detail::NachNichts>(p[b.a], p[b.b], k, p[b.ziel], n);
+            if (b.schritt.nach != detail::NachNichts)
+                mitNach(b.schritt.nach, [&](auto nach) { nachRechnen<nach.value>(p[b.ziel], k, n); });
+        }
+    });
+}
+
+} // namespace
+
+// One piece of at most kBreite points: the steps row by row, then the value
+// row into xy. x is read from xy where the piece fills whole kStueck; xy is
+// written only at the end, so that it still holds x there.
+void TermMaschine::blockRechnen(double* xy, int n, bool grad)
+{
+    double** const p = zeiger_.data();
+    const int m = (n + kStueck - 1) / kStueck * kStueck;
+    if (m == n) {
+        p[plan_.xZeile] = xy;
+    } else {
+        // The points up to the next whole piece repeat the last x.
+        double* const x = zeilen_.data() + std::size_t(plan_.xZeile) * kBreite;
+        std::copy_n(xy, n, x);
+        std::fill(x + n, x + m, x[n - 1]);
+        p[plan_.xZeile] = x;
+    }
+    for (const detail::Blockschritt& b : plan_.schritte)
+        schrittRechnen(b, p, grad, m);
+    // A point that is no number fails even where the term does not read x.
+    const double* const e = p[plan_.ergebnisZeile];
+    if (plan_.xGelesen) {
+        for (int i = 0; i < n; ++i)
+            xy[i] = endlich(e[i]) ? e[i] : kNaN;
+    } else {
+        for (int i = 0; i < n; ++i)
+            xy[i] = endlich(e[i]) & endlich(xy[i]) ? e[i] : kNaN;
+    }
+}
+
+bool TermMaschine::werte(std::span<double> xy, bool grad)
+{
+    if (xy.empty())
+        return false;
+    if (band_.fehlerhaft) {
+        std::fill(xy.begin(), xy.end(), kNaN);
+        return true;
+    }
+    if (!planBereit_) {
+        plan_ = detail::blockplanBilden(band_);
+        detail::blockzeilenFuellen(plan_, wertplatz_.data(), zeilen_);
+        zeiger_.resize(std::size_t(plan_.zeilen));
+        planBereit_ = true;
+    }
+    for (std::size_t z = 0; z < zeiger_.size(); ++z)
+        zeiger_[z] = zeilen_.data() + z * kBreite;
+    for (std::size_t anfang = 0; anfang < xy.size(); anfang += kBreite)
+        blockRechnen(xy.data() + anfang, int(std::min<std::size_t>(kBreite, xy.size() - anfang)), grad);
+    return std::isnan(xy.back());
 }
 
 double TermMaschine::aufruf(std::string& term, double& x, int modus)

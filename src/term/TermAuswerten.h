@@ -14,9 +14,12 @@
 #include <QString>
 #include <array>
 #include <complex>
+#include <list>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace kx {
 
@@ -86,6 +89,16 @@ QString KopierHinweisTitel();
 
 // ---- real evaluator -----------------------------------------------------
 
+// What preparing a text gives: the Tokenterm, the recorded reduction and the
+// value slots with the literals and folded constants. Preparing the same
+// text again gives the same; Termvorrat keeps it for that reason.
+struct VorbereiteterTerm {
+    std::string tokenterm;
+    detail::Band band;
+    // Value slots 0..120: x, the literals, folded constants and step results.
+    std::array<double, detail::kPlatzAnzahl> wertplatz{};
+};
+
 // One real evaluator. Preparing records the order of the reductions once;
 // evaluating replays it over the value slots, so evaluating does no text work.
 class TermMaschine {
@@ -95,15 +108,22 @@ public:
     // Normalises and prepares term; it becomes the current term. Returns the Tokenterm.
     std::string vorbereiten(std::string_view term);
 
+    // The prepared current term, and making one prepared before the current
+    // term again (as if its text were prepared now).
+    VorbereiteterTerm vorbereitet() const { return {tokenterm_, band_, wertplatz_}; }
+    void uebernehmen(const VorbereiteterTerm& t);
+
     // The value of the current term at x. Touches no shared state: fehler
     // tells whether the evaluation failed (the value is then 0).
     double wert(double x, bool grad, bool& fehler);
 
     // The values of the current term at many points: xy holds the x values
     // and receives the values, NaN where an evaluation fails (a value that
-    // succeeds is always finite). Touches no shared state; returns whether
-    // the evaluation at the last point failed (false for no point).
-    bool werte(std::span<double> xy);
+    // succeeds is always finite). Each point gets exactly what wert gives it.
+    // The block is worked through step by step, not point by point; any
+    // length will do. Touches no shared state; returns whether the
+    // evaluation at the last point failed (false for no point).
+    bool werte(std::span<double> xy, bool grad = false);
 
     // A call with the conventions of TermAuswerten (fehlerFlag, x set to 1000).
     double aufruf(std::string& term, double& x, int modus);
@@ -115,7 +135,14 @@ public:
 
 private:
     double wertIntern(double x, bool grad, bool& fehler);
+    void blockRechnen(double* xy, int n, bool grad);
     friend double TermAuswerten(std::string& term, double& x, int modus);
+
+    // The block evaluation of the current term, set up at its first use.
+    detail::Blockplan plan_;
+    std::vector<double> zeilen_;
+    std::vector<double*> zeiger_; // where each row lies for the current piece
+    bool planBereit_ = false;
 
     std::string tokenterm_;
     detail::Band band_;
@@ -149,6 +176,31 @@ double TermAuswerten(std::string& term, double& x, int modus);
 // empty). The x values are not set to 1000: they are overwritten anyway.
 void TermAuswertenReihe(std::span<double> xy);
 
+// Prepared terms kept by their text, so that preparing a text seen before
+// does no text work. Holds at most grenze terms; the one used longest ago
+// makes room for a new one.
+class Termvorrat {
+public:
+    explicit Termvorrat(std::size_t grenze = 256) : grenze_(grenze) {}
+
+    // Makes text the current term of the machine, exactly as
+    // maschine.vorbereiten(text) does, from the store when it holds the text
+    // (and keeps it there otherwise). Returns the Tokenterm.
+    const std::string& vorbereiten(TermMaschine& maschine, const std::string& text);
+
+    void leeren();
+    std::size_t groesse() const { return eintraege_.size(); }
+
+private:
+    struct Eintrag {
+        VorbereiteterTerm term;
+        std::list<std::string>::iterator alter;
+    };
+    std::size_t grenze_;
+    std::list<std::string> reihenfolge_; // the texts, the one used last first
+    std::unordered_map<std::string, Eintrag> eintraege_;
+};
+
 // ---- complex evaluator --------------------------------------------------
 
 // The argument angle of re + im·i, from 0 up to 6.283 (0, 1.57 or 4.71 on the imaginary axis).
@@ -166,6 +218,12 @@ public:
 
     std::string vorbereiten(std::string_view term);
     std::complex<double> wert(std::complex<double> z, bool& fehler);
+    // The values at many points, worked through step by step as
+    // TermMaschine::werte: z holds the points and receives the values, NaN
+    // (both parts) where an evaluation fails; each point gets exactly what
+    // wert gives it, and letzterWert is left as those calls would leave it.
+    // Returns whether the evaluation at the last point failed.
+    bool werte(std::span<std::complex<double>> z);
     // A call with the conventions of KomplexTermAuswerten.
     double aufruf(std::string& term, double& re, double im, int modus);
 
@@ -180,6 +238,10 @@ private:
     std::array<double, detail::kPlatzAnzahl> re_{};
     std::array<double, detail::kPlatzAnzahl> im_{};
     std::complex<double> letzterWert_{};
+    // The block evaluation, set up at its first use after preparing.
+    detail::Blockplan plan_;
+    std::vector<double> zeilenRe_, zeilenIm_;
+    bool planBereit_ = false;
 };
 
 KomplexTermMaschine& gemeinsameKomplexTermMaschine();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -50,6 +51,23 @@ enum class Op : std::uint8_t {
 
 bool istBinaer(Op op);
 
+// Calls f with the operation as a compile-time constant (std::integral_constant),
+// so that a loop over many points can be made for each operation.
+template <class F>
+decltype(auto) mitOp(Op op, F&& f)
+{
+#define KX_OP(NAME) \
+    case Op::NAME: return f(std::integral_constant<Op, Op::NAME>{});
+    switch (op) {
+    KX_OP(Exp) KX_OP(Sinh) KX_OP(Cosh) KX_OP(Arcsin) KX_OP(Sin) KX_OP(Arccos) KX_OP(Cos) KX_OP(Tan)
+    KX_OP(Cot) KX_OP(Arccot) KX_OP(Arctan) KX_OP(Ln) KX_OP(Sgn) KX_OP(Hoch) KX_OP(Wurzel) KX_OP(Betrag)
+    KX_OP(Ganz) KX_OP(Durch) KX_OP(Mod) KX_OP(Mal) KX_OP(Minus) KX_OP(Plus) KX_OP(Quadrat) KX_OP(Kubik)
+    KX_OP(Hoch4)
+    }
+#undef KX_OP
+    return f(std::integral_constant<Op, Op::Plus>{}); // not reached: every Op has its case
+}
+
 struct Schritt {
     Op op;
     std::uint8_t a;    // operand (left operand of a binary operator)
@@ -78,6 +96,48 @@ struct Band {
     bool fehlerhaft = true;  // malformed: every evaluation ends in the error outcome
     std::string platzterm;   // the term with literals replaced by slot marks
 };
+
+// ---- evaluating a block of points -----------------------------------------
+//
+// A block of points is evaluated step by step: each step of the band runs
+// once over a row of values, one value per point, before the next step
+// starts. Rows live in one buffer of kBlockbreite values each. The slots that
+// change from point to point (x and the steps' values) share as few rows as
+// their lifetimes allow, except that x keeps its row to the end; each
+// constant slot the steps read gets a row of its own, filled once.
+
+// Points per row: rows of a term stay in the first-level cache.
+constexpr int kBlockbreite = 256;
+
+struct Blockschritt {
+    Schritt schritt;          // the step as recorded (op, nach, pruefen)
+    std::uint16_t a = 0;      // row of operand a
+    std::uint16_t b = 0;      // row of operand b (a row of zeros for functions)
+    std::uint16_t k = 0;      // row of the constant taken along (Schritt::nach)
+    std::uint16_t ziel = 0;   // row receiving the value, never an operand's row
+};
+
+struct Blockplan {
+    std::vector<Blockschritt> schritte;
+    // Constant rows: (row, slot) of every constant slot read.
+    std::vector<std::pair<std::uint16_t, std::uint8_t>> konstanten;
+    std::uint16_t xZeile = 0;        // row holding x
+    std::uint16_t ergebnisZeile = 0; // row holding the term's value
+    // Whether the term's value is read from x. If so, a point whose x is
+    // not finite ends with a value that is not finite (as after a failed
+    // step); otherwise x has to be checked on its own.
+    bool xGelesen = false;
+    int zeilen = 0;                  // rows in all
+};
+
+// The plan of a band: the slots written by no step other than x are
+// constants. The band must not be fehlerhaft.
+Blockplan blockplanBilden(const Band& band);
+
+// Makes zeilen hold the rows of a plan, each constant row filled with its
+// slot's value from platzwerte (kPlatzAnzahl values). The other rows are
+// left as they are: every step writes its row before it is read.
+void blockzeilenFuellen(const Blockplan& plan, const double* platzwerte, std::vector<double>& zeilen);
 
 // Rewrites a normalised term into its Tokenterm (upper case, implicit
 // products written out, function words as code letters, x as byte 151).

@@ -366,6 +366,34 @@ TEST_F(Graph, GraphMitNutzerkonstante)
     }
 }
 
+// Drawing keeps prepared terms; a changed user constant must still change
+// the graph, whether its definition reads x or not.
+TEST_F(Graph, GraphFolgtDerGeaendertenKonstante)
+{
+    struct Fall {
+        const char* definition;
+        double (*y)(double);
+    };
+    const Fall faelle[] = {
+        {"2", [](double) { return 3.0; }},
+        {"x/2", [](double x) { return x / 2 + 1; }},
+        {"3", [](double) { return 4.0; }},
+        {"2", [](double) { return 3.0; }},
+    };
+    shellZustand().nutzerNamen[1] = "m";
+    for (const Fall& f : faelle) {
+        shellZustand().nutzerDefinitionen[1] = f.definition;
+        for (int mal = 0; mal < 2; ++mal) {
+            const auto l = graph(platzhalter(1) + "+1");
+            ASSERT_EQ(l.size(), 480u) << f.definition;
+            for (const auto& e : l) {
+                const double x = (e.b.x() - 381) / 30;
+                ASSERT_NEAR(e.b.y(), 240 - 30 * f.y(x), 1e-6) << f.definition << " at x = " << x;
+            }
+        }
+    }
+}
+
 TEST_F(Graph, GraphAufDemBild)
 {
     shellZustand().farbeHintergrund = {255, 255, 255};

@@ -1,15 +1,22 @@
 // The evaluator records the order of the reductions once and replays it.
 // This test reduces the same prepared texts the long way, by searching and
 // replacing in the text at every evaluation, and requires the same values
-// and the same errors for many generated terms.
+// and the same errors for many generated terms. The block evaluation, which
+// runs each step over many points at once, must give every point exactly what
+// the replay of that point alone gives.
 #include "term/TermAuswerten.h"
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <complex>
+#include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -286,6 +293,123 @@ TEST(Reduktion, AufgezeichnetGleichDerTextreduktion)
     // The generated terms reach both outcomes often.
     EXPECT_GT(gut, 50000);
     EXPECT_GT(fehler, 20000);
+}
+
+// The points of a block: a spread of ordinary values with the places where
+// terms fail or overflow mixed in; with keineZahlen also infinities and NaN.
+std::vector<double> blockStellen(std::mt19937& zufall, std::size_t n, bool keineZahlen)
+{
+    static const double besondere[] = {0, 1, -1, 2, -2.5, 0.5, 3, 90, 180, 1.5707963267948966, 710, -750,
+                                       1e300, -1e300, 2147483648.0, 4e-320, -0.0};
+    std::uniform_real_distribution<double> gleich(-12, 12);
+    std::uniform_int_distribution<int> wahl(0, 9);
+    std::vector<double> xs(n);
+    for (double& x : xs) {
+        const int w = wahl(zufall);
+        if (w < 2)
+            x = besondere[std::uniform_int_distribution<std::size_t>(0, std::size(besondere) - 1)(zufall)];
+        else if (w == 2)
+            x = std::round(gleich(zufall));
+        else
+            x = gleich(zufall);
+    }
+    if (keineZahlen && n > 0) {
+        xs[std::uniform_int_distribution<std::size_t>(0, n - 1)(zufall)] = INFINITY;
+        xs[std::uniform_int_distribution<std::size_t>(0, n - 1)(zufall)] = NAN;
+    }
+    return xs;
+}
+
+// The same number to the last bit (0 and -0 differ), or both NaN.
+bool gleich(double a, double b)
+{
+    return std::isnan(a) ? std::isnan(b) : std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+constexpr std::size_t kBlockLaengen[] = {1, 7, 481, 4096};
+
+TEST(Reduktion, BlockGleichDenEinzelnenPunkten)
+{
+    TermErzeuger erzeuger(77);
+    std::mt19937 zufall(5);
+    kx::TermMaschine maschine;
+    long punkte = 0, fehler = 0;
+    for (int i = 0; i < 12000; ++i) {
+        const std::string typed = erzeuger.term();
+        maschine.vorbereiten(typed);
+        const std::size_t n = kBlockLaengen[i % 4];
+        const std::vector<double> xs = blockStellen(zufall, n, i % 16 == 5);
+        for (bool grad : {false, true}) {
+            std::vector<double> xy = xs;
+            const bool letzterFehler = maschine.werte(xy, grad);
+            bool f = false;
+            for (std::size_t k = 0; k < n; ++k) {
+                f = false;
+                const double w = maschine.wert(xs[k], grad, f);
+                ASSERT_TRUE(gleich(xy[k], f ? NAN : w))
+                    << "term: " << typed << "  x = " << xs[k] << (grad ? " (degrees)" : "") << "  block "
+                    << xy[k] << " point " << (f ? NAN : w) << "  block of " << n << ", point " << k;
+                fehler += f;
+            }
+            ASSERT_EQ(letzterFehler, f) << "term: " << typed;
+            punkte += long(n);
+        }
+    }
+    // Both outcomes are reached often.
+    EXPECT_GT(fehler, punkte / 10);
+    EXPECT_GT(punkte - fehler, punkte / 3);
+}
+
+// Complex values as the complex evaluator is given them: the generated terms
+// read in the complex language, at points of the plane.
+TEST(Reduktion, KomplexerBlockGleichDenEinzelnenPunkten)
+{
+    TermErzeuger erzeuger(91);
+    std::mt19937 zufall(6);
+    kx::KomplexTermMaschine maschine;
+    long punkte = 0, fehler = 0;
+    for (int i = 0; i < 6000; ++i) {
+        std::string typed = erzeuger.term();
+        kx::grossSchreiben(typed);
+        kx::replac(" ", "", typed);
+        maschine.vorbereiten(typed);
+        const std::size_t n = kBlockLaengen[i % 4];
+        const std::vector<double> re = blockStellen(zufall, n, i % 16 == 5);
+        const std::vector<double> im = blockStellen(zufall, n, false);
+        std::vector<std::complex<double>> z(n);
+        for (std::size_t k = 0; k < n; ++k)
+            z[k] = {re[k], i % 3 == 0 ? 0.0 : im[k]};
+        std::vector<std::complex<double>> werte = z;
+        const bool letzterFehler = maschine.werte(werte);
+        bool f = false;
+        std::complex<double> letzterGuter{};
+        bool einGuter = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            f = false;
+            const std::complex<double> w = maschine.wert(z[k], f);
+            const std::complex<double> soll = f ? std::complex<double>(NAN, NAN) : w;
+            ASSERT_TRUE(gleich(werte[k].real(), soll.real()) && gleich(werte[k].imag(), soll.imag()))
+                << "term: " << typed << "  z = " << z[k] << "  block " << werte[k] << " point " << soll
+                << "  block of " << n << ", point " << k;
+            if (!f) {
+                letzterGuter = w;
+                einGuter = true;
+            }
+            fehler += f;
+        }
+        ASSERT_EQ(letzterFehler, f) << "term: " << typed;
+        punkte += long(n);
+        // The last good value stays what the point-by-point calls leave.
+        if (einGuter) {
+            bool egal = false;
+            maschine.wert({0.125, -0.375}, egal);
+            std::vector<std::complex<double>> nochmal = z;
+            maschine.werte(nochmal);
+            EXPECT_EQ(maschine.letzterWert(), letzterGuter) << "term: " << typed;
+        }
+    }
+    EXPECT_GT(fehler, punkte / 10);
+    EXPECT_GT(punkte - fehler, punkte / 5);
 }
 
 } // namespace

@@ -1,0 +1,86 @@
+// The store of prepared terms: a term taken from it must behave exactly as
+// the same text prepared afresh, however often the machine has prepared and
+// evaluated other terms in between.
+#include "term/TermAuswerten.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kTerme[] = {
+    "3x^3 - 2x^2 + x - 5", "(x^2+1)/(x-3)", "sin(30)+x", "ln(x)", "1/x", "2*-x", "", "7", "x", "sqr(x)*abs(x)",
+    "e^(-x^2/2)", "x mod 3", "t^2",
+};
+
+std::vector<double> stellen()
+{
+    std::vector<double> xs;
+    for (int i = 0; i < 300; ++i)
+        xs.push_back(-5 + i / 30.0);
+    xs.push_back(INFINITY);
+    return xs;
+}
+
+// What a machine gives for the current term: its texts and its values at the
+// points, one by one and as a block, in radians and degrees.
+struct Abdruck {
+    std::string tokenterm, platzterm;
+    std::vector<std::uint64_t> werte;
+
+    explicit Abdruck(kx::TermMaschine& m) : tokenterm(m.tokenterm()), platzterm(m.platzterm())
+    {
+        for (bool grad : {false, true}) {
+            std::vector<double> xy = stellen();
+            for (double x : xy) {
+                bool fehler = false;
+                const double w = m.wert(x, grad, fehler);
+                werte.push_back(fehler ? 1 : std::bit_cast<std::uint64_t>(w));
+            }
+            m.werte(xy, grad);
+            for (double v : xy)
+                werte.push_back(std::isnan(v) ? 1 : std::bit_cast<std::uint64_t>(v));
+        }
+    }
+    bool operator==(const Abdruck&) const = default;
+};
+
+TEST(Termvorrat, WieFrischVorbereitet)
+{
+    kx::Termvorrat vorrat;
+    kx::TermMaschine maschine;
+    // Twice round: the first fills the store, the second takes every term
+    // from it after all the others have been prepared and evaluated.
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const char* text : kTerme) {
+            kx::TermMaschine frisch;
+            const std::string token = frisch.vorbereiten(text);
+            EXPECT_EQ(vorrat.vorbereiten(maschine, text), token) << text;
+            EXPECT_TRUE(Abdruck(maschine) == Abdruck(frisch)) << text << " round " << runde;
+        }
+    }
+    EXPECT_EQ(vorrat.groesse(), std::size(kTerme));
+    vorrat.leeren();
+    EXPECT_EQ(vorrat.groesse(), 0u);
+}
+
+TEST(Termvorrat, BegrenztAufDieZuletztGebrauchten)
+{
+    kx::Termvorrat vorrat(3);
+    kx::TermMaschine maschine;
+    for (const char* text : {"x+1", "x+2", "x+3", "x+1", "x+4", "x+5", "x+1"}) {
+        vorrat.vorbereiten(maschine, text);
+        EXPECT_LE(vorrat.groesse(), 3u);
+        kx::TermMaschine frisch;
+        frisch.vorbereiten(text);
+        EXPECT_TRUE(Abdruck(maschine) == Abdruck(frisch)) << text;
+    }
+    EXPECT_EQ(vorrat.groesse(), 3u);
+}
+
+} // namespace
