@@ -104,16 +104,14 @@ int main(int argc, char** argv)
     std::string term = "tan(x)";
     punkte = kRecords * kx::PolstellenSuche(term, 1, 0, 0, -8, 8, 0, 0, 0, 0, 0, 0, 1).auswertungen;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
 
     const double n = sammler.zeit("Neuzeichnen"), a = sammler.zeit("Auswertung");
     if (!std::isnan(n) && !std::isnan(a))
-        std::printf("\n%lld points; redraw %.1f us, bare evaluation %.1f us, ratio %.2f (aim: 1.5 or less)\n",
-                    punkte, n, a, n / a);
+        std::printf("\n%lld points; redraw %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of the "
+                    "pairwise ratios; aim: 1.5 or less)\n",
+                    punkte, n, a, sammler.verhaeltnis("Neuzeichnen", "", "Auswertung").text().c_str());
     return 0;
 }

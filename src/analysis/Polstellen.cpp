@@ -5,6 +5,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Graph.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Piepser.h"
@@ -67,7 +68,6 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
                                    int neuZeichnen)
 {
     (void)Y0;
-    (void)neuZeichnen;
     Polstellenergebnis erg;
     if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
         erg.zuVieleSchritte = true;
@@ -75,8 +75,7 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
     }
     piepen();
     const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
-    double x0 = -1000;
-    TermAuswerten(term, x0, Vorbereiten);
+    kurvenTermVorbereiten(term);
 
     int zaehler = 1;
     double letzterPol = 100000;
@@ -134,7 +133,7 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
             if (zaehler < 120) {
                 letzterPol = pol;
                 erg.pole.push_back(pol);
-                if (ziel < 7)
+                if (neuZeichnen == 0 && ziel < 7)
                     erg.liste = formatMuster(pol, "###0.0") + QStringLiteral("\r\n") + erg.liste;
                 polZeichnen(pol, E, X0, ex, ey, ziel, farbe);
             }

@@ -23,7 +23,8 @@ struct Polstellenergebnis {
 // through each pole on the target (1 to 4 sheets, 7 printer, 10 SVG text; 0
 // draws nothing) with scale E, origin X0, Y0, size steps ex, ey, in the
 // colour. The term is prepared in place. A scan of more than the shared step
-// bound is not run.
+// bound is not run. The list is written only when a window asks
+// (neuZeichnen 0) and the target is below 7.
 Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, double Y0, double xmin, double xmax,
                                    int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau,
                                    int neuZeichnen);
