@@ -356,6 +356,29 @@ TEST_F(Blattdatei, DieGroessteListeKommtGanzZurueck)
     EXPECT_EQ(grund, QString::fromUtf8("Die Datei ist größer, als ihr Format erlaubt."));
 }
 
+// A size step beyond any sheet (as only a damaged record could hold) draws
+// the exports no larger than the largest sheet.
+TEST_F(Blattdatei, ExporteBleibenBeiDerGroesstenSeite)
+{
+    BlattObjekte& t = blattZustand().blattObjekte;
+    auto texUndSvg = [&](double ex, double ey) {
+        t.setzeAnzahl(1, 1);
+        t.setzen(1, 1, 2, Zelle("KS"));
+        const double ks[] = {1, 0, 0, ex, ey, 1};
+        for (int f = 4; f <= 9; ++f)
+            t.setzen(1, 1, f, Zelle(ks[f - 4]));
+        return blattTexAufbauen(1) + blattSvgAufbauen(1, 340, 15);
+    };
+    for (int raster = 1; raster <= 5; ++raster) {
+        SCOPED_TRACE(raster);
+        shellZustand().rasterArt = raster;
+        const std::string groesste = texUndSvg(42, 42);
+        const std::string riesig = texUndSvg(999999, 999999);
+        EXPECT_EQ(riesig, groesste);
+        EXPECT_LT(riesig.size(), 1024u * 1024u);
+    }
+}
+
 TEST_F(Blattdatei, FelderZweiundzwanzigBisFuenfundzwanzigImAnhang)
 {
     BlattObjekte& t = blattZustand().blattObjekte;
