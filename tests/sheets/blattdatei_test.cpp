@@ -213,7 +213,7 @@ TEST_F(Blattdatei, SchreibenMitDemDezimalzeichenOhneTausenderpunkte)
     EXPECT_EQ(z[5], "-1E+20");
 
     // Read back under other settings, the numbers stay the numbers.
-    const kxtest::LocaleWahl c(QLocale(QLocale::C));
+    const kxtest::LocaleWahl c{QLocale(QLocale::C)};
     Blattliste liste;
     ASSERT_TRUE(blattdateiPruefen(z, liste));
     EXPECT_DOUBLE_EQ(liste.objekte[0][4].zahl(), 0.5);
