@@ -48,4 +48,16 @@ private:
     std::map<std::string, double> median_;
 };
 
+// Runs the benchmarks named on the command line into the collector. False
+// when the command line holds arguments the library does not know.
+inline bool benchmarksLaufen(int& argc, char** argv, Bestzeiten& sammler)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return false;
+    benchmark::RunSpecifiedBenchmarks(&sammler);
+    benchmark::Shutdown();
+    return true;
+}
+
 } // namespace kxbench

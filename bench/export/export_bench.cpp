@@ -107,12 +107,9 @@ int main(int argc, char** argv)
     kx::BildCanvas bild;
     canvas = &bild;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::benchmarksLaufen(argc, argv, sammler))
+        return 1;
 
     for (const char* art : {"0", "1"}) {
         const double z = sammler.zeit("Zeichnen", art), t = sammler.zeit("TeX", art), s = sammler.zeit("Svg", art);

@@ -122,12 +122,9 @@ int main(int argc, char** argv)
     kx::BildCanvas bild;
     canvas = &bild;
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::benchmarksLaufen(argc, argv, sammler))
+        return 1;
 
     const double w = sammler.zeit("Wiedergabe"), a = sammler.zeit("Auswertung");
     if (!std::isnan(w) && !std::isnan(a))

@@ -151,12 +151,9 @@ int main(int argc, char** argv)
 {
     if (!gleicheWerte())
         return 1;
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
     kxbench::Bestzeiten sammler;
-    benchmark::RunSpecifiedBenchmarks(&sammler);
-    benchmark::Shutdown();
+    if (!kxbench::benchmarksLaufen(argc, argv, sammler))
+        return 1;
 
     std::printf("\nRatio ours / muparser (CPU time per evaluation)\n");
     std::printf("%-16s %10s %10s %8s   %10s %10s %8s\n", "term", "mode 1", "muparser", "ratio", "mode 2", "SetExpr", "ratio");

@@ -1,11 +1,7 @@
 // Replays the sheet files that the fuzz harness found interesting.
 #include "../../fuzz/blatt_pruefung.h"
 #include "blatt_testhilfe.h"
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include "korpus.h"
 
 namespace {
 
@@ -13,19 +9,7 @@ class BlattKorpus : public kxtest::BlattTest {};
 
 TEST_F(BlattKorpus, JedeEingabeHaeltDieRegelnDesLesers)
 {
-    const std::filesystem::path ordner = std::filesystem::path(KX_SOURCE_DIR) / "tests" / "sheets" / "data";
-    int anzahl = 0;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        if (!eintrag.is_regular_file() || eintrag.path().filename().string().rfind("fund_", 0) != 0)
-            continue;
-        std::ifstream datei(eintrag.path(), std::ios::binary);
-        const std::vector<char> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(kxfuzz::blattdateiEingabePruefen(reinterpret_cast<const std::uint8_t*>(daten.data()),
-                                                     daten.size()))
-            << eintrag.path().filename();
-        ++anzahl;
-    }
-    EXPECT_GT(anzahl, 0) << "no inputs in " << ordner;
+    kxtest::korpusAbspielen("sheets", "fund_", kxfuzz::blattdateiEingabePruefen);
 }
 
 } // namespace

@@ -167,6 +167,20 @@ protected:
     bool starterGelingt = true;
 };
 
+// The save button of each tab and where it writes the name "test".
+struct Speicherreiter {
+    Speichneu::Reiter r;
+    const char* knopf;
+    const char* datei;
+    const char* name;
+};
+const Speicherreiter speicherReiter[] = {
+    {Speichneu::Bmp, "Befehl2", "bmp/test.BMP", "test.BMP"},
+    {Speichneu::Intern, "Command2", "fkt/test.fkt", "test.fkt"},
+    {Speichneu::Tex, "Command7", "tex/test.tex", "test.tex"},
+    {Speichneu::Svg, "Command10", "test.svg", "test.svg"},
+};
+
 } // namespace
 
 TEST_F(SpeichneuTest, SteuerelementeUndStartwerte)
@@ -366,18 +380,7 @@ TEST_F(SpeichneuTest, UeberschreibenNurNachJa)
 {
     blattMitDreiObjekten(1);
     Speichneu& s = dialog();
-    const struct {
-        Speichneu::Reiter r;
-        const char* knopf;
-        const char* datei;
-        const char* name;
-    } faelle[] = {
-        {Speichneu::Bmp, "Befehl2", "bmp/test.BMP", "test.BMP"},
-        {Speichneu::Intern, "Command2", "fkt/test.fkt", "test.fkt"},
-        {Speichneu::Tex, "Command7", "tex/test.tex", "test.tex"},
-        {Speichneu::Svg, "Command10", "test.svg", "test.svg"},
-    };
-    for (const auto& f : faelle) {
+    for (const auto& f : speicherReiter) {
         SCOPED_TRACE(f.name);
         schreiben(ordner.datei(f.datei), "alt");
         s.namensfeld(f.r)->setText("test");
@@ -472,17 +475,6 @@ TEST_F(SpeichneuTest, VollerDatentraegerUndGeschuetzterOrdnerBehaltenDieAlteDate
     blattMitDreiObjekten(1);
     Speichneu& s = dialog();
     const struct {
-        Speichneu::Reiter r;
-        const char* knopf;
-        const char* datei;
-        const char* name;
-    } reiter[] = {
-        {Speichneu::Bmp, "Befehl2", "bmp/alt.BMP", "alt.BMP"},
-        {Speichneu::Intern, "Command2", "fkt/alt.fkt", "alt.fkt"},
-        {Speichneu::Tex, "Command7", "tex/alt.tex", "alt.tex"},
-        {Speichneu::Svg, "Command10", "alt.svg", "alt.svg"},
-    };
-    const struct {
         kxtest::Stufe stufe;
         int nummer;
         const char* grund;
@@ -493,12 +485,12 @@ TEST_F(SpeichneuTest, VollerDatentraegerUndGeschuetzterOrdnerBehaltenDieAlteDate
         {kxtest::Stufe::Oeffnen, EACCES, "In den Ordner kann nicht geschrieben werden (keine Schreibberechtigung)."},
     };
     antwort = true;  // overwrite: yes
-    for (const auto& r : reiter) {
+    for (const auto& r : speicherReiter) {
         for (const auto& f : fehler) {
             SCOPED_TRACE(testing::Message() << r.name << " " << f.grund);
             schreiben(ordner.datei(r.datei), "alter Inhalt");
             meldungen.clear();
-            s.namensfeld(r.r)->setText("alt");
+            s.namensfeld(r.r)->setText("test");
             {
                 const kxtest::Schreibfehler seam(f.stufe, f.nummer);
                 s.findChild<QPushButton*>(r.knopf)->click();

@@ -1,33 +1,17 @@
 // Replays the notebooks that the fuzz harness found interesting.
 #include "../../fuzz/ordner_pruefung.h"
-
-#include <gtest/gtest.h>
+#include "korpus.h"
 
 #include <QTemporaryDir>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace {
 
 TEST(OrdnerKorpus, JedeEingabeHaeltDieRegelnDesLesers)
 {
     QTemporaryDir arbeit;
-    const std::filesystem::path ordner = std::filesystem::path(KX_SOURCE_DIR) / "tests" / "termui" / "data";
-    int anzahl = 0;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        if (!eintrag.is_regular_file() || eintrag.path().filename().string().rfind("fund_", 0) != 0)
-            continue;
-        std::ifstream datei(eintrag.path(), std::ios::binary);
-        const std::vector<char> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
-        EXPECT_TRUE(kxfuzz::ordnerEingabePruefen(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size(),
-                                                 arbeit.path()))
-            << eintrag.path().filename();
-        ++anzahl;
-    }
-    EXPECT_GT(anzahl, 0) << "no inputs in " << ordner;
+    kxtest::korpusAbspielen("termui", "fund_", [&arbeit](const std::uint8_t* daten, std::size_t groesse) {
+        return kxfuzz::ordnerEingabePruefen(daten, groesse, arbeit.path());
+    });
 }
 
 } // namespace
