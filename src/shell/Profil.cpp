@@ -376,7 +376,7 @@ bool ProfilSchreiben(const QString& pfad, const ShellZustand& z, QString* fehler
 {
     if (pfad.trimmed().isEmpty()) {
         if (fehler)
-            *fehler = QStringLiteral("Kein Dateiname");
+            *fehler = oberflaecheEnglisch() ? QStringLiteral("No file name.") : QStringLiteral("Kein Dateiname.");
         return false;
     }
     // A relative name is written in the work folder under its exact name, or
