@@ -191,8 +191,8 @@ bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int 
         return dateiZahl(obj[size_t(f)].text());
     };
     auto unmoeglich = [&](int f) {
-        return beschaedigt(grund, QStringLiteral("Objekt %1, Feld %2: unmöglicher Wert").arg(k).arg(f),
-                           QStringLiteral("object %1, field %2: impossible value").arg(k).arg(f));
+        return beschaedigt(grund, QStringLiteral("Objekt %1, Feld %2: unmöglicher Wert.").arg(k).arg(f),
+                           QStringLiteral("Object %1, field %2: impossible value.").arg(k).arg(f));
     };
     const auto [fx, fy] = erweiterungsfelder(art);
     if (fx != 0) {
@@ -301,7 +301,7 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
             const std::optional<double> v = dateiZahl(text);
             if (!v)
                 return beschaedigt(grund, QStringLiteral("Objekt %1, Feld %2: keine Zahl.").arg(k).arg(f),
-                                   QStringLiteral("object %1, field %2: not a number.").arg(k).arg(f));
+                                   QStringLiteral("Object %1, field %2: not a number.").arg(k).arg(f));
             obj[size_t(f)] = f == 1 && k == 1 ? Zelle(QString::number(n)) : zahlzelle(text, *v);
         }
         if (!werteMoeglich(obj, k, grund))

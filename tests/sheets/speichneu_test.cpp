@@ -437,7 +437,7 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
         {"zuKurz", zuKurz, "Die Datei ist beschädigt. Es fehlen Zeilen."},
         {"neunhundert", neunhundert, "Die Datei ist beschädigt. Zeile 1 ist keine Anzahl von 1 bis 500."},
         {"leer", "", "Die Datei ist beschädigt. Sie ist leer."},
-        {"riesig", riesig, "Die Datei ist beschädigt. Objekt 1, Feld 8: unmöglicher Wert"},
+        {"riesig", riesig, "Die Datei ist beschädigt. Objekt 1, Feld 8: unmöglicher Wert."},
         {"leerzeilen", leerzeilen, "Die Datei ist größer, als ihr Format erlaubt."},
     };
 
