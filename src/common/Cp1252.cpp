@@ -1,7 +1,8 @@
 #include "common/Cp1252.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "common/Dateizugriff.h"
+
+#include <QList>
 
 #include <array>
 
@@ -27,31 +28,6 @@ int byteVon(char32_t c)
         if (kHoch[size_t(i)] == c)
             return 0x80 + i;
     return -1;
-}
-
-bool schreibeGanz(const QString& path, std::string_view bytes, QString* error)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    const qint64 n = qint64(bytes.size());
-    if (n > 0 && f.write(bytes.data(), n) != n) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (error)
-        error->clear();
-    return true;
 }
 
 } // namespace
@@ -91,22 +67,13 @@ bool isCp1252(const QString& text)
 std::vector<std::string> splitLines(std::string_view data)
 {
     std::vector<std::string> lines;
-    size_t start = 0;
-    size_t i = 0;
-    while (i < data.size()) {
-        const char c = data[i];
-        if (c == '\n' || c == '\r') {
-            lines.emplace_back(data.substr(start, i - start));
-            if (c == '\r' && i + 1 < data.size() && data[i + 1] == '\n')
-                ++i;
-            ++i;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < data.size())
-        lines.emplace_back(data.substr(start));
+    const auto nimm = [&lines](std::string&& z) {
+        lines.push_back(std::move(z));
+        return true;
+    };
+    Zeilenteiler teiler;
+    teiler.futter(data, nimm);
+    teiler.ende(nimm);
     return lines;
 }
 
@@ -126,13 +93,20 @@ std::string joinLinesCrLf(const std::vector<std::string>& lines)
 
 bool readLines(const QString& path, std::vector<std::string>& lines)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray data = f.readAll();
-    lines = splitLines(std::string_view(data.constData(), size_t(data.size())));
-    return true;
+    return zeilenLesen(path, Lesegrenze{}, lines) == Dateigrund::Keiner;
 }
+
+namespace {
+
+bool schreibeGanz(const QString& path, std::string_view bytes, QString* error)
+{
+    const Dateigrund g = dateiSchreiben(path, bytes);
+    if (error)
+        *error = dateigrundText(g);
+    return g == Dateigrund::Keiner;
+}
+
+} // namespace
 
 bool writeLines(const QString& path, const std::vector<std::string>& lines, QString* error)
 {

@@ -21,10 +21,12 @@ std::vector<std::string> splitLines(std::string_view data);
 // Joins lines, each ended by CR LF.
 std::string joinLinesCrLf(const std::vector<std::string>& lines);
 
-// Reads a whole file as cp1252 lines. False when it cannot be opened.
+// Reads a whole file as cp1252 lines. False when it cannot be opened or holds
+// more than a file without a bound of its own may (standardLesegrenze).
 bool readLines(const QString& path, std::vector<std::string>& lines);
-// Writes the lines (each ended by CR LF) whole through QSaveFile, so a failed
-// write leaves the old file as it was. On failure, error holds the reason.
+// Writes the lines (each ended by CR LF) whole through the safe writer
+// (dateiSchreiben), so a failed write leaves the old file as it was. On
+// failure, error holds the reason in the interface language.
 bool writeLines(const QString& path, const std::vector<std::string>& lines, QString* error = nullptr);
 // Same for raw bytes.
 bool writeBytes(const QString& path, std::string_view bytes, QString* error = nullptr);

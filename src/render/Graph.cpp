@@ -278,7 +278,16 @@ void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, 
         return;
     s = einheitSicher(s);
     r = einheitSicher(r);
-    const int n = platzhalterIndex(term);
+    int n = platzhalterIndex(term);
+    // Slots without a name put nothing into the term, so every point would
+    // prepare the same text (a junk term of some hundred bytes, thousands of
+    // times): without a named slot the term is prepared once, as any other.
+    const ShellZustand& sz = shellZustand();
+    bool benannt = false;
+    for (int i = 1; i <= n; ++i)
+        benannt = benannt || !toCp1252(sz.nutzerNamen[size_t(i)]).empty();
+    if (!benannt)
+        n = 0;
     const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
     if (term.empty())
         term = "0";

@@ -218,7 +218,8 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
 
     if (z == ziel::tex || z == ziel::svg) {
         const ShellZustand& sz = shellZustand();
-        const KsText ks{einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, sz.rasterArt};
+        const KsText ks{einheitSicher(u), einheitSicher(r), xo, yo, std::min(ex, erweiterungGrenze),
+                        std::min(ey, erweiterungGrenze), sz.rasterArt};
         if (z == ziel::tex)
             koordinatensystemTexSchreiben(rz.texPuffer, ks);
         else

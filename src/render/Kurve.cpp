@@ -27,6 +27,7 @@ Spalten kurvenSpalten(double s, double ox, int ex, std::optional<std::pair<doubl
     Spalten sp;
     sp.h = s / 30;
     if (!bereich) {
+        ex = std::clamp(ex, -erweiterungGrenze, erweiterungGrenze);
         sp.start = s * (-8 - ex) - s * ox;
         sp.letzte = 480 + 60LL * ex;
         if (!std::isfinite(sp.start))

@@ -47,6 +47,12 @@ inline bool istBildziel(Zeichenziel z) { return istPixelziel(z) && z != ziel::dr
 
 inline constexpr double pixelGrenze = 1e7;
 
+// The largest size step of a sheet (the size dialog's 98 cm side). The text
+// targets have no pixels that would bound their loops, so they and the
+// sampling of curves take no larger step: a damaged value cannot make an
+// export run away.
+inline constexpr int erweiterungGrenze = 42;
+
 // True when v may be turned into a pixel.
 bool pixelTauglich(double v);
 // The nearest whole pixel of v, or nothing when v is not usable.

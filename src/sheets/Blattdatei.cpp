@@ -1,15 +1,15 @@
 #include "sheets/Blattdatei.h"
 
 #include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -22,9 +22,13 @@ namespace kx {
 
 namespace {
 
-// No sheet file comes near this size (500 records of 25 lines); anything
-// larger is not read into memory.
-constexpr qint64 hoechsteDateigroesse = 64ll * 1024 * 1024;
+// What a sheet file can hold: 500 records of 21 lines, the trailer's head
+// and fields 22 to 25 of each record. A few blank lines after them are
+// tolerated (an editor may add them); more, or anything else, is damage.
+// No sheet file comes near the byte bound; a larger one is not read.
+constexpr Lesegrenze blattdateiGrenze{
+    qint64(BlattObjekte::maxObjekt) * blattdateiFelder + 1 + qint64(BlattObjekte::maxObjekt) * 4, 8,
+    64ll * 1024 * 1024};
 
 // A set of field numbers 0..25 as bits.
 using Feldmenge = std::uint32_t;
@@ -133,6 +137,86 @@ bool fehler(QString* grund, const QString& text)
     return false;
 }
 
+// The reason of a damaged file with what is wrong, in the interface language.
+bool beschaedigt(QString* grund, const QString& de, const QString& en)
+{
+    const bool englisch = oberflaecheEnglisch();
+    return fehler(grund, dateigrundText(Dateigrund::Beschaedigt, englisch) + QLatin1Char(' ') + (englisch ? en : de));
+}
+
+// The size steps, units and shifts that the sheet panel and the size dialog
+// can set, with the profile's 16-bit limits of the panel's bars: a unit bar
+// v gives v/100 up to 1 and 1 + (v - 100)/10 above, so at most 3267.7; a
+// shift bar runs from -32768 to 32768; the width bar gives size steps from
+// -4 to 41, the height bar from -4 to 42.
+constexpr double groessteEinheit = 1 + (32767 - 100) / 10.0;
+constexpr double kleinsteEinheit = 0.01;
+constexpr double groessteVerschiebung = 32768;
+constexpr int kleinsteErweiterung = -4;
+constexpr int groessteErweiterungX = 41;
+constexpr int groessteErweiterungY = 42;
+
+bool ganzIn(double v, int von, int bis)
+{
+    return v == std::floor(v) && v >= von && v <= bis;
+}
+
+// The fields of a kind that hold its size steps x and y, where the layouts
+// of the object table give them (0: none).
+std::pair<int, int> erweiterungsfelder(const QString& art)
+{
+    namespace O = Objektart;
+    static const std::vector<std::pair<QStringList, std::pair<int, int>>> tabelle = {
+        {{O::KS}, {7, 8}},
+        {{O::FX, O::FX1, O::FX2, O::INV, O::ASYM, O::WMS, O::INTERPOLN, O::INTERPOLG, O::INTERPOLS}, {8, 9}},
+        {{O::FOLGE, O::REIHE, O::INTEGRAL, O::INTEGRALFG, O::HULLE, O::TAN, O::POL}, {10, 11}},
+        {{O::PARA}, {11, 12}},
+        {{O::ROTATION}, {13, 14}},
+    };
+    for (const auto& [arten, f] : tabelle)
+        if (arten.contains(art))
+            return f;
+    return {0, 0};
+}
+
+// Values that no window of the program can write into a record: a
+// coordinate system's unit, shift or ratio out of the panel's reach, or a
+// size step out of the size dialog's. Empty fields are not looked at.
+bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int k, QString* grund)
+{
+    const QString art = obj[2].text();
+    auto zahl = [&](int f) -> std::optional<double> {
+        if (obj[size_t(f)].istLeer())
+            return std::nullopt;
+        return dateiZahl(obj[size_t(f)].text());
+    };
+    auto unmoeglich = [&](int f) {
+        return beschaedigt(grund, QStringLiteral("Objekt %1, Feld %2: unmöglicher Wert.").arg(k).arg(f),
+                           QStringLiteral("Object %1, field %2: impossible value.").arg(k).arg(f));
+    };
+    const auto [fx, fy] = erweiterungsfelder(art);
+    if (fx != 0) {
+        if (const auto v = zahl(fx); v && !ganzIn(*v, kleinsteErweiterung, groessteErweiterungX))
+            return unmoeglich(fx);
+        if (const auto v = zahl(fy); v && !ganzIn(*v, kleinsteErweiterung, groessteErweiterungY))
+            return unmoeglich(fy);
+    }
+    if (art != Objektart::KS)
+        return true;
+    // Room for the rounding of a written number.
+    constexpr double rundung = 1 + 1e-9;
+    if (const auto v = zahl(4); v && !(*v >= 0 && *v <= groessteEinheit * rundung))
+        return unmoeglich(4);
+    for (int f : {5, 6})
+        if (const auto v = zahl(f); v && !(std::abs(*v) <= groessteVerschiebung))
+            return unmoeglich(f);
+    // The ratio of the x unit to the y unit, both from 0.01 to the largest.
+    if (const auto v = zahl(9);
+        v && !(*v >= kleinsteEinheit / groessteEinheit / rundung && *v <= groessteEinheit / kleinsteEinheit * rundung))
+        return unmoeglich(9);
+    return true;
+}
+
 } // namespace
 
 QString blattdateiZahl(double v)
@@ -175,19 +259,21 @@ bool blattdateiSchreiben(const QString& pfad, const BlattObjekte& t, int blatt, 
 bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QString* grund)
 {
     if (zeilen.empty())
-        return fehler(grund, QStringLiteral("leere Datei"));
+        return beschaedigt(grund, QStringLiteral("Sie ist leer."), QStringLiteral("It is empty."));
     const std::optional<double> anzahl = dateiZahl(zeilen[0]);
     if (!anzahl || *anzahl != std::floor(*anzahl) || *anzahl < 1 || *anzahl > BlattObjekte::maxObjekt)
-        return fehler(grund, QStringLiteral("Zeile 1 ist keine Anzahl von 1 bis 500"));
+        return beschaedigt(grund, QStringLiteral("Zeile 1 ist keine Anzahl von 1 bis 500."),
+                           QStringLiteral("Line 1 is no count from 1 to 500."));
     const int n = int(*anzahl);
     const size_t hauptteil = size_t(n) * blattdateiFelder;
     if (zeilen.size() < hauptteil)
-        return fehler(grund, QStringLiteral("zu wenige Zeilen"));
+        return beschaedigt(grund, QStringLiteral("Es fehlen Zeilen."), QStringLiteral("Lines are missing."));
 
     bool zusatz = false;
     if (zeilen.size() > hauptteil && zeilen[hauptteil] == blattdateiZusatzKopf) {
         if (zeilen.size() < hauptteil + 1 + size_t(n) * 4)
-            return fehler(grund, QStringLiteral("unvollständige Felder 22 bis 25"));
+            return beschaedigt(grund, QStringLiteral("Die Felder 22 bis 25 sind unvollständig."),
+                               QStringLiteral("Fields 22 to 25 are incomplete."));
         zusatz = true;
     }
 
@@ -214,9 +300,12 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
             const QString text = obj[size_t(f)].text();
             const std::optional<double> v = dateiZahl(text);
             if (!v)
-                return fehler(grund, QStringLiteral("Objekt %1, Feld %2: keine Zahl").arg(k).arg(f));
+                return beschaedigt(grund, QStringLiteral("Objekt %1, Feld %2: keine Zahl.").arg(k).arg(f),
+                                   QStringLiteral("Object %1, field %2: not a number.").arg(k).arg(f));
             obj[size_t(f)] = f == 1 && k == 1 ? Zelle(QString::number(n)) : zahlzelle(text, *v);
         }
+        if (!werteMoeglich(obj, k, grund))
+            return false;
     }
     liste = std::move(neu);
     return true;
@@ -224,16 +313,12 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
 
 bool blattdateiLesen(const QString& pfad, Blattliste& liste, QString* grund)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        return fehler(grund, f.errorString());
-    if (f.size() > hoechsteDateigroesse)
-        return fehler(grund, QStringLiteral("Datei zu groß"));
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return fehler(grund, f.errorString());
+    std::vector<std::string> roh;
+    if (const Dateigrund g = zeilenLesen(pfad, blattdateiGrenze, roh); g != Dateigrund::Keiner)
+        return fehler(grund, dateigrundText(g));
     std::vector<QString> zeilen;
-    for (const std::string& z : splitLines(std::string_view(daten.constData(), size_t(daten.size()))))
+    zeilen.reserve(roh.size());
+    for (const std::string& z : roh)
         zeilen.push_back(fromCp1252(z));
     return blattdateiPruefen(zeilen, liste, grund);
 }
@@ -271,20 +356,13 @@ void blattlisteAnwenden(const Blattliste& liste, int blatt, BlattZustand& z)
 
 bool blattBitmapSchreiben(const QImage& bild, const QString& pfad, QString* fehlertext)
 {
-    if (bild.isNull())
-        return fehler(fehlertext, QStringLiteral("kein Bild"));
-    QSaveFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return fehler(fehlertext, f.errorString());
-    if (!bild.save(&f, "BMP")) {
-        const QString grund = f.error() != QFileDevice::NoError ? f.errorString()
-                                                                 : QStringLiteral("Bild nicht geschrieben");
-        f.cancelWriting();
-        return fehler(fehlertext, grund);
-    }
-    if (!f.commit())
-        return fehler(fehlertext, f.errorString());
-    return true;
+    // The picture is encoded in memory and then goes through the safe writer.
+    QByteArray daten;
+    QBuffer puffer(&daten);
+    if (bild.isNull() || !puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "BMP"))
+        return fehler(fehlertext, oberflaecheEnglisch() ? QStringLiteral("The sheet has no picture to save.")
+                                                        : QStringLiteral("Das Blatt hat kein Bild zum Speichern."));
+    return writeBytes(pfad, std::string_view(daten.constData(), size_t(daten.size())), fehlertext);
 }
 
 bool texExportMoeglich(int blatt)

@@ -46,14 +46,18 @@ struct Blattliste {
 
 // Checks the lines of a sheet file and turns them into a list: the first line
 // is a whole count from 1 to 500, there are at least 21 lines per record, a
-// trailer (when present) is complete, and every field that a record's kind
-// uses as a number is empty or a number (with a decimal comma or point).
+// trailer (when present) is complete, every field that a record's kind uses
+// as a number is empty or a finite number (with a decimal comma or point),
+// and no record holds a value that no window can write (a coordinate
+// system's unit, shift or ratio beyond the sheet panel's reach, a size step
+// beyond the size dialog's).
 // Number fields are stored in the user's number form, so that the readers of
 // the table see them as numbers; an empty line is an empty field. False, and
-// grund set, when the lines are no sheet file.
+// grund set (in the interface language), when the lines are no sheet file.
 bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QString* grund = nullptr);
 
-// Reads a whole sheet file (cp1252; CR LF or LF) and checks it.
+// Reads a whole sheet file (cp1252; CR LF or LF) and checks it. A file with
+// more lines than the largest list can have is refused while it is read.
 bool blattdateiLesen(const QString& pfad, Blattliste& liste, QString* grund = nullptr);
 
 // Puts a checked list into sheet s: fields 1 to 25 of objects 1 to N (fields
@@ -66,8 +70,8 @@ void blattlisteAnwenden(const Blattliste& liste, int blatt, BlattZustand& z);
 // ---------------------------------------------------------------------------
 // Picture, TeX and SVG.
 
-// Saves the picture as a Windows bitmap, written whole under a temporary name
-// and then renamed, so a failed write leaves no partial file.
+// Saves the picture as a Windows bitmap through the safe writer, so a failed
+// write leaves the old file as it was; fehler gets the reason.
 bool blattBitmapSchreiben(const QImage& bild, const QString& pfad, QString* fehler = nullptr);
 
 // True when sheet s can be exported as a TeX picture: its object 1 is a

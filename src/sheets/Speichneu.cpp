@@ -685,9 +685,16 @@ void Speichneu::internLaden()
         return;
     // The whole file is read and checked before the sheet changes.
     Blattliste liste;
-    if (!blattdateiLesen(dateiPfad(Intern), liste)) {
-        melden(QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-               QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    QString grund;
+    if (!blattdateiLesen(dateiPfad(Intern), liste, &grund)) {
+        // The file's name and what is wrong with it follow the message.
+        const QString zusatz = QStringLiteral("\n") + dateiname(Intern) + QStringLiteral("\n") + grund;
+        if (englisch())
+            melden(QMessageBox::Warning, QStringLiteral("Error while loading"),
+                   QStringLiteral("The selected file could not be opened.") + zusatz);
+        else
+            melden(QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
+                   QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.") + zusatz);
         return;
     }
     blattlisteAnwenden(liste, blatt, blattZustand());

@@ -3,6 +3,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 #include "term/TermAuswerten.h"
 
@@ -201,12 +202,15 @@ struct Schreiber {
 
 // ---- reading ----
 
-bool ganzzahlLesen(const QString& zeile, Bereich bereich, int& wert)
+// An empty line is no number: a profile of empty lines is damage, never a
+// profile of zeros. Only where an older writer left a line empty (leerGibtNull)
+// does it give 0.
+bool ganzzahlLesen(const QString& zeile, Bereich bereich, int& wert, bool leerGibtNull = false)
 {
     const QString t = zeile.trimmed();
     if (t.isEmpty()) {
         wert = 0;
-        return true;
+        return leerGibtNull;
     }
     double v = 0;
     if (!Profilwert::alsZahlLesbar(t, &v))
@@ -227,6 +231,13 @@ QString ohneFuehrendeLeerzeichen(const QString& s)
         ++i;
     return s.mid(i);
 }
+
+// Line 56, the blue of farbeHuelleNeu, was left empty by an older writer;
+// such a profile reads with blue 0.
+constexpr size_t leereZeileMitNull = 56;
+
+// What a profile can hold: its items and a few blank lines after them.
+constexpr Lesegrenze profilGrenze{profilAnzahl, 8, standardLesegrenze};
 
 struct Leser {
     const std::vector<std::string>& zeilen;
@@ -252,7 +263,7 @@ struct Leser {
         if (!zeile(s))
             return;
         int w = 0;
-        if (!ganzzahlLesen(s, bereich, w)) {
+        if (!ganzzahlLesen(s, bereich, w, naechste == leereZeileMitNull)) {
             fehler = true;
             return;
         }
@@ -266,7 +277,7 @@ struct Leser {
         // A decimal comma, as an older writer may have left it, counts as a point.
         const QString t = s.trimmed().replace(QLatin1Char(','), QLatin1Char('.'));
         double w = 0;
-        if (!t.isEmpty() && !Profilwert::alsZahlLesbar(t, &w)) {
+        if (!Profilwert::alsZahlLesbar(t, &w)) {
             fehler = true;
             return;
         }
@@ -330,21 +341,27 @@ QString profilDatei(const QString& pfad)
     return gefunden.isEmpty() ? QDir(ordner).filePath(pfad) : gefunden;
 }
 
-bool ProfilLesen(const QString& pfad, ShellZustand& z)
+bool ProfilLesen(const QString& pfad, ShellZustand& z, Dateigrund* grund)
 {
     // A failure sets the shared error flag; success leaves it as it was.
-    const auto fehlschlag = [] {
+    const auto fehlschlag = [grund](Dateigrund g) {
         termZustand().fehlerFlag = -1;
+        if (grund)
+            *grund = g;
         return false;
     };
     if (pfad.trimmed().isEmpty())
-        return fehlschlag();
+        return fehlschlag(Dateigrund::DateiFehlt);
     std::vector<std::string> zeilen;
-    if (!readLines(profilDatei(pfad), zeilen))
-        return fehlschlag();
+    if (const Dateigrund g = zeilenLesen(profilDatei(pfad), profilGrenze, zeilen); g != Dateigrund::Keiner)
+        return fehlschlag(g);
     Leser leser{zeilen};
     alleEintraege(z, leser);
-    return leser.fehler ? fehlschlag() : true;
+    if (leser.fehler)
+        return fehlschlag(Dateigrund::Beschaedigt);
+    if (grund)
+        *grund = Dateigrund::Keiner;
+    return true;
 }
 
 std::vector<std::string> profilZeilen(const ShellZustand& z)
@@ -359,7 +376,7 @@ bool ProfilSchreiben(const QString& pfad, const ShellZustand& z, QString* fehler
 {
     if (pfad.trimmed().isEmpty()) {
         if (fehler)
-            *fehler = QStringLiteral("Kein Dateiname");
+            *fehler = oberflaecheEnglisch() ? QStringLiteral("No file name.") : QStringLiteral("Kein Dateiname.");
         return false;
     }
     // A relative name is written in the work folder under its exact name, or
@@ -497,10 +514,11 @@ QString profilzeigerLesen()
     const QString datei = dateiOhneGrossKlein(arbeitsordner(), QString::fromLatin1(profilzeigerName));
     if (datei.isEmpty())
         return QString();
-    std::vector<std::string> zeilen;
-    if (!readLines(datei, zeilen) || zeilen.empty())
+    // Only the first line counts.
+    std::string daten;
+    if (bytesLesen(datei, standardLesegrenze, daten) != Dateigrund::Keiner)
         return QString();
-    return fromCp1252(zeilen.front());
+    return fromCp1252(std::string_view(daten).substr(0, daten.find_first_of("\r\n")));
 }
 
 bool profilzeigerSchreiben(const QString& pfad, QString* fehler)
@@ -516,22 +534,26 @@ QString profilBeimStartLaden(ShellZustand& z)
     if (genannt.trimmed().isEmpty())
         genannt = standard;
     z.profilPfad = genannt;
-    if (ProfilLesen(genannt, z))
+    Dateigrund grundGenannt = Dateigrund::Keiner;
+    if (ProfilLesen(genannt, z, &grundGenannt))
         return QString();
     z.profilPfad = standard;
-    const bool standardGelesen = ProfilLesen(standard, z);
+    Dateigrund grundStandard = Dateigrund::Keiner;
+    const bool standardGelesen = ProfilLesen(standard, z, &grundStandard);
     termZustand().fehlerFlag = 0;
     if (standardGelesen)
         return QString();
 
     // Neither could be read: start with the built-in defaults, so that every
-    // menu and the icon bar are there, and say which file was unreadable.
+    // menu and the icon bar are there, and say which file was unreadable and why.
     standardProfilSetzen(z);
     const bool englisch = z.sprache == QLatin1String("english");
     QStringList dateien;
     if (profilDatei(genannt) != profilDatei(standard))
-        dateien << QDir::toNativeSeparators(profilDatei(genannt));
-    dateien << QDir::toNativeSeparators(profilDatei(standard));
+        dateien << QDir::toNativeSeparators(profilDatei(genannt)) + QLatin1Char('\n')
+                       + dateigrundText(grundGenannt, englisch);
+    dateien << QDir::toNativeSeparators(profilDatei(standard)) + QLatin1Char('\n')
+                   + dateigrundText(grundStandard, englisch);
     const QString liste = dateien.join(QLatin1Char('\n'));
     return englisch
         ? QStringLiteral("The settings file could not be read:\n%1\nKurvanix starts with the default settings.").arg(liste)

@@ -2,6 +2,7 @@
 // The settings profile: 239 lines, one setting per line in a fixed order,
 // read into the shell state at start and written back by every "save" button
 // of the settings windows.
+#include "common/Dateizugriff.h"
 #include "shell/ShellZustand.h"
 
 #include <QString>
@@ -25,10 +26,12 @@ inline constexpr const char* profilzeigerName = "kurvanixsetup.txt";
 QString profilDatei(const QString& pfad);
 
 // Reads the profile at pfad into the state. False, and fehlerFlag -1, when
-// the file cannot be opened, has fewer than 239 lines, or a line cannot be
-// taken as its item's number; the items read before the failure keep their
-// new values, the others their old ones. Success leaves fehlerFlag alone.
-bool ProfilLesen(const QString& pfad, ShellZustand& z = shellZustand());
+// the file cannot be opened, has fewer than 239 lines or more than 239 and a
+// few blank ones, or a line cannot be taken as its item's number (an empty
+// line where a number belongs included); the items read before the failure
+// keep their new values, the others their old ones. Success leaves fehlerFlag
+// alone. grund, when given, tells why it failed.
+bool ProfilLesen(const QString& pfad, ShellZustand& z = shellZustand(), Dateigrund* grund = nullptr);
 
 // The 239 lines (cp1252, without line ends) of the state's profile.
 std::vector<std::string> profilZeilen(const ShellZustand& z = shellZustand());
@@ -62,8 +65,8 @@ bool profilzeigerSchreiben(const QString& pfad, QString* fehler = nullptr);
 // when that fails, reads the default profile "Kurvanix.pro" over it and sets
 // profilPfad to "Kurvanix.pro" and fehlerFlag to 0. When that fails too, the
 // state gets the built-in defaults. Returns what to tell the user: ""
-// normally, the message naming the unreadable file when the built-in
-// defaults had to be taken.
+// normally, the message naming the unreadable files and why when the
+// built-in defaults had to be taken.
 QString profilBeimStartLaden(ShellZustand& z = shellZustand());
 
 } // namespace kx

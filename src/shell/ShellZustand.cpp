@@ -1,5 +1,6 @@
 #include "shell/ShellZustand.h"
 
+#include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 
 #include <cmath>
@@ -145,6 +146,12 @@ QString Profilwert::text() const
 ShellZustand& shellZustand()
 {
     static ShellZustand z;
+    // The file messages of the layers below follow the interface language.
+    static const bool sprachabfrage = [] {
+        oberflaechenspracheAbfragen([] { return shellZustand().sprache == QLatin1String("english"); });
+        return true;
+    }();
+    (void)sprachabfrage;
     return z;
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -502,5 +503,44 @@ TEST(Kurvenzeichnen, WieSpalteFuerSpalte)
             ASSERT_EQ(g[k].b.y(), e[k].b.y()) << k;
             ASSERT_EQ(g[k].farbe, e[k].farbe) << k;
         }
+    }
+}
+
+// A term whose placeholders have no named constant is prepared once for the
+// whole graph; each point keeps the value and the failure that preparing it
+// there again would give.
+TEST_F(Graph, PlatzhalterOhneNamenGebenDieselbenPunkte)
+{
+    std::string junk;
+    for (int i = 0; i < 300; ++i)
+        junk += char("\xFF\x0C\xF3\xD4(^"[i % 6]);
+    const std::string terme[] = {"x^2+" + platzhalter(2), "x*" + platzhalter(1) + "+1", junk, platzhalter(3)};
+    for (const std::string& t : terme) {
+        const int n = platzhalterIndex(t);
+        ASSERT_GT(n, 0);
+        // Every point prepared afresh, as the constants' evaluation does.
+        std::vector<std::optional<double>> einzeln;
+        for (double x = -2; x <= 2; x += 0.25) {
+            std::string kopie = t;
+            double ergebnis = 0, xx = x;
+            TermMitKonstantenAuswerten(ergebnis, kopie, xx, n);
+            einzeln.push_back(termZustand().fehlerFlag == 0 ? std::optional<double>(ergebnis) : std::nullopt);
+        }
+        // The graph samples the same points through one preparation.
+        std::vector<std::optional<double>> gezeichnet;
+        renderZustand().ziele.anmelden(ziel::blatt1, nullptr);
+        std::string g = t;
+        double x0 = -1000;
+        TermAuswerten(g, x0, Vorbereiten);
+        for (double x = -2; x <= 2; x += 0.25) {
+            double xx = x;
+            const double v = TermAuswerten(g, xx, Auswerten);
+            gezeichnet.push_back(termZustand().fehlerFlag == 0 ? std::optional<double>(v) : std::nullopt);
+        }
+        EXPECT_EQ(gezeichnet, einzeln);
+        // And the graph itself draws what those points give.
+        renderZustand().ziele.anmelden(ziel::blatt1, &blatt);
+        const auto linien = graph(t);
+        EXPECT_EQ(linien.empty(), std::none_of(einzeln.begin(), einzeln.end(), [](auto v) { return v.has_value(); }));
     }
 }

@@ -2,6 +2,7 @@
 // to 25, the checks before a list is applied, numbers in both decimal forms,
 // the bitmap, and the frame of the TeX and SVG texts.
 #include "blatt_testhilfe.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include "common/Cp1252.h"
@@ -14,13 +15,14 @@
 #include <QFile>
 #include <QImage>
 
+#include <cerrno>
 #include <map>
 
 using namespace kx;
 
 namespace {
 
-void dateiSchreiben(const QString& pfad, const QByteArray& inhalt)
+void rohSchreiben(const QString& pfad, const QByteArray& inhalt)
 {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -161,7 +163,7 @@ TEST_F(Blattdatei, LeereZeileIstLeeresFeldUndLfGenuegt)
     for (const QString& s : z)
         lf += s.toLatin1() + "\n";
     const QString pfad = ordner.datei("lf.fkt");
-    dateiSchreiben(pfad, lf);
+    rohSchreiben(pfad, lf);
 
     Blattliste liste;
     ASSERT_TRUE(blattdateiLesen(pfad, liste));
@@ -185,7 +187,7 @@ TEST_F(Blattdatei, ZahlenMitKommaOderPunktGeltenUnterJederEinstellung)
     };
     for (const Fall& f : faelle) {
         const kxtest::LocaleWahl wahl(f.deutsch ? kxtest::deutsch() : QLocale(QLocale::C));
-        const auto z = datensatz({{1, "1"}, {2, "KS"}, {4, QString::fromLatin1(f.text)}});
+        const auto z = datensatz({{1, "1"}, {2, "GERADE"}, {4, QString::fromLatin1(f.text)}});
         Blattliste liste;
         ASSERT_TRUE(blattdateiPruefen(z, liste)) << f.text;
         bool ok = false;
@@ -199,7 +201,7 @@ TEST_F(Blattdatei, SchreibenMitDemDezimalzeichenOhneTausenderpunkte)
     const kxtest::LocaleWahl wahl(kxtest::deutsch());
     BlattObjekte& t = blattZustand().blattObjekte;
     t.setzeAnzahl(1, 1);
-    t.setzen(1, 1, 2, Zelle("KS"));
+    t.setzen(1, 1, 2, Zelle("GERADE"));
     t.setzen(1, 1, 4, Zelle(0.5));
     t.setzen(1, 1, 5, Zelle(1234.5));
     t.setzen(1, 1, 6, Zelle(-1e20));
@@ -211,7 +213,7 @@ TEST_F(Blattdatei, SchreibenMitDemDezimalzeichenOhneTausenderpunkte)
     EXPECT_EQ(z[5], "-1E+20");
 
     // Read back under other settings, the numbers stay the numbers.
-    const kxtest::LocaleWahl c(QLocale(QLocale::C));
+    const kxtest::LocaleWahl c{QLocale(QLocale::C)};
     Blattliste liste;
     ASSERT_TRUE(blattdateiPruefen(z, liste));
     EXPECT_DOUBLE_EQ(liste.objekte[0][4].zahl(), 0.5);
@@ -278,6 +280,103 @@ TEST_F(Blattdatei, BeschaedigteDateienWerdenAbgelehnt)
     // A file that is not there.
     QString grund;
     EXPECT_FALSE(blattdateiLesen(ordner.datei("fehlt.fkt"), liste, &grund));
+}
+
+// Values that no window can write are damage; the edges of what the sheet
+// panel and the size dialog can set still load.
+TEST_F(Blattdatei, UnmoeglicheWerteSindEinSchaden)
+{
+    struct Fall {
+        const char* art;
+        int feld;
+        const char* wert;
+        bool gut;
+    };
+    const Fall faelle[] = {
+        {"KS", 4, "0", true},         {"KS", 4, "3267,7", true},  {"KS", 4, "3267.8", false},
+        {"KS", 4, "-0.5", false},     {"KS", 5, "-32768", true},  {"KS", 5, "32769", false},
+        {"KS", 6, "32768", true},     {"KS", 6, "-1e6", false},   {"KS", 7, "-4", true},
+        {"KS", 7, "41", true},        {"KS", 7, "42", false},     {"KS", 7, "-5", false},
+        {"KS", 7, "2,5", false},      {"KS", 8, "42", true},      {"KS", 8, "999999", false},
+        {"KS", 9, "326770", true},    {"KS", 9, "400000", false}, {"KS", 9, "0", false},
+        {"KS", 9, "-1", false},       {"KS", 4, "inf", false},    {"KS", 5, "nan", false},
+        {"KS", 6, "1e999", false},    {"FX", 8, "41", true},      {"FX", 8, "999999", false},
+        {"FX", 9, "43", false},       {"FX1", 9, "1.5", false},   {"PARA", 11, "100", false},
+        {"INTEGRAL", 10, "-9", false}, {"ROTATION", 14, "50", false},
+        // A graph keeps its own unit and shift: the panel's reach is checked on the axes.
+        {"FX", 4, "5000", true},
+    };
+    for (const Fall& f : faelle) {
+        auto z = datensatz({{1, "1"}, {2, f.art}, {f.feld, QString::fromLatin1(f.wert)}});
+        Blattliste liste;
+        QString grund;
+        EXPECT_EQ(blattdateiPruefen(z, liste, &grund), f.gut) << f.art << " " << f.feld << " = " << f.wert;
+        if (!f.gut)
+            EXPECT_TRUE(grund.startsWith(QString::fromUtf8("Die Datei ist beschädigt."))) << grund.toStdString();
+    }
+}
+
+// The largest list the program can hold: 500 records with a trailer, at the
+// edges of every range. It is written and read back whole.
+TEST_F(Blattdatei, DieGroessteListeKommtGanzZurueck)
+{
+    BlattObjekte& t = blattZustand().blattObjekte;
+    t.setzeAnzahl(1, BlattObjekte::maxObjekt);
+    const double ks[] = {3267.7, -32768, 32768, 41, 42, 326770};
+    t.setzen(1, 1, 2, Zelle("KS"));
+    for (int f = 4; f <= 9; ++f)
+        t.setzen(1, 1, f, Zelle(ks[f - 4]));
+    for (int k = 2; k <= BlattObjekte::maxObjekt; ++k) {
+        t.setzen(1, k, 2, Zelle("FX"));
+        t.setzen(1, k, 3, Zelle(QString("x^%1+sin(x)*%1").arg(k)));
+        const double fx[] = {0.01, 3, -2, 1, -4, 42, -8, 8, 0.5};
+        for (int f = 4; f <= 12; ++f)
+            t.setzen(1, k, f, Zelle(fx[f - 4]));
+        t.setzen(1, k, 25, Zelle(QString("Rest %1").arg(k)));
+    }
+    const QString pfad = ordner.datei("gross.fkt");
+    ASSERT_TRUE(blattdateiSchreiben(pfad, t, 1));
+    EXPECT_EQ(kxtest::dateiBytes(pfad).count("\r\n"), 500 * 21 + 1 + 500 * 4);
+
+    Blattliste liste;
+    QString grund;
+    ASSERT_TRUE(blattdateiLesen(pfad, liste, &grund)) << grund.toStdString();
+    ASSERT_EQ(liste.anzahl, 500);
+    EXPECT_TRUE(liste.mitZusatzfeldern);
+    for (int k = 1; k <= 500; ++k)
+        for (int f = 2; f <= 25; ++f)
+            ASSERT_EQ(liste.objekte[size_t(k - 1)][size_t(f)].text(), t.feld(1, k, f).text()) << k << " " << f;
+
+    // One line more than the format holds is refused, a few blank lines are not.
+    QByteArray roh = kxtest::dateiBytes(pfad);
+    rohSchreiben(pfad, roh + "\r\n\r\n");
+    EXPECT_TRUE(blattdateiLesen(pfad, liste, &grund)) << grund.toStdString();
+    rohSchreiben(pfad, roh + "x\r\n");
+    EXPECT_FALSE(blattdateiLesen(pfad, liste, &grund));
+    EXPECT_EQ(grund, QString::fromUtf8("Die Datei ist größer, als ihr Format erlaubt."));
+}
+
+// A size step beyond any sheet (as only a damaged record could hold) draws
+// the exports no larger than the largest sheet.
+TEST_F(Blattdatei, ExporteBleibenBeiDerGroesstenSeite)
+{
+    BlattObjekte& t = blattZustand().blattObjekte;
+    auto texUndSvg = [&](double ex, double ey) {
+        t.setzeAnzahl(1, 1);
+        t.setzen(1, 1, 2, Zelle("KS"));
+        const double ks[] = {1, 0, 0, ex, ey, 1};
+        for (int f = 4; f <= 9; ++f)
+            t.setzen(1, 1, f, Zelle(ks[f - 4]));
+        return blattTexAufbauen(1) + blattSvgAufbauen(1, 340, 15);
+    };
+    for (int raster = 1; raster <= 5; ++raster) {
+        SCOPED_TRACE(raster);
+        shellZustand().rasterArt = raster;
+        const std::string groesste = texUndSvg(42, 42);
+        const std::string riesig = texUndSvg(999999, 999999);
+        EXPECT_EQ(riesig, groesste);
+        EXPECT_LT(riesig.size(), 1024u * 1024u);
+    }
 }
 
 TEST_F(Blattdatei, FelderZweiundzwanzigBisFuenfundzwanzigImAnhang)
@@ -348,7 +447,7 @@ TEST_F(Blattdatei, BitmapGanzOderGarNicht)
     EXPECT_EQ(gelesen.pixel(5, 7), qRgb(255, 0, 0));
 
     // Failures: no picture, a folder of that name, a folder that is missing.
-    dateiSchreiben(ordner.datei("alt.BMP"), "alt");
+    rohSchreiben(ordner.datei("alt.BMP"), "alt");
     QString grund;
     EXPECT_FALSE(blattBitmapSchreiben(QImage(), ordner.datei("alt.BMP"), &grund));
     EXPECT_EQ(kxtest::dateiBytes(ordner.datei("alt.BMP")), "alt");
@@ -358,6 +457,26 @@ TEST_F(Blattdatei, BitmapGanzOderGarNicht)
     EXPECT_FALSE(QFile::exists(ordner.datei("fehlt/bild.BMP")));
     const QStringList reste = QDir(ordner.pfad()).entryList(QDir::Files);
     EXPECT_EQ(reste, QStringList({"alt.BMP", "bild.BMP"}));  // no temporary files left
+}
+
+// The bitmap goes through the safe writer: a failure at any step keeps the
+// old picture and names the reason.
+TEST_F(Blattdatei, BitmapBeiVollemDatentraeger)
+{
+    QImage bild(40, 30, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    const QString pfad = ordner.datei("alt.BMP");
+    for (kxtest::Stufe stufe : {kxtest::Stufe::Schreiben, kxtest::Stufe::Leeren, kxtest::Stufe::Festschreiben}) {
+        rohSchreiben(pfad, "altes Bild");
+        QString grund;
+        {
+            const kxtest::Schreibfehler seam(stufe, ENOSPC);
+            EXPECT_FALSE(blattBitmapSchreiben(bild, pfad, &grund));
+        }
+        EXPECT_EQ(grund, QString::fromUtf8("Der Datenträger ist voll."));
+        EXPECT_EQ(kxtest::dateiBytes(pfad), "altes Bild");
+        EXPECT_EQ(QDir(ordner.pfad()).entryList(QDir::Files), QStringList{"alt.BMP"});
+    }
 }
 
 TEST_F(Blattdatei, SvgKopfMitNamensraumUndGroesse)

@@ -3,6 +3,7 @@
 // overwrite question, bitmap, TeX and SVG exports, the previews, the stroke
 // widths, deleting, and the messages of every failure.
 #include "blatt_testhilfe.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include "common/Cp1252.h"
@@ -34,6 +35,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include <cerrno>
 #include <memory>
 
 using namespace kx;
@@ -145,8 +147,9 @@ protected:
         t.setzen(s, 1, 9, Zelle(0.5));
         const int fx = t.anhaengen(s, Objektart::FX);
         t.setzen(s, fx, 3, Zelle(QStringLiteral("x^2")));
+        // Fields 8 and 9 are the size steps, whole numbers as the size dialog sets them.
         for (int f = 4; f <= 12; ++f)
-            t.setzen(s, fx, f, Zelle(f == 4 ? einheit : 1.5));
+            t.setzen(s, fx, f, Zelle(f == 4 ? einheit : f == 8 || f == 9 ? 1 : 1.5));
         const int g = t.anhaengen(s, Objektart::GERADE);
         for (int f = 4; f <= 11; ++f)
             t.setzen(s, g, f, Zelle(100 + f));
@@ -167,6 +170,20 @@ protected:
     QStringList geoeffnet;
     bool antwort = false;
     bool starterGelingt = true;
+};
+
+// The save button of each tab and where it writes the name "test".
+struct Speicherreiter {
+    Speichneu::Reiter r;
+    const char* knopf;
+    const char* datei;
+    const char* name;
+};
+const Speicherreiter speicherReiter[] = {
+    {Speichneu::Bmp, "Befehl2", "bmp/test.BMP", "test.BMP"},
+    {Speichneu::Intern, "Command2", "fkt/test.fkt", "test.fkt"},
+    {Speichneu::Tex, "Command7", "tex/test.tex", "test.tex"},
+    {Speichneu::Svg, "Command10", "test.svg", "test.svg"},
 };
 
 } // namespace
@@ -368,18 +385,7 @@ TEST_F(SpeichneuTest, UeberschreibenNurNachJa)
 {
     blattMitDreiObjekten(1);
     Speichneu& s = dialog();
-    const struct {
-        Speichneu::Reiter r;
-        const char* knopf;
-        const char* datei;
-        const char* name;
-    } faelle[] = {
-        {Speichneu::Bmp, "Befehl2", "bmp/test.BMP", "test.BMP"},
-        {Speichneu::Intern, "Command2", "fkt/test.fkt", "test.fkt"},
-        {Speichneu::Tex, "Command7", "tex/test.tex", "test.tex"},
-        {Speichneu::Svg, "Command10", "test.svg", "test.svg"},
-    };
-    for (const auto& f : faelle) {
+    for (const auto& f : speicherReiter) {
         SCOPED_TRACE(f.name);
         schreiben(ordner.datei(f.datei), "alt");
         s.namensfeld(f.r)->setText("test");
@@ -421,10 +427,24 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
     QByteArray keineZahl = "drei\r\n";
     for (int i = 0; i < 62; ++i)
         keineZahl += "\r\n";
+    // A coordinate system with a size step no dialog can set.
+    QByteArray riesig = "1\r\nKS\r\n\r\n1\r\n0\r\n0\r\n0\r\n999999\r\n1\r\n";
+    for (int i = 0; i < 12; ++i)
+        riesig += "\r\n";
+    // More lines than the largest list can have.
+    const QByteArray leerzeilen(20000 * 2, '\n');
     const struct {
         const char* name;
         QByteArray daten;
-    } faelle[] = {{"keineZahl", keineZahl}, {"zuKurz", zuKurz}, {"neunhundert", neunhundert}, {"leer", ""}};
+        const char* grund;
+    } faelle[] = {
+        {"keineZahl", keineZahl, "Die Datei ist beschädigt. Zeile 1 ist keine Anzahl von 1 bis 500."},
+        {"zuKurz", zuKurz, "Die Datei ist beschädigt. Es fehlen Zeilen."},
+        {"neunhundert", neunhundert, "Die Datei ist beschädigt. Zeile 1 ist keine Anzahl von 1 bis 500."},
+        {"leer", "", "Die Datei ist beschädigt. Sie ist leer."},
+        {"riesig", riesig, "Die Datei ist beschädigt. Objekt 1, Feld 8: unmöglicher Wert."},
+        {"leerzeilen", leerzeilen, "Die Datei ist größer, als ihr Format erlaubt."},
+    };
 
     const Blattbild vorher = Blattbild::von(2);
     for (const auto& f : faelle) {
@@ -433,15 +453,65 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
         meldungen.clear();
         s.namensfeld(Speichneu::Intern)->setText(f.name);
         s.internLaden();
-        nurMeldung("Fehler beim Laden", "Die ausgewählte Datei konnte nicht geöffnet werden.");
+        nurMeldung("Fehler beim Laden", QString("Die ausgewählte Datei konnte nicht geöffnet werden.\n%1.fkt\n%2")
+                                            .arg(f.name, QString::fromUtf8(f.grund)));
         EXPECT_EQ(meldungen[0].symbol, QMessageBox::Warning);
         EXPECT_TRUE(Blattbild::von(2) == vorher);
     }
     meldungen.clear();
     s.namensfeld(Speichneu::Intern)->setText("gibtsnicht");
     s.internLaden();
-    nurMeldung("Fehler beim Laden", "Die ausgewählte Datei konnte nicht geöffnet werden.");
+    nurMeldung("Fehler beim Laden",
+               "Die ausgewählte Datei konnte nicht geöffnet werden.\ngibtsnicht.fkt\nDie Datei existiert nicht.");
     EXPECT_TRUE(Blattbild::von(2) == vorher);
+
+    shellZustand().sprache = "english";
+    meldungen.clear();
+    s.internLaden();
+    nurMeldung("Error while loading",
+               "The selected file could not be opened.\ngibtsnicht.fkt\nThe file does not exist.");
+}
+
+// A write that fails at any step (here: the disk fills up, the folder is
+// write-protected) leaves the old file as it was and names the file and the
+// reason; the save never counts as done.
+TEST_F(SpeichneuTest, VollerDatentraegerUndGeschuetzterOrdnerBehaltenDieAlteDatei)
+{
+    blattMitDreiObjekten(1);
+    Speichneu& s = dialog();
+    const struct {
+        kxtest::Stufe stufe;
+        int nummer;
+        const char* grund;
+    } fehler[] = {
+        {kxtest::Stufe::Schreiben, ENOSPC, "Der Datenträger ist voll."},
+        {kxtest::Stufe::Leeren, ENOSPC, "Der Datenträger ist voll."},
+        {kxtest::Stufe::Festschreiben, EBUSY, "Die Datei ist von einem anderen Programm gesperrt."},
+        {kxtest::Stufe::Oeffnen, EACCES, "In den Ordner kann nicht geschrieben werden (keine Schreibberechtigung)."},
+    };
+    antwort = true;  // overwrite: yes
+    for (const auto& r : speicherReiter) {
+        for (const auto& f : fehler) {
+            SCOPED_TRACE(testing::Message() << r.name << " " << f.grund);
+            schreiben(ordner.datei(r.datei), "alter Inhalt");
+            meldungen.clear();
+            s.namensfeld(r.r)->setText("test");
+            {
+                const kxtest::Schreibfehler seam(f.stufe, f.nummer);
+                s.findChild<QPushButton*>(r.knopf)->click();
+            }
+            nurMeldung("Fehler beim Speichern", QString("Die Datei %1 konnte nicht gespeichert werden.\n%2")
+                                                    .arg(r.name, QString::fromUtf8(f.grund)));
+            EXPECT_EQ(inhalt(ordner.datei(r.datei)), "alter Inhalt");
+        }
+    }
+    // The preview file of the viewer: nothing is started when it cannot be written.
+    gestartet.clear();
+    {
+        const kxtest::Schreibfehler seam(kxtest::Stufe::Leeren, ENOSPC);
+        s.svgAnzeigen();
+    }
+    EXPECT_TRUE(gestartet.isEmpty());
 }
 
 TEST_F(SpeichneuTest, BmpIstDasBildDesBlattes)

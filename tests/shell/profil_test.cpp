@@ -258,11 +258,11 @@ struct Zeilenfall {
 TEST_F(ProfilTest, GanzzahlUndDezimalzeilen)
 {
     const Zeilenfall faelle[] = {
-        {5, " 3 ", true},          {5, "-2", true},        {5, "", true},
+        {5, " 3 ", true},          {5, "-2", true},        {5, "", false},
         {5, "&H3", true},          {5, "2.5", true},       {5, "drei", false},
         {5, "3 4", false},         {5, "70000", false},    {1, "70000 ", true},
         {1, "-3000000000", false}, {38, " .95", true},     {38, " 0.95", true},
-        {38, "0,95", true},        {38, "", true},         {38, "x", false},
+        {38, "0,95", true},        {38, "", false},        {38, "x", false},
         {66, " 255 ", true},       {66, "rot", false},
     };
     for (const Zeilenfall& f : faelle) {
@@ -282,9 +282,9 @@ TEST_F(ProfilTest, GanzzahlUndDezimalzeilen)
         double erwartet;
     };
     const Wert werte[] = {
-        {5, " 3 ", 3}, {5, "-2", -2}, {5, "", 0}, {5, "&H3", 3}, {5, "2.5", 2},
+        {5, " 3 ", 3}, {5, "-2", -2}, {5, "&H3", 3}, {5, "2.5", 2},
         {1, "70000 ", 70000}, {38, " .95", double(0.95f)}, {38, " 0.95", double(0.95f)},
-        {38, "0,95", double(0.95f)}, {38, "", 0}, {39, " 1.25", 1.25},
+        {38, "0,95", double(0.95f)}, {39, " 1.25", 1.25},
     };
     for (const Wert& w : werte) {
         SCOPED_TRACE(testing::Message() << "item " << w.item << " line '" << w.zeile << "'");
@@ -487,6 +487,54 @@ TEST_F(ProfilStartTest, OhneLesbaresProfilDieEingebautenWerteUndEineMeldung)
     EXPECT_TRUE(shellZustand() == standard);
     // The damaged file is left for the user to look at.
     EXPECT_EQ(dateiBytes(home.datei("Kurvanix.pro")), QByteArray(" 5 \r\nkaputt\r\n"));
+}
+
+// A profile of empty lines is no profile of zeros: the start falls back to
+// the built-in settings (with every menu and the icon bar) and says why.
+TEST_F(ProfilStartTest, ProfilAusLeerzeilenGibtDieStartmeldung)
+{
+    bytesSchreiben(home.datei("Kurvanix.pro"), QByteArray(239 * 2, '\n').replace("\n\n", "\r\n"));
+    Dateigrund grund = Dateigrund::Keiner;
+    ShellZustand z;
+    EXPECT_FALSE(ProfilLesen(QStringLiteral("Kurvanix.pro"), z, &grund));
+    EXPECT_EQ(grund, Dateigrund::Beschaedigt);
+
+    const QString meldung = profilBeimStartLaden();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Die Einstellungsdatei konnte nicht gelesen werden:")));
+    EXPECT_TRUE(meldung.contains(QString::fromUtf8("Kurvanix.pro\nDie Datei ist beschädigt.")));
+    EXPECT_EQ(shellZustand().menueFlags, QString(100, QLatin1Char('1')));
+    EXPECT_EQ(shellZustand().iconOptionen, 111);
+
+    shellZustand().sprache = QStringLiteral("english");
+    QFile::remove(home.datei("Kurvanix.pro"));
+    EXPECT_TRUE(profilBeimStartLaden().contains(QStringLiteral("Kurvanix.pro\nThe file does not exist.")));
+}
+
+// The reader stops at the profile's 239 items and a few blank lines: more is
+// refused while reading, whatever follows.
+TEST_F(ProfilTest, MehrZeilenAlsDasProfilHatWerdenAbgewiesen)
+{
+    const std::vector<std::string> gut = profilZeilen(bunterZustand());
+    struct Fall {
+        const char* name;
+        std::vector<std::string> anhang;
+        Dateigrund grund;
+    };
+    const Fall faelle[] = {
+        {"ohne Anhang", {}, Dateigrund::Keiner},
+        {"drei Leerzeilen", {"", " ", ""}, Dateigrund::Keiner},
+        {"eine Zeile mehr", {"x"}, Dateigrund::ZuGross},
+        {"viele Leerzeilen", std::vector<std::string>(100000, ""), Dateigrund::ZuGross},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<std::string> zeilen = gut;
+        zeilen.insert(zeilen.end(), f.anhang.begin(), f.anhang.end());
+        zeilenSchreiben(home.datei("lang.pro"), zeilen);
+        ShellZustand z;
+        Dateigrund grund = Dateigrund::LesefehlerAnderer;
+        EXPECT_EQ(ProfilLesen(home.datei("lang.pro"), z, &grund), f.grund == Dateigrund::Keiner) << f.name;
+        EXPECT_EQ(grund, f.grund) << f.name;
+    }
 }
 
 TEST_F(ProfilStartTest, StandardprofilWirdOhneRuecksichtAufGrossKleinGefunden)

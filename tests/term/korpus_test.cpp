@@ -1,30 +1,15 @@
-// Replays the inputs that the fuzz harness found interesting.
+// Replays the seeds and the inputs that the fuzz harness found interesting.
 #include "../../fuzz/term_pruefung.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
+#include "korpus.h"
 
 namespace {
 
 TEST(FuzzKorpus, JedeEingabeHaeltDieRegelnDerAufrufe)
 {
-    const std::filesystem::path ordner = std::filesystem::path(KX_SOURCE_DIR) / "tests" / "term" / "data";
-    int anzahl = 0;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        if (!eintrag.is_regular_file())
-            continue;
-        std::ifstream datei(eintrag.path(), std::ios::binary);
-        const std::vector<char> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+    kxtest::korpusAbspielen("term", "", [](const std::uint8_t* daten, std::size_t groesse) {
         kx::termZustandZuruecksetzen();
-        EXPECT_TRUE(kxfuzz::termEingabePruefen(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()))
-            << eintrag.path().filename();
-        ++anzahl;
-    }
-    EXPECT_GT(anzahl, 0) << "no inputs in " << ordner;
+        return kxfuzz::termEingabePruefen(daten, groesse);
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/Ordnerdatei.h"
 #include "term/fenster/TermFenster.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace {
@@ -225,7 +227,8 @@ TEST_F(BibliothekTest, FehlgeschlagenesSpeichernMeldetUndBehaeltDieAlteDatei)
     bib->textfeld(2)->insertPlainText("a neu");
     EXPECT_FALSE(bib->speichern());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], "Bibliothek: Die Datei ORDNERG.txt konnte nicht gespeichert werden.");
+    EXPECT_EQ(meldungen[0], "Bibliothek: Die Datei ORDNERG.txt konnte nicht gespeichert werden. "
+                            "Beim Schreiben ist ein Fehler aufgetreten.");
     // The other notebooks are still written.
     EXPECT_EQ(lies(home.datei("ORDNERA.txt")), "a neu\r\n");
     EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "f\r\n");
@@ -234,7 +237,36 @@ TEST_F(BibliothekTest, FehlgeschlagenesSpeichernMeldetUndBehaeltDieAlteDatei)
     kx::shellZustand().sprache = "english";
     EXPECT_FALSE(bib->speichern());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], "Library: The file ORDNERG.txt could not be saved.");
+    EXPECT_EQ(meldungen[0], "Library: The file ORDNERG.txt could not be saved. An error occurred while writing.");
+}
+
+TEST_F(BibliothekTest, VollerDatentraegerBehaeltDieAltenNotizbuecher)
+{
+    schreibe(home.datei("ORDNERF.txt"), "f alt\r\n");
+    bib = oeffnen();
+    bib->textfeld(0)->selectAll();
+    bib->textfeld(0)->insertPlainText("f neu");
+    {
+        const kxtest::Schreibfehler seam(kxtest::Stufe::Leeren, ENOSPC);
+        EXPECT_FALSE(bib->speichern());
+    }
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains("Die Datei ORDNERF.txt konnte nicht gespeichert werden. Der Datenträger ist voll."))
+        << meldungen[0].toStdString();
+    EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "f alt\r\n");
+}
+
+// A notebook larger than a notebook can be is not read, shows empty and is
+// not overwritten by a save of the others.
+TEST_F(BibliothekTest, UebergrosseDateiWirdNichtGelesen)
+{
+    const QByteArray gross(2 * 1024 * 1024, 'x');
+    schreibe(home.datei("ORDNERA.txt"), gross);
+    bib = oeffnen();
+    EXPECT_TRUE(bib->textfeld(2)->toPlainText().isEmpty());
+    bib->textfeld(0)->insertPlainText("f");
+    EXPECT_TRUE(bib->speichern());
+    EXPECT_EQ(lies(home.datei("ORDNERA.txt")), gross);
 }
 
 TEST_F(BibliothekTest, UnlesbareDateiWirdNichtMitLeeremTextUeberschrieben)

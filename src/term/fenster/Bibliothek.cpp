@@ -111,12 +111,14 @@ bool Form48::speichern()
         if (unlesbar_[size_t(i)] && !t->document()->isModified())
             continue;
         const QString datei = ordnerdatei(i).datei;
-        if (ordnerSchreiben(ordner, datei, notizbuchAusAnzeige(anzeigeText(t)))) {
+        QString grund;
+        if (ordnerSchreiben(ordner, datei, notizbuchAusAnzeige(anzeigeText(t)), &grund)) {
             unlesbar_[size_t(i)] = false;
             t->document()->setModified(false);
         } else {
             fehler << (englisch() ? QStringLiteral("The file %1 could not be saved.").arg(datei)
-                                  : QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(datei));
+                                  : QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(datei))
+                          + QLatin1Char(' ') + grund;
         }
     }
     if (!fehler.isEmpty()) {

@@ -2,10 +2,9 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace kx {
 
@@ -25,13 +24,9 @@ Leseergebnis ordnerLesen(const QString& ordner, const QString& datei, std::strin
     const QString pfad = dateiOhneGrossKlein(ordner, datei);
     if (pfad.isEmpty())
         return Leseergebnis::Fehlt;
-    QFile f(pfad);
-    if (QFileInfo(pfad).isDir() || !f.open(QIODevice::ReadOnly))
+    // A notebook has no bound of its own; a larger file is not read.
+    if (bytesLesen(pfad, standardLesegrenze, text) != Dateigrund::Keiner)
         return Leseergebnis::Unlesbar;
-    const QByteArray daten = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return Leseergebnis::Unlesbar;
-    text.assign(daten.constData(), size_t(daten.size()));
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
         text.resize(text.size() - 2);
     return Leseergebnis::Gelesen;

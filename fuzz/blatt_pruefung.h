@@ -1,0 +1,55 @@
+#pragma once
+// One fuzz input as a sheet file: checked, applied to sheet 1, written back
+// and checked again, then replayed into the TeX and the SVG text. The rules:
+// a refused file says why; an accepted one survives its own round trip; the
+// exports stay in proportion to the list (no loop runs away). Used by the
+// fuzz harness and by the test that replays the kept inputs.
+#include "common/Cp1252.h"
+#include "render/Ausgabeziele.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Blattdatei.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kxfuzz {
+
+// No export of a valid list comes near this many bytes per record.
+inline constexpr std::size_t exportJeObjekt = 4 * 1024 * 1024;
+
+inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groesse)
+{
+    kx::termZustandZuruecksetzen();
+    kx::renderZustandZuruecksetzen();
+    kx::blattZustandZuruecksetzen();
+
+    std::vector<QString> zeilen;
+    for (const std::string& z : kx::splitLines(std::string_view(reinterpret_cast<const char*>(daten), groesse)))
+        zeilen.push_back(kx::fromCp1252(z));
+    kx::Blattliste liste;
+    QString grund;
+    if (!kx::blattdateiPruefen(zeilen, liste, &grund))
+        return !grund.isEmpty();
+
+    kx::blattlisteAnwenden(liste, 1, kx::blattZustand());
+    kx::Blattliste wieder;
+    if (!kx::blattdateiPruefen(kx::blattdateiZeilen(kx::blattZustand().blattObjekte, 1), wieder, &grund))
+        return false;
+    if (wieder.anzahl != liste.anzahl || wieder.mitZusatzfeldern != liste.mitZusatzfeldern)
+        return false;
+    for (std::size_t k = 0; k < liste.objekte.size(); ++k)
+        for (std::size_t f = 2; f < liste.objekte[k].size(); ++f)
+            if (wieder.objekte[k][f].text() != liste.objekte[k][f].text())
+                return false;
+
+    const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl);
+    if (kx::texExportMoeglich(1) && kx::blattTexAufbauen(1).size() > grenze)
+        return false;
+    return kx::blattSvgAufbauen(1, 340, 15).size() <= grenze;
+}
+
+} // namespace kxfuzz

@@ -1,0 +1,361 @@
+#include "common/Dateizugriff.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace kx {
+
+namespace {
+
+std::function<bool()>& sprachabfrage()
+{
+    static std::function<bool()> abfrage;
+    return abfrage;
+}
+
+Schreibgeraetquelle& geraetequelle()
+{
+    static Schreibgeraetquelle quelle;
+    return quelle;
+}
+
+// Why QSaveFile could not start: it gives no system error number, so the
+// folder and the file are looked at.
+Dateigrund oeffnenFehlgeschlagen(const QString& pfad)
+{
+    const QFileInfo datei(pfad);
+    const QFileInfo ordner(datei.absolutePath());
+    if (!ordner.exists() || !ordner.isDir())
+        return Dateigrund::OrdnerFehlt;
+    if (datei.isDir())
+        return Dateigrund::SchreibfehlerAnderer;
+    if (datei.exists() && !datei.isWritable())
+        return Dateigrund::DateiSchreibgeschuetzt;
+    if (!ordner.isWritable())
+        return Dateigrund::OrdnerSchreibgeschuetzt;
+    return Dateigrund::SchreibfehlerAnderer;
+}
+
+// A real file: QSaveFile keeps the target until commit() renames the
+// temporary file over it. The bytes go straight to the temporary file's
+// descriptor, so that a failing write gives its own error number; Qt's
+// buffer is not used.
+class Dateigeraet final : public Schreibgeraet {
+public:
+    explicit Dateigeraet(const QString& pfad) : pfad_(pfad), datei_(pfad) {}
+
+    Dateigrund oeffnen() override
+    {
+        if (!datei_.open(QIODevice::WriteOnly))
+            return oeffnenFehlgeschlagen(pfad_);
+        return Dateigrund::Keiner;
+    }
+
+    Dateigrund schreiben(std::string_view bytes) override
+    {
+#ifdef Q_OS_UNIX
+        const int fd = datei_.handle();
+        const char* p = bytes.data();
+        size_t rest = bytes.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(fd, p, rest);
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                return schreibgrundAusFehlernummer(errno);
+            }
+            if (n == 0)
+                return Dateigrund::SchreibfehlerAnderer;
+            p += n;
+            rest -= size_t(n);
+        }
+        return Dateigrund::Keiner;
+#else
+        const qint64 n = qint64(bytes.size());
+        if (n > 0 && datei_.write(bytes.data(), n) != n)
+            return Dateigrund::SchreibfehlerAnderer;
+        return Dateigrund::Keiner;
+#endif
+    }
+
+    Dateigrund leeren() override
+    {
+        if (!datei_.flush() || datei_.error() != QFileDevice::NoError)
+            return Dateigrund::SchreibfehlerAnderer;
+#ifdef Q_OS_UNIX
+        // commit() syncs too but ignores what the sync reports.
+        if (::fsync(datei_.handle()) != 0 && errno != EINVAL)
+            return schreibgrundAusFehlernummer(errno);
+#endif
+        return Dateigrund::Keiner;
+    }
+
+    Dateigrund festschreiben() override
+    {
+        if (datei_.commit())
+            return Dateigrund::Keiner;
+        // The rename failed: the target may be held by another program, or
+        // the folder changed meanwhile.
+        const Dateigrund g = oeffnenFehlgeschlagen(pfad_);
+        return g == Dateigrund::SchreibfehlerAnderer ? Dateigrund::DateiGesperrt : g;
+    }
+
+    void verwerfen() override { datei_.cancelWriting(); }
+
+private:
+    QString pfad_;
+    QSaveFile datei_;
+};
+
+Dateigrund oeffnenZumLesen(QFile& f)
+{
+    if (f.open(QIODevice::ReadOnly))
+        return Dateigrund::Keiner;
+    const QFileInfo fi(f.fileName());
+    if (!fi.exists())
+        return Dateigrund::DateiFehlt;
+    if (fi.isDir())
+        return Dateigrund::LesefehlerAnderer;
+    if (!fi.isReadable())
+        return Dateigrund::KeineLeseberechtigung;
+    return Dateigrund::LesefehlerAnderer;
+}
+
+bool nurLeer(const std::string& zeile)
+{
+    for (char c : zeile)
+        if (c != ' ' && c != '\t')
+            return false;
+    return true;
+}
+
+// Reads the file piece by piece and hands each piece on; stops at the byte
+// bound or when nimm says so.
+template <class Nimm>
+Dateigrund stueckweiseLesen(const QString& pfad, qint64 hoechstens, Nimm&& nimm)
+{
+    QFile f(pfad);
+    if (const Dateigrund g = oeffnenZumLesen(f); g != Dateigrund::Keiner)
+        return g;
+    // A plain file that is larger than allowed is refused unread.
+    if (!f.isSequential() && f.size() > hoechstens)
+        return Dateigrund::ZuGross;
+    constexpr qint64 stueckgroesse = 64 * 1024;
+    std::string puffer(size_t(stueckgroesse), '\0');
+    qint64 gelesen = 0;
+    for (;;) {
+        const qint64 n = f.read(puffer.data(), stueckgroesse);
+        if (n < 0)
+            return Dateigrund::LesefehlerAnderer;
+        if (n == 0)
+            break;
+        gelesen += n;
+        if (gelesen > hoechstens)
+            return Dateigrund::ZuGross;
+        if (!nimm(std::string_view(puffer.data(), size_t(n))))
+            return Dateigrund::ZuGross;
+    }
+    return Dateigrund::Keiner;
+}
+
+} // namespace
+
+void oberflaechenspracheAbfragen(std::function<bool()> englisch)
+{
+    sprachabfrage() = std::move(englisch);
+}
+
+bool oberflaecheEnglisch()
+{
+    const auto& abfrage = sprachabfrage();
+    return abfrage && abfrage();
+}
+
+QString dateigrundText(Dateigrund grund)
+{
+    return dateigrundText(grund, oberflaecheEnglisch());
+}
+
+QString dateigrundText(Dateigrund grund, bool englisch)
+{
+    struct Text {
+        const char* de;
+        const char* en;
+    };
+    auto t = [englisch](Text x) { return QString::fromUtf8(englisch ? x.en : x.de); };
+    switch (grund) {
+    case Dateigrund::Keiner:
+        return QString();
+    case Dateigrund::DatentraegerVoll:
+        return t({"Der Datenträger ist voll.", "The disk is full."});
+    case Dateigrund::OrdnerSchreibgeschuetzt:
+        return t({"In den Ordner kann nicht geschrieben werden (keine Schreibberechtigung).",
+                  "The folder cannot be written to (no permission)."});
+    case Dateigrund::DateiSchreibgeschuetzt:
+        return t({"Die Datei ist schreibgeschützt.", "The file is write-protected."});
+    case Dateigrund::OrdnerFehlt:
+        return t({"Der Ordner existiert nicht.", "The folder does not exist."});
+    case Dateigrund::DateiGesperrt:
+        return t({"Die Datei ist von einem anderen Programm gesperrt.",
+                  "The file is locked by another program."});
+    case Dateigrund::SchreibfehlerAnderer:
+        return t({"Beim Schreiben ist ein Fehler aufgetreten.", "An error occurred while writing."});
+    case Dateigrund::DateiFehlt:
+        return t({"Die Datei existiert nicht.", "The file does not exist."});
+    case Dateigrund::KeineLeseberechtigung:
+        return t({"Die Datei darf nicht gelesen werden (keine Berechtigung).",
+                  "The file may not be read (no permission)."});
+    case Dateigrund::ZuGross:
+        return t({"Die Datei ist größer, als ihr Format erlaubt.",
+                  "The file is larger than its format allows."});
+    case Dateigrund::Beschaedigt:
+        return t({"Die Datei ist beschädigt.", "The file is damaged."});
+    case Dateigrund::LesefehlerAnderer:
+        return t({"Beim Lesen ist ein Fehler aufgetreten.", "An error occurred while reading."});
+    }
+    return QString();
+}
+
+Dateigrund schreibgrundAusFehlernummer(int nummer)
+{
+    switch (nummer) {
+    case 0:
+        return Dateigrund::Keiner;
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return Dateigrund::DatentraegerVoll;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return Dateigrund::OrdnerSchreibgeschuetzt;
+    case ENOENT:
+    case ENOTDIR:
+        return Dateigrund::OrdnerFehlt;
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+#if defined(EWOULDBLOCK) && EWOULDBLOCK != EAGAIN
+    case EWOULDBLOCK:
+#endif
+        return Dateigrund::DateiGesperrt;
+    default:
+        return Dateigrund::SchreibfehlerAnderer;
+    }
+}
+
+std::unique_ptr<Schreibgeraet> dateiSchreibgeraet(const QString& pfad)
+{
+    return std::make_unique<Dateigeraet>(pfad);
+}
+
+void schreibgeraetquelleSetzen(Schreibgeraetquelle quelle)
+{
+    geraetequelle() = std::move(quelle);
+}
+
+Dateigrund dateiSchreiben(const QString& pfad, std::string_view bytes)
+{
+    if (pfad.isEmpty())
+        return Dateigrund::SchreibfehlerAnderer;
+    const Schreibgeraetquelle& quelle = geraetequelle();
+    std::unique_ptr<Schreibgeraet> geraet = quelle ? quelle(pfad) : dateiSchreibgeraet(pfad);
+    if (!geraet)
+        return Dateigrund::SchreibfehlerAnderer;
+    Dateigrund g = geraet->oeffnen();
+    if (g != Dateigrund::Keiner)
+        return g;
+    g = geraet->schreiben(bytes);
+    if (g == Dateigrund::Keiner)
+        g = geraet->leeren();
+    if (g != Dateigrund::Keiner) {
+        geraet->verwerfen();
+        return g;
+    }
+    g = geraet->festschreiben();
+    if (g != Dateigrund::Keiner)
+        geraet->verwerfen();
+    return g;
+}
+
+// ---------------------------------------------------------------------------
+
+bool Zeilenteiler::futter(std::string_view stueck, const std::function<bool(std::string&&)>& zeile)
+{
+    size_t start = 0;
+    for (size_t i = 0; i < stueck.size(); ++i) {
+        const char c = stueck[i];
+        if (c == '\n' && nachCr_ && i == start && angefangen_.empty()) {
+            // The LF of a CR LF whose CR ended the line already.
+            nachCr_ = false;
+            start = i + 1;
+            continue;
+        }
+        nachCr_ = false;
+        if (c != '\n' && c != '\r')
+            continue;
+        angefangen_.append(stueck.substr(start, i - start));
+        start = i + 1;
+        if (c == '\r')
+            nachCr_ = true;
+        if (!zeile(std::move(angefangen_)))
+            return false;
+        angefangen_.clear();
+    }
+    angefangen_.append(stueck.substr(start));
+    return true;
+}
+
+bool Zeilenteiler::ende(const std::function<bool(std::string&&)>& zeile)
+{
+    nachCr_ = false;
+    if (angefangen_.empty())
+        return true;
+    const bool weiter = zeile(std::move(angefangen_));
+    angefangen_.clear();
+    return weiter;
+}
+
+Dateigrund zeilenLesen(const QString& pfad, const Lesegrenze& grenze, std::vector<std::string>& zeilen)
+{
+    std::vector<std::string> neu;
+    qint64 anzahl = 0;
+    int leerDanach = 0;
+    const auto nimm = [&](std::string&& z) {
+        ++anzahl;
+        if (grenze.zeilen > 0 && anzahl > grenze.zeilen && (!nurLeer(z) || ++leerDanach > grenze.leerzeilenDanach))
+            return false;
+        neu.push_back(std::move(z));
+        return true;
+    };
+    Zeilenteiler teiler;
+    Dateigrund g = stueckweiseLesen(pfad, grenze.bytes,
+                                    [&](std::string_view stueck) { return teiler.futter(stueck, nimm); });
+    if (g == Dateigrund::Keiner && !teiler.ende(nimm))
+        g = Dateigrund::ZuGross;
+    if (g == Dateigrund::Keiner)
+        zeilen = std::move(neu);
+    return g;
+}
+
+Dateigrund bytesLesen(const QString& pfad, qint64 hoechstens, std::string& daten)
+{
+    std::string neu;
+    const Dateigrund g = stueckweiseLesen(pfad, hoechstens, [&](std::string_view stueck) {
+        neu.append(stueck);
+        return true;
+    });
+    if (g == Dateigrund::Keiner)
+        daten = std::move(neu);
+    return g;
+}
+
+} // namespace kx

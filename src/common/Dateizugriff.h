@@ -1,0 +1,118 @@
+#pragma once
+// Whole files in and out: the one safe writer of the program and the bounded
+// readers, with the reason of a failure in the language of the interface.
+//
+// The writer writes everything to a temporary file beside the target,
+// flushes it to the disk and checks every step; only then does it replace the
+// target. Any failure leaves the old file byte for byte as it was.
+//
+// The readers count lines while reading and stop as soon as a file holds more
+// than its format can, so a huge file is never held in memory.
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kx {
+
+// Why a file could not be written or read.
+enum class Dateigrund {
+    Keiner,
+    // Writing.
+    DatentraegerVoll,         // no space left (or the quota is used up)
+    OrdnerSchreibgeschuetzt,  // no permission to write into the folder
+    DateiSchreibgeschuetzt,   // the file itself is write-protected
+    OrdnerFehlt,              // the folder does not exist
+    DateiGesperrt,            // another program holds the file
+    SchreibfehlerAnderer,
+    // Reading.
+    DateiFehlt,
+    KeineLeseberechtigung,
+    ZuGross,                  // more than the file's format can hold
+    Beschaedigt,              // the content is not of the file's format
+    LesefehlerAnderer,
+};
+
+// The language of the interface as the shell tells it; German until it does.
+void oberflaechenspracheAbfragen(std::function<bool()> englisch);
+bool oberflaecheEnglisch();
+
+// The reason as a sentence, in the interface language or the one asked for.
+QString dateigrundText(Dateigrund grund);
+QString dateigrundText(Dateigrund grund, bool englisch);
+
+// The reason of a system call that failed while writing (its errno).
+Dateigrund schreibgrundAusFehlernummer(int nummer);
+
+// ---------------------------------------------------------------------------
+// Writing.
+
+// One file being written, step by step. Each step returns Keiner or why it
+// failed. After a failure the writer calls verwerfen() and nothing else.
+class Schreibgeraet {
+public:
+    virtual ~Schreibgeraet() = default;
+    virtual Dateigrund oeffnen() = 0;
+    virtual Dateigrund schreiben(std::string_view bytes) = 0;
+    // Everything written reaches the disk (the point where a full disk shows
+    // on many file systems).
+    virtual Dateigrund leeren() = 0;
+    // Puts the written file in the target's place.
+    virtual Dateigrund festschreiben() = 0;
+    // Drops what was written; the target stays as it was.
+    virtual void verwerfen() = 0;
+};
+
+// The device that writes a real file: a temporary file beside pfad.
+std::unique_ptr<Schreibgeraet> dateiSchreibgeraet(const QString& pfad);
+
+// The seam for tests: while set, the writer takes its devices from here.
+using Schreibgeraetquelle = std::function<std::unique_ptr<Schreibgeraet>(const QString& pfad)>;
+void schreibgeraetquelleSetzen(Schreibgeraetquelle quelle);
+
+// Writes the bytes as the whole file at pfad, or leaves the old file alone.
+// Keiner on success.
+Dateigrund dateiSchreiben(const QString& pfad, std::string_view bytes);
+
+// ---------------------------------------------------------------------------
+// Reading.
+
+// Where none is given, a file may hold this many bytes.
+inline constexpr qint64 standardLesegrenze = 1024 * 1024;
+
+// What a format can hold. zeilen 0 means no bound on the lines; beyond the
+// bound, up to leerzeilenDanach lines that hold nothing but blanks are
+// tolerated (and kept).
+struct Lesegrenze {
+    qint64 zeilen = 0;
+    int leerzeilenDanach = 0;
+    qint64 bytes = standardLesegrenze;
+};
+
+// Reads the file's lines (CR LF, LF or a lone CR end a line; a final line end
+// makes no extra empty line). ZuGross as soon as the file passes the bound.
+// On any failure lines stays as it was.
+Dateigrund zeilenLesen(const QString& pfad, const Lesegrenze& grenze, std::vector<std::string>& zeilen);
+
+// Reads the whole file, at most hoechstens bytes; daten stays as it was on
+// failure.
+Dateigrund bytesLesen(const QString& pfad, qint64 hoechstens, std::string& daten);
+
+// Splits bytes into lines as they arrive, piece by piece.
+class Zeilenteiler {
+public:
+    // Takes the next piece; complete lines go to the callback, which returns
+    // false to stop (then futter returns false too).
+    bool futter(std::string_view stueck, const std::function<bool(std::string&&)>& zeile);
+    // The last line when it has no line end.
+    bool ende(const std::function<bool(std::string&&)>& zeile);
+
+private:
+    std::string angefangen_;
+    bool nachCr_ = false;  // the piece before ended in CR: a leading LF belongs to it
+};
+
+} // namespace kx

@@ -1,0 +1,244 @@
+#include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
+#include "schreibfehler.h"
+#include "testhilfe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using kx::Dateigrund;
+using kxtest::Stufe;
+
+namespace {
+
+QStringList dateienIn(const QString& ordner)
+{
+    return QDir(ordner).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+struct Fehlerfall {
+    Stufe stufe;
+    int nummer;
+    Dateigrund grund;
+};
+
+// Every step, each kind of failure: the old file keeps every byte, nothing
+// else is left in the folder, and the reason is the step's.
+TEST(SicheresSchreiben, FehlerInJedemSchrittLaesstDieAlteDateiUnveraendert)
+{
+    const Fehlerfall faelle[] = {
+        {Stufe::Schreiben, ENOSPC, Dateigrund::DatentraegerVoll},
+        {Stufe::Leeren, ENOSPC, Dateigrund::DatentraegerVoll},
+        {Stufe::Festschreiben, ENOSPC, Dateigrund::DatentraegerVoll},
+        {Stufe::Leeren, EDQUOT, Dateigrund::DatentraegerVoll},
+        {Stufe::Oeffnen, EACCES, Dateigrund::OrdnerSchreibgeschuetzt},
+        {Stufe::Oeffnen, EROFS, Dateigrund::OrdnerSchreibgeschuetzt},
+        {Stufe::Oeffnen, ENOENT, Dateigrund::OrdnerFehlt},
+        {Stufe::Festschreiben, EBUSY, Dateigrund::DateiGesperrt},
+        {Stufe::Schreiben, EIO, Dateigrund::SchreibfehlerAnderer},
+        {Stufe::Leeren, EIO, Dateigrund::SchreibfehlerAnderer},
+    };
+    for (const Fehlerfall& f : faelle) {
+        SCOPED_TRACE(testing::Message() << "Stufe " << int(f.stufe) << ", errno " << f.nummer);
+        QTemporaryDir d;
+        const QString pfad = d.filePath("blatt.fkt");
+        const std::string alt = "alter Inhalt\r\nzweite Zeile\r\n";
+        ASSERT_EQ(kx::dateiSchreiben(pfad, alt), Dateigrund::Keiner);
+
+        const std::string neu(20000, 'n');
+        {
+            const kxtest::Schreibfehler fehler(f.stufe, f.nummer);
+            EXPECT_EQ(kx::dateiSchreiben(pfad, neu), f.grund);
+            QString text;
+            EXPECT_FALSE(kx::writeBytes(pfad, neu, &text));
+            EXPECT_EQ(text, kx::dateigrundText(f.grund, false));
+        }
+        EXPECT_EQ(kxtest::dateiBytes(pfad).toStdString(), alt);
+        EXPECT_EQ(dateienIn(d.path()), QStringList{"blatt.fkt"});
+    }
+}
+
+// Without a failure the same device writes the file.
+TEST(SicheresSchreiben, OhneFehlerWirdDieDateiErsetzt)
+{
+    QTemporaryDir d;
+    const QString pfad = d.filePath("a.txt");
+    ASSERT_EQ(kx::dateiSchreiben(pfad, "alt"), Dateigrund::Keiner);
+    ASSERT_EQ(kx::dateiSchreiben(pfad, "neu\r\n"), Dateigrund::Keiner);
+    EXPECT_EQ(kxtest::dateiBytes(pfad), QByteArray("neu\r\n"));
+    ASSERT_EQ(kx::dateiSchreiben(pfad, ""), Dateigrund::Keiner);
+    EXPECT_EQ(kxtest::dateiBytes(pfad), QByteArray());
+    EXPECT_EQ(dateienIn(d.path()), QStringList{"a.txt"});
+}
+
+// What the real file system answers, without injection.
+TEST(SicheresSchreiben, GruendeDerEchtenDateien)
+{
+    QTemporaryDir d;
+    EXPECT_EQ(kx::dateiSchreiben(d.filePath("fehlt/x.txt"), "x"), Dateigrund::OrdnerFehlt);
+    EXPECT_EQ(kx::dateiSchreiben(QString(), "x"), Dateigrund::SchreibfehlerAnderer);
+    ASSERT_TRUE(QDir(d.path()).mkdir("ordner"));
+    EXPECT_EQ(kx::dateiSchreiben(d.filePath("ordner"), "x"), Dateigrund::SchreibfehlerAnderer);
+    EXPECT_TRUE(QFileInfo(d.filePath("ordner")).isDir());
+
+    // The administrator may write anywhere; the permission cases need a user.
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "running as root: permissions are not enforced";
+    ASSERT_TRUE(QDir(d.path()).mkdir("nurlesen"));
+    const QString geschuetzt = d.filePath("nurlesen/x.txt");
+    ASSERT_EQ(kx::dateiSchreiben(geschuetzt, "alt"), Dateigrund::Keiner);
+    QFile::setPermissions(d.filePath("nurlesen"), QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(kx::dateiSchreiben(geschuetzt, "neu"), Dateigrund::OrdnerSchreibgeschuetzt);
+    EXPECT_EQ(kx::dateiSchreiben(d.filePath("nurlesen/y.txt"), "neu"), Dateigrund::OrdnerSchreibgeschuetzt);
+    QFile::setPermissions(d.filePath("nurlesen"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(kxtest::dateiBytes(geschuetzt), QByteArray("alt"));
+}
+
+TEST(SicheresSchreiben, GrundAusFehlernummer)
+{
+    const std::pair<int, Dateigrund> faelle[] = {
+        {0, Dateigrund::Keiner},
+        {ENOSPC, Dateigrund::DatentraegerVoll},
+        {EDQUOT, Dateigrund::DatentraegerVoll},
+        {EACCES, Dateigrund::OrdnerSchreibgeschuetzt},
+        {EPERM, Dateigrund::OrdnerSchreibgeschuetzt},
+        {EROFS, Dateigrund::OrdnerSchreibgeschuetzt},
+        {ENOENT, Dateigrund::OrdnerFehlt},
+        {ENOTDIR, Dateigrund::OrdnerFehlt},
+        {EBUSY, Dateigrund::DateiGesperrt},
+        {ETXTBSY, Dateigrund::DateiGesperrt},
+        {EAGAIN, Dateigrund::DateiGesperrt},
+        {EIO, Dateigrund::SchreibfehlerAnderer},
+        {EFBIG, Dateigrund::SchreibfehlerAnderer},
+    };
+    for (const auto& [nummer, grund] : faelle)
+        EXPECT_EQ(kx::schreibgrundAusFehlernummer(nummer), grund) << nummer;
+}
+
+// Every reason has a sentence in both languages, none of them Qt's; the
+// interface language comes from the hook.
+TEST(SicheresSchreiben, GruendeInBeidenSprachen)
+{
+    for (int g = int(Dateigrund::DatentraegerVoll); g <= int(Dateigrund::LesefehlerAnderer); ++g) {
+        const QString de = kx::dateigrundText(Dateigrund(g), false);
+        const QString en = kx::dateigrundText(Dateigrund(g), true);
+        EXPECT_FALSE(de.isEmpty()) << g;
+        EXPECT_FALSE(en.isEmpty()) << g;
+        EXPECT_NE(de, en) << g;
+    }
+    EXPECT_TRUE(kx::dateigrundText(Dateigrund::Keiner).isEmpty());
+    EXPECT_TRUE(kx::dateigrundText(Dateigrund::OrdnerSchreibgeschuetzt, false).contains("Ordner"));
+    EXPECT_TRUE(kx::dateigrundText(Dateigrund::DatentraegerVoll, false).contains("voll"));
+
+    bool englisch = true;
+    kx::oberflaechenspracheAbfragen([&englisch] { return englisch; });
+    EXPECT_EQ(kx::dateigrundText(Dateigrund::DatentraegerVoll), "The disk is full.");
+    englisch = false;
+    EXPECT_EQ(kx::dateigrundText(Dateigrund::DatentraegerVoll), "Der Datenträger ist voll.");
+    kx::oberflaechenspracheAbfragen({});
+    EXPECT_FALSE(kx::oberflaecheEnglisch());
+}
+
+// ---------------------------------------------------------------------------
+
+std::vector<std::string> geteilt(std::string_view daten, size_t stueck)
+{
+    std::vector<std::string> zeilen;
+    const auto nimm = [&zeilen](std::string&& z) {
+        zeilen.push_back(std::move(z));
+        return true;
+    };
+    kx::Zeilenteiler t;
+    for (size_t i = 0; i < daten.size(); i += stueck)
+        t.futter(daten.substr(i, stueck), nimm);
+    t.ende(nimm);
+    return zeilen;
+}
+
+// However the bytes arrive, a CR LF split between two pieces is one line end.
+TEST(Zeilenteiler, StueckeAendernNichtsAnDenZeilen)
+{
+    using V = std::vector<std::string>;
+    const std::pair<std::string, V> faelle[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"\n\r", {"", ""}},
+        {"a\r\n\nb", {"a", "", "b"}},
+    };
+    for (const auto& [daten, erwartet] : faelle) {
+        for (size_t stueck : {size_t(1), size_t(2), size_t(3), size_t(1000)})
+            EXPECT_EQ(geteilt(daten, stueck), erwartet) << '"' << daten << "\" in pieces of " << stueck;
+        EXPECT_EQ(kx::splitLines(daten), erwartet);
+    }
+}
+
+TEST(BegrenztesLesen, ZeilenUndBytesNachDerGrenze)
+{
+    QTemporaryDir d;
+    const QString pfad = d.filePath("x.txt");
+    struct Fall {
+        std::string inhalt;
+        kx::Lesegrenze grenze;
+        Dateigrund grund;
+        size_t zeilen;
+    };
+    const Fall faelle[] = {
+        {"1\r\n2\r\n3\r\n", {3, 0, 100}, Dateigrund::Keiner, 3},
+        {"1\r\n2\r\n3\r\n4\r\n", {3, 0, 100}, Dateigrund::ZuGross, 0},
+        // Blank lines after the bound are tolerated up to their number.
+        {"1\r\n2\r\n3\r\n\r\n  \r\n", {3, 2, 100}, Dateigrund::Keiner, 5},
+        {"1\r\n2\r\n3\r\n\r\n\r\n\r\n", {3, 2, 100}, Dateigrund::ZuGross, 0},
+        {"1\r\n2\r\n3\r\n\r\nx\r\n", {3, 2, 100}, Dateigrund::ZuGross, 0},
+        {"1\r\n2\r\n3", {3, 0, 100}, Dateigrund::Keiner, 3},
+        {std::string(101, 'x'), {0, 0, 100}, Dateigrund::ZuGross, 0},
+        {std::string(100, 'x'), {0, 0, 100}, Dateigrund::Keiner, 1},
+    };
+    for (const Fall& f : faelle) {
+        ASSERT_EQ(kx::dateiSchreiben(pfad, f.inhalt), Dateigrund::Keiner);
+        std::vector<std::string> zeilen = {"vorher"};
+        EXPECT_EQ(kx::zeilenLesen(pfad, f.grenze, zeilen), f.grund) << f.inhalt;
+        if (f.grund == Dateigrund::Keiner)
+            EXPECT_EQ(zeilen.size(), f.zeilen) << f.inhalt;
+        else
+            EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"}) << f.inhalt;
+    }
+    std::vector<std::string> zeilen;
+    EXPECT_EQ(kx::zeilenLesen(d.filePath("fehlt.txt"), {}, zeilen), Dateigrund::DateiFehlt);
+    EXPECT_EQ(kx::zeilenLesen(d.path(), {}, zeilen), Dateigrund::LesefehlerAnderer);
+
+    std::string daten = "vorher";
+    EXPECT_EQ(kx::bytesLesen(pfad, 3, daten), Dateigrund::ZuGross);
+    EXPECT_EQ(daten, "vorher");
+}
+
+// A file of many empty lines is refused as soon as the bound is passed: the
+// lines read are not kept and the file is not read to its end.
+TEST(BegrenztesLesen, GrosseDateiAusLeerzeilenWirdFruehAbgewiesen)
+{
+    QTemporaryDir d;
+    const QString pfad = d.filePath("leer.fkt");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const QByteArray block(1024 * 1024, '\n');
+        for (int i = 0; i < 8; ++i)
+            ASSERT_EQ(f.write(block), block.size());
+    }
+    std::vector<std::string> zeilen;
+    EXPECT_EQ(kx::zeilenLesen(pfad, {12501, 8, 64ll * 1024 * 1024}, zeilen), Dateigrund::ZuGross);
+    EXPECT_TRUE(zeilen.empty());
+}
+
+} // namespace

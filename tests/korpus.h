@@ -1,0 +1,34 @@
+#pragma once
+// Replays the inputs that a fuzz harness kept: every file whose name begins
+// with praefix in tests/<unterordner>/data goes through the harness's check.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace kxtest {
+
+inline void korpusAbspielen(const char* unterordner, const std::string& praefix,
+                            const std::function<bool(const std::uint8_t*, std::size_t)>& pruefen)
+{
+    const std::filesystem::path ordner = std::filesystem::path(KX_SOURCE_DIR) / "tests" / unterordner / "data";
+    int anzahl = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        if (!eintrag.is_regular_file() || eintrag.path().filename().string().rfind(praefix, 0) != 0)
+            continue;
+        std::ifstream datei(eintrag.path(), std::ios::binary);
+        const std::vector<char> daten((std::istreambuf_iterator<char>(datei)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(pruefen(reinterpret_cast<const std::uint8_t*>(daten.data()), daten.size()))
+            << eintrag.path().filename();
+        ++anzahl;
+    }
+    EXPECT_GT(anzahl, 0) << "no inputs in " << ordner;
+}
+
+} // namespace kxtest
