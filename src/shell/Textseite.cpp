@@ -99,9 +99,14 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
 
 bool TextAlsHtmlZeigen(const QString& text, QWidget* eltern)
 {
+    return seiteSchreibenUndZeigen(textseiteZeilen(text, shellZustand().farbeHtmlHintergrund), eltern);
+}
+
+bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* eltern)
+{
     const QString pfad = imArbeitsordner(QString::fromLatin1(textseiteName));
     QString grund;
-    if (!writeLines(pfad, textseiteZeilen(text, shellZustand().farbeHtmlHintergrund), &grund)) {
+    if (!writeLines(pfad, zeilen, &grund)) {
         const bool en = englischGewaehlt();
         QString t = en ? QStringLiteral("The page could not be written:")
                        : QStringLiteral("Die Seite konnte nicht geschrieben werden:");

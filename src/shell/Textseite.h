@@ -33,6 +33,12 @@ std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hinte
 // gefunden") and false returned.
 bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern = nullptr);
 
+// Writes the page lines as "html.htm" in the work folder and shows it with
+// seiteImBrowserZeigen. A page that cannot be written is reported with the
+// file name and its reason, and no browser is started. False when nothing
+// was shown.
+bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* eltern = nullptr);
+
 // Writes the text as "html.htm" in the work folder and shows it. A page
 // that cannot be written is reported with the file name and its reason, and
 // no browser is started. False when nothing was shown.
