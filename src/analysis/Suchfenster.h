@@ -117,11 +117,12 @@ class Form13 : public Suchfenster {
 public:
     explicit Form13(QWidget* parent = nullptr);
 
+    // Activation sets the tool tips: cleared when they are switched off,
+    // English ones when the interface is English.
+    void aktiviert() override;
+
 protected:
     Suchergebnis suchen(std::string& term, double xmin, double xmax, double schritt) override;
-    // The tool tips: cleared when they are switched off, English ones when
-    // the interface is English.
-    void aktiviert() override;
 };
 
 
