@@ -185,6 +185,11 @@ void Suchfenster::listeZeigen(const QString& text)
     listeSetzen(text1_, text);
 }
 
+QSize Suchfenster::sizeHint() const
+{
+    return QSize(twipsZuPixel(kBreite - kRahmenBreite), twipsZuPixel(kHoehe - kRahmenHoehe));
+}
+
 void Suchfenster::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);

@@ -53,6 +53,8 @@ public:
     int stellen() const { return stellen_; }
     // The listing as shown, lines ended by CR LF.
     const QString& liste() const { return liste_; }
+    // The size the window opens with.
+    QSize sizeHint() const override;
 
 protected:
     Suchfenster(const Suchfensterart& art, QWidget* parent);
