@@ -23,12 +23,8 @@ std::vector<std::string> ErgebnisseiteZeilen(const QString& liste, const QString
     kopf.replace(QLatin1Char('&'), QLatin1String("&amp;"));
     kopf.replace(QLatin1Char('<'), QLatin1String("&lt;"));
     kopf.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    std::vector<std::string> z = {
-        "<HTML>",
-        "<HEAD>",
-        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">",
-        "</HEAD>",
-        "<BODY BGCOLOR = \"" + toCp1252(hintergrund.hex()) + "\">",
+    std::vector<std::string> z = seitenkopfZeilen(hintergrund);
+    z.insert(z.end(), {
         "<BODY>",
         toCp1252(ueberschrift + kopf) + "</B></Font>",
         "<BR>",
@@ -43,7 +39,7 @@ std::vector<std::string> ErgebnisseiteZeilen(const QString& liste, const QString
         "</TD>",
         "</TR>",
         "<TR>",
-    };
+    });
 
     // Only lines ended by CR LF are read; a line without a point (headers,
     // blank lines, the message that nothing was found) is skipped.

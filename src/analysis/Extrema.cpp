@@ -1,7 +1,6 @@
 #include "analysis/Extrema.h"
 
 #include "analysis/Themenfenster.h"
-#include "sheets/BlattZustand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,12 +62,8 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
     Suchergebnis erg;
     stellen = std::clamp(stellen, 1, 6);
     Suchlauf lauf(xmin - 0.15, xmax + 0.1, 0.05);
-    if (lauf.zuViele()) {
-        erg.zuVieleSchritte = true;
+    if (!sucheBeginnen(erg, lauf.zuViele(), term))
         return erg;
-    }
-    blattZustand().streckungY = 1;
-    suchtermVorbereiten(term);
 
     QString fenster, bericht;
     double a = 0, b = 0, c = 0;
@@ -91,18 +86,10 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
         erg.y.push_back(m.f);
         erg.marke.push_back(hoch ? 'H' : 'T');
 
-        const QString xt = suchzahlText(m.x, stellen);
-        const QString yt = suchzahlText(m.f, stellen);
-        const int px = punktSpalte(xt), py = punktSpalte(yt);
-        QString z = marke + QString(30, QLatin1Char(' '));
-        spalteSchreiben(z, 9 - px, xt);
-        spalteSchreiben(z, stellen + 18 - py, yt);
-        fenster += z + QStringLiteral("\r\n");
-
-        QString r = marke + QString(22, QLatin1Char(' '));
-        spalteSchreiben(r, 9 - px, xt);
-        spalteSchreiben(r, 20 - py, yt);
-        bericht += r + QStringLiteral("\r\n");
+        const Fundtexte t(m.x, m.f, stellen);
+        fenster += t.zeile(marke + QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
+        const QString r = t.zeile(marke + QString(22, QLatin1Char(' ')), 8, 19);
+        bericht += r + zeilenende;
         if (ziel == SuchzielKurzinfo) {
             QString& zeile = kurzinfoZeile(int(erg.x.size()));
             if (zeile.isEmpty())

@@ -47,12 +47,8 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
 {
     Suchergebnis erg;
     stellen = std::clamp(stellen, 1, 8);
-    if (zuVieleSchritte(xmin, xmax, schritt)) {
-        erg.zuVieleSchritte = true;
+    if (!sucheBeginnen(erg, zuVieleSchritte(xmin, xmax, schritt), term))
         return erg;
-    }
-    blattZustand().streckungY = 1;
-    suchtermVorbereiten(term);
 
     QString fenster, bericht;
     const QString gleichungKopf = QStringLiteral("      ") + gleichung + QStringLiteral("\r\n");
@@ -64,27 +60,18 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
         const double y = suchwert(c);
         erg.x.push_back(c);
         erg.y.push_back(y);
-        const QString xt = suchzahlText(c, stellen);
-        const QString yt = suchzahlText(y, stellen);
-        const int px = punktSpalte(xt), py = punktSpalte(yt);
-
-        QString z(31, QLatin1Char(' '));
-        spalteSchreiben(z, 8 - px, xt);
-        spalteSchreiben(z, stellen + 16 - py, yt);
-        fenster += z + QStringLiteral("\r\n");
-
-        QString r(23, QLatin1Char(' '));
-        spalteSchreiben(r, 8 - px, xt);
-        spalteSchreiben(r, 20 - py, yt);
-        bericht += r + QStringLiteral("\r\n");
+        const Fundtexte t(c, y, stellen);
+        fenster += t.zeile(QString(31, QLatin1Char(' ')), 7, stellen + 15) + zeilenende;
+        const QString r = t.zeile(QString(23, QLatin1Char(' ')), 7, 19);
+        bericht += r + zeilenende;
         if (ziel == SuchzielKurzinfo)
             kurzinfoZeile(int(erg.x.size())) += r + QString(8, QLatin1Char(' '));
 
         QString g(44, QLatin1Char(' '));
-        const double fuehrend = zahlLesenPunkt(xt);
+        const double fuehrend = zahlLesenPunkt(t.x);
         const QString xGleich = (fuehrend >= 0 && fuehrend < 1 ? QStringLiteral("x =  ") : QStringLiteral("x = "));
-        spalteSchreiben(g, gleichheit - 2, xGleich + xt);
-        gleichungListe += g + QStringLiteral("\r\n");
+        spalteSchreiben(g, gleichheit - 2, xGleich + t.x);
+        gleichungListe += g + zeilenende;
     };
 
     if (schritt > 0) {

@@ -2,6 +2,7 @@
 
 #include "common/Zahlformat.h"
 #include "render/Zeichenlauf.h"
+#include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
@@ -40,10 +41,32 @@ int punktSpalte(const QString& text)
     return int(text.indexOf(QLatin1Char('.'))) + 1;
 }
 
+Fundtexte::Fundtexte(double xWert, double yWert, int stellen)
+    : x(suchzahlText(xWert, stellen)), y(suchzahlText(yWert, stellen))
+{
+}
+
+QString Fundtexte::zeile(QString vorlage, int xPunkt, int yPunkt) const
+{
+    spalteSchreiben(vorlage, xPunkt + 1 - punktSpalte(x), x);
+    spalteSchreiben(vorlage, yPunkt + 1 - punktSpalte(y), y);
+    return vorlage;
+}
+
 QString nichtsGefundenText(const char* was)
 {
     return QStringLiteral("Es wurden im Such-\r\nintervall keine \r\n") + QString::fromUtf8(was)
            + QStringLiteral(" gefunden.");
+}
+
+bool sucheBeginnen(Suchergebnis& erg, bool zuViele, std::string& term)
+{
+    erg.zuVieleSchritte = zuViele;
+    if (zuViele)
+        return false;
+    blattZustand().streckungY = 1;
+    suchtermVorbereiten(term);
+    return true;
 }
 
 void suchtermVorbereiten(std::string& term)

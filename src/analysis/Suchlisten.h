@@ -40,10 +40,27 @@ QString punktzahlText(double v, int stellen);
 // The position (from 1) of the first "." in the text, 0 when it has none.
 int punktSpalte(const QString& text);
 
+// The texts of one find (suchzahlText with stellen decimals) and the
+// listing lines that show them.
+struct Fundtexte {
+    Fundtexte(double x, double y, int stellen);
+    // vorlage with the point of x in column xPunkt and that of y in column
+    // yPunkt (spalteSchreiben: the length stays).
+    QString zeile(QString vorlage, int xPunkt, int yPunkt) const;
+
+    QString x, y;
+};
+
+inline const QString zeilenende = QStringLiteral("\r\n");
+
 // "Es wurden im Such-" CR LF "intervall keine " CR LF + was + " gefunden."
 QString nichtsGefundenText(const char* was);
 
-// Prepares the term in place as every search does (at x = -1000).
+// The start of every search: false, with zuVieleSchritte set, when its
+// scan would take more than the shared step bound; otherwise the y stretch
+// of the sheets is 1 and the term is prepared in place (at x = -1000).
+bool sucheBeginnen(Suchergebnis& erg, bool zuViele, std::string& term);
+// Prepares the term in place as every search does.
 void suchtermVorbereiten(std::string& term);
 // The value of the prepared term at a copy of x; fehler tells whether the
 // evaluation failed (the value is then meaningless).

@@ -1,7 +1,6 @@
 #include "analysis/Wendepunkte.h"
 
 #include "analysis/Themenfenster.h"
-#include "sheets/BlattZustand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,12 +70,8 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
     Suchergebnis erg;
     stellen = std::clamp(stellen, 1, 6);
     Suchlauf lauf(xmin - 0.5, xmax + 0.3, 0.1);
-    if (lauf.zuViele()) {
-        erg.zuVieleSchritte = true;
+    if (!sucheBeginnen(erg, lauf.zuViele(), term))
         return erg;
-    }
-    blattZustand().streckungY = 1;
-    suchtermVorbereiten(term);
 
     QString fenster, bericht;
     double f1 = 0, f2 = 0, f3 = 0, f4 = 0;
@@ -105,18 +100,10 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
         erg.x.push_back(c);
         erg.y.push_back(y);
 
-        const QString xt = suchzahlText(c, stellen);
-        const QString yt = suchzahlText(y, stellen);
-        const int px = punktSpalte(xt), py = punktSpalte(yt);
-        QString z(30, QLatin1Char(' '));
-        spalteSchreiben(z, 9 - px, xt);
-        spalteSchreiben(z, stellen + 18 - py, yt);
-        fenster += z + QStringLiteral("\r\n");
-
-        QString r(23, QLatin1Char(' '));
-        spalteSchreiben(r, 9 - px, xt);
-        spalteSchreiben(r, 19 - py, yt);
-        bericht += r + QStringLiteral("\r\n");
+        const Fundtexte t(c, y, stellen);
+        fenster += t.zeile(QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
+        const QString r = t.zeile(QString(23, QLatin1Char(' ')), 8, 18);
+        bericht += r + zeilenende;
         if (ziel == SuchzielKurzinfo) {
             QString& zeile = kurzinfoZeile(int(erg.x.size()));
             if (zeile.isEmpty())

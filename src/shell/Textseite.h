@@ -19,6 +19,10 @@ struct Fenstereintrag;
 inline constexpr const char* textseiteName = "html.htm";
 inline constexpr int textseiteZeilenMax = 200;
 
+// The first lines of every generated page: the head (iso-8859-1 declared)
+// and the body tag in the background colour.
+std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund);
+
 // The lines (cp1252, without line ends) of the page for a text: the head,
 // the body in the background colour, one line per text line (at most 200;
 // lines end at CR LF or LF), each in typewriter type with &, < and >
