@@ -47,7 +47,7 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
 {
     Suchergebnis erg;
     stellen = std::clamp(stellen, 1, 8);
-    if (!sucheBeginnen(erg, zuVieleSchritte(xmin, xmax, schritt), term))
+    if (!sucheBeginnen(erg, schritt > 0 && zuVieleSchritte(xmin, xmax, schritt), term))
         return erg;
 
     QString fenster, bericht;

@@ -142,6 +142,9 @@ TEST_F(SuchenTest, NullstellenGenau)
         {"sin(x)", 0.1, {-6.28318531, -3.14159265, 0, 3.14159265, 6.28318531}},
         {"(x-1)^2", 0.1, {1}},
         {"ln(x)", 0.1, {1}},
+        // The refinement's first trial left of the sign change cannot be
+        // evaluated: the zero is still found, not dropped or moved away.
+        {"ln(x)+2", 0.1, {0.13533528}},
     };
     for (const auto& f : faelle) {
         const Suchergebnis e = nullstellen(f.term, -8, 8, f.schritt, 8);
@@ -149,6 +152,13 @@ TEST_F(SuchenTest, NullstellenGenau)
         for (size_t i = 0; i < e.x.size(); ++i)
             EXPECT_NEAR(e.x[i], f.erwartet[i], 1e-5) << f.term << " " << i;
     }
+    // An interval that holds 1000 (where a failed evaluation puts its x)
+    // lists no zero there.
+    const Suchergebnis weit = nullstellen("ln(x)+2", -8, 2000, 0.1, 8);
+    ASSERT_EQ(weit.x.size(), 1u);
+    EXPECT_NEAR(weit.x[0], 0.13533528, 1e-5);
+    // A downward step over a falling interval scans nothing, however small.
+    EXPECT_EQ(nullstellen("x", 8, -8, -0.000001).text, keineNullstellen);
 }
 
 TEST_F(SuchenTest, GleichungslisteStehtUnterDemGleichheitszeichen)
@@ -197,6 +207,14 @@ TEST_F(SuchenTest, ExtremaListe)
 
 TEST_F(SuchenTest, ExtremaGenau)
 {
+    // A minimum inside a gap of the domain: the bracket's failed points
+    // never count as better, so nothing far away is listed.
+    const Suchergebnis luecke = extrema("(x-0.3)^2*(1+0*sqr(abs(x-0.3)-0.01))");
+    ASSERT_EQ(luecke.x.size(), 1u);
+    EXPECT_NEAR(luecke.x[0], 0.3, 0.0101);
+    EXPECT_NEAR(luecke.y[0], (luecke.x[0] - 0.3) * (luecke.x[0] - 0.3), 1e-12);
+    EXPECT_EQ(luecke.marke[0], 'T');
+
     const Suchergebnis e = extrema("sin(x)");
     ASSERT_EQ(e.x.size(), 6u);
     const double pi = 3.14159265358979;
