@@ -5,6 +5,8 @@
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,11 @@ void spalteSchreiben(QString& zeile, int spalte, const QString& text)
 QString punktzahlText(double v, int stellen)
 {
     const std::string muster = "####0." + std::string(size_t(std::max(stellen, 1)), '0');
-    return formatMuster(v, muster, true);
+    QString t = formatMuster(v, muster, true);
+    // A value that rounds to zero shows no sign ("-0.000" is 0.000).
+    if (t.startsWith(QLatin1Char('-')) && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        t.remove(0, 1);
+    return t;
 }
 
 QString suchzahlText(double v, int stellen)

@@ -35,7 +35,8 @@ void spalteSchreiben(QString& zeile, int spalte, const QString& text);
 // v with stellen decimals and a decimal point ("####0.000"); a value that
 // is zero at three decimals is written "0." and stellen zeros, unsigned.
 QString suchzahlText(double v, int stellen);
-// v with stellen decimals and a decimal point, as it is.
+// v with stellen decimals and a decimal point; a value that rounds to zero
+// is written without a sign.
 QString punktzahlText(double v, int stellen);
 // The position (from 1) of the first "." in the text, 0 when it has none.
 int punktSpalte(const QString& text);

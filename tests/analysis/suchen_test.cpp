@@ -264,7 +264,11 @@ TEST_F(SuchenTest, WertetabelleZeilen)
 
     const Suchergebnis lang = tabelle("x", -8, 8, 0.1);
     ASSERT_EQ(lang.x.size(), 100u);
-    EXPECT_EQ(zeilen(lang.text).last().left(10), QStringLiteral("     1.900"));
+    const QStringList langZeilen = zeilen(lang.text);
+    EXPECT_EQ(langZeilen.last().left(10), QStringLiteral("     1.900"));
+    // x = 0 reached by adding 0.1 eighty times is a little off 0; it shows
+    // as 0.000 without a sign.
+    EXPECT_EQ(langZeilen.value(2 + 80), QStringLiteral("     0.000        0.000      "));
 
     EXPECT_EQ(tabelle("x", 8, -8, 1).x.size(), 0u);   // only the header
     EXPECT_EQ(tabelle("x", 8, -8, -1).x.size(), 17u);  // a downward step runs down
