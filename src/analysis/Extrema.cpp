@@ -103,8 +103,7 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
     else if (erg.x.empty())
         erg.text = nichtsGefundenText("Extrema");
     else
-        erg.text = QStringLiteral("       x       ") + QString(stellen, QLatin1Char(' ')) + QStringLiteral("f(x)  \r\n\r\n")
-                   + fenster;
+        erg.text = kopfText("       x       ", stellen, "f(x)  \r\n\r\n") + fenster;
     return erg;
 }
 

@@ -115,8 +115,7 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
         if (erg.x.empty())
             erg.text = nichtsGefundenText("Nullstellen");
         else
-            erg.text = QStringLiteral("      x    ") + QString(stellen, QLatin1Char(' ')) + QStringLiteral("  f(x)   \r\n")
-                       + fenster;
+            erg.text = kopfText("      x    ", stellen, "  f(x)   \r\n") + fenster;
         break;
     }
     return erg;

@@ -112,8 +112,8 @@ Suchfenster::Suchfenster(const Suchfensterart& art, QWidget* parent) : QWidget(p
         bezeichnung3_->setText(QString::number(v));
     });
 
-    berechnenKnopf_ = werkzeugKnopf(this, art.berechnenName, en ? QStringLiteral("&Calculate") : QStringLiteral("&Berechnen"),
-                                    120, 900, 1335);
+    berechnenKnopf_ = werkzeugKnopf(this, art.berechnenName,
+                                    en ? QStringLiteral("&Calculate") : QStringLiteral("&Berechnen"), 120, 900, 1335);
     htmlKnopf_ = werkzeugKnopf(this, art.htmlName, QString::fromLatin1(art.htmlText), 1560, 900, 1320);
     schliessenKnopf_ = werkzeugKnopf(this, art.schliessenName,
                                      en ? QStringLiteral("&Exit") : QString::fromUtf8("&Schließen"), 2985, 900, 1275);

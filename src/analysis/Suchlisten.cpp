@@ -59,6 +59,11 @@ QString Fundtexte::zeile(QString vorlage, int xPunkt, int yPunkt) const
     return vorlage;
 }
 
+QString kopfText(const char* vorn, int stellen, const char* hinten)
+{
+    return QString::fromLatin1(vorn) + QString(stellen, QLatin1Char(' ')) + QString::fromLatin1(hinten);
+}
+
 QString nichtsGefundenText(const char* was)
 {
     return QStringLiteral("Es wurden im Such-\r\nintervall keine \r\n") + QString::fromUtf8(was)

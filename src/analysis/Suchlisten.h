@@ -54,6 +54,9 @@ struct Fundtexte {
 
 inline const QString zeilenende = QStringLiteral("\r\n");
 
+// A listing's header: vorn, one blank per decimal, hinten.
+QString kopfText(const char* vorn, int stellen, const char* hinten);
+
 // "Es wurden im Such-" CR LF "intervall keine " CR LF + was + " gefunden."
 QString nichtsGefundenText(const char* was);
 

@@ -119,8 +119,7 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
     else if (erg.x.empty())
         erg.text = nichtsGefundenText("Wendepunkte");
     else
-        erg.text = QStringLiteral("       x      ") + QString(stellen, QLatin1Char(' ')) + QStringLiteral(" f(x)   \r\n\r\n")
-                   + fenster;
+        erg.text = kopfText("       x      ", stellen, " f(x)   \r\n\r\n") + fenster;
     return erg;
 }
 

@@ -35,8 +35,7 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
         }
         zeilen += z + QStringLiteral("\r\n");
     }
-    erg.text = QStringLiteral("      x        ") + QString(stellen, QLatin1Char(' ')) + QStringLiteral("f(x)  \r\n\r\n")
-               + zeilen;
+    erg.text = kopfText("      x        ", stellen, "f(x)  \r\n\r\n") + zeilen;
     return erg;
 }
 
