@@ -8,6 +8,7 @@
 #include "analysis/Form71.h"
 #include "analysis/Form85.h"
 #include "analysis/Polstellen.h"
+#include "analysis/Suchfenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/Fensterregister.h"
 
@@ -88,6 +89,10 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form58", [] { return new Form58; });
     fensterBauen(reg, "Form71", [] { return new Form71; });
     fensterBauen(reg, "Form85", [] { return new Form85; });
+    fensterBauen(reg, "Form23", [] { return new Form23; });
+    fensterBauen(reg, "Form22", [] { return new Form22; });
+    fensterBauen(reg, "Form25", [] { return new Form25; });
+    fensterBauen(reg, "Form13", [] { return new Form13; });
 
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);

@@ -29,6 +29,15 @@ void analyseZustandZuruecksetzen()
     analyseZustand() = AnalyseZustand{};
 }
 
+QString& kurzinfoZeile(int n)
+{
+    std::vector<QString>& z = analyseZustand().kurzinfoZeilen;
+    const size_t i = size_t(std::max(n, 1));
+    if (z.size() < i)
+        z.resize(i);
+    return z[i - 1];
+}
+
 void eingabefensterGeladen()
 {
     ++analyseZustand().anzahlEingabefenster;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QAbstractButton;
 class QWidget;
@@ -17,7 +18,14 @@ struct AnalyseZustand {
     // Open windows that use the input bar; the last one to close also closes
     // the input bar and the sheet panel.
     int anzahlEingabefenster = 0;
+    // The rows of the analysis report's three-column table (zeros from
+    // column 1, extrema from column 32, inflection points from column 58):
+    // row n is element n - 1. The searches fill them for Suchziel 5.
+    std::vector<QString> kurzinfoZeilen;
 };
+
+// Row n (from 1) of kurzinfoZeilen, made when it does not exist yet.
+QString& kurzinfoZeile(int n);
 
 AnalyseZustand& analyseZustand();
 // Back to the start values, for tests.

@@ -52,15 +52,20 @@ QString browserProgramm(const QString& einstellung)
 
 } // namespace
 
-std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hintergrund)
+std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund)
 {
-    std::vector<std::string> z = {
+    return {
         "<HTML>",
         "<HEAD>",
         "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=iso-8859-1\">",
         "</HEAD>",
         "<BODY BGCOLOR = \"" + toCp1252(hintergrund.hex()) + "\">",
     };
+}
+
+std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hintergrund)
+{
+    std::vector<std::string> z = seitenkopfZeilen(hintergrund);
     QString rest = text;
     rest.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList zeilen = rest.split(QLatin1Char('\n'));
@@ -99,9 +104,14 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
 
 bool TextAlsHtmlZeigen(const QString& text, QWidget* eltern)
 {
+    return seiteSchreibenUndZeigen(textseiteZeilen(text, shellZustand().farbeHtmlHintergrund), eltern);
+}
+
+bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* eltern)
+{
     const QString pfad = imArbeitsordner(QString::fromLatin1(textseiteName));
     QString grund;
-    if (!writeLines(pfad, textseiteZeilen(text, shellZustand().farbeHtmlHintergrund), &grund)) {
+    if (!writeLines(pfad, zeilen, &grund)) {
         const bool en = englischGewaehlt();
         QString t = en ? QStringLiteral("The page could not be written:")
                        : QStringLiteral("Die Seite konnte nicht geschrieben werden:");

@@ -19,6 +19,10 @@ struct Fenstereintrag;
 inline constexpr const char* textseiteName = "html.htm";
 inline constexpr int textseiteZeilenMax = 200;
 
+// The first lines of every generated page: the head (iso-8859-1 declared)
+// and the body tag in the background colour.
+std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund);
+
 // The lines (cp1252, without line ends) of the page for a text: the head,
 // the body in the background colour, one line per text line (at most 200;
 // lines end at CR LF or LF), each in typewriter type with &, < and >
@@ -32,6 +36,12 @@ std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hinte
 // A setting that is no executable program is reported ("Browser nicht
 // gefunden") and false returned.
 bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern = nullptr);
+
+// Writes the page lines as "html.htm" in the work folder and shows it with
+// seiteImBrowserZeigen. A page that cannot be written is reported with the
+// file name and its reason, and no browser is started. False when nothing
+// was shown.
+bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* eltern = nullptr);
 
 // Writes the text as "html.htm" in the work folder and shows it. A page
 // that cannot be written is reported with the file name and its reason, and

@@ -1,0 +1,124 @@
+#include "analysis/Nullstellen.h"
+
+#include "analysis/Themenfenster.h"
+#include "common/Zahlformat.h"
+#include "sheets/BlattZustand.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+int vorzeichen(double v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// The pattern search on |f| from p: 50 trials of p + h and p - h, h = 2^-k
+// halving whenever neither is better. A failed evaluation is never better.
+double verfeinern(double p, double& best, double k)
+{
+    for (int i = 0; i < 50; ++i) {
+        const double h = std::pow(2.0, -k);
+        bool fehler = false;
+        double v = suchwert(p + h, &fehler);
+        if (!fehler && std::fabs(v) < std::fabs(best)) {
+            p += h;
+            best = v;
+            continue;
+        }
+        v = suchwert(p - h, &fehler);
+        if (!fehler && std::fabs(v) < std::fabs(best)) {
+            p -= h;
+            best = v;
+            continue;
+        }
+        k += 1;
+    }
+    return p;
+}
+
+} // namespace
+
+Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int ziel, double schritt, int stellen,
+                              const QString& gleichung)
+{
+    Suchergebnis erg;
+    stellen = std::clamp(stellen, 1, 8);
+    if (!sucheBeginnen(erg, schritt > 0 && zuVieleSchritte(xmin, xmax, schritt), term))
+        return erg;
+
+    QString fenster, bericht;
+    const QString gleichungKopf = QStringLiteral("      ") + gleichung + QStringLiteral("\r\n");
+    QString gleichungListe = gleichungKopf;
+    // The column of the equation's "=" in its listing line.
+    const int gleichheit = int(gleichungKopf.indexOf(QLatin1Char('='))) + 1;
+
+    auto annehmen = [&](double c) {
+        const double y = suchwert(c);
+        erg.x.push_back(c);
+        erg.y.push_back(y);
+        const Fundtexte t(c, y, stellen);
+        fenster += t.zeile(QString(31, QLatin1Char(' ')), 7, stellen + 15) + zeilenende;
+        const QString r = t.zeile(QString(23, QLatin1Char(' ')), 7, 19);
+        bericht += r + zeilenende;
+        if (ziel == SuchzielKurzinfo)
+            kurzinfoZeile(int(erg.x.size())) += r + QString(8, QLatin1Char(' '));
+
+        QString g(44, QLatin1Char(' '));
+        const double fuehrend = zahlLesenPunkt(t.x);
+        const QString xGleich = (fuehrend >= 0 && fuehrend < 1 ? QStringLiteral("x =  ") : QStringLiteral("x = "));
+        spalteSchreiben(g, gleichheit - 2, xGleich + t.x);
+        gleichungListe += g + zeilenende;
+    };
+
+    if (schritt > 0) {
+        double vorher = 10000, davor = 10000;
+        double kandidat = 100000, alterKandidat = 100000;
+        Suchlauf lauf(xmin - 0.0000017, xmax, schritt);
+        double x = 0;
+        while (lauf.weiter(x)) {
+            const double w = suchwert(x);
+            bool pruefen = false;
+            if (vorzeichen(w) * vorzeichen(vorher) == -1 && std::fabs(vorher - w) < 20) {
+                double k = std::log2(1 / schritt);
+                if (k == 0)
+                    k = 1;
+                double best = vorher;
+                kandidat = verfeinern(x - schritt, best, k);
+                pruefen = true;
+            } else if (vorzeichen(w) == vorzeichen(vorher) && vorzeichen(vorher) == vorzeichen(davor)
+                       && std::fabs(vorher) < 0.01 && std::fabs(vorher) < std::fabs(w)
+                       && std::fabs(davor) > std::fabs(vorher)) {
+                double best = vorher;
+                kandidat = verfeinern(x - 0.1, best, 3);
+                pruefen = std::fabs(best) < 0.00001;
+            }
+            if (pruefen && std::fabs(kandidat - alterKandidat) > 0.001 && xmin < kandidat && kandidat < xmax)
+                annehmen(kandidat);
+            alterKandidat = kandidat;
+            davor = vorher;
+            vorher = w;
+        }
+    }
+
+    switch (ziel) {
+    case SuchzielKurzinfo:
+        erg.text = QStringLiteral("     x           f(x)\r\n\r\n") + bericht;
+        break;
+    case SuchzielGleichung:
+        erg.text = gleichungListe;
+        break;
+    default:
+        if (erg.x.empty())
+            erg.text = nichtsGefundenText("Nullstellen");
+        else
+            erg.text = kopfText("      x    ", stellen, "  f(x)   \r\n") + fenster;
+        break;
+    }
+    return erg;
+}
+
+} // namespace kx

@@ -1,0 +1,120 @@
+#include "analysis/Suchlisten.h"
+
+#include "common/Zahlformat.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+void spalteSchreiben(QString& zeile, int spalte, const QString& text)
+{
+    if (spalte < 1 || spalte > zeile.size())
+        return;
+    const qsizetype von = spalte - 1;
+    const qsizetype n = std::min<qsizetype>(text.size(), zeile.size() - von);
+    zeile.replace(von, n, text.left(n));
+}
+
+QString punktzahlText(double v, int stellen)
+{
+    const std::string muster = "####0." + std::string(size_t(std::max(stellen, 1)), '0');
+    QString t = formatMuster(v, muster, true);
+    // A value that rounds to zero shows no sign ("-0.000" is 0.000).
+    if (t.startsWith(QLatin1Char('-')) && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        t.remove(0, 1);
+    return t;
+}
+
+QString suchzahlText(double v, int stellen)
+{
+    // "####0.###" writes such a value "0." (the point without decimals).
+    QString drei = formatMuster(std::fabs(v), "####0.###", true);
+    if (drei.endsWith(QLatin1Char('.')))
+        drei.chop(1);
+    if (drei == QLatin1String("0"))
+        return QStringLiteral("0.") + QString(std::max(stellen, 1), QLatin1Char('0'));
+    return punktzahlText(v, stellen);
+}
+
+int punktSpalte(const QString& text)
+{
+    return int(text.indexOf(QLatin1Char('.'))) + 1;
+}
+
+Fundtexte::Fundtexte(double xWert, double yWert, int stellen)
+    : x(suchzahlText(xWert, stellen)), y(suchzahlText(yWert, stellen))
+{
+}
+
+QString Fundtexte::zeile(QString vorlage, int xPunkt, int yPunkt) const
+{
+    spalteSchreiben(vorlage, xPunkt + 1 - punktSpalte(x), x);
+    spalteSchreiben(vorlage, yPunkt + 1 - punktSpalte(y), y);
+    return vorlage;
+}
+
+QString kopfText(const char* vorn, int stellen, const char* hinten)
+{
+    return QString::fromLatin1(vorn) + QString(stellen, QLatin1Char(' ')) + QString::fromLatin1(hinten);
+}
+
+QString nichtsGefundenText(const char* was)
+{
+    return QStringLiteral("Es wurden im Such-\r\nintervall keine \r\n") + QString::fromUtf8(was)
+           + QStringLiteral(" gefunden.");
+}
+
+bool sucheBeginnen(Suchergebnis& erg, bool zuViele, std::string& term)
+{
+    erg.zuVieleSchritte = zuViele;
+    if (zuViele)
+        return false;
+    blattZustand().streckungY = 1;
+    suchtermVorbereiten(term);
+    return true;
+}
+
+void suchtermVorbereiten(std::string& term)
+{
+    double x = -1000;
+    TermAuswerten(term, x, Vorbereiten);
+}
+
+double suchwert(double x, bool* fehler)
+{
+    static std::string unbenutzt;  // mode 1 does not read the term
+    double kopie = x;
+    const double v = TermAuswerten(unbenutzt, kopie, Auswerten);
+    const bool f = termZustand().fehlerFlag != 0 || !std::isfinite(v);
+    if (fehler)
+        *fehler = f;
+    return std::isfinite(v) ? v : 0;
+}
+
+Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis), schritt_(schritt)
+{
+    const auto n = schrittAnzahl(von, bis, schritt);
+    zuViele_ = !n.has_value();
+    // Repeated addition may reach one point more than the count says.
+    rest_ = n.value_or(0) > 0 ? *n + 1 : 0;
+}
+
+bool Suchlauf::weiter(double& x)
+{
+    if (rest_ <= 0)
+        return false;
+    if (schritt_ > 0 ? x_ > bis_ : x_ < bis_)
+        return false;
+    --rest_;
+    x = x_;
+    x_ += schritt_;
+    return true;
+}
+
+} // namespace kx

@@ -1,0 +1,90 @@
+#pragma once
+// What the listing searches (zeros, extrema, inflection points, value
+// table) share: where a listing goes, the number texts aligned on their
+// decimal point, the fixed-width lines, and the result of one search.
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// Where a search writes its listing.
+enum Suchziel : int {
+    SuchzielFenster = 1,    // 1 to 4: the search's own window
+    SuchzielKurzinfo = 5,   // the analysis report: its boxes and kurzinfoZeilen
+    SuchzielGleichung = 9,  // the equation window (zeros only)
+};
+
+struct Suchergebnis {
+    std::vector<double> x;       // the finds (or table rows), in the order listed
+    std::vector<double> y;       // f at each of them
+    std::vector<char> marke;     // extrema only: 'H' or 'T' per find
+    // The text of the target's box, lines ended by CR LF: the header and the
+    // lines, or the message that nothing was found.
+    QString text;
+    // The scan would take more than the shared step bound: nothing was
+    // searched and text is empty.
+    bool zuVieleSchritte = false;
+};
+
+// Overwrites zeile from column spalte (counted from 1) with text without
+// changing its length: a start column below 1 writes nothing, text past the
+// end of the line is cut.
+void spalteSchreiben(QString& zeile, int spalte, const QString& text);
+
+// v with stellen decimals and a decimal point ("####0.000"); a value that
+// is zero at three decimals is written "0." and stellen zeros, unsigned.
+QString suchzahlText(double v, int stellen);
+// v with stellen decimals and a decimal point; a value that rounds to zero
+// is written without a sign.
+QString punktzahlText(double v, int stellen);
+// The position (from 1) of the first "." in the text, 0 when it has none.
+int punktSpalte(const QString& text);
+
+// The texts of one find (suchzahlText with stellen decimals) and the
+// listing lines that show them.
+struct Fundtexte {
+    Fundtexte(double x, double y, int stellen);
+    // vorlage with the point of x in column xPunkt and that of y in column
+    // yPunkt (spalteSchreiben: the length stays).
+    QString zeile(QString vorlage, int xPunkt, int yPunkt) const;
+
+    QString x, y;
+};
+
+inline const QString zeilenende = QStringLiteral("\r\n");
+
+// A listing's header: vorn, one blank per decimal, hinten.
+QString kopfText(const char* vorn, int stellen, const char* hinten);
+
+// "Es wurden im Such-" CR LF "intervall keine " CR LF + was + " gefunden."
+QString nichtsGefundenText(const char* was);
+
+// The start of every search: false, with zuVieleSchritte set, when its
+// scan would take more than the shared step bound; otherwise the y stretch
+// of the sheets is 1 and the term is prepared in place (at x = -1000).
+bool sucheBeginnen(Suchergebnis& erg, bool zuViele, std::string& term);
+// Prepares the term in place as every search does.
+void suchtermVorbereiten(std::string& term);
+// The value of the prepared term at a copy of x; fehler tells whether the
+// evaluation failed (the value is then meaningless).
+double suchwert(double x, bool* fehler = nullptr);
+
+// The loop of a scan: x from von by schritt while it does not pass bis (in
+// the direction of the step), by repeated addition. The number of passes is
+// bounded by the count the step allows, so a step that no longer moves x
+// ends the loop as well. zuViele: the count exceeds the shared step bound.
+class Suchlauf {
+public:
+    Suchlauf(double von, double bis, double schritt);
+    bool zuViele() const { return zuViele_; }
+    // The next x; false when the loop is done.
+    bool weiter(double& x);
+
+private:
+    double x_, bis_, schritt_;
+    long long rest_ = 0;
+    bool zuViele_ = false;
+};
+
+} // namespace kx

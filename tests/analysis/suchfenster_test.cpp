@@ -1,0 +1,227 @@
+// The four listing windows as a user drives them, and their listings as
+// web pages.
+#include "analyse_testhilfe.h"
+#include "analysis/Ergebnisseite.h"
+#include "analysis/Suchfenster.h"
+#include "shell/Befehle.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/Textseite.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class SuchfensterTest : public AnalyseTest {
+protected:
+    void SetUp() override
+    {
+        AnalyseTest::SetUp();
+        shellZustand().farbeHtmlHintergrund = {255, 255, 0};
+        shellZustand().browserEinstellung = Profilwert("Standard");
+        setzeSeitenOeffner([this](const QString& pfad) {
+            geoeffnet << pfad;
+            return true;
+        });
+        setzeShellMeldung([this](QMessageBox::Icon, const QString& titel, const QString&) { meldungen << titel; });
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        setzeShellMeldung({});
+        setzeSeitenOeffner({});
+        AnalyseTest::TearDown();
+    }
+
+    template <class T>
+    T* oeffnen(const char* name, const char* eingabe)
+    {
+        eingabeTextSetzen(QString::fromUtf8(eingabe));
+        return qobject_cast<T*>(Fensterregister::instanz().aktivieren(QString::fromLatin1(name)));
+    }
+    QByteArray seite() const { return dateiBytes(ordner.datei("html.htm")); }
+
+    kxtest::Arbeitsordner ordner;
+    QStringList geoeffnet;
+    QStringList meldungen;
+    LocaleWahl deutschGewaehlt{deutsch()};
+};
+
+QByteArray nullstellenSeite()
+{
+    QFile f(KX_FIXTURE("analysis/data/nullstellen.htm"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TEST_F(SuchfensterTest, NullstellenfensterRechnetUndZeigtDieSeite)
+{
+    auto* f = oeffnen<Form23>("Form23", " y = x^2-4");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->stellen(), 3);
+    EXPECT_EQ(f->hBildlauf1()->maximum(), 8);
+    EXPECT_EQ(f->text(4)->text(), "0,1");
+    f->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(f->windowTitle(), " y = x^2-4");
+    EXPECT_EQ(f->liste(), QStringLiteral("      x         f(x)   \r\n"
+                                         "    -2.000      0.000          \r\n"
+                                         "     2.000      0.000          \r\n"));
+    EXPECT_EQ(f->text1()->toPlainText(), QString(f->liste()).replace("\r\n", "\n"));
+    EXPECT_EQ(blattZustand().ausgabeZiel, 1);
+
+    f->findChild<QPushButton*>("Command3")->click();
+    EXPECT_EQ(seite(), nullstellenSeite());
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_EQ(geoeffnet[0], ordner.datei("html.htm"));
+
+    // "-" empties the listing; the page then has no entries.
+    f->findChild<QPushButton*>("Befehl3")->click();
+    EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
+    f->findChild<QPushButton*>("Command3")->click();
+    EXPECT_TRUE(seite().contains("<TR>\r\n<TD>\r\n</TD>\r\n<TD>\r\n</TD>\r\n</TR>"));
+}
+
+// A step of 0 says at once that nothing was found; a scan of more than a
+// million steps is refused and the listing stays.
+TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
+{
+    auto* f = oeffnen<Form23>("Form23", " y = x^2-4");
+    ASSERT_NE(f, nullptr);
+    f->text(4)->setText("0");
+    f->berechnen();
+    EXPECT_EQ(f->liste(), "Es wurden im Such-\r\nintervall keine \r\nNullstellen gefunden.");
+    const QString vorher = f->liste();
+    f->text(4)->setText("0,00001");
+    f->berechnen();
+    EXPECT_EQ(f->liste(), vorher);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], "Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
+    f->text(4)->setText("0,0001");
+    f->berechnen();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(f->liste().contains("    -2.000      0.000"));
+}
+
+TEST_F(SuchfensterTest, UnlesbarerTermWirdGemeldet)
+{
+    for (const char* name : {"Form23", "Form22", "Form25", "Form13"}) {
+        meldungen.clear();
+        auto* f = oeffnen<Suchfenster>(name, " y = 2^-x");
+        ASSERT_NE(f, nullptr) << name;
+        f->berechnen();
+        EXPECT_TRUE(f->liste().isEmpty()) << name;
+        ASSERT_EQ(meldungen.size(), 1) << name;
+        EXPECT_TRUE(meldungen[0].contains("2^-x")) << name;
+    }
+}
+
+TEST_F(SuchfensterTest, ExtremafensterLiestDasKommaAlsPunkt)
+{
+    auto* f = oeffnen<Form22>("Form22", " y = (x+7.3)^2");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->hBildlauf1()->maximum(), 6);
+    EXPECT_EQ(f->text(4), nullptr);
+    f->text(2)->setText("-7,5");
+    f->findChild<QPushButton*>("Befehl1")->click();
+    EXPECT_EQ(f->liste().split("\r\n").value(2), "T    -7.300       0.000        ");
+
+    eingabeTextSetzen(" y = x^3-3x");
+    f->text(2)->setText("-8");
+    f->hBildlauf1()->setValue(2);
+    EXPECT_EQ(f->bezeichnung3()->text(), "2");
+    f->berechnen();
+    EXPECT_EQ(f->liste(), "       x         f(x)  \r\n\r\n"
+                          "H    -1.00       2.00          \r\n"
+                          "T     1.00      -2.00          \r\n");
+    f->findChild<QPushButton*>("Command1")->click();
+    const QByteArray s = seite();
+    EXPECT_TRUE(s.contains("<B><Font Size: +2> Extrema:  y = x^3-3x</B></Font>\r\n"));
+    const QByteArray n4 = QByteArray("&nbsp;").repeated(4);
+    EXPECT_TRUE(s.contains("<TD><TT>H" + n4 + "-1.00" + n4 + "</TT><BR>\r\n<TT>T" + n4 + "&nbsp;1.00" + n4
+                           + "</TT><BR>\r\n</TD>\r\n<TD>\r\n<TT>" + QByteArray("&nbsp;").repeated(3) + "2.00"
+                           + QByteArray("&nbsp;").repeated(10) + "</TT><BR>\r\n"))
+        << s.toStdString();
+}
+
+TEST_F(SuchfensterTest, WendepunktUndWertetabelle)
+{
+    auto* w = oeffnen<Form25>("Form25", " y = sin(x)");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->hBildlauf1()->maximum(), 4);
+    w->findChild<QPushButton*>("Command1")->click();
+    EXPECT_EQ(w->liste().count("\r\n"), 2 + 5);
+
+    auto* t = oeffnen<Form13>("Form13", " y = x\u00B2");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->text(4)->text(), "1");
+    EXPECT_EQ(t->findChild<QPushButton*>("Command3")->text(), "HTML");
+    EXPECT_EQ(t->findChild<QPushButton*>("Command1")->toolTip(), "berechnet die Wertetabelle");
+    t->findChild<QPushButton*>("Command1")->click();
+    const QStringList z = t->liste().split("\r\n");
+    EXPECT_EQ(z.size(), 2 + 17 + 1);
+    EXPECT_EQ(z.value(2), "    -8.000       64.000      ");
+}
+
+// The page takes at most 100 lines of a listing; the window keeps them all.
+TEST_F(SuchfensterTest, SeiteMitHundertZeilen)
+{
+    QString liste = QStringLiteral("      x        f(x)\r\n\r\n");
+    for (int i = 0; i < 150; ++i)
+        liste += QStringLiteral("    %1.000       1.000      \r\n").arg(i);
+    const std::vector<std::string> z =
+        ErgebnisseiteZeilen(liste, "<B><Font Size: +2> Wertetabelle: ", " y = a<b & c>d", {0, 0, 0});
+    EXPECT_EQ(z[4], "<BODY BGCOLOR = \"#000000\">");
+    EXPECT_EQ(z[6], "<B><Font Size: +2> Wertetabelle:  y = a&lt;b &amp; c&gt;d</B></Font>");
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.find("<TT>") != std::string::npos
+                                                                            && s.find("CENTER") == std::string::npos; }),
+              200);
+    // A last line without CR LF is not read.
+    const std::vector<std::string> ohne = ErgebnisseiteZeilen("     1.000       1.000", "", "", {0, 0, 0});
+    EXPECT_EQ(ohne[19], "<TD>");
+}
+
+TEST_F(SuchfensterTest, FehlenderBrowserWirdGemeldetDieSeiteGeschrieben)
+{
+    shellZustand().browserEinstellung = Profilwert("/nonexistent/browser");
+    auto* f = oeffnen<Form23>("Form23", " y = x^2-4");
+    ASSERT_NE(f, nullptr);
+    f->berechnen();
+    f->alsHtml();
+    EXPECT_EQ(meldungen, QStringList{"Browser nicht gefunden"});
+    EXPECT_EQ(seite(), nullstellenSeite());
+    EXPECT_TRUE(geoeffnet.isEmpty());
+}
+
+TEST_F(SuchfensterTest, EnglischeBeschriftungen)
+{
+    shellZustand().sprache = "english";
+    auto* f = oeffnen<Form25>("Form25", " y = x^3");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->findChild<QLabel*>("Bezeichnung1")->text(), "Inflection Points:");
+    EXPECT_EQ(f->findChild<QLabel*>("Bezeichnung2")->text(), "Signs:");
+    EXPECT_EQ(f->findChild<QPushButton*>("Command1")->text(), "&Calculate");
+    EXPECT_EQ(f->findChild<QPushButton*>("Command2")->text(), "&Exit");
+    auto* t = oeffnen<Form13>("Form13", " y = x");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->findChild<QLabel*>("Bezeichnung1")->text(), "Value Table:");
+    // On activation the tool tips turn English, or are cleared when switched off.
+    for (int an : {-1, 0}) {
+        shellZustand().tooltipsAn = an;
+        t->aktiviert();
+        EXPECT_EQ(t->findChild<QPushButton*>("Command3")->toolTip(), an ? "Shows the table in HTML " : "") << an;
+    }
+}
+
+} // namespace
