@@ -576,11 +576,11 @@ void Form67::bewegen(int n, int knopf, double x, double y)
                 b = Band{ellipsenbogen(a, h.x(), h.y(), 0, 2 * std::numbers::pi), c, canvas->strichbreite()};
             }
             bandSetzen(n, b);
-        } else if (modus == QLatin1String("RECHTECK") || modus == QLatin1String("FLÄCHE")) {
+        } else if (modus == QLatin1String("RECHTECK") || modus == QStringLiteral("FLÄCHE")) {
             std::optional<Band> b;
             if (drinnen(x, y, ex, ey)) {
                 Band r{QPolygonF({a, QPointF(x, a.y()), p, QPointF(a.x(), y), a}), c, canvas->strichbreite()};
-                r.gefuellt = modus == QLatin1String("FLÄCHE");
+                r.gefuellt = modus == QStringLiteral("FLÄCHE");
                 b = r;
             }
             bandSetzen(n, b);
@@ -670,7 +670,7 @@ void Form67::loslassen(int n, int knopf, double x, double y)
         return true;
     };
 
-    if (modus == QLatin1String("GERADE") || modus == QLatin1String("RECHTECK") || modus == QLatin1String("FLÄCHE")) {
+    if (modus == QLatin1String("GERADE") || modus == QLatin1String("RECHTECK") || modus == QStringLiteral("FLÄCHE")) {
         if (drinnen(x, y, ex, ey) && aufzeichnen(modus, x, y))
             FigurZeichnen(a.x(), a.y(), x, y, breite, ex, ey, farbe, n, modus);
         canvas->strichbreiteSetzen(1);
