@@ -3,9 +3,11 @@
 // rubber bands over the picture, and marking and copying a part of sheet 1.
 #include "blatt_testhilfe.h"
 #include "testhilfe.h"
+#include "textpruefung.h"
 
 #include "render/Canvas.h"
 #include "sheets/Ausschnitt.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Blattsicht.h"
 #include "sheets/Form67.h"
@@ -649,4 +651,50 @@ TEST_F(Zeichnen, AusschnittFolgtDerAbbildungDesBilds)
     EXPECT_TRUE(f->auswahl()->command3()->isVisible());
     // Sheets 2 to 4 have no marking.
     EXPECT_EQ(blatt(2)->auswahl(), nullptr);
+}
+
+TEST_F(Zeichnen, StricheInDerSvgDateiUndAufDemDrucker)
+{
+    BlattFenster* f = blatt(1);
+    const std::string ohneStriche = blattTexAufbauen(1);
+    Form67* w = werkzeug();
+    w->werkzeugWaehlen(QStringLiteral("GERADE"));
+    strich(f, {125, 30}, {155, 60});
+    w->werkzeugWaehlen(QStringLiteral("RECHTECK"));
+    w->farbeWaehlen(12);
+    w->text1()->setText(QStringLiteral("2.5"));
+    strich(f, {155, 60}, {125, 30});
+    w->werkzeugWaehlen(QStringLiteral("LINIE"));
+    strich(f, {300, 200}, {340, 220});
+    ASSERT_EQ(anzahl(1), 5);
+
+    const std::string tex = blattTexAufbauen(1);
+    const std::string svg = blattSvgAufbauen(1, 340, 1);
+    ASSERT_EQ(renderZustand().svgMassstab, 20);
+    EXPECT_TRUE(kxtest::enthaeltZeile(svg, "<g style=\"shape-rendering:auto; stroke: #000000 ; stroke-width:1.0 ; "
+                                           "fill:none ; stroke-linecap:round\" >"));
+    EXPECT_TRUE(kxtest::enthaeltZeile(svg, "<line x1=\"0.00\" y1=\"0.00\" x2=\"20.00\" y2=\"20.00\"  />"));
+    EXPECT_TRUE(kxtest::enthaeltZeile(svg, "<rect x=\"0.00\" y=\"0.00\" width=\"20.0\" height=\"20.0\" "
+                                           "style=\"stroke: #FF0000 ; stroke-width: 2.5 ; fill:none\"  />"));
+    // The freehand line: two pieces, each written as a straight line.
+    EXPECT_TRUE(kxtest::enthaeltZeile(svg, "<line x1=\"116.67\" y1=\"113.33\" x2=\"130.00\" y2=\"120.00\"  />"));
+    EXPECT_TRUE(kxtest::enthaeltZeile(svg, "<line x1=\"130.00\" y1=\"120.00\" x2=\"143.33\" y2=\"126.67\"  />"));
+    kxtest::svgPruefen(QByteArray::fromStdString(svg));
+    // The TeX picture has no drawing-tool shapes.
+    EXPECT_EQ(tex, ohneStriche);
+
+    // On paper: the line and the rectangle's four sides in their colours.
+    AufzeichnungsCanvas papier;
+    renderZustand().ziele.anmelden(ziel::drucker, &papier);
+    BlattNeuZeichnen(1, Ausgabeart::Drucker);
+    int schwarz = 0, rot = 0;
+    for (const auto& e : papier.nur(AufzeichnungsCanvas::Art::Linie)) {
+        if (e.a == QPointF(125, 30) && e.b == QPointF(155, 60))
+            ++schwarz;
+        if (e.farbe == QColor(255, 0, 0) && e.strichbreite == 2)
+            ++rot;
+    }
+    EXPECT_EQ(schwarz, 1);
+    EXPECT_EQ(rot, 4 + 2);
+    renderZustand().ziele.abmelden(ziel::drucker);
 }
