@@ -369,10 +369,16 @@ void Form67::zielWaehlen(int blatt)
     zielWerden(blatt);
 }
 
-BlattFenster* Form67::zielfenster(int blatt) const
+BlattFenster* Form67::zielfenster(int blatt)
 {
     BlattFenster* f = BlattFenster::offen(blatt);
-    return f && f == staende_[size_t(blatt)].fenster ? f : nullptr;
+    if (!f || blatt < 1 || blatt > 4)
+        return nullptr;
+    // A sheet window opened anew since the sheet became the target becomes
+    // the target afresh: what was kept belongs to the closed one.
+    if (f != staende_[size_t(blatt)].fenster)
+        zielWerden(blatt);
+    return f;
 }
 
 void Form67::bandSetzen(int blatt, std::optional<Band> b) const
@@ -501,8 +507,10 @@ void Form67::loeschen()
 
 void Form67::druecken(int n, int knopf, double x, double y)
 {
+    if (!zielt(n) || knopf != knopfLinks)
+        return;
     BlattFenster* f = zielfenster(n);
-    if (!f || !zielt(n) || knopf != knopfLinks)
+    if (!f)
         return;
     switch (f->mauszeiger()) {
     case Mauszeiger::Zoom:
@@ -536,8 +544,10 @@ void Form67::druecken(int n, int knopf, double x, double y)
 
 void Form67::bewegen(int n, int knopf, double x, double y)
 {
+    if (!zielt(n))
+        return;
     BlattFenster* f = zielfenster(n);
-    if (!f || !zielt(n))
+    if (!f)
         return;
     BlattZustand& z = blattZustand();
     Blattstand& st = staende_[size_t(n)];
@@ -627,8 +637,10 @@ void Form67::bewegen(int n, int knopf, double x, double y)
 
 void Form67::loslassen(int n, int knopf, double x, double y)
 {
+    if (!zielt(n) || knopf != knopfLinks)
+        return;
     BlattFenster* f = zielfenster(n);
-    if (!f || !zielt(n) || knopf != knopfLinks)
+    if (!f)
         return;
     switch (f->mauszeiger()) {
     case Mauszeiger::Zoom:
@@ -691,9 +703,11 @@ void Form67::loslassen(int n, int knopf, double x, double y)
 
 void Form67::taste(int n, int zeichen)
 {
-    BlattFenster* f = zielfenster(n);
     BlattZustand& z = blattZustand();
-    if (!f || !zielt(n) || z.modus != QLatin1String("TEXT"))
+    if (!zielt(n) || z.modus != QLatin1String("TEXT"))
+        return;
+    BlattFenster* f = zielfenster(n);
+    if (!f)
         return;
     const QString text{QChar(char16_t(zeichen))};
     if (zeichen < 0 || zeichen > 0xFFFF || !isCp1252(text))

@@ -109,7 +109,7 @@ private:
     void zielWerden(int blatt);
     static Bildstand bildstand(int blatt);
     static void bildZurueck(int blatt, const Bildstand& b);
-    BlattFenster* zielfenster(int blatt) const;
+    BlattFenster* zielfenster(int blatt);
     void bandSetzen(int blatt, std::optional<Band> b) const;
     void entladen();
 

@@ -698,3 +698,32 @@ TEST_F(Zeichnen, StricheInDerSvgDateiUndAufDemDrucker)
     EXPECT_EQ(rot, 4 + 2);
     renderZustand().ziele.abmelden(ziel::drucker);
 }
+
+TEST_F(Zeichnen, EinNeuGeoeffnetesBlattWirdWiederZiel)
+{
+    BlattFenster* f = blatt(1);
+    Form67* w = werkzeug();
+    w->werkzeugWaehlen(QStringLiteral("GERADE"));
+    strich(f, {200, 100}, {300, 200});
+    ASSERT_EQ(anzahl(1), 2);
+    Fensterregister::instanz().schliessen(QStringLiteral("Form4"));
+    QApplication::processEvents();
+    w->optionenFreigeben();
+    EXPECT_FALSE(w->option(1)->isEnabled());
+    EXPECT_EQ(w->ziel(), 0);
+
+    f = blatt(1);
+    w->optionenFreigeben();
+    ASSERT_EQ(w->ziel(), 1);
+    const QImage neu = bild(f);
+    // What was kept of the closed window is not put back.
+    w->command(4)->click();
+    w->command(1)->click();
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_EQ(bild(f), neu);
+    strich(f, {200, 100}, {300, 200});
+    EXPECT_EQ(anzahl(1), 2);
+    w->command(4)->click();
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_EQ(bild(f), neu);
+}
