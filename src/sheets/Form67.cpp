@@ -87,6 +87,46 @@ bool radierbar(int n, double x, double y, int ex, int ey)
     return links < x && x < 635 + 30.0 * ex && oben < y && y < 450 + 30.0 * ey;
 }
 
+// Appends a shape record to sheet n: the first point, fields 6 and 7, the
+// palette entry, the line width and the size steps. False when the sheet
+// takes no more records.
+bool figurAufzeichnen(int n, const QString& art, QPointF a, double f6, double f7, double breite, int ex, int ey,
+                      int farbe)
+{
+    const int k = BlattObjektAnhaengen(n, art);
+    if (k <= 0)
+        return false;
+    BlattObjekte& t = blattZustand().blattObjekte;
+    const std::pair<int, Zelle> felder[] = {{4, a.x()}, {5, a.y()},     {6, f6},  {7, f7},
+                                            {8, farbe}, {9, breite},    {10, ex}, {11, ey}};
+    for (const auto& [f, wert] : felder)
+        t.setzen(n, k, f, wert);
+    return true;
+}
+
+// A circle from the press point a to the point p on a picture for size
+// steps ex, ey: the aspect that keeps it round in the picture's user scale
+// (at least 1), the radius as recorded, and whether the circle lies inside
+// the frame.
+struct Kreismass {
+    double m = 1;
+    double r = 0;
+    bool drinnen = false;
+};
+
+Kreismass kreismass(const BildCanvas& c, QPointF a, QPointF p, int ex, int ey)
+{
+    const QSize g = c.groesse();
+    const double as = g.width() > 0 ? double(g.height()) / g.width() * (17 + 2.0 * ex) / (14 + 2.0 * ey) : 1;
+    Kreismass k;
+    k.m = as < 1 ? 1 : as;
+    const double d = std::hypot(p.x() - a.x(), p.y() - a.y());
+    k.r = k.m * d;
+    k.drinnen = a.x() - d > 124 - 30.0 * ex && a.x() + d < 637 + 30.0 * ex && a.y() - d > 29 - 30.0 * ey &&
+                a.y() + d < 451 + 30.0 * ey;
+    return k;
+}
+
 // A colour box of the palette.
 class Farbfeld : public QWidget {
 public:
@@ -505,20 +545,29 @@ void Form67::loeschen()
 // ---------------------------------------------------------------------------
 // The strokes.
 
-void Form67::druecken(int n, int knopf, double x, double y)
+// The target sheet's window for a press or release of the left button in a
+// mouse mode that draws (not zoom, shift or restore); nullptr otherwise.
+BlattFenster* Form67::knopfZiel(int n, int knopf)
 {
     if (!zielt(n) || knopf != knopfLinks)
-        return;
+        return nullptr;
     BlattFenster* f = zielfenster(n);
     if (!f)
-        return;
+        return nullptr;
     switch (f->mauszeiger()) {
     case Mauszeiger::Zoom:
     case Mauszeiger::Wiederherstellen:
     case Mauszeiger::VerschiebungX:
-    case Mauszeiger::VerschiebungY: return;
-    default: break;
+    case Mauszeiger::VerschiebungY: return nullptr;
+    default: return f;
     }
+}
+
+void Form67::druecken(int n, int knopf, double x, double y)
+{
+    BlattFenster* f = knopfZiel(n, knopf);
+    if (!f)
+        return;
     BlattZustand& z = blattZustand();
     const Werkzeug* w = werkzeugVon(z.modus);
     if (!w)
@@ -574,15 +623,11 @@ void Form67::bewegen(int n, int knopf, double x, double y)
                 b = Band{QPolygonF({a, p}), c, 1};
             bandSetzen(n, b);
         } else if (modus == QLatin1String("KREIS")) {
-            const QSize g = canvas->groesse();
-            const double as = g.width() > 0 ? double(g.height()) / g.width() * (17 + 2.0 * ex) / (14 + 2.0 * ey) : 1;
-            const double m = as < 1 ? 1 : as;
-            const double d = std::hypot(x - a.x(), y - a.y());
+            const Kreismass k = kreismass(*canvas, a, p, ex, ey);
             std::optional<Band> b;
-            if (a.x() - d > 124 - 30.0 * ex && a.x() + d < 637 + 30.0 * ex && a.y() - d > 29 - 30.0 * ey &&
-                a.y() + d < 451 + 30.0 * ey) {
+            if (k.drinnen) {
                 // The circle as the release will record and draw it.
-                const QPointF h = ellipsenHalbachsen(m * d, m, geraetVerhaeltnis(*canvas));
+                const QPointF h = ellipsenHalbachsen(k.r, k.m, geraetVerhaeltnis(*canvas));
                 b = Band{ellipsenbogen(a, h.x(), h.y(), 0, 2 * std::numbers::pi), c, canvas->strichbreite()};
             }
             bandSetzen(n, b);
@@ -614,20 +659,9 @@ void Form67::bewegen(int n, int knopf, double x, double y)
         } else if (modus == QLatin1String("LINIE")) {
             if (drinnen(x, y, ex, ey)) {
                 const double breite = strichbreite();
-                const int k2 = BlattObjektAnhaengen(n, Objektart::LINIE);
-                if (k2 > 0) {
-                    BlattObjekte& t = z.blattObjekte;
-                    t.setzen(n, k2, 4, Zelle(st.zugLetzter.x()));
-                    t.setzen(n, k2, 5, Zelle(st.zugLetzter.y()));
-                    t.setzen(n, k2, 6, Zelle(x));
-                    t.setzen(n, k2, 7, Zelle(y));
-                    t.setzen(n, k2, 8, Zelle(farbe));
-                    t.setzen(n, k2, 9, Zelle(breite));
-                    t.setzen(n, k2, 10, Zelle(ex));
-                    t.setzen(n, k2, 11, Zelle(ey));
+                if (figurAufzeichnen(n, Objektart::LINIE, st.zugLetzter, x, y, breite, ex, ey, farbe))
                     FigurZeichnen(st.zugLetzter.x(), st.zugLetzter.y(), x, y, breite, ex, ey, farbe, n,
                                   Objektart::GERADE);
-                }
                 canvas->strichbreiteSetzen(1);
             }
         }
@@ -637,18 +671,9 @@ void Form67::bewegen(int n, int knopf, double x, double y)
 
 void Form67::loslassen(int n, int knopf, double x, double y)
 {
-    if (!zielt(n) || knopf != knopfLinks)
-        return;
-    BlattFenster* f = zielfenster(n);
+    BlattFenster* f = knopfZiel(n, knopf);
     if (!f)
         return;
-    switch (f->mauszeiger()) {
-    case Mauszeiger::Zoom:
-    case Mauszeiger::Wiederherstellen:
-    case Mauszeiger::VerschiebungX:
-    case Mauszeiger::VerschiebungY: return;
-    default: break;
-    }
     Blattstand& st = staende_[size_t(n)];
     const bool lief = st.zugLaeuft;
     st.zugLaeuft = false;
@@ -667,19 +692,7 @@ void Form67::loslassen(int n, int knopf, double x, double y)
     const double breite = strichbreite();
 
     auto aufzeichnen = [&](const QString& art, double f6, double f7) {
-        const int k2 = BlattObjektAnhaengen(n, art);
-        if (k2 <= 0)
-            return false;
-        BlattObjekte& t = z.blattObjekte;
-        t.setzen(n, k2, 4, Zelle(a.x()));
-        t.setzen(n, k2, 5, Zelle(a.y()));
-        t.setzen(n, k2, 6, Zelle(f6));
-        t.setzen(n, k2, 7, Zelle(f7));
-        t.setzen(n, k2, 8, Zelle(farbe));
-        t.setzen(n, k2, 9, Zelle(breite));
-        t.setzen(n, k2, 10, Zelle(ex));
-        t.setzen(n, k2, 11, Zelle(ey));
-        return true;
+        return figurAufzeichnen(n, art, a, f6, f7, breite, ex, ey, farbe);
     };
 
     if (modus == QLatin1String("GERADE") || modus == QLatin1String("RECHTECK") || modus == QStringLiteral("FLÄCHE")) {
@@ -687,15 +700,10 @@ void Form67::loslassen(int n, int knopf, double x, double y)
             FigurZeichnen(a.x(), a.y(), x, y, breite, ex, ey, farbe, n, modus);
         canvas->strichbreiteSetzen(1);
     } else if (modus == QLatin1String("KREIS")) {
-        const QSize g = canvas->groesse();
-        const double as = g.width() > 0 ? double(g.height()) / g.width() * (17 + 2.0 * ex) / (14 + 2.0 * ey) : 1;
-        const double m = as < 1 ? 1 : as;
-        const double d = std::hypot(x - a.x(), y - a.y());
-        const double r = m * d;
-        if (a.x() - d > 124 - 30.0 * ex && a.x() + d < 637 + 30.0 * ex && a.y() - d > 29 - 30.0 * ey &&
-            a.y() + d < 451 + 30.0 * ey) {
-            if (aufzeichnen(modus, r, m))
-                FigurZeichnen(a.x(), a.y(), r, m, breite, ex, ey, farbe, n, modus);
+        const Kreismass km = kreismass(*canvas, a, QPointF(x, y), ex, ey);
+        if (km.drinnen) {
+            if (aufzeichnen(modus, km.r, km.m))
+                FigurZeichnen(a.x(), a.y(), km.r, km.m, breite, ex, ey, farbe, n, modus);
             canvas->strichbreiteSetzen(1);
         }
     }

@@ -110,6 +110,7 @@ private:
     static Bildstand bildstand(int blatt);
     static void bildZurueck(int blatt, const Bildstand& b);
     BlattFenster* zielfenster(int blatt);
+    BlattFenster* knopfZiel(int n, int knopf);
     void bandSetzen(int blatt, std::optional<Band> b) const;
     void entladen();
 
