@@ -623,11 +623,11 @@ void Form67::bewegen(int n, int knopf, double x, double y)
                 b = Band{QPolygonF({a, p}), c, 1};
             bandSetzen(n, b);
         } else if (modus == QLatin1String("KREIS")) {
-            const Kreismass k = kreismass(*canvas, a, p, ex, ey);
+            const Kreismass km = kreismass(*canvas, a, p, ex, ey);
             std::optional<Band> b;
-            if (k.drinnen) {
+            if (km.drinnen) {
                 // The circle as the release will record and draw it.
-                const QPointF h = ellipsenHalbachsen(k.r, k.m, geraetVerhaeltnis(*canvas));
+                const QPointF h = ellipsenHalbachsen(km.r, km.m, geraetVerhaeltnis(*canvas));
                 b = Band{ellipsenbogen(a, h.x(), h.y(), 0, 2 * std::numbers::pi), c, canvas->strichbreite()};
             }
             bandSetzen(n, b);
