@@ -1,5 +1,7 @@
 #include "sheets/BlattFenster.h"
+#include "sheets/Ausschnitt.h"
 #include "sheets/Blattdialoge.h"
+#include "sheets/Form67.h"
 #include "shell/Rueckfrage.h"
 #include "sheets/Speichneu.h"
 #include "sheets/TexTextForm.h"
@@ -119,6 +121,12 @@ void BlattBild::markenLoeschen()
     update();
 }
 
+void BlattBild::bandSetzen(Bandebene ebene, std::optional<Band> band)
+{
+    baender_[size_t(ebene)] = std::move(band);
+    update();
+}
+
 QPointF BlattBild::nachBenutzer(QPointF g) const
 {
     const Massstab& m = canvas_->massstab();
@@ -152,6 +160,26 @@ void BlattBild::paintEvent(QPaintEvent*)
     for (const QPointF& k : kreuze_) {
         p.drawLine(nachGeraet(k + QPointF(-3, -3)), nachGeraet(k + QPointF(4, 4)));
         p.drawLine(nachGeraet(k + QPointF(-3, 3)), nachGeraet(k + QPointF(4, -4)));
+    }
+    // Bands over everything.
+    for (const std::optional<Band>& b : baender_) {
+        if (!b || b->punkte.size() < 2)
+            continue;
+        QPolygonF geraet;
+        for (const QPointF& q : b->punkte)
+            geraet << nachGeraet(q);
+        p.save();
+        const QColor farbe = b->invertiert ? QColor(Qt::white) : b->farbe;
+        if (b->invertiert)
+            p.setCompositionMode(QPainter::CompositionMode_Difference);
+        p.setPen(QPen(farbe, std::max(1, b->breite), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        if (b->gefuellt) {
+            p.setBrush(farbe);
+            p.drawPolygon(geraet);
+        } else {
+            p.drawPolyline(geraet);
+        }
+        p.restore();
     }
 }
 
@@ -214,6 +242,9 @@ BlattFenster::BlattFenster(int blatt, QWidget* parent)
         b->setGeometry(4, b == command1_ ? 4 : 30, 90, 24);
         b->hide();
     }
+
+    if (daten_.markieren)
+        auswahl_ = new Ausschnittwahl(this);
 
     befehl1_ = new QPushButton(QStringLiteral("+"), this);
     befehl1_->setObjectName(QStringLiteral("Befehl1"));
@@ -420,6 +451,10 @@ void BlattFenster::anordnen()
     befehl1_->setVisible(hZeigen || vZeigen);
     command1_->raise();
     command2_->raise();
+    if (auswahl_) {
+        auswahl_->command3()->raise();
+        auswahl_->command4()->raise();
+    }
 }
 
 void BlattFenster::bildVerschieben()
@@ -491,6 +526,9 @@ void BlattFenster::mausDruecken(int knopf, QPointF p)
         break;
     }
 
+    if (markiert())
+        auswahl_->druecken(p);
+
     // Picking a point for interpolation.
     if (z.modus == QLatin1String("INTER") && z.punktaufnahme && z.punktaufnahme->blattGewaehlt(n)) {
         bild1_->kreuzMerken(p);
@@ -519,6 +557,8 @@ void BlattFenster::mausBewegen(int knopf, QPointF p)
     const QString sy = ableseZahl(n, wert.y());
     command1_->setText(ableseText(QStringLiteral("x"), sx));
     command2_->setText(ableseText(QStringLiteral("y"), sy));
+    if (markiert())
+        auswahl_->bewegen(knopf, p);
 
     if (z.modus == QLatin1String("INTER") && z.punktaufnahme && z.punktaufnahme->blattGewaehlt(n)) {
         if (daten_.aufnahmeVorsatzImmer)
@@ -541,8 +581,15 @@ void BlattFenster::mausLoslassen(int knopf, QPointF p)
 {
     BlattZustand& z = blattZustand();
     const int n = daten_.blatt;
+    if (markiert())
+        auswahl_->loslassen(p);
     if (z.werkzeuge && z.offen(QStringLiteral("Z")) && z.werkzeuge->zielt(n))
         z.werkzeuge->loslassen(n, knopf, p.x(), p.y());
+}
+
+bool BlattFenster::markiert() const
+{
+    return auswahl_ && zeiger_ == Mauszeiger::Kreuz && blattZustand().markierModus == 1;
 }
 
 void BlattFenster::tasteDruecken(int zeichen)
@@ -609,6 +656,7 @@ void blattFensterEintragen()
     reg.eintragen(tafel);
     reg.eintragen(texTextFormEintrag());
     reg.eintragen(speichneuEintrag());
+    reg.eintragen(form67Eintrag());
     blattDialogeEintragen();
 
     // A stop request of the user (modus "ABBRUCH") ends a drawing that

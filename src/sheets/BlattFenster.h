@@ -8,16 +8,35 @@
 #include "sheets/Blattsicht.h"
 #include "shell/Bildquelle.h"
 
+#include <QColor>
 #include <QPointer>
+#include <QPolygonF>
 #include <QWidget>
+
+#include <array>
+#include <optional>
 
 class QPushButton;
 class QScrollBar;
 
 namespace kx {
 
+class Ausschnittwahl;
 class BildCanvas;
 class BlattFenster;
+
+// A shape drawn over the picture and never into it: the rubber band of a
+// drawing tool, the eraser box, the marked rectangle. No copy, undo picture
+// or export holds it. Points in the picture's user scale.
+struct Band {
+    QPolygonF punkte;         // a line, or a closed outline
+    QColor farbe;
+    int breite = 1;           // device pixels
+    bool gefuellt = false;    // the inside filled with the colour
+    bool invertiert = false;  // inverts what lies beneath (the colour is not used)
+};
+// The layers of bands: the drawing tools and the marking of sheet 1.
+enum class Bandebene { Werkzeug = 0, Auswahl = 1 };
 
 
 // The picture Bild1: shows the sheet's image canvas and passes the mouse on
@@ -35,6 +54,10 @@ public:
     void markenLoeschen();
     int markenAnzahl() const { return int(kreuze_.size()); }
 
+    // The band of a layer; nothing removes it.
+    void bandSetzen(Bandebene ebene, std::optional<Band> band);
+    const std::optional<Band>& band(Bandebene ebene) const { return baender_[size_t(ebene)]; }
+
     // Device pixel to the user scale of the picture and back.
     QPointF nachBenutzer(QPointF geraet) const;
     QPointF nachGeraet(QPointF benutzer) const;
@@ -50,6 +73,7 @@ private:
     BlattFenster* fenster_;
     BildCanvas* canvas_;
     std::vector<QPointF> kreuze_;
+    std::array<std::optional<Band>, 2> baender_;
     bool gedrueckt_ = false;
 };
 
@@ -74,6 +98,9 @@ public:
     QPushButton* befehl1() const { return befehl1_; }     // "+"
     QScrollBar* hBildlauf1() const { return hBildlauf1_; }
     QScrollBar* vBildlauf1() const { return vBildlauf1_; }
+    // Sheet 1: marking a part and copying it ("Ausschnitt kopieren",
+    // "Rückgängig"); nullptr on the other sheets.
+    Ausschnittwahl* auswahl() const { return auswahl_; }
 
     // The handlers of the picture, with the point in the picture's user
     // scale and the button 1 left, 2 right, 4 middle (0 none).
@@ -110,6 +137,8 @@ private:
     void bildVerschieben();
     void entladen();
     void neuZeichnen();
+    // Sheet 1 with the cross pointer while "Markieren" is on.
+    bool markiert() const;
 
     const BlattFensterDaten& daten_;
     BildCanvas* canvas_ = nullptr;
@@ -120,6 +149,7 @@ private:
     QPushButton* befehl1_ = nullptr;
     QScrollBar* hBildlauf1_ = nullptr;
     QScrollBar* vBildlauf1_ = nullptr;
+    Ausschnittwahl* auswahl_ = nullptr;
     Mauszeiger zeiger_ = Mauszeiger::Kreuz;
     QPoint ladePosition_;          // pixels, from BlattfensterPosition
     QSize ladeGroesse_;            // outer size at load, pixels

@@ -6,6 +6,7 @@
 #include "render/Koordinatensystem.h"
 #include "render/Textzeichen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Figurwiedergabe.h"
 #include "sheets/Kurvenwiedergabe.h"
 #include "shell/ShellZustand.h"
 
@@ -337,6 +338,7 @@ void Artregister::zuruecksetzen()
 {
     eintraege_.clear();
     kurvenartenEintragen(*this);
+    figurartenEintragen(*this);
     eintragen(Objektart::KS, koordinatensystemWiedergeben);
     eintragen(Objektart::FX, graphWiedergeben);
     eintragen(Objektart::FX1, ableitungWiedergeben);

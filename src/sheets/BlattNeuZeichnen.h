@@ -160,8 +160,9 @@ using Objektzeichner = std::function<void(const Wiedergabe&)>;
 
 // The renderers of the record kinds. A subsystem registers its kinds when it
 // is built; a kind without a renderer is passed over. "KS", "FX", "FX1",
-// "FX2", "TEXT", "PARA", "INTEGRAL", "INTEGRALFG", "HULLE", "TAN" and "INV"
-// are registered from the start.
+// "FX2", "TEXT", "PARA", "INTEGRAL", "INTEGRALFG", "HULLE", "TAN", "INV" and
+// the drawing-tool kinds ("GERADE", "LINIE", "RECHTECK", "FLÄCHE", "RADIEREN",
+// "KREIS") are registered from the start.
 class Artregister {
 public:
     static Artregister& instanz();

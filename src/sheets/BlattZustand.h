@@ -108,6 +108,8 @@ struct BlattZustand {
     QString modus = QStringLiteral("LEER");
     // Sheet 1: 1 while marking a rectangle.
     int markierModus = 0;
+    // The palette entry (0 to 15) of the drawing tools.
+    int zeichenFarbe = 0;
 
     // The settings of the size dialog for sheets to come.
     int erweiterungX = 0;
