@@ -6,7 +6,9 @@
 #include "analysis/Form55.h"
 #include "analysis/Form58.h"
 #include "analysis/Form71.h"
+#include "analysis/Form81.h"
 #include "analysis/Form85.h"
+#include "analysis/Form86.h"
 #include "analysis/Polstellen.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/Fensterregister.h"
@@ -88,6 +90,20 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form58", [] { return new Form58; });
     fensterBauen(reg, "Form71", [] { return new Form71; });
     fensterBauen(reg, "Form85", [] { return new Form85; });
+
+    // The area windows of the polar and the parametric curve windows.
+    Fenstereintrag form81;
+    form81.name = QStringLiteral("Form81");
+    form81.titelDe = QString::fromUtf8("Flächeninhalt/Bogenlänge");
+    form81.hilfeThema = QStringLiteral("PARAMETER");
+    form81.fabrik = [] { return new Form81; };
+    reg.eintragen(form81);
+    Fenstereintrag form86;
+    form86.name = QStringLiteral("Form86");
+    form86.titelDe = QString::fromUtf8("Flächeninhalt (Parameterkurven)");
+    form86.hilfeThema = QStringLiteral("PARAMETER");
+    form86.fabrik = [] { return new Form86; };
+    reg.eintragen(form86);
 
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
