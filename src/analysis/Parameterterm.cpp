@@ -4,11 +4,21 @@
 #include "render/Graph.h"
 #include "term/TermAuswerten.h"
 
+#include <cctype>
+
 namespace kx {
 
-void parameterAlsX(std::string& term)
+void parameterAlsX(std::string& term, char x)
 {
-    nameErsetzen(term, "t", "x");
+    // "sint" is the sine of t: its t is no letter of "int".
+    for (size_t p = 0; p + 4 <= term.size(); ++p) {
+        std::string vier = term.substr(p, 4);
+        for (char& c : vier)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (vier == "SINT")
+            term[p + 3] = x;
+    }
+    nameErsetzen(term, "t", std::string(1, x));
 }
 
 Parameterpaar parameterpaarHolen(const QString& eingabe)
@@ -24,7 +34,7 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
 
     auto holen = [](const QString& teil) {
         Eingabeterm e = EingabetermHolen(teil, SchrittLeerNull | SchrittNormieren);
-        parameterAlsX(e.term);
+        parameterAlsX(e.term, 'X');
         return e;
     };
     p.x = holen(xTeil);

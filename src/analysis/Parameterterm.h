@@ -20,10 +20,10 @@ struct Parameterpaar {
 // has t replaced by x (parameterAlsX); an empty part is "0".
 Parameterpaar parameterpaarHolen(const QString& eingabe);
 
-// Replaces the parameter t by x wherever it does not lie inside a function
-// word (so "tan", "arccot" and "int" keep their letters, and the t of
-// "sint" is a t). Either case.
-void parameterAlsX(std::string& term);
+// Replaces the parameter t (either case) by x wherever it does not lie
+// inside a function word (so "tan", "arccot" and "int" keep their letters,
+// and the t of "sint" is a t).
+void parameterAlsX(std::string& term, char x = 'x');
 
 // The pair x = r·cos(x), y = r·sin(x) of a polar curve r = r(x), where
 // r is the text after the first "=" of the input bar. The x text is

@@ -63,7 +63,7 @@ std::optional<Balken> zuschneiden(Balken b, const Rahmen& r)
 
 std::string folgenterm(std::string term)
 {
-    nameErsetzen(term, "n", "x");
+    nameErsetzen(term, "n", "X");
     return term;
 }
 
