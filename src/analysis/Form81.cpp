@@ -4,6 +4,7 @@
 #include "analysis/Fortschrittsbalken.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -161,7 +162,11 @@ void Form81::berechnen()
     for (int i = 3; i < 7; ++i)
         texte_[i]->clear();
     picture1_->leeren();
-    const Polarterme p = polartermeBilden(nachGleich(eingabeText()), false);
+    // The polar curve window reads t as the angle; so does this window, so
+    // that the bar text it drew from gives the same curve here.
+    std::string r = toCp1252(nachGleich(eingabeText()));
+    parameterAlsX(r);
+    const Polarterme p = polartermeBilden(fromCp1252(r), false);
     const double a = punktzahl(texte_[0]), b = punktzahl(texte_[1]), n = punktzahl(texte_[2]);
     const double d = (b - a) / n;
     if (!(d > 0) || !std::isfinite(d))

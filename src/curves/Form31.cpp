@@ -50,44 +50,48 @@ Form31::Form31(QWidget* parent) : QWidget(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Folge/Reihe"));
-    setFixedSize(twips(4440), twips(4620));
-
-    werkzeugLabel(this, "Label1", QStringLiteral("Argumentvariable:n"), 120, 60, 2400);
+    // Placed in twips; the window fits into the corner left of the input bar
+    // and above the sheet panel.
+    constexpr int breite = 2340, links = 60, innen = breite - 2 * links;
+    constexpr int feldX = 750, feldBreite = 480, knopfX = 1290, knopfBreite = innen - knopfX - 60;
+    werkzeugLabel(this, "Label1", QStringLiteral("Argumentvariable:n"), links, 45, innen, 240);
 
     auto* frame2 = new QGroupBox(QStringLiteral("Zeichnen"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(twips(120), twips(360), twips(4200), twips(1560));
+    frame2->setGeometry(twips(links), twips(315), twips(innen), twips(1290));
     const char* labels[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung5"};
     const char* labelTexte[] = {"nmin =", "nmax =", "Pause ="};
     const int felder[] = {0, 1, 4};
     const char* vorgaben[] = {"1", "10", "1"};
     for (int i = 0; i < 3; ++i) {
-        werkzeugLabel(frame2, labels[i], QString::fromUtf8(labelTexte[i]), 120, 330 + i * 390, 720);
+        werkzeugLabel(frame2, labels[i], QString::fromUtf8(labelTexte[i]), 60, 300 + i * 330, feldX - 60);
         QLineEdit*& t = texte_[felder[i]];
-        t = werkzeugZeile(frame2, QStringLiteral("Text%1").arg(felder[i] + 1).toLatin1().constData(), 900,
-                          300 + i * 390, 1020);
+        t = werkzeugZeile(frame2, QStringLiteral("Text%1").arg(felder[i] + 1).toLatin1().constData(), feldX,
+                          270 + i * 330, feldBreite);
         t->setText(QString::fromUtf8(vorgaben[i]));
     }
-    knopf(frame2, 4, "F&olge", "zeichnet die Zahlenfolge", 2220, 300, 1800);
-    knopf(frame2, 5, "R&eihe", "zeichnet die Reihe", 2220, 690, 1800);
+    knopf(frame2, 4, "F&olge", "zeichnet die Zahlenfolge", knopfX, 270, knopfBreite);
+    knopf(frame2, 5, "R&eihe", "zeichnet die Reihe", knopfX, 645, knopfBreite);
 
     auto* frame1 = new QGroupBox(QStringLiteral("Berechnen"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(twips(120), twips(2040), twips(4200), twips(1200));
-    werkzeugLabel(frame1, "Bezeichnung4", QStringLiteral("n ="), 120, 330, 720);
-    texte_[2] = werkzeugZeile(frame1, "Text3", 900, 300, 1020);
+    frame1->setGeometry(twips(links), twips(1665), twips(innen), twips(1425));
+    werkzeugLabel(frame1, "Bezeichnung4", QStringLiteral("n ="), 60, 300, feldX - 60);
+    texte_[2] = werkzeugZeile(frame1, "Text3", feldX, 270, feldBreite);
     texte_[2]->setText(QStringLiteral("1"));
-    texte_[3] = werkzeugZeile(frame1, "Text4", 120, 750, 1800);
+    texte_[3] = werkzeugZeile(frame1, "Text4", 60, 1020, innen - 120);
     texte_[3]->setReadOnly(true);
-    knopf(frame1, 3, "&f(n)", "berechnet Wert der Folge für n", 2220, 300, 1800);
-    knopf(frame1, 2, "&Reihe f(n)", "berechnet Reihe für n", 2220, 720, 1800);
+    knopf(frame1, 3, "&f(n)", "berechnet Wert der Folge für n", knopfX, 255, knopfBreite);
+    knopf(frame1, 2, "&Reihe f(n)", "berechnet Reihe für n", knopfX, 630, knopfBreite);
 
-    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), 120, 3360, 1800);
-    knopf(this, 1, "&KS neu", "zeichnet das KS neu", 120, 3630, 1380);
-    knopf(this, 20, "&Kopieren", "kopiert in die Zwischenablage", 1560, 3630, 1380);
-    knopf(this, 21, "&Ablegen", "legt Grafik intern ab", 3000, 3630, 1320);
-    knopf(this, 22, "&Speichern", "speichert Grafik", 120, 4050, 1380);
-    knopf(this, 23, "Drucken", "druckt die Grafik", 1560, 4050, 1380);
+    constexpr int spalte = 1080, rechts = breite - links - spalte, zeile = 375, grafik = 3150;
+    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), links, grafik - 240, 1800, 240);
+    knopf(this, 1, "&KS neu", "zeichnet das KS neu", links, grafik, spalte);
+    knopf(this, 20, "&Kopieren", "kopiert in die Zwischenablage", rechts, grafik, spalte);
+    knopf(this, 21, "&Ablegen", "legt Grafik intern ab", links, grafik + zeile, spalte);
+    knopf(this, 22, "&Speichern", "speichert Grafik", rechts, grafik + zeile, spalte);
+    knopf(this, 23, "Drucken", "druckt die Grafik", links, grafik + 2 * zeile, spalte);
+    setFixedSize(twips(breite), twips(grafik + 3 * zeile + 30));
 
     // Every command waits while bars are drawn.
     auto anbinden = [this](int n, void (Form31::*aktion)()) {
@@ -120,7 +124,7 @@ Form31::Form31(QWidget* parent) : QWidget(parent)
 QPushButton* Form31::knopf(QWidget* eltern, int n, const char* text, const char* tooltip, int x, int y, int breite)
 {
     QPushButton* k = werkzeugKnopf(eltern, QStringLiteral("Command%1").arg(n).toLatin1().constData(),
-                                   QString::fromUtf8(text), x, y, breite, 345);
+                                   QString::fromUtf8(text), x, y, breite, 330);
     k->setAutoDefault(false);
     k->setToolTip(QString::fromUtf8(tooltip));
     commands_[n] = k;
@@ -198,10 +202,7 @@ void Form31::wertBerechnen()
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const auto v = folgenwertBerechnen(e.term, zahlLesenPunkt(texte_[2]->text()));
-    texte_[3]->setText(v ? ergebnisText(*v) : QString());
-    if (!v)
-        piepen();
+    ergebnisZeigen(folgenwertBerechnen(e.term, zahlLesenPunkt(texte_[2]->text())));
 }
 
 void Form31::summeBerechnen()
@@ -214,9 +215,15 @@ void Form31::summeBerechnen()
         warnen(this, windowTitle(), zuVieleSchritteText());
         return;
     }
-    const auto v = kx::summeBerechnen(e.term, von, bis);
-    texte_[3]->setText(v ? ergebnisText(*v) : QString());
-    if (!v)
+    ergebnisZeigen(kx::summeBerechnen(e.term, von, bis));
+}
+
+void Form31::ergebnisZeigen(std::optional<double> wert)
+{
+    // An undefined value (1/n at 0) leaves the box empty and beeps.
+    texte_[3]->setText(wert ? ergebnisText(*wert) : QString());
+    texte_[3]->setCursorPosition(0);
+    if (!wert)
         piepen();
 }
 

@@ -5,6 +5,8 @@
 // refuses its commands and cannot be closed.
 #include <QWidget>
 
+#include <optional>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -40,6 +42,7 @@ protected:
 private:
     QPushButton* knopf(QWidget* eltern, int n, const char* text, const char* tooltip, int x, int y, int breite);
     void zeichnenAls(const QString& art);
+    void ergebnisZeigen(std::optional<double> wert);
     void beiAktivierung();
 
     QLineEdit* texte_[5] = {};

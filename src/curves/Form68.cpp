@@ -55,54 +55,61 @@ const Knopftext* knopftext(int n)
     return nullptr;
 }
 
-// Columns and rows of the controls, in twips.
-constexpr int kLinks = 120;
-constexpr int kFeld = 900;
-constexpr int kKnopf = 2280;
-constexpr int kKnopfBreite = 1560;
-constexpr int kZeile = 390;
+// Columns and rows of the controls, in twips. The window fits into the
+// corner left of the input bar and above the sheet panel.
+constexpr int kBreite = 2340;
+constexpr int kLinks = 60;
+constexpr int kSpalte = 1080;               // width of a button in two columns
+constexpr int kRechts = kBreite - kLinks - kSpalte;
+constexpr int kZeile = 375;
+constexpr int kKnopfHoehe = 330;
 
 } // namespace
 
 Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : QWidget(parent), polar_(polarkurve)
 {
-    setFixedSize(twips(3960), twips(polar_ ? 3780 : 4350));
-    int y = 60;
+    int y = 45;
     if (!polar_) {
-        werkzeugLabel(this, "Label2", QStringLiteral("Eingabe:"), kLinks, y, 1800);
-        knopf(4, "&x(t)=", kLinks, y + 270, 1500);
-        knopf(5, "&y(t)=", kLinks + 1620, y + 270, 1500);
-        y += 270 + kZeile + 180;
+        werkzeugLabel(this, "Label2", QStringLiteral("Eingabe:"), kLinks, y, 1800, 240);
+        knopf(4, "&x(t)=", kLinks, y + 240, kSpalte);
+        knopf(5, "&y(t)=", kRechts, y + 240, kSpalte);
+        y += 240 + kZeile + 60;
     }
-    werkzeugLabel(this, "Label1", QStringLiteral("Zeichnen:"), kLinks, y, 1800);
-    y += 270;
+    werkzeugLabel(this, "Label1", QStringLiteral("Zeichnen:"), kLinks, y, 1800, 240);
+    y += 240;
     const char* labels[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4"};
     const char* labelTexte[] = {"tmin =", "tmax =", "tstep ="};
     const char* vorgaben[] = {"0", polar_ ? "6.28" : "40", "0,03"};
     for (int i = 0; i < 3; ++i) {
-        werkzeugLabel(this, labels[i], QString::fromUtf8(labelTexte[i]), kLinks, y + i * kZeile + 30, 780);
-        texte_[i] = werkzeugZeile(this, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), kLinks + 780,
-                                  y + i * kZeile, kFeld);
+        werkzeugLabel(this, labels[i], QString::fromUtf8(labelTexte[i]), kLinks, y + 30, 720);
+        texte_[i] = werkzeugZeile(this, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), kLinks + 720,
+                                  y, kBreite - 2 * kLinks - 720);
         texte_[i]->setText(QString::fromUtf8(vorgaben[i]));
+        y += 345;
     }
-    knopf(1, "&Zeichnen", kKnopf, y, kKnopfBreite);
-    knopf(3, "&Abbrechen", kKnopf, y + kZeile, kKnopfBreite);
-    knopf(2, "&KS neu", kKnopf, y + 2 * kZeile, kKnopfBreite);
-    y += 3 * kZeile;
-    bezeichnung5_ = werkzeugLabel(this, "Bezeichnung5", QStringLiteral("t = "), kLinks, y + 30, 2040);
+    bezeichnung5_ = werkzeugLabel(this, "Bezeichnung5", QStringLiteral("t = "), kLinks, y + 15, kBreite - 2 * kLinks,
+                                  240);
+    y += 300;
+    knopf(1, "&Zeichnen", kLinks, y, kSpalte);
+    knopf(3, "&Abbrechen", kRechts, y, kSpalte);
+    y += kZeile;
+    knopf(2, "&KS neu", kLinks, y, kSpalte);
     if (polar_) {
         y += kZeile;
-        knopf(4, "Fläche/Länge Schwerpunkt", kLinks, y, kKnopf + kKnopfBreite - kLinks);
+        knopf(4, "Fläche/Länge Schwerpunkt", kLinks, y, kBreite - 2 * kLinks);
     } else {
-        knopf(10, "Fläche", kKnopf, y, kKnopfBreite);
+        knopf(10, "Fläche", kRechts, y, kSpalte);
     }
-    y += kZeile + 120;
-    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), kLinks, y, 1800);
-    y += 270;
-    knopf(6, "Kopieren", kLinks, y, 1800);
-    knopf(7, "&Speichern", kLinks + 1920, y, 1800);
-    knopf(8, "&Ablegen", kLinks, y + kZeile, 1800);
-    knopf(9, "Drucken", kLinks + 1920, y + kZeile, 1800);
+    y += kZeile + 30;
+    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), kLinks, y, 1800, 240);
+    y += 240;
+    knopf(6, "Kopieren", kLinks, y, kSpalte);
+    knopf(7, "&Speichern", kRechts, y, kSpalte);
+    y += kZeile;
+    knopf(8, "&Ablegen", kLinks, y, kSpalte);
+    knopf(9, "Drucken", kRechts, y, kSpalte);
+    y += kZeile + 30;
+    setFixedSize(twips(kBreite), twips(y));
 
     connect(commands_[1], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
@@ -140,7 +147,7 @@ Parameterfenster::~Parameterfenster()
 QPushButton* Parameterfenster::knopf(int n, const char* text, int x, int y, int breite)
 {
     QPushButton* k = werkzeugKnopf(this, QStringLiteral("Command%1").arg(n).toLatin1().constData(),
-                                   QString::fromUtf8(text), x, y, breite, 345);
+                                   QString::fromUtf8(text), x, y, breite, kKnopfHoehe);
     k->setAutoDefault(false);
     commands_[n] = k;
     // The polar window's Command4 opens the area window and has no texts.

@@ -133,6 +133,16 @@ TEST_F(Kurvenflaechen, PolarkreisFlaecheLaengeUndSchwerpunkt)
     // No sheet ticked: the results, nothing drawn.
     EXPECT_EQ(f->zielblatt(), 0);
 
+    // The angle may be written t, as in the polar curve window.
+    f->text(3)->setText(QStringLiteral("10"));
+    eingabeTextSetzen(QStringLiteral("1+cos(x)"));
+    f->berechnen();
+    const QString mitX = f->text(4)->text() + f->text(5)->text() + f->text(6)->text();
+    eingabeTextSetzen(QStringLiteral(" r = 1+cos(t)"));
+    f->berechnen();
+    EXPECT_EQ(f->text(4)->text() + f->text(5)->text() + f->text(6)->text(), mitX);
+    EXPECT_TRUE(meldungen.empty());
+
     // Xmin 1: the sums start at the angle 1.
     const Polarflaeche e = polarflaecheBerechnen("(1)*COS(X)", "(1)*SIN(X)", 1, 2, 4);
     ASSERT_EQ(e.punkte.size(), 5u);
