@@ -36,13 +36,6 @@ double sgn(double v)
     return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
-double punktzahl(const QLineEdit* feld)
-{
-    QString t = feld->text();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(t);
-}
-
 } // namespace
 
 Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double a, double b,
@@ -167,7 +160,7 @@ void Form81::berechnen()
     std::string r = toCp1252(nachGleich(eingabeText()));
     parameterAlsX(r);
     const Polarterme p = polartermeBilden(fromCp1252(r), false);
-    const double a = punktzahl(texte_[0]), b = punktzahl(texte_[1]), n = punktzahl(texte_[2]);
+    const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), n = feldzahl(texte_[2]->text());
     const double d = (b - a) / n;
     if (!(d > 0) || !std::isfinite(d))
         return;

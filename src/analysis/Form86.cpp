@@ -96,20 +96,12 @@ QLineEdit* Form86::text(int n) const
     return n >= 1 && n <= 4 ? texte_[n - 1] : nullptr;
 }
 
-namespace {
-double punktzahl(const QLineEdit* feld)
-{
-    QString t = feld->text();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(t);
-}
-} // namespace
-
 void Form86::berechnen()
 {
     picture1_->leeren();
     const Parameterpaar p = parameterpaarHolen(eingabeText());
-    const double tMin = punktzahl(texte_[0]), tMax = punktzahl(texte_[1]), s = punktzahl(texte_[2]);
+    const double tMin = feldzahl(texte_[0]->text()), tMax = feldzahl(texte_[1]->text());
+    const double s = feldzahl(texte_[2]->text());
     if (!p.beideMarken || s == 0) {
         piepen();
         return;

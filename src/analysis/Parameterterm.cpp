@@ -1,6 +1,7 @@
 #include "analysis/Parameterterm.h"
 
 #include "common/Cp1252.h"
+#include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "term/TermAuswerten.h"
 
@@ -40,6 +41,12 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
     p.x = holen(xTeil);
     p.y = holen(yTeil);
     return p;
+}
+
+double feldzahl(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return zahlLesenPunkt(text);
 }
 
 QString nachGleich(const QString& text)

@@ -37,6 +37,10 @@ struct Polarterme {
 };
 Polarterme polartermeBilden(const QString& r, bool polarMarke);
 
+// The number in a box where a comma counts as a point: the leading number
+// of the text after every "," is turned into "." (0 when there is none).
+double feldzahl(QString text);
+
 // The text after the first "=" (the whole text when there is none).
 QString nachGleich(const QString& text);
 

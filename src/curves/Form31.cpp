@@ -2,6 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
@@ -18,10 +19,8 @@
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
 
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace kx {
@@ -46,7 +45,7 @@ bool zeichenbar(const Eingabeterm& e)
 
 } // namespace
 
-Form31::Form31(QWidget* parent) : QWidget(parent)
+Form31::Form31(QWidget* parent) : Eingabefenster(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Folge/Reihe"));
@@ -114,10 +113,6 @@ Form31::Form31(QWidget* parent) : QWidget(parent)
     blattknoepfe_->speichern(commands_[22], Dialogart::S);
     blattknoepfe_->drucken(commands_[23], Dialogart::S);
 
-    // Load.
-    eingabefensterGeladen();
-    fensterZeigen(QStringLiteral("Form59"));
-    eingabeleisteZeigen();
     hilfethemaVerfolgen(this, QStringLiteral("FOLGE"), [this] { beiAktivierung(); });
 }
 
@@ -143,9 +138,7 @@ QPushButton* Form31::command(int n) const
 
 double Form31::pause() const
 {
-    QString t = texte_[4]->text();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(t);
+    return feldzahl(texte_[4]->text());
 }
 
 double folgenPause()
@@ -225,30 +218,6 @@ void Form31::ergebnisZeigen(std::optional<double> wert)
     texte_[3]->setCursorPosition(0);
     if (!wert)
         piepen();
-}
-
-void Form31::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (platziert_)
-        return;
-    platziert_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
-}
-
-void Form31::closeEvent(QCloseEvent* e)
-{
-    if (zeichnungLaeuft()) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-    if (!e->isAccepted() || entladen_)
-        return;
-    entladen_ = true;
-    shellZustand().hilfeThema = QStringLiteral("LEER");
-    eingabefensterEntladen();
 }
 
 } // namespace kx

@@ -3,7 +3,7 @@
 // bar as bars and its series as stacked bars on the ticked sheets, and
 // computes one term a(n) or a partial sum. While bars are drawn the window
 // refuses its commands and cannot be closed.
-#include <QWidget>
+#include "curves/Eingabefenster.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ namespace kx {
 
 class Blattknoepfe;
 
-class Form31 : public QWidget {
+class Form31 : public Eingabefenster {
     Q_OBJECT
 public:
     explicit Form31(QWidget* parent = nullptr);
@@ -35,10 +35,6 @@ public:
     QLineEdit* text(int n) const;     // Text1 .. Text5
     QPushButton* command(int n) const; // Command1 .. Command5, Command20 .. Command23
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     QPushButton* knopf(QWidget* eltern, int n, const char* text, const char* tooltip, int x, int y, int breite);
     void zeichnenAls(const QString& art);
@@ -48,8 +44,6 @@ private:
     QLineEdit* texte_[5] = {};
     QPushButton* commands_[24] = {};
     Blattknoepfe* blattknoepfe_ = nullptr;
-    bool platziert_ = false;
-    bool entladen_ = false;
 };
 
 } // namespace kx

@@ -19,10 +19,8 @@
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace kx {
@@ -66,7 +64,7 @@ constexpr int kKnopfHoehe = 330;
 
 } // namespace
 
-Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : QWidget(parent), polar_(polarkurve)
+Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : Eingabefenster(parent), polar_(polarkurve)
 {
     int y = 45;
     if (!polar_) {
@@ -129,10 +127,6 @@ Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : QWidget(p
     RenderZustand& rz = renderZustand();
     (polar_ ? rz.polarkurvenAnzeige : rz.parameterkurvenAnzeige) = this;
 
-    // Load.
-    eingabefensterGeladen();
-    fensterZeigen(QStringLiteral("Form59"));
-    eingabeleisteZeigen();
     hilfethemaVerfolgen(this, QStringLiteral("PARAMETER"), [this] { beiAktivierung(); });
 }
 
@@ -207,12 +201,7 @@ void Parameterfenster::parameterZeigen(const QString& text)
 
 Parameterfenster::Tbereich Parameterfenster::tBereich() const
 {
-    auto zahl = [](const QLineEdit* feld) {
-        QString t = feld->text();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        return zahlLesenPunkt(t);
-    };
-    return {zahl(texte_[0]), zahl(texte_[1]), zahl(texte_[2])};
+    return {feldzahl(texte_[0]->text()), feldzahl(texte_[1]->text()), feldzahl(texte_[2]->text())};
 }
 
 bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)
@@ -225,30 +214,6 @@ bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QSt
     const Farbe& f = shellZustand().farbeGraph;
     ParameterkurveEintragen(xTerm, yTerm, xText, yText, t.von, t.bis, t.schritt, f.r, f.g, f.b);
     return true;
-}
-
-void Parameterfenster::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (platziert_)
-        return;
-    platziert_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
-}
-
-void Parameterfenster::closeEvent(QCloseEvent* e)
-{
-    if (zeichnungLaeuft()) {
-        e->ignore();
-        return;
-    }
-    QWidget::closeEvent(e);
-    if (!e->isAccepted() || entladen_)
-        return;
-    entladen_ = true;
-    shellZustand().hilfeThema = QStringLiteral("LEER");
-    eingabefensterEntladen();
 }
 
 // ---------------------------------------------------------------------------

@@ -4,9 +4,8 @@
 // as "PARA" records on the ticked sheets, showing the running t while a
 // curve is drawn. While one draws, the window refuses every command except
 // "&Abbrechen" and cannot be closed.
+#include "curves/Eingabefenster.h"
 #include "render/Zeichenlauf.h"
-
-#include <QWidget>
 
 class QLabel;
 class QLineEdit;
@@ -16,7 +15,7 @@ namespace kx {
 
 class Blattknoepfe;
 
-class Parameterfenster : public QWidget, public Parameteranzeige {
+class Parameterfenster : public Eingabefenster, public Parameteranzeige {
     Q_OBJECT
 public:
     ~Parameterfenster() override;
@@ -38,8 +37,6 @@ public:
 
 protected:
     explicit Parameterfenster(bool polar, QWidget* parent);
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
     // The values of t from the three boxes (a comma read as a point).
     struct Tbereich {
@@ -59,8 +56,6 @@ private:
     QLabel* bezeichnung5_ = nullptr;
     QPushButton* commands_[11] = {};
     Blattknoepfe* blattknoepfe_ = nullptr;
-    bool platziert_ = false;
-    bool entladen_ = false;
 };
 
 // x(t) and y(t): "&x(t)=" and "&y(t)=" write the markers into the input bar,
