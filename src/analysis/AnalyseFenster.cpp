@@ -92,18 +92,16 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form85", [] { return new Form85; });
 
     // The area windows of the polar and the parametric curve windows.
-    Fenstereintrag form81;
-    form81.name = QStringLiteral("Form81");
-    form81.titelDe = QString::fromUtf8("Flächeninhalt/Bogenlänge");
-    form81.hilfeThema = QStringLiteral("PARAMETER");
-    form81.fabrik = [] { return new Form81; };
-    reg.eintragen(form81);
-    Fenstereintrag form86;
-    form86.name = QStringLiteral("Form86");
-    form86.titelDe = QString::fromUtf8("Flächeninhalt (Parameterkurven)");
-    form86.hilfeThema = QStringLiteral("PARAMETER");
-    form86.fabrik = [] { return new Form86; };
-    reg.eintragen(form86);
+    auto flaechenfenster = [&reg](const char* name, const char* titel, std::function<QWidget*()> fabrik) {
+        Fenstereintrag e;
+        e.name = QString::fromUtf8(name);
+        e.titelDe = QString::fromUtf8(titel);
+        e.hilfeThema = QStringLiteral("PARAMETER");
+        e.fabrik = std::move(fabrik);
+        reg.eintragen(e);
+    };
+    flaechenfenster("Form81", "Flächeninhalt/Bogenlänge", [] { return new Form81; });
+    flaechenfenster("Form86", "Flächeninhalt (Parameterkurven)", [] { return new Form86; });
 
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
