@@ -8,6 +8,8 @@
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 
 namespace kx {
 
@@ -16,6 +18,20 @@ Eingabefenster::Eingabefenster(QWidget* parent) : QWidget(parent)
     eingabefensterGeladen();
     fensterZeigen(QStringLiteral("Form59"));
     eingabeleisteZeigen();
+}
+
+void Eingabefenster::beschaeftigt(const std::function<void()>& zeichnung, const QWidget* ausser)
+{
+    QList<QPointer<QPushButton>> gesperrt;
+    for (QPushButton* k : findChildren<QPushButton*>())
+        if (k != ausser && k->isEnabled()) {
+            k->setEnabled(false);
+            gesperrt.append(k);
+        }
+    zeichnung();
+    for (const QPointer<QPushButton>& k : gesperrt)
+        if (k)
+            k->setEnabled(true);
 }
 
 void Eingabefenster::showEvent(QShowEvent* e)

@@ -6,12 +6,17 @@
 // also closes the input bar and the sheet panel).
 #include <QWidget>
 
+#include <functional>
+
 namespace kx {
 
 class Eingabefenster : public QWidget {
     Q_OBJECT
 protected:
     explicit Eingabefenster(QWidget* parent);
+    // Runs a drawing with every button of the window but ausser greyed out,
+    // so the window shows that it is busy.
+    void beschaeftigt(const std::function<void()>& zeichnung, const QWidget* ausser = nullptr);
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -96,7 +96,7 @@ Form31::Form31(QWidget* parent) : Eingabefenster(parent)
     auto anbinden = [this](int n, void (Form31::*aktion)()) {
         connect(commands_[n], &QPushButton::clicked, this, [this, aktion] {
             if (!zeichnungLaeuft())
-                (this->*aktion)();
+                beschaeftigt([this, aktion] { (this->*aktion)(); });
         });
     };
     anbinden(4, &Form31::folgeZeichnen);

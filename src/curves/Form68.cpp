@@ -111,7 +111,7 @@ Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : Eingabefe
 
     connect(commands_[1], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
-            zeichnen();
+            beschaeftigt([this] { zeichnen(); }, commands_[3]);
     });
     connect(commands_[3], &QPushButton::clicked, this, &Parameterfenster::abbrechen);
     connect(commands_[2], &QPushButton::clicked, this, [this] {

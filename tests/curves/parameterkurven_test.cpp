@@ -188,6 +188,11 @@ TEST_F(Parameterkurven, AbbrechenHaeltDieZeichnungAnUndDasFensterIstBisDahinBesc
         zweiteZeichnungen = anzahl(1) - 2;
         f->close();
         geschlossen = !f->isVisible();
+        // The busy window greys out all but its stop button.
+        EXPECT_FALSE(f->command(1)->isEnabled());
+        EXPECT_FALSE(f->command(2)->isEnabled());
+        EXPECT_FALSE(f->command(6)->isEnabled());
+        EXPECT_TRUE(f->command(3)->isEnabled());
         f->command(3)->click();
     });
     f->command(1)->click();
@@ -198,6 +203,7 @@ TEST_F(Parameterkurven, AbbrechenHaeltDieZeichnungAnUndDasFensterIstBisDahinBesc
     // Stopped well before the end of t.
     EXPECT_NE(f->bezeichnung5()->text(), parameterText(100000));
     EXPECT_FALSE(zeichnungLaeuft());
+    EXPECT_TRUE(f->command(1)->isEnabled());
 }
 
 TEST_F(Parameterkurven, KnopftexteDerBeidenFenster)
