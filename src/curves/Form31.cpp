@@ -83,7 +83,7 @@ Form31::Form31(QWidget* parent) : Eingabefenster(parent)
     knopf(frame1, 3, "&f(n)", "berechnet Wert der Folge für n", knopfX, 255, knopfBreite);
     knopf(frame1, 2, "&Reihe f(n)", "berechnet Reihe für n", knopfX, 630, knopfBreite);
 
-    constexpr int spalte = 1080, rechts = breite - links - spalte, zeile = 375, grafik = 3150;
+    constexpr int spalte = 1080, rechts = breite - links - spalte, zeile = 375, grafik = 3390;
     werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), links, grafik - 240, 1800, 240);
     knopf(this, 1, "&KS neu", "zeichnet das KS neu", links, grafik, spalte);
     knopf(this, 20, "&Kopieren", "kopiert in die Zwischenablage", rechts, grafik, spalte);
