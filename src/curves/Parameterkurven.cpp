@@ -18,9 +18,8 @@ void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QStri
         return;
     const std::string xKopie = xTerm, yKopie = yTerm;
     BlattZustand& z = blattZustand();
-    for (int s = 1; s <= 4; ++s) {
-        if (!tafel->angehakt(s))
-            continue;
+    // The sheets as ticked when drawing starts: the drawing lets events through.
+    for (int s : tafel->angehakteBlaetter()) {
         z.ausgabeZiel = s;
         const int k = BlattObjektAnhaengen(s, Objektart::PARA);
         if (k == 0)
