@@ -222,6 +222,19 @@ TEST_F(Folgen, FensterRechnetUndZeichnet)
     f->text(3)->setText(QStringLiteral("0"));
     f->command(2)->click();
     EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 0"));
+    // A sum of more terms than the step bound is not computed.
+    f->text(3)->setText(QStringLiteral("5000000"));
+    f->command(2)->click();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 0"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    meldungen.clear();
+    // 1/n is not defined at 0: no value, a beep.
+    eingabeTextSetzen(QStringLiteral("1/n"));
+    f->text(3)->setText(QStringLiteral("0"));
+    f->command(3)->click();
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
+    EXPECT_EQ(piepser, 1);
+    eingabeTextSetzen(QStringLiteral(" y = 2n+1"));
 
     // nmin typed as 0.5 with a point; a pause with a comma.
     f->text(1)->setText(QStringLiteral("0.5"));
