@@ -6,7 +6,9 @@
 #include "analysis/Form55.h"
 #include "analysis/Form58.h"
 #include "analysis/Form71.h"
+#include "analysis/Form81.h"
 #include "analysis/Form85.h"
+#include "analysis/Form86.h"
 #include "analysis/Polstellen.h"
 #include "analysis/Suchfenster.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -93,6 +95,18 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form22", [] { return new Form22; });
     fensterBauen(reg, "Form25", [] { return new Form25; });
     fensterBauen(reg, "Form13", [] { return new Form13; });
+
+    // The area windows of the polar and the parametric curve windows.
+    auto flaechenfenster = [&reg](const char* name, const char* titel, std::function<QWidget*()> fabrik) {
+        Fenstereintrag e;
+        e.name = QString::fromUtf8(name);
+        e.titelDe = QString::fromUtf8(titel);
+        e.hilfeThema = QStringLiteral("PARAMETER");
+        e.fabrik = std::move(fabrik);
+        reg.eintragen(e);
+    };
+    flaechenfenster("Form81", "Flächeninhalt/Bogenlänge", [] { return new Form81; });
+    flaechenfenster("Form86", "Flächeninhalt (Parameterkurven)", [] { return new Form86; });
 
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);

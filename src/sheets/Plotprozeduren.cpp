@@ -133,7 +133,7 @@ struct Plotauftrag {
     Plotart plot;
     QString art;
     int rot = 0, gruen = 0, blau = 0;
-    int nVon = 0, nBis = 0;
+    double nVon = 0, nBis = 0;
 };
 
 void felderSchreiben(int s, int k, const Plotauftrag& p, const std::string& term)
@@ -244,7 +244,7 @@ void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int
     plotten(term, beschriftung, {Plotart::Umkehrfunktion, Objektart::INV, rot, gruen, blau});
 }
 
-void FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, int nVon, int nBis,
+void FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, double nVon, double nBis,
                     const QString& art)
 {
     // The caption always shows the term.

@@ -43,6 +43,6 @@ void ZweiteAbleitungEintragen(std::string& term, const QString& beschriftung, in
 void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
 // art is "FOLGE" or "REIHE"; the caption always shows the term.
 void FolgeEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau,
-                    int nVon, int nBis, const QString& art);
+                    double nVon, double nBis, const QString& art);
 
 } // namespace kx

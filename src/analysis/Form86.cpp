@@ -1,0 +1,119 @@
+#include "analysis/Form86.h"
+
+#include "analysis/Fortschrittsbalken.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "render/Renderterm.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <vector>
+
+namespace kx {
+
+Parameterflaeche parameterflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double tMin,
+                                           double tMax, double s, const std::function<void(double)>& fortschritt)
+{
+    Parameterflaeche e;
+    const auto anzahl = schrittAnzahl(tMin, tMax + s / 2, s);
+    if (!anzahl || *anzahl == 0)
+        return e;
+    Renderterm x(xTerm), y(yTerm);
+    const double spanne = tMax - tMin;
+    // The values at t and t + s, a block of trapezoids at a time.
+    constexpr long long block = 256;
+    std::vector<double> xs, ys;
+    for (long long anfang = 0; anfang < *anzahl; anfang += block) {
+        const long long n = std::min(block, *anzahl - anfang);
+        xs.resize(size_t(n + 1));
+        for (long long k = 0; k <= n; ++k)
+            xs[size_t(k)] = tMin + double(anfang + k) * s;
+        ys = xs;
+        x.werte(xs);
+        y.werte(ys);
+        for (long long k = 0; k < n; ++k) {
+            const double x1 = xs[size_t(k)], x2 = xs[size_t(k + 1)];
+            const double y1 = ys[size_t(k)], y2 = ys[size_t(k + 1)];
+            if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+                return e;
+            e.flaeche += std::abs(y1 + y2) * std::abs(x1 - x2) / 2;
+            ++e.trapeze;
+            if (fortschritt)
+                fortschritt(spanne != 0 ? double(anfang + k) * s / spanne : 1);
+        }
+    }
+    return e;
+}
+
+Form86::Form86(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form86"));
+    setWindowTitle(QString::fromUtf8("Flächeninhalt (Parameterkurven)"));
+    setFixedSize(twips(4200), twips(2760));
+    const char* namen[] = {"Text1", "Text2", "Text3", "Text4"};
+    const char* labels[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4", "Label1"};
+    const char* texte[] = {"tmin =", "tmax =", "tstep =", "Fläche (absolut) "};
+    const char* vorgaben[] = {"0", "6,28", "0,1", ""};
+    for (int i = 0; i < 3; ++i) {
+        werkzeugLabel(this, labels[i], QString::fromUtf8(texte[i]), 120, 150 + i * 420, 900);
+        texte_[i] = werkzeugZeile(this, namen[i], 1080, 120 + i * 420, 1200);
+        texte_[i]->setText(QString::fromUtf8(vorgaben[i]));
+    }
+    werkzeugLabel(this, labels[3], QString::fromUtf8(texte[3]), 120, 1440, 1560);
+    texte_[3] = werkzeugZeile(this, namen[3], 1800, 1410, 2280);
+    texte_[3]->setReadOnly(true);
+
+    picture1_ = new Fortschrittsbalken(this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(twips(120), twips(1860), twips(3960), twips(225));
+
+    auto* berechnenKnopf = werkzeugKnopf(this, "Command1", QStringLiteral("Berechnen"), 120, 2220, 1800);
+    auto* schliessen = werkzeugKnopf(this, "Command2", QString::fromUtf8("&Schließen"), 2280, 2220, 1800);
+    connect(berechnenKnopf, &QPushButton::clicked, this, &Form86::berechnen);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    hilfethemaVerfolgen(this, QStringLiteral("PARAMETER"), [this] {
+        for (int i = 0; i < 3; ++i)
+            feldfarbeSetzen(texte_[i], shellZustand().farbeEingabefelder);
+        feldfarbeSetzen(texte_[3], shellZustand().farbeAnzeigefelder);
+    });
+}
+
+QLineEdit* Form86::text(int n) const
+{
+    return n >= 1 && n <= 4 ? texte_[n - 1] : nullptr;
+}
+
+void Form86::berechnen()
+{
+    picture1_->leeren();
+    const Parameterpaar p = parameterpaarHolen(eingabeText());
+    const double tMin = feldzahl(texte_[0]->text()), tMax = feldzahl(texte_[1]->text());
+    const double s = feldzahl(texte_[2]->text());
+    if (!p.beideMarken || s == 0) {
+        piepen();
+        return;
+    }
+    if (zuVieleSchritte(tMin, tMax + s / 2, s)) {
+        warnen(this, windowTitle(), zuVieleSchritteText());
+        return;
+    }
+    Sanduhr sanduhr;
+    const Parameterflaeche e =
+        parameterflaecheBerechnen(p.x.term, p.y.term, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
+    texte_[3]->setText(formatMuster(e.flaeche, "###0.0###"));
+}
+
+} // namespace kx

@@ -1,0 +1,78 @@
+#include "analysis/Parameterterm.h"
+
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "render/Graph.h"
+#include "term/TermAuswerten.h"
+
+#include <cctype>
+
+namespace kx {
+
+void parameterAlsX(std::string& term, char x)
+{
+    // "sint" is the sine of t: its t is no letter of "int".
+    for (size_t p = 0; p + 4 <= term.size(); ++p) {
+        std::string vier = term.substr(p, 4);
+        for (char& c : vier)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (vier == "SINT")
+            term[p + 3] = x;
+    }
+    nameErsetzen(term, "t", std::string(1, x));
+}
+
+Parameterpaar parameterpaarHolen(const QString& eingabe)
+{
+    Parameterpaar p;
+    const qsizetype xMarke = eingabe.indexOf(QStringLiteral("x(t)"));
+    // What follows "x(t) =" as the button writes it.
+    const QString rest = eingabe.mid(xMarke < 0 ? 5 : xMarke + 5);
+    const qsizetype yMarke = rest.indexOf(QStringLiteral("y(t)"));
+    p.beideMarken = xMarke >= 0 && yMarke >= 0;
+    const QString xTeil = yMarke < 0 ? rest : rest.left(yMarke);
+    const QString yTeil = yMarke < 0 ? QString() : rest.mid(yMarke + 5);
+
+    auto holen = [](const QString& teil) {
+        Eingabeterm e = EingabetermHolen(teil, SchrittLeerNull | SchrittNormieren);
+        parameterAlsX(e.term, 'X');
+        return e;
+    };
+    p.x = holen(xTeil);
+    p.y = holen(yTeil);
+    return p;
+}
+
+double feldzahl(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return zahlLesenPunkt(text);
+}
+
+QString nachGleich(const QString& text)
+{
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    return gleich < 0 ? text : text.mid(gleich + 1);
+}
+
+Polarterme polartermeBilden(const QString& r, bool polarMarke)
+{
+    auto bilden = [](const QString& text) {
+        Eingabeterm e;
+        e.beschriftung = text;
+        QString t = text;
+        t.replace(QChar(0x00B7), QLatin1Char('*'));
+        e.term = toCp1252(t);
+        KonstantennamenErsetzen(e.term);
+        TermNormieren(e.term);
+        return e;
+    };
+    Polarterme p;
+    p.x = bilden(QLatin1Char('(') + r + QStringLiteral(")*cos(x)") + (polarMarke ? QStringLiteral("#") : QString()));
+    QString y = QLatin1Char('(') + r + QStringLiteral(")*sin(x)");
+    y.remove(QLatin1Char(' '));
+    p.y = bilden(y);
+    return p;
+}
+
+} // namespace kx

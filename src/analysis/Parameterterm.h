@@ -1,0 +1,47 @@
+#pragma once
+// The pair of terms of a parametric curve as the input bar holds it
+// (" x(t) = cos(t)  y(t) = sin(t)"), turned into terms in x for the renderer
+// and the area window.
+#include "analysis/Eingabeterm.h"
+
+#include <QString>
+#include <string>
+
+namespace kx {
+
+struct Parameterpaar {
+    Eingabeterm x;             // term of x(t) in x, and its text as typed
+    Eingabeterm y;
+    bool beideMarken = false;  // the text holds "x(t)" and, after it, "y(t)"
+};
+
+// Splits the text at the first "x(t)" and the first "y(t)" after it; of each
+// part only what follows its first "=" counts. Each term is normalised and
+// has t replaced by x (parameterAlsX); an empty part is "0".
+Parameterpaar parameterpaarHolen(const QString& eingabe);
+
+// Replaces the parameter t (either case) by x wherever it does not lie
+// inside a function word (so "tan", "arccot" and "int" keep their letters,
+// and the t of "sint" is a t).
+void parameterAlsX(std::string& term, char x = 'x');
+
+// The pair x = r·cos(x), y = r·sin(x) of a polar curve r = r(x), where
+// r is the text after the first "=" of the input bar. The x text is
+// "(" r ")*cos(x)" with r's blanks (and a final "#" when polarMarke is
+// set: the renderer's mark of a polar curve), the y text "(" r ")*sin(x)"
+// without blanks. The terms have "·" turned into "*", user-constant names
+// replaced (KonstantennamenErsetzen) and are normalised.
+struct Polarterme {
+    Eingabeterm x;
+    Eingabeterm y;
+};
+Polarterme polartermeBilden(const QString& r, bool polarMarke);
+
+// The number in a box where a comma counts as a point: the leading number
+// of the text after every "," is turned into "." (0 when there is none).
+double feldzahl(QString text);
+
+// The text after the first "=" (the whole text when there is none).
+QString nachGleich(const QString& text);
+
+} // namespace kx

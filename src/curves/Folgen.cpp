@@ -1,0 +1,198 @@
+#include "curves/Folgen.h"
+
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Graph.h"
+#include "render/Renderterm.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "shell/Piepser.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+double sgn(double v)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+const QColor rot(255, 0, 0);
+const QColor hellcyan(0, 255, 255);
+const QColor schwarz(0, 0, 0);
+
+// One bar: columns links to rechts, rows from the value end to the axis end.
+struct Balken {
+    double links, rechts, wert, achse;
+};
+
+void balkenMalen(Canvas& c, const Balken& b, const QColor& fuellung)
+{
+    const QPointF a(b.links, b.wert), e(b.rechts, b.achse);
+    if (!pixelTauglich(a.x()) || !pixelTauglich(a.y()) || !pixelTauglich(e.x()) || !pixelTauglich(e.y()))
+        return;
+    c.rechteck(a, e, fuellung, true);
+    c.rechteck(a, e, schwarz, false);
+}
+
+// The sheet frame of size steps ex, ey.
+struct Rahmen {
+    double links, rechts, oben, unten;
+    Rahmen(int ex, int ey) : links(125 - 30.0 * ex), rechts(635 + 30.0 * ex), oben(30 - 30.0 * ey), unten(450 + 30.0 * ey) {}
+    bool ausserhalb(const Balken& b) const { return b.rechts < links || b.links > rechts; }
+};
+
+// A bar cut to the frame for the printer; nothing when it is not printed.
+std::optional<Balken> zuschneiden(Balken b, const Rahmen& r)
+{
+    b.wert = std::clamp(b.wert, r.oben, r.unten);
+    if (b.rechts > r.rechts)
+        b.rechts = r.rechts;
+    if (b.links < r.links && b.rechts > r.links)
+        b.links = r.links + 1;
+    if (!(b.rechts > r.links && b.links < r.rechts + 1 && b.wert > r.oben - 1 && b.wert < r.unten + 1))
+        return std::nullopt;
+    return b;
+}
+
+} // namespace
+
+std::string folgenterm(std::string term)
+{
+    nameErsetzen(term, "n", "X");
+    return term;
+}
+
+std::optional<double> folgenwertBerechnen(const std::string& term, double n)
+{
+    Renderterm f(folgenterm(term));
+    const double v = f.wert(n);
+    if (!std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<double> summeBerechnen(const std::string& term, double von, double bis)
+{
+    const auto anzahl = schrittAnzahl(von, bis, 1);
+    if (!anzahl)
+        return std::nullopt;
+    Renderterm f(folgenterm(term));
+    double summe = 0;
+    for (long long k = 0; k < *anzahl; ++k) {
+        const double v = f.wert(von + double(k));
+        if (!std::isfinite(v))
+            return std::nullopt;
+        summe += v;
+    }
+    return summe;
+}
+
+QString ergebnisText(double v)
+{
+    QString t = QString::fromLatin1(zahlText(v));
+    if (t.startsWith(QLatin1String(" .")))
+        t.replace(0, 2, QStringLiteral("0."));
+    else if (t.startsWith(QLatin1String("-.")))
+        t.replace(0, 2, QStringLiteral("-0."));
+    return t;
+}
+
+void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
+                   int ey, Zeichenziel ziel, const QString& art, double pause)
+{
+    const bool reihe = art == Objektart::REIHE;
+    if (!reihe && art != Objektart::FOLGE)
+        return;
+    if (!istBlatt(ziel) && ziel != ziel::drucker)
+        return;
+    const auto anzahl = schrittAnzahl(nMin, nMax, 1);
+    if (!anzahl || *anzahl == 0 || *anzahl > folgenGrenze)
+        return;
+    s = einheitSicher(s);
+    Renderterm f(folgenterm(std::move(term)));
+
+    auto spalte = [&](double x) { return std::floor(380 + 30 * x / s) + 30 * ox; };
+    auto zeile = [&](double y) { return std::floor(240 - 30 * y / s) - 30 * oy; };
+    const double achse = 240 - 30 * oy;
+    const double w = std::floor(30 / s);
+    // The row of a value, one pixel nearer the axis; at least one pixel off
+    // the axis in the direction of the sign.
+    auto wertzeile = [&](double u) {
+        const double z = zeile(u);
+        return std::abs(z - achse) > 1 ? z + sgn(u) : achse - sgn(u);
+    };
+
+    Zeichenlauf lauf(ziel);
+    const bool drucker = ziel == ziel::drucker;
+    Canvas* c = drucker ? zielCanvas(ziel) : lauf.canvas();
+    if (!c)
+        return;
+    const Rahmen rahmen(ex, ey);
+    if (drucker)
+        druckerSeiteSetzen(*c, ex, ey);
+
+    double summe = 0;
+    for (long long k = 0; k < *anzahl; ++k) {
+        const double n = nMin + double(k);
+        const double v = r * f.wert(n);
+        if (reihe && std::abs(v) > 10000) {
+            piepen();
+            continue;
+        }
+        if (!drucker && !(c = lauf.canvas()))
+            return;
+        if (std::isfinite(v) && w > 1) {
+            if (!reihe) {
+                const double links = spalte(n) - 15 / s;
+                const Balken b{links, links + w, wertzeile(v), achse};
+                if (b.wert != achse) {
+                    if (!drucker)
+                        balkenMalen(*c, b, rot);
+                    else if (!rahmen.ausserhalb(b))
+                        if (const auto g = zuschneiden(b, rahmen))
+                            balkenMalen(*c, *g, rot);
+                }
+            } else {
+                const double links = std::floor(spalte(n) - 15 / s);
+                const Balken unten{links, links + w, wertzeile(summe), achse};
+                const Balken oben{links, links + w, unten.wert - std::floor(30 * v / s), unten.wert};
+                if (!drucker) {
+                    if (unten.wert != achse)
+                        balkenMalen(*c, unten, rot);
+                    balkenMalen(*c, oben, hellcyan);
+                } else if (!rahmen.ausserhalb(unten)) {
+                    if (unten.wert != achse)
+                        if (const auto g = zuschneiden(unten, rahmen))
+                            balkenMalen(*c, *g, rot);
+                    const bool darueber = oben.wert < rahmen.oben && oben.achse < rahmen.oben;
+                    const bool darunter = oben.wert > rahmen.unten && oben.achse > rahmen.unten;
+                    if (!darueber && !darunter) {
+                        Balken g = oben;
+                        g.achse = std::clamp(g.achse, rahmen.oben, rahmen.unten);
+                        if (const auto z = zuschneiden(g, rahmen))
+                            balkenMalen(*c, *z, hellcyan);
+                    }
+                }
+            }
+        }
+        if (reihe && std::isfinite(v))
+            summe += v;
+        if (!drucker && !lauf.warten(pause))
+            return;
+    }
+    if (drucker)
+        druckerSeiteFest(*c);
+}
+
+void folgeWiedergeben(const Wiedergabe& w)
+{
+    FolgeZeichnen(w.argTerm(0), w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
+                  w.argZahl(6), w.argGanz(7), w.argGanz(8), w.ziel, w.argText(10), folgenPause());
+}
+
+} // namespace kx

@@ -1,0 +1,51 @@
+#pragma once
+// Sequences and series as bars: the renderer of "FOLGE" and "REIHE" records
+// and the number texts of single terms and partial sums.
+#include "render/Zeichenziel.h"
+
+#include <QString>
+#include <optional>
+#include <string>
+
+namespace kx {
+
+struct Wiedergabe;
+
+// The most values of n one record draws; a record with more (only a damaged
+// or crafted sheet file has one) draws nothing.
+inline constexpr long long folgenGrenze = 10000;
+
+// Draws a sequence ("FOLGE": a bar per n) or its series ("REIHE": the partial
+// sum before n in red with the term of n in light cyan on top) for n = nMin,
+// nMin + 1, ... up to nMax. term is normalised and still in the letter n,
+// which is read as the variable wherever it does not lie inside a function
+// word. s is the scale, r the unit ratio, (ox, oy) the origin, ex and ey the
+// size steps. Targets: the sheets 1 to 4, pausing pause seconds after each n
+// (a monotonic clock; the sheet keeps painting and ends the drawing when it
+// is closed), and the printer 7, cut to the sheet frame; others draw
+// nothing. In a series a term beyond 10000 in size beeps and is left out.
+void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
+                   int ey, Zeichenziel ziel, const QString& art, double pause);
+
+// Replays a "FOLGE" or "REIHE" record, pausing as the sequence window says.
+void folgeWiedergeben(const Wiedergabe& w);
+
+// The pause after each bar: the sequence window's box "Pause =" (a comma
+// read as a point) while it is open, else 1 second.
+double folgenPause();
+
+// The term of the letter n as a term in x for the evaluator.
+std::string folgenterm(std::string term);
+
+// The value of a term of n at one n, or the sum of the values at n = von,
+// von + 1, ... up to bis (0 for an empty range). Nothing where the term is
+// not defined; summeBerechnen also nothing beyond the step bound (check it
+// first with zuVieleSchritte).
+std::optional<double> folgenwertBerechnen(const std::string& term, double n);
+std::optional<double> summeBerechnen(const std::string& term, double von, double bis);
+
+// A result as the result box shows it: the plain number text with "0."
+// for " ." and "-0." for "-." (" 3", "0.5", " 1.5", "-0.25").
+QString ergebnisText(double v);
+
+} // namespace kx

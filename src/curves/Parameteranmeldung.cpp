@@ -1,0 +1,34 @@
+#include "curves/Parameteranmeldung.h"
+
+#include "curves/Folgen.h"
+#include "curves/Form31.h"
+#include "curves/Form68.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "shell/Fensterregister.h"
+
+namespace kx {
+
+namespace {
+
+// A window entered over its placeholder.
+void fensterBauen(const char* name, std::function<QWidget*()> fabrik)
+{
+    Fensterregister& reg = Fensterregister::instanz();
+    const QString n = QString::fromUtf8(name);
+    Fenstereintrag e = reg.bekannt(n) ? *reg.eintrag(n) : Fenstereintrag{n, n, {}, {}, {}, {}};
+    e.fabrik = std::move(fabrik);
+    reg.eintragen(e);
+}
+
+} // namespace
+
+void parameterFensterEintragen()
+{
+    fensterBauen("Form68", [] { return new Form68; });
+    fensterBauen("polar", [] { return new polar; });
+    fensterBauen("Form31", [] { return new Form31; });
+    Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
+    Artregister::instanz().standardEintragen(Objektart::REIHE, folgeWiedergeben);
+}
+
+} // namespace kx

@@ -1,0 +1,8 @@
+#pragma once
+// Registers the parametric and polar curve windows, the sequence window and
+// the renderer of "FOLGE" and "REIHE" records.
+namespace kx {
+
+void parameterFensterEintragen();
+
+} // namespace kx

@@ -1,0 +1,286 @@
+// Sequences and series as bars: the bars on a sheet and on the printer, the
+// pause between them, the records of the sequence window, and the single
+// values and partial sums.
+#include "kurven_testhilfe.h"
+
+#include "curves/Folgen.h"
+#include "curves/Form31.h"
+#include "render/Canvas.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattFenster.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace kx;
+
+namespace {
+
+using Art = AufzeichnungsCanvas::Art;
+
+class Folgen : public kxtest::KurvenTest {
+protected:
+    void SetUp() override
+    {
+        KurvenTest::SetUp();
+        renderZustand().ziele.anmelden(1, &bild);
+        renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    }
+
+    // The bars drawn: the filled rectangles in order, as (left, value row,
+    // right, axis row) with their colour; each must be outlined in black.
+    struct Balken {
+        double l, w, r, a;
+        QColor farbe;
+    };
+    static std::vector<Balken> balken(const AufzeichnungsCanvas& c)
+    {
+        std::vector<Balken> v;
+        const auto& e = c.eintraege();
+        for (size_t i = 0; i < e.size(); ++i) {
+            if (e[i].art != Art::Rechteck || !e[i].gefuellt
+                || (e[i].farbe != QColor(255, 0, 0) && e[i].farbe != QColor(0, 255, 255)))
+                continue;
+            EXPECT_TRUE(i + 1 < e.size() && e[i + 1].art == Art::Rechteck && !e[i + 1].gefuellt &&
+                        e[i + 1].farbe == QColor(0, 0, 0) && e[i + 1].a == e[i].a && e[i + 1].b == e[i].b);
+            v.push_back({e[i].a.x(), e[i].a.y(), e[i].b.x(), e[i].b.y(), e[i].farbe});
+        }
+        return v;
+    }
+
+    AufzeichnungsCanvas bild, drucker;
+};
+
+const QColor rot(255, 0, 0);
+const QColor cyan(0, 255, 255);
+
+} // namespace
+
+TEST_F(Folgen, BalkenDerFolgeAufDemBlatt)
+{
+    FolgeZeichnen("2N+1", 1, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::FOLGE, 0);
+    const auto b = balken(bild);
+    ASSERT_EQ(b.size(), 3u);
+    // n = 1: columns 395 to 425, rows 151 (one pixel short of 3) to 240.
+    EXPECT_EQ(b[0].l, 395);
+    EXPECT_EQ(b[0].r, 425);
+    EXPECT_EQ(b[0].w, 151);
+    EXPECT_EQ(b[0].a, 240);
+    EXPECT_EQ(b[0].farbe, rot);
+    EXPECT_EQ(b[1].l, 425);
+    EXPECT_EQ(b[1].w, 91);
+    EXPECT_EQ(b[2].w, 31);
+
+    // Scale 2, ratio 3 and a shifted origin.
+    bild.leeren();
+    FolgeZeichnen("N", 2, 3, 1, -2, 2, 2, 0, 0, 1, Objektart::FOLGE, 0);
+    const auto c = balken(bild);
+    ASSERT_EQ(c.size(), 1u);
+    EXPECT_EQ(c[0].l, 380 + 30 + 30 - 7.5);
+    EXPECT_EQ(c[0].r, c[0].l + 15);
+    EXPECT_EQ(c[0].a, 240 + 60);
+    EXPECT_EQ(c[0].w, 240 - 90 + 60 + 1);
+}
+
+TEST_F(Folgen, FunktionswoerterBehaltenIhrN)
+{
+    EXPECT_EQ(folgenterm("SIN(N)/N"), "SIN(X)/X");
+    EXPECT_EQ(folgenterm("LN(N)+SGN(N)+SINH(N)"), "LN(X)+SGN(X)+SINH(X)");
+    FolgeZeichnen("SIN(N)/N", 0.1, 1, 0, 0, 1, 4, 0, 0, 1, Objektart::FOLGE, 0);
+    const auto b = balken(bild);
+    ASSERT_EQ(b.size(), 4u);
+    for (int n = 1; n <= 4; ++n) {
+        const double v = std::sin(n) / n;
+        const double zeile = std::floor(240 - 300 * v);
+        EXPECT_EQ(b[size_t(n - 1)].w, zeile + (v > 0 ? 1 : -1)) << n;
+        EXPECT_EQ(b[size_t(n - 1)].l, std::floor(380 + 300.0 * n) - 150) << n;
+    }
+}
+
+TEST_F(Folgen, KleineWerteUndLeereBereiche)
+{
+    // A value near 0 gives a bar of one pixel; 0 gives none; an undefined
+    // value (1/n at 0) none, and the bars go on.
+    FolgeZeichnen("1/N-1/N+0.001*(N-1)", 1, 1, 0, 0, 0, 2, 0, 0, 1, Objektart::FOLGE, 0);
+    const auto b = balken(bild);
+    ASSERT_EQ(b.size(), 1u);
+    EXPECT_EQ(b[0].w, 239);
+    // A scale above 15 leaves no room for bars; nmin above nmax draws
+    // nothing and does not pause.
+    bild.leeren();
+    FolgeZeichnen("N", 16, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::FOLGE, 0);
+    QElapsedTimer uhr;
+    uhr.start();
+    FolgeZeichnen("N", 1, 1, 0, 0, 5, 1, 0, 0, 1, Objektart::FOLGE, 5);
+    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_TRUE(balken(bild).empty());
+}
+
+TEST_F(Folgen, ReiheStapeltTeilsummeUndGlied)
+{
+    FolgeZeichnen("N", 1, 1, 0, 0, 1, 3, 0, 0, 1, Objektart::REIHE, 0);
+    const auto b = balken(bild);
+    // n = 1: only the increment (the sum before is 0); then sum and increment.
+    ASSERT_EQ(b.size(), 5u);
+    EXPECT_EQ(b[0].farbe, cyan);
+    EXPECT_EQ(b[0].a, 240);
+    EXPECT_EQ(b[0].w, 210);
+    EXPECT_EQ(b[1].farbe, rot);
+    EXPECT_EQ(b[1].w, 211);
+    EXPECT_EQ(b[2].farbe, cyan);
+    EXPECT_EQ(b[2].a, 211);
+    EXPECT_EQ(b[2].w, 211 - 60);
+    EXPECT_EQ(b[3].w, 240 - 90 + 1);
+    EXPECT_EQ(b[4].w, 151 - 90);
+    EXPECT_EQ(b[4].l, 455);
+
+    // A term beyond 10000 beeps and is left out of the sum.
+    bild.leeren();
+    FolgeZeichnen("N^6", 1, 1, 0, 0, 1, 6, 0, 0, 1, Objektart::REIHE, 0);
+    EXPECT_EQ(piepser, 2);
+    const auto c = balken(bild);
+    ASSERT_EQ(c.size(), 7u);
+    EXPECT_EQ(c.back().w, std::floor(240 - 30.0 * (1 + 64 + 729)) + 1 - std::floor(30.0 * 4096));
+}
+
+TEST_F(Folgen, DruckerSchneidetAmRahmen)
+{
+    // n = 1 .. 20 at unit 1: the bars from n = 10 on lie right of the frame
+    // (column 635), the one of n = 9 is cut to nothing at its edge; the
+    // value 40 is cut at the top row 30.
+    FolgeZeichnen("40", 1, 1, 0, 0, 1, 20, 0, 0, ziel::drucker, Objektart::FOLGE, 0);
+    const auto b = balken(drucker);
+    ASSERT_EQ(b.size(), 9u);
+    EXPECT_EQ(b.back().l, 635);
+    for (const auto& x : b) {
+        EXPECT_EQ(x.w, 30);
+        EXPECT_EQ(x.a, 240);
+        EXPECT_LE(x.r, 635);
+    }
+    EXPECT_EQ(b.back().r, 635);
+    EXPECT_TRUE(balken(bild).empty());
+
+    // Series: the first increment is cut at the top; the second lies wholly
+    // above the frame and is left out, its partial sum is cut.
+    drucker.leeren();
+    FolgeZeichnen("8", 1, 1, 0, 0, 1, 2, 0, 0, ziel::drucker, Objektart::REIHE, 0);
+    const auto c = balken(drucker);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].farbe, cyan);
+    EXPECT_EQ(c[0].w, 30);
+    EXPECT_EQ(c[0].a, 240);
+    EXPECT_EQ(c[1].farbe, rot);
+    EXPECT_EQ(c[1].w, 30);
+    EXPECT_EQ(c[1].l, 425);
+}
+
+TEST_F(Folgen, PauseLaesstDasBildWeiterMalen)
+{
+    bool ereignis = false;
+    QTimer::singleShot(20, [&] { ereignis = true; });
+    QElapsedTimer uhr;
+    uhr.start();
+    FolgeZeichnen("N", 1, 1, 0, 0, 1, 2, 0, 0, 1, Objektart::FOLGE, 0.15);
+    EXPECT_GE(uhr.elapsed(), 290);
+    EXPECT_TRUE(ereignis);
+    EXPECT_EQ(balken(bild).size(), 2u);
+}
+
+TEST(Folgenwerte, ErgebnistexteUndSummen)
+{
+    struct Fall {
+        double v;
+        const char* text;
+    };
+    for (const Fall& f : {Fall{3, " 3"}, Fall{0.5, "0.5"}, Fall{1.5, " 1.5"}, Fall{-0.25, "-0.25"},
+                          Fall{0, " 0"}, Fall{-7, "-7"}})
+        EXPECT_EQ(ergebnisText(f.v), QString::fromLatin1(f.text)) << f.v;
+    EXPECT_EQ(folgenwertBerechnen("2N+1", 1), 3);
+    EXPECT_EQ(summeBerechnen("2N+1", 1, 3), 15);
+    EXPECT_EQ(summeBerechnen("2N+1", 4, 3), 0);
+    EXPECT_FALSE(summeBerechnen("1/N", 0, 3).has_value());
+    EXPECT_FALSE(folgenwertBerechnen("LN(N)", -1).has_value());
+}
+
+TEST_F(Folgen, FensterRechnetUndZeichnet)
+{
+    renderZustand().ziele.abmelden(1);
+    Form31* f = oeffnen<Form31>("Form31");
+    ASSERT_NE(f, nullptr);
+    eingabeTextSetzen(QStringLiteral(" y = 2n+1"));
+    f->command(3)->click();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 3"));
+    f->text(3)->setText(QStringLiteral("3"));
+    f->command(2)->click();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 15"));
+    f->text(3)->setText(QStringLiteral("0"));
+    f->command(2)->click();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 0"));
+    // A sum of more terms than the step bound is not computed.
+    f->text(3)->setText(QStringLiteral("5000000"));
+    f->command(2)->click();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 0"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    meldungen.clear();
+    // 1/n is not defined at 0: no value, a beep.
+    eingabeTextSetzen(QStringLiteral("1/n"));
+    f->text(3)->setText(QStringLiteral("0"));
+    f->command(3)->click();
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
+    EXPECT_EQ(piepser, 1);
+    eingabeTextSetzen(QStringLiteral(" y = 2n+1"));
+
+    // nmin typed as 0.5 with a point; a pause with a comma.
+    f->text(1)->setText(QStringLiteral("0.5"));
+    f->text(2)->setText(QStringLiteral("3"));
+    f->text(5)->setText(QStringLiteral("0,01"));
+    EXPECT_DOUBLE_EQ(folgenPause(), 0.01);
+    f->command(5)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 2).text(), QStringLiteral("REIHE"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("2N+1"));
+    EXPECT_DOUBLE_EQ(feld(1, 2, 8).zahl(), 0.5);
+    EXPECT_EQ(feld(1, 2, 9).zahl(), 3);
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 2N+1"));
+
+    // More than 10000 values of n: the message, no record.
+    f->text(2)->setText(QStringLiteral("20000"));
+    f->command(4)->click();
+    EXPECT_EQ(anzahl(1), 2);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+}
+
+TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
+{
+    renderZustand().ziele.abmelden(1);
+    tafel->setzeAngehakt(1, true);
+    shellZustand().farbeBalken = {1, 2, 3};
+    Form31* f = oeffnen<Form31>("Form31");
+    f->text(5)->setText(QStringLiteral("0"));
+    eingabeTextSetzen(QStringLiteral("n"));
+    f->text(2)->setText(QStringLiteral("2"));
+    f->command(4)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    // A crafted record with too wide a range draws nothing, and at once.
+    blattZustand().blattObjekte.setzen(1, 2, 9, Zelle(1e9));
+    BlattFenster* b = BlattFenster::offen(1);
+    ASSERT_NE(b, nullptr);
+    AufzeichnungsCanvas aufzeichnung;
+    renderZustand().ziele.anmelden(1, &aufzeichnung);
+    QElapsedTimer uhr;
+    uhr.start();
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_TRUE(balken(aufzeichnung).empty());
+    // The record as written draws its two bars again.
+    blattZustand().blattObjekte.setzen(1, 2, 9, Zelle(2));
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_EQ(balken(aufzeichnung).size(), 2u);
+}

@@ -1,0 +1,221 @@
+// The parametric and the polar curve window: the terms taken from the input
+// bar, the "PARA" records and captions, the step bound, and a drawing that
+// can be stopped and keeps its window busy.
+#include "kurven_testhilfe.h"
+
+#include "analysis/Parameterterm.h"
+#include "common/Cp1252.h"
+#include "curves/Form68.h"
+#include "render/Parameterkurve.h"
+#include "sheets/BlattFenster.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace kx;
+
+namespace {
+
+class Parameterkurven : public kxtest::KurvenTest {};
+
+const QString kreis = QStringLiteral(" x(t) = cos(t)  y(t) = sin(t)");
+
+QString titel(int s)
+{
+    BlattFenster* f = BlattFenster::offen(s);
+    return f ? f->windowTitle() : QString();
+}
+
+} // namespace
+
+TEST(Parameterterme, TWirdXAusserhalbDerFunktionswoerter)
+{
+    struct Fall {
+        const char* bar;
+        const char* x;
+        const char* y;
+        const char* xText;
+    };
+    const Fall faelle[] = {
+        {" x(t) = cos(t)  y(t) = sin(t)", "COS(X)", "SIN(X)", "cos(t)"},
+        {" x(t) = cot(t)  y(t) = int(t)", "COT(X)", "INT(X)", "cot(t)"},
+        {" x(t) = sint  y(t) = arctan(t)*t", "SINX", "ARCTAN(X)*X", "sint"},
+        {" x(t) = t^2 + 1  y(t) = ", "X^2+1", "0", "t^2+1"},
+        // Only what follows the first "=" of a part counts.
+        {"x(t)=2·t y(t)=tan(t)", "2*X", "TAN(X)", "2\u00B7t"},
+    };
+    for (const Fall& f : faelle) {
+        const Parameterpaar p = parameterpaarHolen(QString::fromUtf8(f.bar));
+        EXPECT_TRUE(p.beideMarken) << f.bar;
+        EXPECT_EQ(p.x.term, f.x) << f.bar;
+        EXPECT_EQ(p.y.term, f.y) << f.bar;
+        EXPECT_EQ(p.x.beschriftung, QString::fromUtf8(f.xText)) << f.bar;
+    }
+    EXPECT_FALSE(parameterpaarHolen(QStringLiteral(" y = cos(t)")).beideMarken);
+    EXPECT_FALSE(parameterpaarHolen(QStringLiteral(" x(t) = cos(t)")).beideMarken);
+}
+
+TEST_F(Parameterkurven, KreisGibtEinenParaEintragMitBeschriftung)
+{
+    Form68* f = oeffnen<Form68>("Form68");
+    ASSERT_NE(f, nullptr);
+    // As the two buttons and the user build the bar text.
+    f->command(4)->click();
+    eingabeTextSetzen(eingabeText() + QStringLiteral("cos(t)"));
+    f->command(5)->click();
+    eingabeTextSetzen(eingabeText() + QStringLiteral("sin(t)"));
+    ASSERT_EQ(eingabeText(), kreis);
+    f->command(1)->click();
+
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 2).text(), QStringLiteral("PARA"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("COS(X)"));
+    EXPECT_EQ(feld(1, 2, 19).text(), QStringLiteral("SIN(X)"));
+    EXPECT_EQ(feld(1, 2, 8).zahl(), 0);
+    EXPECT_EQ(feld(1, 2, 9).zahl(), 40);
+    EXPECT_DOUBLE_EQ(feld(1, 2, 10).zahl(), 0.03);
+    EXPECT_EQ(feld(1, 2, 7).zahl(), 1);
+    EXPECT_EQ(feld(1, 2, 15).zahl(), 10);
+    EXPECT_EQ(feld(1, 2, 17).zahl(), 30);
+    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = cos(t)  y(t) = sin(t)"));
+    // The drawing showed the running t up to the last step.
+    EXPECT_EQ(f->bezeichnung5()->text(), parameterText(0.03 * 1333));
+}
+
+TEST_F(Parameterkurven, JedesAngehakteBlattBekommtSeinenEintrag)
+{
+    tafel->setzeAngehakt(3, true);
+    Form68* f = oeffnen<Form68>("Form68");
+    eingabeTextSetzen(QStringLiteral(" x(t) = t  y(t) = t^2"));
+    f->text(2)->setText(QStringLiteral("2"));
+    f->command(1)->click();
+    for (int s : {1, 3}) {
+        ASSERT_EQ(anzahl(s), 2) << s;
+        EXPECT_EQ(feld(s, 2, 3).text(), QStringLiteral("X")) << s;
+        EXPECT_EQ(feld(s, 2, 19).text(), QStringLiteral("X^2")) << s;
+        EXPECT_EQ(feld(s, 2, 7).zahl(), s);
+        EXPECT_EQ(titel(s), QStringLiteral("(%1) x(t) = t  y(t) = t^2").arg(s));
+    }
+    EXPECT_EQ(anzahl(2), 0);
+}
+
+TEST_F(Parameterkurven, ZuVieleSchritteUndFehlendeMarkenTragenNichtsEin)
+{
+    Form68* f = oeffnen<Form68>("Form68");
+    eingabeTextSetzen(kreis);
+    f->text(3)->setText(QStringLiteral("0,00001"));
+    f->command(1)->click();
+    EXPECT_EQ(anzahl(1), 0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+
+    f->text(3)->setText(QStringLiteral("0,03"));
+    eingabeTextSetzen(QStringLiteral(" y = cos(t)"));
+    f->command(1)->click();
+    EXPECT_EQ(anzahl(1), 0);
+    EXPECT_EQ(piepser, 1);
+}
+
+TEST_F(Parameterkurven, PolarkurveMitIhrenTermenUndBeschriftungen)
+{
+    polar* p = oeffnen<polar>("polar");
+    ASSERT_NE(p, nullptr);
+    eingabeTextSetzen(QStringLiteral("2"));
+    p->command(1)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("(2)*COS(X)#"));
+    EXPECT_EQ(feld(1, 2, 19).text(), QStringLiteral("(2)*SIN(X)"));
+    EXPECT_DOUBLE_EQ(feld(1, 2, 9).zahl(), 6.28);
+    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = (2)*cos(x)#  y(t) = (2)*sin(x)"));
+    EXPECT_EQ(p->bezeichnung5()->text(), parameterText(6.27));
+
+    // r = tan(t): the function word stays; a typed "6,28" reads as "6.28".
+    eingabeTextSetzen(QStringLiteral(" r = tan(t)"));
+    p->text(2)->setText(QStringLiteral("6,28"));
+    p->command(1)->click();
+    ASSERT_EQ(anzahl(1), 3);
+    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("(TAN(X))*COS(X)#"));
+    EXPECT_DOUBLE_EQ(feld(1, 3, 9).zahl(), 6.28);
+    // The x text keeps the blanks of the bar, the y text has none.
+    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = ( tan(x))*cos(x)#  y(t) = (tan(x))*sin(x)"));
+}
+
+TEST_F(Parameterkurven, PolarErsetztKonstantennamenNurAusserhalbDerFunktionswoerter)
+{
+    shellZustand().nutzerNamen[1] = QStringLiteral("a");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("3");
+    polar* p = oeffnen<polar>("polar");
+    eingabeTextSetzen(QStringLiteral("a*tan(t)"));
+    p->command(1)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(toCp1252(feld(1, 2, 3).text()), "(\xD3*TAN(X))*COS(X)#");
+}
+
+TEST_F(Parameterkurven, SchrittNullOderNegativTraegtEinUndZeichnetNichts)
+{
+    polar* p = oeffnen<polar>("polar");
+    eingabeTextSetzen(QStringLiteral("1"));
+    int n = 1;
+    for (const char* schritt : {"0", "-0,1"}) {
+        p->text(3)->setText(QString::fromUtf8(schritt));
+        p->command(1)->click();
+        ++n;
+        ASSERT_EQ(anzahl(1), n) << schritt;
+        EXPECT_EQ(p->bezeichnung5()->text(), QStringLiteral("t = ")) << schritt;
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Parameterkurven, AbbrechenHaeltDieZeichnungAnUndDasFensterIstBisDahinBeschaeftigt)
+{
+    Form68* f = oeffnen<Form68>("Form68");
+    eingabeTextSetzen(QStringLiteral(" x(t) = sin(3t)  y(t) = cos(5t)"));
+    f->text(2)->setText(QStringLiteral("100000"));
+    f->text(3)->setText(QStringLiteral("0,5"));
+
+    // Without a drawing the stop word is not left waiting.
+    f->command(3)->click();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+
+    bool geschlossen = true;
+    int zweiteZeichnungen = 0;
+    QTimer::singleShot(30, f, [&] {
+        // Busy: a second run and closing are refused.
+        f->command(1)->click();
+        zweiteZeichnungen = anzahl(1) - 2;
+        f->close();
+        geschlossen = !f->isVisible();
+        // The busy window greys out all but its stop button.
+        EXPECT_FALSE(f->command(1)->isEnabled());
+        EXPECT_FALSE(f->command(2)->isEnabled());
+        EXPECT_FALSE(f->command(6)->isEnabled());
+        EXPECT_TRUE(f->command(3)->isEnabled());
+        f->command(3)->click();
+    });
+    f->command(1)->click();
+    EXPECT_EQ(zweiteZeichnungen, 0);
+    EXPECT_FALSE(geschlossen);
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+    EXPECT_EQ(anzahl(1), 2);
+    // Stopped well before the end of t.
+    EXPECT_NE(f->bezeichnung5()->text(), parameterText(100000));
+    EXPECT_FALSE(zeichnungLaeuft());
+    EXPECT_TRUE(f->command(1)->isEnabled());
+}
+
+TEST_F(Parameterkurven, KnopftexteDerBeidenFenster)
+{
+    Form68* f = oeffnen<Form68>("Form68");
+    polar* p = oeffnen<polar>("polar");
+    EXPECT_EQ(f->quickInfoText(4), QString::fromUtf8("Eingabe der Gleichung für x(t)"));
+    EXPECT_EQ(f->quickInfoText(10), QString());
+    EXPECT_EQ(p->command(4)->text(), QString::fromUtf8("Fläche/Länge Schwerpunkt"));
+    EXPECT_EQ(p->quickInfoText(4), QString());
+    EXPECT_EQ(p->command(5), nullptr);
+    EXPECT_EQ(p->command(10), nullptr);
+    EXPECT_EQ(f->text(2)->text(), QStringLiteral("40"));
+    EXPECT_EQ(p->text(2)->text(), QStringLiteral("6.28"));
+}
