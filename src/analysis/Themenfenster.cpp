@@ -1,5 +1,6 @@
 #include "analysis/Themenfenster.h"
 
+#include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
 #include "shell/Fensterregister.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QPointer>
 
 #include <algorithm>
@@ -115,8 +117,26 @@ void Eingabefenster::showEvent(QShowEvent* e)
         sub->move(0, 0);
 }
 
+void Eingabefenster::beschaeftigt(const std::function<void()>& zeichnung, const QWidget* ausser)
+{
+    QList<QPointer<QPushButton>> gesperrt;
+    for (QPushButton* k : findChildren<QPushButton*>())
+        if (k != ausser && k->isEnabled()) {
+            k->setEnabled(false);
+            gesperrt.append(k);
+        }
+    zeichnung();
+    for (const QPointer<QPushButton>& k : gesperrt)
+        if (k)
+            k->setEnabled(true);
+}
+
 void Eingabefenster::closeEvent(QCloseEvent* e)
 {
+    if (zeichnungLaeuft()) {
+        e->ignore();
+        return;
+    }
     QWidget::closeEvent(e);
     if (!e->isAccepted() || entladen_)
         return;

@@ -42,13 +42,17 @@ void eingabefensterEntladen();
 // closed (unloaded) the help topic becomes "LEER" and the count of input-bar
 // windows goes down (closing the input bar and the sheet panel with the
 // last). The window itself counts in with eingabefensterGeladen() where its
-// load sequence says.
+// load sequence says. While one of its drawings lets events through, it
+// refuses to close.
 class Eingabefenster : public QWidget {
     Q_OBJECT
 public:
     explicit Eingabefenster(QWidget* parent = nullptr) : QWidget(parent) {}
 
 protected:
+    // Runs a drawing with every button of the window but ausser greyed out,
+    // so the window shows that it is busy.
+    void beschaeftigt(const std::function<void()>& zeichnung, const QWidget* ausser = nullptr);
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 

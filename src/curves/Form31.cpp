@@ -45,7 +45,7 @@ bool zeichenbar(const Eingabeterm& e)
 
 } // namespace
 
-Form31::Form31(QWidget* parent) : Eingabefenster(parent)
+Form31::Form31(QWidget* parent) : Kurvenfenster(parent)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Folge/Reihe"));

@@ -3,7 +3,7 @@
 // bar as bars and its series as stacked bars on the ticked sheets, and
 // computes one term a(n) or a partial sum. While bars are drawn the window
 // refuses its commands and cannot be closed.
-#include "curves/Eingabefenster.h"
+#include "curves/Kurvenfenster.h"
 
 #include <optional>
 
@@ -16,7 +16,7 @@ namespace kx {
 
 class Blattknoepfe;
 
-class Form31 : public Eingabefenster {
+class Form31 : public Kurvenfenster {
     Q_OBJECT
 public:
     explicit Form31(QWidget* parent = nullptr);

@@ -64,7 +64,7 @@ constexpr int kKnopfHoehe = 330;
 
 } // namespace
 
-Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : Eingabefenster(parent), polar_(polarkurve)
+Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : Kurvenfenster(parent), polar_(polarkurve)
 {
     int y = 45;
     if (!polar_) {

@@ -4,7 +4,7 @@
 // as "PARA" records on the ticked sheets, showing the running t while a
 // curve is drawn. While one draws, the window refuses every command except
 // "&Abbrechen" and cannot be closed.
-#include "curves/Eingabefenster.h"
+#include "curves/Kurvenfenster.h"
 #include "render/Zeichenlauf.h"
 
 class QLabel;
@@ -15,7 +15,7 @@ namespace kx {
 
 class Blattknoepfe;
 
-class Parameterfenster : public Eingabefenster, public Parameteranzeige {
+class Parameterfenster : public Kurvenfenster, public Parameteranzeige {
     Q_OBJECT
 public:
     ~Parameterfenster() override;

@@ -1,0 +1,15 @@
+#include "curves/Kurvenfenster.h"
+
+#include "shell/Befehle.h"
+#include "term/fenster/Eingabeleiste.h"
+
+namespace kx {
+
+Kurvenfenster::Kurvenfenster(QWidget* parent) : Eingabefenster(parent)
+{
+    eingabefensterGeladen();
+    fensterZeigen(QStringLiteral("Form59"));
+    eingabeleisteZeigen();
+}
+
+} // namespace kx
