@@ -180,26 +180,28 @@ namespace {
 void stetigZeichnen(Canvas& c, bool drucker, double E, double R, double X0, double Y0, int ey, double p1,
                     double p2, const QString& art, const QColor& farbe)
 {
+    if (!(E > 0))
+        return;
     const double K = drucker ? 15 : 1;
     const bool gleichs = art == QLatin1String("GLEICHS");
     const double h = E / 30;
     double y = 0, vorWert = 0;
     bool hochGesetzt = false, runterGesetzt = false;
     double pxV = -1000, pyV = 0;
-    // 481 columns and the two that the edges of the rectangle repeat.
+    // Columns are counted, so a column set back is evaluated at exactly the
+    // same u again: 481 columns and the two that the rectangle's edges repeat.
     int schritte = 0;
-    for (double u = -8 * E; u <= 8 * E && schritte < 600; u += h, ++schritte) {
+    for (long long j = 0; j <= 480 && schritte < 600; ++j, ++schritte) {
+        double u = -8 * E + double(j) * h;
         const double x = u - E * X0;
         double neu;
         if (gleichs) {
             const double breite = std::fabs(p2 - p1);
             neu = (p1 <= x - h && x - h <= p2) ? (breite != 0 ? R / breite : y) : 0;
-            if (neu > 0 && vorWert == 0 && !hochGesetzt) {
-                u -= h;
-                hochGesetzt = true;
-            } else if (neu == 0 && vorWert > 0 && !runterGesetzt) {
-                u -= h;
-                runterGesetzt = true;
+            if ((neu > 0 && vorWert == 0 && !hochGesetzt) || (neu == 0 && vorWert > 0 && !runterGesetzt)) {
+                (neu > 0 ? hochGesetzt : runterGesetzt) = true;
+                --j;
+                u = -8 * E + double(j) * h;
             }
         } else {
             neu = R * dichte(art, p1, p2, x);
@@ -208,7 +210,8 @@ void stetigZeichnen(Canvas& c, bool drucker, double E, double R, double X0, doub
         if (std::isfinite(neu))
             y = neu;
         vorWert = y;
-        const double px = std::floor(K * (380 + 30 * u / E));
+        // 30 u / E is -240 + j, taken as the whole number it is.
+        const double px = std::floor(K * (140 + double(j)));
         const double py = std::floor(K * (240 - 30 * y / E)) - 30 * K * Y0;
         if (!pixelTauglich(px / K) || !pixelTauglich(py / K)) {
             pxV = -1000;
@@ -308,8 +311,8 @@ void VerteilungZeichnen(const QString&, double E, double R, double X0, double Y0
 void verteilungWiedergeben(const Wiedergabe& w)
 {
     VerteilungZeichnen(w.argText(0), w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argGanz(5),
-                       w.argGanz(6), w.argZahl(7), w.argZahl(8), w.argZahl(9), w.argText(10), w.ziel, w.argGanz(11),
-                       w.argGanz(12), w.argGanz(13));
+                       w.argGanz(6), w.argZahl(7), w.argZahl(8), w.argZahl(9), w.argText(10), w.ziel, w.argGanz(12),
+                       w.argGanz(13), w.argGanz(14));
 }
 
 } // namespace kx
