@@ -42,35 +42,13 @@ constexpr Knopf knopftexte[] = {
     {3, "", "beendet diesen Programmteil"},
 };
 
-QGroupBox* rahmen(QWidget* eltern, const char* name, const QString& titel, int x, int y, int b, int h)
-{
-    auto* g = new QGroupBox(titel, eltern);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setGeometry(twips(x), twips(y), twips(b), twips(h));
-    return g;
-}
-
 } // namespace
 
-Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), parent)
+Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), true, parent)
 {
     setObjectName(QStringLiteral("Form41"));
     setWindowTitle(QStringLiteral("Interpolation: numerisch"));
     setFixedSize(twips(7680), twips(5460));
-
-    auto* frame1 = rahmen(this, "Frame1", QStringLiteral("Werte eingeben"), 120, 60, 3600, 2700);
-    werkzeugLabel(frame1, "Label2", QStringLiteral("x ="), 120, 330, 420);
-    auto* t1 = werkzeugZeile(frame1, "Text1", 540, 300, 1200);
-    werkzeugLabel(frame1, "Label3", QStringLiteral("y ="), 1860, 330, 420);
-    auto* t2 = werkzeugZeile(frame1, "Text2", 2280, 300, 1200);
-    commands_[1] = werkzeugKnopf(frame1, "Command1", QStringLiteral("&OK"), 120, 720, 900);
-    werkzeugLabel(frame1, "Label4", QStringLiteral("Anzahl:"), 1200, 765, 900);
-    auto* l1 = werkzeugLabel(frame1, "Label1", QStringLiteral("0"), 2160, 765, 900);
-    auto* c1 = new QComboBox(frame1);
-    c1->setObjectName(QStringLiteral("Combo1"));
-    c1->setGeometry(twips(120), twips(1200), twips(3360), twips(315));
-    commands_[4] = werkzeugKnopf(frame1, "Command4", QStringLiteral("&alle Eingaben löschen"), 120, 1680, 3360);
-    commands_[5] = werkzeugKnopf(frame1, "Command5", QStringLiteral("angezeigte &Zeile löschen"), 120, 2160, 3360);
 
     option1_ = new QRadioButton(QStringLiteral("Gerade"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
@@ -91,16 +69,7 @@ Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), parent)
     commands_[8] = werkzeugKnopf(frame3, "Command8", QStringLiteral("&f(x) ="), 120, 780, 1200);
     text5_ = werkzeugZeile(frame3, "Text5", 1440, 825, 2160);
 
-    auto* frame2 = rahmen(this, "Frame2", QStringLiteral("Werte speichern"), 3840, 1560, 3720, 3240);
-    werkzeugLabel(frame2, "Label5", QStringLiteral("Datei"), 120, 270, 1800, 240);
-    auto* f1 = new QListWidget(frame2);
-    f1->setObjectName(QStringLiteral("File1"));
-    f1->setGeometry(twips(120), twips(540), twips(1800), twips(2520));
-    werkzeugLabel(frame2, "Label6", QStringLiteral("Dateiname"), 2040, 270, 1560, 240);
-    auto* t7 = werkzeugZeile(frame2, "Text7", 2040, 540, 1560);
-    commands_[6] = werkzeugKnopf(frame2, "Command6", QStringLiteral("S&peichern"), 2040, 1080, 1560);
-    commands_[7] = werkzeugKnopf(frame2, "Command7", QStringLiteral("&Löschen"), 2040, 1560, 1560);
-    commands_[9] = werkzeugKnopf(frame2, "Command9", QStringLiteral("L&aden"), 2040, 2040, 1560);
+    dateirahmenBauen("Frame2", 3840, 1560);
     commands_[3] = werkzeugKnopf(this, "Command3", QStringLiteral("&Schließen"), 3840, 4920, 3720);
 
     for (const Knopf& k : knopftexte) {
@@ -108,8 +77,6 @@ Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), parent)
             commands_[size_t(k.n)]->setToolTip(QString::fromUtf8(k.tooltip));
         quickInfoAnbinden(commands_[size_t(k.n)], QString::fromUtf8(k.quickInfo));
     }
-    anbinden(t1, t2, commands_[1], c1, l1, commands_[4], commands_[5], f1, t7, commands_[6], commands_[7],
-             commands_[9]);
     connect(commands_[2], &QPushButton::clicked, this, [this] { formelBestimmen(); });
     connect(commands_[8], &QPushButton::clicked, this, [this] { funktionswert(); });
     connect(commands_[3], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });

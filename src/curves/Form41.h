@@ -22,7 +22,6 @@ public:
     QLineEdit* text5() const { return text5_; }
     QRadioButton* option1() const { return option1_; }
     QRadioButton* option2() const { return option2_; }
-    QPushButton* command(int n) const { return commands_[size_t(n)]; }
 
     // "F&ormel bestimmen": the formula of the chosen method into Text3; the
     // values come back sorted by x while the list keeps the typed order.
@@ -36,7 +35,6 @@ private:
     QLineEdit* text5_ = nullptr;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
-    std::array<QPushButton*, 10> commands_{};
 };
 
 } // namespace kx

@@ -22,7 +22,6 @@ public:
     QLineEdit* text3() const { return summe_; }    // sum
     QLineEdit* text4() const { return abweichung_; } // mean squared deviation
     QLabel* label7() const { return label7_; }
-    QPushButton* command(int n) const { return commands_[size_t(n)]; }
 
     // "&Berechnen".
     void berechnen();
@@ -35,7 +34,6 @@ private:
     QLineEdit* summe_ = nullptr;
     QLineEdit* abweichung_ = nullptr;
     QLabel* label7_ = nullptr;
-    std::array<QPushButton*, 10> commands_{};
 };
 
 // Mean and mean squared deviation (divided by n - 1) of the values; the

@@ -4,6 +4,7 @@
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
+#include "curves/Fensterplatz.h"
 #include "curves/Interpolation.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
@@ -18,13 +19,11 @@
 #include "term/fenster/TermFensterHilfe.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -128,6 +127,7 @@ Form66::Form66(QWidget* parent) : QWidget(parent)
     connect(text2_, &QLineEdit::textChanged, this, [this] { punktSpeichern(); });
 
     // Load.
+    themenfensterEinrichten(this, [this] { entladen(); });
     eingabefensterGeladen();
     fensterZeigen(QStringLiteral("Form59"));
     BlattZustand& z = blattZustand();
@@ -155,23 +155,6 @@ Form66::Form66(QWidget* parent) : QWidget(parent)
 Form66::~Form66()
 {
     entladen();
-}
-
-void Form66::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (platziert_)
-        return;
-    platziert_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
-}
-
-void Form66::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        entladen();
 }
 
 void Form66::entladen()

@@ -56,10 +56,6 @@ public:
     // Points beyond the Punktfeld's slots are refused.
     static constexpr int maxPunkte = 30;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void optionenPruefen(bool waehlen);
     void punktSpeichern();
@@ -79,7 +75,6 @@ private:
     std::vector<double> xs_;
     std::vector<double> ys_;
     int anzahl_ = 0;
-    bool platziert_ = false;
     bool entladen_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
+#include "curves/Fensterplatz.h"
 #include "curves/Verteilung.h"
 #include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
@@ -16,10 +17,8 @@
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace kx {
@@ -107,6 +106,7 @@ Form75::Form75(QWidget* parent) : QWidget(parent)
     blattknoepfe_->drucken(commands_[23], Dialogart::S);
 
     // Load.
+    themenfensterEinrichten(this, [this] { entladen(); });
     eingabefensterGeladen();
     eingabeleisteZeigen();
     fensterZeigen(QStringLiteral("Form59"));
@@ -118,21 +118,9 @@ Form75::Form75(QWidget* parent) : QWidget(parent)
     });
 }
 
-void Form75::showEvent(QShowEvent* e)
+Form75::~Form75()
 {
-    QWidget::showEvent(e);
-    if (platziert_)
-        return;
-    platziert_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->move(0, 0);
-}
-
-void Form75::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    if (e->isAccepted())
-        entladen();
+    entladen();
 }
 
 void Form75::entladen()

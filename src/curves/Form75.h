@@ -18,6 +18,7 @@ class Form75 : public QWidget {
     Q_OBJECT
 public:
     explicit Form75(QWidget* parent = nullptr);
+    ~Form75() override;
 
     // The chosen kind ("" until a kind button is pressed).
     QString art() const { return art_; }
@@ -39,10 +40,6 @@ public:
     static QString sigma();
     static QString alpha();
 
-protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
-
 private:
     void entladen();
 
@@ -52,7 +49,6 @@ private:
     std::array<QLineEdit*, 4> texte_{};
     std::array<QPushButton*, 24> commands_{};
     Blattknoepfe* blattknoepfe_ = nullptr;
-    bool platziert_ = false;
     bool entladen_ = false;
 };
 

@@ -2,15 +2,18 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Zahlformat.h"
+#include "analysis/Werkzeugfenster.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Speichneu.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
+#include "term/fenster/TermFensterHilfe.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -18,30 +21,27 @@
 
 namespace kx {
 
-Wertefenster::Wertefenster(const QString& endung, QWidget* parent) : QWidget(parent), endung_(endung)
+Wertefenster::Wertefenster(const QString& endung, bool mitY, QWidget* parent) : QWidget(parent), endung_(endung)
 {
-}
+    auto* frame1 = rahmen(this, "Frame1", QStringLiteral("Werte eingeben"), 120, 60, 3600, 2700);
+    werkzeugLabel(frame1, "Label2", QStringLiteral("x ="), 120, 330, 420);
+    text1_ = werkzeugZeile(frame1, "Text1", 540, 300, mitY ? 1200 : 2940);
+    if (mitY) {
+        werkzeugLabel(frame1, "Label3", QStringLiteral("y ="), 1860, 330, 420);
+        text2_ = werkzeugZeile(frame1, "Text2", 2280, 300, 1200);
+    }
+    QPushButton* ok = commands_[1] = werkzeugKnopf(frame1, "Command1", QStringLiteral("&OK"), 120, 720, 900);
+    werkzeugLabel(frame1, "Label4", QStringLiteral("Anzahl:"), 1200, 765, 900);
+    label1_ = werkzeugLabel(frame1, "Label1", QStringLiteral("0"), 2160, 765, 900);
+    combo1_ = new QComboBox(frame1);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(twips(120), twips(1200), twips(3360), twips(315));
+    commands_[4] = werkzeugKnopf(frame1, "Command4", QStringLiteral("&alle Eingaben löschen"), 120, 1680, 3360);
+    commands_[5] = werkzeugKnopf(frame1, "Command5", QStringLiteral("angezeigte &Zeile löschen"), 120, 2160, 3360);
 
-void Wertefenster::anbinden(QLineEdit* text1, QLineEdit* text2, QPushButton* ok, QComboBox* combo1, QLabel* label1,
-                            QPushButton* alle, QPushButton* zeile, QListWidget* file1, QLineEdit* text7,
-                            QPushButton* speichernKnopf, QPushButton* loeschenKnopf, QPushButton* ladenKnopf)
-{
-    text1_ = text1;
-    text2_ = text2;
-    combo1_ = combo1;
-    label1_ = label1;
-    file1_ = file1;
-    text7_ = text7;
     connect(ok, &QPushButton::clicked, this, [this] { wertUebernehmen(); });
-    connect(alle, &QPushButton::clicked, this, [this] { alleLoeschen(); });
-    connect(zeile, &QPushButton::clicked, this, [this] { zeileLoeschen(); });
-    connect(speichernKnopf, &QPushButton::clicked, this, [this] { speichern(); });
-    connect(loeschenKnopf, &QPushButton::clicked, this, [this] { loeschen(); });
-    connect(ladenKnopf, &QPushButton::clicked, this, [this] { laden(); });
-    connect(file1_, &QListWidget::currentTextChanged, this, [this](const QString& name) {
-        if (!name.isEmpty())
-            text7_->setText(name);
-    });
+    connect(commands_[4], &QPushButton::clicked, this, [this] { alleLoeschen(); });
+    connect(commands_[5], &QPushButton::clicked, this, [this] { zeileLoeschen(); });
     // Enter moves on: from x to y (when there is one), then to "&OK".
     if (text2_) {
         connect(text1_, &QLineEdit::returnPressed, text2_, [this] { text2_->setFocus(); });
@@ -50,6 +50,36 @@ void Wertefenster::anbinden(QLineEdit* text1, QLineEdit* text2, QPushButton* ok,
         connect(text1_, &QLineEdit::returnPressed, ok, [ok] { ok->setFocus(); });
     }
     ok->setAutoDefault(true);
+}
+
+QGroupBox* Wertefenster::rahmen(QWidget* eltern, const char* name, const QString& titel, int x, int y, int breite,
+                                int hoehe)
+{
+    auto* g = new QGroupBox(titel, eltern);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setGeometry(twips(x), twips(y), twips(breite), twips(hoehe));
+    return g;
+}
+
+void Wertefenster::dateirahmenBauen(const char* name, int x, int y)
+{
+    auto* frame2 = rahmen(this, name, QStringLiteral("Werte speichern"), x, y, 3720, 3240);
+    werkzeugLabel(frame2, "Label5", QStringLiteral("Datei"), 120, 270, 1800, 240);
+    file1_ = new QListWidget(frame2);
+    file1_->setObjectName(QStringLiteral("File1"));
+    file1_->setGeometry(twips(120), twips(540), twips(1800), twips(2520));
+    werkzeugLabel(frame2, "Label6", QStringLiteral("Dateiname"), 2040, 270, 1560, 240);
+    text7_ = werkzeugZeile(frame2, "Text7", 2040, 540, 1560);
+    commands_[6] = werkzeugKnopf(frame2, "Command6", QStringLiteral("S&peichern"), 2040, 1080, 1560);
+    commands_[7] = werkzeugKnopf(frame2, "Command7", QStringLiteral("&Löschen"), 2040, 1560, 1560);
+    commands_[9] = werkzeugKnopf(frame2, "Command9", QStringLiteral("L&aden"), 2040, 2040, 1560);
+    connect(commands_[6], &QPushButton::clicked, this, [this] { speichern(); });
+    connect(commands_[7], &QPushButton::clicked, this, [this] { loeschen(); });
+    connect(commands_[9], &QPushButton::clicked, this, [this] { laden(); });
+    connect(file1_, &QListWidget::currentTextChanged, this, [this](const QString& datei) {
+        if (!datei.isEmpty())
+            text7_->setText(datei);
+    });
     dateilisteFuellen();
 }
 
@@ -120,13 +150,21 @@ void Wertefenster::dateilisteFuellen()
     file1_->addItems(namen);
 }
 
-void Wertefenster::speichern()
+QString Wertefenster::genannteDatei() const
 {
     const QString name = wertedateiName(text7_->text(), endung_);
     if (name.isEmpty() || hatPlatzhalter(name)) {
         piepen();
-        return;
+        return {};
     }
+    return name;
+}
+
+void Wertefenster::speichern()
+{
+    const QString name = genannteDatei();
+    if (name.isEmpty())
+        return;
     const QString pfad = pfadVon(name);
     const bool englisch = englischeOberflaeche();
     if (!ueberschreibenErlaubt(pfad, QFileInfo(pfad).fileName(),
@@ -144,11 +182,9 @@ void Wertefenster::speichern()
 
 void Wertefenster::laden()
 {
-    const QString name = wertedateiName(text7_->text(), endung_);
-    if (name.isEmpty() || hatPlatzhalter(name)) {
-        piepen();
+    const QString name = genannteDatei();
+    if (name.isEmpty())
         return;
-    }
     Wertetabelle neu;
     if (!wertedateiLesen(pfadVon(name), neu)) {
         warnen(this, QStringLiteral("Fehler beim Laden"),
@@ -161,11 +197,9 @@ void Wertefenster::laden()
 
 void Wertefenster::loeschen()
 {
-    const QString name = wertedateiName(text7_->text(), endung_);
-    if (name.isEmpty() || hatPlatzhalter(name)) {
-        piepen();
+    const QString name = genannteDatei();
+    if (name.isEmpty())
         return;
-    }
     const QString pfad = pfadVon(name);
     if (QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
         const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());

@@ -6,7 +6,10 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,6 +28,7 @@ public:
     QLabel* label1() const { return label1_; }
     QListWidget* file1() const { return file1_; }
     QLineEdit* text7() const { return text7_; }
+    QPushButton* command(int n) const { return commands_[size_t(n)]; }
 
     // "&OK": the typed values become a new line; beyond 120 values it beeps.
     void wertUebernehmen();
@@ -41,13 +45,15 @@ public:
     void dateilisteFuellen();
 
 protected:
-    // endung: ".INT" or ".WMS"; yFeld: the box of y values, or none.
-    Wertefenster(const QString& endung, QWidget* parent);
+    // endung: ".INT" or ".WMS"; mitY: the window takes y values too.
+    // Builds the frame "Werte eingeben" at the top left corner.
+    Wertefenster(const QString& endung, bool mitY, QWidget* parent);
 
-    // Wires the controls the subclass has placed.
-    void anbinden(QLineEdit* text1, QLineEdit* text2, QPushButton* ok, QComboBox* combo1, QLabel* label1,
-                  QPushButton* alle, QPushButton* zeile, QListWidget* file1, QLineEdit* text7,
-                  QPushButton* speichernKnopf, QPushButton* loeschenKnopf, QPushButton* ladenKnopf);
+    // Builds the frame "Werte speichern" (3720 by 3240 twips) at x, y.
+    void dateirahmenBauen(const char* name, int x, int y);
+    // A framed group of controls, placed in twips.
+    static QGroupBox* rahmen(QWidget* eltern, const char* name, const QString& titel, int x, int y, int breite,
+                             int hoehe);
 
     // The table changed as a whole (loaded or cleared); the list follows.
     void tabelleGeaendert();
@@ -59,8 +65,12 @@ protected:
     QLabel* label1_ = nullptr;
     QListWidget* file1_ = nullptr;
     QLineEdit* text7_ = nullptr;
+    std::array<QPushButton*, 10> commands_{};
 
 private:
+    // The name of the file box by the rule of the tables; "" (after a beep)
+    // when no single file is named.
+    QString genannteDatei() const;
     // The path of the named table: the file of that name in the work folder,
     // found without regard to case when it exists.
     QString pfadVon(const QString& name) const;
