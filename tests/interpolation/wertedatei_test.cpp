@@ -7,6 +7,7 @@
 #include "curves/Form42.h"
 #include "curves/Form75.h"
 #include "curves/Wertedatei.h"
+#include "sheets/Dateiabfrage.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -55,6 +56,31 @@ TEST(Wertedateiname, NurDieLetzteEndungFaellt)
     };
     for (const auto& [ein, aus] : faelle)
         EXPECT_EQ(wertedateiName(ein, ".INT"), QString::fromLatin1(aus)) << ein;
+}
+
+TEST(Ueberschreiben, FragtNurWennEineDateiDaSteht)
+{
+    Arbeitsordner ordner;
+    const QString datei = ordner.datei("da.INT");
+    ASSERT_TRUE(writeLines(datei, {" 0 "}));
+    QFile::setPermissions(datei, QFileDevice::Permissions());   // unreadable: asked all the same
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("ordner.INT"));
+    int fragen = 0;
+    auto antwort = [&](bool ja) {
+        return Dateifrage([&fragen, ja](const QString& titel, const QString& text) {
+            ++fragen;
+            EXPECT_EQ(titel, "Datei überschreiben");
+            EXPECT_EQ(text, "Die Datei da.INT existiert bereits.Wollen Sie die bestehende Datei überschreiben?");
+            return ja;
+        });
+    };
+    EXPECT_TRUE(ueberschreibenErlaubt(ordner.datei("neu.INT"), "neu.INT", antwort(false)));
+    EXPECT_TRUE(ueberschreibenErlaubt(ordner.datei("ordner.INT"), "ordner.INT", antwort(false)));
+    EXPECT_EQ(fragen, 0);
+    EXPECT_TRUE(ueberschreibenErlaubt(datei, "da.INT", antwort(true)));
+    EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", antwort(false)));
+    EXPECT_EQ(fragen, 2);
+    EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", {}));
 }
 
 TEST_F(Wertetabellen, ZeileMitKommaUndSpalten)
@@ -123,6 +149,15 @@ TEST_F(Wertetabellen, SpeichernLadenUndUeberschreibenNurNachFrage)
     f->command(7)->click();
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], "Fehler beim Löschen|Die Datei messung.INT konnte nicht gelöscht werden.");
+
+    // A save that fails is reported.
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("ordner.INT"));
+    f->text7()->setText("ordner");
+    meldungen.clear();
+    f->command(6)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Fehler beim Speichern|Die Datei ordner.INT konnte nicht gespeichert werden."))
+        << meldungen[0].toStdString();
 }
 
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
