@@ -530,7 +530,8 @@ void BlattFenster::mausDruecken(int knopf, QPointF p)
         auswahl_->druecken(p);
 
     // Picking a point for interpolation.
-    if (z.modus == QLatin1String("INTER") && z.punktaufnahme && z.punktaufnahme->blattGewaehlt(n)) {
+    if (z.modus == QLatin1String("INTER") && z.punktaufnahme && z.punktaufnahme->blattGewaehlt(n)
+        && z.punktaufnahme->punktNehmen()) {
         bild1_->kreuzMerken(p);
         const Ablesekopie& k = z.kopie[size_t(n)];
         const double u = einheitSicher(k.einheit);

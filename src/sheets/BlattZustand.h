@@ -52,6 +52,10 @@ public:
     virtual ~Punktaufnahme() = default;
     // True while the picking window's option for sheet n is selected.
     virtual bool blattGewaehlt(int n) const = 0;
+    // Asked before a press on that sheet is taken: false when the window
+    // takes no further point (it tells the user itself); the sheet then
+    // marks nothing.
+    virtual bool punktNehmen() { return true; }
     // A point was picked: its values, and the list entry
     // "x = " sx "   y = " sy in the picked-point format of the sheet.
     virtual void punktAufgenommen(double x, double y, const QString& eintrag) = 0;

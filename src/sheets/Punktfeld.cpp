@@ -2,6 +2,9 @@
 
 #include "common/Zahlformat.h"
 
+#include <QLocale>
+
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -25,6 +28,47 @@ std::optional<Punktfeld> punktfeldLesen(const QString& gepackt, int n)
         p.y[size_t(i)] = y;
     }
     return p;
+}
+
+QString punktfeldZahl(double v)
+{
+    if (!std::isfinite(v))
+        v = 0;
+    const QString vorzeichen = v < 0 ? QStringLiteral("-") : QStringLiteral(" ");
+    const double a = std::fabs(v);
+    if (a >= 1e8) {
+        // The whole part alone would fill the nine characters.
+        const QString e = QLocale::c().toString(a, 'E', v < 0 ? 1 : 2);
+        return (vorzeichen + e).left(9);
+    }
+    // 15 significant digits in plain decimals, trailing zeros dropped.
+    const int stellen = a == 0 ? 0 : std::clamp(14 - int(std::floor(std::log10(a))), 0, 340);
+    QString t = QLocale::c().toString(a, 'f', stellen);
+    t.remove(QLatin1Char(','));
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    if (t.startsWith(QStringLiteral("0.")))
+        t.remove(0, 1);
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    return (vorzeichen + t).left(9);
+}
+
+QString punktfeldPacken(const std::vector<double>& x, const std::vector<double>& y, int n)
+{
+    QString feld(20 * punktfeldPlaetze, QLatin1Char(' '));
+    n = std::min({n, punktfeldPlaetze, int(x.size()), int(y.size())});
+    for (int i = 0; i < n; ++i) {
+        const QString sx = punktfeldZahl(x[size_t(i)]);
+        const QString sy = punktfeldZahl(y[size_t(i)]);
+        feld.replace(20 * i, int(sx.size()), sx);
+        feld.replace(20 * i + 10, int(sy.size()), sy);
+    }
+    return feld;
 }
 
 } // namespace kx

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace kx {
 
@@ -24,5 +25,20 @@ struct Punktfeld {
 // start of point n's y value, or when a value is not finite: such a record
 // draws nothing.
 std::optional<Punktfeld> punktfeldLesen(const QString& gepackt, int n);
+
+// The slots of a packed text; points beyond them are not packed.
+inline constexpr int punktfeldPlaetze = 30;
+
+// A value as it is packed: plain decimals with a point (a blank before a
+// value that is not negative, no 0 before the point), never in exponent
+// form, cut to nine characters, so 2/3 gives " .6666666" and 0.0000123
+// " .0000123". Only a value whose whole part cannot fit nine characters is
+// written in a short exponent form (" 1.23E+08"), so it keeps its magnitude.
+QString punktfeldZahl(double v);
+
+// Packs the first n points (at most 30) into the 600 characters of field
+// 19: the x value in characters 1 to 9 and the y value in characters 11 to
+// 19 of each 20-character slot; the rest stays blank.
+QString punktfeldPacken(const std::vector<double>& x, const std::vector<double>& y, int n);
 
 } // namespace kx

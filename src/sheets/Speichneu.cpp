@@ -1,4 +1,6 @@
 #include "sheets/Speichneu.h"
+
+#include "sheets/Dateiabfrage.h"
 #include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
@@ -620,25 +622,13 @@ bool Speichneu::nameZumSchreibenGueltig(Reiter r)
 
 bool Speichneu::ueberschreibenErlaubt(const QString& pfad, const QString& name)
 {
-    const QFileInfo fi(pfad);
-    if (!fi.exists() || fi.isDir())
-        return true;
-    if (!frage_)
-        return false;
-    return frage_(QStringLiteral("Datei überschreiben"),
-                  QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits.")
-                      + QStringLiteral("Wollen Sie die bestehende Datei überschreiben?"));
+    return kx::ueberschreibenErlaubt(pfad, name, frage_);
 }
 
 void Speichneu::speichernFehlgeschlagen(const QString& name, const QString& grund)
 {
-    const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;
-    if (englisch())
-        melden(QMessageBox::Warning, QStringLiteral("Error while saving"),
-               QStringLiteral("The file ") + name + QStringLiteral(" could not be saved.") + zusatz);
-    else
-        melden(QMessageBox::Warning, QStringLiteral("Fehler beim Speichern"),
-               QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz);
+    const Dateimeldung m = speichernFehlerMeldung(name, grund, englisch());
+    melden(QMessageBox::Warning, m.titel, m.text);
 }
 
 // ---------------------------------------------------------------------------
@@ -883,12 +873,8 @@ void Speichneu::loeschen(Reiter r)
     const QString pfad = QDir::cleanPath(QDir(t.ordner).filePath(name));
     const QFileInfo fi(pfad);
     if (fi.isDir() || !QFile::remove(pfad)) {
-        if (englisch())
-            melden(QMessageBox::Warning, QStringLiteral("Error while deleting"),
-                   QStringLiteral("The file ") + name + QStringLiteral(" could not be deleted."));
-        else
-            melden(QMessageBox::Warning, QStringLiteral("Fehler beim Löschen"),
-                   QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gelöscht werden."));
+        const Dateimeldung m = loeschenFehlerMeldung(name, englisch());
+        melden(QMessageBox::Warning, m.titel, m.text);
     }
 }
 

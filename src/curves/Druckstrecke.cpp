@@ -1,0 +1,31 @@
+#include "curves/Druckstrecke.h"
+
+#include "render/Canvas.h"
+#include "render/Kurve.h"
+
+#include <cmath>
+
+namespace kx {
+
+void druckstreckeZeichnen(Canvas& c, QPointF von, QPointF bis, int ey, double schnittGrenze, double druckGrenze,
+                          double versatz, const QColor& farbe)
+{
+    const double dy = std::fabs(bis.y() - von.y());
+    if (std::fabs(bis.x() - von.x()) >= 45 || dy >= druckGrenze)
+        return;
+    Kurvenregeln r;
+    r.faktor = 15;
+    std::optional<Kurvenstueck> k;
+    if (dy < schnittGrenze) {
+        k = rahmenSchneiden(r, von, bis, ey);
+    } else {
+        const double oben = 15 * (30 - 30.0 * ey), unten = 15 * (450 + 30.0 * ey);
+        auto innen = [&](double y) { return y > oben && y < unten; };
+        if (innen(von.y()) && innen(bis.y()))
+            k = Kurvenstueck{von, bis};
+    }
+    if (k)
+        c.linie(k->von + QPointF(versatz, 0), k->bis + QPointF(versatz, 0), farbe);
+}
+
+} // namespace kx

@@ -1,0 +1,134 @@
+#include "curves/Form41.h"
+
+#include "analysis/Eingabeterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "curves/Interpolation.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kx {
+
+namespace {
+
+struct Knopf {
+    int n;
+    const char* tooltip;
+    const char* quickInfo;
+};
+
+constexpr Knopf knopftexte[] = {
+    {1, "", "übernimmt die eingegebenen Werte"},
+    {4, "löscht alle bisherigen Eingaben", "löscht alle bisherigen Eingaben"},
+    {5, "löscht die angezeigte Eingabe", "löscht die Werte der angezeigten Zeile"},
+    {2, "", "bestimmt die zu den Werten gehörige Formel"},
+    {8, "", "berechnet f(x) nach obiger Formel"},
+    {6, "speichert die angezeigte Datei", "speichert die Werte unter dem Dateinamen"},
+    {7, "löscht die angezeigte Datei", "löscht die angezeigte Datei"},
+    {9, "", "lädt die angezeigte Datei"},
+    {3, "", "beendet diesen Programmteil"},
+};
+
+} // namespace
+
+Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), true, parent)
+{
+    setObjectName(QStringLiteral("Form41"));
+    setWindowTitle(QStringLiteral("Interpolation: numerisch"));
+    setFixedSize(twips(7680), twips(5460));
+
+    option1_ = new QRadioButton(QStringLiteral("Gerade"), this);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option1_->setGeometry(twips(240), twips(2880), twips(1500), twips(255));
+    option2_ = new QRadioButton(QStringLiteral("Newton"), this);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option2_->setGeometry(twips(1920), twips(2880), twips(1500), twips(255));
+    option1_->setChecked(true);
+    commands_[2] = werkzeugKnopf(this, "Command2", QStringLiteral("F&ormel bestimmen"), 120, 3240, 3600);
+    text3_ = new QPlainTextEdit(this);
+    text3_->setObjectName(QStringLiteral("Text3"));
+    text3_->setGeometry(twips(120), twips(3720), twips(3600), twips(1560));
+    text3_->setPlainText(QStringLiteral("Formel\n"));
+
+    auto* frame3 = rahmen(this, "frame3", QStringLiteral("Werte berechnen"), 3840, 60, 3720, 1380);
+    werkzeugLabel(frame3, "Label7", QStringLiteral("x ="), 120, 330, 420);
+    text4_ = werkzeugZeile(frame3, "Text4", 540, 300, 3060);
+    commands_[8] = werkzeugKnopf(frame3, "Command8", QStringLiteral("&f(x) ="), 120, 780, 1200);
+    text5_ = werkzeugZeile(frame3, "Text5", 1440, 825, 2160);
+
+    dateirahmenBauen("Frame2", 3840, 1560);
+    commands_[3] = werkzeugKnopf(this, "Command3", QStringLiteral("&Schließen"), 3840, 4920, 3720);
+
+    for (const Knopf& k : knopftexte) {
+        if (*k.tooltip && shellZustand().tooltipsAn != 0)
+            commands_[size_t(k.n)]->setToolTip(QString::fromUtf8(k.tooltip));
+        quickInfoAnbinden(commands_[size_t(k.n)], QString::fromUtf8(k.quickInfo));
+    }
+    connect(commands_[2], &QPushButton::clicked, this, [this] { formelBestimmen(); });
+    connect(commands_[8], &QPushButton::clicked, this, [this] { funktionswert(); });
+    connect(commands_[3], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+}
+
+void Form41::formelBestimmen()
+{
+    QString methode;
+    if (option1_->isChecked())
+        methode = QStringLiteral("GERADENUM");
+    else if (option2_->isChecked())
+        methode = QStringLiteral("NEWTONNUM");
+    else
+        return;
+    const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, tabelle_.x, tabelle_.y, methode,
+                                                       anzahl(), 0);
+    if (!t.formel.isEmpty())
+        text3_->setPlainText(t.formel);
+}
+
+void Form41::funktionswert()
+{
+    QString formel = text3_->toPlainText();
+    const qsizetype gleich = formel.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        formel = formel.mid(gleich + 1);
+    formel.remove(QLatin1Char(' '));
+    formel.remove(QLatin1Char('\n'));
+    formel.remove(QLatin1Char('\r'));
+    if (formel.isEmpty())
+        formel = QStringLiteral("0");
+    const QString anzeige = formel;
+    formel.replace(QChar(0x00B7), QLatin1Char('*'));
+    formel.replace(QChar(0x00B2), QStringLiteral("^2"));
+    std::string term = toCp1252(formel);
+    TermNormieren(term);
+    if (!TermZeichenbar({term, anzeige}))
+        return;
+    double x = -1000;
+    TermAuswerten(term, x, Vorbereiten);
+    QString xt = text4_->text();
+    xt.replace(QLatin1Char(','), QLatin1Char('.'));
+    x = zahlLesenPunkt(xt);
+    const double y = TermAuswerten(term, x, Auswerten);
+    if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
+        text5_->setText(QStringLiteral("nicht definiert"));
+        return;
+    }
+    QString wert = QString::fromLatin1(zahlText(y));
+    if (wert.startsWith(QStringLiteral(" .")))
+        wert.replace(0, 2, QStringLiteral("0."));
+    text5_->setText(wert);
+}
+
+} // namespace kx

@@ -1,0 +1,113 @@
+#include "curves/Form42.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "curves/Form75.h"
+#include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kx {
+
+Kennwerte kennwerte(const std::vector<double>& x)
+{
+    Kennwerte k;
+    for (double v : x)
+        k.summe += v;
+    const double n = double(x.size());
+    if (x.empty())
+        return k;
+    const double m = k.summe / n;
+    k.mittel = m;
+    if (x.size() < 2)
+        return k;
+    double q = 0;
+    for (double v : x)
+        q += (v - m) * (v - m);
+    k.abweichung = q / (n - 1);
+    return k;
+}
+
+namespace {
+
+QString nichtDefiniert()
+{
+    return QStringLiteral("nicht definiert");
+}
+
+} // namespace
+
+Form42::Form42(QWidget* parent) : Wertefenster(QStringLiteral(".WMS"), false, parent)
+{
+    setObjectName(QStringLiteral("Form42"));
+    setWindowTitle(QStringLiteral("Statistik"));
+    setFixedSize(twips(8400), twips(6300));
+
+    auto* berechnungen = rahmen(this, "Frame2(0)", QStringLiteral("Berechnungen"), 3840, 60, 4440, 2700);
+    struct Zeile {
+        const char* check;
+        const char* text;
+        const char* name;
+        QLineEdit** feld;
+    };
+    const Zeile zeilen[] = {
+        {"Check1", "Mittelwert", "Text2", &mittel_},
+        {"Check2", "Mittlere quadratische Abweichung", "Text4", &abweichung_},
+        {"Check3", "Summe", "Text3", &summe_},
+    };
+    int y = 300;
+    for (const Zeile& z : zeilen) {
+        auto* c = new QCheckBox(QString::fromUtf8(z.text), berechnungen);
+        c->setObjectName(QString::fromLatin1(z.check));
+        c->setGeometry(twips(120), twips(y + 15), twips(2940), twips(255));
+        *z.feld = werkzeugZeile(berechnungen, z.name, 3120, y, 1200);
+        (*z.feld)->setReadOnly(true);
+        y += 420;
+    }
+    werkzeugLabel(berechnungen, "Label3", QStringLiteral("Anzahl"), 120, 1605, 900);
+    label7_ = werkzeugLabel(berechnungen, "Label7", QString(), 1080, 1605, 1200);
+    commands_[3] = werkzeugKnopf(berechnungen, "Command3", QStringLiteral("&Berechnen"), 120, 2040, 2040);
+    commands_[2] = werkzeugKnopf(berechnungen, "Command2", QStringLiteral("&Grafik"), 2280, 2040, 2040);
+
+    dateirahmenBauen("Frame2(1)", 120, 2880);
+    commands_[8] = werkzeugKnopf(this, "Command8", QStringLiteral("&Schließen"), 6360, 5760, 1920);
+
+    connect(commands_[3], &QPushButton::clicked, this, [this] { berechnen(); });
+    connect(commands_[2], &QPushButton::clicked, this, [this] { grafik(); });
+    connect(commands_[8], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+}
+
+void Form42::berechnen()
+{
+    label7_->setText(label1_->text());
+    const Kennwerte k = kennwerte(tabelle_.x);
+    summe_->setText(QString::fromLatin1(zahlText(k.summe)));
+    mittel_->setText(k.mittel ? QString::fromLatin1(zahlText(*k.mittel)) : nichtDefiniert());
+    abweichung_->setText(k.abweichung ? QString::fromLatin1(zahlText(*k.abweichung)) : nichtDefiniert());
+}
+
+void Form42::grafik()
+{
+    const Kennwerte k = kennwerte(tabelle_.x);
+    if (!k.mittel || !k.abweichung) {
+        piepen();
+        return;
+    }
+    auto* f = qobject_cast<Form75*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form75")));
+    if (!f)
+        return;
+    f->normalVorgeben(QString::fromLatin1(zahlText(*k.mittel)),
+                      QString::fromLatin1(zahlText(std::sqrt(*k.abweichung))));
+}
+
+} // namespace kx

@@ -1,0 +1,378 @@
+#include "curves/Interpolation.h"
+
+#include "common/Zahlformat.h"
+#include "curves/Druckstrecke.h"
+#include "render/Ausgabeziele.h"
+#include "sheets/BlattNeuZeichnen.h"
+
+#include <QColor>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace kx {
+
+namespace {
+
+const QColor schwarz(0, 0, 0);
+const QColor magenta(255, 0, 255);
+const QColor blau(0, 0, 255);
+
+// a / b, or alt where that fails (division by zero, overflow).
+double teilen(double a, double b, double alt)
+{
+    if (b == 0)
+        return alt;
+    const double q = a / b;
+    return std::isfinite(q) ? q : alt;
+}
+
+// Draws one curve sample by sample: maps each sample to pixels (or printer
+// units), joins it to the previous one by the rule of the curve, and cuts
+// printer segments at the frame.
+class Kurvenstift {
+public:
+    Kurvenstift(Canvas& c, bool drucker, bool spline, double s, double ox, double oy, int ey)
+        : c_(c), drucker_(drucker), s_(einheitSicher(s)), ox_(ox), oy_(oy), ey_(ey),
+          zusatzX_(spline ? 0.2 : 0), zusatzY_(spline ? 0.5 : 0), sprung_(spline ? 3 : 5)
+    {
+    }
+
+    // The next sample at x with the (stretched) value v.
+    void punkt(double x, double v, const QColor& farbe)
+    {
+        const double f = drucker_ ? 15 : 1;
+        const double px = std::floor(zusatzX_ + f * 380 + f * 30 * x / s_) + f * 30 * ox_;
+        const double py = std::floor(zusatzY_ + f * 240 - f * 30 * v / s_) - f * 30 * oy_;
+        if (!pixelTauglich(px / f) || !pixelTauglich(py / f)) {
+            vorher_.reset();
+            return;
+        }
+        const QPointF jetzt(px, py);
+        if (vorher_) {
+            if (drucker_)
+                druckstreckeZeichnen(c_, *vorher_, jetzt, ey_, 6300, 1e300, 1, farbe);
+            else if (std::fabs(px - vorher_->x()) < sprung_)
+                c_.linie(*vorher_, jetzt, farbe);
+        }
+        vorher_ = jetzt;
+    }
+    // The next sample starts a new line.
+    void absetzen() { vorher_.reset(); }
+
+private:
+    Canvas& c_;
+    bool drucker_;
+    double s_, ox_, oy_;
+    int ey_;
+    double zusatzX_, zusatzY_, sprung_;
+    std::optional<QPointF> vorher_;
+};
+
+// The x values worth sampling: the frame's columns with a margin. Samples
+// outside lie beside the picture, so a piece of curve far away (a damaged
+// record) is not walked pixel by pixel.
+struct Sichtbereich {
+    double von = 0;
+    double bis = 0;
+};
+
+Sichtbereich sichtbereich(double s, double ox, int ex)
+{
+    s = einheitSicher(s);
+    const double links = 125 - 30.0 * ex - 60, rechts = 635 + 30.0 * ex + 60;
+    double a = (links - 380 - 30 * ox) * s / 30, b = (rechts - 380 - 30 * ox) * s / 30;
+    if (a > b)
+        std::swap(a, b);
+    return {a, b};
+}
+
+// Samples x = a, a + h, ... up to b (inclusive), limited to the visible range
+// on the grid that starts at a.
+template <class Je>
+void abtasten(double a, double b, double h, const Sichtbereich& sicht, Je&& je)
+{
+    if (!(h > 0) || !std::isfinite(a) || !std::isfinite(b))
+        return;
+    double k0 = 0;
+    if (a < sicht.von)
+        k0 = std::ceil((sicht.von - a) / h);
+    const double ende = std::min(b, sicht.bis);
+    const double kEnde = std::floor((ende - a) / h + 1e-9);
+    if (!(kEnde >= k0) || kEnde - k0 > 1e6)
+        return;
+    for (double k = k0; k <= kEnde; k += 1)
+        je(a + k * h);
+}
+
+void austauschSortieren(std::vector<double>& xs, std::vector<double>& ys, int n)
+{
+    for (int i = 0; i < n; ++i)
+        for (int j = i; j < n; ++j)
+            if (xs[size_t(j)] < xs[size_t(i)]) {
+                std::swap(xs[size_t(i)], xs[size_t(j)]);
+                std::swap(ys[size_t(i)], ys[size_t(j)]);
+            }
+}
+
+double newtonWert(const std::vector<double>& xs, const std::vector<double>& c, double x)
+{
+    double summe = 0, produkt = 1;
+    for (size_t j = 0; j < c.size(); ++j) {
+        summe += c[j] * produkt;
+        produkt *= x - xs[j];
+    }
+    return summe;
+}
+
+QString ohneLeerzeichen(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    return t;
+}
+
+Interpolationstext geradentext(const Gerade& g, bool numerisch)
+{
+    const char* muster = numerisch ? "0.00000000" : "0.000000";
+    const double n = g.n == 0 ? 0.0 : g.n;
+    const QString m = formatMuster(g.m, muster);
+    const QString nt = formatMuster(n, muster);
+    Interpolationstext t;
+    t.formel = QStringLiteral(" y = ") + m + QStringLiteral("x") + (n >= 0 ? QStringLiteral(" +") : QStringLiteral(" "))
+               + nt;
+    if (!numerisch) {
+        t.koeffizienten = {QStringLiteral("m = ") + m, QStringLiteral("n = ") + nt};
+        t.angezeigt = 1;
+    }
+    return t;
+}
+
+Interpolationstext newtontext(const std::vector<double>& r, bool numerisch, bool liste)
+{
+    const int n = int(r.size());
+    auto koeff = [&](int e) { return formatMuster(e < n ? r[size_t(e)] : 0.0, "##0.00000000"); };
+    Interpolationstext t;
+    if (liste) {
+        for (int i = 0; i < n; ++i)
+            t.koeffizienten << QStringLiteral("a(%1) = ").arg(i) + ohneLeerzeichen(koeff(n - 1 - i));
+        t.angezeigt = n - 1;
+    }
+    QString f;
+    for (int e = n - 1; e >= 2; --e)
+        f += koeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");
+    f += koeff(1) + QStringLiteral("x+") + koeff(0);
+    f.remove(QLatin1Char(' '));
+    f.replace(QStringLiteral("+-"), QStringLiteral("-"));
+    f.replace(QLatin1Char(','), QLatin1Char('.'));
+    f.replace(QStringLiteral("-."), QStringLiteral("-0."));
+    t.formel = numerisch ? QStringLiteral(" y = ") + f : f;
+    return t;
+}
+
+// The marks of the points: crosses of 3 pixels around each point.
+void markieren(Canvas& c, bool drucker, double s, double r, double ox, double oy, const std::vector<double>& xs,
+               const std::vector<double>& ys, int n)
+{
+    s = einheitSicher(s);
+    for (int i = 0; i < n; ++i) {
+        double spalte, zeile, f = 1;
+        if (drucker) {
+            spalte = 380 + 30 * ox + 30 * xs[size_t(i)] / s;
+            zeile = 240 - 30 * oy - 30 * r * ys[size_t(i)] / s;
+            f = 15;
+        } else {
+            spalte = std::floor(380 + 30 * xs[size_t(i)] / s) + 30 * ox;
+            zeile = std::floor(240 - 30 * r * ys[size_t(i)] / s) - 30 * oy;
+        }
+        if (!pixelTauglich(spalte) || !pixelTauglich(zeile))
+            continue;
+        c.linie({f * (spalte - 3), f * (zeile - 3)}, {f * (spalte + 3), f * (zeile + 3)}, schwarz);
+        c.linie({f * (spalte + 3), f * (zeile - 3)}, {f * (spalte - 3), f * (zeile + 3)}, schwarz);
+    }
+}
+
+// One parabola a x^2 + b x + c of the spline.
+struct Parabel {
+    double a = 0, b = 0, c = 0;
+    double wert(double x) const { return a * x * x + b * x + c; }
+};
+
+void splineZeichnen(Kurvenstift& stift, const std::vector<double>& xs, const std::vector<double>& ys, int n,
+                    double s, double r, double ox, const Sichtbereich& sicht)
+{
+    const double h = einheitSicher(s) / 30;
+    auto x = [&](int i) { return xs[size_t(i - 1)]; };
+    auto y = [&](int i) { return ys[size_t(i - 1)]; };
+    Parabel p;
+    const double q13 = teilen(y(1) - y(3), x(1) - x(3), 0);
+    p.a = teilen(q13 - teilen(y(2) - y(3), x(2) - x(3), 0), x(1) - x(2), 0);
+    p.b = q13 - p.a * (x(1) + x(3));
+    p.c = y(1) - p.b * x(1) - p.a * x(1) * x(1);
+    abtasten(s * (-8 - ox), x(2), h, sicht,
+             [&](double t) { stift.punkt(t, r * p.wert(t), t < x(1) ? blau : magenta); });
+    double steigung = p.b + 2 * p.a * x(2);
+    for (int i = 2; i <= n - 1; ++i) {
+        const double dy = y(i + 1) - y(i), dx = x(i + 1) - x(i);
+        const double dq = x(i + 1) * x(i + 1) - x(i) * x(i);
+        if (x(i) == 0)
+            p.b = steigung;
+        else
+            p.b = teilen(dy - dq * steigung / (2 * x(i)), dx - dq / (2 * x(i)), p.b);
+        p.a = teilen(dy - p.b * dx, dq, p.a);
+        p.c = y(i) - p.b * x(i) - p.a * x(i) * x(i);
+        steigung = p.b + 2 * p.a * x(i + 1);
+        const bool letzte = i == n - 1;
+        const double bis = letzte ? s * (8 - ox) : x(i + 1);
+        const double xn = x(n);
+        abtasten(x(i), bis, h, sicht,
+                 [&](double t) { stift.punkt(t, r * p.wert(t), t > xn ? blau : magenta); });
+    }
+}
+
+} // namespace
+
+Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+{
+    Gerade g;
+    if (n <= 0)
+        return g;
+    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    for (int i = 0; i < n; ++i) {
+        sx += xs[size_t(i)];
+        sy += ys[size_t(i)];
+        sxy += xs[size_t(i)] * ys[size_t(i)];
+        sxx += xs[size_t(i)] * xs[size_t(i)];
+    }
+    const double mx = sx / n, my = sy / n;
+    g.m = teilen(sxy - n * mx * my, sxx - n * mx * mx, 0);
+    // All x equal up to rounding: the line is y = mean.
+    bool gleich = true;
+    for (int i = 1; i < n; ++i)
+        gleich = gleich && xs[size_t(i)] == xs[0];
+    if (gleich)
+        g.m = 0;
+    g.n = my - g.m * mx;
+    return g;
+}
+
+std::vector<double> newtonKoeffizienten(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+{
+    // d holds column j of the divided differences.
+    std::vector<double> d(ys.begin(), ys.begin() + n);
+    std::vector<double> c(size_t(std::max(n, 0)), 0.0);
+    if (n > 0)
+        c[0] = d[0];
+    for (int j = 1; j < n; ++j) {
+        for (int k = 0; k <= n - 1 - j; ++k)
+            d[size_t(k)] = teilen(d[size_t(k + 1)] - d[size_t(k)], xs[size_t(k + j)] - xs[size_t(k)], 0);
+        c[size_t(j)] = d[0];
+    }
+    return c;
+}
+
+std::vector<double> newtonAusmultipliziert(const std::vector<double>& xs, const std::vector<double>& c)
+{
+    const size_t n = c.size();
+    std::vector<double> r(std::max<size_t>(n, 1), 0.0);
+    if (n == 0)
+        return r;
+    const double c1 = n > 1 ? c[1] : 0.0;
+    r[0] = c[0] - c1 * xs[0];
+    if (n > 1)
+        r[1] = c1;
+    // P = (x - x0)(x - x1)...: coefficients of x^0 upwards.
+    std::vector<double> p(n + 1, 0.0);
+    p[0] = -xs[0];
+    p[1] = 1;
+    for (size_t j = 2; j < n; ++j) {
+        const double xj = xs[j - 1];
+        for (size_t e = j; e >= 1; --e)
+            p[e] = p[e - 1] - xj * p[e];
+        p[0] = -xj * p[0];
+        for (size_t e = 0; e <= j && e < n; ++e)
+            r[e] += c[j] * p[e];
+    }
+    return r;
+}
+
+Interpolationstext InterpolationZeichnen(double s, double r, double ox, double oy, int ex, int ey, Zeichenziel ziel,
+                                         std::vector<double>& xs, std::vector<double>& ys, const QString& methode,
+                                         int anzahl, int ohneAnzeige)
+{
+    Interpolationstext text;
+    const int n = std::clamp(anzahl, 0, int(std::min(xs.size(), ys.size())));
+    if (n < 1)
+        return text;
+    Canvas* c = (istBlatt(ziel) || ziel == ziel::drucker) ? zielCanvas(ziel) : nullptr;
+    const bool drucker = ziel == ziel::drucker;
+    const bool spline = methode == QLatin1String("SPLINE");
+    const bool gerade = methode == QLatin1String("GERADE") || methode == QLatin1String("GERADENUM")
+                        || (spline && n < 3);
+    const bool newton = methode == QLatin1String("NEWTON") || methode == QLatin1String("NEWTONNUM")
+                        || (spline && n == 3);
+    const bool numerisch = methode.endsWith(QLatin1String("NUM"));
+    const bool texte = ziel < 6 && ohneAnzeige == 0;
+    ex = std::clamp(ex, -8, 100);
+
+    if (c && drucker)
+        druckerSeiteSetzen(*c, ex, ey, 15);
+    if (c && (!drucker || !spline)) {
+        if (drucker)
+            c->strichbreiteSetzen(2);
+        markieren(*c, drucker, s, r, ox, oy, xs, ys, n);
+    }
+    austauschSortieren(xs, ys, n);
+    const double xmin = xs[0], xmax = xs[size_t(n - 1)];
+    const Sichtbereich sicht = sichtbereich(s, ox, ex);
+    const double h = einheitSicher(s) / 30;
+    auto farbe = [&](double x) { return x >= xmin && x <= xmax ? magenta : blau; };
+    std::optional<Kurvenstift> stift;
+    if (c) {
+        if (drucker)
+            c->strichbreiteSetzen(spline && !gerade && !newton ? 2 : 3);
+        stift.emplace(*c, drucker, spline && !gerade && !newton, s, ox, oy, ey);
+    }
+    auto fegen = [&](auto&& wert) {
+        abtasten(s * (-8 - ex - ox), s * (8 + ex - ox), h, sicht,
+                 [&](double x) { stift->punkt(x, r * wert(x), farbe(x)); });
+    };
+
+    if (gerade) {
+        const Gerade g = ausgleichsgerade(xs, ys, n);
+        if (stift)
+            fegen([&](double x) { return g.m * x + g.n; });
+        if (texte) {
+            text = geradentext(g, numerisch);
+            if (spline) {
+                text.koeffizienten.clear();
+                text.angezeigt = -1;
+            }
+        }
+    } else if (newton) {
+        const std::vector<double> koeff = newtonKoeffizienten(xs, ys, n);
+        if (stift)
+            fegen([&](double x) { return newtonWert(xs, koeff, x); });
+        if (texte)
+            text = newtontext(newtonAusmultipliziert(xs, koeff), numerisch, !numerisch);
+    } else if (spline) {
+        if (stift)
+            splineZeichnen(*stift, xs, ys, n, s, r, ox, sicht);
+        if (texte)
+            text.formel = QStringLiteral(" Spline - Interpolation");
+    }
+    if (c && drucker)
+        druckerSeiteFest(*c);
+    return text;
+}
+
+void interpolationWiedergeben(const Wiedergabe& w)
+{
+    Punktfeld p = w.punkte();
+    std::vector<double> xs(p.x.begin() + 1, p.x.begin() + 1 + p.n);
+    std::vector<double> ys(p.y.begin() + 1, p.y.begin() + 1 + p.n);
+    InterpolationZeichnen(w.argZahl(0), w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argGanz(4), w.argGanz(5), w.ziel,
+                          xs, ys, w.argText(9), w.argGanz(10), 1);
+}
+
+} // namespace kx

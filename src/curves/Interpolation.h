@@ -1,0 +1,54 @@
+#pragma once
+// The interpolation engine: the least-squares line, the Newton interpolation
+// polynomial or a quadratic spline through a set of points, drawn on a sheet
+// or the printer with the points marked, and the curve's formula as text.
+// The engine itself writes into no window: it hands the texts back and the
+// caller puts them where they belong.
+#include "render/Zeichenziel.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kx {
+
+struct Wiedergabe;
+
+// What a call has to say. Empty texts mean: nothing to write.
+struct Interpolationstext {
+    // " y = m x + n" of the line, the Newton polynomial without " y = "
+    // (with " y = " for "NEWTONNUM"), or " Spline - Interpolation".
+    QString formel;
+    // The items for the coefficient list ("m = ...", "a(0) = ..."); the
+    // item to show is angezeigt (-1 when the list is not touched).
+    QStringList koeffizienten;
+    int angezeigt = -1;
+};
+
+// Methods: "GERADE", "GERADENUM", "NEWTON", "NEWTONNUM", "SPLINE".
+// xs and ys hold the points (the first anzahl entries are used); they come
+// back sorted by ascending x, each y moving with its x. Targets 1 to 4 draw
+// on the sheet picture, 7 on the printer, anything else draws nothing. The
+// texts are made only when the target is below 6 and ohneAnzeige is 0.
+Interpolationstext InterpolationZeichnen(double einheit, double streckung, double ursprungX, double ursprungY,
+                                         int erweiterungX, int erweiterungY, Zeichenziel ziel,
+                                         std::vector<double>& xs, std::vector<double>& ys, const QString& methode,
+                                         int anzahl, int ohneAnzeige);
+
+// The least-squares line y = m x + n (m = 0 when all x are equal).
+struct Gerade {
+    double m = 0;
+    double n = 0;
+};
+Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int anzahl);
+
+// The Newton coefficients c_j of the points (sorted or not); a division by
+// zero (two equal x) leaves the entry 0.
+std::vector<double> newtonKoeffizienten(const std::vector<double>& xs, const std::vector<double>& ys, int anzahl);
+// The polynomial in powers of x: entry e is the coefficient of x^e.
+std::vector<double> newtonAusmultipliziert(const std::vector<double>& xs, const std::vector<double>& c);
+
+// The renderer of the records "INTERPOLG", "INTERPOLN" and "INTERPOLS".
+void interpolationWiedergeben(const Wiedergabe& w);
+
+} // namespace kx

@@ -1,0 +1,83 @@
+#include "curves/Wertedatei.h"
+
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// The count line, 120 display lines and their line ends, with room to spare.
+constexpr qint64 groessteDatei = 16 * 1024;
+
+QString feld(QString text, int breite)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return text.left(breite).leftJustified(breite, QLatin1Char(' '));
+}
+
+} // namespace
+
+QString anzeigezeile(const QString& xText, const QString& yText)
+{
+    return feld(xText, 30) + feld(yText, 29);
+}
+
+double zeileX(const QString& zeile)
+{
+    return zahlLesenPunkt(zeile.left(30));
+}
+
+double zeileY(const QString& zeile)
+{
+    return zahlLesenPunkt(zeile.mid(30, 29));
+}
+
+QString wertedateiName(const QString& namensfeld, const QString& endung)
+{
+    QString name = namensfeld.trimmed();
+    const qsizetype schnitt = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    if (punkt > schnitt)
+        name.truncate(punkt);
+    if (name.isEmpty() || name.endsWith(QLatin1Char('/')))
+        return {};
+    return name + endung;
+}
+
+bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* grund)
+{
+    std::vector<std::string> zeilen;
+    zeilen.push_back(zahlText(t.anzahl()) + " ");
+    for (const QString& z : t.zeilen)
+        zeilen.push_back(toCp1252(z));
+    return writeLines(pfad, zeilen, grund);
+}
+
+bool wertedateiLesen(const QString& pfad, Wertetabelle& t)
+{
+    const QFileInfo fi(pfad);
+    if (!fi.isFile() || fi.size() > groessteDatei)
+        return false;
+    std::vector<std::string> zeilen;
+    if (!readLines(pfad, zeilen) || zeilen.empty())
+        return false;
+    const double n = zahlLesenPunkt(zeilen[0]);
+    if (!(n >= 0 && n <= wertetabelleMax) || std::floor(n) != n || zeilen.size() < size_t(n) + 1)
+        return false;
+    Wertetabelle neu;
+    for (size_t i = 1; i <= size_t(n); ++i) {
+        const QString z = fromCp1252(zeilen[i]).left(59).leftJustified(59, QLatin1Char(' '));
+        neu.zeilen.push_back(z);
+        neu.x.push_back(zeileX(z));
+        neu.y.push_back(zeileY(z));
+    }
+    t = std::move(neu);
+    return true;
+}
+
+} // namespace kx

@@ -1,0 +1,38 @@
+#include "sheets/Dateiabfrage.h"
+
+#include <QFileInfo>
+
+namespace kx {
+
+bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage)
+{
+    const QFileInfo fi(pfad);
+    if (!fi.exists() || fi.isDir())
+        return true;
+    if (!frage)
+        return false;
+    return frage(QStringLiteral("Datei überschreiben"),
+                 QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits.")
+                     + QStringLiteral("Wollen Sie die bestehende Datei überschreiben?"));
+}
+
+Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch)
+{
+    const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;
+    if (englisch)
+        return {QStringLiteral("Error while saving"),
+                QStringLiteral("The file ") + name + QStringLiteral(" could not be saved.") + zusatz};
+    return {QStringLiteral("Fehler beim Speichern"),
+            QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz};
+}
+
+Dateimeldung loeschenFehlerMeldung(const QString& name, bool englisch)
+{
+    if (englisch)
+        return {QStringLiteral("Error while deleting"),
+                QStringLiteral("The file ") + name + QStringLiteral(" could not be deleted.")};
+    return {QStringLiteral("Fehler beim Löschen"),
+            QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gelöscht werden.")};
+}
+
+} // namespace kx

@@ -1,0 +1,188 @@
+// The interpolation window with the sheets: picking points, the records it
+// writes with their Punktfeld, and the curve after a redraw and after the
+// sheet went through a sheet file.
+#include "statistik_testhilfe.h"
+
+#include "curves/Form66.h"
+#include "render/Canvas.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/Plotprozeduren.h"
+#include "sheets/Punktfeld.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class Interpolationsfenster : public StatistikTest {
+protected:
+    Form66* oeffnen()
+    {
+        return qobject_cast<Form66*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form66")));
+    }
+    // A press on sheet n at the frame pixel (px, py).
+    static void klicken(int n, double px, double py)
+    {
+        BlattFenster::offen(n)->mausDruecken(1, QPointF(px, py));
+    }
+    static QImage bild(int n) { return BlattFenster::offen(n)->canvas()->bild(); }
+};
+
+TEST(Punktfeld, ZahlenInKlarenDezimalenAufNeunZeichen)
+{
+    const std::pair<double, const char*> faelle[] = {
+        {2.0 / 3, " .6666666"}, {0.0000123, " .0000123"}, {-1.5, "-1.5"},      {0, " 0"},
+        {12, " 12"},            {-0.25, "-.25"},          {123456789, " 1.23E+08"}, {-98765432, "-98765432"},
+    };
+    for (const auto& [v, text] : faelle)
+        EXPECT_EQ(punktfeldZahl(v), QString::fromLatin1(text)) << v;
+}
+
+TEST(Punktfeld, PackenUndLesenBehaltenDieGroesse)
+{
+    const std::vector<double> x{2.0 / 3, 0.0000123, -4}, y{1, -0.5, 123456789};
+    const QString feld = punktfeldPacken(x, y, 3);
+    ASSERT_EQ(feld.size(), 600);
+    EXPECT_EQ(feld.left(40), " .6666666  1         .0000123 -.5       ");
+    EXPECT_TRUE(feld.mid(60).trimmed().isEmpty());
+    const auto p = punktfeldLesen(feld, 3);
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->x[2], 0.0000123);
+    EXPECT_DOUBLE_EQ(p->y[3], 123000000);
+    // More than 30 points: only the 30 slots are filled.
+    const std::vector<double> viele(40, 1.0);
+    EXPECT_EQ(punktfeldPacken(viele, viele, 40).size(), 600);
+}
+
+TEST_F(Interpolationsfenster, ZweiKlickGeradeUndWiedergabe)
+{
+    LocaleWahl c(QLocale::c());
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    Form66* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->gewaehltesBlatt(), 1);
+    f->command(2)->click();
+    EXPECT_EQ(blattZustand().modus, "INTER");
+    klicken(1, 410, 210);   // (1, 1)
+    klicken(1, 470, 180);   // (3, 2)
+    EXPECT_EQ(f->text2()->text(), " 2");
+    EXPECT_EQ(f->kombi1()->count(), 2);
+    f->command(3)->click();
+    EXPECT_EQ(blattZustand().modus, "0");
+
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.anzahl(1), 2);
+    EXPECT_EQ(t.art(1, 2), "INTERPOLG");
+    EXPECT_EQ(t.feld(1, 2, 7).zahl(), 2);
+    const QString feld = t.feld(1, 2, 19).text();
+    ASSERT_EQ(feld.size(), 600);
+    EXPECT_EQ(feld.left(40), " 1         1         3         2        ");
+    EXPECT_EQ(f->kombi2()->count(), 2);
+    EXPECT_EQ(eingabeText(), " y = 0.500000x +0.500000");
+
+    // The redraw and a trip through a sheet file put the line where it was.
+    const QImage gezeichnet = bild(1);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_EQ(bild(1), gezeichnet);
+    Arbeitsordner ordner;
+    const QString pfad = ordner.datei("blatt.kvx");
+    ASSERT_TRUE(blattdateiSchreiben(pfad, t, 1));
+    KoordinatensystemAnlegen(1);
+    EXPECT_NE(bild(1), gezeichnet);
+    Blattliste liste;
+    ASSERT_TRUE(blattdateiLesen(pfad, liste));
+    blattlisteAnwenden(liste, 1, blattZustand());
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_EQ(bild(1), gezeichnet);
+}
+
+TEST_F(Interpolationsfenster, NewtonKommtNachDemZoomWieder)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    Form66* f = oeffnen();
+    f->command(2)->click();
+    klicken(1, 440, 30);    // (2, 7)
+    klicken(1, 410, 150);                  // (1, 3)
+    klicken(1, 380, 210);                  // (0, 1)
+    f->command(5)->click();
+    EXPECT_EQ(eingabeText(), "1.00000000x^2+1.00000000x+1.00000000");
+    EXPECT_EQ(f->xWerte(), (std::vector<double>{0, 1, 2}));
+    auto magentaZaehlen = [] {
+        int n = 0;
+        const QImage b = bild(1);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                n += b.pixelColor(x, y) == QColor(255, 0, 255);
+        return n;
+    };
+    EXPECT_GT(magentaZaehlen(), 20);
+    blattZustand().ansicht.blattZoom[1] = 2;
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_GT(magentaZaehlen(), 20);
+}
+
+TEST_F(Interpolationsfenster, DreissigPunkteUndFremdeBlaetter)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    KoordinatensystemAnlegen(2);
+    Form66* f = oeffnen();
+    f->blattWaehlen(1);
+    f->option(1)->setChecked(true);
+    f->command(2)->click();
+    klicken(2, 400, 200);   // sheet 2 is not chosen
+    EXPECT_EQ(f->anzahl(), 0);
+    for (int i = 0; i < 30; ++i)
+        klicken(1, 200 + 10 * i, 200);
+    EXPECT_EQ(f->anzahl(), 30);
+    EXPECT_EQ(piepser, 0);
+    klicken(1, 600, 100);
+    EXPECT_EQ(f->anzahl(), 30);
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(BlattFenster::offen(1)->bild1()->markenAnzahl(), 30);
+    // "Punkte " again starts over.
+    f->command(2)->click();
+    EXPECT_EQ(f->anzahl(), 0);
+    EXPECT_EQ(f->kombi1()->count(), 0);
+    EXPECT_EQ(BlattFenster::offen(1)->bild1()->markenAnzahl(), 0);
+}
+
+TEST_F(Interpolationsfenster, VolleGenauigkeitImFensterSiebenStellenImFeld)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    Form66* f = oeffnen();
+    f->command(2)->click();
+    f->punktAufgenommen(2.0 / 3, 1, "x = .67   y = 1");
+    f->punktAufgenommen(2, 2, "x = 2   y = 2");
+    EXPECT_DOUBLE_EQ(f->xWerte()[0], 2.0 / 3);
+    f->command(1)->click();
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    EXPECT_EQ(t.art(1, 2), "INTERPOLS");
+    EXPECT_EQ(t.feld(1, 2, 19).text().left(9), " .6666666");
+}
+
+TEST_F(Interpolationsfenster, OhneGewaehltesBlattOderPunkteNichts)
+{
+    Form66* f = oeffnen();
+    EXPECT_EQ(f->gewaehltesBlatt(), 0);
+    f->command(3)->click();
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    f->command(4)->click();   // "&KS neu" selects the lowest open sheet
+    EXPECT_EQ(f->gewaehltesBlatt(), 1);
+    f->command(5)->click();
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
+    EXPECT_EQ(piepser, 1);
+}
+
+} // namespace

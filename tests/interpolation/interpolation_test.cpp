@@ -1,0 +1,212 @@
+// The interpolation engine: formulas and coefficient lists, the sorting of
+// the caller's values, and what it draws on a sheet and on the printer.
+#include "statistik_testhilfe.h"
+
+#include "common/Cp1252.h"
+#include "curves/Interpolation.h"
+#include "render/Ausgabeziele.h"
+#include "term/TermAuswerten.h"
+
+#include <cmath>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+const QColor magenta(255, 0, 255);
+const QColor blau(0, 0, 255);
+
+// The value of a formula text (as the input bar or Text3 holds it) at x.
+double formelWert(const QString& formel, double x)
+{
+    std::string t = toCp1252(formel);
+    TermNormieren(t);
+    double v = x;
+    const double y = TermAuswerten(t, v, VorbereitenAuswerten);
+    EXPECT_EQ(termZustand().fehlerFlag, 0) << formel.toStdString();
+    return y;
+}
+
+class Interpolation : public StatistikTest {};
+
+TEST_F(Interpolation, NewtonListetKoeffizientenUndSchreibtFormel)
+{
+    LocaleWahl de(deutsch());
+    std::vector<double> xs{2, 1, 0}, ys{7, 3, 1};   // clicked from right to left
+    const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, xs, ys, "NEWTON", 3, 0);
+    EXPECT_EQ(t.koeffizienten, (QStringList{"a(0) = 1,00000000", "a(1) = 1,00000000", "a(2) = 1,00000000"}));
+    EXPECT_EQ(t.angezeigt, 2);
+    EXPECT_EQ(t.formel, "1.00000000x^2+1.00000000x+1.00000000");
+    EXPECT_EQ(xs, (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(ys, (std::vector<double>{1, 3, 7}));
+}
+
+TEST_F(Interpolation, GeradeMitSechsStellenUndLesbarerFormel)
+{
+    LocaleWahl de(deutsch());
+    struct Fall {
+        std::vector<double> x, y;
+        QString m, n;
+    };
+    const Fall faelle[] = {
+        {{0, 1, 2}, {0, 1, 2}, "m = 1,000000", "n = 0,000000"},
+        {{0, 1, 2}, {-1, 1, 3}, "m = 2,000000", "n = -1,000000"},
+        {{0, 2, 4}, {5, 6, 7}, "m = 0,500000", "n = 5,000000"},
+        {{3, 3}, {1, 5}, "m = 0,000000", "n = 3,000000"},   // all x equal: y = mean
+    };
+    for (Fall f : faelle) {
+        const int n = int(f.x.size());
+        const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, f.x, f.y, "GERADE", n, 0);
+        EXPECT_EQ(t.koeffizienten, (QStringList{f.m, f.n}));
+        EXPECT_EQ(t.angezeigt, 1);
+        ASSERT_TRUE(t.formel.startsWith(" y = "));
+        const Gerade g = ausgleichsgerade(f.x, f.y, n);
+        for (double x : {-2.0, 0.0, 1.5})
+            EXPECT_NEAR(formelWert(t.formel, x), g.m * x + g.n, 1e-6) << t.formel.toStdString();
+    }
+    std::vector<double> x{0, 1, 2}, y{0, 1, 2};
+    EXPECT_EQ(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "GERADE", 3, 0).formel, " y = 1,000000x +0,000000");
+}
+
+TEST_F(Interpolation, NumerischeVariantenSchreibenNurDieFormel)
+{
+    LocaleWahl de(deutsch());
+    std::vector<double> x{2, 0, 1}, y{4, 0, 1};
+    const Interpolationstext n = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, "NEWTONNUM", 3, 0);
+    EXPECT_TRUE(n.koeffizienten.isEmpty());
+    EXPECT_EQ(n.formel, " y = 1.00000000x^2+0.00000000x+0.00000000");
+    EXPECT_EQ(x, (std::vector<double>{0, 1, 2}));
+    const Interpolationstext g = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, "GERADENUM", 3, 0);
+    EXPECT_TRUE(g.koeffizienten.isEmpty());
+    EXPECT_EQ(g.formel, " y = 2,00000000x -0,33333333");
+}
+
+TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
+{
+    std::vector<double> x, y;
+    for (int i = 0; i < 25; ++i) {
+        x.push_back(i * 0.1);
+        y.push_back(1 + i * 0.1);   // on the line y = 1 + x
+    }
+    const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "NEWTON", 25, 0);
+    EXPECT_EQ(t.koeffizienten.size(), 25);
+    EXPECT_TRUE(t.formel.startsWith("0.00000000x^24")) << t.formel.toStdString();
+    EXPECT_EQ(t.formel.count("x"), 24);
+    EXPECT_TRUE(t.formel.endsWith("1.00000000x+1.00000000")) << t.formel.toStdString();
+}
+
+TEST_F(Interpolation, GleicheXBeiNewtonBleibenOhneAbsturz)
+{
+    std::vector<double> x{1, 1, 2}, y{1, 2, 3};
+    const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "NEWTON", 3, 0);
+    EXPECT_FALSE(t.formel.isEmpty());
+    EXPECT_FALSE(t.formel.contains("nan", Qt::CaseInsensitive));
+}
+
+TEST_F(Interpolation, WiedergabeUndFremdeZieleSchreibenKeinenText)
+{
+    aufzeichnen(1);
+    std::vector<double> x{0, 1, 2}, y{1, 3, 7};
+    for (const char* m : {"GERADE", "NEWTON", "SPLINE"}) {
+        EXPECT_TRUE(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, m, 3, 1).formel.isEmpty()) << m;
+        EXPECT_TRUE(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 7, x, y, m, 3, 0).formel.isEmpty()) << m;
+    }
+    // Target 0 (the numeric window) draws nothing.
+    aufzeichnung.leeren();
+    InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, "NEWTON", 3, 0);
+    EXPECT_TRUE(aufzeichnung.eintraege().empty());
+}
+
+TEST_F(Interpolation, MarkenUndKurveAufDemBlatt)
+{
+    aufzeichnen(1);
+    std::vector<double> x{1, -1}, y{1, -1};
+    InterpolationZeichnen(1, 2, 0, 0, 0, 0, 1, x, y, "GERADE", 2, 1);
+    // The crosses, at the doubled height of ratio 2.
+    const auto marken = linien(QColor(0, 0, 0));
+    ASSERT_EQ(marken.size(), 4u);
+    EXPECT_EQ(marken[0].a, QPointF(407, 177));
+    EXPECT_EQ(marken[0].b, QPointF(413, 183));
+    // y = 2x (ratio 2): magenta between the points, blue outside.
+    const auto innen = linien(magenta), aussen = linien(blau);
+    ASSERT_FALSE(innen.empty());
+    ASSERT_FALSE(aussen.empty());
+    for (const auto& e : innen) {
+        EXPECT_GE(e.b.x(), 350);
+        EXPECT_LE(e.b.x(), 410);
+        EXPECT_NEAR(e.b.y(), 240 - 2 * (e.b.x() - 380), 1.01);
+    }
+    for (const auto& e : aussen)
+        EXPECT_TRUE(e.b.x() < 351 || e.b.x() > 409) << e.b.x();
+}
+
+TEST_F(Interpolation, SplineNachAnzahlDerPunkte)
+{
+    LocaleWahl de(deutsch());
+    aufzeichnen(1);
+    // Two points: the line, its formula without a coefficient list.
+    std::vector<double> x{0, 1}, y{0, 2};
+    Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", 2, 0);
+    EXPECT_EQ(t.formel, " y = 2,000000x +0,000000");
+    EXPECT_TRUE(t.koeffizienten.isEmpty());
+    // Three points: the parabola as by Newton.
+    x = {0, 1, 2};
+    y = {1, 3, 7};
+    t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", 3, 0);
+    EXPECT_EQ(t.formel, "1.00000000x^2+1.00000000x+1.00000000");
+    EXPECT_EQ(t.koeffizienten.size(), 3);
+    // Four points: the spline passes through each point.
+    aufzeichnung.leeren();
+    x = {3, 1, 2, 4};
+    y = {0, 1, -1, 2};
+    t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", 4, 0);
+    EXPECT_EQ(t.formel, " Spline - Interpolation");
+    EXPECT_TRUE(t.koeffizienten.isEmpty());
+    std::vector<AufzeichnungsCanvas::Eintrag> kurve = linien(magenta);
+    for (const auto& e : linien(blau))
+        kurve.push_back(e);
+    for (int i = 0; i < 4; ++i) {
+        const double px = 380 + 30 * x[size_t(i)], py = 240 - 30 * y[size_t(i)];
+        bool getroffen = false;
+        for (const auto& e : kurve)
+            getroffen = getroffen || (std::fabs(e.b.x() - px) <= 1 && std::fabs(e.b.y() - py) <= 2);
+        EXPECT_TRUE(getroffen) << "point " << i;
+    }
+}
+
+TEST_F(Interpolation, DruckerMitFeinemRasterUndFesterSeiteDanach)
+{
+    aufzeichnen(7);
+    std::vector<double> x{0, 2}, y{0, 2};
+    InterpolationZeichnen(1, 1, 0, 0, 0, 0, 7, x, y, "GERADE", 2, 1);
+    const auto massstaebe = aufzeichnung.nur(AufzeichnungsCanvas::Art::Massstab);
+    ASSERT_EQ(massstaebe.size(), 2u);
+    EXPECT_NEAR(massstaebe[0].massstab.links, 15 * 125, 1e-9);   // no margins, scale 1
+    EXPECT_EQ(massstaebe[1].massstab.links, 65);
+    // Marks on the 15-times finer grid with pen width 2, the line with 3.
+    const auto marken = linien(QColor(0, 0, 0));
+    ASSERT_EQ(marken.size(), 4u);
+    EXPECT_EQ(marken[0].a, QPointF(15 * 377, 15 * 237));
+    EXPECT_EQ(marken[0].strichbreite, 2);
+    const auto kurve = linien(magenta);
+    ASSERT_FALSE(kurve.empty());
+    for (const auto& e : kurve) {
+        EXPECT_EQ(e.strichbreite, 3);
+        EXPECT_GT(e.a.y(), 15 * 30);
+        EXPECT_LT(e.a.y(), 15 * 450);
+    }
+}
+
+TEST_F(Interpolation, FerneUndKaputtePunkteHaltenNichtAuf)
+{
+    aufzeichnen(1);
+    std::vector<double> x{-1e300, 0, 1, 1e300}, y{1, 2, 3, 4};
+    InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", 4, 1);
+    x = {0, 1e-300, 2e-300, 3};
+    y = {1e300, -1e300, 1e300, 0};
+    InterpolationZeichnen(0, 0, 1e9, 0, 1000000, 5, 1, x, y, "NEWTON", 4, 1);
+    SUCCEED();
+}
+
+} // namespace

@@ -1,0 +1,302 @@
+// Value tables: the display lines, the file format and its reader's limits,
+// and the numeric interpolation and statistics windows around them.
+#include "statistik_testhilfe.h"
+
+#include "common/Cp1252.h"
+#include "curves/Form41.h"
+#include "curves/Form42.h"
+#include "curves/Form75.h"
+#include "curves/Wertedatei.h"
+#include "sheets/Dateiabfrage.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class Wertetabellen : public StatistikTest {
+protected:
+    template <class F> F* oeffnen(const char* name)
+    {
+        return qobject_cast<F*>(Fensterregister::instanz().aktivieren(QString::fromLatin1(name)));
+    }
+    static void eingeben(Form41* f, const QString& x, const QString& y)
+    {
+        f->text1()->setText(x);
+        f->text2()->setText(y);
+        f->command(1)->click();
+    }
+    static void eingeben(Form42* f, const QString& x)
+    {
+        f->text1()->setText(x);
+        f->command(1)->click();
+    }
+    static bool schreiben(const QString& pfad, const std::vector<std::string>& zeilen)
+    {
+        return writeLines(pfad, zeilen);
+    }
+    Arbeitsordner ordner;
+};
+
+TEST(Wertedateiname, NurDieLetzteEndungFaellt)
+{
+    const std::pair<const char*, const char*> faelle[] = {
+        {"messung.txt", "messung.INT"}, {"a.b.INT", "a.b.INT"}, {"x", "x.INT"},
+        {" x.int ", "x.INT"},           {"", ""},               {".INT", ""},
+    };
+    for (const auto& [ein, aus] : faelle)
+        EXPECT_EQ(wertedateiName(ein, ".INT"), QString::fromLatin1(aus)) << ein;
+}
+
+TEST(Ueberschreiben, FragtNurWennEineDateiDaSteht)
+{
+    Arbeitsordner ordner;
+    const QString datei = ordner.datei("da.INT");
+    ASSERT_TRUE(writeLines(datei, {" 0 "}));
+    QFile::setPermissions(datei, QFileDevice::Permissions());   // unreadable: asked all the same
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("ordner.INT"));
+    int fragen = 0;
+    auto antwort = [&](bool ja) {
+        return Dateifrage([&fragen, ja](const QString& titel, const QString& text) {
+            ++fragen;
+            EXPECT_EQ(titel, "Datei überschreiben");
+            EXPECT_EQ(text, "Die Datei da.INT existiert bereits.Wollen Sie die bestehende Datei überschreiben?");
+            return ja;
+        });
+    };
+    EXPECT_TRUE(ueberschreibenErlaubt(ordner.datei("neu.INT"), "neu.INT", antwort(false)));
+    EXPECT_TRUE(ueberschreibenErlaubt(ordner.datei("ordner.INT"), "ordner.INT", antwort(false)));
+    EXPECT_EQ(fragen, 0);
+    EXPECT_TRUE(ueberschreibenErlaubt(datei, "da.INT", antwort(true)));
+    EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", antwort(false)));
+    EXPECT_EQ(fragen, 2);
+    EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", {}));
+}
+
+TEST_F(Wertetabellen, ZeileMitKommaUndSpalten)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->option1()->isChecked());
+    eingeben(f, "1,5", "2");
+    ASSERT_EQ(f->anzahl(), 1);
+    const QString z = f->tabelle().zeilen[0];
+    EXPECT_EQ(z.size(), 59);
+    EXPECT_EQ(z, QString("1.5").leftJustified(30) + QString("2").leftJustified(29));
+    EXPECT_EQ(f->tabelle().x[0], 1.5);
+    EXPECT_EQ(f->tabelle().y[0], 2);
+    EXPECT_EQ(f->label1()->text(), " 1");
+    EXPECT_TRUE(f->text1()->text().isEmpty());
+    // An x text of 30 characters leaves y whole.
+    eingeben(f, QString("1").repeated(30), "-7.25");
+    EXPECT_EQ(zeileY(f->tabelle().zeilen[1]), -7.25);
+}
+
+TEST_F(Wertetabellen, SpeichernLadenUndUeberschreibenNurNachFrage)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "1", "2");
+    eingeben(f, "3,5", "4");
+    eingeben(f, "-5", "6");
+    f->text7()->setText("messung.txt");
+    f->command(6)->click();
+    const QString pfad = ordner.datei("messung.INT");
+    const QByteArray bytes = dateiBytes(pfad);
+    ASSERT_FALSE(bytes.isEmpty());
+    const QList<QByteArray> zeilen = bytes.split('\n');
+    ASSERT_EQ(zeilen.size(), 5);   // four lines and the end after the last
+    EXPECT_EQ(zeilen[0], " 3 \r");
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(zeilen[i].size(), 60);
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(f->file1()->count(), 1);
+
+    f->alleLoeschen();
+    EXPECT_EQ(f->anzahl(), 0);
+    f->command(9)->click();
+    ASSERT_EQ(f->anzahl(), 3);
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{1, 3.5, -5}));
+    EXPECT_EQ(f->tabelle().y, (std::vector<double>{2, 4, 6}));
+    EXPECT_EQ(f->combo1()->count(), 3);
+    EXPECT_EQ(f->combo1()->currentIndex(), 0);
+
+    // Saving again asks; No leaves the file.
+    eingeben(f, "9", "9");
+    antwort = QMessageBox::No;
+    f->command(6)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Datei überschreiben|Die Datei messung.INT existiert bereits."));
+    EXPECT_EQ(dateiBytes(pfad), bytes);
+    antwort = QMessageBox::Yes;
+    f->command(6)->click();
+    EXPECT_NE(dateiBytes(pfad), bytes);
+
+    // Deleting takes exactly the named file, without a question.
+    f->command(7)->click();
+    EXPECT_FALSE(QFile::exists(pfad));
+    EXPECT_EQ(f->file1()->count(), 0);
+    meldungen.clear();
+    f->command(7)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], "Fehler beim Löschen|Die Datei messung.INT konnte nicht gelöscht werden.");
+
+    // A save that fails is reported.
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("ordner.INT"));
+    f->text7()->setText("ordner");
+    meldungen.clear();
+    f->command(6)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Fehler beim Speichern|Die Datei ordner.INT konnte nicht gespeichert werden."))
+        << meldungen[0].toStdString();
+}
+
+TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
+{
+    ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
+    ASSERT_TRUE(schreiben(ordner.datei("anders.WMS"), {" 0 "}));
+    Form41* f = oeffnen<Form41>("Form41");
+    ASSERT_EQ(f->file1()->count(), 1);
+    f->file1()->setCurrentRow(0);
+    EXPECT_EQ(f->text7()->text(), "Alt.int");
+    f->command(9)->click();
+    ASSERT_EQ(f->anzahl(), 1);
+    EXPECT_EQ(f->tabelle().y[0], 16);
+}
+
+TEST_F(Wertetabellen, KaputteDateienAendernNichts)
+{
+    const std::string zeile = std::string("1").append(29, ' ') + "1";
+    const std::vector<std::vector<std::string>> dateien = {
+        {" 121 "},                 // more than a table holds
+        {" 3 ", zeile, zeile},     // lines missing
+        {" -1 "},
+        {" 1.5 ", zeile, zeile},
+        {},
+    };
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "7", "8");
+    for (size_t i = 0; i < dateien.size(); ++i) {
+        ASSERT_TRUE(schreiben(ordner.datei("kaputt.INT"), dateien[i]));
+        meldungen.clear();
+        f->text7()->setText("kaputt");
+        f->command(9)->click();
+        EXPECT_EQ(meldungen, QStringList{"Fehler beim Laden|Die ausgewählte Datei konnte nicht geöffnet werden."})
+            << i;
+        ASSERT_EQ(f->anzahl(), 1);
+        EXPECT_EQ(f->combo1()->count(), 1);
+    }
+    // A file far larger than a table: refused before it is read.
+    QFile gross(ordner.datei("gross.INT"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    gross.write(" 1 \r\n");
+    gross.write(QByteArray(200000, 'x'));
+    gross.close();
+    f->text7()->setText("gross.INT");
+    meldungen.clear();
+    f->command(9)->click();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(f->anzahl(), 1);
+}
+
+TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "2", "4");
+    eingeben(f, "0", "0");
+    eingeben(f, "1", "1");
+    f->option2()->setChecked(true);
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), " y = 1.00000000x^2+0.00000000x+0.00000000");
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(zeileX(f->combo1()->itemText(0)), 2);
+    EXPECT_EQ(zeileX(f->combo1()->itemText(1)), 0);
+    EXPECT_EQ(zeileX(f->combo1()->itemText(2)), 1);
+    const std::pair<const char*, const char*> werte[] = {{"3", " 9"}, {"0,5", "0.25"}, {"-0.5", "0.25"}};
+    for (const auto& [x, y] : werte) {
+        f->text4()->setText(x);
+        f->command(8)->click();
+        EXPECT_EQ(f->text5()->text(), y) << x;
+    }
+}
+
+TEST_F(Wertetabellen, ZeileLoeschenNurMitAuswahlUndGrenzeBei120)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "1", "1");
+    eingeben(f, "2", "2");
+    eingeben(f, "3", "3");
+    f->combo1()->setCurrentIndex(-1);
+    f->command(5)->click();
+    EXPECT_EQ(f->anzahl(), 3);
+    EXPECT_EQ(f->combo1()->count(), 3);
+    f->combo1()->setCurrentIndex(1);
+    f->command(5)->click();
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{1, 3}));
+    EXPECT_EQ(f->combo1()->count(), 2);
+    EXPECT_EQ(f->label1()->text(), " 2");
+    for (int i = 0; i < 118; ++i)
+        eingeben(f, "1", "1");
+    EXPECT_EQ(piepser, 0);
+    eingeben(f, "1", "1");
+    EXPECT_EQ(f->anzahl(), 120);
+    EXPECT_EQ(piepser, 1);
+}
+
+TEST_F(Wertetabellen, StatistikUndNormalverteilung)
+{
+    tafel()->setzeAngehakt(1, true);
+    Form42* f = oeffnen<Form42>("Form42");
+    ASSERT_NE(f, nullptr);
+    eingeben(f, "2");
+    f->command(3)->click();
+    EXPECT_EQ(f->text3()->text(), " 2");
+    EXPECT_EQ(f->text2()->text(), " 2");
+    EXPECT_EQ(f->text4()->text(), "nicht definiert");
+    f->command(2)->click();
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(Fensterregister::instanz().offen("Form75"), nullptr);
+
+    eingeben(f, "4");
+    eingeben(f, "6");
+    EXPECT_EQ(f->tabelle().zeilen[1], QString("4").leftJustified(59));
+    f->command(3)->click();
+    EXPECT_EQ(f->text3()->text(), " 12");
+    EXPECT_EQ(f->text2()->text(), " 4");
+    EXPECT_EQ(f->text4()->text(), " 4");
+    EXPECT_EQ(f->label7()->text(), " 3");
+    f->command(2)->click();
+    auto* w = qobject_cast<Form75*>(Fensterregister::instanz().offen("Form75"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->label1()->text(), "Normal");
+    EXPECT_EQ(w->bezeichnung(1)->text(), Form75::mu() + " =");
+    EXPECT_EQ(w->bezeichnung(2)->text(), Form75::sigma() + " =");
+    EXPECT_EQ(w->text(1)->text(), " 4");
+    EXPECT_EQ(w->text(2)->text(), " 2");
+    w->command(6)->click();
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.anzahl(1), 2);
+    EXPECT_EQ(t.art(1, 2), "WMS");
+    EXPECT_EQ(t.feld(1, 2, 3).text(), "NORMAL");
+    EXPECT_EQ(t.feld(1, 2, 10).zahl(), 4);
+    EXPECT_EQ(t.feld(1, 2, 11).zahl(), 2);
+
+    // The statistics table goes to its own files.
+    f->text7()->setText("werte");
+    f->command(6)->click();
+    EXPECT_TRUE(QFile::exists(ordner.datei("werte.WMS")));
+    f->alleLoeschen();
+    f->command(9)->click();
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{2, 4, 6}));
+}
+
+} // namespace
