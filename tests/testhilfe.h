@@ -1,9 +1,12 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QString>
+#include <functional>
 #include <ostream>
 
 // Readable failure messages for Qt texts.
@@ -44,6 +47,47 @@ private:
     QTemporaryDir dir_;
     QByteArray alt_;
 };
+
+// Puts a folder first on PATH while the object lives.
+class PfadVorn {
+public:
+    explicit PfadVorn(const QString& ordner) : alt_(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(ordner) + ":" + alt_);
+    }
+    ~PfadVorn() { qputenv("PATH", alt_); }
+    PfadVorn(const PfadVorn&) = delete;
+    PfadVorn& operator=(const PfadVorn&) = delete;
+private:
+    QByteArray alt_;
+};
+
+// Writes a shell script (or any file) and makes it executable or not.
+inline bool schreibeSkript(const QString& pfad, const QByteArray& inhalt, bool ausfuehrbar = true)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(inhalt);
+    f.close();
+    auto rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (ausfuehrbar)
+        rechte |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return f.setPermissions(rechte);
+}
+
+// Lets events through until the condition holds or the time is up.
+inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
 
 } // namespace kxtest
 
