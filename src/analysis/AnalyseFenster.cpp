@@ -1,6 +1,7 @@
 #include "analysis/AnalyseFenster.h"
 
 #include "analysis/Form10.h"
+#include "analysis/Form21.h"
 #include "shell/Fensterregister.h"
 
 namespace kx {
@@ -19,7 +20,6 @@ struct Platzhalter {
 // until it is built; a real entry made earlier is left alone.
 constexpr Platzhalter platzhalter[] = {
     {"Form20", "Kurzinfo", "", ""},
-    {"Form21", "Ableitungen", "", ""},
     {"Form22", "Extrema", "", "EXTREM"},
     {"Form23", "Nullstellen", "", "NS"},
     {"Form25", "Wendepunkte", "", "WDP"},
@@ -66,6 +66,7 @@ void analyseFensterEintragen()
     form10.hilfeThema = QStringLiteral("BELIEB");
     form10.fabrik = []() -> QWidget* { return new Form10; };
     reg.eintragen(form10);
+    reg.eintragen(form21Eintrag());
 }
 
 } // namespace kx

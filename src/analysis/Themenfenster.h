@@ -14,6 +14,9 @@ struct AnalyseZustand {
     // Open windows that use the input bar; the last one to close also closes
     // the input bar and the sheet panel.
     int anzahlEingabefenster = 0;
+    // ausgabeZiel as the report's "OK" found it; the report's derivatives
+    // put it back when they arrive.
+    int ausgabeZielAlt = 0;
 };
 
 AnalyseZustand& analyseZustand();
