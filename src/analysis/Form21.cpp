@@ -32,7 +32,9 @@ constexpr int kText1Oben = 60;
 constexpr int kText2Oben = 660;
 constexpr int kReiheOben = 1290;
 constexpr int kKnopfHoehe = 375;
-constexpr int kKnopfBreite = 1215;
+constexpr int kKnopfBreite = 1155;
+constexpr int kKnopfAbstand = 90;
+constexpr int kHakenBreite = 2400;
 
 // The box shows a line end as a line break; its content keeps CR LF.
 QString anzeige(QString t) { return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
@@ -84,8 +86,8 @@ Form21::Form21(QWidget* parent) : QWidget(parent)
 
     // Load: 8000 by 2220 twips; the height stays, the width may grow.
     setMinimumWidth(twips(kBreite));
-    setFixedHeight(twips(kHoehe));
-    resize(twips(kBreite), twips(kHoehe));
+    setFixedHeight(twips(kHoehe - kTitelleiste));
+    resize(twips(kBreite), twips(kHoehe - kTitelleiste));
     anordnen();
     if (ableitungWartet(Ableitungsanforderer::Form21))
         setCursor(Qt::WaitCursor);
@@ -123,13 +125,13 @@ void Form21::anordnen()
     const int boxBreite = w - 300;
     text1_->setGeometry(twips(kLinks), twips(kText1Oben), twips(boxBreite), twips(kBoxHoehe));
     text2_->setGeometry(twips(kLinks), twips(kText2Oben), twips(boxBreite), twips(kBoxHoehe));
-    check1_->setGeometry(twips(kLinks), twips(kReiheOben), twips(2040), twips(kKnopfHoehe));
+    check1_->setGeometry(twips(kLinks), twips(kReiheOben), twips(kHakenBreite), twips(kKnopfHoehe));
     // Berechnen, Kopieren, Drucken, Schließen from the left.
     const int reihenfolge[] = {4, 2, 3, 1};
-    int x = 2280;
+    int x = kLinks + kHakenBreite + 120;
     for (int n : reihenfolge) {
         commands_[n]->setGeometry(twips(x), twips(kReiheOben), twips(kKnopfBreite), twips(kKnopfHoehe));
-        x += kKnopfBreite + 120;
+        x += kKnopfBreite + kKnopfAbstand;
     }
 }
 

@@ -45,9 +45,11 @@ public:
     // line ended by CR LF.
     QString druckText() const;
 
-    // Load size and the narrowest width, in twips.
+    // Load size and the narrowest width, in twips; the height counts the
+    // caption bar of the frame (kTitelleiste), as a window's height does.
     static constexpr int kHoehe = 2220;
     static constexpr int kBreite = 8000;
+    static constexpr int kTitelleiste = 390;
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

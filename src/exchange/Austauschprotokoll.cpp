@@ -182,7 +182,9 @@ void Austauschprotokoll::ausgangAblegen(Lauf& lauf, Austauschergebnis e)
     const QString wer = lauf.auftrag.anforderer;
     e.vermerk = lauf.auftrag.vermerk;
     ausgaenge_[wer] = std::move(e);
-    emit ausgangBereit(wer);
+    // Told from the event loop, so that a receiver (which may show a message
+    // or ask anew) never runs inside a step of the engine.
+    QMetaObject::invokeMethod(this, [this, wer] { emit ausgangBereit(wer); }, Qt::QueuedConnection);
 }
 
 void Austauschprotokoll::laufBeenden()

@@ -117,7 +117,8 @@ public:
     void zuruecksetzen();
 
 signals:
-    // An outcome for the requester is ready to be taken.
+    // An outcome for the requester is ready to be taken (told from the event
+    // loop after the engine's step).
     void ausgangBereit(const QString& anforderer);
 
 private:

@@ -207,7 +207,7 @@ TEST_F(AbleitungTest, DasFormelfensterRechnetMitSeinemHaken)
 
     // The window keeps its height and at least its width.
     const QSize geladen = w->size();
-    EXPECT_EQ(geladen, QSize(twipsZuPixel(Form21::kBreite), twipsZuPixel(Form21::kHoehe)));
+    EXPECT_EQ(geladen, QSize(twipsZuPixel(Form21::kBreite), twipsZuPixel(Form21::kHoehe - Form21::kTitelleiste)));
     w->resize(geladen.width() / 2, geladen.height() * 2);
     EXPECT_EQ(w->size(), geladen);
     w->resize(geladen.width() + 200, geladen.height());
