@@ -76,6 +76,19 @@ inline bool schreibeSkript(const QString& pfad, const QByteArray& inhalt, bool a
     return f.setPermissions(rechte);
 }
 
+// The start of a scripted sibling of the derivative exchange: it counts its
+// runs in "laeufe", keeps the task and the result file as it found them
+// ("funktion<n>.gesehen", "ab2_<n>.gesehen"), notes its argument count and
+// its folder in "start<n>.log" (last, so the rest is there when it appears)
+// and waits while a file "halt" exists.
+inline const QByteArray kGeschwisterAnfang = R"(#!/bin/sh
+n=$(cat laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > laeufe
+cp funktion.txt funktion$n.gesehen; cp ab2.txt ab2_$n.gesehen
+{ echo "$#"; pwd; } > log.tmp; mv log.tmp start$n.log
+while [ -f halt ]; do sleep 0.02; done
+t=$(head -n1 funktion.txt | tr -d '\r')
+)";
+
 // Lets events through until the condition holds or the time is up.
 inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
 {

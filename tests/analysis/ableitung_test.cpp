@@ -23,15 +23,9 @@ using namespace kxtest;
 
 namespace {
 
-// The stand-in sibling "gradix6": notes what it found, waits while "halt"
-// exists, answers 2*x and 2 for X^2 and the term with "'" and "''" else.
-const QByteArray kGradix = R"(#!/bin/sh
-n=$(cat laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > laeufe
-cp funktion.txt funktion$n.gesehen; cp ab2.txt ab2_$n.gesehen
-{ echo "$#"; pwd; } > log.tmp; mv log.tmp start$n.log
-while [ -f halt ]; do sleep 0.02; done
-t=$(head -n1 funktion.txt | tr -d '\r')
-case "$t" in
+// The stand-in sibling "gradix6": answers 2*x and 2 for X^2 and the term
+// with "'" and "''" else.
+const QByteArray kGradix = kGeschwisterAnfang + R"(case "$t" in
   X^2) printf '2*x\r\n' > ab1.txt; printf '2\r\n' > ab2.txt ;;
   *) printf "%s'\r\n" "$t" > ab1.txt; printf "%s''\r\n" "$t" > ab2.txt ;;
 esac

@@ -14,16 +14,8 @@ using kxtest::warteBis;
 
 namespace {
 
-// The sibling: counts its runs, notes its arguments, its folder and the two
-// files as it found them, waits while "halt" exists, then answers with the
-// task's first line.
-const QByteArray kGeschwister = R"(#!/bin/sh
-n=$(cat laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > laeufe
-cp funktion.txt funktion$n.gesehen; cp ab2.txt ab2_$n.gesehen
-{ echo "$#"; pwd; } > log.tmp; mv log.tmp start$n.log
-while [ -f halt ]; do sleep 0.02; done
-t=$(head -n1 funktion.txt | tr -d '\r')
-printf 'f1 %s\r\n' "$t" > ab1.txt
+// The sibling answers with the task's first line.
+const QByteArray kGeschwister = kxtest::kGeschwisterAnfang + R"(printf 'f1 %s\r\n' "$t" > ab1.txt
 printf 'f2 %s\r\n' "$t" > ab2.txt
 )";
 
