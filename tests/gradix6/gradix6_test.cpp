@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <random>
 #include <vector>
 
 namespace {
@@ -91,6 +92,50 @@ TEST(Gradix6, AbleitungenStimmenMitDifferenzenquotientenUeberein)
             }
         }
     }
+}
+
+// A term of the function words, the operators, x and small numbers, with
+// minus signs and brackets at random places.
+std::string zufallsterm(std::mt19937& zufall, int tiefe)
+{
+    static const char* const woerter[] = {"SIN", "COS", "EXP", "LN", "SQR", "ARCTAN", "TAN", "ABS",
+                                          "SINH", "COSH", "ARCSIN", "COT", "ARCCOT", "ARCCOS"};
+    static const char* const zeichen[] = {"+", "-", "*", "/", "^", "*/"};
+    static const char* const blaetter[] = {"X", "X", "2", "0.5", "3"};
+    auto bis = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); };
+    switch (tiefe <= 0 ? 0 : bis(7)) {
+    case 0: return blaetter[bis(5)];
+    case 1: return std::string(woerter[bis(14)]) + "(" + zufallsterm(zufall, tiefe - 1) + ")";
+    case 2: return "-" + zufallsterm(zufall, tiefe - 1);
+    case 3: return "(" + zufallsterm(zufall, tiefe - 1) + ")";
+    default: return zufallsterm(zufall, tiefe - 1) + zeichen[bis(6)] + zufallsterm(zufall, tiefe - 1);
+    }
+}
+
+TEST(Gradix6, ZufallstermeWerdenRichtigGeklammert)
+{
+    // Where the term is smooth (two difference quotients agree) and the
+    // engine reads the answer back, f' is the difference quotient: the
+    // brackets of the answer group as the rules meant.
+    std::mt19937 zufall(11);
+    int geprueft = 0;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string term = zufallsterm(zufall, 3);
+        for (bool einfach : {true, false}) {
+            const std::string f1 = gradix6::ableiten(term, einfach).erste;
+            for (double x : {0.37, 0.81, 1.23}) {
+                const double h = 1e-5;
+                const double d = (wert(term, x + h) - wert(term, x - h)) / (2 * h);
+                const double d2 = (wert(term, x + 2 * h) - wert(term, x - 2 * h)) / (4 * h);
+                const double v = wert(f1, x);
+                if (!std::isfinite(d) || !std::isfinite(v) || !nahe(d2, d))
+                    continue;
+                ++geprueft;
+                EXPECT_TRUE(nahe(v, d)) << term << (einfach ? " [1]" : " [0]") << " at " << x << ": " << f1;
+            }
+        }
+    }
+    EXPECT_GT(geprueft, 3000);
 }
 
 TEST(Gradix6, KonstantenBuchstabenBleibenStehen)
