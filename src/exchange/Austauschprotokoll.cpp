@@ -4,6 +4,7 @@
 #include "common/Cp1252.h"
 #include "common/Programmstarter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -53,6 +54,9 @@ Austauschprotokoll::Austauschprotokoll()
     // Between ticks the program works; a tick reads files only once it has ended.
     takt_.setInterval(25);
     connect(&takt_, &QTimer::timeout, this, &Austauschprotokoll::ticken);
+    // A sibling still working when the program ends is ended with it.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &Austauschprotokoll::zuruecksetzen);
 }
 
 void Austauschprotokoll::wartezustandSetzen(const Austauschauftrag& a, int wert)
