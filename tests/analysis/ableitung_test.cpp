@@ -170,7 +170,7 @@ TEST_F(AbleitungTest, AbleitungAusDemFensterFuerBeliebigeFunktionen)
     EXPECT_EQ(austauschZustand().ableitungsStatus["Form10"], 0);
     EXPECT_TRUE(meldungen.empty());
 
-    // The fixed answer of the Part's example: "·" in place of "*".
+    // A fixed answer: "·" in place of "*".
     eingabeTextSetzen(QStringLiteral("x^2"));
     f->command(15)->click();
     ASSERT_TRUE(form21Zeigt(QStringLiteral("x^2")));
