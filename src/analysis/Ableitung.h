@@ -58,8 +58,9 @@ void AbleitungAnfordern(Ableitungsanforderer a, const QString& text, int flag, Q
 // delivery also puts ausgabeZiel back to ausgabeZielAlt.
 void AbleitungAbholen(Ableitungsanforderer a);
 
-// Withdraws the requester's request: nothing of it is delivered. For the
-// report (closed while it waits) ausgabeZiel goes back to ausgabeZielAlt.
+// Withdraws the requester's request: nothing of it is delivered. The report
+// and the derivatives window withdraw theirs when they are closed; for the
+// report ausgabeZiel goes back to ausgabeZielAlt.
 void AbleitungZuruecknehmen(Ableitungsanforderer a);
 
 // True from the request until the delivery.

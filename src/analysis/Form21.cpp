@@ -154,8 +154,13 @@ void Form21::beiAktivierung()
 void Form21::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (e->isAccepted())
-        shellZustand().hilfeThema = QStringLiteral("LEER");
+    if (!e->isAccepted())
+        return;
+    shellZustand().hilfeThema = QStringLiteral("LEER");
+    // Only an answer opens this window again, so the answer to its own
+    // request would come back later over another term's derivatives: the
+    // request goes with the window.
+    AbleitungZuruecknehmen(Ableitungsanforderer::Form21);
 }
 
 void Form21::berechnen()

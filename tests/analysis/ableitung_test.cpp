@@ -268,6 +268,28 @@ TEST_F(AbleitungTest, GeschlossenesFensterBekommtSeineAntwortBeimWiederoeffnen)
     EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
 }
 
+TEST_F(AbleitungTest, GeschlossenesFormelfensterZiehtSeineAnfrageZurueck)
+{
+    // Its own late answer must not come back over another term's derivatives.
+    Form10* f = form10MitSchnellemTakt();
+    eingabeTextSetzen(QStringLiteral(" y = x^3"));
+    auto* w = qobject_cast<Form21*>(Fensterregister::instanz().zeigen(QStringLiteral("Form21")));
+    halt(true);
+    w->command(4)->click();
+    ASSERT_TRUE(gestartet(1));
+    w->command(1)->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(ableitungWartet(Ableitungsanforderer::Form21));
+
+    eingabeTextSetzen(QStringLiteral(" y = x^2"));
+    f->command(15)->click();
+    halt(false);
+    ASSERT_TRUE(form21Zeigt(QStringLiteral(" y = x^2")));
+    warteBis([] { return false; }, 200);
+    EXPECT_EQ(form21()->text1Inhalt(), kF1 + QString::fromUtf8("2\u00B7x"));
+    EXPECT_EQ(datei("laeufe"), "2\n");
+}
+
 TEST_F(AbleitungTest, GeschlossenerBerichtZiehtSeineAnfrageZurueck)
 {
     berichtEintragen();
