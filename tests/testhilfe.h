@@ -1,9 +1,12 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QString>
+#include <functional>
 #include <ostream>
 
 // Readable failure messages for Qt texts.
@@ -44,6 +47,60 @@ private:
     QTemporaryDir dir_;
     QByteArray alt_;
 };
+
+// Puts a folder first on PATH while the object lives.
+class PfadVorn {
+public:
+    explicit PfadVorn(const QString& ordner) : alt_(qgetenv("PATH"))
+    {
+        qputenv("PATH", QFile::encodeName(ordner) + ":" + alt_);
+    }
+    ~PfadVorn() { qputenv("PATH", alt_); }
+    PfadVorn(const PfadVorn&) = delete;
+    PfadVorn& operator=(const PfadVorn&) = delete;
+private:
+    QByteArray alt_;
+};
+
+// Writes a shell script (or any file) and makes it executable or not.
+inline bool schreibeSkript(const QString& pfad, const QByteArray& inhalt, bool ausfuehrbar = true)
+{
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(inhalt);
+    f.close();
+    auto rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+    if (ausfuehrbar)
+        rechte |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    return f.setPermissions(rechte);
+}
+
+// The start of a scripted sibling of the derivative exchange: it counts its
+// runs in "laeufe", keeps the task and the result file as it found them
+// ("funktion<n>.gesehen", "ab2_<n>.gesehen"), notes its argument count and
+// its folder in "start<n>.log" (last, so the rest is there when it appears)
+// and waits while a file "halt" exists.
+inline const QByteArray kGeschwisterAnfang = R"(#!/bin/sh
+n=$(cat laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > laeufe
+cp funktion.txt funktion$n.gesehen; cp ab2.txt ab2_$n.gesehen
+{ echo "$#"; pwd; } > log.tmp; mv log.tmp start$n.log
+while [ -f halt ]; do sleep 0.02; done
+t=$(head -n1 funktion.txt | tr -d '\r')
+)";
+
+// Lets events through until the condition holds or the time is up.
+inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!bedingung()) {
+        if (uhr.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
 
 } // namespace kxtest
 

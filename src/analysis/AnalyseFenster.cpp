@@ -2,6 +2,7 @@
 
 #include "analysis/Asymptoten.h"
 #include "analysis/Form10.h"
+#include "analysis/Form21.h"
 #include "analysis/Form27.h"
 #include "analysis/Form55.h"
 #include "analysis/Form58.h"
@@ -30,7 +31,6 @@ struct Platzhalter {
 // until it is built; a real entry made earlier is left alone.
 constexpr Platzhalter platzhalter[] = {
     {"Form20", "Kurzinfo", "", ""},
-    {"Form21", "Ableitungen", "", ""},
     {"Form22", "Extrema", "", "EXTREM"},
     {"Form23", "Nullstellen", "", "NS"},
     {"Form25", "Wendepunkte", "", "WDP"},
@@ -110,6 +110,7 @@ void analyseFensterEintragen()
 
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
+    reg.eintragen(form21Eintrag());
 }
 
 } // namespace kx

@@ -1,5 +1,6 @@
 #include "analysis/Form10.h"
 
+#include "analysis/Ableitung.h"
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Form55.h"
@@ -203,6 +204,10 @@ Form10::Form10(QWidget* parent) : Eingabefenster(parent)
         englischSetzen();
     eingabefensterGeladen();
     zeit1_->setInterval(3000);
+    zeit1_->start();
+    // A request made before the window was closed is still waited for.
+    if (ableitungWartet(Ableitungsanforderer::Form10))
+        setCursor(Qt::WaitCursor);
     fensterZeigen(QStringLiteral("Form59"));
     if (Form59* tafel = Form59::laden())
         tafel->setzeAngehakt(1, true);
@@ -316,8 +321,12 @@ void Form10::werkzeugeAnbinden()
     connect(commands_[14], &QPushButton::clicked, this, [this] { zeigenMitTitel(QStringLiteral("Form13")); });
 
     connect(commands_[4], &QPushButton::clicked, this, [this] { symmetrie(); });
-    // The derivatives come back into the derivatives window.
-    connect(commands_[15], &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form21")); });
+    // The derivatives come from the derivative program into the derivatives
+    // window; the timer takes them.
+    connect(commands_[15], &QPushButton::clicked, this, [this] {
+        AbleitungAnfordern(Ableitungsanforderer::Form10, eingabeText(), 1, this);
+    });
+    connect(zeit1_, &QTimer::timeout, this, [] { AbleitungAbholen(Ableitungsanforderer::Form10); });
 }
 
 void Form10::zeigenMitTitel(const QString& name)

@@ -22,6 +22,9 @@ struct AnalyseZustand {
     // column 1, extrema from column 32, inflection points from column 58):
     // row n is element n - 1. The searches fill them for Suchziel 5.
     std::vector<QString> kurzinfoZeilen;
+    // ausgabeZiel as the report's "OK" found it; the report's derivatives
+    // put it back when they arrive.
+    int ausgabeZielAlt = 0;
 };
 
 // Row n (from 1) of kurzinfoZeilen, made when it does not exist yet.

@@ -2,9 +2,11 @@
 // A clean analysis subsystem for each test: the sheets of the sheet tests,
 // the input bar, the shell's and the analysis windows in the registry, and
 // the drawing buttons' plot procedures recorded.
+#include "analysis/Ableitung.h"
 #include "analysis/AnalyseFenster.h"
 #include "analysis/Form10.h"
 #include "analysis/Themenfenster.h"
+#include "exchange/Austauschprotokoll.h"
 #include "sheets/blatt_testhilfe.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
@@ -74,6 +76,10 @@ protected:
         sh.farbeAbleitung2 = {70, 80, 90};
         sh.farbeUmkehrfunktion = {100, 110, 120};
         plotaufrufe().clear();
+        // Requests to sibling programs start clean; their messages are recorded.
+        kx::Austauschprotokoll::instanz().zuruecksetzen();
+        meldungen.clear();
+        kx::setzeAbleitungsmeldung([this](const QString& text) { meldungen.push_back(text); });
         kx::Form10::setzePlotprozeduren(
             {plotAufzeichnen<kFX>, plotAufzeichnen<kFX1>, plotAufzeichnen<kFX2>, plotAufzeichnen<kINV>});
     }
@@ -82,8 +88,12 @@ protected:
     {
         kx::Form10::setzePlotprozeduren(kx::Form10::standardPlotprozeduren());
         BlattTest::TearDown();
+        kx::Austauschprotokoll::instanz().zuruecksetzen();
+        kx::setzeAbleitungsmeldung(nullptr);
         kx::analyseZustandZuruecksetzen();
     }
+
+    std::vector<QString> meldungen;
 
     kx::Form10* form10Oeffnen()
     {

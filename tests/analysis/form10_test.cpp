@@ -215,7 +215,7 @@ TEST_F(Form10Test, WerkzeugknoepfeOeffnenIhreFenster)
         {1, "Form20", false}, {13, "Form23", true}, {16, "Form22", true}, {26, "Form25", true},
         {14, "Form13", true}, {12, "Form27", false}, {19, "Form58", false}, {2, "Form71", false},
         {7, "Form85", false}, {5, "Form26", false}, {25, "Form82", false}, {17, "Form38", false},
-        {6, "Form28", false}, {3, "Form73", false}, {27, "Stamm", false}, {15, "Form21", false},
+        {6, "Form28", false}, {3, "Form73", false}, {27, "Stamm", false},
         {4, "Form55", false},
     };
     for (const auto& fall : faelle) {

@@ -26,28 +26,10 @@ const char kStub[] =
 
 bool schreibeProgramm(const QString& pfad, bool ausfuehrbar = true)
 {
-    QFile f(pfad);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(kStub);
-    f.close();
-    auto rechte = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
-    if (ausfuehrbar)
-        rechte |= QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    return f.setPermissions(rechte);
+    return kxtest::schreibeSkript(pfad, kStub, ausfuehrbar);
 }
 
-// Puts a folder first on PATH while the object lives.
-class PfadVorn {
-public:
-    explicit PfadVorn(const QString& ordner) : alt_(qgetenv("PATH"))
-    {
-        qputenv("PATH", QFile::encodeName(ordner) + ":" + alt_);
-    }
-    ~PfadVorn() { qputenv("PATH", alt_); }
-private:
-    QByteArray alt_;
-};
+using kxtest::PfadVorn;
 
 // Waits (bounded) for a file to appear.
 bool warteAufDatei(const QString& pfad)

@@ -1,0 +1,32 @@
+#include "Geschwisterrahmen.h"
+
+#include "common/Cp1252.h"
+
+#include <QFileInfo>
+
+namespace geschwister {
+
+bool aufgabeLesen(const QString& datei, std::vector<std::string>& zeilen)
+{
+    const QFileInfo info(datei);
+    if (!info.isFile() || info.size() > kHoechsteAufgabe)
+        return false;
+    return kx::readLines(datei, zeilen);
+}
+
+bool antwortenSchreiben(const std::vector<std::pair<QString, std::string>>& antworten)
+{
+    bool alle = true;
+    for (const auto& [datei, antwort] : antworten) {
+        std::string zeile = antwort;
+        for (char& c : zeile)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+        if (zeile.compare(0, 3, "XXX") == 0)
+            zeile.insert(0, " ");
+        alle = kx::writeLines(datei, {zeile}) && alle;
+    }
+    return alle;
+}
+
+} // namespace geschwister
