@@ -51,30 +51,21 @@ void Form27::berechnen()
     const ShellZustand& sh = shellZustand();
     const Farbe& farbe = sh.farbeAsymptote;
     BlattZustand& z = blattZustand();
-    bool blattOffen = false;
-    const std::vector<int> blaetter = offeneAngehakteBlaetter(blattOffen);
-    if (blattOffen) {
-        for (int s : blaetter) {
-            Sanduhr sanduhr;
-            const int k = werkzeugObjektAnhaengen(s, Objektart::ASYM, term, farbe);
-            if (k == 0)
-                continue;
-            const Blattansicht& a = z.ansicht;
-            BlattObjekte& t = z.blattObjekte;
-            t.setzen(s, k, 7, Zelle(s));
-            t.setzen(s, k, 8, Zelle(a.blattErweiterungX[s]));
-            t.setzen(s, k, 9, Zelle(a.blattErweiterungY[s]));
-            t.setzen(s, k, 10, Zelle(a.blattStreckungY[s]));
-            std::string kopie = term;
-            const Blattsicht v = blattsicht(s);
-            ergebnis_ = AsymptotenTest(kopie, v.E, a.blattStreckungY[s], v.X0, v.Y0, a.blattErweiterungX[s],
-                                       a.blattErweiterungY[s], s, farbe.r, farbe.g, farbe.b, 0);
-            listeSetzen(text1_, ergebnis_);
-            if (BlattFenster* b = BlattFenster::offen(s))
-                b->bild1()->update();
-        }
+    const bool blattOffen = aufOffenenBlaettern(Objektart::ASYM, term, farbe, [&](int s, int k) {
+        const Blattansicht& a = z.ansicht;
+        BlattObjekte& t = z.blattObjekte;
+        t.setzen(s, k, 7, Zelle(s));
+        t.setzen(s, k, 8, Zelle(a.blattErweiterungX[s]));
+        t.setzen(s, k, 9, Zelle(a.blattErweiterungY[s]));
+        t.setzen(s, k, 10, Zelle(a.blattStreckungY[s]));
+        std::string kopie = term;
+        const Blattsicht v = blattsicht(s);
+        ergebnis_ = AsymptotenTest(kopie, v.E, a.blattStreckungY[s], v.X0, v.Y0, a.blattErweiterungX[s],
+                                   a.blattErweiterungY[s], s, farbe.r, farbe.g, farbe.b, 0);
+        listeSetzen(text1_, ergebnis_);
+    });
+    if (blattOffen)
         return;
-    }
     const Ablesekopie& k2 = z.kopie[2];
     ergebnis_ = AsymptotenTest(term, 1, 1, k2.verschiebungX, k2.verschiebungY, k2.erweiterungX, k2.erweiterungY, 0,
                                farbe.r, farbe.g, farbe.b, 0);

@@ -19,17 +19,6 @@
 
 namespace kx {
 
-namespace {
-
-double zahlAusFeld(const QLineEdit* t)
-{
-    QString s = t->text();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(s);
-}
-
-} // namespace
-
 Form58::Form58(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form58"));
@@ -72,8 +61,8 @@ void Form58::berechnen()
     liste_.clear();
     const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull);
     const std::string term = e.term;
-    const double xmin = zahlAusFeld(text1_);
-    const double xmax = zahlAusFeld(text2_);
+    const double xmin = zahlLesenKomma(text1_->text());
+    const double xmax = zahlLesenKomma(text2_->text());
     if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
         liste_ = zuVieleSchritteText();
         listeSetzen(text3_, liste_);
@@ -82,32 +71,23 @@ void Form58::berechnen()
     const Farbe& farbe = shellZustand().farbePolstelle;
     const QString keine = QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
     BlattZustand& z = blattZustand();
-    bool blattOffen = false;
-    const std::vector<int> blaetter = offeneAngehakteBlaetter(blattOffen);
-    if (blattOffen) {
-        for (int s : blaetter) {
-            Sanduhr sanduhr;
-            const int k = werkzeugObjektAnhaengen(s, Objektart::POL, term, farbe);
-            if (k == 0)
-                continue;
-            const Blattansicht& a = z.ansicht;
-            BlattObjekte& t = z.blattObjekte;
-            t.setzen(s, k, 7, Zelle(xmin));
-            t.setzen(s, k, 8, Zelle(xmax));
-            t.setzen(s, k, 9, Zelle(s));
-            t.setzen(s, k, 10, Zelle(a.blattErweiterungX[s]));
-            t.setzen(s, k, 11, Zelle(a.blattErweiterungY[s]));
-            std::string kopie = term;
-            const Blattsicht v = blattsicht(s);
-            const Polstellenergebnis erg = PolstellenSuche(kopie, v.E, v.X0, v.Y0, xmin, xmax, a.blattErweiterungX[s],
-                                                           a.blattErweiterungY[s], s, farbe.r, farbe.g, farbe.b, 0);
-            liste_ = erg.pole.empty() ? keine : erg.liste;
-            listeSetzen(text3_, liste_);
-            if (BlattFenster* b = BlattFenster::offen(s))
-                b->bild1()->update();
-        }
+    const bool blattOffen = aufOffenenBlaettern(Objektart::POL, term, farbe, [&](int s, int k) {
+        const Blattansicht& a = z.ansicht;
+        BlattObjekte& t = z.blattObjekte;
+        t.setzen(s, k, 7, Zelle(xmin));
+        t.setzen(s, k, 8, Zelle(xmax));
+        t.setzen(s, k, 9, Zelle(s));
+        t.setzen(s, k, 10, Zelle(a.blattErweiterungX[s]));
+        t.setzen(s, k, 11, Zelle(a.blattErweiterungY[s]));
+        std::string kopie = term;
+        const Blattsicht v = blattsicht(s);
+        const Polstellenergebnis erg = PolstellenSuche(kopie, v.E, v.X0, v.Y0, xmin, xmax, a.blattErweiterungX[s],
+                                                       a.blattErweiterungY[s], s, farbe.r, farbe.g, farbe.b, 0);
+        liste_ = erg.pole.empty() ? keine : erg.liste;
+        listeSetzen(text3_, liste_);
+    });
+    if (blattOffen)
         return;
-    }
     std::string kopie = term;
     const Ablesekopie& k1 = z.kopie[1];
     const Polstellenergebnis erg = PolstellenSuche(kopie, 1, k1.verschiebungX, k1.verschiebungY, xmin, xmax,

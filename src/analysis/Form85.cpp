@@ -62,9 +62,7 @@ QString Form85::wertText(double v, int stellen)
 void Form85::berechnen()
 {
     std::string term = EingabetermHolen(eingabeText(), SchrittLeerNull).term;
-    QString xText = text1_->text();
-    xText.replace(QLatin1Char(','), QLatin1Char('.'));
-    double x = zahlLesenPunkt(xText);
+    double x = zahlLesenKomma(text1_->text());
     const double v = TermAuswerten(term, x, VorbereitenAuswerten);
     if (termZustand().fehlerFlag == -1)
         text2_->setText(QStringLiteral("Error"));

@@ -45,8 +45,7 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
 
 double feldzahl(QString text)
 {
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(text);
+    return zahlLesenKomma(std::move(text));
 }
 
 QString nachGleich(const QString& text)

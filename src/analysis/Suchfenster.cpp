@@ -56,16 +56,6 @@ const Suchfensterart wertetabelleArt = {
     SchrittLeerNull | SchrittNormieren, "<B><Font Size: +2> Wertetabelle: ",
 };
 
-// A typed number: every "," becomes "." and the leading number is taken.
-double zahlAusFeld(const QLineEdit* t)
-{
-    if (!t)
-        return 0;
-    QString s = t->text();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(s);
-}
-
 struct Tipp {
     const char* name;
     const char* deutsch;
@@ -150,9 +140,9 @@ void Suchfenster::berechnen()
 {
     const QString eingabe = eingabeText();
     setWindowTitle(eingabe);
-    const double xmin = zahlAusFeld(text2_);
-    const double xmax = zahlAusFeld(text3_);
-    const double schritt = zahlAusFeld(text4_);
+    const double xmin = zahlLesenKomma(text2_->text());
+    const double xmax = zahlLesenKomma(text3_->text());
+    const double schritt = zahlLesenKomma(text4_->text());
     const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte);
     if (!TermZeichenbar(e))
         return;

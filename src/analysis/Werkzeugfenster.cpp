@@ -1,9 +1,11 @@
 #include "analysis/Werkzeugfenster.h"
 
 #include "common/Cp1252.h"
+#include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Form59.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/TermFensterHilfe.h"
 
@@ -105,6 +107,23 @@ int werkzeugObjektAnhaengen(int s, const QString& art, const std::string& term, 
     t.setzen(s, k, 16, Zelle(farbe.g));
     t.setzen(s, k, 17, Zelle(farbe.b));
     return k;
+}
+
+bool aufOffenenBlaettern(const QString& art, const std::string& term, const Farbe& farbe,
+                         const std::function<void(int s, int k)>& werkzeug)
+{
+    bool blattOffen = false;
+    const std::vector<int> blaetter = offeneAngehakteBlaetter(blattOffen);
+    for (int s : blaetter) {
+        Sanduhr sanduhr;
+        const int k = werkzeugObjektAnhaengen(s, art, term, farbe);
+        if (k == 0)
+            continue;
+        werkzeug(s, k);
+        if (BlattFenster* b = BlattFenster::offen(s))
+            b->bild1()->update();
+    }
+    return blattOffen;
 }
 
 Blattsicht blattsicht(int s)

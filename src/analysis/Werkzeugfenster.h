@@ -38,6 +38,15 @@ std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen);
 // 17 the colour. Returns the new object, 0 when the sheet is full.
 int werkzeugObjektAnhaengen(int s, const QString& art, const std::string& term, const Farbe& farbe);
 
+// The tool's work on every sheet whose window is open and that is ticked in
+// the sheet panel: with the hourglass, its record appended
+// (werkzeugObjektAnhaengen; a full sheet is passed over), then
+// werkzeug(s, k) for sheet s and the new object k, then the sheet's picture
+// refreshed. False when no sheet window is open at all: the caller then
+// computes its text alone.
+bool aufOffenenBlaettern(const QString& art, const std::string& term, const Farbe& farbe,
+                         const std::function<void(int s, int k)>& werkzeug);
+
 // The sheet's view as the renderers take it: scale (unit times zoom) and the
 // origin (shift plus zoom shift plus offset), in grid units.
 struct Blattsicht {

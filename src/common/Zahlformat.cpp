@@ -342,4 +342,10 @@ double zahlLesenLocale(const QString& text, bool* ok)
     return w;
 }
 
+double zahlLesenKomma(QString text)
+{
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    return zahlLesenPunkt(text);
+}
+
 } // namespace kx

@@ -27,6 +27,9 @@ std::string zahlText(double v);
 // exponent "E"; a comma or any other character ends it; no number gives 0.
 double zahlLesenPunkt(std::string_view text);
 double zahlLesenPunkt(const QString& text);
+// The rule of the number boxes that accept a decimal comma: every "," is
+// turned into "." first, then the leading number is read as above.
+double zahlLesenKomma(QString text);
 
 // Reads a typed number with the user's number settings (QLocale()): decimal
 // comma on a German system; group separators allowed. ok is false (and the

@@ -179,9 +179,8 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
 double Form79::feldLesen(const QString& text)
 {
     QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
     t.remove(QLatin1Char(' '));
-    return zahlLesenPunkt(t);
+    return zahlLesenKomma(t);
 }
 
 QString Form79::zahlAnzeige(double v)

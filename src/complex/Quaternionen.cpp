@@ -231,8 +231,7 @@ void Quaternionen::einlesen()
     auto lesen = [this](int n) {
         QString t = texte_[size_t(n)]->text();
         t.remove(QLatin1Char(' '));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        return zahlLesenPunkt(t);
+        return zahlLesenKomma(t);
     };
     p_ = {lesen(1), lesen(2), lesen(3), lesen(4)};
     q_ = {lesen(8), lesen(7), lesen(6), lesen(5)};

@@ -117,9 +117,7 @@ void Form41::funktionswert()
         return;
     double x = -1000;
     TermAuswerten(term, x, Vorbereiten);
-    QString xt = text4_->text();
-    xt.replace(QLatin1Char(','), QLatin1Char('.'));
-    x = zahlLesenPunkt(xt);
+    x = zahlLesenKomma(text4_->text());
     const double y = TermAuswerten(term, x, Auswerten);
     if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
         text5_->setText(QStringLiteral("nicht definiert"));

@@ -174,9 +174,7 @@ void Form75::zeichnen()
         art_ = QStringLiteral("NORMAL");
     double p[4] = {};
     for (int n = 1; n <= 3; ++n) {
-        QString t = texte_[size_t(n)]->text();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        p[n] = zahlLesenPunkt(t);
+        p[n] = zahlLesenKomma(texte_[size_t(n)]->text());
     }
     const Form59* tafel = Form59::offen();
     if (!tafel)

@@ -156,7 +156,7 @@ bool Form39::eventFilter(QObject* o, QEvent* e)
 
 void Form39::kopienUebernehmen()
 {
-    const double v = std::round(zahlLesenPunkt(text1_->text().replace(QLatin1Char(','), QLatin1Char('.'))));
+    const double v = std::round(zahlLesenKomma(text1_->text()));
     if (v >= hScroll1_->minimum() && v <= hScroll1_->maximum()) {
         const QSignalBlocker sperre(hScroll1_);
         hScroll1_->setValue(int(v));
@@ -171,7 +171,7 @@ void Form39::skalierung()
 void Form39::drucken()
 {
     const Sanduhr sanduhr;
-    const double kopien = zahlLesenPunkt(text1_->text().replace(QLatin1Char(','), QLatin1Char('.')));
+    const double kopien = zahlLesenKomma(text1_->text());
     Druckvorgaben v;
     v.qualitaet = qualitaet();
     v.querformat = option11_->isChecked();
