@@ -142,7 +142,7 @@ void Suchfenster::berechnen()
     setWindowTitle(eingabe);
     const double xmin = zahlLesenKomma(text2_->text());
     const double xmax = zahlLesenKomma(text3_->text());
-    const double schritt = zahlLesenKomma(text4_->text());
+    const double schritt = (text4_ ? zahlLesenKomma(text4_->text()) : 0.0);
     const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte);
     if (!TermZeichenbar(e))
         return;
