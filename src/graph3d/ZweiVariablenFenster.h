@@ -1,0 +1,59 @@
+#pragma once
+// What the two input windows for z = f(x,y) share: number boxes with their
+// labels, the pictures of the low and the high colour, the buttons that
+// every such window has, and the rule that a window whose drawing is
+// running refuses a second drawing and cannot be closed.
+#include "analysis/Themenfenster.h"
+
+#include <QString>
+#include <map>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kx {
+
+class ZweiVariablenFenster : public Eingabefenster {
+    Q_OBJECT
+public:
+    explicit ZweiVariablenFenster(QWidget* parent = nullptr);
+
+    // TextN, CommandN (nullptr for a number the window does not have).
+    QLineEdit* text(int n) const;
+    QPushButton* command(int n) const;
+    QLabel* bild3() const { return bild3_; }
+    QLabel* bild2() const { return bild2_; }
+    // The number in box n, read as the boxes are read.
+    double zahl(int n) const;
+    // True while a drawing of this window runs.
+    bool zeichnet() const { return zeichnet_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+    // A label and a number box beside it (twips).
+    QLineEdit* zahlfeld(int n, const QString& beschriftung, const QString& wert, int x, int y);
+    QPushButton* knopf(int n, const QString& text, int x, int y, int breite);
+    // The two colour pictures, below each other's column.
+    void farbbilder(int x3, int x2, int y);
+    // Shows the low and the high colour.
+    void farbenZeigen();
+    // Runs a drawing unless one runs already; the window stays while it runs.
+    void zeichnenLassen(const std::function<void()>& zeichnen);
+    // The back colour of the number boxes.
+    void eingabefarbenSetzen();
+
+    std::map<int, QLineEdit*> texte_;
+    std::map<int, QPushButton*> knoepfe_;
+
+private:
+    QLabel* bild3_ = nullptr;
+    QLabel* bild2_ = nullptr;
+    bool zeichnet_ = false;
+};
+
+// The sheets ticked in the sheet panel, 1 to 4.
+QList<int> angehakteBlaetter();
+
+} // namespace kx
