@@ -123,7 +123,8 @@ void DDGRAF::zeichnen()
 
     QPointer<DDGRAF> selbst(this);
     BlattZustand& z = blattZustand();
-    for (int k : angehakteBlaetter()) {
+    Form59* tafel = Form59::laden();
+    for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         BlattFenster* f = BlattFenster::oeffnen(k);
         if (f)
             f->setWindowTitle(QStringLiteral("(%1) ").arg(k) + eingabe);

@@ -8,6 +8,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
@@ -141,6 +142,7 @@ Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
         for (const Knopftext& k : quickInfos)
             command(k.n)->setToolTip(QString());
     aktivierungVerfolgen(this, [this](bool aktiv) { beiAktivierung(aktiv); });
+    legendeZeigen();
 }
 
 Form78::~Form78()
@@ -236,7 +238,8 @@ void Form78::zeichnen()
 
     QPointer<Form78> selbst(this);
     BlattZustand& z = blattZustand();
-    for (int k : angehakteBlaetter()) {
+    Form59* tafel = Form59::laden();
+    for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One pixel per sample: refuse ranges past the bound at this sheet's scale.
         const Blattansicht& a = z.ansicht;
         const size_t s = size_t(k);

@@ -133,8 +133,10 @@ bool kurveAufBild(Hoehenfunktion& h, bool xVariabel, double fest, double von, lo
     auto punktX = [&](double t) { return xVariabel ? t : fest; };
     auto punktY = [&](double t) { return xVariabel ? fest : t; };
     const Massstab& m = c.massstab();
+    const bool mitMassstab = m.breite() != 0 && m.hoehe() != 0;
     const auto bereich = sichtbereich(anzahl, std::min(m.links, m.rechts) - sichtRand,
-                                      std::max(m.links, m.rechts) + sichtRand, b.beschneiden, [&](long long j) {
+                                      std::max(m.links, m.rechts) + sichtRand, b.beschneiden && mitMassstab,
+                                      [&](long long j) {
                                           const double t = von + double(j) * schritt;
                                           return a.px(punktX(t), punktY(t)) + 1;
                                       });
@@ -338,7 +340,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
 
     // The rows and columns worth evaluating (on the printer all of them).
     const Massstab m = c->massstab();
-    const bool beschneiden = k.beschneiden && !drucker;
+    const bool beschneiden = k.beschneiden && !drucker && m.breite() != 0 && m.hoehe() != 0;
     const auto reihen = sichtbereich(*zeilen, std::min(m.oben, m.unten) - sichtRand,
                                      std::max(m.oben, m.unten) + sichtRand + 1, beschneiden,
                                      [&](long long i) { return pixelY(zeileY(i)); });

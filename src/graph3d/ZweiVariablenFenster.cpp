@@ -3,8 +3,8 @@
 #include "analysis/Werkzeugfenster.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Zeichenlauf.h"
-#include "sheets/Form59.h"
 #include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
 
 #include <QCloseEvent>
@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace kx {
 
@@ -96,6 +97,15 @@ void ZweiVariablenFenster::zeichnenLassen(const std::function<void()>& zeichnen)
         zeichnet_ = false;
 }
 
+void ZweiVariablenFenster::showEvent(QShowEvent* e)
+{
+    Eingabefenster::showEvent(e);
+    if (gezeigt_)
+        return;
+    gezeigt_ = true;
+    QTimer::singleShot(0, this, [] { eingabeleisteZeigen(); });
+}
+
 void ZweiVariablenFenster::closeEvent(QCloseEvent* e)
 {
     // Closing would pull the window from under its running drawing.
@@ -104,18 +114,6 @@ void ZweiVariablenFenster::closeEvent(QCloseEvent* e)
         return;
     }
     Eingabefenster::closeEvent(e);
-}
-
-QList<int> angehakteBlaetter()
-{
-    QList<int> l;
-    Form59* tafel = Form59::laden();
-    if (!tafel)
-        return l;
-    for (int s = 1; s <= 4; ++s)
-        if (tafel->angehakt(s))
-            l << s;
-    return l;
 }
 
 } // namespace kx

@@ -31,6 +31,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // When first shown the input bar comes to the front with the cursor.
+    void showEvent(QShowEvent* e) override;
 
     // A label and a number box beside it (twips).
     QLineEdit* zahlfeld(int n, const QString& beschriftung, const QString& wert, int x, int y);
@@ -51,9 +53,7 @@ private:
     QLabel* bild3_ = nullptr;
     QLabel* bild2_ = nullptr;
     bool zeichnet_ = false;
+    bool gezeigt_ = false;
 };
-
-// The sheets ticked in the sheet panel, 1 to 4.
-QList<int> angehakteBlaetter();
 
 } // namespace kx
