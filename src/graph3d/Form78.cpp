@@ -12,6 +12,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -176,7 +177,11 @@ void Form78::stop()
 
 void Form78::farbwertZeigen(qint64 wert)
 {
-    text(3)->setText(QString::number(wert));
+    const QString t = QString::number(wert);
+    if (text(3)->text() == t)
+        ablesen(); // the same colour again: the ramp may have changed meanwhile
+    else
+        text(3)->setText(t);
 }
 
 void Form78::legendeZeigen()
@@ -284,6 +289,9 @@ void Form78::zeichnen()
             f->bild1()->update();
         }
     }
+    // The sheets just shown took the activation; the read-off works while
+    // this window is the active one.
+    Fensterregister::instanz().aktivieren(QStringLiteral("Form78"));
 }
 
 } // namespace kx
