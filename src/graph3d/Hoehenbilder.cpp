@@ -25,16 +25,34 @@ TermHoehe::TermHoehe(std::string term) : gross_(std::move(term))
     grossSchreiben(gross_);
     if (gross_.empty())
         gross_ = "0";
+    // Byte 1 never stands in a term: it marks where the value goes.
+    const std::string marke(1, '\x01');
+    for (int art = 0; art < 2; ++art) {
+        std::string t = gross_;
+        if (art == 0) {
+            nameErsetzen(t, "Y", marke);
+        } else {
+            nameErsetzen(t, "X", marke);
+            nameErsetzen(t, "Y", "X");
+        }
+        std::vector<std::string>& teile = teile_[art];
+        size_t von = 0;
+        for (size_t p = t.find('\x01'); p != std::string::npos; p = t.find('\x01', von)) {
+            teile.push_back(t.substr(von, p - von));
+            von = p + 1;
+        }
+        teile.push_back(t.substr(von));
+    }
 }
 
 void TermHoehe::linie(bool xVariabel, double wert)
 {
-    linienterm_ = gross_;
-    if (xVariabel) {
-        wertEinsetzen(linienterm_, 'Y', wert);
-    } else {
-        wertEinsetzen(linienterm_, 'X', wert);
-        nameErsetzen(linienterm_, "Y", "X");
+    const std::vector<std::string>& teile = teile_[xVariabel ? 0 : 1];
+    const std::string text = Einsetztext(wert);
+    linienterm_ = teile.front();
+    for (size_t i = 1; i < teile.size(); ++i) {
+        linienterm_ += text;
+        linienterm_ += teile[i];
     }
     maschine_.vorbereiten(linienterm_);
 }
@@ -352,6 +370,9 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
         const auto [i0, i1] = *reihen;
         const auto [j0, j1] = *saeulen;
         std::vector<double> werte(size_t(j1 - j0 + 1));
+        std::vector<double> spaltenPx(werte.size());
+        for (long long j = j0; j <= j1; ++j)
+            spaltenPx[size_t(j - j0)] = pixelX(spalteX(j));
         std::vector<Kasten> kaesten;
         kaesten.reserve(werte.size());
         double vorPx = keinPunkt, vorPy = 0;
@@ -380,7 +401,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
                     vorPx = keinPunkt;
                     continue;
                 }
-                const double px = pixelX(spalteX(j));
+                const double px = spaltenPx[size_t(j - j0)];
                 if (std::fabs(vorPx - px) < 3 && std::fabs(py - vorPy) < 400) {
                     const Farbe fa = Hoehenfarbe(z, k.farben.zmin, k.farben.tief, k.farben.schritt);
                     kaesten.push_back({QPointF(f * px, f * py), QPointF(f * (px + 1), f * (py - 1)),

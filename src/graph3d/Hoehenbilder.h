@@ -11,6 +11,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kx {
 
@@ -41,6 +42,9 @@ public:
 private:
     std::string gross_;
     std::string linienterm_;
+    // The term cut where the fixed variable stands, for lines of constant
+    // y ([0]) and of constant x ([1]); the value's text goes between the pieces.
+    std::vector<std::string> teile_[2];
     TermMaschine maschine_;
 };
 

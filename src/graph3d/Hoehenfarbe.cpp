@@ -20,22 +20,6 @@ Farbschritt farbSchritt(const Farbe& tief, const Farbe& hoch, double zmin, doubl
     return {(hoch.r - tief.r) / d, (hoch.g - tief.g) / d, (hoch.b - tief.b) / d};
 }
 
-namespace {
-int kanal(double tief, double schritt, double dz)
-{
-    const double v = std::floor(tief + schritt * dz + 0.5);
-    if (std::isnan(v))
-        return int(std::clamp(tief, 0.0, 255.0));
-    return int(std::clamp(v, 0.0, 255.0));
-}
-} // namespace
-
-Farbe Hoehenfarbe(double z, double zmin, const Farbe& tief, const Farbschritt& s)
-{
-    const double dz = z - zmin;
-    return {kanal(tief.r, s.r, dz), kanal(tief.g, s.g, dz), kanal(tief.b, s.b, dz)};
-}
-
 std::string Einsetztext(double v)
 {
     if (std::fabs(v) < 0.000001)

@@ -3,12 +3,15 @@
 // colour of a height between the low and the high colour, the text that
 // stands for a number written into a term, and the term taken from the
 // input bar.
+#include "shell/ShellZustand.h"
+
 #include <QString>
+
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace kx {
-
-struct Farbe;
 
 // The colour change per unit of height, per channel.
 struct Farbschritt {
@@ -20,9 +23,24 @@ struct Farbschritt {
 // (high - low) / (zmax - zmin) per channel; all 0 when zmax equals zmin.
 Farbschritt farbSchritt(const Farbe& tief, const Farbe& hoch, double zmin, double zmax);
 
+namespace detail {
+inline int hoehenkanal(double tief, double schritt, double dz)
+{
+    const double v = std::floor(tief + schritt * dz + 0.5);
+    if (std::isnan(v))
+        return int(std::clamp(tief, 0.0, 255.0));
+    return int(std::clamp(v, 0.0, 255.0));
+}
+} // namespace detail
+
 // The colour of height z: per channel Int(low + step*(z - zmin) + 0.5),
 // clamped to 0..255. A z that is not finite clamps as far as it goes.
-Farbe Hoehenfarbe(double z, double zmin, const Farbe& tief, const Farbschritt& schritt);
+inline Farbe Hoehenfarbe(double z, double zmin, const Farbe& tief, const Farbschritt& s)
+{
+    const double dz = z - zmin;
+    return {detail::hoehenkanal(tief.r, s.r, dz), detail::hoehenkanal(tief.g, s.g, dz),
+            detail::hoehenkanal(tief.b, s.b, dz)};
+}
 
 // The text written into a term for the value v: "####0.0#####" with a point,
 // "0" within 0.000001 of 0, in brackets when negative.

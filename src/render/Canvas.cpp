@@ -399,12 +399,23 @@ void BildCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
 void BildCanvas::kastenreihe(std::span<const Kasten> kaesten)
 {
     QRgb* bits = nullptr;
+    // Each corner as geraetepunkt() gives it, without its per-call set-up.
+    auto geraet = [this](double v, double ursprung, double skala, int& g) {
+        if (!wertTauglich(v))
+            return false;
+        const double d = (v - ursprung) * skala;
+        if (!wertTauglich(d))
+            return false;
+        g = runden(d);
+        return true;
+    };
     for (const Kasten& k : kaesten) {
-        const auto ga = geraetepunkt(k.a), gb = geraetepunkt(k.b);
-        if (!ga || !gb)
+        int ax, ay, bx, by;
+        if (!geraet(k.a.x(), ursprungX_, skalaX_, ax) || !geraet(k.a.y(), ursprungY_, skalaY_, ay) ||
+            !geraet(k.b.x(), ursprungX_, skalaX_, bx) || !geraet(k.b.y(), ursprungY_, skalaY_, by))
             continue;
-        const int x0 = std::max(0, std::min(ga->x(), gb->x())), x1 = std::min(breite_ - 1, std::max(ga->x(), gb->x()));
-        const int y0 = std::max(0, std::min(ga->y(), gb->y())), y1 = std::min(hoehe_ - 1, std::max(ga->y(), gb->y()));
+        const int x0 = std::max(0, std::min(ax, bx)), x1 = std::min(breite_ - 1, std::max(ax, bx));
+        const int y0 = std::max(0, std::min(ay, by)), y1 = std::min(hoehe_ - 1, std::max(ay, by));
         if (x0 > x1 || y0 > y1)
             continue;
         if (!bits)
