@@ -122,42 +122,16 @@ void DDGRAF::zeichnen()
     const Farbschritt fs = farbSchritt(L, sz.farbeHoehenlinieMax, zmin, zmax);
 
     QPointer<DDGRAF> selbst(this);
-    BlattZustand& z = blattZustand();
     Form59* tafel = Form59::laden();
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         BlattFenster* f = BlattFenster::oeffnen(k);
         if (f)
             f->setWindowTitle(QStringLiteral("(%1) ").arg(k) + eingabe);
-        z.ausgabeZiel = k;
-        const int n = BlattObjektAnhaengen(k, Objektart::DDGRAF);
+        const int n = recordAnhaengen(k, Objektart::DDGRAF, term, xmin, xmax,
+                                      {double(L.r), double(L.g), double(L.b), fs.r, fs.g, fs.b, zmin, zmax, ymin,
+                                       ymax, xSchritt, ySchritt});
         if (n == 0)
             continue;
-        const Blattansicht& a = z.ansicht;
-        const size_t s = size_t(k);
-        BlattObjekte& t = z.blattObjekte;
-        auto setze = [&](int feld, const Zelle& w) { t.setzen(k, n, feld, w); };
-        setze(3, Zelle(fromCp1252(term)));
-        setze(4, Zelle(a.blattEinheit[s]));
-        setze(5, Zelle(a.blattVerschiebungX[s]));
-        setze(6, Zelle(a.blattVerschiebungY[s]));
-        setze(7, Zelle(k));
-        setze(8, Zelle(a.blattErweiterungX[s]));
-        setze(9, Zelle(a.blattErweiterungY[s]));
-        setze(10, Zelle(xmin));
-        setze(11, Zelle(xmax));
-        setze(12, Zelle(a.blattStreckungY[s]));
-        setze(13, Zelle(L.r));
-        setze(14, Zelle(L.g));
-        setze(15, Zelle(L.b));
-        setze(16, Zelle(fs.r));
-        setze(17, Zelle(fs.g));
-        setze(18, Zelle(fs.b));
-        setze(19, Zelle(zmin));
-        setze(20, Zelle(zmax));
-        setze(21, Zelle(ymin));
-        setze(22, Zelle(ymax));
-        setze(23, Zelle(xSchritt));
-        setze(24, Zelle(ySchritt));
         ObjektZeichnen(k, n);
         if (BlattFenster* offen = BlattFenster::offen(k))
             offen->bild1()->update();

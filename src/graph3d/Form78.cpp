@@ -254,33 +254,12 @@ void Form78::zeichnen()
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
             return;
         }
-        z.ausgabeZiel = k;
-        const int n = BlattObjektAnhaengen(k, Objektart::HLINIE);
+        // Field 23 keeps the low blue.
+        const int n = recordAnhaengen(k, Objektart::HLINIE, term, xmin, xmax,
+                                      {double(L.r), double(L.g), fs.r, fs.g, fs.b, zmin, zmax, ymin, ymax,
+                                       double(achsen), double(L.b)});
         if (n == 0)
             continue;
-        BlattObjekte& t = z.blattObjekte;
-        auto setze = [&](int feld, const Zelle& w) { t.setzen(k, n, feld, w); };
-        setze(3, Zelle(fromCp1252(term)));
-        setze(4, Zelle(a.blattEinheit[s]));
-        setze(5, Zelle(a.blattVerschiebungX[s]));
-        setze(6, Zelle(a.blattVerschiebungY[s]));
-        setze(7, Zelle(k));
-        setze(8, Zelle(a.blattErweiterungX[s]));
-        setze(9, Zelle(a.blattErweiterungY[s]));
-        setze(10, Zelle(xmin));
-        setze(11, Zelle(xmax));
-        setze(12, Zelle(a.blattStreckungY[s]));
-        setze(13, Zelle(L.r));
-        setze(14, Zelle(L.g));
-        setze(15, Zelle(fs.r));
-        setze(16, Zelle(fs.g));
-        setze(17, Zelle(fs.b));
-        setze(18, Zelle(zmin));
-        setze(19, Zelle(zmax));
-        setze(20, Zelle(ymin));
-        setze(21, Zelle(ymax));
-        setze(22, Zelle(achsen));
-        setze(23, Zelle(L.b));
         ObjektZeichnen(k, n);
         if (!selbst)
             return;

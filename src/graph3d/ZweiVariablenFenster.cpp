@@ -2,7 +2,10 @@
 
 #include "analysis/Werkzeugfenster.h"
 #include "graph3d/Hoehenfarbe.h"
+#include "common/Cp1252.h"
 #include "render/Zeichenlauf.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -84,6 +87,29 @@ void ZweiVariablenFenster::eingabefarbenSetzen()
 {
     for (const auto& [n, t] : texte_)
         feldfarbeSetzen(t, shellZustand().farbeEingabefelder);
+}
+
+int ZweiVariablenFenster::recordAnhaengen(int k, const QString& art, const std::string& term, double xmin,
+                                          double xmax, std::initializer_list<double> ab13)
+{
+    BlattZustand& z = blattZustand();
+    z.ausgabeZiel = k;
+    const int n = BlattObjektAnhaengen(k, art);
+    if (n == 0)
+        return 0;
+    const Blattansicht& a = z.ansicht;
+    const size_t s = size_t(k);
+    BlattObjekte& t = z.blattObjekte;
+    const double kopf[] = {a.blattEinheit[s], a.blattVerschiebungX[s], a.blattVerschiebungY[s], double(k),
+                           double(a.blattErweiterungX[s]), double(a.blattErweiterungY[s]), xmin, xmax,
+                           a.blattStreckungY[s]};
+    t.setzen(k, n, 3, Zelle(fromCp1252(term)));
+    int feld = 4;
+    for (double w : kopf)
+        t.setzen(k, n, feld++, Zelle(w));
+    for (double w : ab13)
+        t.setzen(k, n, feld++, Zelle(w));
+    return n;
 }
 
 void ZweiVariablenFenster::zeichnenLassen(const std::function<void()>& zeichnen)

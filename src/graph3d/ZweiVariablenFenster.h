@@ -6,7 +6,9 @@
 #include "analysis/Themenfenster.h"
 
 #include <QString>
+#include <initializer_list>
 #include <map>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -45,6 +47,13 @@ protected:
     void zeichnenLassen(const std::function<void()>& zeichnen);
     // The back colour of the number boxes.
     void eingabefarbenSetzen();
+    // Appends a record of the kind to sheet k with the fields both kinds
+    // share: 3 the term, 4 to 6 the sheet's unit and origin shifts, 7 k, 8
+    // and 9 its size steps, 10 and 11 the x range, 12 its unit ratio; then
+    // the fields given in the order from field 13 on. Returns the new
+    // object, 0 when the sheet is full.
+    static int recordAnhaengen(int k, const QString& art, const std::string& term, double xmin, double xmax,
+                               std::initializer_list<double> ab13);
 
     std::map<int, QLineEdit*> texte_;
     std::map<int, QPushButton*> knoepfe_;

@@ -66,6 +66,23 @@ protected:
         renderZustand().ziele.anmelden(3, &aufzeichnung);
     }
     AufzeichnungsCanvas aufzeichnung;
+
+    // The picture of the full pass and of the clipped one, each drawn on a
+    // fresh sheet picture of the size steps as target 4.
+    static std::pair<QImage, QImage> beideDurchlaeufe(int ex, int ey, const std::function<void(bool)>& zeichnen)
+    {
+        QImage bilder[2];
+        for (bool beschneiden : {false, true}) {
+            BildCanvas c(QSize(511 + 60 * ex, 421 + 60 * ey));
+            c.massstabSetzen(bildMassstab(ex, ey));
+            renderZustand().ziele.anmelden(4, &c);
+            zeichnen(beschneiden);
+            bilder[beschneiden] = c.bild();
+            renderZustand().ziele.abmelden(4);
+        }
+        return {bilder[0], bilder[1]};
+    }
+    static Farbrampe rampe() { return {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -1, 1), -1}; }
 };
 
 TEST_F(Schraegbilder, KurvenReihenfolgeUndAbbildung)
@@ -167,23 +184,17 @@ TEST_F(Schraegbilder, BeschnittenGleichVollerDurchlauf)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        QImage bilder[2];
-        for (bool beschneiden : {false, true}) {
-            BildCanvas c(QSize(511 + 60 * f.ex, 421 + 60 * f.ey));
-            c.massstabSetzen(bildMassstab(f.ex, f.ey));
-            renderZustand().ziele.anmelden(4, &c);
+        const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
             TermHoehe h(f.term);
             Schraegbild b;
             b.u = f.u, b.sx = f.sx, b.sy = f.sy, b.ex = f.ex, b.ey = f.ey;
             b.xmin = -20, b.xmax = 20, b.ySchritt = 2;
-            b.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -1, 1), -1};
+            b.farben = rampe();
             b.beschneiden = beschneiden;
             schraegbildZeichnen(h, b, 4);
-            bilder[beschneiden] = c.bild();
-            renderZustand().ziele.abmelden(4);
-        }
-        EXPECT_TRUE(bilder[0] == bilder[1]);
-        EXPECT_GT(pixelIn(bilder[0], QColor(255, 255, 255)), 0);
+        });
+        EXPECT_TRUE(voll == beschnitten);
+        EXPECT_GT(pixelIn(voll, QColor(255, 255, 255)), 0);
     }
 }
 
@@ -277,22 +288,16 @@ TEST_F(Hoehenkarten, BeschnittenGleichVollerDurchlauf)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
-        QImage bilder[2];
-        for (bool beschneiden : {false, true}) {
-            BildCanvas c(QSize(511 + 60 * f.ex, 421 + 60 * f.ey));
-            c.massstabSetzen(bildMassstab(f.ex, f.ey));
-            renderZustand().ziele.anmelden(4, &c);
+        const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
             TermHoehe h(f.term);
             Hoehenkarte k;
             k.u = f.u, k.r = f.r, k.sx = f.sx, k.sy = f.sy, k.ex = f.ex, k.ey = f.ey;
             k.xmin = f.xmin, k.xmax = f.xmax;
-            k.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -1, 1), -1};
+            k.farben = rampe();
             k.beschneiden = beschneiden;
             hoehenkarteZeichnen(h, k, 4);
-            bilder[beschneiden] = c.bild();
-            renderZustand().ziele.abmelden(4);
-        }
-        EXPECT_TRUE(bilder[0] == bilder[1]);
+        });
+        EXPECT_TRUE(voll == beschnitten);
     }
 }
 
