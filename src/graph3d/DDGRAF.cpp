@@ -124,6 +124,13 @@ void DDGRAF::zeichnen()
     QPointer<DDGRAF> selbst(this);
     Form59* tafel = Form59::laden();
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
+        // One sample per pixel along each curve at this sheet's scale.
+        const Blattansicht& a = blattZustand().ansicht;
+        const double u = einheitSicher(a.blattEinheit[size_t(k)] * a.blattZoom[size_t(k)]);
+        if (zuVieleSchritte(xmin, xmax, u / 30) || zuVieleSchritte(ymin, ymax, u / 30)) {
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+            return;
+        }
         BlattFenster* f = BlattFenster::oeffnen(k);
         if (f)
             f->setWindowTitle(QStringLiteral("(%1) ").arg(k) + eingabe);

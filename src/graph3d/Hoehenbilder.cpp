@@ -99,7 +99,8 @@ QColor farbeVon(double z, const Farbrampe& f)
 
 // The indices von..bis (inclusive) of the samples worth evaluating: one
 // before the first and one after the last whose pixel lies within the
-// band; nothing when none does. pixel(i) must be monotonic in i.
+// band; nothing when none does. pixel(i) must be monotonic in i (a finite
+// value for every i).
 template <class Pixel>
 std::optional<std::pair<long long, long long>> sichtbereich(long long anzahl, double unten, double oben, bool beschneiden,
                                                             Pixel pixel)
@@ -108,25 +109,29 @@ std::optional<std::pair<long long, long long>> sichtbereich(long long anzahl, do
         return std::nullopt;
     if (!beschneiden)
         return std::make_pair(0LL, anzahl - 1);
-    auto drin = [&](long long i) {
-        const double p = pixel(i);
-        return p >= unten && p <= oben;
+    // Monotonic: the samples inside form one run, found by bisection.
+    const bool steigend = pixel(anzahl - 1) >= pixel(0);
+    auto ersterMit = [&](auto&& bedingung) { // first index where bedingung holds (it holds from there on)
+        long long lo = 0, hi = anzahl;
+        while (lo < hi) {
+            const long long mitte = lo + (hi - lo) / 2;
+            if (bedingung(mitte))
+                hi = mitte;
+            else
+                lo = mitte + 1;
+        }
+        return lo;
     };
-    // Monotonic: find the first and last inside by bisection around any
-    // inside sample; a plain scan keeps it simple and costs no evaluation.
-    long long erster = -1, letzter = -1;
-    for (long long i = 0; i < anzahl; ++i)
-        if (drin(i)) {
-            erster = i;
-            break;
-        }
-    if (erster < 0)
+    long long erster, letzter;
+    if (steigend) {
+        erster = ersterMit([&](long long i) { return pixel(i) >= unten; });
+        letzter = ersterMit([&](long long i) { return pixel(i) > oben; }) - 1;
+    } else {
+        erster = ersterMit([&](long long i) { return pixel(i) <= oben; });
+        letzter = ersterMit([&](long long i) { return pixel(i) < unten; }) - 1;
+    }
+    if (erster > letzter || erster >= anzahl || letzter < 0)
         return std::nullopt;
-    for (long long i = anzahl - 1; i >= erster; --i)
-        if (drin(i)) {
-            letzter = i;
-            break;
-        }
     return std::make_pair(std::max(0LL, erster - 1), std::min(anzahl - 1, letzter + 1));
 }
 

@@ -124,7 +124,7 @@ TEST_F(Fenster3D, DdgrafStopImLeerlaufUndZweitesOk)
     EXPECT_EQ(blattZustand().modus, QStringLiteral("DDGRAF"));
 }
 
-TEST_F(Fenster3D, UnlesbarerTermWirdGemeldet)
+TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
 {
     std::vector<QString> meldungen;
     setzeNachrichtenersatz([&](QMessageBox& box) {
@@ -136,6 +136,26 @@ TEST_F(Fenster3D, UnlesbarerTermWirdGemeldet)
     fenster<Form78>("Form78")->command(5)->click();
     EXPECT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
+
+    // Steps past the bound are refused with the shared message.
+    eingabeTextSetzen(QStringLiteral("z = x*y"));
+    struct Fall {
+        const char* fenster;
+        int feld;
+        const char* wert;
+    };
+    for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001"}, Fall{"DDGRAF", 9, "1e9"}, Fall{"Form78", 9, "1e9"},
+                          Fall{"Form78", 2, "1e9"}}) {
+        SCOPED_TRACE(f.wert);
+        meldungen.clear();
+        auto* w = fenster<ZweiVariablenFenster>(f.fenster);
+        w->text(f.feld)->setText(QString::fromLatin1(f.wert));
+        w->command(5)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
+        Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+    }
     setzeNachrichtenersatz({});
 }
 

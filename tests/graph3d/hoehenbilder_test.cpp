@@ -5,6 +5,7 @@
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Ausgabeziele.h"
 #include "render/Zeichenlauf.h"
+#include "sheets/Plotprozeduren.h"
 
 #include <cmath>
 
@@ -169,6 +170,23 @@ TEST_F(Schraegbilder, StopNachDerErstenKurveNurWennErNeuIst)
     EXPECT_EQ(h.linien.size(), 3u);
     EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
     EXPECT_FALSE(zeichnungLaeuft());
+
+    // Closing the sheet ends the drawing (oblique picture and map alike).
+    for (bool karte : {false, true}) {
+        KoordinatensystemAnlegen(2);
+        Mitschreiber m("x*y");
+        m.beiLinie = [](int n) {
+            if (n == 3)
+                Fensterregister::instanz().schliessen(QStringLiteral("Form17"));
+        };
+        if (karte)
+            hoehenkarteZeichnen(m, Hoehenkarte{}, 2);
+        else
+            schraegbildZeichnen(m, Schraegbild{}, 2);
+        EXPECT_LE(m.linien.size(), 4u) << karte;
+        EXPECT_EQ(BlattFenster::offen(2), nullptr);
+        EXPECT_FALSE(zeichnungLaeuft());
+    }
 }
 
 TEST_F(Schraegbilder, BeschnittenGleichVollerDurchlauf)
