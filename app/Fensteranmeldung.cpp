@@ -3,6 +3,7 @@
 #include "analysis/AnalyseFenster.h"
 #include "complex/KomplexFenster.h"
 #include "curves/KurvenFenster.h"
+#include "graph3d/Graph3dFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
@@ -16,6 +17,7 @@ void alleFensterEintragen()
     blattFensterEintragen();
     analyseFensterEintragen();
     kurvenFensterEintragen();
+    graph3dFensterEintragen();
     komplexFensterEintragen();
 }
 

@@ -66,6 +66,12 @@ void Canvas::linien(std::span<const QLineF> strecken, const QColor& c)
         linie(l.p1(), l.p2(), c);
 }
 
+void Canvas::kastenreihe(std::span<const Kasten> kaesten)
+{
+    for (const Kasten& k : kaesten)
+        rechteck(k.a, k.b, QColor(k.farbe), true);
+}
+
 void Canvas::massstabSetzen(const Massstab& m)
 {
     // A scale without extent would divide by zero: keep the old one.
@@ -372,7 +378,10 @@ void BildCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
     const auto ga = geraetepunkt(a), gb = geraetepunkt(b);
     if (!ga || !gb)
         return;
-    const QRect r = QRect(*ga, *gb).normalized();
+    // Both corners belong to the box, in whatever order they come
+    // (QRect::normalized() leaves a box one pixel high upside down empty).
+    const QRect r(QPoint(std::min(ga->x(), gb->x()), std::min(ga->y(), gb->y())),
+                  QPoint(std::max(ga->x(), gb->x()), std::max(ga->y(), gb->y())));
     QPainter m(&bild_);
     if (gefuellt) {
         m.fillRect(r, c);
@@ -385,6 +394,38 @@ void BildCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
             m.drawRect(r);
     }
     aenderungMelden();
+}
+
+void BildCanvas::kastenreihe(std::span<const Kasten> kaesten)
+{
+    QRgb* bits = nullptr;
+    // Each corner as geraetepunkt() gives it, without its per-call set-up.
+    auto geraet = [this](double v, double ursprung, double skala, int& g) {
+        if (!wertTauglich(v))
+            return false;
+        const double d = (v - ursprung) * skala;
+        if (!wertTauglich(d))
+            return false;
+        g = runden(d);
+        return true;
+    };
+    for (const Kasten& k : kaesten) {
+        int ax, ay, bx, by;
+        if (!geraet(k.a.x(), ursprungX_, skalaX_, ax) || !geraet(k.a.y(), ursprungY_, skalaY_, ay) ||
+            !geraet(k.b.x(), ursprungX_, skalaX_, bx) || !geraet(k.b.y(), ursprungY_, skalaY_, by))
+            continue;
+        const int x0 = std::max(0, std::min(ax, bx)), x1 = std::min(breite_ - 1, std::max(ax, bx));
+        const int y0 = std::max(0, std::min(ay, by)), y1 = std::min(hoehe_ - 1, std::max(ay, by));
+        if (x0 > x1 || y0 > y1)
+            continue;
+        if (!bits)
+            bits = reinterpret_cast<QRgb*>(bild_.bits());
+        const QRgb rgb = k.farbe | 0xFF000000u;
+        for (int y = y0; y <= y1; ++y)
+            std::fill(bits + y * zeilenlaenge_ + x0, bits + y * zeilenlaenge_ + x1 + 1, rgb);
+    }
+    if (bits)
+        aenderungMelden();
 }
 
 void BildCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optional<QColor> fuellung)

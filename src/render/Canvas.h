@@ -44,6 +44,13 @@ struct Schrift {
     bool operator==(const Schrift&) const = default;
 };
 
+// A filled box between two corners in one colour, for a row of boxes.
+struct Kasten {
+    QPointF a;
+    QPointF b;
+    QRgb farbe;
+};
+
 class Canvas : public QObject {
     Q_OBJECT
 public:
@@ -72,6 +79,9 @@ public:
     virtual void punkt(QPointF p, const QColor& c) = 0;
     // A rectangle between two corners, outlined or filled.
     virtual void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) = 0;
+    // Filled boxes in order, each exactly as rechteck(a, b, farbe, true)
+    // draws it; a picture writes them straight into its pixels.
+    virtual void kastenreihe(std::span<const Kasten> kaesten);
     // A circle around m; the radius is in user units along x. With a fill
     // colour the inside is filled with it.
     virtual void kreis(QPointF m, double radius, const QColor& c,
@@ -126,6 +136,7 @@ public:
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kastenreihe(std::span<const Kasten> kaesten) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;

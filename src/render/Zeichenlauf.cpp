@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QTimer>
+
+#include <vector>
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +17,44 @@ namespace kx {
 
 namespace {
 int laufende = 0;
+
+struct Wartend {
+    QPointer<QObject> kontext;
+    std::function<void()> aktion;
+};
+std::vector<Wartend>& wartende()
+{
+    static std::vector<Wartend> w;
+    return w;
+}
+
+void wartendeAusfuehren()
+{
+    // Another drawing began meanwhile: its end comes back here.
+    if (laufende > 0)
+        return;
+    std::vector<Wartend> jetzt;
+    jetzt.swap(wartende());
+    for (Wartend& w : jetzt)
+        if (w.kontext && w.aktion)
+            w.aktion();
+}
 } // namespace
+
+void nachZeichnung(QObject* kontext, std::function<void()> aktion)
+{
+    if (laufende == 0) {
+        aktion();
+        return;
+    }
+    std::vector<Wartend>& w = wartende();
+    for (Wartend& e : w)
+        if (e.kontext == kontext) {
+            e.aktion = std::move(aktion);
+            return;
+        }
+    w.push_back({kontext, std::move(aktion)});
+}
 
 std::optional<long long> schrittAnzahl(double von, double bis, double schritt)
 {
@@ -37,7 +77,8 @@ Zeichenlauf::Zeichenlauf(Zeichenziel ziel) : ziel_(ziel), canvas_(zielCanvas(zie
 
 Zeichenlauf::~Zeichenlauf()
 {
-    --laufende;
+    if (--laufende == 0 && !wartende().empty() && QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), wartendeAusfuehren);
 }
 
 Canvas* Zeichenlauf::canvas() const

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace kx {
@@ -72,5 +73,11 @@ private:
 
 // True while a drawing lets events through.
 bool zeichnungLaeuft();
+
+// Runs the action once no drawing lets events through: at once when none
+// runs, otherwise from the event loop after the last one has ended. Each
+// context keeps one waiting action (the newest); an action whose context is
+// gone is dropped.
+void nachZeichnung(QObject* kontext, std::function<void()> aktion);
 
 } // namespace kx

@@ -501,30 +501,33 @@ void BlattFenster::neuZeichnen()
 
 void BlattFenster::mausDruecken(int knopf, QPointF p)
 {
-    // While a drawing lets events through, a press would start a second one.
-    if (zeichnungLaeuft())
-        return;
     BlattZustand& z = blattZustand();
     const int n = daten_.blatt;
     const QPointer<BlattFenster> selbst(this);
 
+    // A view change while a drawing lets events through takes effect at
+    // once; the sheet is redrawn when the drawing has ended.
+    auto neuNachZeichnung = [this] { nachZeichnung(this, [this] { neuZeichnen(); }); };
     switch (zeiger_) {
     case Mauszeiger::Zoom:
         if (zoomKlick(n, knopf, p.x(), p.y()))
-            neuZeichnen();
+            neuNachZeichnung();
         return;
     case Mauszeiger::VerschiebungX:
     case Mauszeiger::VerschiebungY:
         verschiebeKlick(n, knopf, zeiger_);
-        neuZeichnen();
+        neuNachZeichnung();
         return;
     case Mauszeiger::Wiederherstellen:
         ansichtWiederherstellen(n);
-        neuZeichnen();
+        neuNachZeichnung();
         return;
     default:
         break;
     }
+    // Any other press would start a second drawing.
+    if (zeichnungLaeuft())
+        return;
 
     if (markiert())
         auswahl_->druecken(p);

@@ -70,10 +70,10 @@ std::vector<Argument> interpolation(const char* methode)
 
 std::vector<Argument> hoehenlinien()
 {
-    // Field 15 goes in twice: as the blue of the lowest-level colour and as
-    // the red colour factor.
+    // The blue of the lowest-level colour is kept in field 23 (empty: the
+    // renderer takes the blue of the low colour setting).
     return {F(3), U, F(12), XO, YO, F(20), F(21), F(10), F(11), F(8), F(9), T,
-            F(13), F(14), F(15), F(15), F(16), F(17), F(18), F(19), F(22), N(1)};
+            F(13), F(14), F(23), F(15), F(16), F(17), F(18), F(19), F(22), N(1)};
 }
 
 std::vector<Argument> dreiD()

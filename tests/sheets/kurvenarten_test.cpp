@@ -175,7 +175,8 @@ TEST_F(Kurvenarten, AbbruchWaehrendDerParameterkurve)
     renderZustand().parameterkurvenAnzeige = &anzeige;
     // The stop button is pressed while step 20 is drawn: the request
     // arrives with the next events let through. A zoom click on the sheet
-    // meanwhile is refused.
+    // meanwhile changes the view at once and redraws the sheet only after
+    // the drawing has ended.
     anzeige.beiSchritt = [f](int schritt) {
         if (schritt == 10)
             QTimer::singleShot(0, [f] {
@@ -192,8 +193,17 @@ TEST_F(Kurvenarten, AbbruchWaehrendDerParameterkurve)
     EXPECT_LE(anzeige.schritte, 20 + 5);
     EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
     EXPECT_TRUE(anzeige.laeuft);
-    EXPECT_EQ(blattZustand().ansicht.blattZoom[1], 1);
+    EXPECT_EQ(blattZustand().ansicht.blattZoom[1], 2);
     EXPECT_FALSE(zeichnungLaeuft());
+    int neuGezeichnet = 0;
+    renderZustand().parameterkurvenAnzeige = nullptr;
+    Artregister::instanz().eintragen(Objektart::KS, [&](const Wiedergabe&) { ++neuGezeichnet; });
+    blattZustand().blattObjekte.setzeAnzahl(1, 1);
+    blattZustand().blattObjekte.setzen(1, 1, 2, Zelle(Objektart::KS));
+    QApplication::processEvents();
+    EXPECT_EQ(neuGezeichnet, 1);
+    Artregister::instanz().zuruecksetzen();
+    renderZustand().parameterkurvenAnzeige = &anzeige;
 
     // Closing the sheet ends the drawing as well.
     anzeige.schritte = 0;

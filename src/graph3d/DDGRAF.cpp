@@ -1,0 +1,150 @@
+#include "graph3d/DDGRAF.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "graph3d/Hoehenbilder.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+constexpr int kLinks = 105, kRechts = 1545, kKnopfBreite = 1380;
+constexpr int kBreite = 3030, kHoehe = 4080;
+} // namespace
+
+DDGRAF::DDGRAF(QWidget* parent) : ZweiVariablenFenster(parent)
+{
+    setObjectName(QStringLiteral("DDGRAF"));
+    setWindowTitle(QStringLiteral("z=f(x,y)"));
+    setFixedSize(twips(kBreite), twips(kHoehe));
+
+    zahlfeld(8, QStringLiteral("Xmin"), QStringLiteral("-8"), kLinks, 105);
+    zahlfeld(9, QStringLiteral("Xmax"), QStringLiteral("8"), kRechts, 105);
+    zahlfeld(6, QStringLiteral("Ymin "), QStringLiteral("-8"), kLinks, 480);
+    zahlfeld(2, QStringLiteral("Ymax"), QStringLiteral("8"), kRechts, 480);
+    zahlfeld(3, QStringLiteral("Xstep"), QStringLiteral("1"), kLinks, 855);
+    zahlfeld(1, QStringLiteral("Ystep"), QStringLiteral("1"), kRechts, 855);
+    zahlfeld(4, QStringLiteral("Zmin"), QStringLiteral("1"), kLinks, 1230);
+    zahlfeld(5, QStringLiteral("Zmax "), QStringLiteral("10"), kRechts, 1230);
+    farbbilder(kLinks + 600, kRechts + 600, 1605);
+
+    const int y0 = 1980, dy = 405;
+    QPushButton* ok = knopf(5, QStringLiteral("&OK"), kLinks, y0, kKnopfBreite);
+    drahtmodell_ = werkzeugKnopf(this, "Drahtmodell", QStringLiteral("Drahtmodell"), kRechts, y0, kKnopfBreite, 360);
+    QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kLinks, y0 + dy, kKnopfBreite);
+    QPushButton* zxy = knopf(3, QStringLiteral("&z(x,y)"), kRechts, y0 + dy, kKnopfBreite);
+    QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kLinks, y0 + 2 * dy, kKnopfBreite);
+    QPushButton* ks = knopf(1, QStringLiteral("KS neu"), kRechts, y0 + 2 * dy, kKnopfBreite);
+    QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kLinks, y0 + 3 * dy, kKnopfBreite);
+    QPushButton* speichern = knopf(22, QStringLiteral("&Speichern"), kRechts, y0 + 3 * dy, kKnopfBreite);
+    QPushButton* drucken = knopf(23, QStringLiteral("Drucken"), kLinks, y0 + 4 * dy, kKnopfBreite);
+
+    connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
+    connect(drahtmodell_, &QPushButton::clicked, this, [this] { drahtmodell(); });
+    connect(ex, &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form80")); });
+    connect(zxy, &QPushButton::clicked, this, [] { eingabeTextSetzen(QStringLiteral(" z(x,y) = ")); });
+    connect(stopp, &QPushButton::clicked, this, [this] { stop(); });
+    QPointer<DDGRAF> selbst(this);
+    mausknopfAnbinden(
+        ks,
+        [selbst] {
+            if (selbst && !zeichnungLaeuft())
+                koordinatensystemNeu(selbst, KsArt::L);
+        },
+        [] { farbpaletteZeigen(Farbziel::Koordinatensystem); });
+    auto* knoepfe = new Blattknoepfe(this);
+    knoepfe->kopieren(kopieren, Kopierart::B);
+    knoepfe->speichern(speichern, Dialogart::S);
+    knoepfe->drucken(drucken, Dialogart::S);
+
+    // Load.
+    eingabefensterGeladen();
+    fensterZeigen(QStringLiteral("Form59"));
+    eingabeleisteZeigen();
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        if (!aktiv)
+            return;
+        farbenZeigen();
+        eingabefarbenSetzen();
+    });
+}
+
+void DDGRAF::stop()
+{
+    blattZustand().modus = QStringLiteral("ENDE");
+}
+
+void DDGRAF::drahtmodell()
+{
+    fensterZeigen(QStringLiteral("DreiD"));
+    blattZustand().modus = QStringLiteral("DDGRAF");
+}
+
+void DDGRAF::ok()
+{
+    zeichnenLassen([this] { zeichnen(); });
+}
+
+void DDGRAF::zeichnen()
+{
+    const QString eingabe = eingabeText();
+    std::string term = zweiVariablenTerm(eingabe, true);
+    if (!zweiVariablenTermPruefen(term, eingabe))
+        return;
+    const double zmin = zahl(4), zmax = zahl(5);
+    const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
+    const double xSchritt = zahl(3), ySchritt = zahl(1);
+    // The curves are sized by the user's steps: refuse more than the bound.
+    if (zuVieleSchritte(ymin, ymax, ySchritt) || zuVieleSchritte(xmin, xmax, xSchritt)) {
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+        return;
+    }
+    const ShellZustand& sz = shellZustand();
+    const Farbe L = sz.farbeHoehenlinieMin;
+    const Farbschritt fs = farbSchritt(L, sz.farbeHoehenlinieMax, zmin, zmax);
+
+    QPointer<DDGRAF> selbst(this);
+    Form59* tafel = Form59::laden();
+    for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
+        // One sample per pixel along each curve at this sheet's scale.
+        const Blattansicht& a = blattZustand().ansicht;
+        const double u = einheitSicher(a.blattEinheit[size_t(k)] * a.blattZoom[size_t(k)]);
+        if (zuVieleSchritte(xmin, xmax, u / 30) || zuVieleSchritte(ymin, ymax, u / 30)) {
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+            return;
+        }
+        BlattFenster* f = BlattFenster::oeffnen(k);
+        if (f)
+            f->setWindowTitle(QStringLiteral("(%1) ").arg(k) + eingabe);
+        const int n = recordAnhaengen(k, Objektart::DDGRAF, term, xmin, xmax,
+                                      {double(L.r), double(L.g), double(L.b), fs.r, fs.g, fs.b, zmin, zmax, ymin,
+                                       ymax, xSchritt, ySchritt});
+        if (n == 0)
+            continue;
+        ObjektZeichnen(k, n);
+        if (BlattFenster* offen = BlattFenster::offen(k))
+            offen->bild1()->update();
+        if (!selbst)
+            return;
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,276 @@
+#include "graph3d/Form78.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "graph3d/Hoehenbilder.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Form59.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace kx {
+
+namespace {
+constexpr int kLinks = 105, kRechts = 1545, kKnopfBreite = 1380;
+constexpr int kBreite = 3030, kHoehe = 4980;
+
+struct Knopftext {
+    int n;
+    const char* text;
+};
+constexpr Knopftext quickInfos[] = {
+    {5, "Grafik erstellen"},
+    {4, "Zeichnen abbrechen"},
+    {3, "Eingabe der Funktionsgleichung"},
+    {2, "Extrema berechnen"},
+    {1, "zeichnet das Koordinatensystem neu"},
+    {20, "kopiert die Grafik in die Zwischenablage"},
+    {22, "speichert die Grafik"},
+    {23, "Drucken der Grafik"},
+};
+} // namespace
+
+QString Form78::quickInfoText(int n)
+{
+    for (const Knopftext& k : quickInfos)
+        if (k.n == n)
+            return QString::fromUtf8(k.text);
+    return QString();
+}
+
+Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
+{
+    setObjectName(QStringLiteral("Form78"));
+    setWindowTitle(QStringLiteral("z = f(x,y)"));
+    setFixedSize(twips(kBreite), twips(kHoehe));
+
+    zahlfeld(8, QStringLiteral("Xmin"), QStringLiteral("-8"), kLinks, 105);
+    zahlfeld(9, QStringLiteral("Xmax"), QStringLiteral("8"), kRechts, 105);
+    zahlfeld(6, QStringLiteral("Ymin"), QStringLiteral("-6,5"), kLinks, 480);
+    zahlfeld(2, QStringLiteral("Ymax"), QStringLiteral("6,5"), kRechts, 480);
+    zahlfeld(4, QStringLiteral("Zmin"), QStringLiteral("1"), kLinks, 855);
+    zahlfeld(5, QStringLiteral("Zmax"), QStringLiteral("10"), kRechts, 855);
+    farbbilder(kLinks + 600, kRechts + 600, 1230);
+
+    check1_ = new QCheckBox(QStringLiteral("KS mitzeichnen"), this);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->setGeometry(twips(kLinks), twips(1560), twips(2700), twips(285));
+
+    // The legend: a height on the scroll bar and its colour.
+    hBildlauf1_ = new QScrollBar(Qt::Horizontal, this);
+    hBildlauf1_->setObjectName(QStringLiteral("HBildlauf1"));
+    hBildlauf1_->setRange(0, 100);
+    hBildlauf1_->setGeometry(twips(kLinks), twips(1905), twips(2820), twips(255));
+    QLineEdit* t1 = werkzeugZeile(this, "Text1", kLinks, 2220, 1380, 315);
+    t1->setReadOnly(true);
+    texte_[1] = t1;
+    bild4_ = werkzeugLabel(this, "Bild4(1)", QString(), kRechts, 2220, 1380, 315);
+    bild4_->setAutoFillBackground(true);
+    bild4_->setFrameShape(QFrame::Panel);
+    bild4_->setFrameShadow(QFrame::Sunken);
+    connect(hBildlauf1_, &QScrollBar::valueChanged, this, [this] { legendeZeigen(); });
+
+    // The hand-over box of the sheets and the height read off.
+    QLineEdit* t3 = werkzeugZeile(this, "Text3", kLinks, 2220, 600, 315);
+    t3->setText(QStringLiteral("Text3"));
+    t3->hide();
+    texte_[3] = t3;
+    connect(t3, &QLineEdit::textChanged, this, [this] { ablesen(); });
+    frame1_ = new QGroupBox(QStringLiteral("Ablesen"), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(twips(kLinks), twips(2610), twips(2820), twips(600));
+    werkzeugLabel(frame1_, "Label1", QStringLiteral("Z ="), 120, 255, 480);
+    QLineEdit* t7 = werkzeugZeile(frame1_, "Text7", 600, 225, 2040, 315);
+    t7->setReadOnly(true);
+    texte_[7] = t7;
+
+    const int y0 = 3300, dy = 405;
+    QPushButton* ok = knopf(5, QStringLiteral("&OK"), kLinks, y0, kKnopfBreite);
+    QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kRechts, y0, kKnopfBreite);
+    QPushButton* zxy = knopf(3, QStringLiteral("&z(x,y)"), kLinks, y0 + dy, kKnopfBreite);
+    QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kRechts, y0 + dy, kKnopfBreite);
+    QPushButton* ks = knopf(1, QStringLiteral("&KS neu"), kLinks, y0 + 2 * dy, kKnopfBreite);
+    QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kRechts, y0 + 2 * dy, kKnopfBreite);
+    QPushButton* speichern = knopf(22, QStringLiteral("&Speichern"), kLinks, y0 + 3 * dy, kKnopfBreite);
+    QPushButton* drucken = knopf(23, QStringLiteral("Drucken"), kRechts, y0 + 3 * dy, kKnopfBreite);
+    for (const Knopftext& k : quickInfos) {
+        quickInfoAnbinden(command(k.n), QString::fromUtf8(k.text));
+        command(k.n)->setToolTip(QString::fromUtf8(k.text));
+    }
+
+    connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
+    connect(stopp, &QPushButton::clicked, this, [this] { stop(); });
+    connect(zxy, &QPushButton::clicked, this, [] { eingabeTextSetzen(QStringLiteral(" z(x,y) = ")); });
+    connect(ex, &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form80")); });
+    connect(ks, &QPushButton::clicked, this, [this] {
+        if (!zeichnungLaeuft())
+            koordinatensystemNeu(this, KsArt::L);
+    });
+    auto* knoepfe = new Blattknoepfe(this);
+    knoepfe->kopieren(kopieren, Kopierart::C);
+    knoepfe->speichern(speichern, Dialogart::S);
+    knoepfe->drucken(drucken, Dialogart::S);
+
+    // Load.
+    eingabefensterGeladen();
+    blattZustand().modus = QString::fromUtf8("HÖHE");
+    blattZustand().hoehenablesung = this;
+    fensterZeigen(QStringLiteral("Form59"));
+    eingabeleisteZeigen();
+    if (shellZustand().tooltipsAn == 0)
+        for (const Knopftext& k : quickInfos)
+            command(k.n)->setToolTip(QString());
+    aktivierungVerfolgen(this, [this](bool aktiv) { beiAktivierung(aktiv); });
+    legendeZeigen();
+}
+
+Form78::~Form78()
+{
+    BlattZustand& z = blattZustand();
+    if (z.hoehenablesung == this)
+        z.hoehenablesung = nullptr;
+    z.modus = QStringLiteral("LEER");
+}
+
+void Form78::beiAktivierung(bool aktiv)
+{
+    ShellZustand& sz = shellZustand();
+    if (!aktiv) {
+        sz.hilfeThema = QStringLiteral("LEER");
+        blattZustand().modus = QStringLiteral("LEER");
+        return;
+    }
+    sz.hilfeThema = QStringLiteral("HLINIE");
+    blattZustand().modus = QString::fromUtf8("HÖHE");
+    farbenZeigen();
+    eingabefarbenSetzen();
+    for (int n : {1, 7})
+        feldfarbeSetzen(text(n), sz.farbeAnzeigefelder);
+}
+
+void Form78::stop()
+{
+    shellZustand().abbruchStatus = 1;
+}
+
+void Form78::farbwertZeigen(qint64 wert)
+{
+    const QString t = QString::number(wert);
+    if (text(3)->text() == t)
+        ablesen(); // the same colour again: the ramp may have changed meanwhile
+    else
+        text(3)->setText(t);
+}
+
+void Form78::legendeZeigen()
+{
+    const ShellZustand& sz = shellZustand();
+    const Farbe& L = sz.farbeHoehenlinieMin;
+    const Farbe& H = sz.farbeHoehenlinieMax;
+    const int v = hBildlauf1_->value();
+    auto kanal = [v](int l, int h) { return int(std::floor(l + v * (h - l) / 100.0)); };
+    QPalette p = bild4_->palette();
+    p.setColor(QPalette::Window, QColor(kanal(L.r, H.r), kanal(L.g, H.g), kanal(L.b, H.b)));
+    bild4_->setPalette(p);
+    const double zmin = zahl(4), zmax = zahl(5);
+    text(1)->setText(formatMuster(zmin + (zmax - zmin) * v / 100.0, "####0.0##"));
+}
+
+void Form78::ablesen()
+{
+    const ShellZustand& sz = shellZustand();
+    const Farbe& L = sz.farbeHoehenlinieMin;
+    const Farbe& H = sz.farbeHoehenlinieMax;
+    bool ok = false;
+    const qint64 c = text(3)->text().toLongLong(&ok);
+    // The channel in which the two colours differ most carries the height;
+    // equal colours carry none.
+    const int kanaele[3][2] = {{L.r, H.r}, {L.g, H.g}, {L.b, H.b}};
+    int bester = 0;
+    for (int i = 1; i < 3; ++i)
+        if (std::abs(kanaele[i][1] - kanaele[i][0]) > std::abs(kanaele[bester][1] - kanaele[bester][0]))
+            bester = i;
+    const int d = kanaele[bester][1] - kanaele[bester][0];
+    if (!ok || d == 0 || c < 0) {
+        text(7)->clear();
+        return;
+    }
+    const int wert = int((c >> (8 * bester)) & 0xFF);
+    const double zmin = zahl(4), zmax = zahl(5);
+    text(7)->setText(formatMuster(zmin + (zmax - zmin) * (wert - kanaele[bester][0]) / double(d), "####0.0#"));
+}
+
+void Form78::ok()
+{
+    zeichnenLassen([this] { zeichnen(); });
+}
+
+void Form78::zeichnen()
+{
+    const QString eingabe = eingabeText();
+    const std::string term = zweiVariablenTerm(eingabe, false);
+    if (!zweiVariablenTermPruefen(term, eingabe))
+        return;
+    const double zmin = zahl(4), zmax = zahl(5);
+    const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
+    const ShellZustand& sz0 = shellZustand();
+    const Farbe L = sz0.farbeHoehenlinieMin;
+    const Farbschritt fs = farbSchritt(L, sz0.farbeHoehenlinieMax, zmin, zmax);
+    shellZustand().abbruchStatus = 2;
+    const int achsen = check1_->isChecked() ? 1 : 0;
+
+    QPointer<Form78> selbst(this);
+    BlattZustand& z = blattZustand();
+    Form59* tafel = Form59::laden();
+    for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
+        // One pixel per sample: refuse ranges past the bound at this sheet's scale.
+        const Blattansicht& a = z.ansicht;
+        const size_t s = size_t(k);
+        const double u = einheitSicher(a.blattEinheit[s] * a.blattZoom[s]);
+        const double r = einheitSicher(a.blattStreckungY[s]);
+        if (zuVieleSchritte(xmin, xmax, u / 30) || zuVieleSchritte(ymin, ymax, u / (30 * r))) {
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+            return;
+        }
+        // Field 23 keeps the low blue.
+        const int n = recordAnhaengen(k, Objektart::HLINIE, term, xmin, xmax,
+                                      {double(L.r), double(L.g), fs.r, fs.g, fs.b, zmin, zmax, ymin, ymax,
+                                       double(achsen), double(L.b)});
+        if (n == 0)
+            continue;
+        ObjektZeichnen(k, n);
+        if (!selbst)
+            return;
+        if (BlattFenster* f = k == 1 ? BlattFenster::offen(k) : BlattFenster::oeffnen(k)) {
+            f->setWindowTitle(QStringLiteral("(%1)").arg(k) + eingabe);
+            f->bild1()->update();
+        }
+    }
+    // The sheets just shown took the activation; the read-off works while
+    // this window is the active one.
+    Fensterregister::instanz().aktivieren(QStringLiteral("Form78"));
+}
+
+} // namespace kx

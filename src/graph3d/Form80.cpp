@@ -1,0 +1,132 @@
+#include "graph3d/Form80.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "graph3d/Hoehenbilder.h"
+#include "graph3d/Kompasssuche.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kx {
+
+Form80::Form80(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form80"));
+    setWindowTitle(QStringLiteral("Extrema z(x,y)"));
+    setFixedSize(twips(3540), twips(2880));
+
+    option1_ = new QRadioButton(QStringLiteral("Minimum"), this);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option1_->setGeometry(twips(120), twips(90), twips(1500), twips(285));
+    option2_ = new QRadioButton(QStringLiteral("Maximium"), this);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option2_->setGeometry(twips(1800), twips(90), twips(1500), twips(285));
+    option1_->setChecked(true);
+
+    const char* rahmen[] = {"", "Xstart", "Ystart", "Schritt"};
+    for (int n = 1; n <= 3; ++n) {
+        auto* f = new QGroupBox(QString::fromUtf8(rahmen[n]), this);
+        f->setObjectName(QStringLiteral("Frame%1").arg(n));
+        f->setGeometry(twips(120 + (n - 1) * 1140), twips(420), twips(1080), twips(660));
+        frames_[n] = f;
+        texte_[n] = werkzeugZeile(f, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 60, 270, 960, 315);
+    }
+    const char* vorsatz[] = {"", "x = ", "y =", "z ="};
+    for (int n = 1; n <= 3; ++n) {
+        const int y = 1170 + (n - 1) * 330;
+        werkzeugLabel(this, QStringLiteral("Label%1").arg(n).toLatin1().constData(), QString::fromUtf8(vorsatz[n]),
+                      120, y, 450);
+        QLabel* b = werkzeugLabel(this, QStringLiteral("Bezeichnung%1").arg(n).toLatin1().constData(), QString(),
+                                  600, y, 2820);
+        b->setFrameShape(QFrame::Panel);
+        b->setFrameShadow(QFrame::Sunken);
+        bezeichnungen_[n] = b;
+    }
+    commands_[2] = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 2310, 1020);
+    commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2310, 1020);
+    commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2310, 1020);
+
+    if (shellZustand().sprache == QLatin1String("english")) {
+        frames_[3]->setTitle(QStringLiteral("Step"));
+        commands_[2]->setText(QStringLiteral("&Calculate"));
+        commands_[3]->setText(QStringLiteral("&Exit"));
+    }
+
+    connect(commands_[2], &QPushButton::clicked, this, [this] { berechnen(); });
+    connect(commands_[1], &QPushButton::clicked, this, [this] { stop(); });
+    connect(commands_[3], &QPushButton::clicked, this,
+            [] { Fensterregister::instanz().schliessen(QStringLiteral("Form80")); });
+}
+
+QLineEdit* Form80::text(int n) const { return n >= 1 && n <= 3 ? texte_[n] : nullptr; }
+QLabel* Form80::bezeichnung(int n) const { return n >= 1 && n <= 3 ? bezeichnungen_[n] : nullptr; }
+QPushButton* Form80::command(int n) const { return n >= 1 && n <= 3 ? commands_[n] : nullptr; }
+QGroupBox* Form80::frame(int n) const { return n >= 1 && n <= 3 ? frames_[n] : nullptr; }
+
+void Form80::stop()
+{
+    shellZustand().abbruchStatus = 1;
+}
+
+void Form80::closeEvent(QCloseEvent* e)
+{
+    // The running search shows its points here.
+    if (sucht_) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void Form80::berechnen()
+{
+    if (sucht_)
+        return;
+    const QString eingabe = eingabeText();
+    const std::string term = zweiVariablenTerm(eingabe, false);
+    if (!zweiVariablenTermPruefen(term, eingabe))
+        return;
+    TermHoehe f(term);
+    int& status = shellZustand().abbruchStatus;
+    if (status == 1)
+        status = 2; // a stop pressed while nothing ran is stale
+    sucht_ = true;
+    QPointer<Form80> selbst(this);
+    Kompassmelder m;
+    m.punkt = [this](const Kompassstand& st) {
+        bezeichnungen_[3]->setText(formatMuster(st.z, "####0.000000"));
+        bezeichnungen_[1]->setText(formatMuster(st.x, "####0.000000"));
+        bezeichnungen_[2]->setText(formatMuster(st.y, "####0.000000"));
+    };
+    m.schritt = [this](double s) { texte_[3]->setText(formatMuster(s, "##0.000000")); };
+    m.weiter = [selbst, &status] {
+        QApplication::processEvents();
+        if (!selbst)
+            return false;
+        if (status == 1) {
+            status = 2;
+            return false;
+        }
+        return true;
+    };
+    const Kompassstand st =
+        kompassSuchen(f, feldZahl(texte_[1]->text()), feldZahl(texte_[2]->text()), feldZahl(texte_[3]->text()),
+                      option2_->isChecked(), m);
+    if (!selbst)
+        return;
+    sucht_ = false;
+    durchlaeufe_ = st.durchlaeufe;
+}
+
+} // namespace kx

@@ -1,0 +1,45 @@
+#pragma once
+// The window "Extrema z(x,y)": a compass search for a local minimum or
+// maximum of the function of two variables in the input bar.
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace kx {
+
+class Form80 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form80(QWidget* parent = nullptr);
+
+    void berechnen();   // Command2
+    void stop();        // Command1
+
+    QRadioButton* option1() const { return option1_; }
+    QRadioButton* option2() const { return option2_; }
+    QLineEdit* text(int n) const;               // Text1 .. Text3
+    QLabel* bezeichnung(int n) const;           // Bezeichnung1 .. 3
+    QPushButton* command(int n) const;          // Command1 .. 3
+    QGroupBox* frame(int n) const;              // Frame1 .. 3
+    // Sweeps of the last search.
+    int durchlaeufe() const { return durchlaeufe_; }
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QRadioButton* option1_ = nullptr;
+    QRadioButton* option2_ = nullptr;
+    QLineEdit* texte_[4] = {};
+    QLabel* bezeichnungen_[4] = {};
+    QPushButton* commands_[4] = {};
+    QGroupBox* frames_[4] = {};
+    bool sucht_ = false;
+    int durchlaeufe_ = 0;
+};
+
+} // namespace kx

@@ -1,0 +1,506 @@
+#include "graph3d/Hoehenbilder.h"
+
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Graph.h"
+#include "render/Koordinatensystem.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/BlattZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace kx {
+
+// ---------------------------------------------------------------------------
+TermHoehe::TermHoehe(std::string term) : gross_(std::move(term))
+{
+    grossSchreiben(gross_);
+    if (gross_.empty())
+        gross_ = "0";
+    // Byte 1 never stands in a term: it marks where the value goes.
+    const std::string marke(1, '\x01');
+    for (int art = 0; art < 2; ++art) {
+        std::string t = gross_;
+        if (art == 0) {
+            nameErsetzen(t, "Y", marke);
+        } else {
+            nameErsetzen(t, "X", marke);
+            nameErsetzen(t, "Y", "X");
+        }
+        std::vector<std::string>& teile = teile_[art];
+        size_t von = 0;
+        for (size_t p = t.find('\x01'); p != std::string::npos; p = t.find('\x01', von)) {
+            teile.push_back(t.substr(von, p - von));
+            von = p + 1;
+        }
+        teile.push_back(t.substr(von));
+    }
+}
+
+void TermHoehe::linie(bool xVariabel, double wert)
+{
+    const std::vector<std::string>& teile = teile_[xVariabel ? 0 : 1];
+    const std::string text = Einsetztext(wert);
+    linienterm_ = teile.front();
+    for (size_t i = 1; i < teile.size(); ++i) {
+        linienterm_ += text;
+        linienterm_ += teile[i];
+    }
+    maschine_.vorbereiten(linienterm_);
+}
+
+void TermHoehe::werte(std::span<double> v)
+{
+    maschine_.werte(v);
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+constexpr double keinPunkt = -10000;
+// How far beyond the picture a sample still counts as visible: more than a
+// box or a joined step reaches, so that skipping the samples beyond changes
+// no pixel.
+constexpr double sichtRand = 4;
+
+// Lets events through at most every 30 ms, so the picture refreshes while it
+// grows without repainting for every line. False once the target is closed.
+class Durchlass {
+public:
+    explicit Durchlass(Zeichenlauf& lauf) : lauf_(lauf) { uhr_.start(); }
+    bool weiter()
+    {
+        if (uhr_.elapsed() >= 30) {
+            uhr_.restart();
+            return lauf_.durchlassen();
+        }
+        return lauf_.canvas() != nullptr;
+    }
+
+private:
+    Zeichenlauf& lauf_;
+    QElapsedTimer uhr_;
+};
+
+QColor farbeVon(double z, const Farbrampe& f)
+{
+    const Farbe c = Hoehenfarbe(z, f.zmin, f.tief, f.schritt);
+    return QColor(c.r, c.g, c.b);
+}
+
+// The indices von..bis (inclusive) of the samples worth evaluating: one
+// before the first and one after the last whose pixel lies within the
+// band; nothing when none does. pixel(i) must be monotonic in i (a finite
+// value for every i).
+template <class Pixel>
+std::optional<std::pair<long long, long long>> sichtbereich(long long anzahl, double unten, double oben, bool beschneiden,
+                                                            Pixel pixel)
+{
+    if (anzahl <= 0)
+        return std::nullopt;
+    if (!beschneiden)
+        return std::make_pair(0LL, anzahl - 1);
+    // Monotonic: the samples inside form one run, found by bisection.
+    const bool steigend = pixel(anzahl - 1) >= pixel(0);
+    auto ersterMit = [&](auto&& bedingung) { // first index where bedingung holds (it holds from there on)
+        long long lo = 0, hi = anzahl;
+        while (lo < hi) {
+            const long long mitte = lo + (hi - lo) / 2;
+            if (bedingung(mitte))
+                hi = mitte;
+            else
+                lo = mitte + 1;
+        }
+        return lo;
+    };
+    long long erster, letzter;
+    if (steigend) {
+        erster = ersterMit([&](long long i) { return pixel(i) >= unten; });
+        letzter = ersterMit([&](long long i) { return pixel(i) > oben; }) - 1;
+    } else {
+        erster = ersterMit([&](long long i) { return pixel(i) <= oben; });
+        letzter = ersterMit([&](long long i) { return pixel(i) < unten; }) - 1;
+    }
+    if (erster > letzter || erster >= anzahl || letzter < 0)
+        return std::nullopt;
+    return std::make_pair(std::max(0LL, erster - 1), std::min(anzahl - 1, letzter + 1));
+}
+
+// ---- The oblique picture ----
+
+struct Abbildung {
+    double u, sx, sy;
+    double px(double x, double y) const { return std::floor(380 + 30 * x / u) + 30 * sx + 15 * y / u; }
+    double py(double z, double y) const { return std::floor(240 - 30 * z / u) - 30 * sy - 15 * y / u; }
+};
+
+struct Vorpunkt {
+    double px = keinPunkt;
+    double py = 0;
+};
+
+// One curve on a picture: samples von + j*schritt of the running variable,
+// the other fixed. Returns false when the target went away.
+bool kurveAufBild(Hoehenfunktion& h, bool xVariabel, double fest, double von, long long anzahl, double schritt,
+                  const Schraegbild& b, const Abbildung& a, Canvas& c, Vorpunkt& vor, std::vector<double>& werte)
+{
+    auto punktX = [&](double t) { return xVariabel ? t : fest; };
+    auto punktY = [&](double t) { return xVariabel ? fest : t; };
+    const Massstab& m = c.massstab();
+    const bool mitMassstab = m.breite() != 0 && m.hoehe() != 0;
+    const auto bereich = sichtbereich(anzahl, std::min(m.links, m.rechts) - sichtRand,
+                                      std::max(m.links, m.rechts) + sichtRand, b.beschneiden && mitMassstab,
+                                      [&](long long j) {
+                                          const double t = von + double(j) * schritt;
+                                          return a.px(punktX(t), punktY(t)) + 1;
+                                      });
+    if (!bereich) {
+        vor = {};
+        return true;
+    }
+    const auto [j0, j1] = *bereich;
+    if (j0 > 0)
+        vor = {};
+    h.linie(xVariabel, fest);
+    werte.resize(size_t(j1 - j0 + 1));
+    for (long long j = j0; j <= j1; ++j)
+        werte[size_t(j - j0)] = von + double(j) * schritt;
+    h.werte(werte);
+    for (long long j = j0; j <= j1; ++j) {
+        const double t = von + double(j) * schritt;
+        const double z = werte[size_t(j - j0)];
+        if (!std::isfinite(z)) {
+            vor = {};
+            continue;
+        }
+        const double px = a.px(punktX(t), punktY(t));
+        const double py = a.py(z, punktY(t));
+        if (!pixelTauglich(px) || !pixelTauglich(py)) {
+            vor = {};
+            continue;
+        }
+        if (std::fabs(vor.px - px) < 3 && std::fabs(py - vor.py) < 400)
+            c.linie(QPointF(vor.px + 1, vor.py), QPointF(px + 1, py), farbeVon(z, b.farben));
+        vor = {px, py};
+    }
+    return true;
+}
+
+struct Druckpunkt {
+    double px = keinPunkt;
+    double py = keinPunkt;
+    double endeY = keinPunkt;
+};
+
+void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von, long long anzahl, double schritt,
+                     const Schraegbild& b, Canvas& c, Druckpunkt& vor, std::vector<double>& werte)
+{
+    const double u = b.u;
+    const double links = 15 * (125 - 30.0 * b.ex), rechts = 15 * (635 + 30.0 * b.ex);
+    const double T = 15 * (31 - 30.0 * b.ey), B = 15 * (449 + 30.0 * b.ey);
+    const double grenze = 15 * (420 + 60.0 * b.ey);
+    const double oben = 15 * (30 - 30.0 * b.ey), unten = 15 * (450 + 30.0 * b.ey);
+    h.linie(xVariabel, fest);
+    werte.resize(size_t(anzahl));
+    for (long long j = 0; j < anzahl; ++j)
+        werte[size_t(j)] = von + double(j) * schritt;
+    h.werte(werte);
+    for (long long j = 0; j < anzahl; ++j) {
+        const double t = von + double(j) * schritt;
+        const double x = xVariabel ? t : fest, y = xVariabel ? fest : t;
+        const double z = werte[size_t(j)];
+        const double px = std::floor(5700 + 450 * x / u) + 450 * b.sx + 225 * y / u;
+        const double py = std::floor(3600 - 450 * z / u) - 450 * b.sy - 225 * y / u;
+        if (!std::isfinite(z) || !pixelTauglich(px) || !pixelTauglich(py)) {
+            vor = {};
+            continue;
+        }
+        double startX = vor.px, startY = vor.endeY, endeX = px, endeY = py;
+        if (links < px && px < rechts && std::fabs(vor.px - px) < 45) {
+            const double dy = std::fabs(py - vor.py);
+            if (dy < grenze && dy > 0) {
+                // An end beyond the top or bottom line moves onto it, along
+                // the segment from the previous sample.
+                auto aufLinie = [&](double& ex, double& ey) {
+                    for (double linie : {T, B})
+                        if ((linie == T && ey < T) || (linie == B && ey > B)) {
+                            ex = vor.px + (px - vor.px) * std::fabs(linie - vor.py) / dy;
+                            ey = linie;
+                        }
+                };
+                aufLinie(startX, startY);
+                aufLinie(endeX, endeY);
+            }
+            if (startY > oben && startY < unten && endeY > oben && endeY < unten)
+                c.linie(QPointF(startX + 1, startY), QPointF(endeX + 1, endeY), farbeVon(z, b.farben));
+        }
+        vor = {px, py, endeY};
+    }
+}
+
+bool gestoppt3D()
+{
+    QString& modus = blattZustand().modus;
+    if (modus != QLatin1String("ENDE"))
+        return false;
+    modus = QStringLiteral("LEER");
+    return true;
+}
+
+} // namespace
+
+void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenziel ziel)
+{
+    if (!istBlatt(ziel) && ziel != ziel::drucker)
+        return;
+    Schraegbild b = eingabe;
+    if (!(b.xSchritt != 0 && b.ySchritt != 0 && std::isfinite(b.xSchritt) && std::isfinite(b.ySchritt)))
+        return;
+    b.u = einheitSicher(b.u);
+    const auto zeilen = schrittAnzahl(b.ymax, b.ymin - b.ySchritt / 10, -b.ySchritt);
+    const auto spalten = schrittAnzahl(b.xmax, b.xmin - b.xSchritt / 10, -b.xSchritt);
+    const auto proZeile = schrittAnzahl(b.xmin, b.xmax, b.u / 30);
+    const auto proSpalte = schrittAnzahl(b.ymin, b.ymax, b.u / 30);
+    if (!zeilen || !spalten || !proZeile || !proSpalte)
+        return;
+    std::vector<double> werte;
+
+    if (ziel == ziel::drucker) {
+        Canvas* c = zielCanvas(ziel);
+        if (!c)
+            return;
+        druckerSeiteSetzen(*c, b.ex, b.ey, 15);
+        Druckpunkt vor;
+        for (long long i = 0; i < *zeilen; ++i)
+            kurveAufDrucker(h, true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile, b.u / 30, b, *c, vor, werte);
+        for (long long i = 0; i < *spalten; ++i)
+            kurveAufDrucker(h, false, b.xmax - double(i) * b.xSchritt, b.ymin, *proSpalte, b.u / 30, b, *c, vor,
+                            werte);
+        druckerSeiteFest(*c);
+        return;
+    }
+
+    // A stop pressed while nothing was drawn is stale.
+    gestoppt3D();
+    Zeichenlauf lauf(ziel);
+    if (!lauf.canvas())
+        return;
+    Durchlass durchlass(lauf);
+    const Abbildung a{b.u, b.sx, b.sy};
+    Vorpunkt vor;
+    auto kurve = [&](bool xVariabel, double fest, double von, long long anzahl) {
+        Canvas* c = lauf.canvas();
+        if (!c || !kurveAufBild(h, xVariabel, fest, von, anzahl, b.u / 30, b, a, *c, vor, werte))
+            return false;
+        if (!durchlass.weiter())
+            return false;
+        return !gestoppt3D();
+    };
+    for (long long i = 0; i < *zeilen; ++i)
+        if (!kurve(true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile))
+            return;
+    for (long long i = 0; i < *spalten; ++i)
+        if (!kurve(false, b.xmax - double(i) * b.xSchritt, b.ymin, *proSpalte))
+            return;
+}
+
+// ---- The height-colour map ----
+
+namespace {
+
+bool gestopptKarte()
+{
+    int& status = shellZustand().abbruchStatus;
+    if (status != 1)
+        return false;
+    status = 2;
+    return true;
+}
+
+} // namespace
+
+void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenziel ziel)
+{
+    if (!istBlatt(ziel) && ziel != ziel::drucker)
+        return;
+    Hoehenkarte k = eingabe;
+    k.u = einheitSicher(k.u);
+    k.r = einheitSicher(k.r);
+    const double dx = k.u / 30, dy = k.u / (30 * k.r);
+    const double x0 = k.xmin - dx;
+    const auto zeilen = schrittAnzahl(k.ymin - k.ey, k.ymax + k.ey, dy);
+    const auto spalten = schrittAnzahl(x0, k.xmax, dx);
+    if (!zeilen || !spalten)
+        return;
+    auto zeileY = [&](long long i) { return k.ymin - k.ey + double(i) * dy; };
+    auto spalteX = [&](long long j) { return x0 + double(j) * dx; };
+    auto pixelX = [&](double x) { return std::floor(380.5 + 30 * x / k.u) + 30 * k.sx; };
+    auto pixelY = [&](double y) { return std::floor(240.5 - 30 * k.r * y / k.u) - 30 * k.sy; };
+    const bool drucker = ziel == ziel::drucker;
+    const double f = drucker ? 15 : 1;
+
+    std::optional<Zeichenlauf> lauf;
+    std::optional<Durchlass> durchlass;
+    Canvas* c = zielCanvas(ziel);
+    if (!c)
+        return;
+    if (drucker) {
+        druckerSeiteSetzen(*c, k.ex, k.ey, 15);
+    } else {
+        gestopptKarte(); // a stop pressed while nothing was drawn is stale
+        lauf.emplace(ziel);
+        durchlass.emplace(*lauf);
+    }
+
+    // The rows and columns worth evaluating (on the printer all of them).
+    const Massstab m = c->massstab();
+    const bool beschneiden = k.beschneiden && !drucker && m.breite() != 0 && m.hoehe() != 0;
+    const auto reihen = sichtbereich(*zeilen, std::min(m.oben, m.unten) - sichtRand,
+                                     std::max(m.oben, m.unten) + sichtRand + 1, beschneiden,
+                                     [&](long long i) { return pixelY(zeileY(i)); });
+    const auto saeulen = sichtbereich(*spalten, std::min(m.links, m.rechts) - sichtRand - 1,
+                                      std::max(m.links, m.rechts) + sichtRand, beschneiden,
+                                      [&](long long j) { return pixelX(spalteX(j)); });
+
+    if (reihen && saeulen) {
+        const auto [i0, i1] = *reihen;
+        const auto [j0, j1] = *saeulen;
+        std::vector<double> werte(size_t(j1 - j0 + 1));
+        std::vector<double> spaltenPx(werte.size());
+        for (long long j = j0; j <= j1; ++j)
+            spaltenPx[size_t(j - j0)] = pixelX(spalteX(j));
+        std::vector<Kasten> kaesten;
+        kaesten.reserve(werte.size());
+        double vorPx = keinPunkt, vorPy = 0;
+        for (long long i = i0; i <= i1; ++i) {
+            if (lauf) {
+                if (!durchlass->weiter())
+                    return;
+                if (gestopptKarte())
+                    return;
+                c = lauf->canvas();
+                if (!c)
+                    return;
+            }
+            const double y = zeileY(i);
+            const double py = pixelY(y);
+            h.linie(true, y);
+            for (long long j = j0; j <= j1; ++j)
+                werte[size_t(j - j0)] = spalteX(j);
+            h.werte(werte);
+            if (j0 > 0)
+                vorPx = keinPunkt;
+            kaesten.clear();
+            for (long long j = j0; j <= j1; ++j) {
+                const double z = werte[size_t(j - j0)];
+                if (!std::isfinite(z)) {
+                    vorPx = keinPunkt;
+                    continue;
+                }
+                const double px = spaltenPx[size_t(j - j0)];
+                if (std::fabs(vorPx - px) < 3 && std::fabs(py - vorPy) < 400) {
+                    const Farbe fa = Hoehenfarbe(z, k.farben.zmin, k.farben.tief, k.farben.schritt);
+                    kaesten.push_back({QPointF(f * px, f * py), QPointF(f * (px + 1), f * (py - 1)),
+                                       qRgb(fa.r, fa.g, fa.b)});
+                }
+                vorPx = px;
+                vorPy = py;
+            }
+            c->kastenreihe(kaesten);
+        }
+    }
+
+    if (!k.achsen) {
+        if (drucker)
+            druckerSeiteFest(*c);
+        return;
+    }
+    ShellZustand& sz = shellZustand();
+    sz.abbruchStatus = 7;
+    if (drucker)
+        druckerSeiteSetzen(*c, k.ex, k.ey, 1);
+    double u = k.u, r = k.r;
+    KoordinatensystemZeichnen(u, r, k.sx, k.sy, k.ex, k.ey, ziel);
+    sz.abbruchStatus = 0;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+Farbrampe rampe(int r, int g, int b, double sr, double sg, double sb, double zmin)
+{
+    return {Farbe{r, g, b}, Farbschritt{sr, sg, sb}, zmin};
+}
+} // namespace
+
+void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
+                         double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                         int tiefB, double schrittR, double schrittG, double schrittB, double xSchritt,
+                         double ySchritt, double zmin)
+{
+    if (term.empty())
+        term = "0";
+    TermHoehe h(term);
+    Schraegbild b;
+    b.u = u, b.sx = sx, b.sy = sy;
+    b.xmin = xmin, b.xmax = xmax, b.ymin = ymin, b.ymax = ymax;
+    b.xSchritt = xSchritt, b.ySchritt = ySchritt;
+    b.ex = ex, b.ey = ey;
+    b.farben = rampe(tiefR, tiefG, tiefB, schrittR, schrittG, schrittB, zmin);
+    schraegbildZeichnen(h, b, ziel);
+}
+
+void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, double sy, double ymin, double ymax,
+                          double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                          int tiefB, double schrittR, double schrittG, double schrittB, double zmin, double,
+                          int achsen, int neu)
+{
+    if (term.empty())
+        term = "0";
+    if (neu == 0 && istBlatt(ziel))
+        if (BlattFenster* f = BlattFenster::offen(ziel))
+            f->setWindowTitle(QStringLiteral("(%1)").arg(ziel) + eingabeText());
+    TermHoehe h(term);
+    Hoehenkarte k;
+    k.u = u, k.r = r, k.sx = sx, k.sy = sy;
+    k.xmin = xmin, k.xmax = xmax, k.ymin = ymin, k.ymax = ymax;
+    k.ex = ex, k.ey = ey;
+    k.farben = rampe(tiefR, tiefG, tiefB, schrittR, schrittG, schrittB, zmin);
+    k.achsen = achsen == 1;
+    hoehenkarteZeichnen(h, k, ziel);
+}
+
+void dreiDGrafikWiedergeben(const Wiedergabe& w)
+{
+    std::string term = w.argTerm(0);
+    DreiDGrafikZeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
+                        w.argZahl(6), w.argZahl(7), w.argZahl(8), w.argGanz(9), w.argGanz(10), w.ziel,
+                        w.argGanz(12), w.argGanz(13), w.argGanz(14), w.argZahl(15), w.argZahl(16), w.argZahl(17),
+                        w.argZahl(18), w.argZahl(19), w.argZahl(20));
+}
+
+void hoehenlinienWiedergeben(const Wiedergabe& w)
+{
+    std::string term = w.argTerm(0);
+    // The low blue: a record without one starts from the blue of the
+    // low colour setting.
+    const Argument& blau = w.argument(14);
+    const int tiefB = blau.quelle == Argquelle::Feld && w.feld(blau.feld).istLeer()
+                          ? shellZustand().farbeHoehenlinieMin.b
+                          : w.argGanz(14);
+    HoehenlinienZeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
+                         w.argZahl(6), w.argZahl(7), w.argZahl(8), w.argGanz(9), w.argGanz(10), w.ziel,
+                         w.argGanz(12), w.argGanz(13), tiefB, w.argZahl(15), w.argZahl(16), w.argZahl(17),
+                         w.argZahl(18), w.argZahl(19), w.argGanz(20), w.argGanz(21));
+}
+
+} // namespace kx

@@ -1,0 +1,99 @@
+#pragma once
+// The two sheet pictures of a height function z = h(x, y): the oblique
+// picture (curves of constant y, then of constant x, coloured by height) of
+// the "DDGRAF" records, and the height-colour map of the "HLINIE" records.
+// Each renderer takes the height function, so a complex term's modulus
+// |f(x + yi)| draws through the same code as a real term of x and y.
+#include "graph3d/Hoehenfarbe.h"
+#include "render/Zeichenziel.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace kx {
+
+struct Wiedergabe;
+
+// A height function, evaluated along lines of constant y or constant x.
+class Hoehenfunktion {
+public:
+    virtual ~Hoehenfunktion() = default;
+    // The next values are taken along the line y = wert (xVariabel) or x = wert.
+    virtual void linie(bool xVariabel, double wert) = 0;
+    // The heights at the values of the running variable in v, in place; NaN
+    // where the function has no value.
+    virtual void werte(std::span<double> v) = 0;
+};
+
+// z = f(x, y) for a real term of x and y: the value of the fixed variable is
+// written into the term (Einsetztext) and the term is prepared once per line
+// in its own evaluator; along a line of constant x every y becomes x.
+class TermHoehe : public Hoehenfunktion {
+public:
+    explicit TermHoehe(std::string term);
+    void linie(bool xVariabel, double wert) override;
+    void werte(std::span<double> v) override;
+    // The text prepared for the current line (before preparing).
+    const std::string& linienterm() const { return linienterm_; }
+
+private:
+    std::string gross_;
+    std::string linienterm_;
+    // The term cut where the fixed variable stands, for lines of constant
+    // y ([0]) and of constant x ([1]); the value's text goes between the pieces.
+    std::vector<std::string> teile_[2];
+    TermMaschine maschine_;
+};
+
+// The colour ramp of a record: the low colour and the change per unit height.
+struct Farbrampe {
+    Farbe tief;
+    Farbschritt schritt;
+    double zmin = 0;
+};
+
+// The oblique picture. u is the x unit (a zoom applied), sx, sy the origin
+// shifts, ex, ey the size steps.
+struct Schraegbild {
+    double u = 1, sx = 0, sy = 0;
+    double xmin = -8, xmax = 8, ymin = -8, ymax = 8;
+    double xSchritt = 1, ySchritt = 1;
+    int ex = 0, ey = 0;
+    Farbrampe farben;
+    // False: every sample is evaluated, also those far outside the picture.
+    bool beschneiden = true;
+};
+void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& b, Zeichenziel ziel);
+
+// The height-colour map. r is the ratio of y unit to x unit.
+struct Hoehenkarte {
+    double u = 1, r = 1, sx = 0, sy = 0;
+    double xmin = -8, xmax = 8, ymin = -6.5, ymax = 6.5;
+    int ex = 0, ey = 0;
+    Farbrampe farben;
+    bool achsen = false;   // draw the coordinate system over the map
+    bool beschneiden = true;
+};
+void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& k, Zeichenziel ziel);
+
+// The renderers of the record kinds with their arguments in the order of the
+// kinds' rows. The term is a term of x and y (any case); empty counts as 0.
+void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
+                         double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                         int tiefB, double schrittR, double schrittG, double schrittB, double xSchritt,
+                         double ySchritt, double zmin);
+// neu: 0 when a window draws (the sheet's caption shows the input bar's
+// text), 1 on a redraw.
+void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, double sy, double ymin, double ymax,
+                          double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                          int tiefB, double schrittR, double schrittG, double schrittB, double zmin, double zmax,
+                          int achsen, int neu);
+
+// The replays of "DDGRAF" and "HLINIE" records.
+void dreiDGrafikWiedergeben(const Wiedergabe& w);
+void hoehenlinienWiedergeben(const Wiedergabe& w);
+
+} // namespace kx

@@ -1,0 +1,83 @@
+#include "graph3d/Hoehenfarbe.h"
+
+#include "analysis/Eingabeterm.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "render/Graph.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+Farbschritt farbSchritt(const Farbe& tief, const Farbe& hoch, double zmin, double zmax)
+{
+    const double d = zmax - zmin;
+    if (d == 0 || !std::isfinite(d))
+        return {};
+    return {(hoch.r - tief.r) / d, (hoch.g - tief.g) / d, (hoch.b - tief.b) / d};
+}
+
+std::string Einsetztext(double v)
+{
+    if (std::fabs(v) < 0.000001)
+        return "0";
+    std::string t = formatMusterPunkt(v, "####0.0#####");
+    t.erase(std::remove(t.begin(), t.end(), ' '), t.end());
+    std::replace(t.begin(), t.end(), ',', '.');
+    if (v < 0)
+        t = "(" + t + ")";
+    return t;
+}
+
+void wertEinsetzen(std::string& term, char variable, double v)
+{
+    nameErsetzen(term, std::string(1, variable), Einsetztext(v));
+}
+
+std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen)
+{
+    QString t = eingabe;
+    const qsizetype gleich = t.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        t = t.mid(gleich + 1);
+    t.remove(QLatin1Char(' '));
+    t.replace(QChar(0x00B7), QLatin1Char('*'));
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    std::string term = toCp1252(t);
+    if (produkteLesen) {
+        replac("xy", "x*y", term);
+        replac("yx", "y*x", term);
+        for (char d = '0'; d <= '9'; ++d) {
+            replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
+            replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
+        }
+    }
+    return term;
+}
+
+bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
+{
+    Eingabeterm e;
+    e.term = term;
+    nameErsetzen(e.term, "y", "(1)");
+    QString getippt = eingabe;
+    const qsizetype gleich = getippt.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        getippt = getippt.mid(gleich + 1);
+    e.beschriftung = getippt.trimmed();
+    return TermZeichenbar(e);
+}
+
+double feldZahl(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const double v = zahlLesenPunkt(t);
+    return std::isfinite(v) ? v : 0;
+}
+
+} // namespace kx

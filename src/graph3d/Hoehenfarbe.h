@@ -1,0 +1,68 @@
+#pragma once
+// The rules shared by every picture of a function of two variables: the
+// colour of a height between the low and the high colour, the text that
+// stands for a number written into a term, and the term taken from the
+// input bar.
+#include "shell/ShellZustand.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace kx {
+
+// The colour change per unit of height, per channel.
+struct Farbschritt {
+    double r = 0;
+    double g = 0;
+    double b = 0;
+};
+
+// (high - low) / (zmax - zmin) per channel; all 0 when zmax equals zmin.
+Farbschritt farbSchritt(const Farbe& tief, const Farbe& hoch, double zmin, double zmax);
+
+namespace detail {
+inline int hoehenkanal(double tief, double schritt, double dz)
+{
+    const double v = std::floor(tief + schritt * dz + 0.5);
+    if (std::isnan(v))
+        return int(std::clamp(tief, 0.0, 255.0));
+    return int(std::clamp(v, 0.0, 255.0));
+}
+} // namespace detail
+
+// The colour of height z: per channel Int(low + step*(z - zmin) + 0.5),
+// clamped to 0..255. A z that is not finite clamps as far as it goes.
+inline Farbe Hoehenfarbe(double z, double zmin, const Farbe& tief, const Farbschritt& s)
+{
+    const double dz = z - zmin;
+    return {detail::hoehenkanal(tief.r, s.r, dz), detail::hoehenkanal(tief.g, s.g, dz),
+            detail::hoehenkanal(tief.b, s.b, dz)};
+}
+
+// The text written into a term for the value v: "####0.0#####" with a point,
+// "0" within 0.000001 of 0, in brackets when negative.
+std::string Einsetztext(double v);
+
+// Writes v for the variable (x or y) wherever it stands as a variable, not
+// inside a function word (the X of EXP stays).
+void wertEinsetzen(std::string& term, char variable, double v);
+
+// The term of the input bar text for a function of two variables: the part
+// after the first "=", blanks removed, "·" as "*", empty as "0"; with
+// produkteLesen also "xy" as "x*y", "yx" as "y*x" and a digit before x or y
+// followed by "*".
+std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen);
+
+// Asks before such a term is drawn or searched: true when the evaluator can
+// read it with a number for y; otherwise the user is told (the message of the
+// term check) and false comes back.
+bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
+
+// A number box read as the windows of this subsystem read it: "," as ".",
+// then the leading number; a text without one counts as 0.
+double feldZahl(const QString& text);
+
+} // namespace kx

@@ -1,0 +1,33 @@
+#pragma once
+// The compass search for a local minimum or maximum of z = f(x, y): from a
+// start point, step s along y, then along x, to a better neighbour; when a
+// sweep moves nowhere, the step becomes a tenth. It ends after the sixth
+// refinement, after 100 sweeps, when stopped, or when the current point has
+// no value (the last good point stands).
+#include <functional>
+
+namespace kx {
+
+class Hoehenfunktion;
+
+struct Kompassstand {
+    double x = 0, y = 0, z = 0;
+    double schritt = 0;
+    int durchlaeufe = 0;
+    int verfeinerungen = 0;
+    bool gueltig = false;   // z holds a value of the current point
+};
+
+struct Kompassmelder {
+    // After each sweep: the current point with its height.
+    std::function<void(const Kompassstand&)> punkt;
+    // After a refinement that does not end the search: the new step.
+    std::function<void(double schritt)> schritt;
+    // Before each sweep: false ends the search (stop pressed, window gone).
+    std::function<bool()> weiter;
+};
+
+Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,
+                           const Kompassmelder& melder = {});
+
+} // namespace kx

@@ -1,0 +1,349 @@
+// The windows of functions of two variables: drawing on the ticked sheets,
+// the records and their replay, stopping, the legend and the read-off, and
+// the extremum search.
+#include "graph3d_testhilfe.h"
+
+#include "graph3d/DDGRAF.h"
+#include "graph3d/Form78.h"
+#include "graph3d/Form80.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Rueckfrage.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class Fenster3D : public Graph3dTest {
+protected:
+    // The view of sheet s: zoom and offset as after zoom and shift clicks.
+    static void ansichtSetzen(int s, double zoom, double zx, double zy, double vx, double vy)
+    {
+        Blattansicht& a = blattZustand().ansicht;
+        a.blattZoom[size_t(s)] = zoom;
+        a.blattZoomVerschiebungX[size_t(s)] = zx;
+        a.blattZoomVerschiebungY[size_t(s)] = zy;
+        a.blattVersatzX[size_t(s)] = vx;
+        a.blattVersatzY[size_t(s)] = vy;
+    }
+    static QString titel(int s)
+    {
+        BlattFenster* f = BlattFenster::offen(s);
+        return f ? f->windowTitle() : QString();
+    }
+};
+
+TEST_F(Fenster3D, DdgrafUeberschriftenUndRecord)
+{
+    eingabeTextSetzen(QStringLiteral(" z(x,y) = sin(x)*cos(y)"));
+    DDGRAF* f = fenster<DDGRAF>("DDGRAF");
+    ASSERT_TRUE(f);
+    tafel()->setzeAngehakt(1, false);
+    tafel()->setzeAngehakt(2, true);
+    // Sheet 2 without coordinate system: its creation leaves "(2)".
+    f->command(5)->click();
+    EXPECT_EQ(titel(2), QStringLiteral("(2)"));
+    f->command(5)->click();
+    EXPECT_EQ(titel(2), QStringLiteral("(2)  z(x,y) = sin(x)*cos(y)"));
+
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.anzahl(2), 3);
+    EXPECT_EQ(t.art(2, 3), Objektart::DDGRAF);
+    EXPECT_EQ(t.feld(2, 3, 3).text(), QStringLiteral("sin(x)*cos(y)"));
+    const std::pair<int, double> felder[] = {{7, 2},  {10, -8}, {11, 8},    {13, 0},  {14, 0},  {15, 255},
+                                             {16, 255 / 9.0}, {18, -255 / 9.0}, {19, 1}, {20, 10},
+                                             {21, -8}, {22, 8}, {23, 1}, {24, 1}};
+    for (const auto& [feld, wert] : felder)
+        EXPECT_DOUBLE_EQ(t.feld(2, 3, feld).zahl(), wert) << feld;
+    // The picture shows the low colour (all heights of sin*cos lie below 1).
+    EXPECT_GT(pixelIn(bild(2), QColor(0, 0, 255)), 2000);
+}
+
+TEST_F(Fenster3D, ErsteZeichnungGleichWiedergabe)
+{
+    for (const char* name : {"DDGRAF", "Form78"}) {
+        SCOPED_TRACE(name);
+        Fensterregister::instanz().zuruecksetzen();
+        blattZustandZuruecksetzen();
+        shellFensterEintragen();
+        termFensterEintragen();
+        analyseFensterEintragen();
+        blattFensterEintragen();
+        graph3dFensterEintragen();
+        shellZustand().farbeHoehenlinieMin = {0, 0, 255};
+        shellZustand().farbeHoehenlinieMax = {255, 0, 0};
+        tafel()->setzeAngehakt(1, true);
+        KoordinatensystemAnlegen(1);
+        ansichtSetzen(1, 0.5, 1, -2, 2, 1);
+        eingabeTextSetzen(QStringLiteral("z = (x^2-y^2)/10"));
+        auto* f = qobject_cast<ZweiVariablenFenster*>(Fensterregister::instanz().aktivieren(name));
+        ASSERT_TRUE(f);
+        f->text(4)->setText(QStringLiteral("-3"));
+        f->text(5)->setText(QStringLiteral("3"));
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        f->command(5)->click();
+        const QImage erst = bild(1);
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        EXPECT_TRUE(erst == bild(1));
+        EXPECT_GT(pixelIn(erst, QColor(0, 0, 255)) + pixelIn(erst, QColor(255, 0, 0)), 100);
+    }
+}
+
+TEST_F(Fenster3D, DdgrafStopImLeerlaufUndZweitesOk)
+{
+    eingabeTextSetzen(QStringLiteral("z = x*y/8"));
+    DDGRAF* f = fenster<DDGRAF>("DDGRAF");
+    KoordinatensystemAnlegen(1);
+    // Stop while nothing is drawn, then OK: the whole picture.
+    f->command(4)->click();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("ENDE"));
+    f->command(5)->click();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+    const QImage gezeichnet = bild(1);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(gezeichnet == bild(1));
+
+    // While a drawing runs, OK draws nothing more and the window stays.
+    {
+        Zeichenlauf lauf(1);
+        f->command(5)->click();
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
+    }
+    // Drahtmodell hands the order to the 3D graph window.
+    f->drahtmodellKnopf()->click();
+    EXPECT_TRUE(sichtbar(QStringLiteral("DreiD")));
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("DDGRAF"));
+}
+
+TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    eingabeTextSetzen(QStringLiteral("z = x*+y"));
+    fenster<DDGRAF>("DDGRAF")->command(5)->click();
+    fenster<Form78>("Form78")->command(5)->click();
+    EXPECT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
+
+    // Steps past the bound are refused with the shared message.
+    eingabeTextSetzen(QStringLiteral("z = x*y"));
+    struct Fall {
+        const char* fenster;
+        int feld;
+        const char* wert;
+    };
+    for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001"}, Fall{"DDGRAF", 9, "1e9"}, Fall{"Form78", 9, "1e9"},
+                          Fall{"Form78", 2, "1e9"}}) {
+        SCOPED_TRACE(f.wert);
+        meldungen.clear();
+        auto* w = fenster<ZweiVariablenFenster>(f.fenster);
+        w->text(f.feld)->setText(QString::fromLatin1(f.wert));
+        w->command(5)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
+        Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+    }
+    setzeNachrichtenersatz({});
+}
+
+// ---------------------------------------------------------------------------
+
+TEST_F(Fenster3D, KarteFeldDreiundzwanzigHaeltDasTiefeBlau)
+{
+    ShellZustand& sh = shellZustand();
+    sh.farbeHoehenlinieMin = {10, 20, 30};
+    sh.farbeHoehenlinieMax = {200, 100, 0};
+    eingabeTextSetzen(QStringLiteral("z = 1"));
+    Form78* f = fenster<Form78>("Form78");
+    f->command(5)->click();
+    const QPoint mitte(255, 210);
+    EXPECT_EQ(QColor(bild(1).pixel(mitte)), QColor(10, 20, 30));
+    EXPECT_EQ(blattZustand().blattObjekte.feld(1, 2, 23).zahl(), 30);
+    EXPECT_EQ(titel(1), QStringLiteral("(1)z = 1"));
+    // The record keeps its colours when the settings change and the sheet
+    // is zoomed.
+    sh.farbeHoehenlinieMin = {0, 0, 0};
+    ansichtSetzen(1, 2, 0, 0, 0, 0);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_EQ(QColor(bild(1).pixel(mitte)), QColor(10, 20, 30));
+    // A record without field 23 starts from the blue of the setting.
+    blattZustand().blattObjekte.setzen(1, 2, 23, Zelle());
+    sh.farbeHoehenlinieMin = {0, 0, 77};
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_EQ(QColor(bild(1).pixel(mitte)), QColor(10, 20, 77));
+}
+
+TEST_F(Fenster3D, KarteWurzelLaesstDieLinkeHaelfteFrei)
+{
+    eingabeTextSetzen(QStringLiteral("z = sqr(x)"));
+    Form78* f = fenster<Form78>("Form78");
+    f->text(4)->setText(QStringLiteral("0"));
+    f->text(5)->setText(QStringLiteral("3"));
+    f->command(5)->click();
+    const QImage b = bild(1);
+    // Sheet pixel (x, y) lies at picture (x - 125, y - 30).
+    EXPECT_EQ(QColor(b.pixel(380 - 125 + 60, 100)).blue(), 255 - int(255 * std::sqrt(2) / 3 + 0.5) + 0);
+    const QColor links(b.pixel(380 - 125 - 60, 100));
+    EXPECT_NE(links, QColor(b.pixel(380 - 125 + 60, 100)));
+    EXPECT_EQ(links.red(), links.green());  // background or grid, no ramp colour
+}
+
+TEST_F(Fenster3D, KarteStopImLeerlaufUndAchsen)
+{
+    eingabeTextSetzen(QStringLiteral("z = x+y"));
+    Form78* f = fenster<Form78>("Form78");
+    KoordinatensystemAnlegen(1);
+    f->check1()->setChecked(true);
+    f->command(5)->click();
+    EXPECT_EQ(shellZustand().abbruchStatus, 0);
+    EXPECT_EQ(blattZustand().blattObjekte.feld(1, 2, 22).zahl(), 1);
+    const QImage mitAchsen = bild(1);
+    EXPECT_GT(pixelIn(mitAchsen, ksFarbe), 100);
+    // Stop while idle, then a zoom: the map is replayed in full.
+    f->command(4)->click();
+    EXPECT_EQ(shellZustand().abbruchStatus, 1);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(mitAchsen == bild(1));
+}
+
+TEST_F(Fenster3D, LegendeUndAblesen)
+{
+    LocaleWahl de(deutsch());
+    Form78* f = fenster<Form78>("Form78");
+    EXPECT_EQ(f->text(8)->text(), QStringLiteral("-8"));
+    EXPECT_EQ(f->text(6)->text(), QStringLiteral("-6,5"));
+    EXPECT_EQ(f->text(2)->text(), QStringLiteral("6,5"));
+    EXPECT_EQ(blattZustand().hoehenablesung, f);
+    EXPECT_EQ(blattZustand().modus, QString::fromUtf8("HÖHE"));
+
+    struct Stand {
+        int wert;
+        const char* text;
+        QColor farbe;
+    };
+    for (const Stand& s : {Stand{100, "10,0", QColor(255, 0, 0)}, Stand{0, "1,0", QColor(0, 0, 255)},
+                           Stand{50, "5,5", QColor(127, 0, 127)}}) {
+        f->hBildlauf1()->setValue(s.wert);
+        EXPECT_EQ(f->text(1)->text(), QString::fromUtf8(s.text));
+        EXPECT_EQ(f->bild4()->palette().color(QPalette::Window), s.farbe);
+    }
+
+    // Colour numbers as the sheets hand them over.
+    struct Ablesung {
+        qint64 farbe;
+        const char* hoehe;
+    };
+    for (const Ablesung& a : {Ablesung{65536 * 255, "1,0"}, Ablesung{255, "10,0"},
+                              Ablesung{128 + 65536 * 127, "5,52"}}) {
+        blattZustand().hoehenablesung->farbwertZeigen(a.farbe);
+        EXPECT_EQ(f->text(7)->text(), QString::fromUtf8(a.hoehe)) << a.farbe;
+    }
+    // Equal colours carry no height.
+    shellZustand().farbeHoehenlinieMax = shellZustand().farbeHoehenlinieMin;
+    f->farbwertZeigen(255);
+    EXPECT_TRUE(f->text(7)->text().isEmpty());
+
+    // The sheet hands over the colour under the mouse while "HÖHE" holds.
+    KoordinatensystemAnlegen(1);
+    BlattFenster* blatt = BlattFenster::offen(1);
+    fenster<Form78>("Form78");
+    blatt->canvas()->rechteck(QPointF(300, 200), QPointF(310, 210), QColor(255, 0, 0), true);
+    shellZustand().farbeHoehenlinieMax = {255, 0, 0};
+    blatt->mausBewegen(0, QPointF(305, 205));
+    EXPECT_EQ(f->text(7)->text(), QStringLiteral("10,0"));
+
+    Fensterregister::instanz().schliessen(QStringLiteral("Form78"));
+    QApplication::processEvents();
+    EXPECT_EQ(blattZustand().hoehenablesung, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+
+class Extrema : public Graph3dTest {
+protected:
+    Form80* suche(const char* term, const char* x, const char* y, const char* s, bool maximum)
+    {
+        eingabeTextSetzen(QString::fromUtf8(term));
+        Form80* f = fenster<Form80>("Form80");
+        f->text(1)->setText(QString::fromUtf8(x));
+        f->text(2)->setText(QString::fromUtf8(y));
+        f->text(3)->setText(QString::fromUtf8(s));
+        (maximum ? f->option2() : f->option1())->setChecked(true);
+        f->command(2)->click();
+        return f;
+    }
+    static QStringList punkt(Form80* f)
+    {
+        return {f->bezeichnung(1)->text(), f->bezeichnung(2)->text(), f->bezeichnung(3)->text()};
+    }
+    LocaleWahl de{deutsch()};
+};
+
+TEST_F(Extrema, KompassSuche)
+{
+    struct Fall {
+        const char* term;
+        const char* x;
+        const char* y;
+        const char* s;
+        bool maximum;
+        int durchlaeufe;
+        QStringList punkt;
+    };
+    const QStringList null{"0,000000", "0,000000", "0,000000"};
+    const Fall faelle[] = {
+        {"z = x^2+y^2", "1", "1", "1", false, 7, null},
+        {"z = x^2+y^2", "1", "1", "0", false, 6, {"1,000000", "1,000000", "2,000000"}},
+        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 8, {"1,000000", "-2,000000", "3,000000"}},
+        // The neighbour left of the start has no value: it is never better.
+        {"z = sqr(x)+y^2", "0", "2", "1", false, 8, {"0,000000", "0,000000", "0,000000"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
+        EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
+        EXPECT_EQ(punkt(w), f.punkt);
+        Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+    }
+}
+
+TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
+{
+    // A start without a value ends the search at once; nothing is shown.
+    Form80* f = suche("z = sqr(x)", "-1", "0", "1", false);
+    EXPECT_EQ(f->durchlaeufe(), 0);
+    EXPECT_EQ(punkt(f), (QStringList{"", "", ""}));
+    // Stop pressed while idle is stale; stop during the search ends it.
+    shellZustand().abbruchStatus = 1;
+    f = suche("z = x^2+y^2", "1", "1", "1", false);
+    EXPECT_EQ(f->durchlaeufe(), 7);
+    EXPECT_EQ(shellZustand().abbruchStatus, 2);
+}
+
+TEST_F(Extrema, EnglischeBeschriftung)
+{
+    Fensterregister::instanz().zuruecksetzen();
+    shellZustand().sprache = QStringLiteral("english");
+    graph3dFensterEintragen();
+    Form80* f = fenster<Form80>("Form80");
+    EXPECT_EQ(f->frame(3)->title(), QStringLiteral("Step"));
+    EXPECT_EQ(f->command(2)->text(), QStringLiteral("&Calculate"));
+    EXPECT_EQ(f->command(3)->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(f->option2()->text(), QStringLiteral("Maximium"));
+    EXPECT_TRUE(f->option1()->isChecked());
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+// The colour and substitution rules, and the two renderers of functions of
+// two variables on a recording canvas, a picture and the printer.
+#include "graph3d_testhilfe.h"
+
+#include "graph3d/Hoehenfarbe.h"
+#include "render/Ausgabeziele.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/Plotprozeduren.h"
+
+#include <cmath>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+TEST(Hoehenregeln, HoehenfarbeRundetUndBegrenzt)
+{
+    const Farbe tief{0, 0, 255}, hoch{255, 0, 0};
+    const Farbschritt s = farbSchritt(tief, hoch, 1, 10);
+    struct Fall {
+        double z;
+        Farbe erwartet;
+    };
+    const Fall faelle[] = {
+        {5.5, {128, 0, 128}}, {1, {0, 0, 255}}, {-50, {0, 0, 255}}, {10, {255, 0, 0}}, {1e300, {255, 0, 0}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(Hoehenfarbe(f.z, 1, tief, s), f.erwartet) << f.z;
+    // Equal ends of the ramp: every height gets the low colour.
+    const Farbschritt null = farbSchritt(tief, hoch, 3, 3);
+    EXPECT_EQ(Hoehenfarbe(99, 3, tief, null), tief);
+}
+
+TEST(Hoehenregeln, EinsetztextUndVariablen)
+{
+    const std::pair<double, const char*> texte[] = {
+        {-0.5, "(-0.5)"}, {0.0000001, "0"}, {-0.0000001, "0"}, {3, "3.0"}, {1.25, "1.25"}, {-8, "(-8.0)"},
+        {0.1234567, "0.123457"},
+    };
+    for (const auto& [v, t] : texte)
+        EXPECT_EQ(Einsetztext(v), t) << v;
+
+    // A line of constant x writes x and turns y into x; EXP keeps its X.
+    TermHoehe h("exp(x/4)*y");
+    h.linie(false, 2);
+    EXPECT_EQ(h.linienterm(), "EXP(2.0/4)*X");
+    h.linie(true, -0.5);
+    EXPECT_EQ(h.linienterm(), "EXP(X/4)*(-0.5)");
+    double v = 4;
+    h.werte(std::span<double>(&v, 1));
+    EXPECT_NEAR(v, -0.5 * std::exp(1.0), 1e-12);
+
+    EXPECT_EQ(zweiVariablenTerm(QString::fromUtf8(" z(x,y) = 2xy + 3y·x"), true), "2*x*y+3*y*x");
+    EXPECT_EQ(zweiVariablenTerm(QStringLiteral("z = "), true), "0");
+    EXPECT_EQ(zweiVariablenTerm(QStringLiteral("2xy"), false), "2xy");
+}
+
+// ---------------------------------------------------------------------------
+
+class Schraegbilder : public Graph3dTest {
+protected:
+    void SetUp() override
+    {
+        Graph3dTest::SetUp();
+        aufzeichnung.massstabSetzen(bildMassstab(0, 0));
+        renderZustand().ziele.anmelden(3, &aufzeichnung);
+    }
+    AufzeichnungsCanvas aufzeichnung;
+
+    // The picture of the full pass and of the clipped one, each drawn on a
+    // fresh sheet picture of the size steps as target 4.
+    static std::pair<QImage, QImage> beideDurchlaeufe(int ex, int ey, const std::function<void(bool)>& zeichnen)
+    {
+        QImage bilder[2];
+        for (bool beschneiden : {false, true}) {
+            BildCanvas c(QSize(511 + 60 * ex, 421 + 60 * ey));
+            c.massstabSetzen(bildMassstab(ex, ey));
+            renderZustand().ziele.anmelden(4, &c);
+            zeichnen(beschneiden);
+            bilder[beschneiden] = c.bild();
+            renderZustand().ziele.abmelden(4);
+        }
+        return {bilder[0], bilder[1]};
+    }
+    static Farbrampe rampe() { return {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -1, 1), -1}; }
+};
+
+TEST_F(Schraegbilder, KurvenReihenfolgeUndAbbildung)
+{
+    Mitschreiber h("x+y");
+    Schraegbild b;
+    schraegbildZeichnen(h, b, 3);
+    ASSERT_EQ(h.linien.size(), 34u);
+    for (int i = 0; i < 17; ++i) {
+        EXPECT_TRUE(h.linien[size_t(i)].xVariabel);
+        EXPECT_EQ(h.linien[size_t(i)].wert, 8 - i);
+        EXPECT_FALSE(h.linien[size_t(17 + i)].xVariabel);
+        EXPECT_EQ(h.linien[size_t(17 + i)].wert, 8 - i);
+    }
+
+    // The point (0, 0, 0): z = 0 everywhere; lines end one pixel right of
+    // their sample. y + 1 moves a point 15/u right and up.
+    for (double u : {1.0, 2.0}) {
+        aufzeichnung.leeren();
+        TermHoehe null("0");
+        Schraegbild c;
+        c.u = u, c.sx = 1, c.sy = -2;
+        c.xmin = -1, c.xmax = 1, c.ymin = 0, c.ymax = 1;
+        schraegbildZeichnen(null, c, 3);
+        auto endetBei = [&](QPointF p) {
+            for (const auto& e : aufzeichnung.nur(AufzeichnungsCanvas::Art::Linie))
+                if (std::abs(e.b.x() - p.x()) < 1e-9 && std::abs(e.b.y() - p.y()) < 1e-9)
+                    return true;
+            return false;
+        };
+        const QPointF ursprung(380 + 30 * 1 + 1, 240 + 30 * 2);
+        EXPECT_TRUE(endetBei(ursprung)) << u;
+        EXPECT_TRUE(endetBei(ursprung + QPointF(15 / u, -15 / u))) << u;
+    }
+
+    // A step of 0 draws nothing and evaluates nothing.
+    for (auto schritt : {&Schraegbild::xSchritt, &Schraegbild::ySchritt}) {
+        aufzeichnung.leeren();
+        Mitschreiber m("x");
+        Schraegbild c;
+        c.*schritt = 0;
+        schraegbildZeichnen(m, c, 3);
+        EXPECT_TRUE(m.linien.empty());
+        EXPECT_TRUE(aufzeichnung.eintraege().empty());
+    }
+}
+
+TEST_F(Schraegbilder, LueckenUndFarben)
+{
+    // sqr(x) has no value left of 0: no line reaches into that half, and
+    // the heights carry their colours.
+    TermHoehe h("sqr(x)");
+    Schraegbild b;
+    b.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, 0, 2), 0};
+    b.ymin = 0, b.ymax = 0;
+    b.xSchritt = 16;
+    schraegbildZeichnen(h, b, 3);
+    bool rot = false;
+    int n = 0;
+    for (const auto& e : aufzeichnung.nur(AufzeichnungsCanvas::Art::Linie)) {
+        // The row y = 0: the first sample with a value (x = 0) starts no line.
+        EXPECT_GE(std::min(e.a.x(), e.b.x()), 381.0);
+        rot = rot || e.farbe == QColor(255, 0, 0);
+        ++n;
+    }
+    EXPECT_GE(n, 240);
+    EXPECT_TRUE(rot);
+}
+
+TEST_F(Schraegbilder, StopNachDerErstenKurveNurWennErNeuIst)
+{
+    Mitschreiber h("x*y");
+    // A stale stop is voided when the drawing starts.
+    blattZustand().modus = QStringLiteral("ENDE");
+    schraegbildZeichnen(h, Schraegbild{}, 3);
+    EXPECT_EQ(h.linien.size(), 34u);
+    // Pressed during the third curve: the drawing ends after it.
+    h.linien.clear();
+    h.beiLinie = [](int n) {
+        if (n == 3)
+            blattZustand().modus = QStringLiteral("ENDE");
+    };
+    schraegbildZeichnen(h, Schraegbild{}, 3);
+    EXPECT_EQ(h.linien.size(), 3u);
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+    EXPECT_FALSE(zeichnungLaeuft());
+
+    // Closing the sheet ends the drawing (oblique picture and map alike).
+    for (bool karte : {false, true}) {
+        KoordinatensystemAnlegen(2);
+        Mitschreiber m("x*y");
+        m.beiLinie = [](int n) {
+            if (n == 3)
+                Fensterregister::instanz().schliessen(QStringLiteral("Form17"));
+        };
+        if (karte)
+            hoehenkarteZeichnen(m, Hoehenkarte{}, 2);
+        else
+            schraegbildZeichnen(m, Schraegbild{}, 2);
+        EXPECT_LE(m.linien.size(), 4u) << karte;
+        EXPECT_EQ(BlattFenster::offen(2), nullptr);
+        EXPECT_FALSE(zeichnungLaeuft());
+    }
+}
+
+TEST_F(Schraegbilder, BeschnittenGleichVollerDurchlauf)
+{
+    struct Fall {
+        const char* term;
+        double u, sx, sy;
+        int ex, ey;
+    };
+    const Fall faelle[] = {
+        {"sin(x)*cos(y)", 0.5, 2, -3, 0, 0}, {"(x^2-y^2)/5", 0.25, -4, 1, 1, 2}, {"ln(x)+y", 4, 0.5, 0, 0, 0},
+        {"x*y", 1, 9, 0, 2, 0},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
+            TermHoehe h(f.term);
+            Schraegbild b;
+            b.u = f.u, b.sx = f.sx, b.sy = f.sy, b.ex = f.ex, b.ey = f.ey;
+            b.xmin = -20, b.xmax = 20, b.ySchritt = 2;
+            b.farben = rampe();
+            b.beschneiden = beschneiden;
+            schraegbildZeichnen(h, b, 4);
+        });
+        EXPECT_TRUE(voll == beschnitten);
+        EXPECT_GT(pixelIn(voll, QColor(255, 255, 255)), 0);
+    }
+}
+
+TEST_F(Schraegbilder, DruckerBehaeltVergroesserteBlaetter)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    TermHoehe h("0");
+    Schraegbild b;
+    b.ex = 2, b.ey = 1;
+    b.xmin = -14, b.xmax = 14;
+    schraegbildZeichnen(h, b, ziel::drucker);
+    const auto linien = drucker.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_FALSE(linien.empty());
+    double links = 1e9, rechts = -1e9;
+    for (const auto& e : linien) {
+        links = std::min(links, e.b.x());
+        rechts = std::max(rechts, e.b.x());
+        // Between the top and bottom print lines, in units of 1/15 pixel.
+        EXPECT_GT(e.a.y(), 15 * (30 - 30.0));
+        EXPECT_LT(e.a.y(), 15 * (450 + 30.0));
+    }
+    // Beyond the fixed band of an unenlarged sheet, within the enlarged one.
+    EXPECT_GT(rechts, 15 * 635.0);
+    EXPECT_LT(links, 15 * 125.0);
+    EXPECT_LT(rechts, 15 * (635 + 60.0) + 15);
+    // The printer ends in the fixed mapping between objects.
+    EXPECT_EQ(drucker.massstab().links, 65);
+}
+
+// ---------------------------------------------------------------------------
+
+class Hoehenkarten : public Schraegbilder {};
+
+TEST_F(Hoehenkarten, DieKarteDecktDenBereich)
+{
+    struct Fall {
+        int ey;
+        double oben, unten;  // the top and bottom pixel rows painted
+    };
+    for (const Fall& f : {Fall{0, 44, 435}, Fall{1, 14, 465}}) {
+        aufzeichnung.leeren();
+        aufzeichnung.massstabSetzen(bildMassstab(0, f.ey));
+        TermHoehe h("x*y");
+        Hoehenkarte k;
+        k.ey = f.ey;
+        hoehenkarteZeichnen(h, k, 3);
+        double l = 1e9, r = -1e9, o = 1e9, u = -1e9;
+        for (const auto& e : aufzeichnung.nur(AufzeichnungsCanvas::Art::Rechteck)) {
+            EXPECT_TRUE(e.gefuellt);
+            l = std::min(l, e.a.x()), r = std::max(r, e.a.x());
+            o = std::min(o, e.b.y()), u = std::max(u, e.a.y());
+        }
+        EXPECT_EQ(l, 140);  // x = -8
+        EXPECT_EQ(r, 620);  // x = 8
+        EXPECT_EQ(o, f.oben);
+        EXPECT_EQ(u, f.unten);
+    }
+}
+
+TEST_F(Hoehenkarten, KastenreiheWieRechtecke)
+{
+    BildCanvas a, b;
+    for (BildCanvas* c : {&a, &b})
+        c->massstabSetzen(bildMassstab(0, 0));
+    const std::vector<Kasten> kaesten = {
+        {{200, 100}, {201, 99}, qRgb(10, 20, 30)},   {{201, 100}, {202, 99}, qRgb(40, 50, 60)},
+        {{124, 31}, {125, 30}, qRgb(1, 2, 3)},       {{635, 450}, {640, 460}, qRgb(7, 8, 9)},
+        {{300, 300}, {290, 280}, qRgb(70, 80, 90)},  {{1e12, 3}, {4, 5}, qRgb(9, 9, 9)},
+    };
+    a.kastenreihe(kaesten);
+    for (const Kasten& k : kaesten)
+        b.rechteck(k.a, k.b, QColor(k.farbe), true);
+    EXPECT_TRUE(a.bild() == b.bild());
+    // A box one pixel high, corners upside down, covers both rows.
+    EXPECT_EQ(QColor(a.bild().pixel(75, 69)), QColor(10, 20, 30));
+    EXPECT_EQ(QColor(a.bild().pixel(75, 70)), QColor(10, 20, 30));
+}
+
+TEST_F(Hoehenkarten, BeschnittenGleichVollerDurchlauf)
+{
+    struct Fall {
+        const char* term;
+        double u, r, sx, sy;
+        int ex, ey;
+        double xmin, xmax;
+    };
+    const Fall faelle[] = {
+        {"sin(x)*cos(y)", 0.5, 1, 2, -3, 0, 0, -8, 8}, {"sqr(x*y)", 4, 2, -1, 1, 1, 1, -8, 8},
+        {"x", 1, 1, 0, 0, 0, 0, 0, 0.03},               {"y-x", 0.25, 0.5, 7, 0, 2, 0, -30, 30},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
+            TermHoehe h(f.term);
+            Hoehenkarte k;
+            k.u = f.u, k.r = f.r, k.sx = f.sx, k.sy = f.sy, k.ex = f.ex, k.ey = f.ey;
+            k.xmin = f.xmin, k.xmax = f.xmax;
+            k.farben = rampe();
+            k.beschneiden = beschneiden;
+            hoehenkarteZeichnen(h, k, 4);
+        });
+        EXPECT_TRUE(voll == beschnitten);
+    }
+}
+
+TEST_F(Hoehenkarten, StopEndetNachDerLetztenVollenZeile)
+{
+    BildCanvas c;
+    c.massstabSetzen(bildMassstab(0, 0));
+    renderZustand().ziele.anmelden(4, &c);
+    ShellZustand& sz = shellZustand();
+    Hoehenkarte k;
+    k.achsen = true;
+    k.farben = {Farbe{0, 0, 255}, Farbschritt{}, 0};
+
+    // A stale stop is voided: the whole map, then the axes over it.
+    sz.abbruchStatus = 1;
+    Mitschreiber voll("1");
+    hoehenkarteZeichnen(voll, k, 4);
+    EXPECT_EQ(voll.linien.size(), 391u);
+    EXPECT_EQ(sz.abbruchStatus, 0);
+    EXPECT_GT(pixelIn(c.bild(), ksFarbe), 0);
+
+    // Pressed while row 100 is computed: that row is drawn, no further one,
+    // and no axes.
+    c.hintergrundfarbeSetzen(Qt::white);
+    c.loeschen();
+    Mitschreiber h("1");
+    h.beiLinie = [&](int n) {
+        if (n == 100)
+            sz.abbruchStatus = 1;
+    };
+    hoehenkarteZeichnen(h, k, 4);
+    EXPECT_EQ(h.linien.size(), 100u);
+    EXPECT_EQ(sz.abbruchStatus, 2);
+    EXPECT_EQ(pixelIn(c.bild(), ksFarbe), 0);
+    const QImage b = c.bild();
+    // Row y = -6.5 + 99 pixels is painted, the one above it is not.
+    const int zeile = 435 - 99 - 30;
+    EXPECT_EQ(QColor(b.pixel(255, zeile)), QColor(0, 0, 255));
+    EXPECT_EQ(QColor(b.pixel(255, zeile - 2)), QColor(Qt::white));
+    EXPECT_FALSE(zeichnungLaeuft());
+}
+
+TEST_F(Hoehenkarten, DruckerFaktor15)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    TermHoehe h("x");
+    Hoehenkarte k;
+    k.xmin = 0, k.xmax = 1, k.ymin = 0, k.ymax = 0;
+    hoehenkarteZeichnen(h, k, ziel::drucker);
+    const auto kaesten = drucker.nur(AufzeichnungsCanvas::Art::Rechteck);
+    ASSERT_EQ(kaesten.size(), 31u);  // x = 0 .. 1; the sample at -1/30 paints nothing
+    EXPECT_EQ(kaesten.front().a, QPointF(15 * 380, 15 * 240));
+    EXPECT_EQ(kaesten.front().b, QPointF(15 * 381, 15 * 239));
+}
+
+} // namespace
