@@ -348,7 +348,7 @@ Form37::Form37(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("NS/Scheitel"));
     bezeichnung1_ = werkzeugLabel(this, "Bezeichnung1", QString(), 120, 120, 3600);
     werkzeugLabel(this, "Label1", QStringLiteral("Nullstellen:"), 120, 480, 1500);
-    text1_ = werkzeugListe(this, "Text1", 120, 750, 3600, 700);
+    text1_ = festbreitenListe(this, "Text1", 120, 750, 3600, 700);
     werkzeugLabel(this, "Label2", QStringLiteral("Scheitel:"), 120, 1560, 1500);
     text2_ = werkzeugZeile(this, "Text2", 120, 1830, 3600);
     text2_->setReadOnly(true);

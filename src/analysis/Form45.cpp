@@ -290,7 +290,7 @@ Polynomergebnis::Polynomergebnis(const char* name, const QString& label, const Q
 {
     setObjectName(QString::fromUtf8(name));
     werkzeugLabel(this, "Label1", label, 120, 120, 3000);
-    text1_ = werkzeugListe(this, "Text1", 120, 420, 4200, 2400);
+    text1_ = festbreitenListe(this, "Text1", 120, 420, 4200, 2400);
     feldfarbeSetzen(text1_, shellZustand().farbeAnzeigefelder);
     auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schlie\u00DFen"), 2820, 2940, 1500);
     connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });

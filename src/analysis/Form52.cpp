@@ -336,7 +336,7 @@ Form52::Form52(QWidget* parent) : QWidget(parent)
     linie->setGeometry(twips(600), twips(3255), twips(4800), twips(30));
     text4_ = werkzeugZeile(this, "Text4", 600, 3330, 4800);
     text3_ = werkzeugZeile(this, "Text3", 120, 3780, 5280);
-    text5_ = werkzeugListe(this, "Text5", 120, 4200, 5280, 3000);
+    text5_ = festbreitenListe(this, "Text5", 120, 4200, 5280, 3000);
 
     constexpr int kx0 = 5580, kb = 2400, kz = 390;
     auto k = [this](int n, const QString& text, int zeile) {

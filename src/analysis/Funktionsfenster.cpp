@@ -11,6 +11,7 @@
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace kx {
@@ -26,6 +27,16 @@ QPushButton* funktionsKnopf(QWidget* eltern, int n, const QString& text, const Q
     if (!quickInfo.isEmpty())
         quickInfoAnbinden(k, quickInfo);
     return k;
+}
+
+QPlainTextEdit* festbreitenListe(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe)
+{
+    QPlainTextEdit* liste = werkzeugListe(eltern, name, x, y, breite, hoehe);
+    QFont schrift(QStringLiteral("Courier New"), 10);
+    schrift.setStyleHint(QFont::Monospace);
+    liste->setFont(schrift);
+    liste->setLineWrapMode(QPlainTextEdit::NoWrap);
+    return liste;
 }
 
 void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -19,6 +20,9 @@ struct Farbe;
 // (either may be empty), placed in twips.
 QPushButton* funktionsKnopf(QWidget* eltern, int n, const QString& text, const QString& tooltip,
                             const QString& quickInfo, int x, int y, int breite, int hoehe = 375);
+
+// A read-only listing in a fixed-pitch font, lines not wrapped, placed in twips.
+QPlainTextEdit* festbreitenListe(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe);
 
 // Draws the term of the input bar (or of text) with one of the drawing
 // procedures, after the shared check and with the hourglass meanwhile.
