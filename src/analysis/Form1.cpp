@@ -21,11 +21,6 @@ namespace kx {
 namespace {
 const QString kName = QStringLiteral("Form1");
 
-QString punkt(QString t)
-{
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t;
-}
 } // namespace
 
 QString linearTerm(const QString& m, const QString& n)
@@ -38,8 +33,8 @@ QString linearTerm(const QString& m, const QString& n)
 
 QString linearNullstelle(const QString& mText, const QString& nText)
 {
-    const QString m = punkt(mText);
-    const QString n = punkt(nText);
+    const QString m = kommaZuPunkt(mText);
+    const QString n = kommaZuPunkt(nText);
     const qsizetype s = m.indexOf(QLatin1Char('/'));
     const QString teiler = s >= 0 ? m.mid(s + 1) : m;
     if (zahlLesenPunkt(teiler) == 0)
@@ -117,7 +112,7 @@ void Form1::termSchreiben(bool nVonKomma)
 {
     QString n = text8_->text();
     if (nVonKomma)
-        n = punkt(n);
+        n = kommaZuPunkt(n);
     eingabeTextSetzen(linearTerm(text6_->text(), n));
     wiederZeigen(this, kName);
 }

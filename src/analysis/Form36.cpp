@@ -2,6 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Funktionsfenster.h"
+#include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "sheets/BlattZustand.h"
@@ -26,27 +27,15 @@ namespace {
 const QString kName = QStringLiteral("Form36");
 const QString kQuadrat = QString(QChar(0x00B2));
 
-QString punkt(QString t)
-{
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t;
-}
-
-QString zt(double v)
-{
-    return QString::fromStdString(zahlTextDezimal(v));
-}
-
 // "+" and the number when it is 0 or more, else the number.
 QString vorzeichenTeil(double v)
 {
-    return v < 0 ? zt(v) : QStringLiteral("+") + zt(v);
+    return v < 0 ? dezimalText(v) : QStringLiteral("+") + dezimalText(v);
 }
 
-QString ohneBlanks(QString t)
+QString balkenterm(const QString& t)
 {
-    t.remove(QLatin1Char(' '));
-    return QStringLiteral(" y = ") + t;
+    return QStringLiteral(" y = ") + ohneLeerzeichen(t);
 }
 } // namespace
 
@@ -223,8 +212,8 @@ void Form36::nurRahmen(int n)
 
 void Form36::normalGeaendert()
 {
-    const QString p = punkt(texte_[6]->text());
-    const QString q = punkt(texte_[8]->text());
+    const QString p = kommaZuPunkt(texte_[6]->text());
+    const QString q = kommaZuPunkt(texte_[8]->text());
     if (frames_[1]->isVisibleTo(this)) {
         z_.p = zahlLesenPunkt(p);
         z_.q = zahlLesenPunkt(q);
@@ -235,14 +224,14 @@ void Form36::normalGeaendert()
         z_.C = z_.q;
         z_.letzteForm = 1;
     }
-    eingabeTextSetzen(ohneBlanks(normalformTerm(p, q)));
+    eingabeTextSetzen(balkenterm(normalformTerm(p, q)));
     wiederZeigen(this, kName);
 }
 
 void Form36::scheitelGeaendert()
 {
-    const double d = zahlLesenPunkt(punkt(texte_[2]->text()));
-    const double e = zahlLesenPunkt(punkt(texte_[1]->text()));
+    const double d = feldzahl(texte_[2]->text());
+    const double e = feldzahl(texte_[1]->text());
     if (frames_[2]->isVisibleTo(this)) {
         z_.d = d;
         z_.e = e;
@@ -253,16 +242,16 @@ void Form36::scheitelGeaendert()
         z_.C = z_.q;
         z_.letzteForm = 2;
     }
-    eingabeTextSetzen(ohneBlanks(QStringLiteral("(x") + vorzeichenTeil(z_.d) + QStringLiteral(")") + kQuadrat
+    eingabeTextSetzen(balkenterm(QStringLiteral("(x") + vorzeichenTeil(z_.d) + QStringLiteral(")") + kQuadrat
                                  + vorzeichenTeil(z_.e)));
     wiederZeigen(this, kName);
 }
 
 void Form36::allgemeinGeaendert()
 {
-    const double a = zahlLesenPunkt(punkt(texte_[3]->text()));
-    const double b = zahlLesenPunkt(punkt(texte_[4]->text()));
-    const double c = zahlLesenPunkt(punkt(texte_[5]->text()));
+    const double a = feldzahl(texte_[3]->text());
+    const double b = feldzahl(texte_[4]->text());
+    const double c = feldzahl(texte_[5]->text());
     if (frames_[3]->isVisibleTo(this)) {
         z_.A = a;
         z_.B = b;
@@ -276,7 +265,7 @@ void Form36::allgemeinGeaendert()
         z_.e = z_.q - z_.p * z_.p / 4;
         z_.letzteForm = 3;
     }
-    eingabeTextSetzen(ohneBlanks(zt(z_.A) + QStringLiteral("x") + kQuadrat + vorzeichenTeil(z_.B) + QStringLiteral("x")
+    eingabeTextSetzen(balkenterm(dezimalText(z_.A) + QStringLiteral("x") + kQuadrat + vorzeichenTeil(z_.B) + QStringLiteral("x")
                                  + vorzeichenTeil(z_.C)));
     wiederZeigen(this, kName);
 }
@@ -284,8 +273,8 @@ void Form36::allgemeinGeaendert()
 void Form36::normalform()
 {
     const Quadratzahlen z = z_;
-    texte_[6]->setText(zt(z.p));
-    texte_[8]->setText(zt(z.q));
+    texte_[6]->setText(dezimalText(z.p));
+    texte_[8]->setText(dezimalText(z.q));
     nurRahmen(1);
     normalGeaendert();
 }
@@ -293,8 +282,8 @@ void Form36::normalform()
 void Form36::scheitelpunktform()
 {
     const Quadratzahlen z = z_;
-    texte_[2]->setText(zt(z.d));
-    texte_[1]->setText(zt(z.e));
+    texte_[2]->setText(dezimalText(z.d));
+    texte_[1]->setText(dezimalText(z.e));
     nurRahmen(2);
     scheitelGeaendert();
 }
@@ -308,9 +297,9 @@ void Form36::allgemeineForm()
     const double F = z.letzteForm == 3 ? 1 : (z.F == 0 ? 1 : z.F);
     if (z_.F == 0)
         z_.F = 1;
-    texte_[3]->setText(zt(z.A * F));
-    texte_[4]->setText(zt(z.B * F));
-    texte_[5]->setText(zt(z.C * F));
+    texte_[3]->setText(dezimalText(z.A * F));
+    texte_[4]->setText(dezimalText(z.B * F));
+    texte_[5]->setText(dezimalText(z.C * F));
     nurRahmen(3);
     allgemeinGeaendert();
 }
@@ -324,7 +313,7 @@ void Form36::nullstellenScheitel()
     const bool allgemein = frames_[3]->isVisibleTo(this);
     double a = 0;
     if (allgemein) {
-        a = zahlLesenPunkt(punkt(texte_[3]->text()));
+        a = feldzahl(texte_[3]->text());
         z_.A = a;
     }
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);

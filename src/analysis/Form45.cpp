@@ -3,6 +3,7 @@
 #include "analysis/Ableitung.h"
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Funktionsfenster.h"
+#include "analysis/Parameterterm.h"
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
@@ -27,21 +28,10 @@ namespace kx {
 namespace {
 const QString kName = QStringLiteral("Form45");
 
-QString zt(double v)
-{
-    return QString::fromStdString(zahlTextDezimal(v));
-}
-
-double boxzahl(QString t)
-{
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(t);
-}
-
 // The degree in a box: its number as a whole number.
 int gradAus(const QString& t)
 {
-    const double v = boxzahl(t);
+    const double v = feldzahl(t);
     if (!(std::fabs(v) < 1e6))
         return v > 0 ? 1000000 : -1000000;
     return int(std::lround(v));
@@ -61,17 +51,17 @@ QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int 
     if (a.size() < 21)
         a.resize(21, 0.0);
     for (int k = 0; k <= 9; ++k)
-        a[size_t(k)] = k < boxen.size() ? boxzahl(boxen[k]) : 0.0;
+        a[size_t(k)] = k < boxen.size() ? feldzahl(boxen[k]) : 0.0;
     QString term;
     for (int i = 0; i <= std::min(n, 9); ++i) {
         const double c = a[size_t(i)];
         const QString vz = c >= 0 ? QStringLiteral("+") : QString();
         if (i == 0)
-            term += zt(c) + (n > 0 ? QStringLiteral("x^") + zt(n) : QStringLiteral("x^") + zt(0));
+            term += dezimalText(c) + (n > 0 ? QStringLiteral("x^") + dezimalText(n) : QStringLiteral("x^") + dezimalText(0));
         else if (i < n)
-            term += vz + zt(c) + QStringLiteral("x^") + zt(n - i);
+            term += vz + dezimalText(c) + QStringLiteral("x^") + dezimalText(n - i);
         else
-            term += vz + zt(c);
+            term += vz + dezimalText(c);
     }
     term.remove(QLatin1Char(' '));
     return QStringLiteral(" y = ") + term;
@@ -237,7 +227,7 @@ void Form45::einlesen()
     polynomKoeffizienten.assign(21, 0.0);
     const QStringList t = koeffizientenTexte();
     for (int k = 0; k <= 9; ++k)
-        polynomKoeffizienten[size_t(k)] = boxzahl(t[k]);
+        polynomKoeffizienten[size_t(k)] = feldzahl(t[k]);
 }
 
 void Form45::nullstellen()
@@ -322,7 +312,7 @@ void Form49::berechnen()
     std::vector<double> a(21, 0.0);
     const QStringList t = f->koeffizientenTexte();
     for (int k = 0; k <= 9; ++k)
-        a[size_t(k)] = boxzahl(t[k]);
+        a[size_t(k)] = feldzahl(t[k]);
     int n = f->grad();
     setWindowTitle(eingabeText());
     text1_->clear();

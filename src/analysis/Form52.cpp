@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "analysis/Form10.h"
 #include "analysis/Funktionsfenster.h"
+#include "analysis/Parameterterm.h"
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
@@ -25,11 +26,6 @@ namespace kx {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-QString zt(double v)
-{
-    return QString::fromStdString(zahlTextDezimal(v));
-}
 
 QString muster(double v)
 {
@@ -92,12 +88,6 @@ bool istNullstelle(const QString& t)
     return t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('.'));
 }
 
-QString ohneBlanks(QString t)
-{
-    t.remove(QLatin1Char(' '));
-    return t;
-}
-
 // Positions 1 to 19 of the table's first row kept, then emptied.
 std::array<QString, 21> ersteZeileNehmen()
 {
@@ -114,14 +104,9 @@ std::array<QString, 21> ersteZeileNehmen()
 int gleicheStelle(const std::array<QString, 21>& kopie, const QString& zahl)
 {
     for (int j = 1; j <= 19; j += 2)
-        if (ohneBlanks(kopie[size_t(j)]) == ohneBlanks(zahl))
+        if (ohneLeerzeichen(kopie[size_t(j)]) == ohneLeerzeichen(zahl))
             return j;
     return 0;
-}
-
-double zahlwert(const QString& t)
-{
-    return zahlLesenPunkt(t);
 }
 
 } // namespace
@@ -133,24 +118,22 @@ QString bruchPolynomText(const Bruchreihe& r)
     for (int i = grad; i >= 0; --i) {
         const double a = r[size_t(i)];
         if (i == grad && i > 0)
-            t += zt(a) + QStringLiteral("x^") + zt(i);
+            t += dezimalText(a) + QStringLiteral("x^") + dezimalText(i);
         else if (i > 0 && a != 0)
-            t += (a > 0 ? QStringLiteral("+") : QString()) + zt(a) + QStringLiteral("x^") + zt(i);
+            t += (a > 0 ? QStringLiteral("+") : QString()) + dezimalText(a) + QStringLiteral("x^") + dezimalText(i);
         else if (i == 0 && a != 0)
-            t += (a > 0 ? QStringLiteral("+") : QString()) + zt(a);
+            t += (a > 0 ? QStringLiteral("+") : QString()) + dezimalText(a);
     }
-    t = ohneBlanks(t);
+    t = ohneLeerzeichen(t);
     return t.isEmpty() ? QStringLiteral("0") : t;
 }
 
 std::array<QString, 10> bruchZerlegen(const QString& eingabe)
 {
-    QString t = eingabe;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    t = t.toUpper();
+    QString t = kommaZuPunkt(eingabe).toUpper();
     if (t.isEmpty())
         t = QStringLiteral("0");
-    t = ohneBlanks(t);
+    t = ohneLeerzeichen(t);
     t.replace(QStringLiteral("X^1"), QStringLiteral("X"));
     t.remove(QStringLiteral("X^0"));
     t.replace(QStringLiteral("-X"), QStringLiteral("-1X"));
@@ -183,8 +166,8 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     if (m > n) {
         QString rest;
         for (int i = n; i >= 0; --i)
-            rest += mitVorzeichen(a[size_t(i)]) + QStringLiteral("x^") + zt(i);
-        rest = ohneBlanks(rest);
+            rest += mitVorzeichen(a[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+        rest = ohneLeerzeichen(rest);
         rest.replace(QStringLiteral("x^1"), QStringLiteral("x"));
         rest.remove(QStringLiteral("x^0"));
         return {kopf, QStringLiteral(" Ergebnis: 0"), QStringLiteral(" Rest: ") + rest};
@@ -201,7 +184,7 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     if (d > 0) {
         QString t;
         for (int i = d; i >= 2; --i)
-            t += mitVorzeichen(q[size_t(i)]) + QStringLiteral("x^") + zt(i);
+            t += mitVorzeichen(q[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
         t += mitVorzeichen(q[1]) + QStringLiteral("x") + mitVorzeichen(q[0]);
         z.push_back(fuehrendesPlus(t));
     } else {
@@ -210,7 +193,7 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     z.push_back(QStringLiteral(" Rest:"));
     QString t;
     for (int i = m - 1; i >= 2; --i)
-        t += mitVorzeichen(r[size_t(i)]) + QStringLiteral("x^") + zt(i);
+        t += mitVorzeichen(r[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
     if (m > 0)
         t += mitVorzeichen(r[1]) + QStringLiteral("x");
     t += mitVorzeichen(r[0]);
@@ -254,7 +237,7 @@ QString reelleNullstellenListe(const Bruchreihe& zaehler, const Bruchreihe& nenn
         const QString zahl = tab.zeile1[size_t(k)];
         if (!istNullstelle(zahl) || gleicheStelle(nennerStellen, zahl) != 0)
             continue;
-        t += spaltenzeile(36, zahl, QString::fromStdString(zahlText(zahlwert(tab.zeile1[size_t(k + 1)])))) + crlf;
+        t += spaltenzeile(36, zahl, QString::fromStdString(zahlText(zahlLesenPunkt(tab.zeile1[size_t(k + 1)])))) + crlf;
         ++gezaehlt;
     }
     if (gezaehlt == 0)
@@ -275,9 +258,9 @@ QString unstetigkeitsListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
         const QString zahl = tab.zeile1[size_t(k)];
         if (!istNullstelle(zahl))
             continue;
-        double ordnung = zahlwert(tab.zeile1[size_t(k + 1)]);
+        double ordnung = zahlLesenPunkt(tab.zeile1[size_t(k + 1)]);
         if (const int j = gleicheStelle(zaehlerStellen, zahl))
-            ordnung -= zahlwert(zaehlerStellen[size_t(j + 1)]);
+            ordnung -= zahlLesenPunkt(zaehlerStellen[size_t(j + 1)]);
         QString rechts = QString::fromStdString(zahlText(ordnung));
         if (ordnung <= 0)
             rechts += QString::fromUtf8(" (L\u00FCcke)");
@@ -388,11 +371,8 @@ QPushButton* Form52::command(int n) const
 Bruchreihe Form52::reihe(const std::array<QLineEdit*, 10>& boxen) const
 {
     Bruchreihe r{};
-    for (size_t i = 0; i < 10; ++i) {
-        QString t = boxen[i]->text();
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-        r[i] = zahlLesenPunkt(t);
-    }
+    for (size_t i = 0; i < 10; ++i)
+        r[i] = feldzahl(boxen[i]->text());
     return r;
 }
 

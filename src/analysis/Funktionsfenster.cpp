@@ -6,6 +6,7 @@
 #include "analysis/Form45.h"
 #include "analysis/Form52.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -15,6 +16,23 @@
 #include <QPushButton>
 
 namespace kx {
+
+QString dezimalText(double v)
+{
+    return QString::fromStdString(zahlTextDezimal(v));
+}
+
+QString kommaZuPunkt(QString t)
+{
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+QString ohneLeerzeichen(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    return t;
+}
 
 QPushButton* funktionsKnopf(QWidget* eltern, int n, const QString& text, const QString& tooltip,
                             const QString& quickInfo, int x, int y, int breite, int hoehe)

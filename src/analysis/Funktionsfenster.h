@@ -16,6 +16,14 @@ namespace kx {
 
 struct Farbe;
 
+// A number as written into a term or into a box that is read back: the
+// plain-decimal text (zahlTextDezimal).
+QString dezimalText(double v);
+// The text with every "," turned into ".".
+QString kommaZuPunkt(QString t);
+// The text with every blank removed.
+QString ohneLeerzeichen(QString t);
+
 // The button "CommandN" with its caption, tool tip and quick-info text
 // (either may be empty), placed in twips.
 QPushButton* funktionsKnopf(QWidget* eltern, int n, const QString& text, const QString& tooltip,
