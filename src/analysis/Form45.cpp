@@ -57,7 +57,7 @@ QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int 
         const double c = a[size_t(i)];
         const QString vz = c >= 0 ? QStringLiteral("+") : QString();
         if (i == 0)
-            term += dezimalText(c) + (n > 0 ? QStringLiteral("x^") + dezimalText(n) : QStringLiteral("x^") + dezimalText(0));
+            term += dezimalText(c) + QStringLiteral("x^") + dezimalText(n);
         else if (i < n)
             term += vz + dezimalText(c) + QStringLiteral("x^") + dezimalText(n - i);
         else

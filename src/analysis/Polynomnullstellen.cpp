@@ -221,7 +221,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
         double m = R;
         for (int i = 0; i <= n; ++i)
             m = std::max(m, std::fabs(a[size_t(i)]));
-        if (zuVieleSchritte(-(m + 1.1), m + 1.1, 0.1))
+        if (!std::isfinite(m) || zuVieleSchritte(-(m + 1.1), m + 1.1, 0.1))
             return Suchende::ZuVieleSchritte;
         double w = 0;
         Fundart art = Fundart::Vorzeichenwechsel;

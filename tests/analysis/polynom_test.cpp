@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -135,9 +136,17 @@ TEST_F(PolynomTest, KomplexeSucheGibtAuf)
 
 TEST_F(PolynomTest, RiesigeKoeffizientenSprengenDieSchrittgrenzeNicht)
 {
-    const std::vector<QString> z = nullstellen({1, 0, -1e300});
-    ASSERT_EQ(z.size(), 1u);
-    EXPECT_EQ(z[0], kx::zuVieleSchritteText());
+    for (double riesig : {-1e300, std::numeric_limits<double>::infinity()}) {
+        const std::vector<QString> z = nullstellen({1, 0, riesig});
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0], kx::zuVieleSchritteText());
+        std::vector<double> a = koeff({1, riesig, 0});
+        int n = 2;
+        EXPECT_EQ(kx::PolynomZerlegenR(a, n).back(), kx::zuVieleSchritteText());
+        EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
+    }
+    // A value that is no number ends without hanging.
+    nullstellen({1, std::nan(""), 1});
 }
 
 TEST_F(PolynomTest, ZerlegungInR)
