@@ -10,6 +10,7 @@
 #include "analysis/Form81.h"
 #include "analysis/Form85.h"
 #include "analysis/Form86.h"
+#include "analysis/Funktionsfenster.h"
 #include "analysis/Polstellen.h"
 #include "analysis/Suchfenster.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -111,6 +112,7 @@ void analyseFensterEintragen()
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
     reg.eintragen(form21Eintrag());
+    funktionsfensterEintragen();
 }
 
 } // namespace kx

@@ -381,6 +381,11 @@ void Form10::setzePlotprozeduren(const Plotprozeduren& p)
     plotprozeduren() = p;
 }
 
+const Plotprozeduren& Form10::aktivePlotprozeduren()
+{
+    return plotprozeduren();
+}
+
 void Form10::graphZeichnen()
 {
     zeichnenMit(plotprozeduren().graph, SchrittLeerNull | SchrittKonstanten | SchrittNormieren,

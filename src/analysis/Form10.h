@@ -51,6 +51,8 @@ public:
     // The procedures the drawing buttons call; tests put recorders here.
     static Plotprozeduren standardPlotprozeduren();
     static void setzePlotprozeduren(const Plotprozeduren& p);
+    // The procedures in use (the other function windows draw through them too).
+    static const Plotprozeduren& aktivePlotprozeduren();
 
     // The tool tips of the buttons as set at load.
     static QString tooltip(int n);

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -243,6 +244,36 @@ std::string zahlText(double v)
         out += z;
     }
     return out;
+}
+
+std::string zahlTextDezimal(double v)
+{
+    if (!std::isfinite(v))
+        return zahlText(v);
+    if (v == 0)
+        return " 0";
+    const Dezimal d = zerlege(std::fabs(v));
+    std::string ziffern;
+    if (d.exp >= 15) {
+        ziffern = d.z;
+        ziffern.append(size_t(d.exp - 14), '0');
+    } else {
+        char buf[80];
+        const int stellen = std::min(15, 14 - d.exp);
+        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, stellen);
+        ziffern.assign(buf, size_t(r.ptr - buf));
+        if (ziffern.find('.') != std::string::npos) {
+            while (ziffern.back() == '0')
+                ziffern.pop_back();
+            if (ziffern.back() == '.')
+                ziffern.pop_back();
+        }
+        if (ziffern.size() > 1 && ziffern[0] == '0')
+            ziffern.erase(0, 1);
+        if (ziffern == "0" || ziffern.empty())
+            return " 0";
+    }
+    return (v < 0 ? "-" : " ") + ziffern;
 }
 
 double zahlLesenPunkt(std::string_view text)

@@ -21,6 +21,10 @@ std::string formatMusterPunkt(double v, std::string_view muster);
 // significant digits, exponent form from 1E15 up and below 1E-4
 // (" 1E+15", " 1.5E-05").
 std::string zahlText(double v);
+// The same without exponent form, for numbers written into terms and into
+// boxes that are read back: at most 15 significant digits and 15 decimals;
+// a value that rounds to 0 gives " 0" (1.5E-05 -> " .000015").
+std::string zahlTextDezimal(double v);
 
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional

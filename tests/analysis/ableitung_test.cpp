@@ -5,6 +5,7 @@
 #include "analyse_testhilfe.h"
 
 #include "analysis/Form21.h"
+#include "analysis/Form45.h"
 #include "shell/Hauptfenster.h"
 #include "term/fenster/Eingabeleiste.h"
 
@@ -212,6 +213,27 @@ TEST_F(AbleitungTest, DasFormelfensterRechnetMitSeinemHaken)
     QApplication::processEvents();
     EXPECT_EQ(form21(), nullptr);
     EXPECT_EQ(shellZustand().hilfeThema, "LEER");
+}
+
+// The polynomial window waits in austauschStatus 2 and gets its answer as it
+// comes.
+TEST_F(AbleitungTest, AbleitungAusDemPolynomfenster)
+{
+    auto* f = qobject_cast<Form45*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form45")));
+    ASSERT_NE(f, nullptr);
+    f->zeit1()->setInterval(5);
+    f->text(14)->setText(QStringLiteral("1"));
+    f->text(5)->setText(QStringLiteral("-1"));
+    ASSERT_EQ(eingabeText(), QStringLiteral(" y = 1x^1-1"));
+    halt(true);
+    f->command(4)->click();
+    ASSERT_TRUE(gestartet(1));
+    EXPECT_EQ(austauschZustand().austauschStatus, 2);
+    EXPECT_EQ(datei("funktion1.gesehen"), "1*X^1-1\r\n");
+    halt(false);
+    ASSERT_TRUE(form21Zeigt(QStringLiteral(" y = 1x^1-1")));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(AbleitungTest, JedeAntwortGehtAnIhrenAnforderer)

@@ -1,6 +1,7 @@
 #include "common/Zahlformat.h"
 #include "testhilfe.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -265,4 +266,34 @@ TEST(Zahlformat, ZahlLesenLocale)
     };
     pruefe(QLocale(QLocale::C), c);
     pruefe(kxtest::deutsch(), de);
+}
+
+// The plain-decimal text written into terms and into boxes read back: never
+// an exponent, so the evaluator and the reader take the value whole.
+TEST(Zahlformat, ZahlTextDezimal)
+{
+    struct Fall {
+        double v;
+        const char* text;
+    } faelle[] = {
+        {0, " 0"},
+        {0.1, " .1"},
+        {-0.25, "-.25"},
+        {2, " 2"},
+        {-4, "-4"},
+        {1.5e-05, " .000015"},
+        {-1.73472347597681e-18, " 0"},
+        {4e-16, " 0"},
+        {1e-15, " .000000000000001"},
+        {1.0 / 3.0, " .333333333333333"},
+        {123456.789, " 123456.789"},
+        {1e15, " 1000000000000000"},
+        {-2.5e16, "-25000000000000000"},
+        {0.1 + 0.2, " .3"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(kx::zahlTextDezimal(f.v), f.text);
+        EXPECT_NEAR(kx::zahlLesenPunkt(kx::zahlTextDezimal(f.v)), f.v, 1e-15 + 1e-14 * std::fabs(f.v));
+    }
 }

@@ -1,0 +1,150 @@
+#include "analysis/Form1.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Funktionsfenster.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+const QString kName = QStringLiteral("Form1");
+
+} // namespace
+
+QString linearTerm(const QString& m, const QString& n)
+{
+    QString nTeil;
+    if (!n.isEmpty())
+        nTeil = zahlLesenPunkt(n) >= 0 ? QStringLiteral("+ ") + n : n;
+    return QStringLiteral(" y = ") + (m.isEmpty() ? QStringLiteral("0") : m) + QStringLiteral("x ") + nTeil;
+}
+
+QString linearNullstelle(const QString& mText, const QString& nText)
+{
+    const QString m = kommaZuPunkt(mText);
+    const QString n = kommaZuPunkt(nText);
+    const qsizetype s = m.indexOf(QLatin1Char('/'));
+    const QString teiler = s >= 0 ? m.mid(s + 1) : m;
+    if (zahlLesenPunkt(teiler) == 0)
+        return QStringLiteral("keine Nullstelle");
+    const double mw = s >= 0 ? zahlLesenPunkt(m.left(s)) / zahlLesenPunkt(teiler) : zahlLesenPunkt(m);
+    const double nw = zahlLesenPunkt(n);
+    if (mw == 0)
+        return QStringLiteral(" Keine NS");
+    const QString x0 = nw != 0 ? formatMuster(-nw / mw, "####0.0##") : QStringLiteral("0");
+    return QStringLiteral(" xo = ") + x0;
+}
+
+Form1::Form1(QWidget* parent) : Eingabefenster(parent)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("linear"));
+    constexpr int links = 120, breite = 3000;
+    werkzeugLabel(this, "Label1", QStringLiteral("y = mx + n"), links, 120, 2700);
+    werkzeugLabel(this, "Bezeichnung1", QStringLiteral("m ="), links, 540, 600);
+    text6_ = werkzeugZeile(this, "Text6", 780, 510, 1500);
+    werkzeugLabel(this, "Bezeichnung2", QStringLiteral("n = "), links, 930, 600);
+    text8_ = werkzeugZeile(this, "Text8", 780, 900, 1500);
+
+    constexpr int spalte = 1320, rechts = links + spalte + 120, oben = 1380, zeile = 420;
+    auto k = [this](int n, const char* text, const char* tip, int x, int y) {
+        commands_[n] = funktionsKnopf(this, n, QString::fromUtf8(text), QString::fromUtf8(tip), QString(), x, y, spalte);
+    };
+    k(2, "&f(x)", "zeichnet den Graf von f(x)", links, oben);
+    k(3, "f\u00B4(x)", "zeichnet den Graf von f\u00B4(x)", rechts, oben);
+    k(1, "&KS neu", "zeichnet das KS neu", links, oben + zeile);
+    k(7, "&Nullstelle", "berechnet die NS von f(x)", rechts, oben + zeile);
+    k(8, "&Wertetabelle", "berechnet Wertetabelle f\u00FCr f(x)", links, oben + 2 * zeile);
+    k(6, "K&opieren", "kopiert Grafik in die Zwischenablage", rechts, oben + 2 * zeile);
+    k(5, "&Speichern", "speichert Grafik", links, oben + 3 * zeile);
+    k(4, "&Drucken", "druckt Grafik", rechts, oben + 3 * zeile);
+    k(9, "&Ablegen", "legt Grafik intern ab", links, oben + 4 * zeile);
+    setFixedSize(twips(breite), twips(oben + 5 * zeile + 60));
+
+    connect(text6_, &QLineEdit::textChanged, this, [this] { termSchreiben(false); });
+    connect(text8_, &QLineEdit::textChanged, this, [this] { termSchreiben(true); });
+    connect(commands_[2], &QPushButton::clicked, this, [this] {
+        termZeichnen(Form10::aktivePlotprozeduren().graph, eingabeText(), SchrittLeerNull, shellZustand().farbeGraph);
+    });
+    connect(commands_[3], &QPushButton::clicked, this, [this] {
+        termZeichnen(Form10::aktivePlotprozeduren().ableitung, eingabeText(), SchrittNormieren,
+                     shellZustand().farbeAbleitung1);
+        wiederZeigen(this, kName);
+    });
+    connect(commands_[7], &QPushButton::clicked, this, &Form1::nullstelle);
+    connect(commands_[8], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
+    blattknoepfe_ = new Blattknoepfe(this);
+    blattknoepfe_->koordinatensystem(commands_[1], KsArt::L);
+    blattknoepfe_->kopieren(commands_[6], Kopierart::B);
+    blattknoepfe_->speichern(commands_[5], Dialogart::S);
+    blattknoepfe_->drucken(commands_[4], Dialogart::S);
+    blattknoepfe_->ablegen(commands_[9]);
+
+    // Load.
+    eingabefensterGeladen();
+    const ShellZustand& sh = shellZustand();
+    feldfarbeSetzen(text6_, sh.farbeEingabefelder);
+    feldfarbeSetzen(text8_, sh.farbeEingabefelder);
+    eingabeleisteZeigen();
+    fensterZeigen(QStringLiteral("Form59"));
+    eingabeleisteZeigen();
+    hilfethemaVerfolgen(this, QStringLiteral("LINEAR"), [this] { beiAktivierung(); });
+}
+
+QPushButton* Form1::command(int n) const
+{
+    return n >= 1 && n <= 9 ? commands_[n] : nullptr;
+}
+
+void Form1::termSchreiben(bool nVonKomma)
+{
+    QString n = text8_->text();
+    if (nVonKomma)
+        n = kommaZuPunkt(n);
+    eingabeTextSetzen(linearTerm(text6_->text(), n));
+    wiederZeigen(this, kName);
+}
+
+void Form1::nullstelle()
+{
+    QWidget* box = Fensterregister::instanz().zeigen(QStringLiteral("Form24"));
+    auto* f = qobject_cast<Form24*>(box);
+    if (!f)
+        return;
+    f->setWindowTitle(QStringLiteral("y=") + text6_->text() + QStringLiteral("x + ") + text8_->text());
+    f->text1()->setText(linearNullstelle(text6_->text(), text8_->text()));
+}
+
+void Form1::beiAktivierung()
+{
+    tooltipsLeerenWennAus({commands_[1], commands_[2], commands_[3], commands_[4], commands_[5], commands_[6],
+                           commands_[7], commands_[8], commands_[9]});
+}
+
+Form24::Form24(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form24"));
+    auto* rahmen = new QGroupBox(QStringLiteral("Nullstelle"), this);
+    rahmen->setObjectName(QStringLiteral("Frame1"));
+    rahmen->setGeometry(twips(120), twips(60), twips(3000), twips(780));
+    text1_ = werkzeugZeile(rahmen, "Text1", 120, 300, 2760);
+    text1_->setReadOnly(true);
+    auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schlie\u00DFen"), 1620, 960, 1500);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    setFixedSize(twips(3240), twips(1440));
+    shellZustand().hilfeThema = QStringLiteral("LEER");
+}
+
+} // namespace kx

@@ -1,0 +1,349 @@
+#include "analysis/Form36.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Funktionsfenster.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+const QString kName = QStringLiteral("Form36");
+const QString kQuadrat = QString(QChar(0x00B2));
+
+// "+" and the number when it is 0 or more, else the number.
+QString vorzeichenTeil(double v)
+{
+    return v < 0 ? dezimalText(v) : QStringLiteral("+") + dezimalText(v);
+}
+
+QString balkenterm(const QString& t)
+{
+    return QStringLiteral(" y = ") + ohneLeerzeichen(t);
+}
+} // namespace
+
+QString normalformTerm(const QString& pBox, const QString& qBox)
+{
+    const QString p = pBox.isEmpty() ? QStringLiteral("0") : pBox;
+    const QString q = qBox.isEmpty() ? QStringLiteral("0") : qBox;
+    auto teil = [](const QString& t) { return zahlLesenPunkt(t) < 0 ? t : QStringLiteral("+") + t; };
+    QString term = QStringLiteral("x") + kQuadrat;
+    if (p != QLatin1String("0"))
+        term += teil(p) + QStringLiteral("x");
+    if (q != QLatin1String("0"))
+        term += teil(q);
+    return term;
+}
+
+NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, double a)
+{
+    NullstellenScheitel r;
+    if (allgemein && a == 0) {
+        r.nullstellen = QStringLiteral("keine quadratische Funktion");
+        return r;
+    }
+    const double D = z.p * z.p / 4 - z.q;
+    const double Y = allgemein ? a * D : D;
+    r.scheitel = QStringLiteral("(") + formatMuster(-z.p / 2, "###0.0##") + QStringLiteral(" ; ")
+                 + formatMuster(-Y, "###0.0##") + QStringLiteral(")");
+    if (D >= 0) {
+        auto nullText = [](double x) {
+            return std::round(x * 1e4) == 0 ? QStringLiteral("0.000") : formatMuster(x, "####0.0###");
+        };
+        r.nullstellen = QStringLiteral("x1 = ") + nullText(-z.p / 2 + std::sqrt(D)) + QStringLiteral("\r\nx2 = ")
+                        + nullText(-z.p / 2 - std::sqrt(D));
+    } else {
+        r.nullstellen = QStringLiteral("keine reellen NS");
+    }
+    return r;
+}
+
+Form36::Form36(QWidget* parent) : Eingabefenster(parent)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("quadratisch"));
+    constexpr int links = 120, innen = 3360;
+    // The three forms lie on top of each other; one is visible.
+    struct Rahmen {
+        const char* name;
+        const char* titel;
+    } rahmen[] = {{"Frame1", "y = x\u00B2 + px + q"}, {"Frame2", "y = (x + d) \u00B2 + e"}, {"Frame3", "y = ax\u00B2+bx+c"}};
+    for (int i = 0; i < 3; ++i) {
+        frames_[i + 1] = new QGroupBox(QString::fromUtf8(rahmen[i].titel), this);
+        frames_[i + 1]->setObjectName(QString::fromUtf8(rahmen[i].name));
+        frames_[i + 1]->setGeometry(twips(links), twips(60), twips(innen), twips(1380));
+    }
+    auto box = [this](QGroupBox* f, int n, const char* label, int zeile) {
+        werkzeugLabel(f, QStringLiteral("Label%1").arg(n).toLatin1().constData(), QString::fromUtf8(label), 120,
+                      330 + zeile * 360, 480);
+        texte_[n] = werkzeugZeile(f, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 660, 300 + zeile * 360,
+                                  1500);
+    };
+    box(frames_[1], 6, "p =", 0);
+    box(frames_[1], 8, "q = ", 1);
+    box(frames_[2], 2, "d =", 0);
+    box(frames_[2], 1, "e = ", 1);
+    box(frames_[3], 3, "a", 0);
+    box(frames_[3], 4, "b", 1);
+    box(frames_[3], 5, "c", 2);
+
+    const int spalte = 1620, rechts = links + innen - spalte;
+    auto k = [this](int n, const QString& text, const char* tip, const char* info, int x, int y, int b) {
+        commands_[n] = funktionsKnopf(this, n, text, QString::fromUtf8(tip), QString::fromUtf8(info), x, y, b);
+    };
+    const QString zweiStriche = QStringLiteral("\"");
+    k(7, QStringLiteral("Normalform"), "Eingabe/Anzeige in Normalform", "Anzeige in Normalform y=x\u00B2+px+q", links,
+      1500, innen);
+    k(8, QStringLiteral("Scheitelpunktform"), "Eingabe/Anzeige in Scheitelpunktform",
+      "Anzeige in Scheitelpunktform y=(x+d)\u00B2+e", links, 1890, innen);
+    k(9, QStringLiteral("Allgemeine Form"), "", "", links, 2280, innen);
+    werkzeugLabel(this, "Label10", QStringLiteral("Zeichnen:"), links, 2730, 1500, 240);
+    k(1, QStringLiteral("&KS neu"), "zeichnet das KS neu", "zeichnet das Koordinatensystem neu", links, 3000, spalte);
+    k(2, QStringLiteral("&f(x)"), "zeichnet den Graf von f(x)", "zeichnet den Graf von f(x)", rechts, 3000, spalte);
+    k(3, QString::fromUtf8("f\u00B4(&x)"), "zeichnet die 1. Ableitung", "zeichnet die erste Ableitung von f(x)", links,
+      3390, spalte);
+    k(4, QStringLiteral("f&") + zweiStriche + QStringLiteral("(x)"), "", "zeichnet die zweite Ableitung von f(x)",
+      rechts, 3390, spalte);
+    commands_[4]->setToolTip(QStringLiteral("zeichnet den Graf von f") + zweiStriche + QStringLiteral("(x)"));
+    k(5, QStringLiteral("&Nullstelle / Scheitel"), "berechnet NS und Scheitelpunkt",
+      "berechnet reelle Nullstellen und Scheitelpunkt", links, 3840, innen);
+    k(6, QStringLiteral("&Wertetabelle"), "berechnet die Wertetabelle", "berechnet eine Wertetabelle", links, 4230,
+      innen);
+    werkzeugLabel(this, "Label11", QStringLiteral("Grafik:"), links, 4680, 1500, 240);
+    k(20, QStringLiteral("&Kopieren"), "kopiert die Grafik in die Zwischenablage", "kopiert in die Zwischenablage",
+      links, 4950, spalte);
+    k(21, QStringLiteral("&Ablegen"), "legt die Grafik intern ab", "legt f(x) intern in Speicher ab", rechts, 4950,
+      spalte);
+    k(22, QStringLiteral("&Speichern"), "speichert die Grafik", "speichert Grafik als BMP oder intern", links, 5340,
+      spalte);
+    k(23, QStringLiteral("Drucken"), "druckt die Grafik", "druckt die Grafik", rechts, 5340, spalte);
+    setFixedSize(twips(links + innen + 120), twips(5820));
+
+    connect(texte_[6], &QLineEdit::textChanged, this, &Form36::normalGeaendert);
+    connect(texte_[8], &QLineEdit::textChanged, this, &Form36::normalGeaendert);
+    connect(texte_[2], &QLineEdit::textChanged, this, &Form36::scheitelGeaendert);
+    connect(texte_[1], &QLineEdit::textChanged, this, &Form36::scheitelGeaendert);
+    for (int n : {3, 4, 5})
+        connect(texte_[n], &QLineEdit::textChanged, this, &Form36::allgemeinGeaendert);
+    connect(commands_[7], &QPushButton::clicked, this, &Form36::normalform);
+    connect(commands_[8], &QPushButton::clicked, this, &Form36::scheitelpunktform);
+    connect(commands_[9], &QPushButton::clicked, this, &Form36::allgemeineForm);
+    connect(commands_[5], &QPushButton::clicked, this, &Form36::nullstellenScheitel);
+    connect(commands_[6], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
+
+    // The drawing buttons act on a mouse press; the right button opens the
+    // colour palette of what the button draws.
+    auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
+        termZeichnen(proz, eingabeText(), schritte, farbe);
+        wiederZeigen(this, kName);
+    };
+    const ShellZustand& sh = shellZustand();
+    mausknopfAnbinden(commands_[2],
+                      [zeichnen, &sh] {
+                          zeichnen(Form10::aktivePlotprozeduren().graph, SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
+                      },
+                      [] { farbpaletteZeigen(Farbziel::Graph); });
+    mausknopfAnbinden(commands_[3],
+                      [zeichnen, &sh] {
+                          zeichnen(Form10::aktivePlotprozeduren().ableitung, SchrittNormieren, sh.farbeAbleitung1);
+                      },
+                      [] { farbpaletteZeigen(Farbziel::Ableitung1); });
+    mausknopfAnbinden(commands_[4],
+                      [zeichnen, &sh] {
+                          zeichnen(Form10::aktivePlotprozeduren().zweiteAbleitung, SchrittNormieren,
+                                   sh.farbeAbleitung2);
+                      },
+                      [] { farbpaletteZeigen(Farbziel::Ableitung2); });
+    blattknoepfe_ = new Blattknoepfe(this);
+    blattknoepfe_->koordinatensystem(commands_[1], KsArt::LR);
+    blattknoepfe_->kopieren(commands_[20], Kopierart::B);
+    blattknoepfe_->ablegen(commands_[21]);
+    blattknoepfe_->speichern(commands_[22], Dialogart::S);
+    blattknoepfe_->drucken(commands_[23], Dialogart::S);
+
+    // Load.
+    eingabefensterGeladen();
+    blattZustand().ausgabeZiel = 1;
+    fensterZeigen(QStringLiteral("Form59"));
+    if (Form59* tafel = Form59::laden())
+        tafel->setzeAngehakt(1, true);
+    eingabeleisteZeigen();
+    nurRahmen(1);
+    hilfethemaVerfolgen(this, QStringLiteral("QUADRAT"), [this] { beiAktivierung(); });
+}
+
+QLineEdit* Form36::text(int n) const
+{
+    return n >= 1 && n <= 8 ? texte_[n] : nullptr;
+}
+
+QPushButton* Form36::command(int n) const
+{
+    return n >= 1 && n <= 23 ? commands_[n] : nullptr;
+}
+
+QGroupBox* Form36::frame(int n) const
+{
+    return n >= 1 && n <= 3 ? frames_[n] : nullptr;
+}
+
+void Form36::nurRahmen(int n)
+{
+    for (int i = 1; i <= 3; ++i)
+        frames_[i]->setVisible(i == n);
+}
+
+void Form36::normalGeaendert()
+{
+    const QString p = kommaZuPunkt(texte_[6]->text());
+    const QString q = kommaZuPunkt(texte_[8]->text());
+    if (frames_[1]->isVisibleTo(this)) {
+        z_.p = zahlLesenPunkt(p);
+        z_.q = zahlLesenPunkt(q);
+        z_.d = z_.p / 2;
+        z_.e = z_.q - z_.p * z_.p / 4;
+        z_.A = 1;
+        z_.B = z_.p;
+        z_.C = z_.q;
+        z_.letzteForm = 1;
+    }
+    eingabeTextSetzen(balkenterm(normalformTerm(p, q)));
+    wiederZeigen(this, kName);
+}
+
+void Form36::scheitelGeaendert()
+{
+    const double d = feldzahl(texte_[2]->text());
+    const double e = feldzahl(texte_[1]->text());
+    if (frames_[2]->isVisibleTo(this)) {
+        z_.d = d;
+        z_.e = e;
+        z_.p = 2 * d;
+        z_.q = d * d + e;
+        z_.A = 1;
+        z_.B = z_.p;
+        z_.C = z_.q;
+        z_.letzteForm = 2;
+    }
+    eingabeTextSetzen(balkenterm(QStringLiteral("(x") + vorzeichenTeil(z_.d) + QStringLiteral(")") + kQuadrat
+                                 + vorzeichenTeil(z_.e)));
+    wiederZeigen(this, kName);
+}
+
+void Form36::allgemeinGeaendert()
+{
+    const double a = feldzahl(texte_[3]->text());
+    const double b = feldzahl(texte_[4]->text());
+    const double c = feldzahl(texte_[5]->text());
+    if (frames_[3]->isVisibleTo(this)) {
+        z_.A = a;
+        z_.B = b;
+        z_.C = c;
+        z_.F = a;
+        if (a != 0) {
+            z_.p = b / a;
+            z_.q = c / a;
+        }
+        z_.d = z_.p / 2;
+        z_.e = z_.q - z_.p * z_.p / 4;
+        z_.letzteForm = 3;
+    }
+    eingabeTextSetzen(balkenterm(dezimalText(z_.A) + QStringLiteral("x") + kQuadrat + vorzeichenTeil(z_.B) + QStringLiteral("x")
+                                 + vorzeichenTeil(z_.C)));
+    wiederZeigen(this, kName);
+}
+
+void Form36::normalform()
+{
+    const Quadratzahlen z = z_;
+    texte_[6]->setText(dezimalText(z.p));
+    texte_[8]->setText(dezimalText(z.q));
+    nurRahmen(1);
+    normalGeaendert();
+}
+
+void Form36::scheitelpunktform()
+{
+    const Quadratzahlen z = z_;
+    texte_[2]->setText(dezimalText(z.d));
+    texte_[1]->setText(dezimalText(z.e));
+    nurRahmen(2);
+    scheitelGeaendert();
+}
+
+void Form36::allgemeineForm()
+{
+    // The triple holds (1, p, q) after an edit of the other forms and is then
+    // scaled by the last a; after an edit of the general form it is shown
+    // as it stands.
+    const Quadratzahlen z = z_;
+    const double F = z.letzteForm == 3 ? 1 : (z.F == 0 ? 1 : z.F);
+    if (z_.F == 0)
+        z_.F = 1;
+    texte_[3]->setText(dezimalText(z.A * F));
+    texte_[4]->setText(dezimalText(z.B * F));
+    texte_[5]->setText(dezimalText(z.C * F));
+    nurRahmen(3);
+    allgemeinGeaendert();
+}
+
+void Form36::nullstellenScheitel()
+{
+    auto* box = qobject_cast<Form37*>(Fensterregister::instanz().laden(QStringLiteral("Form37")));
+    if (!box)
+        return;
+    box->bezeichnung1()->setText(eingabeText());
+    const bool allgemein = frames_[3]->isVisibleTo(this);
+    double a = 0;
+    if (allgemein) {
+        a = feldzahl(texte_[3]->text());
+        z_.A = a;
+    }
+    const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);
+    listeSetzen(box->text1(), r.nullstellen);
+    box->text2()->setText(r.scheitel);
+    Fensterregister::instanz().zeigen(QStringLiteral("Form37"));
+}
+
+void Form36::beiAktivierung()
+{
+    tooltipsLeerenWennAus({commands_[1], commands_[2], commands_[3], commands_[4], commands_[5], commands_[6],
+                           commands_[7], commands_[8], commands_[20], commands_[21], commands_[22], commands_[23]});
+    const ShellZustand& sh = shellZustand();
+    for (int n : {1, 2, 3, 4, 5, 6, 8})
+        feldfarbeSetzen(texte_[n], sh.farbeEingabefelder);
+}
+
+Form37::Form37(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form37"));
+    setWindowTitle(QStringLiteral("NS/Scheitel"));
+    bezeichnung1_ = werkzeugLabel(this, "Bezeichnung1", QString(), 120, 120, 3600);
+    werkzeugLabel(this, "Label1", QStringLiteral("Nullstellen:"), 120, 480, 1500);
+    text1_ = festbreitenListe(this, "Text1", 120, 750, 3600, 700);
+    werkzeugLabel(this, "Label2", QStringLiteral("Scheitel:"), 120, 1560, 1500);
+    text2_ = werkzeugZeile(this, "Text2", 120, 1830, 3600);
+    text2_->setReadOnly(true);
+    auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schlie\u00DFen"), 2220, 2250, 1500);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    setFixedSize(twips(3840), twips(2760));
+}
+
+} // namespace kx

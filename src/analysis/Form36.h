@@ -1,0 +1,81 @@
+#pragma once
+// The window "quadratisch": a quadratic function in normal, vertex or
+// general form, converted between them, its term in the input bar after
+// every edit, and its real zeros and vertex in the result box Form37.
+#include "analysis/Themenfenster.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace kx {
+
+class Blattknoepfe;
+
+// The numbers of a quadratic function as the window keeps them.
+struct Quadratzahlen {
+    double p = 0, q = 0;     // normal form
+    double d = 0, e = 0;     // vertex form
+    double A = 0, B = 0, C = 0;  // the triple of the general form
+    double F = 0;            // the last a typed
+    int letzteForm = 0;      // 1 normal, 2 vertex, 3 general: the form last edited
+};
+
+// The normal-form term (without " y = ") from the two box texts.
+QString normalformTerm(const QString& p, const QString& q);
+
+// Zeros and vertex: the text of the zeros box and of the vertex box.
+struct NullstellenScheitel {
+    QString nullstellen;
+    QString scheitel;
+};
+// allgemein: the general form is shown, a its a-box value.
+NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, double a);
+
+class Form36 : public Eingabefenster {
+    Q_OBJECT
+public:
+    explicit Form36(QWidget* parent = nullptr);
+
+    QLineEdit* text(int n) const;  // Text1 to Text6, Text8
+    QPushButton* command(int n) const;
+    QGroupBox* frame(int n) const;  // 1 normal, 2 vertex, 3 general
+    const Quadratzahlen& zahlen() const { return z_; }
+
+    void normalform();          // "Normalform"
+    void scheitelpunktform();   // "Scheitelpunktform"
+    void allgemeineForm();      // "Allgemeine Form"
+    void nullstellenScheitel(); // "&Nullstelle / Scheitel"
+
+private:
+    void normalGeaendert();
+    void scheitelGeaendert();
+    void allgemeinGeaendert();
+    void nurRahmen(int n);
+    void beiAktivierung();
+
+    Quadratzahlen z_;
+    QLineEdit* texte_[9] = {};
+    QPushButton* commands_[24] = {};
+    QGroupBox* frames_[4] = {};
+    Blattknoepfe* blattknoepfe_ = nullptr;
+};
+
+// The result box of zeros and vertex.
+class Form37 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form37(QWidget* parent = nullptr);
+    QLabel* bezeichnung1() const { return bezeichnung1_; }
+    QPlainTextEdit* text1() const { return text1_; }
+    QLineEdit* text2() const { return text2_; }
+
+private:
+    QLabel* bezeichnung1_ = nullptr;
+    QPlainTextEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+};
+
+} // namespace kx

@@ -1,0 +1,323 @@
+#include "analysis/Form45.h"
+
+#include "analysis/Ableitung.h"
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Funktionsfenster.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Polynomnullstellen.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+const QString kName = QStringLiteral("Form45");
+
+// The degree in a box: its number as a whole number.
+int gradAus(const QString& t)
+{
+    const double v = feldzahl(t);
+    if (!(std::fabs(v) < 1e6))
+        return v > 0 ? 1000000 : -1000000;
+    return int(std::lround(v));
+}
+
+QString zeilen(const std::vector<QString>& z)
+{
+    QString t;
+    for (const QString& s : z)
+        t += s + QStringLiteral("\r\n");
+    return t;
+}
+} // namespace
+
+QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n)
+{
+    if (a.size() < 21)
+        a.resize(21, 0.0);
+    for (int k = 0; k <= 9; ++k)
+        a[size_t(k)] = k < boxen.size() ? feldzahl(boxen[k]) : 0.0;
+    QString term;
+    for (int i = 0; i <= std::min(n, 9); ++i) {
+        const double c = a[size_t(i)];
+        const QString vz = c >= 0 ? QStringLiteral("+") : QString();
+        if (i == 0)
+            term += dezimalText(c) + QStringLiteral("x^") + dezimalText(n);
+        else if (i < n)
+            term += vz + dezimalText(c) + QStringLiteral("x^") + dezimalText(n - i);
+        else
+            term += vz + dezimalText(c);
+    }
+    term.remove(QLatin1Char(' '));
+    return QStringLiteral(" y = ") + term;
+}
+
+QString koeffizientenLabel(int k, int n)
+{
+    const int i = n - k;
+    if (k < 0 || k > 9 || i < 0)
+        return QStringLiteral("a =");
+    return QStringLiteral("a") + (i == 0 ? QStringLiteral("o") : QString::number(i)) + QStringLiteral("=");
+}
+
+Form45::Form45(QWidget* parent) : Eingabefenster(parent)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Polynom"));
+    constexpr int links = 120;
+    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("y = an x^n +...+ ao"), links, 120, 3000);
+    werkzeugLabel(this, "Bezeichnung11", QStringLiteral("n ="), links, 510, 480);
+    texte_[14] = werkzeugZeile(this, "Text14", 600, 480, 900);
+    texte_[14]->setText(QStringLiteral("2"));
+    const char* labelnamen[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4", "Bezeichnung5", "Bezeichnung6",
+                                "Bezeichnung7", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10", "Bezeichnung12"};
+    for (int k = 0; k <= 9; ++k) {
+        const int x = k < 5 ? links : 1860;
+        const int y = 900 + (k % 5) * 360;
+        labels_[k] = werkzeugLabel(this, labelnamen[k], koeffizientenLabel(k, 2), x, y + 30, 480);
+        texte_[4 + k] = werkzeugZeile(this, QStringLiteral("Text%1").arg(4 + k).toLatin1().constData(), x + 480, y, 1140);
+        texte_[4 + k]->setText(k == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    constexpr int breite = 3840, spalte = 1140, zeile = 390;
+    constexpr int x1 = links, x2 = links + spalte + 90, x3 = links + 2 * (spalte + 90);
+    auto k = [this](int n, const QString& text, const char* tip, const char* info, QWidget* eltern, int x, int y,
+                    int b = 1140) {
+        commands_[n] = funktionsKnopf(eltern, n, text, QString::fromUtf8(tip), QString::fromUtf8(info), x, y, b);
+    };
+    const QString zweiStriche = QStringLiteral("\"");
+    int y = 2790;
+    k(11, QStringLiteral("&f(x)"), "zeichnet den Graf von f(x)", "zeichnet den Graf des Polynoms", this, x1, y);
+    k(10, QString::fromUtf8("f\u00B4(&x)"), "zeichnet f\u00B4(x)", "zeichnet den Graf von f\u00B4(x)", this, x2, y);
+    k(9, QStringLiteral("f") + zweiStriche + QStringLiteral("&(x)"), "", "zeichnet den Graf von f\u00B4\u00B4(x)", this,
+      x3, y);
+    commands_[9]->setToolTip(QStringLiteral("zeichnet f") + zweiStriche + QStringLiteral("(x)"));
+    y += zeile;
+    k(7, QStringLiteral("&KS neu"), "zeichnet das KS neu", "zeichnet das Koordinatensystem neu", this, x1, y);
+    k(8, QStringLiteral("&NS"), "berechnet die Nullstellen", "ermittelt reelle und komplexe Nullstellen", this, x2, y);
+    k(4, QStringLiteral("&Ableitung"), "berechnet f\u00B4(x) als Formel", "berechnet die Ableitungen symbolisch", this,
+      x3, y);
+    y += zeile;
+    k(6, QStringLiteral("&Wertetab."), "\u00F6ffnet Fenster f\u00FCr die Wertetabelle", "berechnet die Wertetabelle",
+      this, x1, y);
+    k(12, QStringLiteral("K&opieren"), "kopiert die Grafik in die Zwischenablage", "kopiert Grafik und Funktionsgleichung",
+      this, x2, y);
+    k(5, QStringLiteral("&Speichern"), "speichert die Grafik", "speichert die Grafik", this, x3, y);
+    y += zeile;
+    k(13, QStringLiteral("&Drucken"), "druckt die Grafik", "druckt die Grafik", this, x1, y);
+    y += zeile + 60;
+    auto* frame1 = new QGroupBox(QStringLiteral("Zerlegung"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twips(links), twips(y), twips(breite - 2 * links), twips(720));
+    k(1, QStringLiteral("&R"), "Reelle Zahlen", "Polynomzerlegung in reellen Zahlen", frame1, 120, 270, 1020);
+    k(2, QStringLiteral("Z"), "Ganze Zahlen", "Polynomzerlegung in ganzen Zahlen", frame1, 1230, 270, 1020);
+    k(3, QStringLiteral("Z/p"), "Restklassenk\u00F6rper", "Polynomzerlegung im Restklassenk\u00F6rper Z/p", frame1, 2340,
+      270, 1020);
+    setFixedSize(twips(breite), twips(y + 840));
+
+    connect(texte_[14], &QLineEdit::textChanged, this, &Form45::gradGeaendert);
+    for (int n = 4; n <= 13; ++n)
+        connect(texte_[n], &QLineEdit::textChanged, this, &Form45::koeffizientGeaendert);
+
+    const ShellZustand& sh = shellZustand();
+    auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
+        termZeichnen(proz, eingabeText(), schritte, farbe);
+        wiederZeigen(this, kName);
+    };
+    connect(commands_[11], &QPushButton::clicked, this,
+            [zeichnen, &sh] { zeichnen(Form10::aktivePlotprozeduren().graph, SchrittLeerNull, sh.farbeGraph); });
+    connect(commands_[10], &QPushButton::clicked, this, [zeichnen, &sh] {
+        zeichnen(Form10::aktivePlotprozeduren().ableitung, SchrittNormieren, sh.farbeAbleitung1);
+    });
+    connect(commands_[9], &QPushButton::clicked, this, [zeichnen, &sh] {
+        zeichnen(Form10::aktivePlotprozeduren().zweiteAbleitung, SchrittNormieren, sh.farbeAbleitung2);
+    });
+    connect(commands_[8], &QPushButton::clicked, this, &Form45::nullstellen);
+    connect(commands_[1], &QPushButton::clicked, this, &Form45::zerlegungR);
+    connect(commands_[2], &QPushButton::clicked, this, &Form45::zerlegungZ);
+    connect(commands_[3], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form60")); });
+    connect(commands_[6], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
+    connect(commands_[4], &QPushButton::clicked, this,
+            [this] { AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), 0, this); });
+    blattknoepfe_ = new Blattknoepfe(this);
+    blattknoepfe_->koordinatensystem(commands_[7], KsArt::L);
+    blattknoepfe_->kopieren(commands_[12], Kopierart::C);
+    blattknoepfe_->speichern(commands_[5], Dialogart::S);
+    blattknoepfe_->drucken(commands_[13], Dialogart::S);
+
+    zeit1_ = new QTimer(this);
+    zeit1_->setObjectName(QStringLiteral("Zeit1"));
+    connect(zeit1_, &QTimer::timeout, this, [] { AbleitungAbholen(Ableitungsanforderer::Form45); });
+
+    // Load.
+    eingabefensterGeladen();
+    for (int n = 7; n <= 13; ++n)
+        texte_[n]->setEnabled(false);
+    zeit1_->setInterval(3000);
+    zeit1_->start();
+    if (ableitungWartet(Ableitungsanforderer::Form45))
+        setCursor(Qt::WaitCursor);
+    blattZustand().ausgabeZiel = 1;
+    fensterZeigen(QStringLiteral("Form59"));
+    eingabeleisteZeigen();
+    hilfethemaVerfolgen(this, QStringLiteral("POLYNOM"), [this] { beiAktivierung(); });
+}
+
+QLineEdit* Form45::text(int n) const
+{
+    return n >= 4 && n <= 14 ? texte_[n] : nullptr;
+}
+
+QLabel* Form45::bezeichnung(int k) const
+{
+    return k >= 0 && k <= 9 ? labels_[k] : nullptr;
+}
+
+QPushButton* Form45::command(int n) const
+{
+    return n >= 1 && n <= 13 ? commands_[n] : nullptr;
+}
+
+QStringList Form45::koeffizientenTexte() const
+{
+    QStringList l;
+    for (int n = 4; n <= 13; ++n)
+        l << texte_[n]->text();
+    return l;
+}
+
+void Form45::gradGeaendert()
+{
+    const int n = gradAus(texte_[14]->text());
+    if (n > 9)
+        return;
+    grad_ = n;
+    for (int k = 1; k <= 9; ++k)
+        texte_[4 + k]->setEnabled(k <= n);
+    for (int k = 0; k <= 9; ++k)
+        labels_[k]->setText(koeffizientenLabel(k, n));
+    koeffizientGeaendert();
+}
+
+void Form45::koeffizientGeaendert()
+{
+    const int n = gradAus(texte_[14]->text());
+    if (n > 9)
+        return;
+    eingabeTextSetzen(PolynomTermBilden(polynomKoeffizienten, koeffizientenTexte(), n));
+}
+
+void Form45::einlesen()
+{
+    polynomKoeffizienten.assign(21, 0.0);
+    const QStringList t = koeffizientenTexte();
+    for (int k = 0; k <= 9; ++k)
+        polynomKoeffizienten[size_t(k)] = feldzahl(t[k]);
+}
+
+void Form45::nullstellen()
+{
+    einlesen();
+    int n = grad_;
+    auto* box = qobject_cast<Form46*>(mitEingabetitelZeigen(QStringLiteral("Form46")));
+    if (!box)
+        return;
+    box->text1()->clear();
+    Sanduhr sanduhr;
+    listeSetzen(box->text1(), zeilen(PolynomNullstellenBerechnen(polynomKoeffizienten, n, 1)));
+}
+
+void Form45::zerlegungR()
+{
+    einlesen();
+    int n = grad_;
+    auto* box = qobject_cast<Form47*>(mitEingabetitelZeigen(QStringLiteral("Form47")));
+    if (!box)
+        return;
+    Sanduhr sanduhr;
+    listeSetzen(box->text1(), zeilen(PolynomZerlegenR(polynomKoeffizienten, n)));
+}
+
+void Form45::zerlegungZ()
+{
+    einlesen();
+    int n = grad_;
+    auto* box = qobject_cast<Form49*>(mitEingabetitelZeigen(QStringLiteral("Form49")));
+    if (!box)
+        return;
+    box->text1()->clear();
+    Sanduhr sanduhr;
+    listeSetzen(box->text1(), PolynomZerlegenZ(polynomKoeffizienten, n));
+}
+
+void Form45::beiAktivierung()
+{
+    tooltipsLeerenWennAus({commands_[1], commands_[2], commands_[3], commands_[4], commands_[5], commands_[6],
+                           commands_[7], commands_[8], commands_[9], commands_[10], commands_[11], commands_[12],
+                           commands_[13]});
+    const ShellZustand& sh = shellZustand();
+    for (int n = 4; n <= 14; ++n)
+        feldfarbeSetzen(texte_[n], sh.farbeEingabefelder);
+}
+
+Polynomergebnis::Polynomergebnis(const char* name, const QString& label, const QString& thema, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QString::fromUtf8(name));
+    werkzeugLabel(this, "Label1", label, 120, 120, 3000);
+    text1_ = festbreitenListe(this, "Text1", 120, 420, 4200, 2400);
+    feldfarbeSetzen(text1_, shellZustand().farbeAnzeigefelder);
+    auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schlie\u00DFen"), 2820, 2940, 1500);
+    connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    setFixedSize(twips(4440), twips(3450));
+    hilfethemaVerfolgen(this, thema);
+}
+
+Form46::Form46(QWidget* parent) : Polynomergebnis("Form46", QStringLiteral("Nullstellen:"), QStringLiteral("POLNS"), parent)
+{
+}
+
+Form47::Form47(QWidget* parent)
+    : Polynomergebnis("Form47", QStringLiteral("Zerlegung in R:"), QStringLiteral("ZERLEGUNGR"), parent)
+{
+}
+
+Form49::Form49(QWidget* parent)
+    : Polynomergebnis("Form49", QStringLiteral("Polynomzerlegung in Z:"), QStringLiteral("ZERLEGUNGZ"), parent)
+{
+    auto* berechnenKnopf = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 2940, 1500);
+    connect(berechnenKnopf, &QPushButton::clicked, this, &Form49::berechnen);
+}
+
+void Form49::berechnen()
+{
+    auto* f = Fensterregister::instanz().offenAls<Form45>(kName);
+    if (!f)
+        return;
+    std::vector<double> a(21, 0.0);
+    const QStringList t = f->koeffizientenTexte();
+    for (int k = 0; k <= 9; ++k)
+        a[size_t(k)] = feldzahl(t[k]);
+    int n = f->grad();
+    setWindowTitle(eingabeText());
+    text1_->clear();
+    Sanduhr sanduhr;
+    listeSetzen(text1_, PolynomZerlegenZ(a, n));
+}
+
+} // namespace kx

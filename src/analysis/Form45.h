@@ -1,0 +1,95 @@
+#pragma once
+// The window "Polynom": a polynomial of degree up to 9 by its coefficients,
+// its term in the input bar, its zeros (Form46), its factorisations over R
+// (Form47) and over Z (Form49), and its derivatives from the derivative
+// program.
+#include "analysis/Themenfenster.h"
+
+#include <QStringList>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace kx {
+
+class Blattknoepfe;
+
+// Reads the ten box texts (leading coefficient first, a comma counting as a
+// point) into entries 0 to 9 of a and returns the input-bar text of the
+// polynomial of degree n: " y = 1x^3+0x^2-2x^1+1.5"; a negative degree gives
+// " y = ".
+QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n);
+
+// The label of entry k for degree n: "a3=", ..., "ao=", or "a =".
+QString koeffizientenLabel(int k, int n);
+
+class Form45 : public Eingabefenster {
+    Q_OBJECT
+public:
+    explicit Form45(QWidget* parent = nullptr);
+
+    QLineEdit* text(int n) const;     // Text4 to Text14
+    QLabel* bezeichnung(int k) const; // label of entry k (0 to 9)
+    QPushButton* command(int n) const;
+    QTimer* zeit1() const { return zeit1_; }
+    // The ten coefficient texts, leading first.
+    QStringList koeffizientenTexte() const;
+    // The degree the boxes are set up for.
+    int grad() const { return grad_; }
+
+    void nullstellen();      // "&NS"
+    void zerlegungR();       // "&R"
+    void zerlegungZ();       // "Z"
+
+private:
+    void gradGeaendert();
+    void koeffizientGeaendert();
+    void einlesen();
+    void beiAktivierung();
+
+    QLineEdit* texte_[15] = {};
+    QLabel* labels_[10] = {};
+    QPushButton* commands_[14] = {};
+    QTimer* zeit1_ = nullptr;
+    Blattknoepfe* blattknoepfe_ = nullptr;
+    std::vector<double> polynomKoeffizienten = std::vector<double>(21, 0.0);
+    int grad_ = 2;
+};
+
+// The result windows of the polynomial window: a label, a listing in a
+// fixed-pitch font and "&Schließen".
+class Polynomergebnis : public QWidget {
+    Q_OBJECT
+public:
+    QPlainTextEdit* text1() const { return text1_; }
+
+protected:
+    Polynomergebnis(const char* name, const QString& label, const QString& thema, QWidget* parent);
+    QPlainTextEdit* text1_ = nullptr;
+};
+
+class Form46 : public Polynomergebnis {
+    Q_OBJECT
+public:
+    explicit Form46(QWidget* parent = nullptr);
+};
+
+class Form47 : public Polynomergebnis {
+    Q_OBJECT
+public:
+    explicit Form47(QWidget* parent = nullptr);
+};
+
+class Form49 : public Polynomergebnis {
+    Q_OBJECT
+public:
+    explicit Form49(QWidget* parent = nullptr);
+    // "&Berechnen": the factorisation over Z of the polynomial window's boxes.
+    void berechnen();
+};
+
+} // namespace kx

@@ -1,0 +1,468 @@
+#include "analysis/Form52.h"
+
+#include "analysis/Eingabeterm.h"
+#include "analysis/Form10.h"
+#include "analysis/Funktionsfenster.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Polynomnullstellen.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kx {
+
+namespace {
+
+const QString crlf = QStringLiteral("\r\n");
+
+QString muster(double v)
+{
+    return formatMuster(v + 0.0, "###0.0##");
+}
+
+// "+" before a value of 0 or more.
+QString mitVorzeichen(double v)
+{
+    v += 0.0;
+    return (v >= 0 ? QStringLiteral("+") : QString()) + muster(v);
+}
+
+int gradVon(const Bruchreihe& r)
+{
+    for (int i = 9; i >= 0; --i)
+        if (r[size_t(i)] != 0)
+            return i;
+    return -1;
+}
+
+// A leading "+" becomes one blank; the blanks inside are removed first.
+QString fuehrendesPlus(QString t)
+{
+    t.remove(QLatin1Char(' '));
+    if (t.startsWith(QLatin1Char('+')))
+        t[0] = QLatin1Char(' ');
+    return t;
+}
+
+// The zeros of the row into the table's first row.
+void tabelleFuellen(const Bruchreihe& r)
+{
+    int m = gradVon(r);
+    if (m < 1)
+        return;
+    std::vector<double> a(21, 0.0);
+    for (int i = m; i >= 0; --i)
+        a[size_t(m - i)] = r[size_t(i)];
+    PolynomNullstellenBerechnen(a, m, 2);
+}
+
+// A line of laenge blanks with the zero's point in column 10 and the text
+// rechts from column 25; nothing lengthens the line.
+QString spaltenzeile(int laenge, QString zahl, const QString& rechts)
+{
+    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+    QString z(laenge, QLatin1Char(' '));
+    const qsizetype p = zahl.indexOf(QLatin1Char('.'));
+    const qsizetype anfang = (p < 0 || p > 9) ? 0 : 9 - p;
+    for (qsizetype i = 0; i < zahl.size() && anfang + i < laenge; ++i)
+        z[anfang + i] = zahl[i];
+    for (qsizetype i = 0; i < rechts.size() && 24 + i < laenge; ++i)
+        z[24 + i] = rechts[i];
+    return z;
+}
+
+bool istNullstelle(const QString& t)
+{
+    return t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('.'));
+}
+
+// Positions 1 to 19 of the table's first row kept, then emptied.
+std::array<QString, 21> ersteZeileNehmen()
+{
+    std::array<QString, 21> kopie;
+    Nullstellentabelle& t = nullstellenTabelle();
+    for (int k = 1; k <= 19; ++k) {
+        kopie[size_t(k)] = t.zeile1[size_t(k)];
+        t.zeile1[size_t(k)].clear();
+    }
+    return kopie;
+}
+
+// The odd position of the kept zeros that holds the same zero, or 0.
+int gleicheStelle(const std::array<QString, 21>& kopie, const QString& zahl)
+{
+    for (int j = 1; j <= 19; j += 2)
+        if (ohneLeerzeichen(kopie[size_t(j)]) == ohneLeerzeichen(zahl))
+            return j;
+    return 0;
+}
+
+} // namespace
+
+QString bruchPolynomText(const Bruchreihe& r)
+{
+    const int grad = gradVon(r);
+    QString t;
+    for (int i = grad; i >= 0; --i) {
+        const double a = r[size_t(i)];
+        if (i == grad && i > 0)
+            t += dezimalText(a) + QStringLiteral("x^") + dezimalText(i);
+        else if (i > 0 && a != 0)
+            t += (a > 0 ? QStringLiteral("+") : QString()) + dezimalText(a) + QStringLiteral("x^") + dezimalText(i);
+        else if (i == 0 && a != 0)
+            t += (a > 0 ? QStringLiteral("+") : QString()) + dezimalText(a);
+    }
+    t = ohneLeerzeichen(t);
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
+std::array<QString, 10> bruchZerlegen(const QString& eingabe)
+{
+    QString t = kommaZuPunkt(eingabe).toUpper();
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    t = ohneLeerzeichen(t);
+    t.replace(QStringLiteral("X^1"), QStringLiteral("X"));
+    t.remove(QStringLiteral("X^0"));
+    t.replace(QStringLiteral("-X"), QStringLiteral("-1X"));
+    t.replace(QStringLiteral("+X"), QStringLiteral("+1X"));
+    if (t.startsWith(QLatin1Char('X')))
+        t.prepend(QLatin1Char('1'));
+    std::array<QString, 10> boxen;
+    for (int k = 9; k >= 1; --k) {
+        const QString marke = k >= 2 ? QStringLiteral("X^%1").arg(k) : QStringLiteral("X");
+        const qsizetype p = t.indexOf(marke);
+        if (p < 0) {
+            boxen[size_t(k)] = QStringLiteral("0");
+            continue;
+        }
+        const QString kopf = t.left(p + marke.size());
+        t.remove(kopf);
+        boxen[size_t(k)] = kopf.left(kopf.size() - marke.size());
+    }
+    boxen[0] = t.isEmpty() ? QStringLiteral("0") : t;
+    return boxen;
+}
+
+std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
+{
+    const int n = gradVon(a);
+    const int m = gradVon(b);
+    if (m == -1)
+        return {QStringLiteral(" Funktion nicht definiert, Nenner=0")};
+    const QString kopf = QString::fromUtf8(" Division Z\u00E4hler/Nenner:");
+    if (m > n) {
+        QString rest;
+        for (int i = n; i >= 0; --i)
+            rest += mitVorzeichen(a[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+        rest = ohneLeerzeichen(rest);
+        rest.replace(QStringLiteral("x^1"), QStringLiteral("x"));
+        rest.remove(QStringLiteral("x^0"));
+        return {kopf, QStringLiteral(" Ergebnis: 0"), QStringLiteral(" Rest: ") + rest};
+    }
+    std::array<double, 11> q{};
+    Bruchreihe r = a;
+    for (int i = n; i >= m; --i) {
+        q[size_t(i - m)] = r[size_t(i)] / b[size_t(m)];
+        for (int j = i; j >= i - m; --j)
+            r[size_t(j)] -= b[size_t(j - i + m)] * q[size_t(i - m)];
+    }
+    std::vector<QString> z{kopf};
+    const int d = n - m;
+    if (d > 0) {
+        QString t;
+        for (int i = d; i >= 2; --i)
+            t += mitVorzeichen(q[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+        t += mitVorzeichen(q[1]) + QStringLiteral("x") + mitVorzeichen(q[0]);
+        z.push_back(fuehrendesPlus(t));
+    } else {
+        z.push_back(QStringLiteral(" ") + muster(q[0]));
+    }
+    z.push_back(QStringLiteral(" Rest:"));
+    QString t;
+    for (int i = m - 1; i >= 2; --i)
+        t += mitVorzeichen(r[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
+    if (m > 0)
+        t += mitVorzeichen(r[1]) + QStringLiteral("x");
+    t += mitVorzeichen(r[0]);
+    z.push_back(fuehrendesPlus(t));
+    z.push_back(QString());
+    return z;
+}
+
+QString nullstellenListe(const Bruchreihe& reihe, bool zaehler)
+{
+    Nullstellentabelle& tab = nullstellenTabelle();
+    tab.leeren();
+    tabelleFuellen(reihe);
+    QString t = (zaehler ? QString::fromUtf8("   Z\u00E4hler") : QStringLiteral("   Nenner:")) + crlf
+                + QStringLiteral("   Nullstellen     Vielfachheit") + crlf;
+    int gezaehlt = 0;
+    for (int k = 1; k <= 19; k += 2) {
+        QString zahl = tab.zeile1[size_t(k)];
+        zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (!zahl.contains(QLatin1Char('.')))
+            continue;
+        t += spaltenzeile(zaehler ? 27 : 29, zahl, tab.zeile1[size_t(k + 1)]) + crlf;
+        ++gezaehlt;
+    }
+    if (gezaehlt == 0)
+        t += QStringLiteral("Es wurden keine reellen Nullstellen gefunden.");
+    return t + crlf;
+}
+
+QString reelleNullstellenListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
+{
+    Nullstellentabelle& tab = nullstellenTabelle();
+    tab.leeren();
+    tabelleFuellen(nenner);
+    QString t = QStringLiteral("   reelle Nullstellen von f(x)") + crlf + QStringLiteral("   Nullstelle      Vielfachheit ")
+                + crlf;
+    const std::array<QString, 21> nennerStellen = ersteZeileNehmen();
+    tabelleFuellen(zaehler);
+    int gezaehlt = 0;
+    for (int k = 1; k <= 19; k += 2) {
+        const QString zahl = tab.zeile1[size_t(k)];
+        if (!istNullstelle(zahl) || gleicheStelle(nennerStellen, zahl) != 0)
+            continue;
+        t += spaltenzeile(36, zahl, QString::fromStdString(zahlText(zahlLesenPunkt(tab.zeile1[size_t(k + 1)])))) + crlf;
+        ++gezaehlt;
+    }
+    if (gezaehlt == 0)
+        t += QStringLiteral("Es wurden keine reellen Nullstellen gefunden.");
+    return t + crlf;
+}
+
+QString unstetigkeitsListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
+{
+    Nullstellentabelle& tab = nullstellenTabelle();
+    tab.leeren();
+    tabelleFuellen(zaehler);
+    QString t = QStringLiteral("   Unstetigkeitsstellen") + crlf + QStringLiteral("   Polstelle       Ordnung ") + crlf;
+    const std::array<QString, 21> zaehlerStellen = ersteZeileNehmen();
+    tabelleFuellen(nenner);
+    int gezaehlt = 0;
+    for (int k = 1; k <= 19; k += 2) {
+        const QString zahl = tab.zeile1[size_t(k)];
+        if (!istNullstelle(zahl))
+            continue;
+        double ordnung = zahlLesenPunkt(tab.zeile1[size_t(k + 1)]);
+        if (const int j = gleicheStelle(zaehlerStellen, zahl))
+            ordnung -= zahlLesenPunkt(zaehlerStellen[size_t(j + 1)]);
+        QString rechts = QString::fromStdString(zahlText(ordnung));
+        if (ordnung <= 0)
+            rechts += QString::fromUtf8(" (L\u00FCcke)");
+        t += spaltenzeile(36, zahl, rechts) + crlf;
+        ++gezaehlt;
+    }
+    if (gezaehlt == 0)
+        t += QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.");
+    return t + crlf;
+}
+
+Form52::Form52(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form52"));
+    setWindowTitle(QStringLiteral("Rationale Funktionen"));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Eingabe"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twips(120), twips(60), twips(3000), twips(600));
+    option1_ = new QRadioButton(QStringLiteral("Koeffizienten"), frame1);
+    option1_->setObjectName(QStringLiteral("Option1"));
+    option1_->setGeometry(twips(120), twips(270), twips(1500), twips(285));
+    option1_->setChecked(true);
+    option2_ = new QRadioButton(QStringLiteral("Bruch"), frame1);
+    option2_->setObjectName(QStringLiteral("Option2"));
+    option2_->setGeometry(twips(1740), twips(270), twips(1140), twips(285));
+
+    // The coefficient rows: five boxes a line, the constant first.
+    auto reiheBauen = [this](std::array<QLineEdit*, 10>& boxen, const char* feld, const char* buchstabe,
+                             const QString& titel, const QString& zeile, int oben) {
+        werkzeugLabel(this, (QString::fromUtf8(feld) + QStringLiteral("Titel")).toLatin1().constData(), titel, 120, oben,
+                      900);
+        werkzeugLabel(this, (QString::fromUtf8(feld) + QStringLiteral("Zeile")).toLatin1().constData(), zeile, 1080,
+                      oben, 4200);
+        for (int i = 0; i <= 9; ++i) {
+            const int x = 120 + (i % 5) * 1080;
+            const int y = oben + 300 + (i / 5) * 360;
+            const QString label = QString::fromUtf8(buchstabe) + (i == 0 ? QStringLiteral("o") : QString::number(i))
+                                  + QStringLiteral("=");
+            werkzeugLabel(this, QStringLiteral("%1Label(%2)").arg(QString::fromUtf8(feld)).arg(i).toLatin1().constData(),
+                          label, x, y + 30, 390);
+            boxen[size_t(i)] = werkzeugZeile(
+                this, QStringLiteral("%1(%2)").arg(QString::fromUtf8(feld)).arg(i).toLatin1().constData(), x + 390, y,
+                630);
+        }
+    };
+    reiheBauen(text1_, "Text1", "a", QString::fromUtf8("Z\u00E4hler"), QStringLiteral("ao+a1x^1+...+anx^n   (n<10)"), 780);
+    reiheBauen(text2_, "Text2", "b", QStringLiteral("Nenner"), QStringLiteral("bo+b1x^1+...+bmx^m  (m<10)"), 1860);
+
+    // The fraction of the two polynomial texts.
+    werkzeugLabel(this, "Label5", QStringLiteral(" y ="), 120, 3180, 480);
+    text6_ = werkzeugZeile(this, "Text6", 600, 2940, 4800);
+    auto* linie = new QFrame(this);
+    linie->setObjectName(QStringLiteral("Line1"));
+    linie->setFrameShape(QFrame::HLine);
+    linie->setGeometry(twips(600), twips(3255), twips(4800), twips(30));
+    text4_ = werkzeugZeile(this, "Text4", 600, 3330, 4800);
+    text3_ = werkzeugZeile(this, "Text3", 120, 3780, 5280);
+    text5_ = festbreitenListe(this, "Text5", 120, 4200, 5280, 3000);
+
+    constexpr int kx0 = 5580, kb = 2400, kz = 390;
+    auto k = [this](int n, const QString& text, int zeile) {
+        commands_[n] = funktionsKnopf(this, n, text, QString(), QString(), kx0, 120 + zeile * kz, kb);
+    };
+    k(8, QString::fromUtf8("Darstellung erg\u00E4nzen"), 0);
+    k(4, QStringLiteral("f(x)"), 1);
+    k(9, QString::fromUtf8("f\u00B4(x)"), 2);
+    k(10, QStringLiteral("f\"(x)"), 3);
+    k(1, QStringLiteral("Ableitung"), 4);
+    k(7, QStringLiteral("Division der Polynome"), 5);
+    k(5, QString::fromUtf8("Nullstellen Z\u00E4hler"), 6);
+    k(6, QStringLiteral("Nullstellen Nenner"), 7);
+    k(12, QStringLiteral("Nullstellen"), 8);
+    k(2, QStringLiteral("Unstetigkeitsstellen"), 9);
+    k(3, QString::fromUtf8("L\u00F6schen"), 10);
+    // "Ableitung" has no action in this window.
+    commands_[1]->setEnabled(false);
+    setFixedSize(twips(kx0 + kb + 120), twips(7320));
+
+    connect(commands_[8], &QPushButton::clicked, this, &Form52::darstellungErgaenzen);
+    connect(commands_[4], &QPushButton::clicked, this, [this] { zeichnen(0); });
+    connect(commands_[9], &QPushButton::clicked, this, [this] { zeichnen(1); });
+    connect(commands_[10], &QPushButton::clicked, this, [this] { zeichnen(2); });
+    connect(commands_[7], &QPushButton::clicked, this, &Form52::division);
+    connect(commands_[5], &QPushButton::clicked, this, &Form52::nullstellenZaehler);
+    connect(commands_[6], &QPushButton::clicked, this, &Form52::nullstellenNenner);
+    connect(commands_[12], &QPushButton::clicked, this, &Form52::nullstellenF);
+    connect(commands_[2], &QPushButton::clicked, this, &Form52::unstetigkeitsstellen);
+    connect(commands_[3], &QPushButton::clicked, this, &Form52::loeschen);
+
+    // Load.
+    const ShellZustand& sh = shellZustand();
+    for (QLineEdit* b : text1_)
+        feldfarbeSetzen(b, sh.farbeEingabefelder);
+    for (QLineEdit* b : text2_)
+        feldfarbeSetzen(b, sh.farbeEingabefelder);
+    feldfarbeSetzen(text6_, sh.farbeEingabefelder);
+    feldfarbeSetzen(text4_, sh.farbeEingabefelder);
+    feldfarbeSetzen(text5_, sh.farbeAnzeigefelder);
+    feldfarbeSetzen(text3_, sh.farbeAnzeigefelder);
+}
+
+QPushButton* Form52::command(int n) const
+{
+    return n >= 1 && n <= 12 ? commands_[n] : nullptr;
+}
+
+Bruchreihe Form52::reihe(const std::array<QLineEdit*, 10>& boxen) const
+{
+    Bruchreihe r{};
+    for (size_t i = 0; i < 10; ++i)
+        r[i] = feldzahl(boxen[i]->text());
+    return r;
+}
+
+void Form52::anhaengen(const QString& text)
+{
+    listeSetzen(text5_, text5_->toPlainText() + text);
+}
+
+void Form52::darstellungErgaenzen()
+{
+    if (option2_->isChecked()) {
+        text3_->setText(QStringLiteral("y = (") + text6_->text() + QStringLiteral(")/(") + text4_->text()
+                        + QStringLiteral(")"));
+        const std::array<QString, 10> z = bruchZerlegen(text6_->text());
+        const std::array<QString, 10> n = bruchZerlegen(text4_->text());
+        for (size_t i = 0; i < 10; ++i) {
+            text1_[i]->setText(z[i]);
+            text2_[i]->setText(n[i]);
+        }
+        return;
+    }
+    const QString zaehler = bruchPolynomText(reihe(text1_));
+    const QString nenner = bruchPolynomText(reihe(text2_));
+    text6_->setText(zaehler);
+    text4_->setText(nenner);
+    QString t = QStringLiteral(" y = (") + zaehler + QStringLiteral(")/(") + nenner + QStringLiteral(")");
+    t.replace(QStringLiteral("(+"), QStringLiteral("("));
+    text3_->setText(t);
+}
+
+void Form52::zeichnen(int art)
+{
+    Sanduhr sanduhr;
+    const Plotprozeduren& p = Form10::aktivePlotprozeduren();
+    const ShellZustand& sh = shellZustand();
+    if (art == 0) {
+        darstellungErgaenzen();
+        termZeichnen(p.graph, text3_->text(), SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
+    } else if (art == 1) {
+        termZeichnen(p.ableitung, text3_->text(), SchrittNormieren, sh.farbeAbleitung1);
+    } else {
+        termZeichnen(p.zweiteAbleitung, text3_->text(), SchrittNormieren, sh.farbeAbleitung2);
+    }
+    fensterZeigen(QStringLiteral("Form10"));
+    eingabeTextSetzen(text3_->text());
+}
+
+void Form52::division()
+{
+    QString t;
+    for (const QString& z : divisionZeilen(reihe(text1_), reihe(text2_)))
+        t += z + crlf;
+    anhaengen(t);
+}
+
+void Form52::nullstellenZaehler()
+{
+    Sanduhr sanduhr;
+    anhaengen(nullstellenListe(reihe(text1_), true));
+}
+
+void Form52::nullstellenNenner()
+{
+    Sanduhr sanduhr;
+    anhaengen(nullstellenListe(reihe(text2_), false));
+}
+
+void Form52::nullstellenF()
+{
+    Sanduhr sanduhr;
+    anhaengen(reelleNullstellenListe(reihe(text1_), reihe(text2_)));
+}
+
+void Form52::unstetigkeitsstellen()
+{
+    Sanduhr sanduhr;
+    anhaengen(unstetigkeitsListe(reihe(text1_), reihe(text2_)));
+}
+
+void Form52::loeschen()
+{
+    for (QLineEdit* b : text1_)
+        b->clear();
+    for (QLineEdit* b : text2_)
+        b->clear();
+    text6_->clear();
+    text5_->clear();
+    text4_->clear();
+    text3_->clear();
+    text1_[0]->setFocus();
+}
+
+} // namespace kx

@@ -1,0 +1,449 @@
+// The windows for linear, quadratic, polynomial and rational functions: the
+// terms they write into the input bar, their results, and what they hand on.
+#include "analyse_testhilfe.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Form1.h"
+#include "analysis/Form36.h"
+#include "analysis/Form45.h"
+#include "analysis/Form52.h"
+#include "analysis/Polynomnullstellen.h"
+#include "common/Zahlformat.h"
+#include "common/Zufall.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class FunktionsfensterTest : public AnalyseTest {
+protected:
+    void SetUp() override
+    {
+        AnalyseTest::SetUp();
+        setzeZufallsquelle([this] {
+            zustand_ = (zustand_ * 1103515245u + 12345u) & 0x7fffffffu;
+            return double(zustand_) / 2147483648.0;
+        });
+    }
+    void TearDown() override
+    {
+        setzeZufallsquelle({});
+        AnalyseTest::TearDown();
+    }
+
+    template <class T> T* oeffnen(const char* name)
+    {
+        return qobject_cast<T*>(Fensterregister::instanz().aktivieren(QString::fromLatin1(name)));
+    }
+    template <class T> T* offen(const char* name)
+    {
+        return Fensterregister::instanz().offenAls<T>(QString::fromLatin1(name));
+    }
+
+    LocaleWahl locale_{deutsch()};
+
+private:
+    unsigned zustand_ = 11;
+};
+
+QString listenText(QPlainTextEdit* t)
+{
+    return t->toPlainText();
+}
+
+// ---- linear ----
+
+TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
+{
+    struct Fall {
+        const char* m;
+        const char* n;
+        const char* term;
+        const char* nullstelle;
+    } faelle[] = {
+        {"2", "-3", " y = 2x -3", " xo = 1,5"},
+        {"3", "1", " y = 3x + 1", " xo = -0,333"},
+        {"1/3", "1", " y = 1/3x + 1", " xo = -3,0"},
+        {"0/5", "1", " y = 0/5x + 1", " Keine NS"},
+        {"3/0", "1", " y = 3/0x + 1", "keine Nullstelle"},
+        {"0", "2", " y = 0x + 2", "keine Nullstelle"},
+        {"", "4", " y = 0x + 4", "keine Nullstelle"},
+        {"2", "0", " y = 2x + 0", " xo = 0"},
+        {"2", "", " y = 2x ", " xo = 0"},
+        {"2,5", "-5", " y = 2,5x -5", " xo = 2,0"},
+        {"abc", "1", " y = abcx + 1", "keine Nullstelle"},
+    };
+    Form1* f = oeffnen<Form1>("Form1");
+    ASSERT_NE(f, nullptr);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.m) + " / " + fall.n);
+        f->text8()->setText(QString::fromUtf8(fall.n));
+        f->text6()->setText(QString::fromUtf8(fall.m));
+        EXPECT_EQ(eingabeText(), QString::fromUtf8(fall.term));
+        f->command(7)->click();
+        Form24* box = offen<Form24>("Form24");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text1()->text(), QString::fromUtf8(fall.nullstelle));
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("y=%1x + %2").arg(QString::fromUtf8(fall.m), QString::fromUtf8(fall.n)));
+    }
+    // The n box turns its comma into a point, the m box takes it as typed.
+    f->text6()->setText(QStringLiteral("2,5"));
+    f->text8()->setText(QStringLiteral("1,5"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2,5x + 1.5"));
+    f->text6()->setText(QStringLiteral("2"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2x + 1,5"));
+}
+
+// ---- quadratic ----
+
+TEST_F(FunktionsfensterTest, QuadratischNormalformNullstellenUndScheitel)
+{
+    struct Fall {
+        const char* p;
+        const char* q;
+        const char* term;
+        const char* nullstellen;
+        const char* scheitel;
+    } faelle[] = {
+        {"-3", "2", " y = x\u00B2-3x+2", "x1 = 2,0\nx2 = 1,0", "(1,5 ; -0,25)"},
+        {"2", "5", " y = x\u00B2+2x+5", "keine reellen NS", "(-1,0 ; 4,0)"},
+        {"0", "1", " y = x\u00B2+1", "keine reellen NS", "(0,0 ; 1,0)"},
+        {"-2", "1", " y = x\u00B2-2x+1", "x1 = 1,0\nx2 = 1,0", "(1,0 ; 0,0)"},
+        {"2", "0", " y = x\u00B2+2x", "x1 = 0.000\nx2 = -2,0", "(-1,0 ; -1,0)"},
+    };
+    Form36* f = oeffnen<Form36>("Form36");
+    ASSERT_NE(f, nullptr);
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.p) + " / " + fall.q);
+        f->text(6)->setText(QString::fromUtf8(fall.p));
+        f->text(8)->setText(QString::fromUtf8(fall.q));
+        EXPECT_EQ(eingabeText(), QString::fromUtf8(fall.term));
+        f->command(5)->click();
+        Form37* box = offen<Form37>("Form37");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->bezeichnung1()->text(), QString::fromUtf8(fall.term));
+        EXPECT_EQ(listenText(box->text1()), QString::fromUtf8(fall.nullstellen));
+        EXPECT_EQ(box->text2()->text(), QString::fromUtf8(fall.scheitel));
+    }
+}
+
+TEST_F(FunktionsfensterTest, QuadratischUmrechnungen)
+{
+    Form36* f = oeffnen<Form36>("Form36");
+    ASSERT_NE(f, nullptr);
+    // The vertex form written into the boxes never takes exponent form.
+    f->text(6)->setText(QStringLiteral("0,2"));
+    f->text(8)->setText(QStringLiteral("0,01"));
+    f->command(8)->click();
+    EXPECT_TRUE(f->frame(2)->isVisibleTo(f));
+    EXPECT_FALSE(f->frame(1)->isVisibleTo(f));
+    EXPECT_EQ(f->text(2)->text(), QStringLiteral(" .1"));
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = (x+.1)\u00B2+0"));
+
+    // Vertex form d 0,5, e -1, then the normal form.
+    f->text(2)->setText(QStringLiteral("0,5"));
+    f->text(1)->setText(QStringLiteral("-1"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = (x+.5)\u00B2-1"));
+    f->command(7)->click();
+    EXPECT_EQ(f->text(6)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f->text(8)->text(), QStringLiteral("-.75"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+1x-.75"));
+
+    // Normal form p 2, q 1 to the general form: first with no a typed, then
+    // with a 3 typed earlier.
+    f->text(6)->setText(QStringLiteral("2"));
+    f->text(8)->setText(QStringLiteral("1"));
+    f->command(9)->click();
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 2"));
+    EXPECT_EQ(f->text(5)->text(), QStringLiteral(" 1"));
+    f->text(3)->setText(QStringLiteral("3"));
+    f->command(7)->click();
+    f->text(6)->setText(QStringLiteral("2"));
+    f->text(8)->setText(QStringLiteral("1"));
+    f->command(9)->click();
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral(" 3"));
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 6"));
+    EXPECT_EQ(f->text(5)->text(), QStringLiteral(" 3"));
+}
+
+TEST_F(FunktionsfensterTest, QuadratischAllgemeineForm)
+{
+    Form36* f = oeffnen<Form36>("Form36");
+    ASSERT_NE(f, nullptr);
+    f->command(9)->click();
+    f->text(3)->setText(QStringLiteral("2"));
+    f->text(4)->setText(QStringLiteral("-4"));
+    f->text(5)->setText(QStringLiteral("0"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = 2x\u00B2-4x+0"));
+    f->command(5)->click();
+    Form37* box = offen<Form37>("Form37");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(listenText(box->text1()), QStringLiteral("x1 = 2,0\nx2 = 0.000"));
+    EXPECT_EQ(box->text2()->text(), QStringLiteral("(1,0 ; -2,0)"));
+
+    // Pressed again while the general form is the one edited: unchanged.
+    for (int i = 0; i < 2; ++i) {
+        f->command(9)->click();
+        EXPECT_DOUBLE_EQ(zahlLesenPunkt(f->text(3)->text()), 2);
+        EXPECT_DOUBLE_EQ(zahlLesenPunkt(f->text(4)->text()), -4);
+        EXPECT_DOUBLE_EQ(zahlLesenPunkt(f->text(5)->text()), 0);
+        EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = 2x\u00B2-4x+0"));
+    }
+
+    // a = 0 is no quadratic function.
+    f->text(3)->setText(QStringLiteral("0"));
+    f->command(5)->click();
+    EXPECT_EQ(listenText(box->text1()), QStringLiteral("keine quadratische Funktion"));
+}
+
+TEST_F(FunktionsfensterTest, QuadratischZeichnetAufMausdruck)
+{
+    Form36* f = oeffnen<Form36>("Form36");
+    ASSERT_NE(f, nullptr);
+    f->text(6)->setText(QStringLiteral("-3"));
+    f->text(8)->setText(QStringLiteral("2"));
+    mausKlick(f->command(2), Qt::LeftButton);
+    mausKlick(f->command(3), Qt::LeftButton);
+    mausKlick(f->command(4), Qt::LeftButton);
+    ASSERT_EQ(plotaufrufe().size(), 3u);
+    EXPECT_EQ(plotaufrufe()[0].art, "FX");
+    EXPECT_EQ(plotaufrufe()[0].term, "X^2-3*X+2");
+    EXPECT_EQ(plotaufrufe()[1].art, "FX1");
+    EXPECT_EQ(plotaufrufe()[2].art, "FX2");
+    EXPECT_EQ(plotaufrufe()[2].farbe.r, 70);
+    mausKlick(f->command(2), Qt::RightButton);
+    EXPECT_EQ(plotaufrufe().size(), 3u);
+    EXPECT_EQ(farbpalettenZiel(), QStringLiteral("f(x)"));
+}
+
+// ---- polynomial ----
+
+TEST_F(FunktionsfensterTest, PolynomTermUndLabels)
+{
+    Form45* f = oeffnen<Form45>("Form45");
+    ASSERT_NE(f, nullptr);
+    f->text(14)->setText(QStringLiteral("3"));
+    f->text(4)->setText(QStringLiteral("1"));
+    f->text(5)->setText(QStringLiteral("0"));
+    f->text(6)->setText(QStringLiteral("-2"));
+    f->text(7)->setText(QStringLiteral("1,5"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 1x^3+0x^2-2x^1+1.5"));
+    const char* labels[] = {"a3=", "a2=", "a1=", "ao=", "a =", "a ="};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(f->bezeichnung(k)->text(), QString::fromLatin1(labels[k]));
+    EXPECT_TRUE(f->text(7)->isEnabled());
+    EXPECT_FALSE(f->text(8)->isEnabled());
+
+    // A degree above 9 changes nothing.
+    f->text(14)->setText(QStringLiteral("1"));
+    const QString grad1 = eingabeText();
+    EXPECT_EQ(grad1, QStringLiteral(" y = 1x^1+0"));
+    f->text(14)->setText(QStringLiteral("12"));
+    EXPECT_EQ(eingabeText(), grad1);
+    EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("ao="));
+    f->text(5)->setText(QStringLiteral("7"));
+    EXPECT_EQ(eingabeText(), grad1);
+
+    f->text(14)->setText(QStringLiteral("0"));
+    f->text(4)->setText(QStringLiteral("5"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 5x^0"));
+    EXPECT_FALSE(f->text(5)->isEnabled());
+    f->text(14)->setText(QStringLiteral("-1"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = "));
+    f->text(14)->setText(QStringLiteral("9"));
+    EXPECT_TRUE(f->text(13)->isEnabled());
+}
+
+TEST_F(FunktionsfensterTest, PolynomTermOhneExponentform)
+{
+    std::vector<double> a(21, 0.0);
+    EXPECT_EQ(PolynomTermBilden(a, {QStringLiteral("0,00001"), QStringLiteral("1E-20")}, 1),
+              QStringLiteral(" y = .00001x^1+0"));
+    EXPECT_DOUBLE_EQ(a[0], 0.00001);
+}
+
+TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
+{
+    Form45* f = oeffnen<Form45>("Form45");
+    ASSERT_NE(f, nullptr);
+    // Degree 9: all ten boxes are read, so a second "&NS" lists the same.
+    f->text(14)->setText(QStringLiteral("9"));
+    const char* koeff[] = {"1", "0", "-13", "0", "35", "0", "13", "0", "-36", "0"};
+    for (int k = 0; k <= 9; ++k)
+        f->text(4 + k)->setText(QString::fromLatin1(koeff[k]));
+    f->command(8)->click();
+    Form46* ns = offen<Form46>("Form46");
+    ASSERT_NE(ns, nullptr);
+    EXPECT_EQ(ns->windowTitle(), eingabeText());
+    const QString erste = listenText(ns->text1());
+    EXPECT_EQ(erste.count(QLatin1Char('\n')), 8) << erste.toStdString();
+    EXPECT_TRUE(erste.startsWith(QStringLiteral("  -3.000000\n  -2.000000\n  -1.000000\n   0.000000\n")))
+        << erste.toStdString();
+    EXPECT_TRUE(erste.contains(QString::fromUtf8(" \u00B1 ")));
+    f->command(8)->click();
+    EXPECT_EQ(listenText(ns->text1()), erste);
+
+    // Degree 2 x² - 3x + 2 over R and over Z.
+    f->text(14)->setText(QStringLiteral("2"));
+    f->text(4)->setText(QStringLiteral("1"));
+    f->text(5)->setText(QStringLiteral("-3"));
+    f->text(6)->setText(QStringLiteral("2"));
+    f->command(1)->click();
+    Form47* r = offen<Form47>("Form47");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(listenText(r->text1()), QStringLiteral("(x -   1.000000)\n(x -   2.000000)\n"));
+    f->command(2)->click();
+    Form49* z = offen<Form49>("Form49");
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(listenText(z->text1()), QStringLiteral("(x-1)(x-2)"));
+    f->text(5)->setText(QStringLiteral("0,5"));
+    z->berechnen();
+    EXPECT_EQ(listenText(z->text1()), QStringLiteral(" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"));
+
+    // "Z/p" shows the algebra's window with the term as caption.
+    f->command(3)->click();
+    QWidget* zp = Fensterregister::instanz().offen(QStringLiteral("Form60"));
+    ASSERT_NE(zp, nullptr);
+    EXPECT_EQ(zp->windowTitle(), eingabeText());
+}
+
+TEST_F(FunktionsfensterTest, PolynomZeichnet)
+{
+    Form45* f = oeffnen<Form45>("Form45");
+    ASSERT_NE(f, nullptr);
+    f->text(14)->setText(QStringLiteral("3"));
+    f->text(6)->setText(QStringLiteral("-1"));
+    f->command(11)->click();
+    f->command(10)->click();
+    ASSERT_EQ(plotaufrufe().size(), 2u);
+    EXPECT_EQ(plotaufrufe()[0].art, "FX");
+    EXPECT_EQ(plotaufrufe()[0].beschriftung, QStringLiteral("1x^3+0x^2-1x^1+0"));
+    EXPECT_EQ(plotaufrufe()[1].art, "FX1");
+}
+
+// ---- rational ----
+
+class RationalTest : public FunktionsfensterTest {
+protected:
+    Form52* bruch()
+    {
+        Form52* f = oeffnen<Form52>("Form52");
+        // (x² - 1)/(x - 1) by coefficients.
+        f->text1(0)->setText(QStringLiteral("-1"));
+        f->text1(2)->setText(QStringLiteral("1"));
+        f->text2(0)->setText(QStringLiteral("-1"));
+        f->text2(1)->setText(QStringLiteral("1"));
+        return f;
+    }
+};
+
+TEST_F(RationalTest, DarstellungUndDivision)
+{
+    Form52* f = bruch();
+    ASSERT_NE(f, nullptr);
+    f->command(8)->click();
+    EXPECT_EQ(f->text6()->text(), QStringLiteral("1x^2-1"));
+    EXPECT_EQ(f->text4()->text(), QStringLiteral("1x^1-1"));
+    EXPECT_EQ(f->text3()->text(), QStringLiteral(" y = (1x^2-1)/(1x^1-1)"));
+    f->command(7)->click();
+    EXPECT_EQ(listenText(f->text5()),
+              QString::fromUtf8(" Division Z\u00E4hler/Nenner:\n 1,0x+1,0\n Rest:\n 0,0x+0,0\n\n"));
+
+    const Bruchreihe x1{1, 1}, x2p1{1, 0, 1}, leer{};
+    EXPECT_EQ(divisionZeilen(x1, x2p1),
+              (std::vector<QString>{QString::fromUtf8(" Division Z\u00E4hler/Nenner:"), QStringLiteral(" Ergebnis: 0"),
+                                    QStringLiteral(" Rest: +1,0x+1,0")}));
+    EXPECT_EQ(divisionZeilen(x1, leer), std::vector<QString>{QStringLiteral(" Funktion nicht definiert, Nenner=0")});
+    // Same degree: the quotient is a number.
+    EXPECT_EQ(divisionZeilen(Bruchreihe{3, 2}, Bruchreihe{1, 1})[1], QStringLiteral(" 2,0"));
+    // Degree 3 over degree 1: (x³ - 2x + 5) / (x - 2) = x² + 2x + 2, rest 9.
+    const std::vector<QString> z = divisionZeilen(Bruchreihe{5, -2, 0, 1}, Bruchreihe{-2, 1});
+    EXPECT_EQ(z[1], QStringLiteral(" 1,0x^2+2,0x+2,0"));
+    EXPECT_EQ(z[3], QStringLiteral(" 0,0x+9,0"));
+}
+
+TEST_F(RationalTest, UnstetigkeitsstellenUndNullstellenUnterBeidenLocales)
+{
+    for (const QLocale& loc : {deutsch(), QLocale(QLocale::C)}) {
+        LocaleWahl l{loc};
+        SCOPED_TRACE(loc.name().toStdString());
+        Form52* f = bruch();
+        ASSERT_NE(f, nullptr);
+        f->command(3)->click();
+        EXPECT_TRUE(f->text5()->toPlainText().isEmpty());
+        f = bruch();
+        f->command(2)->click();
+        EXPECT_EQ(listenText(f->text5()), QString::fromUtf8("   Unstetigkeitsstellen\n   Polstelle       Ordnung \n"
+                                                            "        1.000            0 (L\u00FCcke)  \n\n"));
+        f->command(3)->click();
+        f = bruch();
+        f->command(12)->click();
+        EXPECT_EQ(listenText(f->text5()), QStringLiteral("   reelle Nullstellen von f(x)\n   Nullstelle      Vielfachheit \n"
+                                                         "       -1.000            1          \n\n"));
+        f->command(3)->click();
+    }
+}
+
+TEST_F(RationalTest, ZaehlerNennerListen)
+{
+    Form52* f = oeffnen<Form52>("Form52");
+    ASSERT_NE(f, nullptr);
+    // Numerator (x - 2)², denominator x² + 1.
+    const Bruchreihe zaehler{4, -4, 1}, nenner{1, 0, 1};
+    EXPECT_EQ(nullstellenListe(zaehler, true),
+              QString::fromUtf8("   Z\u00E4hler\r\n   Nullstellen     Vielfachheit\r\n        2.000           2  \r\n\r\n"));
+    EXPECT_EQ(nullstellenListe(nenner, false),
+              QStringLiteral("   Nenner:\r\n   Nullstellen     Vielfachheit\r\nEs wurden keine reellen Nullstellen gefunden.\r\n"));
+    // A double pole that the numerator lacks.
+    EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, Bruchreihe{1, 2, 1}).contains(QStringLiteral("       -1.000            2")));
+    EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, nenner).contains(QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.")));
+}
+
+TEST_F(RationalTest, BruchWirdInKoeffizientenZerlegt)
+{
+    Form52* f = oeffnen<Form52>("Form52");
+    ASSERT_NE(f, nullptr);
+    f->option(2)->setChecked(true);
+    f->text6()->setText(QStringLiteral("x^2-3x+2"));
+    f->text4()->setText(QStringLiteral("x"));
+    f->command(8)->click();
+    EXPECT_EQ(f->text3()->text(), QStringLiteral("y = (x^2-3x+2)/(x)"));
+    EXPECT_EQ(f->text1(2)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->text1(1)->text(), QStringLiteral("-3"));
+    EXPECT_EQ(f->text1(0)->text(), QStringLiteral("+2"));
+    EXPECT_EQ(f->text2(1)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->text2(0)->text(), QStringLiteral("0"));
+
+    const std::array<QString, 10> b = bruchZerlegen(QStringLiteral("x^2"));
+    EXPECT_EQ(b[2], QStringLiteral("1"));
+    EXPECT_EQ(b[1], QStringLiteral("0"));
+    EXPECT_EQ(b[0], QStringLiteral("0"));
+    const std::array<QString, 10> c = bruchZerlegen(QStringLiteral("x-1"));
+    EXPECT_EQ(c[1], QStringLiteral("1"));
+    EXPECT_EQ(c[0], QStringLiteral("-1"));
+}
+
+TEST_F(RationalTest, ZeichnenOeffnetDasFensterFuerBeliebigeFunktionen)
+{
+    Form52* f = bruch();
+    ASSERT_NE(f, nullptr);
+    f->command(4)->click();
+    ASSERT_EQ(plotaufrufe().size(), 1u);
+    EXPECT_EQ(plotaufrufe()[0].art, "FX");
+    EXPECT_EQ(plotaufrufe()[0].term, "(1*X^2-1)/(1*X^1-1)");
+    EXPECT_TRUE(sichtbar(QStringLiteral("Form10")));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = (1x^2-1)/(1x^1-1)"));
+}
+
+} // namespace

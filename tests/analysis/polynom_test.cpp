@@ -1,0 +1,244 @@
+#include "analysis/Polynomnullstellen.h"
+#include "common/Zufall.h"
+#include "sheets/BlattZustand.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using kx::PolynomNullstellenBerechnen;
+
+std::vector<double> koeff(std::initializer_list<double> l)
+{
+    std::vector<double> a(l);
+    a.resize(21, 0.0);
+    return a;
+}
+
+std::vector<QString> nullstellen(std::initializer_list<double> l, int modus = 1)
+{
+    std::vector<double> a = koeff(l);
+    int n = int(l.size()) - 1;
+    return PolynomNullstellenBerechnen(a, n, modus);
+}
+
+// A fixed sequence in place of the clock-seeded generator.
+class PolynomTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        kx::setzeZufallsquelle([this] {
+            zustand_ = (zustand_ * 1103515245u + 12345u) & 0x7fffffffu;
+            return double(zustand_) / 2147483648.0;
+        });
+        kx::nullstellenTabelle().leeren();
+    }
+    void TearDown() override { kx::setzeZufallsquelle({}); }
+
+private:
+    unsigned zustand_ = 7;
+};
+
+TEST(Polynomfeld, ZahlAmPunktAusrichten)
+{
+    struct Fall {
+        double x;
+        const char* text;
+    } faelle[] = {
+        {1.5, "   1.500000"},     {-0.25, "  -0.250000"}, {12, "  12.000000"},
+        {0, "   0.000000"},       {-4e-7, "   0.000000"}, {-1, "  -1.000000"},
+        {12345.5, "2345.500000"}, {0.7071067811, "   0.707107"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(kx::ZahlAmPunktAusrichten(f.x), QString::fromLatin1(f.text));
+    }
+}
+
+TEST_F(PolynomTest, ReelleUndKomplexeNullstellenListen)
+{
+    struct Fall {
+        std::initializer_list<double> a;
+        std::vector<const char*> zeilen;
+    } faelle[] = {
+        {{1, 0, -1, 0}, {"  -1.000000", "   0.000000", "   1.000000"}},
+        {{1, -2, 1}, {"   1.000000", "   1.000000"}},
+        {{2, 0, -8}, {"  -2.000000", "   2.000000"}},
+        {{1, 0, 0, 0, 1}, {"   0.707107 \u00B1    0.707107 i", "  -0.707107 \u00B1    0.707107 i"}},
+        {{5}, {}},
+        // A leading 0 lowers the degree: x² - 1.
+        {{0, 1, 0, -1}, {"  -1.000000", "   1.000000"}},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<QString> z = nullstellen(f.a);
+        ASSERT_EQ(z.size(), f.zeilen.size());
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_EQ(z[i], QString::fromUtf8(f.zeilen[i]));
+    }
+}
+
+TEST_F(PolynomTest, KomplexesPaarOhneReelleNullstelle)
+{
+    const std::vector<QString> z = nullstellen({1, 0, 1});
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_TRUE(z[0] == QString::fromUtf8("   0.000000 \u00B1    1.000000 i")
+                || z[0] == QString::fromUtf8("   0.000000 \u00B1   -1.000000 i"))
+        << z[0].toStdString();
+    // Degree 4 without real zeros: two complex lines.
+    EXPECT_EQ(nullstellen({1, 0, 5, 0, 4}).size(), 2u);
+}
+
+TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    nullstellen({1, -2, 1}, 2);
+    const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
+    EXPECT_EQ(t.zeile1[1], QStringLiteral("1,000"));
+    EXPECT_EQ(t.zeile1[2], QStringLiteral("2"));
+    EXPECT_TRUE(t.zeile1[3].isEmpty());
+
+    kx::nullstellenTabelle().leeren();
+    nullstellen({1, 0, 1}, 2); // complex pairs are not entered
+    nullstellen({7}, 2);
+    for (const QString& s : t.zeile1)
+        EXPECT_TRUE(s.isEmpty());
+
+    nullstellen({1, 0, -1, 0}, 2);
+    EXPECT_EQ(t.zeile1[1], QStringLiteral("-1,000"));
+    EXPECT_EQ(t.zeile1[3], QStringLiteral("0,000"));
+    EXPECT_EQ(t.zeile1[5], QStringLiteral("1,000"));
+    EXPECT_EQ(t.zeile1[6], QStringLiteral("1"));
+}
+
+TEST_F(PolynomTest, ArrayNormiertUndReduziert)
+{
+    std::vector<double> a = koeff({2, 0, -8});
+    int n = 2;
+    PolynomNullstellenBerechnen(a, n, 0);
+    EXPECT_EQ(n, 0);
+    EXPECT_DOUBLE_EQ(a[0], 1);
+}
+
+// A complex search that cannot converge gives up instead of hanging.
+TEST_F(PolynomTest, KomplexeSucheGibtAuf)
+{
+    kx::Suchkoeffizienten c{};
+    c[8] = 1; // the constant 1 has no zero
+    float r = 0;
+    double phi = 0;
+    EXPECT_FALSE(kx::KomplexesPaarSuchen(c, r, phi));
+}
+
+TEST_F(PolynomTest, RiesigeKoeffizientenSprengenDieSchrittgrenzeNicht)
+{
+    for (double riesig : {-1e300, std::numeric_limits<double>::infinity()}) {
+        const std::vector<QString> z = nullstellen({1, 0, riesig});
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0], kx::zuVieleSchritteText());
+        std::vector<double> a = koeff({1, riesig, 0});
+        int n = 2;
+        EXPECT_EQ(kx::PolynomZerlegenR(a, n).back(), kx::zuVieleSchritteText());
+        EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
+    }
+    // A value that is no number ends without hanging.
+    nullstellen({1, std::nan(""), 1});
+}
+
+TEST_F(PolynomTest, ZerlegungInR)
+{
+    struct Fall {
+        std::initializer_list<double> a;
+        std::vector<const char*> zeilen;
+    } faelle[] = {
+        {{1, -3, 2}, {"(x -   1.000000)", "(x -   2.000000)"}},
+        {{3, 0, -3}, {"(x +   1.000000)", "(x -   1.000000)"}},
+        {{1, -2, 1}, {"(x -   1.000000)", "(x -   1.000000)"}},
+        {{0, 1, -3, 2}, {"(x -   1.000000)", "(x -   2.000000)"}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<double> a = koeff(f.a);
+        const std::vector<double> vorher = a;
+        int n = int(f.a.size()) - 1;
+        const std::vector<QString> z = kx::PolynomZerlegenR(a, n);
+        ASSERT_EQ(z.size(), f.zeilen.size());
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_EQ(z[i], QString::fromUtf8(f.zeilen[i]));
+        EXPECT_EQ(a, vorher);
+        EXPECT_EQ(n, int(f.a.size()) - 1);
+    }
+}
+
+TEST_F(PolynomTest, ZerlegungInRQuadratischerFaktor)
+{
+    // x² + 0.05: the minimum lies below 0.13 and counts as a touching point.
+    std::vector<double> b = koeff({1, 0, 0.05});
+    int m = 2;
+    const std::vector<QString> zb = kx::PolynomZerlegenR(b, m);
+    ASSERT_EQ(zb.size(), 2u);
+    for (const QString& zeile : zb)
+        EXPECT_EQ(zeile.mid(4), QStringLiteral("   0.000000)"));
+
+    std::vector<double> a = koeff({1, 2, 5});
+    int n = 2;
+    const std::vector<QString> z = kx::PolynomZerlegenR(a, n);
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_TRUE(z[0].startsWith(QString::fromUtf8("(x\u00B2+   2.000000x+   ")));
+    const double q = z[0].mid(17, 11).toDouble();
+    EXPECT_NEAR(q, 5, 2e-6);
+
+    a = koeff({1, 0, 1, 0});
+    n = 3;
+    const std::vector<QString> z3 = kx::PolynomZerlegenR(a, n);
+    ASSERT_EQ(z3.size(), 2u);
+    EXPECT_EQ(z3[0], QStringLiteral("(x +   0.000000)"));
+    EXPECT_TRUE(z3[1].endsWith(QStringLiteral("   0.000000x+   1.000000)"))) << z3[1].toStdString();
+}
+
+TEST_F(PolynomTest, ZerlegungInZ)
+{
+    struct Fall {
+        std::initializer_list<double> a;
+        std::vector<const char*> erlaubt;
+    } faelle[] = {
+        {{1, -3, 2}, {"(x-1)(x-2)"}},
+        {{1, -4, 4}, {"(x-2)(x-2)"}},
+        {{1, 0, -2}, {"(x^2+0x^1-2)", "(x^2-0x^1-2)"}},
+        {{1, 0, 1}, {"(x\u00B2+0x+1)", "(x\u00B2-0x+1)"}},
+        {{1, 1, -5, 3}, {"(x-1)(x+3)(x-1)"}},
+        {{2, 0, 1}, {" Neueingabe mit ao = 1"}},
+        {{0, 1, -3, 2}, {" Neueingabe mit ao = 1"}},
+        {{1, 0.5, 0}, {" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"}},
+        {{1}, {"Faktor nicht gefunden"}},
+        {{1, 0, 0, 0, -4}, {"(x\u00B2+0x+2)(x^2+0x^1-2)", "(x\u00B2-0x+2)(x^2+0x^1-2)", "(x\u00B2+0x+2)(x^2-0x^1-2)",
+                            "(x\u00B2-0x+2)(x^2-0x^1-2)"}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<double> a = koeff(f.a);
+        const std::vector<double> vorher = a;
+        int n = int(f.a.size()) - 1;
+        const QString z = kx::PolynomZerlegenZ(a, n);
+        bool passt = false;
+        for (const char* e : f.erlaubt)
+            passt = passt || z == QString::fromUtf8(e);
+        EXPECT_TRUE(passt) << z.toStdString();
+        EXPECT_EQ(a, vorher);
+    }
+}
+
+TEST_F(PolynomTest, ZerlegungInZZweiProdukte)
+{
+    std::vector<double> a = koeff({1, 0, -5, 0, 6});
+    int n = 4;
+    const QString z = kx::PolynomZerlegenZ(a, n);
+    EXPECT_TRUE(z.contains(QStringLiteral("3)")) && z.contains(QStringLiteral("2)"))) << z.toStdString();
+    EXPECT_EQ(z.count(QStringLiteral("(x^2")), 2) << z.toStdString();
+    // A second run gives the same.
+    EXPECT_EQ(kx::PolynomZerlegenZ(a, n), z);
+}
+
+} // namespace
