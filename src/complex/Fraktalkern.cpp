@@ -275,11 +275,7 @@ bool Quaternion(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfa
                 if (py < 0)
                     continue;
                 for (double qa = -rb; qa <= rb; qa += s) {
-                    const double pxRoh = w4 * (2 + qa - 0.36 * c);
-                    const int px = pixel(pxRoh, bild.breite);
-                    const int px1 = pixel(pxRoh + 1, bild.breite);
-                    if (px < 0 && px1 < 0)
-                        continue;
+                    // Most samples escape: their pixel is never worked out.
                     double q0 = qa, q1 = b, q2 = c, q3 = 0;
                     double m = q0 * q0 + q1 * q1 + q2 * q2;
                     bool flieht = n == 0 && !(m <= quaternionGrenze);
@@ -298,6 +294,9 @@ bool Quaternion(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfa
                     }
                     if (flieht)
                         continue;
+                    const double pxRoh = w4 * (2 + qa - 0.36 * c);
+                    const int px = pixel(pxRoh, bild.breite);
+                    const int px1 = pixel(pxRoh + 1, bild.breite);
                     const std::uint32_t f = farbe(m);
                     if (px >= 0)
                         malen(bild, px, py, f);
