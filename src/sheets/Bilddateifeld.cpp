@@ -11,7 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,34 +41,40 @@ Bilddateifeld::Bilddateifeld(const QString& muster, std::function<QImage()> bild
     dateiModell_->setNameFilters(muster.split(QLatin1Char(';'), Qt::SkipEmptyParts));
     dateiModell_->setNameFilterDisables(false);
 
-    auto* g = new QGridLayout(this);
+    auto* spalten = new QHBoxLayout(this);
+    auto* links = new QVBoxLayout;
+    auto* mitte = new QVBoxLayout;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(links, 1);
+    spalten->addLayout(mitte, 1);
+    spalten->addLayout(rechts);
     auto beschriftung = [this](int i, const char* name, const char* text) {
         labels_[i] = new QLabel(QString::fromUtf8(text), this);
         labels_[i]->setObjectName(QLatin1String(name));
         return labels_[i];
     };
-    g->addWidget(beschriftung(0, "Label13", "Laufwerk:"), 0, 0);
+    links->addWidget(beschriftung(0, "Label13", "Laufwerk:"));
     laufwerk_ = new QComboBox(this);
     laufwerk_->setObjectName(QStringLiteral("Drive1"));
-    g->addWidget(laufwerk_, 1, 0);
-    g->addWidget(beschriftung(1, "Label10", "Verzeichnisse:"), 2, 0);
+    links->addWidget(laufwerk_);
+    links->addWidget(beschriftung(1, "Label10", "Verzeichnisse:"));
     verzeichnis_ = new QTreeView(this);
     verzeichnis_->setObjectName(QStringLiteral("Dir1"));
     verzeichnis_->setModel(ordnerModell_);
     verzeichnis_->setHeaderHidden(true);
     for (int c = 1; c < ordnerModell_->columnCount(); ++c)
         verzeichnis_->hideColumn(c);
-    g->addWidget(verzeichnis_, 3, 0, 3, 1);
+    links->addWidget(verzeichnis_, 1);
 
-    g->addWidget(beschriftung(2, "Label11", "Dateien:"), 0, 1);
+    mitte->addWidget(beschriftung(2, "Label11", "Dateien:"));
     datei_ = new QListView(this);
     datei_->setObjectName(QStringLiteral("File1"));
     datei_->setModel(dateiModell_);
-    g->addWidget(datei_, 1, 1, 3, 1);
-    g->addWidget(beschriftung(3, "Label12", "Dateiname:"), 4, 1);
+    mitte->addWidget(datei_, 1);
+    mitte->addWidget(beschriftung(3, "Label12", "Dateiname:"));
     name_ = new QLineEdit(this);
     name_->setObjectName(QStringLiteral("Text7"));
-    g->addWidget(name_, 5, 1);
+    mitte->addWidget(name_);
 
     struct Knopf {
         const char* name;
@@ -79,11 +85,12 @@ Bilddateifeld::Bilddateifeld(const QString& muster, std::function<QImage()> bild
                              {"Command10", "&Löschen", &Bilddateifeld::loeschen},
                              {"Command13", "&Kopieren", &Bilddateifeld::kopieren},
                              {"Command11", "&Schließen", nullptr}};
+    rechts->addSpacing(labels_[2]->sizeHint().height());
     for (int i = 0; i < 4; ++i) {
         auto* k = new QPushButton(QString::fromUtf8(knoepfe[i].text), this);
         k->setObjectName(QLatin1String(knoepfe[i].name));
         k->setAutoDefault(false);
-        g->addWidget(k, 1 + i, 2);
+        rechts->addWidget(k);
         const auto aktion = knoepfe[i].aktion;
         connect(k, &QPushButton::clicked, this, [this, aktion] {
             if (aktion)
@@ -93,9 +100,12 @@ Bilddateifeld::Bilddateifeld(const QString& muster, std::function<QImage()> bild
         });
         knoepfe_[i] = k;
     }
-    g->setRowStretch(3, 1);
-    g->setColumnStretch(0, 1);
-    g->setColumnStretch(1, 1);
+    rechts->addStretch(1);
+    // The folder model reads lazily: bring the chosen folder into view once
+    // the folders on its way are read.
+    connect(ordnerModell_, &QFileSystemModel::directoryLoaded, this, [this] {
+        verzeichnis_->scrollTo(ordnerModell_->index(ordner_), QAbstractItemView::PositionAtCenter);
+    });
 
     auto nameUebernehmen = [this](const QModelIndex& i) {
         if (i.isValid())
