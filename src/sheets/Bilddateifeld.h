@@ -9,15 +9,13 @@
 
 #include <functional>
 
-class QComboBox;
-class QFileSystemModel;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
-class QTreeView;
 
 namespace kx {
+
+class Dateilisten;
 
 class Bilddateifeld : public QFrame {
     Q_OBJECT
@@ -33,15 +31,12 @@ public:
     void setzeFrage(Frage f) { frage_ = std::move(f); }
     void setzeMeldung(Meldung m) { meldung_ = std::move(m); }
 
-    QString ordner() const { return ordner_; }
+    QString ordner() const;
     // Moves the lists to a folder; false (lists unchanged) when it is no
     // readable folder.
     bool setzeOrdner(const QString& pfad);
 
-    QLineEdit* namensfeld() const { return name_; }
-    QComboBox* laufwerk() const { return laufwerk_; }
-    QTreeView* verzeichnis() const { return verzeichnis_; }
-    QListView* dateiliste() const { return datei_; }
+    QLineEdit* namensfeld() const;
 
     // The file "S&peichern" writes: the name box up to its first "." and ".bmp".
     QString bitmapName() const;
@@ -54,17 +49,10 @@ public:
     void englischSetzen();
 
 private:
-    void laufwerkeFuellen();
     void melden(const QString& titel, const QString& text);
 
     std::function<QImage()> bild_;
-    QString ordner_;
-    QFileSystemModel* ordnerModell_ = nullptr;
-    QFileSystemModel* dateiModell_ = nullptr;
-    QComboBox* laufwerk_ = nullptr;
-    QTreeView* verzeichnis_ = nullptr;
-    QListView* datei_ = nullptr;
-    QLineEdit* name_ = nullptr;
+    Dateilisten* listen_ = nullptr;
     QLabel* labels_[4] = {};
     QPushButton* knoepfe_[4] = {};
     Frage frage_;
