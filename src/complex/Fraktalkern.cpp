@@ -114,51 +114,35 @@ int fraktalHoehe(int w)
     return int(std::nearbyint(0.75 * double(w)));
 }
 
-namespace fraktal {
+namespace {
 
-bool Julia(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
-           const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch)
+// The row walk that the Julia and the Mandelbrot pictures share: rows of
+// samples from y0 in steps of s, each row's samples from x0 in steps of s,
+// the unzoomed picture computed down to its middle row and mirrored. Art
+// gives the pixel of a sample, its mirror column, and the iteration.
+template <class Art>
+bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
+                 const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch, const Art& art)
 {
-    if (!gueltig(bild, a))
-        return true;
-    const double w = a.w;
-    const double p = a.zoom * w / 4;
-    const double s = 1 / p;
-    const double hoehe = 0.75 * w;
-    const long long n = schritte(a.n);
-    const double cRe = a.cRe, cIm = a.cIm;
+    const double hoehe = 0.75 * double(a.w);
     const bool spiegeln = !a.gezoomt;
-    const double x0 = a.zoomX / p - 2;
-    const double xEnde = x0 + 4 / a.zoom + 0.01;
-
-    for (double y = a.zoomY / p - 1.5;; y += s) {
-        const double pyRoh = (y + 1.5) * p - a.zoomY;
+    const double s = art.s;
+    for (double y = art.y0;; y += s) {
+        const double pyRoh = art.zeile(y);
         if (spiegeln ? !(y <= s) : !(pyRoh < hoehe))
             break;
         const Farbregel farbe(farben ? farben() : Fraktalfarben{}, 1, 0.1);
         const int py = pixel(pyRoh, bild.hoehe);
         const int pySp = spiegeln ? pixel(hoehe - pyRoh, bild.hoehe) : -1;
         if (py >= 0 || pySp >= 0) {
-            for (double x = x0; x <= xEnde; x += s) {
-                const double pxRoh = (x + 2) * p - a.zoomX;
+            for (double x = art.x0; x <= art.xEnde; x += s) {
+                const double pxRoh = art.spalte(x);
                 const int px = py >= 0 ? pixel(pxRoh, bild.breite) : -1;
-                const int pxSp = pySp >= 0 ? pixel(w - pxRoh, bild.breite) : -1;
+                const int pxSp = pySp >= 0 ? pixel(art.spiegelspalte(pxRoh), bild.breite) : -1;
                 if (px < 0 && pxSp < 0)
                     continue;
-                double re = x, im = y;
-                double m = re * re + im * im;
-                bool flieht = !(m <= juliaGrenze) && n == 0;
-                for (long long k = 0; k < n; ++k) {
-                    const double r2 = re * re, i2 = im * im;
-                    im = 2 * re * im + cIm;
-                    re = r2 - i2 + cRe;
-                    m = re * re + im * im;
-                    if (!(m <= juliaGrenze)) {
-                        flieht = true;
-                        break;
-                    }
-                }
-                if (flieht)
+                double m;
+                if (!art.bleibt(x, y, m))
                     continue;
                 const std::uint32_t f = farbe(m);
                 if (px >= 0)
@@ -178,63 +162,86 @@ bool Julia(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbque
     return true;
 }
 
+// z -> z^2 + c from z0 = x + iy; the unzoomed picture is mirrored in the origin.
+struct Juliaart {
+    double p, s, y0, x0, xEnde, zoomX, zoomY, w, cRe, cIm;
+    long long n;
+
+    explicit Juliaart(const Fraktalauftrag& a)
+        : p(a.zoom * a.w / 4), s(1 / p), y0(a.zoomY / p - 1.5), x0(a.zoomX / p - 2), xEnde(x0 + 4 / a.zoom + 0.01),
+          zoomX(a.zoomX), zoomY(a.zoomY), w(a.w), cRe(a.cRe), cIm(a.cIm), n(schritte(a.n))
+    {
+    }
+    double zeile(double y) const { return (y + 1.5) * p - zoomY; }
+    double spalte(double x) const { return (x + 2) * p - zoomX; }
+    double spiegelspalte(double px) const { return w - px; }
+    bool bleibt(double x, double y, double& m) const
+    {
+        double re = x, im = y;
+        m = re * re + im * im;
+        if (n == 0)
+            return m <= juliaGrenze;
+        for (long long k = 0; k < n; ++k) {
+            const double r2 = re * re, i2 = im * im;
+            im = 2 * re * im + cIm;
+            re = r2 - i2 + cRe;
+            m = re * re + im * im;
+            if (!(m <= juliaGrenze))
+                return false;
+        }
+        return true;
+    }
+};
+
+// z -> a z^2 + b z + c from z0 = 0 over c = x + iy, drawn at 0.8 of the
+// scale; the unzoomed picture is mirrored in the real axis.
+struct Mandelbrotart {
+    double p, s, y0, x0, xEnde, zoomX, zoomY, ka, kb, ka2;
+    long long n;
+
+    explicit Mandelbrotart(const Fraktalauftrag& a)
+        : p(a.zoom * a.w / 4), s(4 / (a.zoom * a.w)), y0((a.zoomY / p - 1.5) / 0.8),
+          x0(a.zoomX / (0.8 * p) - 2.5), xEnde(x0 + 5 / a.zoom + 0.01), zoomX(a.zoomX), zoomY(a.zoomY), ka(a.a),
+          kb(a.b), ka2(2 * a.a), n(schritte(a.n))
+    {
+    }
+    double zeile(double y) const { return (0.8 * y + 1.5) * p - zoomY; }
+    double spalte(double x) const { return (0.8 * x + 2) * p - zoomX; }
+    double spiegelspalte(double px) const { return px; }
+    bool bleibt(double x, double y, double& m) const
+    {
+        double re = 0, im = 0;
+        m = 0;
+        for (long long k = 0; k < n; ++k) {
+            const double r = re;
+            re = ka * (re * re - im * im) + kb * re + x;
+            im = ka2 * r * im + kb * im + y;
+            m = re * re + im * im;
+            if (!(m <= mandelbrotGrenze))
+                return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+namespace fraktal {
+
+bool Julia(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
+           const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch)
+{
+    if (!gueltig(bild, a))
+        return true;
+    return zeilenweise(bild, a, farben, meldung, abbruch, Juliaart(a));
+}
+
 bool mandelbrot(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
                 const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch)
 {
     if (!gueltig(bild, a))
         return true;
-    const double w = a.w;
-    const double p = a.zoom * w / 4;
-    const double s = 4 / (a.zoom * w);
-    const double hoehe = 0.75 * w;
-    const long long n = schritte(a.n);
-    const double ka = a.a, kb = a.b, ka2 = 2 * a.a;
-    const bool spiegeln = !a.gezoomt;
-    const double x0 = a.zoomX / (0.8 * p) - 2.5;
-    const double xEnde = x0 + 5 / a.zoom + 0.01;
-
-    for (double y = (a.zoomY / p - 1.5) / 0.8;; y += s) {
-        const double pyRoh = (0.8 * y + 1.5) * p - a.zoomY;
-        if (spiegeln ? !(y <= s) : !(pyRoh < hoehe))
-            break;
-        const Farbregel farbe(farben ? farben() : Fraktalfarben{}, 1, 0.1);
-        const int py = pixel(pyRoh, bild.hoehe);
-        const int pySp = spiegeln ? pixel(hoehe - pyRoh, bild.hoehe) : -1;
-        if (py >= 0 || pySp >= 0) {
-            for (double x = x0; x <= xEnde; x += s) {
-                const int px = pixel((0.8 * x + 2) * p - a.zoomX, bild.breite);
-                if (px < 0)
-                    continue;
-                double re = 0, im = 0, m = 0;
-                bool flieht = false;
-                for (long long k = 0; k < n; ++k) {
-                    const double r = re;
-                    re = ka * (re * re - im * im) + kb * re + x;
-                    im = ka2 * r * im + kb * im + y;
-                    m = re * re + im * im;
-                    if (!(m <= mandelbrotGrenze)) {
-                        flieht = true;
-                        break;
-                    }
-                }
-                if (flieht)
-                    continue;
-                const std::uint32_t f = farbe(m);
-                if (py >= 0)
-                    malen(bild, px, py, f);
-                if (pySp >= 0)
-                    malen(bild, px, pySp, f);
-            }
-        }
-        Fraktalstreifen st;
-        streifenSetzen(st, py, pySp);
-        st.anteil = anteilVon(pyRoh, hoehe, spiegeln);
-        if (meldung)
-            meldung(st);
-        if (gestoppt(abbruch))
-            return false;
-    }
-    return true;
+    return zeilenweise(bild, a, farben, meldung, abbruch, Mandelbrotart(a));
 }
 
 bool Quaternion(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
