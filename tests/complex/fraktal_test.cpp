@@ -5,6 +5,7 @@
 #include "complex/Fraktalkern.h"
 #include "complex/Fraktalm.h"
 #include "sheets/Bilddateifeld.h"
+#include "sheets/druck_testhilfe.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -592,6 +593,31 @@ TEST_F(FraktalmTest, BitmapSpeichernFragtVorDemUeberschreiben)
     EXPECT_EQ(meldungen_[0],
               QStringLiteral("Die Datei bild.bmp existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
     EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+}
+
+TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    {
+        kxtest::PdfDrucker pdf;
+        f.drucken();
+        ASSERT_EQ(pdf.dateien.size(), 1);
+        EXPECT_TRUE(pdf.meldungen.isEmpty());
+        EXPECT_GT(kxtest::dateiBytes(pdf.dateien[0]).size(), 1000);
+    }
+    {
+        kxtest::Druckprotokoll p;
+        p.vorhanden = false;
+        f.drucken();
+        EXPECT_EQ(p.meldungen, QStringList{keinDruckerText()});
+        p.vorhanden = true;
+        p.beginntFehler = QStringLiteral("Papierstau");
+        f.drucken();
+        ASSERT_EQ(p.meldungen.size(), 2);
+        EXPECT_EQ(p.meldungen[1], druckFehlerText(QStringLiteral("Papierstau")));
+    }
 }
 
 } // namespace
