@@ -76,6 +76,8 @@ Fraktalbild::Fraktalbild(Fraktalm* fenster, QWidget* parent) : QWidget(parent), 
     setObjectName(QStringLiteral("Picture1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::CrossCursor);
+    // Clicked, it is the active control, so the main window's Copy takes its picture.
+    setFocusPolicy(Qt::ClickFocus);
 }
 
 QImage Fraktalbild::kopierBild() const

@@ -543,6 +543,14 @@ TEST_F(FraktalmTest, DritterVonFuenfGeloeschtUndTiefeAusDerDatei)
     EXPECT_DOUBLE_EQ(f.auftrag().n, 200);
     EXPECT_EQ(f.hScroll(2)->value(), 15);
 
+    // The double click takes the values as they stand and keeps the kind.
+    f.option(2)->click();
+    f.combo1()->setCurrentIndex(3);
+    f.satzDoppelklick();
+    EXPECT_TRUE(f.option(2)->isChecked());
+    EXPECT_EQ(f.text(1)->text(), QStringLiteral("0.4                "));
+    EXPECT_EQ(f.label4()->text(), QStringLiteral("40       "));
+
     f.combo1()->setCurrentIndex(2);
     f.satzLoeschen();
     const QStringList z = dateiZeilen();
