@@ -295,7 +295,7 @@ void Fraktalm::aufbauen()
     auto* picture8 = steuerelement<QWidget>(rechts_, "Picture8", 0, y, 1200, 540);
     label9_ = steuerelement<QLabel>(picture8, "Label9", 0, 0, 1200, kZeile, QStringLiteral("Farbverlauf"));
     check1_ = steuerelement<QCheckBox>(picture8, "Check1", 0, kZeile, 1200, kZeile, QStringLiteral("fließend"));
-    connect(check1_, &QCheckBox::toggled, this, [this] { farbenUebernehmen(); });
+    connect(check1_, &QCheckBox::toggled, this, [this] { farbenKopieren(); });
     label7_ = steuerelement<QLabel>(rechts_, "Label7", 1260, y, 990, kZeile, QStringLiteral("Farben"));
     steuerelement<QLabel>(rechts_, "LabelMin", 1260, y + kZeile, 300, kZeile, QStringLiteral("min"));
     steuerelement<QLabel>(rechts_, "LabelMax", 1770, y + kZeile, 300, kZeile, QStringLiteral("max"));
@@ -550,6 +550,12 @@ void Fraktalm::farbenUebernehmen()
     const ShellZustand& sh = shellZustand();
     faerben(picture4_, sh.farbeFraktalMin);
     faerben(picture6_, sh.farbeFraktalMax);
+    farbenKopieren();
+}
+
+void Fraktalm::farbenKopieren()
+{
+    const ShellZustand& sh = shellZustand();
     Fraktalfarben f;
     f.minR = sh.farbeFraktalMin.r;
     f.minG = sh.farbeFraktalMin.g;
@@ -617,7 +623,7 @@ void Fraktalm::zeileFertig(Fraktalstreifen st, unsigned lauf)
         return;
     fortschrittSetzen(st.anteil);
     // The colour settings may have changed since the last row.
-    farbenUebernehmen();
+    farbenKopieren();
     const int b = picture1_->width();
     if (st.bis1 >= st.von1)
         picture1_->update(QRect(0, st.von1, b, st.bis1 - st.von1 + 1));

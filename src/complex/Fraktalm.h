@@ -125,7 +125,10 @@ private:
     void bildGroesseSetzen();
     void anordnen();
     void bildVerschieben();
+    // The swatches and the colours the next rows are painted with.
     void farbenUebernehmen();
+    // Only the colours the next rows are painted with (the worker reads a copy).
+    void farbenKopieren();
     void starten(int art);
     void zeileFertig(Fraktalstreifen st, unsigned lauf);
     void laufEnde(unsigned lauf);

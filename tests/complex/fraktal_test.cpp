@@ -442,6 +442,22 @@ TEST_F(FraktalmTest, AbbrechenBehaeltDieGezeichnetenZeilen)
     EXPECT_TRUE(untenLeer);
 }
 
+TEST_F(FraktalmTest, SchliessenWaehrendDesZeichnensWartetAufDenWorker)
+{
+    auto* f = new Fraktalm;
+    f->hScroll(1)->setValue(2000);
+    f->hScroll(2)->setValue(100);
+    f->option(2)->click();
+    f->text(5)->setText(QStringLiteral("1"));
+    f->zoomKlick(Qt::LeftButton, QPoint(1000, 700));
+    ASSERT_TRUE(f->zeichnet());
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->zeichnet());
+    delete f;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(piepser_, 0);
+}
+
 TEST_F(FraktalmTest, MarkierenUndKopierenInBeideRichtungen)
 {
     Fraktalm f;
