@@ -594,6 +594,32 @@ TEST_F(FraktalmTest, HoechstensFuenfhundertSaetze)
     EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), vorher);
 }
 
+TEST_F(FraktalmTest, UnlesbareDateiBleibtUnberuehrt)
+{
+    // Beyond what a parameter-set file can hold: reported, and never overwritten.
+    QByteArray inhalt = " 1 \r\n";
+    inhalt += QByteArray(2 * 1024 * 1024, 'x');
+    schreibe(QStringLiteral("Fraktale.txt"), inhalt);
+    Fraktalm f;
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Die Datei Fraktale.txt konnte nicht gelesen werden")));
+    EXPECT_EQ(f.combo1()->count(), 0);
+    f.combo1()->setEditText(QStringLiteral("neu"));
+    f.satzSpeichern();
+    EXPECT_EQ(meldungen_.size(), 2);
+    EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), inhalt);
+}
+
+TEST_F(FraktalmTest, ZuTiefeIterationWirdAbgelehnt)
+{
+    Fraktalm f;
+    f.label4()->setText(QStringLiteral("5000000"));
+    f.zeichnen();
+    EXPECT_FALSE(f.zeichnet());
+    EXPECT_EQ(meldungen_.size(), 1);
+    EXPECT_EQ(piepser_, 0);
+}
+
 TEST_F(FraktalmTest, BitmapSpeichernFragtVorDemUeberschreiben)
 {
     Fraktalm f;
