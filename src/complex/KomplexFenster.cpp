@@ -1,6 +1,7 @@
 #include "complex/KomplexFenster.h"
 
 #include "complex/Form79.h"
+#include "complex/Fraktalm.h"
 #include "complex/Komplexpfeile.h"
 #include "complex/Quaternionen.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -29,6 +30,7 @@ void komplexFensterEintragen()
 {
     fensterEintragen(QStringLiteral("Form79"), QString(), [] { return new Form79; });
     fensterEintragen(QStringLiteral("Quaternionen"), QStringLiteral("Ouaternions"), [] { return new Quaternionen; });
+    fensterEintragen(QStringLiteral("Fraktalm"), QString(), [] { return new Fraktalm; });
     Artregister::instanz().standardEintragen(Objektart::KOMPLEX, komplexeZahlenWiedergeben);
 }
 

@@ -26,6 +26,16 @@ Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, b
             QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz};
 }
 
+Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch)
+{
+    if (englisch)
+        return {QStringLiteral("Save"), QStringLiteral("The file name ") + name
+                                            + QStringLiteral(" is not valid. Please enter a single file name.")};
+    return {QStringLiteral("Speichern"), QStringLiteral("Der Dateiname ") + name
+                                             + QStringLiteral(" ist ungültig. Bitte geben Sie einen einzelnen "
+                                                              "Dateinamen ein.")};
+}
+
 Dateimeldung loeschenFehlerMeldung(const QString& name, bool englisch)
 {
     if (englisch)

@@ -1,6 +1,7 @@
 #include "sheets/Speichneu.h"
 
 #include "sheets/Dateiabfrage.h"
+#include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
@@ -271,15 +272,14 @@ Speichneu::Speichneu(QWidget* parent) : QWidget(parent)
     const QString basis = arbeitsordner();
     const std::array<const char*, 4> unterordner = {"bmp", "fkt", "tex", nullptr};
     for (int r = Bmp; r <= Svg; ++r) {
-        tabs_[size_t(r)].ordner = QDir::cleanPath(basis);
         setzeOrdner(Reiter(r), basis);
         if (unterordner[size_t(r)])
             setzeOrdner(Reiter(r), QDir(basis).filePath(QLatin1String(unterordner[size_t(r)])));
     }
-    tabs_[Bmp].name->setText(QStringLiteral("*.bmp"));
-    tabs_[Intern].name->setText(QStringLiteral("*.fkt"));
-    tabs_[Tex].name->setText(QStringLiteral("*.tex"));
-    tabs_[Svg].name->setText(QStringLiteral(".svg"));
+    namensfeld(Bmp)->setText(QStringLiteral("*.bmp"));
+    namensfeld(Intern)->setText(QStringLiteral("*.fkt"));
+    namensfeld(Tex)->setText(QStringLiteral("*.tex"));
+    namensfeld(Svg)->setText(QStringLiteral(".svg"));
 
     labelsAktualisieren();
     texEinstellungenUebernehmen();
@@ -324,60 +324,15 @@ Speichneu::Seitenteile Speichneu::tabAufbauen(Reiter r, QWidget* seite, const st
     }
     links->addWidget(rahmen);
 
-    t.name = new QLineEdit(seite);
-    t.name->setObjectName(QLatin1String(textName));
+    t.listen = new Dateilisten(seite, {laufwerkName, ordnerName, dateiName, textName}, t.muster, ordnerModell_);
     links->addWidget(beschriftung(QStringLiteral("Dateiname:"), seite));
-    links->addWidget(t.name);
-
-    t.dateiModell = new QFileSystemModel(this);
-    t.dateiModell->setFilter(QDir::Files);
-    t.dateiModell->setNameFilters(t.muster);
-    t.dateiModell->setNameFilterDisables(false);
-    t.datei = new QListView(seite);
-    t.datei->setObjectName(QLatin1String(dateiName));
-    t.datei->setModel(t.dateiModell);
+    links->addWidget(t.listen->name());
     links->addWidget(beschriftung(QStringLiteral("Dateien:"), seite));
-    links->addWidget(t.datei, 1);
-    auto nameUebernehmen = [this, r](const QModelIndex& i) {
-        if (i.isValid())
-            tabs_[size_t(r)].name->setText(tabs_[size_t(r)].dateiModell->fileName(i));
-    };
-    connect(t.datei, &QListView::clicked, this, nameUebernehmen);
-    connect(t.datei->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [nameUebernehmen](const QModelIndex& i, const QModelIndex&) { nameUebernehmen(i); });
-
-    t.verzeichnis = new QTreeView(seite);
-    t.verzeichnis->setObjectName(QLatin1String(ordnerName));
-    t.verzeichnis->setModel(ordnerModell_);
-    t.verzeichnis->setHeaderHidden(true);
-    for (int c = 1; c < ordnerModell_->columnCount(); ++c)
-        t.verzeichnis->hideColumn(c);
+    links->addWidget(t.listen->datei(), 1);
     mitte->addWidget(beschriftung(QStringLiteral("Verzeichnisse:"), seite));
-    mitte->addWidget(t.verzeichnis, 1);
-    // The folder model reads lazily: once a folder on the way to the chosen
-    // one has been read, bring the chosen folder into view again.
-    connect(ordnerModell_, &QFileSystemModel::directoryLoaded, t.verzeichnis,
-            [this, r](const QString& geladen) {
-                const Tab& d = tabs_[size_t(r)];
-                const QString g = QDir::cleanPath(geladen);
-                if (d.ordner == g || d.ordner.startsWith(g.endsWith(QLatin1Char('/')) ? g : g + QLatin1Char('/')))
-                    ordnerInSicht(r);
-            });
-    connect(t.verzeichnis->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this, r](const QModelIndex& i, const QModelIndex&) {
-                if (!i.isValid())
-                    return;
-                const QString pfad = ordnerModell_->filePath(i);
-                if (QDir::cleanPath(pfad) != tabs_[size_t(r)].ordner)
-                    setzeOrdner(r, pfad);
-            });
-
-    t.laufwerk = new QComboBox(seite);
-    t.laufwerk->setObjectName(QLatin1String(laufwerkName));
+    mitte->addWidget(t.listen->verzeichnis(), 1);
     mitte->addWidget(beschriftung(QStringLiteral("Laufwerk:"), seite));
-    mitte->addWidget(t.laufwerk);
-    laufwerkeFuellen(r);
-    connect(t.laufwerk, &QComboBox::activated, this, [this, r](int i) { laufwerkGewaehlt(r, i); });
+    mitte->addWidget(t.listen->laufwerk());
 
     spalten->addLayout(links, 3);
     spalten->addLayout(mitte, 3);
@@ -400,92 +355,16 @@ QPushButton* Speichneu::knopf(QVBoxLayout* ziel, const char* name, const QString
     return k;
 }
 
-void Speichneu::laufwerkeFuellen(Reiter r)
-{
-    QComboBox* c = tabs_[size_t(r)].laufwerk;
-    const QSignalBlocker sperre(c);
-    c->clear();
-    QStringList wurzeln;
-    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
-        if (!v.isValid() || !v.isReady())
-            continue;
-        const QString w = QDir::cleanPath(v.rootPath());
-        if (!wurzeln.contains(w))
-            wurzeln << w;
-    }
-    wurzeln.sort();
-    for (const QString& w : wurzeln)
-        c->addItem(QDir::toNativeSeparators(w), w);
-}
-
-void Speichneu::laufwerkGewaehlt(Reiter r, int index)
-{
-    Tab& t = tabs_[size_t(r)];
-    const QString wurzel = t.laufwerk->itemData(index).toString();
-    if (!setzeOrdner(r, wurzel)) {
-        // The folder stays; the drive list goes back to the folder's drive.
-        setzeOrdner(r, t.ordner);
-    }
-}
-
 bool Speichneu::setzeOrdner(Reiter r, const QString& pfad)
 {
-    Tab& t = tabs_[size_t(r)];
-    const QFileInfo fi(pfad);
-    if (pfad.isEmpty() || !fi.isDir() || !fi.isReadable())
-        return false;
-    const QString ordner = QDir::cleanPath(fi.absoluteFilePath());
-    t.ordner = ordner;
-
-    t.dateiModell->setRootPath(ordner);
-    t.datei->setRootIndex(t.dateiModell->index(ordner));
-
-    // The drive: the volume whose root is the longest start of the folder.
-    int laufwerk = -1;
-    int laenge = -1;
-    for (int i = 0; i < t.laufwerk->count(); ++i) {
-        const QString w = t.laufwerk->itemData(i).toString();
-        const bool passt = ordner == w || ordner.startsWith(w.endsWith(QLatin1Char('/')) ? w : w + QLatin1Char('/'));
-        if (passt && w.size() > laenge) {
-            laufwerk = i;
-            laenge = int(w.size());
-        }
-    }
-    {
-        const QSignalBlocker sperre(t.laufwerk);
-        if (laufwerk >= 0)
-            t.laufwerk->setCurrentIndex(laufwerk);
-    }
-
-    const QModelIndex wurzel = laufwerk >= 0 ? ordnerModell_->index(t.laufwerk->itemData(laufwerk).toString())
-                                             : QModelIndex();
-    const QModelIndex hier = ordnerModell_->index(ordner);
-    {
-        const QSignalBlocker sperre(t.verzeichnis->selectionModel());
-        t.verzeichnis->setRootIndex(wurzel);
-        for (QModelIndex p = hier.parent(); p.isValid(); p = p.parent())
-            t.verzeichnis->expand(p);
-        t.verzeichnis->setCurrentIndex(hier);
-        t.verzeichnis->expand(hier);
-    }
-    ordnerInSicht(r);
-
-    // A name box that took a path keeps no doubled separators.
-    if (t.name) {
-        QString n = t.name->text();
-        while (n.contains(QStringLiteral("//")))
-            n.replace(QStringLiteral("//"), QStringLiteral("/"));
-        if (n != t.name->text())
-            t.name->setText(n);
-    }
-    return true;
+    return tabs_[size_t(r)].listen->setzeOrdner(pfad);
 }
 
-QString Speichneu::ordner(Reiter r) const { return tabs_[size_t(r)].ordner; }
-QLineEdit* Speichneu::namensfeld(Reiter r) const { return tabs_[size_t(r)].name; }
-QComboBox* Speichneu::laufwerk(Reiter r) const { return tabs_[size_t(r)].laufwerk; }
-QTreeView* Speichneu::verzeichnis(Reiter r) const { return tabs_[size_t(r)].verzeichnis; }
-QListView* Speichneu::dateiliste(Reiter r) const { return tabs_[size_t(r)].datei; }
+QString Speichneu::ordner(Reiter r) const { return tabs_[size_t(r)].listen->ordner(); }
+QLineEdit* Speichneu::namensfeld(Reiter r) const { return tabs_[size_t(r)].listen->name(); }
+QComboBox* Speichneu::laufwerk(Reiter r) const { return tabs_[size_t(r)].listen->laufwerk(); }
+QTreeView* Speichneu::verzeichnis(Reiter r) const { return tabs_[size_t(r)].listen->verzeichnis(); }
+QListView* Speichneu::dateiliste(Reiter r) const { return tabs_[size_t(r)].listen->datei(); }
 
 QScrollBar* Speichneu::hScroll(int i) const
 {
@@ -523,12 +402,12 @@ void Speichneu::setzeBlatt(Reiter r, int blatt)
 
 QString Speichneu::dateiname(Reiter r) const
 {
-    return mitEndung(tabs_[size_t(r)].name->text(), tabs_[size_t(r)].endung);
+    return mitEndung(namensfeld(r)->text(), tabs_[size_t(r)].endung);
 }
 
 QString Speichneu::dateiPfad(Reiter r) const
 {
-    return QDir::cleanPath(QDir(tabs_[size_t(r)].ordner).filePath(dateiname(r)));
+    return QDir::cleanPath(QDir(ordner(r)).filePath(dateiname(r)));
 }
 
 void Speichneu::showEvent(QShowEvent* e)
@@ -547,9 +426,7 @@ void Speichneu::showEvent(QShowEvent* e)
 
 void Speichneu::ordnerInSicht(Reiter r)
 {
-    QTreeView* v = tabs_[size_t(r)].verzeichnis;
-    if (v && v->currentIndex().isValid())
-        v->scrollTo(v->currentIndex(), QAbstractItemView::PositionAtCenter);
+    tabs_[size_t(r)].listen->ordnerInSicht();
 }
 
 void Speichneu::aktivieren()
@@ -606,17 +483,12 @@ void Speichneu::texEinstellungenUebernehmen()
 
 bool Speichneu::nameZumSchreibenGueltig(Reiter r)
 {
-    const QString roh = tabs_[size_t(r)].name->text();
+    const QString roh = namensfeld(r)->text();
     const QString name = dateiname(r);
     if (!roh.trimmed().isEmpty() && !hatPlatzhalter(name) && !QFileInfo(name).fileName().isEmpty())
         return true;
-    if (englisch())
-        melden(QMessageBox::Warning, QStringLiteral("Save"),
-               QStringLiteral("The file name ") + name + QStringLiteral(" is not valid. Please enter a single file name."));
-    else
-        melden(QMessageBox::Warning, QStringLiteral("Speichern"),
-               QStringLiteral("Der Dateiname ") + name
-                   + QStringLiteral(" ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein."));
+    const Dateimeldung m = ungueltigerNameMeldung(name, englisch());
+    melden(QMessageBox::Warning, m.titel, m.text);
     return false;
 }
 
@@ -856,7 +728,7 @@ void Speichneu::loeschen(Reiter r)
 {
     const Tab& t = tabs_[size_t(r)];
     // The name box's text as it stands: no extension is added.
-    const QString name = t.name->text();
+    const QString name = t.listen->name()->text();
     if (name.trimmed().isEmpty())
         return;
     // Exactly the one file named is deleted, never what a pattern matches.
@@ -870,7 +742,7 @@ void Speichneu::loeschen(Reiter r)
                                   "nicht gelöscht."));
         return;
     }
-    const QString pfad = QDir::cleanPath(QDir(t.ordner).filePath(name));
+    const QString pfad = QDir::cleanPath(QDir(t.listen->ordner()).filePath(name));
     const QFileInfo fi(pfad);
     if (fi.isDir() || !QFile::remove(pfad)) {
         const Dateimeldung m = loeschenFehlerMeldung(name, englisch());

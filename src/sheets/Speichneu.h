@@ -29,6 +29,7 @@ class QVBoxLayout;
 
 namespace kx {
 
+class Dateilisten;
 struct Fenstereintrag;
 
 // The name with the extension appended when it holds no ".".
@@ -105,14 +106,9 @@ private:
     struct Tab {
         QString endung;                 // appended to a name without "."
         QStringList muster;             // file pattern
-        QString ordner;
         std::array<QRadioButton*, 5> option{};   // sheet 1..4
         QButtonGroup* gruppe = nullptr;
-        QComboBox* laufwerk = nullptr;
-        QTreeView* verzeichnis = nullptr;
-        QListView* datei = nullptr;
-        QFileSystemModel* dateiModell = nullptr;
-        QLineEdit* name = nullptr;
+        Dateilisten* listen = nullptr;          // drive, folder, file lists and name box
     };
 
     // Builds the controls of a tab on its page; the buttons go into knoepfe,
@@ -125,8 +121,6 @@ private:
                             const std::array<const char*, 4>& optionTexte, const char* laufwerkName,
                             const char* ordnerName, const char* dateiName, const char* textName);
     QPushButton* knopf(QVBoxLayout* ziel, const char* name, const QString& text, std::function<void()> aktion);
-    void laufwerkeFuellen(Reiter r);
-    void laufwerkGewaehlt(Reiter r, int index);
     void texEinstellungenUebernehmen();
     void labelsAktualisieren();
     // Takes the stroke widths from Text5 .. Text9 (comma made point); a box

@@ -1,0 +1,275 @@
+// What the fractal kernels cost against the bare iteration: each kernel
+// (with its row callback, colour source and stop flag) against a tight
+// scalar loop that computes the same samples and fills a uint32_t buffer
+// the same way. The two pictures must come out equal; the summary gives the
+// ratios kernel / loop (aim: 1.2 or less for Julia and Mandelbrot, 1.3 for
+// the quaternion view).
+#include "complex/Fraktalkern.h"
+
+#include <benchmark/benchmark.h>
+#include "bestzeiten.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+using kx::Fraktalauftrag;
+using kx::Fraktalfarben;
+
+const Fraktalfarben farben{0, 0, 128, 255, 255, 0, false};
+
+struct Puffer {
+    int w, h;
+    std::vector<std::uint32_t> p;
+    explicit Puffer(int breite) : w(breite), h(kx::fraktalHoehe(breite)), p(size_t(w) * size_t(h), 0xFFFFFFFFu) {}
+    kx::Bildpuffer bild() { return {p.data(), w, h, w}; }
+    void leeren() { std::fill(p.begin(), p.end(), 0xFFFFFFFFu); }
+};
+
+Fraktalauftrag juliaAuftrag()
+{
+    Fraktalauftrag a;
+    a.w = 2000;
+    a.n = 100;
+    a.cRe = -0.8;
+    a.cIm = 0.156;
+    // One left click into the middle of the picture.
+    a.zoom = 2;
+    a.zoomX = 1000;
+    a.zoomY = 750;
+    a.gezoomt = true;
+    return a;
+}
+
+Fraktalauftrag mandelbrotAuftrag()
+{
+    Fraktalauftrag a;
+    a.w = 2000;
+    a.n = 100;
+    a.a = 1;
+    a.b = 0;
+    return a;
+}
+
+Fraktalauftrag quaternionAuftrag()
+{
+    Fraktalauftrag a;
+    a.w = 800;
+    a.n = 15;
+    a.q[0] = -0.642;
+    a.q[1] = -0.634;
+    a.q[2] = 0.564;
+    a.q[3] = 0.342;
+    a.schrittweite = 2;
+    return a;
+}
+
+// ---- the references: one function each, no callbacks ----
+
+inline std::uint32_t farbe(double s, double f)
+{
+    auto k = [&](int lo, int hi) {
+        const double v = std::floor(0.5 + lo + (hi - lo) * f * s);
+        return std::uint32_t(v < 0 ? 0 : v > 255 ? 255 : v);
+    };
+    return 0xFF000000u | (k(farben.minR, farben.maxR) << 16) | (k(farben.minG, farben.maxG) << 8)
+           | k(farben.minB, farben.maxB);
+}
+
+inline int pix(double v, int n)
+{
+    const double r = std::nearbyint(v);
+    return r >= 0 && r < n ? int(r) : -1;
+}
+
+void juliaReferenz(Puffer& b, const Fraktalauftrag& a)
+{
+    const double p = a.zoom * a.w / 4, s = 1 / p, x0 = a.zoomX / p - 2, xe = x0 + 4 / a.zoom + 0.01;
+    const int n = int(a.n);
+    for (double y = a.zoomY / p - 1.5;; y += s) {
+        const double pyr = (y + 1.5) * p - a.zoomY;
+        if (!(pyr < 0.75 * a.w))
+            break;
+        const int py = pix(pyr, b.h);
+        if (py < 0)
+            continue;
+        std::uint32_t* zeile = b.p.data() + size_t(py) * size_t(b.w);
+        for (double x = x0; x <= xe; x += s) {
+            const int px = pix((x + 2) * p - a.zoomX, b.w);
+            if (px < 0)
+                continue;
+            double re = x, im = y, m = 0;
+            int k = 0;
+            for (; k < n; ++k) {
+                const double r2 = re * re, i2 = im * im;
+                im = 2 * re * im + a.cIm;
+                re = r2 - i2 + a.cRe;
+                m = re * re + im * im;
+                if (!(m <= 256))
+                    break;
+            }
+            if (k == n)
+                zeile[px] = farbe(m, 1);
+        }
+    }
+}
+
+void mandelbrotReferenz(Puffer& b, const Fraktalauftrag& a)
+{
+    const double p = a.zoom * a.w / 4, s = 4 / (a.zoom * a.w), x0 = a.zoomX / (0.8 * p) - 2.5,
+                 xe = x0 + 5 / a.zoom + 0.01, h = 0.75 * a.w;
+    const int n = int(a.n);
+    for (double y = (a.zoomY / p - 1.5) / 0.8; y <= s; y += s) {
+        const double pyr = (0.8 * y + 1.5) * p - a.zoomY;
+        const int py = pix(pyr, b.h), ps = pix(h - pyr, b.h);
+        for (double x = x0; x <= xe; x += s) {
+            const int px = pix((0.8 * x + 2) * p - a.zoomX, b.w);
+            if (px < 0)
+                continue;
+            double re = 0, im = 0, m = 0;
+            int k = 0;
+            for (; k < n; ++k) {
+                const double r = re;
+                re = a.a * (re * re - im * im) + a.b * re + x;
+                im = 2 * a.a * r * im + a.b * im + y;
+                m = re * re + im * im;
+                if (!(m <= 255))
+                    break;
+            }
+            if (k == n) {
+                const std::uint32_t f = farbe(m, 1);
+                if (py >= 0)
+                    b.p[size_t(py) * size_t(b.w) + size_t(px)] = f;
+                if (ps >= 0)
+                    b.p[size_t(ps) * size_t(b.w) + size_t(px)] = f;
+            }
+        }
+    }
+}
+
+void quaternionReferenz(Puffer& b, const Fraktalauftrag& a)
+{
+    const double R = 1.2, w = a.w, s = 4 / w, hs = a.schrittweite / w;
+    const int n = int(a.n);
+    for (double c = -R; c <= R; c += hs) {
+        const double rc = std::sqrt(R * R - c * c);
+        if (!std::isfinite(rc))
+            continue;
+        for (double bb = -rc; bb <= rc; bb += s) {
+            const double rb = std::sqrt(rc * rc - bb * bb);
+            if (!std::isfinite(rb))
+                continue;
+            const int py = pix(w / 4 * (1.5 + bb + 0.36 * c), b.h);
+            if (py < 0)
+                continue;
+            for (double qa = -rb; qa <= rb; qa += s) {
+                double q0 = qa, q1 = bb, q2 = c, q3 = 0, m = 0;
+                int k = 0;
+                for (; k < n; ++k) {
+                    const double t = q0 * q0 - q1 * q1 - q2 * q2 - q3 * q3 + a.q[0];
+                    q1 = 2 * q0 * q1 + a.q[1];
+                    q2 = 2 * q0 * q2 + a.q[2];
+                    q3 = 2 * q0 * q3 + a.q[3];
+                    q0 = t;
+                    m = q0 * q0 + q1 * q1 + q2 * q2 + q3 * q3;
+                    if (!(m <= 2))
+                        break;
+                }
+                if (k < n)
+                    continue;
+                const double pxr = w / 4 * (2 + qa - 0.36 * c);
+                const std::uint32_t f = farbe(m, 0.8);
+                for (const int px : {pix(pxr, b.w), pix(pxr + 1, b.w)})
+                    if (px >= 0)
+                        b.p[size_t(py) * size_t(b.w) + size_t(px)] = f;
+            }
+        }
+    }
+}
+
+// ---- the kernels as the window runs them ----
+
+using Kern = bool (*)(const kx::Bildpuffer&, const Fraktalauftrag&, const kx::Fraktalfarbquelle&,
+                      const kx::Fraktalmeldung&, const std::atomic<bool>*);
+
+void kernLaufen(Kern kern, Puffer& b, const Fraktalauftrag& a)
+{
+    static std::atomic<bool> abbruch{false};
+    long long zeilen = 0;
+    kern(b.bild(), a, [] { return farben; }, [&](const kx::Fraktalstreifen&) { ++zeilen; }, &abbruch);
+    benchmark::DoNotOptimize(zeilen);
+}
+
+template <class F>
+void messen(benchmark::State& state, int w, F f)
+{
+    Puffer b(w);
+    for (auto _ : state) {
+        b.leeren();
+        f(b);
+        benchmark::DoNotOptimize(b.p.data());
+    }
+}
+
+void JuliaKern(benchmark::State& s) { messen(s, 2000, [](Puffer& b) { kernLaufen(kx::fraktal::Julia, b, juliaAuftrag()); }); }
+void JuliaReferenz(benchmark::State& s) { messen(s, 2000, [](Puffer& b) { juliaReferenz(b, juliaAuftrag()); }); }
+void MandelbrotKern(benchmark::State& s)
+{
+    messen(s, 2000, [](Puffer& b) { kernLaufen(kx::fraktal::mandelbrot, b, mandelbrotAuftrag()); });
+}
+void MandelbrotReferenz(benchmark::State& s) { messen(s, 2000, [](Puffer& b) { mandelbrotReferenz(b, mandelbrotAuftrag()); }); }
+void QuaternionKern(benchmark::State& s)
+{
+    messen(s, 800, [](Puffer& b) { kernLaufen(kx::fraktal::Quaternion, b, quaternionAuftrag()); });
+}
+void QuaternionReferenz(benchmark::State& s) { messen(s, 800, [](Puffer& b) { quaternionReferenz(b, quaternionAuftrag()); }); }
+
+BENCHMARK(JuliaKern)->Unit(benchmark::kMillisecond);
+BENCHMARK(JuliaReferenz)->Unit(benchmark::kMillisecond);
+BENCHMARK(MandelbrotKern)->Unit(benchmark::kMillisecond);
+BENCHMARK(MandelbrotReferenz)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuaternionKern)->Unit(benchmark::kMillisecond);
+BENCHMARK(QuaternionReferenz)->Unit(benchmark::kMillisecond);
+
+// The kernel and its reference must paint the same picture.
+template <class R>
+bool gleich(const char* name, Kern kern, R referenz, const Fraktalauftrag& a)
+{
+    Puffer k(a.w), r(a.w);
+    kernLaufen(kern, k, a);
+    referenz(r, a);
+    long long gemalt = 0;
+    for (std::uint32_t v : r.p)
+        gemalt += v != 0xFFFFFFFFu;
+    if (k.p != r.p) {
+        std::fprintf(stderr, "%s: kernel and reference differ\n", name);
+        return false;
+    }
+    std::printf("%s: pictures equal, %lld pixels painted\n", name, gemalt);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!gleich("Julia", kx::fraktal::Julia, juliaReferenz, juliaAuftrag())
+        || !gleich("Mandelbrot", kx::fraktal::mandelbrot, mandelbrotReferenz, mandelbrotAuftrag())
+        || !gleich("Quaternion", kx::fraktal::Quaternion, quaternionReferenz, quaternionAuftrag()))
+        return 1;
+
+    kxbench::Bestzeiten sammler;
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
+    for (const char* art : {"Julia", "Mandelbrot", "Quaternion"}) {
+        const std::string k = std::string(art) + "Kern", r = std::string(art) + "Referenz";
+        const double tk = sammler.zeit(k), tr = sammler.zeit(r);
+        if (!std::isnan(tk) && !std::isnan(tr))
+            std::printf("%s: kernel %.1f ms, loop %.1f ms, ratio %s\n", art, tk, tr,
+                        sammler.verhaeltnis(k, "", r).text().c_str());
+    }
+    return 0;
+}

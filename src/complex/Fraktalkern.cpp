@@ -1,0 +1,333 @@
+#include "complex/Fraktalkern.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+constexpr double juliaGrenze = 256;
+constexpr double mandelbrotGrenze = 255;
+constexpr double quaternionGrenze = 2;
+
+// The colour rule with the factors of one row worked out in advance.
+struct Farbregel {
+    bool fliessend;
+    double fliessFaktor;
+    double basis[3];
+    double steigung[3];
+
+    Farbregel(const Fraktalfarben& f, double faktor, double fliess)
+        : fliessend(f.fliessend), fliessFaktor(fliess),
+          basis{0.5 + f.minR, 0.5 + f.minG, 0.5 + f.minB},
+          steigung{double(f.maxR - f.minR) * faktor, double(f.maxG - f.minG) * faktor,
+                   double(f.maxB - f.minB) * faktor}
+    {
+    }
+
+    static int kanal(double v)
+    {
+        if (!(v >= 0))
+            return 0;
+        if (v >= 255)
+            return 255;
+        return int(v);
+    }
+
+    std::uint32_t operator()(double s) const
+    {
+        if (fliessend) {
+            // Red in the lowest byte of the number, blue in the third.
+            double zahl = std::nearbyint(fliessFaktor * std::floor(s * 1000000.0));
+            if (!std::isfinite(zahl) || zahl < 0)
+                zahl = 0;
+            const auto n = std::uint32_t(std::fmod(zahl, 16777216.0));
+            const std::uint32_t r = n & 0xFFu, g = (n >> 8) & 0xFFu, b = (n >> 16) & 0xFFu;
+            return 0xFF000000u | (r << 16) | (g << 8) | b;
+        }
+        const int r = kanal(std::floor(basis[0] + steigung[0] * s));
+        const int g = kanal(std::floor(basis[1] + steigung[1] * s));
+        const int b = kanal(std::floor(basis[2] + steigung[2] * s));
+        return 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+    }
+};
+
+// The number of steps "for k = 1 to n".
+long long schritte(double n)
+{
+    if (!(n >= 1))
+        return 0;
+    return n > 1e15 ? (long long)1e15 : (long long)std::floor(n);
+}
+
+// A fractional pixel position as a pixel: nearest, halves to even; -1 when
+// it lies outside 0..grenze-1.
+inline int pixel(double v, int grenze)
+{
+    const double r = std::nearbyint(v);
+    if (!(r >= 0) || r >= double(grenze))
+        return -1;
+    return int(r);
+}
+
+inline void malen(const Bildpuffer& bild, int px, int py, std::uint32_t farbe)
+{
+    bild.pixel[py * bild.zeilenlaenge + px] = farbe;
+}
+
+double anteilVon(double zeile, double hoehe, bool gespiegelt)
+{
+    const double a = zeile / hoehe * (gespiegelt ? 2 : 1);
+    return std::clamp(std::isfinite(a) ? a : 0.0, 0.0, 1.0);
+}
+
+void streifenSetzen(Fraktalstreifen& st, int py, int spiegel)
+{
+    st.von1 = st.bis1 = py;
+    st.von2 = st.bis2 = spiegel;
+    if (py < 0) {
+        st.von1 = 0;
+        st.bis1 = -1;
+    }
+}
+
+bool gueltig(const Bildpuffer& bild, const Fraktalauftrag& a)
+{
+    return bild.pixel && bild.breite > 0 && bild.hoehe > 0 && a.w > 0 && a.zoom > 0 && std::isfinite(a.zoom);
+}
+
+bool gestoppt(const std::atomic<bool>* abbruch)
+{
+    return abbruch && abbruch->load(std::memory_order_relaxed);
+}
+
+} // namespace
+
+std::uint32_t Fraktalfarbe(double s, double faktor, double fliessFaktor, const Fraktalfarben& f)
+{
+    return Farbregel(f, faktor, fliessFaktor)(s);
+}
+
+int fraktalHoehe(int w)
+{
+    return int(std::nearbyint(0.75 * double(w)));
+}
+
+namespace {
+
+// The row walk that the Julia and the Mandelbrot pictures share: rows of
+// samples from y0 in steps of s, each row's samples from x0 in steps of s,
+// the unzoomed picture computed down to its middle row and mirrored. Art
+// gives the pixel of a sample, its mirror column, and the iteration.
+template <class Art>
+bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
+                 const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch, const Art& art)
+{
+    const double hoehe = 0.75 * double(a.w);
+    const bool spiegeln = !a.gezoomt;
+    const double s = art.s;
+    for (double y = art.y0;; y += s) {
+        const double pyRoh = art.zeile(y);
+        if (spiegeln ? !(y <= s) : !(pyRoh < hoehe))
+            break;
+        const Farbregel farbe(farben ? farben() : Fraktalfarben{}, 1, 0.1);
+        const int py = pixel(pyRoh, bild.hoehe);
+        const int pySp = spiegeln ? pixel(hoehe - pyRoh, bild.hoehe) : -1;
+        if (py >= 0 || pySp >= 0) {
+            for (double x = art.x0; x <= art.xEnde; x += s) {
+                const double pxRoh = art.spalte(x);
+                const int px = py >= 0 ? pixel(pxRoh, bild.breite) : -1;
+                const int pxSp = pySp >= 0 ? pixel(art.spiegelspalte(pxRoh), bild.breite) : -1;
+                if (px < 0 && pxSp < 0)
+                    continue;
+                double m;
+                if (!art.bleibt(x, y, m))
+                    continue;
+                const std::uint32_t f = farbe(m);
+                if (px >= 0)
+                    malen(bild, px, py, f);
+                if (pxSp >= 0)
+                    malen(bild, pxSp, pySp, f);
+            }
+        }
+        Fraktalstreifen st;
+        streifenSetzen(st, py, pySp);
+        st.anteil = anteilVon(pyRoh, hoehe, spiegeln);
+        if (meldung)
+            meldung(st);
+        if (gestoppt(abbruch))
+            return false;
+    }
+    return true;
+}
+
+// z -> z^2 + c from z0 = x + iy; the unzoomed picture is mirrored in the origin.
+struct Juliaart {
+    double p, s, y0, x0, xEnde, zoomX, zoomY, w, cRe, cIm;
+    long long n;
+
+    explicit Juliaart(const Fraktalauftrag& a)
+        : p(a.zoom * a.w / 4), s(1 / p), y0(a.zoomY / p - 1.5), x0(a.zoomX / p - 2), xEnde(x0 + 4 / a.zoom + 0.01),
+          zoomX(a.zoomX), zoomY(a.zoomY), w(a.w), cRe(a.cRe), cIm(a.cIm), n(schritte(a.n))
+    {
+    }
+    double zeile(double y) const { return (y + 1.5) * p - zoomY; }
+    double spalte(double x) const { return (x + 2) * p - zoomX; }
+    double spiegelspalte(double px) const { return w - px; }
+    bool bleibt(double x, double y, double& m) const
+    {
+        double re = x, im = y;
+        m = re * re + im * im;
+        if (n == 0)
+            return m <= juliaGrenze;
+        for (long long k = 0; k < n; ++k) {
+            const double r2 = re * re, i2 = im * im;
+            im = 2 * re * im + cIm;
+            re = r2 - i2 + cRe;
+            m = re * re + im * im;
+            if (!(m <= juliaGrenze))
+                return false;
+        }
+        return true;
+    }
+};
+
+// z -> a z^2 + b z + c from z0 = 0 over c = x + iy, drawn at 0.8 of the
+// scale; the unzoomed picture is mirrored in the real axis.
+struct Mandelbrotart {
+    double p, s, y0, x0, xEnde, zoomX, zoomY, ka, kb, ka2;
+    long long n;
+
+    explicit Mandelbrotart(const Fraktalauftrag& a)
+        : p(a.zoom * a.w / 4), s(4 / (a.zoom * a.w)), y0((a.zoomY / p - 1.5) / 0.8),
+          x0(a.zoomX / (0.8 * p) - 2.5), xEnde(x0 + 5 / a.zoom + 0.01), zoomX(a.zoomX), zoomY(a.zoomY), ka(a.a),
+          kb(a.b), ka2(2 * a.a), n(schritte(a.n))
+    {
+    }
+    double zeile(double y) const { return (0.8 * y + 1.5) * p - zoomY; }
+    double spalte(double x) const { return (0.8 * x + 2) * p - zoomX; }
+    double spiegelspalte(double px) const { return px; }
+    bool bleibt(double x, double y, double& m) const
+    {
+        double re = 0, im = 0;
+        m = 0;
+        for (long long k = 0; k < n; ++k) {
+            const double r = re;
+            re = ka * (re * re - im * im) + kb * re + x;
+            im = ka2 * r * im + kb * im + y;
+            m = re * re + im * im;
+            if (!(m <= mandelbrotGrenze))
+                return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+namespace fraktal {
+
+bool Julia(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
+           const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch)
+{
+    if (!gueltig(bild, a))
+        return true;
+    return zeilenweise(bild, a, farben, meldung, abbruch, Juliaart(a));
+}
+
+bool mandelbrot(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
+                const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch)
+{
+    if (!gueltig(bild, a))
+        return true;
+    return zeilenweise(bild, a, farben, meldung, abbruch, Mandelbrotart(a));
+}
+
+bool Quaternion(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
+                const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch)
+{
+    if (!gueltig(bild, a))
+        return true;
+    constexpr double radius = 1.2;
+    const double w = a.w;
+    const double w4 = w / 4;
+    const double s = 4 / w;
+    const double h = a.schrittweite / w;
+    if (!(h > 0) || !std::isfinite(h))
+        return true;
+    const long long n = schritte(a.n);
+    const double c0 = a.q[0], c1 = a.q[1], c2 = a.q[2], c3 = a.q[3];
+
+    double summe = 0;
+    for (double c = -radius; c <= radius; c += h) {
+        const double r = std::sqrt(radius * radius - c * c);
+        if (std::isfinite(r))
+            summe += r;
+    }
+
+    double anteil = 0;
+    for (double c = -radius; c <= radius; c += h) {
+        const double rc = std::sqrt(radius * radius - c * c);
+        if (std::isfinite(rc) && summe > 0)
+            anteil += rc / summe;
+        int oben = bild.hoehe, unten = -1;
+        if (std::isfinite(rc)) {
+            const Farbregel farbe(farben ? farben() : Fraktalfarben{}, 0.8, 0.05);
+            for (double b = -rc; b <= rc; b += s) {
+                const double rb = std::sqrt(rc * rc - b * b);
+                if (!std::isfinite(rb))
+                    continue;
+                const int py = pixel(w4 * (1.5 + b + 0.36 * c), bild.hoehe);
+                if (py < 0)
+                    continue;
+                for (double qa = -rb; qa <= rb; qa += s) {
+                    // Most samples escape: their pixel is never worked out.
+                    double q0 = qa, q1 = b, q2 = c, q3 = 0;
+                    double m = q0 * q0 + q1 * q1 + q2 * q2;
+                    bool flieht = n == 0 && !(m <= quaternionGrenze);
+                    for (long long k = 0; k < n; ++k) {
+                        const double t0 = q0 * q0 - q1 * q1 - q2 * q2 - q3 * q3 + c0;
+                        const double z = 2 * q0;
+                        q1 = z * q1 + c1;
+                        q2 = z * q2 + c2;
+                        q3 = z * q3 + c3;
+                        q0 = t0;
+                        m = q0 * q0 + q1 * q1 + q2 * q2 + q3 * q3;
+                        if (!(m <= quaternionGrenze)) {
+                            flieht = true;
+                            break;
+                        }
+                    }
+                    if (flieht)
+                        continue;
+                    const double pxRoh = w4 * (2 + qa - 0.36 * c);
+                    const int px = pixel(pxRoh, bild.breite);
+                    const int px1 = pixel(pxRoh + 1, bild.breite);
+                    const std::uint32_t f = farbe(m);
+                    if (px >= 0)
+                        malen(bild, px, py, f);
+                    if (px1 >= 0)
+                        malen(bild, px1, py, f);
+                    oben = std::min(oben, py);
+                    unten = std::max(unten, py);
+                }
+            }
+        }
+        Fraktalstreifen st;
+        if (unten >= oben) {
+            st.von1 = oben;
+            st.bis1 = unten;
+        }
+        st.anteil = std::clamp(anteil, 0.0, 1.0);
+        if (meldung)
+            meldung(st);
+        if (gestoppt(abbruch))
+            return false;
+    }
+    return true;
+}
+
+} // namespace fraktal
+
+} // namespace kx

@@ -1,0 +1,148 @@
+#include "sheets/Dateilisten.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QStorageInfo>
+#include <QTreeView>
+
+namespace kx {
+
+Dateilisten::Dateilisten(QWidget* eltern, const Namen& namen, const QStringList& muster,
+                         QFileSystemModel* ordnerModell)
+    : QObject(eltern), ordnerModell_(ordnerModell)
+{
+    if (!ordnerModell_) {
+        ordnerModell_ = new QFileSystemModel(this);
+        ordnerModell_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+        ordnerModell_->setRootPath(QString());
+    }
+    dateiModell_ = new QFileSystemModel(this);
+    dateiModell_->setFilter(QDir::Files);
+    dateiModell_->setNameFilters(muster);
+    dateiModell_->setNameFilterDisables(false);
+
+    name_ = new QLineEdit(eltern);
+    name_->setObjectName(QLatin1String(namen.name));
+
+    datei_ = new QListView(eltern);
+    datei_->setObjectName(QLatin1String(namen.datei));
+    datei_->setModel(dateiModell_);
+    auto nameUebernehmen = [this](const QModelIndex& i) {
+        if (i.isValid())
+            name_->setText(dateiModell_->fileName(i));
+    };
+    connect(datei_, &QListView::clicked, this, nameUebernehmen);
+    connect(datei_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [nameUebernehmen](const QModelIndex& i, const QModelIndex&) { nameUebernehmen(i); });
+
+    verzeichnis_ = new QTreeView(eltern);
+    verzeichnis_->setObjectName(QLatin1String(namen.verzeichnis));
+    verzeichnis_->setModel(ordnerModell_);
+    verzeichnis_->setHeaderHidden(true);
+    for (int c = 1; c < ordnerModell_->columnCount(); ++c)
+        verzeichnis_->hideColumn(c);
+    // The folder model reads lazily: once a folder on the way to the chosen
+    // one has been read, bring the chosen folder into view again.
+    connect(ordnerModell_, &QFileSystemModel::directoryLoaded, verzeichnis_, [this](const QString& geladen) {
+        const QString g = QDir::cleanPath(geladen);
+        if (ordner_ == g || ordner_.startsWith(g.endsWith(QLatin1Char('/')) ? g : g + QLatin1Char('/')))
+            ordnerInSicht();
+    });
+    connect(verzeichnis_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i, const QModelIndex&) {
+                if (!i.isValid())
+                    return;
+                const QString pfad = ordnerModell_->filePath(i);
+                if (QDir::cleanPath(pfad) != ordner_)
+                    setzeOrdner(pfad);
+            });
+
+    laufwerk_ = new QComboBox(eltern);
+    laufwerk_->setObjectName(QLatin1String(namen.laufwerk));
+    laufwerkeFuellen();
+    connect(laufwerk_, &QComboBox::activated, this, [this](int i) {
+        // The folder stays; the drive list goes back to the folder's drive.
+        if (!setzeOrdner(laufwerk_->itemData(i).toString()))
+            setzeOrdner(ordner_);
+    });
+}
+
+void Dateilisten::laufwerkeFuellen()
+{
+    const QSignalBlocker sperre(laufwerk_);
+    laufwerk_->clear();
+    QStringList wurzeln;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady())
+            continue;
+        const QString w = QDir::cleanPath(v.rootPath());
+        if (!wurzeln.contains(w))
+            wurzeln << w;
+    }
+    wurzeln.sort();
+    for (const QString& w : wurzeln)
+        laufwerk_->addItem(QDir::toNativeSeparators(w), w);
+}
+
+bool Dateilisten::setzeOrdner(const QString& pfad)
+{
+    const QFileInfo fi(pfad);
+    if (pfad.isEmpty() || !fi.isDir() || !fi.isReadable())
+        return false;
+    const QString ordner = QDir::cleanPath(fi.absoluteFilePath());
+    ordner_ = ordner;
+
+    dateiModell_->setRootPath(ordner);
+    datei_->setRootIndex(dateiModell_->index(ordner));
+
+    // The drive: the volume whose root is the longest start of the folder.
+    int laufwerk = -1;
+    qsizetype laenge = -1;
+    for (int i = 0; i < laufwerk_->count(); ++i) {
+        const QString w = laufwerk_->itemData(i).toString();
+        const bool passt = ordner == w || ordner.startsWith(w.endsWith(QLatin1Char('/')) ? w : w + QLatin1Char('/'));
+        if (passt && w.size() > laenge) {
+            laufwerk = i;
+            laenge = w.size();
+        }
+    }
+    {
+        const QSignalBlocker sperre(laufwerk_);
+        if (laufwerk >= 0)
+            laufwerk_->setCurrentIndex(laufwerk);
+    }
+
+    const QModelIndex wurzel =
+        laufwerk >= 0 ? ordnerModell_->index(laufwerk_->itemData(laufwerk).toString()) : QModelIndex();
+    const QModelIndex hier = ordnerModell_->index(ordner);
+    {
+        const QSignalBlocker sperre(verzeichnis_->selectionModel());
+        verzeichnis_->setRootIndex(wurzel);
+        for (QModelIndex p = hier.parent(); p.isValid(); p = p.parent())
+            verzeichnis_->expand(p);
+        verzeichnis_->setCurrentIndex(hier);
+        verzeichnis_->expand(hier);
+    }
+    ordnerInSicht();
+
+    // A name box that took a path keeps no doubled separators.
+    QString n = name_->text();
+    while (n.contains(QStringLiteral("//")))
+        n.replace(QStringLiteral("//"), QStringLiteral("/"));
+    if (n != name_->text())
+        name_->setText(n);
+    return true;
+}
+
+void Dateilisten::ordnerInSicht()
+{
+    if (verzeichnis_->currentIndex().isValid())
+        verzeichnis_->scrollTo(verzeichnis_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+} // namespace kx

@@ -1,0 +1,61 @@
+#pragma once
+// The drive, folder and file lists and the name box of a file panel, and
+// what ties them together: choosing a drive moves to its root (a drive that
+// cannot be read is ignored), choosing a folder lists its files by the
+// panel's patterns, clicking a file puts its name into the name box. The
+// host window lays the four controls out as it likes. The sheet export
+// dialog and the picture file panel of the fractal windows use it.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QFileSystemModel;
+class QLineEdit;
+class QListView;
+class QTreeView;
+class QWidget;
+
+namespace kx {
+
+class Dateilisten : public QObject {
+    Q_OBJECT
+public:
+    // Object names of the four controls.
+    struct Namen {
+        const char* laufwerk;
+        const char* verzeichnis;
+        const char* datei;
+        const char* name;
+    };
+
+    // eltern holds the controls; ordnerModell may be shared by several
+    // panels of one window (nullptr: the panel makes its own).
+    Dateilisten(QWidget* eltern, const Namen& namen, const QStringList& muster,
+                QFileSystemModel* ordnerModell = nullptr);
+
+    QComboBox* laufwerk() const { return laufwerk_; }
+    QTreeView* verzeichnis() const { return verzeichnis_; }
+    QListView* datei() const { return datei_; }
+    QLineEdit* name() const { return name_; }
+
+    QString ordner() const { return ordner_; }
+    // Moves the lists to a folder; false (lists unchanged) when it is no
+    // readable folder.
+    bool setzeOrdner(const QString& pfad);
+    // Scrolls the folder tree so that the chosen folder stands in the middle.
+    void ordnerInSicht();
+
+private:
+    void laufwerkeFuellen();
+
+    QString ordner_;
+    QFileSystemModel* ordnerModell_ = nullptr;
+    QFileSystemModel* dateiModell_ = nullptr;
+    QComboBox* laufwerk_ = nullptr;
+    QTreeView* verzeichnis_ = nullptr;
+    QListView* datei_ = nullptr;
+    QLineEdit* name_ = nullptr;
+};
+
+} // namespace kx

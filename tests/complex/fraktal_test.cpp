@@ -1,0 +1,673 @@
+// The escape-time fractals: the kernels without a window, the fractal window
+// (drawing off the interface thread, zoom clicks, stop, marking), the
+// parameter-set file and the picture file panel.
+#include "complex/Fraktaldatei.h"
+#include "complex/Fraktalkern.h"
+#include "complex/Fraktalm.h"
+#include "sheets/Bilddateifeld.h"
+#include "sheets/druck_testhilfe.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "testhilfe.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+using namespace kx;
+
+namespace {
+
+constexpr std::uint32_t hintergrund = 0xFF010203u;
+
+// A picture of width w, filled with the background.
+struct Testbild {
+    int w, h;
+    std::vector<std::uint32_t> pixel;
+    explicit Testbild(int breite) : w(breite), h(fraktalHoehe(breite)), pixel(size_t(w * h), hintergrund) {}
+    Bildpuffer puffer() { return {pixel.data(), w, h, w}; }
+    std::uint32_t at(int x, int y) const { return pixel[size_t(y * w + x)]; }
+};
+
+std::uint32_t rgb(int r, int g, int b)
+{
+    return 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | std::uint32_t(b);
+}
+
+Fraktalfarbquelle feste(const Fraktalfarben& f)
+{
+    return [f] { return f; };
+}
+
+TEST(Fraktalfarbe, RegelnUndGrenzen)
+{
+    const Fraktalfarben f{10, 20, 30, 210, 120, 30, false};
+    EXPECT_EQ(Fraktalfarbe(0, 1, 0.1, f), rgb(10, 20, 30));
+    EXPECT_EQ(Fraktalfarbe(1, 1, 0.1, f), rgb(210, 120, 30));
+    EXPECT_EQ(Fraktalfarbe(0.5, 1, 0.1, f), rgb(110, 70, 30));
+    EXPECT_EQ(Fraktalfarbe(0.5, 0.8, 0.05, f), rgb(90, 60, 30));   // quaternion factor
+    EXPECT_EQ(Fraktalfarbe(200, 1, 0.1, f), rgb(255, 255, 30));    // clamped
+    const Fraktalfarben fl{0, 0, 0, 0, 0, 0, true};
+    // 0.1 * 1,234,567 = 123,456.7 -> 123,457 = 0x01E241: red 0x41, green 0xE2, blue 0x01.
+    EXPECT_EQ(Fraktalfarbe(1.234567, 1, 0.1, fl), rgb(0x41, 0xE2, 0x01));
+    // 0.1 * 5 = 0.5 rounds to 0 (half to even), 0.1 * 15 = 1.5 to 2.
+    EXPECT_EQ(Fraktalfarbe(0.000005, 1, 0.1, fl), rgb(0, 0, 0));
+    EXPECT_EQ(Fraktalfarbe(0.000015, 1, 0.1, fl), rgb(2, 0, 0));
+    // Above 0xFFFFFF only the low 24 bits count: 0.1 * 256e6 = 25,600,000 = 0x186A000 -> 0x86A000.
+    EXPECT_EQ(Fraktalfarbe(256, 1, 0.1, fl), rgb(0x00, 0xA0, 0x86));
+}
+
+TEST(Julia, OhneKonstanteDieKreisscheibe)
+{
+    Testbild b(400);  // P = 100: the pixels are the samples
+    Fraktalauftrag a;
+    a.w = 400;
+    a.n = 15;
+    const Fraktalfarben f{10, 20, 30, 200, 100, 50, false};
+    std::vector<double> anteile;
+    ASSERT_TRUE(fraktal::Julia(b.puffer(), a, feste(f), [&](const Fraktalstreifen& st) { anteile.push_back(st.anteil); },
+                               nullptr));
+    const double r = std::pow(256.0, 1.0 / 65536.0);
+    int falsch = 0;
+    for (int y = 0; y < b.h; ++y)
+        for (int x = 0; x < b.w; ++x) {
+            const double betrag = std::hypot(x / 100.0 - 2, y / 100.0 - 1.5);
+            const bool gemalt = b.at(x, y) != hintergrund;
+            if (std::abs(betrag - r) > 1e-9 && gemalt != (betrag <= r))
+                ++falsch;
+        }
+    EXPECT_EQ(falsch, 0);
+    // |z0| = 1 keeps modulus 1: the high colour.
+    for (auto [x, y] : {std::pair{300, 150}, {200, 250}, {100, 150}, {200, 50}, {260, 230}, {140, 70}})
+        EXPECT_EQ(b.at(x, y), rgb(200, 100, 50)) << x << "," << y;
+    // Unzoomed, only the upper half and the middle row are computed.
+    ASSERT_FALSE(anteile.empty());
+    // (the row after the middle one hangs on how the steps add up)
+    EXPECT_GE(anteile.size(), size_t(400 * 3 / 8 + 1));
+    EXPECT_LE(anteile.size(), size_t(400 * 3 / 8 + 2));
+    EXPECT_DOUBLE_EQ(anteile.back(), 1.0);
+}
+
+TEST(Julia, GenauAufDerFluchtgrenzeBleibtDerPunkt)
+{
+    // Zoomed so that pixel (0, 0) shows the start point 16 + 0i; with no
+    // step its squared modulus is exactly 256, the point next to it 256.32.
+    Testbild b(400);
+    Fraktalauftrag a;
+    a.w = 400;
+    a.n = 0;
+    a.zoomX = 1800;
+    a.zoomY = 150;
+    a.gezoomt = true;
+    ASSERT_TRUE(fraktal::Julia(b.puffer(), a, feste({}), {}, nullptr));
+    EXPECT_NE(b.at(0, 0), hintergrund);
+    EXPECT_EQ(b.at(1, 0), hintergrund);
+    // The same with one step: 0 + c = 16 exactly, 16.0001 escapes.
+    Testbild c(400);
+    a.n = 1;
+    a.zoomX = 200;
+    a.zoomY = 150;  // pixel (0, 0) shows z0 = 0
+    a.cRe = 16;
+    ASSERT_TRUE(fraktal::Julia(c.puffer(), a, feste({}), {}, nullptr));
+    EXPECT_NE(c.at(0, 0), hintergrund);
+    Testbild d(400);
+    a.cRe = 16.0001;
+    ASSERT_TRUE(fraktal::Julia(d.puffer(), a, feste({}), {}, nullptr));
+    EXPECT_EQ(d.at(0, 0), hintergrund);
+}
+
+TEST(Mandelbrot, OhneKoeffizientenJederPunktNachBetragDesParameters)
+{
+    Testbild b(400);
+    Fraktalauftrag a;
+    a.w = 400;
+    a.n = 15;  // a = b = 0: every iterate is c
+    const Fraktalfarben f{0, 0, 0, 1, 1, 1, false};
+    ASSERT_TRUE(fraktal::mandelbrot(b.puffer(), a, feste(f), {}, nullptr));
+    int leer = 0;
+    for (std::uint32_t p : b.pixel)
+        leer += p == hintergrund;
+    EXPECT_EQ(leer, 0);
+    // Corner: c = -2.5 - 1.875i, |c|^2 = 9.77 -> channel floor(10.27) = 10.
+    EXPECT_EQ(b.at(0, 0), rgb(10, 10, 10));
+    EXPECT_EQ(b.at(200, 150), rgb(0, 0, 0));
+
+    // No step at all: every point painted with s = 0.
+    Testbild c(400);
+    a.a = 1;
+    a.n = 0;
+    const Fraktalfarben g{40, 50, 60, 255, 255, 255, false};
+    ASSERT_TRUE(fraktal::mandelbrot(c.puffer(), a, feste(g), {}, nullptr));
+    for (std::uint32_t p : c.pixel)
+        ASSERT_EQ(p, rgb(40, 50, 60));
+}
+
+TEST(Mandelbrot, GezoomtVonDerOberstenZeileAn)
+{
+    // Zoom centre in the lower half: the picture is still filled from row 0.
+    Testbild b(200);
+    Fraktalauftrag a;
+    a.w = 200;
+    a.n = 0;
+    a.zoom = 2;
+    a.zoomX = 100;
+    a.zoomY = 140;
+    a.gezoomt = true;
+    std::vector<int> zeilen;
+    ASSERT_TRUE(fraktal::mandelbrot(b.puffer(), a, feste({}), [&](const Fraktalstreifen& st) { zeilen.push_back(st.von1); },
+                                    nullptr));
+    ASSERT_FALSE(zeilen.empty());
+    EXPECT_EQ(zeilen.front(), 0);
+    for (std::uint32_t p : b.pixel)
+        ASSERT_NE(p, hintergrund);
+}
+
+TEST(Quaternion, FliessendeFarbenBleibenKlein)
+{
+    Testbild b(200);
+    Fraktalauftrag a;
+    a.w = 200;
+    a.n = 5;
+    a.q[0] = -0.642;
+    a.q[1] = -0.634;
+    a.q[2] = 0.564;
+    a.q[3] = 0.342;
+    a.schrittweite = 4;
+    Fraktalfarben f;
+    f.fliessend = true;
+    double anteil = 0;
+    ASSERT_TRUE(fraktal::Quaternion(b.puffer(), a, feste(f), [&](const Fraktalstreifen& st) { anteil = st.anteil; },
+                                    nullptr));
+    EXPECT_NEAR(anteil, 1.0, 1e-9);
+    int gemalt = 0;
+    for (std::uint32_t p : b.pixel) {
+        if (p == hintergrund)
+            continue;
+        ++gemalt;
+        const std::uint32_t zahl = ((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16);
+        ASSERT_LE(zahl, 100000u);
+    }
+    EXPECT_GT(gemalt, 100);
+}
+
+TEST(Fraktalkern, AbbruchNachDerZeile)
+{
+    Testbild b(400);
+    Fraktalauftrag a;
+    a.w = 400;
+    a.n = 0;
+    a.gezoomt = true;
+    std::atomic<bool> abbruch{false};
+    int zeilen = 0;
+    const bool fertig = fraktal::Julia(b.puffer(), a, feste({}), [&](const Fraktalstreifen&) {
+        if (++zeilen == 3)
+            abbruch = true;
+    }, &abbruch);
+    EXPECT_FALSE(fertig);
+    EXPECT_EQ(zeilen, 3);
+    EXPECT_NE(b.at(5, 2), hintergrund);
+    EXPECT_EQ(b.at(5, 3), hintergrund);
+}
+
+// ---------------------------------------------------------------------------
+// The parameter-set file.
+
+TEST(Fraktaldatei, SatzInFestenSpalten)
+{
+    Fraktalsatz s;
+    s.art = 1;
+    s.name = QStringLiteral("Test");
+    s.werte[0] = QStringLiteral("-0.8");
+    s.werte[1] = QStringLiteral("0.156");
+    s.tiefe = QStringLiteral(" 15");
+    s.zoomfeld = QStringLiteral("1");
+    const std::string soll = "1Test" + std::string(14, ' ') + "-0.8" + std::string(16, ' ') + "0.156"
+                             + std::string(15, ' ') + "15" + std::string(8, ' ') + "1" + std::string(17, ' ');
+    EXPECT_EQ(fraktalsatzBauen(s), soll);
+    EXPECT_EQ(soll.size(), 87u);
+
+    // A 20-character name is cut to 18; 3D values to 9 each.
+    s.art = 3;
+    s.name = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    s.werte[0] = QStringLiteral("-0.6420001");
+    s.werte[1] = QStringLiteral("i");
+    s.werte[2] = QStringLiteral("j");
+    s.werte[3] = QStringLiteral("0.3420009999");
+    const std::string d = fraktalsatzBauen(s);
+    EXPECT_EQ(fraktalName(d), QStringLiteral("ABCDEFGHIJKLMNOPQR"));
+    EXPECT_EQ(fraktalSpalten(d, 20, 28), QStringLiteral("-0.642000"));
+    EXPECT_EQ(fraktalSpalten(d, 29, 29), QStringLiteral(" "));
+    EXPECT_EQ(fraktalSpalten(d, 50, 58), QStringLiteral("0.3420009"));
+    EXPECT_EQ(fraktalArt(d), 3);
+}
+
+TEST(Fraktaldatei, LesenNimmtWasDaIst)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("Fraktale.txt"));
+    Fraktaldatei f;
+    EXPECT_TRUE(f.lesen(pfad));  // missing: empty
+    EXPECT_EQ(f.anzahl(), 0);
+
+    struct Fall {
+        const char* inhalt;
+        int anzahl;
+    };
+    const Fall faelle[] = {
+        {" 2 \r\nA\r\nB\r\nC\r\n", 2},
+        {" 9 \r\nA\r\nB\n", 2},        // more counted than present
+        {"x\r\nA\r\n", 0},             // no count
+        {"", 0},
+    };
+    for (const Fall& fall : faelle) {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(fall.inhalt);
+        d.close();
+        EXPECT_TRUE(f.lesen(pfad));
+        EXPECT_EQ(f.anzahl(), fall.anzahl) << fall.inhalt;
+    }
+    // A count above 500 reads at most 500.
+    {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(" 700 \r\n");
+        for (int i = 0; i < 700; ++i)
+            d.write("1x\r\n");
+        d.close();
+        EXPECT_TRUE(f.lesen(pfad));
+        EXPECT_EQ(f.anzahl(), 500);
+        EXPECT_FALSE(f.anhaengen("1y"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The window.
+
+class FraktalmTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(dir_.path());
+        shellZustand() = ShellZustand{};
+        ShellZustand& sh = shellZustand();
+        sh.farbeFraktalMin = {0, 0, 128};
+        sh.farbeFraktalMax = {255, 255, 0};
+        sh.farbeHintergrundGrafik = {255, 255, 255};
+        setzePiepser([this] { ++piepser_; });
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen_ << box.text();
+            return antwort_;
+        });
+    }
+    void TearDown() override
+    {
+        setzePiepser({});
+        setzeNachrichtenersatz({});
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+    void schreibe(const QString& name, const QByteArray& inhalt)
+    {
+        QFile f(dir_.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+    QStringList dateiZeilen()
+    {
+        return QString::fromLatin1(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))))
+            .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    QTemporaryDir dir_;
+    QString altesVerzeichnis_;
+    int piepser_ = 0;
+    QStringList meldungen_;
+    QMessageBox::StandardButton antwort_ = QMessageBox::Yes;
+};
+
+TEST_F(FraktalmTest, ZeichnenImHintergrundMitPiepen)
+{
+    Fraktalm f;
+    EXPECT_EQ(f.label4()->text().trimmed(), QStringLiteral("15"));
+    EXPECT_EQ(f.hScroll(2)->value(), 15);
+    f.text(1)->setText(QStringLiteral("0"));
+    f.text(2)->setText(QStringLiteral("0"));
+    f.zeichnen();
+    EXPECT_TRUE(f.zeichnet());
+    f.warten();
+    EXPECT_FALSE(f.zeichnet());
+    EXPECT_EQ(piepser_, 1);
+    EXPECT_EQ(f.bild().size(), QSize(200, 150));
+    EXPECT_EQ(f.bild().pixel(100, 75), QColor(0, 0, 128).rgb());   // z0 = 0 stays 0
+    EXPECT_EQ(f.bild().pixel(0, 0), QColor(255, 255, 255).rgb());  // escaped
+}
+
+TEST_F(FraktalmTest, KommaInAllenFeldern)
+{
+    Fraktalm f;
+    f.text(5)->setText(QStringLiteral("0,5"));
+    f.text(3)->setText(QStringLiteral(" -1,25"));
+    f.text(1)->setText(QStringLiteral("abc"));
+    const Fraktalauftrag a = f.auftrag();
+    EXPECT_DOUBLE_EQ(a.a, 0.5);
+    EXPECT_DOUBLE_EQ(a.b, -1.25);
+    EXPECT_DOUBLE_EQ(a.cRe, 0);
+    EXPECT_DOUBLE_EQ(a.schrittweite, 4);
+}
+
+TEST_F(FraktalmTest, ZoomklickHaeltDenPunktUnterDemZeiger)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    auto ebene = [&](QPoint p) {
+        const double pp = f.fraktalZoom() * 200 / 4;
+        return QPointF((p.x() + f.fraktalZoomX()) / pp - 2, (p.y() + f.fraktalZoomY()) / pp - 1.5);
+    };
+    const QPoint p(130, 40);
+    const QPointF vorher = ebene(p);
+    f.zoomKlick(Qt::LeftButton, p);
+    EXPECT_DOUBLE_EQ(f.fraktalZoom(), 2);
+    EXPECT_DOUBLE_EQ(f.fraktalZoomX(), 130);
+    EXPECT_DOUBLE_EQ(f.fraktalZoomY(), 40);
+    EXPECT_TRUE(f.fraktalGezoomt());
+    // A click while drawing is refused.
+    f.zoomKlick(Qt::LeftButton, QPoint(1, 1));
+    f.warten();
+    EXPECT_DOUBLE_EQ(f.fraktalZoom(), 2);
+    EXPECT_NEAR(ebene(p).x(), vorher.x(), 1e-12);
+    EXPECT_NEAR(ebene(p).y(), vorher.y(), 1e-12);
+    const QPoint q(20, 100);
+    const QPointF vorQ = ebene(q);
+    f.zoomKlick(Qt::LeftButton, q);
+    f.warten();
+    EXPECT_NEAR(ebene(q).x(), vorQ.x(), 1e-12);
+    EXPECT_NEAR(ebene(q).y(), vorQ.y(), 1e-12);
+    f.zoomKlick(Qt::RightButton, q);
+    f.warten();
+    EXPECT_DOUBLE_EQ(f.fraktalZoom(), 2);
+    EXPECT_NEAR(ebene(q).x(), vorQ.x(), 1e-12);
+}
+
+TEST_F(FraktalmTest, RechtsklickUngezoomtZeichnetGanzOhneSpiegel)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    const QImage gespiegelt = f.bild().copy();
+    f.zoomKlick(Qt::RightButton, QPoint(50, 50));
+    f.warten();
+    EXPECT_DOUBLE_EQ(f.fraktalZoom(), 1);
+    EXPECT_DOUBLE_EQ(f.fraktalZoomX(), 0);
+    EXPECT_TRUE(f.fraktalGezoomt());
+    // The same picture, computed row by row to the bottom.
+    int anders = 0;
+    for (int y = 0; y < 150; ++y)
+        for (int x = 0; x < 200; ++x)
+            anders += gespiegelt.pixel(x, y) != f.bild().pixel(x, y);
+    EXPECT_LT(anders, 30);
+    EXPECT_EQ(piepser_, 2);
+}
+
+TEST_F(FraktalmTest, AbbrechenBehaeltDieGezeichnetenZeilen)
+{
+    Fraktalm f;
+    f.hScroll(1)->setValue(2000);
+    f.option(2)->click();
+    f.hScroll(2)->setValue(100);
+    f.text(5)->setText(QStringLiteral("1"));
+    f.text(3)->setText(QStringLiteral("0"));
+    f.zoomKlick(Qt::LeftButton, QPoint(1000, 700));
+    f.abbrechen();
+    f.warten();
+    EXPECT_EQ(piepser_, 1);
+    const QImage& b = f.bild();
+    EXPECT_EQ(b.size(), QSize(2000, 1500));
+    bool untenLeer = true;
+    for (int x = 0; x < 2000; ++x)
+        untenLeer = untenLeer && b.pixel(x, 1499) == QColor(255, 255, 255).rgb();
+    EXPECT_TRUE(untenLeer);
+}
+
+TEST_F(FraktalmTest, SchliessenWaehrendDesZeichnensWartetAufDenWorker)
+{
+    auto* f = new Fraktalm;
+    f->hScroll(1)->setValue(2000);
+    f->hScroll(2)->setValue(100);
+    f->option(2)->click();
+    f->text(5)->setText(QStringLiteral("1"));
+    f->zoomKlick(Qt::LeftButton, QPoint(1000, 700));
+    ASSERT_TRUE(f->zeichnet());
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->zeichnet());
+    delete f;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(piepser_, 0);
+}
+
+TEST_F(FraktalmTest, MarkierenUndKopierenInBeideRichtungen)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    f.check2()->setChecked(true);
+    f.markierenDruecken(QPoint(20, 30));
+    f.markierenZiehen(QPoint(60, 70));
+    f.markierenLoslassen(QPoint(60, 70));
+    const QImage vor = f.markierterTeil();
+    f.markierenDruecken(QPoint(60, 70));
+    f.markierenZiehen(QPoint(20, 30));
+    f.markierenLoslassen(QPoint(20, 30));
+    const QImage rueck = f.markierterTeil();
+    ASSERT_FALSE(vor.isNull());
+    EXPECT_EQ(vor.size(), QSize(40, 40));
+    EXPECT_EQ(vor, rueck);
+    const QImage bild = f.bild().copy();
+    f.markierteKopieren();
+    EXPECT_EQ(f.markierAnfang(), QPoint(0, 0));
+    EXPECT_EQ(f.markierLetzt(), QPoint(0, 0));
+    EXPECT_EQ(f.bild(), bild);  // the band was never in the picture
+}
+
+TEST_F(FraktalmTest, SaetzeSpeichernUebernehmenLoeschen)
+{
+    Fraktalm f;
+    EXPECT_EQ(f.combo1()->count(), 0);
+    f.combo1()->setEditText(QStringLiteral("Test"));
+    f.text(1)->setText(QStringLiteral("-0.8"));
+    f.text(2)->setText(QStringLiteral("0.156"));
+    f.satzSpeichern();
+    QStringList z = dateiZeilen();
+    ASSERT_EQ(z.size(), 2);
+    EXPECT_EQ(z[0], QStringLiteral(" 1 "));
+    EXPECT_EQ(z[1].size(), 87);
+    EXPECT_EQ(z[1].mid(59, 2), QStringLiteral("15"));
+    EXPECT_EQ(z[1].mid(69, 1), QStringLiteral("1"));
+
+    // Each kind once more, then take every set over again.
+    f.option(2)->click();
+    f.text(5)->setText(QStringLiteral("0,5"));
+    f.text(3)->setText(QStringLiteral("2"));
+    f.combo1()->setEditText(QStringLiteral("Mandel Brot"));
+    f.satzSpeichern();
+    f.option(3)->click();
+    f.text(6)->setText(QStringLiteral("-0.1234567891"));
+    f.combo1()->setEditText(QStringLiteral("Q"));
+    f.satzSpeichern();
+    EXPECT_EQ(f.combo1()->count(), 3);
+
+    f.combo1()->setCurrentIndex(0);
+    f.satzUebernehmen();
+    EXPECT_TRUE(f.option(1)->isChecked());
+    EXPECT_TRUE(f.frame(1)->isVisibleTo(&f));
+    EXPECT_EQ(f.frame(1)->title(), QStringLiteral("Julia: Test"));
+    EXPECT_EQ(f.text(1)->text(), QStringLiteral("-0.8"));
+    f.combo1()->setCurrentIndex(1);
+    f.satzUebernehmen();
+    EXPECT_TRUE(f.option(2)->isChecked());
+    EXPECT_EQ(f.frame(2)->title(), QStringLiteral("Mandelbrot: MandelBrot"));
+    EXPECT_EQ(f.text(5)->text(), QStringLiteral("0,5"));
+    f.combo1()->setCurrentIndex(2);
+    f.satzUebernehmen();
+    EXPECT_TRUE(f.option(3)->isChecked());
+    EXPECT_EQ(f.text(6)->text(), QStringLiteral("-0.123456"));
+    EXPECT_EQ(f.text(8)->text(), QStringLiteral("-0.634   "));
+
+    // A typed name selects nothing: take-over and delete do nothing.
+    f.combo1()->setEditText(QStringLiteral("unbekannt"));
+    f.satzUebernehmen();
+    f.satzLoeschen();
+    EXPECT_EQ(dateiZeilen().size(), 4);
+}
+
+TEST_F(FraktalmTest, DritterVonFuenfGeloeschtUndTiefeAusDerDatei)
+{
+    QByteArray inhalt = " 5 \r\n";
+    const int tiefen[] = {5, 200, 30, 40, 50};
+    for (int i = 1; i <= 5; ++i) {
+        Fraktalsatz s;
+        s.art = 1;
+        s.name = QStringLiteral("S%1").arg(i);
+        s.werte[0] = QStringLiteral("0.%1").arg(i);
+        s.werte[1] = QStringLiteral("0");
+        s.tiefe = QString::number(tiefen[i - 1]);
+        s.zoomfeld = QStringLiteral("1");
+        inhalt += QByteArray::fromStdString(fraktalsatzBauen(s)) + "\r\n";
+    }
+    schreibe(QStringLiteral("Fraktale.txt"), inhalt);
+    Fraktalm f;
+    // Record 1 at load: depth 5 shown and used, the bar where it was.
+    EXPECT_EQ(f.combo1()->currentText(), QStringLiteral("S1"));
+    EXPECT_EQ(f.label4()->text().trimmed(), QStringLiteral("5"));
+    EXPECT_DOUBLE_EQ(f.auftrag().n, 5);
+    EXPECT_EQ(f.hScroll(2)->value(), 15);
+    f.combo1()->setCurrentIndex(1);
+    f.satzUebernehmen();
+    EXPECT_DOUBLE_EQ(f.auftrag().n, 200);
+    EXPECT_EQ(f.hScroll(2)->value(), 15);
+
+    // The double click takes the values as they stand and keeps the kind.
+    f.option(2)->click();
+    f.combo1()->setCurrentIndex(3);
+    f.satzDoppelklick();
+    EXPECT_TRUE(f.option(2)->isChecked());
+    EXPECT_EQ(f.text(1)->text(), QStringLiteral("0.4                "));
+    EXPECT_EQ(f.label4()->text(), QStringLiteral("40       "));
+
+    f.combo1()->setCurrentIndex(2);
+    f.satzLoeschen();
+    const QStringList z = dateiZeilen();
+    ASSERT_EQ(z.size(), 5);
+    EXPECT_EQ(z[0], QStringLiteral(" 4 "));
+    EXPECT_EQ(z[1].mid(1, 2), QStringLiteral("S1"));
+    EXPECT_EQ(z[2].mid(1, 2), QStringLiteral("S2"));
+    EXPECT_EQ(z[3].mid(1, 2), QStringLiteral("S4"));
+    EXPECT_EQ(z[4].mid(1, 2), QStringLiteral("S5"));
+    EXPECT_EQ(f.combo1()->count(), 4);
+}
+
+TEST_F(FraktalmTest, HoechstensFuenfhundertSaetze)
+{
+    QByteArray inhalt = " 500 \r\n";
+    for (int i = 0; i < 500; ++i)
+        inhalt += "1x\r\n";
+    schreibe(QStringLiteral("Fraktale.txt"), inhalt);
+    const QByteArray vorher = kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt")));
+    Fraktalm f;
+    f.combo1()->setEditText(QStringLiteral("neu"));
+    f.satzSpeichern();
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_EQ(meldungen_[0], QStringLiteral("Es können höchstens 500 Fraktale gespeichert werden."));
+    EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), vorher);
+}
+
+TEST_F(FraktalmTest, UnlesbareDateiBleibtUnberuehrt)
+{
+    // Beyond what a parameter-set file can hold: reported, and never overwritten.
+    QByteArray inhalt = " 1 \r\n";
+    inhalt += QByteArray(2 * 1024 * 1024, 'x');
+    schreibe(QStringLiteral("Fraktale.txt"), inhalt);
+    Fraktalm f;
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Die Datei Fraktale.txt konnte nicht gelesen werden")));
+    EXPECT_EQ(f.combo1()->count(), 0);
+    f.combo1()->setEditText(QStringLiteral("neu"));
+    f.satzSpeichern();
+    EXPECT_EQ(meldungen_.size(), 2);
+    EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), inhalt);
+}
+
+TEST_F(FraktalmTest, ZuTiefeIterationWirdAbgelehnt)
+{
+    Fraktalm f;
+    f.label4()->setText(QStringLiteral("5000000"));
+    f.zeichnen();
+    EXPECT_FALSE(f.zeichnet());
+    EXPECT_EQ(meldungen_.size(), 1);
+    EXPECT_EQ(piepser_, 0);
+}
+
+TEST_F(FraktalmTest, BitmapSpeichernFragtVorDemUeberschreiben)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    Bilddateifeld* feld = f.bilddateifeld();
+    ASSERT_TRUE(feld->setzeOrdner(dir_.path()));
+    feld->namensfeld()->setText(QStringLiteral("bild.txt"));
+    feld->speichern();
+    const QString pfad = dir_.filePath(QStringLiteral("bild.bmp"));
+    ASSERT_TRUE(QFile::exists(pfad));
+    EXPECT_TRUE(meldungen_.isEmpty());
+    QImage gelesen(pfad);
+    EXPECT_EQ(gelesen.convertToFormat(QImage::Format_RGB32), f.bild());
+
+    const QByteArray vorher = kxtest::dateiBytes(pfad);
+    f.bildLoeschen();
+    antwort_ = QMessageBox::No;
+    feld->speichern();
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_EQ(meldungen_[0],
+              QStringLiteral("Die Datei bild.bmp existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
+    EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+}
+
+TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
+{
+    Fraktalm f;
+    f.zeichnen();
+    f.warten();
+    {
+        kxtest::PdfDrucker pdf;
+        f.drucken();
+        ASSERT_EQ(pdf.dateien.size(), 1);
+        EXPECT_TRUE(pdf.meldungen.isEmpty());
+        EXPECT_GT(kxtest::dateiBytes(pdf.dateien[0]).size(), 1000);
+    }
+    {
+        kxtest::Druckprotokoll p;
+        p.vorhanden = false;
+        f.drucken();
+        EXPECT_EQ(p.meldungen, QStringList{keinDruckerText()});
+        p.vorhanden = true;
+        p.beginntFehler = QStringLiteral("Papierstau");
+        f.drucken();
+        ASSERT_EQ(p.meldungen.size(), 2);
+        EXPECT_EQ(p.meldungen[1], druckFehlerText(QStringLiteral("Papierstau")));
+    }
+}
+
+} // namespace
