@@ -1,19 +1,12 @@
 #include "analysis/Form20.h"
 
 #include "analysis/Ableitung.h"
-#include "analysis/Asymptoten.h"
 #include "analysis/Eingabeterm.h"
-#include "analysis/Extrema.h"
-#include "analysis/Nullstellen.h"
-#include "analysis/Symmetrie.h"
 #include "analysis/Themenfenster.h"
-#include "analysis/Wendepunkte.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
-#include "render/Graph.h"
-#include "render/Koordinatensystem.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Fensterhilfen.h"
@@ -21,7 +14,6 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "term/TermAuswerten.h"
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
 
@@ -296,7 +288,6 @@ void Form20::ok()
 {
     BlattZustand& z = blattZustand();
     AnalyseZustand& a = analyseZustand();
-    const ShellZustand& sh = shellZustand();
     // A request of an earlier "OK" that has not been answered is withdrawn
     // first, so ausgabeZielAlt keeps the target from before the report.
     AbleitungZuruecknehmen(Ableitungsanforderer::Form20);
@@ -328,43 +319,16 @@ void Form20::ok()
     bool zuViele = false;
     {
         Sanduhr sanduhr;
-        z.einheit = m->einheit;
-        z.verschiebungX = m->verschiebungX;
-        z.streckungY = 1;
         massstab_ = m;
-        a.kurzinfoZeilen.clear();
-
-        const double E = m->einheit, v = m->verschiebungX;
-        double u = E, eins = 1;
-        KoordinatensystemZeichnen(u, eins, v, 0, 0, 0, ziel::bericht);
-        std::string t = kurzinfoTerm_;
-        if (kontroll_[0]->isChecked())
-            GraphZeichnen(t, E, 1, v, 0, -8, 8, 0, 0, ziel::bericht, sh.farbeGraph.r, sh.farbeGraph.g,
-                          sh.farbeGraph.b);
-        t = kurzinfoTerm_;
-        if (kontroll_[1]->isChecked())
-            AbleitungZeichnen(t, E, 1, v, 0, -8, 8, 0, 0, ziel::bericht);
-        t = kurzinfoTerm_;
-        if (kontroll_[2]->isChecked())
-            ZweiteAbleitungZeichnen(t, E, 1, v, 0, -8, 8, 0, 0, ziel::bericht, sh.farbeAbleitung2.r,
-                                    sh.farbeAbleitung2.g, sh.farbeAbleitung2.b);
-
-        t = kurzinfoTerm_;
-        const Suchergebnis nullstellen = NullstellenSuche(t, xmin, xmax, SuchzielKurzinfo, 0.1, 4);
-        boxSetzen(1, nullstellen.text);
-        t = kurzinfoTerm_;
-        const Suchergebnis extrema = ExtremaSuche(t, xmin, xmax, SuchzielKurzinfo, 3);
-        boxSetzen(2, extrema.text);
-        t = kurzinfoTerm_;
-        const Suchergebnis wendepunkte = WendepunktSuche(t, xmin, xmax, SuchzielKurzinfo, 3);
-        boxSetzen(3, wendepunkte.text);
-        zuViele = nullstellen.zuVieleSchritte || extrema.zuVieleSchritte || wendepunkte.zuVieleSchritte;
-
-        t = kurzinfoTerm_;
-        boxSetzen(8, SymmetrieTest(t));
-        t = kurzinfoTerm_;
-        const Farbe& fa = sh.farbeAsymptote;
-        boxSetzen(9, AsymptotenTest(t, E, 1, v, 0, 0, 0, ziel::bericht, fa.r, fa.g, fa.b, 0));
+        const Kurzinfoergebnis e =
+            kurzinfoBerechnen(kurzinfoTerm_, xmin, xmax, *m, kontroll_[0]->isChecked(), kontroll_[1]->isChecked(),
+                              kontroll_[2]->isChecked());
+        boxSetzen(1, e.nullstellen);
+        boxSetzen(2, e.extrema);
+        boxSetzen(3, e.wendepunkte);
+        boxSetzen(8, e.symmetrie);
+        boxSetzen(9, e.asymptoten);
+        zuViele = e.zuVieleSchritte;
 
         AbleitungAnfordern(Ableitungsanforderer::Form20, fromCp1252(kurzinfoTerm_), 1, this);
     }

@@ -2,6 +2,11 @@
 
 #include "analysis/Asymptoten.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Extrema.h"
+#include "analysis/Nullstellen.h"
+#include "analysis/Symmetrie.h"
+#include "analysis/Themenfenster.h"
+#include "analysis/Wendepunkte.h"
 #include "analysis/Polstellen.h"
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -9,6 +14,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Kleinfenster.h"
@@ -76,6 +82,49 @@ std::optional<Kurzinfomassstab> kurzinfoMassstab(double xmin, double xmax)
     if (!(e > 0) || !std::isfinite(e))
         return std::nullopt;
     return Kurzinfomassstab{e, std::trunc(-(xmin + 8 * e) / e)};
+}
+
+Kurzinfoergebnis kurzinfoBerechnen(const std::string& term, double xmin, double xmax, const Kurzinfomassstab& m,
+                                   bool f, bool f1, bool f2)
+{
+    BlattZustand& z = blattZustand();
+    const ShellZustand& sh = shellZustand();
+    z.einheit = m.einheit;
+    z.verschiebungX = m.verschiebungX;
+    z.streckungY = 1;
+    analyseZustand().kurzinfoZeilen.clear();
+
+    const double E = m.einheit, v = m.verschiebungX;
+    double u = E, eins = 1;
+    KoordinatensystemZeichnen(u, eins, v, 0, 0, 0, ziel::bericht);
+    std::string t = term;
+    if (f)
+        GraphZeichnen(t, E, 1, v, 0, -8, 8, 0, 0, ziel::bericht, sh.farbeGraph.r, sh.farbeGraph.g, sh.farbeGraph.b);
+    t = term;
+    if (f1)
+        AbleitungZeichnen(t, E, 1, v, 0, -8, 8, 0, 0, ziel::bericht);
+    t = term;
+    if (f2)
+        ZweiteAbleitungZeichnen(t, E, 1, v, 0, -8, 8, 0, 0, ziel::bericht, sh.farbeAbleitung2.r,
+                                sh.farbeAbleitung2.g, sh.farbeAbleitung2.b);
+
+    Kurzinfoergebnis e;
+    t = term;
+    const Suchergebnis nullstellen = NullstellenSuche(t, xmin, xmax, SuchzielKurzinfo, 0.1, 4);
+    t = term;
+    const Suchergebnis extrema = ExtremaSuche(t, xmin, xmax, SuchzielKurzinfo, 3);
+    t = term;
+    const Suchergebnis wendepunkte = WendepunktSuche(t, xmin, xmax, SuchzielKurzinfo, 3);
+    e.nullstellen = nullstellen.text;
+    e.extrema = extrema.text;
+    e.wendepunkte = wendepunkte.text;
+    e.zuVieleSchritte = nullstellen.zuVieleSchritte || extrema.zuVieleSchritte || wendepunkte.zuVieleSchritte;
+    t = term;
+    e.symmetrie = SymmetrieTest(t);
+    t = term;
+    const Farbe& a = sh.farbeAsymptote;
+    e.asymptoten = AsymptotenTest(t, E, 1, v, 0, 0, 0, ziel::bericht, a.r, a.g, a.b, 0);
+    return e;
 }
 
 std::string kurzinfoSeitenterm(const QString& text, QString* beschriftung)

@@ -24,6 +24,24 @@ struct Kurzinfomassstab {
 };
 std::optional<Kurzinfomassstab> kurzinfoMassstab(double xmin, double xmax);
 
+// What "OK" computes after the interval has been read.
+struct Kurzinfoergebnis {
+    QString nullstellen, extrema, wendepunkte;  // the listings (CR LF)
+    QString symmetrie, asymptoten;
+    // A search would take more than the shared step bound and did not run.
+    bool zuVieleSchritte = false;
+};
+
+// The report of the term (prepared as kurzinfoSeitenterm gives it) over
+// [xmin, xmax] with the picture's scale m: sets einheit, verschiebungX and
+// streckungY (1), empties kurzinfoZeilen, draws the coordinate system and
+// f, f', f'' as ticked on the report picture (target 5), runs the zero,
+// extremum and inflection-point searches for the report (they fill
+// kurzinfoZeilen), the symmetry and the asymptote test. Every step gets its
+// own copy of the term.
+Kurzinfoergebnis kurzinfoBerechnen(const std::string& term, double xmin, double xmax, const Kurzinfomassstab& m,
+                                   bool f, bool f1, bool f2);
+
 // What the page and the printout read of the report window.
 struct Kurzinfotexte {
     QString titel;                  // the window caption ("y = x^2")
