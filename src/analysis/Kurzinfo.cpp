@@ -33,15 +33,6 @@ namespace kx {
 
 namespace {
 
-// "&", "<" and ">" of a report text as entities.
-QString seitentext(QString t)
-{
-    t.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    t.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    t.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    return t;
-}
-
 // The entries of a table column: each line of the listing that a CR LF
 // ends, its blanks as "&nbsp;"; text after the last CR LF is not used.
 std::vector<std::string> spalte(const QString& liste)
@@ -52,7 +43,7 @@ std::vector<std::string> spalte(const QString& liste)
         const qsizetype ende = liste.indexOf(QLatin1String("\r\n"), von);
         if (ende < 0)
             break;
-        QString e = seitentext(liste.mid(von, ende - von));
+        QString e = seitentextMaskiert(liste.mid(von, ende - von));
         e.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
         eintraege.push_back(toCp1252(e));
         von = ende + 2;
@@ -175,10 +166,10 @@ std::vector<std::string> kurzinfoSeiteZeilen(const Kurzinfotexte& b)
     const ShellZustand& sh = shellZustand();
 
     const QString kopf = b.titel + QLatin1Char(' ');
-    const std::string h = b.mathml ? MathMLText(toCp1252(kopf)) : toCp1252(seitentext(kopf));
-    QString asym = seitentext(b.text9);
+    const std::string h = b.mathml ? MathMLText(toCp1252(kopf)) : toCp1252(seitentextMaskiert(kopf));
+    QString asym = seitentextMaskiert(b.text9);
     asym.replace(QLatin1String("\r\n"), QLatin1String(" &nbsp;&nbsp;&nbsp; "));
-    QString sym = seitentext(b.text8);
+    QString sym = seitentextMaskiert(b.text8);
     sym.replace(QLatin1String("\r\n"), QLatin1String(" &nbsp;&nbsp; "));
 
     // Lines 1 to 10: the head of a MathML page with the character set.
@@ -208,8 +199,8 @@ std::vector<std::string> kurzinfoSeiteZeilen(const Kurzinfotexte& b)
         "<BR>&nbsp;",
         linie,
         "<B><U>Ableitungen</U></B>",
-        "<P>" + toCp1252(seitentext(b.text4)),
-        "<P>" + toCp1252(seitentext(b.text5)),
+        "<P>" + toCp1252(seitentextMaskiert(b.text4)),
+        "<P>" + toCp1252(seitentextMaskiert(b.text5)),
         "<BR>&nbsp;",
         linie,
         "<B><U>Nullstellen/Extrema/Wendepunkte</U></B>",

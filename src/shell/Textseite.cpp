@@ -23,13 +23,9 @@ namespace {
 
 // A line of the text as page text: markup characters escaped first, then
 // every blank kept as a fixed space.
-QString alsSeitentext(QString zeile)
+QString alsSeitentext(const QString& zeile)
 {
-    zeile.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    zeile.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    zeile.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    zeile.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
-    return zeile;
+    return seitentextMaskiert(zeile).replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
 }
 
 bool istStandard(const Profilwert& einstellung)
@@ -51,6 +47,14 @@ QString browserProgramm(const QString& einstellung)
 }
 
 } // namespace
+
+QString seitentextMaskiert(QString text)
+{
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return text;
+}
 
 std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund)
 {

@@ -19,6 +19,9 @@ struct Fenstereintrag;
 inline constexpr const char* textseiteName = "html.htm";
 inline constexpr int textseiteZeilenMax = 200;
 
+// A text as page text: "&", "<" and ">" as entities.
+QString seitentextMaskiert(QString text);
+
 // The first lines of every generated page: the head (iso-8859-1 declared)
 // and the body tag in the background colour.
 std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund);

@@ -193,6 +193,37 @@ TEST_F(KurzinfoTest, IntervallAusDenFeldern)
     EXPECT_EQ(piepser, 2);
 }
 
+TEST_F(KurzinfoTest, SchlechteEingabenWerdenGemeldet)
+{
+    // A term the evaluator cannot read: a message, nothing computed, the
+    // old target.
+    blattZustand().ausgabeZiel = 1;
+    Form20* f = ok("sin(");
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise.front().contains("sin("));
+    EXPECT_TRUE(f->inhalt(1).isEmpty());
+    EXPECT_EQ(blattZustand().ausgabeZiel, 1);
+    EXPECT_FALSE(f->command1()->isEnabled());
+
+    // An interval too long to scan: the shared message once; the picture,
+    // the symmetry and the derivatives are still there.
+    hinweise.clear();
+    ok("x^2", "-1e12", "1e12");
+    EXPECT_EQ(hinweise, QStringList{zuVieleSchritteText()});
+    EXPECT_TRUE(f->inhalt(1).isEmpty());
+    EXPECT_EQ(f->inhalt(8), "axial");
+    EXPECT_EQ(f->inhalt(4), kF1 + "2*x\r\n");
+    EXPECT_EQ(blattZustand().ausgabeZiel, 1);
+
+    // The page of a term that cannot be read is still written whole.
+    hinweise.clear();
+    eingabeTextSetzen(QStringLiteral("y = 1/(x"));
+    f->command1()->click();
+    EXPECT_TRUE(hinweise.isEmpty());
+    EXPECT_TRUE(dateiBytes(ordner.datei("html.htm")).endsWith("</HTML>\r\n"));
+    EXPECT_TRUE(dateiBytes(ordner.datei("tmp.svg")).endsWith("</svg>\r\n"));
+}
+
 TEST_F(KurzinfoTest, OhneHakenNurDasKoordinatensystem)
 {
     Form20* f = bericht();
