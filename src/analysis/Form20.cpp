@@ -226,6 +226,16 @@ Form20::Form20(QWidget* parent) : QWidget(parent)
 
 Form20::~Form20()
 {
+    entladen();
+}
+
+void Form20::entladen()
+{
+    if (entladen_)
+        return;
+    entladen_ = true;
+    AbleitungZuruecknehmen(Ableitungsanforderer::Form20);
+    blattZustand().offeneFenster.remove(QLatin1Char('6'));
     if (renderZustand().ziele.canvas(ziel::bericht) == canvas_)
         renderZustand().ziele.abmelden(ziel::bericht);
 }
@@ -276,12 +286,8 @@ void Form20::beiAktivierung()
 void Form20::closeEvent(QCloseEvent* e)
 {
     QWidget::closeEvent(e);
-    if (!e->isAccepted())
-        return;
-    AbleitungZuruecknehmen(Ableitungsanforderer::Form20);
-    blattZustand().offeneFenster.remove(QLatin1Char('6'));
-    if (renderZustand().ziele.canvas(ziel::bericht) == canvas_)
-        renderZustand().ziele.abmelden(ziel::bericht);
+    if (e->isAccepted())
+        entladen();
 }
 
 void Form20::ok()

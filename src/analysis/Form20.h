@@ -85,6 +85,8 @@ protected:
 private:
     void beiAktivierung();
     void boxSetzen(int n, const QString& text);
+    // Unload: the request withdrawn, the marker "6" and the target 5 gone.
+    void entladen();
 
     BildCanvas* canvas_ = nullptr;
     KurzinfoBild* bild1_ = nullptr;
@@ -101,6 +103,7 @@ private:
     std::string kurzinfoTerm_;
     // The picture's scale of the last "OK" that drew it.
     std::optional<Kurzinfomassstab> massstab_;
+    bool entladen_ = false;
 };
 
 Fenstereintrag form20Eintrag();
