@@ -251,13 +251,8 @@ bool kurzinfoSeiteSchreibenUndZeigen(const std::string& term, const Kurzinfotext
     const QString svgPfad = imArbeitsordner(QStringLiteral("tmp.svg"));
     QString grund;
     if (!svgDateiSchreiben(svgPfad, svg, &grund)) {
-        const bool en = shellZustand().sprache == QLatin1String("english");
-        QString t = en ? QStringLiteral("The picture could not be written:")
-                       : QStringLiteral("Das Bild konnte nicht geschrieben werden:");
-        t += QLatin1Char('\n') + QDir::toNativeSeparators(svgPfad);
-        if (!grund.isEmpty())
-            t += QLatin1Char('\n') + grund;
-        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"), t);
+        schreibfehlerMelden(eltern, QStringLiteral("Das Bild konnte nicht geschrieben werden:"),
+                            QStringLiteral("The picture could not be written:"), svgPfad, grund);
         return false;
     }
     return seiteSchreibenUndZeigen(kurzinfoSeiteZeilen(b), eltern);

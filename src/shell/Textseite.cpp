@@ -116,16 +116,21 @@ bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* el
     const QString pfad = imArbeitsordner(QString::fromLatin1(textseiteName));
     QString grund;
     if (!writeLines(pfad, zeilen, &grund)) {
-        const bool en = englischGewaehlt();
-        QString t = en ? QStringLiteral("The page could not be written:")
-                       : QStringLiteral("Die Seite konnte nicht geschrieben werden:");
-        t += QLatin1Char('\n') + QDir::toNativeSeparators(pfad);
-        if (!grund.isEmpty())
-            t += QLatin1Char('\n') + grund;
-        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"), t);
+        schreibfehlerMelden(eltern, QStringLiteral("Die Seite konnte nicht geschrieben werden:"),
+                            QStringLiteral("The page could not be written:"), pfad, grund);
         return false;
     }
     return seiteImBrowserZeigen(pfad, eltern);
+}
+
+void schreibfehlerMelden(QWidget* eltern, const QString& deutsch, const QString& englisch, const QString& pfad,
+                         const QString& grund)
+{
+    QString t = englischGewaehlt() ? englisch : deutsch;
+    t += QLatin1Char('\n') + QDir::toNativeSeparators(pfad);
+    if (!grund.isEmpty())
+        t += QLatin1Char('\n') + grund;
+    shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"), t);
 }
 
 // ---- Form83 ----

@@ -46,6 +46,11 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern = nullptr);
 // was shown.
 bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* eltern = nullptr);
 
+// Tells the user that a generated file could not be written: the text in
+// the interface language, the file's path and the reason.
+void schreibfehlerMelden(QWidget* eltern, const QString& deutsch, const QString& englisch, const QString& pfad,
+                         const QString& grund);
+
 // Writes the text as "html.htm" in the work folder and shows it. A page
 // that cannot be written is reported with the file name and its reason, and
 // no browser is started. False when nothing was shown.

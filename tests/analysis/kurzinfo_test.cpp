@@ -17,6 +17,7 @@
 #include "term/fenster/Eingabeleiste.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -330,6 +331,19 @@ TEST_F(KurzinfoTest, SeiteUndBildWieDieGoldenenDateien)
     blattZustand().verschiebungX = -4;
     ASSERT_TRUE(kurzinfoSeiteSchreibenUndZeigen("X^3-3*X", b, nullptr));
     EXPECT_EQ(dateiBytes(ordner.datei("tmp.svg")), svg);
+}
+
+TEST_F(KurzinfoTest, BildNichtSchreibbarKeineSeite)
+{
+    // A folder where the picture should go: the failure is told with the
+    // file's name, no page is written and no browser started.
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir(QStringLiteral("tmp.svg")));
+    EXPECT_FALSE(kurzinfoSeiteSchreibenUndZeigen("X", festerBericht(), nullptr));
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise.front().startsWith("Das Bild konnte nicht geschrieben werden:"));
+    EXPECT_TRUE(hinweise.front().contains("tmp.svg"));
+    EXPECT_FALSE(QFile::exists(ordner.datei("html.htm")));
+    EXPECT_TRUE(geoeffnet.isEmpty());
 }
 
 std::vector<std::string> datenzeile(const std::vector<std::string>& seite)
