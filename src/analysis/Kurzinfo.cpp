@@ -405,8 +405,9 @@ void KurzinfoDrucken(Canvas& c, const Kurzinfotexte& b, const QString& eingabe, 
         k.drucken(size_t(n) <= zeilen.size() ? zeilen[size_t(n - 1)] : QString());
     }
 
-    // Separator lines and the frame over the page without the corrections.
-    textblockSeite(c, kx, ky);
+    // Separator lines and the frame on the page without the corrections, so
+    // they stay on the paper whatever the corrections are.
+    druckerSeiteFest(c);
     const double w = c.seiteBreiteCm(), h = c.seiteHoeheCm();
     const double rechts = 30 * w + 15, unten = 30 * h - 125;
     const QColor schwarz = Qt::black;

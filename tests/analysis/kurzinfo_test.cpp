@@ -497,6 +497,18 @@ TEST_F(KurzinfoTest, TextblockAufDemProtokoll)
                                       {30 * W + 15, -15, 30 * W + 15, 30 * H - 125}};
     EXPECT_EQ(rahmen, soll);
 
+    // With print corrections the text block is stretched, the lines and
+    // the frame are not.
+    shellZustand().druckKorrekturX = 0.8;
+    shellZustand().druckKorrekturY = 1.2;
+    AufzeichnungsCanvas korrigiert;
+    KurzinfoDrucken(korrigiert, b, QString(), {});
+    const auto m = korrigiert.nur(AufzeichnungsCanvas::Art::Massstab);
+    ASSERT_EQ(m.size(), 2u);
+    EXPECT_EQ(m[0].massstab, (Massstab{65, -15, 65 + 24 * W, -15 + 36 * H}));
+    EXPECT_EQ(m[1].massstab, (Massstab{65, -15, 65 + 30 * W, -15 + 30 * H}));
+    shellZustand().druckKorrekturX = shellZustand().druckKorrekturY = 0;
+
     // Without ticks the legend is empty.
     b.kontroll1 = b.kontroll2 = b.kontroll3 = false;
     AufzeichnungsCanvas ohne;
