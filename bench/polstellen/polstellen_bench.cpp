@@ -102,7 +102,9 @@ int main(int argc, char** argv)
     kx::analyseFensterEintragen();
 
     std::string term = "tan(x)";
-    punkte = kRecords * kx::PolstellenSuche(term, 1, 0, 0, -8, 8, 0, 0, 0, 0, 0, 0, 1).auswertungen;
+    const long long vorher = kx::termZustand().auswertungen;
+    kx::PolstellenSuche(term, 1, 0, 0, -8, 8, 0, 0, 0, 0, 0, 0, 1);
+    punkte = kRecords * (kx::termZustand().auswertungen - vorher);
 
     kxbench::Bestzeiten sammler;
     if (!kxbench::laufen(argc, argv, sammler))

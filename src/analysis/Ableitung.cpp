@@ -81,10 +81,13 @@ void boxSetzen(QWidget* fenster, const QString& name, const QString& text)
 {
     if (!fenster)
         return;
+    // A multi-line box shows a line end as a line break.
+    QString zeilen = text;
+    zeilen.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (auto* t = fenster->findChild<QPlainTextEdit*>(name))
-        t->setPlainText(text);
+        t->setPlainText(zeilen);
     else if (auto* t = fenster->findChild<QTextEdit*>(name))
-        t->setPlainText(text);
+        t->setPlainText(zeilen);
     else if (auto* t = fenster->findChild<QLineEdit*>(name))
         t->setText(text);
 }

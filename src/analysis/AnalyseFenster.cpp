@@ -2,6 +2,7 @@
 
 #include "analysis/Asymptoten.h"
 #include "analysis/Form10.h"
+#include "analysis/Form20.h"
 #include "analysis/Form21.h"
 #include "analysis/Form27.h"
 #include "analysis/Form55.h"
@@ -113,6 +114,7 @@ void analyseFensterEintragen()
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
     reg.eintragen(form21Eintrag());
     funktionsfensterEintragen();
+    reg.eintragen(form20Eintrag());
 }
 
 } // namespace kx

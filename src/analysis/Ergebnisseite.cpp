@@ -19,10 +19,7 @@ std::string eintrag(QString text)
 std::vector<std::string> ErgebnisseiteZeilen(const QString& liste, const QString& ueberschrift, const QString& titel,
                                              const Farbe& hintergrund)
 {
-    QString kopf = titel;
-    kopf.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    kopf.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    kopf.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    const QString kopf = seitentextMaskiert(titel);
     std::vector<std::string> z = seitenkopfZeilen(hintergrund);
     z.insert(z.end(), {
         "<BODY>",

@@ -96,7 +96,6 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
             xn += 0.1;
         }
         werteAlsAufrufe(std::span<double>(ys.data(), n));
-        erg.auswertungen += (long long)n;
         for (size_t i = 0; i < n; ++i) {
             const double xi = xs[i];
             f2 = f1;
@@ -119,7 +118,6 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
                     t += 0.001;
                 }
                 werteAlsAufrufe(std::span<double>(fs.data(), m));
-                erg.auswertungen += (long long)m;
                 for (size_t j = 0; j < m; ++j) {
                     if (ts[j] != letzterPol && std::fabs(fs[j]) > 1000) {
                         gefunden = true;

@@ -16,7 +16,6 @@ struct Polstellenergebnis {
     std::vector<double> pole;  // the poles listed and drawn, left to right (at most 119)
     QString liste;             // "###0.0" lines, newest on top, each ended by CR LF
     bool zuVieleSchritte = false; // the scan would exceed the step bound: nothing was done
-    long long auswertungen = 0;   // points evaluated (scan and refinements)
 };
 
 // Searches [xmin, xmax], beeping once per call, and draws a vertical line

@@ -1,11 +1,11 @@
 #include "analysis/Suchlisten.h"
 
 #include "common/Zahlformat.h"
+#include "render/Graph.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +26,8 @@ QString punktzahlText(double v, int stellen)
     const std::string muster = "####0." + std::string(size_t(std::max(stellen, 1)), '0');
     QString t = formatMuster(v, muster, true);
     // A value that rounds to zero shows no sign ("-0.000" is 0.000).
-    if (t.startsWith(QLatin1Char('-')) && !t.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    const auto ziffer = [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); };
+    if (t.startsWith(QLatin1Char('-')) && std::none_of(t.cbegin(), t.cend(), ziffer))
         t.remove(0, 1);
     return t;
 }
@@ -82,8 +83,9 @@ bool sucheBeginnen(Suchergebnis& erg, bool zuViele, std::string& term)
 
 void suchtermVorbereiten(std::string& term)
 {
-    double x = -1000;
-    TermAuswerten(term, x, Vorbereiten);
+    // As mode 0 of the evaluator, from the store of prepared terms: the
+    // report runs several searches on the same term.
+    kurvenTermVorbereiten(term);
 }
 
 double suchwert(double x, bool* fehler)

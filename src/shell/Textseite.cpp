@@ -23,13 +23,9 @@ namespace {
 
 // A line of the text as page text: markup characters escaped first, then
 // every blank kept as a fixed space.
-QString alsSeitentext(QString zeile)
+QString alsSeitentext(const QString& zeile)
 {
-    zeile.replace(QLatin1Char('&'), QLatin1String("&amp;"));
-    zeile.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    zeile.replace(QLatin1Char('>'), QLatin1String("&gt;"));
-    zeile.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
-    return zeile;
+    return seitentextMaskiert(zeile).replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
 }
 
 bool istStandard(const Profilwert& einstellung)
@@ -51,6 +47,14 @@ QString browserProgramm(const QString& einstellung)
 }
 
 } // namespace
+
+QString seitentextMaskiert(QString text)
+{
+    text.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    text.replace(QLatin1Char('<'), QLatin1String("&lt;"));
+    text.replace(QLatin1Char('>'), QLatin1String("&gt;"));
+    return text;
+}
 
 std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund)
 {
@@ -112,16 +116,21 @@ bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* el
     const QString pfad = imArbeitsordner(QString::fromLatin1(textseiteName));
     QString grund;
     if (!writeLines(pfad, zeilen, &grund)) {
-        const bool en = englischGewaehlt();
-        QString t = en ? QStringLiteral("The page could not be written:")
-                       : QStringLiteral("Die Seite konnte nicht geschrieben werden:");
-        t += QLatin1Char('\n') + QDir::toNativeSeparators(pfad);
-        if (!grund.isEmpty())
-            t += QLatin1Char('\n') + grund;
-        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"), t);
+        schreibfehlerMelden(eltern, QStringLiteral("Die Seite konnte nicht geschrieben werden:"),
+                            QStringLiteral("The page could not be written:"), pfad, grund);
         return false;
     }
     return seiteImBrowserZeigen(pfad, eltern);
+}
+
+void schreibfehlerMelden(QWidget* eltern, const QString& deutsch, const QString& englisch, const QString& pfad,
+                         const QString& grund)
+{
+    QString t = englischGewaehlt() ? englisch : deutsch;
+    t += QLatin1Char('\n') + QDir::toNativeSeparators(pfad);
+    if (!grund.isEmpty())
+        t += QLatin1Char('\n') + grund;
+    shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"), t);
 }
 
 // ---- Form83 ----

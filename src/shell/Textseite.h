@@ -19,6 +19,9 @@ struct Fenstereintrag;
 inline constexpr const char* textseiteName = "html.htm";
 inline constexpr int textseiteZeilenMax = 200;
 
+// A text as page text: "&", "<" and ">" as entities.
+QString seitentextMaskiert(QString text);
+
 // The first lines of every generated page: the head (iso-8859-1 declared)
 // and the body tag in the background colour.
 std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund);
@@ -42,6 +45,11 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern = nullptr);
 // file name and its reason, and no browser is started. False when nothing
 // was shown.
 bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* eltern = nullptr);
+
+// Tells the user that a generated file could not be written: the text in
+// the interface language, the file's path and the reason.
+void schreibfehlerMelden(QWidget* eltern, const QString& deutsch, const QString& englisch, const QString& pfad,
+                         const QString& grund);
 
 // Writes the text as "html.htm" in the work folder and shows it. A page
 // that cannot be written is reported with the file name and its reason, and

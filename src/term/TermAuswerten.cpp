@@ -557,6 +557,7 @@ double TermAuswerten(std::string& term, double& x, int modus)
         bool fehler = false;
         const double v = maschine.wertIntern(x, false, fehler);
         TermZustand& zustand = g.zustand;
+        ++zustand.auswertungen;
         if (fehler) {
             zustand.fehlerFlag = -1;
             x = 1000;
@@ -565,6 +566,8 @@ double TermAuswerten(std::string& term, double& x, int modus)
         zustand.fehlerFlag = 0;
         return v;
     }
+    if (modus != Vorbereiten)
+        ++g.zustand.auswertungen;
     return maschine.aufruf(term, x, modus);
 }
 
@@ -573,6 +576,7 @@ void TermAuswertenReihe(std::span<double> xy)
     if (xy.empty())
         return;
     Gemeinsam& g = gemeinsam();
+    g.zustand.auswertungen += static_cast<long long>(xy.size());
     g.zustand.fehlerFlag = g.maschine.werte(xy) ? -1 : 0;
 }
 

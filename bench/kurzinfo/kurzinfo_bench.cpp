@@ -1,0 +1,101 @@
+// What the analysis report's "OK" costs: the picture (coordinate system, f,
+// f', f''), the three searches, the symmetry and the asymptote test for
+// x^3-3x, sin(x) and 1/(x^2-1) over [-8, 8], without the derivative request,
+// against evaluating the prepared term at as many points as "OK" evaluates,
+// one mode-1 call per point. The summary gives both figures and the ratio
+// "OK" / bare evaluation per term; 2 or less is the aim.
+#include "analysis/AnalyseFenster.h"
+#include "analysis/Kurzinfo.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "shell/Piepser.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <benchmark/benchmark.h>
+#include "bestzeiten.h"
+
+#include <QApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Fall {
+    const char* name;
+    const char* term;  // as the report prepares it
+    long long punkte = 0;
+};
+Fall faelle[] = {{"x^3-3x", "X^3-3*X"}, {"sin(x)", "SIN(X)"}, {"1/(x^2-1)", "1/(X^2-1)"}};
+
+const kx::Kurzinfomassstab kMassstab{1, 0};
+
+void Ok(benchmark::State& state)
+{
+    const Fall& f = faelle[state.range(0)];
+    for (auto _ : state) {
+        const kx::Kurzinfoergebnis e = kx::kurzinfoBerechnen(f.term, -8, 8, kMassstab, true, true, true);
+        benchmark::DoNotOptimize(e.nullstellen.size());
+    }
+}
+BENCHMARK(Ok)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void Auswertung(benchmark::State& state)
+{
+    const Fall& f = faelle[state.range(0)];
+    std::string term = f.term;
+    double x = -1000;
+    kx::TermAuswerten(term, x, kx::Vorbereiten);
+    std::string leer;
+    const double schritt = 16.0 / double(f.punkte);
+    for (auto _ : state) {
+        for (long long i = 0; i < f.punkte; ++i) {
+            x = -8 + schritt * double(i);
+            const double v = kx::TermAuswerten(leer, x, kx::Auswerten);
+            benchmark::DoNotOptimize(v);
+        }
+    }
+}
+BENCHMARK(Auswertung)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kx::setzePiepser([] {});
+    kx::analyseFensterEintragen();
+    kx::ShellZustand& sh = kx::shellZustand();
+    sh.rasterArt = 2;
+    sh.farbeHintergrund = kx::Farbe{255, 255, 255};
+    kx::BildCanvas bild(QSize(330, 272));
+    kx::renderZustand().ziele.anmelden(kx::ziel::bericht, &bild);
+
+    // The points one "OK" evaluates, counted by the shared evaluator.
+    for (Fall& f : faelle) {
+        const long long vorher = kx::termZustand().auswertungen;
+        kx::kurzinfoBerechnen(f.term, -8, 8, kMassstab, true, true, true);
+        f.punkte = kx::termZustand().auswertungen - vorher;
+    }
+
+    kxbench::Bestzeiten sammler;
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
+
+    std::printf("\n");
+    for (int i = 0; i < 3; ++i) {
+        const std::string n = std::to_string(i);
+        const double ok = sammler.zeit("Ok", n), a = sammler.zeit("Auswertung", n);
+        if (std::isnan(ok) || std::isnan(a))
+            continue;
+        std::printf("%-10s %7lld points; OK %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of the "
+                    "pairwise ratios; aim: 2 or less)\n",
+                    faelle[i].name, faelle[i].punkte, ok, a,
+                    sammler.verhaeltnis("Ok", n, "Auswertung", n).text().c_str());
+    }
+    return 0;
+}
