@@ -222,29 +222,13 @@ void Drahtmotor::festschreiben(Drehachse achse, int balkenWert)
     const double theta = delta * 2 * optionen_.piFest / 360;
     for (Strecke& s : modell_.strecken) {
         for (Punkt3* p : {&s.a, &s.b}) {
-            switch (achse) {
-            case Drehachse::Z: {
-                const double w = polarwinkel(p->x, p->y, 0.0001);
-                const double r = std::sqrt(p->x * p->x + p->y * p->y);
-                p->x = r * std::cos(w + theta);
-                p->y = r * std::sin(w + theta);
-                break;
-            }
-            case Drehachse::X: {
-                const double w = polarwinkel(p->y, p->z, 0.001);
-                const double r = std::sqrt(p->y * p->y + p->z * p->z);
-                p->y = r * std::cos(w + theta);
-                p->z = r * std::sin(w + theta);
-                break;
-            }
-            case Drehachse::Y: {
-                const double w = polarwinkel(p->x, p->z, 0.001);
-                const double r = std::sqrt(p->x * p->x + p->z * p->z);
-                p->x = r * std::cos(w + theta);
-                p->z = r * std::sin(w + theta);
-                break;
-            }
-            }
+            // The plane of the turn: (x, y) about z, (y, z) about x, (x, z) about y.
+            double& u = achse == Drehachse::X ? p->y : p->x;
+            double& v = achse == Drehachse::Z ? p->y : p->z;
+            const double w = polarwinkel(u, v, achse == Drehachse::Z ? 0.0001 : 0.001);
+            const double r = std::sqrt(u * u + v * v);
+            u = r * std::cos(w + theta);
+            v = r * std::sin(w + theta);
         }
     }
     ansicht_.festWert[i] = balkenWert;
