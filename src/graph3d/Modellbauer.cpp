@@ -1,0 +1,266 @@
+#include "graph3d/Modellbauer.h"
+
+#include "common/Cp1252.h"
+#include "graph3d/Hoehenbilder.h"
+#include "graph3d/Hoehenfarbe.h"
+#include "term/TermAuswerten.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QWidget>
+
+#include <cmath>
+#include <complex>
+
+namespace kx {
+
+namespace {
+
+// The values of a counting loop from von while not past bis + rand, by
+// repeated addition of schritt (a negative step counts down), at most
+// grenze of them: a loop that the step never ends stops there.
+std::vector<double> zaehlwerte(double von, double bis, double schritt, double rand, int grenze)
+{
+    std::vector<double> v;
+    for (double w = von; int(v.size()) < grenze; w += schritt) {
+        if (schritt >= 0 ? !(w <= bis + rand) : !(w >= bis + rand))
+            break;
+        v.push_back(w);
+    }
+    return v;
+}
+
+// |f(x + yi)| of a complex term along lines of constant y or x.
+class KomplexBetragHoehe : public Hoehenfunktion {
+public:
+    explicit KomplexBetragHoehe(std::string term) : term_(std::move(term)) {}
+    void linie(bool xVariabel, double wert) override
+    {
+        xVariabel_ = xVariabel;
+        wert_ = wert;
+        maschine_.vorbereiten(term_);
+    }
+    void werte(std::span<double> v) override
+    {
+        z_.resize(v.size());
+        for (size_t i = 0; i < v.size(); ++i)
+            z_[i] = xVariabel_ ? std::complex<double>(v[i], wert_) : std::complex<double>(wert_, v[i]);
+        maschine_.werte(z_);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = std::abs(z_[i]);
+    }
+
+private:
+    std::string term_;
+    KomplexTermMaschine maschine_;
+    std::vector<std::complex<double>> z_;
+    bool xVariabel_ = true;
+    double wert_ = 0;
+};
+
+void gitterBauen(Streckenmodell& m, const GitterEingaben& e, Hoehenfunktion& h, const QString& art,
+                 int hoechstzahl)
+{
+    m.modellArt = art;
+    m.farbZmin = e.zmin;
+    m.farbZmax = e.zmax;
+    m.gitterXmin = e.xmin;
+    m.gitterXmax = e.xmax;
+    m.gitterYmin = e.ymin;
+    m.gitterYmax = e.ymax;
+    m.gitterZeilen = gitterSchritte(e.ymin, e.ymax, e.ySchritt);
+    m.gitterSpalten = gitterSchritte(e.xmin, e.xmax, e.xSchritt);
+    m.gitterZellen = m.gitterZeilen * m.gitterSpalten;
+    m.strecken.clear();
+    m.versatzpunkte.clear();
+    const Farbschritt fs = farbSchritt(e.tief, e.hoch, e.zmin, e.zmax);
+
+    // One pass: lines at the outer values, segments between the inner value
+    // less one step and the inner value.
+    auto pass = [&](bool zeilen) {
+        const double schritt = zeilen ? e.xSchritt : e.ySchritt;
+        const double aussenSchritt = zeilen ? e.ySchritt : e.xSchritt;
+        const std::vector<double> aussen =
+            zeilen ? zaehlwerte(e.ymin, e.ymax, aussenSchritt, aussenSchritt / 10, hoechstzahl + 1)
+                   : zaehlwerte(e.xmin, e.xmax, aussenSchritt, aussenSchritt / 10, hoechstzahl + 1);
+        const std::vector<double> innen =
+            zeilen ? zaehlwerte(e.xmin + schritt, e.xmax, schritt, schritt / 10, hoechstzahl)
+                   : zaehlwerte(e.ymin + schritt, e.ymax, schritt, schritt / 10, hoechstzahl);
+        std::vector<double> vorher(innen.size()), wert(innen.size());
+        for (double a : aussen) {
+            if (m.anzahlStrecken() >= hoechstzahl || innen.empty())
+                return;
+            for (size_t i = 0; i < innen.size(); ++i) {
+                vorher[i] = innen[i] - schritt;
+                wert[i] = innen[i];
+            }
+            h.linie(zeilen, a);
+            h.werte(vorher);
+            h.werte(wert);
+            for (size_t i = 0; i < innen.size(); ++i) {
+                if (m.anzahlStrecken() >= hoechstzahl)
+                    return;
+                const Farbe f = Hoehenfarbe(wert[i], e.zmin, e.tief, fs);
+                const double c = innen[i] - schritt;
+                if (zeilen)
+                    m.anhaengen({c, a, vorher[i]}, {innen[i], a, wert[i]}, f.r, f.g, f.b);
+                else
+                    m.anhaengen({a, c, vorher[i]}, {a, innen[i], wert[i]}, f.r, f.g, f.b);
+            }
+        }
+    };
+    pass(true);
+    pass(false);
+}
+
+double vorzeichen(double v)
+{
+    return v > 0 ? 1 : v < 0 ? -1 : 0;
+}
+
+} // namespace
+
+int gitterSchritte(double von, double bis, double schritt)
+{
+    const double n = std::floor(0.0003 + std::abs(bis - von) / schritt);
+    if (!std::isfinite(n) || std::abs(n) > 1e9)
+        return 0;
+    return int(n);
+}
+
+void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
+{
+    TermHoehe h(zweiVariablenTerm(e.eingabe, true));
+    gitterBauen(m, e, h, QStringLiteral("dgraf"), hoechstzahl);
+}
+
+void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
+{
+    std::string term = zweiVariablenTerm(e.eingabe, false);
+    for (char& c : term)
+        if (c == 'z' || c == 'Z')
+            c = 'x';
+    for (char d = '0'; d <= '9'; ++d) {
+        replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
+        replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
+    }
+    grossSchreiben(term);
+    KomplexBetragHoehe h(term);
+    gitterBauen(m, e, h, QStringLiteral("komplex"), hoechstzahl);
+}
+
+QString rotationAbgelehntText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("No wire model can be built from these inputs.");
+    return QStringLiteral("Mit diesen Eingaben kann kein Drahtmodell gebaut werden.");
+}
+
+bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
+{
+    if (!(e.grafen >= 1) || !(e.ellipsen >= 1) || !(e.a1 > e.a0) || !(e.phi1 > e.phi0))
+        return false;
+    const double dphi = (e.phi1 - e.phi0) / e.grafen;
+    const double dx = (e.a1 - e.a0) / e.ellipsen;
+    // Counted first: meridians of (x steps) segments, circles of (angle steps).
+    const double nPhi = std::floor((e.phi1 - e.phi0) / dphi + 1e-9) + 1;
+    const double nX = std::floor((e.a1 + dx / 100 - e.a0) / dx) + 1;
+    if (!std::isfinite(nPhi * nX) || nPhi * (nX - 1) + nX * (nPhi - 1) > hoechstzahl)
+        return false;
+
+    std::string term = zweiVariablenTerm(QString(e.term).replace(QLatin1Char(','), QLatin1Char('.')), false);
+    TermMaschine f;
+    f.vorbereiten(term);
+    auto wert = [&f](double x) {
+        bool fehler = false;
+        const double v = f.wert(x, false, fehler);
+        return fehler ? std::nan("") : v;
+    };
+
+    Streckenmodell neu = std::move(m);
+    neu.strecken.clear();
+    neu.versatzpunkte.clear();
+    neu.modellArt = QStringLiteral("rotation");
+    neu.gitterZeilen = gitterSchritte(e.phi0, e.phi1, dphi);
+    neu.gitterSpalten = gitterSchritte(e.a0, e.a1, dx);
+    neu.gitterZellen = neu.gitterZeilen * neu.gitterSpalten;
+
+    // A point of the solid at x with function value r and angle phi.
+    auto punkt = [&e](double x, double r, double phi) -> Punkt3 {
+        if (e.umX)
+            return {x, r * std::sin(phi), r * std::cos(phi)};
+        return {x * std::cos(phi), x * std::sin(phi), r};
+    };
+    const Farbe c = e.farbe;
+    for (int i = 0; i < int(nPhi); ++i) {
+        const double phi = e.phi0 + i * dphi;
+        for (int k = 1; k < int(nX); ++k) {
+            const double x = e.a0 + k * dx;
+            const double r1 = wert(x - dx), r2 = wert(x);
+            neu.anhaengen(punkt(x - dx, r1, phi), punkt(x, r2, phi), c.r, c.g, c.b);
+            const double s1 = 0.01 * vorzeichen(r1), s2 = 0.01 * vorzeichen(r2);
+            neu.versatzpunkte.push_back({punkt(x - dx, r1 + s1, phi), punkt(x, r2 + s2, phi),
+                                         punkt(x - dx, r1 - s1, phi), punkt(x, r2 - s2, phi)});
+        }
+    }
+    for (int k = 0; k < int(nX); ++k) {
+        const double x = e.a0 + k * dx;
+        const double r = wert(x);
+        for (int i = 1; i < int(nPhi); ++i) {
+            const double phi = e.phi0 + i * dphi;
+            const Punkt3 a = punkt(x, r, phi - dphi), b = punkt(x, r, phi);
+            neu.anhaengen(a, b, c.r, c.g, c.b);
+            neu.versatzpunkte.push_back({a, b, a, b});
+        }
+    }
+    m = std::move(neu);
+    return true;
+}
+
+namespace {
+QString feldText(const QWidget* fenster, int n)
+{
+    const auto* t = fenster->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+    return t ? t->text() : QString();
+}
+double feld(const QWidget* fenster, int n)
+{
+    return feldZahl(feldText(fenster, n));
+}
+} // namespace
+
+GitterEingaben gitterEingabenLesen(const QWidget* fenster)
+{
+    GitterEingaben e;
+    e.eingabe = eingabeText();
+    e.zmin = feld(fenster, 4);
+    e.zmax = feld(fenster, 5);
+    e.xmin = feld(fenster, 8);
+    e.xmax = feld(fenster, 9);
+    e.xSchritt = feld(fenster, 3);
+    e.ySchritt = feld(fenster, 1);
+    e.ymin = feld(fenster, 6);
+    e.ymax = feld(fenster, 2);
+    e.tief = shellZustand().farbeHoehenlinieMin;
+    e.hoch = shellZustand().farbeHoehenlinieMax;
+    return e;
+}
+
+RotationsEingaben rotationsEingabenLesen(const QWidget* fenster)
+{
+    RotationsEingaben e;
+    e.term = feldText(fenster, 7);
+    e.a0 = feld(fenster, 1);
+    e.a1 = feld(fenster, 2);
+    e.phi0 = feld(fenster, 4);
+    e.phi1 = feld(fenster, 5);
+    e.grafen = feld(fenster, 3);
+    e.ellipsen = feld(fenster, 6);
+    const auto* o = fenster->findChild<QRadioButton*>(QStringLiteral("Option1"));
+    e.umX = o && o->isChecked();
+    e.farbe = shellZustand().farbeRotation;
+    return e;
+}
+
+} // namespace kx

@@ -1,0 +1,54 @@
+#pragma once
+// The builders of the 3D graph window: the grid of z = f(x,y), the grid of
+// the modulus of a complex function, and the solid of revolution of
+// y = f(x). Each takes an input record that an adapter reads from its input
+// window, fills a model and reports whether it did.
+#include "graph3d/Streckenmodell.h"
+#include "shell/ShellZustand.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace kx {
+
+// Ranges, steps and colour ramp of a grid; the term as typed (any left
+// side, blanks).
+struct GitterEingaben {
+    QString eingabe;
+    double zmin = 1, zmax = 10;
+    double xmin = -8, xmax = 8, xSchritt = 1;
+    double ymin = -8, ymax = 8, ySchritt = 1;
+    Farbe tief, hoch;
+};
+
+// The inputs of a solid of revolution.
+struct RotationsEingaben {
+    QString term;                 // Text7, "f(x) = ..." or the plain term
+    double a0 = 0, a1 = 7;        // x range
+    double phi0 = 0, phi1 = 6.28; // angle range
+    double grafen = 17;           // meridians - 1
+    double ellipsen = 19;         // segments of each meridian
+    bool umX = true;              // about the x axis, else about the y axis
+    Farbe farbe;
+};
+
+// The number of grid steps: Int(0.0003 + |bis - von| / schritt).
+int gitterSchritte(double von, double bis, double schritt);
+
+// Fill the model with at most hoechstzahl segments. A height that cannot be
+// evaluated stays not-a-number in its point; the pass goes on.
+void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
+void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
+// False (the model untouched) when no solid can be built from the inputs:
+// fewer than 1 meridian step or segment, an empty range, or more segments
+// than hoechstzahl.
+bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl);
+QString rotationAbgelehntText();
+
+// The adapters: the inputs read from an open window by its controls' names
+// (Text1 .. Text9; Form73 also Option1), the colours from the profile.
+GitterEingaben gitterEingabenLesen(const QWidget* fenster);
+RotationsEingaben rotationsEingabenLesen(const QWidget* fenster);
+
+} // namespace kx
