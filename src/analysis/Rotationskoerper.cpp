@@ -24,6 +24,16 @@ QColor rgb(int rot, int gruen, int blau)
     return QColor(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
 }
 
+// Values of pixels are kept below this, so that the rounding below holds.
+constexpr double grenze = 1e8;
+
+// v rounded down, for |v| < 2^30: the truncation of v + 2^30 (positive)
+// less 2^30, without the branches of std::floor.
+inline int abrunden(double v)
+{
+    return static_cast<int>(v + 1073741824.0) - 1073741824;
+}
+
 double sgn(double v)
 {
     return v > 0 ? 1 : v < 0 ? -1 : 0;
@@ -110,42 +120,63 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
     const QRectF rahmen(QPointF(k * (125 - 30.0 * ex), k * (31 - 30.0 * ey)),
                         QPointF(k * (635 + 30.0 * ex), k * (449 + 30.0 * ey)));
 
+    // Per column the parts of the pixel that do not depend on the angle:
+    // 30k*x/s and 30k*y/s; a column where f is not defined or a value lies
+    // far off any picture joins nothing.
+    const size_t n = xs.size();
+    std::vector<double> gx(n), gy(n);
+    std::vector<char> da(n);
+    for (size_t i = 0; i < n; ++i) {
+        gx[i] = 30 * k * xs[i] / s;
+        gy[i] = 30 * k * ys[i] * ry / s;
+        da[i] = std::fabs(gx[i]) < grenze && std::fabs(gy[i]) < grenze;
+        if (!da[i])
+            gx[i] = gy[i] = 0;
+    }
+    const double cx = k * 380 + 30 * k * x0, cy = k * 240, dy = 30 * k * y0;
+    const bool mitteTauglich = std::fabs(cx) < grenze && std::fabs(dy) < grenze;
+
     const QColor grafFarbe = rgb(grafRot, grafGruen, grafBlau);
     const double dPhi = std::fabs(fimax - fimin) / grafen;
-    const long long linien = teilungen(fimin, fimax, dPhi);
+    const long long linien = mitteTauglich ? teilungen(fimin, fimax, dPhi) : 0;
     std::vector<QLineF> strecken;
+    strecken.reserve(n);
+    std::vector<double> spx(n), spy(n);
     for (long long j = 0; j < linien; ++j) {
         const double phi = fimin + double(j) * dPhi;
         const double cs = std::cos(phi), sn = std::sin(phi);
+        // The pixels of the line in one pass without branches (rounding down
+        // as a truncation of the value shifted into the positive range).
+        if (achse == AchseY) {
+            for (size_t i = 0; i < n; ++i) {
+                spx[i] = abrunden(cx + gx[i] * cs);
+                spy[i] = abrunden(cy - gy[i]) - dy + abrunden(-0.5 * gx[i] * sn);
+            }
+        } else {
+            for (size_t i = 0; i < n; ++i) {
+                spx[i] = abrunden(cx + gx[i] + 0.25 * gy[i] * cs);
+                spy[i] = abrunden(cy - gy[i] * sn) - dy;
+            }
+        }
         strecken.clear();
-        bool vorherDa = false;
-        double vx = 0, vy = 0;
-        for (size_t i = 0; i < xs.size(); ++i) {
-            const double x = xs[i], y = ys[i] * ry;
-            if (!std::isfinite(y)) {
-                vorherDa = false;
+        for (size_t i = 1; i < n; ++i) {
+            if (!da[i] || !da[i - 1] || std::fabs(spx[i] - spx[i - 1]) >= 8 * k
+                || std::fabs(spy[i] - spy[i - 1]) >= 400 * k)
                 continue;
-            }
-            double px, py;
-            if (achse == AchseY) {
-                px = std::floor(k * 380 + 30 * k * x0 + 30 * k * x * cs / s);
-                py = std::floor(k * 240 - 30 * k * y / s) - 30 * k * y0 + std::floor(-15 * k * x * sn / s);
-            } else {
-                px = std::floor(k * 380 + 30 * k * x0 + 30 * k * (x + 0.25 * y * cs) / s);
-                py = std::floor(k * 240 - 30 * k * y * sn / s) - 30 * k * y0;
-            }
-            if (!pixelTauglich(px) || !pixelTauglich(py)) {
-                vorherDa = false;
+            QLineF l(spx[i - 1] + k, spy[i - 1], spx[i] + k, spy[i]);
+            if (drucker && !zuschneiden(l, rahmen))
                 continue;
+            // A horizontal line that goes on in the same direction from where
+            // the last one ended lengthens it: the same pixels, one line less.
+            if (!strecken.empty()) {
+                QLineF& z = strecken.back();
+                if (z.p2() == l.p1() && z.y1() == z.y2() && l.y1() == l.y2()
+                    && (z.x2() - z.x1()) * (l.x2() - l.x1()) > 0) {
+                    z.setP2(l.p2());
+                    continue;
+                }
             }
-            if (vorherDa && std::fabs(px - vx) < 8 * k && std::fabs(py - vy) < 400 * k) {
-                QLineF l(vx + k, vy, px + k, py);
-                if (!drucker || zuschneiden(l, rahmen))
-                    strecken.push_back(l);
-            }
-            vx = px;
-            vy = py;
-            vorherDa = true;
+            strecken.push_back(l);
         }
         c->linien(strecken, grafFarbe);
     }
