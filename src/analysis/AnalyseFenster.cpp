@@ -49,7 +49,7 @@ constexpr Platzhalter platzhalter[] = {
     {"Form58", "Polstellen", "", "POLSTELLE"},
     {"Form71", "Definitionsbereich", "", ""},
     {"Form73", "Rotationsk\u00F6rper", "", ""},
-    {"Form82", "f(x) und g(x)", "", ""},
+    {"Form82", "f(x) und g(x)", "Text2", ""},
     {"Form85", "f(x)", "Text1", ""},
     // Windows of other subsystems that the sheet buttons and the tools open.
     {"Form29", "Zwischenablage", "", ""},

@@ -114,14 +114,16 @@ void Form38::berechnen()
     }
     const Farbe& farbe = shellZustand().farbeTangente;
     Sanduhr sanduhr;
-    if (checks_[0]->isChecked()) {
-        std::string t = toCp1252(texte_[1]->text());
-        GraphEintragen(t, texte_[1]->text(), farbe.r, farbe.g, farbe.b);
-    }
-    if (checks_[1]->isChecked() && normale) {
-        std::string t = toCp1252(texte_[2]->text());
-        GraphEintragen(t, texte_[2]->text(), farbe.r, farbe.g, farbe.b);
-    }
+    // The equation as shown is the term; the caption, which puts "y = " in
+    // front itself, gets what follows its "=".
+    auto eintragen = [&farbe](const QString& gleichung) {
+        std::string t = toCp1252(gleichung);
+        GraphEintragen(t, nachGleich(gleichung).trimmed(), farbe.r, farbe.g, farbe.b);
+    };
+    if (checks_[0]->isChecked())
+        eintragen(texte_[1]->text());
+    if (checks_[1]->isChecked() && normale)
+        eintragen(texte_[2]->text());
 }
 
 } // namespace kx

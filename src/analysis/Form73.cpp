@@ -34,7 +34,7 @@ Form73::Form73(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form73"));
     setWindowTitle(QString::fromUtf8("Rotationskörper"));
-    setFixedSize(twips(4800), twips(4680));
+    setFixedSize(twips(4800), twips(4230));
 
     texte_[6] = werkzeugZeile(this, "Text7", 120, 120, 4560);
     texte_[6]->setText(eingabeText());

@@ -37,7 +37,8 @@ Form82::Form82(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form82"));
     setWindowTitle(QStringLiteral("f(x) und g(x)"));
-    resize(twips(4725), twips(6110));
+    setMinimumSize(twips(4725), twips(4200));
+    resize(sizeHint());
 
     texte_[0] = werkzeugZeile(this, "Text1", 120, 120, 4365);
     texte_[0]->setText(QStringLiteral("f(x) =") + nachGleich(eingabeText()));
@@ -107,6 +108,11 @@ QRadioButton* Form82::option(int n) const
 QCheckBox* Form82::check(int n) const
 {
     return n >= 1 && n <= 2 ? checks_[n - 1] : nullptr;
+}
+
+QSize Form82::sizeHint() const
+{
+    return QSize(twips(4725), twips(6110));
 }
 
 void Form82::resizeEvent(QResizeEvent* e)

@@ -33,6 +33,8 @@ public:
     QRadioButton* option(int n) const;  // Option1 .. Option3
     QCheckBox* check(int n) const;      // Check1, Check2
 
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
 

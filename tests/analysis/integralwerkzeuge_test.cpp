@@ -12,6 +12,7 @@
 #include "analysis/Rotationskoerper.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
@@ -318,6 +319,9 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
             EXPECT_EQ(feld(1, vorher + i, 3), i == 1 ? f->text(2)->text() : f->text(3)->text());
         }
     }
+    // The sheet's caption shows the last line drawn once, after its "y = ".
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 0,0x+3,0"));
+
     // Both boxes cleared: computed, nothing drawn.
     f->check(1)->setChecked(false);
     f->check(2)->setChecked(false);
