@@ -178,7 +178,7 @@ void Form26::flaecheBerechnen(int modus)
         if (modus < 10 && !z.offen(QString::number(s)))
             GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
         z.ausgabeZiel = s;
-        const int k = flaechenObjektAnhaengen(s, Objektart::INTEGRAL, e.term, a, b, h);
+        const int k = intervallObjektAnhaengen(s, Objektart::INTEGRAL, e.term, a, b, h);
         if (k == 0)
             break;
         z.blattObjekte.setzen(s, k, 13, Zelle(modus));

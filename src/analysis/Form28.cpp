@@ -4,6 +4,7 @@
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "render/Ausgabeziele.h"
 #include "render/Tangenten.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -116,22 +117,16 @@ void Form28::zeichnen()
     BlattZustand& z = blattZustand();
     z.ausgabeZiel = s;
     const ShellZustand& sz = shellZustand();
-    const int k = werkzeugObjektAnhaengen(s, Objektart::HULLE, e.term, sz.farbeHuelleAlt);
+    const int k = intervallObjektAnhaengen(s, Objektart::HULLE, e.term, xmin, xmax, schritt);
     if (k == 0)
         return;
     const Blattansicht& an = z.ansicht;
     const auto i = size_t(s);
     BlattObjekte& t = z.blattObjekte;
-    t.setzen(s, k, 7, Zelle(xmin));
-    t.setzen(s, k, 8, Zelle(xmax));
-    t.setzen(s, k, 9, Zelle(schritt));
-    t.setzen(s, k, 10, Zelle(an.blattErweiterungX[i]));
-    t.setzen(s, k, 11, Zelle(an.blattErweiterungY[i]));
-    t.setzen(s, k, 12, Zelle(an.blattStreckungY[i]));
-    t.setzen(s, k, 18, Zelle(sz.farbeHuelleNeu.r));
-    t.setzen(s, k, 19, Zelle(sz.farbeHuelleNeu.g));
-    t.setzen(s, k, 20, Zelle(sz.farbeHuelleNeu.b));
     const Farbe alt = sz.farbeHuelleAlt, neu = sz.farbeHuelleNeu;
+    const int farben[6] = {alt.r, alt.g, alt.b, neu.r, neu.g, neu.b};
+    for (int f = 0; f < 6; ++f)
+        t.setzen(s, k, 15 + f, Zelle(farben[f]));
     const double r = an.blattStreckungY[i];
     const int ex = an.blattErweiterungX[i], ey = an.blattErweiterungY[i];
     beschaeftigtZeichnen(this, [&] {

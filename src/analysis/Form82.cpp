@@ -203,7 +203,7 @@ void Form82::flaeche()
         if (modus < 10 && !z.offen(QString::number(s)))
             GraphEintragen(f.term, f.beschriftung, farbe.r, farbe.g, farbe.b);
         z.ausgabeZiel = s;
-        const int k = flaechenObjektAnhaengen(s, Objektart::INTEGRALFG, f.term, a, b, h);
+        const int k = intervallObjektAnhaengen(s, Objektart::INTEGRALFG, f.term, a, b, h);
         if (k == 0)
             break;
         z.blattObjekte.setzen(s, k, 13, Zelle(9));

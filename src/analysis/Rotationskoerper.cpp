@@ -50,32 +50,6 @@ long long teilungen(double von, double bis, double d)
     return schrittAnzahl(von, bis + d / 10, d).value_or(0);
 }
 
-// Cuts the line to the rectangle; false when nothing of it lies inside.
-bool zuschneiden(QLineF& l, const QRectF& r)
-{
-    double t0 = 0, t1 = 1;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    const QPointF a = l.pointAt(t0), b = l.pointAt(t1);
-    l = QLineF(a, b);
-    return true;
-}
-
 } // namespace
 
 bool rotationsAnzahlGueltig(double n)
@@ -163,9 +137,10 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
             if (!da[i] || !da[i - 1] || std::fabs(spx[i] - spx[i - 1]) >= 8 * k
                 || std::fabs(spy[i] - spy[i - 1]) >= 400 * k)
                 continue;
-            QLineF l(spx[i - 1] + k, spy[i - 1], spx[i] + k, spy[i]);
-            if (drucker && !zuschneiden(l, rahmen))
+            QPointF a(spx[i - 1] + k, spy[i - 1]), b(spx[i] + k, spy[i]);
+            if (drucker && !schneideZu(a, b, rahmen))
                 continue;
+            const QLineF l(a, b);
             // A horizontal line that goes on in the same direction from where
             // the last one ended lengthens it: the same pixels, one line less.
             if (!strecken.empty()) {

@@ -46,7 +46,7 @@ bool schrittPruefen(QWidget* fenster, double a, double b, double schritt)
     return true;
 }
 
-int flaechenObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt)
+int intervallObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt)
 {
     const int k = BlattObjektAnhaengen(s, art);
     if (k == 0)

@@ -21,10 +21,11 @@ void ergebnisfarbeSetzen(QLabel* label);
 // steps message for more than the shared step bound from a to b.
 bool schrittPruefen(QWidget* fenster, double a, double b, double schritt);
 
-// Appends an "INTEGRAL" or "INTEGRALFG" record to sheet s with fields 3 to
-// 12 (term, the sheet's unit and shifts, a, b, step, size steps, ratio).
+// Appends a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") to
+// sheet s with the fields 3 to 12 these kinds share (term, the sheet's unit
+// and shifts, a, b, step, size steps, ratio).
 // Returns the new object, 0 when the sheet is full.
-int flaechenObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt);
+int intervallObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt);
 
 // "nicht definiert": what a result box shows when the term could not be
 // evaluated where the result needs it.

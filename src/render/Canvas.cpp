@@ -17,8 +17,18 @@ bool tauglich(QPointF p)
     return pixelTauglich(p.x()) && pixelTauglich(p.y());
 }
 
-// Cuts the segment a-b to the box (Liang-Barsky). False when nothing of it
-// lies inside.
+QFont qtSchrift(const Schrift& f, double pixelProPunkt)
+{
+    QFont font(f.name);
+    font.setPixelSize(std::max(1, int(std::lround(f.groesse * pixelProPunkt))));
+    font.setBold(f.fett);
+    font.setItalic(f.kursiv);
+    font.setUnderline(f.unterstrichen);
+    return font;
+}
+
+} // namespace
+
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
 {
     double t0 = 0, t1 = 1;
@@ -44,18 +54,6 @@ bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
     b = a0 + t1 * QPointF(dx, dy);
     return true;
 }
-
-QFont qtSchrift(const Schrift& f, double pixelProPunkt)
-{
-    QFont font(f.name);
-    font.setPixelSize(std::max(1, int(std::lround(f.groesse * pixelProPunkt))));
-    font.setBold(f.fett);
-    font.setItalic(f.kursiv);
-    font.setUnderline(f.unterstrichen);
-    return font;
-}
-
-} // namespace
 
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;

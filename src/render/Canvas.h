@@ -19,6 +19,7 @@
 #include <QLineF>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -43,6 +44,10 @@ struct Schrift {
 
     bool operator==(const Schrift&) const = default;
 };
+
+// Cuts the segment a-b to the box (Liang-Barsky). False when nothing of it
+// lies inside.
+bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 
 class Canvas : public QObject {
     Q_OBJECT

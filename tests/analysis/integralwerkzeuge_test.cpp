@@ -36,32 +36,8 @@ using Art = AufzeichnungsCanvas::Art;
 
 namespace {
 
-class Integralwerkzeuge : public kxtest::AnalyseTest {
+class Integralwerkzeuge : public kxtest::WerkzeugfensterTest {
 protected:
-    void SetUp() override
-    {
-        AnalyseTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        setzePiepser([this] { ++piepser; });
-        setzeNachrichtenersatz([this](QMessageBox& box) {
-            meldungen.push_back(box.text());
-            return QMessageBox::Ok;
-        });
-        tafel = Form59::laden();
-        for (int s = 1; s <= 4; ++s)
-            tafel->setzeAngehakt(s, false);
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale(QLocale::C));
-        setzePiepser({});
-        setzeNachrichtenersatz({});
-        AnalyseTest::TearDown();
-    }
-    template <class T> T* oeffnen(const char* name)
-    {
-        return qobject_cast<T*>(Fensterregister::instanz().aktivieren(QString::fromUtf8(name)));
-    }
     // Sheet s open with its coordinate system, ticked, and drawing onto a
     // recording canvas from now on.
     AufzeichnungsCanvas& blatt(int s)
@@ -86,9 +62,6 @@ protected:
     QString feld(int s, int k, int f) const { return blattZustand().blattObjekte.feld(s, k, f).text(); }
     double zahl(int s, int k, int f) const { return blattZustand().blattObjekte.feld(s, k, f).zahl(); }
 
-    Form59* tafel = nullptr;
-    int piepser = 0;
-    std::vector<QString> meldungen;
     AufzeichnungsCanvas aufzeichnung[5];
 };
 
