@@ -115,7 +115,10 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
     const long long linien = mitteTauglich ? teilungen(fimin, fimax, dPhi) : 0;
     std::vector<QLineF> strecken;
     strecken.reserve(n);
-    std::vector<double> spx(n), spy(n);
+    // The pixel rows without the origin's shift dy, which the joins do not
+    // depend on; it is added where a line is made.
+    std::vector<int> spx(n), spy(n);
+    const int sprungX = 8 * int(k), sprungY = 400 * int(k);
     for (long long j = 0; j < linien; ++j) {
         const double phi = fimin + double(j) * dPhi;
         const double cs = std::cos(phi), sn = std::sin(phi);
@@ -124,20 +127,20 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
         if (achse == AchseY) {
             for (size_t i = 0; i < n; ++i) {
                 spx[i] = abrunden(cx + gx[i] * cs);
-                spy[i] = abrunden(cy - gy[i]) - dy + abrunden(-0.5 * gx[i] * sn);
+                spy[i] = abrunden(cy - gy[i]) + abrunden(-0.5 * gx[i] * sn);
             }
         } else {
             for (size_t i = 0; i < n; ++i) {
                 spx[i] = abrunden(cx + gx[i] + 0.25 * gy[i] * cs);
-                spy[i] = abrunden(cy - gy[i] * sn) - dy;
+                spy[i] = abrunden(cy - gy[i] * sn);
             }
         }
         strecken.clear();
         for (size_t i = 1; i < n; ++i) {
-            if (!da[i] || !da[i - 1] || std::fabs(spx[i] - spx[i - 1]) >= 8 * k
-                || std::fabs(spy[i] - spy[i - 1]) >= 400 * k)
+            if (!da[i] || !da[i - 1] || std::abs(spx[i] - spx[i - 1]) >= sprungX
+                || std::abs(spy[i] - spy[i - 1]) >= sprungY)
                 continue;
-            QPointF a(spx[i - 1] + k, spy[i - 1]), b(spx[i] + k, spy[i]);
+            QPointF a(spx[i - 1] + k, spy[i - 1] - dy), b(spx[i] + k, spy[i] - dy);
             if (drucker && !schneideZu(a, b, rahmen))
                 continue;
             const QLineF l(a, b);
@@ -145,7 +148,7 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
             // the last one ended lengthens it: the same pixels, one line less.
             if (!strecken.empty()) {
                 QLineF& z = strecken.back();
-                if (z.p2() == l.p1() && z.y1() == z.y2() && l.y1() == l.y2()
+                if (z.x2() == l.x1() && z.y2() == l.y1() && z.y1() == z.y2() && l.y1() == l.y2()
                     && (z.x2() - z.x1()) * (l.x2() - l.x1()) > 0) {
                     z.setP2(l.p2());
                     continue;
