@@ -4,15 +4,21 @@
 #include "analysis/Form10.h"
 #include "analysis/Form20.h"
 #include "analysis/Form21.h"
+#include "analysis/Form26.h"
 #include "analysis/Form27.h"
+#include "analysis/Form28.h"
+#include "analysis/Form38.h"
 #include "analysis/Form55.h"
 #include "analysis/Form58.h"
 #include "analysis/Form71.h"
+#include "analysis/Form73.h"
 #include "analysis/Form81.h"
+#include "analysis/Form82.h"
 #include "analysis/Form85.h"
 #include "analysis/Form86.h"
 #include "analysis/Funktionsfenster.h"
 #include "analysis/Polstellen.h"
+#include "analysis/Rotationskoerper.h"
 #include "analysis/Suchfenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/Fensterregister.h"
@@ -45,13 +51,14 @@ constexpr Platzhalter platzhalter[] = {
     {"Form58", "Polstellen", "", "POLSTELLE"},
     {"Form71", "Definitionsbereich", "", ""},
     {"Form73", "Rotationsk\u00F6rper", "", ""},
-    {"Form82", "f(x) und g(x)", "", ""},
+    {"Form82", "f(x) und g(x)", "Text2", ""},
     {"Form85", "f(x)", "Text1", ""},
     // Windows of other subsystems that the sheet buttons and the tools open.
     {"Form29", "Zwischenablage", "", ""},
     {"ablage", "Ablage", "", ""},
     {"farbe", "", "", ""},
     {"Stamm", "Stammfunktion", "", ""},
+    {"DreiD", "3D-Grafik", "", ""},
 };
 
 // The windows built so far, entered over their placeholders.
@@ -97,6 +104,12 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form22", [] { return new Form22; });
     fensterBauen(reg, "Form25", [] { return new Form25; });
     fensterBauen(reg, "Form13", [] { return new Form13; });
+    fensterBauen(reg, "Form26", [] { return new Form26; });
+    fensterBauen(reg, "Form82", [] { return new Form82; });
+    fensterBauen(reg, "Form38", [] { return new Form38; });
+    fensterBauen(reg, "Form28", [] { return new Form28; });
+    fensterBauen(reg, "Form73", [] { return new Form73; });
+    Artregister::instanz().standardEintragen(Objektart::ROTATION, rotationWiedergeben);
 
     // The area windows of the polar and the parametric curve windows.
     auto flaechenfenster = [&reg](const char* name, const char* titel, std::function<QWidget*()> fabrik) {

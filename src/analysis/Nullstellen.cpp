@@ -43,7 +43,7 @@ double verfeinern(double p, double& best, double k)
 } // namespace
 
 Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int ziel, double schritt, int stellen,
-                              const QString& gleichung)
+                              const QString& gleichung, const Nullstellenhaken& haken)
 {
     Suchergebnis erg;
     stellen = std::clamp(stellen, 1, 8);
@@ -57,7 +57,7 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
     const int gleichheit = int(gleichungKopf.indexOf(QLatin1Char('='))) + 1;
 
     auto annehmen = [&](double c) {
-        const double y = suchwert(c);
+        const double y = haken.wert ? haken.wert(c) : suchwert(c);
         erg.x.push_back(c);
         erg.y.push_back(y);
         const Fundtexte t(c, y, stellen);
@@ -113,9 +113,9 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
         break;
     default:
         if (erg.x.empty())
-            erg.text = nichtsGefundenText("Nullstellen");
+            erg.text = nichtsGefundenText(haken.was);
         else
-            erg.text = kopfText("      x    ", stellen, "  f(x)   \r\n") + fenster;
+            erg.text = kopfText("      x    ", stellen, haken.kopfEnde) + fenster;
         break;
     }
     return erg;

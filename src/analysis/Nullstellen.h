@@ -5,6 +5,7 @@
 #include "analysis/Suchlisten.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 
 namespace kx {
@@ -21,7 +22,18 @@ namespace kx {
 //           equation's "=".
 // A step of 0 or less scans nothing. A scan of more than the shared step
 // bound is not run (zuVieleSchritte).
+//
+// A Nullstellenhaken turns the search into another listing of the same scan
+// (the intersections of two functions scan f - (g)): wert gives the value
+// listed with each zero (the scanned term's value when unset), the window
+// listing's header ends with kopfEnde, and the message when nothing was found
+// names was.
+struct Nullstellenhaken {
+    std::function<double(double)> wert;
+    const char* kopfEnde = "  f(x)   \r\n";
+    const char* was = "Nullstellen";
+};
 Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int ziel, double schritt, int stellen,
-                              const QString& gleichung = {});
+                              const QString& gleichung = {}, const Nullstellenhaken& haken = {});
 
 } // namespace kx

@@ -119,8 +119,13 @@ void Eingabefenster::showEvent(QShowEvent* e)
 
 void Eingabefenster::beschaeftigt(const std::function<void()>& zeichnung, const QWidget* ausser)
 {
+    beschaeftigtZeichnen(this, zeichnung, ausser);
+}
+
+void beschaeftigtZeichnen(QWidget* fenster, const std::function<void()>& zeichnung, const QWidget* ausser)
+{
     QList<QPointer<QPushButton>> gesperrt;
-    for (QPushButton* k : findChildren<QPushButton*>())
+    for (QPushButton* k : fenster->findChildren<QPushButton*>())
         if (k != ausser && k->isEnabled()) {
             k->setEnabled(false);
             gesperrt.append(k);

@@ -64,6 +64,11 @@ private:
     bool entladen_ = false;
 };
 
+// Runs a drawing with every button of fenster but ausser greyed out, so the
+// window shows that it is busy (what Eingabefenster::beschaeftigt does, for
+// windows that do not use the input bar).
+void beschaeftigtZeichnen(QWidget* fenster, const std::function<void()>& zeichnung, const QWidget* ausser = nullptr);
+
 // A button that acts when a mouse button goes down: the left button runs
 // links, the right button runs rechts (when given). The press itself is
 // consumed, so no click follows; the keyboard (space, accelerator) still

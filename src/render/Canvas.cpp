@@ -17,8 +17,18 @@ bool tauglich(QPointF p)
     return pixelTauglich(p.x()) && pixelTauglich(p.y());
 }
 
-// Cuts the segment a-b to the box (Liang-Barsky). False when nothing of it
-// lies inside.
+QFont qtSchrift(const Schrift& f, double pixelProPunkt)
+{
+    QFont font(f.name);
+    font.setPixelSize(std::max(1, int(std::lround(f.groesse * pixelProPunkt))));
+    font.setBold(f.fett);
+    font.setItalic(f.kursiv);
+    font.setUnderline(f.unterstrichen);
+    return font;
+}
+
+} // namespace
+
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
 {
     double t0 = 0, t1 = 1;
@@ -45,18 +55,6 @@ bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
     return true;
 }
 
-QFont qtSchrift(const Schrift& f, double pixelProPunkt)
-{
-    QFont font(f.name);
-    font.setPixelSize(std::max(1, int(std::lround(f.groesse * pixelProPunkt))));
-    font.setBold(f.fett);
-    font.setItalic(f.kursiv);
-    font.setUnderline(f.unterstrichen);
-    return font;
-}
-
-} // namespace
-
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;
 
@@ -70,6 +68,28 @@ void Canvas::kastenreihe(std::span<const Kasten> kaesten)
 {
     for (const Kasten& k : kaesten)
         rechteck(k.a, k.b, QColor(k.farbe), true);
+}
+
+void Canvas::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c)
+{
+    constexpr double vollkreis = 2 * 3.14159265358979323846;
+    if (bis == von)
+        bis = von + vollkreis;
+    // About one line per 8 pixels of the outline, at least 8 per arc.
+    const double umfang = (std::abs(rx) + std::abs(ry)) * std::abs(bis - von) / 2;
+    if (!std::isfinite(umfang))
+        return;
+    const int n = std::clamp(int(umfang / 8), 8, 720);
+    std::vector<QLineF> strecken;
+    strecken.reserve(size_t(n));
+    QPointF vorher(m.x() + rx * std::cos(von), m.y() - ry * std::sin(von));
+    for (int i = 1; i <= n; ++i) {
+        const double w = von + (bis - von) * i / n;
+        const QPointF p(m.x() + rx * std::cos(w), m.y() - ry * std::sin(w));
+        strecken.emplace_back(vorher, p);
+        vorher = p;
+    }
+    linien(strecken, c);
 }
 
 void Canvas::massstabSetzen(const Massstab& m)
@@ -662,6 +682,20 @@ void AufzeichnungsCanvas::linie(QPointF von, QPointF bis, const QColor& c)
     e.b = bis;
     e.farbe = c;
     e.strichbreite = strichbreite_;
+    eintraege_.push_back(e);
+}
+
+void AufzeichnungsCanvas::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c)
+{
+    if (!tauglich(m) || !std::isfinite(rx) || !std::isfinite(ry))
+        return;
+    Eintrag e{Art::Bogen};
+    e.a = m;
+    e.b = QPointF(rx, ry);
+    e.farbe = c;
+    e.strichbreite = strichbreite_;
+    e.von = von;
+    e.bis = bis;
     eintraege_.push_back(e);
 }
 

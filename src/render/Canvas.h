@@ -19,6 +19,7 @@
 #include <QLineF>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
@@ -50,6 +51,10 @@ struct Kasten {
     QPointF b;
     QRgb farbe;
 };
+
+// Cuts the segment a-b to the box (Liang-Barsky). False when nothing of it
+// lies inside.
+bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 
 class Canvas : public QObject {
     Q_OBJECT
@@ -88,6 +93,11 @@ public:
                        std::optional<QColor> fuellung = std::nullopt) = 0;
     // A filled polygon (outline in the same colour).
     virtual void flaeche(const QVector<QPointF>& punkte, const QColor& c) = 0;
+    // The arc of the ellipse around m with the semi-axes rx (along x) and ry
+    // (along y) from the angle von to bis (radians, counterclockwise on the
+    // screen from the positive x direction); von = bis is the whole ellipse.
+    // Drawn as a chain of short lines.
+    virtual void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c);
     // Text with its top left corner at pos.
     virtual void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) = 0;
     // Clears the drawing: fills with the background colour and shows the
@@ -231,12 +241,12 @@ private:
 class AufzeichnungsCanvas : public Canvas {
     Q_OBJECT
 public:
-    enum class Art { Linie, Punkt, Rechteck, Kreis, Flaeche, Text, Loeschen, Massstab };
+    enum class Art { Linie, Punkt, Rechteck, Kreis, Flaeche, Text, Loeschen, Massstab, Bogen };
 
     struct Eintrag {
         Art art;
-        QPointF a;              // Linie: start; Punkt, Kreis: centre; Rechteck: corner; Text: position
-        QPointF b;              // Linie: end; Rechteck: other corner
+        QPointF a;              // Linie: start; Punkt, Kreis, Bogen: centre; Rechteck: corner; Text: position
+        QPointF b;              // Linie: end; Rechteck: other corner; Bogen: the semi-axes (rx, ry)
         QColor farbe;
         int strichbreite = 1;
         double radius = 0;
@@ -246,6 +256,8 @@ public:
         QString text;
         Schrift schrift;
         Massstab massstab;
+        double von = 0;         // Bogen: the angles
+        double bis = 0;
     };
 
     void massstabSetzen(const Massstab& m) override;
@@ -254,6 +266,7 @@ public:
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override;
 

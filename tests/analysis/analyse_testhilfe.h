@@ -7,12 +7,17 @@
 #include "analysis/Form10.h"
 #include "analysis/Themenfenster.h"
 #include "exchange/Austauschprotokoll.h"
+#include "sheets/Form59.h"
 #include "sheets/blatt_testhilfe.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
 #include "testhilfe.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -99,6 +104,42 @@ protected:
     {
         return qobject_cast<kx::Form10*>(kx::Fensterregister::instanz().aktivieren(QStringLiteral("Form10")));
     }
+};
+
+// For the tool windows: German number texts, beeps counted, message boxes
+// answered at once with their texts kept, and the sheet panel loaded with no
+// sheet ticked.
+class WerkzeugfensterTest : public AnalyseTest {
+protected:
+    void SetUp() override
+    {
+        AnalyseTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        kx::setzePiepser([this] { ++piepser; });
+        kx::setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen.push_back(box.text());
+            return QMessageBox::Ok;
+        });
+        tafel = kx::Form59::laden();
+        for (int s = 1; s <= 4; ++s)
+            tafel->setzeAngehakt(s, false);
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::C));
+        kx::setzePiepser({});
+        kx::setzeNachrichtenersatz({});
+        AnalyseTest::TearDown();
+    }
+    template <class T> T* oeffnen(const char* name)
+    {
+        return qobject_cast<T*>(kx::Fensterregister::instanz().aktivieren(QString::fromUtf8(name)));
+    }
+
+    kx::Form59* tafel = nullptr;
+    int piepser = 0;
+    // The texts of the message boxes shown.
+    std::vector<QString> meldungen;
 };
 
 } // namespace kxtest

@@ -26,36 +26,7 @@ using namespace kx;
 
 namespace {
 
-class Kurvenflaechen : public kxtest::AnalyseTest {
-protected:
-    void SetUp() override
-    {
-        AnalyseTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        setzePiepser([this] { ++piepser; });
-        setzeNachrichtenersatz([this](QMessageBox& box) {
-            meldungen.push_back(box.text());
-            return QMessageBox::Ok;
-        });
-        tafel = Form59::laden();
-        for (int s = 1; s <= 4; ++s)
-            tafel->setzeAngehakt(s, false);
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale(QLocale::C));
-        setzePiepser({});
-        setzeNachrichtenersatz({});
-        AnalyseTest::TearDown();
-    }
-    template <class T> T* oeffnen(const char* name)
-    {
-        return qobject_cast<T*>(Fensterregister::instanz().aktivieren(QString::fromUtf8(name)));
-    }
-
-    Form59* tafel = nullptr;
-    int piepser = 0;
-    std::vector<QString> meldungen;
+class Kurvenflaechen : public kxtest::WerkzeugfensterTest {
 };
 
 const QString kreis = QStringLiteral(" x(t) = cos(t)  y(t) = sin(t)");

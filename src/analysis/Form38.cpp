@@ -1,0 +1,129 @@
+#include "analysis/Form38.h"
+
+#include "analysis/Eingabeterm.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "render/Renderterm.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// "y = " m "x" b with the coefficients as "##0.0##"; b >= 0 gets a "+".
+QString geradenText(double m, double b)
+{
+    return QStringLiteral("y = ") + formatMuster(m, "##0.0##") + QStringLiteral("x") +
+           (b >= 0 ? QStringLiteral("+") : QString()) + formatMuster(b, "##0.0##");
+}
+
+} // namespace
+
+Form38::Form38(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form38"));
+    setWindowTitle(QStringLiteral("Tangente/Normale"));
+    setFixedSize(twips(4800), twips(3480));
+
+    werkzeugLabel(this, "Label1", QStringLiteral("Funktionsgleichung"), 120, 120, 4560);
+    texte_[3] = werkzeugZeile(this, "Text4", 120, 420, 4560);
+    texte_[3]->setText(eingabeText());
+
+    auto* frame = new QGroupBox(QStringLiteral("Tangente/Normale"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    frame->setGeometry(twips(120), twips(840), twips(4560), twips(1500));
+    werkzeugLabel(frame, "Bezeichnung1", QStringLiteral(" x ="), 120, 300, 840);
+    texte_[0] = werkzeugZeile(frame, "Text1", 960, 270, 1200);
+    werkzeugLabel(frame, "Label2", QStringLiteral("Tangente"), 120, 690, 840);
+    texte_[1] = werkzeugZeile(frame, "Text2", 960, 660, 3480);
+    werkzeugLabel(frame, "Label3", QStringLiteral("Normale"), 120, 1080, 840);
+    texte_[2] = werkzeugZeile(frame, "Text3", 960, 1050, 3480);
+    texte_[1]->setReadOnly(true);
+    texte_[2]->setReadOnly(true);
+
+    const char* checkTexte[] = {"Tangente zeichnen", "Normale zeichnen"};
+    for (int i = 0; i < 2; ++i) {
+        checks_[i] = new QCheckBox(QString::fromLatin1(checkTexte[i]), this);
+        checks_[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
+        checks_[i]->setGeometry(twips(120), twips(2460 + i * 330), twips(2160), twips(300));
+        checks_[i]->setChecked(true);
+    }
+    auto* c1 = werkzeugKnopf(this, "Command1", QStringLiteral("Berechnen"), 2760, 2460, 1920);
+    auto* c2 = werkzeugKnopf(this, "Command2", QString::fromUtf8("&Schließen"), 2760, 2940, 1920);
+    connect(c1, &QPushButton::clicked, this, &Form38::berechnen);
+    connect(c2, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    hilfethemaVerfolgen(this, QStringLiteral("TANGENTE"), [this] {
+        for (int i : {0, 3})
+            feldfarbeSetzen(texte_[i], shellZustand().farbeEingabefelder);
+        for (int i : {1, 2})
+            feldfarbeSetzen(texte_[i], shellZustand().farbeAnzeigefelder);
+    });
+}
+
+QLineEdit* Form38::text(int n) const
+{
+    return n >= 1 && n <= 4 ? texte_[n - 1] : nullptr;
+}
+
+QCheckBox* Form38::check(int n) const
+{
+    return n >= 1 && n <= 2 ? checks_[n - 1] : nullptr;
+}
+
+void Form38::berechnen()
+{
+    if (zeichnungLaeuft())
+        return;
+    blattZustand().ausgabeZiel = 0;
+    const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren);
+    if (!TermZeichenbar(e))
+        return;
+    const double x0 = feldzahl(texte_[0]->text());
+    Renderterm f(e.term);
+    const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
+    const double m = 10000 * (f1 - f0), b = f0 - m * x0;
+    if (!std::isfinite(m) || !std::isfinite(b) || !std::isfinite(x0)) {
+        texte_[1]->setText(nichtDefiniertText());
+        texte_[2]->setText(nichtDefiniertText());
+        return;
+    }
+    texte_[1]->setText(geradenText(m, b));
+    bool normale = m != 0;
+    if (normale) {
+        const double n = -1 / m, c = f0 - n * x0;
+        texte_[2]->setText(geradenText(n, c));
+    } else {
+        texte_[2]->setText(QStringLiteral(" x = ") + formatMuster(x0, "##0.0##"));
+    }
+    const Farbe& farbe = shellZustand().farbeTangente;
+    Sanduhr sanduhr;
+    // The equation as shown is the term; the caption, which puts "y = " in
+    // front itself, gets what follows its "=".
+    auto eintragen = [&farbe](const QString& gleichung) {
+        std::string t = toCp1252(gleichung);
+        GraphEintragen(t, nachGleich(gleichung).trimmed(), farbe.r, farbe.g, farbe.b);
+    };
+    if (checks_[0]->isChecked())
+        eintragen(texte_[1]->text());
+    if (checks_[1]->isChecked() && normale)
+        eintragen(texte_[2]->text());
+}
+
+} // namespace kx

@@ -1,0 +1,99 @@
+#include "analysis/Werkzeugflaechen.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QLabel>
+
+namespace kx {
+
+QLabel* ergebnisLabel(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe)
+{
+    auto* l = new QLabel(eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(twips(x), twips(y), twips(breite), twips(hoehe));
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setAutoFillBackground(true);
+    return l;
+}
+
+void ergebnisfarbeSetzen(QLabel* label)
+{
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, shellZustand().farbeAnzeigefelder.farbe());
+    label->setPalette(p);
+}
+
+bool schrittPruefen(QWidget* fenster, double a, double b, double schritt)
+{
+    if (!(schritt > 0)) {
+        piepen();
+        return false;
+    }
+    if (zuVieleSchritte(a, b, schritt)) {
+        warnen(fenster, fenster->windowTitle(), zuVieleSchritteText());
+        return false;
+    }
+    return true;
+}
+
+int intervallObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt)
+{
+    const int k = BlattObjektAnhaengen(s, art);
+    if (k == 0)
+        return 0;
+    BlattZustand& z = blattZustand();
+    const Blattansicht& v = z.ansicht;
+    BlattObjekte& t = z.blattObjekte;
+    const auto i = size_t(s);
+    t.setzen(s, k, 3, Zelle(fromCp1252(term)));
+    t.setzen(s, k, 4, Zelle(v.blattEinheit[i]));
+    t.setzen(s, k, 5, Zelle(v.blattVerschiebungX[i]));
+    t.setzen(s, k, 6, Zelle(v.blattVerschiebungY[i]));
+    t.setzen(s, k, 7, Zelle(a));
+    t.setzen(s, k, 8, Zelle(b));
+    t.setzen(s, k, 9, Zelle(schritt));
+    t.setzen(s, k, 10, Zelle(v.blattErweiterungX[i]));
+    t.setzen(s, k, 11, Zelle(v.blattErweiterungY[i]));
+    t.setzen(s, k, 12, Zelle(v.blattStreckungY[i]));
+    return k;
+}
+
+Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g, double a, double b,
+                               double schritt, int modus)
+{
+    const Blattsicht v = blattsicht(s);
+    const Blattansicht& an = blattZustand().ansicht;
+    const auto i = size_t(s);
+    const Integralsummen e =
+        g ? IntegralFgZeichnen(f, *g, v.E, an.blattStreckungY[i], an.blattErweiterungX[i], an.blattErweiterungY[i],
+                               v.X0, v.Y0, a, b, schritt, modus, s)
+          : IntegralZeichnen(f, v.E, an.blattStreckungY[i], an.blattErweiterungX[i], an.blattErweiterungY[i], v.X0,
+                             v.Y0, a, b, schritt, modus, s);
+    if (BlattFenster* w = BlattFenster::offen(s))
+        w->bild1()->update();
+    return e;
+}
+
+QString flaechenText(const Integralsummen& e, double wert, const char* muster)
+{
+    if (!e.ueberallDefiniert)
+        return nichtDefiniertText();
+    return formatMuster(wert, muster);
+}
+
+QString nichtDefiniertText()
+{
+    return QStringLiteral("nicht definiert");
+}
+
+} // namespace kx

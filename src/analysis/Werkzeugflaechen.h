@@ -1,0 +1,43 @@
+#pragma once
+// What the area windows (integral, two functions) share: the result labels,
+// the check of the step before a loop runs, and the append of an area record
+// with the fields both kinds carry.
+#include "render/Integralflaeche.h"
+
+#include <QString>
+#include <string>
+
+class QLabel;
+class QWidget;
+
+namespace kx {
+
+// A result label with a sunken frame whose back colour can be set.
+QLabel* ergebnisLabel(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe = 285);
+// The back colour of a result label (farbeAnzeigefelder).
+void ergebnisfarbeSetzen(QLabel* label);
+
+// False, after beeping, for a step of 0 or below, and after the too-many
+// steps message for more than the shared step bound from a to b.
+bool schrittPruefen(QWidget* fenster, double a, double b, double schritt);
+
+// Appends a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") to
+// sheet s with the fields 3 to 12 these kinds share (term, the sheet's unit
+// and shifts, a, b, step, size steps, ratio).
+// Returns the new object, 0 when the sheet is full.
+int intervallObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt);
+
+// "nicht definiert": what a result box shows when the term could not be
+// evaluated where the result needs it.
+QString nichtDefiniertText();
+
+// Draws one pass of an area on sheet s by the sheet's own view (the area
+// between f and g when g is given) and shows the picture.
+Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g, double a, double b,
+                               double schritt, int modus);
+
+// The areas of a sum as the windows show them: the pattern, or "nicht
+// definiert" when the term is not defined on the whole interval.
+QString flaechenText(const Integralsummen& e, double wert, const char* muster);
+
+} // namespace kx

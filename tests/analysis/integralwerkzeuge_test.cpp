@@ -1,0 +1,480 @@
+// The graphical tools of the window for arbitrary functions: sums and arc
+// length, two functions, tangent and normal, the envelope and solids of
+// revolution, with their records, the guards against bad numbers and the
+// replay of what they register.
+#include "analyse_testhilfe.h"
+
+#include "analysis/Form26.h"
+#include "analysis/Form28.h"
+#include "analysis/Form38.h"
+#include "analysis/Form73.h"
+#include "analysis/Form82.h"
+#include "analysis/Rotationskoerper.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using namespace kx;
+using Art = AufzeichnungsCanvas::Art;
+
+namespace {
+
+class Integralwerkzeuge : public kxtest::WerkzeugfensterTest {
+protected:
+    // Sheet s open with its coordinate system, ticked, and drawing onto a
+    // recording canvas from now on.
+    AufzeichnungsCanvas& blatt(int s)
+    {
+        tafel->setzeAngehakt(s, true);
+        KoordinatensystemAnlegen(s);
+        auto& c = aufzeichnung[s];
+        c.leeren();
+        renderZustand().ziele.anmelden(s, &c);
+        return c;
+    }
+    int anzahl(int s) const { return blattZustand().blattObjekte.anzahl(s); }
+    // The objects of a kind on sheet s, in order.
+    std::vector<int> objekte(int s, const QString& art) const
+    {
+        std::vector<int> k;
+        for (int i = 1; i <= anzahl(s); ++i)
+            if (feld(s, i, 2) == art)
+                k.push_back(i);
+        return k;
+    }
+    QString feld(int s, int k, int f) const { return blattZustand().blattObjekte.feld(s, k, f).text(); }
+    double zahl(int s, int k, int f) const { return blattZustand().blattObjekte.feld(s, k, f).zahl(); }
+
+    AufzeichnungsCanvas aufzeichnung[5];
+};
+
+size_t gefuellteRechtecke(const AufzeichnungsCanvas& c)
+{
+    size_t n = 0;
+    for (const auto& e : c.nur(Art::Rechteck))
+        n += e.gefuellt && e.farbe != kxtest::grundFarbe;
+    return n;
+}
+
+// The chains of lines in one colour: a line that does not start where the
+// one before it ended starts a new chain.
+int ketten(const AufzeichnungsCanvas& c, const QColor& farbe)
+{
+    int n = 0;
+    QPointF ende(-1e9, -1e9);
+    for (const auto& e : c.nur(Art::Linie)) {
+        if (e.farbe != farbe)
+            continue;
+        if (e.a != ende)
+            ++n;
+        ende = e.b;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(Integralwerkzeuge, UnterUndObersummeAufZweiBlaettern)
+{
+    AufzeichnungsCanvas& c1 = blatt(1);
+    AufzeichnungsCanvas& c2 = blatt(2);
+    eingabeTextSetzen(QStringLiteral(" y = x^2"));
+    Form26* f = oeffnen<Form26>("Form26");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" y = x^2"));
+    f->text(1)->setText(QStringLiteral("0"));
+    f->text(2)->setText(QStringLiteral("2"));
+    f->check(1)->setChecked(true);
+    f->check(2)->setChecked(true);
+    f->summenBerechnen();
+    for (int s : {1, 2}) {
+        const std::vector<int> k = objekte(s, QStringLiteral("INTEGRAL"));
+        ASSERT_EQ(k.size(), 1u) << s;
+        EXPECT_EQ(feld(s, k[0], 3), QStringLiteral("x^2"));
+        EXPECT_EQ(zahl(s, k[0], 7), 0);
+        EXPECT_EQ(zahl(s, k[0], 8), 2);
+        EXPECT_EQ(zahl(s, k[0], 9), 1);
+        EXPECT_EQ(zahl(s, k[0], 13), 2);
+        // The graph is drawn over the rectangles (on every ticked sheet, once per sheet).
+        EXPECT_EQ(objekte(s, QStringLiteral("FX")).size(), 2u);
+    }
+    // Two passes of two strips on each sheet: four renderer calls.
+    EXPECT_EQ(gefuellteRechtecke(c1), 4u);
+    EXPECT_EQ(gefuellteRechtecke(c2), 4u);
+    EXPECT_EQ(f->ergebnis("Label7")->text(), QStringLiteral("5,000"));
+    EXPECT_EQ(f->ergebnis("Label5")->text(), QStringLiteral("5,000"));
+    EXPECT_EQ(f->ergebnis("Bezeichnung2")->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(f->ergebnis("Bezeichnung1")->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(blattZustand().ausgabeZiel, 2);
+
+    // A zoom replays the rectangles.
+    c1.leeren();
+    blattZustand().ansicht.blattZoom[1] = 2;
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_EQ(gefuellteRechtecke(c1), 4u);
+
+    // Without drawing: mode 12, nothing drawn, no graph.
+    c1.leeren();
+    f->check(3)->setChecked(false);
+    const int vorher = anzahl(1);
+    f->summenBerechnen();
+    EXPECT_EQ(anzahl(1), vorher + 1);
+    EXPECT_EQ(zahl(1, vorher + 1, 13), 12);
+    EXPECT_EQ(gefuellteRechtecke(c1), 0u);
+    EXPECT_TRUE(c1.nur(Art::Linie).empty());
+
+    // Neither box: the lower sum. Trapezoids without drawing: 19.
+    f->check(1)->setChecked(false);
+    f->check(2)->setChecked(false);
+    f->summenBerechnen();
+    EXPECT_EQ(zahl(1, vorher + 2, 13), 10);
+    f->check(4)->setChecked(false);
+    f->trapezBerechnen();
+    EXPECT_EQ(zahl(1, vorher + 3, 13), 19);
+    EXPECT_EQ(f->ergebnis("Label8")->text(), QStringLiteral("3,0000"));
+    EXPECT_EQ(piepser, 0);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
+{
+    blatt(1);
+    Form26* f = oeffnen<Form26>("Form26");
+    f->text(4)->setText(QStringLiteral("x"));   // without "=": the whole text
+    f->text(1)->setText(QStringLiteral("0"));
+    f->text(2)->setText(QStringLiteral("1"));
+    f->text(3)->setText(QStringLiteral("0,5"));
+    f->bogenBerechnen();
+    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
+
+    // Step 0 beeps; too many chords or strips give the message; nothing changes.
+    f->text(3)->setText(QStringLiteral("0"));
+    f->bogenBerechnen();
+    f->summenBerechnen();
+    EXPECT_EQ(piepser, 2);
+    f->text(1)->setText(QStringLiteral("-8"));
+    f->text(2)->setText(QStringLiteral("8"));
+    f->text(3)->setText(QStringLiteral("0,00001"));
+    f->bogenBerechnen();
+    f->trapezBerechnen();
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
+    EXPECT_EQ(anzahl(1), 1);
+
+    // A term not defined on a chord.
+    f->text(4)->setText(QStringLiteral("y = ln(x)"));
+    f->text(1)->setText(QStringLiteral("-1"));
+    f->text(2)->setText(QStringLiteral("1"));
+    f->text(3)->setText(QStringLiteral("0,5"));
+    f->bogenBerechnen();
+    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("nicht definiert"));
+    EXPECT_FALSE(BogenlaengeRechnen("X", 0, 1, -1));
+    EXPECT_NEAR(*BogenlaengeRechnen("X^2", 0, 1, 0.001), 1.4789, 0.0001);
+}
+
+TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
+{
+    eingabeTextSetzen(QStringLiteral(" y = x^2"));
+    Form82* f = oeffnen<Form82>("Form82");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("f(x) = x^2"));
+    f->text(2)->setText(QStringLiteral("g(x) = x + 2"));
+    f->schnittpunkte();
+    EXPECT_EQ(f->text3Inhalt(), QStringLiteral("      x         f(x) \r\n"
+                                               "    -1.000      1.000          \r\n"
+                                               "     2.000      4.000          \r\n"));
+    const QString keine = QStringLiteral("Es wurden im Such-\r\nintervall keine \r\nSchnittpunkte gefunden.");
+    const struct {
+        const char* f;
+        const char* g;
+    } ohne[] = {{"f(x) = x^2", "g(x) = x^2"}, {"f(x) = x", "g(x) = x+1"}};
+    for (const auto& fall : ohne) {
+        f->text(1)->setText(QString::fromLatin1(fall.f));
+        f->text(2)->setText(QString::fromLatin1(fall.g));
+        f->schnittpunkte();
+        EXPECT_EQ(f->text3Inhalt(), keine) << fall.g;
+    }
+    // The step guards.
+    f->text(6)->setText(QStringLiteral("0"));
+    f->schnittpunkte();
+    EXPECT_EQ(piepser, 1);
+    f->text(6)->setText(QStringLiteral("0.00001"));
+    f->schnittpunkte();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(f->text3Inhalt(), keine);
+}
+
+TEST_F(Integralwerkzeuge, FlaecheZwischenZweiFunktionen)
+{
+    AufzeichnungsCanvas& c1 = blatt(1);
+    blatt(2);
+    Form82* f = oeffnen<Form82>("Form82");
+    f->text(1)->setText(QStringLiteral("f(x) = x^2"));
+    f->text(2)->setText(QStringLiteral("g(x) = x + 1"));
+    f->text(4)->setText(QStringLiteral("0"));
+    f->text(5)->setText(QStringLiteral("1"));
+    f->text(6)->setText(QStringLiteral("0,5"));
+    f->option(3)->setChecked(true);
+    f->check(2)->setChecked(true);
+    f->flaeche();
+    for (int s : {1, 2}) {
+        const std::vector<int> k = objekte(s, QStringLiteral("INTEGRALFG"));
+        ASSERT_EQ(k.size(), 1u);
+        const int r = k[0];
+        EXPECT_EQ(feld(s, r, 14), QStringLiteral("x+1"));
+        EXPECT_EQ(zahl(s, r, 13), 9);
+        EXPECT_EQ(zahl(s, r, 15), 9);
+    }
+    // f - g at 0, 0.5, 1 is -1, -1.25, -1: trapezoids -0.5625 each.
+    const QString zwei = QStringLiteral("Trapezsumme orientiert:  -1,125\r\nTrapezsumme absolut: 1,125\r\n");
+    EXPECT_EQ(f->text3Inhalt(), zwei + zwei);
+    EXPECT_FALSE(c1.nur(Art::Flaeche).empty());
+    EXPECT_EQ(shellZustand().abbruchStatus, 0);
+
+    // Without drawing: 19 and no new graphs.
+    const int vorher = anzahl(1);
+    f->check(1)->setChecked(false);
+    f->flaeche();
+    EXPECT_EQ(anzahl(1), vorher + 1);
+    EXPECT_EQ(zahl(1, vorher + 1, 15), 19);
+    f->text(6)->setText(QStringLiteral("-1"));
+    f->flaeche();
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(anzahl(1), vorher + 1);
+}
+
+TEST_F(Integralwerkzeuge, TangenteUndNormale)
+{
+    blatt(1);
+    Form38* f = oeffnen<Form38>("Form38");
+    ASSERT_NE(f, nullptr);
+    const struct {
+        const char* term;
+        const char* x0;
+        const char* tangente;
+        const char* normale;
+        int neueGraphen;
+    } faelle[] = {
+        {" y = x^2", "1", "y = 2,0x-1,0", "y = -0,5x+1,5", 2},
+        {" y = x^2", "0", "y = 0,0x+0,0", "y = -10000,0x+0,0", 2},
+        {" y = 3", "2", "y = 0,0x+3,0", " x = 2,0", 1},
+        {" y = ln(x)", "-1", "nicht definiert", "nicht definiert", 0},
+    };
+    for (const auto& fall : faelle) {
+        f->text(4)->setText(QString::fromLatin1(fall.term));
+        f->text(1)->setText(QString::fromLatin1(fall.x0));
+        const int vorher = anzahl(1);
+        f->berechnen();
+        EXPECT_EQ(f->text(2)->text(), QString::fromLatin1(fall.tangente)) << fall.term << fall.x0;
+        EXPECT_EQ(f->text(3)->text(), QString::fromLatin1(fall.normale)) << fall.term << fall.x0;
+        ASSERT_EQ(anzahl(1), vorher + fall.neueGraphen) << fall.term;
+        for (int i = 1; i <= fall.neueGraphen; ++i) {
+            EXPECT_EQ(feld(1, vorher + i, 2), QStringLiteral("FX"));
+            EXPECT_EQ(feld(1, vorher + i, 3), i == 1 ? f->text(2)->text() : f->text(3)->text());
+        }
+    }
+    // The sheet's caption shows the last line drawn once, after its "y = ".
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 0,0x+3,0"));
+
+    // Both boxes cleared: computed, nothing drawn.
+    f->check(1)->setChecked(false);
+    f->check(2)->setChecked(false);
+    f->text(4)->setText(QStringLiteral(" y = x^2"));
+    f->text(1)->setText(QStringLiteral("1"));
+    const int vorher = anzahl(1);
+    f->berechnen();
+    EXPECT_EQ(f->text(2)->text(), QStringLiteral("y = 2,0x-1,0"));
+    EXPECT_EQ(anzahl(1), vorher);
+}
+
+TEST_F(Integralwerkzeuge, HuelleAufDemLetztenOffenenAngehaktenBlatt)
+{
+    shellZustand().farbeHuelleAlt = {0, 0, 255};
+    shellZustand().farbeHuelleNeu = {255, 0, 0};
+    AufzeichnungsCanvas& c1 = blatt(1);
+    eingabeTextSetzen(QStringLiteral(" y = x^2"));
+    Form28* f = oeffnen<Form28>("Form28");
+    ASSERT_NE(f, nullptr);
+    f->text4(0)->setText(QStringLiteral("0"));
+    f->zeichnen();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 2), QStringLiteral("HULLE"));
+    EXPECT_EQ(feld(1, 2, 3), QStringLiteral("x^2"));
+    EXPECT_EQ(zahl(1, 2, 18), 255);
+    EXPECT_EQ(zahl(1, 2, 17), 255);
+    size_t neu = 0;
+    for (const auto& e : c1.nur(Art::Linie))
+        neu += e.farbe == QColor(255, 0, 0);
+    EXPECT_EQ(neu, 17u);
+    EXPECT_EQ(f->text(5)->text(), QStringLiteral("16,0"));
+
+    // Sheets 1 and 3 open and ticked: only sheet 3.
+    blatt(3);
+    f->zeichnen();
+    EXPECT_EQ(anzahl(1), 2);
+    EXPECT_EQ(anzahl(3), 2);
+    EXPECT_EQ(blattZustand().ausgabeZiel, 3);
+
+    // Step 0: the record, no line. A step of too many tangents: the message, no record.
+    AufzeichnungsCanvas& c3 = blatt(3);
+    f->text(3)->setText(QStringLiteral("0"));
+    f->zeichnen();
+    EXPECT_EQ(anzahl(3), 2);
+    EXPECT_TRUE(c3.nur(Art::Linie).empty());
+    f->text(3)->setText(QStringLiteral("0,00001"));
+    f->zeichnen();
+    EXPECT_EQ(anzahl(3), 2);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+
+    // Open sheets, none ticked: a beep and nothing else.
+    tafel->setzeAngehakt(1, false);
+    tafel->setzeAngehakt(3, false);
+    f->text(3)->setText(QStringLiteral("1"));
+    f->zeichnen();
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(anzahl(1) + anzahl(3), 4);
+}
+
+TEST_F(Integralwerkzeuge, RotationskoerperMitDenVorgaben)
+{
+    shellZustand().farbeRotation = {0, 200, 0};
+    AufzeichnungsCanvas& c1 = blatt(1);
+    tafel->setzeAngehakt(2, true); // ticked, but its window is not open
+    eingabeTextSetzen(QStringLiteral(" y = 0,5sin(x)+1"));
+    Form73* f = oeffnen<Form73>("Form73");
+    ASSERT_NE(f, nullptr);
+    f->zeichnen();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(anzahl(2), 0);
+    EXPECT_EQ(feld(1, 2, 2), QStringLiteral("ROTATION"));
+    EXPECT_EQ(zahl(1, 2, 11), 6.28);
+    EXPECT_EQ(zahl(1, 2, 12), 19);
+    EXPECT_EQ(zahl(1, 2, 19), 200);
+    EXPECT_EQ(zahl(1, 2, 21), 1);
+
+    auto pruefen = [](const AufzeichnungsCanvas& c) {
+        EXPECT_EQ(ketten(c, QColor(10, 20, 30)), 18);
+        std::vector<AufzeichnungsCanvas::Eintrag> boegen;
+        for (const auto& e : c.nur(Art::Bogen))
+            if (e.farbe == QColor(0, 200, 0))
+                boegen.push_back(e);
+        ASSERT_EQ(boegen.size(), 40u);
+        for (size_t i = 0; i < 20; ++i) {
+            const auto& a = boegen[2 * i];
+            const auto& b = boegen[2 * i + 1];
+            EXPECT_EQ(a.a, b.a);
+            EXPECT_DOUBLE_EQ(a.bis, b.von);
+            EXPECT_NEAR(b.bis - a.von, 6.28, 1e-9);  // whole ellipses
+            EXPECT_NEAR(a.a.x(), 380 + 30 * 7.0 * double(i) / 19, 1e-9);
+        }
+    };
+    pruefen(c1);
+    // A replay draws the same.
+    c1.leeren();
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    pruefen(c1);
+
+    // Grafen and Ellipsen outside 1 to 1000: a beep, nothing registered.
+    for (const char* falsch : {"0", "1001"}) {
+        f->text(6)->setText(QString::fromLatin1(falsch));
+        f->zeichnen();
+    }
+    f->text(6)->setText(QStringLiteral("19"));
+    f->text(3)->setText(QStringLiteral("0,5"));
+    f->zeichnen();
+    EXPECT_EQ(piepser, 3);
+    EXPECT_EQ(anzahl(1), 2);
+
+    // fimin = fimax: one graph line; Xmin = Xmax: one ellipse.
+    c1.leeren();
+    RotationskoerperZeichnen("1", 1, 0, 0, 2, 2, 17, 1, 1, 19, 0, 0, 1, 10, 20, 30, 0, 200, 0, AchseX);
+    EXPECT_EQ(c1.nur(Art::Bogen).size(), 2u);
+    c1.leeren();
+    RotationskoerperZeichnen("1", 1, 0, 0, 0, 7, 17, 1, 1, 19, 0, 0, 1, 10, 20, 30, 0, 200, 0, AchseY);
+    EXPECT_EQ(ketten(c1, QColor(10, 20, 30)), 1);
+    EXPECT_EQ(c1.nur(Art::Bogen).size(), 40u);
+}
+
+TEST_F(Integralwerkzeuge, Rotationsvolumen)
+{
+    Form73* f = oeffnen<Form73>("Form73");
+    const struct {
+        const char* term;
+        const char* von;
+        const char* bis;
+        const char* ellipsen;
+        bool yAchse;
+        const char* volumen;
+    } faelle[] = {
+        {"1", "0", "7", "19", false, "23,1486"},
+        {"1", "2", "2", "19", false, "0,0"},
+        {"1", "2", "2", "19", true, "0,0"},
+        {"x", "0", "1", "1", true, "3,1416"},
+        {"1", "3", "2", "1", true, "0,0"},
+        {"ln(x)", "-1", "1", "4", false, "nicht definiert"},
+    };
+    for (const auto& fall : faelle) {
+        f->text(7)->setText(QStringLiteral(" y = ") + QString::fromLatin1(fall.term));
+        f->text(1)->setText(QString::fromLatin1(fall.von));
+        f->text(2)->setText(QString::fromLatin1(fall.bis));
+        f->text(6)->setText(QString::fromLatin1(fall.ellipsen));
+        f->option(fall.yAchse ? 2 : 1)->setChecked(true);
+        f->volumen();
+        EXPECT_EQ(f->text(8)->text(), QString::fromLatin1(fall.volumen)) << fall.term << " " << fall.von;
+    }
+    f->text(6)->setText(QStringLiteral("0"));
+    f->volumen();
+    EXPECT_EQ(piepser, 1);
+
+    // The 3D view: the registry's window and the request.
+    f->drahtmodell();
+    EXPECT_TRUE(kxtest::sichtbar(QStringLiteral("DreiD")));
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("ROTATIONX"));
+}
+
+TEST_F(Integralwerkzeuge, RotationsblattMitEllipsenNullLaedtUndZeichnet)
+{
+    AufzeichnungsCanvas& c1 = blatt(1);
+    BlattZustand& z = blattZustand();
+    const int k = BlattObjektAnhaengen(1, Objektart::ROTATION);
+    const double felder[] = {1, 0, 0, 0, 7, 17, 0, 6.28, 0, 0, 0, 10, 20, 30, 0, 200, 0, 1};
+    z.blattObjekte.setzen(1, k, 3, Zelle("X"));
+    for (int i = 0; i < 18; ++i)
+        z.blattObjekte.setzen(1, k, 4 + i, Zelle(felder[i]));
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("rot.kxb"));
+    ASSERT_TRUE(blattdateiSchreiben(pfad, z.blattObjekte, 1));
+    Blattliste liste;
+    ASSERT_TRUE(blattdateiLesen(pfad, liste));
+    blattlisteAnwenden(liste, 1, z);
+    c1.leeren();
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(c1.nur(Art::Bogen).empty());
+    EXPECT_EQ(ketten(c1, QColor(10, 20, 30)), 0);
+    // The printer draws the same record only when its counts are good.
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    z.blattObjekte.setzen(1, k, 12, Zelle(19.0));
+    BlattNeuZeichnen(1, Ausgabeart::Drucker);
+    EXPECT_EQ(drucker.nur(Art::Bogen).size(), 40u);
+}
