@@ -379,4 +379,10 @@ double zahlLesenKomma(QString text)
     return zahlLesenPunkt(text);
 }
 
+double zahlLesenOhneLeerzeichen(QString text)
+{
+    text.remove(QLatin1Char(' '));
+    return zahlLesenKomma(std::move(text));
+}
+
 } // namespace kx

@@ -34,6 +34,8 @@ double zahlLesenPunkt(const QString& text);
 // The rule of the number boxes that accept a decimal comma: every "," is
 // turned into "." first, then the leading number is read as above.
 double zahlLesenKomma(QString text);
+// The same with every blank left out first ("1 000" is 1000).
+double zahlLesenOhneLeerzeichen(QString text);
 
 // Reads a typed number with the user's number settings (QLocale()): decimal
 // comma on a German system; group separators allowed. ok is false (and the

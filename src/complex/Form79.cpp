@@ -178,9 +178,7 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
 
 double Form79::feldLesen(const QString& text)
 {
-    QString t = text;
-    t.remove(QLatin1Char(' '));
-    return zahlLesenKomma(t);
+    return zahlLesenOhneLeerzeichen(text);
 }
 
 QString Form79::zahlAnzeige(double v)

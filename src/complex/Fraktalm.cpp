@@ -45,14 +45,6 @@ constexpr int kSpalte = 2250;   // width of the right-hand column (twips)
 constexpr int kZeile = 255;     // height of a label or bar row
 
 // A number box: commas become points, blanks are ignored, the leading number counts.
-double feldLesen(const QString& text)
-{
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    t.remove(QLatin1Char(' '));
-    return zahlLesenPunkt(t);
-}
-
 void faerben(QWidget* w, const Farbe& f)
 {
     QPalette p = w->palette();
@@ -529,15 +521,15 @@ Fraktalauftrag Fraktalm::auftrag() const
     Fraktalauftrag a;
     a.w = int(std::clamp(std::floor(zahlLesenPunkt(label1_->text())), 0.0, 4000.0));
     a.n = zahlLesenPunkt(label4_->text());
-    a.cRe = feldLesen(text_[1]->text());
-    a.cIm = feldLesen(text_[2]->text());
-    a.a = feldLesen(text_[5]->text());
-    a.b = feldLesen(text_[3]->text());
-    a.q[0] = feldLesen(text_[6]->text());
-    a.q[1] = feldLesen(text_[8]->text());
-    a.q[2] = feldLesen(text_[9]->text());
-    a.q[3] = feldLesen(text_[10]->text());
-    a.schrittweite = feldLesen(label22_->text());
+    a.cRe = zahlLesenOhneLeerzeichen(text_[1]->text());
+    a.cIm = zahlLesenOhneLeerzeichen(text_[2]->text());
+    a.a = zahlLesenOhneLeerzeichen(text_[5]->text());
+    a.b = zahlLesenOhneLeerzeichen(text_[3]->text());
+    a.q[0] = zahlLesenOhneLeerzeichen(text_[6]->text());
+    a.q[1] = zahlLesenOhneLeerzeichen(text_[8]->text());
+    a.q[2] = zahlLesenOhneLeerzeichen(text_[9]->text());
+    a.q[3] = zahlLesenOhneLeerzeichen(text_[10]->text());
+    a.schrittweite = zahlLesenOhneLeerzeichen(label22_->text());
     a.zoom = zoom_;
     a.zoomX = zoomX_;
     a.zoomY = zoomY_;

@@ -229,9 +229,7 @@ QString Quaternionen::frame1Titel() const
 void Quaternionen::einlesen()
 {
     auto lesen = [this](int n) {
-        QString t = texte_[size_t(n)]->text();
-        t.remove(QLatin1Char(' '));
-        return zahlLesenKomma(t);
+        return zahlLesenOhneLeerzeichen(texte_[size_t(n)]->text());
     };
     p_ = {lesen(1), lesen(2), lesen(3), lesen(4)};
     q_ = {lesen(8), lesen(7), lesen(6), lesen(5)};
