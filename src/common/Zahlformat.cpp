@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace kx {
@@ -340,6 +341,27 @@ double zahlLesenLocale(const QString& text, bool* ok)
     if (ok)
         *ok = gut;
     return w;
+}
+
+std::string zahlTextDezimal(double v)
+{
+    std::string t = zahlText(v);
+    const size_t e = t.find('E');
+    if (e == std::string::npos || !std::isfinite(v))
+        return t;
+    std::string ziffern;
+    for (size_t i = 1; i < e; ++i)
+        if (t[i] >= '0' && t[i] <= '9')
+            ziffern += t[i];
+    const int vorPunkt = 1 + std::atoi(t.c_str() + e + 1);
+    std::string aus(1, t[0]);
+    if (vorPunkt <= 0)
+        aus += "." + std::string(size_t(-vorPunkt), '0') + ziffern;
+    else if (size_t(vorPunkt) >= ziffern.size())
+        aus += ziffern + std::string(size_t(vorPunkt) - ziffern.size(), '0');
+    else
+        aus += ziffern.substr(0, size_t(vorPunkt)) + "." + ziffern.substr(size_t(vorPunkt));
+    return aus;
 }
 
 } // namespace kx

@@ -186,7 +186,7 @@ std::string konstantenText(double v)
 }
 
 void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
-                  const std::vector<std::string>& laengereNamen)
+                  const std::vector<std::string>& laengereNamen, bool gleicheSchreibung)
 {
     if (name.empty())
         return;
@@ -214,7 +214,7 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
 
     std::string aus;
     for (size_t p = 0; p < text.size();) {
-        if (gross.compare(p, n.size(), n) == 0 &&
+        if ((gleicheSchreibung ? text.compare(p, name.size(), name) : gross.compare(p, n.size(), n)) == 0 &&
             std::none_of(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + n.size()),
                          [](bool b) { return b; })) {
             aus += ersatz;
