@@ -2,6 +2,8 @@
 
 #include "curves/Form44.h"
 #include "curves/Form77.h"
+#include "curves/anit.h"
+#include "curves/dynamik.h"
 #include "curves/Funktionsreihe.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/Fensterregister.h"
@@ -26,6 +28,8 @@ void scharFensterEintragen()
 {
     fensterBauen("Form44", "y = f(t,x)", [] { return new Form44; });
     fensterBauen("Form77", "Fkt.reihe", [] { return new Form77; });
+    fensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
+    fensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
     Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
 }
 
