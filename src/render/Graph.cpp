@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -197,6 +198,29 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
     grossSchreiben(gross);
     std::string n = name;
     grossSchreiben(n);
+
+    if (gleicheSchreibung) {
+        // The function words are read from left to right, the longest first,
+        // as the term language reads them: in "sint" the word is "sin".
+        std::string aus;
+        for (size_t p = 0; p < text.size();) {
+            size_t wort = 0;
+            for (const char* w : woerter)
+                if (gross.compare(p, std::strlen(w), w) == 0)
+                    wort = std::max(wort, std::strlen(w));
+            if (wort > 0) {
+                aus.append(text, p, wort);
+                p += wort;
+            } else if (text.compare(p, name.size(), name) == 0) {
+                aus += ersatz;
+                p += name.size();
+            } else {
+                aus += text[p++];
+            }
+        }
+        text = std::move(aus);
+        return;
+    }
 
     std::vector<bool> geschuetzt(gross.size(), false);
     auto schuetzen = [&](std::string w) {
