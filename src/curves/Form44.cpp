@@ -12,6 +12,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -240,6 +241,7 @@ void Form44::automatischZeichnen()
         texte_[8]->repaint();
     }
     texte_[8]->hide();
+    vorneZeigen();
 }
 
 void Form44::manuellZeichnen()
@@ -258,8 +260,18 @@ void Form44::manuellZeichnen()
     const std::string term = ParameterEinsetzen(eingabeText(), toCp1252(texte_[7]->text()));
     if (!zeichenbar(term))
         return;
-    Sanduhr sanduhr;
-    grafEintragen(term, farbeVon(m));
+    {
+        Sanduhr sanduhr;
+        grafEintragen(term, farbeVon(m));
+    }
+    vorneZeigen();
+}
+
+// A sheet opened by the drawing lies over the window: it comes to the front.
+void Form44::vorneZeigen()
+{
+    if (Fensterregister::instanz().offen(objectName()) == this)
+        fensterZeigen(objectName());
 }
 
 } // namespace kx

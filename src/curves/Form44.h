@@ -34,6 +34,7 @@ public:
 private:
     void farbenZeigen();
     void beiAktivierung();
+    void vorneZeigen();
 
     QLineEdit* texte_[9] = {};
     QComboBox* kombi1_ = nullptr;

@@ -10,6 +10,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -17,6 +18,7 @@
 #include "term/fenster/TermFensterHilfe.h"
 
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,7 +84,7 @@ anit::anit(QWidget* parent) : QWidget(parent)
     connect(commands_[0], &QPushButton::clicked, this, [this] { starten(); });
     connect(commands_[2], &QPushButton::clicked, this, [this] { abbrechen(); });
     connect(commands_[3], &QPushButton::clicked, this, [this] { koordinatensystemNeu(); });
-    connect(commands_[1], &QPushButton::clicked, this, [this] { close(); });
+    connect(commands_[1], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
     connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { reglerGeaendert(); });
 }
 
@@ -144,11 +146,16 @@ void anit::starten()
         k->setEnabled(false);
     {
         Zeichenlauf lauf(s);
+        // Frames follow each other on a monotonic clock, so that the curve
+        // is seen to move and "Abbrechen" can be reached.
+        QElapsedTimer uhr;
         for (double t : *werte) {
             if (!lauf.canvas())
                 break;
+            uhr.start();
             bildZeichnen(t, b);
-            if (!lauf.durchlassen() || abbruch_)
+            const double rest = bildabstand_ - uhr.nsecsElapsed() * 1e-9;
+            if (!lauf.warten(rest) || abbruch_)
                 break;
         }
     }
@@ -156,7 +163,7 @@ void anit::starten()
     for (QPushButton* k : {commands_[0], commands_[3]})
         k->setEnabled(true);
     if (schliessen_)
-        close();
+        fensterSchliessen(this);
 }
 
 void anit::abbrechen()

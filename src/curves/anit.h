@@ -30,6 +30,9 @@ public:
     bool laeuft() const { return laeuft_; }
     // The frames drawn since the window opened, for tests.
     int bilder() const { return bilder_; }
+    // The least time from one frame of a run to the next, in seconds (a
+    // frame that takes longer is followed at once); tests set 0.
+    void setzeBildabstand(double sekunden) { bildabstand_ = sekunden; }
 
     QLineEdit* text(int n) const { return n >= 1 && n <= 3 ? texte_[n - 1] : nullptr; }
     QRadioButton* option(int n) const { return n >= 1 && n <= 4 ? optionen_[n - 1] : nullptr; }
@@ -59,6 +62,7 @@ private:
     bool laeuft_ = false;
     bool schliessen_ = false;
     int bilder_ = 0;
+    double bildabstand_ = 0.02;
 };
 
 } // namespace kx

@@ -236,6 +236,7 @@ TEST_F(Kurvenscharen, AnimationMitVorgabenZeichnetOhneEintrag)
     eingabeTextSetzen(QStringLiteral(" y = t*x"));
     anit* a = oeffnen<anit>("anit");
     ASSERT_NE(a, nullptr);
+    a->setzeBildabstand(0);
     a->command(1)->click();
     EXPECT_EQ(a->bilder(), 451);
     EXPECT_EQ(a->label5()->text(), QStringLiteral("10.0"));
@@ -253,6 +254,7 @@ TEST_F(Kurvenscharen, AnimationRueckwaertsUndAbbruch)
 {
     eingabeTextSetzen(QStringLiteral(" y = t*x"));
     anit* a = oeffnen<anit>("anit");
+    a->setzeBildabstand(0);
     a->text(1)->setText(QStringLiteral("10"));
     a->text(2)->setText(QStringLiteral("1"));
     a->text(3)->setText(QStringLiteral("1"));
@@ -283,8 +285,12 @@ TEST_F(Kurvenscharen, AnimationSchliessenWaehrendDesLaufs)
     QMetaObject::invokeMethod(a, [a] { Fensterregister::instanz().schliessen(QStringLiteral("anit")); },
                               Qt::QueuedConnection);
     a->command(1)->click();
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a->bilder(), 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QApplication::processEvents();
-    EXPECT_TRUE(a.isNull() || !a->isVisible());
+    EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("anit")), nullptr);
 }
 
 TEST_F(Kurvenscharen, AnimationsreglerMaximumUndWert)
