@@ -65,11 +65,12 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
     const double nSchritte = verlaufsSchritte(b.nVon, b.nBis, b.nSchritt);
     const Farbe& fmin = shellZustand().farbeParameterMin;
     const Farbe& fmax = shellZustand().farbeParameterMax;
+    const std::string vorlage = reihenVorlage(masterTerm);
     for (size_t i = 0; i < werte->size(); ++i) {
         const double n = (*werte)[i];
         for (int j = 0; j < sp.anzahl(); ++j)
             y[size_t(j)] = sp.X(j) - s * ox;
-        Renderterm f(reihenTerm(masterTerm, n));
+        Renderterm f(reihenTermAus(vorlage, n));
         f.werte(y);
         for (size_t j = 0; j < y.size(); ++j)
             if (std::isfinite(y[j]))
@@ -85,11 +86,17 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
 
 } // namespace
 
-std::string reihenTerm(const std::string& masterTerm, double n)
+std::string reihenVorlage(const std::string& masterTerm)
 {
     std::string term = masterTerm;
     ersetzen(term, "\xB7", "*");
     TermNormieren(term);
+    return term;
+}
+
+std::string reihenTermAus(const std::string& vorlage, double n)
+{
+    std::string term = vorlage;
     const double f1 = fakultaet(2 * n + 1);
     const double f2 = n > 0 ? fakultaet(2 * n) : 1;
     const double f3 = n > 0 ? fakultaet(n) : 1;
@@ -102,6 +109,11 @@ std::string reihenTerm(const std::string& masterTerm, double n)
     std::erase(term, ' ');
     ersetzen(term, "E+", "E");
     return term;
+}
+
+std::string reihenTerm(const std::string& masterTerm, double n)
+{
+    return reihenTermAus(reihenVorlage(masterTerm), n);
 }
 
 bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
@@ -120,15 +132,22 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     if (drucker)
         druckerSeiteSetzen(*c, ex, ey, 15);
     const double faktor = drucker ? 15 : 1;
+    std::vector<QLineF> strecken;
+    // The pixel column of each column is the same for every n.
+    const Spalten spalten{s, std::clamp(ex, -7, 1000)};
+    std::vector<double> spaltenPixel(size_t(spalten.anzahl()));
+    for (int j = 0; j < spalten.anzahl(); ++j)
+        spaltenPixel[size_t(j)] = std::floor(faktor * (380 + 30 * spalten.X(j) / s));
     summieren(masterTerm, s, ox, b, ex,
               [&](const Reihenkurve& k, const Spalten& sp, const std::vector<double>& summe,
                   const std::vector<double>& y) {
                   const QColor farbe = k.farbe.rund();
+                  strecken.clear();
                   std::optional<QPointF> vorher;
                   for (int j = 0; j < sp.anzahl(); ++j) {
-                      const double px = std::floor(faktor * (380 + 30 * sp.X(j) / s));
+                      const double px = spaltenPixel[size_t(j)];
                       const double py = std::floor(faktor * (240 - 30 * (summe[size_t(j)] * r / s + oy)));
-                      if (!std::isfinite(y[size_t(j)]) || !pixelTauglich(px) || !pixelTauglich(py)) {
+                      if (!std::isfinite(y[size_t(j)]) || !(std::fabs(py) <= pixelGrenze)) {
                           vorher.reset();
                           continue;
                       }
@@ -137,10 +156,11 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
                           if (drucker)
                               druckstreckeZeichnen(*c, *vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1, farbe);
                           else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
-                              c->linie(*vorher, p, farbe);
+                              strecken.emplace_back(*vorher, p);
                       }
                       vorher = p;
                   }
+                  c->linien(strecken, farbe);
                   if (nachKurve)
                       nachKurve(k);
                   return true;

@@ -22,6 +22,10 @@ inline constexpr long long reihenGrenze = 10000;
 // function word replaced by their values (factorials as products; numbers
 // in plain decimal form), blanks removed and "E+" made "E".
 std::string reihenTerm(const std::string& masterTerm, double n);
+// The two halves of it: the normalised term, which is the same for every n,
+// and the term of one n made from it.
+std::string reihenVorlage(const std::string& masterTerm);
+std::string reihenTermAus(const std::string& vorlage, double n);
 
 // One drawn curve, as the window lists it.
 struct Reihenkurve {

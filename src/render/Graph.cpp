@@ -205,9 +205,13 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
         std::string aus;
         for (size_t p = 0; p < text.size();) {
             size_t wort = 0;
-            for (const char* w : woerter)
-                if (gross.compare(p, std::strlen(w), w) == 0)
-                    wort = std::max(wort, std::strlen(w));
+            if (gross[p] >= 'A' && gross[p] <= 'Z')
+                for (const char* w : woerter)
+                    if (w[0] == gross[p]) {
+                        const size_t l = std::strlen(w);
+                        if (l > wort && gross.compare(p, l, w) == 0)
+                            wort = l;
+                    }
             if (wort > 0) {
                 aus.append(text, p, wort);
                 p += wort;
