@@ -30,14 +30,7 @@ namespace kx {
 
 namespace {
 
-struct Knopf {
-    int n;
-    const char* text;
-    const char* tooltip;
-    const char* quickInfo;
-};
-
-constexpr Knopf knoepfe[] = {
+constexpr Knopftext knoepfe[] = {
     {1, "&OK", "startet Zeichenvorgang", "Start zum Zeichnen der Kurvenschar"},
     {2, "O&K", "startet das Zeichnen", "zeichnet f(x) für den Parameter"},
     {3, "&Animation", "öffnet Fenster zur Farbwahl", "Farbwahl für den Grafen (Parameter manuell)"},
@@ -113,23 +106,11 @@ Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
     bild3_ = farbfeld(frame2, "Bild3", 960, 1050);
     bild4_[0] = farbfeld(frame2, "Bild40", 2040, 1050);
 
-    constexpr int spalte = (kInnen - 60) / 2, rechts = kLinks + spalte + 60, y0 = 3945, zeile = 375;
-    commands_[3] = werkzeugKnopf(this, "Command3", QString(), kLinks, y0, spalte, 330);
-    commands_[8] = werkzeugKnopf(this, "Command8", QString(), rechts, y0, spalte, 330);
-    commands_[4] = werkzeugKnopf(this, "Command4", QString(), kLinks, y0 + zeile, spalte, 330);
-    commands_[5] = werkzeugKnopf(this, "Command5", QString(), rechts, y0 + zeile, spalte, 330);
-    commands_[6] = werkzeugKnopf(this, "Command6", QString(), kLinks, y0 + 2 * zeile, spalte, 330);
-    commands_[7] = werkzeugKnopf(this, "Command7", QString(), rechts, y0 + 2 * zeile, spalte, 330);
-    setFixedSize(twips(kBreite), twips(y0 + 3 * zeile + 30));
-
-    for (const Knopf& k : knoepfe) {
-        QPushButton* b = commands_[k.n];
-        b->setText(QString::fromUtf8(k.text));
-        b->setAutoDefault(false);
-        b->setToolTip(QString::fromUtf8(k.tooltip));
-        if (*k.quickInfo)
-            quickInfoAnbinden(b, QString::fromUtf8(k.quickInfo));
-    }
+    // Command1 and Command2 are placed above; their texts come with the others.
+    for (int n : {1, 2})
+        commands_[n]->setAutoDefault(false);
+    const int unten = knopfreihen(this, commands_, {3, 8, 4, 5, 6, 7}, knoepfe, kLinks, kInnen, 3945);
+    setFixedSize(twips(kBreite), twips(unten + 30));
 
     connect(commands_[1], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())

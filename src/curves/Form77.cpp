@@ -31,13 +31,7 @@ namespace kx {
 
 namespace {
 
-struct Knopf {
-    int n;
-    const char* text;
-    const char* tooltip;
-};
-
-constexpr Knopf knoepfe[] = {
+constexpr Knopftext knoepfe[] = {
     {2, "&Zeichnen", "startet den Zeichenvorgang"},
     {1, "&KS neu", "zeichnet das KS neu"},
     {20, "&Kopieren", "kopiert die Grafik in die Zwischenablage"},
@@ -85,20 +79,8 @@ Form77::Form77(QWidget* parent) : Kurvenfenster(parent)
     texte_[1]->setReadOnly(true);
     texte_[1]->hide();
 
-    constexpr int spalte = (kInnen - 60) / 2, rechts = kLinks + spalte + 60, y0 = 3540, zeile = 375;
-    commands_[2] = werkzeugKnopf(this, "Command2", QString(), kLinks, y0, spalte, 330);
-    commands_[1] = werkzeugKnopf(this, "Command1", QString(), rechts, y0, spalte, 330);
-    commands_[20] = werkzeugKnopf(this, "Command20", QString(), kLinks, y0 + zeile, spalte, 330);
-    commands_[21] = werkzeugKnopf(this, "Command21", QString(), rechts, y0 + zeile, spalte, 330);
-    commands_[22] = werkzeugKnopf(this, "Command22", QString(), kLinks, y0 + 2 * zeile, spalte, 330);
-    commands_[23] = werkzeugKnopf(this, "Command23", QString(), rechts, y0 + 2 * zeile, spalte, 330);
-    setFixedSize(twips(kBreite), twips(y0 + 3 * zeile + 30));
-    for (const Knopf& k : knoepfe) {
-        QPushButton* b = commands_[k.n];
-        b->setText(QString::fromUtf8(k.text));
-        b->setAutoDefault(false);
-        b->setToolTip(QString::fromUtf8(k.tooltip));
-    }
+    const int unten = knopfreihen(this, commands_, {2, 1, 20, 21, 22, 23}, knoepfe, kLinks, kInnen, 3540);
+    setFixedSize(twips(kBreite), twips(unten + 30));
 
     connect(commands_[2], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
@@ -116,7 +98,7 @@ Form77::Form77(QWidget* parent) : Kurvenfenster(parent)
     farbenZeigen();
     eingabeTextSetzen(QStringLiteral(" f(x,n) = "));
     if (shellZustand().tooltipsAn == 0)
-        for (const Knopf& k : knoepfe)
+        for (const Knopftext& k : knoepfe)
             commands_[k.n]->setToolTip(QString());
     // The window sets no help topic of its own.
     hilfethemaVerfolgen(this, QStringLiteral("LEER"), [this] { beiAktivierung(); });

@@ -1,11 +1,14 @@
 #include "curves/Scharfelder.h"
 
 #include "term/fenster/TermFensterHilfe.h"
+#include "analysis/Werkzeugfenster.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 
 namespace kx {
 
@@ -44,6 +47,28 @@ void scharlisteAnbinden(QComboBox* liste, const Kurvenfarbtabelle& tabelle, QLab
             farbfeldSetzen(feld, c);
         }
     });
+}
+
+int knopfreihen(QWidget* eltern, QPushButton** commands, std::initializer_list<int> nummern,
+                std::span<const Knopftext> texte, int links, int breite, int y)
+{
+    const int spalte = (breite - 60) / 2;
+    int i = 0;
+    for (int n : nummern) {
+        QPushButton* b = werkzeugKnopf(eltern, QStringLiteral("Command%1").arg(n).toLatin1().constData(), QString(),
+                                       links + (i % 2) * (spalte + 60), y + (i / 2) * 375, spalte, 330);
+        b->setAutoDefault(false);
+        commands[n] = b;
+        ++i;
+    }
+    for (const Knopftext& k : texte) {
+        QPushButton* b = commands[k.n];
+        b->setText(QString::fromUtf8(k.text));
+        b->setToolTip(QString::fromUtf8(k.tooltip));
+        if (*k.quickInfo)
+            quickInfoAnbinden(b, QString::fromUtf8(k.quickInfo));
+    }
+    return y + ((i + 1) / 2) * 375;
 }
 
 } // namespace kx

@@ -3,8 +3,12 @@
 // curves whose entry, when chosen, shows that curve's colour.
 #include "curves/Kurvenschar.h"
 
+#include <initializer_list>
+#include <span>
+
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace kx {
@@ -18,5 +22,18 @@ QColor farbeVon(const Farbe& f);
 // Choosing an entry of the list beeps once for every row of the table with
 // that label and paints the swatch in the colour of each (the last stays).
 void scharlisteAnbinden(QComboBox* liste, const Kurvenfarbtabelle& tabelle, QLabel* feld);
+
+// The texts of a button Command<n>; an empty quick-info text is none.
+struct Knopftext {
+    int n;
+    const char* text;
+    const char* tooltip;
+    const char* quickInfo = "";
+};
+// The buttons Command<n> of the numbers given, two to a row from y down
+// (twips, inside the width from links), each in commands[n] with its texts;
+// returns the y below the last row.
+int knopfreihen(QWidget* eltern, QPushButton** commands, std::initializer_list<int> nummern,
+                std::span<const Knopftext> texte, int links, int breite, int y);
 
 } // namespace kx
