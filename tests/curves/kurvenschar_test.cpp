@@ -293,6 +293,19 @@ TEST_F(Kurvenscharen, AnimationSchliessenWaehrendDesLaufs)
     EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("anit")), nullptr);
 }
 
+TEST_F(Kurvenscharen, AnimationEndetWennDasBlattSchliesst)
+{
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->setzeBildabstand(0);
+    QMetaObject::invokeMethod(
+        a, [] { fensterSchliessen(BlattFenster::offen(1)); }, Qt::QueuedConnection);
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 1);
+    EXPECT_FALSE(a->laeuft());
+    EXPECT_TRUE(a->command(1)->isEnabled());
+}
+
 TEST_F(Kurvenscharen, AnimationsreglerMaximumUndWert)
 {
     eingabeTextSetzen(QStringLiteral(" y = t*x"));
