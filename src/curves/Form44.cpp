@@ -8,7 +8,9 @@
 #include "common/Cp1252.h"
 #include "curves/Scharfelder.h"
 #include "render/Zeichenlauf.h"
+#include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
@@ -56,6 +58,18 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
 bool zeichenbar(const std::string& term)
 {
     return TermZeichenbar(Eingabeterm{term, fromCp1252(term)});
+}
+
+// True while a ticked sheet can take another record; a family whose sheets
+// are all full stops (the sheet has told the user).
+bool platzAufBlaettern()
+{
+    const Form59* tafel = Form59::offen();
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    for (int s = 1; s <= 4; ++s)
+        if (tafel && tafel->angehakt(s) && t.anzahl(s) < BlattObjekte::maxObjekt)
+            return true;
+    return false;
 }
 
 void grafEintragen(std::string term, const QColor& c)
@@ -210,6 +224,8 @@ void Form44::automatischZeichnen()
     Sanduhr sanduhr;
     texte_[8]->show();
     for (size_t i = 0; i < werte->size(); ++i) {
+        if (i > 0 && !platzAufBlaettern())
+            break;
         const double t = (*werte)[i];
         const Verlaufsfarbe f = Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, double(i), n);
         const QString label = scharLabel("t", t);

@@ -15,6 +15,7 @@
 #include "term/fenster/Eingabeleiste.h"
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -205,6 +206,16 @@ TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)
     f->command(1)->click();
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(anzahl(1), 2);
+    // A family beyond the room of the sheet stops when the sheet is full.
+    f->text(4)->setText(QStringLiteral("1"));
+    f->text(5)->setText(QStringLiteral("900000"));
+    f->text(6)->setText(QStringLiteral("1"));
+    QElapsedTimer uhr;
+    uhr.start();
+    f->command(1)->click();
+    EXPECT_LT(uhr.elapsed(), 20000);
+    EXPECT_EQ(anzahl(1), BlattObjekte::maxObjekt);
+    EXPECT_EQ(f->kombi2()->count(), BlattObjekte::maxObjekt - 2);
 }
 
 TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
