@@ -97,15 +97,19 @@ std::string reihenVorlage(const std::string& masterTerm)
 std::string reihenTermAus(const std::string& vorlage, double n)
 {
     std::string term = vorlage;
-    const double f1 = fakultaet(2 * n + 1);
-    const double f2 = n > 0 ? fakultaet(2 * n) : 1;
-    const double f3 = n > 0 ? fakultaet(n) : 1;
-    ersetzen(term, "(2N)!", zahlTextDezimal(f2));
-    ersetzen(term, "(2N+1)!", zahlTextDezimal(f1));
-    ersetzen(term, "(2N+1)", zahlTextDezimal(2 * n + 1));
-    ersetzen(term, "(2N)", zahlTextDezimal(2 * n));
-    ersetzen(term, "N!", zahlTextDezimal(f3));
-    nameErsetzen(term, "N", zahlTextDezimal(n), {}, true);
+    // Each placeholder in this order; its number is written only when it occurs.
+    const std::pair<const char*, double (*)(double)> platzhalter[] = {
+        {"(2N)!", [](double k) { return k > 0 ? fakultaet(2 * k) : 1.0; }},
+        {"(2N+1)!", [](double k) { return fakultaet(2 * k + 1); }},
+        {"(2N+1)", [](double k) { return 2 * k + 1; }},
+        {"(2N)", [](double k) { return 2 * k; }},
+        {"N!", [](double k) { return k > 0 ? fakultaet(k) : 1.0; }},
+    };
+    for (const auto& [text, wert] : platzhalter)
+        if (term.find(text) != std::string::npos)
+            ersetzen(term, text, zahlTextDezimal(wert(n)));
+    if (term.find('N') != std::string::npos)
+        nameErsetzen(term, "N", zahlTextDezimal(n), {}, true);
     std::erase(term, ' ');
     ersetzen(term, "E+", "E");
     return term;
