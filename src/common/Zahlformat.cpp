@@ -4,9 +4,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace kx {
@@ -246,6 +246,36 @@ std::string zahlText(double v)
     return out;
 }
 
+std::string zahlTextDezimal(double v)
+{
+    if (!std::isfinite(v))
+        return zahlText(v);
+    if (v == 0)
+        return " 0";
+    const Dezimal d = zerlege(std::fabs(v));
+    std::string ziffern;
+    if (d.exp >= 15) {
+        ziffern = d.z;
+        ziffern.append(size_t(d.exp - 14), '0');
+    } else {
+        char buf[80];
+        const int stellen = std::min(15, 14 - d.exp);
+        const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::fixed, stellen);
+        ziffern.assign(buf, size_t(r.ptr - buf));
+        if (ziffern.find('.') != std::string::npos) {
+            while (ziffern.back() == '0')
+                ziffern.pop_back();
+            if (ziffern.back() == '.')
+                ziffern.pop_back();
+        }
+        if (ziffern.size() > 1 && ziffern[0] == '0')
+            ziffern.erase(0, 1);
+        if (ziffern == "0" || ziffern.empty())
+            return " 0";
+    }
+    return (v < 0 ? "-" : " ") + ziffern;
+}
+
 double zahlLesenPunkt(std::string_view text)
 {
     size_t i = 0;
@@ -341,27 +371,6 @@ double zahlLesenLocale(const QString& text, bool* ok)
     if (ok)
         *ok = gut;
     return w;
-}
-
-std::string zahlTextDezimal(double v)
-{
-    std::string t = zahlText(v);
-    const size_t e = t.find('E');
-    if (e == std::string::npos || !std::isfinite(v))
-        return t;
-    std::string ziffern;
-    for (size_t i = 1; i < e; ++i)
-        if (t[i] >= '0' && t[i] <= '9')
-            ziffern += t[i];
-    const int vorPunkt = 1 + std::atoi(t.c_str() + e + 1);
-    std::string aus(1, t[0]);
-    if (vorPunkt <= 0)
-        aus += "." + std::string(size_t(-vorPunkt), '0') + ziffern;
-    else if (size_t(vorPunkt) >= ziffern.size())
-        aus += ziffern + std::string(size_t(vorPunkt) - ziffern.size(), '0');
-    else
-        aus += ziffern.substr(0, size_t(vorPunkt)) + "." + ziffern.substr(size_t(vorPunkt));
-    return aus;
 }
 
 } // namespace kx

@@ -21,8 +21,9 @@ std::string formatMusterPunkt(double v, std::string_view muster);
 // significant digits, exponent form from 1E15 up and below 1E-4
 // (" 1E+15", " 1.5E-05").
 std::string zahlText(double v);
-// The same text without exponent form, for numbers written into terms
-// (" .00001" for 1E-05, " 1000000000000000" for 1E+15).
+// The same without exponent form, for numbers written into terms and into
+// boxes that are read back: at most 15 significant digits and 15 decimals;
+// a value that rounds to 0 gives " 0" (1.5E-05 -> " .000015").
 std::string zahlTextDezimal(double v);
 
 // Reads the leading number written with a decimal point: blanks skipped at
