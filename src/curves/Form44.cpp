@@ -32,7 +32,7 @@ namespace kx {
 
 namespace {
 
-constexpr Knopftext knoepfe[] = {
+constexpr Knopfbeschriftung knoepfe[] = {
     {1, "&OK", "startet Zeichenvorgang", "Start zum Zeichnen der Kurvenschar"},
     {2, "O&K", "startet das Zeichnen", "zeichnet f(x) für den Parameter"},
     {3, "&Animation", "öffnet Fenster zur Farbwahl", "Farbwahl für den Grafen (Parameter manuell)"},

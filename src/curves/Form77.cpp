@@ -31,7 +31,7 @@ namespace kx {
 
 namespace {
 
-constexpr Knopftext knoepfe[] = {
+constexpr Knopfbeschriftung knoepfe[] = {
     {2, "&Zeichnen", "startet den Zeichenvorgang"},
     {1, "&KS neu", "zeichnet das KS neu"},
     {20, "&Kopieren", "kopiert die Grafik in die Zwischenablage"},
@@ -98,7 +98,7 @@ Form77::Form77(QWidget* parent) : Kurvenfenster(parent)
     farbenZeigen();
     eingabeTextSetzen(QStringLiteral(" f(x,n) = "));
     if (shellZustand().tooltipsAn == 0)
-        for (const Knopftext& k : knoepfe)
+        for (const Knopfbeschriftung& k : knoepfe)
             commands_[k.n]->setToolTip(QString());
     // The window sets no help topic of its own.
     hilfethemaVerfolgen(this, QStringLiteral("LEER"), [this] { beiAktivierung(); });

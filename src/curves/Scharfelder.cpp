@@ -50,7 +50,7 @@ void scharlisteAnbinden(QComboBox* liste, const Kurvenfarbtabelle& tabelle, QLab
 }
 
 int knopfreihen(QWidget* eltern, QPushButton** commands, std::initializer_list<int> nummern,
-                std::span<const Knopftext> texte, int links, int breite, int y)
+                std::span<const Knopfbeschriftung> texte, int links, int breite, int y)
 {
     const int spalte = (breite - 60) / 2;
     int i = 0;
@@ -61,7 +61,7 @@ int knopfreihen(QWidget* eltern, QPushButton** commands, std::initializer_list<i
         commands[n] = b;
         ++i;
     }
-    for (const Knopftext& k : texte) {
+    for (const Knopfbeschriftung& k : texte) {
         QPushButton* b = commands[k.n];
         b->setText(QString::fromUtf8(k.text));
         b->setToolTip(QString::fromUtf8(k.tooltip));

@@ -24,7 +24,7 @@ QColor farbeVon(const Farbe& f);
 void scharlisteAnbinden(QComboBox* liste, const Kurvenfarbtabelle& tabelle, QLabel* feld);
 
 // The texts of a button Command<n>; an empty quick-info text is none.
-struct Knopftext {
+struct Knopfbeschriftung {
     int n;
     const char* text;
     const char* tooltip;
@@ -34,6 +34,6 @@ struct Knopftext {
 // (twips, inside the width from links), each in commands[n] with its texts;
 // returns the y below the last row.
 int knopfreihen(QWidget* eltern, QPushButton** commands, std::initializer_list<int> nummern,
-                std::span<const Knopftext> texte, int links, int breite, int y);
+                std::span<const Knopfbeschriftung> texte, int links, int breite, int y);
 
 } // namespace kx
