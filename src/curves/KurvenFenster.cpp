@@ -1,6 +1,7 @@
 #include "curves/KurvenFenster.h"
 
 #include "curves/Parameteranmeldung.h"
+#include "curves/Scharanmeldung.h"
 #include "curves/Statistikfenster.h"
 
 namespace kx {
@@ -9,6 +10,7 @@ void kurvenFensterEintragen()
 {
     parameterFensterEintragen();
     statistikFensterEintragen();
+    scharFensterEintragen();
 }
 
 } // namespace kx

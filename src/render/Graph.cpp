@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <span>
 
@@ -186,7 +187,7 @@ std::string konstantenText(double v)
 }
 
 void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
-                  const std::vector<std::string>& laengereNamen)
+                  const std::vector<std::string>& laengereNamen, bool gleicheSchreibung)
 {
     if (name.empty())
         return;
@@ -197,6 +198,33 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
     grossSchreiben(gross);
     std::string n = name;
     grossSchreiben(n);
+
+    if (gleicheSchreibung) {
+        // The function words are read from left to right, the longest first,
+        // as the term language reads them: in "sint" the word is "sin".
+        std::string aus;
+        for (size_t p = 0; p < text.size();) {
+            size_t wort = 0;
+            if (gross[p] >= 'A' && gross[p] <= 'Z')
+                for (const char* w : woerter)
+                    if (w[0] == gross[p]) {
+                        const size_t l = std::strlen(w);
+                        if (l > wort && gross.compare(p, l, w) == 0)
+                            wort = l;
+                    }
+            if (wort > 0) {
+                aus.append(text, p, wort);
+                p += wort;
+            } else if (text.compare(p, name.size(), name) == 0) {
+                aus += ersatz;
+                p += name.size();
+            } else {
+                aus += text[p++];
+            }
+        }
+        text = std::move(aus);
+        return;
+    }
 
     std::vector<bool> geschuetzt(gross.size(), false);
     auto schuetzen = [&](std::string w) {
@@ -214,7 +242,7 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
 
     std::string aus;
     for (size_t p = 0; p < text.size();) {
-        if (gross.compare(p, n.size(), n) == 0 &&
+        if ((gleicheSchreibung ? text.compare(p, name.size(), name) : gross.compare(p, n.size(), n)) == 0 &&
             std::none_of(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + n.size()),
                          [](bool b) { return b; })) {
             aus += ersatz;

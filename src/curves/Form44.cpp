@@ -1,0 +1,274 @@
+#include "curves/Form44.h"
+
+#include "analysis/Ableitung.h"
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Eingabeterm.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "curves/Scharfelder.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattObjekte.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kx {
+
+namespace {
+
+constexpr Knopfbeschriftung knoepfe[] = {
+    {1, "&OK", "startet Zeichenvorgang", "Start zum Zeichnen der Kurvenschar"},
+    {2, "O&K", "startet das Zeichnen", "zeichnet f(x) für den Parameter"},
+    {3, "&Animation", "öffnet Fenster zur Farbwahl", "Farbwahl für den Grafen (Parameter manuell)"},
+    {8, "&Ableitung", "", ""},
+    {4, "KS neu", "zeichnet das KS neu", "zeichnet das Koordinatensystem neu"},
+    {5, "Speichern", "öffnet Fenster zum Speichern der Grafik", "speichert die Grafik"},
+    {6, "Drucken", "druckt die Grafik", "druckt die Grafik"},
+    {7, "Kopieren", "kopiert die Grafik", "kopiert den Graf und die Gleichung in die Zwischenablage"},
+};
+
+constexpr int kBreite = 2700, kLinks = 60, kInnen = kBreite - 2 * kLinks;
+constexpr int kFeldX = 1110, kFeldBreite = 660, kKnopfX = 1860, kKnopfBreite = 660, kZeile = 330;
+
+QComboBox* liste(QWidget* eltern, const char* name, int y)
+{
+    auto* k = new QComboBox(eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setGeometry(twips(60), twips(y), twips(kInnen - 120), twips(315));
+    return k;
+}
+
+// The term of one value with the check every drawn term passes.
+bool zeichenbar(const std::string& term)
+{
+    return TermZeichenbar(Eingabeterm{term, fromCp1252(term)});
+}
+
+// True while a ticked sheet can take another record; a family whose sheets
+// are all full stops (the sheet has told the user).
+bool platzAufBlaettern()
+{
+    const Form59* tafel = Form59::offen();
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    for (int s = 1; s <= 4; ++s)
+        if (tafel && tafel->angehakt(s) && t.anzahl(s) < BlattObjekte::maxObjekt)
+            return true;
+    return false;
+}
+
+void grafEintragen(std::string term, const QColor& c)
+{
+    const QString text = fromCp1252(term);
+    GraphEintragen(term, text, c.red(), c.green(), c.blue());
+}
+
+} // namespace
+
+Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
+{
+    setObjectName(QStringLiteral("Form44"));
+    setWindowTitle(QStringLiteral("y = f(t,x)"));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Automatisch"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(twips(kLinks), twips(45), twips(kInnen), twips(2340));
+    const char* labels[] = {"Bezeichnung3", "Bezeichnung4", "Bezeichnung1"};
+    const char* labelTexte[] = {"Anfang t =", "Ende   t = ", "Schritt s = "};
+    const char* vorgaben[] = {"1", "10", "1"};
+    for (int i = 0; i < 3; ++i) {
+        werkzeugLabel(frame1, labels[i], QString::fromUtf8(labelTexte[i]), 60, 300 + i * kZeile, kFeldX - 60);
+        QLineEdit*& t = texte_[4 + i];
+        t = werkzeugZeile(frame1, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kFeldX, 270 + i * kZeile,
+                          kFeldBreite);
+        t->setText(QString::fromLatin1(vorgaben[i]));
+    }
+    commands_[1] = werkzeugKnopf(frame1, "Command1", QString(), kKnopfX, 270, kKnopfBreite - 120, 330);
+    kombi2_ = liste(frame1, "Kombi2", 1320);
+    werkzeugLabel(frame1, "Bezeichnung6", QStringLiteral("Farben:"), 60, 1710, 900, 240);
+    bild1_ = farbfeld(frame1, "Bild1", 960, 1710);
+    bild2_ = farbfeld(frame1, "Bild2", 1380, 1710);
+    bild4_[1] = farbfeld(frame1, "Bild41", 2040, 1710);
+    texte_[8] = werkzeugZeile(frame1, "Text8", 60, 1980, kInnen - 120);
+    texte_[8]->setReadOnly(true);
+    texte_[8]->hide();
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Manuell"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twips(kLinks), twips(2445), twips(kInnen), twips(1410));
+    werkzeugLabel(frame2, "Bezeichnung2", QStringLiteral("t = "), 60, 300, kFeldX - 60);
+    texte_[7] = werkzeugZeile(frame2, "Text7", kFeldX, 270, kFeldBreite);
+    texte_[7]->setText(QStringLiteral("1"));
+    commands_[2] = werkzeugKnopf(frame2, "Command2", QString(), kKnopfX, 270, kKnopfBreite - 120, 330);
+    kombi1_ = liste(frame2, "Kombi1", 660);
+    werkzeugLabel(frame2, "Bezeichnung5", QStringLiteral("Farben:"), 60, 1050, 900, 240);
+    bild3_ = farbfeld(frame2, "Bild3", 960, 1050);
+    bild4_[0] = farbfeld(frame2, "Bild40", 2040, 1050);
+
+    // Command1 and Command2 are placed above; their texts come with the others.
+    for (int n : {1, 2})
+        commands_[n]->setAutoDefault(false);
+    const int unten = knopfreihen(this, commands_, {3, 8, 4, 5, 6, 7}, knoepfe, kLinks, kInnen, 3945);
+    setFixedSize(twips(kBreite), twips(unten + 30));
+
+    connect(commands_[1], &QPushButton::clicked, this, [this] {
+        if (!zeichnungLaeuft())
+            automatischZeichnen();
+    });
+    connect(commands_[2], &QPushButton::clicked, this, [this] {
+        if (!zeichnungLaeuft())
+            manuellZeichnen();
+    });
+    connect(commands_[3], &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("anit")); });
+    zeit1_ = new QTimer(this);
+    zeit1_->setObjectName(QStringLiteral("zeit1"));
+    zeit1_->setInterval(10);
+    connect(commands_[8], &QPushButton::clicked, this, [this] {
+        AbleitungAnfordern(Ableitungsanforderer::Form44, eingabeText(), 1, this);
+    });
+    connect(zeit1_, &QTimer::timeout, this, [] { AbleitungAbholen(Ableitungsanforderer::Form44); });
+    zeit1_->start();
+    if (ableitungWartet(Ableitungsanforderer::Form44))
+        setCursor(Qt::WaitCursor);
+
+    blattknoepfe_ = new Blattknoepfe(this);
+    blattknoepfe_->koordinatensystem(commands_[4], KsArt::L);
+    blattknoepfe_->speichern(commands_[5], Dialogart::S);
+    blattknoepfe_->drucken(commands_[6], Dialogart::S);
+    blattknoepfe_->kopieren(commands_[7], Kopierart::C);
+
+    scharlisteAnbinden(kombi2_, automatisch_, bild4_[1]);
+    scharlisteAnbinden(kombi1_, manuell_, bild4_[0]);
+
+    farbenZeigen();
+    hilfethemaVerfolgen(this, QStringLiteral("PARA"), [this] { beiAktivierung(); });
+}
+
+QLineEdit* Form44::text(int n) const
+{
+    return n >= 4 && n <= 8 ? texte_[n] : nullptr;
+}
+
+QLabel* Form44::bild(const char* name) const
+{
+    const QString n = QString::fromLatin1(name);
+    for (QLabel* l : {bild1_, bild2_, bild3_, bild4_[0], bild4_[1]})
+        if (l->objectName() == n)
+            return l;
+    return nullptr;
+}
+
+QPushButton* Form44::command(int n) const
+{
+    return n >= 1 && n <= 8 ? commands_[n] : nullptr;
+}
+
+void Form44::farbenZeigen()
+{
+    const ShellZustand& z = shellZustand();
+    farbfeldSetzen(bild1_, farbeVon(z.farbeParameterMin));
+    farbfeldSetzen(bild2_, farbeVon(z.farbeParameterMax));
+    farbfeldSetzen(bild3_, farbeVon(z.farbeParameterManuell));
+}
+
+void Form44::beiAktivierung()
+{
+    const ShellZustand& z = shellZustand();
+    if (z.tooltipsAn == 0)
+        for (int n = 1; n <= 7; ++n)
+            commands_[n]->setToolTip(QString());
+    farbenZeigen();
+    for (int n = 4; n <= 7; ++n)
+        feldfarbeSetzen(texte_[n], z.farbeEingabefelder);
+    feldfarbeSetzen(texte_[8], z.farbeAnzeigefelder);
+}
+
+void Form44::automatischZeichnen()
+{
+    kombi2_->clear();
+    farbenZeigen();
+    const double a = feldzahl(texte_[4]->text());
+    const double e = feldzahl(texte_[5]->text());
+    const double s = feldzahl(texte_[6]->text());
+    if (s == 0) {
+        piepen();
+        return;
+    }
+    const auto werte = scharWerte(a, e, s);
+    if (!werte) {
+        warnen(this, windowTitle(), zuVieleSchritteText());
+        return;
+    }
+    automatisch_.neuBeginnen();
+    manuell_.neuBeginnen();
+    const QString eingabe = eingabeText();
+    if (werte->empty() || !zeichenbar(ParameterEinsetzen(eingabe, scharWertText(werte->front()))))
+        return;
+    const ShellZustand& z = shellZustand();
+    const double n = verlaufsSchritte(a, e, s);
+    Sanduhr sanduhr;
+    texte_[8]->show();
+    for (size_t i = 0; i < werte->size(); ++i) {
+        if (i > 0 && !platzAufBlaettern())
+            break;
+        const double t = (*werte)[i];
+        const Verlaufsfarbe f = Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, double(i), n);
+        const QString label = scharLabel("t", t);
+        automatisch_.anhaengen(label, f);
+        grafEintragen(ParameterEinsetzen(eingabe, scharWertText(t)), f.rund());
+        kombi2_->addItem(label);
+        kombi2_->setCurrentIndex(kombi2_->count() - 1);
+        texte_[8]->setText(label);
+        farbfeldSetzen(bild4_[1], f.rund());
+        texte_[8]->repaint();
+    }
+    texte_[8]->hide();
+    vorneZeigen();
+}
+
+void Form44::manuellZeichnen()
+{
+    const Farbe& m = shellZustand().farbeParameterManuell;
+    const QString label = QStringLiteral("t = ") + texte_[7]->text();
+    kombi1_->addItem(label);
+    kombi1_->setCurrentIndex(kombi1_->count() - 1);
+    manuell_.anhaengen(label, Verlaufsfarbe{double(m.r), double(m.g), double(m.b)});
+    farbfeldSetzen(bild4_[0], farbeVon(m));
+    farbfeldSetzen(bild3_, farbeVon(m));
+    if (feldzahl(texte_[6]->text()) == 0) {
+        piepen();
+        return;
+    }
+    const std::string term = ParameterEinsetzen(eingabeText(), toCp1252(texte_[7]->text()));
+    if (!zeichenbar(term))
+        return;
+    {
+        Sanduhr sanduhr;
+        grafEintragen(term, farbeVon(m));
+    }
+    vorneZeigen();
+}
+
+// A sheet opened by the drawing lies over the window: it comes to the front.
+void Form44::vorneZeigen()
+{
+    if (Fensterregister::instanz().offen(objectName()) == this)
+        fensterZeigen(objectName());
+}
+
+} // namespace kx

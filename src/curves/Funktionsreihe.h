@@ -1,0 +1,66 @@
+#pragma once
+// Function series: the partial sums f(x,n0) + ... + f(x,n) of a term in x and
+// n, one curve per n, coloured along the family ramp. One routine draws them
+// for the window, for a redraw of the sheet and for the printer; "FREIHE"
+// records are replayed by it.
+#include "curves/Kurvenschar.h"
+#include "render/Zeichenziel.h"
+
+#include <functional>
+#include <string>
+
+namespace kx {
+
+struct Wiedergabe;
+
+// The most values of n one series draws; a record with more (only a damaged
+// or crafted sheet file has one) draws nothing.
+inline constexpr long long reihenGrenze = 10000;
+
+// The term of one n: "·" made "*", normalised, then the placeholders
+// "(2N)!", "(2N+1)!", "(2N+1)", "(2N)", "N!" and last every N outside a
+// function word replaced by their values (factorials as products; numbers
+// in plain decimal form), blanks removed and "E+" made "E".
+std::string reihenTerm(const std::string& masterTerm, double n);
+// The two halves of it: the normalised term, which is the same for every n,
+// and the term of one n made from it.
+std::string reihenVorlage(const std::string& masterTerm);
+std::string reihenTermAus(const std::string& vorlage, double n);
+
+// One drawn curve, as the window lists it.
+struct Reihenkurve {
+    double n = 0;
+    QString label;        // "n =  2"
+    Verlaufsfarbe farbe;
+};
+
+// The values of n and the arguments a series record carries.
+struct Reihenbereich {
+    double nVon = 0, nBis = 0, nSchritt = 1;
+};
+
+// The running sum of one series per pixel column, and the drawing: for each
+// n the column sums grow by f(x,n) and the curve of the sums is drawn on
+// the sheet target (1 to 4) or the printer (7); other targets draw nothing.
+// nachKurve (may be empty) hears of each curve after it is drawn. A value
+// where the term is not defined is left out of its column's sum. Returns
+// false (drawing nothing) for a step of 0 or more than reihenGrenze values.
+bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
+                   const Reihenbereich& b, int ex, int ey, Zeichenziel ziel,
+                   const std::function<void(const Reihenkurve&)>& nachKurve = {});
+
+// The column sums the drawing works with, for tests: cell j is the sum at
+// column j (x = -s*(8 + ex) + j*s/30 - s*ox).
+std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b,
+                                 int ex);
+
+// The redraw of a record on the sheet, and on the printer.
+void FunktionsreiheNeuZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,
+                               const Reihenbereich& b, int ex, int ey, Zeichenziel ziel);
+void FunktionsreiheDrucken(const std::string& masterTerm, double s, double r, double ox, double oy,
+                           const Reihenbereich& b, int ex, int ey);
+
+// The renderer of "FREIHE" records.
+void funktionsreiheWiedergeben(const Wiedergabe& w);
+
+} // namespace kx

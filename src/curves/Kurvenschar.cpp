@@ -1,0 +1,135 @@
+#include "curves/Kurvenschar.h"
+
+#include "analysis/Eingabeterm.h"
+#include "common/Zahlformat.h"
+#include "render/Graph.h"
+#include "render/Zeichenlauf.h"
+#include "shell/ShellZustand.h"
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+void ersetzen(std::string& s, const std::string& alt, const std::string& neu)
+{
+    for (size_t p = s.find(alt); p != std::string::npos; p = s.find(alt, p + neu.size()))
+        s.replace(p, alt.size(), neu);
+}
+
+std::string ohneLeerzeichen(std::string s)
+{
+    std::erase(s, ' ');
+    return s;
+}
+
+// A digit directly before the letter gets a "*".
+void produktEinfuegen(std::string& s, char buchstabe)
+{
+    for (char d = '0'; d <= '9'; ++d)
+        ersetzen(s, std::string{d, buchstabe}, std::string{d, '*', buchstabe});
+}
+
+std::string eingesetzt(const std::string& text, double zahl)
+{
+    return zahl < 0 ? "(" + text + ")" : text;
+}
+
+} // namespace
+
+std::optional<std::vector<double>> scharWerte(double von, double bis, double schritt)
+{
+    const auto anzahl = schrittAnzahl(von, bis, schritt);
+    if (!anzahl)
+        return std::nullopt;
+    std::vector<double> werte;
+    werte.reserve(size_t(*anzahl));
+    for (long long i = 0; i < *anzahl; ++i) {
+        const double t = von + double(i) * schritt;
+        werte.push_back(std::fabs(t) < 1e-12 ? 0.0 : t);
+    }
+    return werte;
+}
+
+QColor Verlaufsfarbe::rund() const
+{
+    auto kanal = [](double c) { return int(std::clamp(std::nearbyint(c), 0.0, 255.0)); };
+    return QColor(kanal(r), kanal(g), kanal(b));
+}
+
+double verlaufsSchritte(double von, double bis, double schritt)
+{
+    if (schritt == 0)
+        return 0;
+    const double n = (bis - von) / schritt;
+    const double g = std::round(n);
+    return std::fabs(n - g) < 1e-9 ? g : n;
+}
+
+Verlaufsfarbe Farbverlauf(const Farbe& start, const Farbe& ende, double i, double n)
+{
+    if (n == 0 || !std::isfinite(n) || !std::isfinite(i))
+        return {double(start.r), double(start.g), double(start.b)};
+    auto kanal = [&](int a, int e) { return i == n ? double(e) : a + i * (e - a) / n; };
+    return {kanal(start.r, ende.r), kanal(start.g, ende.g), kanal(start.b, ende.b)};
+}
+
+void Kurvenfarbtabelle::anhaengen(const QString& text, const Verlaufsfarbe& f)
+{
+    if (size_t(zaehler_) < zeilen_.size())
+        zeilen_[size_t(zaehler_)] = {text, f};
+    else
+        zeilen_.push_back({text, f});
+    ++zaehler_;
+}
+
+std::vector<QColor> Kurvenfarbtabelle::farbenVon(const QString& text) const
+{
+    std::vector<QColor> farben;
+    for (const Zeile& z : zeilen_)
+        if (z.text == text)
+            farben.push_back(z.farbe.rund());
+    return farben;
+}
+
+std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
+{
+    std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
+    produktEinfuegen(term, 't');
+    std::string wert = v;
+    ersetzen(wert, ",", ".");
+    nameErsetzen(term, "t", eingesetzt(v, zahlLesenPunkt(wert)), {}, true);
+    term = ohneLeerzeichen(std::move(term));
+    ersetzen(term, "+-", "-");
+    return term;
+}
+
+std::string scharWertText(double t)
+{
+    return zahlTextDezimal(t);
+}
+
+QString scharLabel(const char* name, double wert)
+{
+    return QString::fromLatin1(name) + QStringLiteral(" = ") + QString::fromLatin1(zahlText(wert));
+}
+
+std::string dynamikTerm(const QString& eingabe, const std::string werte[4], const double zahlen[4])
+{
+    std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
+    for (char p : {'a', 'b', 'c', 'd'})
+        produktEinfuegen(term, p);
+    for (int i : {0, 2, 1, 3})
+        nameErsetzen(term, std::string(1, char('a' + i)), eingesetzt(werte[i], zahlen[i]), {}, true);
+    term = ohneLeerzeichen(std::move(term));
+    ersetzen(term, "+-", "-");
+    return term;
+}
+
+std::string reglerText(double v)
+{
+    return formatMusterPunkt(v, "##0.0##");
+}
+
+} // namespace kx

@@ -1,0 +1,36 @@
+#include "curves/Scharanmeldung.h"
+
+#include "curves/Form44.h"
+#include "curves/Form77.h"
+#include "curves/anit.h"
+#include "curves/dynamik.h"
+#include "curves/Funktionsreihe.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "shell/Fensterregister.h"
+
+namespace kx {
+
+namespace {
+
+// A window entered over its placeholder, or as a new entry.
+void fensterBauen(const char* name, const char* titel, std::function<QWidget*()> fabrik)
+{
+    Fensterregister& reg = Fensterregister::instanz();
+    const QString n = QString::fromUtf8(name);
+    Fenstereintrag e = reg.bekannt(n) ? *reg.eintrag(n) : Fenstereintrag{n, QString::fromUtf8(titel), {}, {}, {}, {}};
+    e.fabrik = std::move(fabrik);
+    reg.eintragen(e);
+}
+
+} // namespace
+
+void scharFensterEintragen()
+{
+    fensterBauen("Form44", "y = f(t,x)", [] { return new Form44; });
+    fensterBauen("Form77", "Fkt.reihe", [] { return new Form77; });
+    fensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
+    fensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
+    Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
+}
+
+} // namespace kx

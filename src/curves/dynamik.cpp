@@ -1,0 +1,188 @@
+#include "curves/dynamik.h"
+
+#include "analysis/Parameterterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "curves/Hintergrundbild.h"
+#include "curves/Kurvenschar.h"
+#include "curves/Scharfelder.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace kx {
+
+dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
+{
+    setObjectName(QStringLiteral("dynamik"));
+    setWindowTitle(QStringLiteral("y = f(x,a,b,c,d)"));
+    constexpr int breite = 3300, links = 60, innen = breite - 2 * links;
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Parameter a-d"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twips(links), twips(45), twips(innen), twips(1710));
+    for (int i = 0; i < 4; ++i) {
+        const int y = 270 + i * 360;
+        labels_[i] = werkzeugLabel(frame2, QStringLiteral("Label%1").arg(i + 1).toLatin1().constData(),
+                                   QString(QChar('a' + i)), 60, y + 15, 660, 255);
+        texte_[2 * i] = werkzeugZeile(frame2, QStringLiteral("Text%1").arg(2 * i + 1).toLatin1().constData(), 720,
+                                      y, 480);
+        regler_[i] = new QScrollBar(Qt::Horizontal, frame2);
+        regler_[i]->setObjectName(QStringLiteral("HScroll%1").arg(i + 1));
+        regler_[i]->setGeometry(twips(1260), twips(y + 15), twips(1200), twips(255));
+        regler_[i]->setRange(0, 100);
+        texte_[2 * i + 1] = werkzeugZeile(frame2, QStringLiteral("Text%1").arg(2 * i + 2).toLatin1().constData(),
+                                          2520, y, 480);
+        texte_[2 * i]->setText(QStringLiteral("0"));
+        texte_[2 * i + 1]->setText(QStringLiteral("10"));
+    }
+    werkzeugLabel(this, "Label5", QStringLiteral("Schrittweite "), links, 1860, 1200);
+    texte_[8] = werkzeugZeile(this, "Text9", 1320, 1830, 720);
+    texte_[8]->setText(QStringLiteral("0.1"));
+    werkzeugLabel(this, "Label12", QStringLiteral("Blatt"), links, 2220, 720);
+    auto* gruppe = new QButtonGroup(this);
+    for (int n = 1; n <= 4; ++n) {
+        auto* o = new QRadioButton(QString::number(n), this);
+        o->setObjectName(QStringLiteral("Option%1").arg(n));
+        o->setGeometry(twips(780 + (n - 1) * 600), twips(2205), twips(540), twips(255));
+        gruppe->addButton(o, n);
+        optionen_[n - 1] = o;
+    }
+    command1_ = werkzeugKnopf(this, "Command1", QStringLiteral("Grafik als Hintergrund"), links, 2580, 1980, 330);
+    command4_ = werkzeugKnopf(this, "Command4", QStringLiteral("KS neu"), links + 2040, 2580, innen - 2040, 330);
+    command4_->setToolTip(QStringLiteral("zeichnet das KS neu"));
+    quickInfoAnbinden(command1_, QStringLiteral("Start zum Zeichnen der Kurvenschar"));
+    quickInfoAnbinden(command4_, QStringLiteral("zeichnet das Koordinatensystem neu"));
+    setFixedSize(twips(breite), twips(3000));
+
+    // Load: the options follow the open sheets, the lowest open one chosen.
+    BlattZustand& z = blattZustand();
+    bool einesOffen = false;
+    for (int n = 4; n >= 1; --n) {
+        const bool offen = z.offen(QString::number(n));
+        optionen_[n - 1]->setEnabled(offen);
+        if (offen) {
+            optionen_[n - 1]->setChecked(true);
+            z.ausgabeZiel = n;
+            einesOffen = true;
+        }
+    }
+    if (!einesOffen) {
+        optionen_[0]->setEnabled(true);
+        optionen_[0]->setChecked(true);
+        koordinatensystemNeu();
+    }
+    hintergrundNehmen();
+
+    for (QLineEdit* t : texte_)
+        connect(t, &QLineEdit::textChanged, this, [this] { MasStab(); });
+    for (QScrollBar* r : regler_)
+        connect(r, &QScrollBar::valueChanged, this, [this] {
+            if (!zeichnungLaeuft())
+                zeichnen();
+        });
+    connect(command1_, &QPushButton::clicked, this, [this] { hintergrundNehmen(); });
+    connect(command4_, &QPushButton::clicked, this, [this] { koordinatensystemNeu(); });
+    for (QRadioButton* o : optionen_)
+        connect(o, &QRadioButton::clicked, this, [this] { blattZustand().ausgabeZiel = gewaehltesBlatt(); });
+    hilfethemaVerfolgen(this, QStringLiteral("LEER"));
+}
+
+int dynamik::gewaehltesBlatt() const
+{
+    for (int n = 1; n <= 4; ++n)
+        if (optionen_[n - 1]->isChecked())
+            return n;
+    return 1;
+}
+
+void dynamik::MasStab()
+{
+    const double schritt = feldzahl(texte_[8]->text());
+    if (schritt == 0 || !std::isfinite(schritt))
+        return;
+    for (int i = 0; i < 4; ++i) {
+        const double l = feldzahl(texte_[2 * i]->text());
+        const double u = feldzahl(texte_[2 * i + 1]->text());
+        const double anzahl = minimum(std::floor((u - l) / schritt + 0.5), 64000);
+        if (!std::isfinite(anzahl) || anzahl > 32767 || anzahl < -32768)
+            continue;
+        massstab_[i] = int(anzahl);
+        QScrollBar* r = regler_[i];
+        r->blockSignals(true);
+        r->setRange(std::min(0, massstab_[i]), std::max(0, massstab_[i]));
+        r->blockSignals(false);
+    }
+}
+
+double dynamik::wert(int i) const
+{
+    const double l = feldzahl(texte_[2 * i]->text());
+    const double u = feldzahl(texte_[2 * i + 1]->text());
+    const int m = massstab_[i];
+    return m == 0 ? l : l + regler_[i]->value() * (u - l) / m;
+}
+
+void dynamik::zeichnen()
+{
+    const BlattZustand& z = blattZustand();
+    bool offen = false;
+    for (int n = 1; n <= 4; ++n)
+        offen = offen || z.offen(QString::number(n));
+    if (!offen)
+        koordinatensystemNeu();
+    const int s = gewaehltesBlatt();
+    blattZustand().ausgabeZiel = s;
+    std::string texte[4];
+    double werte[4];
+    for (int i = 0; i < 4; ++i) {
+        werte[i] = wert(i);
+        if (std::fabs(werte[i]) < 1e-12)
+            werte[i] = 0;
+        texte[i] = reglerText(werte[i]);
+        labels_[i]->setText(formatMuster(werte[i], "##0.0##"));
+        labels_[i]->repaint();
+    }
+    term_ = dynamikTerm(eingabeText(), texte, werte);
+    if (BlattFenster* f = BlattFenster::offen(s))
+        f->setWindowTitle(QStringLiteral("y = ") + fromCp1252(term_));
+    rahmenZeichnen(s, picture1_, term_, farbeVon(shellZustand().farbeGraph));
+}
+
+void dynamik::hintergrundNehmen()
+{
+    picture1_ = hintergrundbildHolen(blattZustand().ausgabeZiel);
+}
+
+void dynamik::koordinatensystemNeu()
+{
+    const int s = gewaehltesBlatt();
+    blattZustand().ausgabeZiel = s;
+    {
+        Sanduhr sanduhr;
+        KoordinatensystemAnlegen(s);
+    }
+    hintergrundNehmen();
+    if (Fensterregister::instanz().offen(objectName()) == this)
+        fensterZeigen(objectName());
+}
+
+} // namespace kx

@@ -1,0 +1,187 @@
+// Function series: the term of each n, the column sums, the window with its
+// "FREIHE" records, and their replay on the sheet and the printer.
+#include "kurven_testhilfe.h"
+
+#include "curves/Form77.h"
+#include "curves/Funktionsreihe.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <set>
+
+using namespace kx;
+
+namespace {
+
+using Art = AufzeichnungsCanvas::Art;
+
+class Funktionsreihen : public kxtest::KurvenTest {
+protected:
+    void SetUp() override
+    {
+        KurvenTest::SetUp();
+        shellZustand().farbeParameterMin = Farbe{1, 2, 250};
+        shellZustand().farbeParameterMax = Farbe{250, 2, 1};
+    }
+    // The colours of the lines drawn, one per curve.
+    static std::set<QRgb> farben(const AufzeichnungsCanvas& c)
+    {
+        std::set<QRgb> f;
+        for (const auto& e : c.nur(Art::Linie))
+            f.insert(e.farbe.rgb());
+        return f;
+    }
+};
+
+// The column of x on an unshifted sheet of unit 1 without size steps.
+size_t spalte(double x)
+{
+    return size_t(std::lround(30 * (x + 8)));
+}
+
+} // namespace
+
+TEST(Reihenterm, PlatzhalterUndN)
+{
+    struct Fall {
+        const char* term;
+        double n;
+        const char* ergebnis;
+    };
+    const Fall faelle[] = {
+        {"(-1)^n*x^(2n+1)/(2n+1)!", 2, "(-1)^2*X^5/120"},
+        {"x^(2n)/(2n)!", 3, "X^6/720"},
+        {"x^(2n)/(2n)!", 0, "X^0/1"},
+        {"x^n/n!", 4, "X^4/24"},
+        {"x^n/n!", 0, "X^0/1"},
+        {"sin((2n+1)*x)/(2n+1)", 1, "SIN(3*X)/3"},
+        // Function words keep their N.
+        {"sinh(n*x)+ln(n)+sgn(x)", 2, "SINH(2*X)+LN(2)+SGN(X)"},
+        // 21! in plain digits, never with an exponent.
+        {"x^(2n+1)/(2n+1)!", 10, "X^21/51090942171709400000"},
+        {"x*n", -0.5, "X*-.5"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(reihenTerm(f.term, f.n), f.ergebnis) << f.term << " n = " << f.n;
+}
+
+TEST(Spaltensumme, TaylorUndFourier)
+{
+    const Reihenbereich sinus{0, 10, 1};
+    const auto s = Spaltensumme("(-1)^n*x^(2n+1)/(2n+1)!", 1, 0, sinus, 0);
+    ASSERT_EQ(s.size(), 481u);
+    EXPECT_NEAR(s[spalte(1)], std::sin(1.0), 1e-9);
+    EXPECT_NEAR(s[spalte(-2)], std::sin(-2.0), 1e-9);
+    const auto e = Spaltensumme("x^n/n!", 1, 0, {0, 10, 1}, 0);
+    EXPECT_NEAR(e[spalte(1)], std::exp(1.0), 1e-7);
+    // Step 2 sums the even n only: 1 + x^2/2 + x^4/24.
+    const auto g = Spaltensumme("x^n/n!", 1, 0, {0, 4, 2}, 0);
+    EXPECT_NEAR(g[spalte(2)], 1 + 2 + 16.0 / 24, 1e-12);
+    // Fourier partial sums of a square wave: pi/4 at pi/2 in the limit.
+    const auto f = Spaltensumme("sin((2n+1)*x)/(2n+1)", 1, 0, {0, 200, 1}, 0);
+    EXPECT_NEAR(f[spalte(1.5)], M_PI / 4, 0.01);
+    // A value where the term is undefined is left out of its column.
+    const auto l = Spaltensumme("ln(x)*n", 1, 0, {1, 2, 1}, 0);
+    EXPECT_EQ(l[spalte(-1)], 0);
+    EXPECT_NEAR(l[spalte(2)], 3 * std::log(2.0), 1e-12);
+}
+
+TEST_F(Funktionsreihen, FensterZeichnetElfKurvenUndEinenEintrag)
+{
+    Form77* f = oeffnen<Form77>("Form77");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(eingabeText(), QStringLiteral(" f(x,n) = "));
+    eingabeTextSetzen(QStringLiteral(" f(x,n) = x^n/n!"));
+    f->command(2)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 2).text(), QStringLiteral("FREIHE"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("x^n/n!"));
+    EXPECT_EQ(feld(1, 2, 14).text(), QStringLiteral("x^n/n!"));
+    EXPECT_EQ(feld(1, 2, 7).zahl(), 1);
+    EXPECT_EQ(feld(1, 2, 10).zahl(), 0);
+    EXPECT_EQ(feld(1, 2, 11).zahl(), 10);
+    EXPECT_EQ(feld(1, 2, 12).zahl(), 1);
+    ASSERT_EQ(f->kombi2()->count(), 11);
+    EXPECT_EQ(f->kombi2()->itemText(0), QStringLiteral("n =  0"));
+    EXPECT_EQ(f->kombi2()->itemText(10), QStringLiteral("n =  10"));
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) f(x,n) = x^n/n!"));
+    emit f->kombi2()->textActivated(QStringLiteral("n =  10"));
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(f->bild41()->palette().color(QPalette::Window), QColor(250, 2, 1));
+
+    // The replay draws the eleven curves again, from start to end colour.
+    AufzeichnungsCanvas aufzeichnung;
+    renderZustand().ziele.anmelden(1, &aufzeichnung);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    const auto fb = farben(aufzeichnung);
+    const ShellZustand& z = shellZustand();
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_TRUE(fb.count(Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, i, 10).rund().rgb())) << i;
+    EXPECT_TRUE(fb.count(QColor(250, 2, 1).rgb()));
+}
+
+TEST_F(Funktionsreihen, SchrittNullUndZuVieleWerte)
+{
+    Form77* f = oeffnen<Form77>("Form77");
+    eingabeTextSetzen(QStringLiteral(" f(x,n) = x^n/n!"));
+    f->text(6)->setText(QStringLiteral("0"));
+    f->command(2)->click();
+    EXPECT_EQ(piepser, 1);
+    f->text(6)->setText(QStringLiteral("0,001"));
+    f->text(5)->setText(QStringLiteral("100"));
+    f->command(2)->click();
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(anzahl(1), 0);
+    // One value draws one curve in the start colour.
+    f->text(5)->setText(QStringLiteral("0"));
+    f->command(2)->click();
+    ASSERT_EQ(f->kombi2()->count(), 1);
+    EXPECT_EQ(f->tabelle().zeilen().front().farbe.rund(), QColor(1, 2, 250));
+}
+
+TEST_F(Funktionsreihen, BeschaedigterEintragWirdUebersprungen)
+{
+    Form77* f = oeffnen<Form77>("Form77");
+    eingabeTextSetzen(QStringLiteral(" f(x,n) = x^n/n!"));
+    f->command(2)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    AufzeichnungsCanvas aufzeichnung;
+    renderZustand().ziele.anmelden(1, &aufzeichnung);
+    for (double schritt : {0.0, 1e-9}) {
+        blattZustand().blattObjekte.setzen(1, 2, 12, Zelle(schritt));
+        aufzeichnung.leeren();
+        QElapsedTimer uhr;
+        uhr.start();
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        EXPECT_LT(uhr.elapsed(), 2000);
+        EXPECT_EQ(farben(aufzeichnung).count(QColor(1, 2, 250).rgb()), 0u) << schritt;
+    }
+}
+
+TEST_F(Funktionsreihen, DruckerSchneidetAmRahmen)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    // 1 + x + x^2 leaves the frame at the top.
+    FunktionsreiheDrucken("x^n", 1, 1, 0, 0, {0, 2, 1}, 0, 0);
+    const auto linien = drucker.nur(Art::Linie);
+    ASSERT_FALSE(linien.empty());
+    for (const auto& l : linien)
+        for (QPointF p : {l.a, l.b}) {
+            EXPECT_GE(p.y(), 15 * 30);
+            EXPECT_LE(p.y(), 15 * 450);
+        }
+    // Nothing for TeX and SVG.
+    EXPECT_FALSE(reiheZeichnen("x^n", 1, 1, 0, 0, {0, 2, 1}, 0, 0, ziel::svg));
+}

@@ -1,0 +1,369 @@
+// Curve families: the parameter put into the term, the values and colours of
+// a family, the family window, the animation and the slider window.
+#include "kurven_testhilfe.h"
+
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "curves/Form44.h"
+#include "curves/Kurvenschar.h"
+#include "curves/anit.h"
+#include "curves/dynamik.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattFenster.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+
+using namespace kx;
+
+namespace {
+
+class Kurvenscharen : public kxtest::KurvenTest {
+protected:
+    void SetUp() override
+    {
+        KurvenTest::SetUp();
+        alteLocale = QLocale();
+        QLocale::setDefault(QLocale::c());
+        ShellZustand& z = shellZustand();
+        z.farbeParameterMin = Farbe{0, 0, 255};
+        z.farbeParameterMax = Farbe{255, 0, 0};
+        z.farbeParameterManuell = Farbe{0, 128, 0};
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(alteLocale);
+        KurvenTest::TearDown();
+    }
+    static QStringList eintraege(const QComboBox* k)
+    {
+        QStringList l;
+        for (int i = 0; i < k->count(); ++i)
+            l << k->itemText(i);
+        return l;
+    }
+    QLocale alteLocale;
+};
+
+} // namespace
+
+TEST(Parametereinsetzen, TNurAlsKleinbuchstabeAusserhalbDerFunktionswoerter)
+{
+    struct Fall {
+        const char* eingabe;
+        const char* wert;
+        const char* term;
+    };
+    const Fall faelle[] = {
+        {" y = 2t+x", "3", "2*3+x"},
+        {" y = 2t+x", "-2", "2*(-2)+x"},
+        {" y = x-t", "-2", "x-(-2)"},
+        // The sign is read after a comma has become a point.
+        {" y = x-t", "-0,5", "x-(-0,5)"},
+        {" y = x+t", "-3", "x+(-3)"},
+        {" y = tan(t*x)", "2", "tan(2*x)"},
+        {" y = sint*x", "2", "sin2*x"},
+        {" y = T*x", "2", "T*x"},
+        {" y = arctan(t)+cot(t)+int(t)", "5", "arctan(5)+cot(5)+int(5)"},
+        {" y = t·x", "1.5", "1.5*x"},
+        {"", "1", "0"},
+        {" y = x + t", "-.5", "x+(-.5)"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(ParameterEinsetzen(QString::fromUtf8(f.eingabe), f.wert), f.term) << f.eingabe << " " << f.wert;
+}
+
+TEST(Parametereinsetzen, ZahlenImTermOhneExponent)
+{
+    struct Fall {
+        double v;
+        const char* text;
+    };
+    const Fall faelle[] = {
+        {1, " 1"}, {-0.5, "-.5"}, {1e-5, " .00001"}, {-1.5e-7, "-.00000015"}, {1e15, " 1000000000000000"},
+        {5.109094217170944e19, " 51090942171709400000"}, {0, " 0"}, {123.25, " 123.25"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(zahlTextDezimal(f.v), f.text) << f.v;
+}
+
+TEST(Scharwerte, GezaehltUndNullGerundet)
+{
+    const auto w = scharWerte(-1, 1, 0.1);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 21u);
+    EXPECT_EQ((*w)[10], 0.0);
+    EXPECT_EQ(w->back(), 1.0);
+    EXPECT_EQ(scharWerte(10, 1, -3)->size(), 4u);
+    EXPECT_TRUE(scharWerte(1, 10, -1)->empty());
+    EXPECT_TRUE(scharWerte(1, 10, 0)->empty());
+    EXPECT_FALSE(scharWerte(0, 1e9, 1e-3));
+}
+
+TEST(Scharwerte, FarbverlaufVonAnfangBisEnde)
+{
+    const Farbe a{0, 0, 255}, e{255, 10, 0};
+    EXPECT_EQ(Farbverlauf(a, e, 0, 9).rund(), QColor(0, 0, 255));
+    EXPECT_EQ(Farbverlauf(a, e, 9, 9).rund(), QColor(255, 10, 0));
+    // Halves round to even: 127.5 -> 128, 5 -> 5.
+    EXPECT_EQ(Farbverlauf(a, e, 1, 2).rund(), QColor(128, 5, 128));
+    // A single value is drawn in the start colour.
+    EXPECT_EQ(Farbverlauf(a, e, 0, 0).rund(), QColor(0, 0, 255));
+    EXPECT_EQ(verlaufsSchritte(-1, 1, 0.1), 20);
+}
+
+TEST(Dynamikterm, WerteOhneFunktionswoerterZuVerletzen)
+{
+    struct Fall {
+        const char* eingabe;
+        double werte[4];
+        const char* term;
+    };
+    const Fall faelle[] = {
+        {" y = a*sin(b*x)+c", {2, -1, 0.5, 0}, "2.0*sin((-1.0)*x)+0.5"},
+        {" y = 2a+abs(x-d)", {1, 0, 0, 3}, "2*1.0+abs(x-3.0)"},
+        {" y = arcsin(a*x)", {0.5, 0, 0, 0}, "arcsin(0.5*x)"},
+        {" y = MOD(x,2)+cos(x)+cot(b)", {0, 1.25, 0, 0}, "MOD(x,2)+cos(x)+cot(1.25)"},
+        {" y = A*x+a", {2, 0, 0, 0}, "A*x+2.0"},
+        {" y = x+c", {0, 0, -2, 0}, "x+(-2.0)"},
+    };
+    for (const Fall& f : faelle) {
+        std::string texte[4];
+        for (int i = 0; i < 4; ++i)
+            texte[i] = reglerText(f.werte[i]);
+        EXPECT_EQ(dynamikTerm(QString::fromUtf8(f.eingabe), texte, f.werte), f.term) << f.eingabe;
+    }
+}
+
+TEST_F(Kurvenscharen, AutomatischZehnGeradenVonAnfangsBisEndfarbe)
+{
+    Form44* f = oeffnen<Form44>("Form44");
+    ASSERT_NE(f, nullptr);
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    f->command(1)->click();
+    ASSERT_EQ(anzahl(1), 11);
+    QStringList erwartet;
+    for (int t = 1; t <= 10; ++t)
+        erwartet << QStringLiteral("t =  %1").arg(t);
+    EXPECT_EQ(eintraege(f->kombi2()), erwartet);
+    EXPECT_EQ(feld(1, 2, 2).text(), QStringLiteral("FX"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("1*x"));
+    EXPECT_EQ(feld(1, 11, 3).text(), QStringLiteral("10*x"));
+    for (int f15 : {15, 16, 17}) {
+        EXPECT_EQ(feld(1, 2, f15).zahl(), (std::array{0, 0, 255})[size_t(f15 - 15)]);
+        EXPECT_EQ(feld(1, 11, f15).zahl(), (std::array{255, 0, 0})[size_t(f15 - 15)]);
+    }
+    EXPECT_TRUE(f->text(8)->isHidden());
+    // Choosing an entry shows its colour.
+    emit f->kombi2()->textActivated(QStringLiteral("t =  10"));
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(f->bild("Bild41")->palette().color(QPalette::Window), QColor(255, 0, 0));
+}
+
+TEST_F(Kurvenscharen, VonMinusEinsBisEinsDieNullWirdGezeichnet)
+{
+    Form44* f = oeffnen<Form44>("Form44");
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    f->text(4)->setText(QStringLiteral("-1"));
+    f->text(5)->setText(QStringLiteral("1"));
+    f->text(6)->setText(QStringLiteral("0,1"));
+    f->command(1)->click();
+    ASSERT_EQ(anzahl(1), 22);
+    EXPECT_EQ(f->kombi2()->itemText(10), QStringLiteral("t =  0"));
+    EXPECT_EQ(feld(1, 12, 3).text(), QStringLiteral("0*x"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("(-1)*x"));
+    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("(-.9)*x"));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)
+{
+    Form44* f = oeffnen<Form44>("Form44");
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    f->text(4)->setText(QStringLiteral("3"));
+    f->text(5)->setText(QStringLiteral("3"));
+    f->command(1)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 17).zahl(), 255);
+    f->text(6)->setText(QStringLiteral("-1"));
+    f->text(5)->setText(QStringLiteral("10"));
+    f->command(1)->click();
+    EXPECT_EQ(anzahl(1), 2);
+    EXPECT_EQ(f->kombi2()->count(), 0);
+    f->text(6)->setText(QStringLiteral("0"));
+    f->command(1)->click();
+    EXPECT_EQ(piepser, 1);
+    f->text(6)->setText(QStringLiteral("1e-9"));
+    f->text(5)->setText(QStringLiteral("1e9"));
+    f->command(1)->click();
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(anzahl(1), 2);
+    // A family beyond the room of the sheet stops when the sheet is full.
+    f->text(4)->setText(QStringLiteral("1"));
+    f->text(5)->setText(QStringLiteral("900000"));
+    f->text(6)->setText(QStringLiteral("1"));
+    QElapsedTimer uhr;
+    uhr.start();
+    f->command(1)->click();
+    EXPECT_LT(uhr.elapsed(), 20000);
+    EXPECT_EQ(anzahl(1), BlattObjekte::maxObjekt);
+    EXPECT_EQ(f->kombi2()->count(), BlattObjekte::maxObjekt - 2);
+}
+
+TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
+{
+    Form44* f = oeffnen<Form44>("Form44");
+    eingabeTextSetzen(QStringLiteral(" y = x-t"));
+    f->text(6)->setText(QStringLiteral("0,5"));
+    f->text(7)->setText(QStringLiteral("2"));
+    f->command(2)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("x-2"));
+    EXPECT_EQ(feld(1, 2, 16).zahl(), 128);
+    EXPECT_EQ(piepser, 0);
+    f->text(7)->setText(QStringLiteral("-0,5"));
+    f->command(2)->click();
+    EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("x-(-0,5)"));
+    f->text(6)->setText(QStringLiteral("0"));
+    f->command(2)->click();
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(anzahl(1), 3);
+    EXPECT_EQ(eintraege(f->kombi1()), (QStringList{"t = 2", "t = -0,5", "t = -0,5"}));
+    // A value listed twice: one beep per row.
+    emit f->kombi1()->textActivated(QStringLiteral("t = -0,5"));
+    EXPECT_EQ(piepser, 3);
+}
+
+TEST_F(Kurvenscharen, AnimationMitVorgabenZeichnetOhneEintrag)
+{
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    ASSERT_NE(a, nullptr);
+    a->setzeBildabstand(0);
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 451);
+    EXPECT_EQ(a->label5()->text(), QStringLiteral("10.0"));
+    ASSERT_TRUE(blattZustand().offen(QStringLiteral("1")));
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_FALSE(a->hintergrundbild().isNull());
+    // The sheet shows the last frame; a redraw shows only the records.
+    auto* c = qobject_cast<BildCanvas*>(zielCanvas(1));
+    ASSERT_NE(c, nullptr);
+    EXPECT_NE(c->bild(), a->hintergrundbild());
+    EXPECT_TRUE(c->hintergrundbild().isNull());
+}
+
+TEST_F(Kurvenscharen, AnimationRueckwaertsUndAbbruch)
+{
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->setzeBildabstand(0);
+    a->text(1)->setText(QStringLiteral("10"));
+    a->text(2)->setText(QStringLiteral("1"));
+    a->text(3)->setText(QStringLiteral("1"));
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 10);
+    EXPECT_EQ(a->label5()->text(), QStringLiteral("1.0"));
+    a->text(3)->setText(QStringLiteral("-1"));
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 10);
+    a->text(3)->setText(QStringLiteral("0"));
+    a->command(1)->click();
+    EXPECT_EQ(piepser, 1);
+
+    // "Abbrechen" while the run lets events through: it ends after that frame.
+    a->text(1)->setText(QStringLiteral("1"));
+    a->text(2)->setText(QStringLiteral("10"));
+    a->text(3)->setText(QStringLiteral("0.02"));
+    QMetaObject::invokeMethod(a, [a] { a->command(3)->click(); }, Qt::QueuedConnection);
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 11);
+    EXPECT_FALSE(a->laeuft());
+}
+
+TEST_F(Kurvenscharen, AnimationSchliessenWaehrendDesLaufs)
+{
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    QPointer<anit> a = oeffnen<anit>("anit");
+    QMetaObject::invokeMethod(a, [a] { Fensterregister::instanz().schliessen(QStringLiteral("anit")); },
+                              Qt::QueuedConnection);
+    a->command(1)->click();
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a->bilder(), 1);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(a.isNull());
+    EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("anit")), nullptr);
+}
+
+TEST_F(Kurvenscharen, AnimationEndetWennDasBlattSchliesst)
+{
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->setzeBildabstand(0);
+    QMetaObject::invokeMethod(
+        a, [] { fensterSchliessen(BlattFenster::offen(1)); }, Qt::QueuedConnection);
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 1);
+    EXPECT_FALSE(a->laeuft());
+    EXPECT_TRUE(a->command(1)->isEnabled());
+}
+
+TEST_F(Kurvenscharen, AnimationsreglerMaximumUndWert)
+{
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->reglerVorbereiten();
+    EXPECT_EQ(a->hscroll1()->maximum(), 450);
+    a->hscroll1()->setValue(225);
+    EXPECT_EQ(a->label5()->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(a->bilder(), 1);
+    EXPECT_EQ(anzahl(1), 1);
+    a->text(3)->setText(QStringLiteral("0.0001"));
+    a->reglerVorbereiten();
+    EXPECT_EQ(a->hscroll1()->maximum(), 63000);
+}
+
+TEST_F(Kurvenscharen, ReglerfensterMassstab)
+{
+    dynamik* d = oeffnen<dynamik>("dynamik");
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(blattZustand().offen(QStringLiteral("1")));
+    d->text(9)->setText(QStringLiteral("0.5"));
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(d->hscroll(n)->maximum(), 20) << n;
+    d->text(4)->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(d->hscroll(2)->maximum(), 5);
+    d->text(9)->setText(QStringLiteral("0.1"));
+    d->text(1)->setText(QStringLiteral("0"));
+    d->text(2)->setText(QStringLiteral("10000"));
+    EXPECT_EQ(d->massstab(1), 100);
+    d->text(9)->setText(QStringLiteral("0"));
+    EXPECT_EQ(d->massstab(2), 25);
+}
+
+TEST_F(Kurvenscharen, ReglerZeichnetUeberDemHintergrund)
+{
+    eingabeTextSetzen(QStringLiteral(" y = a*sin(b*x)+c"));
+    dynamik* d = oeffnen<dynamik>("dynamik");
+    d->hscroll(1)->setValue(25);
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("2.5"));
+    EXPECT_EQ(d->term(), "2.5*sin(0.0*x)+0.0");
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = 2.5*sin(0.0*x)+0.0"));
+    EXPECT_EQ(anzahl(1), 1);
+    // Upper bound below the lower one.
+    d->text(5)->setText(QStringLiteral("10"));
+    d->text(6)->setText(QStringLiteral("0"));
+    d->hscroll(3)->setValue(d->hscroll(3)->minimum());
+    EXPECT_DOUBLE_EQ(d->wert(2), 0);
+    d->hscroll(3)->setValue(0);
+    EXPECT_DOUBLE_EQ(d->wert(2), 10);
+}
