@@ -15,6 +15,7 @@
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+#include "benchblatt.h"
 
 #include <QApplication>
 
@@ -31,21 +32,7 @@ long long punkte = 0;  // points evaluated by the ten searches
 void blattAufbauen()
 {
     using namespace kx;
-    blattZustandZuruecksetzen();
-    ShellZustand& sh = shellZustand();
-    sh.rasterArt = 2;
-    sh.farbeRaster = Farbe{200, 200, 255};
-    sh.farbeKoordinatensystem = Farbe{0, 0, 0};
-    sh.farbeHintergrund = Farbe{255, 255, 255};
-    renderZustand().ziele.anmelden(1, canvas);
-
-    BlattObjekte& t = blattZustand().blattObjekte;
-    t.setzeAnzahl(1, 1 + kRecords);
-    t.setzen(1, 1, 2, Zelle("KS"));
-    for (int f : {4, 9})
-        t.setzen(1, 1, f, Zelle(1));
-    for (int f : {5, 6, 7, 8})
-        t.setzen(1, 1, f, Zelle(0));
+    BlattObjekte& t = kxbench::blattMitKoordinatensystem(canvas, 1 + kRecords);
     for (int i = 0; i < kRecords; ++i) {
         const int k = i + 2;
         t.setzen(1, k, 2, Zelle("POL"));
@@ -65,10 +52,7 @@ void blattAufbauen()
 void Neuzeichnen(benchmark::State& state)
 {
     blattAufbauen();
-    for (auto _ : state) {
-        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
-    }
+    kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(Neuzeichnen)->Unit(benchmark::kMicrosecond);
 

@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+#include "benchblatt.h"
 
 #include <QGuiApplication>
 
@@ -43,21 +44,7 @@ kx::BildCanvas* canvas = nullptr;
 void blattAufbauen(int n = 20)
 {
     using namespace kx;
-    blattZustandZuruecksetzen();
-    ShellZustand& sh = shellZustand();
-    sh.rasterArt = 2;
-    sh.farbeRaster = Farbe{200, 200, 255};
-    sh.farbeKoordinatensystem = Farbe{0, 0, 0};
-    sh.farbeHintergrund = Farbe{255, 255, 255};
-    renderZustand().ziele.anmelden(1, canvas);
-
-    BlattObjekte& t = blattZustand().blattObjekte;
-    t.setzeAnzahl(1, n + 1);
-    t.setzen(1, 1, 2, Zelle("KS"));
-    for (int f : {4, 9})
-        t.setzen(1, 1, f, Zelle(1));
-    for (int f : {5, 6, 7, 8})
-        t.setzen(1, 1, f, Zelle(0));
+    BlattObjekte& t = kxbench::blattMitKoordinatensystem(canvas, n + 1);
     for (int i = 0; i < n; ++i) {
         const int k = i + 2;
         t.setzen(1, k, 2, Zelle("FX"));
@@ -78,10 +65,7 @@ void blattAufbauen(int n = 20)
 void Wiedergabe(benchmark::State& state)
 {
     blattAufbauen();
-    for (auto _ : state) {
-        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
-    }
+    kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(Wiedergabe)->Unit(benchmark::kMicrosecond);
 
@@ -90,10 +74,7 @@ void Koordinatensystem(benchmark::State& state)
 {
     blattAufbauen();
     kx::blattZustand().blattObjekte.setzeAnzahl(1, 1);
-    for (auto _ : state) {
-        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
-    }
+    kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(Koordinatensystem)->Unit(benchmark::kMicrosecond);
 
@@ -101,10 +82,7 @@ BENCHMARK(Koordinatensystem)->Unit(benchmark::kMicrosecond);
 void WiedergabeN(benchmark::State& state)
 {
     blattAufbauen(int(state.range(0)));
-    for (auto _ : state) {
-        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
-    }
+    kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(WiedergabeN)->Arg(1)->Arg(20)->Arg(100)->Arg(499)->Unit(benchmark::kMicrosecond);
 

@@ -19,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+#include "benchblatt.h"
 
 #include <QGuiApplication>
 
@@ -36,22 +37,8 @@ kx::BildCanvas* canvas = nullptr;
 void blattAufbauen()
 {
     using namespace kx;
-    blattZustandZuruecksetzen();
-    ShellZustand& sh = shellZustand();
-    sh.rasterArt = 2;
-    sh.farbeRaster = Farbe{200, 200, 255};
-    sh.farbeKoordinatensystem = Farbe{0, 0, 0};
-    sh.farbeHintergrund = Farbe{255, 255, 255};
-    renderZustand().ziele.anmelden(1, canvas);
+    BlattObjekte& t = kxbench::blattMitKoordinatensystem(canvas, 2);
     blattZustand().ansicht.blattStreckungY[1] = 1;
-
-    BlattObjekte& t = blattZustand().blattObjekte;
-    t.setzeAnzahl(1, 2);
-    t.setzen(1, 1, 2, Zelle("KS"));
-    for (int f : {4, 9})
-        t.setzen(1, 1, f, Zelle(1));
-    for (int f : {5, 6, 7, 8})
-        t.setzen(1, 1, f, Zelle(0));
     t.setzen(1, 2, 2, Zelle("ROTATION"));
     t.setzen(1, 2, 3, Zelle(kTerm));
     const double felder[] = {1, 0, 0, kXmin, kXmax, kAnzahl, 0, 6.28, kAnzahl, 0, 0, 0, 0, 200, 0, 160, 0, 1};
@@ -71,10 +58,7 @@ std::vector<double> spalten()
 void Wiedergabe(benchmark::State& state)
 {
     blattAufbauen();
-    for (auto _ : state) {
-        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
-    }
+    kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(Wiedergabe)->Unit(benchmark::kMicrosecond);
 
@@ -83,10 +67,7 @@ void Koordinatensystem(benchmark::State& state)
 {
     blattAufbauen();
     kx::blattZustand().blattObjekte.setzeAnzahl(1, 1);
-    for (auto _ : state) {
-        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
-    }
+    kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(Koordinatensystem)->Unit(benchmark::kMicrosecond);
 
