@@ -118,12 +118,14 @@ int hexWert(char c)
 
 } // namespace
 
-QString formatMuster(double v, std::string_view muster, bool forcePoint)
+namespace {
+
+// The pattern at work, on bytes: the literal parts are taken as Latin-1,
+// the separators are given as UTF-8.
+std::string formatKern(double v, std::string_view muster, std::string_view sep, std::string_view gruppe)
 {
     if (!std::isfinite(v))
-        return nichtEndlich(v);
-    const QString sep = forcePoint ? QStringLiteral(".") : QLocale().decimalPoint();
-    const QString gruppe = forcePoint ? QStringLiteral(",") : QLocale().groupSeparator();
+        return nichtEndlich(v).toStdString();
 
     // prefix literal, body of '0' '#' '.' ',', suffix literal.
     auto istKoerper = [](char c) { return c == '0' || c == '#' || c == '.' || c == ','; };
@@ -133,18 +135,34 @@ QString formatMuster(double v, std::string_view muster, bool forcePoint)
     size_t ende = anfang;
     while (ende < muster.size() && istKoerper(muster[ende]))
         ++ende;
-    const QString vorn = QString::fromLatin1(muster.data(), qsizetype(anfang));
-    const QString hinten = QString::fromLatin1(muster.data() + ende, qsizetype(muster.size() - ende));
+    auto latin1 = [](std::string_view t) {
+        std::string u;
+        for (unsigned char c : t) {
+            if (c < 0x80) {
+                u += char(c);
+            } else {
+                u += char(0xC0 | (c >> 6));
+                u += char(0x80 | (c & 0x3F));
+            }
+        }
+        return u;
+    };
+    const std::string vorn = latin1(muster.substr(0, anfang));
+    const std::string hinten = latin1(muster.substr(ende));
     const std::string_view koerper = muster.substr(anfang, ende - anfang);
 
     if (koerper.empty()) {
         // No digit placeholders: the general number, with a 0 before the point.
-        QString t = QString::fromLatin1(zahlText(v)).trimmed();
-        if (t.startsWith('.'))
-            t.prepend('0');
-        else if (t.startsWith(QLatin1String("-.")))
-            t.insert(1, '0');
-        t.replace('.', sep);
+        std::string t = zahlText(v);
+        if (!t.empty() && t.front() == ' ')
+            t.erase(0, 1);
+        if (t.rfind(".", 0) == 0)
+            t.insert(0, 1, '0');
+        else if (t.rfind("-.", 0) == 0)
+            t.insert(1, 1, '0');
+        const size_t p = t.find('.');
+        if (p != std::string::npos)
+            t.replace(p, 1, sep);
         return vorn + t;
     }
 
@@ -182,21 +200,36 @@ QString formatMuster(double v, std::string_view muster, bool forcePoint)
     while (int(bruch.size()) > minNach && bruch.back() == '0')
         bruch.pop_back();
 
-    QString ganzText = QString::fromLatin1(ganz.data(), qsizetype(ganz.size()));
     if (gruppieren)
-        for (qsizetype i = ganzText.size() - 3; i > 0; i -= 3)
-            ganzText.insert(i, gruppe);
+        for (ptrdiff_t i = ptrdiff_t(ganz.size()) - 3; i > 0; i -= 3)
+            ganz.insert(size_t(i), gruppe);
 
-    QString out;
+    std::string out;
+    out.reserve(vorn.size() + ganz.size() + bruch.size() + hinten.size() + 4);
     if (v < 0)
         out += '-';
     out += vorn;
-    out += ganzText;
+    out += ganz;
     if (hatPunkt)
         out += sep;
-    out += QString::fromLatin1(bruch.data(), qsizetype(bruch.size()));
+    out += bruch;
     out += hinten;
     return out;
+}
+
+} // namespace
+
+QString formatMuster(double v, std::string_view muster, bool forcePoint)
+{
+    if (forcePoint)
+        return QString::fromUtf8(formatKern(v, muster, ".", ","));
+    const QLocale l;
+    return QString::fromUtf8(formatKern(v, muster, l.decimalPoint().toStdString(), l.groupSeparator().toStdString()));
+}
+
+std::string formatMusterAscii(double v, std::string_view muster)
+{
+    return formatKern(v, muster, ".", ",");
 }
 
 std::string formatMusterPunkt(double v, std::string_view muster)

@@ -13,6 +13,9 @@ namespace kx {
 // separator). The separator is the one of QLocale() unless forcePoint is set.
 // Halves round away from zero on the value reduced to 15 significant digits.
 QString formatMuster(double v, std::string_view muster, bool forcePoint = false);
+// With a forced point as a byte string, for export texts of patterns that
+// hold no letters beyond ASCII (fast: no QString in between).
+std::string formatMusterAscii(double v, std::string_view muster);
 // The same as cp1252 bytes with a forced point, for export texts.
 std::string formatMusterPunkt(double v, std::string_view muster);
 

@@ -92,7 +92,7 @@ std::string exportZahl(double v, std::string_view muster)
     // Formatting with the point directly gives the same text as formatting
     // with a decimal comma and turning it into a point, and stays a plain
     // ASCII number under locales whose separator is neither.
-    std::string s = formatMuster(v, muster, true).toStdString();
+    std::string s = formatMusterAscii(v, muster);
     std::replace(s.begin(), s.end(), ',', '.');
     return s;
 }
