@@ -94,6 +94,7 @@ Dkomplex::Dkomplex(QWidget* parent) : DDGRAF(dreiD(), parent)
 kextrem::kextrem(QWidget* parent)
     : Form80(QStringLiteral("kextrem"), QStringLiteral("Extrema f(x+yi)"), suchfunktion, parent)
 {
+    richtungJeDurchlauf();
 }
 
 wertkomplex::wertkomplex(QWidget* parent) : QWidget(parent)

@@ -131,6 +131,8 @@ void Form80::berechnen()
         }
         return true;
     };
+    if (richtungJeDurchlauf_)
+        m.maximum = [this] { return option2_->isChecked(); };
     const Kompassstand st =
         kompassSuchen(*f, feldZahl(texte_[1]->text()), feldZahl(texte_[2]->text()), feldZahl(texte_[3]->text()),
                       option2_->isChecked(), m);

@@ -38,6 +38,9 @@ public:
     int durchlaeufe() const { return durchlaeufe_; }
 
 protected:
+    // The choice of minimum or maximum is read before every sweep, so that
+    // switching it during a search turns the search around.
+    void richtungJeDurchlauf() { richtungJeDurchlauf_ = true; }
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -49,6 +52,7 @@ private:
     QGroupBox* frames_[4] = {};
     Suchfunktion funktion_;
     bool sucht_ = false;
+    bool richtungJeDurchlauf_ = false;
     int durchlaeufe_ = 0;
 };
 

@@ -282,6 +282,25 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
     EXPECT_EQ(inZ, punkt(suche("w = x^2+2I", "1,5", "0,5", "0,5", false)));
     // The modulus of z^2 has no maximum: the search runs its 100 sweeps.
     EXPECT_EQ(suche("z^2", "1", "1", "1", true)->durchlaeufe(), 100);
+    // Switched to the minimum during the search, it turns around and ends
+    // at 0 (the stale stop of before is voided at the start).
+    f = fenster<kextrem>("kextrem");
+    f->command(1)->click();
+    f->text(1)->setText(QStringLiteral("3"));
+    f->text(2)->setText(QStringLiteral("0"));
+    f->text(3)->setText(QStringLiteral("1"));
+    f->option2()->setChecked(true);
+    int sweeps = 0;
+    auto* umschalten = new QTimer(f);
+    QObject::connect(umschalten, &QTimer::timeout, f, [&] {
+        if (++sweeps == 5)
+            f->option1()->setChecked(true);
+    });
+    umschalten->start(0);
+    f->command(2)->click();
+    delete umschalten;
+    EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("0,000000"));
+    EXPECT_LT(f->durchlaeufe(), 100);
 }
 
 } // namespace
