@@ -254,10 +254,12 @@ void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von,
             const double dy = std::fabs(py - vor.py);
             if (dy < grenze && dy > 0) {
                 // An end beyond the top or bottom line moves onto it, along
-                // the segment from the previous sample.
+                // the segment from the previous sample, when the segment
+                // crosses that line (a segment wholly beyond it stays).
                 auto aufLinie = [&](double& ex, double& ey) {
                     for (double linie : {T, B})
-                        if ((linie == T && ey < T) || (linie == B && ey > B)) {
+                        if (((linie == T && ey < T) || (linie == B && ey > B)) &&
+                            (vor.py - linie) * (py - linie) < 0) {
                             ex = vor.px + (px - vor.px) * std::fabs(linie - vor.py) / dy;
                             ey = linie;
                         }

@@ -7,6 +7,7 @@
 #include "complex/KomplexFenster.h"
 #include "complex/KomplexFunktionen.h"
 #include "graph3d/DreiD.h"
+#include "render/Ausgabeziele.h"
 #include "sheets/Plotprozeduren.h"
 
 #include <QCheckBox>
@@ -205,6 +206,31 @@ TEST_F(KomplexFunktionen, DreiDRecordUndSchritte)
     const QImage ohneZeilen = bild(2);
     EXPECT_FALSE(ohneZeilen == leer);
     EXPECT_FALSE(ohneZeilen == voll);
+}
+
+TEST_F(KomplexFunktionen, BeideBilderAufDemDrucker)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    const Farbschritt s = farbSchritt({0, 0, 255}, {255, 0, 0}, 1, 10);
+    std::string term = "x^2+1i";
+    KomplexDreiDZeichnen(term, 1, 1, 0, 0, -8, 8, -8, 8, 0, 0, ziel::drucker, 0, 0, 255, s.r, s.g, s.b, 1, 1, 1);
+    const auto linien = drucker.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_FALSE(linien.empty());
+    for (const auto& e : linien) {
+        // Within the fixed band across, between the print lines down: a
+        // curve above the sheet leaves no line along its top edge.
+        EXPECT_GT(e.b.x(), 15 * 125.0);
+        EXPECT_LT(e.b.x(), 15 * 635.0 + 15);
+        EXPECT_GT(e.a.y(), 15 * 30.0);
+        EXPECT_LT(e.b.y(), 15 * 450.0);
+    }
+    drucker.leeren();
+    term = "x^2+1i";
+    KomplexHoehenlinienZeichnen(term, 1, 1, 0, 0, -6.5, 6.5, -8, 8, 0, 0, ziel::drucker, 0, 0, 255, s.r, s.g, s.b, 1,
+                                10, 0, 1);
+    EXPECT_GT(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).size(), 100000u);
+    renderZustand().ziele.abmelden(ziel::drucker);
 }
 
 TEST_F(KomplexFunktionen, DrahtmodellDesBetrags)
