@@ -208,6 +208,42 @@ TEST_F(KomplexFunktionen, DreiDRecordUndSchritte)
     EXPECT_FALSE(ohneZeilen == voll);
 }
 
+// The modulus of a complex term, remembering the lines asked for.
+class KomplexMitschreiber : public KomplexBetragHoehe {
+public:
+    using KomplexBetragHoehe::KomplexBetragHoehe;
+    std::vector<std::pair<bool, double>> linien;
+    void linie(bool xVariabel, double wert) override
+    {
+        linien.push_back({xVariabel, wert});
+        KomplexBetragHoehe::linie(xVariabel, wert);
+    }
+};
+
+TEST_F(KomplexFunktionen, ZeilenUndSpaltenDes3DBilds)
+{
+    KoordinatensystemAnlegen(1);
+    const Farbschritt s = farbSchritt({0, 0, 255}, {255, 0, 0}, 1, 10);
+    struct Fall {
+        double xSchritt, ySchritt;
+        int zeilen, spalten;
+    };
+    for (const Fall& f : {Fall{1, 1, 17, 17}, Fall{1, -1, 0, 17}, Fall{0, 1, 0, 0}, Fall{2, 0.5, 33, 9}}) {
+        SCOPED_TRACE(testing::Message() << f.xSchritt << " " << f.ySchritt);
+        KomplexMitschreiber h("X^2");
+        DreiDGrafikZeichnen(h, 1, 0, 0, -8, 8, -8, 8, 0, 0, 1, 0, 0, 255, s.r, s.g, s.b, f.xSchritt, f.ySchritt, 1);
+        int zeilen = 0, spalten = 0;
+        for (const auto& [xVariabel, wert] : h.linien)
+            (xVariabel ? zeilen : spalten)++;
+        EXPECT_EQ(zeilen, f.zeilen);
+        EXPECT_EQ(spalten, f.spalten);
+        if (f.zeilen == 17) {
+            EXPECT_DOUBLE_EQ(h.linien.front().second, 8);
+            EXPECT_DOUBLE_EQ(h.linien[16].second, -8);
+        }
+    }
+}
+
 TEST_F(KomplexFunktionen, BeideBilderAufDemDrucker)
 {
     AufzeichnungsCanvas drucker;
