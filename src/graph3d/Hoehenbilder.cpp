@@ -524,10 +524,7 @@ void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, doub
                          schrittG, schrittB, zmin, achsen, neu);
 }
 
-void dreiDWiedergebenMit(const Wiedergabe& w, void (*zeichnen)(std::string&, double, double, double, double,
-                                                                  double, double, double, double, int, int,
-                                                                  Zeichenziel, int, int, int, double, double,
-                                                                  double, double, double, double))
+void dreiDWiedergebenMit(const Wiedergabe& w, DreiDRenderer zeichnen)
 {
     std::string term = w.argTerm(0);
     zeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5), w.argZahl(6),
@@ -538,7 +535,7 @@ void dreiDWiedergebenMit(const Wiedergabe& w, void (*zeichnen)(std::string&, dou
 
 void dreiDGrafikWiedergeben(const Wiedergabe& w)
 {
-    dreiDWiedergebenMit(w, &DreiDGrafikZeichnen);
+    dreiDWiedergebenMit(w, static_cast<DreiDRenderer>(&DreiDGrafikZeichnen));
 }
 
 void hoehenlinienWiedergebenMit(const Wiedergabe& w, HoehenlinienRenderer zeichnen)

@@ -128,10 +128,9 @@ void hoehenlinienWiedergeben(const Wiedergabe& w);
 using HoehenlinienRenderer = void (*)(std::string&, double, double, double, double, double, double, double, double,
                                       int, int, Zeichenziel, int, int, int, double, double, double, double, double,
                                       int, int);
-void dreiDWiedergebenMit(const Wiedergabe& w, void (*zeichnen)(std::string&, double, double, double, double,
-                                                                  double, double, double, double, int, int,
-                                                                  Zeichenziel, int, int, int, double, double,
-                                                                  double, double, double, double));
+using DreiDRenderer = void (*)(std::string&, double, double, double, double, double, double, double, double, int, int,
+                               Zeichenziel, int, int, int, double, double, double, double, double, double);
+void dreiDWiedergebenMit(const Wiedergabe& w, DreiDRenderer zeichnen);
 void hoehenlinienWiedergebenMit(const Wiedergabe& w, HoehenlinienRenderer zeichnen);
 
 } // namespace kx
