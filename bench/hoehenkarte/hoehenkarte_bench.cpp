@@ -5,14 +5,7 @@
 // uint32_t buffer. The summary gives both times and the ratio map / lambda
 // for each term; 3 or less is the aim.
 #include "graph3d/Hoehenbilder.h"
-#include "render/Ausgabeziele.h"
-#include "render/Canvas.h"
-#include "shell/ShellZustand.h"
-
-#include <benchmark/benchmark.h>
-#include "bestzeiten.h"
-
-#include <QApplication>
+#include "kartenvergleich.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-kx::BildCanvas* canvas = nullptr;
 
 struct Term {
     const char* text;
@@ -46,7 +37,7 @@ void Karte(benchmark::State& state)
         std::string term = t.text;
         kx::HoehenlinienZeichnen(term, 1, 1, 0, 0, -6.5, 6.5, -8, 8, 0, 0, 1, tief.r, tief.g, tief.b, s.r, s.g, s.b,
                                  zmin, zmax, 0, 1);
-        benchmark::DoNotOptimize(canvas->bild().constBits());
+        benchmark::DoNotOptimize(kxbench::kartenCanvas->bild().constBits());
     }
 }
 BENCHMARK(Karte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
@@ -54,34 +45,7 @@ BENCHMARK(Karte)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 // The same samples and boxes with the compiled term.
 void Lambda(benchmark::State& state)
 {
-    const Term& t = terme[state.range(0)];
-    const kx::Farbschritt s = kx::farbSchritt(tief, hoch, zmin, zmax);
-    const int breite = 511, hoehe = 421;
-    std::vector<std::uint32_t> bild(size_t(breite * hoehe), 0xFFFFFFFFu);
-    const double d = 1.0 / 30;
-    for (auto _ : state) {
-        double vorPx = -10000, vorPy = 0;
-        for (int i = 0; i < 391; ++i) {
-            const double y = -6.5 + i * d;
-            const double py = std::floor(240.5 - 30 * y) - 30;
-            for (int j = 0; j < 482; ++j) {
-                const double x = -8 - d + j * d;
-                const double z = t.f(x, y);
-                const double px = std::floor(380.5 + 30 * x) - 125;
-                if (std::fabs(vorPx - px) < 3 && std::fabs(py - vorPy) < 400) {
-                    const kx::Farbe c = kx::Hoehenfarbe(z, zmin, tief, s);
-                    const std::uint32_t rgb = 0xFF000000u | std::uint32_t(c.r << 16 | c.g << 8 | c.b);
-                    const int x0 = int(px), y0 = int(py);
-                    for (int yy = std::max(0, y0 - 1); yy <= std::min(hoehe - 1, y0); ++yy)
-                        for (int xx = std::max(0, x0); xx <= std::min(breite - 1, x0 + 1); ++xx)
-                            bild[size_t(yy * breite + xx)] = rgb;
-                }
-                vorPx = px;
-                vorPy = py;
-            }
-        }
-        benchmark::DoNotOptimize(bild.data());
-    }
+    kxbench::karteKompiliert(state, terme[state.range(0)].f, tief, hoch, zmin, zmax);
 }
 BENCHMARK(Lambda)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
@@ -89,26 +53,8 @@ BENCHMARK(Lambda)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    kx::BildCanvas bild;
-    bild.massstabSetzen(kx::bildMassstab(0, 0));
-    canvas = &bild;
-    kx::renderZustand().ziele.anmelden(1, canvas);
-
-    kxbench::Bestzeiten sammler;
-    if (!kxbench::laufen(argc, argv, sammler))
-        return 1;
-
-    std::printf("\n");
-    for (int i = 0; i < 3; ++i) {
-        const std::string a = std::to_string(i);
-        const double k = sammler.zeit("Karte", a), l = sammler.zeit("Lambda", a);
-        if (std::isnan(k) || std::isnan(l))
-            continue;
-        std::printf("%-24s map %.2f ms, lambda %.2f ms, ratio %s (aim: 3 or less)\n", terme[i].text, k, l,
-                    sammler.verhaeltnis("Karte", a, "Lambda", a).text().c_str());
-    }
-    return 0;
+    std::vector<const char*> texte;
+    for (const Term& t : terme)
+        texte.push_back(t.text);
+    return kxbench::kartenVergleich(argc, argv, texte, "3 or less");
 }

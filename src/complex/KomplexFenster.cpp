@@ -2,6 +2,8 @@
 
 #include "complex/Form79.h"
 #include "complex/Fraktalm.h"
+#include "complex/KomplexBilder.h"
+#include "complex/KomplexFunktionen.h"
 #include "complex/Komplexpfeile.h"
 #include "complex/Quaternionen.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -11,7 +13,8 @@ namespace kx {
 
 namespace {
 
-void fensterEintragen(const QString& name, const QString& titelEn, std::function<QWidget*()> fabrik)
+void fensterEintragen(const QString& name, const QString& titelEn, std::function<QWidget*()> fabrik,
+                      const QString& titelDe = QString())
 {
     Fensterregister& reg = Fensterregister::instanz();
     Fenstereintrag e;
@@ -20,6 +23,8 @@ void fensterEintragen(const QString& name, const QString& titelEn, std::function
     e.name = name;
     if (!titelEn.isEmpty())
         e.titelEn = titelEn;
+    if (e.titelDe.isEmpty())
+        e.titelDe = titelDe;
     e.fabrik = std::move(fabrik);
     reg.eintragen(e);
 }
@@ -31,7 +36,15 @@ void komplexFensterEintragen()
     fensterEintragen(QStringLiteral("Form79"), QString(), [] { return new Form79; });
     fensterEintragen(QStringLiteral("Quaternionen"), QStringLiteral("Ouaternions"), [] { return new Quaternionen; });
     fensterEintragen(QStringLiteral("Fraktalm"), QString(), [] { return new Fraktalm; });
+    fensterEintragen(QStringLiteral("funkomplex"), QString(), [] { return new funkomplex; });
+    fensterEintragen(QStringLiteral("Dkomplex"), QString(), [] { return new Dkomplex; });
+    fensterEintragen(QStringLiteral("kextrem"), QString(), [] { return new kextrem; },
+                     QStringLiteral("Extrema f(x+yi)"));
+    fensterEintragen(QStringLiteral("wertkomplex"), QString(), [] { return new wertkomplex; },
+                     QStringLiteral("f(x+yi)"));
     Artregister::instanz().standardEintragen(Objektart::KOMPLEX, komplexeZahlenWiedergeben);
+    Artregister::instanz().standardEintragen(Objektart::KLINIE, komplexHoehenlinienWiedergeben);
+    Artregister::instanz().standardEintragen(Objektart::DDKOMPLEX, komplexDreiDWiedergeben);
 }
 
 } // namespace kx

@@ -30,10 +30,34 @@ constexpr int kLinks = 105, kRechts = 1545, kKnopfBreite = 1380;
 constexpr int kBreite = 3030, kHoehe = 4080;
 } // namespace
 
-DDGRAF::DDGRAF(QWidget* parent) : ZweiVariablenFenster(parent)
+namespace {
+DreiDFenster zweiVariablen()
 {
-    setObjectName(QStringLiteral("DDGRAF"));
-    setWindowTitle(QStringLiteral("z=f(x,y)"));
+    DreiDFenster a;
+    a.name = QStringLiteral("DDGRAF");
+    a.titel = QStringLiteral("z=f(x,y)");
+    a.drahtmodellText = QStringLiteral("Drahtmodell");
+    a.knopf3 = QStringLiteral("&z(x,y)");
+    a.knopf3Aktion = [] { eingabeTextSetzen(QStringLiteral(" z(x,y) = ")); };
+    a.exAktion = [] { fensterZeigen(QStringLiteral("Form80")); };
+    a.drahtmodus = QStringLiteral("DDGRAF");
+    a.objektart = Objektart::DDGRAF;
+    a.term = [](const QString& eingabe) -> std::optional<std::string> {
+        std::string term = zweiVariablenTerm(eingabe, true);
+        if (!zweiVariablenTermPruefen(term, eingabe))
+            return std::nullopt;
+        return term;
+    };
+    return a;
+}
+} // namespace
+
+DDGRAF::DDGRAF(QWidget* parent) : DDGRAF(zweiVariablen(), parent) {}
+
+DDGRAF::DDGRAF(const DreiDFenster& art, QWidget* parent) : ZweiVariablenFenster(parent), art_(art)
+{
+    setObjectName(art_.name);
+    setWindowTitle(art_.titel);
     setFixedSize(twips(kBreite), twips(kHoehe));
 
     zahlfeld(8, QStringLiteral("Xmin"), QStringLiteral("-8"), kLinks, 105);
@@ -48,9 +72,9 @@ DDGRAF::DDGRAF(QWidget* parent) : ZweiVariablenFenster(parent)
 
     const int y0 = 1980, dy = 405;
     QPushButton* ok = knopf(5, QStringLiteral("&OK"), kLinks, y0, kKnopfBreite);
-    drahtmodell_ = werkzeugKnopf(this, "Drahtmodell", QStringLiteral("Drahtmodell"), kRechts, y0, kKnopfBreite, 360);
+    drahtmodell_ = werkzeugKnopf(this, "Drahtmodell", art_.drahtmodellText, kRechts, y0, kKnopfBreite, 360);
     QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kLinks, y0 + dy, kKnopfBreite);
-    QPushButton* zxy = knopf(3, QStringLiteral("&z(x,y)"), kRechts, y0 + dy, kKnopfBreite);
+    QPushButton* zxy = knopf(3, art_.knopf3, kRechts, y0 + dy, kKnopfBreite);
     QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kLinks, y0 + 2 * dy, kKnopfBreite);
     QPushButton* ks = knopf(1, QStringLiteral("KS neu"), kRechts, y0 + 2 * dy, kKnopfBreite);
     QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kLinks, y0 + 3 * dy, kKnopfBreite);
@@ -59,8 +83,10 @@ DDGRAF::DDGRAF(QWidget* parent) : ZweiVariablenFenster(parent)
 
     connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
     connect(drahtmodell_, &QPushButton::clicked, this, [this] { drahtmodell(); });
-    connect(ex, &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form80")); });
-    connect(zxy, &QPushButton::clicked, this, [] { eingabeTextSetzen(QStringLiteral(" z(x,y) = ")); });
+    connect(ex, &QPushButton::clicked, this, [this] { art_.exAktion(); });
+    connect(zxy, &QPushButton::clicked, this, [this] { art_.knopf3Aktion(); });
+    for (const auto& [n, tipp] : art_.tipps)
+        (n == 0 ? drahtmodell_ : command(n))->setToolTip(tipp);
     connect(stopp, &QPushButton::clicked, this, [this] { stop(); });
     QPointer<DDGRAF> selbst(this);
     mausknopfAnbinden(
@@ -82,6 +108,10 @@ DDGRAF::DDGRAF(QWidget* parent) : ZweiVariablenFenster(parent)
     aktivierungVerfolgen(this, [this](bool aktiv) {
         if (!aktiv)
             return;
+        if (shellZustand().tooltipsAn == 0)
+            for (const auto& [n, tipp] : art_.tipps)
+                if (n != 0)
+                    command(n)->setToolTip(QString());
         farbenZeigen();
         eingabefarbenSetzen();
     });
@@ -95,7 +125,7 @@ void DDGRAF::stop()
 void DDGRAF::drahtmodell()
 {
     fensterZeigen(QStringLiteral("DreiD"));
-    blattZustand().modus = QStringLiteral("DDGRAF");
+    blattZustand().modus = art_.drahtmodus;
 }
 
 void DDGRAF::ok()
@@ -106,9 +136,10 @@ void DDGRAF::ok()
 void DDGRAF::zeichnen()
 {
     const QString eingabe = eingabeText();
-    std::string term = zweiVariablenTerm(eingabe, true);
-    if (!zweiVariablenTermPruefen(term, eingabe))
+    const std::optional<std::string> gelesen = art_.term(eingabe);
+    if (!gelesen)
         return;
+    const std::string& term = *gelesen;
     const double zmin = zahl(4), zmax = zahl(5);
     const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
     const double xSchritt = zahl(3), ySchritt = zahl(1);
@@ -134,7 +165,7 @@ void DDGRAF::zeichnen()
         BlattFenster* f = BlattFenster::oeffnen(k);
         if (f)
             f->setWindowTitle(QStringLiteral("(%1) ").arg(k) + eingabe);
-        const int n = recordAnhaengen(k, Objektart::DDGRAF, term, xmin, xmax,
+        const int n = recordAnhaengen(k, art_.objektart, term, xmin, xmax,
                                       {double(L.r), double(L.g), double(L.b), fs.r, fs.g, fs.b, zmin, zmax, ymin,
                                        ymax, xSchritt, ySchritt});
         if (n == 0)

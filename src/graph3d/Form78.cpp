@@ -60,18 +60,45 @@ QString Form78::quickInfoText(int n)
     return QString();
 }
 
-Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
+namespace {
+Kartenfenster hoehenlinien()
 {
-    setObjectName(QStringLiteral("Form78"));
-    setWindowTitle(QStringLiteral("z = f(x,y)"));
+    Kartenfenster a;
+    a.name = QStringLiteral("Form78");
+    a.titel = QStringLiteral("z = f(x,y)");
+    a.yminText = QStringLiteral("Ymin");
+    a.zmaxText = QStringLiteral("Zmax");
+    a.knopf3 = QStringLiteral("&z(x,y)");
+    a.knopf3Aktion = [] { eingabeTextSetzen(QStringLiteral(" z(x,y) = ")); };
+    a.exAktion = [] { fensterZeigen(QStringLiteral("Form80")); };
+    a.modus = QString::fromUtf8("HÖHE");
+    a.hilfeThema = QStringLiteral("HLINIE");
+    a.objektart = Objektart::HLINIE;
+    a.ablesung = &BlattZustand::hoehenablesung;
+    a.term = [](const QString& eingabe) -> std::optional<std::string> {
+        std::string term = zweiVariablenTerm(eingabe, false);
+        if (!zweiVariablenTermPruefen(term, eingabe))
+            return std::nullopt;
+        return term;
+    };
+    return a;
+}
+} // namespace
+
+Form78::Form78(QWidget* parent) : Form78(hoehenlinien(), parent) {}
+
+Form78::Form78(const Kartenfenster& art, QWidget* parent) : ZweiVariablenFenster(parent), art_(art)
+{
+    setObjectName(art_.name);
+    setWindowTitle(art_.titel);
     setFixedSize(twips(kBreite), twips(kHoehe));
 
     zahlfeld(8, QStringLiteral("Xmin"), QStringLiteral("-8"), kLinks, 105);
     zahlfeld(9, QStringLiteral("Xmax"), QStringLiteral("8"), kRechts, 105);
-    zahlfeld(6, QStringLiteral("Ymin"), QStringLiteral("-6,5"), kLinks, 480);
+    zahlfeld(6, art_.yminText, QStringLiteral("-6,5"), kLinks, 480);
     zahlfeld(2, QStringLiteral("Ymax"), QStringLiteral("6,5"), kRechts, 480);
     zahlfeld(4, QStringLiteral("Zmin"), QStringLiteral("1"), kLinks, 855);
-    zahlfeld(5, QStringLiteral("Zmax"), QStringLiteral("10"), kRechts, 855);
+    zahlfeld(5, art_.zmaxText, QStringLiteral("10"), kRechts, 855);
     farbbilder(kLinks + 600, kRechts + 600, 1230);
 
     check1_ = new QCheckBox(QStringLiteral("KS mitzeichnen"), this);
@@ -109,7 +136,7 @@ Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
     const int y0 = 3300, dy = 405;
     QPushButton* ok = knopf(5, QStringLiteral("&OK"), kLinks, y0, kKnopfBreite);
     QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kRechts, y0, kKnopfBreite);
-    QPushButton* zxy = knopf(3, QStringLiteral("&z(x,y)"), kLinks, y0 + dy, kKnopfBreite);
+    QPushButton* zxy = knopf(3, art_.knopf3, kLinks, y0 + dy, kKnopfBreite);
     QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kRechts, y0 + dy, kKnopfBreite);
     QPushButton* ks = knopf(1, QStringLiteral("&KS neu"), kLinks, y0 + 2 * dy, kKnopfBreite);
     QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kRechts, y0 + 2 * dy, kKnopfBreite);
@@ -117,13 +144,14 @@ Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
     QPushButton* drucken = knopf(23, QStringLiteral("Drucken"), kRechts, y0 + 3 * dy, kKnopfBreite);
     for (const Knopftext& k : quickInfos) {
         quickInfoAnbinden(command(k.n), QString::fromUtf8(k.text));
-        command(k.n)->setToolTip(QString::fromUtf8(k.text));
+        const auto tipp = art_.tipps.find(k.n);
+        command(k.n)->setToolTip(tipp == art_.tipps.end() ? QString::fromUtf8(k.text) : tipp->second);
     }
 
     connect(ok, &QPushButton::clicked, this, [this] { this->ok(); });
     connect(stopp, &QPushButton::clicked, this, [this] { stop(); });
-    connect(zxy, &QPushButton::clicked, this, [] { eingabeTextSetzen(QStringLiteral(" z(x,y) = ")); });
-    connect(ex, &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form80")); });
+    connect(zxy, &QPushButton::clicked, this, [this] { art_.knopf3Aktion(); });
+    connect(ex, &QPushButton::clicked, this, [this] { art_.exAktion(); });
     connect(ks, &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
             koordinatensystemNeu(this, KsArt::L);
@@ -135,8 +163,8 @@ Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
 
     // Load.
     eingabefensterGeladen();
-    blattZustand().modus = QString::fromUtf8("HÖHE");
-    blattZustand().hoehenablesung = this;
+    blattZustand().modus = art_.modus;
+    blattZustand().*art_.ablesung = this;
     fensterZeigen(QStringLiteral("Form59"));
     eingabeleisteZeigen();
     if (shellZustand().tooltipsAn == 0)
@@ -149,8 +177,8 @@ Form78::Form78(QWidget* parent) : ZweiVariablenFenster(parent)
 Form78::~Form78()
 {
     BlattZustand& z = blattZustand();
-    if (z.hoehenablesung == this)
-        z.hoehenablesung = nullptr;
+    if (z.*art_.ablesung == this)
+        z.*art_.ablesung = nullptr;
     z.modus = QStringLiteral("LEER");
 }
 
@@ -162,8 +190,8 @@ void Form78::beiAktivierung(bool aktiv)
         blattZustand().modus = QStringLiteral("LEER");
         return;
     }
-    sz.hilfeThema = QStringLiteral("HLINIE");
-    blattZustand().modus = QString::fromUtf8("HÖHE");
+    sz.hilfeThema = art_.hilfeThema;
+    blattZustand().modus = art_.modus;
     farbenZeigen();
     eingabefarbenSetzen();
     for (int n : {1, 7})
@@ -230,9 +258,10 @@ void Form78::ok()
 void Form78::zeichnen()
 {
     const QString eingabe = eingabeText();
-    const std::string term = zweiVariablenTerm(eingabe, false);
-    if (!zweiVariablenTermPruefen(term, eingabe))
+    const std::optional<std::string> gelesen = art_.term(eingabe);
+    if (!gelesen)
         return;
+    const std::string& term = *gelesen;
     const double zmin = zahl(4), zmax = zahl(5);
     const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
     const ShellZustand& sz0 = shellZustand();
@@ -255,7 +284,7 @@ void Form78::zeichnen()
             return;
         }
         // Field 23 keeps the low blue.
-        const int n = recordAnhaengen(k, Objektart::HLINIE, term, xmin, xmax,
+        const int n = recordAnhaengen(k, art_.objektart, term, xmin, xmax,
                                       {double(L.r), double(L.g), fs.r, fs.g, fs.b, zmin, zmax, ymin, ymax,
                                        double(achsen), double(L.b)});
         if (n == 0)
@@ -270,7 +299,7 @@ void Form78::zeichnen()
     }
     // The sheets just shown took the activation; the read-off works while
     // this window is the active one.
-    Fensterregister::instanz().aktivieren(QStringLiteral("Form78"));
+    Fensterregister::instanz().aktivieren(art_.name);
 }
 
 } // namespace kx

@@ -7,16 +7,37 @@
 #include "graph3d/ZweiVariablenFenster.h"
 #include "sheets/BlattZustand.h"
 
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
 class QCheckBox;
 class QGroupBox;
 class QScrollBar;
 
 namespace kx {
 
+// What a map window of another kind of function does differently.
+struct Kartenfenster {
+    QString name, titel;
+    QString yminText, zmaxText; // labels of Text6 and Text5
+    QString knopf3;             // caption of Command3
+    std::function<void()> knopf3Aktion, exAktion;
+    QString modus, hilfeThema;
+    QString objektart;
+    Farbablesung* BlattZustand::*ablesung;
+    // The term of the input bar's text; nothing when it is refused.
+    std::function<std::optional<std::string>(const QString&)> term;
+    // Tool tips where they differ from the quick-info texts.
+    std::map<int, QString> tipps;
+};
+
 class Form78 : public ZweiVariablenFenster, public Farbablesung {
     Q_OBJECT
 public:
     explicit Form78(QWidget* parent = nullptr);
+    Form78(const Kartenfenster& art, QWidget* parent);
     ~Form78() override;
 
     void ok();     // Command5
@@ -42,6 +63,7 @@ private:
     QScrollBar* hBildlauf1_ = nullptr;
     QLabel* bild4_ = nullptr;
     QGroupBox* frame1_ = nullptr;
+    Kartenfenster art_;
 };
 
 } // namespace kx

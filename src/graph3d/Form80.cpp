@@ -20,10 +20,23 @@
 
 namespace kx {
 
-Form80::Form80(QWidget* parent) : QWidget(parent)
+Form80::Form80(QWidget* parent)
+    : Form80(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"),
+             [](const QString& eingabe) -> std::unique_ptr<Hoehenfunktion> {
+                 const std::string term = zweiVariablenTerm(eingabe, false);
+                 if (!zweiVariablenTermPruefen(term, eingabe))
+                     return nullptr;
+                 return std::make_unique<TermHoehe>(term);
+             },
+             parent)
 {
-    setObjectName(QStringLiteral("Form80"));
-    setWindowTitle(QStringLiteral("Extrema z(x,y)"));
+}
+
+Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion, QWidget* parent)
+    : QWidget(parent), funktion_(std::move(funktion))
+{
+    setObjectName(name);
+    setWindowTitle(titel);
     setFixedSize(twips(3540), twips(2880));
 
     option1_ = new QRadioButton(QStringLiteral("Minimum"), this);
@@ -66,7 +79,7 @@ Form80::Form80(QWidget* parent) : QWidget(parent)
     connect(commands_[2], &QPushButton::clicked, this, [this] { berechnen(); });
     connect(commands_[1], &QPushButton::clicked, this, [this] { stop(); });
     connect(commands_[3], &QPushButton::clicked, this,
-            [] { Fensterregister::instanz().schliessen(QStringLiteral("Form80")); });
+            [this] { Fensterregister::instanz().schliessen(objectName()); });
 }
 
 QLineEdit* Form80::text(int n) const { return n >= 1 && n <= 3 ? texte_[n] : nullptr; }
@@ -93,11 +106,9 @@ void Form80::berechnen()
 {
     if (sucht_)
         return;
-    const QString eingabe = eingabeText();
-    const std::string term = zweiVariablenTerm(eingabe, false);
-    if (!zweiVariablenTermPruefen(term, eingabe))
+    const std::unique_ptr<Hoehenfunktion> f = funktion_(eingabeText());
+    if (!f)
         return;
-    TermHoehe f(term);
     int& status = shellZustand().abbruchStatus;
     if (status == 1)
         status = 2; // a stop pressed while nothing ran is stale
@@ -120,8 +131,10 @@ void Form80::berechnen()
         }
         return true;
     };
+    if (richtungJeDurchlauf_)
+        m.maximum = [this] { return option2_->isChecked(); };
     const Kompassstand st =
-        kompassSuchen(f, feldZahl(texte_[1]->text()), feldZahl(texte_[2]->text()), feldZahl(texte_[3]->text()),
+        kompassSuchen(*f, feldZahl(texte_[1]->text()), feldZahl(texte_[2]->text()), feldZahl(texte_[3]->text()),
                       option2_->isChecked(), m);
     if (!selbst)
         return;

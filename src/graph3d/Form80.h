@@ -3,6 +3,9 @@
 // maximum of the function of two variables in the input bar.
 #include <QWidget>
 
+#include <functional>
+#include <memory>
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -11,10 +14,16 @@ class QRadioButton;
 
 namespace kx {
 
+class Hoehenfunktion;
+// The height function of the input bar's text; nullptr when it is refused.
+using Suchfunktion = std::function<std::unique_ptr<Hoehenfunktion>(const QString& eingabe)>;
+
 class Form80 : public QWidget {
     Q_OBJECT
 public:
     explicit Form80(QWidget* parent = nullptr);
+    // The same search on another kind of function, as window name.
+    Form80(const QString& name, const QString& titel, Suchfunktion funktion, QWidget* parent);
 
     void berechnen();   // Command2
     void stop();        // Command1
@@ -29,6 +38,9 @@ public:
     int durchlaeufe() const { return durchlaeufe_; }
 
 protected:
+    // The choice of minimum or maximum is read before every sweep, so that
+    // switching it during a search turns the search around.
+    void richtungJeDurchlauf() { richtungJeDurchlauf_ = true; }
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -38,7 +50,9 @@ private:
     QLabel* bezeichnungen_[4] = {};
     QPushButton* commands_[4] = {};
     QGroupBox* frames_[4] = {};
+    Suchfunktion funktion_;
     bool sucht_ = false;
+    bool richtungJeDurchlauf_ = false;
     int durchlaeufe_ = 0;
 };
 

@@ -63,6 +63,31 @@ void TermHoehe::werte(std::span<double> v)
 }
 
 // ---------------------------------------------------------------------------
+KomplexBetragHoehe::KomplexBetragHoehe(std::string term, bool einmal) : term_(std::move(term)), einmal_(einmal)
+{
+    if (einmal_)
+        maschine_.vorbereiten(term_);
+}
+
+void KomplexBetragHoehe::linie(bool xVariabel, double wert)
+{
+    xVariabel_ = xVariabel;
+    wert_ = wert;
+    if (!einmal_)
+        maschine_.vorbereiten(term_);
+}
+
+void KomplexBetragHoehe::werte(std::span<double> v)
+{
+    z_.resize(v.size());
+    for (size_t i = 0; i < v.size(); ++i)
+        z_[i] = xVariabel_ ? std::complex<double>(v[i], wert_) : std::complex<double>(wert_, v[i]);
+    maschine_.werte(z_);
+    for (size_t i = 0; i < v.size(); ++i)
+        v[i] = std::abs(z_[i]);
+}
+
+// ---------------------------------------------------------------------------
 
 namespace {
 
@@ -229,10 +254,12 @@ void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von,
             const double dy = std::fabs(py - vor.py);
             if (dy < grenze && dy > 0) {
                 // An end beyond the top or bottom line moves onto it, along
-                // the segment from the previous sample.
+                // the segment from the previous sample, when the segment
+                // crosses that line (a segment wholly beyond it stays).
                 auto aufLinie = [&](double& ex, double& ey) {
                     for (double linie : {T, B})
-                        if ((linie == T && ey < T) || (linie == B && ey > B)) {
+                        if (((linie == T && ey < T) || (linie == B && ey > B)) &&
+                            (vor.py - linie) * (py - linie) < 0) {
                             ex = vor.px + (px - vor.px) * std::fabs(linie - vor.py) / dy;
                             ey = linie;
                         }
@@ -442,14 +469,11 @@ Farbrampe rampe(int r, int g, int b, double sr, double sg, double sb, double zmi
 }
 } // namespace
 
-void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
-                         double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
-                         int tiefB, double schrittR, double schrittG, double schrittB, double xSchritt,
-                         double ySchritt, double zmin)
+void DreiDGrafikZeichnen(Hoehenfunktion& h, double u, double sx, double sy, double xmin, double xmax, double ymin,
+                         double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG, int tiefB,
+                         double schrittR, double schrittG, double schrittB, double xSchritt, double ySchritt,
+                         double zmin)
 {
-    if (term.empty())
-        term = "0";
-    TermHoehe h(term);
     Schraegbild b;
     b.u = u, b.sx = sx, b.sy = sy;
     b.xmin = xmin, b.xmax = xmax, b.ymin = ymin, b.ymax = ymax;
@@ -459,17 +483,26 @@ void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double 
     schraegbildZeichnen(h, b, ziel);
 }
 
-void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, double sy, double ymin, double ymax,
-                          double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
-                          int tiefB, double schrittR, double schrittG, double schrittB, double zmin, double,
-                          int achsen, int neu)
+void DreiDGrafikZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
+                         double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                         int tiefB, double schrittR, double schrittG, double schrittB, double xSchritt,
+                         double ySchritt, double zmin)
 {
     if (term.empty())
         term = "0";
+    TermHoehe h(term);
+    DreiDGrafikZeichnen(h, u, sx, sy, xmin, xmax, ymin, ymax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR, schrittG,
+                        schrittB, xSchritt, ySchritt, zmin);
+}
+
+void HoehenlinienZeichnen(Hoehenfunktion& h, double u, double r, double sx, double sy, double ymin, double ymax,
+                          double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                          int tiefB, double schrittR, double schrittG, double schrittB, double zmin, int achsen,
+                          int neu)
+{
     if (neu == 0 && istBlatt(ziel))
         if (BlattFenster* f = BlattFenster::offen(ziel))
             f->setWindowTitle(QStringLiteral("(%1)").arg(ziel) + eingabeText());
-    TermHoehe h(term);
     Hoehenkarte k;
     k.u = u, k.r = r, k.sx = sx, k.sy = sy;
     k.xmin = xmin, k.xmax = xmax, k.ymin = ymin, k.ymax = ymax;
@@ -479,16 +512,33 @@ void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, doub
     hoehenkarteZeichnen(h, k, ziel);
 }
 
-void dreiDGrafikWiedergeben(const Wiedergabe& w)
+void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, double sy, double ymin, double ymax,
+                          double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                          int tiefB, double schrittR, double schrittG, double schrittB, double zmin, double,
+                          int achsen, int neu)
 {
-    std::string term = w.argTerm(0);
-    DreiDGrafikZeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
-                        w.argZahl(6), w.argZahl(7), w.argZahl(8), w.argGanz(9), w.argGanz(10), w.ziel,
-                        w.argGanz(12), w.argGanz(13), w.argGanz(14), w.argZahl(15), w.argZahl(16), w.argZahl(17),
-                        w.argZahl(18), w.argZahl(19), w.argZahl(20));
+    if (term.empty())
+        term = "0";
+    TermHoehe h(term);
+    HoehenlinienZeichnen(h, u, r, sx, sy, ymin, ymax, xmin, xmax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR,
+                         schrittG, schrittB, zmin, achsen, neu);
 }
 
-void hoehenlinienWiedergeben(const Wiedergabe& w)
+void dreiDWiedergebenMit(const Wiedergabe& w, DreiDRenderer zeichnen)
+{
+    std::string term = w.argTerm(0);
+    zeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5), w.argZahl(6),
+             w.argZahl(7), w.argZahl(8), w.argGanz(9), w.argGanz(10), w.ziel, w.argGanz(12), w.argGanz(13),
+             w.argGanz(14), w.argZahl(15), w.argZahl(16), w.argZahl(17), w.argZahl(18), w.argZahl(19),
+             w.argZahl(20));
+}
+
+void dreiDGrafikWiedergeben(const Wiedergabe& w)
+{
+    dreiDWiedergebenMit(w, static_cast<DreiDRenderer>(&DreiDGrafikZeichnen));
+}
+
+void hoehenlinienWiedergebenMit(const Wiedergabe& w, HoehenlinienRenderer zeichnen)
 {
     std::string term = w.argTerm(0);
     // The low blue: a record without one starts from the blue of the
@@ -497,10 +547,15 @@ void hoehenlinienWiedergeben(const Wiedergabe& w)
     const int tiefB = blau.quelle == Argquelle::Feld && w.feld(blau.feld).istLeer()
                           ? shellZustand().farbeHoehenlinieMin.b
                           : w.argGanz(14);
-    HoehenlinienZeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
-                         w.argZahl(6), w.argZahl(7), w.argZahl(8), w.argGanz(9), w.argGanz(10), w.ziel,
-                         w.argGanz(12), w.argGanz(13), tiefB, w.argZahl(15), w.argZahl(16), w.argZahl(17),
-                         w.argZahl(18), w.argZahl(19), w.argGanz(20), w.argGanz(21));
+    zeichnen(term, w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5), w.argZahl(6),
+             w.argZahl(7), w.argZahl(8), w.argGanz(9), w.argGanz(10), w.ziel, w.argGanz(12), w.argGanz(13), tiefB,
+             w.argZahl(15), w.argZahl(16), w.argZahl(17), w.argZahl(18), w.argZahl(19), w.argGanz(20),
+             w.argGanz(21));
+}
+
+void hoehenlinienWiedergeben(const Wiedergabe& w)
+{
+    hoehenlinienWiedergebenMit(w, static_cast<HoehenlinienRenderer>(&HoehenlinienZeichnen));
 }
 
 } // namespace kx

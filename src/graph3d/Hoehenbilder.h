@@ -9,6 +9,7 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
+#include <complex>
 #include <span>
 #include <string>
 #include <vector>
@@ -46,6 +47,24 @@ private:
     // y ([0]) and of constant x ([1]); the value's text goes between the pieces.
     std::vector<std::string> teile_[2];
     TermMaschine maschine_;
+};
+
+// |f(x + yi)| of a complex term (as the complex evaluator reads it) along
+// lines of constant y or x, in an evaluator of its own. einmal: the term is
+// prepared once, else afresh for every line.
+class KomplexBetragHoehe : public Hoehenfunktion {
+public:
+    explicit KomplexBetragHoehe(std::string term, bool einmal = false);
+    void linie(bool xVariabel, double wert) override;
+    void werte(std::span<double> v) override;
+
+private:
+    std::string term_;
+    KomplexTermMaschine maschine_;
+    std::vector<std::complex<double>> z_;
+    bool einmal_ = false;
+    bool xVariabel_ = true;
+    double wert_ = 0;
 };
 
 // The colour ramp of a record: the low colour and the change per unit height.
@@ -92,8 +111,26 @@ void HoehenlinienZeichnen(std::string& term, double u, double r, double sx, doub
                           int tiefB, double schrittR, double schrittG, double schrittB, double zmin, double zmax,
                           int achsen, int neu);
 
-// The replays of "DDGRAF" and "HLINIE" records.
+// The same two drawings for any height function.
+void DreiDGrafikZeichnen(Hoehenfunktion& h, double u, double sx, double sy, double xmin, double xmax, double ymin,
+                         double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG, int tiefB,
+                         double schrittR, double schrittG, double schrittB, double xSchritt, double ySchritt,
+                         double zmin);
+void HoehenlinienZeichnen(Hoehenfunktion& h, double u, double r, double sx, double sy, double ymin, double ymax,
+                          double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG,
+                          int tiefB, double schrittR, double schrittG, double schrittB, double zmin, int achsen,
+                          int neu);
+
+// The replays of "DDGRAF" and "HLINIE" records, and of any kind whose row
+// has the same arguments, drawn by the renderer given.
 void dreiDGrafikWiedergeben(const Wiedergabe& w);
 void hoehenlinienWiedergeben(const Wiedergabe& w);
+using HoehenlinienRenderer = void (*)(std::string&, double, double, double, double, double, double, double, double,
+                                      int, int, Zeichenziel, int, int, int, double, double, double, double, double,
+                                      int, int);
+using DreiDRenderer = void (*)(std::string&, double, double, double, double, double, double, double, double, int, int,
+                               Zeichenziel, int, int, int, double, double, double, double, double, double);
+void dreiDWiedergebenMit(const Wiedergabe& w, DreiDRenderer zeichnen);
+void hoehenlinienWiedergebenMit(const Wiedergabe& w, HoehenlinienRenderer zeichnen);
 
 } // namespace kx

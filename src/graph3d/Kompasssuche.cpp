@@ -22,10 +22,12 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
     Kompassstand st;
     st.x = x, st.y = y, st.schritt = s;
     // A failed evaluation (NaN) is never better: every comparison is false.
-    auto besser = [maximum](double neu, double alt) { return maximum ? neu > alt : neu < alt; };
+    auto besser = [&maximum](double neu, double alt) { return maximum ? neu > alt : neu < alt; };
     while (st.durchlaeufe < 100) {
         if (m.weiter && !m.weiter())
             break;
+        if (m.maximum)
+            maximum = m.maximum();
         const double x0 = x, y0 = y;
         double zc = hoehe(f, x, y);
         if (std::isnan(zc))

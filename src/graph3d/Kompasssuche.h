@@ -25,6 +25,8 @@ struct Kompassmelder {
     std::function<void(double schritt)> schritt;
     // Before each sweep: false ends the search (stop pressed, window gone).
     std::function<bool()> weiter;
+    // When set: asked after weiter whether this sweep looks for a maximum.
+    std::function<bool()> maximum;
 };
 
 Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,

@@ -31,34 +31,6 @@ std::vector<double> zaehlwerte(double von, double bis, double schritt, double ra
     return v;
 }
 
-// |f(x + yi)| of a complex term along lines of constant y or x.
-class KomplexBetragHoehe : public Hoehenfunktion {
-public:
-    explicit KomplexBetragHoehe(std::string term) : term_(std::move(term)) {}
-    void linie(bool xVariabel, double wert) override
-    {
-        xVariabel_ = xVariabel;
-        wert_ = wert;
-        maschine_.vorbereiten(term_);
-    }
-    void werte(std::span<double> v) override
-    {
-        z_.resize(v.size());
-        for (size_t i = 0; i < v.size(); ++i)
-            z_[i] = xVariabel_ ? std::complex<double>(v[i], wert_) : std::complex<double>(wert_, v[i]);
-        maschine_.werte(z_);
-        for (size_t i = 0; i < v.size(); ++i)
-            v[i] = std::abs(z_[i]);
-    }
-
-private:
-    std::string term_;
-    KomplexTermMaschine maschine_;
-    std::vector<std::complex<double>> z_;
-    bool xVariabel_ = true;
-    double wert_ = 0;
-};
-
 void gitterBauen(Streckenmodell& m, const GitterEingaben& e, Hoehenfunktion& h, const QString& art,
                  int hoechstzahl)
 {

@@ -1,0 +1,70 @@
+#include "complex/KomplexBilder.h"
+
+#include "common/Cp1252.h"
+#include "graph3d/Hoehenbilder.h"
+#include "graph3d/Hoehenfarbe.h"
+#include "term/TermAuswerten.h"
+
+namespace kx {
+
+void KomplexHoehenlinienZeichnen(std::string& term, double u, double r, double sx, double sy, double ymin,
+                                 double ymax, double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR,
+                                 int tiefG, int tiefB, double schrittR, double schrittG, double schrittB,
+                                 double zmin, double, int achsen, int neu)
+{
+    if (term.empty())
+        term = "0";
+    KomplexBetragHoehe h(term, true);
+    HoehenlinienZeichnen(h, u, r, sx, sy, ymin, ymax, xmin, xmax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR,
+                         schrittG, schrittB, zmin, achsen, neu);
+}
+
+void KomplexDreiDZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
+                          double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG, int tiefB,
+                          double schrittR, double schrittG, double schrittB, double xSchritt, double ySchritt,
+                          double zmin)
+{
+    if (term.empty())
+        term = "0";
+    std::string gross = term;
+    grossSchreiben(gross);
+    KomplexBetragHoehe h(gross);
+    DreiDGrafikZeichnen(h, u, sx, sy, xmin, xmax, ymin, ymax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR, schrittG,
+                        schrittB, xSchritt, ySchritt, zmin);
+}
+
+void komplexHoehenlinienWiedergeben(const Wiedergabe& w)
+{
+    hoehenlinienWiedergebenMit(w, &KomplexHoehenlinienZeichnen);
+}
+
+void komplexDreiDWiedergeben(const Wiedergabe& w)
+{
+    dreiDWiedergebenMit(w, &KomplexDreiDZeichnen);
+}
+
+std::string komplexTerm(const QString& eingabe, bool produkteLesen)
+{
+    QString t = eingabe;
+    const qsizetype gleich = t.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        t = t.mid(gleich + 1);
+    t.replace(QLatin1Char('z'), QLatin1Char('x'));
+    std::string term = zweiVariablenTerm(QStringLiteral("=") + t, false);
+    if (produkteLesen)
+        for (char d = '0'; d <= '9'; ++d) {
+            replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
+            replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
+        }
+    return term;
+}
+
+std::string komplexKartenterm(const QString& eingabe)
+{
+    std::string term = komplexTerm(eingabe, false);
+    if (!term.empty() && (term.back() == 'I' || term.back() == 'i'))
+        term += "+0";
+    return term;
+}
+
+} // namespace kx

@@ -1,0 +1,37 @@
+#pragma once
+// The sheet pictures of a complex function: the height-colour map of the
+// "KLINIE" records and the oblique picture of the "DDKOMPLEX" records, both
+// of the modulus |f(x + yi)|, drawn by the renderers of the height functions.
+#include "render/Zeichenziel.h"
+
+#include <QString>
+#include <string>
+
+namespace kx {
+
+struct Wiedergabe;
+
+// The map: the term is prepared once for the whole drawing, in an evaluator
+// of the drawing's own. Arguments as HoehenlinienZeichnen.
+void KomplexHoehenlinienZeichnen(std::string& term, double u, double r, double sx, double sy, double ymin,
+                                 double ymax, double xmin, double xmax, int ex, int ey, Zeichenziel ziel, int tiefR,
+                                 int tiefG, int tiefB, double schrittR, double schrittG, double schrittB,
+                                 double zmin, double zmax, int achsen, int neu);
+// The oblique picture: the term (any case) is prepared afresh for every row
+// and column. Arguments as DreiDGrafikZeichnen.
+void KomplexDreiDZeichnen(std::string& term, double u, double, double sx, double sy, double xmin, double xmax,
+                          double ymin, double ymax, int ex, int ey, Zeichenziel ziel, int tiefR, int tiefG, int tiefB,
+                          double schrittR, double schrittG, double schrittB, double xSchritt, double ySchritt,
+                          double zmin);
+
+void komplexHoehenlinienWiedergeben(const Wiedergabe& w);
+void komplexDreiDWiedergeben(const Wiedergabe& w);
+
+// The term of an input text: the part after the first "=", blanks removed,
+// empty as "0", "·" as "*", every "z" as "x"; with produkteLesen (the 3D
+// picture) a digit before x or y is followed by "*".
+std::string komplexTerm(const QString& eingabe, bool produkteLesen);
+// The map's term: komplexTerm, and "+0" after a final "i" or "I".
+std::string komplexKartenterm(const QString& eingabe);
+
+} // namespace kx

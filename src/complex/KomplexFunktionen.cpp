@@ -1,0 +1,152 @@
+#include "complex/KomplexFunktionen.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "complex/KomplexBilder.h"
+#include "graph3d/Hoehenbilder.h"
+#include "graph3d/Hoehenfarbe.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/BlattObjekte.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "term/TermAuswerten.h"
+#include "term/fenster/Eingabeleiste.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+
+void wertZeigen() { fensterZeigen(QStringLiteral("wertkomplex")); }
+void extremaZeigen() { fensterZeigen(QStringLiteral("kextrem")); }
+
+Kartenfenster karte()
+{
+    Kartenfenster a;
+    a.name = QStringLiteral("funkomplex");
+    a.titel = QStringLiteral("z = f(x+yi)");
+    a.yminText = QStringLiteral("Ymin ");
+    a.zmaxText = QStringLiteral("Zmax ");
+    a.knopf3 = QStringLiteral("&f(z)");
+    a.knopf3Aktion = wertZeigen;
+    a.exAktion = extremaZeigen;
+    a.modus = QStringLiteral("HKOMPLEX");
+    a.hilfeThema = QStringLiteral("HKOMPLEX");
+    a.objektart = Objektart::KLINIE;
+    a.ablesung = &BlattZustand::komplexablesung;
+    a.term = [](const QString& eingabe) -> std::optional<std::string> { return komplexKartenterm(eingabe); };
+    a.tipps = {{5, QStringLiteral("startet den Zeichenvorgang")},
+               {4, QStringLiteral("bricht den Zeichenvorgang ab")},
+               {2, QStringLiteral("sucht nach Extrema")},
+               {1, QStringLiteral("zeichnet das KS neu")},
+               {23, QStringLiteral("druckt die Grafik")}};
+    return a;
+}
+
+DreiDFenster dreiD()
+{
+    DreiDFenster a;
+    a.name = QStringLiteral("Dkomplex");
+    a.titel = QStringLiteral("z=f(x+yi)");
+    a.drahtmodellText = QStringLiteral("Ansicht als Drahtmodell");
+    a.knopf3 = QStringLiteral("&f(x)");
+    a.knopf3Aktion = wertZeigen;
+    a.exAktion = extremaZeigen;
+    a.drahtmodus = QStringLiteral("DDKOMPLEX");
+    a.objektart = Objektart::DDKOMPLEX;
+    a.term = [](const QString& eingabe) -> std::optional<std::string> { return komplexTerm(eingabe, true); };
+    a.tipps = {{5, QStringLiteral("3D-Grafik erzeugen")},
+               {4, QStringLiteral("Zeichenvorgang abbrechen")},
+               {0, QStringLiteral("Grafik als Drahtmodell erzeugen")},
+               {3, QStringLiteral("Gleichung eingeben")},
+               {2, QStringLiteral("Extrema berechnen")},
+               {1, QStringLiteral("zeichnet das KS neu")},
+               {20, QStringLiteral("kopiert die Grafik in die Zwischenablage")},
+               {22, QStringLiteral("speichert Grafik")},
+               {23, QStringLiteral("druckt Grafik")}};
+    return a;
+}
+
+// The search's term: as the map's, but in capitals and without "+0".
+std::unique_ptr<Hoehenfunktion> suchfunktion(const QString& eingabe)
+{
+    std::string term = komplexTerm(eingabe, false);
+    grossSchreiben(term);
+    return std::make_unique<KomplexBetragHoehe>(term);
+}
+
+} // namespace
+
+funkomplex::funkomplex(QWidget* parent) : Form78(karte(), parent) {}
+
+Dkomplex::Dkomplex(QWidget* parent) : DDGRAF(dreiD(), parent)
+{
+    // The longer caption of the wire-model button takes more room.
+    constexpr int mehr = 420;
+    setFixedSize(width() + twips(mehr), height());
+    QPushButton* d = drahtmodellKnopf();
+    d->setGeometry(d->x(), d->y(), d->width() + twips(mehr), d->height());
+}
+
+kextrem::kextrem(QWidget* parent)
+    : Form80(QStringLiteral("kextrem"), QStringLiteral("Extrema f(x+yi)"), suchfunktion, parent)
+{
+    richtungJeDurchlauf();
+}
+
+wertkomplex::wertkomplex(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("wertkomplex"));
+    setWindowTitle(QStringLiteral("f(x+yi)"));
+    setFixedSize(twips(4620), twips(2460));
+
+    werkzeugLabel(this, "Label5", QStringLiteral("f(z)"), 120, 150, 600);
+    texte_[5] = werkzeugZeile(this, "Text5", 720, 120, 3720, 315);
+    werkzeugLabel(this, "Label1", QStringLiteral("z ="), 120, 570, 600);
+    texte_[1] = werkzeugZeile(this, "Text1", 720, 540, 1500, 315);
+    werkzeugLabel(this, "Label2", QStringLiteral("+"), 2280, 570, 240);
+    texte_[2] = werkzeugZeile(this, "Text2", 2520, 540, 1500, 315);
+    werkzeugLabel(this, "Label3", QStringLiteral("i"), 4080, 570, 240);
+    werkzeugLabel(this, "Label4", QStringLiteral("f(z) ="), 120, 990, 600);
+    texte_[3] = werkzeugZeile(this, "Text3", 720, 960, 3720, 315);
+    werkzeugLabel(this, "Label6", QStringLiteral("N(z) ="), 120, 1410, 600);
+    texte_[6] = werkzeugZeile(this, "Text6", 720, 1380, 3720, 315);
+    texte_[3]->setReadOnly(true);
+    texte_[6]->setReadOnly(true);
+    QPushButton* rechnen = werkzeugKnopf(this, "Command1", QStringLiteral("&Berechnen"), 120, 1860, 1380);
+    QPushButton* loeschen = werkzeugKnopf(this, "Command2", QString::fromUtf8("&Löschen"), 1620, 1860, 1380);
+    QPushButton* schliessen = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 3120, 1860, 1380);
+    connect(rechnen, &QPushButton::clicked, this, [this] { berechnen(); });
+    connect(loeschen, &QPushButton::clicked, this, [this] { this->loeschen(); });
+    connect(schliessen, &QPushButton::clicked, this,
+            [] { Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex")); });
+
+    // Load.
+    texte_[5]->setText(eingabeText());
+}
+
+QLineEdit* wertkomplex::text(int n) const
+{
+    return n >= 1 && n <= 6 ? texte_[n] : nullptr;
+}
+
+void wertkomplex::berechnen()
+{
+    double a = feldZahl(texte_[1]->text());
+    const double b = feldZahl(texte_[2]->text());
+    std::string term = komplexKartenterm(texte_[5]->text());
+    const double m = KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
+    texte_[3]->setText(QString::fromStdString(termZustand().komplexWertText));
+    texte_[6]->setText(formatMuster(m, "####0.0##"));
+}
+
+void wertkomplex::loeschen()
+{
+    for (int n : {1, 2, 3, 6})
+        texte_[n]->clear();
+}
+
+} // namespace kx

@@ -1,0 +1,368 @@
+// The windows of complex functions: the colour map and the 3D picture on the
+// sheets with their records and terms, the wire model, the read-off, the
+// value of f at a point and the extremum search of the modulus.
+#include "graph3d/graph3d_testhilfe.h"
+
+#include "complex/KomplexBilder.h"
+#include "complex/KomplexFenster.h"
+#include "complex/KomplexFunktionen.h"
+#include "graph3d/DreiD.h"
+#include "render/Ausgabeziele.h"
+#include "sheets/Plotprozeduren.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class KomplexFunktionen : public Graph3dTest {
+protected:
+    void SetUp() override
+    {
+        Graph3dTest::SetUp();
+        komplexFensterEintragen();
+    }
+    static QString titel(int s)
+    {
+        BlattFenster* f = BlattFenster::offen(s);
+        return f ? f->windowTitle() : QString();
+    }
+    static const BlattObjekte& objekte() { return blattZustand().blattObjekte; }
+    // The map of the input text on sheet 1 (with a coordinate system).
+    static QImage karte(const QString& eingabe)
+    {
+        eingabeTextSetzen(eingabe);
+        KoordinatensystemAnlegen(1);
+        fenster<funkomplex>("funkomplex")->command(5)->click();
+        return bild(1);
+    }
+};
+
+TEST_F(KomplexFunktionen, TermeDerFenster)
+{
+    struct Fall {
+        const char* eingabe;
+        const char* karte;  // map and value window: "+0" after a final i
+        const char* bild3D; // 3D picture: digit products, no "+0"
+    };
+    for (const Fall& f : {Fall{" z(x,y) = z^2+i", "x^2+i+0", "x^2+i"},
+                          Fall{"2z + 3I", "2x+3I+0", "2*x+3I"}, Fall{"w = ", "0", "0"},
+                          Fall{"z\xC2\xB7z-1", "x*x-1", "x*x-1"}, Fall{"y = 2y+z", "2y+x", "2*y+x"}}) {
+        SCOPED_TRACE(f.eingabe);
+        const QString e = QString::fromUtf8(f.eingabe);
+        EXPECT_EQ(komplexKartenterm(e), f.karte);
+        EXPECT_EQ(komplexTerm(e, true), f.bild3D);
+    }
+}
+
+TEST_F(KomplexFunktionen, KarteRecordUeberschriftUndWiedergabe)
+{
+    LocaleWahl de(deutsch());
+    shellZustand().tooltipsAn = 1;
+    eingabeTextSetzen(QStringLiteral(" z(x,y) = z^2+1i"));
+    funkomplex* f = fenster<funkomplex>("funkomplex");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("z = f(x+yi)"));
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("HKOMPLEX"));
+    EXPECT_EQ(blattZustand().komplexablesung, f);
+    EXPECT_EQ(f->text(6)->text(), QStringLiteral("-6,5"));
+    EXPECT_EQ(f->command(5)->toolTip(), QStringLiteral("startet den Zeichenvorgang"));
+    EXPECT_EQ(f->command(3)->text(), QStringLiteral("&f(z)"));
+    tafel()->setzeAngehakt(1, false);
+    tafel()->setzeAngehakt(2, true);
+    KoordinatensystemAnlegen(2);
+    f->command(5)->click();
+    EXPECT_EQ(titel(2), QStringLiteral("(2) z(x,y) = z^2+1i"));
+    ASSERT_EQ(objekte().anzahl(2), 2);
+    EXPECT_EQ(objekte().art(2, 2), Objektart::KLINIE);
+    EXPECT_EQ(objekte().feld(2, 2, 3).text(), QStringLiteral("x^2+1i+0"));
+    const std::pair<int, double> felder[] = {{7, 2},   {10, -8},  {11, 8},   {13, 0},   {14, 0},
+                                             {18, 1},  {19, 10},  {20, -6.5}, {21, 6.5}, {22, 0}, {23, 255}};
+    for (const auto& [feld, wert] : felder)
+        EXPECT_DOUBLE_EQ(objekte().feld(2, 2, feld).zahl(), wert) << feld;
+    const QImage erst = bild(2);
+    // Near 0 the modulus is about 1 (low colour), far out above 10 (high).
+    EXPECT_GT(pixelIn(erst, QColor(0, 0, 255)), 50);
+    EXPECT_GT(pixelIn(erst, QColor(255, 0, 0)), 10000);
+    BlattNeuZeichnen(2, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(erst == bild(2));
+}
+
+TEST_F(KomplexFunktionen, KarteInZGleichKarteInX)
+{
+    const QImage inZ = karte(QStringLiteral("z^2-1"));
+    blattZustandZuruecksetzen();
+    tafel()->setzeAngehakt(1, true);
+    const QImage inX = karte(QStringLiteral("x^2-1"));
+    EXPECT_TRUE(inZ == inX);
+    // Zmin 0: the low colour at 1 and -1 (pixels 410 and 350 on row 240).
+    blattZustandZuruecksetzen();
+    tafel()->setzeAngehakt(1, true);
+    fenster<funkomplex>("funkomplex")->text(4)->setText(QStringLiteral("0"));
+    const QImage b = karte(QStringLiteral("z^2-1"));
+    const QColor tief(0, 0, 255);
+    for (int px : {350, 410})
+        EXPECT_EQ(QColor(b.pixel(px - 125, 240 - 30)), tief) << px;
+}
+
+TEST_F(KomplexFunktionen, KarteUngestoertVomWertfensterInDerPause)
+{
+    const QImage ungestoert = karte(QStringLiteral("z^2"));
+    blattZustandZuruecksetzen();
+    tafel()->setzeAngehakt(1, true);
+    wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+    w->text(5)->setText(QStringLiteral("z+1"));
+    w->text(1)->setText(QStringLiteral("1"));
+    // Evaluated in the first pause of the drawing, on the shared evaluator.
+    bool gerechnet = false;
+    QTimer::singleShot(0, w, [&] {
+        w->berechnen();
+        gerechnet = true;
+    });
+    EXPECT_TRUE(karte(QStringLiteral("z^2")) == ungestoert);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(gerechnet);
+    EXPECT_EQ(w->text(6)->text(), QStringLiteral("2.0"));
+}
+
+TEST_F(KomplexFunktionen, StopLaesstDieKarteBisZurLetztenZeile)
+{
+    // A term slow enough that the drawing takes several pauses.
+    eingabeTextSetzen(QStringLiteral("exp(z)*sin(z)^3/(z^2+1)+cos(z)^2"));
+    funkomplex* f = fenster<funkomplex>("funkomplex");
+    KoordinatensystemAnlegen(1);
+    const QImage leer = bild(1);
+    f->check1()->setChecked(true);
+    QTimer::singleShot(0, f, [f] { f->stop(); });
+    f->command(5)->click();
+    EXPECT_EQ(shellZustand().abbruchStatus, 2);
+    const QImage gestoppt = bild(1);
+    EXPECT_FALSE(gestoppt == leer);
+    // The top rows stay as they were; the replay draws all and the axes.
+    EXPECT_TRUE(gestoppt.copy(0, 0, gestoppt.width(), 20) == leer.copy(0, 0, leer.width(), 20));
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_FALSE(bild(1) == gestoppt);
+    EXPECT_EQ(shellZustand().abbruchStatus, 0);
+}
+
+TEST_F(KomplexFunktionen, AblesenUnterDerMaus)
+{
+    LocaleWahl de(deutsch());
+    funkomplex* f = fenster<funkomplex>("funkomplex");
+    KoordinatensystemAnlegen(1);
+    BlattFenster* blatt = BlattFenster::offen(1);
+    fenster<funkomplex>("funkomplex");
+    blatt->canvas()->rechteck(QPointF(300, 200), QPointF(310, 210), QColor(255, 0, 0), true);
+    blatt->mausBewegen(0, QPointF(305, 205));
+    EXPECT_EQ(f->text(7)->text(), QStringLiteral("10,0"));
+    f->hBildlauf1()->setValue(100);
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("10,0"));
+    Fensterregister::instanz().schliessen(QStringLiteral("funkomplex"));
+    QApplication::processEvents();
+    EXPECT_EQ(blattZustand().komplexablesung, nullptr);
+}
+
+TEST_F(KomplexFunktionen, DreiDRecordUndSchritte)
+{
+    eingabeTextSetzen(QStringLiteral("w = 2z"));
+    Dkomplex* f = fenster<Dkomplex>("Dkomplex");
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("z=f(x+yi)"));
+    EXPECT_EQ(f->drahtmodellKnopf()->text(), QStringLiteral("Ansicht als Drahtmodell"));
+    EXPECT_EQ(f->drahtmodellKnopf()->toolTip(), QStringLiteral("Grafik als Drahtmodell erzeugen"));
+    tafel()->setzeAngehakt(1, false);
+    tafel()->setzeAngehakt(2, true);
+    KoordinatensystemAnlegen(2);
+    const QImage leer = bild(2);
+    f->command(5)->click();
+    EXPECT_EQ(titel(2), QStringLiteral("(2) w = 2z"));
+    EXPECT_EQ(objekte().art(2, 2), Objektart::DDKOMPLEX);
+    EXPECT_EQ(objekte().feld(2, 2, 3).text(), QStringLiteral("2*x"));
+    for (const auto& [feld, wert] : {std::pair{19, 1.0}, {21, -8.0}, {22, 8.0}, {23, 1.0}, {24, 1.0}})
+        EXPECT_DOUBLE_EQ(objekte().feld(2, 2, feld).zahl(), wert) << feld;
+    const QImage voll = bild(2);
+    EXPECT_FALSE(voll == leer);
+    BlattNeuZeichnen(2, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(voll == bild(2));
+
+    // Xstep 0 draws nothing (the record stays); a negative Ystep no rows.
+    f->text(3)->setText(QStringLiteral("0"));
+    KoordinatensystemAnlegen(2);
+    f->command(5)->click();
+    EXPECT_EQ(objekte().anzahl(2), 2);
+    EXPECT_TRUE(bild(2) == leer);
+    f->text(3)->setText(QStringLiteral("1"));
+    f->text(1)->setText(QStringLiteral("-1"));
+    KoordinatensystemAnlegen(2);
+    f->command(5)->click();
+    const QImage ohneZeilen = bild(2);
+    EXPECT_FALSE(ohneZeilen == leer);
+    EXPECT_FALSE(ohneZeilen == voll);
+}
+
+// The modulus of a complex term, remembering the lines asked for.
+class KomplexMitschreiber : public KomplexBetragHoehe {
+public:
+    using KomplexBetragHoehe::KomplexBetragHoehe;
+    std::vector<std::pair<bool, double>> linien;
+    void linie(bool xVariabel, double wert) override
+    {
+        linien.push_back({xVariabel, wert});
+        KomplexBetragHoehe::linie(xVariabel, wert);
+    }
+};
+
+TEST_F(KomplexFunktionen, ZeilenUndSpaltenDes3DBilds)
+{
+    KoordinatensystemAnlegen(1);
+    const Farbschritt s = farbSchritt({0, 0, 255}, {255, 0, 0}, 1, 10);
+    struct Fall {
+        double xSchritt, ySchritt;
+        int zeilen, spalten;
+    };
+    for (const Fall& f : {Fall{1, 1, 17, 17}, Fall{1, -1, 0, 17}, Fall{0, 1, 0, 0}, Fall{2, 0.5, 33, 9}}) {
+        SCOPED_TRACE(testing::Message() << f.xSchritt << " " << f.ySchritt);
+        KomplexMitschreiber h("X^2");
+        DreiDGrafikZeichnen(h, 1, 0, 0, -8, 8, -8, 8, 0, 0, 1, 0, 0, 255, s.r, s.g, s.b, f.xSchritt, f.ySchritt, 1);
+        int zeilen = 0, spalten = 0;
+        for (const auto& [xVariabel, wert] : h.linien)
+            (xVariabel ? zeilen : spalten)++;
+        EXPECT_EQ(zeilen, f.zeilen);
+        EXPECT_EQ(spalten, f.spalten);
+        if (f.zeilen == 17) {
+            EXPECT_DOUBLE_EQ(h.linien.front().second, 8);
+            EXPECT_DOUBLE_EQ(h.linien[16].second, -8);
+        }
+    }
+}
+
+TEST_F(KomplexFunktionen, BeideBilderAufDemDrucker)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    const Farbschritt s = farbSchritt({0, 0, 255}, {255, 0, 0}, 1, 10);
+    std::string term = "x^2+1i";
+    KomplexDreiDZeichnen(term, 1, 1, 0, 0, -8, 8, -8, 8, 0, 0, ziel::drucker, 0, 0, 255, s.r, s.g, s.b, 1, 1, 1);
+    const auto linien = drucker.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_FALSE(linien.empty());
+    for (const auto& e : linien) {
+        // Within the fixed band across, between the print lines down: a
+        // curve above the sheet leaves no line along its top edge.
+        EXPECT_GT(e.b.x(), 15 * 125.0);
+        EXPECT_LT(e.b.x(), 15 * 635.0 + 15);
+        EXPECT_GT(e.a.y(), 15 * 30.0);
+        EXPECT_LT(e.b.y(), 15 * 450.0);
+    }
+    drucker.leeren();
+    term = "x^2+1i";
+    KomplexHoehenlinienZeichnen(term, 1, 1, 0, 0, -6.5, 6.5, -8, 8, 0, 0, ziel::drucker, 0, 0, 255, s.r, s.g, s.b, 1,
+                                10, 0, 1);
+    EXPECT_GT(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).size(), 100000u);
+    renderZustand().ziele.abmelden(ziel::drucker);
+}
+
+TEST_F(KomplexFunktionen, DrahtmodellDesBetrags)
+{
+    eingabeTextSetzen(QStringLiteral("z^2+1"));
+    Dkomplex* f = fenster<Dkomplex>("Dkomplex");
+    f->drahtmodellKnopf()->click();
+    ASSERT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+    DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->motor().modell().anzahlStrecken(), 544);
+    EXPECT_EQ(d->motor().modell().modellArt, QStringLiteral("komplex"));
+}
+
+TEST_F(KomplexFunktionen, WertAnEinerStelle)
+{
+    LocaleWahl de(deutsch());
+    blattZustand().modus = QStringLiteral("ZOOM");
+    struct Fall {
+        const char* term;
+        const char* a;
+        const char* b;
+        const char* wert;
+        const char* betrag;
+    };
+    for (const Fall& c : {Fall{"z^2", "1", "1", "0,0 + 2,0 i", "2,0"},
+                          Fall{"w = z^2", "1", "-1", "-0,001 - 2,0 i", "2,0"},
+                          Fall{"z*z", "1", "-1", "0,0 - 2,0 i", "2,0"},
+                          Fall{"2*z+1i", "0,5", "0,25", "1,0 + 1,5 i", "1,803"}}) {
+        SCOPED_TRACE(c.term);
+        eingabeTextSetzen(QString::fromUtf8(c.term));
+        Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+        wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+        ASSERT_TRUE(w);
+        EXPECT_EQ(w->text(5)->text(), QString::fromUtf8(c.term));
+        w->text(1)->setText(QString::fromUtf8(c.a));
+        w->text(2)->setText(QString::fromUtf8(c.b));
+        w->berechnen();
+        EXPECT_EQ(w->text(3)->text(), QString::fromUtf8(c.wert));
+        EXPECT_EQ(w->text(6)->text(), QString::fromUtf8(c.betrag));
+    }
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("ZOOM"));
+    // Löschen keeps the term; the point is then 0.
+    wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+    w->loeschen();
+    EXPECT_TRUE(w->text(1)->text().isEmpty() && w->text(3)->text().isEmpty() && w->text(6)->text().isEmpty());
+    EXPECT_EQ(w->text(5)->text(), QStringLiteral("2*z+1i"));
+    w->berechnen();
+    EXPECT_EQ(w->text(3)->text(), QStringLiteral("0,0 + 1,0 i"));
+}
+
+TEST_F(KomplexFunktionen, ExtremaDesBetrags)
+{
+    LocaleWahl de(deutsch());
+    auto suche = [](const char* term, const char* x, const char* y, const char* s, bool maximum) {
+        eingabeTextSetzen(QString::fromUtf8(term));
+        kextrem* f = fenster<kextrem>("kextrem");
+        f->text(1)->setText(QString::fromUtf8(x));
+        f->text(2)->setText(QString::fromUtf8(y));
+        f->text(3)->setText(QString::fromUtf8(s));
+        (maximum ? f->option2() : f->option1())->setChecked(true);
+        f->command(2)->click();
+        return f;
+    };
+    kextrem* f = suche("z", "0", "0", "1", false);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Extrema f(x+yi)"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("0,000010"));
+    EXPECT_EQ(f->bezeichnung(3)->text(), QStringLiteral("0,000000"));
+    EXPECT_EQ(f->durchlaeufe(), 6);
+    // A term in z finds what the same term in x finds.
+    const auto punkt = [](kextrem* k) {
+        return QStringList{k->bezeichnung(1)->text(), k->bezeichnung(2)->text(), k->bezeichnung(3)->text()};
+    };
+    const QStringList inZ = punkt(suche("w = z^2+2i", "1,5", "0,5", "0,5", false));
+    EXPECT_EQ(inZ, punkt(suche("w = x^2+2I", "1,5", "0,5", "0,5", false)));
+    // The modulus of z^2 has no maximum: the search runs its 100 sweeps.
+    EXPECT_EQ(suche("z^2", "1", "1", "1", true)->durchlaeufe(), 100);
+    // Switched to the minimum during the search, it turns around and ends
+    // at 0 (the stale stop of before is voided at the start).
+    f = fenster<kextrem>("kextrem");
+    f->command(1)->click();
+    f->text(1)->setText(QStringLiteral("3"));
+    f->text(2)->setText(QStringLiteral("0"));
+    f->text(3)->setText(QStringLiteral("1"));
+    f->option2()->setChecked(true);
+    int sweeps = 0;
+    auto* umschalten = new QTimer(f);
+    QObject::connect(umschalten, &QTimer::timeout, f, [&] {
+        if (++sweeps == 5)
+            f->option1()->setChecked(true);
+    });
+    umschalten->start(0);
+    f->command(2)->click();
+    delete umschalten;
+    EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("0,000000"));
+    EXPECT_LT(f->durchlaeufe(), 100);
+}
+
+} // namespace
