@@ -117,25 +117,9 @@ void DreiD::flaechenEinrichten()
                                    {QStringLiteral("*.drt"), QStringLiteral("*.bmp"), QStringLiteral("*.svg")});
     texte_[7] = dateilisten_->name();
     auto* spalten = new QHBoxLayout(sspanel1_);
-    auto* links = new QVBoxLayout;
-    auto* mitte = new QVBoxLayout;
+    QBoxLayout* mitte = dateilisten_->anordnen(spalten, {"Label19", "Label20", "Label21", "Label22"}).mitte;
     auto* rechts = new QVBoxLayout;
-    spalten->addLayout(links, 1);
-    spalten->addLayout(mitte, 1);
     spalten->addLayout(rechts);
-    auto beschriftung = [this](const char* name, const char* text) {
-        auto* l = new QLabel(QString::fromUtf8(text), sspanel1_);
-        l->setObjectName(QLatin1String(name));
-        return l;
-    };
-    links->addWidget(beschriftung("Label19", "Laufwerk:"));
-    links->addWidget(dateilisten_->laufwerk());
-    links->addWidget(beschriftung("Label20", "Verzeichnisse:"));
-    links->addWidget(dateilisten_->verzeichnis(), 1);
-    mitte->addWidget(beschriftung("Label21", "Dateien:"));
-    mitte->addWidget(dateilisten_->datei(), 1);
-    mitte->addWidget(beschriftung("Label22", "Dateiname:"));
-    mitte->addWidget(dateilisten_->name());
     for (const auto& [n, text] : {std::pair{4, "intern (drt) speichern"}, std::pair{5, "als BMP speichern"}}) {
         auto* o = new QRadioButton(QString::fromUtf8(text), sspanel1_);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
@@ -250,16 +234,9 @@ void DreiD::ausmalendruck(Canvas& c, int ansichtCode)
 void DreiD::druckenKlick()
 {
     vorschauFestschreiben();
-    if (!druckerVorhanden()) {
-        druckMelden(this, keinDruckerText());
+    std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+    if (!job)
         return;
-    }
-    QString grund;
-    std::unique_ptr<Druckjob> job = Druckjob::beginnen(Druckvorgaben{}, &grund);
-    if (!job) {
-        druckMelden(this, druckFehlerText(grund));
-        return;
-    }
     if (optionen_[8]->isChecked()) {
         if (optionen_[2]->isChecked())
             ausmalendruck(job->canvas(), 2);
