@@ -6,7 +6,7 @@
 // one-pixel lines into a uint32_t buffer. The summary gives ms per fill and
 // the ratio fill / loop; 10 or less is the aim.
 #include "graph3d/Flaechenmaler.h"
-#include "graph3d/Modellbauer.h"
+#include "drahtgitter.h"
 #include "graph3d/Streckenmodell.h"
 
 #include <benchmark/benchmark.h>
@@ -108,14 +108,7 @@ int main(int argc, char** argv)
     kx::BildCanvas c(QSize(kSeite, kSeite));
     motor = &m;
     canvas = &c;
-    kx::GitterEingaben e;
-    e.eingabe = QStringLiteral("sin(x)*cos(y)");
-    e.xSchritt = e.ySchritt = 0.16;
-    e.tief = {0, 0, 255};
-    e.hoch = {255, 0, 0};
-    e.zmin = -1;
-    e.zmax = 1;
-    kx::DGRAF(m.modell(), e, m.hoechstzahl());
+    kxbench::drahtgitterBauen(m);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     const auto tabelle = kx::flaechentabelle(m.modell(), kx::Flaecheneinstellung{});
