@@ -11,6 +11,7 @@
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
 #include "sheets/Druckauftrag.h"
+#include "sheets/Speichneu.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -51,11 +52,11 @@ QString stammMit(const QString& text, const char* endung)
     return text.section(QLatin1Char('.'), 0, 0) + QLatin1String(endung);
 }
 
+// One plain file name in the listed folder: no path, no wildcard.
 bool einzelnerName(const QString& name)
 {
-    return !name.trimmed().isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           !name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')) && name != QLatin1String(".") &&
-           name != QLatin1String("..");
+    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 } // namespace
