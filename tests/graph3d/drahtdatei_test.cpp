@@ -278,7 +278,22 @@ TEST_F(DrahtFenster, DrahtdruckImSchraegbildMitRandregeln)
     d->druckenKlick();
     EXPECT_TRUE(d->picture3()->isVisibleTo(d));
     ASSERT_EQ(druck.jobs.size(), 1u);
-    EXPECT_EQ(int(druck.nur(0, AufzeichnungsCanvas::Art::Flaeche).size()), m.gitterZellen);
+    const auto flaechen = druck.nur(0, AufzeichnungsCanvas::Art::Flaeche);
+    EXPECT_EQ(int(flaechen.size()), m.gitterZellen);
+    // Page mapping at zoom 50: 40 units across, the top view of the grid
+    // from -8 to 8 about the page's point (20, 20).
+    const auto massstaebe = druck.nur(0, AufzeichnungsCanvas::Art::Massstab);
+    ASSERT_FALSE(massstaebe.empty());
+    EXPECT_NEAR(massstaebe.back().massstab.rechts, 40, 1e-9);
+    EXPECT_NEAR(massstaebe.back().massstab.unten, 40 * 29.7 / 21, 1e-6);
+    for (const auto& f : flaechen) {
+        for (const QPointF& p : f.punkte) {
+            EXPECT_GE(p.x(), 12 - 1e-9);
+            EXPECT_LE(p.x(), 28 + 1e-9);
+            EXPECT_GE(p.y(), 12 - 1e-9);
+            EXPECT_LE(p.y(), 28 + 1e-9);
+        }
+    }
 
     // A print that cannot start is reported; the panel stays.
     druck.beginntFehler = QStringLiteral("kaputt");
