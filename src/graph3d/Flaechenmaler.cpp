@@ -37,9 +37,9 @@ double flaechenhelligkeit(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3, 
     return 2 * nx + 1 * ny - 1 * nz;
 }
 
-std::vector<Flaechenzeile> flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
+Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
 {
-    std::vector<Flaechenzeile> tabelle;
+    Flaechentabelle tabelle;
     const int spalten = m.gitterSpalten, n = m.anzahlStrecken();
     const int code = e.ansichtCode;
     if (code == 4 && !e.schraegGewaehlt)
@@ -140,7 +140,7 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
             kreuz(sx, 0.36 * sy);
         }
     }
-    const std::vector<Flaechenzeile> tabelle = flaechentabelle(motor.modell(), e);
+    const Flaechentabelle tabelle = flaechentabelle(motor.modell(), e);
     auto seite = [&](QPointF p) { return ziel.druck ? QPointF(p.x() + 20 * s, 20 * s - p.y()) : p; };
     std::vector<Viereckflaeche> stapel;
     constexpr size_t kStapel = 256;
@@ -157,10 +157,7 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
     };
     for (const Flaechenzeile& z : tabelle) {
         const QPointF p1 = seite(z.ecken[0]), p2 = seite(z.ecken[1]), p3 = seite(z.ecken[2]), p4 = seite(z.ecken[3]);
-        stapel.push_back({{p1, p2, p4, p3},
-                          qRgb(z.farbe[0], z.farbe[1], z.farbe[2]),
-                          qRgb(z.kante[0], z.kante[1], z.kante[2]),
-                          viereckFuellen(p1, p2)});
+        stapel.push_back(Viereck(p1, p2, p3, p4, z));
         if (ziel.druck && stapel.size() == 1 && &z == &tabelle.front()) {
             // The edges of the page are drawn with the wider pen, which then
             // fills every face after the first.

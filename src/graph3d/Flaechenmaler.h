@@ -6,6 +6,7 @@
 #include "graph3d/Streckenmodell.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct Flaechenzeile {
     int zelle = 0;                    // the grid cell, from 1
 };
 
+// The table of one fill, painted from the first row on.
+using Flaechentabelle = std::vector<Flaechenzeile>;
+
 // The brightness of a face: the unit normal (P3 - P2) x (P4 - P1) against the
 // light (2, 1, -1); 0 for a degenerate face.
 double flaechenhelligkeit(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3, const Punkt3& p4);
@@ -43,7 +47,7 @@ double flaechenhelligkeit(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3, 
 // built only when both its segments exist and hold numbers; cells without a
 // projection (code 4 outside the oblique views) are left out. The segments
 // bordering a cell get the engine's polar angles (codes 1, 4 and 6).
-std::vector<Flaechenzeile> flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e);
+Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e);
 
 // Where a fill goes.
 struct Flaechenziel {
@@ -65,6 +69,17 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
 inline bool viereckFuellen(const QPointF& p1, const QPointF& p2)
 {
     return !(std::abs(p1.x()) + std::abs(p2.x()) < 0.01);
+}
+
+// One face for the canvas: the quadrilateral P1, P2, P4, P3 filled in the
+// face colour (not when viereckFuellen says no) and its edges. On the
+// printer the corners are page coordinates, so the early return tests them.
+inline Viereckflaeche Viereck(QPointF p1, QPointF p2, QPointF p3, QPointF p4, const Flaechenzeile& z)
+{
+    return {{p1, p2, p4, p3},
+            qRgb(z.farbe[0], z.farbe[1], z.farbe[2]),
+            qRgb(z.kante[0], z.kante[1], z.kante[2]),
+            viereckFuellen(p1, p2)};
 }
 
 } // namespace kx
