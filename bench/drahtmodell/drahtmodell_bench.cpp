@@ -5,7 +5,7 @@
 // run that turns the same segments by a 3 x 3 matrix, projects them and
 // draws the same lines one pixel wide into a uint32_t buffer. The summary
 // gives ms per step and the ratio preview / loop; 8 or less is the aim.
-#include "graph3d/Modellbauer.h"
+#include "drahtgitter.h"
 #include "graph3d/Streckenmodell.h"
 
 #include <benchmark/benchmark.h>
@@ -105,14 +105,7 @@ int main(int argc, char** argv)
     kx::BildCanvas c(QSize(600, 600));
     motor = &m;
     canvas = &c;
-    kx::GitterEingaben e;
-    e.eingabe = QStringLiteral("sin(x)*cos(y)");
-    e.xSchritt = e.ySchritt = 0.16;
-    e.tief = {0, 0, 255};
-    e.hoch = {255, 0, 0};
-    e.zmin = -1;
-    e.zmax = 1;
-    kx::DGRAF(m.modell(), e, m.hoechstzahl());
+    kxbench::drahtgitterBauen(m);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::vector<uint32_t> puffer(600 * 600);

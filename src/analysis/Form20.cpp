@@ -388,16 +388,9 @@ void Form20::html()
 
 void Form20::drucken()
 {
-    if (!druckerVorhanden()) {
-        druckMelden(this, keinDruckerText());
+    std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+    if (!job)
         return;
-    }
-    QString grund;
-    std::unique_ptr<Druckjob> job = Druckjob::beginnen(Druckvorgaben{}, &grund);
-    if (!job) {
-        druckMelden(this, druckFehlerText(grund));
-        return;
-    }
     const BlattZustand& z = blattZustand();
     Kurzinfobild bild{z.einheit, z.verschiebungX, z.verschiebungY};
     if (massstab_)

@@ -728,16 +728,9 @@ void Fraktalm::bildLoeschen()
 
 void Fraktalm::drucken()
 {
-    if (!druckerVorhanden()) {
-        druckMelden(this, keinDruckerText());
+    std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+    if (!job)
         return;
-    }
-    QString grund;
-    std::unique_ptr<Druckjob> job = Druckjob::beginnen(Druckvorgaben{}, &grund);
-    if (!job) {
-        druckMelden(this, druckFehlerText(grund));
-        return;
-    }
     const QImage b = bild_.copy();
     if (auto* dc = dynamic_cast<DruckerCanvas*>(&job->canvas()); dc && dc->maler()) {
         QPainter* m = dc->maler();

@@ -253,6 +253,8 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
     quickInfoAnbinden(reset11, QStringLiteral("setzt Einstellungen auf Ausgangswerte"));
     quickInfoAnbinden(reset3, QStringLiteral("setzt Einstellungen auf Ausgangswerte"));
 
+    flaechenEinrichten();
+
     // Load.
     motor_.ansicht().zoomWert = 50;
     canvas_->hintergrundfarbeSetzen(QColor(shellZustand().farbeHintergrundGrafik.r, shellZustand().farbeHintergrundGrafik.g,

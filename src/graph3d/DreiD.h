@@ -18,10 +18,13 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QFrame;
 
 namespace kx {
 
 class DreiD;
+class Dateilisten;
+struct Flaecheneinstellung;
 
 // Picture1: shows the canvas's picture and the marking band over it.
 class Drahtbild : public QWidget, public Bildquelle {
@@ -69,6 +72,27 @@ public:
     // The plain redraw in the chosen view.
     void ModellZeichnen();
 
+    // "Ausmalen" in the chosen view and "     Verdeckte Kanten entfernen".
+    void ausmalenKlick();
+    void verdeckteKantenKlick();
+    // The fill of one view code with the window's settings.
+    void ausmalen(int ansichtCode);
+    Flaecheneinstellung flaecheneinstellung(int ansichtCode);
+
+    // The print panel Picture3 and its printouts on a canvas of the printer.
+    QFrame* picture3() const { return picture3_; }
+    void druckenKlick();   // "&Drucken" of the panel
+    void drahtDrucken(Canvas& c);
+    void ausmalendruck(Canvas& c, int ansichtCode);
+
+    // The file panel SSPanel1.
+    QFrame* sspanel1() const { return sspanel1_; }
+    Dateilisten* dateilisten() const { return dateilisten_; }
+    void dateiZeigen();       // "&Datei"
+    void dateiSpeichern();    // "S&peichern"
+    void dateiLaden();        // "L&aden"
+    void dateiLoeschen();     // "&Löschen"
+
     // The marking, in pixels of Picture1.
     void mausDruecken(QPoint p);
     void mausBewegen(QPoint p, bool nurLinks);
@@ -90,6 +114,9 @@ private:
     void ansichtWaehlen();
     void markierenUmgeschaltet(bool an);
     void balkenNullen();
+    void flaechenEinrichten();
+    void drehbalkenAufNull();
+    void dateiMelden(const QString& titel, const QString& text);
 
     Drahtmotor motor_;
     BildCanvas* canvas_ = nullptr;
@@ -103,6 +130,9 @@ private:
     std::map<int, QPushButton*> knoepfe_;
     QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;
+    QFrame* sspanel1_ = nullptr;
+    QFrame* picture3_ = nullptr;
+    Dateilisten* dateilisten_ = nullptr;
     QPoint markierungStart_, markierungAktuell_, markierungEnde_;
 };
 

@@ -64,6 +64,17 @@ void Canvas::linien(std::span<const QLineF> strecken, const QColor& c)
         linie(l.p1(), l.p2(), c);
 }
 
+void Canvas::vierecke(std::span<const Viereckflaeche> v)
+{
+    for (const Viereckflaeche& q : v) {
+        if (q.fuellen)
+            flaeche({q.ecken[0], q.ecken[1], q.ecken[2], q.ecken[3]}, QColor::fromRgb(q.flaeche));
+        const QColor kante = QColor::fromRgb(q.kante);
+        for (int k = 0; k < 4; ++k)
+            linie(q.ecken[size_t(k)], q.ecken[size_t((k + 1) % 4)], kante);
+    }
+}
+
 void Canvas::kastenreihe(std::span<const Kasten> kaesten)
 {
     for (const Kasten& k : kaesten)
@@ -459,6 +470,72 @@ void BildCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optio
     m.setBrush(fuellung ? QBrush(*fuellung) : QBrush(Qt::NoBrush));
     m.drawEllipse(QPointF(*g), std::fabs(rx), ry);
     aenderungMelden();
+}
+
+void BildCanvas::vierecke(std::span<const Viereckflaeche> v)
+{
+    if (strichbreite_ > 1) {
+        Canvas::vierecke(v);
+        return;
+    }
+    QRgb* bits = nullptr;
+    bool gemalt = false;
+    for (const Viereckflaeche& q : v) {
+        std::array<QPointF, 4> g;
+        bool tauglich = true;
+        for (size_t k = 0; k < 4 && tauglich; ++k) {
+            const QPointF p = q.ecken[k];
+            tauglich = wertTauglich(p.x()) && wertTauglich(p.y());
+            if (tauglich) {
+                g[k] = nachGeraet(p);
+                tauglich = wertTauglich(g[k].x()) && wertTauglich(g[k].y());
+            }
+        }
+        if (!tauglich)
+            continue;
+        if (q.fuellen) {
+            // Rows through pixel centres; the spans between crossings are
+            // filled by the even-odd rule, as a polygon fill does.
+            double yMin = g[0].y(), yMax = g[0].y();
+            for (const QPointF& p : g) {
+                yMin = std::min(yMin, p.y());
+                yMax = std::max(yMax, p.y());
+            }
+            const int zeile0 = int(std::max(0.0, std::ceil(yMin)));
+            const int zeile1 = int(std::min(double(hoehe_ - 1), std::floor(yMax)));
+            for (int y = zeile0; y <= zeile1; ++y) {
+                std::array<double, 4> xs;
+                int n = 0;
+                for (size_t k = 0; k < 4; ++k) {
+                    const QPointF a = g[k], b = g[(k + 1) % 4];
+                    if (a.y() == b.y())
+                        continue;
+                    const double lo = std::min(a.y(), b.y()), hi = std::max(a.y(), b.y());
+                    if (y < lo || y >= hi)
+                        continue;
+                    xs[size_t(n++)] = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+                }
+                std::sort(xs.begin(), xs.begin() + n);
+                for (int k = 0; k + 1 < n; k += 2) {
+                    const int x0 = int(std::max(0.0, std::ceil(xs[size_t(k)])));
+                    const int x1 = int(std::min(double(breite_ - 1), std::floor(xs[size_t(k + 1)])));
+                    if (x0 > x1)
+                        continue;
+                    if (!bits)
+                        bits = reinterpret_cast<QRgb*>(bild_.bits());
+                    std::fill(bits + y * zeilenlaenge_ + x0, bits + y * zeilenlaenge_ + x1 + 1, q.flaeche | 0xFF000000u);
+                    gemalt = true;
+                }
+            }
+        }
+        const QRgb kante = q.kante | 0xFF000000u;
+        for (size_t k = 0; k < 4; ++k) {
+            const QPointF a = g[k], b = g[(k + 1) % 4];
+            gemalt |= strichMalen(a.x(), a.y(), b.x(), b.y(), kante, bits);
+        }
+    }
+    if (gemalt)
+        aenderungMelden();
 }
 
 void BildCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)

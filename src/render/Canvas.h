@@ -24,6 +24,7 @@
 #include <QVector>
 
 #include <memory>
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -56,6 +57,15 @@ struct Kasten {
 // lies inside.
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 
+// A filled quadrilateral with its four edges: corners in outline order,
+// the fill (left out when fuellen is false) and then the edges in their colour.
+struct Viereckflaeche {
+    std::array<QPointF, 4> ecken;
+    QRgb flaeche;
+    QRgb kante;
+    bool fuellen = true;
+};
+
 class Canvas : public QObject {
     Q_OBJECT
 public:
@@ -87,6 +97,10 @@ public:
     // Filled boxes in order, each exactly as rechteck(a, b, farbe, true)
     // draws it; a picture writes them straight into its pixels.
     virtual void kastenreihe(std::span<const Kasten> kaesten);
+    // Quadrilaterals in order, each filled as flaeche() fills it and then
+    // outlined by four lines; a picture fills and outlines them straight in
+    // its pixels.
+    virtual void vierecke(std::span<const Viereckflaeche> v);
     // A circle around m; the radius is in user units along x. With a fill
     // colour the inside is filled with it.
     virtual void kreis(QPointF m, double radius, const QColor& c,
@@ -147,6 +161,7 @@ public:
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kastenreihe(std::span<const Kasten> kaesten) override;
+    void vierecke(std::span<const Viereckflaeche> v) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;

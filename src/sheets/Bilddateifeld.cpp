@@ -38,25 +38,11 @@ Bilddateifeld::Bilddateifeld(const QString& muster, std::function<QImage()> bild
                               muster.split(QLatin1Char(';'), Qt::SkipEmptyParts));
 
     auto* spalten = new QHBoxLayout(this);
-    auto* links = new QVBoxLayout;
-    auto* mitte = new QVBoxLayout;
+    const Dateilisten::Spalten teile = listen_->anordnen(spalten, {"Label13", "Label10", "Label11", "Label12"});
+    for (size_t i = 0; i < 4; ++i)
+        labels_[i] = teile.labels[i];
     auto* rechts = new QVBoxLayout;
-    spalten->addLayout(links, 1);
-    spalten->addLayout(mitte, 1);
     spalten->addLayout(rechts);
-    auto beschriftung = [this](int i, const char* name, const char* text) {
-        labels_[i] = new QLabel(QString::fromUtf8(text), this);
-        labels_[i]->setObjectName(QLatin1String(name));
-        return labels_[i];
-    };
-    links->addWidget(beschriftung(0, "Label13", "Laufwerk:"));
-    links->addWidget(listen_->laufwerk());
-    links->addWidget(beschriftung(1, "Label10", "Verzeichnisse:"));
-    links->addWidget(listen_->verzeichnis(), 1);
-    mitte->addWidget(beschriftung(2, "Label11", "Dateien:"));
-    mitte->addWidget(listen_->datei(), 1);
-    mitte->addWidget(beschriftung(3, "Label12", "Dateiname:"));
-    mitte->addWidget(listen_->name());
 
     struct Knopf {
         const char* name;

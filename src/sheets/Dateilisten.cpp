@@ -1,6 +1,8 @@
 #include "sheets/Dateilisten.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -143,6 +145,31 @@ void Dateilisten::ordnerInSicht()
 {
     if (verzeichnis_->currentIndex().isValid())
         verzeichnis_->scrollTo(verzeichnis_->currentIndex(), QAbstractItemView::PositionAtCenter);
+}
+
+Dateilisten::Spalten Dateilisten::anordnen(QBoxLayout* zeile, const std::array<const char*, 4>& labelNamen)
+{
+    QWidget* eltern = name_->parentWidget();
+    auto* links = new QVBoxLayout;
+    auto* mitte = new QVBoxLayout;
+    zeile->addLayout(links, 1);
+    zeile->addLayout(mitte, 1);
+    Spalten s;
+    s.mitte = mitte;
+    const char* texte[4] = {"Laufwerk:", "Verzeichnisse:", "Dateien:", "Dateiname:"};
+    for (size_t i = 0; i < 4; ++i) {
+        s.labels[i] = new QLabel(QString::fromUtf8(texte[i]), eltern);
+        s.labels[i]->setObjectName(QLatin1String(labelNamen[i]));
+    }
+    links->addWidget(s.labels[0]);
+    links->addWidget(laufwerk_);
+    links->addWidget(s.labels[1]);
+    links->addWidget(verzeichnis_, 1);
+    mitte->addWidget(s.labels[2]);
+    mitte->addWidget(datei_, 1);
+    mitte->addWidget(s.labels[3]);
+    mitte->addWidget(name_);
+    return s;
 }
 
 } // namespace kx

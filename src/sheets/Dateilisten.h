@@ -9,7 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+
+class QBoxLayout;
 class QComboBox;
+class QLabel;
 class QFileSystemModel;
 class QLineEdit;
 class QListView;
@@ -43,6 +47,17 @@ public:
     // Moves the lists to a folder; false (lists unchanged) when it is no
     // readable folder.
     bool setzeOrdner(const QString& pfad);
+    // Lays the controls out in two columns added to zeile: "Laufwerk:" and
+    // "Verzeichnisse:" with the drive and folder lists, "Dateien:" and
+    // "Dateiname:" with the file list and the name box. The labels get the
+    // object names given; the second column is returned for the host's own
+    // controls below the name box.
+    struct Spalten {
+        QBoxLayout* mitte = nullptr;
+        std::array<QLabel*, 4> labels{};
+    };
+    Spalten anordnen(QBoxLayout* zeile, const std::array<const char*, 4>& labelNamen);
+
     // Scrolls the folder tree so that the chosen folder stands in the middle.
     void ordnerInSicht();
 

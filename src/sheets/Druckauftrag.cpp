@@ -174,6 +174,19 @@ void druckMelden(QWidget* eltern, const QString& text)
     QMessageBox::warning(eltern, QStringLiteral("Kurvanix"), text);
 }
 
+std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v)
+{
+    if (!druckerVorhanden()) {
+        druckMelden(eltern, keinDruckerText());
+        return nullptr;
+    }
+    QString grund;
+    std::unique_ptr<Druckjob> job = Druckjob::beginnen(v, &grund);
+    if (!job)
+        druckMelden(eltern, druckFehlerText(grund));
+    return job;
+}
+
 bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite)
 {
     if (!(kopien >= 1))

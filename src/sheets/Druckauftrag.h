@@ -78,6 +78,10 @@ using Druckmeldung = std::function<void(QWidget* eltern, const QString& text)>;
 void setzeDruckmeldung(Druckmeldung meldung);
 void druckMelden(QWidget* eltern, const QString& text);
 
+// Starts one job on the default printer; nullptr after telling the user why
+// when there is no printer or the job does not start.
+std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v = {});
+
 // Prints the copies, each a job and a page of its own, drawing each page
 // with seite (counting 1, 2, ... while the counter does not exceed kopien,
 // so 2.5 prints two). Returns false after telling the user when nothing

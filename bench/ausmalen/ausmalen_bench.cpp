@@ -1,0 +1,124 @@
+// What "Ausmalen" costs: the model of sin(x)*cos(y) on x, y from -8 to 8 in
+// steps of 0.16 (stopped at 9,999 segments, 9,899 faces), oblique, painted
+// onto a 600 x 600 picture at zoom 50 and 500 without the display refresh;
+// against a plain loop in the same run that fills the same projected
+// quadrilaterals in the same order by scanlines and outlines them by
+// one-pixel lines into a uint32_t buffer. The summary gives ms per fill and
+// the ratio fill / loop; 10 or less is the aim.
+#include "graph3d/Flaechenmaler.h"
+#include "drahtgitter.h"
+#include "graph3d/Streckenmodell.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kSeite = 600;
+kx::Drahtmotor* motor = nullptr;
+kx::BildCanvas* canvas = nullptr;
+
+void fuellung(int zoom)
+{
+    motor->ansicht().zoomWert = zoom;
+    kx::Flaechenziel ziel{*canvas, false, false, {}};
+    kx::ausmalen(*motor, kx::Flaecheneinstellung{}, ziel);
+}
+
+// The reference: the table's quadrilaterals, scanline-filled and outlined.
+void referenz(const std::vector<kx::Flaechenzeile>& tabelle, int zoom, std::vector<uint32_t>& puffer)
+{
+    const double s = 1.0 / (zoom / 50.0), f = kSeite / (40 * s);
+    auto px = [&](QPointF p) { return QPointF((p.x() + 20 * s) * f, (20 * s - p.y()) * f); };
+    auto linie = [&](QPointF a, QPointF b, uint32_t c) {
+        const double d = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
+        const int k = int(d);
+        const double sx = k ? (b.x() - a.x()) / k : 0, sy = k ? (b.y() - a.y()) / k : 0;
+        for (int j = 0; j < k; ++j) {
+            const int x = int(a.x() + j * sx), y = int(a.y() + j * sy);
+            if (unsigned(x) < unsigned(kSeite) && unsigned(y) < unsigned(kSeite))
+                puffer[size_t(y) * kSeite + size_t(x)] = c;
+        }
+    };
+    for (const kx::Flaechenzeile& z : tabelle) {
+        const QPointF e[4] = {px(z.ecken[0]), px(z.ecken[1]), px(z.ecken[3]), px(z.ecken[2])};
+        const uint32_t farbe = 0xff000000u | uint32_t(z.farbe[0] << 16 | z.farbe[1] << 8 | z.farbe[2]);
+        const uint32_t kante = 0xff000000u | uint32_t(z.kante[0] << 16 | z.kante[1] << 8 | z.kante[2]);
+        double y0 = e[0].y(), y1 = e[0].y();
+        for (const QPointF& p : e) {
+            y0 = std::min(y0, p.y());
+            y1 = std::max(y1, p.y());
+        }
+        for (int y = std::max(0, int(std::ceil(y0))); y <= std::min(kSeite - 1, int(std::floor(y1))); ++y) {
+            double xs[4];
+            int n = 0;
+            for (int k = 0; k < 4; ++k) {
+                const QPointF a = e[k], b = e[(k + 1) % 4];
+                if ((y >= a.y() && y < b.y()) || (y >= b.y() && y < a.y()))
+                    xs[n++] = a.x() + (y - a.y()) * (b.x() - a.x()) / (b.y() - a.y());
+            }
+            std::sort(xs, xs + n);
+            for (int k = 0; k + 1 < n; k += 2)
+                for (int x = std::max(0, int(std::ceil(xs[k]))); x <= std::min(kSeite - 1, int(std::floor(xs[k + 1])));
+                     ++x)
+                    puffer[size_t(y) * kSeite + size_t(x)] = farbe;
+        }
+        for (int k = 0; k < 4; ++k)
+            linie(e[k], e[(k + 1) % 4], kante);
+    }
+}
+
+double msProLauf(const std::function<void()>& lauf)
+{
+    double best = 1e300;
+    for (int r = 0; r < 5; ++r) {
+        const auto a = std::chrono::steady_clock::now();
+        lauf();
+        const auto b = std::chrono::steady_clock::now();
+        best = std::min(best, std::chrono::duration<double, std::milli>(b - a).count());
+    }
+    return best;
+}
+
+void BM_Ausmalen(benchmark::State& st)
+{
+    for (auto _ : st)
+        fuellung(int(st.range(0)));
+}
+BENCHMARK(BM_Ausmalen)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kx::Drahtmotor m;
+    kx::BildCanvas c(QSize(kSeite, kSeite));
+    motor = &m;
+    canvas = &c;
+    kxbench::drahtgitterBauen(m);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    const auto tabelle = kx::flaechentabelle(m.modell(), kx::Flaecheneinstellung{});
+    std::vector<uint32_t> puffer(size_t(kSeite) * kSeite);
+    std::printf("\n%d segments, %zu faces\n", m.modell().anzahlStrecken(), tabelle.size());
+    for (int zoom : {50, 500}) {
+        const double v = msProLauf([&] { fuellung(zoom); });
+        const double r = msProLauf([&] { referenz(tabelle, zoom, puffer); });
+        std::printf("zoom %3d: Ausmalen %.3f ms, reference %.3f ms, ratio %.2f (aim <= 10)\n", zoom, v, r, v / r);
+    }
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,365 @@
+// The shaded fill, the print panel and the file panel of the window
+// "3D-Grafik".
+#include "graph3d/DreiD.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Arbeitsordner.h"
+#include "common/Zahlformat.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/Flaechenmaler.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/Dateiabfrage.h"
+#include "sheets/Dateilisten.h"
+#include "sheets/Druckauftrag.h"
+#include "sheets/Speichneu.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTreeView>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// The folder of the wire-model files in the work folder, made when missing.
+QString drahtOrdner()
+{
+    QDir arbeit(arbeitsordner());
+    if (!arbeit.exists(QStringLiteral("Draht")))
+        arbeit.mkpath(QStringLiteral("Draht"));
+    const QString pfad = arbeit.filePath(QStringLiteral("Draht"));
+    return QFileInfo(pfad).isDir() ? pfad : arbeit.path();
+}
+
+// The name box up to its first "." and the extension.
+QString stammMit(const QString& text, const char* endung)
+{
+    return text.section(QLatin1Char('.'), 0, 0) + QLatin1String(endung);
+}
+
+// One plain file name in the listed folder: no path, no wildcard.
+bool einzelnerName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+} // namespace
+
+void DreiD::flaechenEinrichten()
+{
+    auto knopf = [this](int n, const QString& text, int y, int breite) {
+        QPushButton* k = werkzeugKnopf(this, QStringLiteral("Command%1").arg(n).toLatin1().constData(), text,
+                                       11400, y, breite, 345);
+        knoepfe_[n] = k;
+        return k;
+    };
+    connect(knopf(14, QStringLiteral("Ausmalen"), 4850, 2900), &QPushButton::clicked, this,
+            [this] { ausmalenKlick(); });
+    connect(knopf(13, QStringLiteral("     Verdeckte Kanten entfernen"), 5250, 2900), &QPushButton::clicked, this,
+            [this] { verdeckteKantenKlick(); });
+    connect(knopf(12, QStringLiteral("D&rucken"), 5650, 1400), &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        sspanel1_->hide();
+        picture3_->show();
+        picture3_->raise();
+    });
+    QPushButton* datei = knopf(5, QStringLiteral("&Datei"), 6050, 1400);
+    connect(datei, &QPushButton::clicked, this, [this] { dateiZeigen(); });
+    quickInfoAnbinden(datei, QStringLiteral("laden/speichern von Grafiken"));
+
+    // The print panel.
+    picture3_ = picture1_->findChild<QFrame*>(QStringLiteral("Picture3"));
+    twipsRechteck(picture3_, 300, 300, 4800, 2700);
+    picture3_->setAutoFillBackground(true);
+    picture3_->setFrameShadow(QFrame::Raised);
+    auto* o7 = steuerelement<QRadioButton>(picture3_, "Option7", 120, 120, 4500, 285,
+                                           QStringLiteral("als Drahtmodell"));
+    auto* o8 = steuerelement<QRadioButton>(picture3_, "Option8", 120, 420, 4500, 285,
+                                           QString::fromUtf8("als Flächenmodell (ausgemalt)"));
+    optionen_[7] = o7;
+    optionen_[8] = o8;
+    o8->setChecked(true);
+    QLabel* hinweis = werkzeugLabel(
+        picture3_, "Label33",
+        QString::fromUtf8("Da die meisten Drucker weniger Farben als der Monitor darstellen müssen eventuell die "
+                          "Schattenstärke und der Kontrast erhöht werden, um ein gutes Druckergebnis zu erzielen."),
+        120, 780, 4500, 1200);
+    hinweis->setWordWrap(true);
+    QPushButton* drucken = werkzeugKnopf(picture3_, "Command16", QStringLiteral("&Drucken"), 120, 2100, 2100, 375);
+    QPushButton* zu = werkzeugKnopf(picture3_, "Command17", QString::fromUtf8("&Schließen"), 2520, 2100, 2100, 375);
+    knoepfe_[16] = drucken;
+    knoepfe_[17] = zu;
+    connect(drucken, &QPushButton::clicked, this, [this] { druckenKlick(); });
+    connect(zu, &QPushButton::clicked, picture3_, &QWidget::hide);
+
+    // The file panel.
+    sspanel1_ = picture1_->findChild<QFrame*>(QStringLiteral("SSPanel1"));
+    twipsRechteck(sspanel1_, 150, 150, 7800, 5200);
+    sspanel1_->setAutoFillBackground(true);
+    sspanel1_->setFrameShape(QFrame::Panel);
+    sspanel1_->setFrameShadow(QFrame::Raised);
+    dateilisten_ = new Dateilisten(sspanel1_, {"Drive1", "Dir1", "File1", "Text7"},
+                                   {QStringLiteral("*.drt"), QStringLiteral("*.bmp"), QStringLiteral("*.svg")});
+    texte_[7] = dateilisten_->name();
+    auto* spalten = new QHBoxLayout(sspanel1_);
+    QBoxLayout* mitte = dateilisten_->anordnen(spalten, {"Label19", "Label20", "Label21", "Label22"}).mitte;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(rechts);
+    for (const auto& [n, text] : {std::pair{4, "intern (drt) speichern"}, std::pair{5, "als BMP speichern"}}) {
+        auto* o = new QRadioButton(QString::fromUtf8(text), sspanel1_);
+        o->setObjectName(QStringLiteral("Option%1").arg(n));
+        optionen_[n] = o;
+        mitte->addWidget(o);
+    }
+    const std::array<std::tuple<int, const char*, void (DreiD::*)()>, 4> knoepfe{
+        {{6, "S&peichern", &DreiD::dateiSpeichern},
+         {9, "L&aden", &DreiD::dateiLaden},
+         {7, "&Löschen", &DreiD::dateiLoeschen},
+         {8, "&Schließen", nullptr}}};
+    for (const auto& [n, text, aktion] : knoepfe) {
+        auto* k = new QPushButton(QString::fromUtf8(text), sspanel1_);
+        k->setObjectName(QStringLiteral("Command%1").arg(n));
+        k->setAutoDefault(false);
+        knoepfe_[n] = k;
+        rechts->addWidget(k);
+        connect(k, &QPushButton::clicked, this, [this, aktion] {
+            if (aktion)
+                (this->*aktion)();
+            else
+                sspanel1_->hide();
+        });
+    }
+    rechts->addStretch(1);
+    connect(dateilisten_->datei(), &QListView::doubleClicked, this, [this] { dateiLaden(); });
+}
+
+// ---- the shaded fill ---------------------------------------------------------
+
+Flaecheneinstellung DreiD::flaecheneinstellung(int ansichtCode)
+{
+    zentrumLesen();
+    versatzLesen();
+    const Ansicht& a = motor_.ansicht();
+    Flaecheneinstellung e;
+    e.ansichtCode = ansichtCode;
+    e.schraegGewaehlt = optionen_[1]->isChecked() || optionen_[6]->isChecked();
+    e.schattenstaerke = balken_[9]->value();
+    e.rasterkontrast = balken_[10]->value();
+    e.versatz = {a.versatzX, a.versatzY, a.versatzZ};
+    e.zentrum = a.zentrum;
+    return e;
+}
+
+void DreiD::ausmalen(int ansichtCode)
+{
+    const Flaecheneinstellung e = flaecheneinstellung(ansichtCode);
+    Flaechenziel ziel{*canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }};
+    kx::ausmalen(motor_, e, ziel);
+}
+
+void DreiD::ausmalenKlick()
+{
+    vorschauFestschreiben();
+    if (optionen_[2]->isChecked())
+        ausmalen(2);
+    else if (optionen_[3]->isChecked())
+        ausmalen(3);
+    else if (optionen_[6]->isChecked()) {
+        ausmalen(1);
+        ausmalen(6);
+    } else
+        ausmalen(1);
+}
+
+void DreiD::verdeckteKantenKlick()
+{
+    vorschauFestschreiben();
+    ausmalen(4);
+}
+
+// ---- printing --------------------------------------------------------------
+
+void DreiD::drahtDrucken(Canvas& c)
+{
+    Ansicht& a = motor_.ansicht();
+    a.zoomWert = balken_[2]->value();
+    const double s = 1.0 / (double(std::max(1, a.zoomWert)) / 50.0);
+    const double verhaeltnis = c.seiteBreiteCm() > 0 ? c.seiteHoeheCm() / c.seiteBreiteCm() : 1;
+    c.strichbreiteSetzen(2);
+    c.massstabSetzen({0, 0, 40 * s, 40 * s * verhaeltnis});
+    const double rand = 20 * s;
+    for (const Strecke& st : motor_.modell().strecken) {
+        double x1 = (st.a.x + a.versatzX) + 0.36 * (st.a.y + a.versatzY);
+        double y1 = (st.a.z + a.versatzZ) + 0.36 * (st.a.y + a.versatzY);
+        double x2 = (st.b.x + a.versatzX) + 0.36 * (st.b.y + a.versatzY);
+        double y2 = (st.b.z + a.versatzZ) + 0.36 * (st.b.y + a.versatzY);
+        const bool innen = x1 > -rand && x1 < rand && x2 > -rand && x2 < rand;
+        auto kreuzt = [&](double grenze) { return (x1 < grenze && grenze < x2) || (x2 < grenze && grenze < x1); };
+        if (!(innen || kreuzt(-rand) || kreuzt(rand)))
+            continue;
+        // Cut at the left border only.
+        if (x1 < -rand && -rand < x2) {
+            y1 += (-rand - x1) * (y2 - y1) / (x2 - x1);
+            x1 = -rand;
+        } else if (x2 < -rand && -rand < x1) {
+            y2 += (-rand - x2) * (y1 - y2) / (x1 - x2);
+            x2 = -rand;
+        }
+        c.linie({x1 + rand, rand - y1}, {x2 + rand, rand - y2}, QColor(st.rot, st.gruen, st.blau));
+    }
+}
+
+void DreiD::ausmalendruck(Canvas& c, int ansichtCode)
+{
+    const Flaecheneinstellung e = flaecheneinstellung(ansichtCode);
+    Flaechenziel ziel{c, true, false, {}};
+    kx::ausmalen(motor_, e, ziel);
+}
+
+void DreiD::druckenKlick()
+{
+    vorschauFestschreiben();
+    std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+    if (!job)
+        return;
+    if (optionen_[8]->isChecked()) {
+        if (optionen_[2]->isChecked())
+            ausmalendruck(job->canvas(), 2);
+        else if (optionen_[3]->isChecked())
+            ausmalendruck(job->canvas(), 3);
+        else if (optionen_[6]->isChecked()) {
+            ausmalendruck(job->canvas(), 1);
+            ausmalendruck(job->canvas(), 6);
+        } else
+            ausmalendruck(job->canvas(), 1);
+        return;
+    }
+    drahtDrucken(job->canvas());
+    job.reset();
+    picture3_->hide();
+}
+
+// ---- the file panel ----------------------------------------------------------
+
+void DreiD::dateiZeigen()
+{
+    vorschauFestschreiben();
+    picture3_->hide();
+    if (dateilisten_->ordner().isEmpty() || !QFileInfo(dateilisten_->ordner()).isDir())
+        dateilisten_->setzeOrdner(drahtOrdner());
+    optionen_[4]->setChecked(true);
+    sspanel1_->show();
+    sspanel1_->raise();
+}
+
+void DreiD::dateiMelden(const QString& titel, const QString& text)
+{
+    warnen(this, titel, text);
+}
+
+void DreiD::drehbalkenAufNull()
+{
+    balkenNullen();
+    motor_.drehungZuruecksetzen();
+    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
+    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
+    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
+}
+
+void DreiD::dateiSpeichern()
+{
+    vorschauFestschreiben();
+    const QString text = dateilisten_->name()->text();
+    const bool bmp = optionen_[5]->isChecked();
+    const QString name = stammMit(text, bmp ? ".bmp" : ".drt");
+    const bool englisch = englischeOberflaeche();
+    if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        dateiMelden(m.titel, m.text);
+        return;
+    }
+    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    QString grund;
+    bool gut;
+    if (bmp) {
+        gut = blattBitmapSchreiben(canvas_->bild(), pfad, &grund);
+    } else {
+        // The model is saved as built: the turn is undone first.
+        drehbalkenAufNull();
+        const Ansicht& a = motor_.ansicht();
+        gut = drahtdateiSchreiben(pfad, motor_.modell().strecken, {a.versatzX, a.versatzY, a.versatzZ}, a.zentrum,
+                                  a.zoomWert, &grund);
+        ModellZeichnen();
+    }
+    if (!gut) {
+        const Dateimeldung m = speichernFehlerMeldung(name, grund, englisch);
+        dateiMelden(m.titel, m.text);
+    }
+}
+
+void DreiD::dateiLaden()
+{
+    vorschauFestschreiben();
+    QLineEdit* feld = dateilisten_->name();
+    QString name = feld->text();
+    if (!name.toUpper().contains(QLatin1String("DRT"))) {
+        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+        return;
+    }
+    if (!name.contains(QLatin1Char('.')))
+        name += QStringLiteral(".drt");
+    QString pfad = dateiOhneGrossKlein(dateilisten_->ordner(), name);
+    if (pfad.isEmpty())
+        pfad = QDir(dateilisten_->ordner()).filePath(name);
+    const std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
+    if (!d) {
+        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
+                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
+        return;
+    }
+    drehbalkenAufNull();
+    motor_.modell().strecken = d->strecken;
+    const std::array<double, 3> versatz{d->versatz.x, d->versatz.y, d->versatz.z};
+    for (int k = 0; k < 3; ++k)
+        balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
+    const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
+    for (int k = 0; k < 3; ++k)
+        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+    balken_[2]->setValue(int(std::lround(d->zoom)));
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    zentrumLesen();
+    versatzLesen();
+    motor_.ansicht().vorschauWinkel = {};
+    motor_.drehen(Drehachse::Z, *canvas_);
+    sspanel1_->hide();
+}
+
+void DreiD::dateiLoeschen()
+{
+    vorschauFestschreiben();
+    const QString name = dateilisten_->name()->text();
+    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    // Only the one plain file named in the listed folder.
+    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
+        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
+        dateiMelden(m.titel, m.text);
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,180 @@
+#include "graph3d/Flaechenmaler.h"
+
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+bool zahl(const Punkt3& p)
+{
+    return !(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
+}
+
+int klemmen(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    return int(std::clamp(v, 0.0, 255.0));
+}
+
+} // namespace
+
+double flaechenhelligkeit(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3, const Punkt3& p4)
+{
+    const double ux = p3.x - p2.x, uy = p3.y - p2.y, uz = p3.z - p2.z;
+    const double vx = p4.x - p1.x, vy = p4.y - p1.y, vz = p4.z - p1.z;
+    double nx = uy * vz - uz * vy, ny = uz * vx - ux * vz, nz = ux * vy - uy * vx;
+    const double laenge = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(laenge > 0))
+        return 0;
+    nx /= laenge;
+    ny /= laenge;
+    nz /= laenge;
+    return 2 * nx + 1 * ny - 1 * nz;
+}
+
+Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
+{
+    Flaechentabelle tabelle;
+    const int spalten = m.gitterSpalten, n = m.anzahlStrecken();
+    const int code = e.ansichtCode;
+    if (code == 4 && !e.schraegGewaehlt)
+        return tabelle;
+    const double vx = e.versatz.x + e.zentrum.x, vy = e.versatz.y + e.zentrum.y, vz = e.versatz.z + e.zentrum.z;
+    auto projiziert = [code](const Punkt3& p) -> QPointF {
+        switch (code) {
+        case 2:
+            return {p.x, p.y};
+        case 3:
+            return {p.x, p.z};
+        case 6:
+            return {p.x + 0.36 * p.y, 0.36 * p.y - 8};
+        default:
+            return {p.x + 0.36 * p.y, p.z + 0.36 * p.y};
+        }
+    };
+    auto kanal = [&m](int k, int c) {
+        const Strecke& s = m.strecken[size_t(k - 1)];
+        return double(c == 0 ? s.rot : c == 1 ? s.gruen : s.blau);
+    };
+    tabelle.reserve(size_t(std::max(0, m.gitterZellen)));
+    for (int i = 1; i <= m.gitterZellen; ++i) {
+        if (spalten <= 0 || i + spalten > n)
+            break;
+        Strecke& s1 = m.strecken[size_t(i - 1)];
+        Strecke& s2 = m.strecken[size_t(i + spalten - 1)];
+        if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))
+            continue;
+        if (code == 1 || code == 4 || code == 6)
+            for (Strecke* s : {&s1, &s2}) {
+                s->winkel1 = polarwinkel(s->a.x, s->a.y, 0.0001);
+                s->winkel2 = polarwinkel(s->b.x, s->b.y, 0.0001);
+            }
+        const std::array<Punkt3, 4> p{s1.a, s1.b, s2.a, s2.b};
+        Flaechenzeile z;
+        z.zelle = i;
+        double mx = 0, my = 0, mz = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const Punkt3 v{p[k].x + vx, p[k].y + vy, p[k].z + vz};
+            z.ecken[k] = projiziert(v);
+            mx += p[k].x / 4;
+            my += p[k].y / 4;
+            mz += v.z / 4;
+        }
+        z.schluessel = my - mx;
+        z.mittelY = my;
+        z.mittelZ = mz;
+        const double b = code == 1 ? flaechenhelligkeit(p[0], p[1], p[2], p[3]) : 0;
+        for (int c = 0; c < 3; ++c) {
+            const double mittel = i == 1 ? (kanal(1, c) + kanal(1 + spalten, c)) / 2
+                                         : (kanal(i, c) + kanal(i - 1, c) + kanal(i + spalten, c) +
+                                            kanal(i + spalten - 1, c)) / 4;
+            z.farbe[size_t(c)] = code == 4 ? 255 : klemmen(b * (i == 1 ? 20 : e.schattenstaerke) + mittel);
+            z.kante[size_t(c)] = klemmen(b * e.schattenstaerke + kanal(i + spalten - 1, c) - e.rasterkontrast);
+        }
+        tabelle.push_back(z);
+    }
+    std::stable_sort(tabelle.begin(), tabelle.end(),
+                     [](const Flaechenzeile& a, const Flaechenzeile& b) { return a.schluessel > b.schluessel; });
+    return tabelle;
+}
+
+void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& ziel)
+{
+    Canvas& c = ziel.canvas;
+    Ansicht& a = motor.ansicht();
+    a.versatzX = e.versatz.x;
+    a.versatzY = e.versatz.y;
+    a.versatzZ = e.versatz.z;
+    a.zentrum = e.zentrum;
+    const double s = 1.0 / (double(std::max(1, a.zoomWert)) / 50.0);
+    if (ziel.druck) {
+        const double verhaeltnis = c.seiteBreiteCm() > 0 ? c.seiteHoeheCm() / c.seiteBreiteCm() : 1;
+        c.massstabSetzen({0, 0, 40 * s, 40 * s * verhaeltnis});
+        c.strichbreiteSetzen(2);
+    } else {
+        c.massstabSetzen(drahtMassstab(a.zoomWert));
+    }
+    motor.ZMINUS();
+    const double sx = e.versatz.x, sy = e.versatz.y, sz = e.versatz.z;
+    if (ziel.kreuz && !ziel.druck) {
+        const QColor grau(127, 127, 127);
+        auto kreuz = [&](double x, double y) {
+            c.linie({x - 15, y}, {x + 15, y}, grau);
+            c.linie({x, y - 15}, {x, y + 15}, grau);
+        };
+        if (e.ansichtCode == 1 || (e.ansichtCode == 4 && e.schraegGewaehlt)) {
+            const double ox = sx + 0.36 * sy, oy = sz + 0.36 * sy;
+            c.linie({ox - 15, oy}, {ox + 15, oy}, grau);
+            c.linie({ox - 9, oy - 9}, {ox + 9, oy + 9}, grau);
+            c.linie({ox, oy - 15}, {ox, oy + 15}, grau);
+        } else if (e.ansichtCode == 2) {
+            kreuz(sx, sy);
+        } else if (e.ansichtCode == 3) {
+            kreuz(sx, sz);
+        } else if (e.ansichtCode == 6) {
+            kreuz(sx, 0.36 * sy);
+        }
+    }
+    const Flaechentabelle tabelle = flaechentabelle(motor.modell(), e);
+    auto seite = [&](QPointF p) { return ziel.druck ? QPointF(p.x() + 20 * s, 20 * s - p.y()) : p; };
+    std::vector<Viereckflaeche> stapel;
+    constexpr size_t kStapel = 256;
+    stapel.reserve(std::min(tabelle.size(), kStapel));
+    QElapsedTimer uhr;
+    uhr.start();
+    auto abgeben = [&] {
+        c.vierecke(stapel);
+        stapel.clear();
+        if (ziel.auffrischen && uhr.elapsed() >= 30) {
+            ziel.auffrischen();
+            uhr.restart();
+        }
+    };
+    for (const Flaechenzeile& z : tabelle) {
+        const QPointF p1 = seite(z.ecken[0]), p2 = seite(z.ecken[1]), p3 = seite(z.ecken[2]), p4 = seite(z.ecken[3]);
+        stapel.push_back(Viereck(p1, p2, p3, p4, z));
+        if (ziel.druck && stapel.size() == 1 && &z == &tabelle.front()) {
+            // The edges of the page are drawn with the wider pen, which then
+            // fills every face after the first.
+            c.strichbreiteSetzen(2);
+            c.vierecke(stapel);
+            stapel.clear();
+            c.strichbreiteSetzen(3);
+            continue;
+        }
+        if (stapel.size() == kStapel)
+            abgeben();
+    }
+    if (!stapel.empty())
+        abgeben();
+    if (ziel.auffrischen)
+        ziel.auffrischen();
+    motor.ZPLUS();
+}
+
+} // namespace kx

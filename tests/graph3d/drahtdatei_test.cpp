@@ -1,0 +1,334 @@
+// Wire-model files: their form, the reader's guards, and the file and print
+// panels of the window "3D-Grafik".
+#include "graph3d_testhilfe.h"
+
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "graph3d/DreiD.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/Modellbauer.h"
+#include "sheets/Dateilisten.h"
+#include "sheets/druck_testhilfe.h"
+#include "shell/Rueckfrage.h"
+#include "testhilfe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+std::vector<Strecke> zweiStrecken()
+{
+    Streckenmodell m;
+    m.anhaengen({1, 2, 3}, {0.36, -4, 0.00001}, 113, 0, 142);
+    m.anhaengen({-1.5, 0, 2}, {2, 2, 2}, 255, 10, 0);
+    return m.strecken;
+}
+
+TEST(Drahtdatei, ZeilenDesModells)
+{
+    const auto z = drahtdateiZeilen(zweiStrecken(), {-1.25, 2.5, 0}, {0, 0, 0}, 50);
+    ASSERT_EQ(z.size(), 28u);
+    EXPECT_EQ(z[0], "-1.25");
+    EXPECT_EQ(z[1], " 2.5");
+    EXPECT_EQ(z[6], " 50");
+    EXPECT_EQ(z[7], " 2 ");
+    EXPECT_EQ(z[11], " .36");
+    EXPECT_EQ(z[13], " 1E-05");
+    EXPECT_EQ(z[17], "X");
+    EXPECT_EQ(z[27], "X");
+    // A segment with a point that is no number is written empty.
+    auto mitLuecke = zweiStrecken();
+    mitLuecke[1].aAusgang.z = std::nan("");
+    const auto l = drahtdateiZeilen(mitLuecke, {}, {}, 50);
+    for (size_t k = 18; k < 24; ++k)
+        EXPECT_EQ(l[k], " 0") << k;
+    // What is written comes back.
+    const auto d = drahtdateiAusZeilen(z);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->versatz.x, -1.25);
+    EXPECT_EQ(d->zoom, 50);
+    ASSERT_EQ(d->strecken.size(), 2u);
+    EXPECT_EQ(d->strecken[0].b.x, 0.36);
+    EXPECT_EQ(d->strecken[0].bAusgang.z, 0.00001);
+    EXPECT_EQ(d->strecken[1].rot, 255);
+}
+
+TEST(Drahtdatei, BeschaedigteDateienWerdenAbgewiesen)
+{
+    const auto gut = drahtdateiZeilen(zweiStrecken(), {-1.25, 2.5, 0}, {0, 0, 0}, 50);
+    struct Fall {
+        const char* name;
+        std::function<void(std::vector<std::string>&)> aendern;
+    };
+    const Fall faelle[] = {
+        {"nach Zeile 12 abgeschnitten", [](auto& z) { z.resize(12); }},
+        {"Anzahl 20000", [](auto& z) { z[7] = " 20000 "; }},
+        {"negative Anzahl", [](auto& z) { z[7] = "-1"; }},
+        {"Buchstabe in einer Koordinate", [](auto& z) { z[9] = " 2a"; }},
+        {"leere Koordinate", [](auto& z) { z[10] = ""; }},
+        {"Verschiebung ausserhalb", [](auto& z) { z[0] = " 26"; }},
+        {"Zoom 0", [](auto& z) { z[6] = " 0"; }},
+        {"Zoom 501", [](auto& z) { z[6] = " 501"; }},
+        {"leer", [](auto& z) { z.clear(); }},
+    };
+    for (const Fall& f : faelle) {
+        auto z = gut;
+        f.aendern(z);
+        EXPECT_FALSE(drahtdateiAusZeilen(z)) << f.name;
+    }
+    // Fields end at commas: two numbers on one line fill two lines' worth.
+    auto komma = gut;
+    komma[0] = "-1.25, 2.5";
+    komma.erase(komma.begin() + 1);
+    EXPECT_TRUE(drahtdateiAusZeilen(komma));
+    // A file larger than its form allows is not read.
+    Arbeitsordner ordner;
+    const QString gross = ordner.datei(QStringLiteral("gross.drt"));
+    std::vector<std::string> viel(8 + 10 * 10001 + 50, " 1");
+    ASSERT_TRUE(writeLines(gross, viel));
+    EXPECT_FALSE(drahtdateiLesen(gross));
+}
+
+class DrahtFenster : public Graph3dTest {
+protected:
+    void SetUp() override
+    {
+        Graph3dTest::SetUp();
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.windowTitle() + QStringLiteral(": ") + box.text();
+            return QMessageBox::Ok;
+        });
+        d = fenster<DreiD>("DreiD");
+        ASSERT_NE(d, nullptr);
+        d->dateiZeigen();
+        ASSERT_TRUE(d->dateilisten()->setzeOrdner(ordner.pfad()));
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        Graph3dTest::TearDown();
+    }
+    void name(const char* text) { d->dateilisten()->name()->setText(QString::fromUtf8(text)); }
+    QString datei(const char* n) const { return QDir(ordner.pfad()).filePath(QString::fromUtf8(n)); }
+    void zweiStreckenZeigen()
+    {
+        d->motor().modell().strecken = zweiStrecken();
+        d->ModellZeichnen();
+    }
+
+    Arbeitsordner ordner;
+    DreiD* d = nullptr;
+    QStringList meldungen;
+};
+
+TEST_F(DrahtFenster, SpeichernUndLadenGebenDasModellWieGebaut)
+{
+    zweiStreckenZeigen();
+    d->hScroll(4)->setValue(-10);
+    d->hScroll(5)->setValue(20);
+    d->drehbalken(Drehachse::Z)->setValue(30);
+    d->vorschauFestschreiben();
+    ASSERT_NE(d->motor().modell().strecken[0].a.x, 1.0);
+    name("welle.txt");
+    d->option(4)->setChecked(true);
+    d->dateiSpeichern();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    std::vector<std::string> z;
+    ASSERT_TRUE(readLines(datei("welle.drt"), z));
+    EXPECT_EQ(z.size(), 28u);
+    EXPECT_EQ(z[0], "-1.25");
+    EXPECT_EQ(z[8], " 1");   // x1 as built
+    EXPECT_EQ(d->drehbalken(Drehachse::Z)->value(), 0);
+    EXPECT_EQ(d->motor().ansicht().festWert[0], 0);
+
+    // Another model, then the file again, named in capitals.
+    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = x"), 1, 10}, 9999);
+    d->hScroll(4)->setValue(0);
+    d->hScroll(5)->setValue(0);
+    name("WELLE.DRT");
+    d->dateiLaden();
+    EXPECT_TRUE(meldungen.isEmpty());
+    ASSERT_EQ(d->motor().modell().anzahlStrecken(), 2);
+    EXPECT_EQ(d->motor().modell().strecken[0].a.x, 1.0);
+    EXPECT_EQ(d->motor().modell().strecken[1].aAusgang.x, -1.5);
+    EXPECT_EQ(d->hScroll(4)->value(), -10);
+    EXPECT_EQ(d->hScroll(5)->value(), 20);
+    EXPECT_FALSE(d->sspanel1()->isVisibleTo(d));
+
+    // A BMP of the picture leaves model and bars alone.
+    name("bild");
+    d->option(5)->setChecked(true);
+    d->dateiSpeichern();
+    EXPECT_TRUE(QImage(datei("bild.bmp")).size() == d->canvas()->bild().size());
+    EXPECT_EQ(d->hScroll(4)->value(), -10);
+}
+
+TEST_F(DrahtFenster, LadenPrueftNameUndDatei)
+{
+    zweiStreckenZeigen();
+    name("model.txt");
+    d->dateiLaden();
+    EXPECT_EQ(d->dateilisten()->name()->text(), QString::fromUtf8("Nur für *.drt möglich!"));
+
+    const auto gut = drahtdateiZeilen(zweiStrecken(), {}, {}, 50);
+    ASSERT_TRUE(writeLines(datei("modeldrt.drt"), gut));
+    d->motor().modell().strecken.resize(1);
+    name("modeldrt");
+    d->dateiLaden();
+    EXPECT_EQ(d->motor().modell().anzahlStrecken(), 2);
+
+    // Damaged files leave the model and the bars as they were.
+    d->hScroll(4)->setValue(16);
+    const std::vector<std::pair<const char*, std::function<void(std::vector<std::string>&)>>> schaeden{
+        {"kurz.drt", [](auto& z) { z.resize(12); }},
+        {"viele.drt", [](auto& z) { z[7] = " 20000 "; }},
+        {"buchstabe.drt", [](auto& z) { z[9] = " x"; }}};
+    for (const auto& [n, aendern] : schaeden) {
+        auto z = gut;
+        z[0] = " 3";
+        aendern(z);
+        ASSERT_TRUE(writeLines(datei(n), z));
+        meldungen.clear();
+        d->motor().modell().strecken.resize(1);
+        name(n);
+        d->dateiLaden();
+        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(
+                                 "Fehler beim Laden: Die ausgewählte Datei konnte nicht geöffnet werden.")})
+            << n;
+        EXPECT_EQ(d->motor().modell().anzahlStrecken(), 1) << n;
+        EXPECT_EQ(d->hScroll(4)->value(), 16) << n;
+    }
+    meldungen.clear();
+    name("fehlt.drt");
+    d->dateiLaden();
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST_F(DrahtFenster, LeererNameUndLoeschen)
+{
+    zweiStreckenZeigen();
+    name("");
+    d->option(4)->setChecked(true);
+    d->dateiSpeichern();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.")));
+    EXPECT_FALSE(QFile::exists(datei(".drt")));
+
+    name("weg");
+    d->dateiSpeichern();
+    ASSERT_TRUE(QFile::exists(datei("weg.drt")));
+    for (const char* n : {"../x", "*.drt", ".."}) {
+        meldungen.clear();
+        name(n);
+        d->dateiLoeschen();
+        EXPECT_EQ(meldungen.size(), 1) << n;
+    }
+    EXPECT_TRUE(QFile::exists(datei("weg.drt")));
+    meldungen.clear();
+    name("weg.drt");
+    d->dateiLoeschen();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_FALSE(QFile::exists(datei("weg.drt")));
+    d->dateiLoeschen();   // gone already: reported
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+TEST_F(DrahtFenster, DrahtdruckImSchraegbildMitRandregeln)
+{
+    Druckprotokoll druck;
+    Streckenmodell& m = d->motor().modell();
+    m.strecken.clear();
+    m.anhaengen({-5, 0, 0}, {5, 0, 1}, 1, 2, 3);      // inside
+    m.anhaengen({10, 0, 0}, {20, 0, 0}, 4, 5, 6);     // ends on x = 20: left out
+    m.anhaengen({-30, 0, 0}, {10, 0, 4}, 7, 8, 9);    // crosses x = -20: cut
+    m.anhaengen({-5, 10, 0}, {5, 10, 0}, 10, 11, 12); // y moves it obliquely
+    m.gitterZellen = 0;
+    d->option(2)->click();   // "Draufsicht" does not change the wire printout
+    d->command(12)->click();
+    ASSERT_TRUE(d->picture3()->isVisibleTo(d));
+    d->option(7)->setChecked(true);
+    d->druckenKlick();
+    EXPECT_FALSE(d->picture3()->isVisibleTo(d));
+    ASSERT_EQ(druck.jobs.size(), 1u);
+    const auto linien = druck.nur(0, AufzeichnungsCanvas::Art::Linie);
+    ASSERT_EQ(linien.size(), 3u);
+    EXPECT_EQ(linien[0].a, QPointF(15, 20));
+    EXPECT_EQ(linien[0].b, QPointF(25, 19));
+    EXPECT_EQ(linien[0].farbe, QColor(1, 2, 3));
+    EXPECT_EQ(linien[1].a, QPointF(0, 19));   // cut at the left border: y = 1
+    EXPECT_EQ(linien[1].b, QPointF(30, 16));
+    EXPECT_EQ(linien[2].a, QPointF(18.6, 20 - 3.6));
+    EXPECT_EQ(linien[0].strichbreite, 2);
+
+    // The shaded printout keeps the panel open and paints the top view.
+    druck.jobs.clear();
+    DGRAF(m, GitterEingaben{QStringLiteral("z = 5"), 1, 10}, 9999);
+    d->command(12)->click();
+    d->option(8)->setChecked(true);
+    d->druckenKlick();
+    EXPECT_TRUE(d->picture3()->isVisibleTo(d));
+    ASSERT_EQ(druck.jobs.size(), 1u);
+    const auto flaechen = druck.nur(0, AufzeichnungsCanvas::Art::Flaeche);
+    EXPECT_EQ(int(flaechen.size()), m.gitterZellen);
+    // Page mapping at zoom 50: 40 units across, the top view of the grid
+    // from -8 to 8 about the page's point (20, 20).
+    const auto massstaebe = druck.nur(0, AufzeichnungsCanvas::Art::Massstab);
+    ASSERT_FALSE(massstaebe.empty());
+    EXPECT_NEAR(massstaebe.back().massstab.rechts, 40, 1e-9);
+    EXPECT_NEAR(massstaebe.back().massstab.unten, 40 * 29.7 / 21, 1e-6);
+    for (const auto& f : flaechen) {
+        for (const QPointF& p : f.punkte) {
+            EXPECT_GE(p.x(), 12 - 1e-9);
+            EXPECT_LE(p.x(), 28 + 1e-9);
+            EXPECT_GE(p.y(), 12 - 1e-9);
+            EXPECT_LE(p.y(), 28 + 1e-9);
+        }
+    }
+
+    // A print that cannot start is reported; the panel stays.
+    druck.beginntFehler = QStringLiteral("kaputt");
+    d->druckenKlick();
+    EXPECT_EQ(druck.meldungen.size(), 1);
+    EXPECT_TRUE(d->picture3()->isVisibleTo(d));
+}
+
+TEST_F(DrahtFenster, AusgemaltDruckInPdf)
+{
+    PdfDrucker pdf;
+    eingabeTextSetzen(QStringLiteral("z = sin(x)*cos(y)"));
+    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
+    d->option(8)->setChecked(true);
+    d->druckenKlick();
+    ASSERT_EQ(pdf.dateien.size(), 1);
+    EXPECT_GT(QFileInfo(pdf.dateien[0]).size(), 1000);
+    EXPECT_TRUE(pdf.meldungen.isEmpty());
+}
+
+TEST_F(DrahtFenster, KnoepfeMalenDenGewaehltenBlick)
+{
+    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = 5"), 1, 10, -8, 8, 1, -8, 8, 1, {0, 0, 255}, {255, 0, 0}},
+          9999);
+    d->option(1)->click();
+    d->command(14)->click();
+    EXPECT_GT(pixelIn(d->canvas()->bild(), QColor(133, 20, 162)), 1000);
+    d->option(2)->click();
+    const QImage draht = d->canvas()->bild();
+    d->command(13)->click();   // hidden edges in the top view: nothing painted
+    EXPECT_TRUE(d->canvas()->bild() == draht);
+    d->option(1)->click();
+    d->command(13)->click();
+    EXPECT_GT(pixelIn(d->canvas()->bild(), Qt::white), 1000);
+    EXPECT_EQ(pixelIn(d->canvas()->bild(), QColor(133, 20, 162)), 0);
+}
+
+} // namespace
