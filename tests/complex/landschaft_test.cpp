@@ -163,3 +163,104 @@ TEST(Landschaft, ZentrumsbalkenGibtDieSaat)
             EXPECT_DOUBLE_EQ(g.H(a, b), 160);
     }
 }
+
+// ---------------------------------------------------------------------------
+// The landscape window's shaded fill rules.
+
+#include "graph3d/Flaechenmaler.h"
+
+namespace {
+
+// A level landscape of n = 4 whose segment k has the colour (k, 2k, 3k) + 50.
+Streckenmodell ebeneLandschaft()
+{
+    FesteQuelle q(0.5);
+    Landschaftsgitter g(4);
+    g.saeen(160);
+    g.verfeinern();
+    Streckenmodell m;
+    m.strecken.resize(32);
+    landschaftEintragen(m, g, graublau);
+    for (int k = 1; k <= 32; ++k) {
+        Strecke& s = m.strecken[size_t(k - 1)];
+        s.rot = 50 + k;
+        s.gruen = 50 + 2 * k;
+        s.blau = 50 + 3 * k;
+    }
+    return m;
+}
+
+const Flaechenzeile* zelle(const Flaechentabelle& t, int i)
+{
+    for (const Flaechenzeile& z : t)
+        if (z.zelle == i)
+            return &z;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(Landschaftsflaechen, EbeneZelleSchrägUndLetzteSpalte)
+{
+    Streckenmodell m = ebeneLandschaft();
+    Flaecheneinstellung e;
+    e.landschaft = true;
+    e.landschaftN = 4;
+    e.ansichtCode = 1;
+    e.schattenstaerke = 30;
+    e.rasterkontrast = 40;
+    const Flaechentabelle t = flaechentabelle(m, e);
+    ASSERT_EQ(t.size(), 11u);  // faces 1 .. n² - n - 1
+    auto c = [](int k) { return std::array<int, 3>{50 + k, 50 + 2 * k, 50 + 3 * k}; };
+    struct Fall {
+        int i;
+        bool letzte;
+    } faelle[] = {{1, false}, {2, false}, {3, true}, {5, false}, {7, true}, {10, false}, {11, true}};
+    for (const Fall& f : faelle) {
+        const Flaechenzeile* z = zelle(t, f.i);
+        ASSERT_NE(z, nullptr) << f.i;
+        for (size_t k = 0; k < 3; ++k) {
+            const int erwartet = f.letzte ? 20 + c(f.i)[k]
+                                          : 30 + (c(f.i)[k] + c(f.i + 1)[k] + c(f.i + 4)[k] + c(f.i + 5)[k]) / 4;
+            EXPECT_EQ(z->farbe[k], std::min(255, erwartet)) << f.i << " " << k;
+            // Edges: the segment's colour less 20 at Rasterkontrast 40.
+            EXPECT_EQ(z->kante[k], c(f.i)[k] - 20) << f.i << " " << k;
+        }
+    }
+
+    // With "Schatten" 0 a cell outside the last column takes the plain mean.
+    e.schattenstaerke = 0;
+    const Flaechenzeile* z = zelle(flaechentabelle(m, e), 1);
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->farbe[0], (51 + 52 + 55 + 56) / 4);
+    EXPECT_EQ(zelle(flaechentabelle(m, e), 3)->farbe[0], 20 + 53);
+}
+
+TEST(Landschaftsflaechen, AndereAnsichtenOhneLichtUndVorDerErstenLandschaftNichts)
+{
+    Streckenmodell m = ebeneLandschaft();
+    Flaecheneinstellung e;
+    e.landschaft = true;
+    e.landschaftN = 4;
+    e.schattenstaerke = 30;
+    e.rasterkontrast = 40;
+    for (int code : {2, 3}) {
+        e.ansichtCode = code;
+        const Flaechentabelle t = flaechentabelle(m, e);
+        ASSERT_EQ(t.size(), 11u);
+        EXPECT_EQ(zelle(t, 1)->farbe[0], (51 + 52 + 55 + 56) / 4);
+        EXPECT_EQ(zelle(t, 3)->farbe[0], 53);
+        EXPECT_EQ(zelle(t, 1)->kante[0], 51 - 40);
+    }
+    // No codes 4 and 6, and no faces before the first landscape.
+    for (int code : {4, 6}) {
+        e.ansichtCode = code;
+        EXPECT_TRUE(flaechentabelle(m, e).empty());
+    }
+    e.ansichtCode = 1;
+    e.landschaftN = 0;
+    EXPECT_TRUE(flaechentabelle(m, e).empty());
+    // A model shorter than the layout: only the faces whose segments exist.
+    e.landschaftN = 8;
+    EXPECT_EQ(flaechentabelle(m, e).size(), 24u);
+}
