@@ -1,0 +1,106 @@
+// The landscape window: its settings, making a landscape and the fill.
+#include "complex/Berg.h"
+#include "shell/ShellZustand.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace kx;
+
+namespace {
+
+class BergTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellZustand() = ShellZustand{};
+        shellZustand().farbeFraktalMin = {0, 0, 128};
+        shellZustand().farbeFraktalMax = {255, 255, 0};
+        shellZustand().farbeHintergrundGrafik = {255, 255, 255};
+    }
+};
+
+// The colours in the picture.
+std::set<QRgb> farben(const QImage& b)
+{
+    std::set<QRgb> s;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            s.insert(b.pixel(x, y) | 0xFF000000u);
+    return s;
+}
+
+} // namespace
+
+TEST_F(BergTest, StartwerteUndBeschriftungen)
+{
+    Berg b;
+    EXPECT_EQ(b.hScroll(8)->value(), 4);
+    EXPECT_EQ(b.hScroll(9)->value(), 120);
+    EXPECT_EQ(b.label(6)->text(), QStringLiteral(" 32"));
+    EXPECT_EQ(b.label(7)->text(), QStringLiteral(" 20"));
+    EXPECT_EQ(b.label(8)->text(), QStringLiteral(" 40"));
+    EXPECT_EQ(b.label(25)->text(), QStringLiteral(" 20"));
+    EXPECT_TRUE(b.option(1)->isChecked());
+    EXPECT_EQ(b.option(6), nullptr);
+    EXPECT_EQ(b.gitterFaktor(), 0);
+    const std::tuple<int, int, QString> faelle[] = {
+        {8, 1, " 4"}, {8, 5, " 64"}, {9, 0, "-100"}, {9, 200, " 100"}, {10, 0, " 0"}, {11, 100, " 100"}};
+    const std::map<int, int> wertLabel{{8, 6}, {9, 7}, {10, 8}, {11, 25}};
+    for (const auto& [n, wert, text] : faelle) {
+        b.hScroll(n)->setValue(wert);
+        EXPECT_EQ(b.label(wertLabel.at(n))->text(), text) << n;
+    }
+}
+
+TEST_F(BergTest, LandschaftSetztDrehenUndVerschiebenZurueck)
+{
+    Berg b;
+    b.hScroll(2)->setValue(80);
+    b.text(8)->setText(QStringLiteral("1"));
+    for (int n : {1, 3, 7})
+        b.hScroll(n)->setValue(30);
+    b.vorschauFestschreiben();
+    for (int n : {4, 5, 6})
+        b.hScroll(n)->setValue(16);
+    b.command(13)->click();
+    EXPECT_EQ(b.motor().modell().anzahlStrecken(), 2048);
+    EXPECT_EQ(b.gitterFaktor(), 1);
+    for (int n : {1, 3, 7, 4, 5, 6})
+        EXPECT_EQ(b.hScroll(n)->value(), 0) << n;
+    EXPECT_EQ(b.hScroll(2)->value(), 80);
+    EXPECT_EQ(b.text(8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(b.motor().ansicht().festWert, (std::array<int, 3>{0, 0, 0}));
+
+    const std::pair<int, int> groessen[] = {{1, 32}, {5, 8192}, {3, 512}};
+    for (auto [g, strecken] : groessen) {
+        b.hScroll(8)->setValue(g);
+        b.command(13)->click();
+        EXPECT_EQ(b.motor().modell().anzahlStrecken(), strecken);
+    }
+}
+
+TEST_F(BergTest, AusmalenVorDerErstenLandschaftMaltKeineFlaeche)
+{
+    Berg b;
+    b.command(14)->click();
+    EXPECT_EQ(farben(b.canvas()->bild()).size(), 1u);
+    b.check1()->click();
+    b.command(14)->click();
+    const std::set<QRgb> mitKreuz = farben(b.canvas()->bild());
+    EXPECT_EQ(mitKreuz.size(), 2u);
+    EXPECT_TRUE(mitKreuz.count(qRgb(127, 127, 127)));
+
+    // After a landscape the faces come in their colours.
+    b.command(13)->click();
+    b.command(14)->click();
+    EXPECT_GT(farben(b.canvas()->bild()).size(), 20u);
+}
