@@ -1,14 +1,34 @@
 #include "complex/Berg.h"
 
 #include "analysis/Werkzeugfenster.h"
+#include "common/Arbeitsordner.h"
+#include "common/Zahlformat.h"
+#include "graph3d/DreiD.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/Modellbauer.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Dateiabfrage.h"
+#include "sheets/Dateilisten.h"
+#include "sheets/Druckauftrag.h"
+#include "sheets/Speichneu.h"
+#include "shell/Rueckfrage.h"
 #include "graph3d/Flaechenmaler.h"
+#include "graph3d/Hoehenfarbe.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QListView>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -33,6 +53,23 @@ Motoroptionen bergOptionen()
     o.vierAnsichten = false;  // oblique, top and front view only
     o.piFest = 3.141592;
     return o;
+}
+
+// The folder of the wire-model files in the work folder, made when missing.
+QString drahtOrdner()
+{
+    QDir arbeit(arbeitsordner());
+    if (!arbeit.exists(QStringLiteral("Draht")))
+        arbeit.mkpath(QStringLiteral("Draht"));
+    const QString pfad = arbeit.filePath(QStringLiteral("Draht"));
+    return QFileInfo(pfad).isDir() ? pfad : arbeit.path();
+}
+
+// One plain file name in the listed folder: no path, no wildcard.
+bool einzelnerName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
 // A value label: the number with a leading blank when it is not negative.
@@ -190,6 +227,16 @@ Berg::Berg(QWidget* parent) : QWidget(parent), motor_(bergOptionen())
             [this] { fraktal(); });
     connect(knopf(this, 14, QStringLiteral("Ausmalen"), kSpalteB, 3300, 2900), &QPushButton::clicked, this,
             [this] { ausmalen(); });
+    connect(knopf(this, 12, QStringLiteral("D&rucken"), kSpalteB, 3700, 1400), &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+        if (job)
+            drahtDrucken(job->canvas());
+    });
+    QPushButton* datei = knopf(this, 5, QStringLiteral("&Datei"), kSpalteB, 4100, 1400);
+    connect(datei, &QPushButton::clicked, this, [this] { dateiZeigen(); });
+    quickInfoAnbinden(datei, QStringLiteral("Grafik speichern/laden"));
+    dateifeldEinrichten();
     connect(knopf(this, 10, QString::fromUtf8("&Schließen"), kSpalteB, kHoehe - 500, 1400), &QPushButton::clicked,
             this, [this] {
                 vorschauFestschreiben();
@@ -238,8 +285,228 @@ void Berg::beiAktivierung()
     const Farbe& h = shellZustand().farbeHintergrundGrafik;
     canvas_->hintergrundfarbeSetzen(QColor(h.r, h.g, h.b));
     if (shellZustand().tooltipsAn == 0)
-        for (int n : {3, 11})
+        for (int n : {3, 5, 11})
             knoepfe_[n]->setToolTip(QString());
+    QMetaObject::invokeMethod(this, &Berg::auftragBedienen, Qt::QueuedConnection);
+}
+
+void Berg::auftragBedienen()
+{
+    QString& modus = blattZustand().modus;
+    Fensterregister& reg = Fensterregister::instanz();
+    // The builders here store no grid shape, no kind and no offset points.
+    auto gebaut = [this] {
+        Streckenmodell& m = motor_.modell();
+        m.gitterZeilen = m.gitterSpalten = m.gitterZellen = 0;
+        m.modellArt.clear();
+        m.gitterXmin = m.gitterXmax = m.gitterYmin = m.gitterYmax = 0;
+        m.versatzpunkte.clear();
+        motor_.winkelNullen();
+        ModellZeichnen();
+    };
+    if (modus == QLatin1String("ROTATIONX")) {
+        vorschauFestschreiben();
+        if (QWidget* quelle = reg.offen(QStringLiteral("Form73"))) {
+            const Sanduhr sanduhr;
+            RotationsEingaben e = rotationsEingabenLesen(quelle);
+            e.meridianfarbe = shellZustand().farbeGraph;
+            if (Rotation(motor_.modell(), e, motor_.hoechstzahl())) {
+                for (QScrollBar* b : drehbalken_) {
+                    const QSignalBlocker sperre(b);
+                    b->setValue(0);
+                }
+                for (int n : {4, 5, 6}) {
+                    const QSignalBlocker sperre(balken_[n]);
+                    balken_[n]->setValue(0);
+                }
+                versatzLesen();
+                gebaut();
+            } else {
+                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText());
+            }
+        }
+        modus = QStringLiteral("LEER");
+    }
+    // "DDKOMPLEX" is not built here and stays waiting.
+    if (modus == QLatin1String("DDGRAF")) {
+        vorschauFestschreiben();
+        if (QWidget* quelle = reg.offen(QStringLiteral("DDGRAF"))) {
+            const GitterEingaben e = gitterEingabenLesen(quelle);
+            if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+                const Sanduhr sanduhr;
+                DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                gebaut();
+            }
+        }
+        modus = QStringLiteral("LEER");
+    }
+}
+
+void Berg::drahtDrucken(Canvas& c)
+{
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    versatzLesen();
+    drahtdruck(motor_, c);
+}
+
+void Berg::dateifeldEinrichten()
+{
+    sspanel1_ = steuerelement<QFrame>(picture1_, "SSPanel1", 150, 150, 7800, 5200);
+    sspanel1_->setAutoFillBackground(true);
+    sspanel1_->setFrameShape(QFrame::Panel);
+    sspanel1_->setFrameShadow(QFrame::Raised);
+    dateilisten_ = new Dateilisten(sspanel1_, {"Drive1", "Dir1", "File1", "Text7"},
+                                   {QStringLiteral("*.drt"), QStringLiteral("*.bmp")});
+    texte_[7] = dateilisten_->name();
+    auto* spalten = new QHBoxLayout(sspanel1_);
+    QBoxLayout* mitte = dateilisten_->anordnen(spalten, {"Label19", "Label20", "Label21", "Label22"}).mitte;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(rechts);
+    for (const auto& [n, text] : {std::pair{4, "intern (drt) speichern"}, std::pair{5, "als BMP speichern"}}) {
+        auto* o = new QRadioButton(QString::fromUtf8(text), sspanel1_);
+        o->setObjectName(QStringLiteral("Option%1").arg(n));
+        optionen_[n] = o;
+        mitte->addWidget(o);
+    }
+    const std::array<std::tuple<int, const char*, void (Berg::*)()>, 5> knoepfe{
+        {{6, "S&peichern", &Berg::dateiSpeichern},
+         {9, "L&aden", &Berg::dateiLaden},
+         {7, "&Löschen", &Berg::dateiLoeschen},
+         {1, "&Kopieren", nullptr},
+         {8, "&Schließen", nullptr}}};
+    for (const auto& [n, text, aktion] : knoepfe) {
+        auto* k = new QPushButton(QString::fromUtf8(text), sspanel1_);
+        k->setObjectName(QStringLiteral("Command%1").arg(n));
+        k->setAutoDefault(false);
+        knoepfe_[n] = k;
+        rechts->addWidget(k);
+        const int nummer = n;
+        connect(k, &QPushButton::clicked, this, [this, aktion, nummer] {
+            if (aktion)
+                (this->*aktion)();
+            else if (nummer == 1)
+            {
+                // The whole picture on the cleared clipboard.
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setImage(canvas_->bild());
+            }
+            else
+                sspanel1_->hide();
+        });
+    }
+    rechts->addStretch(1);
+    connect(dateilisten_->datei(), &QListView::doubleClicked, this, [this] { dateiLaden(); });
+    sspanel1_->hide();
+}
+
+void Berg::dateiZeigen()
+{
+    vorschauFestschreiben();
+    if (dateilisten_->ordner().isEmpty() || !QFileInfo(dateilisten_->ordner()).isDir())
+        dateilisten_->setzeOrdner(drahtOrdner());
+    optionen_[4]->setChecked(true);
+    sspanel1_->show();
+    sspanel1_->raise();
+}
+
+void Berg::drehbalkenAufNull()
+{
+    for (QScrollBar* b : drehbalken_) {
+        const QSignalBlocker sperre(b);
+        b->setValue(0);
+    }
+    motor_.drehungZuruecksetzen();
+    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
+    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
+    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
+}
+
+void Berg::dateiSpeichern()
+{
+    vorschauFestschreiben();
+    const QString text = dateilisten_->name()->text();
+    const bool bmp = optionen_[5]->isChecked();
+    const QString name = text.section(QLatin1Char('.'), 0, 0) + QLatin1String(bmp ? ".bmp" : ".drt");
+    const bool englisch = englischeOberflaeche();
+    if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        warnen(this, m.titel, m.text);
+        return;
+    }
+    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    QString grund;
+    bool gut;
+    if (bmp) {
+        gut = blattBitmapSchreiben(canvas_->bild(), pfad, &grund);
+    } else {
+        // The model is saved as built: the turn is undone first.
+        drehbalkenAufNull();
+        versatzLesen();
+        const Ansicht& a = motor_.ansicht();
+        gut = drahtdateiSchreiben(pfad, motor_.modell().strecken, {a.versatzX, a.versatzY, a.versatzZ}, a.zentrum,
+                                  a.zoomWert, &grund);
+        ModellZeichnen();
+    }
+    if (!gut) {
+        const Dateimeldung m = speichernFehlerMeldung(name, grund, englisch);
+        warnen(this, m.titel, m.text);
+    }
+}
+
+void Berg::dateiLaden()
+{
+    vorschauFestschreiben();
+    QLineEdit* feld = dateilisten_->name();
+    QString name = feld->text();
+    if (!name.toUpper().contains(QLatin1String("DRT"))) {
+        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+        return;
+    }
+    if (!name.contains(QLatin1Char('.')))
+        name += QStringLiteral(".drt");
+    QString pfad = dateiOhneGrossKlein(dateilisten_->ordner(), name);
+    if (pfad.isEmpty())
+        pfad = QDir(dateilisten_->ordner()).filePath(name);
+    const std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
+    if (!d) {
+        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
+                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
+        return;
+    }
+    drehbalkenAufNull();
+    Streckenmodell& m = motor_.modell();
+    m = Streckenmodell{};
+    m.strecken = d->strecken;
+    const std::array<double, 3> versatz{d->versatz.x, d->versatz.y, d->versatz.z};
+    for (int k = 0; k < 3; ++k) {
+        const QSignalBlocker sperre(balken_[4 + k]);
+        balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
+    }
+    const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
+    for (int k = 0; k < 3; ++k)
+        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+    {
+        const QSignalBlocker sperre(balken_[2]);
+        balken_[2]->setValue(int(std::lround(d->zoom)));
+    }
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    labels_[18]->setText(zoomLabel(motor_.ansicht().zoomWert));
+    zentrumLesen();
+    versatzLesen();
+    motor_.ansicht().vorschauWinkel = {};
+    motor_.drehen(Drehachse::Z, *canvas_);
+    sspanel1_->hide();
+}
+
+void Berg::dateiLoeschen()
+{
+    vorschauFestschreiben();
+    const QString name = dateilisten_->name()->text();
+    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
+        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
+        warnen(this, m.titel, m.text);
+    }
 }
 
 void Berg::zentrumLesen()

@@ -12,6 +12,7 @@
 #include <map>
 
 class QCheckBox;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -21,6 +22,7 @@ class QScrollBar;
 namespace kx {
 
 class Berg;
+class Dateilisten;
 
 // Picture1: shows the canvas's picture.
 class Bergbild : public QWidget, public Bildquelle {
@@ -59,6 +61,19 @@ public:
     void ModellZeichnen();
     void vorschauFestschreiben();
 
+    // Serves a pending model order in modus: "ROTATIONX" and "DDGRAF".
+    void auftragBedienen();
+    // "D&rucken": the wire printout on a canvas of the printer.
+    void drahtDrucken(Canvas& c);
+
+    // The file panel SSPanel1.
+    QFrame* sspanel1() const { return sspanel1_; }
+    Dateilisten* dateilisten() const { return dateilisten_; }
+    void dateiZeigen();       // "&Datei"
+    void dateiSpeichern();    // "S&peichern"
+    void dateiLaden();        // "L&aden"
+    void dateiLoeschen();     // "&Löschen"
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -71,6 +86,8 @@ private:
     void ansichtWaehlen();
     void drehungZuruecksetzen();
     void beiAktivierung();
+    void dateifeldEinrichten();
+    void drehbalkenAufNull();
 
     Drahtmotor motor_;
     BildCanvas* canvas_ = nullptr;
@@ -83,6 +100,8 @@ private:
     std::map<int, QRadioButton*> optionen_;
     std::map<int, QPushButton*> knoepfe_;
     QCheckBox* check1_ = nullptr;
+    QFrame* sspanel1_ = nullptr;
+    Dateilisten* dateilisten_ = nullptr;
     double gitterFaktor_ = 0;
 };
 

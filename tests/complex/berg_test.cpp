@@ -1,5 +1,11 @@
 // The landscape window: its settings, making a landscape and the fill.
 #include "complex/Berg.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/DreiD.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QCheckBox>
@@ -8,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -103,4 +110,85 @@ TEST_F(BergTest, AusmalenVorDerErstenLandschaftMaltKeineFlaeche)
     b.command(13)->click();
     b.command(14)->click();
     EXPECT_GT(farben(b.canvas()->bild()).size(), 20u);
+}
+
+TEST_F(BergTest, DrahtdateiHinUndHerMitDemDreiDFenster)
+{
+    QTemporaryDir dir;
+    Berg b;
+    b.hScroll(8)->setValue(1);
+    b.command(13)->click();
+    b.dateilisten()->setzeOrdner(dir.path());
+    b.dateilisten()->name()->setText(QStringLiteral("berg"));
+    b.option(4)->setChecked(true);
+    b.dateiSpeichern();
+    const std::optional<Drahtdatei> d = drahtdateiLesen(dir.filePath(QStringLiteral("berg.drt")));
+    ASSERT_TRUE(d.has_value());
+    ASSERT_EQ(d->strecken.size(), 32u);
+    int leer = 0;
+    for (const Strecke& s : d->strecken)
+        leer += s.a.x == 0 && s.a.y == 0 && s.a.z == 0 && s.b.x == 0 && s.b.y == 0 && s.b.z == 0;
+    EXPECT_EQ(leer, 8);
+
+    DreiD dd;
+    dd.dateilisten()->setzeOrdner(dir.path());
+    dd.dateilisten()->name()->setText(QStringLiteral("berg.drt"));
+    dd.dateiLaden();
+    EXPECT_EQ(dd.motor().modell().anzahlStrecken(), 32);
+
+    // A model saved in the 3D graph window loads here.
+    dd.motor().modell().strecken.clear();
+    dd.motor().modell().anhaengen({1, 2, 3}, {4, 5, 6}, 10, 20, 30);
+    dd.dateilisten()->name()->setText(QStringLiteral("eins"));
+    dd.option(4)->setChecked(true);
+    dd.dateiSpeichern();
+    b.dateilisten()->name()->setText(QStringLiteral("eins.drt"));
+    b.dateiLaden();
+    ASSERT_EQ(b.motor().modell().anzahlStrecken(), 1);
+    EXPECT_EQ(b.motor().modell().strecken[0].b.z, 6);
+    EXPECT_EQ(b.motor().modell().strecken[0].gruen, 20);
+}
+
+TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
+{
+    Berg b;
+    b.command(13)->click();
+    blattZustand().modus = QStringLiteral("DDKOMPLEX");
+    b.auftragBedienen();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("DDKOMPLEX"));
+    EXPECT_EQ(b.motor().modell().anzahlStrecken(), 2048);
+
+    // A solid of revolution from a stand-in of its input window: meridians
+    // in the graph colour, circles in the rotation colour, no kind stored.
+    Fenstereintrag e;
+    e.name = QStringLiteral("Form73");
+    e.titelDe = QStringLiteral("Rotation");
+    e.fabrik = [] {
+        auto* w = new QWidget;
+        const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "17"}, {4, "0"}, {5, "6,28"}, {6, "19"},
+                                           {7, "f(x)=sqrt(x)"}};
+        for (const auto& [n, t] : werte) {
+            auto* l = new QLineEdit(t, w);
+            l->setObjectName(QStringLiteral("Text%1").arg(n));
+        }
+        auto* o = new QRadioButton(w);
+        o->setObjectName(QStringLiteral("Option1"));
+        o->setChecked(true);
+        return w;
+    };
+    Fensterregister::instanz().eintragen(e);
+    Fensterregister::instanz().zeigen(QStringLiteral("Form73"));
+    shellZustand().farbeGraph = {1, 2, 3};
+    shellZustand().farbeRotation = {7, 8, 9};
+    blattZustand().modus = QStringLiteral("ROTATIONX");
+    b.auftragBedienen();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+    const Streckenmodell& m = b.motor().modell();
+    ASSERT_EQ(m.anzahlStrecken(), 682);
+    EXPECT_TRUE(m.modellArt.isEmpty());
+    EXPECT_EQ(m.gitterZellen, 0);
+    EXPECT_TRUE(m.versatzpunkte.empty());
+    EXPECT_EQ(m.strecken.front().rot, 1);
+    EXPECT_EQ(m.strecken.back().rot, 7);
+    Fensterregister::instanz().schliessen(QStringLiteral("Form73"));
 }
