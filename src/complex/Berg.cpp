@@ -223,6 +223,8 @@ Berg::Berg(QWidget* parent) : QWidget(parent), motor_(bergOptionen())
         connect(b, &QScrollBar::valueChanged, this, zeigen);
     }
 
+    achsenlegende(this, kSpalteB, 4500);
+
     connect(knopf(this, 13, QStringLiteral("Landschaft erzeugen"), kSpalteB, 2900, 2900), &QPushButton::clicked, this,
             [this] { fraktal(); });
     connect(knopf(this, 14, QStringLiteral("Ausmalen"), kSpalteB, 3300, 2900), &QPushButton::clicked, this,

@@ -192,3 +192,21 @@ TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
     EXPECT_EQ(m.strecken.back().rot, 7);
     Fensterregister::instanz().schliessen(QStringLiteral("Form73"));
 }
+
+TEST_F(BergTest, DruckZeigtDasSchraegbildInJederAnsicht)
+{
+    Berg b;
+    b.motor().modell().anhaengen({1, 2, 3}, {4, 2, 3}, 10, 20, 30);
+    b.option(2)->click();
+    b.hScroll(2)->setValue(50);
+    AufzeichnungsCanvas c;
+    b.drahtDrucken(c);
+    const auto linien = c.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_EQ(linien.size(), 1u);
+    // Oblique: x + 0.36 y, z + 0.36 y, then on the page at (X + 20, 20 - Y).
+    EXPECT_NEAR(linien[0].a.x(), 1 + 0.72 + 20, 1e-9);
+    EXPECT_NEAR(linien[0].a.y(), 20 - (3 + 0.72), 1e-9);
+    EXPECT_NEAR(linien[0].b.x(), 4 + 0.72 + 20, 1e-9);
+    EXPECT_EQ(linien[0].farbe, QColor(10, 20, 30));
+    EXPECT_EQ(linien[0].strichbreite, 2);
+}
