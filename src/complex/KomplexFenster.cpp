@@ -1,5 +1,7 @@
 #include "complex/KomplexFenster.h"
 
+#include "complex/Berg.h"
+#include "complex/Form65.h"
 #include "complex/Form79.h"
 #include "complex/Fraktalm.h"
 #include "complex/KomplexBilder.h"
@@ -35,6 +37,8 @@ void komplexFensterEintragen()
 {
     fensterEintragen(QStringLiteral("Form79"), QString(), [] { return new Form79; });
     fensterEintragen(QStringLiteral("Quaternionen"), QStringLiteral("Ouaternions"), [] { return new Quaternionen; });
+    fensterEintragen(QStringLiteral("Berg"), QString(), [] { return new Berg; });
+    fensterEintragen(QStringLiteral("form65"), QString(), [] { return new form65; });
     fensterEintragen(QStringLiteral("Fraktalm"), QString(), [] { return new Fraktalm; });
     fensterEintragen(QStringLiteral("funkomplex"), QString(), [] { return new funkomplex; });
     fensterEintragen(QStringLiteral("Dkomplex"), QString(), [] { return new Dkomplex; });

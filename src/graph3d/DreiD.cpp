@@ -89,6 +89,28 @@ void Drahtbild::mouseReleaseEvent(QMouseEvent* e)
     fenster_->mausLoslassen(e->position().toPoint());
 }
 
+QLabel* achsenlegende(QWidget* eltern, int x, int y)
+{
+    auto* legende = new QLabel(eltern);
+    legende->setObjectName(QStringLiteral("Picture2"));
+    twipsRechteck(legende, x, y, 1500, 1500);
+    const QSize g(twipsZuPixel(1500), twipsZuPixel(1500));
+    QImage bild(g, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    QPainter p(&bild);
+    p.setPen(Qt::black);
+    const QPointF o(g.width() * 0.4, g.height() * 0.6);
+    p.drawLine(o, o + QPointF(g.width() * 0.5, 0));
+    p.drawLine(o, o - QPointF(0, g.height() * 0.5));
+    p.drawLine(o, o + QPointF(g.width() * 0.3, -g.height() * 0.3));
+    p.drawText(o + QPointF(g.width() * 0.5 - 8, 14), QStringLiteral("x"));
+    p.drawText(o + QPointF(4, -g.height() * 0.5 + 10), QStringLiteral("z"));
+    p.drawText(o + QPointF(g.width() * 0.3 + 2, -g.height() * 0.3), QStringLiteral("y"));
+    p.end();
+    legende->setPixmap(QPixmap::fromImage(bild));
+    return legende;
+}
+
 // ---------------------------------------------------------------------------
 DreiD::DreiD(QWidget* parent) : QWidget(parent)
 {
@@ -213,25 +235,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
     });
 
     // The legend of the oblique axes.
-    auto* legende = new QLabel(this);
-    legende->setObjectName(QStringLiteral("Picture2"));
-    twipsRechteck(legende, kSpalteB, 2400, 1500, 1500);
-    {
-        const QSize g(twipsZuPixel(1500), twipsZuPixel(1500));
-        QImage bild(g, QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QPainter p(&bild);
-        p.setPen(Qt::black);
-        const QPointF o(g.width() * 0.4, g.height() * 0.6);
-        p.drawLine(o, o + QPointF(g.width() * 0.5, 0));
-        p.drawLine(o, o - QPointF(0, g.height() * 0.5));
-        p.drawLine(o, o + QPointF(g.width() * 0.3, -g.height() * 0.3));
-        p.drawText(o + QPointF(g.width() * 0.5 - 8, 14), QStringLiteral("x"));
-        p.drawText(o + QPointF(4, -g.height() * 0.5 + 10), QStringLiteral("z"));
-        p.drawText(o + QPointF(g.width() * 0.3 + 2, -g.height() * 0.3), QStringLiteral("y"));
-        p.end();
-        legende->setPixmap(QPixmap::fromImage(bild));
-    }
+    achsenlegende(this, kSpalteB, 2400);
 
     check2_ = steuerelement<QCheckBox>(this, "Check2", kSpalteB, 4100, 1400, 285, QStringLiteral("Markieren"));
     connect(check2_, &QCheckBox::toggled, this, [this](bool an) { markierenUmgeschaltet(an); });

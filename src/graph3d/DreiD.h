@@ -26,6 +26,12 @@ class DreiD;
 class Dateilisten;
 struct Flaecheneinstellung;
 
+// The wire printout: the oblique view whatever view is chosen, cut at the
+// left border, pen width 2, one page.
+void drahtdruck(Drahtmotor& motor, Canvas& c);
+// The legend of the oblique axes, Picture2, at (x, y) twips.
+QLabel* achsenlegende(QWidget* eltern, int x, int y);
+
 // Picture1: shows the canvas's picture and the marking band over it.
 class Drahtbild : public QWidget, public Bildquelle {
     Q_OBJECT

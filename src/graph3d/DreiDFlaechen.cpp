@@ -195,16 +195,15 @@ void DreiD::verdeckteKantenKlick()
 
 // ---- printing --------------------------------------------------------------
 
-void DreiD::drahtDrucken(Canvas& c)
+void drahtdruck(Drahtmotor& motor, Canvas& c)
 {
-    Ansicht& a = motor_.ansicht();
-    a.zoomWert = balken_[2]->value();
+    Ansicht& a = motor.ansicht();
     const double s = 1.0 / (double(std::max(1, a.zoomWert)) / 50.0);
     const double verhaeltnis = c.seiteBreiteCm() > 0 ? c.seiteHoeheCm() / c.seiteBreiteCm() : 1;
     c.strichbreiteSetzen(2);
     c.massstabSetzen({0, 0, 40 * s, 40 * s * verhaeltnis});
     const double rand = 20 * s;
-    for (const Strecke& st : motor_.modell().strecken) {
+    for (const Strecke& st : motor.modell().strecken) {
         double x1 = (st.a.x + a.versatzX) + 0.36 * (st.a.y + a.versatzY);
         double y1 = (st.a.z + a.versatzZ) + 0.36 * (st.a.y + a.versatzY);
         double x2 = (st.b.x + a.versatzX) + 0.36 * (st.b.y + a.versatzY);
@@ -223,6 +222,12 @@ void DreiD::drahtDrucken(Canvas& c)
         }
         c.linie({x1 + rand, rand - y1}, {x2 + rand, rand - y2}, QColor(st.rot, st.gruen, st.blau));
     }
+}
+
+void DreiD::drahtDrucken(Canvas& c)
+{
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    drahtdruck(motor_, c);
 }
 
 void DreiD::ausmalendruck(Canvas& c, int ansichtCode)

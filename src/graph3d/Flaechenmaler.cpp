@@ -37,6 +37,63 @@ double flaechenhelligkeit(const Punkt3& p1, const Punkt3& p2, const Punkt3& p3, 
     return 2 * nx + 1 * ny - 1 * nz;
 }
 
+namespace {
+
+// The landscape window's faces: segment i and i + n, n slots a row.
+void landschaftsflaechen(Streckenmodell& m, const Flaecheneinstellung& e, Flaechentabelle& tabelle,
+                         const std::function<QPointF(const Punkt3&)>& projiziert)
+{
+    const int n = e.landschaftN, anzahl = m.anzahlStrecken();
+    if (n <= 0 || e.ansichtCode < 1 || e.ansichtCode > 3)
+        return;
+    const double vx = e.versatz.x + e.zentrum.x, vy = e.versatz.y + e.zentrum.y, vz = e.versatz.z + e.zentrum.z;
+    auto kanal = [&m, anzahl](int k, int c) {
+        if (k < 1 || k > anzahl)
+            return 0.0;
+        const Strecke& s = m.strecken[size_t(k - 1)];
+        return double(c == 0 ? s.rot : c == 1 ? s.gruen : s.blau);
+    };
+    const long long grenze = (long long)n * n - n;
+    for (int i = 1; i < grenze && i + n <= anzahl; ++i) {
+        Strecke& s1 = m.strecken[size_t(i - 1)];
+        Strecke& s2 = m.strecken[size_t(i + n - 1)];
+        if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))
+            continue;
+        if (e.ansichtCode == 1)
+            for (Strecke* s : {&s1, &s2}) {
+                s->winkel1 = polarwinkel(s->a.x, s->a.y, 0.0001);
+                s->winkel2 = polarwinkel(s->b.x, s->b.y, 0.0001);
+            }
+        const std::array<Punkt3, 4> p{s1.a, s1.b, s2.a, s2.b};
+        Flaechenzeile z;
+        z.zelle = i;
+        double mx = 0, my = 0, mz = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            const Punkt3 v{p[k].x + vx, p[k].y + vy, p[k].z + vz};
+            z.ecken[k] = projiziert(v);
+            mx += p[k].x / 4;
+            my += p[k].y / 4;
+            mz += v.z / 4;
+        }
+        z.schluessel = my - mx;
+        z.mittelY = my;
+        z.mittelZ = mz;
+        // The light (-2, -1, 1) is the graph window's light turned round.
+        const double b = e.ansichtCode == 1 ? -flaechenhelligkeit(p[0], p[1], p[2], p[3]) : 0;
+        const bool letzteSpalte = i % n == n - 1;
+        for (int c = 0; c < 3; ++c) {
+            const double farbe = letzteSpalte ? b * 20 + kanal(i, c)
+                                              : b * e.schattenstaerke + (kanal(i, c) + kanal(i + 1, c) +
+                                                                         kanal(i + n, c) + kanal(i + n + 1, c)) / 4;
+            z.farbe[size_t(c)] = klemmen(farbe);
+            z.kante[size_t(c)] = klemmen(b * 20 + kanal(i, c) - e.rasterkontrast);
+        }
+        tabelle.push_back(z);
+    }
+}
+
+} // namespace
+
 Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
 {
     Flaechentabelle tabelle;
@@ -57,6 +114,12 @@ Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
             return {p.x + 0.36 * p.y, p.z + 0.36 * p.y};
         }
     };
+    if (e.landschaft) {
+        landschaftsflaechen(m, e, tabelle, projiziert);
+        std::stable_sort(tabelle.begin(), tabelle.end(),
+                         [](const Flaechenzeile& a, const Flaechenzeile& b) { return a.schluessel > b.schluessel; });
+        return tabelle;
+    }
     auto kanal = [&m](int k, int c) {
         const Strecke& s = m.strecken[size_t(k - 1)];
         return double(c == 0 ? s.rot : c == 1 ? s.gruen : s.blau);

@@ -23,6 +23,12 @@ struct Flaecheneinstellung {
     double rasterkontrast = 50;
     Punkt3 versatz;   // the shift of the bars
     Punkt3 zentrum;   // the rotation centre
+    // The landscape window's fill: faces join segment i and i + n for every
+    // i < n² - n (n slots a row), lit from (-2, -1, 1), the last cell column
+    // and all edges shaded with the fixed weight 20. 0: the graph window's
+    // cells of the model's grid. Only codes 1 to 3 apply to it.
+    int landschaftN = 0;
+    bool landschaft = false;
 };
 
 // One row of the Flaechentabelle.

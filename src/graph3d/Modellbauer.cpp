@@ -170,7 +170,8 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
         for (int k = 1; k < int(nX); ++k) {
             const double x = e.a0 + k * dx;
             const double r1 = wert(x - dx), r2 = wert(x);
-            neu.anhaengen(punkt(x - dx, r1, phi), punkt(x, r2, phi), c.r, c.g, c.b);
+            const Farbe& cm = e.meridianfarbe ? *e.meridianfarbe : c;
+            neu.anhaengen(punkt(x - dx, r1, phi), punkt(x, r2, phi), cm.r, cm.g, cm.b);
             const double s1 = 0.01 * vorzeichen(r1), s2 = 0.01 * vorzeichen(r2);
             neu.versatzpunkte.push_back({punkt(x - dx, r1 + s1, phi), punkt(x, r2 + s2, phi),
                                          punkt(x - dx, r1 - s1, phi), punkt(x, r2 - s2, phi)});

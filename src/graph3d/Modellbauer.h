@@ -3,6 +3,7 @@
 // the modulus of a complex function, and the solid of revolution of
 // y = f(x). Each takes an input record that an adapter reads from its input
 // window, fills a model and reports whether it did.
+#include <optional>
 #include "graph3d/Streckenmodell.h"
 #include "shell/ShellZustand.h"
 
@@ -31,6 +32,8 @@ struct RotationsEingaben {
     double ellipsen = 19;         // segments of each meridian
     bool umX = true;              // about the x axis, else about the y axis
     Farbe farbe;
+    // When set, the meridians take this colour and only the circles farbe.
+    std::optional<Farbe> meridianfarbe;
 };
 
 // The number of grid steps: Int(0.0003 + |bis - von| / schritt).

@@ -1,0 +1,659 @@
+#include "complex/Berg.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Arbeitsordner.h"
+#include "common/Zahlformat.h"
+#include "graph3d/DreiD.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/Modellbauer.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Dateiabfrage.h"
+#include "sheets/Dateilisten.h"
+#include "sheets/Druckauftrag.h"
+#include "sheets/Speichneu.h"
+#include "shell/Rueckfrage.h"
+#include "graph3d/Flaechenmaler.h"
+#include "graph3d/Hoehenfarbe.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Kleinfenster.h"
+#include "shell/ShellZustand.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QListView>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+constexpr int kBild = 8100;
+constexpr int kSpalteA = 8340, kSpalteB = 11400, kSpaltenBreite = 2900;
+constexpr int kBreite = 14400, kHoehe = 8340;
+
+Motoroptionen bergOptionen()
+{
+    Motoroptionen o;
+    o.vierAnsichten = false;  // oblique, top and front view only
+    o.piFest = 3.141592;
+    return o;
+}
+
+// The folder of the wire-model files in the work folder, made when missing.
+QString drahtOrdner()
+{
+    QDir arbeit(arbeitsordner());
+    if (!arbeit.exists(QStringLiteral("Draht")))
+        arbeit.mkpath(QStringLiteral("Draht"));
+    const QString pfad = arbeit.filePath(QStringLiteral("Draht"));
+    return QFileInfo(pfad).isDir() ? pfad : arbeit.path();
+}
+
+// One plain file name in the listed folder: no path, no wildcard.
+bool einzelnerName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+// A value label: the number with a leading blank when it is not negative.
+QString wertText(int v)
+{
+    return v < 0 ? QString::number(v) : QStringLiteral(" %1").arg(v);
+}
+} // namespace
+
+Bergbild::Bergbild(QWidget* parent, BildCanvas* canvas) : QWidget(parent), canvas_(canvas)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
+}
+
+QImage Bergbild::kopierBild() const
+{
+    return canvas_->bild();
+}
+
+void Bergbild::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_->bild());
+}
+
+Berg::Berg(QWidget* parent) : QWidget(parent), motor_(bergOptionen())
+{
+    setObjectName(QStringLiteral("Berg"));
+    setWindowTitle(QStringLiteral("Fraktale Landschaften"));
+    kleinfensterEinrichten(this, kBreite, kHoehe);
+
+    canvas_ = new BildCanvas(QSize(twipsZuPixel(kBild), twipsZuPixel(kBild)));
+    canvas_->setParent(this);
+    picture1_ = new Bergbild(this, canvas_);
+    twipsRechteck(picture1_, 120, 120, kBild, kBild);
+
+    auto rahmen = [this](const QString& titel, int x, int y, int hoehe) {
+        auto* g = new QGroupBox(titel, this);
+        twipsRechteck(g, x, y, kSpaltenBreite, hoehe);
+        return g;
+    };
+    auto balken = [this](QWidget* eltern, int n, int min, int max, int y) {
+        auto* b = steuerelement<QScrollBar>(eltern, QStringLiteral("HScroll%1").arg(n).toLatin1().constData(), 1080,
+                                            y, 1700, 255, Qt::Horizontal);
+        b->setRange(min, max);
+        b->setFocusPolicy(Qt::StrongFocus);
+        balken_[n] = b;
+        return b;
+    };
+    auto beschriftung = [this](QWidget* eltern, int n, const QString& text, int x, int y, int breite) {
+        QLabel* l = werkzeugLabel(eltern, QStringLiteral("Label%1").arg(n).toLatin1().constData(), text, x, y,
+                                  breite, 255);
+        labels_[n] = l;
+        return l;
+    };
+    auto knopf = [this](QWidget* eltern, int n, const QString& text, int x, int y, int breite) {
+        QPushButton* k =
+            werkzeugKnopf(eltern, QStringLiteral("Command%1").arg(n).toLatin1().constData(), text, x, y, breite, 345);
+        knoepfe_[n] = k;
+        return k;
+    };
+
+    // Turning.
+    QGroupBox* drehen = rahmen(QStringLiteral("Drehen"), kSpalteA, 60, 1860);
+    const std::array<std::pair<int, int>, 3> drehNummern{{{1, 14}, {3, 1}, {7, 2}}};
+    const std::array<const char*, 3> drehStart{"Z: 0°", "X: 0°", "Y: 0°"};
+    for (size_t a = 0; a < 3; ++a) {
+        const int y = 300 + int(a) * 360;
+        drehbalken_[a] = balken(drehen, drehNummern[a].first, 0, 360, y);
+        drehlabel_[a] = beschriftung(drehen, drehNummern[a].second, QString::fromUtf8(drehStart[a]), 90, y, 960);
+        drehbalken_[a]->installEventFilter(this);
+        connect(drehbalken_[a], &QScrollBar::valueChanged, this,
+                [this, a](int v) { drehbalkenGeaendert(Drehachse(a), v); });
+    }
+    QPushButton* reset11 = knopf(drehen, 11, QStringLiteral("Zurücksetzen"), 90, 1380, 2700);
+    connect(reset11, &QPushButton::clicked, this, [this] { drehungZuruecksetzen(); });
+
+    // Shift and zoom.
+    QGroupBox* schieben = rahmen(QStringLiteral("Verschieben/Zoom"), kSpalteA, 2000, 2220);
+    const std::array<std::pair<int, char>, 3> schiebNummern{{{4, 'X'}, {5, 'Y'}, {6, 'Z'}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
+        QScrollBar* b = balken(schieben, n, -200, 200, y);
+        beschriftung(schieben, 15 + int(i), versatzLabel(schiebNummern[i].second, 0), 90, y, 960);
+        b->installEventFilter(this);
+        connect(b, &QScrollBar::valueChanged, this, [this, n] { versatzGeaendert(n); });
+    }
+    QScrollBar* zoom = balken(schieben, 2, 1, 500, 1380);
+    beschriftung(schieben, 18, QStringLiteral("Zoom: 1"), 90, 1380, 960);
+    zoom->installEventFilter(this);
+    connect(zoom, &QScrollBar::valueChanged, this, [this] { zoomGeaendert(true); });
+    QPushButton* reset3 = knopf(schieben, 3, QStringLiteral("Zurücksetzen"), 90, 1740, 2700);
+    connect(reset3, &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        balken_[2]->setValue(50);
+        for (int n : {4, 5, 6})
+            balken_[n]->setValue(0);
+    });
+
+    // Rotation centre.
+    QGroupBox* zentrum = rahmen(QStringLiteral("Drehzentrum"), kSpalteA, 4300, 720);
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* t = werkzeugZeile(zentrum, QStringLiteral("Text%1").arg(8 + i).toLatin1().constData(),
+                                     90 + i * 930, 300, 840, 315);
+        t->setText(QStringLiteral("0"));
+        texte_[8 + i] = t;
+    }
+
+    // Views.
+    QGroupBox* ansicht = rahmen(QStringLiteral("Ansicht"), kSpalteA, 5100, 1600);
+    const std::array<std::pair<int, const char*>, 3> ansichten{
+        {{1, "Schrägbild"}, {2, "Draufsicht"}, {3, "Vorderansicht"}}};
+    for (size_t i = 0; i < ansichten.size(); ++i) {
+        const int n = ansichten[i].first;
+        auto* o = steuerelement<QRadioButton>(ansicht, QStringLiteral("Option%1").arg(n).toLatin1().constData(), 90,
+                                              270 + int(i) * 300, 2700, 285, QString::fromUtf8(ansichten[i].second));
+        optionen_[n] = o;
+        connect(o, &QRadioButton::clicked, this, [this] { ansichtWaehlen(); });
+    }
+    check1_ = steuerelement<QCheckBox>(ansicht, "Check1", 90, 1200, 2700, 285, QStringLiteral("KS darst."));
+    connect(check1_, &QCheckBox::clicked, this, [this] { ansichtWaehlen(); });
+
+    // The landscape and the shaded fill.
+    QGroupBox* einstellungen = new QGroupBox(QStringLiteral("Einstellungen"), this);
+    einstellungen->setObjectName(QStringLiteral("Frame3"));
+    twipsRechteck(einstellungen, kSpalteB, 60, kSpaltenBreite, 2700);
+    const std::array<std::tuple<int, int, const char*, int, int, int, int>, 4> regler{{
+        {8, 3, "Größe der Landschaft", 1, 5, 4, 6},
+        {9, 4, "Höhe des Zentrums", 0, 200, 120, 7},
+        {10, 5, "Rasterkontrast", 0, 100, 40, 8},
+        {11, 9, "Schatten", 0, 100, 20, 25},
+    }};
+    for (size_t i = 0; i < regler.size(); ++i) {
+        const auto [n, l, text, min, max, start, wertLabel] = regler[i];
+        const int y = 270 + int(i) * 600;
+        beschriftung(einstellungen, l, QString::fromUtf8(text), 90, y, 2700);
+        QScrollBar* b = balken(einstellungen, n, min, max, y + 270);
+        b->setValue(start);
+        QLabel* wert = beschriftung(einstellungen, wertLabel, QString(), 90, y + 270, 960);
+        auto zeigen = [wert, n](int v) {
+            if (n == 8)
+                wert->setText(wertText(int(std::lround(32 * std::pow(2.0, v - 4)))));
+            else if (n == 9)
+                wert->setText(wertText(v - 100));
+            else
+                wert->setText(wertText(v));
+        };
+        zeigen(start);
+        connect(b, &QScrollBar::valueChanged, this, zeigen);
+    }
+
+    achsenlegende(this, kSpalteB, 4500);
+
+    connect(knopf(this, 13, QStringLiteral("Landschaft erzeugen"), kSpalteB, 2900, 2900), &QPushButton::clicked, this,
+            [this] { fraktal(); });
+    connect(knopf(this, 14, QStringLiteral("Ausmalen"), kSpalteB, 3300, 2900), &QPushButton::clicked, this,
+            [this] { ausmalen(); });
+    connect(knopf(this, 12, QStringLiteral("D&rucken"), kSpalteB, 3700, 1400), &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+        if (job)
+            drahtDrucken(job->canvas());
+    });
+    QPushButton* datei = knopf(this, 5, QStringLiteral("&Datei"), kSpalteB, 4100, 1400);
+    connect(datei, &QPushButton::clicked, this, [this] { dateiZeigen(); });
+    quickInfoAnbinden(datei, QStringLiteral("Grafik speichern/laden"));
+    dateifeldEinrichten();
+    connect(knopf(this, 10, QString::fromUtf8("&Schließen"), kSpalteB, kHoehe - 500, 1400), &QPushButton::clicked,
+            this, [this] {
+                vorschauFestschreiben();
+                fensterSchliessen(this);
+            });
+    quickInfoAnbinden(reset3, QStringLiteral("alle Werte auf 0 setzen"));
+    quickInfoAnbinden(reset11, QStringLiteral("alle Winkel auf 0 setzen"));
+
+    // Load.
+    obenMittigPlatzieren(this, 0);
+    optionen_[1]->setChecked(true);
+    zoom->setValue(50);
+    motor_.ansicht().zoomWert = 50;
+    ansichtWaehlen();
+    hilfethemaVerfolgen(this, QStringLiteral("DRAHT"), [this] { beiAktivierung(); });
+}
+
+QScrollBar* Berg::hScroll(int n) const
+{
+    auto it = balken_.find(n);
+    return it == balken_.end() ? nullptr : it->second;
+}
+QLabel* Berg::label(int n) const
+{
+    auto it = labels_.find(n);
+    return it == labels_.end() ? nullptr : it->second;
+}
+QLineEdit* Berg::text(int n) const
+{
+    auto it = texte_.find(n);
+    return it == texte_.end() ? nullptr : it->second;
+}
+QRadioButton* Berg::option(int n) const
+{
+    auto it = optionen_.find(n);
+    return it == optionen_.end() ? nullptr : it->second;
+}
+QPushButton* Berg::command(int n) const
+{
+    auto it = knoepfe_.find(n);
+    return it == knoepfe_.end() ? nullptr : it->second;
+}
+
+void Berg::beiAktivierung()
+{
+    const Farbe& h = shellZustand().farbeHintergrundGrafik;
+    canvas_->hintergrundfarbeSetzen(QColor(h.r, h.g, h.b));
+    if (shellZustand().tooltipsAn == 0)
+        for (int n : {3, 5, 11})
+            knoepfe_[n]->setToolTip(QString());
+    QMetaObject::invokeMethod(this, &Berg::auftragBedienen, Qt::QueuedConnection);
+}
+
+void Berg::auftragBedienen()
+{
+    QString& modus = blattZustand().modus;
+    Fensterregister& reg = Fensterregister::instanz();
+    // The builders here store no grid shape, no kind and no offset points.
+    auto gebaut = [this] {
+        Streckenmodell& m = motor_.modell();
+        m.gitterZeilen = m.gitterSpalten = m.gitterZellen = 0;
+        m.modellArt.clear();
+        m.gitterXmin = m.gitterXmax = m.gitterYmin = m.gitterYmax = 0;
+        m.versatzpunkte.clear();
+        motor_.winkelNullen();
+        ModellZeichnen();
+    };
+    if (modus == QLatin1String("ROTATIONX")) {
+        vorschauFestschreiben();
+        if (QWidget* quelle = reg.offen(QStringLiteral("Form73"))) {
+            const Sanduhr sanduhr;
+            RotationsEingaben e = rotationsEingabenLesen(quelle);
+            e.meridianfarbe = shellZustand().farbeGraph;
+            if (Rotation(motor_.modell(), e, motor_.hoechstzahl())) {
+                for (QScrollBar* b : drehbalken_) {
+                    const QSignalBlocker sperre(b);
+                    b->setValue(0);
+                }
+                for (int n : {4, 5, 6}) {
+                    const QSignalBlocker sperre(balken_[n]);
+                    balken_[n]->setValue(0);
+                }
+                versatzLesen();
+                gebaut();
+            } else {
+                warnen(this, QStringLiteral("Kurvanix"), rotationAbgelehntText());
+            }
+        }
+        modus = QStringLiteral("LEER");
+    }
+    // "DDKOMPLEX" is not built here and stays waiting.
+    if (modus == QLatin1String("DDGRAF")) {
+        vorschauFestschreiben();
+        if (QWidget* quelle = reg.offen(QStringLiteral("DDGRAF"))) {
+            const GitterEingaben e = gitterEingabenLesen(quelle);
+            if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+                const Sanduhr sanduhr;
+                DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                gebaut();
+            }
+        }
+        modus = QStringLiteral("LEER");
+    }
+}
+
+void Berg::drahtDrucken(Canvas& c)
+{
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    versatzLesen();
+    drahtdruck(motor_, c);
+}
+
+void Berg::dateifeldEinrichten()
+{
+    sspanel1_ = steuerelement<QFrame>(picture1_, "SSPanel1", 150, 150, 7800, 5200);
+    sspanel1_->setAutoFillBackground(true);
+    sspanel1_->setFrameShape(QFrame::Panel);
+    sspanel1_->setFrameShadow(QFrame::Raised);
+    dateilisten_ = new Dateilisten(sspanel1_, {"Drive1", "Dir1", "File1", "Text7"},
+                                   {QStringLiteral("*.drt"), QStringLiteral("*.bmp")});
+    texte_[7] = dateilisten_->name();
+    auto* spalten = new QHBoxLayout(sspanel1_);
+    QBoxLayout* mitte = dateilisten_->anordnen(spalten, {"Label19", "Label20", "Label21", "Label22"}).mitte;
+    auto* rechts = new QVBoxLayout;
+    spalten->addLayout(rechts);
+    for (const auto& [n, text] : {std::pair{4, "intern (drt) speichern"}, std::pair{5, "als BMP speichern"}}) {
+        auto* o = new QRadioButton(QString::fromUtf8(text), sspanel1_);
+        o->setObjectName(QStringLiteral("Option%1").arg(n));
+        optionen_[n] = o;
+        mitte->addWidget(o);
+    }
+    const std::array<std::tuple<int, const char*, void (Berg::*)()>, 5> knoepfe{
+        {{6, "S&peichern", &Berg::dateiSpeichern},
+         {9, "L&aden", &Berg::dateiLaden},
+         {7, "&Löschen", &Berg::dateiLoeschen},
+         {1, "&Kopieren", nullptr},
+         {8, "&Schließen", nullptr}}};
+    for (const auto& [n, text, aktion] : knoepfe) {
+        auto* k = new QPushButton(QString::fromUtf8(text), sspanel1_);
+        k->setObjectName(QStringLiteral("Command%1").arg(n));
+        k->setAutoDefault(false);
+        knoepfe_[n] = k;
+        rechts->addWidget(k);
+        const int nummer = n;
+        connect(k, &QPushButton::clicked, this, [this, aktion, nummer] {
+            if (aktion)
+                (this->*aktion)();
+            else if (nummer == 1)
+            {
+                // The whole picture on the cleared clipboard.
+                QApplication::clipboard()->clear();
+                QApplication::clipboard()->setImage(canvas_->bild());
+            }
+            else
+                sspanel1_->hide();
+        });
+    }
+    rechts->addStretch(1);
+    connect(dateilisten_->datei(), &QListView::doubleClicked, this, [this] { dateiLaden(); });
+    sspanel1_->hide();
+}
+
+void Berg::dateiZeigen()
+{
+    vorschauFestschreiben();
+    if (dateilisten_->ordner().isEmpty() || !QFileInfo(dateilisten_->ordner()).isDir())
+        dateilisten_->setzeOrdner(drahtOrdner());
+    optionen_[4]->setChecked(true);
+    sspanel1_->show();
+    sspanel1_->raise();
+}
+
+void Berg::drehbalkenAufNull()
+{
+    for (QScrollBar* b : drehbalken_) {
+        const QSignalBlocker sperre(b);
+        b->setValue(0);
+    }
+    motor_.drehungZuruecksetzen();
+    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
+    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
+    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
+}
+
+void Berg::dateiSpeichern()
+{
+    vorschauFestschreiben();
+    const QString text = dateilisten_->name()->text();
+    const bool bmp = optionen_[5]->isChecked();
+    const QString name = text.section(QLatin1Char('.'), 0, 0) + QLatin1String(bmp ? ".bmp" : ".drt");
+    const bool englisch = englischeOberflaeche();
+    if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        warnen(this, m.titel, m.text);
+        return;
+    }
+    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    QString grund;
+    bool gut;
+    if (bmp) {
+        gut = blattBitmapSchreiben(canvas_->bild(), pfad, &grund);
+    } else {
+        // The model is saved as built: the turn is undone first.
+        drehbalkenAufNull();
+        versatzLesen();
+        const Ansicht& a = motor_.ansicht();
+        gut = drahtdateiSchreiben(pfad, motor_.modell().strecken, {a.versatzX, a.versatzY, a.versatzZ}, a.zentrum,
+                                  a.zoomWert, &grund);
+        ModellZeichnen();
+    }
+    if (!gut) {
+        const Dateimeldung m = speichernFehlerMeldung(name, grund, englisch);
+        warnen(this, m.titel, m.text);
+    }
+}
+
+void Berg::dateiLaden()
+{
+    vorschauFestschreiben();
+    QLineEdit* feld = dateilisten_->name();
+    QString name = feld->text();
+    if (!name.toUpper().contains(QLatin1String("DRT"))) {
+        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+        return;
+    }
+    if (!name.contains(QLatin1Char('.')))
+        name += QStringLiteral(".drt");
+    QString pfad = dateiOhneGrossKlein(dateilisten_->ordner(), name);
+    if (pfad.isEmpty())
+        pfad = QDir(dateilisten_->ordner()).filePath(name);
+    const std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
+    if (!d) {
+        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
+                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
+        return;
+    }
+    drehbalkenAufNull();
+    Streckenmodell& m = motor_.modell();
+    m = Streckenmodell{};
+    m.strecken = d->strecken;
+    const std::array<double, 3> versatz{d->versatz.x, d->versatz.y, d->versatz.z};
+    for (int k = 0; k < 3; ++k) {
+        const QSignalBlocker sperre(balken_[4 + k]);
+        balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
+    }
+    const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
+    for (int k = 0; k < 3; ++k)
+        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+    {
+        const QSignalBlocker sperre(balken_[2]);
+        balken_[2]->setValue(int(std::lround(d->zoom)));
+    }
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    labels_[18]->setText(zoomLabel(motor_.ansicht().zoomWert));
+    zentrumLesen();
+    versatzLesen();
+    motor_.ansicht().vorschauWinkel = {};
+    motor_.drehen(Drehachse::Z, *canvas_);
+    sspanel1_->hide();
+}
+
+void Berg::dateiLoeschen()
+{
+    vorschauFestschreiben();
+    const QString name = dateilisten_->name()->text();
+    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
+        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
+        warnen(this, m.titel, m.text);
+    }
+}
+
+void Berg::zentrumLesen()
+{
+    motor_.ansicht().zentrum = {kx::zentrumLesen(texte_[8]->text()), kx::zentrumLesen(texte_[9]->text()),
+                                kx::zentrumLesen(texte_[10]->text())};
+}
+
+void Berg::versatzLesen()
+{
+    Ansicht& a = motor_.ansicht();
+    a.versatzX = balken_[4]->value() / 8.0;
+    a.versatzY = balken_[5]->value() / 8.0;
+    a.versatzZ = balken_[6]->value() / 8.0;
+}
+
+void Berg::ModellZeichnen()
+{
+    motor_.ModellZeichnen(*canvas_);
+}
+
+void Berg::vorschauFestschreiben()
+{
+    zentrumLesen();
+    for (size_t a = 0; a < 3; ++a)
+        if (drehbalken_[a]->value() != motor_.ansicht().festWert[a])
+            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
+}
+
+void Berg::drehbalkenGeaendert(Drehachse achse, int wert)
+{
+    zentrumLesen();
+    for (size_t a = 0; a < 3; ++a)
+        if (Drehachse(a) != achse && drehbalken_[a]->value() != motor_.ansicht().festWert[a])
+            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
+    const int winkel = wert - motor_.ansicht().festWert[size_t(achse)];
+    motor_.ansicht().vorschauWinkel[size_t(achse)] = winkel;
+    versatzLesen();
+    motor_.drehen(achse, *canvas_);
+    drehlabel_[size_t(achse)]->setText(drehLabel(achse, winkel, motor_.optionen().labelMitBlank));
+}
+
+void Berg::versatzGeaendert(int n)
+{
+    vorschauFestschreiben();
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    versatzLesen();
+    static const char achsen[] = {'X', 'Y', 'Z'};
+    labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value() / 8.0));
+    ModellZeichnen();
+}
+
+void Berg::zoomGeaendert(bool mitLabel)
+{
+    vorschauFestschreiben();
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    if (mitLabel)
+        labels_[18]->setText(zoomLabel(motor_.ansicht().zoomWert));
+    ModellZeichnen();
+}
+
+void Berg::ansichtWaehlen()
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    a.projektion = optionen_[2]->isChecked()   ? Projektion::Draufsicht
+                   : optionen_[3]->isChecked() ? Projektion::Vorderansicht
+                                               : Projektion::Schraegbild;
+    a.kreuz = check1_->isChecked();
+    ModellZeichnen();
+}
+
+void Berg::drehungZuruecksetzen()
+{
+    motor_.drehungZuruecksetzen();
+    for (QScrollBar* b : drehbalken_) {
+        const QSignalBlocker sperre(b);
+        b->setValue(0);
+    }
+    zentrumLesen();
+    versatzLesen();
+    motor_.drehen(Drehachse::Z, *canvas_);
+    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
+    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
+    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
+}
+
+bool Berg::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return QWidget::eventFilter(o, e);
+    for (size_t a = 0; a < 3; ++a) {
+        if (o != drehbalken_[a])
+            continue;
+        if (e->type() == QEvent::FocusIn) {
+            drehbalken_[a]->setValue(motor_.ansicht().festWert[a]);
+        } else {
+            zentrumLesen();
+            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Berg::fraktal()
+{
+    const int groesse = balken_[8]->value();
+    gitterFaktor_ = std::pow(2.0, groesse - 4);
+    // The angles and the bars of turning and shifting go back to 0; the
+    // zoom and the centre stay.
+    motor_.winkelNullen();
+    for (int n : {3, 7, 1, 4, 5, 6})
+        balken_[n]->setValue(0);
+    motor_.winkelNullen();
+    const ShellZustand& sh = shellZustand();
+    Fraktalfarbenpaar f;
+    f.lo[0] = sh.farbeFraktalMin.r, f.lo[1] = sh.farbeFraktalMin.g, f.lo[2] = sh.farbeFraktalMin.b;
+    f.hi[0] = sh.farbeFraktalMax.r, f.hi[1] = sh.farbeFraktalMax.g, f.hi[2] = sh.farbeFraktalMax.b;
+    landschaftBauen(motor_.modell(), groesse, balken_[9]->value(), f);
+    Streckenmodell& m = motor_.modell();
+    m.gitterZeilen = m.gitterSpalten = m.gitterZellen = 0;
+    m.modellArt.clear();
+    zentrumLesen();
+    versatzLesen();
+    ModellZeichnen();
+}
+
+void Berg::ausmalen()
+{
+    vorschauFestschreiben();
+    zentrumLesen();
+    versatzLesen();
+    const Ansicht& a = motor_.ansicht();
+    Flaecheneinstellung e;
+    e.ansichtCode = optionen_[2]->isChecked() ? 2 : optionen_[3]->isChecked() ? 3 : 1;
+    e.schraegGewaehlt = e.ansichtCode == 1;
+    e.schattenstaerke = balken_[11]->value();
+    e.rasterkontrast = balken_[10]->value();
+    e.versatz = {a.versatzX, a.versatzY, a.versatzZ};
+    e.zentrum = a.zentrum;
+    e.landschaft = true;
+    e.landschaftN = int(std::lround(32 * gitterFaktor_));
+    Flaechenziel ziel{*canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }};
+    kx::ausmalen(motor_, e, ziel);
+}
+
+} // namespace kx

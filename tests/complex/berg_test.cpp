@@ -1,0 +1,212 @@
+// The landscape window: its settings, making a landscape and the fill.
+#include "complex/Berg.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/DreiD.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace kx;
+
+namespace {
+
+class BergTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellZustand() = ShellZustand{};
+        shellZustand().farbeFraktalMin = {0, 0, 128};
+        shellZustand().farbeFraktalMax = {255, 255, 0};
+        shellZustand().farbeHintergrundGrafik = {255, 255, 255};
+    }
+};
+
+// The colours in the picture.
+std::set<QRgb> farben(const QImage& b)
+{
+    std::set<QRgb> s;
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x)
+            s.insert(b.pixel(x, y) | 0xFF000000u);
+    return s;
+}
+
+} // namespace
+
+TEST_F(BergTest, StartwerteUndBeschriftungen)
+{
+    Berg b;
+    EXPECT_EQ(b.hScroll(8)->value(), 4);
+    EXPECT_EQ(b.hScroll(9)->value(), 120);
+    EXPECT_EQ(b.label(6)->text(), QStringLiteral(" 32"));
+    EXPECT_EQ(b.label(7)->text(), QStringLiteral(" 20"));
+    EXPECT_EQ(b.label(8)->text(), QStringLiteral(" 40"));
+    EXPECT_EQ(b.label(25)->text(), QStringLiteral(" 20"));
+    EXPECT_TRUE(b.option(1)->isChecked());
+    EXPECT_EQ(b.option(6), nullptr);
+    EXPECT_EQ(b.gitterFaktor(), 0);
+    const std::tuple<int, int, QString> faelle[] = {
+        {8, 1, " 4"}, {8, 5, " 64"}, {9, 0, "-100"}, {9, 200, " 100"}, {10, 0, " 0"}, {11, 100, " 100"}};
+    const std::map<int, int> wertLabel{{8, 6}, {9, 7}, {10, 8}, {11, 25}};
+    for (const auto& [n, wert, text] : faelle) {
+        b.hScroll(n)->setValue(wert);
+        EXPECT_EQ(b.label(wertLabel.at(n))->text(), text) << n;
+    }
+}
+
+TEST_F(BergTest, LandschaftSetztDrehenUndVerschiebenZurueck)
+{
+    Berg b;
+    b.hScroll(2)->setValue(80);
+    b.text(8)->setText(QStringLiteral("1"));
+    for (int n : {1, 3, 7})
+        b.hScroll(n)->setValue(30);
+    b.vorschauFestschreiben();
+    for (int n : {4, 5, 6})
+        b.hScroll(n)->setValue(16);
+    b.command(13)->click();
+    EXPECT_EQ(b.motor().modell().anzahlStrecken(), 2048);
+    EXPECT_EQ(b.gitterFaktor(), 1);
+    for (int n : {1, 3, 7, 4, 5, 6})
+        EXPECT_EQ(b.hScroll(n)->value(), 0) << n;
+    EXPECT_EQ(b.hScroll(2)->value(), 80);
+    EXPECT_EQ(b.text(8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(b.motor().ansicht().festWert, (std::array<int, 3>{0, 0, 0}));
+
+    const std::pair<int, int> groessen[] = {{1, 32}, {5, 8192}, {3, 512}};
+    for (auto [g, strecken] : groessen) {
+        b.hScroll(8)->setValue(g);
+        b.command(13)->click();
+        EXPECT_EQ(b.motor().modell().anzahlStrecken(), strecken);
+    }
+}
+
+TEST_F(BergTest, AusmalenVorDerErstenLandschaftMaltKeineFlaeche)
+{
+    Berg b;
+    b.command(14)->click();
+    EXPECT_EQ(farben(b.canvas()->bild()).size(), 1u);
+    b.check1()->click();
+    b.command(14)->click();
+    const std::set<QRgb> mitKreuz = farben(b.canvas()->bild());
+    EXPECT_EQ(mitKreuz.size(), 2u);
+    EXPECT_TRUE(mitKreuz.count(qRgb(127, 127, 127)));
+
+    // After a landscape the faces come in their colours.
+    b.command(13)->click();
+    b.command(14)->click();
+    EXPECT_GT(farben(b.canvas()->bild()).size(), 20u);
+}
+
+TEST_F(BergTest, DrahtdateiHinUndHerMitDemDreiDFenster)
+{
+    QTemporaryDir dir;
+    Berg b;
+    b.hScroll(8)->setValue(1);
+    b.command(13)->click();
+    b.dateilisten()->setzeOrdner(dir.path());
+    b.dateilisten()->name()->setText(QStringLiteral("berg"));
+    b.option(4)->setChecked(true);
+    b.dateiSpeichern();
+    const std::optional<Drahtdatei> d = drahtdateiLesen(dir.filePath(QStringLiteral("berg.drt")));
+    ASSERT_TRUE(d.has_value());
+    ASSERT_EQ(d->strecken.size(), 32u);
+    int leer = 0;
+    for (const Strecke& s : d->strecken)
+        leer += s.a.x == 0 && s.a.y == 0 && s.a.z == 0 && s.b.x == 0 && s.b.y == 0 && s.b.z == 0;
+    EXPECT_EQ(leer, 8);
+
+    DreiD dd;
+    dd.dateilisten()->setzeOrdner(dir.path());
+    dd.dateilisten()->name()->setText(QStringLiteral("berg.drt"));
+    dd.dateiLaden();
+    EXPECT_EQ(dd.motor().modell().anzahlStrecken(), 32);
+
+    // A model saved in the 3D graph window loads here.
+    dd.motor().modell().strecken.clear();
+    dd.motor().modell().anhaengen({1, 2, 3}, {4, 5, 6}, 10, 20, 30);
+    dd.dateilisten()->name()->setText(QStringLiteral("eins"));
+    dd.option(4)->setChecked(true);
+    dd.dateiSpeichern();
+    b.dateilisten()->name()->setText(QStringLiteral("eins.drt"));
+    b.dateiLaden();
+    ASSERT_EQ(b.motor().modell().anzahlStrecken(), 1);
+    EXPECT_EQ(b.motor().modell().strecken[0].b.z, 6);
+    EXPECT_EQ(b.motor().modell().strecken[0].gruen, 20);
+}
+
+TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
+{
+    Berg b;
+    b.command(13)->click();
+    blattZustand().modus = QStringLiteral("DDKOMPLEX");
+    b.auftragBedienen();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("DDKOMPLEX"));
+    EXPECT_EQ(b.motor().modell().anzahlStrecken(), 2048);
+
+    // A solid of revolution from a stand-in of its input window: meridians
+    // in the graph colour, circles in the rotation colour, no kind stored.
+    Fenstereintrag e;
+    e.name = QStringLiteral("Form73");
+    e.titelDe = QStringLiteral("Rotation");
+    e.fabrik = [] {
+        auto* w = new QWidget;
+        const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "17"}, {4, "0"}, {5, "6,28"}, {6, "19"},
+                                           {7, "f(x)=sqrt(x)"}};
+        for (const auto& [n, t] : werte) {
+            auto* l = new QLineEdit(t, w);
+            l->setObjectName(QStringLiteral("Text%1").arg(n));
+        }
+        auto* o = new QRadioButton(w);
+        o->setObjectName(QStringLiteral("Option1"));
+        o->setChecked(true);
+        return w;
+    };
+    Fensterregister::instanz().eintragen(e);
+    Fensterregister::instanz().zeigen(QStringLiteral("Form73"));
+    shellZustand().farbeGraph = {1, 2, 3};
+    shellZustand().farbeRotation = {7, 8, 9};
+    blattZustand().modus = QStringLiteral("ROTATIONX");
+    b.auftragBedienen();
+    EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+    const Streckenmodell& m = b.motor().modell();
+    ASSERT_EQ(m.anzahlStrecken(), 682);
+    EXPECT_TRUE(m.modellArt.isEmpty());
+    EXPECT_EQ(m.gitterZellen, 0);
+    EXPECT_TRUE(m.versatzpunkte.empty());
+    EXPECT_EQ(m.strecken.front().rot, 1);
+    EXPECT_EQ(m.strecken.back().rot, 7);
+    Fensterregister::instanz().schliessen(QStringLiteral("Form73"));
+}
+
+TEST_F(BergTest, DruckZeigtDasSchraegbildInJederAnsicht)
+{
+    Berg b;
+    b.motor().modell().anhaengen({1, 2, 3}, {4, 2, 3}, 10, 20, 30);
+    b.option(2)->click();
+    b.hScroll(2)->setValue(50);
+    AufzeichnungsCanvas c;
+    b.drahtDrucken(c);
+    const auto linien = c.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_EQ(linien.size(), 1u);
+    // Oblique: x + 0.36 y, z + 0.36 y, then on the page at (X + 20, 20 - Y).
+    EXPECT_NEAR(linien[0].a.x(), 1 + 0.72 + 20, 1e-9);
+    EXPECT_NEAR(linien[0].a.y(), 20 - (3 + 0.72), 1e-9);
+    EXPECT_NEAR(linien[0].b.x(), 4 + 0.72 + 20, 1e-9);
+    EXPECT_EQ(linien[0].farbe, QColor(10, 20, 30));
+    EXPECT_EQ(linien[0].strichbreite, 2);
+}
