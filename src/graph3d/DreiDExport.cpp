@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace kx {
@@ -322,6 +323,256 @@ void VRMLRotationSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlEin
         farbIndizes(puffer, linien);
     }
     VRMLAbschluss(puffer);
+}
+
+} // namespace kx
+
+namespace kx {
+
+namespace {
+
+std::string z3(std::string_view a, std::string_view b, std::string_view c)
+{
+    return std::string(a) + " " + std::string(b) + " " + std::string(c) + ",";
+}
+
+void kastenflaeche(Textsenke& p, const std::array<std::string, 4>& ecken, std::string_view schluss)
+{
+    for (const char* z : {"Shape {", "appearance Appearance {", "  material Material {", "    diffuseColor 1.0 1.0 1.0",
+                          "    transparency 0.4", "                    }", "                      }",
+                          "geometry IndexedFaceSet {", "    solid FALSE ", "   coord Coordinate {", "               point ["})
+        p.zeile(z);
+    for (const std::string& e : ecken)
+        p.zeile(e);
+    for (const char* z : {"               ]", "               }", "coordIndex [               ", "               0, 1, 2, 3, -1,",
+                          "               ]", "               colorPerVertex FALSE  ", "color Color {", "            color [",
+                          "                  1.0 1.0 0.4,", "                  ]", "            }", "            colorIndex [0]",
+                          "            }"})
+        p.zeile(z);
+    p.zeile(schluss);
+}
+
+// The grid of a box face: the vertical, then the horizontal lines, each as
+// its two end point lines.
+void kastengitter(Textsenke& p, const std::vector<std::array<std::string, 2>>& senkrecht,
+                  const std::vector<std::array<std::string, 2>>& waagrecht)
+{
+    for (const char* z : {"Shape {", "geometry IndexedLineSet {", "   coord Coordinate {", "               point ["})
+        p.zeile(z);
+    for (const auto* liste : {&senkrecht, &waagrecht})
+        for (const auto& l : *liste) {
+            p.zeile(l[0]);
+            p.zeile(l[1]);
+        }
+    p.zeile("               ]");
+    p.zeile("               }");
+    p.zeile("coordIndex [               ");
+    const size_t linien = senkrecht.size() + waagrecht.size();
+    for (size_t j = 0; j < 2 * linien; j += 2)
+        p.zeile(exportZahl(double(j), "##0") + ", " + exportZahl(double(j + 1), "##0") + " -1,");
+    for (const char* z : {"               ]", "               colorPerVertex FALSE  ", "color Color {", "            color [",
+                          "                  0.5 0.5 0.5,", "                  ]", "            }", "            colorIndex ["})
+        p.zeile(z);
+    for (size_t i = 0; i < linien; ++i)
+        p.anhaengen("0, ");
+    p.zeile("                       ]");
+    p.zeile("            }");
+    p.zeile("         }");
+}
+
+void beschriftung(Textsenke& p, std::string_view text, double groesse, bool rechts, std::string_view x,
+                  std::string_view y, std::string_view z)
+{
+    for (const char* t : {"Transform {", "children [", "Shape {", "appearance Appearance {", "  material Material {",
+                          "    diffuseColor 0.2 0.2 0.2", "    transparency 0.0", "                    }",
+                          "                      }", "geometry Text {", "", ""})
+        p.zeile(t);
+    p.zeile("string \"" + std::string(text) + "\"");
+    p.zeile("fontStyle FontStyle {");
+    p.zeile("                  size " + exportZahl(groesse, "0.0#"));
+    p.zeile("");
+    for (const char* t : {"                                      }", "                            }", "              }", "]"})
+        p.zeile(t);
+    if (rechts)
+        p.zeile("rotation 0.0 1.0 0.0 4.72");
+    p.zeile("translation " + std::string(x) + "  " + std::string(y) + " " + std::string(z));
+    p.zeile("}");
+}
+
+// The loop values from a to b (plus 0.0001) in steps of d.
+std::vector<double> schritte(double a, double b, double d)
+{
+    std::vector<double> w;
+    if (!(d > 0) || !std::isfinite(a) || !std::isfinite(b))
+        return w;
+    // Counted from the start, so that no drift writes a zero as "-0.00".
+    for (size_t j = 0; j < 100000; ++j) {
+        const double v = a + double(j) * d;
+        if (v > b + 0.0001)
+            break;
+        w.push_back(std::abs(v) < 1e-9 ? 0.0 : v);
+    }
+    return w;
+}
+
+} // namespace
+
+void VRMLGrafSzene(Textsenke& p, const Streckenmodell& m, const VrmlGrafEinstellung& e)
+{
+    const double f = std::max(1, e.zoomWert) / 250.0;
+    const std::string T = exportZahl(std::clamp(e.transparenz, 0, 100) / 100.0, "0.00");
+    const long long C = std::max(0, m.gitterSpalten);
+    const long long R = std::max(0, m.gitterZeilen);
+    auto box = [](double v) { return exportZahl(v, "##0.0#"); };
+    auto kurz = [](double v) { return exportZahl(v, "#0.0#"); };
+    auto zwei = [](double v) { return exportZahl(v, "#0.00"); };
+    const double xmin = m.gitterXmin, xmax = m.gitterXmax, ymin = m.gitterYmin, ymax = m.gitterYmax;
+    const std::string Xa = box(f * xmin), Xb = box(f * xmax);
+    // The box takes the surface's mapping of y: VRML z = -f y.
+    const std::string Ya = box(-f * ymin), Yb = box(-f * ymax);
+    const std::string Ua = box(f * e.zUnten), Ub = box(f * e.zOben);
+    std::vector<double> zWerte;
+    for (size_t j = 0; j < 100000 && e.zUnten + 4.0 * double(j) <= e.zOben - 4; ++j)
+        zWerte.push_back(e.zUnten + 4.0 * double(j));
+    p.reservieren(size_t(std::min<long long>(R * C, 40000)) * 700 + 65536);
+    VRMLKopf(p);
+
+    if (e.flaecheHinten) {
+        kastenflaeche(p, {z3(Xa, Ua, Yb), z3(Xb, Ua, Yb), z3(Xb, Ub, Yb), z3(Xa, Ub, Yb)}, "            }");
+        const std::string W = box(-f * ymax + 0.01);
+        std::vector<std::array<std::string, 2>> sk, wg;
+        for (double v : schritte(f * xmin, f * xmax, 2 * f))
+            sk.push_back({z3(zwei(v), Ua, W), z3(zwei(v), Ub, W)});
+        for (double u : schritte(f * e.zUnten, f * e.zOben, 2 * f))
+            wg.push_back({z3(Xa, zwei(u), W), z3(Xb, zwei(u), W)});
+        kastengitter(p, sk, wg);
+        for (double x : schritte(xmin, xmax, 4))
+            beschriftung(p, kurz(x), f, false, kurz(f * (x - 0.5)), kurz(f * e.zOben + 0.1), box(-f * (ymax + 0.01)));
+        beschriftung(p, "x", 1.25 * f, false, kurz(f * ((xmin + xmax) / 2 - 0.1)), kurz(f * (e.zOben + 2) + 0.1),
+                     box(-f * (ymax + 0.01)));
+        for (double z : zWerte)
+            beschriftung(p, kurz(z), f, false, box(f * (xmin - 2)), kurz(f * (z - 0.1)), kurz(-f * (ymax - 0.01)));
+    }
+    if (e.flaecheRechts) {
+        kastenflaeche(p, {z3(Xb, Ua, Ya), z3(Xb, Ua, Yb), z3(Xb, Ub, Yb), z3(Xb, Ub, Ya)}, "         }");
+        const std::string D = box(f * xmax - 0.01);
+        std::vector<std::array<std::string, 2>> sk, wg;
+        for (double v : schritte(f * ymin, f * ymax, 2 * f))
+            sk.push_back({z3(D, Ua, zwei(-v)), z3(D, Ub, zwei(-v))});
+        for (double u : schritte(f * e.zUnten, f * e.zOben, 2 * f))
+            wg.push_back({z3(D, zwei(u), Ya), z3(D, zwei(u), Yb)});
+        kastengitter(p, sk, wg);
+        for (double y : schritte(ymin + 4, ymax, 4))
+            beschriftung(p, kurz(y), f, true, box(f * (xmax - 0.01)), kurz(f * e.zOben + 0.1), kurz(-f * (y + 0.5)));
+        beschriftung(p, "y", 1.25 * f, true, box(f * (xmax - 0.01)), kurz(f * (e.zOben + 2)),
+                     kurz(-f * ((ymin + ymax) / 2 + 0.1)));
+        for (double z : zWerte)
+            beschriftung(p, kurz(z), f, true, box(f * xmax), kurz(f * (z - 0.1)), kurz(-f * (ymin - 0.5)));
+    }
+
+    // The rows the model holds: a cell needs its row and the next.
+    const long long zeilenDa = C > 0 ? m.anzahlStrecken() / C : 0;
+    const long long zellZeilen = std::min(R, zeilenDa - 1);
+    const double spanne = m.farbZmax - m.farbZmin;
+    auto kanal = [&](int tief, int hoch, double h) {
+        const double schritt = spanne != 0 ? (hoch - tief) / spanne : 0;
+        const double c = std::floor(tief + schritt * (h - m.farbZmin) + 0.5);
+        return exportZahl(std::clamp(c, 0.0, 255.0) / 255.0, "0.00");
+    };
+    auto zellen = [&](bool boden) {
+        for (long long i = 0; i < zellZeilen; ++i)
+            for (long long k = 1; k <= C; ++k) {
+                const Strecke& s = m.strecken[size_t(i * C + k - 1)];
+                const Strecke& t = m.strecken[size_t(i * C + k + C - 1)];
+                const std::array<Punkt3, 4> ecke{s.aAusgang, s.bAusgang, t.bAusgang, t.aAusgang};
+                if (!std::all_of(ecke.begin(), ecke.end(), endlich))
+                    continue;
+                const double h = (s.aAusgang.z + s.bAusgang.z + t.aAusgang.z + t.bAusgang.z) / 4;
+                for (const char* z : {"Shape {", "appearance Appearance {", "  material Material {",
+                                      "    diffuseColor 1.0 1.0 1.0"})
+                    p.zeile(z);
+                p.zeile("    transparency " + T);
+                for (const char* z : {"                    }", "                      }", "geometry IndexedFaceSet {",
+                                      "    solid FALSE ", "   coord Coordinate {", "               point ["})
+                    p.zeile(z);
+                for (const Punkt3& q : ecke)
+                    p.zeile(std::string(16, ' ') + exportZahl(f * q.x, "#0.0##") + " " +
+                            exportZahl(boden ? f * e.zBoden : f * q.z, "#0.0##") + " " + exportZahl(-f * q.y, "#0.0##") +
+                            ", ");
+                for (const char* z : {"", "                     ]", "                    }", "coordIndex  [0, 1, 2, 3,]", "",
+                                      "colorPerVertex FALSE      ", "", "color Color {", "      color ["})
+                    p.zeile(z);
+                p.zeile(std::string(10, ' ') + kanal(e.tief.r, e.hoch.r, h) + ", " + kanal(e.tief.g, e.hoch.g, h) + ", " +
+                        kanal(e.tief.b, e.hoch.b, h));
+                for (const char* z : {"            ]", "            }", "      colorIndex [0]", "      }",
+                                      "                        }"})
+                    p.zeile(z);
+            }
+    };
+    // A grid of the surface with each point's VRML y from its height.
+    auto gitter = [&](const std::function<double(double)>& hoehe) {
+        const long long zeilen = std::min(R + 1, zeilenDa);
+        std::vector<Punkt3> punkte;
+        for (long long i = 0; i < zeilen; ++i)
+            for (long long k = 1; k <= C; ++k) {
+                const Strecke& s = m.strecken[size_t(i * C + k - 1)];
+                punkte.push_back(s.aAusgang);
+                punkte.push_back(s.bAusgang);
+            }
+        for (const char* z : {"Shape {", "geometry IndexedLineSet {", "   coord Coordinate {", "               point ["})
+            p.zeile(z);
+        for (const Punkt3& q : punkte) {
+            const Punkt3 r = endlich(q) ? q : Punkt3{};
+            p.zeile(std::string(16, ' ') + exportZahl(f * r.x, "#0.0##") + " " + exportZahl(hoehe(r.z), "#0.0##") + " " +
+                    exportZahl(-f * r.y, "#0.0##") + ",");
+        }
+        p.zeile("");
+        p.zeile("                     ]");
+        p.zeile("                    }");
+        p.zeile("coordIndex  [");
+        const long long n = static_cast<long long>(punkte.size());
+        // An odd row length skips the joint after the row's last point
+        // only; an even one every C-th joint.
+        const long long modul = C % 2 ? 2 * C : C;
+        long long linien = 0;
+        auto gut = [&](long long i) { return endlich(punkte[size_t(i)]); };
+        for (long long q = 0; q + 1 < n; ++q) {
+            if (q % modul == modul - 1 || !gut(q) || !gut(q + 1))
+                continue;
+            p.zeile(vrmlIndex(q) + ",  " + vrmlIndex(q + 1) + ", -1,");
+            ++linien;
+        }
+        for (long long q = 0; q + 2 * C < n; ++q) {
+            if (!gut(q) || !gut(q + 2 * C))
+                continue;
+            p.zeile(vrmlIndex(q) + ",  " + vrmlIndex(q + 2 * C) + ", -1,");
+            ++linien;
+        }
+        for (const char* z : {"            ]", "colorPerVertex FALSE", "color Color {", "  color [", "          0.5 0.5 0.5,",
+                              "        ]", "            }"})
+            p.zeile(z);
+        p.anhaengen("         colorIndex [");
+        for (long long i = 0; i < linien; ++i)
+            p.anhaengen("0, ");
+        p.zeile("]");
+        p.zeile("");
+        p.zeile("                        }");
+        p.zeile("      }");
+    };
+
+    zellen(false);
+    if (e.gitterAussen)
+        gitter([&](double z) { return f * (z + 0.02); });
+    if (e.gitterInnen)
+        gitter([&](double z) { return f * (z - 0.02); });
+    if (e.draufsicht) {
+        zellen(true);
+        if (e.gitterAussen)
+            gitter([&](double) { return f * e.zBoden + 0.005; });
+        if (e.gitterInnen)
+            gitter([&](double) { return f * e.zBoden - 0.005; });
+    }
+    VRMLAbschluss(p);
 }
 
 } // namespace kx

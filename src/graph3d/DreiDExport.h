@@ -67,6 +67,17 @@ struct VrmlEinstellung {
     int zoomWert = 50;
 };
 
+struct VrmlGrafEinstellung : VrmlEinstellung {
+    bool flaecheHinten = true;
+    bool flaecheRechts = true;
+    bool draufsicht = false;
+    double zUnten = -2, zOben = 2, zBoden = -2;
+    Farbe tief, hoch;   // the height colours of the ramp
+};
+
+// The whole scene of a graph with its coordinate box, head and end included.
+void VRMLGrafSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlGrafEinstellung& e);
+
 // The whole scene of a solid of revolution, head and end included.
 void VRMLRotationSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlEinstellung& e);
 

@@ -201,10 +201,24 @@ void DreiD::vrmlKlick()
     e.transparenz = balken_[11]->value();
     e.zoomWert = balken_[2]->value();
     if (m.modellArt == QLatin1String("dgraf") || m.modellArt == QLatin1String("komplex")) {
-        exportMelden(QString::fromUtf8("Die VRML-Ansicht eines Graphen ist noch nicht verfügbar."));
-        return;
+        VrmlGrafEinstellung g;
+        static_cast<VrmlEinstellung&>(g) = e;
+        g.flaecheHinten = checks_[5]->isChecked();
+        g.flaecheRechts = checks_[6]->isChecked();
+        g.draufsicht = checks_[11]->isChecked();
+        auto zahl = [this](const char* name) {
+            const auto* t = picture6_->findChild<QLineEdit*>(QString::fromLatin1(name));
+            return t ? zahlLesenKomma(t->text()) : 0.0;
+        };
+        g.zUnten = zahl("Text3");
+        g.zOben = zahl("Text4");
+        g.zBoden = zahl("Text5");
+        g.tief = shellZustand().farbeHoehenlinieMin;
+        g.hoch = shellZustand().farbeHoehenlinieMax;
+        VRMLGrafSzene(puffer, m, g);
+    } else {
+        VRMLRotationSzene(puffer, m, e);
     }
-    VRMLRotationSzene(puffer, m, e);
     QString grund;
     if (!writeBytes(imArbeitsordner(vrmlDatei), puffer.text() + "\r\n", &grund)) {
         exportMelden(QStringLiteral("Die Datei tmp.wrl konnte nicht geschrieben werden.\n") + grund);

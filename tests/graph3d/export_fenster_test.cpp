@@ -99,6 +99,10 @@ TEST_F(DreiDExportFenster, TexSvgUndVrmlAusDemFenster)
     // "VRML" shows the panel; a graph is not a solid.
     d->command(22)->click();
     EXPECT_TRUE(d->picture6()->isVisible());
+    d->command(20)->click();
+    const std::string grafSzene = lesen(imArbeitsordner(QStringLiteral("tmp.wrl")));
+    EXPECT_TRUE(enthaeltZeile(grafSzene, "string \"x\""));
+    EXPECT_TRUE(enthaeltZeile(grafSzene, "rotation 0.0 1.0 0.0 4.72"));
     d->motor().modell() = Streckenmodell{};
     RotationsEingaben e;
     e.term = QStringLiteral("x/2+1");

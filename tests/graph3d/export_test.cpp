@@ -359,4 +359,115 @@ TEST_F(DreiDExport, VrmlLeeresModell)
     EXPECT_TRUE(enthaeltZeile(t.text(), "          0.0 0.0 0.0,"));
 }
 
+Streckenmodell graf(double xmin = -8, double xmax = 8, double ymin = -8, double ymax = 8)
+{
+    GitterEingaben g;
+    g.eingabe = QStringLiteral("z = sin(x)*cos(y)");
+    g.xmin = xmin;
+    g.xmax = xmax;
+    g.ymin = ymin;
+    g.ymax = ymax;
+    g.tief = {0, 0, 255};
+    g.hoch = {255, 0, 0};
+    Streckenmodell m;
+    DGRAF(m, g, 99999);
+    return m;
+}
+
+std::vector<std::string> folgendeZeilen(const std::string& text, const std::string& anfang, size_t abstand)
+{
+    std::vector<std::string> r;
+    const auto z = zeilen(text);
+    for (size_t i = 0; i + abstand < z.size(); ++i)
+        if (z[i].rfind(anfang, 0) == 0)
+            r.push_back(z[i + abstand]);
+    return r;
+}
+
+TEST_F(DreiDExport, VrmlGrafStandard)
+{
+    const Streckenmodell m = graf();
+    ASSERT_EQ(m.gitterSpalten, 16);
+    VrmlGrafEinstellung e;
+    Textsenke t;
+    VRMLGrafSzene(t, m, e);
+    const std::string& s = t.text();
+    EXPECT_EQ(zaehlen(s, QRegularExpression("^coordIndex  \\[0, 1, 2, 3,\\]$")), 256);
+    // the labels in order, with the translation of each
+    std::vector<std::string> texte;
+    for (const std::string& z : zeilen(s))
+        if (z.rfind("string ", 0) == 0)
+            texte.push_back(z);
+    const std::vector<std::string> sollTexte{
+        "string \"-8.0\"", "string \"-4.0\"", "string \"0.0\"", "string \"4.0\"", "string \"8.0\"",
+        "string \"x\"",    "string \"-2.0\"", "string \"-4.0\"", "string \"0.0\"", "string \"4.0\"",
+        "string \"8.0\"",  "string \"y\"",    "string \"-2.0\""};
+    EXPECT_EQ(texte, sollTexte);
+    const auto versetzt = folgendeZeilen(s, "translation ", 0);
+    ASSERT_EQ(versetzt.size(), 13u);
+    EXPECT_EQ(versetzt[0], "translation -1.7  0.5 -1.6");
+    EXPECT_EQ(versetzt[6], "translation -2.0  -0.42 -1.6");
+    EXPECT_EQ(versetzt[10], "translation 1.6  0.5 -1.7");
+    EXPECT_EQ(versetzt[12], "translation 1.6  -0.42 1.7");
+    // back face: 9 vertical and 3 horizontal grid lines
+    EXPECT_TRUE(enthaeltZeile(s, "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,                        ]"));
+    EXPECT_TRUE(enthaeltZeile(s, "-1.6 -0.4 -1.6,"));
+    EXPECT_TRUE(enthaeltZeile(s, "1.6 0.4 1.6,"));
+    // the surface grids: 544 points, 510 lines along and 512 across each
+    EXPECT_EQ(zaehlen(s, QRegularExpression("^ {16}-?\\d+\\.\\d{1,3} -?\\d+\\.\\d{1,3} -?\\d+\\.\\d{1,3},$")), 2 * 544);
+    EXPECT_EQ(zaehlen(s, QRegularExpression("^ \\d+,   \\d+, -1,$")), 2 * (510 + 512));
+    zeilenendenPruefen(s);
+    goldenVergleichen(s, QStringLiteral("graph3d/data/graf.wrl"));
+}
+
+TEST_F(DreiDExport, VrmlGrafLageUndUngeradeZeilen)
+{
+    VrmlGrafEinstellung e;
+    e.gitterInnen = false;
+    Textsenke t;
+    VRMLGrafSzene(t, graf(-8, 8, 0, 8), e);
+    // the back face at -1.6 like the far edge of the surface, the right face from 0 to -1.6
+    EXPECT_TRUE(enthaeltZeile(t.text(), "-1.6 -0.4 -1.6,"));
+    EXPECT_TRUE(enthaeltZeile(t.text(), "1.6 -0.4 0.0,"));
+    EXPECT_TRUE(enthaeltZeile(t.text(), "1.6 0.4 -1.6,"));
+    EXPECT_FALSE(enthaeltZeile(t.text(), "-1.6 -0.4 1.6,"));
+    // odd C = 15: only the joint between rows is left out
+    const Streckenmodell m = graf(-7, 8, -8, 8);
+    ASSERT_EQ(m.gitterSpalten, 15);
+    VRMLGrafSzene(t, m, e);
+    EXPECT_EQ(zaehlen(t.text(), QRegularExpression("^ \\d+,   \\d+, -1,$")), 17 * 29 + 16 * 30);
+    // the floor map doubles the cells and adds its grid
+    e.draufsicht = true;
+    e.flaecheHinten = e.flaecheRechts = false;
+    VRMLGrafSzene(t, graf(), e);
+    EXPECT_EQ(zaehlen(t.text(), QRegularExpression("^coordIndex  \\[0, 1, 2, 3,\\]$")), 512);
+    EXPECT_EQ(zaehlen(t.text(), QRegularExpression("^ \\d+,   \\d+, -1,$")), 2 * (510 + 512));
+    EXPECT_EQ(zaehlen(t.text(), QRegularExpression("^string ")), 0);
+}
+
+TEST_F(DreiDExport, VrmlGrafZellfarben)
+{
+    Streckenmodell m = graf(0, 1, 0, 1);
+    m.farbZmin = 0;
+    m.farbZmax = 2;
+    for (Strecke& s : m.strecken)
+        s.aAusgang.z = s.bAusgang.z = 1;
+    VrmlGrafEinstellung e;
+    e.tief = {0, 0, 0};
+    e.hoch = {255, 255, 255};
+    e.flaecheHinten = e.flaecheRechts = e.gitterAussen = e.gitterInnen = false;
+    Textsenke t;
+    VRMLGrafSzene(t, m, e);
+    EXPECT_TRUE(enthaeltZeile(t.text(), "          0.50, 0.50, 0.50"));
+    m.farbZmax = 0;
+    VRMLGrafSzene(t, m, e);
+    EXPECT_TRUE(enthaeltZeile(t.text(), "          0.00, 0.00, 0.00"));
+    for (Strecke& s : m.strecken)
+        s.aAusgang.z = std::nan("");
+    VRMLGrafSzene(t, m, e);
+    EXPECT_EQ(zaehlen(t.text(), QRegularExpression("^coordIndex  \\[0, 1, 2, 3,\\]$")), 0);
+    VRMLGrafSzene(t, Streckenmodell{}, e);
+    EXPECT_TRUE(enthaeltZeile(t.text(), "ROUTE Sensor.rotation_changed TO Wurfel.set_rotation"));
+}
+
 } // namespace
