@@ -12,9 +12,10 @@
 
 namespace kx {
 
-// Cuts a projected wire segment to the picture square |X| < rand as the wire
-// printout does: false when it lies wholly outside or only touches a border;
-// a crossing of the left border moves that end onto it.
+// Cuts a projected wire segment to the picture square |X| < rand for the
+// wire printout and the TeX picture: false when it lies wholly outside, only
+// touches a border or has a coordinate that is no number; a crossing of the
+// left border moves that end onto it, a crossing of the right one is kept whole.
 bool drahtSchnitt(double& x1, double& y1, double& x2, double& y2, double rand);
 
 // The wire frame in the oblique view (shift of the view, no centre, no turn)

@@ -8,6 +8,7 @@
 #include "render/Ausgabeziele.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/DreiDExport.h"
 #include "graph3d/Flaechenmaler.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Dateiabfrage.h"
@@ -249,18 +250,8 @@ void DreiD::drahtDrucken(Canvas& c)
         double y1 = (st.a.z + a.versatzZ) + 0.36 * (st.a.y + a.versatzY);
         double x2 = (st.b.x + a.versatzX) + 0.36 * (st.b.y + a.versatzY);
         double y2 = (st.b.z + a.versatzZ) + 0.36 * (st.b.y + a.versatzY);
-        const bool innen = x1 > -rand && x1 < rand && x2 > -rand && x2 < rand;
-        auto kreuzt = [&](double grenze) { return (x1 < grenze && grenze < x2) || (x2 < grenze && grenze < x1); };
-        if (!(innen || kreuzt(-rand) || kreuzt(rand)))
+        if (!drahtSchnitt(x1, y1, x2, y2, rand))
             continue;
-        // Cut at the left border only.
-        if (x1 < -rand && -rand < x2) {
-            y1 += (-rand - x1) * (y2 - y1) / (x2 - x1);
-            x1 = -rand;
-        } else if (x2 < -rand && -rand < x1) {
-            y2 += (-rand - x2) * (y1 - y2) / (x1 - x2);
-            x2 = -rand;
-        }
         c.linie({x1 + rand, rand - y1}, {x2 + rand, rand - y2}, QColor(st.rot, st.gruen, st.blau));
     }
 }
