@@ -31,7 +31,7 @@ kx::BildCanvas* canvas = nullptr;
 void fuellung(int zoom)
 {
     motor->ansicht().zoomWert = zoom;
-    kx::Flaechenziel ziel{*canvas, false, false, {}};
+    kx::Flaechenziel ziel{canvas, false, false, {}};
     kx::ausmalen(*motor, kx::Flaecheneinstellung{}, ziel);
 }
 

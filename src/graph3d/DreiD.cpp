@@ -258,6 +258,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
     quickInfoAnbinden(reset3, QStringLiteral("setzt Einstellungen auf Ausgangswerte"));
 
     flaechenEinrichten();
+    vrmlEinrichten();
 
     // Load.
     motor_.ansicht().zoomWert = 50;

@@ -99,6 +99,16 @@ public:
     void dateiLaden();        // "L&aden"
     void dateiLoeschen();     // "&Löschen"
 
+    // The text exports.
+    void texKlick();          // "Tex Script "
+    void svgKlick();          // "SVG": tmp.svg in the viewer
+    void htmlKlick();         // "&Html": tmp.svg with the default program
+    void vrmlKlick();         // "Ansicht in VRML"
+    QFrame* picture6() const { return picture6_; }
+    QCheckBox* check(int n) const;
+    // The SVG picture of the chosen view in svgPuffer.
+    void svgErzeugen(double massstab, bool transformGruppe, const std::string& strichbreite);
+
     // The marking, in pixels of Picture1.
     void mausDruecken(QPoint p);
     void mausBewegen(QPoint p, bool nurLinks);
@@ -121,6 +131,8 @@ private:
     void markierenUmgeschaltet(bool an);
     void balkenNullen();
     void flaechenEinrichten();
+    void vrmlEinrichten();
+    void exportMelden(const QString& text);
     void drehbalkenAufNull();
     void dateiMelden(const QString& titel, const QString& text);
 
@@ -138,6 +150,8 @@ private:
     QCheckBox* check2_ = nullptr;
     QFrame* sspanel1_ = nullptr;
     QFrame* picture3_ = nullptr;
+    QFrame* picture6_ = nullptr;
+    std::map<int, QCheckBox*> checks_;
     Dateilisten* dateilisten_ = nullptr;
     QPoint markierungStart_, markierungAktuell_, markierungEnde_;
 };

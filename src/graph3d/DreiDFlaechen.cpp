@@ -4,8 +4,11 @@
 
 #include "analysis/Werkzeugfenster.h"
 #include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
+#include "render/Ausgabeziele.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/DreiDExport.h"
 #include "graph3d/Flaechenmaler.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Dateiabfrage.h"
@@ -22,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -121,7 +126,8 @@ void DreiD::flaechenEinrichten()
     QBoxLayout* mitte = dateilisten_->anordnen(spalten, {"Label19", "Label20", "Label21", "Label22"}).mitte;
     auto* rechts = new QVBoxLayout;
     spalten->addLayout(rechts);
-    for (const auto& [n, text] : {std::pair{4, "intern (drt) speichern"}, std::pair{5, "als BMP speichern"}}) {
+    for (const auto& [n, text] : {std::pair{4, "intern (drt) speichern"}, std::pair{5, "als BMP speichern"},
+                                  std::pair{9, "als SVG speichern"}}) {
         auto* o = new QRadioButton(QString::fromUtf8(text), sspanel1_);
         o->setObjectName(QStringLiteral("Option%1").arg(n));
         optionen_[n] = o;
@@ -145,6 +151,41 @@ void DreiD::flaechenEinrichten()
                 sspanel1_->hide();
         });
     }
+    // The SVG and TeX exports with the faces' transparency.
+    auto* svg = new QPushButton(QStringLiteral("SVG"), sspanel1_);
+    svg->setObjectName(QStringLiteral("Command19"));
+    auto* tex = new QPushButton(QStringLiteral("Tex Script "), sspanel1_);
+    tex->setObjectName(QStringLiteral("Command2"));
+    for (QPushButton* k : {svg, tex}) {
+        k->setAutoDefault(false);
+        rechts->addWidget(k);
+    }
+    knoepfe_[19] = svg;
+    knoepfe_[2] = tex;
+    connect(svg, &QPushButton::clicked, this, [this] { svgKlick(); });
+    connect(tex, &QPushButton::clicked, this, [this] { texKlick(); });
+    auto* frame1 = new QGroupBox(QStringLiteral("SVG - Transparenz"), sspanel1_);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* fz = new QGridLayout(frame1);
+    auto* hs8 = new QScrollBar(Qt::Horizontal, frame1);
+    hs8->setObjectName(QStringLiteral("HScroll8"));
+    hs8->setRange(0, 100);
+    hs8->setValue(0);
+    balken_[8] = hs8;
+    auto* l25 = new QLabel(QStringLiteral("1.00"), frame1);
+    l25->setObjectName(QStringLiteral("Label25"));
+    labels_[25] = l25;
+    auto* l9 = new QLabel(QStringLiteral("niedrig"), frame1);
+    l9->setObjectName(QStringLiteral("Label9"));
+    auto* l6 = new QLabel(QStringLiteral("hoch"), frame1);
+    l6->setObjectName(QStringLiteral("Label6"));
+    fz->addWidget(hs8, 0, 0, 1, 3);
+    fz->addWidget(l9, 1, 0);
+    fz->addWidget(l25, 1, 1, Qt::AlignCenter);
+    fz->addWidget(l6, 1, 2, Qt::AlignRight);
+    rechts->addWidget(frame1);
+    connect(hs8, &QScrollBar::valueChanged, l25,
+            [l25](int v) { l25->setText(formatMuster((100 - v) / 100.0, "0.00")); });
     rechts->addStretch(1);
     connect(dateilisten_->datei(), &QListView::doubleClicked, this, [this] { dateiLaden(); });
 }
@@ -169,7 +210,7 @@ Flaecheneinstellung DreiD::flaecheneinstellung(int ansichtCode)
 void DreiD::ausmalen(int ansichtCode)
 {
     const Flaecheneinstellung e = flaecheneinstellung(ansichtCode);
-    Flaechenziel ziel{*canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }};
+    Flaechenziel ziel{canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }};
     kx::ausmalen(motor_, e, ziel);
 }
 
@@ -208,18 +249,8 @@ void drahtdruck(Drahtmotor& motor, Canvas& c)
         double y1 = (st.a.z + a.versatzZ) + 0.36 * (st.a.y + a.versatzY);
         double x2 = (st.b.x + a.versatzX) + 0.36 * (st.b.y + a.versatzY);
         double y2 = (st.b.z + a.versatzZ) + 0.36 * (st.b.y + a.versatzY);
-        const bool innen = x1 > -rand && x1 < rand && x2 > -rand && x2 < rand;
-        auto kreuzt = [&](double grenze) { return (x1 < grenze && grenze < x2) || (x2 < grenze && grenze < x1); };
-        if (!(innen || kreuzt(-rand) || kreuzt(rand)))
+        if (!drahtSchnitt(x1, y1, x2, y2, rand))
             continue;
-        // Cut at the left border only.
-        if (x1 < -rand && -rand < x2) {
-            y1 += (-rand - x1) * (y2 - y1) / (x2 - x1);
-            x1 = -rand;
-        } else if (x2 < -rand && -rand < x1) {
-            y2 += (-rand - x2) * (y1 - y2) / (x1 - x2);
-            x2 = -rand;
-        }
         c.linie({x1 + rand, rand - y1}, {x2 + rand, rand - y2}, QColor(st.rot, st.gruen, st.blau));
     }
 }
@@ -233,7 +264,7 @@ void DreiD::drahtDrucken(Canvas& c)
 void DreiD::ausmalendruck(Canvas& c, int ansichtCode)
 {
     const Flaecheneinstellung e = flaecheneinstellung(ansichtCode);
-    Flaechenziel ziel{c, true, false, {}};
+    Flaechenziel ziel{&c, true, false, {}};
     kx::ausmalen(motor_, e, ziel);
 }
 
@@ -292,7 +323,8 @@ void DreiD::dateiSpeichern()
     vorschauFestschreiben();
     const QString text = dateilisten_->name()->text();
     const bool bmp = optionen_[5]->isChecked();
-    const QString name = stammMit(text, bmp ? ".bmp" : ".drt");
+    const bool svg = optionen_[9]->isChecked();
+    const QString name = stammMit(text, bmp ? ".bmp" : svg ? ".svg" : ".drt");
     const bool englisch = englischeOberflaeche();
     if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
         const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
@@ -302,7 +334,10 @@ void DreiD::dateiSpeichern()
     const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
     QString grund;
     bool gut;
-    if (bmp) {
+    if (svg) {
+        svgErzeugen(10, false, "0.5");
+        gut = writeBytes(pfad, renderZustand().svgPuffer.text() + "\r\n", &grund);
+    } else if (bmp) {
         gut = blattBitmapSchreiben(canvas_->bild(), pfad, &grund);
     } else {
         // The model is saved as built: the turn is undone first.

@@ -168,12 +168,22 @@ Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
 
 void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& ziel)
 {
-    Canvas& c = ziel.canvas;
     Ansicht& a = motor.ansicht();
     a.versatzX = e.versatz.x;
     a.versatzY = e.versatz.y;
     a.versatzZ = e.versatz.z;
     a.zentrum = e.zentrum;
+    if (ziel.senke) {
+        motor.ZMINUS();
+        const Flaechentabelle tabelle = flaechentabelle(motor.modell(), e);
+        for (const Flaechenzeile& z : tabelle)
+            ziel.senke(z);
+        motor.ZPLUS();
+        return;
+    }
+    if (!ziel.canvas)
+        return;
+    Canvas& c = *ziel.canvas;
     const double s = 1.0 / (double(std::max(1, a.zoomWert)) / 50.0);
     if (ziel.druck) {
         const double verhaeltnis = c.seiteBreiteCm() > 0 ? c.seiteHoeheCm() / c.seiteBreiteCm() : 1;

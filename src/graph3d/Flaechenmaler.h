@@ -57,13 +57,16 @@ Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
 
 // Where a fill goes.
 struct Flaechenziel {
-    Canvas& canvas;
+    Canvas* canvas;   // none when the faces go to the sink only
     // The printer page: (X, Y) of the picture at (X + 20 s, 20 s - Y), no
     // axes, the edges with pen width 3.
     bool druck = false;
     bool kreuz = false;   // the grey axes before the faces (screen only)
     // Shows what is painted so far; called at most every 30 ms.
     std::function<void()> auffrischen;
+    // When set, each face goes here in painting order instead of onto the
+    // canvas, with its picture corners: no axes, no edges, no refresh.
+    std::function<void(const Flaechenzeile&)> senke;
 };
 
 // Paints the cells of the motor's model in the view of the setting over the

@@ -157,6 +157,8 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
     neu.gitterZeilen = gitterSchritte(e.phi0, e.phi1, dphi);
     neu.gitterSpalten = gitterSchritte(e.a0, e.a1, dx);
     neu.gitterZellen = neu.gitterZeilen * neu.gitterSpalten;
+    neu.winkelVon = e.phi0;
+    neu.winkelBis = e.phi1;
 
     // A point of the solid at x with function value r and angle phi.
     auto punkt = [&e](double x, double r, double phi) -> Punkt3 {

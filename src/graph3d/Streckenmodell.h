@@ -42,6 +42,8 @@ struct Streckenmodell {
         Punkt3 punkt1Aussen, punkt2Aussen, punkt1Innen, punkt2Innen;
     };
     std::vector<Versatz> versatzpunkte;
+    // The angle range of a solid of revolution.
+    double winkelVon = 0, winkelBis = 0;
 
     // Adds a segment with its as-built copy.
     void anhaengen(const Punkt3& a, const Punkt3& b, int r, int g, int bl)

@@ -26,6 +26,7 @@ public:
     void anhaengen(std::string_view z) { text_.append(z); }
     void ersetzen(std::string_view z) { text_.assign(z); }
     void leeren() { text_.clear(); }
+    void reservieren(size_t bytes) { text_.reserve(bytes); }
     const std::string& text() const { return text_; }
     bool leer() const { return text_.empty(); }
 
@@ -68,6 +69,7 @@ struct RenderZustand {
 
     Textsenke texPuffer;            // TeX picture text of an export
     Textsenke svgPuffer;            // SVG text of an export
+    Textsenke vrmlPuffer;           // VRML scene of an export
     double svgMassstab = 20;        // S: SVG user units per sheet unit
     int svgSchrittweite = 1;        // density of SVG curve points
     int texBezierPunkte = 0;        // points per bezier run of the last TeX curve

@@ -120,7 +120,7 @@ TEST_F(Flaechen, AusmalenLaesstDasModellWieEsWar)
     Flaecheneinstellung e;
     e.zentrum = {1.5, -2, 0.5};
     int auffrischungen = 0;
-    Flaechenziel ziel{c, false, false, [&] { ++auffrischungen; }};
+    Flaechenziel ziel{&c, false, false, [&] { ++auffrischungen; }};
     ausmalen(motor, e, ziel);
     EXPECT_GE(auffrischungen, 1);
     for (size_t i = 0; i < vorher.size(); ++i) {
@@ -130,7 +130,7 @@ TEST_F(Flaechen, AusmalenLaesstDasModellWieEsWar)
     // The same picture as with the centre at the origin.
     BildCanvas d(QSize(200, 200));
     d.loeschen();
-    Flaechenziel ziel2{d, false, false, {}};
+    Flaechenziel ziel2{&d, false, false, {}};
     e.zentrum = {};
     ausmalen(motor, e, ziel2);
     int anders = 0;

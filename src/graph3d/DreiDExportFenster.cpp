@@ -1,0 +1,231 @@
+// The text exports of the 3D graph window: TeX picture, SVG picture and the
+// VRML panel.
+#include "graph3d/DreiD.h"
+#include "analysis/Werkzeugfenster.h"
+#include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
+#include "common/Programmstarter.h"
+#include "common/Zahlformat.h"
+#include "graph3d/DreiDExport.h"
+#include "render/Ausgabeziele.h"
+#include "sheets/TexTextForm.h"
+#include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+namespace kx {
+
+namespace {
+const QString svgDatei = QStringLiteral("tmp.svg");
+const QString vrmlDatei = QStringLiteral("tmp.wrl");
+const QString betrachter = QStringLiteral("vistrel");
+} // namespace
+
+QCheckBox* DreiD::check(int n) const
+{
+    if (n == 1)
+        return check1_;
+    if (n == 2)
+        return check2_;
+    const auto it = checks_.find(n);
+    return it == checks_.end() ? nullptr : it->second;
+}
+
+void DreiD::exportMelden(const QString& text)
+{
+    nachricht(this, QMessageBox::Warning, QStringLiteral("3D-Grafik"), text);
+}
+
+// ---- TeX ---------------------------------------------------------------------
+
+void DreiD::texKlick()
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    a.zoomWert = balken_[2]->value();
+    Textsenke& puffer = renderZustand().texPuffer;
+    texDrahtbild(puffer, motor_.modell(), a);
+    const std::string text = puffer.text() + std::string(texDrahtbildEnde);
+    if (!Fensterregister::instanz().bekannt(QStringLiteral("TexTextForm")))
+        Fensterregister::instanz().eintragen(texTextFormEintrag());
+    texTextZeigen(fromCp1252(text));
+}
+
+// ---- SVG ---------------------------------------------------------------------
+
+void DreiD::svgErzeugen(double massstab, bool transformGruppe, const std::string& strichbreite)
+{
+    vorschauFestschreiben();
+    std::vector<Flaecheneinstellung> ansichten;
+    if (optionen_[2]->isChecked())
+        ansichten = {flaecheneinstellung(2)};
+    else if (optionen_[3]->isChecked())
+        ansichten = {flaecheneinstellung(3)};
+    else if (optionen_[6]->isChecked())
+        ansichten = {flaecheneinstellung(1), flaecheneinstellung(6)};
+    else
+        ansichten = {flaecheneinstellung(1)};
+    SvgBildEinstellung s;
+    s.massstab = massstab;
+    s.transformGruppe = transformGruppe;
+    s.strichbreite = strichbreite;
+    s.deckkraft = labels_[25]->text().replace(QLatin1Char(','), QLatin1Char('.')).toStdString();
+    s.hintergrund = shellZustand().farbeHintergrundGrafik;
+    RenderZustand& r = renderZustand();
+    r.svgMassstab = massstab;
+    SVGFlaechenbildErzeugen(r.svgPuffer, motor_, ansichten, s);
+}
+
+void DreiD::svgKlick()
+{
+    svgErzeugen(10, true, "0.5");
+    QString grund;
+    if (!writeBytes(imArbeitsordner(svgDatei), renderZustand().svgPuffer.text() + "\r\n", &grund)) {
+        exportMelden(QStringLiteral("Die Datei tmp.svg konnte nicht geschrieben werden.\n") + grund);
+        return;
+    }
+    if (!programmStarten(betrachter, {svgDatei}))
+        exportMelden(QStringLiteral("Das Programm vistrel konnte nicht gestartet werden."));
+}
+
+void DreiD::htmlKlick()
+{
+    setCursor(Qt::WaitCursor);
+    svgErzeugen(15, false, "0.25");
+    QString grund;
+    const QString pfad = imArbeitsordner(svgDatei);
+    const bool geschrieben = writeBytes(pfad, renderZustand().svgPuffer.text() + "\r\n", &grund);
+    unsetCursor();
+    if (!geschrieben) {
+        exportMelden(QStringLiteral("Die Datei tmp.svg konnte nicht geschrieben werden.\n") + grund);
+        return;
+    }
+    if (!dateiOeffnen(pfad))
+        exportMelden(QStringLiteral("Die Datei tmp.svg konnte nicht angezeigt werden."));
+}
+
+// ---- VRML --------------------------------------------------------------------
+
+void DreiD::vrmlEinrichten()
+{
+    picture6_ = picture1_->findChild<QFrame*>(QStringLiteral("Picture6"));
+    twipsRechteck(picture6_, 150, 150, 6600, 5400);
+    picture6_->setAutoFillBackground(true);
+    picture6_->setFrameShape(QFrame::Panel);
+    picture6_->setFrameShadow(QFrame::Raised);
+
+    auto* frame8 = steuerelement<QGroupBox>(picture6_, "Frame8", 120, 60, 3000, 2700,
+                                            QStringLiteral("Eigenschaften Figur"));
+    auto haken = [this](QWidget* eltern, int n, int y, const QString& text, bool an) {
+        auto* c = steuerelement<QCheckBox>(eltern, QStringLiteral("Check%1").arg(n).toLatin1().constData(), 120, y,
+                                           2700, 285, text);
+        c->setChecked(an);
+        checks_[n] = c;
+        return c;
+    };
+    haken(frame8, 3, 300, QString::fromUtf8("Gitter außen"), true);
+    haken(frame8, 4, 620, QStringLiteral("Gitter innen"), true);
+    haken(frame8, 11, 940, QStringLiteral("Draufsicht zeichnen"), false);
+    auto balkenMitLabel = [this](QWidget* eltern, int n, int label, int y) {
+        auto* b = steuerelement<QScrollBar>(eltern, QStringLiteral("HScroll%1").arg(n).toLatin1().constData(), 120, y,
+                                            2000, 255, Qt::Horizontal);
+        b->setRange(0, 100);
+        b->setValue(0);
+        balken_[n] = b;
+        QLabel* l = werkzeugLabel(eltern, QStringLiteral("Label%1").arg(label).toLatin1().constData(),
+                                  QStringLiteral("0.00"), 2220, y, 650, 255);
+        labels_[label] = l;
+        connect(b, &QScrollBar::valueChanged, l, [l](int v) { l->setText(formatMuster(v / 100.0, "0.00")); });
+    };
+    werkzeugLabel(frame8, "Label3", QStringLiteral("Transparenz"), 120, 1320, 2700, 255);
+    balkenMitLabel(frame8, 11, 26, 1640);
+
+    auto* frame5 = steuerelement<QGroupBox>(picture6_, "Frame5", 3240, 60, 3240, 4500,
+                                            QStringLiteral("Eigenschaften Koordinatensystem"));
+    haken(frame5, 5, 300, QString::fromUtf8("Fläche hinten"), true);
+    haken(frame5, 6, 620, QString::fromUtf8("Fläche rechts"), true);
+    werkzeugLabel(frame5, "Label29", QString::fromUtf8("Transparenz Flächen"), 120, 940, 3000, 255);
+    balkenMitLabel(frame5, 12, 30, 1260);
+    werkzeugLabel(frame5, "Label36", QString::fromUtf8("Höhe Seitenflächen"), 120, 1620, 3000, 255);
+    struct Feld {
+        int text, label;
+        const char* beschriftung;
+        const char* wert;
+        int y;
+    };
+    werkzeugLabel(frame5, "Label35", QStringLiteral("Schrittweite Rasterlinien"), 120, 2620, 3000, 255);
+    for (const Feld& f : {Feld{3, 31, "von Zmin =", "-2", 1940}, Feld{4, 32, "bis Zmax =", "2", 2260},
+                          Feld{1, 27, "horizontal", "2", 2940}, Feld{2, 28, "vertikal", "2", 3260},
+                          Feld{5, 34, "Höhe Grund Grundfläche:", "-2", 3580}}) {
+        werkzeugLabel(frame5, QStringLiteral("Label%1").arg(f.label).toLatin1().constData(),
+                      QString::fromUtf8(f.beschriftung), 120, f.y, 2000, 285);
+        auto* t = steuerelement<QLineEdit>(frame5, QStringLiteral("Text%1").arg(f.text).toLatin1().constData(), 2160,
+                                           f.y, 900, 285, QString::fromUtf8(f.wert));
+        (void)t;
+    }
+    QPushButton* zeigen = werkzeugKnopf(picture6_, "Command20", QStringLiteral("Ansicht in VRML"), 120, 2900, 3000, 375);
+    QPushButton* zu = werkzeugKnopf(picture6_, "Command23", QString::fromUtf8("&Schließen"), 120, 3400, 3000, 375);
+    knoepfe_[20] = zeigen;
+    knoepfe_[23] = zu;
+    connect(zeigen, &QPushButton::clicked, this, [this] { vrmlKlick(); });
+    connect(zu, &QPushButton::clicked, picture6_, &QWidget::hide);
+
+    QPushButton* vrml = werkzeugKnopf(this, "Command22", QStringLiteral("VRML"), 12900, 5650, 1400, 345);
+    QPushButton* html = werkzeugKnopf(this, "Command4", QStringLiteral("&Html"), 12900, 6050, 1400, 345);
+    knoepfe_[22] = vrml;
+    knoepfe_[4] = html;
+    connect(vrml, &QPushButton::clicked, this, [this] {
+        picture6_->show();
+        picture6_->raise();
+    });
+    connect(html, &QPushButton::clicked, this, [this] { htmlKlick(); });
+}
+
+void DreiD::vrmlKlick()
+{
+    vorschauFestschreiben();
+    const Streckenmodell& m = motor_.modell();
+    Textsenke& puffer = renderZustand().vrmlPuffer;
+    VrmlEinstellung e;
+    e.gitterAussen = checks_[3]->isChecked();
+    e.gitterInnen = checks_[4]->isChecked();
+    e.transparenz = balken_[11]->value();
+    e.zoomWert = balken_[2]->value();
+    if (m.modellArt == QLatin1String("dgraf") || m.modellArt == QLatin1String("komplex")) {
+        VrmlGrafEinstellung g;
+        static_cast<VrmlEinstellung&>(g) = e;
+        g.flaecheHinten = checks_[5]->isChecked();
+        g.flaecheRechts = checks_[6]->isChecked();
+        g.draufsicht = checks_[11]->isChecked();
+        auto zahl = [this](const char* name) {
+            const auto* t = picture6_->findChild<QLineEdit*>(QString::fromLatin1(name));
+            return t ? zahlLesenKomma(t->text()) : 0.0;
+        };
+        g.zUnten = zahl("Text3");
+        g.zOben = zahl("Text4");
+        g.zBoden = zahl("Text5");
+        g.tief = shellZustand().farbeHoehenlinieMin;
+        g.hoch = shellZustand().farbeHoehenlinieMax;
+        VRMLGrafSzene(puffer, m, g);
+    } else {
+        VRMLRotationSzene(puffer, m, e);
+    }
+    QString grund;
+    if (!writeBytes(imArbeitsordner(vrmlDatei), puffer.text() + "\r\n", &grund)) {
+        exportMelden(QStringLiteral("Die Datei tmp.wrl konnte nicht geschrieben werden.\n") + grund);
+        return;
+    }
+    if (!programmStarten(betrachter, {vrmlDatei}))
+        exportMelden(QStringLiteral("Das Programm vistrel konnte nicht gestartet werden."));
+}
+
+} // namespace kx
