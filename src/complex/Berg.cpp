@@ -652,7 +652,7 @@ void Berg::ausmalen()
     e.zentrum = a.zentrum;
     e.landschaft = true;
     e.landschaftN = int(std::lround(32 * gitterFaktor_));
-    Flaechenziel ziel{*canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }};
+    Flaechenziel ziel{canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }, {}};
     kx::ausmalen(motor_, e, ziel);
 }
 
