@@ -97,7 +97,7 @@ void Bergbild::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, canvas_->bild());
 }
 
-Berg::Berg(QWidget* parent) : QWidget(parent), motor_(bergOptionen())
+Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
 {
     setObjectName(QStringLiteral("Berg"));
     setWindowTitle(QStringLiteral("Fraktale Landschaften"));
@@ -254,32 +254,6 @@ Berg::Berg(QWidget* parent) : QWidget(parent), motor_(bergOptionen())
     motor_.ansicht().zoomWert = 50;
     ansichtWaehlen();
     hilfethemaVerfolgen(this, QStringLiteral("DRAHT"), [this] { beiAktivierung(); });
-}
-
-QScrollBar* Berg::hScroll(int n) const
-{
-    auto it = balken_.find(n);
-    return it == balken_.end() ? nullptr : it->second;
-}
-QLabel* Berg::label(int n) const
-{
-    auto it = labels_.find(n);
-    return it == labels_.end() ? nullptr : it->second;
-}
-QLineEdit* Berg::text(int n) const
-{
-    auto it = texte_.find(n);
-    return it == texte_.end() ? nullptr : it->second;
-}
-QRadioButton* Berg::option(int n) const
-{
-    auto it = optionen_.find(n);
-    return it == optionen_.end() ? nullptr : it->second;
-}
-QPushButton* Berg::command(int n) const
-{
-    auto it = knoepfe_.find(n);
-    return it == knoepfe_.end() ? nullptr : it->second;
 }
 
 void Berg::beiAktivierung()
@@ -511,33 +485,6 @@ void Berg::dateiLoeschen()
     }
 }
 
-void Berg::zentrumLesen()
-{
-    motor_.ansicht().zentrum = {kx::zentrumLesen(texte_[8]->text()), kx::zentrumLesen(texte_[9]->text()),
-                                kx::zentrumLesen(texte_[10]->text())};
-}
-
-void Berg::versatzLesen()
-{
-    Ansicht& a = motor_.ansicht();
-    a.versatzX = balken_[4]->value() / 8.0;
-    a.versatzY = balken_[5]->value() / 8.0;
-    a.versatzZ = balken_[6]->value() / 8.0;
-}
-
-void Berg::ModellZeichnen()
-{
-    motor_.ModellZeichnen(*canvas_);
-}
-
-void Berg::vorschauFestschreiben()
-{
-    zentrumLesen();
-    for (size_t a = 0; a < 3; ++a)
-        if (drehbalken_[a]->value() != motor_.ansicht().festWert[a])
-            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
-}
-
 void Berg::drehbalkenGeaendert(Drehachse achse, int wert)
 {
     zentrumLesen();
@@ -549,25 +496,6 @@ void Berg::drehbalkenGeaendert(Drehachse achse, int wert)
     versatzLesen();
     motor_.drehen(achse, *canvas_);
     drehlabel_[size_t(achse)]->setText(drehLabel(achse, winkel, motor_.optionen().labelMitBlank));
-}
-
-void Berg::versatzGeaendert(int n)
-{
-    vorschauFestschreiben();
-    motor_.ansicht().zoomWert = balken_[2]->value();
-    versatzLesen();
-    static const char achsen[] = {'X', 'Y', 'Z'};
-    labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value() / 8.0));
-    ModellZeichnen();
-}
-
-void Berg::zoomGeaendert(bool mitLabel)
-{
-    vorschauFestschreiben();
-    motor_.ansicht().zoomWert = balken_[2]->value();
-    if (mitLabel)
-        labels_[18]->setText(zoomLabel(motor_.ansicht().zoomWert));
-    ModellZeichnen();
 }
 
 void Berg::ansichtWaehlen()

@@ -3,6 +3,7 @@
 // shows them on the shared wire engine, turned with a live preview, shifted,
 // zoomed, seen in three projections and painted shaded.
 #include "complex/Landschaft.h"
+#include "graph3d/Drahtsteuerung.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/Bildquelle.h"
 
@@ -38,28 +39,18 @@ private:
     BildCanvas* canvas_;
 };
 
-class Berg : public QWidget {
+class Berg : public QWidget, public Drahtsteuerung {
     Q_OBJECT
 public:
     explicit Berg(QWidget* parent = nullptr);
 
-    Drahtmotor& motor() { return motor_; }
-    BildCanvas* canvas() const { return canvas_; }
     QWidget* picture1() const { return picture1_; }
-    QScrollBar* hScroll(int n) const;
-    QLabel* label(int n) const;
-    QLineEdit* text(int n) const;
-    QRadioButton* option(int n) const;
-    QCheckBox* check1() const { return check1_; }
-    QPushButton* command(int n) const;
     double gitterFaktor() const { return gitterFaktor_; }
 
     // "Landschaft erzeugen".
     void fraktal();
     // "Ausmalen" in the chosen view.
     void ausmalen();
-    void ModellZeichnen();
-    void vorschauFestschreiben();
 
     // Serves a pending model order in modus: "ROTATIONX" and "DDGRAF".
     void auftragBedienen();
@@ -78,28 +69,14 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void zentrumLesen();
-    void versatzLesen();
     void drehbalkenGeaendert(Drehachse a, int wert);
-    void versatzGeaendert(int n);
-    void zoomGeaendert(bool mitLabel);
     void ansichtWaehlen();
     void drehungZuruecksetzen();
     void beiAktivierung();
     void dateifeldEinrichten();
     void drehbalkenAufNull();
 
-    Drahtmotor motor_;
-    BildCanvas* canvas_ = nullptr;
     Bergbild* picture1_ = nullptr;
-    std::array<QScrollBar*, 3> drehbalken_{};
-    std::array<QLabel*, 3> drehlabel_{};
-    std::map<int, QScrollBar*> balken_;
-    std::map<int, QLabel*> labels_;
-    std::map<int, QLineEdit*> texte_;
-    std::map<int, QRadioButton*> optionen_;
-    std::map<int, QPushButton*> knoepfe_;
-    QCheckBox* check1_ = nullptr;
     QFrame* sspanel1_ = nullptr;
     Dateilisten* dateilisten_ = nullptr;
     double gitterFaktor_ = 0;

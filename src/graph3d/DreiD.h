@@ -4,6 +4,7 @@
 // hand it a model order through modus and show it; the window builds the
 // model when it next becomes active. A rectangle marked with the mouse is
 // copied to the clipboard.
+#include "graph3d/Drahtsteuerung.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/Bildquelle.h"
 
@@ -50,33 +51,21 @@ private:
     BildCanvas* canvas_;
 };
 
-class DreiD : public QWidget {
+class DreiD : public QWidget, public Drahtsteuerung {
     Q_OBJECT
 public:
     explicit DreiD(QWidget* parent = nullptr);
 
-    Drahtmotor& motor() { return motor_; }
-    BildCanvas* canvas() const { return canvas_; }
     Drahtbild* picture1() const { return picture1_; }
 
     // The rotation bar of an axis and its label; the shift bars 4, 5, 6 and
     // the zoom bar 2 by number.
     QScrollBar* drehbalken(Drehachse a) const { return drehbalken_[size_t(a)]; }
     QLabel* drehlabel(Drehachse a) const { return drehlabel_[size_t(a)]; }
-    QScrollBar* hScroll(int n) const;
-    QLabel* label(int n) const;
-    QLineEdit* text(int n) const;
-    QRadioButton* option(int n) const;
-    QCheckBox* check1() const { return check1_; }
     QCheckBox* check2() const { return check2_; }
-    QPushButton* command(int n) const;
 
     // Serves a pending model order in modus (the activation queues it).
     void auftragBedienen();
-    // Commits the bar that still previews.
-    void vorschauFestschreiben();
-    // The plain redraw in the chosen view.
-    void ModellZeichnen();
 
     // "Ausmalen" in the chosen view and "     Verdeckte Kanten entfernen".
     void ausmalenKlick();
@@ -121,11 +110,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
-    void zentrumLesen();
     void drehbalkenGeaendert(Drehachse a, int wert);
-    void versatzLesen();
-    void versatzGeaendert(int n);
-    void zoomGeaendert(bool mitLabel);
     void drehungZuruecksetzen();
     void ansichtWaehlen();
     void markierenUmgeschaltet(bool an);
@@ -136,17 +121,7 @@ private:
     void drehbalkenAufNull();
     void dateiMelden(const QString& titel, const QString& text);
 
-    Drahtmotor motor_;
-    BildCanvas* canvas_ = nullptr;
     Drahtbild* picture1_ = nullptr;
-    std::array<QScrollBar*, 3> drehbalken_{};
-    std::array<QLabel*, 3> drehlabel_{};
-    std::map<int, QScrollBar*> balken_;
-    std::map<int, QLabel*> labels_;
-    std::map<int, QLineEdit*> texte_;
-    std::map<int, QRadioButton*> optionen_;
-    std::map<int, QPushButton*> knoepfe_;
-    QCheckBox* check1_ = nullptr;
     QCheckBox* check2_ = nullptr;
     QFrame* sspanel1_ = nullptr;
     QFrame* picture3_ = nullptr;

@@ -1,0 +1,64 @@
+#pragma once
+// What a window that shows a wire model has in common with every other such
+// window: the engine and its picture, the rotation bars with their labels,
+// the other bars, labels, boxes, options and buttons by number, and what the
+// shared controls do to the view (the centre and the shift read from their
+// boxes and bars, a pending preview committed, the shift and zoom bars).
+// The 3D graph window and the landscape window are built on it.
+#include "graph3d/Streckenmodell.h"
+
+#include <array>
+#include <map>
+#include <utility>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace kx {
+
+class BildCanvas;
+
+class Drahtsteuerung {
+public:
+    Drahtmotor& motor() { return motor_; }
+    BildCanvas* canvas() const { return canvas_; }
+    QScrollBar* hScroll(int n) const;
+    QLabel* label(int n) const;
+    QLineEdit* text(int n) const;
+    QRadioButton* option(int n) const;
+    QCheckBox* check1() const { return check1_; }
+    QPushButton* command(int n) const;
+
+    // Commits the bar that still previews.
+    void vorschauFestschreiben();
+    // The plain redraw in the chosen view.
+    void ModellZeichnen();
+
+protected:
+    explicit Drahtsteuerung(Motoroptionen o = {}) : motor_(std::move(o)) {}
+    ~Drahtsteuerung() = default;
+
+    // The centre from the boxes 8, 9, 10; the shift from the bars 4, 5, 6.
+    void zentrumLesen();
+    void versatzLesen();
+    // A shift bar (4, 5, 6) or the zoom bar 2 moved.
+    void versatzGeaendert(int n);
+    void zoomGeaendert(bool mitLabel);
+
+    Drahtmotor motor_;
+    BildCanvas* canvas_ = nullptr;
+    std::array<QScrollBar*, 3> drehbalken_{};
+    std::array<QLabel*, 3> drehlabel_{};
+    std::map<int, QScrollBar*> balken_;
+    std::map<int, QLabel*> labels_;
+    std::map<int, QLineEdit*> texte_;
+    std::map<int, QRadioButton*> optionen_;
+    std::map<int, QPushButton*> knoepfe_;
+    QCheckBox* check1_ = nullptr;
+};
+
+} // namespace kx
