@@ -273,6 +273,10 @@ Q_ALWAYS_INLINE bool BildCanvas::strichMalen(double ax, double ay, double bx, do
     bool endeMalen = false;
     if (!(ax >= -2000 && ax <= nahR && ay >= -2000 && ay <= nahU && bx >= -2000 && bx <= nahR && by >= -2000 &&
           by <= nahU)) {
+        // Both ends beyond the same side: the cut would find nothing.
+        if ((ay < -2 && by < -2) || (ay > hoehe + 2.0 && by > hoehe + 2.0) || (ax < -2 && bx < -2) ||
+            (ax > breite + 2.0 && bx > breite + 2.0))
+            return false;
         QPointF a(ax, ay), b(bx, by);
         if (!schneideZu(a, b, QRectF(-2, -2, breite + 4.0, hoehe + 4.0)))
             return false;

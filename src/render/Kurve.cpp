@@ -259,10 +259,15 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
     std::vector<QLineF> zug(size_t(std::min(spaltenJeBlock, bereich->second - bereich->first + 1)));
     // The point before; its x is NaN where there is none, which fails the
     // join rule as a missing point must.
-    double vx = nichts, vy = nichts;
+    double vorherX = nichts, vorherY = nichts;
     auto block = [&]<bool Schlicht>(long long anfang, std::span<const double> y) {
         QLineF* const z = zug.data();
         size_t m = 0;
+        // The loop keeps everything it carries from column to column in
+        // locals: a value that goes through memory on every column (as a
+        // captured reference would) makes the loop's speed depend on where
+        // the stack happens to lie relative to the buffers.
+        double vx = vorherX, vy = vorherY;
         for (size_t k = 0; k < y.size(); ++k) {
             const long long i = anfang + (long long)k;
             double px, py;
@@ -277,6 +282,8 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
             vx = px;
             vy = py;
         }
+        vorherX = vx;
+        vorherY = vy;
         if (m > 0)
             c.linien(std::span<const QLineF>(z, m), farbe);
     };

@@ -18,6 +18,10 @@ struct Gemeinsam {
     TermZustand zustand;
     TermMaschine maschine;
     KomplexTermMaschine komplex;
+    // Many callers prepare the same few texts again and again (every search,
+    // test and curve of one analysis starts from its own copy of the term);
+    // the store answers a text seen before without any text work.
+    Termvorrat vorrat;
 };
 [[gnu::always_inline]] inline Gemeinsam& gemeinsam()
 {
@@ -45,6 +49,7 @@ void termZustandZuruecksetzen()
 {
     termZustand() = TermZustand{};
     gemeinsameTermMaschine() = TermMaschine{};
+    gemeinsam().vorrat.leeren();
     gemeinsameKomplexTermMaschine() = KomplexTermMaschine{};
 }
 
@@ -539,10 +544,15 @@ double TermMaschine::aufruf(std::string& term, double& x, int modus)
         }
         return 0;
     }
+    return auswerten(x, modus == VorbereitenAuswertenGrad);
+}
+
+double TermMaschine::auswerten(double& x, bool grad)
+{
     bool fehler = false;
-    const double v = wertIntern(x, modus == VorbereitenAuswertenGrad, fehler);
+    const double v = wertIntern(x, grad, fehler);
     if (fehler) {
-        z.fehlerFlag = -1;
+        termZustand().fehlerFlag = -1;
         x = 1000;
         return 0;
     }
@@ -568,6 +578,14 @@ double TermAuswerten(std::string& term, double& x, int modus)
     }
     if (modus != Vorbereiten)
         ++g.zustand.auswertungen;
+    if (modus == Vorbereiten || modus == VorbereitenAuswerten || modus == VorbereitenAuswertenGrad) {
+        // Preparing is a function of the text alone, so the store may stand in for it.
+        term = g.vorrat.vorbereiten(maschine, term);
+        g.zustand.fehlerFlag = 0;
+        if (modus == Vorbereiten)
+            return 0;
+        return maschine.auswerten(x, modus == VorbereitenAuswertenGrad);
+    }
     return maschine.aufruf(term, x, modus);
 }
 

@@ -136,6 +136,9 @@ public:
 
 private:
     double wertIntern(double x, bool grad, bool& fehler);
+    // The value of the current term at x with the conventions of a call:
+    // after an error fehlerFlag is -1, x is 1000 and the value 0.
+    double auswerten(double& x, bool grad);
     void blockRechnen(double* xy, int n, bool grad);
     friend double TermAuswerten(std::string& term, double& x, int modus);
 

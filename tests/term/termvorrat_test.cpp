@@ -84,3 +84,53 @@ TEST(Termvorrat, BegrenztAufDieZuletztGebrauchten)
 }
 
 } // namespace
+
+// The shared evaluator keeps its prepared texts too: a call of mode 0, 2 or 3
+// with a text seen before must answer as the first call with that text did.
+TEST(Termvorrat, GemeinsamerAuswerterBleibtGleich)
+{
+    struct Antwort {
+        std::string term;
+        std::uint64_t wert;
+        int flag;
+        double x;
+        bool operator==(const Antwort&) const = default;
+    };
+    auto rufen = [](const char* text, int modus, double x) {
+        std::string t = text;
+        const double w = kx::TermAuswerten(t, x, modus);
+        return Antwort{t, std::bit_cast<std::uint64_t>(w), kx::termZustand().fehlerFlag, x};
+    };
+    const char* texte[] = {"x^2-1", "sin(x)", "1/x", "ln(x)", "2+*3", "", "sqr(-1)"};
+    const double stellen[] = {0, 0.5, -2, 30};
+    std::vector<Antwort> erste;
+    kx::termZustandZuruecksetzen();
+    for (int runde = 0; runde < 2; ++runde) {
+        size_t i = 0;
+        for (const char* text : texte)
+            for (int modus : {kx::Vorbereiten, kx::VorbereitenAuswerten, kx::VorbereitenAuswertenGrad})
+                for (double x : stellen) {
+                    const Antwort a = rufen(text, modus, x);
+                    // Mode 1 evaluates what the call before left current.
+                    const Antwort b = rufen("unbenutzt", kx::Auswerten, x);
+                    if (runde == 0) {
+                        erste.push_back(a);
+                        erste.push_back(b);
+                    } else {
+                        EXPECT_TRUE(a == erste[i]) << text << " mode " << modus << " x " << x;
+                        EXPECT_TRUE(b == erste[i + 1]) << text << " mode 1 after it, x " << x;
+                    }
+                    i += 2;
+                }
+    }
+    // The faulty and the good answers are those of a fresh machine.
+    kx::TermMaschine frisch;
+    frisch.vorbereiten("1/x");
+    bool fehler = false;
+    EXPECT_EQ(rufen("1/x", kx::VorbereitenAuswerten, 4).wert, std::bit_cast<std::uint64_t>(frisch.wert(4, false, fehler)));
+    const Antwort null = rufen("1/x", kx::VorbereitenAuswerten, 0);
+    EXPECT_EQ(null.flag, -1);
+    EXPECT_EQ(null.x, 1000);
+    EXPECT_EQ(rufen("2+*3", kx::VorbereitenAuswerten, 1).flag, -1);
+    EXPECT_EQ(rufen("x", kx::Vorbereiten, 1).flag, 0);
+}
