@@ -206,8 +206,9 @@ TEST(VrmlLeser, AngenommeneFormen)
          }},
         {"routes only from a sensor to a transform",
          "DEF T Transform { ROUTE S.rotation_changed TO T.set_rotation } DEF S SphereSensor { offset 0 1 0 0 }\n"
-         "DEF N Shape { } DEF U Transform { }\n"
+         "DEF N Shape { } DEF U Transform { } DEF G Group { }\n"
          "ROUTE S.rotation_changed TO N.set_rotation ROUTE S.isActive TO U.set_rotation\n"
+         "ROUTE S.rotation_changed TO G.set_rotation\n"
          "ROUTE S.rotation_changed TO U.rotation ROUTE S.rotation_changed TO T.set_rotation",
          [](const Szene& s) { EXPECT_EQ(s.drehziele, (std::vector<int>{1, 2})); }},
         {"a comment after the header, none before the end", "# nothing\nShape{geometry Cone{}}#",
@@ -241,11 +242,11 @@ TEST(VrmlLeser, FehlerMitZeile)
         {"binary file", binaer, 1, "#VRML V2.0 utf8"},
         {"other version", "#VRML V1.0 ascii\nSeparator { }", 1, "#VRML V2.0 utf8"},
         {"header run on", "#VRML V2.0 utf8x\n", 1, "#VRML V2.0 utf8"},
-        {"unclosed list", szene("Shape { geometry IndexedFaceSet { coord Coordinate {\n point [ 0 0 0,\n 1 1 1,\n"), 5,
+        {"unclosed list", szene("Shape { geometry IndexedFaceSet { coord Coordinate {\n point [ 0 0 0,\n 1 1 1,\n"), 4,
          "'[' opened in line 3"},
-        {"unclosed node", szene("Transform {\n children [ ]\n"), 4, "'{' opened in line 2"},
-        {"unclosed skipped node", szene("WorldInfo { info [ \"a\" ]\n"), 3, "'{' opened in line 2"},
-        {"unclosed string", szene("Viewpoint { description \"abc\n }\n"), 4, "string that begins in line 2"},
+        {"unclosed node", szene("Transform {\n children [ ]\n"), 3, "'{' opened in line 2"},
+        {"unclosed skipped node", szene("WorldInfo { info [ \"a\" ]\n# end\n"), 2, "'{' opened in line 2"},
+        {"unclosed string", szene("Viewpoint { description \"abc\n }\n"), 2, "string that begins in line 2"},
         {"crossed brackets in a skipped node", szene("WorldInfo {\n info [ }\n"), 3, "'}' does not close the '['"},
         {"stray brace", szene("Shape { }\n}\n"), 3, "expected a node, found '}'"},
         {"node without braces", szene("Shape Cone\n"), 2, "expected '{' after the node type 'Shape'"},
