@@ -92,7 +92,9 @@ struct Szene {
 };
 
 struct Lesefehler {
-    int zeile = 0;   // 1-based line of the file where reading stopped
+    int zeile = 0;   // 1-based line of the file where reading stopped; when the
+                     // file breaks off, the line of its last token, and the reason
+                     // names the line of the bracket or string left open
     QString grund;   // what went wrong, in plain words (English)
 };
 
@@ -108,5 +110,12 @@ inline constexpr int maxListe = 4'000'000;
 
 // Reads a scene from its text ("#VRML V2.0 utf8" header).
 Leseergebnis szeneLesen(const QByteArray& text);
+
+// The size of a scene: its shapes, their points and their coordIndex entries
+// (the -1 ends included).
+struct Umfang {
+    size_t formen = 0, punkte = 0, indizes = 0;
+};
+Umfang umfang(const Szene& s);
 
 } // namespace vrml
