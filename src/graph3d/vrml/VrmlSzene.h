@@ -109,4 +109,11 @@ inline constexpr int maxListe = 4'000'000;
 // Reads a scene from its text ("#VRML V2.0 utf8" header).
 Leseergebnis szeneLesen(const QByteArray& text);
 
+// The size of a scene: its shapes, their points and their coordIndex entries
+// (the -1 ends included).
+struct Umfang {
+    size_t formen = 0, punkte = 0, indizes = 0;
+};
+Umfang umfang(const Szene& s);
+
 } // namespace vrml
