@@ -274,14 +274,15 @@ QQuaternion quaternion(const Drehung& d)
 
 Drehung drehungAus(const QQuaternion& q)
 {
-    QVector3D achse;
-    float grad = 0;
-    q.normalized().getAxisAndAngle(&achse, &grad);
+    QQuaternion n = q.normalized();
+    if (n.scalar() < 0)
+        n = -n;
     Drehung d;
-    if (achse.lengthSquared() > 0 && grad != 0) {
-        d.achse = achse;
-        d.winkel = qDegreesToRadians(grad);
-    }
+    const float s = n.vector().length();
+    if (!(s > 1e-7f) || !std::isfinite(s))
+        return d; // no turn
+    d.achse = n.vector() / s;
+    d.winkel = 2 * std::atan2(s, n.scalar());
     return d;
 }
 
@@ -764,8 +765,10 @@ void VrmlMaler::schriftMalen(const Schrift& s, const QMatrix4x4& mv)
                 const int j = i + 1 < ende ? i + 1 : anfang;
                 const float xa = kanten_[size_t(2 * i)], ya = kanten_[size_t(2 * i + 1)];
                 const float xb = kanten_[size_t(2 * j)], yb = kanten_[size_t(2 * j + 1)];
-                if ((ya <= yc) != (yb <= yc))
-                    schnitte.push_back(xa + (yc - ya) * (xb - xa) / (yb - ya));
+                if ((ya <= yc) != (yb <= yc)) {
+                    const float x = xa + (yc - ya) * (xb - xa) / (yb - ya);
+                    schnitte.push_back(x > -1 ? (x < float(breite_) + 1 ? x : float(breite_) + 1) : -1);
+                }
             }
             anfang = ende;
         }
