@@ -152,8 +152,8 @@ private:
     Token scannen()
     {
         for (;;) {
-            if (p_ == ende_)
-                return {Art::Ende, {}, zeile_};
+            if (p_ == ende_) // the end counts in the line of the last token
+                return {Art::Ende, {}, letzteZeile_};
             const char c = *p_;
             if (c == ' ' || c == '\t' || c == ',') {
                 ++p_;
@@ -169,6 +169,7 @@ private:
         }
         Token t;
         t.zeile = zeile_;
+        letzteZeile_ = zeile_;
         switch (*p_) {
         case '{': t.art = Art::Auf; ++p_; return t;
         case '}': t.art = Art::Zu; ++p_; return t;
@@ -183,10 +184,11 @@ private:
                 ++p_;
             }
             if (p_ == ende_)
-                fehler(zeile_, QStringLiteral("the file ends inside the string that begins in line %1").arg(t.zeile));
+                fehler(t.zeile, QStringLiteral("the file ends inside the string that begins in line %1").arg(t.zeile));
             t.art = Art::Text;
             t.s = string_view(anfang, size_t(p_ - anfang));
             ++p_;
+            letzteZeile_ = zeile_;
             return t;
         }
         default: break;
@@ -525,7 +527,7 @@ private:
         Gruppe neu;
         neu.name = QString::fromUtf8(defName_);
         neu.eltern = eltern;
-        if (!defName_.isEmpty())
+        if (!defName_.isEmpty() && platziert) // only a transform can be turned by a route
             namen_.insert(defName_, {Definiert::Gruppe, g});
         e_.szene.gruppen.push_back(std::move(neu));
         e_.szene.gruppen[size_t(eltern)].kinder.push_back(g);
@@ -732,6 +734,7 @@ private:
     const char* p_;
     const char* ende_;
     int zeile_ = 1;
+    int letzteZeile_ = 1; // where the last token ended
     std::array<Token, 2> puffer_{};
     int anzahl_ = 0;
     int tiefe_ = 0;

@@ -92,7 +92,9 @@ struct Szene {
 };
 
 struct Lesefehler {
-    int zeile = 0;   // 1-based line of the file where reading stopped
+    int zeile = 0;   // 1-based line of the file where reading stopped; when the
+                     // file breaks off, the line of its last token, and the reason
+                     // names the line of the bracket or string left open
     QString grund;   // what went wrong, in plain words (English)
 };
 
