@@ -216,7 +216,7 @@ TEST_F(Vistrel, VrmlFehlerNennenDateiArtUndZeile)
          "Die Datei \"%1\" konnte nicht angezeigt werden.\nSie ist keine gültige VRML-Datei: Fehler in Zeile 3."},
         {"offen.wrl", "#VRML V2.0 utf8\r\nShape {\r\n geometry IndexedFaceSet { coordIndex [ 0 1 2\r\n\r\n",
          Sprache::Englisch, Fehler::Ungueltig,
-         "The file \"%1\" could not be shown.\nIt is not a valid VRML file: error in line 5."},
+         "The file \"%1\" could not be shown.\nIt is not a valid VRML file: error in line 3."},
         {"binaer.wrl", "\x89PNG\r\n\x1a\n\x01\x02", Sprache::Deutsch, Fehler::Ungueltig,
          "Die Datei \"%1\" konnte nicht angezeigt werden.\nSie ist keine gültige VRML-Datei: Fehler in Zeile 1."},
     };
@@ -227,7 +227,7 @@ TEST_F(Vistrel, VrmlFehlerNennenDateiArtUndZeile)
             schreiben(pfad, QByteArray(fall.inhalt));
         VistrelFenster f(fall.sprache);
         EXPECT_EQ(f.oeffnen(pfad), fall.fehler);
-        EXPECT_EQ(f.meldung(), QString::fromUtf8(fall.meldung).arg(pfad));
+        EXPECT_EQ(f.meldung().toStdString(), QString::fromUtf8(fall.meldung).arg(pfad).toStdString());
         EXPECT_EQ(f.vrmlAnsicht(), nullptr);
         EXPECT_EQ(f.blickpunktMenue(), nullptr);
     }

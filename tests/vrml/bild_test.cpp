@@ -221,6 +221,36 @@ TEST(VrmlBild, KegelUnterGedrehterVerschobenerGruppe)
     EXPECT_EQ(pixel(b, 300, 300), rgb(0, 0, 0)); // no background: black
 }
 
+TEST(VrmlBild, VerschachtelteGruppenUndDasErsteDrehziel)
+{
+    // Aussen (shifted by y = 1) holds Innen (scaled by 2), which holds Blatt
+    // (shifted by z = -1) with the default cone: the cone stands at
+    // (0, 1, -2), 4 high with a radius of 2, its apex at y = 3 and its base
+    // at y = -1. 12 units before the eye, 60.4 pixels per unit: the apex at
+    // row 119, the base's front at row 372, 121 pixels to either side.
+    vrml::VrmlSicht s(lesen(kxtest::dateiBytes(KX_FIXTURE(QStringLiteral("vrml/data/verschachtelt.wrl")))));
+    const QImage b = s.bild(feld);
+    auto gemalt = [&](int x, int y) { return pixel(b, x, y) != rgb(0, 0, 0); };
+    EXPECT_TRUE(gemalt(300, 130));
+    EXPECT_TRUE(gemalt(300, 365));
+    EXPECT_TRUE(gemalt(300 + 105, 355));
+    EXPECT_FALSE(gemalt(300, 110));
+    EXPECT_FALSE(gemalt(300, 380));
+    EXPECT_FALSE(gemalt(300 + 130, 355));
+
+    // The first route names Innen: a drag turns it, about its origin, and
+    // leaves Aussen as it was.
+    const vrml::Szene& szene = s.szene();
+    ASSERT_GE(s.drehziel(), 0);
+    EXPECT_EQ(szene.gruppen[size_t(s.drehziel())].name, QStringLiteral("Innen"));
+    s.ziehenBeginnen(QPoint(300, 300), feld);
+    s.ziehen(QPoint(300, 350));
+    s.ziehenBeenden();
+    EXPECT_GT(s.drehungVon(QStringLiteral("Innen"))->winkel, 0.1f);
+    EXPECT_EQ(s.drehungVon(QStringLiteral("Aussen"))->winkel, 0.0f);
+    EXPECT_NE(s.bild(feld), b);
+}
+
 // Three unit squares side by side at x = -3, 0, 3 facing the eye, lit head on
 // by the headlight, so that a lit face shows its colour exactly.
 QByteArray dreiFlaechen(const char* geometrie)
