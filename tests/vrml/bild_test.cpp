@@ -391,6 +391,22 @@ Shape { appearance Appearance { material Material { diffuseColor 0 0.5 1 } }
     EXPECT_EQ(anzahlIn(b, farbe) + anzahlIn(b, rgb(0, 0, 0)), 600 * 600);
 }
 
+TEST(VrmlBild, DuenneStricheKleinerBeschriftungenFehlenNicht)
+{
+    // The minus of a label 10 pixels high is under a pixel thick; wherever
+    // it falls between the pixel rows (steps of an eighth pixel), it shows.
+    for (int k = 0; k < 8; ++k) {
+        SCOPED_TRACE(k);
+        const QByteArray y = QByteArray::number(k / 8.0 / 72.43, 'f', 6);
+        const QImage b = vrml::szeneMalen(
+            lesen("#VRML V2.0 utf8\nTransform { translation 0 " + y +
+                  " 0 children Shape { appearance Appearance { material Material { diffuseColor 1 0 0 } }\n"
+                  "geometry Text { string \"-\" fontStyle FontStyle { size 0.14 } } } }\n"),
+            vonVorn(), feld);
+        EXPECT_GE(anzahlIn(b, rgb(255, 0, 0)), 3);
+    }
+}
+
 TEST(VrmlBild, DurchsichtigeFlaechenVonHintenNachVorn)
 {
     // Black background. An opaque blue square at z = 0; a red one at z = 1

@@ -754,35 +754,39 @@ void VrmlMaler::schriftMalen(const Schrift& s, const QMatrix4x4& mv)
         yMin = std::min(yMin, e.sy);
         yMax = std::max(yMax, e.sy);
     }
+    // Each row is sampled at a quarter and three quarters of its height, and
+    // a pixel is filled when a span covers the middle half of it, so that
+    // strokes of half a pixel (the bar of a minus in a small label) show.
     const int zeileA = std::max(0, int(std::floor(yMin))), zeileB = std::min(hoehe_ - 1, int(std::ceil(yMax)));
-    std::vector<float> schnitte;
+    std::vector<float>& schnitte = schnitte_;
     for (int y = zeileA; y <= zeileB; ++y) {
-        const float yc = float(y) + 0.5f;
-        schnitte.clear();
-        int anfang = 0;
-        for (int ende : s.konturEnde) {
-            for (int i = anfang; i < ende; ++i) {
-                const int j = i + 1 < ende ? i + 1 : anfang;
-                const float xa = kanten_[size_t(2 * i)], ya = kanten_[size_t(2 * i + 1)];
-                const float xb = kanten_[size_t(2 * j)], yb = kanten_[size_t(2 * j + 1)];
-                if ((ya <= yc) != (yb <= yc)) {
-                    const float x = xa + (yc - ya) * (xb - xa) / (yb - ya);
-                    schnitte.push_back(x > -1 ? (x < float(breite_) + 1 ? x : float(breite_) + 1) : -1);
-                }
-            }
-            anfang = ende;
-        }
-        std::sort(schnitte.begin(), schnitte.end());
         uint32_t* zf = farben_.data() + size_t(y) * size_t(breite_);
         float* zt = tiefen_.data() + size_t(y) * size_t(breite_);
-        for (size_t k = 0; k + 1 < schnitte.size(); k += 2) {
-            const int xa = std::max(0, int(std::ceil(std::max(schnitte[k] - 0.5f, -1.0f))));
-            const int xb = std::min(breite_, int(std::ceil(std::min(schnitte[k + 1] - 0.5f, float(breite_)))));
-            for (int x = xa; x < xb; ++x) {
-                const float z = A * (float(x) + 0.5f) + B * yc + C;
-                if (z > zt[x]) {
-                    zt[x] = z;
-                    zf[x] = s.farbe;
+        for (const float yc : {float(y) + 0.25f, float(y) + 0.75f}) {
+            schnitte.clear();
+            int anfang = 0;
+            for (int ende : s.konturEnde) {
+                for (int i = anfang; i < ende; ++i) {
+                    const int j = i + 1 < ende ? i + 1 : anfang;
+                    const float xa = kanten_[size_t(2 * i)], ya = kanten_[size_t(2 * i + 1)];
+                    const float xb = kanten_[size_t(2 * j)], yb = kanten_[size_t(2 * j + 1)];
+                    if ((ya <= yc) != (yb <= yc)) {
+                        const float x = xa + (yc - ya) * (xb - xa) / (yb - ya);
+                        schnitte.push_back(x > -1 ? (x < float(breite_) + 1 ? x : float(breite_) + 1) : -1);
+                    }
+                }
+                anfang = ende;
+            }
+            std::sort(schnitte.begin(), schnitte.end());
+            for (size_t k = 0; k + 1 < schnitte.size(); k += 2) {
+                const int xa = std::max(0, int(std::ceil(schnitte[k] - 0.75f)));
+                const int xb = std::min(breite_, int(std::ceil(schnitte[k + 1] - 0.25f)));
+                for (int x = xa; x < xb; ++x) {
+                    const float z = A * (float(x) + 0.5f) + B * (float(y) + 0.5f) + C;
+                    if (z > zt[x]) {
+                        zt[x] = z;
+                        zf[x] = s.farbe;
+                    }
                 }
             }
         }

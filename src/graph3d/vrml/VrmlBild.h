@@ -126,7 +126,7 @@ private:
     std::vector<Licht> lichtInKamera_;
     std::vector<Durchsichtig> durchsichtig_;
     bool sammleDurchsichtige_ = false;
-    std::vector<float> kanten_; // scratch of the text fill
+    std::vector<float> kanten_, schnitte_; // scratch of the text fill
 };
 
 // Draws a scene once.
