@@ -1,9 +1,14 @@
 #include "VistrelFenster.h"
 
+#include "VrmlAnsicht.h"
+
+#include <QActionGroup>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
 #include <QSvgRenderer>
@@ -39,7 +44,13 @@ protected:
     }
 };
 
-QWidget* svgErzeugen(const QString&, const QByteArray& inhalt, QWidget* eltern)
+// What a view tells about content it cannot show: the line where reading
+// stopped, 0 when the kind does not say.
+struct Fehlerort {
+    int zeile = 0;
+};
+
+QWidget* svgErzeugen(const QString&, const QByteArray& inhalt, QWidget* eltern, Fehlerort*)
 {
     auto* bild = new SvgBild(eltern);
     if (!bild->renderer()->load(inhalt) || !bild->renderer()->isValid()) {
@@ -49,17 +60,28 @@ QWidget* svgErzeugen(const QString&, const QByteArray& inhalt, QWidget* eltern)
     return bild;
 }
 
+QWidget* vrmlErzeugen(const QString&, const QByteArray& inhalt, QWidget* eltern, Fehlerort* ort)
+{
+    vrml::Leseergebnis r = vrml::szeneLesen(inhalt);
+    if (!r.ok) {
+        ort->zeile = r.fehler.zeile;
+        return nullptr;
+    }
+    return new vrml::VrmlAnsicht(std::move(r.szene), eltern);
+}
+
 // The views by file ending. A view gets the file's path (for what the file
 // refers to) and its content, and returns nullptr when the content does not
-// parse. VRML and HTML views join this table.
+// parse, saying where when it can. HTML views join this table.
 struct Anzeigeart {
     const char* endung; // lower case, without the dot
     const char* art;    // the kind as the message names it
-    QWidget* (*erzeugen)(const QString& pfad, const QByteArray& inhalt, QWidget* eltern);
+    QWidget* (*erzeugen)(const QString& pfad, const QByteArray& inhalt, QWidget* eltern, Fehlerort* ort);
 };
 
 const Anzeigeart anzeigearten[] = {
     {"svg", "SVG", svgErzeugen},
+    {"wrl", "VRML", vrmlErzeugen},
 };
 
 const Anzeigeart* anzeigeartZu(const QString& name)
@@ -90,6 +112,7 @@ VistrelFenster::VistrelFenster(Sprache sprache, QWidget* parent)
 Fehler VistrelFenster::oeffnen(const QString& name)
 {
     meldung_ = nullptr;
+    delete blickpunkte_;
     setWindowTitle(QStringLiteral("%1 - %2").arg(dateiName(name), programmName));
 
     const Anzeigeart* art = anzeigeartZu(name);
@@ -112,12 +135,15 @@ Fehler VistrelFenster::oeffnen(const QString& name)
     const QByteArray inhalt = datei.readAll();
     datei.close();
 
-    QWidget* ansicht = art->erzeugen(info.absoluteFilePath(), inhalt, this);
+    Fehlerort ort;
+    QWidget* ansicht = art->erzeugen(info.absoluteFilePath(), inhalt, this, &ort);
     if (!ansicht) {
-        meldungZeigen(name, Fehler::Ungueltig, kind);
+        meldungZeigen(name, Fehler::Ungueltig, kind, ort.zeile);
         return Fehler::Ungueltig;
     }
     setCentralWidget(ansicht);
+    if (auto* szene = qobject_cast<vrml::VrmlAnsicht*>(ansicht))
+        blickpunktMenueBauen(szene);
 
     // Open at the drawing's own size, within the screen.
     QSize groesse = ansicht->sizeHint().expandedTo(QSize(240, 180));
@@ -127,20 +153,52 @@ Fehler VistrelFenster::oeffnen(const QString& name)
     return Fehler::Keiner;
 }
 
-void VistrelFenster::meldungZeigen(const QString& name, Fehler fehler, const QString& art)
+void VistrelFenster::blickpunktMenueBauen(vrml::VrmlAnsicht* ansicht)
+{
+    const QStringList namen = ansicht->blickpunkte();
+    if (namen.isEmpty())
+        return;
+    const bool de = sprache_ == Sprache::Deutsch;
+    blickpunkte_ = menuBar()->addMenu(de ? QStringLiteral("&Blickpunkte") : QStringLiteral("&Viewpoints"));
+    blickpunkte_->setObjectName(QStringLiteral("blickpunkte"));
+    auto* gruppe = new QActionGroup(blickpunkte_);
+    for (int i = 0; i < namen.size(); ++i) {
+        QString text = namen[i];
+        if (text.trimmed().isEmpty())
+            text = (de ? QStringLiteral("Blickpunkt %1") : QStringLiteral("Viewpoint %1")).arg(i + 1);
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* a = blickpunkte_->addAction(text);
+        a->setCheckable(true);
+        a->setChecked(i == ansicht->blickpunkt());
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, ansicht, [ansicht, i] { ansicht->blickpunktWaehlen(i); });
+    }
+    connect(ansicht, &vrml::VrmlAnsicht::blickpunktGewechselt, blickpunkte_, [gruppe](int i) {
+        const QList<QAction*> eintraege = gruppe->actions();
+        if (i >= 0 && i < eintraege.size())
+            eintraege[i]->setChecked(true);
+    });
+}
+
+void VistrelFenster::meldungZeigen(const QString& name, Fehler fehler, const QString& art, int zeile)
 {
     const bool de = sprache_ == Sprache::Deutsch;
     QString grund;
     switch (fehler) {
     case Fehler::Fehlt:
-        grund = de ? QStringLiteral("Sie ist nicht vorhanden.") : QStringLiteral("It does not exist.");
+        grund = de ? QStringLiteral("Die %1-Datei ist nicht vorhanden.").arg(art)
+                   : QStringLiteral("The %1 file does not exist.").arg(art);
         break;
     case Fehler::Unlesbar:
         grund = de ? QStringLiteral("Sie kann nicht gelesen werden.") : QStringLiteral("It cannot be read.");
         break;
     case Fehler::Ungueltig:
-        grund = de ? QStringLiteral("Sie ist keine gültige %1-Datei.").arg(art)
-                   : QStringLiteral("It is not a valid %1 file.").arg(art);
+        if (zeile > 0)
+            grund = de ? QStringLiteral("Sie ist keine gültige %1-Datei: Fehler in Zeile %2.").arg(art).arg(zeile)
+                       : QStringLiteral("It is not a valid %1 file: error in line %2.").arg(art).arg(zeile);
+        else
+            grund = de ? QStringLiteral("Sie ist keine gültige %1-Datei.").arg(art)
+                       : QStringLiteral("It is not a valid %1 file.").arg(art);
         break;
     case Fehler::Unbekannt:
         grund = de ? QStringLiteral("Dateien dieser Art kann das Programm nicht anzeigen.")
@@ -170,6 +228,16 @@ QString VistrelFenster::meldung() const
 QSvgWidget* VistrelFenster::svgAnsicht() const
 {
     return qobject_cast<QSvgWidget*>(centralWidget());
+}
+
+QMenu* VistrelFenster::blickpunktMenue() const
+{
+    return blickpunkte_;
+}
+
+vrml::VrmlAnsicht* VistrelFenster::vrmlAnsicht() const
+{
+    return qobject_cast<vrml::VrmlAnsicht*>(centralWidget());
 }
 
 } // namespace vistrel

@@ -2,10 +2,16 @@
 // The viewer window: shows one file, chosen by its ending, or a message that
 // says why it cannot be shown.
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 class QLabel;
+class QMenu;
 class QSvgWidget;
+
+namespace vrml {
+class VrmlAnsicht;
+}
 
 namespace vistrel {
 
@@ -34,12 +40,18 @@ public:
     QString meldung() const;
     // The drawing shown, nullptr when the window shows no SVG file.
     QSvgWidget* svgAnsicht() const;
+    // The scene shown, nullptr when the window shows no VRML file.
+    vrml::VrmlAnsicht* vrmlAnsicht() const;
+    // The menu of the scene's viewpoints, nullptr without a scene that has any.
+    QMenu* blickpunktMenue() const;
 
 private:
-    void meldungZeigen(const QString& name, Fehler fehler, const QString& art);
+    void meldungZeigen(const QString& name, Fehler fehler, const QString& art, int zeile = 0);
+    void blickpunktMenueBauen(vrml::VrmlAnsicht* ansicht);
 
     Sprache sprache_;
     QLabel* meldung_ = nullptr;
+    QPointer<QMenu> blickpunkte_;
 };
 
 } // namespace vistrel

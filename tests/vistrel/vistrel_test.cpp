@@ -1,10 +1,14 @@
 #include "VistrelFenster.h"
 
+#include "VrmlAnsicht.h"
+
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTemporaryDir>
@@ -93,7 +97,7 @@ TEST_F(Vistrel, NichtAnzeigbareDateienGebenEineMeldung)
         const char* grund;
     };
     const Fall faelle[] = {
-        {"fehlt.svg", nullptr, Fehler::Fehlt, "Sie ist nicht vorhanden."},
+        {"fehlt.svg", nullptr, Fehler::Fehlt, "Die SVG-Datei ist nicht vorhanden."},
         {"abgebrochen.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"><line x1=", Fehler::Ungueltig,
          "Sie ist keine gültige SVG-Datei."},
         {"leer.svg", "", Fehler::Ungueltig, "Sie ist keine gültige SVG-Datei."},
@@ -126,7 +130,7 @@ TEST_F(Vistrel, MeldungAufEnglisch)
     VistrelFenster f(Sprache::Englisch);
     f.oeffnen(datei("fehlt.svg"));
     EXPECT_EQ(f.meldung(),
-              QStringLiteral("The file \"%1\" could not be shown.\nIt does not exist.").arg(datei("fehlt.svg")));
+              QStringLiteral("The file \"%1\" could not be shown.\nThe SVG file does not exist.").arg(datei("fehlt.svg")));
 }
 
 TEST_F(Vistrel, EinNameMitMarkupWirdAlsTextGezeigt)
@@ -137,4 +141,94 @@ TEST_F(Vistrel, EinNameMitMarkupWirdAlsTextGezeigt)
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->textFormat(), Qt::PlainText);
     EXPECT_TRUE(label->text().contains("<b>fett</b>.svg"));
+}
+
+// ---- VRML scenes -----------------------------------------------------------------
+
+const QByteArray guteSzene = "#VRML V2.0 utf8\r\n"
+                             "Background { skyColor 0 0 1 }\r\n"
+                             "Viewpoint { position 0 0 10 description \"Vorn & oben\" }\r\n"
+                             "Viewpoint { position 0 0 -10 orientation 0 1 0 3.14159 }\r\n"
+                             "Shape { geometry IndexedFaceSet { coord Coordinate { point [ -2 -2 0, 2 -2 0, 2 2 0, -2 2 0 ] }\r\n"
+                             "  coordIndex [ 0 1 2 3 ] } }\r\n";
+
+TEST_F(Vistrel, VrmlSzeneMitBlickpunktMenue)
+{
+    schreiben(datei("tmp.wrl"), guteSzene);
+    for (const Sprache sprache : {Sprache::Deutsch, Sprache::Englisch}) {
+        const bool de = sprache == Sprache::Deutsch;
+        VistrelFenster f(sprache);
+        EXPECT_EQ(f.oeffnen(datei("tmp.wrl")), Fehler::Keiner);
+        EXPECT_TRUE(f.meldung().isEmpty());
+        EXPECT_EQ(f.svgAnsicht(), nullptr);
+        vrml::VrmlAnsicht* ansicht = f.vrmlAnsicht();
+        ASSERT_NE(ansicht, nullptr);
+        EXPECT_EQ(f.centralWidget(), ansicht);
+        EXPECT_TRUE(f.windowTitle().contains("tmp.wrl"));
+        // The square from the front (white, unlit) on the blue sky.
+        ansicht->resize(200, 200);
+        const QImage bild = ansicht->bild();
+        EXPECT_EQ(bild.pixel(100, 100) & 0xffffff, 0xffffffu);
+        EXPECT_EQ(bild.pixel(0, 0) & 0xffffff, 0x0000ffu);
+
+        // The viewpoint menu: the descriptions, a number where there is none.
+        QMenu* menue = f.blickpunktMenue();
+        ASSERT_NE(menue, nullptr);
+        EXPECT_EQ(menue->title(), de ? "&Blickpunkte" : "&Viewpoints");
+        const QList<QAction*> eintraege = menue->actions();
+        ASSERT_EQ(eintraege.size(), 2);
+        EXPECT_EQ(eintraege[0]->text(), "Vorn && oben");
+        EXPECT_EQ(eintraege[1]->text(), de ? "Blickpunkt 2" : "Viewpoint 2");
+        EXPECT_TRUE(eintraege[0]->isChecked());
+        eintraege[1]->trigger();
+        EXPECT_EQ(ansicht->blickpunkt(), 1);
+        EXPECT_EQ(ansicht->sicht().kamera().position, QVector3D(0, 0, -10));
+        EXPECT_TRUE(eintraege[1]->isChecked());
+        EXPECT_FALSE(eintraege[0]->isChecked());
+        // from behind, the solid square is culled
+        EXPECT_EQ(ansicht->bild().pixel(100, 100) & 0xffffff, 0x0000ffu);
+        ansicht->blickpunktWaehlen(0);
+        EXPECT_TRUE(eintraege[0]->isChecked());
+
+        // Another file in the same window takes the menu away.
+        schreiben(datei("tmp.svg"), gutesSvg);
+        EXPECT_EQ(f.oeffnen(datei("tmp.svg")), Fehler::Keiner);
+        EXPECT_EQ(f.blickpunktMenue(), nullptr);
+        EXPECT_EQ(f.vrmlAnsicht(), nullptr);
+    }
+}
+
+TEST_F(Vistrel, VrmlFehlerNennenDateiArtUndZeile)
+{
+    struct Fall {
+        const char* name;
+        const char* inhalt; // nullptr: the file is not created
+        Sprache sprache;
+        Fehler fehler;
+        const char* meldung; // %1: the path
+    };
+    const Fall faelle[] = {
+        {"missing.wrl", nullptr, Sprache::Deutsch, Fehler::Fehlt,
+         "Die Datei \"%1\" konnte nicht angezeigt werden.\nDie VRML-Datei ist nicht vorhanden."},
+        {"missing.wrl", nullptr, Sprache::Englisch, Fehler::Fehlt,
+         "The file \"%1\" could not be shown.\nThe VRML file does not exist."},
+        {"zahl.wrl", "#VRML V2.0 utf8\nTransform {\n  translation 1 2 x\n}\n", Sprache::Deutsch, Fehler::Ungueltig,
+         "Die Datei \"%1\" konnte nicht angezeigt werden.\nSie ist keine gültige VRML-Datei: Fehler in Zeile 3."},
+        {"offen.wrl", "#VRML V2.0 utf8\r\nShape {\r\n geometry IndexedFaceSet { coordIndex [ 0 1 2\r\n\r\n",
+         Sprache::Englisch, Fehler::Ungueltig,
+         "The file \"%1\" could not be shown.\nIt is not a valid VRML file: error in line 3."},
+        {"binaer.wrl", "\x89PNG\r\n\x1a\n\x01\x02", Sprache::Deutsch, Fehler::Ungueltig,
+         "Die Datei \"%1\" konnte nicht angezeigt werden.\nSie ist keine gültige VRML-Datei: Fehler in Zeile 1."},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const QString pfad = datei(fall.name);
+        if (fall.inhalt)
+            schreiben(pfad, QByteArray(fall.inhalt));
+        VistrelFenster f(fall.sprache);
+        EXPECT_EQ(f.oeffnen(pfad), fall.fehler);
+        EXPECT_EQ(f.meldung().toStdString(), QString::fromUtf8(fall.meldung).arg(pfad).toStdString());
+        EXPECT_EQ(f.vrmlAnsicht(), nullptr);
+        EXPECT_EQ(f.blickpunktMenue(), nullptr);
+    }
 }
