@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QThread>
 
 #include <cmath>
 #include <set>
@@ -511,3 +512,36 @@ TEST(VrmlBild, OhneSensorDrehtDasZiehenDieKamera)
 }
 
 } // namespace
+
+// On screen the frames are drawn off the GUI thread: the widget shows the
+// finished frame once it is there, and a drag that comes while one is being
+// drawn is applied after it, not lost.
+TEST(VrmlBild, AnsichtMaltNebenherUndVerliertKeinZiehen)
+{
+    vrml::VrmlAnsicht a(grafSzene());
+    a.resize(feld);
+    a.show();
+    auto zeigt = [&](const QImage& soll) {
+        for (int i = 0; i < 400; ++i) {
+            QCoreApplication::processEvents();
+            const QImage g = a.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (g.size() == soll.size() && g == soll)
+                return true;
+            QThread::msleep(5);
+        }
+        return false;
+    };
+    const QImage vorher = vrml::VrmlSicht(grafSzene()).bild(feld);
+    EXPECT_TRUE(zeigt(vorher));
+
+    a.update();
+    a.repaint(); // starts a frame if one is due
+    maus(a, QEvent::MouseButtonPress, QPoint(300, 300));
+    maus(a, QEvent::MouseMove, QPoint(400, 300));
+    maus(a, QEvent::MouseButtonRelease, QPoint(400, 300));
+    const vrml::Drehung gedreht = *a.sicht().drehungVon(QStringLiteral("Wurfel"));
+    EXPECT_NEAR(gedreht.winkel, std::asin(100.0f / 300), 0.01f);
+    const QImage nachher = a.bild();
+    EXPECT_NE(nachher, vorher);
+    EXPECT_TRUE(zeigt(nachher));
+}

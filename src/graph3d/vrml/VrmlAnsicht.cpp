@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace vrml {
 
@@ -10,59 +11,118 @@ VrmlAnsicht::VrmlAnsicht(Szene szene, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(64, 64);
+    connect(&arbeit_, &QFutureWatcher<QImage>::finished, this, &VrmlAnsicht::bildFertig);
 }
 
-VrmlAnsicht::~VrmlAnsicht() = default;
+VrmlAnsicht::~VrmlAnsicht()
+{
+    arbeit_.waitForFinished();
+}
+
+void VrmlAnsicht::warten() const
+{
+    arbeit_.waitForFinished();
+    if (ausstehend_.empty())
+        return;
+    for (auto& schritt : ausstehend_)
+        schritt(*sicht_);
+    ausstehend_.clear();
+    veraltet_ = true;
+}
+
+VrmlSicht& VrmlAnsicht::sicht()
+{
+    warten();
+    return *sicht_;
+}
+
+const VrmlSicht& VrmlAnsicht::sicht() const
+{
+    warten();
+    return *sicht_;
+}
+
+void VrmlAnsicht::aendern(std::function<void(VrmlSicht&)> schritt)
+{
+    if (arbeit_.isRunning()) {
+        ausstehend_.push_back(std::move(schritt));
+    } else {
+        schritt(*sicht_);
+        veraltet_ = true;
+    }
+    update();
+}
 
 QImage VrmlAnsicht::bild()
 {
+    warten();
     return sicht_->bild(size());
 }
 
 void VrmlAnsicht::blickpunktWaehlen(int i)
 {
-    if (!sicht_->blickpunktWaehlen(i))
+    if (i < 0 || i >= int(sicht_->szene().blickpunkte.size()))
         return;
-    update();
+    aendern([i](VrmlSicht& s) { s.blickpunktWaehlen(i); });
     emit blickpunktGewechselt(i);
+}
+
+void VrmlAnsicht::bildFertig()
+{
+    if (arbeit_.future().resultCount() > 0)
+        letztes_ = arbeit_.result();
+    if (!ausstehend_.empty())
+        warten();
+    update();
 }
 
 void VrmlAnsicht::paintEvent(QPaintEvent*)
 {
     // Drawn at the device's pixel size, so that lines stay one pixel wide.
     const qreal dpr = devicePixelRatioF();
-    QImage b = sicht_->bild(QSize(qRound(width() * dpr), qRound(height() * dpr)));
+    const QSize soll(qRound(width() * dpr), qRound(height() * dpr));
+    if (!arbeit_.isRunning() && (veraltet_ || letztes_.size() != soll)) {
+        veraltet_ = false;
+        VrmlSicht* s = sicht_.get();
+        arbeit_.setFuture(QtConcurrent::run([s, soll] { return s->bild(soll); }));
+    }
+    // Until the frame is ready the one before stands in, stretched if need be.
     QPainter p(this);
-    if (b.isNull()) {
+    if (letztes_.isNull()) {
         p.fillRect(rect(), Qt::black);
         return;
     }
-    b.setDevicePixelRatio(dpr);
-    p.drawImage(QPointF(0, 0), b);
+    p.drawImage(QRectF(rect()), letztes_);
 }
 
 void VrmlAnsicht::mousePressEvent(QMouseEvent* e)
 {
     if (e->button() != Qt::LeftButton)
         return QWidget::mousePressEvent(e);
-    sicht_->ziehenBeginnen(e->position().toPoint(), size());
+    zieht_ = true;
+    const QPoint p = e->position().toPoint();
+    const QSize g = size();
+    aendern([p, g](VrmlSicht& s) { s.ziehenBeginnen(p, g); });
 }
 
 void VrmlAnsicht::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!sicht_->zieht())
+    if (!zieht_)
         return QWidget::mouseMoveEvent(e);
-    sicht_->ziehen(e->position().toPoint());
-    update();
+    const QPoint p = e->position().toPoint();
+    aendern([p](VrmlSicht& s) { s.ziehen(p); });
 }
 
 void VrmlAnsicht::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() != Qt::LeftButton || !sicht_->zieht())
+    if (e->button() != Qt::LeftButton || !zieht_)
         return QWidget::mouseReleaseEvent(e);
-    sicht_->ziehen(e->position().toPoint());
-    sicht_->ziehenBeenden();
-    update();
+    zieht_ = false;
+    const QPoint p = e->position().toPoint();
+    aendern([p](VrmlSicht& s) {
+        s.ziehen(p);
+        s.ziehenBeenden();
+    });
 }
 
 } // namespace vrml

@@ -5,10 +5,13 @@
 // galleries) builds its own viewpoint menu from blickpunkte().
 #include "VrmlSicht.h"
 
+#include <QFutureWatcher>
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 namespace vrml {
 
@@ -20,8 +23,9 @@ public:
 
     QStringList blickpunkte() const { return sicht_->blickpunkte(); }
     int blickpunkt() const { return sicht_->blickpunkt(); }
-    VrmlSicht& sicht() { return *sicht_; }
-    const VrmlSicht& sicht() const { return *sicht_; }
+    // The model behind the view; waits for a frame being drawn first.
+    VrmlSicht& sicht();
+    const VrmlSicht& sicht() const;
 
     // The picture as painted at the widget's size.
     QImage bild();
@@ -41,7 +45,20 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    // Changes the model now, or after the frame being drawn when there is one.
+    void aendern(std::function<void(VrmlSicht&)> schritt);
+    // Waits for the frame being drawn and applies what waited for it.
+    void warten() const;
+    void bildFertig();
+
     std::unique_ptr<VrmlSicht> sicht_;
+    // Frames are drawn off the GUI thread; while one is drawn the model is
+    // left alone and changes queue up behind it.
+    mutable QFutureWatcher<QImage> arbeit_;
+    mutable std::vector<std::function<void(VrmlSicht&)>> ausstehend_;
+    mutable bool veraltet_ = true; // the model changed since the last frame began
+    QImage letztes_;
+    bool zieht_ = false;
 };
 
 } // namespace vrml
