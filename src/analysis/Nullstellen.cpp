@@ -20,8 +20,9 @@ int vorzeichen(double v)
 // halving whenever neither is better. A failed evaluation is never better.
 double verfeinern(double p, double& best, double k)
 {
+    // h changes only with k: worked out again only then.
+    double h = std::pow(2.0, -k);
     for (int i = 0; i < 50; ++i) {
-        const double h = std::pow(2.0, -k);
         bool fehler = false;
         double v = suchwert(p + h, &fehler);
         if (!fehler && std::fabs(v) < std::fabs(best)) {
@@ -36,6 +37,7 @@ double verfeinern(double p, double& best, double k)
             continue;
         }
         k += 1;
+        h = std::pow(2.0, -k);
     }
     return p;
 }

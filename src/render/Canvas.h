@@ -191,6 +191,8 @@ private:
     // A thin line between two usable device points; bits is fetched
     // (detaching the picture) by the first line that paints.
     bool strichMalen(double ax, double ay, double bx, double by, QRgb rgb, QRgb*& bits);
+    // The rest of strichMalen once the ends are rounded pixels.
+    bool ganzMalen(int x0, int y0, int x1, int y1, bool endeMalen, QRgb rgb, QRgb*& bits);
     // Notes a change; geaendert() follows once the event loop turns.
     void aenderungMelden();
 

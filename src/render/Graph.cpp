@@ -57,8 +57,9 @@ void termWerte(std::span<double> xy, double r)
     TermAuswertenReihe(xy);
     if (r == 1) // r*v is v
         return;
+    const double f = r;
     for (double& v : xy)
-        v = r * v;
+        v = f * v;
 }
 
 // A curve written into texPuffer or svgPuffer, framed by the comment lines of
@@ -350,11 +351,15 @@ void AbleitungZeichnen(std::string& term, double s, double r, double ox, double 
     double tVorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         termWerte(xy, r);
+        // In locals, which the stores into xy cannot alias.
+        const double e = s;
+        double vorher = tVorher;
         for (double& v : xy) {
             const double t = v;
-            v = 30 * (t - tVorher) / s;
-            tVorher = t;
+            v = 30 * (t - vorher) / e;
+            vorher = t;
         }
+        tVorher = vorher;
     };
     kurveAufZiel(Kurvenart::Ableitung1, ziel, sp, s, ox, oy, ex, ey, werte,
                  shellZustand().farbeAbleitung1.farbe());
@@ -370,13 +375,18 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
     double tVorher = keinWert, d1Vorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         termWerte(xy, r);
+        // In locals, which the stores into xy cannot alias.
+        const double e = s;
+        double vorher = tVorher, d1vorher = d1Vorher;
         for (double& v : xy) {
             const double t = v;
-            const double d1 = 30 * (t - tVorher) / s;
-            v = 30 * (d1 - d1Vorher) / s;
-            tVorher = t;
-            d1Vorher = d1;
+            const double d1 = 30 * (t - vorher) / e;
+            v = 30 * (d1 - d1vorher) / e;
+            vorher = t;
+            d1vorher = d1;
         }
+        tVorher = vorher;
+        d1Vorher = d1vorher;
     };
     const QColor farbe = ziel == ziel::drucker ? rgb(rot, gruen, blau)
                                                : shellZustand().farbeAbleitung2.farbe();

@@ -224,13 +224,16 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
     if (letzte < erste)
         return;
     const std::unique_ptr<double[]> xy(new double[size_t(std::min(spaltenJeBlock, letzte - erste + 1))]);
+    // The measures in locals: the buffer's doubles might otherwise alias
+    // them, and every store would have to read them again.
+    const double start = sp.start, h = sp.h;
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
-        const std::span<double> teil(xy.get(), size_t(n));
+        double* const teil = xy.get();
         for (long long k = 0; k < n; ++k)
-            teil[size_t(k)] = sp.x(anfang + k);
-        werte(anfang, teil);
-        je(anfang, teil);
+            teil[k] = start + double(anfang + k) * h; // sp.x(anfang + k)
+        werte(anfang, std::span<double>(teil, size_t(n)));
+        je(anfang, std::span<double>(teil, size_t(n)));
     }
 }
 
