@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <utility>
+#include <cwchar>
 
 namespace kx {
 
@@ -321,15 +322,16 @@ Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool 
                     for (int t = 0; t < n; ++t, p += haupt)
                         *p = rgb;
             } else {
+                // The minor step without a branch: whether it is due
+                // follows the slope, which the processor cannot predict.
                 const int zweiN = 2 * n, zweiD = 2 * d;
                 int r = n - 1;
                 for (int t = 0; t < n; ++t, p += haupt) {
                     *p = rgb;
                     r += zweiD;
-                    if (r >= zweiN) {
-                        r -= zweiN;
-                        p += neben;
-                    }
+                    const bool schritt = r >= zweiN;
+                    r -= schritt ? zweiN : 0;
+                    p += schritt ? neben : 0;
                 }
             }
         } else if (xHaupt) {
@@ -643,7 +645,19 @@ void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QCo
 
 void BildCanvas::loeschen()
 {
-    bild_.fill(hintergrundfarbe_);
+    // The picture's own fill writes past the cache for a picture of this
+    // size, so every line drawn next would fetch its pixels from memory
+    // again: the pixel value it fills with (taken from a one-pixel fill, so
+    // it is exactly the same) is written with ordinary stores instead.
+    QImage muster(1, 1, bild_.format());
+    muster.fill(hintergrundfarbe_);
+    const QRgb wert = reinterpret_cast<const QRgb*>(muster.constBits())[0];
+    QRgb* const bits = reinterpret_cast<QRgb*>(bild_.bits());
+    const qsizetype anzahl = bild_.sizeInBytes() / qsizetype(sizeof(QRgb));
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
+        std::wmemset(reinterpret_cast<wchar_t*>(bits), wchar_t(wert), size_t(anzahl));
+    else
+        std::fill_n(bits, anzahl, wert);
     if (!hintergrund_.isNull()) {
         QPainter m(&bild_);
         m.drawImage(0, 0, hintergrund_);

@@ -351,13 +351,22 @@ void AbleitungZeichnen(std::string& term, double s, double r, double ox, double 
     double tVorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         termWerte(xy, r);
-        // In locals, which the stores into xy cannot alias.
+        // In locals, which the stores into xy cannot alias. Dividing by 1
+        // changes no value, so at unit 1 the division is left out.
         const double e = s;
         double vorher = tVorher;
-        for (double& v : xy) {
-            const double t = v;
-            v = 30 * (t - vorher) / e;
-            vorher = t;
+        if (e == 1) {
+            for (double& v : xy) {
+                const double t = v;
+                v = 30 * (t - vorher);
+                vorher = t;
+            }
+        } else {
+            for (double& v : xy) {
+                const double t = v;
+                v = 30 * (t - vorher) / e;
+                vorher = t;
+            }
         }
         tVorher = vorher;
     };
@@ -375,15 +384,26 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
     double tVorher = keinWert, d1Vorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         termWerte(xy, r);
-        // In locals, which the stores into xy cannot alias.
+        // In locals, which the stores into xy cannot alias. Dividing by 1
+        // changes no value, so at unit 1 the divisions are left out.
         const double e = s;
         double vorher = tVorher, d1vorher = d1Vorher;
-        for (double& v : xy) {
-            const double t = v;
-            const double d1 = 30 * (t - vorher) / e;
-            v = 30 * (d1 - d1vorher) / e;
-            vorher = t;
-            d1vorher = d1;
+        if (e == 1) {
+            for (double& v : xy) {
+                const double t = v;
+                const double d1 = 30 * (t - vorher);
+                v = 30 * (d1 - d1vorher);
+                vorher = t;
+                d1vorher = d1;
+            }
+        } else {
+            for (double& v : xy) {
+                const double t = v;
+                const double d1 = 30 * (t - vorher) / e;
+                v = 30 * (d1 - d1vorher) / e;
+                vorher = t;
+                d1vorher = d1;
+            }
         }
         tVorher = vorher;
         d1Vorher = d1vorher;
