@@ -101,10 +101,12 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
         erg.y.push_back(y);
 
         const Fundtexte t(c, y, stellen);
-        fenster += t.zeile(QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
-        const QString r = t.zeile(QString(23, QLatin1Char(' ')), 8, 18);
-        bericht += r + zeilenende;
-        if (ziel == SuchzielKurzinfo) {
+        // Each target reads only its own listing, so only that one is written.
+        if (ziel != SuchzielKurzinfo) {
+            fenster += t.zeile(QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
+        } else {
+            const QString r = t.zeile(QString(23, QLatin1Char(' ')), 8, 18);
+            bericht += r + zeilenende;
             QString& zeile = kurzinfoZeile(int(erg.x.size()));
             if (zeile.isEmpty())
                 zeile = QString(57, QLatin1Char(' '));
