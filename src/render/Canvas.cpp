@@ -138,6 +138,19 @@ inline int runden(double v)
     return static_cast<int>(v + std::copysign(0.49999999999999994, v));
 }
 
+// n pixels from p on in one colour: a long run goes to the library's fill,
+// which writes many pixels per store.
+inline void pixelFuellen(QRgb* p, qsizetype n, QRgb rgb)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        if (n >= 16) {
+            std::wmemset(reinterpret_cast<wchar_t*>(p), wchar_t(rgb), size_t(n));
+            return;
+        }
+    }
+    std::fill_n(p, n, rgb);
+}
+
 // Steps von..bis-1 of a line of n steps (n > 0) along its longer axis, from
 // (h0, m0) in (major, minor) coordinates: the major coordinate moves by hs
 // each step, and after t steps the minor one has moved t*d/n rounded to the
@@ -317,7 +330,7 @@ Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool 
             const int d = xHaupt ? ady : adx;
             if (d == 0) {
                 if (haupt == 1)
-                    std::fill_n(p, n, rgb);
+                    pixelFuellen(p, n, rgb);
                 else
                     for (int t = 0; t < n; ++t, p += haupt)
                         *p = rgb;
@@ -654,10 +667,7 @@ void BildCanvas::loeschen()
     const QRgb wert = reinterpret_cast<const QRgb*>(muster.constBits())[0];
     QRgb* const bits = reinterpret_cast<QRgb*>(bild_.bits());
     const qsizetype anzahl = bild_.sizeInBytes() / qsizetype(sizeof(QRgb));
-    if constexpr (sizeof(wchar_t) == sizeof(QRgb))
-        std::wmemset(reinterpret_cast<wchar_t*>(bits), wchar_t(wert), size_t(anzahl));
-    else
-        std::fill_n(bits, anzahl, wert);
+    pixelFuellen(bits, anzahl, wert);
     if (!hintergrund_.isNull()) {
         QPainter m(&bild_);
         m.drawImage(0, 0, hintergrund_);
