@@ -23,8 +23,7 @@ void spalteSchreiben(QString& zeile, int spalte, const QString& text)
 
 QString punktzahlText(double v, int stellen)
 {
-    const std::string muster = "####0." + std::string(size_t(std::max(stellen, 1)), '0');
-    QString t = formatMuster(v, muster, true);
+    QString t = festkommaText(v, std::max(stellen, 1)); // the pattern "####0.000..."
     // A value that rounds to zero shows no sign ("-0.000" is 0.000).
     const auto ziffer = [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); };
     if (t.startsWith(QLatin1Char('-')) && std::none_of(t.cbegin(), t.cend(), ziffer))
@@ -34,11 +33,8 @@ QString punktzahlText(double v, int stellen)
 
 QString suchzahlText(double v, int stellen)
 {
-    // "####0.###" writes such a value "0." (the point without decimals).
-    QString drei = formatMuster(std::fabs(v), "####0.###", true);
-    if (drei.endsWith(QLatin1Char('.')))
-        drei.chop(1);
-    if (drei == QLatin1String("0"))
+    // A value that "####0.###" writes "0." (the point without decimals).
+    if (rundetZuNull(v, 3))
         return QStringLiteral("0.") + QString(std::max(stellen, 1), QLatin1Char('0'));
     return punktzahlText(v, stellen);
 }

@@ -235,10 +235,8 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
         double* const teil = xy.data();
-        // sp.x(anfang + k); the column number counted as a double is exact.
-        double spalte = double(anfang);
-        for (long long k = 0; k < n; ++k, spalte += 1)
-            teil[k] = start + spalte * h;
+        for (long long k = 0; k < n; ++k)
+            teil[k] = start + double(anfang + k) * h; // sp.x(anfang + k)
         werte(anfang, std::span<double>(teil, size_t(n)));
         je(anfang, std::span<double>(teil, size_t(n)));
     }
