@@ -84,16 +84,6 @@ void suchtermVorbereiten(std::string& term)
     kurvenTermVorbereiten(term);
 }
 
-double suchwert(double x, bool* fehler)
-{
-    static std::string unbenutzt;  // mode 1 does not read the term
-    double kopie = x;
-    const double v = TermAuswerten(unbenutzt, kopie, Auswerten);
-    const bool f = termZustand().fehlerFlag != 0 || !std::isfinite(v);
-    if (fehler)
-        *fehler = f;
-    return std::isfinite(v) ? v : 0;
-}
 
 Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis), schritt_(schritt)
 {
@@ -103,16 +93,5 @@ Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis),
     rest_ = n.value_or(0) > 0 ? *n + 1 : 0;
 }
 
-bool Suchlauf::weiter(double& x)
-{
-    if (rest_ <= 0)
-        return false;
-    if (schritt_ > 0 ? x_ > bis_ : x_ < bis_)
-        return false;
-    --rest_;
-    x = x_;
-    x_ += schritt_;
-    return true;
-}
 
 } // namespace kx
