@@ -270,7 +270,9 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
     double vorherX = nichts, vorherY = nichts;
     // Schnitt: the frame clip, a call the plain loop is kept free of (a call
     // in the loop would send the values it carries through memory).
-    auto block = [&]<bool Schlicht, bool Schnitt>(long long anfang, std::span<const double> y) {
+    // Art: 0 the general mapping, 1 the plain one (schlicht), 2 the cut-down
+    // plain one (ganzSchlicht).
+    auto block = [&]<int Art, bool Schnitt>(long long anfang, std::span<const double> y) {
         // The loop keeps everything it reads and carries in locals: the
         // stores into the line list might alias a value read through a
         // reference or a member, which would then be read from memory
@@ -286,7 +288,13 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         for (size_t k = 0; k < n; ++k) {
             const long long i = anfang + (long long)k;
             double px, py;
-            if (!a.abbilden<Schlicht>(start + double(i) * h, yw[k], px, py)) // sp.x(i)
+            const double x = start + double(i) * h; // sp.x(i)
+            bool gut;
+            if constexpr (Art == 2)
+                gut = a.abbildenGanz(x, yw[k], px, py);
+            else
+                gut = a.abbilden<Art == 1>(x, yw[k], px, py);
+            if (!gut)
                 px = nichts;
             if (std::fabs(px - vx) < mx && std::fabs(py - vy) < my && i >= ee) {
                 if constexpr (!Schnitt)
@@ -303,13 +311,16 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
             c.linien(std::span<const QLineF>(z, m), farbe);
     };
     const bool schlicht = abbildung.schlicht();
+    const bool ganzSchlicht = abbildung.ganzSchlicht();
     spaltenBloecke(sp, bereich->first, bereich->second, werte, [&](long long anfang, std::span<const double> y) {
         if (schnitt)
-            block.template operator()<false, true>(anfang, y);
+            block.template operator()<0, true>(anfang, y);
         else if (schlicht)
-            block.template operator()<true, false>(anfang, y);
+            block.template operator()<1, false>(anfang, y);
+        else if (ganzSchlicht)
+            block.template operator()<2, false>(anfang, y);
         else
-            block.template operator()<false, false>(anfang, y);
+            block.template operator()<0, false>(anfang, y);
     });
     vorrat = std::move(zug);
 }
