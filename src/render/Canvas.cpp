@@ -675,6 +675,14 @@ void BildCanvas::loeschen()
     aenderungMelden();
 }
 
+void BildCanvas::bildWiederherstellen(const QImage& b)
+{
+    if (b.size() != bild_.size() || b.format() != bild_.format())
+        return;
+    bild_ = b;
+    aenderungMelden();
+}
+
 std::optional<QColor> BildCanvas::pixelLesen(QPointF p) const
 {
     const auto g = geraetepunkt(p);

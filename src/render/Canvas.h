@@ -152,6 +152,11 @@ public:
     void hintergrundbildSetzen(const QImage& b) { hintergrund_ = b; }
     const QImage& hintergrundbild() const { return hintergrund_; }
 
+    // Puts a picture drawn before back in place of the shown one (a copy
+    // that shares its pixels until the next drawing), as if it had been drawn
+    // again; ignored unless it has the picture's size and format.
+    void bildWiederherstellen(const QImage& b);
+
     // Device pixel of a user point (rounded), nothing when not usable.
     std::optional<QPoint> geraetepunkt(QPointF p) const;
 

@@ -135,6 +135,62 @@ void achsenZeichnen(Canvas& c, Zeichenziel z, double A, double B, int ex, int ey
     linie(B - 13, T + 4, B - 10, T + 8);
 }
 
+// Everything the report's coordinate system on a picture depends on: the
+// picture (size, background layer, line width) and the drawing's inputs.
+struct Berichtsbild {
+    QSize groesse;
+    qint64 hintergrund = 0;
+    int strichbreite = 0;
+    QRgb farbeHintergrund = 0, farbeRaster = 0, farbeKs = 0;
+    int rasterArt = 0;
+    quint64 u = 0, r = 0, xo = 0, yo = 0; // the bits of the numbers
+    int ex = 0, ey = 0;
+
+    bool operator==(const Berichtsbild&) const = default;
+};
+
+// The report redraws the same coordinate system at every "OK": the picture
+// it drew last is kept with what it depends on and put back when nothing
+// changed, which gives the same pixels without drawing them.
+struct GemerktesBerichtsbild {
+    Berichtsbild schluessel;
+    QImage bild;
+};
+
+void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
+                       Zeichenziel z);
+
+void berichtsbildZeichnen(BildCanvas& c, double u, double r, double xo, double yo, int ex, int ey)
+{
+    const ShellZustand& sz = shellZustand();
+    Berichtsbild s;
+    s.groesse = c.groesse();
+    s.hintergrund = c.hintergrundbild().isNull() ? 0 : c.hintergrundbild().cacheKey();
+    s.strichbreite = c.strichbreite();
+    s.farbeHintergrund = sz.farbeHintergrund.farbe().rgb();
+    s.farbeRaster = sz.farbeRaster.farbe().rgb();
+    s.farbeKs = sz.farbeKoordinatensystem.farbe().rgb();
+    s.rasterArt = sz.rasterArt;
+    s.u = std::bit_cast<quint64>(u);
+    s.r = std::bit_cast<quint64>(r);
+    s.xo = std::bit_cast<quint64>(xo);
+    s.yo = std::bit_cast<quint64>(yo);
+    s.ex = ex;
+    s.ey = ey;
+    thread_local GemerktesBerichtsbild gemerkt;
+    if (!gemerkt.bild.isNull() && gemerkt.schluessel == s) {
+        // What drawing does besides the pixels: the canvas's scale and
+        // background colour, and the printer's line width left at 1.
+        c.massstabSetzen(bildMassstab(ex, ey));
+        c.hintergrundfarbeSetzen(sz.farbeHintergrund.farbe());
+        c.bildWiederherstellen(gemerkt.bild);
+        druckerStrichbreite(1);
+        return;
+    }
+    pixelzielZeichnen(c, u, r, xo, yo, ex, ey, ziel::bericht);
+    gemerkt = {s, c.bild()};
+}
+
 void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
                        Zeichenziel z)
 {
@@ -259,7 +315,10 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
     }
     if (istPixelziel(z)) {
         if (Canvas* c = zielCanvas(z)) {
-            pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
+            if (auto* b = qobject_cast<BildCanvas*>(c); b && z == ziel::bericht)
+                berichtsbildZeichnen(*b, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey);
+            else
+                pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
             return;
         }
     }
