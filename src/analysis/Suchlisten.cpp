@@ -6,7 +6,6 @@
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -84,7 +83,6 @@ void suchtermVorbereiten(std::string& term)
     kurvenTermVorbereiten(term);
 }
 
-
 Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis), schritt_(schritt)
 {
     const auto n = schrittAnzahl(von, bis, schritt);
@@ -92,6 +90,5 @@ Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis),
     // Repeated addition may reach one point more than the count says.
     rest_ = n.value_or(0) > 0 ? *n + 1 : 0;
 }
-
 
 } // namespace kx

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <utility>
 #include <cwchar>
+#include <utility>
 
 namespace kx {
 
@@ -335,16 +335,15 @@ Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool 
                     for (int t = 0; t < n; ++t, p += haupt)
                         *p = rgb;
             } else {
-                // The minor step without a branch: whether it is due
-                // follows the slope, which the processor cannot predict.
                 const int zweiN = 2 * n, zweiD = 2 * d;
                 int r = n - 1;
                 for (int t = 0; t < n; ++t, p += haupt) {
                     *p = rgb;
                     r += zweiD;
-                    const bool schritt = r >= zweiN;
-                    r -= schritt ? zweiN : 0;
-                    p += schritt ? neben : 0;
+                    if (r >= zweiN) {
+                        r -= zweiN;
+                        p += neben;
+                    }
                 }
             }
         } else if (xHaupt) {
@@ -429,8 +428,8 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         return e;
     };
     // A curve hands on chains of lines, each starting exactly where the one
-    // before ended: that end is worked out once.
-    // The same bits give the same results.
+    // before ended: that end is worked out once (the same bits give the same
+    // results).
     Linienende b;
     quint64 vorherX = 0, vorherY = 0;
     bool kette = false;
@@ -658,10 +657,9 @@ void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QCo
 
 void BildCanvas::loeschen()
 {
-    // The picture's own fill writes past the cache for a picture of this
-    // size, so every line drawn next would fetch its pixels from memory
-    // again: the pixel value it fills with (taken from a one-pixel fill, so
-    // it is exactly the same) is written with ordinary stores instead.
+    // Filled by the library's fill, which is faster here than the picture's
+    // own; the pixel value is taken from a one-pixel fill of the picture's
+    // format, so it is exactly the one the picture's fill writes.
     QImage muster(1, 1, bild_.format());
     muster.fill(hintergrundfarbe_);
     const QRgb wert = reinterpret_cast<const QRgb*>(muster.constBits())[0];

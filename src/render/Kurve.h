@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace kx {
@@ -253,23 +252,18 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
 {
     if (letzte < erste)
         return;
-    // The buffer is kept from call to call; a nested call finds it taken
-    // and uses its own.
-    thread_local std::vector<double> vorrat;
-    std::vector<double> xy = std::exchange(vorrat, {});
-    xy.resize(size_t(std::min(spaltenJeBlock, letzte - erste + 1)));
+    const std::unique_ptr<double[]> xy(new double[size_t(std::min(spaltenJeBlock, letzte - erste + 1))]);
     // The measures in locals: the buffer's doubles might otherwise alias
     // them, and every store would have to read them again.
     const double start = sp.start, h = sp.h;
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
-        double* const teil = xy.data();
+        double* const teil = xy.get();
         for (long long k = 0; k < n; ++k)
             teil[k] = start + double(anfang + k) * h; // sp.x(anfang + k)
         werte(anfang, std::span<double>(teil, size_t(n)));
         je(anfang, std::span<double>(teil, size_t(n)));
     }
-    vorrat = std::move(xy);
 }
 
 // As spaltenBloecke, column by column: je(i, x, y).
