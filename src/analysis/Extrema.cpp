@@ -87,10 +87,12 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
         erg.marke.push_back(hoch ? 'H' : 'T');
 
         const Fundtexte t(m.x, m.f, stellen);
-        fenster += t.zeile(marke + QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
-        const QString r = t.zeile(marke + QString(22, QLatin1Char(' ')), 8, 19);
-        bericht += r + zeilenende;
-        if (ziel == SuchzielKurzinfo) {
+        // Each target reads only its own listing, so only that one is written.
+        if (ziel != SuchzielKurzinfo) {
+            fenster += t.zeile(marke + QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
+        } else {
+            const QString r = t.zeile(marke + QString(22, QLatin1Char(' ')), 8, 19);
+            bericht += r + zeilenende;
             QString& zeile = kurzinfoZeile(int(erg.x.size()));
             if (zeile.isEmpty())
                 zeile = QString(31, QLatin1Char(' '));

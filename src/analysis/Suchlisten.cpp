@@ -6,7 +6,6 @@
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +22,7 @@ void spalteSchreiben(QString& zeile, int spalte, const QString& text)
 
 QString punktzahlText(double v, int stellen)
 {
-    const std::string muster = "####0." + std::string(size_t(std::max(stellen, 1)), '0');
-    QString t = formatMuster(v, muster, true);
+    QString t = festkommaText(v, std::max(stellen, 1)); // the pattern "####0.000..."
     // A value that rounds to zero shows no sign ("-0.000" is 0.000).
     const auto ziffer = [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); };
     if (t.startsWith(QLatin1Char('-')) && std::none_of(t.cbegin(), t.cend(), ziffer))
@@ -34,11 +32,8 @@ QString punktzahlText(double v, int stellen)
 
 QString suchzahlText(double v, int stellen)
 {
-    // "####0.###" writes such a value "0." (the point without decimals).
-    QString drei = formatMuster(std::fabs(v), "####0.###", true);
-    if (drei.endsWith(QLatin1Char('.')))
-        drei.chop(1);
-    if (drei == QLatin1String("0"))
+    // A value that "####0.###" writes "0." (the point without decimals).
+    if (rundetZuNull(v, 3))
         return QStringLiteral("0.") + QString(std::max(stellen, 1), QLatin1Char('0'));
     return punktzahlText(v, stellen);
 }
@@ -88,35 +83,12 @@ void suchtermVorbereiten(std::string& term)
     kurvenTermVorbereiten(term);
 }
 
-double suchwert(double x, bool* fehler)
-{
-    static std::string unbenutzt;  // mode 1 does not read the term
-    double kopie = x;
-    const double v = TermAuswerten(unbenutzt, kopie, Auswerten);
-    const bool f = termZustand().fehlerFlag != 0 || !std::isfinite(v);
-    if (fehler)
-        *fehler = f;
-    return std::isfinite(v) ? v : 0;
-}
-
 Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis), schritt_(schritt)
 {
     const auto n = schrittAnzahl(von, bis, schritt);
     zuViele_ = !n.has_value();
     // Repeated addition may reach one point more than the count says.
     rest_ = n.value_or(0) > 0 ? *n + 1 : 0;
-}
-
-bool Suchlauf::weiter(double& x)
-{
-    if (rest_ <= 0)
-        return false;
-    if (schritt_ > 0 ? x_ > bis_ : x_ < bis_)
-        return false;
-    --rest_;
-    x = x_;
-    x_ += schritt_;
-    return true;
 }
 
 } // namespace kx

@@ -2,7 +2,11 @@
 // What the listing searches (zeros, extrema, inflection points, value
 // table) share: where a listing goes, the number texts aligned on their
 // decimal point, the fixed-width lines, and the result of one search.
+#include "term/TermAuswerten.h"
+
 #include <QString>
+
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -66,9 +70,17 @@ QString nichtsGefundenText(const char* was);
 bool sucheBeginnen(Suchergebnis& erg, bool zuViele, std::string& term);
 // Prepares the term in place as every search does.
 void suchtermVorbereiten(std::string& term);
-// The value of the prepared term at a copy of x; fehler tells whether the
-// evaluation failed (the value is then meaningless).
-double suchwert(double x, bool* fehler = nullptr);
+// The value of the prepared term at a copy of x (a mode-1 evaluation);
+// fehler tells whether the evaluation failed (the value is then meaningless).
+inline double suchwert(double x, bool* fehler = nullptr)
+{
+    bool f = false;
+    const double v = TermAuswertenWert(x, f);
+    f = f || !std::isfinite(v);
+    if (fehler)
+        *fehler = f;
+    return std::isfinite(v) ? v : 0;
+}
 
 // The loop of a scan: x from von by schritt while it does not pass bis (in
 // the direction of the step), by repeated addition. The number of passes is
@@ -79,7 +91,17 @@ public:
     Suchlauf(double von, double bis, double schritt);
     bool zuViele() const { return zuViele_; }
     // The next x; false when the loop is done.
-    bool weiter(double& x);
+    bool weiter(double& x)
+    {
+        if (rest_ <= 0)
+            return false;
+        if (schritt_ > 0 ? x_ > bis_ : x_ < bis_)
+            return false;
+        --rest_;
+        x = x_;
+        x_ += schritt_;
+        return true;
+    }
 
 private:
     double x_, bis_, schritt_;

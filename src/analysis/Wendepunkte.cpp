@@ -32,8 +32,11 @@ struct Gitter {
 
 // Up to 20 passes over grids of the step 0.01/s around c, each stopping at
 // the first change of sign of the second difference; the final c.
-double verfeinern(double c, Gitter& g)
+double verfeinern(double c, Gitter& gitter)
 {
+    // The grid values in locals, which the evaluations cannot touch; back
+    // into the grid at the end.
+    Gitter g = gitter;
     double s = 0.1, s1 = 0.1;
     for (int pass = 0; pass < 20; ++pass) {
         const double links = c - 0.04 / s1;
@@ -60,6 +63,7 @@ double verfeinern(double c, Gitter& g)
             s = 1.7 * s;
         }
     }
+    gitter = g;
     return c;
 }
 
@@ -101,10 +105,12 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
         erg.y.push_back(y);
 
         const Fundtexte t(c, y, stellen);
-        fenster += t.zeile(QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
-        const QString r = t.zeile(QString(23, QLatin1Char(' ')), 8, 18);
-        bericht += r + zeilenende;
-        if (ziel == SuchzielKurzinfo) {
+        // Each target reads only its own listing, so only that one is written.
+        if (ziel != SuchzielKurzinfo) {
+            fenster += t.zeile(QString(30, QLatin1Char(' ')), 8, stellen + 17) + zeilenende;
+        } else {
+            const QString r = t.zeile(QString(23, QLatin1Char(' ')), 8, 18);
+            bericht += r + zeilenende;
             QString& zeile = kurzinfoZeile(int(erg.x.size()));
             if (zeile.isEmpty())
                 zeile = QString(57, QLatin1Char(' '));

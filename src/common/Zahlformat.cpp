@@ -219,6 +219,40 @@ std::string formatKern(double v, std::string_view muster, std::string_view sep, 
 
 } // namespace
 
+QString festkommaText(double v, int nachkomma)
+{
+    // What formatKern makes of "####0." and nachkomma zeros: at least one
+    // integer digit, exactly nachkomma decimals, no groups, no literals.
+    if (!std::isfinite(v))
+        return nichtEndlich(v);
+    nachkomma = std::max(nachkomma, 0);
+    std::string ganz, bruch;
+    runde(std::fabs(v), nachkomma, ganz, bruch);
+    char buf[64];
+    size_t n = 0;
+    if (ganz.size() + bruch.size() + 3 > sizeof buf)
+        return formatMuster(v, "####0." + std::string(size_t(nachkomma), '0'), true);
+    if (v < 0)
+        buf[n++] = '-';
+    if (ganz.empty())
+        buf[n++] = '0';
+    for (char c : ganz)
+        buf[n++] = c;
+    buf[n++] = '.';
+    for (char c : bruch)
+        buf[n++] = c;
+    return QString::fromLatin1(buf, qsizetype(n));
+}
+
+bool rundetZuNull(double v, int nachkomma)
+{
+    if (!std::isfinite(v))
+        return false;
+    std::string ganz, bruch;
+    runde(std::fabs(v), std::max(nachkomma, 0), ganz, bruch);
+    return ganz.empty() && bruch.find_first_not_of('0') == std::string::npos;
+}
+
 QString formatMuster(double v, std::string_view muster, bool forcePoint)
 {
     if (forcePoint)

@@ -13,6 +13,13 @@ namespace kx {
 // separator). The separator is the one of QLocale() unless forcePoint is set.
 // Halves round away from zero on the value reduced to 15 significant digits.
 QString formatMuster(double v, std::string_view muster, bool forcePoint = false);
+// formatMuster(v, "####0." and nachkomma zeros, true) without reading a
+// pattern: at least one integer digit, a point and exactly nachkomma decimals.
+QString festkommaText(double v, int nachkomma);
+// Whether |v| rounds to 0 at nachkomma decimals as the patterns round (on the
+// value reduced to 15 significant digits); false for a value that is not
+// finite.
+bool rundetZuNull(double v, int nachkomma);
 // With a forced point as a byte string, for export texts of patterns that
 // hold no letters beyond ASCII (fast: no QString in between).
 std::string formatMusterAscii(double v, std::string_view muster);

@@ -5,7 +5,9 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cwchar>
 #include <utility>
 
 namespace kx {
@@ -134,6 +136,19 @@ inline bool wertTauglich(double v)
 inline int runden(double v)
 {
     return static_cast<int>(v + std::copysign(0.49999999999999994, v));
+}
+
+// n pixels from p on in one colour: a long run goes to the library's fill,
+// which writes many pixels per store.
+inline void pixelFuellen(QRgb* p, qsizetype n, QRgb rgb)
+{
+    if constexpr (sizeof(wchar_t) == sizeof(QRgb)) {
+        if (n >= 16) {
+            std::wmemset(reinterpret_cast<wchar_t*>(p), wchar_t(rgb), size_t(n));
+            return;
+        }
+    }
+    std::fill_n(p, n, rgb);
 }
 
 // Steps von..bis-1 of a line of n steps (n > 0) along its longer axis, from
@@ -283,8 +298,14 @@ Q_ALWAYS_INLINE bool BildCanvas::strichMalen(double ax, double ay, double bx, do
         ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
         endeMalen = true;
     }
-    const int x0 = runden(ax), y0 = runden(ay);
-    const int x1 = runden(bx), y1 = runden(by);
+    return ganzMalen(runden(ax), runden(ay), runden(bx), runden(by), endeMalen, rgb, bits);
+}
+
+// The rounded line from (x0, y0) to (x1, y1), its end point painted only
+// with endeMalen. Returns whether it may have painted.
+Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool endeMalen, QRgb rgb, QRgb*& bits)
+{
+    const int breite = breite_, hoehe = hoehe_;
     // Wholly beside the picture (the cut end included): nothing to paint.
     if (std::max(x0, x1) < 0 || std::min(x0, x1) >= breite || std::max(y0, y1) < 0 || std::min(y0, y1) >= hoehe)
         return false;
@@ -309,7 +330,7 @@ Q_ALWAYS_INLINE bool BildCanvas::strichMalen(double ax, double ay, double bx, do
             const int d = xHaupt ? ady : adx;
             if (d == 0) {
                 if (haupt == 1)
-                    std::fill_n(p, n, rgb);
+                    pixelFuellen(p, n, rgb);
                 else
                     for (int t = 0; t < n; ++t, p += haupt)
                         *p = rgb;
@@ -365,6 +386,21 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         aenderungMelden();
 }
 
+namespace {
+
+// One end of a line on the picture, as linie() works it out: usable (the
+// user point and the device point within pixelGrenze), the device point,
+// whether it lies in the box 2000 pixels around the picture, and there its
+// rounded pixel.
+struct Linienende {
+    double x = 0, y = 0;
+    int gx = 0, gy = 0;
+    bool tauglich = false;
+    bool nah = false;
+};
+
+} // namespace
+
 void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 {
     if (strichbreite_ > 1) {
@@ -374,15 +410,62 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
     const QRgb rgb = c.rgb();
     QRgb* bits = nullptr;
     bool gemalt = false;
+    // In locals, which no store into the picture can alias.
+    const double ux = ursprungX_, uy = ursprungY_, sx = skalaX_, sy = skalaY_;
+    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const int breite = breite_, hoehe = hoehe_;
+    const qsizetype zeile = zeilenlaenge_;
+    QRgb senke = 0;
+    auto ende = [&](QPointF p) {
+        Linienende e;
+        e.x = (p.x() - ux) * sx;
+        e.y = (p.y() - uy) * sy;
+        e.tauglich = wertTauglich(p.x()) & wertTauglich(p.y()) & wertTauglich(e.x) & wertTauglich(e.y);
+        e.nah = e.tauglich & (e.x >= -2000) & (e.x <= nahR) & (e.y >= -2000) & (e.y <= nahU);
+        // Rounded only there (0 elsewhere, never read), without a branch.
+        e.gx = runden(e.nah ? e.x : 0.0);
+        e.gy = runden(e.nah ? e.y : 0.0);
+        return e;
+    };
+    // A curve hands on chains of lines, each starting exactly where the one
+    // before ended: that end is worked out once (the same bits give the same
+    // results).
+    Linienende b;
+    quint64 vorherX = 0, vorherY = 0;
+    bool kette = false;
     for (const QLineF& l : strecken) {
         const QPointF von = l.p1(), bis = l.p2();
-        if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
+        const Linienende a = kette && std::bit_cast<quint64>(von.x()) == vorherX &&
+                                     std::bit_cast<quint64>(von.y()) == vorherY
+                                 ? b
+                                 : ende(von);
+        b = ende(bis);
+        vorherX = std::bit_cast<quint64>(bis.x());
+        vorherY = std::bit_cast<quint64>(bis.y());
+        kette = true;
+        if (!(a.tauglich & b.tauglich))
             continue;
-        const double ax = (von.x() - ursprungX_) * skalaX_, ay = (von.y() - ursprungY_) * skalaY_;
-        const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
-        if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
-            continue;
-        gemalt |= strichMalen(ax, ay, bx, by, rgb, bits);
+        if (a.nah & b.nah) {
+            const int dx = b.gx - a.gx, dy = b.gy - a.gy;
+            if ((unsigned(dx + 1) <= 2u) & (unsigned(dy + 1) <= 2u)) {
+                // At most one step, as most lines of a curve are: ganzMalen
+                // paints the start pixel where it lies in the picture, and
+                // nothing for no step. Here without a branch on the data,
+                // which the processor could not predict: a pixel that is
+                // not to be painted is written to a sink.
+                gemalt |= !((std::max(a.gx, b.gx) < 0) | (std::min(a.gx, b.gx) >= breite) |
+                            (std::max(a.gy, b.gy) < 0) | (std::min(a.gy, b.gy) >= hoehe));
+                const bool malen = ((dx | dy) != 0) & (unsigned(a.gx) < unsigned(breite)) &
+                                   (unsigned(a.gy) < unsigned(hoehe));
+                if (!bits && malen)
+                    bits = reinterpret_cast<QRgb*>(bild_.bits());
+                *(malen ? bits + a.gy * zeile + a.gx : &senke) = rgb;
+                continue;
+            }
+            gemalt |= ganzMalen(a.gx, a.gy, b.gx, b.gy, false, rgb, bits);
+        } else {
+            gemalt |= strichMalen(a.x, a.y, b.x, b.y, rgb, bits);
+        }
     }
     if (gemalt)
         aenderungMelden();
@@ -574,11 +657,27 @@ void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QCo
 
 void BildCanvas::loeschen()
 {
-    bild_.fill(hintergrundfarbe_);
+    // Filled by the library's fill, which is faster here than the picture's
+    // own; the pixel value is taken from a one-pixel fill of the picture's
+    // format, so it is exactly the one the picture's fill writes.
+    QImage muster(1, 1, bild_.format());
+    muster.fill(hintergrundfarbe_);
+    const QRgb wert = reinterpret_cast<const QRgb*>(muster.constBits())[0];
+    QRgb* const bits = reinterpret_cast<QRgb*>(bild_.bits());
+    const qsizetype anzahl = bild_.sizeInBytes() / qsizetype(sizeof(QRgb));
+    pixelFuellen(bits, anzahl, wert);
     if (!hintergrund_.isNull()) {
         QPainter m(&bild_);
         m.drawImage(0, 0, hintergrund_);
     }
+    aenderungMelden();
+}
+
+void BildCanvas::bildWiederherstellen(const QImage& b)
+{
+    if (b.size() != bild_.size() || b.format() != bild_.format())
+        return;
+    bild_ = b;
     aenderungMelden();
 }
 

@@ -152,6 +152,11 @@ public:
     void hintergrundbildSetzen(const QImage& b) { hintergrund_ = b; }
     const QImage& hintergrundbild() const { return hintergrund_; }
 
+    // Puts a picture drawn before back in place of the shown one (a copy
+    // that shares its pixels until the next drawing), as if it had been drawn
+    // again; ignored unless it has the picture's size and format.
+    void bildWiederherstellen(const QImage& b);
+
     // Device pixel of a user point (rounded), nothing when not usable.
     std::optional<QPoint> geraetepunkt(QPointF p) const;
 
@@ -191,6 +196,8 @@ private:
     // A thin line between two usable device points; bits is fetched
     // (detaching the picture) by the first line that paints.
     bool strichMalen(double ax, double ay, double bx, double by, QRgb rgb, QRgb*& bits);
+    // The rest of strichMalen once the ends are rounded pixels.
+    bool ganzMalen(int x0, int y0, int x1, int y1, bool endeMalen, QRgb rgb, QRgb*& bits);
     // Notes a change; geaendert() follows once the event loop turns.
     void aenderungMelden();
 

@@ -57,8 +57,9 @@ void termWerte(std::span<double> xy, double r)
     TermAuswertenReihe(xy);
     if (r == 1) // r*v is v
         return;
+    const double f = r;
     for (double& v : xy)
-        v = r * v;
+        v = f * v;
 }
 
 // A curve written into texPuffer or svgPuffer, framed by the comment lines of
@@ -350,11 +351,24 @@ void AbleitungZeichnen(std::string& term, double s, double r, double ox, double 
     double tVorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         termWerte(xy, r);
-        for (double& v : xy) {
-            const double t = v;
-            v = 30 * (t - tVorher) / s;
-            tVorher = t;
+        // In locals, which the stores into xy cannot alias. Dividing by 1
+        // changes no value, so at unit 1 the division is left out.
+        const double e = s;
+        double vorher = tVorher;
+        if (e == 1) {
+            for (double& v : xy) {
+                const double t = v;
+                v = 30 * (t - vorher);
+                vorher = t;
+            }
+        } else {
+            for (double& v : xy) {
+                const double t = v;
+                v = 30 * (t - vorher) / e;
+                vorher = t;
+            }
         }
+        tVorher = vorher;
     };
     kurveAufZiel(Kurvenart::Ableitung1, ziel, sp, s, ox, oy, ex, ey, werte,
                  shellZustand().farbeAbleitung1.farbe());
@@ -370,13 +384,29 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
     double tVorher = keinWert, d1Vorher = keinWert;
     const Spaltenwerte werte = [&](long long, std::span<double> xy) {
         termWerte(xy, r);
-        for (double& v : xy) {
-            const double t = v;
-            const double d1 = 30 * (t - tVorher) / s;
-            v = 30 * (d1 - d1Vorher) / s;
-            tVorher = t;
-            d1Vorher = d1;
+        // In locals, which the stores into xy cannot alias. Dividing by 1
+        // changes no value, so at unit 1 the divisions are left out.
+        const double e = s;
+        double vorher = tVorher, d1vorher = d1Vorher;
+        if (e == 1) {
+            for (double& v : xy) {
+                const double t = v;
+                const double d1 = 30 * (t - vorher);
+                v = 30 * (d1 - d1vorher);
+                vorher = t;
+                d1vorher = d1;
+            }
+        } else {
+            for (double& v : xy) {
+                const double t = v;
+                const double d1 = 30 * (t - vorher) / e;
+                v = 30 * (d1 - d1vorher) / e;
+                vorher = t;
+                d1vorher = d1;
+            }
         }
+        tVorher = vorher;
+        d1Vorher = d1vorher;
     };
     const QColor farbe = ziel == ziel::drucker ? rgb(rot, gruen, blau)
                                                : shellZustand().farbeAbleitung2.farbe();

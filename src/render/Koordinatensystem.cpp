@@ -8,7 +8,10 @@
 #include "shell/ShellZustand.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace kx {
 
@@ -31,14 +34,15 @@ void rasterZeichnen(Canvas& c, int art, int ex, int ey, Zeichenziel z)
 {
     const double links = 125 - 30.0 * ex, rechts = 635 + 30.0 * ex;
     const double oben = 30 - 30.0 * ey, unten = 450 + 30.0 * ey;
-    auto linie = [&](double x1, double y1, double x2, double y2) {
-        c.linie({x1, y1}, {x2, y2}, farbeRaster());
-    };
+    const QColor raster = farbeRaster();
+    // The grid's lines, all in one colour, go to the canvas in one call.
+    std::vector<QLineF> linien;
+    auto linie = [&](double x1, double y1, double x2, double y2) { linien.emplace_back(x1, y1, x2, y2); };
     auto punkt = [&](double x, double y) {
         if (z == ziel::drucker)
-            c.linie({x, y}, {x, y}, farbeRaster());
+            c.linie({x, y}, {x, y}, raster);
         else
-            c.punkt({x, y}, farbeRaster());
+            c.punkt({x, y}, raster);
     };
 
     if (art == 1) {
@@ -68,6 +72,8 @@ void rasterZeichnen(Canvas& c, int art, int ex, int ey, Zeichenziel z)
             linie(x, oben, x, unten);
         for (double y = 60 - 30.0 * ey; y <= unten; y += 30)
             linie(links, y, rechts, y);
+        c.linien(linien, raster);
+        linien.clear();
         if (z == ziel::drucker)
             c.rechteck({links, oben}, {rechts, unten}, farbeKs(), false);
     } else if (art == 3) {
@@ -79,14 +85,16 @@ void rasterZeichnen(Canvas& c, int art, int ex, int ey, Zeichenziel z)
             for (double y = oben; y <= unten; y += 30)
                 punkt(x, y);
     }
+    c.linien(linien, raster);
 }
 
-void zahlZeichnen(Canvas& c, bool drucker, double wert, double x, double y)
+// The strokes of the number, appended to striche.
+void zahlStriche(bool drucker, double wert, double x, double y, std::vector<QLineF>& striche)
 {
     if (!std::isfinite(wert))
         return;
     for (char ch : achsenZahlText(wert))
-        ZifferZeichnen(std::string_view(&ch, 1), &c, drucker, x, y);
+        ZifferStriche(std::string_view(&ch, 1), drucker, x, y, striche);
 }
 
 void achsenZeichnen(Canvas& c, Zeichenziel z, double A, double B, int ex, int ey)
@@ -127,6 +135,62 @@ void achsenZeichnen(Canvas& c, Zeichenziel z, double A, double B, int ex, int ey
     linie(B - 13, T + 4, B - 10, T + 8);
 }
 
+// Everything the report's coordinate system on a picture depends on: the
+// picture (size, background layer, line width) and the drawing's inputs.
+struct Berichtsbild {
+    QSize groesse;
+    qint64 hintergrund = 0;
+    int strichbreite = 0;
+    QRgb farbeHintergrund = 0, farbeRaster = 0, farbeKs = 0;
+    int rasterArt = 0;
+    quint64 u = 0, r = 0, xo = 0, yo = 0; // the bits of the numbers
+    int ex = 0, ey = 0;
+
+    bool operator==(const Berichtsbild&) const = default;
+};
+
+// The report redraws the same coordinate system at every "OK": the picture
+// it drew last is kept with what it depends on and put back when nothing
+// changed, which gives the same pixels without drawing them.
+struct GemerktesBerichtsbild {
+    Berichtsbild schluessel;
+    QImage bild;
+};
+
+void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
+                       Zeichenziel z);
+
+void berichtsbildZeichnen(BildCanvas& c, double u, double r, double xo, double yo, int ex, int ey)
+{
+    const ShellZustand& sz = shellZustand();
+    Berichtsbild s;
+    s.groesse = c.groesse();
+    s.hintergrund = c.hintergrundbild().isNull() ? 0 : c.hintergrundbild().cacheKey();
+    s.strichbreite = c.strichbreite();
+    s.farbeHintergrund = sz.farbeHintergrund.farbe().rgb();
+    s.farbeRaster = sz.farbeRaster.farbe().rgb();
+    s.farbeKs = sz.farbeKoordinatensystem.farbe().rgb();
+    s.rasterArt = sz.rasterArt;
+    s.u = std::bit_cast<quint64>(u);
+    s.r = std::bit_cast<quint64>(r);
+    s.xo = std::bit_cast<quint64>(xo);
+    s.yo = std::bit_cast<quint64>(yo);
+    s.ex = ex;
+    s.ey = ey;
+    thread_local GemerktesBerichtsbild gemerkt;
+    if (!gemerkt.bild.isNull() && gemerkt.schluessel == s) {
+        // What drawing does besides the pixels: the canvas's scale and
+        // background colour, and the printer's line width left at 1.
+        c.massstabSetzen(bildMassstab(ex, ey));
+        c.hintergrundfarbeSetzen(sz.farbeHintergrund.farbe());
+        c.bildWiederherstellen(gemerkt.bild);
+        druckerStrichbreite(1);
+        return;
+    }
+    pixelzielZeichnen(c, u, r, xo, yo, ex, ey, ziel::bericht);
+    gemerkt = {s, c.bild()};
+}
+
 void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int ex, int ey,
                        Zeichenziel z)
 {
@@ -161,19 +225,24 @@ void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int 
 
     druckerStrichbreite(3);
 
+    // Ticks and numbers are all in one colour: their strokes go to the
+    // canvas in one call, in the order they are drawn.
+    std::vector<QLineF> striche;
+    striche.reserve(512);
     for (int i = -7 - ex; i <= 7 + ex; ++i) {
-        c.linie({380 + 30.0 * i, A - 3}, {380 + 30.0 * i, A + 3}, farbeKs());
+        striche.emplace_back(380 + 30.0 * i, A - 3, 380 + 30.0 * i, A + 3);
         if (ungerade(i))
-            zahlZeichnen(c, drucker, (i - xo) * u, 370 + 30.0 * i, 252 - 30 * yc);
+            zahlStriche(drucker, (i - xo) * u, 370 + 30.0 * i, 252 - 30 * yc, striche);
     }
 
     // The ticks run at the rows 240 + 30k, the numbers at 240 - 30k of the
     // same range; with an odd ey the range is one row short at the top.
     for (int k = -6 - ey; k <= 6 + ey - (ey % 2); ++k) {
-        c.linie({B - 3, 240 + 30.0 * k}, {B + 3, 240 + 30.0 * k}, farbeKs());
+        striche.emplace_back(B - 3, 240 + 30.0 * k, B + 3, 240 + 30.0 * k);
         if (ungerade(k))
-            zahlZeichnen(c, drucker, (k - yo) * u / r, B - 22, 238 - 30.0 * k);
+            zahlStriche(drucker, (k - yo) * u / r, B - 22, 238 - 30.0 * k, striche);
     }
+    c.linien(striche, farbeKs());
 
     achsenZeichnen(c, z, A, B, ex, ey);
 
@@ -192,7 +261,9 @@ double ursprungGeklemmtY(double yo, int ey)
     return std::clamp(yo, -6.0 - ey, 6.0 + ey);
 }
 
-std::string achsenZahlText(double v)
+namespace {
+
+std::string achsenZahlTextNeu(double v)
 {
     const double gelesen = zahlLesenPunkt(formatMuster(v, "##0.0##", true));
     if (gelesen == 0)
@@ -207,6 +278,22 @@ std::string achsenZahlText(double v)
     if (!s.empty() && s[0] == '.')
         s.insert(0, "0");
     return s;
+}
+
+} // namespace
+
+std::string achsenZahlText(double v)
+{
+    // A coordinate system writes the same few numbers again and again; the
+    // text is a function of the value alone, so it is kept by the value's
+    // bits (a bounded store, emptied when full).
+    thread_local std::unordered_map<quint64, std::string> gemerkt;
+    const quint64 schluessel = std::bit_cast<quint64>(v);
+    if (const auto it = gemerkt.find(schluessel); it != gemerkt.end())
+        return it->second;
+    if (gemerkt.size() >= 4096)
+        gemerkt.clear();
+    return gemerkt.emplace(schluessel, achsenZahlTextNeu(v)).first->second;
 }
 
 void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int ex, int ey,
@@ -228,7 +315,10 @@ void KoordinatensystemZeichnen(double& u, double& r, double xo, double yo, int e
     }
     if (istPixelziel(z)) {
         if (Canvas* c = zielCanvas(z)) {
-            pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
+            if (auto* b = qobject_cast<BildCanvas*>(c); b && z == ziel::bericht)
+                berichtsbildZeichnen(*b, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey);
+            else
+                pixelzielZeichnen(*c, einheitSicher(u), einheitSicher(r), xo, yo, ex, ey, z);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace kx {
 
@@ -255,29 +256,51 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
     const double versatz = r.versatzX;
     const bool schnitt = r.rahmenSchnitt;
     constexpr double nichts = std::numeric_limits<double>::quiet_NaN();
-    // The kept segments of a block go to the canvas together, in column order.
-    std::vector<QLineF> zug(size_t(std::min(spaltenJeBlock, bereich->second - bereich->first + 1)));
+    // The kept segments of a block go to the canvas together, in column
+    // order, from a list kept from call to call (a fresh one would be
+    // filled with zeros each time). A nested call finds it taken and uses
+    // its own.
+    thread_local std::vector<QLineF> vorrat;
+    std::vector<QLineF> zug = std::exchange(vorrat, {});
+    const size_t laenge = size_t(std::min(spaltenJeBlock, bereich->second - bereich->first + 1));
+    if (zug.size() < laenge)
+        zug.resize(laenge);
     // The point before; its x is NaN where there is none, which fails the
     // join rule as a missing point must.
     double vorherX = nichts, vorherY = nichts;
-    auto block = [&]<bool Schlicht>(long long anfang, std::span<const double> y) {
+    // Schnitt: the frame clip, a call the plain loop is kept free of (a call
+    // in the loop would send the values it carries through memory).
+    // Art: 0 the general mapping, 1 the plain one (schlicht), 2 the cut-down
+    // plain one (ganzSchlicht).
+    auto block = [&]<int Art, bool Schnitt>(long long anfang, std::span<const double> y) {
+        // The loop keeps everything it reads and carries in locals: the
+        // stores into the line list might alias a value read through a
+        // reference or a member, which would then be read from memory
+        // again on every column.
+        const Kurvenabbildung a = abbildung;
+        const double start = sp.start, h = sp.h, mx = maxX, my = maxY, vs = versatz;
+        const long long ee = ersteEnde;
         QLineF* const z = zug.data();
+        const double* const yw = y.data();
+        const size_t n = y.size();
         size_t m = 0;
-        // The loop keeps everything it carries from column to column in
-        // locals: a value that goes through memory on every column (as a
-        // captured reference would) makes the loop's speed depend on where
-        // the stack happens to lie relative to the buffers.
         double vx = vorherX, vy = vorherY;
-        for (size_t k = 0; k < y.size(); ++k) {
+        for (size_t k = 0; k < n; ++k) {
             const long long i = anfang + (long long)k;
             double px, py;
-            if (!abbildung.abbilden<Schlicht>(sp.x(i), y[k], px, py))
+            const double x = start + double(i) * h; // sp.x(i)
+            bool gut;
+            if constexpr (Art == 2)
+                gut = a.abbildenGanz(x, yw[k], px, py);
+            else
+                gut = a.abbilden<Art == 1>(x, yw[k], px, py);
+            if (!gut)
                 px = nichts;
-            if (std::fabs(px - vx) < maxX && std::fabs(py - vy) < maxY && i >= ersteEnde) {
-                if (!schnitt)
-                    z[m++] = QLineF(vx + versatz, vy, px + versatz, py);
+            if (std::fabs(px - vx) < mx && std::fabs(py - vy) < my && i >= ee) {
+                if constexpr (!Schnitt)
+                    z[m++] = QLineF(vx + vs, vy, px + vs, py);
                 else if (const auto g = rahmenSchneiden(r, {vx, vy}, {px, py}, ey))
-                    z[m++] = QLineF(g->von.x() + versatz, g->von.y(), g->bis.x() + versatz, g->bis.y());
+                    z[m++] = QLineF(g->von.x() + vs, g->von.y(), g->bis.x() + vs, g->bis.y());
             }
             vx = px;
             vy = py;
@@ -288,12 +311,18 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
             c.linien(std::span<const QLineF>(z, m), farbe);
     };
     const bool schlicht = abbildung.schlicht();
+    const bool ganzSchlicht = abbildung.ganzSchlicht();
     spaltenBloecke(sp, bereich->first, bereich->second, werte, [&](long long anfang, std::span<const double> y) {
-        if (schlicht)
-            block.template operator()<true>(anfang, y);
+        if (schnitt)
+            block.template operator()<0, true>(anfang, y);
+        else if (schlicht)
+            block.template operator()<1, false>(anfang, y);
+        else if (ganzSchlicht)
+            block.template operator()<2, false>(anfang, y);
         else
-            block.template operator()<false>(anfang, y);
+            block.template operator()<0, false>(anfang, y);
     });
+    vorrat = std::move(zug);
 }
 
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,

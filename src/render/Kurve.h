@@ -119,6 +119,35 @@ public:
                verschiebungX_ == 0 && verschiebungY_ == 0;
     }
 
+    // True for the cut-down mapping of a pixel target at unit 1 and origin 0
+    // (the first derivative's): px = floor(30x + 380 + zusatzX),
+    // py = floor(240 - 30y + zusatzY), which abbildenGanz computes.
+    bool ganzSchlicht() const
+    {
+        return f_ == 1 && ganzzahlig_ && einheitEins_ && verschiebungX_ == 0 && verschiebungY_ == 0;
+    }
+
+    // abbilden where ganzSchlicht() holds, with the same results: the factor
+    // 1 changes nothing; a usable value lies within pixelGrenze, a whole
+    // number, so its floor does too and the second test is the first; the
+    // floor of such a value is taken by a whole-number conversion (the sign
+    // kept for -0); the shifts by 0 are still added (they turn -0 into 0).
+    bool abbildenGanz(double x, double y, double& px, double& py) const
+    {
+        const double rx = (30 * x + 380) + zusatzX_;
+        const double ry = (240 - 30 * y) + zusatzY_;
+        const bool gut = (std::fabs(rx) <= pixelGrenze) & (std::fabs(ry) <= pixelGrenze);
+        auto abrunden = [](double v) {
+            const double t = double(static_cast<long long>(v));
+            return std::copysign(t - (v < t ? 1.0 : 0.0), v);
+        };
+        // Out of range the values do not matter (the point is not used),
+        // but they must not reach the conversion.
+        px = abrunden(gut ? rx : 0.0) + verschiebungX_;
+        py = abrunden(gut ? ry : 0.0) - verschiebungY_;
+        return gut;
+    }
+
     // 30*v/s; at s = 1 the division changes nothing and is left out.
     double skaliert(double v) const { return einheitEins_ ? 30 * v : 30 * v / s_; }
 
@@ -224,13 +253,16 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
     if (letzte < erste)
         return;
     const std::unique_ptr<double[]> xy(new double[size_t(std::min(spaltenJeBlock, letzte - erste + 1))]);
+    // The measures in locals: the buffer's doubles might otherwise alias
+    // them, and every store would have to read them again.
+    const double start = sp.start, h = sp.h;
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
-        const std::span<double> teil(xy.get(), size_t(n));
+        double* const teil = xy.get();
         for (long long k = 0; k < n; ++k)
-            teil[size_t(k)] = sp.x(anfang + k);
-        werte(anfang, teil);
-        je(anfang, teil);
+            teil[k] = start + double(anfang + k) * h; // sp.x(anfang + k)
+        werte(anfang, std::span<double>(teil, size_t(n)));
+        je(anfang, std::span<double>(teil, size_t(n)));
     }
 }
 

@@ -63,20 +63,31 @@ std::optional<Glyphe> glypheVon(std::string_view z)
 
 } // namespace
 
-void ZifferZeichnen(std::string_view zeichen, Canvas* canvas, bool drucker, double& x, double y)
+void ZifferStriche(std::string_view zeichen, bool drucker, double& x, double y, std::vector<QLineF>& striche)
 {
     const auto g = glypheVon(zeichen);
     if (!g)
         return;
-    if (canvas) {
-        for (const Strich& s : g->striche) {
-            const QColor farbe = shellZustand().farbeKoordinatensystem.farbe();
-            const QPointF von(x + s.x0, y + s.y0);
-            const QPointF bis = drucker ? QPointF(x + s.xDruck, y + s.yDruck) : QPointF(x + s.xBild, y + s.yBild);
-            canvas->linie(von, bis, farbe);
-        }
+    for (const Strich& s : g->striche) {
+        const QPointF von(x + s.x0, y + s.y0);
+        const QPointF bis = drucker ? QPointF(x + s.xDruck, y + s.yDruck) : QPointF(x + s.xBild, y + s.yBild);
+        striche.emplace_back(von, bis);
     }
     x += g->vorschub;
+}
+
+void ZifferZeichnen(std::string_view zeichen, Canvas* canvas, bool drucker, double& x, double y)
+{
+    if (!canvas) {
+        if (const auto g = glypheVon(zeichen))
+            x += g->vorschub;
+        return;
+    }
+    std::vector<QLineF> striche;
+    ZifferStriche(zeichen, drucker, x, y, striche);
+    const QColor farbe = shellZustand().farbeKoordinatensystem.farbe();
+    for (const QLineF& s : striche)
+        canvas->linie(s.p1(), s.p2(), farbe);
 }
 
 void ZifferZeichnen(std::string_view zeichen, Zeichenziel ziel, double& x, double y)

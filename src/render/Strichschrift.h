@@ -3,7 +3,10 @@
 // digits) drawn as straight strokes on pictures and on the printer.
 #include "render/Zeichenziel.h"
 
+#include <QLineF>
+
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -14,10 +17,15 @@ class Canvas;
 // by 6 after a digit; any other text draws nothing and leaves x. Targets 1 to
 // 8 draw on their registered canvas (none registered: nothing drawn); other
 // targets draw nothing but the pen still advances. Colour:
-// farbeKoordinatensystem, read at each stroke.
+// farbeKoordinatensystem.
 void ZifferZeichnen(std::string_view zeichen, Zeichenziel ziel, double& x, double y);
 
 // The same on a given canvas; drucker selects the printer's end points.
 void ZifferZeichnen(std::string_view zeichen, Canvas* canvas, bool drucker, double& x, double y);
+
+// The strokes of the glyph, appended to striche in drawing order instead of
+// drawn, so that a row of glyphs goes to the canvas in one call; x advances
+// as above.
+void ZifferStriche(std::string_view zeichen, bool drucker, double& x, double y, std::vector<QLineF>& striche);
 
 } // namespace kx

@@ -589,6 +589,16 @@ double TermAuswerten(std::string& term, double& x, int modus)
     return maschine.aufruf(term, x, modus);
 }
 
+double TermAuswertenWert(double x, bool& fehler)
+{
+    Gemeinsam& g = gemeinsam();
+    fehler = false;
+    const double v = g.maschine.wertIntern(x, false, fehler);
+    ++g.zustand.auswertungen;
+    g.zustand.fehlerFlag = fehler ? -1 : 0;
+    return fehler ? 0 : v;
+}
+
 void TermAuswertenReihe(std::span<double> xy)
 {
     if (xy.empty())

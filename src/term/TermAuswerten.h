@@ -141,6 +141,7 @@ private:
     double auswerten(double& x, bool grad);
     void blockRechnen(double* xy, int n, bool grad);
     friend double TermAuswerten(std::string& term, double& x, int modus);
+    friend double TermAuswertenWert(double x, bool& fehler);
 
     // The block evaluation of the current term, set up at its first use.
     detail::Blockplan plan_;
@@ -172,6 +173,12 @@ TermMaschine& gemeinsameTermMaschine();
 // modus 2 and 3: prepare term (it receives the Tokenterm) and evaluate it.
 // Any other modus is an error.
 double TermAuswerten(std::string& term, double& x, int modus);
+
+// Mode 1 of TermAuswerten at a copy of x, for callers that want the value
+// and whether it failed in one call: the shared state changes exactly as by
+// the mode-1 call (fehlerFlag, the count of evaluations); fehler is set when
+// the call fails (the value is then 0).
+double TermAuswertenWert(double x, bool& fehler);
 
 // Mode 1 of TermAuswerten at many points at once, for drawing: xy holds the
 // x values and receives the values of the current term, NaN where a call

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -107,6 +108,30 @@ TEST(Zahlformat, FormatMusterNichtEndlich)
     EXPECT_EQ(kx::formatMuster(std::numeric_limits<double>::infinity(), "0.00").toStdString(), "Inf");
     EXPECT_EQ(kx::formatMuster(-std::numeric_limits<double>::infinity(), "0.00").toStdString(), "-Inf");
     EXPECT_EQ(kx::formatMuster(std::numeric_limits<double>::quiet_NaN(), "0.00").toStdString(), "NaN");
+}
+
+// The fixed-point shortcut writes what its pattern writes, and the zero test
+// agrees with what "####0.###" writes: halves on the 15-digit value, signs,
+// values that round to zero, carries into a new digit, huge and tiny values,
+// and values that are not finite.
+TEST(Zahlformat, FestkommaWieDasMuster)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double werte[] = {0, -0.0, 0.00049, 0.0005, -0.0005, 0.000499999999999999, 2.675, -2.675, 1.005,
+                            9.9995, -9.99951, 0.99999999, 1234.5678, -1.7320508075688772, 1e-300,
+                            5e-16, 123456789012345678.0, 1e300, -1e300, 4.9e-324, nan, inf, -inf};
+    for (double v : werte) {
+        for (int n : {0, 1, 3, 4, 8}) {
+            const std::string muster = "####0." + std::string(size_t(n), '0');
+            EXPECT_EQ(kx::festkommaText(v, n).toStdString(), kx::formatMuster(v, muster, true).toStdString())
+                << v << " " << n;
+        }
+        QString drei = kx::formatMuster(std::fabs(v), "####0.###", true);
+        if (drei.endsWith(QLatin1Char('.')))
+            drei.chop(1);
+        EXPECT_EQ(kx::rundetZuNull(v, 3), drei == QLatin1String("0")) << v;
+    }
 }
 
 TEST(Zahlformat, ZahlText)

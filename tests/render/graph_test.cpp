@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -96,6 +98,32 @@ TEST(Kurvenspalten, Rahmenschnitt)
     const Kurvenregeln& svg = kurvenregeln(Kurvenart::Graph, Zielart::Svg);
     EXPECT_TRUE(rahmenSchneiden(svg, {200, 15}, {201, 30.5}, 0));
     EXPECT_FALSE(rahmenSchneiden(r, {200, 15}, {201, 30.5}, 0));
+}
+
+// The short way of the first derivative's picture mapping gives exactly the
+// general mapping's pixels, signs of zero included, and refuses the same
+// points: negative fractions, -0, whole numbers, the edge of the usable
+// range, values beyond it and values that are not numbers.
+TEST(Kurvenspalten, GanzzahligeAbbildungWieDieAllgemeine)
+{
+    const Kurvenregeln& r = kurvenregeln(Kurvenart::Ableitung1, Zielart::Bild);
+    const Kurvenabbildung a(r, 1, 0, 0);
+    ASSERT_TRUE(a.ganzSchlicht());
+    EXPECT_FALSE(Kurvenabbildung(r, 2, 0, 0).ganzSchlicht());
+    EXPECT_FALSE(Kurvenabbildung(r, 1, 1, 0).ganzSchlicht());
+    const double inf = std::numeric_limits<double>::infinity();
+    const double werte[] = {0, -0.0, 0.3, -0.3, -12.6833333333, -12.68333333333333, -12.67, 7.99, -8,
+                            8.0 / 3, -1.0 / 30, 333333, -333346, 333346.7, 1e9, -1e9, inf, -inf, NAN};
+    for (double x : werte)
+        for (double y : werte) {
+            double gx = 1, gy = 1, ax = 2, ay = 2;
+            const bool allgemein = a.abbilden<false>(x, y, gx, gy);
+            ASSERT_EQ(a.abbildenGanz(x, y, ax, ay), allgemein) << x << " " << y;
+            if (!allgemein)
+                continue;
+            EXPECT_EQ(std::bit_cast<quint64>(ax), std::bit_cast<quint64>(gx)) << x;
+            EXPECT_EQ(std::bit_cast<quint64>(ay), std::bit_cast<quint64>(gy)) << y;
+        }
 }
 
 TEST_F(Graph, LeererTermIstDieXAchse)

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <gtest/gtest.h>
+#include <functional>
 
 #include <algorithm>
 #include <cmath>
@@ -286,6 +287,65 @@ TEST_F(Koordinatensystem, BerichtsbildWirdGeloeschtUndSkaliert)
     const auto gitter = strecken(blatt.eintraege(), raster);
     EXPECT_EQ(gitter.front(), (Strecke{{128, -60}, {128, 540}}));
     EXPECT_EQ(gitter.back(), (Strecke{{20, 450}, {740, 450}}));
+}
+
+// The report keeps the picture it drew last and puts it back when nothing it
+// depends on changed. After each change below, the picture must be exactly the
+// one a canvas that never drew before gets; the canvas's scale and background
+// colour are set as by drawing, and the printer is left at width 1.
+TEST_F(Koordinatensystem, BerichtsbildWieFrischGezeichnet)
+{
+    BildCanvas bild(QSize(330, 272));
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    ShellZustand& s = shellZustand();
+    double u = 1, r = 1, xo = 0, yo = 0;
+    int ex = 0, ey = 0;
+    QImage muster(330, 272, QImage::Format_RGB32);
+    muster.fill(QColor(200, 220, 240));
+    // Each case changes one thing more.
+    const std::vector<std::pair<const char*, std::function<void()>>> faelle = {
+        {"unverändert", [] {}},
+        {"Einheit", [&] { u = 0.5; }},
+        {"Verhältnis", [&] { r = 2; }},
+        {"Ursprung x", [&] { xo = 2; }},
+        {"Ursprung y", [&] { yo = -1; }},
+        {"Erweiterung x", [&] { ex = 1; }},
+        {"Erweiterung y", [&] { ey = 1; }},
+        {"Rasterfarbe", [&] { s.farbeRaster = Farbe{10, 200, 10}; }},
+        {"Achsenfarbe", [&] { s.farbeKoordinatensystem = Farbe{200, 10, 10}; }},
+        {"Hintergrundfarbe", [&] { s.farbeHintergrund = Farbe{250, 250, 200}; }},
+        {"Rasterart", [&] { s.rasterArt = 3; }},
+        {"Hintergrundbild", [&] { bild.hintergrundbildSetzen(muster); }},
+        {"Strichbreite", [&] { bild.strichbreiteSetzen(2); }},
+        {"Größe", [&] { bild.groesseSetzen(QSize(200, 150)); }},
+    };
+    for (const auto& [was, aendern] : faelle) {
+        SCOPED_TRACE(was);
+        aendern();
+        // The first drawing finds the picture kept for the case before, the
+        // second the one kept for this case.
+        for (int mal = 0; mal < 2; ++mal) {
+            renderZustand().ziele.anmelden(ziel::bericht, &bild);
+            bild.massstabSetzen({1, 2, 3, 4});
+            drucker.strichbreiteSetzen(5);
+            zeichnen(u, r, xo, yo, ex, ey, ziel::bericht);
+            EXPECT_EQ(bild.massstab(), bildMassstab(ex, ey));
+            EXPECT_EQ(bild.hintergrundfarbe(), s.farbeHintergrund.farbe());
+            EXPECT_EQ(drucker.strichbreite(), 1);
+            // The picture to compare with is drawn afresh: a drawing on a
+            // picture of another size comes first, so nothing kept fits.
+            BildCanvas anders(QSize(3, 3));
+            renderZustand().ziele.anmelden(ziel::bericht, &anders);
+            zeichnen(u, r, xo, yo, ex, ey, ziel::bericht);
+            BildCanvas frisch(bild.groesse());
+            frisch.hintergrundbildSetzen(bild.hintergrundbild());
+            frisch.strichbreiteSetzen(bild.strichbreite());
+            renderZustand().ziele.anmelden(ziel::bericht, &frisch);
+            zeichnen(u, r, xo, yo, ex, ey, ziel::bericht);
+            EXPECT_TRUE(bild.bild() == frisch.bild());
+        }
+    }
 }
 
 TEST_F(Koordinatensystem, ZielOhneCanvasUndTextzieleMalenNichts)

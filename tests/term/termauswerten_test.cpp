@@ -439,6 +439,15 @@ TEST_F(TermAuswertenTest, ReiheWieEinzelneAufrufe)
             const double v = kx::TermAuswerten(leer, xx, kx::Auswerten);
             flag = kx::termZustand().fehlerFlag;
             erwartet.push_back(flag != 0 ? NAN : v);
+            // The one-call form: the same value, failure and shared state.
+            kx::termZustand().fehlerFlag = 7;
+            const long long gezaehlt = kx::termZustand().auswertungen;
+            bool fehler = false;
+            const double w = kx::TermAuswertenWert(x, fehler);
+            EXPECT_EQ(fehler, flag != 0) << x;
+            EXPECT_EQ(kx::termZustand().fehlerFlag, flag) << x;
+            EXPECT_EQ(kx::termZustand().auswertungen, gezaehlt + 1) << x;
+            EXPECT_EQ(w, flag != 0 ? 0.0 : v) << x;
         }
         kx::termZustand().fehlerFlag = 7;
         std::vector<double> xy = f.x;
