@@ -55,22 +55,7 @@ Motoroptionen bergOptionen()
     return o;
 }
 
-// The folder of the wire-model files in the work folder, made when missing.
-QString drahtOrdner()
-{
-    QDir arbeit(arbeitsordner());
-    if (!arbeit.exists(QStringLiteral("Draht")))
-        arbeit.mkpath(QStringLiteral("Draht"));
-    const QString pfad = arbeit.filePath(QStringLiteral("Draht"));
-    return QFileInfo(pfad).isDir() ? pfad : arbeit.path();
-}
 
-// One plain file name in the listed folder: no path, no wildcard.
-bool einzelnerName(const QString& name)
-{
-    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
-}
 
 // A value label: the number with a leading blank when it is not negative.
 QString wertText(int v)
@@ -385,18 +370,6 @@ void Berg::dateiZeigen()
     sspanel1_->raise();
 }
 
-void Berg::drehbalkenAufNull()
-{
-    for (QScrollBar* b : drehbalken_) {
-        const QSignalBlocker sperre(b);
-        b->setValue(0);
-    }
-    motor_.drehungZuruecksetzen();
-    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
-    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
-    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
-}
-
 void Berg::dateiSpeichern()
 {
     vorschauFestschreiben();
@@ -432,23 +405,9 @@ void Berg::dateiSpeichern()
 void Berg::dateiLaden()
 {
     vorschauFestschreiben();
-    QLineEdit* feld = dateilisten_->name();
-    QString name = feld->text();
-    if (!name.toUpper().contains(QLatin1String("DRT"))) {
-        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+    const std::optional<Drahtdatei> d = drahtdateiAusListe(this, *dateilisten_);
+    if (!d)
         return;
-    }
-    if (!name.contains(QLatin1Char('.')))
-        name += QStringLiteral(".drt");
-    QString pfad = dateiOhneGrossKlein(dateilisten_->ordner(), name);
-    if (pfad.isEmpty())
-        pfad = QDir(dateilisten_->ordner()).filePath(name);
-    const std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
-    if (!d) {
-        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
-        return;
-    }
     drehbalkenAufNull();
     Streckenmodell& m = motor_.modell();
     m = Streckenmodell{};
@@ -477,22 +436,12 @@ void Berg::dateiLaden()
 void Berg::dateiLoeschen()
 {
     vorschauFestschreiben();
-    const QString name = dateilisten_->name()->text();
-    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
-    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
-        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
-        warnen(this, m.titel, m.text);
-    }
+    dateiAusListeLoeschen(this, *dateilisten_);
 }
 
 void Berg::drehbalkenGeaendert(Drehachse achse, int wert)
 {
-    zentrumLesen();
-    for (size_t a = 0; a < 3; ++a)
-        if (Drehachse(a) != achse && drehbalken_[a]->value() != motor_.ansicht().festWert[a])
-            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
-    const int winkel = wert - motor_.ansicht().festWert[size_t(achse)];
-    motor_.ansicht().vorschauWinkel[size_t(achse)] = winkel;
+    const int winkel = drehvorschau(achse, wert);
     versatzLesen();
     motor_.drehen(achse, *canvas_);
     drehlabel_[size_t(achse)]->setText(drehLabel(achse, winkel, motor_.optionen().labelMitBlank));
@@ -509,36 +458,10 @@ void Berg::ansichtWaehlen()
     ModellZeichnen();
 }
 
-void Berg::drehungZuruecksetzen()
-{
-    motor_.drehungZuruecksetzen();
-    for (QScrollBar* b : drehbalken_) {
-        const QSignalBlocker sperre(b);
-        b->setValue(0);
-    }
-    zentrumLesen();
-    versatzLesen();
-    motor_.drehen(Drehachse::Z, *canvas_);
-    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
-    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
-    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
-}
-
 bool Berg::eventFilter(QObject* o, QEvent* e)
 {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
-        return QWidget::eventFilter(o, e);
-    for (size_t a = 0; a < 3; ++a) {
-        if (o != drehbalken_[a])
-            continue;
-        if (e->type() == QEvent::FocusIn) {
-            drehbalken_[a]->setValue(motor_.ansicht().festWert[a]);
-        } else {
-            zentrumLesen();
-            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
-        }
-        return QWidget::eventFilter(o, e);
-    }
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut)
+        drehbalkenFokus(o, e);
     return QWidget::eventFilter(o, e);
 }
 

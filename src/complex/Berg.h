@@ -71,10 +71,8 @@ protected:
 private:
     void drehbalkenGeaendert(Drehachse a, int wert);
     void ansichtWaehlen();
-    void drehungZuruecksetzen();
     void beiAktivierung();
     void dateifeldEinrichten();
-    void drehbalkenAufNull();
 
     Bergbild* picture1_ = nullptr;
     QFrame* sspanel1_ = nullptr;

@@ -1,8 +1,12 @@
 #include "graph3d/Drahtmodelldatei.h"
 
+#include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 #include <regex>
@@ -128,6 +132,16 @@ std::optional<Drahtdatei> drahtdateiLesen(const QString& pfad)
     if (zeilenLesen(pfad, grenze, zeilen) != Dateigrund::Keiner)
         return std::nullopt;
     return drahtdateiAusZeilen(zeilen);
+}
+
+// The folder of the wire-model files in the work folder, made when missing.
+QString drahtOrdner()
+{
+    QDir arbeit(arbeitsordner());
+    if (!arbeit.exists(QStringLiteral("Draht")))
+        arbeit.mkpath(QStringLiteral("Draht"));
+    const QString pfad = arbeit.filePath(QStringLiteral("Draht"));
+    return QFileInfo(pfad).isDir() ? pfad : arbeit.path();
 }
 
 } // namespace kx

@@ -38,4 +38,8 @@ bool drahtdateiSchreiben(const QString& pfad, const std::vector<Strecke>& streck
 std::optional<Drahtdatei> drahtdateiAusZeilen(const std::vector<std::string>& zeilen);
 std::optional<Drahtdatei> drahtdateiLesen(const QString& pfad);
 
+// The folder of the wire-model files in the work folder, made when missing
+// (the work folder itself when it cannot be made).
+QString drahtOrdner();
+
 } // namespace kx

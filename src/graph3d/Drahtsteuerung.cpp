@@ -1,7 +1,15 @@
 #include "graph3d/Drahtsteuerung.h"
 
+#include "common/Arbeitsordner.h"
 #include "render/Canvas.h"
+#include "sheets/Dateiabfrage.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Rueckfrage.h"
 
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -82,6 +90,89 @@ void Drahtsteuerung::zoomGeaendert(bool mitLabel)
     if (mitLabel)
         labels_[18]->setText(zoomLabel(motor_.ansicht().zoomWert));
     ModellZeichnen();
+}
+
+void Drahtsteuerung::balkenNullen()
+{
+    for (QScrollBar* b : drehbalken_) {
+        const QSignalBlocker sperre(b);
+        b->setValue(0);
+    }
+}
+
+void Drahtsteuerung::drehbalkenAufNull()
+{
+    balkenNullen();
+    motor_.drehungZuruecksetzen();
+    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
+    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
+    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
+}
+
+void Drahtsteuerung::drehungZuruecksetzen()
+{
+    drehbalkenAufNull();
+    zentrumLesen();
+    versatzLesen();
+    motor_.drehen(Drehachse::Z, *canvas_);
+}
+
+int Drahtsteuerung::drehvorschau(Drehachse achse, int wert)
+{
+    zentrumLesen();
+    for (size_t a = 0; a < 3; ++a)
+        if (Drehachse(a) != achse && drehbalken_[a]->value() != motor_.ansicht().festWert[a])
+            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
+    const int winkel = wert - motor_.ansicht().festWert[size_t(achse)];
+    motor_.ansicht().vorschauWinkel[size_t(achse)] = winkel;
+    return winkel;
+}
+
+bool Drahtsteuerung::drehbalkenFokus(QObject* o, QEvent* e)
+{
+    for (size_t a = 0; a < 3; ++a) {
+        if (o != drehbalken_[a])
+            continue;
+        if (e->type() == QEvent::FocusIn) {
+            drehbalken_[a]->setValue(motor_.ansicht().festWert[a]);
+        } else if (e->type() == QEvent::FocusOut) {
+            zentrumLesen();
+            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
+        }
+        return true;
+    }
+    return false;
+}
+
+std::optional<Drahtdatei> Drahtsteuerung::drahtdateiAusListe(QWidget* eltern, Dateilisten& listen)
+{
+    QLineEdit* feld = listen.name();
+    QString name = feld->text();
+    if (!name.toUpper().contains(QLatin1String("DRT"))) {
+        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+        return std::nullopt;
+    }
+    if (!name.contains(QLatin1Char('.')))
+        name += QStringLiteral(".drt");
+    QString pfad = dateiOhneGrossKlein(listen.ordner(), name);
+    if (pfad.isEmpty())
+        pfad = QDir(listen.ordner()).filePath(name);
+    std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
+    if (!d)
+        nachricht(eltern, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
+                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    return d;
+}
+
+void Drahtsteuerung::dateiAusListeLoeschen(QWidget* eltern, Dateilisten& listen)
+{
+    const QString name = listen.name()->text();
+    const QString pfad = QDir(listen.ordner()).filePath(name);
+    // Only the one plain file named in the listed folder.
+    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
+        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
+        warnen(eltern, m.titel, m.text);
+    }
 }
 
 } // namespace kx

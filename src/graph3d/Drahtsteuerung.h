@@ -5,14 +5,19 @@
 // shared controls do to the view (the centre and the shift read from their
 // boxes and bars, a pending preview committed, the shift and zoom bars).
 // The 3D graph window and the landscape window are built on it.
+#include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/Streckenmodell.h"
 
 #include <array>
 #include <map>
+#include <optional>
 #include <utility>
 
 class QCheckBox;
+class QEvent;
 class QLabel;
+class QObject;
+class QWidget;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -21,6 +26,7 @@ class QScrollBar;
 namespace kx {
 
 class BildCanvas;
+class Dateilisten;
 
 class Drahtsteuerung {
 public:
@@ -48,6 +54,27 @@ protected:
     // A shift bar (4, 5, 6) or the zoom bar 2 moved.
     void versatzGeaendert(int n);
     void zoomGeaendert(bool mitLabel);
+
+    // The rotation bars at 0 without a preview.
+    void balkenNullen();
+    // The turn undone: the bars and their labels at 0.
+    void drehbalkenAufNull();
+    // "Zurücksetzen" of the rotation: the turn undone and the model drawn
+    // afresh in the view the controls give.
+    void drehungZuruecksetzen();
+    // A rotation bar moved to wert: a bar of another axis that still previews
+    // is committed first (one axis at a time); returns the preview angle of
+    // this axis, now set in the view.
+    int drehvorschau(Drehachse achse, int wert);
+    // A rotation bar getting the focus goes back to its committed value, one
+    // losing it commits its value. True when o is one of the rotation bars.
+    bool drehbalkenFokus(QObject* o, QEvent* e);
+
+    // The ".drt" file named in the list box, read; a message and nothing
+    // when the name is not one or the file does not read.
+    std::optional<Drahtdatei> drahtdateiAusListe(QWidget* eltern, Dateilisten& listen);
+    // Deletes the one plain file named in the list box; a message on failure.
+    void dateiAusListeLoeschen(QWidget* eltern, Dateilisten& listen);
 
     Drahtmotor motor_;
     BildCanvas* canvas_ = nullptr;

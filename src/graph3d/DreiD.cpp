@@ -278,13 +278,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
 
 void DreiD::drehbalkenGeaendert(Drehachse achse, int wert)
 {
-    // Another bar that still previews is committed first: one axis at a time.
-    zentrumLesen();
-    for (size_t a = 0; a < 3; ++a)
-        if (Drehachse(a) != achse && drehbalken_[a]->value() != motor_.ansicht().festWert[a])
-            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
-    const int winkel = wert - motor_.ansicht().festWert[size_t(achse)];
-    motor_.ansicht().vorschauWinkel[size_t(achse)] = winkel;
+    const int winkel = drehvorschau(achse, wert);
     QLabel* l = drehlabel_[size_t(achse)];
     if (achse != Drehachse::Y)
         l->setText(drehLabel(achse, winkel, motor_.optionen().labelMitBlank));
@@ -306,42 +300,12 @@ void DreiD::ansichtWaehlen()
     ModellZeichnen();
 }
 
-void DreiD::balkenNullen()
-{
-    for (QScrollBar* b : drehbalken_) {
-        const QSignalBlocker sperre(b);
-        b->setValue(0);
-    }
-}
-
-void DreiD::drehungZuruecksetzen()
-{
-    motor_.drehungZuruecksetzen();
-    balkenNullen();
-    zentrumLesen();
-    versatzLesen();
-    motor_.drehen(Drehachse::Z, *canvas_);
-    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
-    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
-    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
-}
-
 bool DreiD::eventFilter(QObject* o, QEvent* e)
 {
     if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
         return QWidget::eventFilter(o, e);
-    for (size_t a = 0; a < 3; ++a) {
-        if (o != drehbalken_[a])
-            continue;
-        if (e->type() == QEvent::FocusIn) {
-            // The bar goes back to its committed value first.
-            drehbalken_[a]->setValue(motor_.ansicht().festWert[a]);
-        } else {
-            zentrumLesen();
-            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
-        }
+    if (drehbalkenFokus(o, e))
         return QWidget::eventFilter(o, e);
-    }
     if (e->type() == QEvent::FocusIn) {
         if (o == balken_[2])
             zoomGeaendert(false);

@@ -111,14 +111,11 @@ protected:
 
 private:
     void drehbalkenGeaendert(Drehachse a, int wert);
-    void drehungZuruecksetzen();
     void ansichtWaehlen();
     void markierenUmgeschaltet(bool an);
-    void balkenNullen();
     void flaechenEinrichten();
     void vrmlEinrichten();
     void exportMelden(const QString& text);
-    void drehbalkenAufNull();
     void dateiMelden(const QString& titel, const QString& text);
 
     Drahtbild* picture1_ = nullptr;

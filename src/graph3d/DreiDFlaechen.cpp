@@ -41,15 +41,6 @@ namespace kx {
 
 namespace {
 
-// The folder of the wire-model files in the work folder, made when missing.
-QString drahtOrdner()
-{
-    QDir arbeit(arbeitsordner());
-    if (!arbeit.exists(QStringLiteral("Draht")))
-        arbeit.mkpath(QStringLiteral("Draht"));
-    const QString pfad = arbeit.filePath(QStringLiteral("Draht"));
-    return QFileInfo(pfad).isDir() ? pfad : arbeit.path();
-}
 
 // The name box up to its first "." and the extension.
 QString stammMit(const QString& text, const char* endung)
@@ -57,12 +48,6 @@ QString stammMit(const QString& text, const char* endung)
     return text.section(QLatin1Char('.'), 0, 0) + QLatin1String(endung);
 }
 
-// One plain file name in the listed folder: no path, no wildcard.
-bool einzelnerName(const QString& name)
-{
-    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
-           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
-}
 
 } // namespace
 
@@ -309,15 +294,6 @@ void DreiD::dateiMelden(const QString& titel, const QString& text)
     warnen(this, titel, text);
 }
 
-void DreiD::drehbalkenAufNull()
-{
-    balkenNullen();
-    motor_.drehungZuruecksetzen();
-    drehlabel_[size_t(Drehachse::X)]->setText(QStringLiteral("X: 0"));
-    drehlabel_[size_t(Drehachse::Y)]->setText(QStringLiteral("Y: 0"));
-    drehlabel_[size_t(Drehachse::Z)]->setText(QStringLiteral("Z: 0"));
-}
-
 void DreiD::dateiSpeichern()
 {
     vorschauFestschreiben();
@@ -356,23 +332,9 @@ void DreiD::dateiSpeichern()
 void DreiD::dateiLaden()
 {
     vorschauFestschreiben();
-    QLineEdit* feld = dateilisten_->name();
-    QString name = feld->text();
-    if (!name.toUpper().contains(QLatin1String("DRT"))) {
-        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+    const std::optional<Drahtdatei> d = drahtdateiAusListe(this, *dateilisten_);
+    if (!d)
         return;
-    }
-    if (!name.contains(QLatin1Char('.')))
-        name += QStringLiteral(".drt");
-    QString pfad = dateiOhneGrossKlein(dateilisten_->ordner(), name);
-    if (pfad.isEmpty())
-        pfad = QDir(dateilisten_->ordner()).filePath(name);
-    const std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
-    if (!d) {
-        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
-        return;
-    }
     drehbalkenAufNull();
     motor_.modell().strecken = d->strecken;
     const std::array<double, 3> versatz{d->versatz.x, d->versatz.y, d->versatz.z};
@@ -393,13 +355,7 @@ void DreiD::dateiLaden()
 void DreiD::dateiLoeschen()
 {
     vorschauFestschreiben();
-    const QString name = dateilisten_->name()->text();
-    const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
-    // Only the one plain file named in the listed folder.
-    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
-        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
-        dateiMelden(m.titel, m.text);
-    }
+    dateiAusListeLoeschen(this, *dateilisten_);
 }
 
 } // namespace kx

@@ -1,8 +1,16 @@
 #include "sheets/Dateiabfrage.h"
 
+#include "sheets/Speichneu.h"
+
 #include <QFileInfo>
 
 namespace kx {
+
+bool einzelnerName(const QString& name)
+{
+    return !name.trimmed().isEmpty() && !hatPlatzhalter(name) && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
+}
 
 bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage)
 {

@@ -16,6 +16,10 @@ using Dateifrage = std::function<bool(const QString& titel, const QString& text)
 // read. Without a question nothing is overwritten.
 bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage);
 
+// One plain file name in a listed folder: not empty, no path, no wildcard,
+// neither "." nor "..".
+bool einzelnerName(const QString& name);
+
 // Title and text of a message.
 struct Dateimeldung {
     QString titel;
