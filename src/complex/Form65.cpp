@@ -1,5 +1,6 @@
 #include "complex/Form65.h"
 
+#include "complex/Rollfeld.h"
 #include "sheets/Bilddateifeld.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
@@ -191,44 +192,26 @@ void form65::resizeEvent(QResizeEvent* e)
     anordnen();
 }
 
+Rollfeld form65::rollfeld() const
+{
+    return {picture1_, picture2_, hScroll3_, vScroll1_, command7_, bilddateifeld_};
+}
+
 void form65::anordnen()
 {
     if (isMinimized())
         return;
-    {
-        const QSignalBlocker a(hScroll3_), b(vScroll1_);
-        hScroll3_->setValue(0);
-        vScroll1_->setValue(0);
-    }
-    picture1_->move(0, 0);
+    rollfeld().zuruecksetzen();
     const int vb = std::max(width() - twips(345), twips(1000));
     const int vh = std::max(height() - twips(1365), twips(1000));
     picture2_->setGeometry(twips(60), twips(60), vb, vh);
     unten_->move(twips(60), twips(60) + vh + twips(60));
-    const bool breiter = picture1_->width() > vb;
-    const bool hoeher = picture1_->height() > vh;
-    const int leiste = twips(285);
-    hScroll3_->setVisible(breiter);
-    vScroll1_->setVisible(hoeher);
-    command7_->setVisible(breiter || hoeher);
-    vScroll1_->setGeometry(vb - leiste, 0, leiste, vh - leiste);
-    hScroll3_->setGeometry(0, vh - leiste, vb - leiste, leiste);
-    command7_->setGeometry(vb - leiste, vh - leiste, leiste, leiste);
-    bilddateifeld_->setGeometry(0, 0, vb, std::min(vh, twips(4200)));
-    hScroll3_->raise();
-    vScroll1_->raise();
-    command7_->raise();
-    bilddateifeld_->raise();
+    rollfeld().anordnen();
 }
 
 void form65::bildVerschieben()
 {
-    const int vb = picture2_->width(), vh = picture2_->height();
-    const int sichtB = vb - (vScroll1_->isVisible() ? twips(285) : twips(30));
-    const int sichtH = vh - (hScroll3_->isVisible() ? twips(235) : twips(10));
-    const int links = hScroll3_->value() * (sichtB - picture1_->width()) / 100;
-    const int oben = vScroll1_->value() * (sichtH - picture1_->height()) / 100;
-    picture1_->move(hScroll3_->isVisible() ? links : 0, vScroll1_->isVisible() ? oben : 0);
+    rollfeld().verschieben();
 }
 
 void form65::bildLoeschen()

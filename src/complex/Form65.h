@@ -2,6 +2,7 @@
 // The window "Statistische Fraktale": grows a plasma picture by midpoint
 // displacement, a slice of columns per event-loop turn, and saves it through
 // the picture file panel.
+#include "complex/Rollfeld.h"
 #include "complex/Plasma.h"
 #include "shell/Bildquelle.h"
 
@@ -86,6 +87,7 @@ private:
     void groesseGeaendert();
     void anordnen();
     void bildVerschieben();
+    Rollfeld rollfeld() const;
     void farbenUebernehmen();
     void scheibe();
     void beenden();

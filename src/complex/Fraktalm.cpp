@@ -4,6 +4,7 @@
 #include "common/Zahlformat.h"
 #include "render/Canvas.h"
 #include "render/Zeichenlauf.h"
+#include "complex/Rollfeld.h"
 #include "sheets/Bilddateifeld.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
@@ -473,44 +474,26 @@ void Fraktalm::resizeEvent(QResizeEvent* e)
     anordnen();
 }
 
+Rollfeld Fraktalm::rollfeld() const
+{
+    return {picture1_, picture2_, hScroll3_, vScroll1_, command_[7], bilddateifeld_};
+}
+
 void Fraktalm::anordnen()
 {
     if (isMinimized())
         return;
-    {
-        const QSignalBlocker a(hScroll3_), b(vScroll1_);
-        hScroll3_->setValue(0);
-        vScroll1_->setValue(0);
-    }
-    picture1_->move(0, 0);
+    rollfeld().zuruecksetzen();
     rechts_->move(width() - twips(2370), twips(60));
     const int vb = std::max(width() - twips(2595), twips(1000));
     const int vh = std::max(height() - twips(120), twips(1000));
     picture2_->setGeometry(twips(60), twips(60), vb, vh);
-    const bool breiter = picture1_->width() > vb;
-    const bool hoeher = picture1_->height() > vh;
-    const int leiste = twips(285);
-    hScroll3_->setVisible(breiter);
-    vScroll1_->setVisible(hoeher);
-    command_[7]->setVisible(breiter || hoeher);
-    vScroll1_->setGeometry(vb - leiste, 0, leiste, vh - leiste);
-    hScroll3_->setGeometry(0, vh - leiste, vb - leiste, leiste);
-    command_[7]->setGeometry(vb - leiste, vh - leiste, leiste, leiste);
-    bilddateifeld_->setGeometry(0, 0, vb, std::min(vh, twips(4200)));
-    hScroll3_->raise();
-    vScroll1_->raise();
-    command_[7]->raise();
-    bilddateifeld_->raise();
+    rollfeld().anordnen();
 }
 
 void Fraktalm::bildVerschieben()
 {
-    const int vb = picture2_->width(), vh = picture2_->height();
-    const int sichtB = vb - (vScroll1_->isVisible() ? twips(285) : twips(30));
-    const int sichtH = vh - (hScroll3_->isVisible() ? twips(235) : twips(10));
-    const int links = hScroll3_->value() * (sichtB - picture1_->width()) / 100;
-    const int oben = vScroll1_->value() * (sichtH - picture1_->height()) / 100;
-    picture1_->move(hScroll3_->isVisible() ? links : 0, vScroll1_->isVisible() ? oben : 0);
+    rollfeld().verschieben();
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // with a progress bar and a stop button, zooms by clicking, marks and copies
 // a part, prints, saves the picture through the picture file panel, and
 // keeps named parameter sets in "Fraktale.txt".
+#include "complex/Rollfeld.h"
 #include "complex/Fraktaldatei.h"
 #include "complex/Fraktalkern.h"
 #include "shell/Bildquelle.h"
@@ -125,6 +126,7 @@ private:
     void bildGroesseSetzen();
     void anordnen();
     void bildVerschieben();
+    Rollfeld rollfeld() const;
     // The swatches and the colours the next rows are painted with.
     void farbenUebernehmen();
     // Only the colours the next rows are painted with (the worker reads a copy).
