@@ -42,12 +42,7 @@ DreiDFenster zweiVariablen()
     a.exAktion = [] { fensterZeigen(QStringLiteral("Form80")); };
     a.drahtmodus = QStringLiteral("DDGRAF");
     a.objektart = Objektart::DDGRAF;
-    a.term = [](const QString& eingabe) -> std::optional<std::string> {
-        std::string term = zweiVariablenTerm(eingabe, true);
-        if (!zweiVariablenTermPruefen(term, eingabe))
-            return std::nullopt;
-        return term;
-    };
+    a.term = [](const QString& eingabe) { return zweiVariablenTermLesen(eingabe, true); };
     return a;
 }
 } // namespace

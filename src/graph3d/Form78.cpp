@@ -75,12 +75,7 @@ Kartenfenster hoehenlinien()
     a.hilfeThema = QStringLiteral("HLINIE");
     a.objektart = Objektart::HLINIE;
     a.ablesung = &BlattZustand::hoehenablesung;
-    a.term = [](const QString& eingabe) -> std::optional<std::string> {
-        std::string term = zweiVariablenTerm(eingabe, false);
-        if (!zweiVariablenTermPruefen(term, eingabe))
-            return std::nullopt;
-        return term;
-    };
+    a.term = [](const QString& eingabe) { return zweiVariablenTermLesen(eingabe, false); };
     return a;
 }
 } // namespace

@@ -23,10 +23,10 @@ namespace kx {
 Form80::Form80(QWidget* parent)
     : Form80(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"),
              [](const QString& eingabe) -> std::unique_ptr<Hoehenfunktion> {
-                 const std::string term = zweiVariablenTerm(eingabe, false);
-                 if (!zweiVariablenTermPruefen(term, eingabe))
+                 const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, false);
+                 if (!term)
                      return nullptr;
-                 return std::make_unique<TermHoehe>(term);
+                 return std::make_unique<TermHoehe>(*term);
              },
              parent)
 {

@@ -72,6 +72,14 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
     return TermZeichenbar(e);
 }
 
+std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen)
+{
+    std::string term = zweiVariablenTerm(eingabe, produkteLesen);
+    if (!zweiVariablenTermPruefen(term, eingabe))
+        return std::nullopt;
+    return term;
+}
+
 double feldZahl(const QString& text)
 {
     QString t = text;

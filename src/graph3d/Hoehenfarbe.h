@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace kx {
@@ -60,6 +61,8 @@ std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen);
 // read it with a number for y; otherwise the user is told (the message of the
 // term check) and false comes back.
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
+// Both in one: the term, or nothing after the user was told.
+std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);
 
 // A number box read as the windows of this subsystem read it: "," as ".",
 // then the leading number; a text without one counts as 0.
