@@ -196,7 +196,7 @@ Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
         QScrollBar* b = balken(einstellungen, n, min, max, y + 270);
         b->setValue(start);
         QLabel* wert = beschriftung(einstellungen, wertLabel, QString(), 90, y + 270, 960);
-        auto zeigen = [wert, n](int v) {
+        auto zeigen = [wert, n = n](int v) {
             if (n == 8)
                 wert->setText(wertText(int(std::lround(32 * std::pow(2.0, v - 4)))));
             else if (n == 9)
@@ -342,7 +342,7 @@ void Berg::dateifeldEinrichten()
         knoepfe_[n] = k;
         rechts->addWidget(k);
         const int nummer = n;
-        connect(k, &QPushButton::clicked, this, [this, aktion, nummer] {
+        connect(k, &QPushButton::clicked, this, [this, aktion = aktion, nummer] {
             if (aktion)
                 (this->*aktion)();
             else if (nummer == 1)

@@ -129,7 +129,7 @@ void DreiD::flaechenEinrichten()
         k->setAutoDefault(false);
         knoepfe_[n] = k;
         rechts->addWidget(k);
-        connect(k, &QPushButton::clicked, this, [this, aktion] {
+        connect(k, &QPushButton::clicked, this, [this, aktion = aktion] {
             if (aktion)
                 (this->*aktion)();
             else
