@@ -230,10 +230,12 @@ TEST(Landschaftsflaechen, EbeneZelleSchrägUndLetzteSpalte)
 
     // With "Schatten" 0 a cell outside the last column takes the plain mean.
     e.schattenstaerke = 0;
-    const Flaechenzeile* z = zelle(flaechentabelle(m, e), 1);
+    const Flaechentabelle ohneSchatten = flaechentabelle(m, e);
+    const Flaechenzeile* z = zelle(ohneSchatten, 1);
     ASSERT_NE(z, nullptr);
     EXPECT_EQ(z->farbe[0], (51 + 52 + 55 + 56) / 4);
-    EXPECT_EQ(zelle(flaechentabelle(m, e), 3)->farbe[0], 20 + 53);
+    ASSERT_NE(zelle(ohneSchatten, 3), nullptr);
+    EXPECT_EQ(zelle(ohneSchatten, 3)->farbe[0], 20 + 53);
 }
 
 TEST(Landschaftsflaechen, AndereAnsichtenOhneLichtUndVorDerErstenLandschaftNichts)

@@ -385,7 +385,8 @@ TEST_F(Blattfenster, SichtAufDasBlattAlsBild)
     maus(f, QEvent::MouseMove, Qt::NoButton, QPointF(425, 240));
     klicken(f, Qt::LeftButton, QPointF(425, 240));
     QApplication::processEvents();
-    EXPECT_TRUE(f->grab().save("/tmp/sheet.png"));
+    const QTemporaryDir ordner;
+    EXPECT_TRUE(f->grab().save(ordner.filePath("blatt.png")));
 }
 
 TEST_F(Blattfenster, ImHauptfensterKaskadiertMitFenstergroesse)
@@ -407,7 +408,8 @@ TEST_F(Blattfenster, ImHauptfensterKaskadiertMitFenstergroesse)
     EXPECT_EQ(r1->pos(), QPoint(twipsZuPixel(2465), twipsZuPixel(616)));
     EXPECT_EQ(r2->pos(), QPoint(twipsZuPixel(2825), twipsZuPixel(976)));
     EXPECT_EQ(r1->windowTitle(), "(1)");
-    bereich.grab().save("/tmp/sheets-mdi.png");
+    const QTemporaryDir ordner;
+    EXPECT_TRUE(bereich.grab().save(ordner.filePath("blaetter.png")));
     Fensterregister::instanz().zuruecksetzen();
     Fensterregister::instanz().setzeMdiBereich(nullptr);
 }

@@ -242,13 +242,26 @@ private:
         static const char* const literale[] = {"1", "2", "3", "0.5", "2,5", "10", "0", "pi", "1.2.3", ".5", "7"};
         static const char* const funktionen[] = {"sin", "cos", "tan", "cot", "exp", "ln", "sqr", "abs", "int",
                                                  "sgn", "arctan", "arccot", "arcsin", "arccos", "sinh", "cosh", "e^"};
+        // The operands of + are evaluated in no fixed order, so each draw is
+        // a statement of its own: every compiler generates the same terms.
+        // The draws run from the right end of the term to the left.
         switch (zahl(tiefe > 3 ? 2 : 6)) {
         case 0: return "x";
         case 1: return literale[zahl(11)];
         case 2: return "(" + ausdruck(tiefe + 1) + ")";
-        case 3: return std::string(funktionen[zahl(17)]) + (zahl(2) ? " " : "") + atom(tiefe + 1);
-        case 4: return std::string(funktionen[zahl(17)]) + "(" + ausdruck(tiefe + 1) + ")";
-        default: return std::string(literale[zahl(8)]) + (zahl(2) ? "x" : "(" + ausdruck(tiefe + 1) + ")");
+        case 3: {
+            const std::string argument = atom(tiefe + 1);
+            const char* const luecke = zahl(2) ? " " : "";
+            return funktionen[zahl(17)] + (luecke + argument);
+        }
+        case 4: {
+            const std::string argument = ausdruck(tiefe + 1);
+            return funktionen[zahl(17)] + ("(" + argument + ")");
+        }
+        default: {
+            const std::string faktor = zahl(2) ? "x" : "(" + ausdruck(tiefe + 1) + ")";
+            return literale[zahl(8)] + faktor;
+        }
         }
     }
 
@@ -258,8 +271,10 @@ private:
         std::string t = zahl(6) == 0 ? "-" : "";
         t += atom(tiefe);
         const int n = zahl(tiefe > 2 ? 2 : 4);
-        for (int i = 0; i < n; ++i)
-            t += std::string(ops[zahl(8)]) + atom(tiefe);
+        for (int i = 0; i < n; ++i) {
+            const std::string rechts = atom(tiefe);
+            t += ops[zahl(8)] + rechts;
+        }
         return t;
     }
 
