@@ -4,6 +4,14 @@
 // the same way. The two pictures must come out equal; the summary gives the
 // ratios kernel / loop (aim: 1.2 or less for Julia and Mandelbrot, 1.3 for
 // the quaternion view).
+//
+// Zoom clicks: the Mandelbrot picture of width 2000 after 0 (as "&Zeichnen"
+// draws it, mirrored), 1, 20 and 60 left clicks at one point, against the
+// unzoomed picture. With depth 0 no point is iterated, so the time is the
+// walk over the samples alone: it must not grow with the clicks (a row that
+// ran on past the picture doubled with each click). With depth 100 the
+// pixels' own iterations come in, which depend on what the view shows.
+// Run: bench_fraktale --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "complex/Fraktalkern.h"
 
 #include <benchmark/benchmark.h>
@@ -227,6 +235,31 @@ void QuaternionKern(benchmark::State& s)
 }
 void QuaternionReferenz(benchmark::State& s) { messen(s, 800, [](Puffer& b) { quaternionReferenz(b, quaternionAuftrag()); }); }
 
+// The view after a number of left clicks at one pixel; 0: unzoomed.
+Fraktalauftrag geklickt(Fraktalauftrag a, int klicks, double x, double y)
+{
+    for (int i = 0; i < klicks; ++i) {
+        a.gezoomt = true;
+        a.zoom *= 2;
+        a.zoomX = 2 * a.zoomX + x;
+        a.zoomY = 2 * a.zoomY + y;
+    }
+    return a;
+}
+
+constexpr int kKlicks[] = {0, 1, 20, 60};
+
+// Clicks at the pixel that shows c = -0.75 + 0.1i, in the valley between
+// the main body and the disc to its left.
+void MandelbrotKlicks(benchmark::State& s)
+{
+    Fraktalauftrag a = mandelbrotAuftrag();
+    a.n = double(s.range(1));
+    a = geklickt(a, int(s.range(0)), 700, 790);
+    messen(s, 2000, [&a](Puffer& b) { kernLaufen(kx::fraktal::mandelbrot, b, a); });
+}
+
+BENCHMARK(MandelbrotKlicks)->ArgsProduct({{0, 1, 20, 60}, {0, 100}})->Unit(benchmark::kMillisecond);
 BENCHMARK(JuliaKern)->Unit(benchmark::kMillisecond);
 BENCHMARK(JuliaReferenz)->Unit(benchmark::kMillisecond);
 BENCHMARK(MandelbrotKern)->Unit(benchmark::kMillisecond);
@@ -270,6 +303,17 @@ int main(int argc, char** argv)
         if (!std::isnan(tk) && !std::isnan(tr))
             std::printf("%s: kernel %.1f ms, loop %.1f ms, ratio %s\n", art, tk, tr,
                         sammler.verhaeltnis(k, "", r).text().c_str());
+    }
+    for (const int tiefe : {0, 100}) {
+        const std::string ohne = "0/" + std::to_string(tiefe);
+        for (const int klicks : kKlicks) {
+            const std::string mit = std::to_string(klicks) + "/" + std::to_string(tiefe);
+            const double t = sammler.zeit("MandelbrotKlicks", mit);
+            if (klicks == 0 || std::isnan(t))
+                continue;
+            std::printf("Mandelbrot depth %d, %d clicks: %.1f ms, ratio to unzoomed %s\n", tiefe, klicks, t,
+                        sammler.verhaeltnis("MandelbrotKlicks", mit, "MandelbrotKlicks", ohne).text().c_str());
+        }
     }
     return 0;
 }
