@@ -4,6 +4,15 @@
 // the same way. The two pictures must come out equal; the summary gives the
 // ratios kernel / loop (aim: 1.2 or less for Julia and Mandelbrot, 1.3 for
 // the quaternion view).
+//
+// Zoom clicks: the Mandelbrot picture of width 2000 after 0 (as "&Zeichnen"
+// draws it, mirrored), 1, 20 and 60 left clicks at one point, against the
+// unzoomed picture and the one after a click. With depth 0 no point is
+// iterated, so the time is the walk over the samples alone: it must not
+// grow with the clicks (a row that ran on past the picture doubled with
+// each click). With depth 100 the pixels' own iterations come in, which
+// depend on what the view shows.
+// Run: bench_fraktale --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "complex/Fraktalkern.h"
 
 #include <benchmark/benchmark.h>
@@ -85,25 +94,19 @@ inline int pix(double v, int n)
     return r >= 0 && r < n ? int(r) : -1;
 }
 
+// Samples counted by integers: sample (k, j) at (x0 + k s, y0 + j s).
 void juliaReferenz(Puffer& b, const Fraktalauftrag& a)
 {
-    const double p = a.zoom * a.w / 4, s = 1 / p, x0 = a.zoomX / p - 2, xe = x0 + 4 / a.zoom + 0.01;
+    const double p = a.zoom * a.w / 4, s = 1 / p, x0 = a.zoomX / p - 2, y0 = a.zoomY / p - 1.5;
     const int n = int(a.n);
-    for (double y = a.zoomY / p - 1.5;; y += s) {
-        const double pyr = (y + 1.5) * p - a.zoomY;
-        if (!(pyr < 0.75 * a.w))
-            break;
-        const int py = pix(pyr, b.h);
-        if (py < 0)
-            continue;
-        std::uint32_t* zeile = b.p.data() + size_t(py) * size_t(b.w);
-        for (double x = x0; x <= xe; x += s) {
-            const int px = pix((x + 2) * p - a.zoomX, b.w);
-            if (px < 0)
-                continue;
+    for (int j = 0; j < 0.75 * a.w && j < b.h; ++j) {
+        const double y = y0 + j * s;
+        std::uint32_t* zeile = b.p.data() + size_t(j) * size_t(b.w);
+        for (int k = 0; k < b.w; ++k) {
+            const double x = x0 + k * s;
             double re = x, im = y, m = 0;
-            int k = 0;
-            for (; k < n; ++k) {
+            int i = 0;
+            for (; i < n; ++i) {
                 const double r2 = re * re, i2 = im * im;
                 im = 2 * re * im + a.cIm;
                 re = r2 - i2 + a.cRe;
@@ -111,27 +114,30 @@ void juliaReferenz(Puffer& b, const Fraktalauftrag& a)
                 if (!(m <= 256))
                     break;
             }
-            if (k == n)
-                zeile[px] = farbe(m, 1);
+            if (i == n)
+                zeile[k] = farbe(m, 1);
         }
     }
 }
 
+// Unzoomed: 1.25 samples a pixel, down to y = s and mirrored.
 void mandelbrotReferenz(Puffer& b, const Fraktalauftrag& a)
 {
     const double p = a.zoom * a.w / 4, s = 4 / (a.zoom * a.w), x0 = a.zoomX / (0.8 * p) - 2.5,
-                 xe = x0 + 5 / a.zoom + 0.01, h = 0.75 * a.w;
+                 y0 = (a.zoomY / p - 1.5) / 0.8, h = 0.75 * a.w;
     const int n = int(a.n);
-    for (double y = (a.zoomY / p - 1.5) / 0.8; y <= s; y += s) {
-        const double pyr = (0.8 * y + 1.5) * p - a.zoomY;
+    const int proben = int(std::ceil((b.w - 0.5) / 0.8));
+    for (int j = 0;; ++j) {
+        const double y = y0 + j * s, pyr = 0.8 * j;
+        if (!(pyr < h) || !(y <= s))
+            break;
         const int py = pix(pyr, b.h), ps = pix(h - pyr, b.h);
-        for (double x = x0; x <= xe; x += s) {
-            const int px = pix((0.8 * x + 2) * p - a.zoomX, b.w);
-            if (px < 0)
-                continue;
+        for (int k = 0; k < proben; ++k) {
+            const int px = pix(0.8 * k, b.w);
+            const double x = x0 + k * s;
             double re = 0, im = 0, m = 0;
-            int k = 0;
-            for (; k < n; ++k) {
+            int i = 0;
+            for (; i < n; ++i) {
                 const double r = re;
                 re = a.a * (re * re - im * im) + a.b * re + x;
                 im = 2 * a.a * r * im + a.b * im + y;
@@ -139,7 +145,7 @@ void mandelbrotReferenz(Puffer& b, const Fraktalauftrag& a)
                 if (!(m <= 255))
                     break;
             }
-            if (k == n) {
+            if (i == n) {
                 const std::uint32_t f = farbe(m, 1);
                 if (py >= 0)
                     b.p[size_t(py) * size_t(b.w) + size_t(px)] = f;
@@ -227,6 +233,31 @@ void QuaternionKern(benchmark::State& s)
 }
 void QuaternionReferenz(benchmark::State& s) { messen(s, 800, [](Puffer& b) { quaternionReferenz(b, quaternionAuftrag()); }); }
 
+// The view after a number of left clicks at one pixel; 0: unzoomed.
+Fraktalauftrag geklickt(Fraktalauftrag a, int klicks, double x, double y)
+{
+    for (int i = 0; i < klicks; ++i) {
+        a.gezoomt = true;
+        a.zoom *= 2;
+        a.zoomX = 2 * a.zoomX + x;
+        a.zoomY = 2 * a.zoomY + y;
+    }
+    return a;
+}
+
+constexpr int kKlicks[] = {0, 1, 20, 60};
+
+// Clicks at the pixel that shows c = -0.75 + 0.1i, in the valley between
+// the main body and the disc to its left.
+void MandelbrotKlicks(benchmark::State& s)
+{
+    Fraktalauftrag a = mandelbrotAuftrag();
+    a.n = double(s.range(1));
+    a = geklickt(a, int(s.range(0)), 700, 790);
+    messen(s, 2000, [&a](Puffer& b) { kernLaufen(kx::fraktal::mandelbrot, b, a); });
+}
+
+BENCHMARK(MandelbrotKlicks)->ArgsProduct({{0, 1, 20, 60}, {0, 100}})->Unit(benchmark::kMillisecond);
 BENCHMARK(JuliaKern)->Unit(benchmark::kMillisecond);
 BENCHMARK(JuliaReferenz)->Unit(benchmark::kMillisecond);
 BENCHMARK(MandelbrotKern)->Unit(benchmark::kMillisecond);
@@ -270,6 +301,21 @@ int main(int argc, char** argv)
         if (!std::isnan(tk) && !std::isnan(tr))
             std::printf("%s: kernel %.1f ms, loop %.1f ms, ratio %s\n", art, tk, tr,
                         sammler.verhaeltnis(k, "", r).text().c_str());
+    }
+    // The unzoomed picture computes half its rows and mirrors them, so a
+    // zoomed one, computed whole, costs twice as much at depth 0; one click
+    // is the zoomed picture without depth.
+    for (const int tiefe : {0, 100}) {
+        const std::string ohne = "0/" + std::to_string(tiefe), eins = "1/" + std::to_string(tiefe);
+        for (const int klicks : kKlicks) {
+            const std::string mit = std::to_string(klicks) + "/" + std::to_string(tiefe);
+            const double t = sammler.zeit("MandelbrotKlicks", mit);
+            if (klicks == 0 || std::isnan(t))
+                continue;
+            std::printf("Mandelbrot depth %d after %d clicks: %.1f ms, ratio to unzoomed %s, to one click %s\n", tiefe,
+                        klicks, t, sammler.verhaeltnis("MandelbrotKlicks", mit, "MandelbrotKlicks", ohne).text().c_str(),
+                        sammler.verhaeltnis("MandelbrotKlicks", mit, "MandelbrotKlicks", eins).text().c_str());
+        }
     }
     return 0;
 }

@@ -294,9 +294,13 @@ void Berg::auftragBedienen()
         if (QWidget* quelle = reg.offen(QStringLiteral("DDGRAF"))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
             if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
-                const Sanduhr sanduhr;
-                DGRAF(motor_.modell(), e, motor_.hoechstzahl());
-                gebaut();
+                if (gitterZuFein(e)) {
+                    warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+                } else {
+                    const Sanduhr sanduhr;
+                    DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                    gebaut();
+                }
             }
         }
         modus = QStringLiteral("LEER");

@@ -116,10 +116,15 @@ int fraktalHoehe(int w)
 
 namespace {
 
-// The row walk that the Julia and the Mandelbrot pictures share: rows of
-// samples from y0 in steps of s, each row's samples from x0 in steps of s,
-// the unzoomed picture computed down to its middle row and mirrored. Art
-// gives the pixel of a sample, its mirror column, and the iteration.
+// The row walk that the Julia and the Mandelbrot pictures share. Samples
+// lie s apart in the plane and art.dichte pixels apart in the picture;
+// sample (k, j) is the plane point (x0 + k s, y0 + j s) on the raw pixel
+// (k, j) times the density. Samples are counted by integers: a running sum
+// of s would drift off the columns deep in a zoom and, once s is below the
+// spacing of doubles near x, stop moving at all. A row ends with the last
+// sample on a column of the picture (or, unzoomed, of its mirror), so a
+// row costs the same at every zoom. The unzoomed picture is computed down
+// to its middle row and mirrored.
 template <class Art>
 bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
                  const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch, const Art& art)
@@ -127,20 +132,29 @@ bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalf
     const double hoehe = 0.75 * double(a.w);
     const bool spiegeln = !a.gezoomt;
     const double s = art.s;
-    for (double y = art.y0;; y += s) {
-        const double pyRoh = art.zeile(y);
-        if (spiegeln ? !(y <= s) : !(pyRoh < hoehe))
+    const int breite = std::min(bild.breite, a.w), zeilen = std::min(bild.hoehe, fraktalHoehe(a.w));
+    // Sample k lands on column nearest(k * dichte), so the columns below
+    // breite take the samples below (breite - 1/2) / dichte; the mirror of
+    // the unzoomed Julia picture needs those up to column w as well.
+    long long proben = (long long)std::ceil((double(breite) - 0.5) / art.dichte);
+    if (spiegeln)
+        proben = std::max(proben, art.spiegelproben);
+    for (long long j = 0;; ++j) {
+        const double y = art.y0 + double(j) * s;
+        const double pyRoh = double(j) * art.dichte;
+        if (!(pyRoh < hoehe) || (spiegeln && !(y <= s)))
             break;
         const Farbregel farbe(farben ? farben() : Fraktalfarben{}, 1, 0.1);
-        const int py = pixel(pyRoh, bild.hoehe);
-        const int pySp = spiegeln ? pixel(hoehe - pyRoh, bild.hoehe) : -1;
+        const int py = pixel(pyRoh, zeilen);
+        const int pySp = spiegeln ? pixel(hoehe - pyRoh, zeilen) : -1;
         if (py >= 0 || pySp >= 0) {
-            for (double x = art.x0; x <= art.xEnde; x += s) {
-                const double pxRoh = art.spalte(x);
-                const int px = py >= 0 ? pixel(pxRoh, bild.breite) : -1;
-                const int pxSp = pySp >= 0 ? pixel(art.spiegelspalte(pxRoh), bild.breite) : -1;
+            for (long long k = 0; k < proben; ++k) {
+                const double pxRoh = double(k) * art.dichte;
+                const int px = py >= 0 ? pixel(pxRoh, breite) : -1;
+                const int pxSp = pySp >= 0 ? pixel(art.spiegelspalte(pxRoh), breite) : -1;
                 if (px < 0 && pxSp < 0)
                     continue;
+                const double x = art.x0 + double(k) * s;
                 double m;
                 if (!art.bleibt(x, y, m))
                     continue;
@@ -162,18 +176,20 @@ bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalf
     return true;
 }
 
-// z -> z^2 + c from z0 = x + iy; the unzoomed picture is mirrored in the origin.
+// z -> z^2 + c from z0 = x + iy, a sample a pixel: pixel (px, py) shows
+// (px + zoomX, py + zoomY) / p - (2, 1.5). The unzoomed picture is mirrored
+// in the origin.
 struct Juliaart {
-    double p, s, y0, x0, xEnde, zoomX, zoomY, w, cRe, cIm;
+    double p, s, y0, x0, w, cRe, cIm;
+    double dichte = 1;
+    long long spiegelproben;  // the mirror column w - k reaches 0 at k = w
     long long n;
 
     explicit Juliaart(const Fraktalauftrag& a)
-        : p(a.zoom * a.w / 4), s(1 / p), y0(a.zoomY / p - 1.5), x0(a.zoomX / p - 2), xEnde(x0 + 4 / a.zoom + 0.01),
-          zoomX(a.zoomX), zoomY(a.zoomY), w(a.w), cRe(a.cRe), cIm(a.cIm), n(schritte(a.n))
+        : p(a.zoom * a.w / 4), s(1 / p), y0(a.zoomY / p - 1.5), x0(a.zoomX / p - 2), w(a.w), cRe(a.cRe), cIm(a.cIm),
+          spiegelproben((long long)a.w + 1), n(schritte(a.n))
     {
     }
-    double zeile(double y) const { return (y + 1.5) * p - zoomY; }
-    double spalte(double x) const { return (x + 2) * p - zoomX; }
     double spiegelspalte(double px) const { return w - px; }
     bool bleibt(double x, double y, double& m) const
     {
@@ -194,19 +210,20 @@ struct Juliaart {
 };
 
 // z -> a z^2 + b z + c from z0 = 0 over c = x + iy, drawn at 0.8 of the
-// scale; the unzoomed picture is mirrored in the real axis.
+// scale, 1.25 samples a pixel: pixel (px, py) shows ((px + zoomX) / p - 2,
+// (py + zoomY) / p - 1.5) / 0.8. The unzoomed picture is mirrored in the
+// real axis.
 struct Mandelbrotart {
-    double p, s, y0, x0, xEnde, zoomX, zoomY, ka, kb, ka2;
+    double p, s, y0, x0, ka, kb, ka2;
+    double dichte = 0.8;
+    long long spiegelproben = 0;  // mirrored in the real axis: the same columns
     long long n;
 
     explicit Mandelbrotart(const Fraktalauftrag& a)
         : p(a.zoom * a.w / 4), s(4 / (a.zoom * a.w)), y0((a.zoomY / p - 1.5) / 0.8),
-          x0(a.zoomX / (0.8 * p) - 2.5), xEnde(x0 + 5 / a.zoom + 0.01), zoomX(a.zoomX), zoomY(a.zoomY), ka(a.a),
-          kb(a.b), ka2(2 * a.a), n(schritte(a.n))
+          x0(a.zoomX / (0.8 * p) - 2.5), ka(a.a), kb(a.b), ka2(2 * a.a), n(schritte(a.n))
     {
     }
-    double zeile(double y) const { return (0.8 * y + 1.5) * p - zoomY; }
-    double spalte(double x) const { return (0.8 * x + 2) * p - zoomX; }
     double spiegelspalte(double px) const { return px; }
     bool bleibt(double x, double y, double& m) const
     {
@@ -312,6 +329,10 @@ bool Quaternion(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfa
                     oben = std::min(oben, py);
                     unten = std::max(unten, py);
                 }
+                // A slice of a wide picture takes long: a stop does not wait
+                // for its end.
+                if (gestoppt(abbruch))
+                    break;
             }
         }
         Fraktalstreifen st;

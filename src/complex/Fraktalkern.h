@@ -3,8 +3,9 @@
 // z -> a z^2 + b z + c over the c-plane, and oblique views of a quaternion
 // Julia set. Each routine iterates a grid of start points, paints every point
 // whose orbit stays bounded straight into a 32-bit picture buffer, and calls
-// back after each row or slice; a stop flag ends it at the next such
-// boundary. No window is needed, so tests and benchmarks call them directly.
+// back after each row or slice; a stop flag ends it after the current row
+// (a line of a slice in the quaternion view). No window is needed, so tests
+// and benchmarks call them directly.
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -67,7 +68,10 @@ namespace fraktal {
 
 // The routines paint into bild (which they do not clear) and return false
 // when the stop flag ended them. The flag is looked at after each row or
-// slice, after the report of that row.
+// slice, after the report of that row; the quaternion view also ends a slice
+// early, after a line of it, and reports what it painted. Julia and
+// Mandelbrot rows cover the w columns of the picture and no more, at any
+// zoom.
 bool Julia(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
            const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch);
 bool mandelbrot(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,

@@ -355,12 +355,16 @@ void DreiD::auftragBedienen()
         if (QWidget* quelle = reg.offen(QString::fromLatin1(fenster))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
             if (komplex || zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
-                const Sanduhr sanduhr;
-                if (komplex)
-                    DKom(motor_.modell(), e, motor_.hoechstzahl());
-                else
-                    DGRAF(motor_.modell(), e, motor_.hoechstzahl());
-                gebaut();
+                if (gitterZuFein(e)) {
+                    warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+                } else {
+                    const Sanduhr sanduhr;
+                    if (komplex)
+                        DKom(motor_.modell(), e, motor_.hoechstzahl());
+                    else
+                        DGRAF(motor_.modell(), e, motor_.hoechstzahl());
+                    gebaut();
+                }
             }
         }
         modus = QStringLiteral("LEER");

@@ -124,10 +124,13 @@ Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
         const Strecke& s = m.strecken[size_t(k - 1)];
         return double(c == 0 ? s.rot : c == 1 ? s.gruen : s.blau);
     };
-    tabelle.reserve(size_t(std::max(0, m.gitterZellen)));
-    for (int i = 1; i <= m.gitterZellen; ++i) {
-        if (spalten <= 0 || i + spalten > n)
-            break;
+    // Cell i joins segment i and segment i + spalten: only the cells whose
+    // segments were built count, however many the grid shape names (a fine
+    // grid names billions, the model holds a few thousand segments).
+    const int zellen =
+        spalten > 0 ? int(std::clamp<long long>(std::min<long long>(m.gitterZellen, n - spalten), 0, n)) : 0;
+    tabelle.reserve(size_t(zellen));
+    for (int i = 1; i <= zellen; ++i) {
         Strecke& s1 = m.strecken[size_t(i - 1)];
         Strecke& s2 = m.strecken[size_t(i + spalten - 1)];
         if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))

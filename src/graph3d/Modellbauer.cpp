@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
+#include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/fenster/Eingabeleiste.h"
 
@@ -43,7 +44,7 @@ void gitterBauen(Streckenmodell& m, const GitterEingaben& e, Hoehenfunktion& h, 
     m.gitterYmax = e.ymax;
     m.gitterZeilen = gitterSchritte(e.ymin, e.ymax, e.ySchritt);
     m.gitterSpalten = gitterSchritte(e.xmin, e.xmax, e.xSchritt);
-    m.gitterZellen = m.gitterZeilen * m.gitterSpalten;
+    m.gitterZellen = (long long)m.gitterZeilen * m.gitterSpalten;
     m.strecken.clear();
     m.versatzpunkte.clear();
     const Farbschritt fs = farbSchritt(e.tief, e.hoch, e.zmin, e.zmax);
@@ -101,6 +102,11 @@ int gitterSchritte(double von, double bis, double schritt)
     return int(n);
 }
 
+bool gitterZuFein(const GitterEingaben& e)
+{
+    return zuVieleSchritte(e.ymin, e.ymax, e.ySchritt) || zuVieleSchritte(e.xmin, e.xmax, e.xSchritt);
+}
+
 void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
 {
     TermHoehe h(zweiVariablenTerm(e.eingabe, true));
@@ -156,7 +162,7 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
     neu.modellArt = QStringLiteral("rotation");
     neu.gitterZeilen = gitterSchritte(e.phi0, e.phi1, dphi);
     neu.gitterSpalten = gitterSchritte(e.a0, e.a1, dx);
-    neu.gitterZellen = neu.gitterZeilen * neu.gitterSpalten;
+    neu.gitterZellen = (long long)neu.gitterZeilen * neu.gitterSpalten;
     neu.winkelVon = e.phi0;
     neu.winkelBis = e.phi1;
 

@@ -39,6 +39,12 @@ struct RotationsEingaben {
 // The number of grid steps: Int(0.0003 + |bis - von| / schritt).
 int gitterSchritte(double von, double bis, double schritt);
 
+// True when the x or the y range of the grid takes more steps than the
+// shared bound (zuVieleSchritte): the windows then build nothing and show
+// zuVieleSchritteText(). A grid below the bound that has more segments than
+// the model holds is built up to the cap.
+bool gitterZuFein(const GitterEingaben& e);
+
 // Fill the model with at most hoechstzahl segments. A height that cannot be
 // evaluated stays not-a-number in its point; the pass goes on.
 void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);

@@ -31,8 +31,11 @@ struct Streckenmodell {
     std::vector<Strecke> strecken;   // segment i is strecken[i - 1]
     int anzahlStrecken() const { return int(strecken.size()); }
 
-    // The grid a builder laid out, and the kind of model.
-    int gitterZeilen = 0, gitterSpalten = 0, gitterZellen = 0;
+    // The grid a builder laid out, and the kind of model. The cells are
+    // counted in 64 bits: a fine grid has more than 2^31 of them, far more
+    // than the segments the model holds.
+    int gitterZeilen = 0, gitterSpalten = 0;
+    long long gitterZellen = 0;
     QString modellArt;
     double farbZmin = 0, farbZmax = 0;
     double gitterXmin = 0, gitterXmax = 0, gitterYmin = 0, gitterYmax = 0;

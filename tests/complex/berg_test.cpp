@@ -7,6 +7,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "term/fenster/Eingabeleiste.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -191,6 +192,52 @@ TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
     EXPECT_EQ(m.strecken.front().rot, 1);
     EXPECT_EQ(m.strecken.back().rot, 7);
     Fensterregister::instanz().schliessen(QStringLiteral("Form73"));
+}
+
+TEST_F(BergTest, ZuFeinesGitterWirdGemeldetFeinesBisZurGrenzeGebaut)
+{
+    // A stand-in of the z = f(x,y) window with its boxes' names.
+    QString schritt;
+    Fenstereintrag e;
+    e.name = QStringLiteral("DDGRAF");
+    e.titelDe = QStringLiteral("z = f(x,y)");
+    e.fabrik = [&schritt] {
+        auto* w = new QWidget;
+        const std::map<int, QString> werte{{1, schritt}, {2, "20"}, {3, schritt}, {4, "1"},
+                                           {5, "10"},    {6, "-20"}, {8, "-20"},  {9, "20"}};
+        for (const auto& [n, t] : werte) {
+            auto* l = new QLineEdit(t, w);
+            l->setObjectName(QStringLiteral("Text%1").arg(n));
+        }
+        return w;
+    };
+    Fensterregister::instanz().eintragen(e);
+    eingabeTextSetzen(QStringLiteral("z = sin(x)*cos(y)"));
+    QStringList meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    Berg b;
+    b.command(13)->click();
+    ASSERT_EQ(b.motor().modell().anzahlStrecken(), 2048);
+
+    for (const char* s : {"0,00001", "0.001"}) {
+        schritt = QString::fromLatin1(s);
+        Fensterregister::instanz().zeigen(QStringLiteral("DDGRAF"));
+        blattZustand().modus = QStringLiteral("DDGRAF");
+        b.auftragBedienen();
+        EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
+        b.command(14)->click();
+        Fensterregister::instanz().schliessen(QStringLiteral("DDGRAF"));
+    }
+    // Four million steps a side: refused, the landscape stays until the
+    // grid of 40,000 steps a side is built up to the cap.
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(b.motor().modell().anzahlStrecken(), 9999);
+    EXPECT_EQ(b.motor().modell().gitterZellen, 0);
+    setzeNachrichtenersatz({});
 }
 
 TEST_F(BergTest, DruckZeigtDasSchraegbildInJederAnsicht)

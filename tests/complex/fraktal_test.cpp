@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -456,6 +457,62 @@ TEST_F(FraktalmTest, SchliessenWaehrendDesZeichnensWartetAufDenWorker)
     delete f;
     QCoreApplication::processEvents();
     EXPECT_EQ(piepser_, 0);
+}
+
+TEST_F(FraktalmTest, SechzigZoomklicksDannSofortAbbrechenBreiteUndSchliessen)
+{
+    // Width 500, clicks at the pixel that shows c = -0.1 + 0.105i, inside the
+    // set: from the eighth click on the view lies inside it, and every
+    // picture down to 2^60 is painted over its whole width and height.
+    auto* f = new Fraktalm;
+    f->hScroll(1)->setValue(500);
+    f->option(2)->click();
+    f->text(5)->setText(QStringLiteral("1"));
+    f->text(3)->setText(QStringLiteral("0"));
+    const QPoint innen(240, 198);
+    const QRgb weiss = QColor(255, 255, 255).rgb();
+    auto weisse = [&] {
+        int n = 0;
+        const QImage& b = f->bild();
+        for (int y = 0; y < b.height(); ++y) {
+            const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+            n += int(std::count(z, z + b.width(), weiss));
+        }
+        return n;
+    };
+    for (int i = 0; i < 60; ++i) {
+        f->zoomKlick(Qt::LeftButton, innen);
+        f->warten();
+        if (i + 1 >= 8)
+            ASSERT_EQ(weisse(), 0) << i + 1 << " clicks";
+    }
+    EXPECT_EQ(f->fraktalZoom(), std::ldexp(1.0, 60));
+    EXPECT_EQ(f->bild().size(), QSize(500, 375));
+    EXPECT_EQ(piepser_, 60);
+
+    // The next picture at depth 100: "&Abbrechen" at once keeps the rows
+    // drawn so far.
+    f->hScroll(2)->setValue(100);
+    f->zoomKlick(Qt::LeftButton, innen);
+    ASSERT_TRUE(f->zeichnet());
+    f->abbrechen();
+    f->warten();
+    EXPECT_FALSE(f->zeichnet());
+    EXPECT_GT(weisse(), 500 * 350);
+    // Changing the width while it draws stops it and sizes the picture.
+    f->zoomKlick(Qt::LeftButton, innen);
+    ASSERT_TRUE(f->zeichnet());
+    f->hScroll(1)->setValue(300);
+    EXPECT_FALSE(f->zeichnet());
+    EXPECT_EQ(f->bild().size(), QSize(300, 225));
+    // Closing it while it draws.
+    f->zoomKlick(Qt::LeftButton, QPoint(150, 110));
+    ASSERT_TRUE(f->zeichnet());
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->zeichnet());
+    delete f;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(piepser_, 62);
 }
 
 TEST_F(FraktalmTest, MarkierenUndKopierenInBeideRichtungen)
