@@ -265,11 +265,12 @@ void Form35::berechnen()
         loesungen_[size_t(i)]->setText(punktform(z.loesungen[size_t(i)]));
         loesungen_[size_t(i)]->repaint();
     };
-    eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken);
-    if (aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken) == Aufloesung::Nullpivot) {
+    haken.nullpivot = [this](int) {
         label18_->setText(QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
         label18_->show();
-    }
+    };
+    eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken);
+    aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken);
     laeuft_ = false;
 }
 

@@ -41,7 +41,7 @@ void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& h
     }
 }
 
-Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken, int* nullzeile)
+Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken)
 {
     for (int i = n; i >= 1; --i) {
         const auto& zeile = a[size_t(i)];
@@ -49,8 +49,8 @@ Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gaus
         for (int j = n; j > i; --j)
             s += zeile[size_t(j)] * x[size_t(j)];
         if (zeile[size_t(i)] == 0) {
-            if (nullzeile)
-                *nullzeile = i;
+            if (haken.nullpivot)
+                haken.nullpivot(i);
             return Aufloesung::Nullpivot;
         }
         const double xi = (zeile[size_t(n + 1)] - s) / zeile[size_t(i)];

@@ -31,6 +31,8 @@ struct Gausshaken {
     std::function<void()> pause;
     // The back substitution found X(zeile).
     std::function<void(int zeile)> loesungGefunden;
+    // The back substitution met a diagonal entry that is exactly 0 in row zeile.
+    std::function<void(int zeile)> nullpivot;
 };
 
 // Eliminates column m below the pivot row m of an n-row system over the
@@ -53,9 +55,8 @@ enum class Aufloesung {
 // Back substitution for the first n rows, from Xn up to X1, the right side
 // in column n + 1. Stops at the first diagonal entry that is exactly 0
 // (X(i+1) to Xn are found then) or at an overflow; x keeps what it held for
-// the rest. nullzeile gets the row of the zero diagonal entry.
-Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken,
-                     int* nullzeile = nullptr);
+// the rest.
+Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken);
 
 // The whole elimination: Subtrahieren and a pause for each column 1 to n.
 void eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken);

@@ -22,7 +22,8 @@ Gausstabelle tabelle(int n, const std::vector<std::vector<double>>& zeilen)
     return a;
 }
 
-// What the hooks saw, one word per event: "z2,3" cell, "t1,3" swap, "p" pause, "x2" solution.
+// What the hooks saw, one word per event: "z2,3" cell, "t1,3" swap, "p"
+// pause, "x2" solution, "n2" zero pivot.
 struct Protokoll {
     std::vector<std::string> ereignisse;
     Gausshaken haken()
@@ -36,6 +37,7 @@ struct Protokoll {
         };
         h.pause = [this] { ereignisse.push_back("p"); };
         h.loesungGefunden = [this](int i) { ereignisse.push_back("x" + std::to_string(i)); };
+        h.nullpivot = [this](int i) { ereignisse.push_back("n" + std::to_string(i)); };
         return h;
     }
     int anzahl(const std::string& wort) const
@@ -147,9 +149,8 @@ TEST(Gauss, NichtEindeutigLoesbar)
     Gaussloesungen x{};
     x[1] = 77;
     x[2] = 88;
-    int nullzeile = 0;
-    EXPECT_EQ(aufloesen(a, 3, x, p.haken(), &nullzeile), Aufloesung::Nullpivot);
-    EXPECT_EQ(nullzeile, 2);
+    EXPECT_EQ(aufloesen(a, 3, x, p.haken()), Aufloesung::Nullpivot);
+    EXPECT_EQ(p.ereignisse.back(), "n2");
     EXPECT_EQ(x[3], 1);
     EXPECT_EQ(x[1], 77);
     EXPECT_EQ(x[2], 88);
