@@ -33,6 +33,12 @@ QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, i
     return k;
 }
 
+void feldtextSetzen(QLineEdit* feld, const QString& text)
+{
+    feld->setText(text);
+    feld->setCursorPosition(0);
+}
+
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe)
 {
     QPalette p = feld->palette();

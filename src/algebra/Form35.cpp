@@ -97,7 +97,7 @@ Form35::Form35(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < gaussSpalten; ++k) {
         const QByteArray name = "Label1(" + QByteArray::number(k) + ")";
         koepfe_[size_t(k)] = feldLabel(frame1_, name.constData(), QString::fromLatin1(koepfe[k]),
-                                       streifenLinks + 90 + spaltenAbstand * k, 240, 735, 225);
+                                       streifenLinks + 90 + spaltenAbstand * k, 300, 735, 225);
     }
     for (int k = 0; k < gaussZeilen; ++k) {
         auto* streifen = new QWidget(frame1_);
@@ -249,20 +249,20 @@ void Form35::berechnen()
     Gausshaken haken;
     haken.zelleGeaendert = [this, &z](int r, int c) {
         QLineEdit* t = felder_[size_t(r)][size_t(c)];
-        t->setText(Landesform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+        feldtextSetzen(t, Landesform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
         t->repaint();
     };
     haken.zeilenGetauscht = [this, &z](int p, int q) {
         for (int c = 1; c <= gaussSpalten; ++c)
             for (int r : {q, p}) {
                 QLineEdit* t = felder_[size_t(r)][size_t(c)];
-                t->setText(punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+                feldtextSetzen(t, punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
                 t->repaint();
             }
     };
     haken.pause = [this] { pause(); };
     haken.loesungGefunden = [this, &z](int i) {
-        loesungen_[size_t(i)]->setText(punktform(z.loesungen[size_t(i)]));
+        feldtextSetzen(loesungen_[size_t(i)], punktform(z.loesungen[size_t(i)]));
         loesungen_[size_t(i)]->repaint();
     };
     haken.nullpivot = [this](int) {
@@ -280,7 +280,7 @@ void Form35::rueckgaengig()
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(r)][size_t(c)];
-            t->setText(z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
+            feldtextSetzen(t, z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
             t->repaint();
         }
     for (int i = 1; i <= gaussZeilen; ++i) {
@@ -312,7 +312,7 @@ void Form35::laden()
     z.koeffizientenTabelle = d->a;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c)
-            felder_[size_t(r)][size_t(c)]->setText(punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+            feldtextSetzen(felder_[size_t(r)][size_t(c)], punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
     hscroll1_->setValue(d->n);
     anordnen();
     dateifeld_->hide();

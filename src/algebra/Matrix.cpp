@@ -242,7 +242,7 @@ void Matrix::zeigen(int m, bool inTabellenform, int bis)
     for (int r = 1; r <= bis; ++r)
         for (int c = 1; c <= 10; ++c) {
             const double w = t[size_t(r)][size_t(c)];
-            felder_[size_t(m)][size_t(r)][size_t(c)]->setText(inTabellenform ? tabellenform(w) : punktform(w));
+            feldtextSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], inTabellenform ? tabellenform(w) : punktform(w));
         }
 }
 
