@@ -1,5 +1,6 @@
 #include "Fensteranmeldung.h"
 
+#include "algebra/AlgebraFenster.h"
 #include "analysis/AnalyseFenster.h"
 #include "complex/KomplexFenster.h"
 #include "curves/KurvenFenster.h"
@@ -19,6 +20,7 @@ void alleFensterEintragen()
     kurvenFensterEintragen();
     graph3dFensterEintragen();
     komplexFensterEintragen();
+    algebraFensterEintragen();
 }
 
 } // namespace kx

@@ -343,6 +343,21 @@ std::string zahlTextDezimal(double v)
     return (v < 0 ? "-" : " ") + ziffern;
 }
 
+QString Landesform(double v)
+{
+    QString t = QString::fromLatin1(zahlText(v));
+    if (t.startsWith(QLatin1Char(' ')))
+        t.remove(0, 1);
+    if (t.startsWith(QLatin1Char('.')))
+        t.prepend(QLatin1Char('0'));
+    else if (t.startsWith(QLatin1String("-.")))
+        t.insert(1, QLatin1Char('0'));
+    const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+    if (punkt >= 0)
+        t.replace(punkt, 1, QLocale().decimalPoint());
+    return t;
+}
+
 double zahlLesenPunkt(std::string_view text)
 {
     size_t i = 0;
@@ -449,6 +464,7 @@ double zahlLesenKomma(QString text)
 double zahlLesenOhneLeerzeichen(QString text)
 {
     text.remove(QLatin1Char(' '));
+    text.remove(QLatin1Char('\t'));
     return zahlLesenKomma(std::move(text));
 }
 

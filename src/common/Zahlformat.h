@@ -35,6 +35,10 @@ std::string zahlText(double v);
 // boxes that are read back: at most 15 significant digits and 15 decimals;
 // a value that rounds to 0 gives " 0" (1.5E-05 -> " .000015").
 std::string zahlTextDezimal(double v);
+// The plain number text as the user reads numbers: the decimal separator of
+// QLocale(), a 0 before it, no leading blank (0.5 -> "0,5" under German
+// settings, -0.25 -> "-0,25", 1E+20 -> "1E+20").
+QString Landesform(double v);
 
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional
@@ -44,7 +48,7 @@ double zahlLesenPunkt(const QString& text);
 // The rule of the number boxes that accept a decimal comma: every "," is
 // turned into "." first, then the leading number is read as above.
 double zahlLesenKomma(QString text);
-// The same with every blank left out first ("1 000" is 1000).
+// The same with every blank and tab left out first ("1 000" is 1000).
 double zahlLesenOhneLeerzeichen(QString text);
 
 // Reads a typed number with the user's number settings (QLocale()): decimal

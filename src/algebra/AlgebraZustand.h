@@ -1,0 +1,38 @@
+#pragma once
+// The window-level state of the linear systems window and the matrix window:
+// it outlives the windows, so closing and opening a window keeps the tables.
+#include "algebra/Gauss.h"
+#include "algebra/Systemdateien.h"
+
+namespace kx {
+
+struct Form35Zustand {
+    int systemGroesse = 10;                // n, the value of the count bar
+    double pausenDauer = 0;                // seconds after each step
+    Gausstabelle koeffizientenTabelle{};   // the system being eliminated
+    Gausstabelle ausgangsTabelle{};        // as it was when the last calculation or save began
+    bool ausgangBelegt = false;            // false until the first calculation or save
+    Gaussloesungen loesungen{};
+};
+
+struct MatrixZustand {
+    int ordnung = 10;
+    Matrixtabelle matrix1{};
+    Matrixtabelle matrix2{};
+    Matrixtabelle matrix3{};
+    Gausstabelle arbeitsTabelle{};         // the matrix being eliminated, right side in column n + 1
+    Matrixtabelle ergebnisTabelle{};       // the last determinant's copy, the columns of an inverse
+    Gaussloesungen loesungen{};
+    int vorzeichen = 1;                    // sign of the determinant, negated by every row exchange
+};
+
+struct AlgebraZustand {
+    Form35Zustand form35;
+    MatrixZustand matrix;
+};
+
+AlgebraZustand& algebraZustand();
+// Tests: everything back to the start of the program.
+void algebraZustandZuruecksetzen();
+
+} // namespace kx

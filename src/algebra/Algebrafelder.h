@@ -1,0 +1,27 @@
+#pragma once
+// Controls of the algebra windows placed in twips, and their colours.
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace kx {
+
+struct Farbe;
+
+QLabel* feldLabel(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
+                  int hoehe = 255);
+QLineEdit* feldZeile(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe = 285);
+QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
+                       int hoehe = 375);
+// Sets a box's text and shows its start (a long number shows its leading
+// digits, not its last ones).
+void feldtextSetzen(QLineEdit* feld, const QString& text);
+// The back colour of a box or a label.
+void hintergrundSetzen(QWidget* feld, const Farbe& farbe);
+
+} // namespace kx

@@ -1,0 +1,330 @@
+#include "algebra/Form35.h"
+
+#include "algebra/Algebrafelder.h"
+#include "algebra/AlgebraZustand.h"
+#include "algebra/Systemdateifeld.h"
+#include "algebra/Systemdateien.h"
+#include "common/Zahlformat.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QThread>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// Grid geometry inside the frame, twips.
+constexpr int streifenLinks = 60;
+constexpr int streifenOben = 480;
+constexpr int zeilenAbstand = 570;
+constexpr int spaltenAbstand = 750;
+constexpr int frameLinks = 120;
+constexpr int frameOben = 900;
+
+Form35Zustand& zustand()
+{
+    return algebraZustand().form35;
+}
+
+QString punktform(double v)
+{
+    return QString::fromLatin1(zahlText(v));
+}
+
+QScrollBar* rollbalken(QWidget* eltern, const char* name, int min, int max, int wert)
+{
+    auto* s = new QScrollBar(Qt::Horizontal, eltern);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setRange(min, max);
+    s->setSingleStep(1);
+    s->setPageStep(1);
+    s->setValue(wert);
+    s->setGeometry(twips(120), twips(300), twips(1335), twips(255));
+    return s;
+}
+
+} // namespace
+
+Form35::Form35(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form35"));
+    setWindowTitle(QStringLiteral("Lineare Gleichungssysteme "));
+    setFixedSize(twips(10860), twips(7755));
+    beimErstenZeigenPlatzieren(this, [](QSize, QSize) { return QPoint(0, 0); });
+
+    auto* frame3 = new QGroupBox(QStringLiteral("Variablenanzahl"), this);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(twips(120), twips(60), twips(2175), twips(735));
+    hscroll1_ = rollbalken(frame3, "HScroll1", 2, gaussZeilen, gaussZeilen);
+    label2_ = feldLabel(frame3, "Label2", QStringLiteral("10"), 1560, 300, 495);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("Pause"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twips(2400), twips(60), twips(2175), twips(735));
+    hscroll2_ = rollbalken(frame2, "HScroll2", 0, 10, 0);
+    label3_ = feldLabel(frame2, "Label3", QStringLiteral("0.0"), 1560, 300, 495);
+
+    commands_[1] = feldKnopf(this, "Command1", QStringLiteral("&Berechnen"), 4695, 60, 1560);
+    commands_[2] = feldKnopf(this, "Command2", QString::fromUtf8("&Rückgängig"), 4695, 465, 1560);
+    commands_[4] = feldKnopf(this, "Command4", QStringLiteral("&Speichern/Laden"), 6315, 60, 1560);
+    commands_[3] = feldKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 6315, 465, 1560);
+    commands_[2]->setToolTip(QStringLiteral("stellt Ausgangszustand wieder her"));
+    commands_[4]->setToolTip(QStringLiteral("Gleichungssystem speichern/laden"));
+    label18_ = feldLabel(this, "Label18", QString(), 7995, 120, 2745, 660);
+    label18_->setWordWrap(true);
+    {
+        QPalette p = label18_->palette();
+        p.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        label18_->setPalette(p);
+    }
+
+    frame1_ = new QGroupBox(QStringLiteral("Gleichungssystem"), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(twips(frameLinks), twips(frameOben), twips(8595), twips(6240));
+    static const char* const koepfe[gaussSpalten] = {"a1 X1",  "+a2 X2", "+a3 X3", "+a4 X4",   "+a5 X5", "+a6 X6",
+                                                      "+a7 X7", "+a8 X8", "+a9 X9", "+a10 X10", "= b"};
+    for (int k = 0; k < gaussSpalten; ++k) {
+        const QByteArray name = "Label1(" + QByteArray::number(k) + ")";
+        koepfe_[size_t(k)] = feldLabel(frame1_, name.constData(), QString::fromLatin1(koepfe[k]),
+                                       streifenLinks + 90 + spaltenAbstand * k, 300, 735, 225);
+    }
+    for (int k = 0; k < gaussZeilen; ++k) {
+        auto* streifen = new QWidget(frame1_);
+        streifen->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
+        streifen->setGeometry(twips(streifenLinks), twips(streifenOben + zeilenAbstand * k),
+                              twips(spaltenAbstand * gaussZeilen + 975), twips(495));
+        streifen_[size_t(k)] = streifen;
+        for (int c = 1; c <= gaussSpalten; ++c) {
+            const QByteArray name = "Text" + QByteArray::number(c) + "(" + QByteArray::number(k) + ")";
+            QLineEdit* t = feldZeile(streifen, name.constData(), 90 + spaltenAbstand * (c - 1), 105, 675);
+            t->setText(QStringLiteral("0"));
+            felder_[size_t(k + 1)][size_t(c)] = t;
+        }
+    }
+
+    label4_ = feldLabel(this, "Label4", QString::fromUtf8("Lösungen"), 0, frameOben + 195, 1500, 255);
+    picture2_ = new QWidget(this);
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    for (int i = 1; i <= gaussZeilen; ++i) {
+        const QByteArray xname = "Label" + QByteArray::number(4 + i);
+        xLabels_[size_t(i)] = feldLabel(picture2_, xname.constData(), QStringLiteral("X%1 =").arg(i), 0,
+                                        zeilenAbstand * (i - 1) + 15, 540);
+        const QByteArray name = "Text" + QByteArray::number(11 + i);
+        loesungen_[size_t(i)] = feldZeile(picture2_, name.constData(), 570, zeilenAbstand * (i - 1), 1275);
+        loesungen_[size_t(i)]->setReadOnly(true);
+    }
+
+    dateifeld_ = new Systemdateifeld(this, QStringLiteral(".GLS"), 4695, 1080);
+
+    connect(hscroll1_, &QScrollBar::valueChanged, this, [this] { anordnen(); });
+    connect(hscroll2_, &QScrollBar::valueChanged, this, [this] { pauseGeaendert(); });
+    connect(commands_[1], &QPushButton::clicked, this, [this] { berechnen(); });
+    connect(commands_[2], &QPushButton::clicked, this, [this] { rueckgaengig(); });
+    connect(commands_[4], &QPushButton::clicked, this, [this] {
+        dateifeld_->show();
+        dateifeld_->raise();
+    });
+    connect(commands_[3], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    connect(dateifeld_, &Systemdateifeld::speichernGewaehlt, this, [this] { speichern(); });
+    connect(dateifeld_, &Systemdateifeld::ladenGewaehlt, this, [this] { laden(); });
+
+    // Load: n = 10 and no pause; the tables keep what they held.
+    zustand().systemGroesse = gaussZeilen;
+    zustand().pausenDauer = 0;
+    anordnen();
+    label2_->setText(QStringLiteral("10"));
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        if (aktiv)
+            beiAktivierung();
+    });
+    beiAktivierung();
+}
+
+void Form35::beiAktivierung()
+{
+    const ShellZustand& s = shellZustand();
+    if (s.tooltipsAn == 0) {
+        commands_[2]->setToolTip(QString());
+        commands_[4]->setToolTip(QString());
+    }
+    for (int r = 1; r <= gaussZeilen; ++r)
+        for (int c = 1; c <= gaussSpalten; ++c)
+            hintergrundSetzen(felder_[size_t(r)][size_t(c)], s.farbeEingabefelder);
+    for (QWidget* w : {static_cast<QWidget*>(label2_), static_cast<QWidget*>(label3_),
+                       static_cast<QWidget*>(label18_)})
+        hintergrundSetzen(w, s.farbeAnzeigefelder);
+    for (int i = 1; i <= gaussZeilen; ++i)
+        hintergrundSetzen(loesungen_[size_t(i)], s.farbeAnzeigefelder);
+}
+
+void Form35::anordnen()
+{
+    const int n = hscroll1_->value();
+    zustand().systemGroesse = n;
+    label2_->setText(punktform(n));
+    const int links = spaltenAbstand * n + 1290;
+    picture2_->setGeometry(twips(links), twips(frameOben + streifenOben), twips(1845), twips(zeilenAbstand * n - 75));
+    label4_->move(twips(links), label4_->y());
+    picture2_->raise();
+    label4_->raise();
+    koepfe_[10]->move(twips(streifenLinks + 90 + spaltenAbstand * n), koepfe_[10]->y());
+    for (int k = 0; k < gaussZeilen; ++k) {
+        QWidget* s = streifen_[size_t(k)];
+        s->resize(twips(spaltenAbstand * n + 975), s->height());
+        s->setVisible(k < 2 || k < n);
+        for (int c = 1; c <= gaussSpalten; ++c)
+            felder_[size_t(k + 1)][size_t(c)]->setVisible(c <= n + 1);
+    }
+    for (int k = 2; k <= 9; ++k)
+        koepfe_[size_t(k)]->setVisible(k < n);
+    if (dateifeld_)
+        dateifeld_->raise();
+}
+
+void Form35::pauseGeaendert()
+{
+    zustand().pausenDauer = hscroll2_->value() / 2.0;
+    label3_->setText(formatMuster(zustand().pausenDauer, "0.0"));
+}
+
+void Form35::pause()
+{
+    const double sekunden = zustand().pausenDauer;
+    if (warten_) {
+        warten_(sekunden);
+        return;
+    }
+    if (sekunden <= 0)
+        return;
+    // Paint events and timers go on, typed keys and clicks wait for the end
+    // of the calculation.
+    QElapsedTimer uhr;
+    uhr.start();
+    const qint64 ms = qint64(std::llround(sekunden * 1000));
+    while (uhr.elapsed() < ms) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+void Form35::tabelleEinlesen()
+{
+    Form35Zustand& z = zustand();
+    for (int r = 1; r <= gaussZeilen; ++r)
+        for (int c = 1; c <= gaussSpalten; ++c) {
+            const double w = zahlLesenOhneLeerzeichen(felder_[size_t(r)][size_t(c)]->text());
+            if (std::isfinite(w))
+                z.koeffizientenTabelle[size_t(r)][size_t(c)] = w;
+        }
+    z.ausgangsTabelle = z.koeffizientenTabelle;
+    z.ausgangBelegt = true;
+}
+
+void Form35::berechnen()
+{
+    if (laeuft_)
+        return;
+    laeuft_ = true;
+    Form35Zustand& z = zustand();
+    label18_->hide();
+    z.pausenDauer = hscroll2_->value() / 2.0;
+    for (int i = 1; i <= gaussZeilen; ++i) {
+        loesungen_[size_t(i)]->clear();
+        loesungen_[size_t(i)]->repaint();
+    }
+    tabelleEinlesen();
+    const int n = z.systemGroesse;
+
+    Gausshaken haken;
+    haken.zelleGeaendert = [this, &z](int r, int c) {
+        QLineEdit* t = felder_[size_t(r)][size_t(c)];
+        feldtextSetzen(t, Landesform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+        t->repaint();
+    };
+    haken.zeilenGetauscht = [this, &z](int p, int q) {
+        for (int c = 1; c <= gaussSpalten; ++c)
+            for (int r : {q, p}) {
+                QLineEdit* t = felder_[size_t(r)][size_t(c)];
+                feldtextSetzen(t, punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+                t->repaint();
+            }
+    };
+    haken.pause = [this] { pause(); };
+    haken.loesungGefunden = [this, &z](int i) {
+        feldtextSetzen(loesungen_[size_t(i)], punktform(z.loesungen[size_t(i)]));
+        loesungen_[size_t(i)]->repaint();
+    };
+    haken.nullpivot = [this](int) {
+        label18_->setText(QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
+        label18_->show();
+    };
+    eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken);
+    aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken);
+    laeuft_ = false;
+}
+
+void Form35::rueckgaengig()
+{
+    const Form35Zustand& z = zustand();
+    for (int r = 1; r <= gaussZeilen; ++r)
+        for (int c = 1; c <= gaussSpalten; ++c) {
+            QLineEdit* t = felder_[size_t(r)][size_t(c)];
+            feldtextSetzen(t, z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
+            t->repaint();
+        }
+    for (int i = 1; i <= gaussZeilen; ++i) {
+        loesungen_[size_t(i)]->clear();
+        loesungen_[size_t(i)]->repaint();
+    }
+}
+
+void Form35::speichern()
+{
+    tabelleEinlesen();
+    Gleichungssystemdatei d;
+    d.n = zustand().systemGroesse;
+    d.a = zustand().koeffizientenTabelle;
+    dateifeld_->speichern(gleichungssystemZeilen(d));
+}
+
+void Form35::laden()
+{
+    const QString pfad = dateifeld_->genannterPfad();
+    if (pfad.isEmpty())
+        return;
+    const std::optional<Gleichungssystemdatei> d = gleichungssystemLesen(pfad);
+    if (!d) {
+        dateifeld_->ladefehlerMelden();
+        return;
+    }
+    Form35Zustand& z = zustand();
+    z.koeffizientenTabelle = d->a;
+    for (int r = 1; r <= gaussZeilen; ++r)
+        for (int c = 1; c <= gaussSpalten; ++c)
+            feldtextSetzen(felder_[size_t(r)][size_t(c)], punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+    hscroll1_->setValue(d->n);
+    anordnen();
+    dateifeld_->hide();
+}
+
+void Form35::closeEvent(QCloseEvent* e)
+{
+    // A running calculation ends first.
+    if (laeuft_)
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
+}
+
+} // namespace kx

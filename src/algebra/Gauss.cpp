@@ -1,0 +1,75 @@
+#include "algebra/Gauss.h"
+
+#include <cmath>
+#include <utility>
+
+namespace kx {
+
+void Swapp(Gausstabelle& a, int breite, int p, int q, const Gausshaken& haken)
+{
+    for (int c = 1; c <= breite; ++c)
+        std::swap(a[size_t(p)][size_t(c)], a[size_t(q)][size_t(c)]);
+    if (haken.zeilenGetauscht)
+        haken.zeilenGetauscht(p, q);
+}
+
+void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken)
+{
+    auto& pivotzeile = a[size_t(m)];
+    for (int i = m + 1; i <= n; ++i) {
+        auto& zeile = a[size_t(i)];
+        if (std::fabs(pivotzeile[size_t(m)]) < gaussNullpivot) {
+            if (zeile[size_t(m)] != 0)
+                Swapp(a, breite, m, i, haken);
+            if (i == n && haken.pause)
+                haken.pause();
+            continue;
+        }
+        const double f = zeile[size_t(m)] / pivotzeile[size_t(m)];
+        if (!std::isfinite(f))
+            return;
+        for (int c = m; c <= breite; ++c) {
+            const double neu = zeile[size_t(c)] - pivotzeile[size_t(c)] * f;
+            if (!std::isfinite(neu))
+                return;
+            zeile[size_t(c)] = neu;
+            if (haken.zelleGeaendert)
+                haken.zelleGeaendert(i, c);
+        }
+        if (haken.pause)
+            haken.pause();
+    }
+}
+
+Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken)
+{
+    for (int i = n; i >= 1; --i) {
+        const auto& zeile = a[size_t(i)];
+        double s = 0;
+        for (int j = n; j > i; --j)
+            s += zeile[size_t(j)] * x[size_t(j)];
+        if (zeile[size_t(i)] == 0) {
+            if (haken.nullpivot)
+                haken.nullpivot(i);
+            return Aufloesung::Nullpivot;
+        }
+        const double xi = (zeile[size_t(n + 1)] - s) / zeile[size_t(i)];
+        if (!std::isfinite(s) || !std::isfinite(xi))
+            return Aufloesung::Ueberlauf;
+        x[size_t(i)] = xi;
+        if (haken.loesungGefunden)
+            haken.loesungGefunden(i);
+    }
+    return Aufloesung::Geloest;
+}
+
+void eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken)
+{
+    for (int m = 1; m <= n; ++m) {
+        Subtrahieren(a, n, breite, m, haken);
+        if (haken.pause)
+            haken.pause();
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,64 @@
+#pragma once
+// Gauss elimination of a linear system without pivot search, step by step,
+// so that a window can show every changed cell and pause between the steps.
+//
+// The table holds up to ten equations of up to eleven columns, counted from
+// 1 (row and column 0 stay unused). For a system of n variables, columns 1
+// to n of rows 1 to n hold the coefficients and column n + 1 the right side;
+// the elimination runs over the columns up to the table's width, so columns
+// beyond n + 1 are transformed along without reaching the solutions.
+#include <array>
+#include <functional>
+
+namespace kx {
+
+inline constexpr int gaussZeilen = 10;
+inline constexpr int gaussSpalten = 11;
+// Below this magnitude a pivot counts as zero.
+inline constexpr double gaussNullpivot = 1e-8;
+
+using Gausstabelle = std::array<std::array<double, gaussSpalten + 1>, gaussZeilen + 1>;
+// X1 to X10 at 1 to 10.
+using Gaussloesungen = std::array<double, gaussZeilen + 1>;
+
+// What a host does along the way; every hook may be empty.
+struct Gausshaken {
+    // A cell got a new value by elimination.
+    std::function<void(int zeile, int spalte)> zelleGeaendert;
+    // Rows p and q changed places (p the pivot row).
+    std::function<void(int p, int q)> zeilenGetauscht;
+    // After each eliminated row, and once when no row can replace a zero pivot.
+    std::function<void()> pause;
+    // The back substitution found X(zeile).
+    std::function<void(int zeile)> loesungGefunden;
+    // The back substitution met a diagonal entry that is exactly 0 in row zeile.
+    std::function<void(int zeile)> nullpivot;
+};
+
+// Eliminates column m below the pivot row m of an n-row system over the
+// columns m to breite. A pivot below gaussNullpivot is replaced by the later
+// rows whose entry in column m is not 0, in turn, each row passed over that
+// way without a pause; the rows after the first usable pivot are eliminated.
+// A cell whose new value would not be finite ends the step early; it keeps
+// its value.
+void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken);
+
+// Exchanges rows p and q over the columns 1 to breite.
+void Swapp(Gausstabelle& a, int breite, int p, int q, const Gausshaken& haken);
+
+enum class Aufloesung {
+    Geloest,
+    Nullpivot,  // a diagonal entry is exactly 0 (no unique solution)
+    Ueberlauf,  // a solution would not be finite; ended early
+};
+
+// Back substitution for the first n rows, from Xn up to X1, the right side
+// in column n + 1. Stops at the first diagonal entry that is exactly 0
+// (X(i+1) to Xn are found then) or at an overflow; x keeps what it held for
+// the rest.
+Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken);
+
+// The whole elimination: Subtrahieren and a pause for each column 1 to n.
+void eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken);
+
+} // namespace kx

@@ -1,0 +1,91 @@
+#include "algebra/Matrixrechnung.h"
+
+#include <cmath>
+#include <utility>
+
+namespace kx {
+
+namespace {
+
+template <class Rechnung>
+void zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
+{
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            const double w = rechnung(r, c);
+            if (std::isfinite(w))
+                ziel[size_t(r)][size_t(c)] = w;
+        }
+}
+
+} // namespace
+
+double determinante(MatrixZustand& z, const Matrixtabelle& m, int n)
+{
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            z.arbeitsTabelle[size_t(r)][size_t(c)] = m[size_t(r)][size_t(c)];
+            z.ergebnisTabelle[size_t(r)][size_t(c)] = m[size_t(r)][size_t(c)];
+        }
+    z.vorzeichen = 1;
+    Gausshaken haken;
+    haken.zeilenGetauscht = [&z](int, int) { z.vorzeichen = -z.vorzeichen; };
+    for (int k = 1; k <= n; ++k)
+        Subtrahieren(z.arbeitsTabelle, n, gaussSpalten, k, haken);
+    double d = 1;
+    for (int i = 1; i <= n; ++i)
+        d *= z.arbeitsTabelle[size_t(i)][size_t(i)];
+    return d * z.vorzeichen;
+}
+
+bool invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
+{
+    Matrixtabelle& ergebnis = z.ergebnisTabelle;
+    const Gausshaken haken;
+    for (int k = 1; k <= n; ++k) {
+        Gausstabelle& a = z.arbeitsTabelle;
+        for (int r = 1; r <= n; ++r) {
+            for (int c = 1; c <= n; ++c)
+                a[size_t(r)][size_t(c)] = m[size_t(r)][size_t(c)];
+            a[size_t(r)][size_t(n + 1)] = r == k ? 1 : 0;
+        }
+        for (int s = 1; s <= n; ++s)
+            Subtrahieren(a, n, gaussSpalten, s, haken);
+        if (aufloesen(a, n, z.loesungen, haken) != Aufloesung::Geloest)
+            return false;
+        for (int r = 1; r <= n; ++r)
+            ergebnis[size_t(r)][size_t(k)] = z.loesungen[size_t(r)];
+    }
+    m = ergebnis;
+    return true;
+}
+
+void summe(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
+{
+    zellweise(ziel, n, [&](int r, int c) { return a[size_t(r)][size_t(c)] + b[size_t(r)][size_t(c)]; });
+}
+
+void differenz(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
+{
+    zellweise(ziel, n, [&](int r, int c) { return a[size_t(r)][size_t(c)] - b[size_t(r)][size_t(c)]; });
+}
+
+void produkt(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
+{
+    zellweise(ziel, n, [&](int r, int c) {
+        double s = 0;
+        for (int j = 1; j <= n; ++j)
+            s += a[size_t(r)][size_t(j)] * b[size_t(j)][size_t(c)];
+        return s;
+    });
+}
+
+void transponieren(Matrixtabelle& m)
+{
+    const Matrixtabelle kopie = m;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            m[size_t(r)][size_t(c)] = kopie[size_t(c)][size_t(r)];
+}
+
+} // namespace kx

@@ -1,0 +1,280 @@
+// The linear systems window as a user works with it: typing, calculating
+// with pauses, restoring, the layout for n, and the system files.
+#include "algebra/Form35.h"
+#include "algebra/Systemdateifeld.h"
+#include "algebra_testhilfe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <memory>
+
+using namespace kx;
+
+namespace {
+
+class Form35Test : public kxtest::AlgebraTest {
+protected:
+    void SetUp() override
+    {
+        AlgebraTest::SetUp();
+        fenster = std::make_unique<Form35>();
+        fenster->setzeWarten([this](double s) {
+            pausen.push_back(s);
+            schnappschuesse.push_back({zeile(2), zeile(3)});
+        });
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        AlgebraTest::TearDown();
+    }
+
+    void eingeben(const std::vector<std::vector<const char*>>& zeilen)
+    {
+        for (size_t r = 0; r < zeilen.size(); ++r)
+            for (size_t c = 0; c < zeilen[r].size(); ++c)
+                fenster->feld(int(r) + 1, int(c) + 1)->setText(QString::fromUtf8(zeilen[r][c]));
+    }
+    // Columns 1 to 4 of a row as shown.
+    QStringList zeile(int r) const
+    {
+        QStringList l;
+        for (int c = 1; c <= 4; ++c)
+            l << fenster->feld(r, c)->text();
+        return l;
+    }
+    QStringList loesungen(int n) const
+    {
+        QStringList l;
+        for (int i = 1; i <= n; ++i)
+            l << fenster->loesung(i)->text();
+        return l;
+    }
+    void beispielEingeben()
+    {
+        fenster->hscroll1()->setValue(3);
+        eingeben({{"1", "1", "1", "6"}, {"1", "-1", "2", "5"}, {"2", "1", "-1", "1"}});
+    }
+
+    std::unique_ptr<Form35> fenster;
+    std::vector<double> pausen;
+    std::vector<std::pair<QStringList, QStringList>> schnappschuesse;
+};
+
+TEST_F(Form35Test, DreiVariableMitPause)
+{
+    beispielEingeben();
+    fenster->hscroll2()->setValue(1);
+    EXPECT_EQ(fenster->label3()->text(), QStringLiteral("0,5"));
+    fenster->berechnen();
+
+    // Six pauses of half a second: about 3 seconds.
+    EXPECT_EQ(pausen, std::vector<double>(6, 0.5));
+    // After row 2 of column 1; after row 3; after column 2's row 3.
+    ASSERT_GE(schnappschuesse.size(), 4u);
+    EXPECT_EQ(schnappschuesse[0].first, QStringList({"0", "-2", "1", "-1"}));
+    EXPECT_EQ(schnappschuesse[1].second, QStringList({"0", "-1", "-3", "-11"}));
+    EXPECT_EQ(schnappschuesse[3].second, QStringList({"0", "0", "-3,5", "-10,5"}));
+    EXPECT_EQ(loesungen(3), QStringList({" 1", " 2", " 3"}));
+    EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
+
+    // "&Rückgängig" shows the typed system again and empties the solutions.
+    fenster->rueckgaengig();
+    EXPECT_EQ(zeile(2), QStringList({"1", "-1", "2", "5"}));
+    EXPECT_EQ(zeile(3), QStringList({"2", "1", "-1", "1"}));
+    EXPECT_EQ(loesungen(3), QStringList({"", "", ""}));
+}
+
+TEST_F(Form35Test, NichtEindeutigLoesbar)
+{
+    fenster->hscroll1()->setValue(3);
+    eingeben({{"1", "1", "1", "3"}, {"1", "1", "1", "3"}, {"0", "0", "1", "1"}});
+    fenster->berechnen();
+    EXPECT_TRUE(fenster->label18()->isVisibleTo(fenster.get()));
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
+    EXPECT_EQ(loesungen(3), QStringList({"", "", " 1"}));
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    // The next calculation hides the message.
+    beispielEingeben();
+    fenster->berechnen();
+    EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
+}
+
+TEST_F(Form35Test, TauschZeigtPunktformUndEliminierteZeilenLandesform)
+{
+    fenster->hscroll1()->setValue(3);
+    eingeben({{"0", "1", "1", "2"}, {"0", "2", "1", "3,5"}, {"0,5", "1", "1", "6"}});
+    fenster->berechnen();
+    EXPECT_EQ(zeile(1), QStringList({" .5", " 1", " 1", " 6"}));
+    // Row 3 is eliminated in column 2 with the pivot 1 of row 2 (after the
+    // swap row 2 is 0, 2, 1, 3.5, row 3 is 0, 1, 1, 2).
+    EXPECT_EQ(zeile(3), QStringList({" 0", "0", "0,5", "0,25"}));
+}
+
+TEST_F(Form35Test, EingabeRegeln)
+{
+    fenster->hscroll1()->setValue(2);
+    // A decimal comma, a point, blanks, a trailing letter.
+    eingeben({{"0,5", "1", "1 000"}, {"0", "0.5", "3x"}});
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({" 1988", " 6"}));
+    // A number beyond a double keeps the cell's value from the last reading.
+    fenster->rueckgaengig();
+    fenster->feld(1, 2)->setText(QStringLiteral("1E+400"));
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({" 1988", " 6"}));
+    fenster->feld(1, 2)->setText(QStringLiteral("abc"));
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({" 2000", " 6"}));
+}
+
+TEST_F(Form35Test, LayoutFuerN)
+{
+    fenster->hscroll1()->setValue(3);
+    EXPECT_EQ(fenster->label2()->text(), QStringLiteral(" 3"));
+    for (int c = 1; c <= 11; ++c)
+        EXPECT_EQ(fenster->feld(1, c)->isVisibleTo(fenster.get()), c <= 4) << c;
+    EXPECT_TRUE(fenster->feld(3, 1)->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(fenster->feld(4, 1)->isVisibleTo(fenster.get()));
+    EXPECT_TRUE(fenster->loesung(3)->isVisibleTo(fenster.get()));
+    // Values stay in their boxes: going to 4 reads the old right side as a4.
+    fenster->feld(1, 4)->setText(QStringLiteral("7"));
+    fenster->hscroll1()->setValue(4);
+    EXPECT_EQ(fenster->feld(1, 4)->text(), QStringLiteral("7"));
+    EXPECT_TRUE(fenster->feld(1, 5)->isVisibleTo(fenster.get()));
+    EXPECT_EQ(fenster->feld(1, 5)->text(), QStringLiteral("0"));
+}
+
+TEST_F(Form35Test, RueckgaengigVorDerErstenRechnungLeertDasGitter)
+{
+    fenster->rueckgaengig();
+    EXPECT_EQ(fenster->feld(1, 1)->text(), QString());
+    EXPECT_EQ(fenster->feld(10, 11)->text(), QString());
+}
+
+TEST_F(Form35Test, TabellenUeberlebenDasSchliessen)
+{
+    beispielEingeben();
+    fenster->berechnen();
+    fenster = std::make_unique<Form35>();
+    // Load sets every box to "0" and n to 10; the starting system is kept.
+    EXPECT_EQ(fenster->feld(1, 1)->text(), QStringLiteral("0"));
+    EXPECT_EQ(fenster->label2()->text(), QStringLiteral("10"));
+    fenster->rueckgaengig();
+    EXPECT_EQ(zeile(1), QStringList({"1", "1", "1", "6"}));
+}
+
+TEST_F(Form35Test, SpeichernUndLaden)
+{
+    beispielEingeben();
+    fenster->feld(2, 2)->setText(QStringLiteral("-0,5"));
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("test.txt"));
+    fenster->speichern();
+    EXPECT_TRUE(meldungen.isEmpty());
+    const QStringList z = dateiZeilen(QStringLiteral("test.GLS"));
+    ASSERT_EQ(z.size(), 111);
+    EXPECT_EQ(z[0], QStringLiteral(" 3 "));
+    EXPECT_EQ(z[1], QStringLiteral(" 1 "));
+    EXPECT_EQ(z[13], QStringLiteral("-.5 "));
+    EXPECT_EQ(z[5], QStringLiteral(" 0 "));
+    EXPECT_EQ(fenster->dateifeld()->file1()->count(), 1);
+    EXPECT_EQ(fenster->dateifeld()->file1()->item(0)->text(), QStringLiteral("test.GLS"));
+
+    // Another window state, then loading brings n, layout and values back.
+    fenster->hscroll1()->setValue(7);
+    fenster->feld(1, 1)->setText(QStringLiteral("9"));
+    fenster->dateifeld()->show();
+    fenster->dateifeld()->file1()->setCurrentRow(0);
+    EXPECT_EQ(fenster->dateifeld()->speicher()->text(), QStringLiteral("test.GLS"));
+    fenster->laden();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(fenster->hscroll1()->value(), 3);
+    EXPECT_EQ(fenster->label2()->text(), QStringLiteral(" 3"));
+    EXPECT_FALSE(fenster->feld(1, 5)->isVisibleTo(fenster.get()));
+    EXPECT_FALSE(fenster->dateifeld()->isVisibleTo(fenster.get()));
+    EXPECT_EQ(zeile(2), QStringList({" 1", "-.5", " 2", " 5"}));
+    fenster->berechnen();
+    EXPECT_EQ(fenster->loesung(3)->text().isEmpty(), false);
+}
+
+TEST_F(Form35Test, UeberschreibenNurNachFrage)
+{
+    beispielEingeben();
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("test"));
+    fenster->speichern();
+    const QByteArray vorher = kxtest::dateiBytes(ordner.datei("test.GLS"));
+    fenster->feld(1, 1)->setText(QStringLiteral("5"));
+
+    antwort = QMessageBox::No;
+    fenster->speichern();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(kxtest::dateiBytes(ordner.datei("test.GLS")), vorher);
+
+    antwort = QMessageBox::Yes;
+    fenster->speichern();
+    EXPECT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(dateiZeilen(QStringLiteral("test.GLS"))[1], QStringLiteral(" 5 "));
+}
+
+TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
+{
+    QStringList gut;
+    gut << QStringLiteral(" 2 ");
+    for (int k = 0; k < 110; ++k)
+        gut << QStringLiteral(" 4 ");
+    struct Fall {
+        const char* name;
+        QStringList zeilen;
+    };
+    QStringList elf = gut, kurz = gut.mid(0, 50), abc = gut, gross = gut, mehr = gut;
+    elf[0] = QStringLiteral(" 11 ");
+    abc[30] = QStringLiteral("abc");
+    gross[30] = QStringLiteral("1E+400");
+    mehr << QStringLiteral(" 4 ");
+    const Fall faelle[] = {{"elf", elf}, {"kurz", kurz}, {"abc", abc}, {"gross", gross}, {"mehr", mehr}};
+
+    fenster->hscroll1()->setValue(3);
+    fenster->feld(1, 1)->setText(QStringLiteral("getippt"));
+    for (const Fall& f : faelle) {
+        dateiAnlegen(QString::fromLatin1(f.name) + ".GLS", f.zeilen);
+        meldungen.clear();
+        fenster->dateifeld()->show();
+        fenster->dateifeld()->speicher()->setText(QString::fromLatin1(f.name));
+        fenster->laden();
+        EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler})) << f.name;
+        EXPECT_EQ(fenster->hscroll1()->value(), 3) << f.name;
+        EXPECT_EQ(fenster->feld(1, 1)->text(), QStringLiteral("getippt")) << f.name;
+        EXPECT_EQ(fenster->feld(1, 2)->text(), QStringLiteral("0")) << f.name;
+    }
+    meldungen.clear();
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("fehlt"));
+    fenster->laden();
+    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler}));
+
+    // The same file with an empty line after its last value loads.
+    QStringList leer = gut;
+    leer << QString();
+    dateiAnlegen(QStringLiteral("leer.GLS"), leer);
+    meldungen.clear();
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("leer"));
+    fenster->laden();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(fenster->hscroll1()->value(), 2);
+    EXPECT_EQ(fenster->feld(1, 1)->text(), QStringLiteral(" 4"));
+}
+
+TEST_F(Form35Test, NamenOhneEinzelneDateiWerdenGemeldet)
+{
+    QDir(ordner.pfad()).mkdir(QStringLiteral("sub"));
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("sub/weg"));
+    fenster->speichern();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_FALSE(QFile::exists(ordner.datei("sub/weg.GLS")));
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+// The matrix calculator as a user works with it: determinants, inverses,
+// quotient, sum, transpose, exchange, clearing and the matrix files.
+#include "algebra/Matrix.h"
+#include "algebra/Systemdateifeld.h"
+#include "algebra_testhilfe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include <memory>
+
+using namespace kx;
+
+namespace {
+
+class MatrixTest : public kxtest::AlgebraTest {
+protected:
+    void SetUp() override
+    {
+        AlgebraTest::SetUp();
+        fenster = std::make_unique<Matrix>();
+    }
+    void TearDown() override
+    {
+        fenster.reset();
+        AlgebraTest::TearDown();
+    }
+
+    void eingeben(int m, const std::vector<std::vector<const char*>>& zeilen)
+    {
+        for (size_t r = 0; r < zeilen.size(); ++r)
+            for (size_t c = 0; c < zeilen[r].size(); ++c)
+                fenster->feld(m, int(r) + 1, int(c) + 1)->setText(QString::fromUtf8(zeilen[r][c]));
+    }
+    QStringList zeile(int m, int r, int bis = 2) const
+    {
+        QStringList l;
+        for (int c = 1; c <= bis; ++c)
+            l << fenster->feld(m, r, c)->text();
+        return l;
+    }
+
+    std::unique_ptr<Matrix> fenster;
+};
+
+TEST_F(MatrixTest, Determinante)
+{
+    fenster->hscroll1()->setValue(2);
+    struct Fall {
+        std::vector<std::vector<const char*>> zeilen;
+        const char* det;
+    };
+    const Fall faelle[] = {
+        {{{"1", "2"}, {"3", "4"}}, "-2"},
+        {{{"0", "1"}, {"1", "0"}}, "-1"},       // one row exchange
+        {{{"2", "4"}, {"1", "2"}}, " 0"},       // singular: no message
+        {{{"0,5", "0"}, {"0", "8"}}, " 4"},
+    };
+    for (const Fall& f : faelle) {
+        eingeben(1, f.zeilen);
+        fenster->determinanteZeigen(1);
+        EXPECT_EQ(fenster->label18()->text().toStdString(), f.det);
+        EXPECT_EQ(fenster->label3()->text(), QStringLiteral("Det(Matrix1)"));
+    }
+    eingeben(2, {{"0", "0", "1"}, {"0", "2", "0"}, {"3", "0", "0"}});
+    fenster->hscroll1()->setValue(3);
+    fenster->determinanteZeigen(2);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("-6"));
+    EXPECT_EQ(fenster->label3()->text(), QStringLiteral("Det(Matrix2)"));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(MatrixTest, Inverse)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"2", "0"}, {"0", "4"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(zeile(1, 1), QStringList({"0,5", "0,0"}));
+    EXPECT_EQ(zeile(1, 2), QStringList({"0,0", "0,25"}));
+    EXPECT_EQ(fenster->label18()->text(), QString());
+
+    // Two equal rows: the message, and M1 stays as typed.
+    eingeben(1, {{"1", "2"}, {"1", "2"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("1/M nicht definiert"));
+    EXPECT_EQ(zeile(1, 1), QStringList({"1", "2"}));
+    EXPECT_EQ(zeile(1, 2), QStringList({"1", "2"}));
+    EXPECT_EQ(algebraZustand().matrix.matrix1[1][1], 1);
+
+    // The next inverse empties the line.
+    eingeben(2, {{"1", "1"}, {"0", "1"}});
+    fenster->inverseBilden(2);
+    EXPECT_EQ(fenster->label18()->text(), QString());
+    EXPECT_EQ(zeile(2, 1), QStringList({"1,0", "-1,0"}));
+}
+
+TEST_F(MatrixTest, InverseZehnMalZehn)
+{
+    // A well-conditioned 10 by 10 matrix times its inverse is the unit matrix.
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c)
+            fenster->feld(1, r, c)->setText(QString::number(r == c ? 10 + r : (r * 7 + c * 3) % 5 - 2));
+    fenster->feld(1, 1, 1)->setText(QStringLiteral("0"));  // a zero first pivot
+    const Matrixtabelle m = [&] {
+        Matrixtabelle t{};
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 10; ++c)
+                t[size_t(r)][size_t(c)] = fenster->feld(1, r, c)->text().toDouble();
+        return t;
+    }();
+    fenster->inverseBilden(1);
+    const Matrixtabelle& inv = algebraZustand().matrix.matrix1;
+    for (int r = 1; r <= 10; ++r)
+        for (int c = 1; c <= 10; ++c) {
+            double s = 0;
+            for (int j = 1; j <= 10; ++j)
+                s += m[size_t(r)][size_t(j)] * inv[size_t(j)][size_t(c)];
+            EXPECT_NEAR(s, r == c ? 1 : 0, 1e-12) << r << "," << c;
+        }
+}
+
+TEST_F(MatrixTest, Quotient)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1", "0"}, {"0", "1"}});
+    eingeben(2, {{"3", "0"}, {"0", "3"}});
+    fenster->quotientBilden();
+    EXPECT_EQ(zeile(3, 1), QStringList({"0,333333", "0,0"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"0,0", "0,333333"}));
+    EXPECT_EQ(zeile(2, 1), QStringList({"3,0", "0,0"}));
+    EXPECT_EQ(algebraZustand().matrix.matrix2[1][1], 3);
+
+    // With the unrounded inverse M/M is the unit matrix also for large M.
+    eingeben(1, {{"10000000", "0"}, {"0", "10000000"}});
+    eingeben(2, {{"10000000", "0"}, {"0", "10000000"}});
+    fenster->quotientBilden();
+    EXPECT_EQ(zeile(3, 1), QStringList({"1,0", "0,0"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"0,0", "1,0"}));
+
+    // A singular M2: the message, M2 and M3 unchanged.
+    eingeben(2, {{"1", "1"}, {"1", "1"}});
+    fenster->quotientBilden();
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("1/M nicht definiert"));
+    EXPECT_EQ(zeile(2, 1), QStringList({"1", "1"}));
+    EXPECT_EQ(zeile(3, 1), QStringList({"1,0", "0,0"}));
+}
+
+TEST_F(MatrixTest, SummeDifferenzProduktNurImBlock)
+{
+    fenster->hscroll1()->setValue(5);
+    fenster->feld(3, 1, 5)->setText(QStringLiteral("8"));
+    fenster->feld(3, 5, 1)->setText(QStringLiteral("9"));
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1", "2"}, {"3", "4"}});
+    eingeben(2, {{"5", "6"}, {"7", "8"}});
+    fenster->summeBilden();
+    EXPECT_EQ(zeile(3, 1, 5), QStringList({"6,0", "8,0", "0,0", "0,0", "8,0"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"10,0", "12,0"}));
+    // Rows beyond n are not rewritten.
+    EXPECT_EQ(fenster->feld(3, 5, 1)->text(), QStringLiteral("9"));
+    fenster->differenzBilden();
+    EXPECT_EQ(zeile(3, 1), QStringList({"-4,0", "-4,0"}));
+    fenster->produktBilden();
+    EXPECT_EQ(zeile(3, 1), QStringList({"19,0", "22,0"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"43,0", "50,0"}));
+}
+
+TEST_F(MatrixTest, TransponierenTauschenLoeschen)
+{
+    fenster->hscroll1()->setValue(5);
+    fenster->feld(1, 1, 5)->setText(QStringLiteral("7"));
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1", "2"}, {"3", "0,5"}});
+    fenster->transponiere(1);
+    EXPECT_EQ(zeile(1, 1), QStringList({" 1", " 3"}));
+    EXPECT_EQ(zeile(1, 2), QStringList({" 2", " .5"}));
+    EXPECT_EQ(fenster->feld(1, 5, 1)->text(), QStringLiteral(" 7"));
+    EXPECT_EQ(fenster->feld(1, 1, 5)->text(), QStringLiteral(" 0"));
+
+    eingeben(2, {{"4", "4"}, {"4", "4"}});
+    fenster->tauschen(1, 2);
+    EXPECT_EQ(zeile(1, 1), QStringList({" 4", " 4"}));
+    EXPECT_EQ(zeile(2, 2), QStringList({" 2", " .5"}));
+    EXPECT_EQ(fenster->feld(2, 5, 1)->text(), QStringLiteral(" 7"));
+    fenster->tauschen(2, 3);
+    EXPECT_EQ(zeile(3, 2), QStringList({" 2", " .5"}));
+    EXPECT_EQ(zeile(2, 2), QStringList({" 0", " 0"}));
+
+    fenster->hscroll1()->setValue(3);
+    fenster->loeschenAlle();
+    fenster->hscroll1()->setValue(10);
+    for (int m = 1; m <= 3; ++m)
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 10; ++c)
+                ASSERT_EQ(fenster->feld(m, r, c)->text(), QStringLiteral("0"));
+}
+
+TEST_F(MatrixTest, LayoutUndStreifen)
+{
+    fenster->hscroll1()->setValue(3);
+    EXPECT_EQ(fenster->label2()->text(), QStringLiteral(" 3"));
+    for (int m = 1; m <= 3; ++m) {
+        EXPECT_TRUE(fenster->feld(m, 3, 3)->isVisibleTo(fenster.get()));
+        EXPECT_FALSE(fenster->feld(m, 3, 4)->isVisibleTo(fenster.get()));
+        EXPECT_FALSE(fenster->feld(m, 4, 1)->isVisibleTo(fenster.get()));
+    }
+    // The panels stand side by side, 200 twips apart.
+    EXPECT_LT(fenster->panel(1)->geometry().right(), fenster->panel(2)->x());
+    EXPECT_LT(fenster->panel(2)->geometry().right(), fenster->panel(3)->x());
+    const int vorher = fenster->streifen()->x();
+    fenster->hscroll3()->setValue(5000);
+    EXPECT_LT(fenster->streifen()->x(), vorher);
+}
+
+TEST_F(MatrixTest, DateiHatImmer301Zeilen)
+{
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1", "-0,5"}, {"3", "4"}});
+    eingeben(2, {{"2", "0"}, {"0", "2"}});
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("m.txt"));
+    fenster->speichern();
+    const QStringList z = dateiZeilen(QStringLiteral("m.MTX"));
+    ASSERT_EQ(z.size(), 301);
+    EXPECT_EQ(z[0], QStringLiteral(" 2 "));
+    EXPECT_EQ(z[1], QStringLiteral(" 1"));
+    EXPECT_EQ(z[2], QStringLiteral("-.5"));
+    EXPECT_EQ(z[101], QStringLiteral(" 2"));
+    EXPECT_EQ(z[300], QStringLiteral(" 0"));
+
+    fenster->loeschenAlle();
+    fenster->hscroll1()->setValue(6);
+    fenster->dateifeld()->show();
+    fenster->laden();
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(fenster->hscroll1()->value(), 2);
+    EXPECT_EQ(zeile(1, 1), QStringList({" 1", "-.5"}));
+    EXPECT_EQ(zeile(2, 2), QStringList({" 0", " 2"}));
+    EXPECT_FALSE(fenster->dateifeld()->isVisibleTo(fenster.get()));
+
+    // A file with a bad value changes nothing.
+    QStringList schlecht = z;
+    schlecht[150] = QStringLiteral("abc");
+    dateiAnlegen(QStringLiteral("s.MTX"), schlecht);
+    fenster->feld(1, 1, 1)->setText(QStringLiteral("getippt"));
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("s"));
+    fenster->laden();
+    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler}));
+    EXPECT_EQ(fenster->feld(1, 1, 1)->text(), QStringLiteral("getippt"));
+    EXPECT_EQ(fenster->hscroll1()->value(), 2);
+}
+
+} // namespace
