@@ -206,7 +206,6 @@ TEST(Fraktalzoom, ZeileBesuchtGenauDieSpaltenDesBildes)
     for (Art art : {Art::Julia, Art::Mandelbrot}) {
         for (int klicks : {0, 1, 10, 40, 60, 70}) {
             Fraktalauftrag a = art == Art::Julia ? julia(0) : mandelbrot(0);
-            a.a = 1;
             if (klicks > 0)
                 a = geklickt(a, klicks, 130, 40);
             Bild b(a.w + 40, fraktalHoehe(a.w) + 10);
