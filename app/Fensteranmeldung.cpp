@@ -4,6 +4,7 @@
 #include "complex/KomplexFenster.h"
 #include "curves/KurvenFenster.h"
 #include "graph3d/Graph3dFenster.h"
+#include "settings/EinstellungsFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
@@ -19,6 +20,7 @@ void alleFensterEintragen()
     kurvenFensterEintragen();
     graph3dFensterEintragen();
     komplexFensterEintragen();
+    einstellungsFensterEintragen();
 }
 
 } // namespace kx
