@@ -12,7 +12,7 @@
 
 using namespace kx;
 
-TEST(Textpassung, VerdeckteFelderDesProfileditors)
+TEST(ProfileditorPassung, VerdeckteFelderPassen)
 {
     kxtest::Arbeitsordner home;
     const QFont alt = QApplication::font();
