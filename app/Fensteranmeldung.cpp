@@ -5,6 +5,7 @@
 #include "complex/KomplexFenster.h"
 #include "curves/KurvenFenster.h"
 #include "graph3d/Graph3dFenster.h"
+#include "settings/EinstellungsFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellFenster.h"
 #include "term/fenster/TermFenster.h"
@@ -21,6 +22,7 @@ void alleFensterEintragen()
     graph3dFensterEintragen();
     komplexFensterEintragen();
     algebraFensterEintragen();
+    einstellungsFensterEintragen();
 }
 
 } // namespace kx

@@ -1,7 +1,8 @@
 #pragma once
 // One fuzz input as a settings profile: read; when it is accepted, written
 // and read back, and the second reading writes the same lines (the round
-// trip keeps every item). A refused profile sets fehlerFlag and names a
+// trip keeps every item; only a plain-text password comes back in its safe
+// form, with a salt of its own). A refused profile sets fehlerFlag and names a
 // reason. Used by the fuzz harness and by the test that replays the kept
 // inputs.
 #include "common/Dateizugriff.h"
@@ -36,9 +37,17 @@ inline bool profilEingabePruefen(const std::uint8_t* daten, std::size_t groesse,
     kx::ShellZustand zweiter;
     if (!kx::ProfilLesen(zurueck, zweiter))
         return false;
-    const std::vector<std::string> zweite = kx::profilZeilen(zweiter);
-    if (zweite != erste)
+    std::vector<std::string> zweite = kx::profilZeilen(zweiter);
+    if (!z.profilPasswort.isEmpty() && !kx::passwortGeschuetzt(z.profilPasswort)) {
+        if (!kx::passwortGeschuetzt(QString::fromStdString(zweite[194])))
+            return false;
+        std::vector<std::string> ohne = erste;
+        ohne[194] = zweite[194];
+        if (zweite != ohne)
+            return false;
+    } else if (zweite != erste) {
         return false;
+    }
     // Once read and written, the profile is a fixed point.
     kx::ShellZustand dritter;
     return kx::ProfilLesen(zurueck, dritter) && kx::profilZeilen(dritter) == zweite;

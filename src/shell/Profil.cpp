@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +107,7 @@ void alleEintraege(Z& z, V& v)
     v.farbeGemischt(z.farbeErgebnisse);                     // 186-188
     for (int i = 189; i <= 194; ++i)                        // 189-194
         v.reserviert();
-    v.text(z.profilPasswort);                               // 195
+    v.passwort(z.profilPasswort);                           // 195
     v.reserviert();                                         // 196
     v.reserviert();                                         // 197
     v.gemischt(z.formelSchriftgroesse1);                    // 198
@@ -189,6 +191,8 @@ struct Schreiber {
     void dezimal(const double& v) { zeilen.push_back(dezimalText(v)); }
     void flags(const QString& s) { zeilen.push_back(einzeilig(s)); }
     void text(const QString& s) { zeilen.push_back(einzeilig(s)); }
+    // A plain-text password is never written: it goes out in its safe form.
+    void passwort(const QString& s) { zeilen.push_back(einzeilig(passwortEintrag(s))); }
     void gemischt(const Profilwert& w) { zeilen.push_back(gemischtText(w)); }
     void reserviert() { zeilen.push_back(ganzText(0)); }
     void farbe(const Farbe& f)
@@ -295,6 +299,7 @@ struct Leser {
         if (zeile(s))
             v = ohneFuehrendeLeerzeichen(s);
     }
+    void passwort(QString& v) { text(v); }
     void gemischt(Profilwert& v)
     {
         QString s;
@@ -507,6 +512,87 @@ void standardProfilSetzen(ShellZustand& z)
     }
     for (QString& t : z.festeTerme)
         t.clear();
+}
+
+namespace {
+
+// Iteration counts a stored form may name: never fewer than this program
+// writes, and not so many that checking an entry would hang the window.
+constexpr int passwortIterationenHoechstens = 10000000;
+constexpr int passwortSalzLaenge = 16;
+constexpr int passwortSchluesselLaenge = 32;
+
+QByteArray passwortBytes(const QString& passwort) { return passwort.toUpper().toUtf8(); }
+
+// Equal bytes, in a time that depends only on the lengths.
+bool gleichInKonstanterZeit(const QByteArray& a, const QByteArray& b)
+{
+    unsigned char unterschied = a.size() == b.size() ? 0 : 1;
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char x = i < a.size() ? uchar(a[i]) : 0;
+        const unsigned char y = i < b.size() ? uchar(b[i]) : 0;
+        unterschied |= x ^ y;
+    }
+    return unterschied == 0;
+}
+
+QByteArray base64Lesen(const QString& text)
+{
+    const auto r = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    return r ? r.decoded : QByteArray();
+}
+
+} // namespace
+
+QByteArray pbkdf2Sha256(const QByteArray& passwort, const QByteArray& salz, int iterationen, int laenge)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, passwort, salz, iterationen,
+                                              quint64(laenge));
+}
+
+QString passwortSchuetzen(const QString& passwort)
+{
+    if (passwort.isEmpty())
+        return QString();
+    QByteArray salz(passwortSalzLaenge, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salz.data()),
+                                          passwortSalzLaenge / int(sizeof(quint32)));
+    const QByteArray schluessel =
+        pbkdf2Sha256(passwortBytes(passwort), salz, passwortIterationen, passwortSchluesselLaenge);
+    return QString::fromLatin1(passwortPraefix) + QString::number(passwortIterationen) + QLatin1Char('$')
+           + QString::fromLatin1(salz.toBase64()) + QLatin1Char('$') + QString::fromLatin1(schluessel.toBase64());
+}
+
+bool passwortGeschuetzt(const QString& eintrag)
+{
+    return eintrag.startsWith(QLatin1String(passwortPraefix));
+}
+
+QString passwortEintrag(const QString& wert)
+{
+    if (wert.isEmpty() || passwortGeschuetzt(wert))
+        return wert;
+    return passwortSchuetzen(wert);
+}
+
+bool passwortPasst(const QString& eingabe, const QString& eintrag)
+{
+    if (!passwortGeschuetzt(eintrag))
+        return gleichInKonstanterZeit(passwortBytes(eingabe), passwortBytes(eintrag));
+    const QStringList teile = eintrag.mid(int(qstrlen(passwortPraefix))).split(QLatin1Char('$'));
+    if (teile.size() != 3)
+        return false;
+    bool zahl = false;
+    const int iterationen = teile[0].toInt(&zahl);
+    if (!zahl || iterationen < passwortIterationen || iterationen > passwortIterationenHoechstens)
+        return false;
+    const QByteArray salz = base64Lesen(teile[1]);
+    const QByteArray schluessel = base64Lesen(teile[2]);
+    if (salz.size() != passwortSalzLaenge || schluessel.size() != passwortSchluesselLaenge)
+        return false;
+    return gleichInKonstanterZeit(
+        pbkdf2Sha256(passwortBytes(eingabe), salz, iterationen, passwortSchluesselLaenge), schluessel);
 }
 
 QString profilzeigerLesen()

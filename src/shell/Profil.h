@@ -5,6 +5,7 @@
 #include "common/Dateizugriff.h"
 #include "shell/ShellZustand.h"
 
+#include <QByteArray>
 #include <QString>
 #include <string>
 #include <vector>
@@ -53,6 +54,32 @@ QString profilSpeichernMeldung(const QString& pfad, const QString& grund);
 // Kurvanix.pro) into the 239 items of the state; the start values
 // (language, help topic, profile path, ...) are not touched.
 void standardProfilSetzen(ShellZustand& z = shellZustand());
+
+// ---- the profile password (item 195) ----
+//
+// The profile keeps the password of the profile editor only in a safe form:
+// "pbkdf2-sha256$", the iteration count, "$", a random 16-byte salt, "$" and
+// the 32-byte key derived with PBKDF2-HMAC-SHA-256 from the UTF-8 of the
+// upper-cased password (so the check ignores case), salt and key in Base64.
+// A non-empty item without that prefix is a plain-text password of an older
+// profile: it still unlocks, and the next write stores it in the safe form.
+// An empty item stays empty and is matched by an empty entry.
+inline constexpr const char* passwortPraefix = "pbkdf2-sha256$";
+inline constexpr int passwortIterationen = 100000;
+
+// PBKDF2-HMAC-SHA-256 of the bytes (Qt's derivation).
+QByteArray pbkdf2Sha256(const QByteArray& passwort, const QByteArray& salz, int iterationen, int laenge);
+// The safe form of a password typed by the user, with a fresh salt; "" for "".
+QString passwortSchuetzen(const QString& passwort);
+// True when the item holds the safe form (it begins with the prefix).
+bool passwortGeschuetzt(const QString& eintrag);
+// What item 195 holds for the value: "" and a safe form as they are, a
+// plain-text password in the safe form.
+QString passwortEintrag(const QString& wert);
+// True when the entry unlocks the item (safe form or plain text), compared
+// without regard to case and in constant time. A damaged safe form matches
+// nothing.
+bool passwortPasst(const QString& eingabe, const QString& eintrag);
 
 // The first line of the profile pointer file, or "" when it is missing,
 // unreadable or empty.

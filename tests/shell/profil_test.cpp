@@ -60,7 +60,10 @@ ShellZustand bunterZustand()
     z.farbeHauptfenster = {10, 20, 30};
     z.farbeFormelHintergrund = {255, 255, 231};
     z.farbeErgebnisse = {0, 0, 1};
-    z.profilPasswort = QStringLiteral("Geheim 1");
+    // The password as the profile keeps it: a plain one would come back in
+    // its safe form.
+    static const QString passwort = passwortSchuetzen(QStringLiteral("Geheim 1"));
+    z.profilPasswort = passwort;
     z.formelSchriftgroesse1 = 16;
     z.formelAusrichtungH = Profilwert(QStringLiteral("left"));
     z.formelCodebase = Profilwert(QStringLiteral("http://schule.example/applets"));
@@ -581,4 +584,86 @@ TEST(Farbe, HexText)
     EXPECT_EQ((Farbe{255, 0, 15}).hex(), QStringLiteral("#FF000F"));
     EXPECT_EQ((Farbe{0, 0, 0}).hexZiffern(), QStringLiteral("000000"));
     EXPECT_EQ((Farbe{300, -4, 171}).hex(), QStringLiteral("#FF00AB"));
+}
+
+// The key derivation against the PBKDF2-HMAC-SHA-256 vectors of RFC 7914,
+// section 11.
+TEST(Profilpasswort, Schluesselableitung)
+{
+    EXPECT_EQ(pbkdf2Sha256("passwd", "salt", 1, 64).toHex(),
+              QByteArray("55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                         "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"));
+    EXPECT_EQ(pbkdf2Sha256("Password", "NaCl", 80000, 64).toHex(),
+              QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                         "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"));
+}
+
+TEST(Profilpasswort, SichereFormUndVergleich)
+{
+    const QString form = passwortSchuetzen(QStringLiteral("geheim"));
+    const QStringList teile = form.split(QLatin1Char('$'));
+    ASSERT_EQ(teile.size(), 4) << form.toStdString();
+    EXPECT_EQ(teile[0], QStringLiteral("pbkdf2-sha256"));
+    EXPECT_GE(teile[1].toInt(), 100000);
+    EXPECT_EQ(QByteArray::fromBase64(teile[2].toLatin1()).size(), 16);
+    EXPECT_EQ(QByteArray::fromBase64(teile[3].toLatin1()).size(), 32);
+    // The key is that of the upper-cased password.
+    EXPECT_EQ(pbkdf2Sha256("GEHEIM", QByteArray::fromBase64(teile[2].toLatin1()), teile[1].toInt(), 32),
+              QByteArray::fromBase64(teile[3].toLatin1()));
+    // A fresh salt every time.
+    EXPECT_NE(passwortSchuetzen(QStringLiteral("geheim")), form);
+    EXPECT_EQ(passwortSchuetzen(QString()), QString());
+
+    const QString kopf = teile[0] + QLatin1Char('$');
+    struct Fall {
+        QString eingabe;
+        QString eintrag;
+        bool passt;
+    };
+    const Fall faelle[] = {
+        {QStringLiteral("GeHeIm"), form, true},
+        {QStringLiteral("geheim"), form, true},
+        {QStringLiteral("geheimx"), form, false},
+        {QString(), form, false},
+        // Plain text of an older profile, compared without regard to case.
+        {QStringLiteral("ALT"), QStringLiteral("alt"), true},
+        {QStringLiteral("alt "), QStringLiteral("alt"), false},
+        {QStringLiteral("äöü"), QStringLiteral("ÄÖÜ"), true},
+        {QString(), QString(), true},
+        {QStringLiteral("x"), QString(), false},
+        // Damaged safe forms match nothing, and none takes long.
+        {QStringLiteral("geheim"), kopf + QStringLiteral("99999$") + teile[2] + QLatin1Char('$') + teile[3], false},
+        {QStringLiteral("geheim"), kopf + QStringLiteral("2000000000$") + teile[2] + QLatin1Char('$') + teile[3], false},
+        {QStringLiteral("geheim"), kopf + QStringLiteral("abc$") + teile[2] + QLatin1Char('$') + teile[3], false},
+        {QStringLiteral("geheim"), kopf + teile[1] + QStringLiteral("$!!$") + teile[3], false},
+        {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2] + QStringLiteral("$AAAA"), false},
+        {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2], false},
+        {QString(), kopf, false},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(passwortPasst(f.eingabe, f.eintrag), f.passt)
+            << f.eingabe.toStdString() << " / " << f.eintrag.toStdString();
+}
+
+TEST_F(ProfilTest, KlartextpasswortWirdGeschuetztGeschrieben)
+{
+    ShellZustand z;
+    standardProfilSetzen(z);
+    z.profilPasswort = QStringLiteral("alt");
+    ASSERT_TRUE(ProfilSchreiben(home.datei("p.pro"), z));
+    std::vector<std::string> zeilen;
+    ASSERT_TRUE(readLines(home.datei("p.pro"), zeilen));
+    const QString eintrag = QString::fromStdString(zeilen[194]);
+    EXPECT_TRUE(eintrag.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_FALSE(eintrag.contains(QStringLiteral("alt"), Qt::CaseInsensitive));
+
+    ShellZustand gelesen;
+    ASSERT_TRUE(ProfilLesen(home.datei("p.pro"), gelesen));
+    EXPECT_EQ(gelesen.profilPasswort, eintrag);
+    EXPECT_TRUE(passwortPasst(QStringLiteral("ALT"), gelesen.profilPasswort));
+
+    // A safe form is written as it is; an empty item stays empty.
+    EXPECT_EQ(QString::fromStdString(profilZeilen(gelesen)[194]), eintrag);
+    z.profilPasswort.clear();
+    EXPECT_EQ(profilZeilen(z)[194], "");
 }

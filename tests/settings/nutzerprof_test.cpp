@@ -1,0 +1,417 @@
+// The profile editor: hiding and showing entries, saving as a profile,
+// choosing the profile of the next start, and the password.
+#include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
+#include "settings/nutzerprof.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "testhilfe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace kx;
+using kxtest::dateiBytes;
+
+namespace {
+
+class NutzerprofTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellZustandZuruecksetzen();
+        termZustand().fehlerFlag = 0;
+        ShellZustand& z = shellZustand();
+        standardProfilSetzen(z);
+        z.profilPfad = home.datei(QStringLiteral("Kurvanix.pro"));
+        ASSERT_TRUE(ProfilSchreiben(z.profilPfad, z));
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return antwort;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        schreibgeraetquelleSetzen({});
+        shellZustandZuruecksetzen();
+        termZustand().fehlerFlag = 0;
+    }
+
+    template <class T> static T* teil(const nutzerprof& w, const char* name)
+    {
+        T* t = w.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+    static void klicken(nutzerprof& w, const char* text)
+    {
+        w.knotenWaehlen(QString::fromUtf8(text));
+        w.knotenGeklickt();
+    }
+    static QString beschreibung(const nutzerprof& w) { return teil<QPlainTextEdit>(w, "Text1")->toPlainText(); }
+    static QColor farbe(const nutzerprof& w, const char* text)
+    {
+        return w.knoten(QString::fromUtf8(text))->foreground(0).color();
+    }
+    static void entsperren(nutzerprof& w, const QString& passwort)
+    {
+        teil<QLineEdit>(w, "Text4")->setText(passwort);
+        w.passwortPruefen();
+    }
+    static bool gesperrt(const nutzerprof& w) { return !teil<QWidget>(w, "Picture3")->isHidden(); }
+
+    // The lines of a file, read back.
+    static std::vector<std::string> zeilen(const QString& pfad)
+    {
+        std::vector<std::string> z;
+        readLines(pfad, z);
+        return z;
+    }
+    void speichernAls(nutzerprof& w, const QString& name)
+    {
+        w.speicherfeldZeigen();
+        w.speicherListen()->name()->setText(name);
+        w.alsProfilSpeichern();
+    }
+    void waehlen(nutzerprof& w, const QString& name)
+    {
+        w.auswahlfeldZeigen();
+        w.auswahlListen()->name()->setText(name);
+        w.profilWaehlen();
+    }
+
+    kxtest::Arbeitsordner home;
+    QStringList meldungen;
+    QMessageBox::StandardButton antwort = QMessageBox::Yes;
+};
+
+const QColor grau(150, 150, 150);
+const QColor schwarz(0, 0, 0);
+
+} // namespace
+
+TEST_F(NutzerprofTest, OhneFlagsIstAllesGrau)
+{
+    shellZustand().menueFlags.clear();
+    nutzerprof w;
+    int knoten = 0;
+    for (QTreeWidgetItemIterator it(w.baum()); *it; ++it, ++knoten)
+        EXPECT_EQ((*it)->foreground(0).color(), grau) << (*it)->text(0).toStdString();
+    EXPECT_EQ(knoten, 79);
+    w.FlagTextBilden();
+    EXPECT_EQ(shellZustand().menueFlags, QString(100, QLatin1Char('0')));
+}
+
+TEST_F(NutzerprofTest, FlagtextOhneAenderungKommtGleichZurueck)
+{
+    QString text(100, QLatin1Char('1'));
+    for (int i : {3, 26, 63, 81, 82, 99})
+        text[i - 1] = QLatin1Char('0');
+    shellZustand().menueFlags = text;
+    nutzerprof w;
+    EXPECT_EQ(farbe(w, "Raster"), grau);
+    EXPECT_EQ(farbe(w, "Statisik"), grau);
+    EXPECT_EQ(farbe(w, "Setup"), schwarz);
+    w.FlagTextBilden();
+    EXPECT_EQ(shellZustand().menueFlags, text);
+}
+
+TEST_F(NutzerprofTest, KlickZeigtBeschreibungOderLaesstSieStehen)
+{
+    nutzerprof w;
+    QSet<QString> texte;
+    for (const char* t : {"beliebig", "beliebig ", "beliebig  ", " beliebig"}) {
+        klicken(w, t);
+        EXPECT_EQ(teil<QLabel>(w, "Label1")->text(), QString::fromUtf8(t));
+        texte.insert(beschreibung(w));
+    }
+    EXPECT_EQ(texte.size(), 4);
+    klicken(w, "Rechner");
+    const QString vorher = beschreibung(w);
+    EXPECT_EQ(vorher, QStringLiteral("Hier wird der übliche Windows-Rechner aufgerufen."));
+    klicken(w, "Statisik");
+    EXPECT_EQ(teil<QLabel>(w, "Label1")->text(), QStringLiteral("Statisik"));
+    EXPECT_EQ(beschreibung(w), vorher);
+}
+
+TEST_F(NutzerprofTest, AusblendenUndEinblenden)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    const PunktSichtbar vorher = w.punktSichtbar();
+
+    // Always-shown entries stay shown.
+    klicken(w, "Info");
+    w.ausblenden();
+    EXPECT_EQ(beschreibung(w), QStringLiteral("Dieser Menüpunkt kann nicht deaktiviert werden."));
+    EXPECT_EQ(w.punktSichtbar()[68], -1);
+    EXPECT_EQ(farbe(w, "Info"), schwarz);
+
+    // "Setup" is hidden, with the warning.
+    klicken(w, "Setup");
+    w.ausblenden();
+    EXPECT_EQ(beschreibung(w),
+              QStringLiteral("Achtung!!!\nWenn Sie diesen Menüpunkt ausblenden können Sie keine Änderungen des "
+                             "Nutzerprofils mehr im Programm vornehmen, da dieser Menüpunkt nicht mehr angezeigt wird."));
+    EXPECT_EQ(w.punktSichtbar()[1], 0);
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+    EXPECT_EQ(farbe(w, "Blatt"), schwarz);
+
+    // A group alone: its entries keep their flags.
+    klicken(w, "mit 2 Variablen");
+    const QString text = beschreibung(w);
+    w.ausblenden();
+    EXPECT_EQ(beschreibung(w), text);
+    PunktSichtbar erwartet = vorher;
+    erwartet[1] = 0;
+    erwartet[43] = 0;
+    EXPECT_EQ(w.punktSichtbar(), erwartet);
+    EXPECT_EQ(farbe(w, "linear "), schwarz);
+    EXPECT_EQ(farbe(w, "beliebig  "), schwarz);
+
+    // Showing again, and nothing without a selection.
+    w.einblenden();
+    EXPECT_EQ(w.punktSichtbar()[43], -1);
+    EXPECT_EQ(farbe(w, "mit 2 Variablen"), schwarz);
+    w.baum()->setCurrentItem(nullptr);
+    const PunktSichtbar jetzt = w.punktSichtbar();
+    w.ausblenden();
+    w.einblenden();
+    EXPECT_EQ(w.punktSichtbar(), jetzt);
+}
+
+TEST_F(NutzerprofTest, SpeichernAlsProfilUndAuswaehlen)
+{
+    ShellZustand& z = shellZustand();
+    const QString profilVorher = z.profilPfad;
+    nutzerprof w;
+    entsperren(w, QString());
+    klicken(w, "Setup");
+    w.ausblenden();
+    speichernAls(w, QStringLiteral("test.neu"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+
+    const QString pfad = home.datei(QStringLiteral("test.pro"));
+    const std::vector<std::string> l = zeilen(pfad);
+    ASSERT_EQ(l.size(), size_t(profilAnzahl));
+    EXPECT_EQ(l[7].substr(0, 1), "0");
+    EXPECT_EQ(z.menueFlags, QStringLiteral("0") + QString(99, QLatin1Char('1')));
+    EXPECT_EQ(z.profilPfad, profilVorher);
+
+    // Choosing it: the pointer names it; the program's flags and profile stay.
+    z.menueFlags = QString(100, QLatin1Char('1'));
+    waehlen(w, QStringLiteral("test.pro"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), pfad.toUtf8() + "\r\n");
+    EXPECT_EQ(z.menueFlags, QString(100, QLatin1Char('1')));
+    EXPECT_EQ(z.profilPfad, profilVorher);
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+    EXPECT_TRUE(teil<QWidget>(w, "Picture2")->isHidden());
+}
+
+TEST_F(NutzerprofTest, UnlesbaresProfilAendertNichts)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    const QString zeiger = home.datei(QStringLiteral("kurvanixsetup.txt"));
+    ASSERT_TRUE(profilzeigerSchreiben(QStringLiteral("/irgendwo/alt.pro")));
+    const QByteArray zeigerVorher = dateiBytes(zeiger);
+    kxtest::schreibeSkript(home.datei(QStringLiteral("kaputt.pro")), "1\r\n2\r\n3\r\n", false);
+    termZustand().fehlerFlag = 0;
+    const PunktSichtbar vorher = w.punktSichtbar();
+
+    for (const char* name : {"kaputt.pro", "fehlt.pro"}) {
+        meldungen.clear();
+        waehlen(w, QString::fromLatin1(name));
+        ASSERT_EQ(meldungen.size(), 1) << name;
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht als Profil gelesen werden"))) << name;
+        EXPECT_TRUE(meldungen[0].contains(QString::fromLatin1(name)));
+        EXPECT_EQ(dateiBytes(zeiger), zeigerVorher);
+        EXPECT_EQ(w.punktSichtbar(), vorher);
+        EXPECT_EQ(termZustand().fehlerFlag, 0);
+        EXPECT_FALSE(teil<QWidget>(w, "Picture2")->isHidden());
+    }
+}
+
+TEST_F(NutzerprofTest, KurzeFlagzeileZeigtDenRestGrau)
+{
+    ShellZustand kurz = shellZustand();
+    kurz.menueFlags = QString(50, QLatin1Char('1'));
+    ASSERT_TRUE(ProfilSchreiben(home.datei(QStringLiteral("kurz.pro")), kurz));
+    shellZustand().menueFlags = QString(100, QLatin1Char('1'));
+    nutzerprof w;
+    entsperren(w, QString());
+    waehlen(w, QStringLiteral("kurz.pro"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    for (int i = 1; i <= 100; ++i)
+        EXPECT_EQ(w.punktSichtbar()[size_t(i)], i <= 50 ? -1 : 0) << i;
+    EXPECT_EQ(farbe(w, "Vektoren"), grau);       // 54
+    EXPECT_EQ(farbe(w, "Geometrie"), schwarz);   // 48
+}
+
+TEST_F(NutzerprofTest, AnfangspfadImAuswahlfeldGiltAlsDieserPfad)
+{
+    // The profile lies in another folder than the lists show.
+    QDir(home.pfad()).mkdir(QStringLiteral("lehrer"));
+    ShellZustand lehrer = shellZustand();
+    lehrer.menueFlags = QString(100, QLatin1Char('0'));
+    const QString pfad = home.datei(QStringLiteral("lehrer/Klasse.7b.pro"));
+    ASSERT_TRUE(ProfilSchreiben(pfad, lehrer));
+    shellZustand().profilPfad = pfad;
+    nutzerprof w;
+    entsperren(w, QString());
+    EXPECT_EQ(w.auswahlListen()->name()->text(), pfad);
+    w.auswahlfeldZeigen();
+    w.profilWaehlen();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), pfad.toUtf8() + "\r\n");
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+}
+
+TEST_F(NutzerprofTest, VorhandeneDateiNurNachFrage)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    speichernAls(w, QStringLiteral("test.neu"));
+    const QString pfad = home.datei(QStringLiteral("test.pro"));
+    const QByteArray erst = dateiBytes(pfad);
+    ASSERT_FALSE(erst.isEmpty());
+
+    klicken(w, "Rechner");
+    w.ausblenden();
+    antwort = QMessageBox::No;
+    speichernAls(w, QStringLiteral("test.neu"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("existiert bereits")));
+    EXPECT_EQ(dateiBytes(pfad), erst);
+
+    antwort = QMessageBox::Yes;
+    speichernAls(w, QStringLiteral("test"));
+    EXPECT_EQ(meldungen.size(), 2);
+    EXPECT_EQ(zeilen(pfad)[7][46], '0');
+}
+
+TEST_F(NutzerprofTest, UngueltigerNameSpeichertNichts)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    const QString flags = shellZustand().menueFlags;
+    for (const char* name : {"", ".neu", "*.pro", "a/b"}) {
+        meldungen.clear();
+        speichernAls(w, QString::fromLatin1(name));
+        ASSERT_EQ(meldungen.size(), 1) << name;
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Bitte geben Sie einen einzelnen Dateinamen ein."))) << name;
+    }
+    EXPECT_FALSE(QFile::exists(home.datei(QStringLiteral(".pro"))));
+    EXPECT_EQ(QDir(home.pfad()).entryList({QStringLiteral("*.pro")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Kurvanix.pro")});
+    EXPECT_EQ(shellZustand().menueFlags, flags);
+}
+
+TEST_F(NutzerprofTest, FehlgeschlagenesSpeichernWirdGemeldet)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    speichernAls(w, QStringLiteral("voll"));
+    const QString pfad = home.datei(QStringLiteral("voll.pro"));
+    const QByteArray alt = dateiBytes(pfad);
+    const QString flags = shellZustand().menueFlags;
+    klicken(w, "Rechner");
+    w.ausblenden();
+
+    // A disk that fills up while the profile is written.
+    struct VollesGeraet : Schreibgeraet {
+        Dateigrund oeffnen() override { return Dateigrund::Keiner; }
+        Dateigrund schreiben(std::string_view) override { return Dateigrund::DatentraegerVoll; }
+        Dateigrund leeren() override { return Dateigrund::Keiner; }
+        Dateigrund festschreiben() override { return Dateigrund::Keiner; }
+        void verwerfen() override {}
+    };
+    schreibgeraetquelleSetzen([](const QString&) { return std::make_unique<VollesGeraet>(); });
+    meldungen.clear();
+    speichernAls(w, QStringLiteral("voll"));
+    schreibgeraetquelleSetzen({});
+    ASSERT_EQ(meldungen.size(), 2);   // the question, then the failure
+    EXPECT_TRUE(meldungen[1].contains(QStringLiteral("nicht gespeichert"))) << meldungen[1].toStdString();
+    EXPECT_EQ(dateiBytes(pfad), alt);
+    EXPECT_EQ(shellZustand().menueFlags, flags);
+}
+
+TEST_F(NutzerprofTest, PasswortSpeichernUndPruefen)
+{
+    {
+        nutzerprof w;
+        EXPECT_TRUE(gesperrt(w));
+        EXPECT_TRUE(teil<QWidget>(w, "Text5")->isHidden());
+        entsperren(w, QStringLiteral("x"));   // an empty password takes only an empty entry
+        EXPECT_TRUE(gesperrt(w));
+        entsperren(w, QString());
+        EXPECT_FALSE(gesperrt(w));
+        EXPECT_FALSE(teil<QWidget>(w, "Text5")->isHidden());
+
+        // Too short: the message under the box, nothing stored.
+        const QByteArray vorher = dateiBytes(shellZustand().profilPfad);
+        teil<QLineEdit>(w, "Text5")->setText(QStringLiteral("ab"));
+        w.passwortSpeichern();
+        EXPECT_EQ(teil<QLabel>(w, "Label14")->text(), QStringLiteral("ungültigesPasswort!"));
+        EXPECT_TRUE(teil<QLineEdit>(w, "Text5")->text().isEmpty());
+        w.passwortSpeichern();   // a second click stores nothing either
+        EXPECT_TRUE(shellZustand().profilPasswort.isEmpty());
+        EXPECT_EQ(dateiBytes(shellZustand().profilPfad), vorher);
+
+        teil<QLineEdit>(w, "Text5")->setText(QStringLiteral("geheim"));
+        w.passwortSpeichern();
+        EXPECT_TRUE(teil<QLabel>(w, "Label14")->text().isEmpty());
+        EXPECT_TRUE(meldungen.isEmpty());
+    }
+    const std::vector<std::string> l = zeilen(shellZustand().profilPfad);
+    ASSERT_EQ(l.size(), size_t(profilAnzahl));
+    const QString eintrag = QString::fromStdString(l[194]);
+    EXPECT_TRUE(eintrag.startsWith(QStringLiteral("pbkdf2-sha256$"))) << l[194];
+    EXPECT_FALSE(eintrag.contains(QStringLiteral("geheim"), Qt::CaseInsensitive));
+
+    // The next start reads it back; any case unlocks, anything else does not.
+    ShellZustand gelesen;
+    ASSERT_TRUE(ProfilLesen(shellZustand().profilPfad, gelesen));
+    shellZustand().profilPasswort = gelesen.profilPasswort;
+    nutzerprof w;
+    entsperren(w, QStringLiteral("geheimx"));
+    EXPECT_TRUE(gesperrt(w));
+    EXPECT_EQ(teil<QLabel>(w, "Label13")->text(), QStringLiteral("Falsches Passwort!"));
+    EXPECT_TRUE(teil<QLineEdit>(w, "Text4")->text().isEmpty());
+    EXPECT_EQ(teil<QLineEdit>(w, "Text4")->echoMode(), QLineEdit::Password);
+    entsperren(w, QStringLiteral("GeHeIm"));
+    EXPECT_FALSE(gesperrt(w));
+    EXPECT_TRUE(teil<QLabel>(w, "Label13")->text().isEmpty());
+}
+
+TEST_F(NutzerprofTest, AltesKlartextpasswortWirdBeimSchreibenGeschuetzt)
+{
+    ShellZustand& z = shellZustand();
+    std::vector<std::string> l = profilZeilen(z);
+    l[194] = "alt";
+    ASSERT_EQ(writeLines(z.profilPfad, l), true);
+    ASSERT_TRUE(ProfilLesen(z.profilPfad, z));
+    ASSERT_EQ(z.profilPasswort, QStringLiteral("alt"));
+
+    nutzerprof w;
+    entsperren(w, QStringLiteral("ALT"));
+    ASSERT_FALSE(gesperrt(w));
+    speichernAls(w, QStringLiteral("neu"));
+    const QString eintrag = QString::fromStdString(zeilen(home.datei(QStringLiteral("neu.pro")))[194]);
+    EXPECT_TRUE(eintrag.startsWith(QStringLiteral("pbkdf2-sha256$")));
+    EXPECT_TRUE(passwortPasst(QStringLiteral("alt"), eintrag));
+}
