@@ -1,9 +1,9 @@
 #include "VistrelFenster.h"
 
 #include "VrmlAnsicht.h"
+#include "common/Dateizugriff.h"
 
 #include <QActionGroup>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -127,13 +127,16 @@ Fehler VistrelFenster::oeffnen(const QString& name)
         meldungZeigen(name, Fehler::Fehlt, kind);
         return Fehler::Fehlt;
     }
-    QFile datei(info.absoluteFilePath());
-    if (!info.isFile() || !datei.open(QIODevice::ReadOnly)) {
-        meldungZeigen(name, Fehler::Unlesbar, kind);
-        return Fehler::Unlesbar;
+    std::string bytes;
+    const kx::Dateigrund gelesen =
+        info.isFile() ? kx::bytesLesen(info.absoluteFilePath(), groessteDatei, bytes) : kx::Dateigrund::LesefehlerAnderer;
+    if (gelesen != kx::Dateigrund::Keiner) {
+        const Fehler f = gelesen == kx::Dateigrund::ZuGross ? Fehler::ZuGross : Fehler::Unlesbar;
+        meldungZeigen(name, f, kind);
+        return f;
     }
-    const QByteArray inhalt = datei.readAll();
-    datei.close();
+    const QByteArray inhalt = QByteArray::fromStdString(bytes);
+    bytes = std::string();
 
     Fehlerort ort;
     QWidget* ansicht = art->erzeugen(info.absoluteFilePath(), inhalt, this, &ort);
@@ -191,6 +194,9 @@ void VistrelFenster::meldungZeigen(const QString& name, Fehler fehler, const QSt
         break;
     case Fehler::Unlesbar:
         grund = de ? QStringLiteral("Sie kann nicht gelesen werden.") : QStringLiteral("It cannot be read.");
+        break;
+    case Fehler::ZuGross:
+        grund = kx::dateigrundText(kx::Dateigrund::ZuGross, !de);
         break;
     case Fehler::Ungueltig:
         if (zeile > 0)

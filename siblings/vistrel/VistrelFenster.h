@@ -22,9 +22,14 @@ enum class Fehler {
     Keiner,
     Fehlt,       // no such file
     Unlesbar,    // a folder, or no read permission
+    ZuGross,     // larger than any scene or drawing the program writes
     Ungueltig,   // the content does not parse as its kind
     Unbekannt,   // no view for this file ending
 };
+
+// The most bytes a file may have to be shown: far above the largest scene
+// the program writes.
+inline constexpr qint64 groessteDatei = 256LL * 1024 * 1024;
 
 class VistrelFenster : public QMainWindow {
     Q_OBJECT

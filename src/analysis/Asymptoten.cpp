@@ -30,12 +30,13 @@ Wert f(std::string& term, double x)
 
 QString zeilentext(const char* seite, double m, double b)
 {
-    QString steigung = formatMuster(m, "##0.0");
+    // A slope or offset that rounds to zero shows no minus ("-0,0x" is 0,0x).
+    QString steigung = formatMuster(rundetZuNull(m, 1) ? 0.0 : m, "##0.0");
     QString achse = formatMuster(std::fabs(b), "000.0");
     steigung.remove(QLatin1Char(' '));
     achse.remove(QLatin1Char(' '));
     return QString::fromLatin1(seite) + QStringLiteral(" :  y = ") + steigung + QStringLiteral("x") +
-           (b >= 0 ? QStringLiteral(" + ") : QStringLiteral(" - ")) + achse;
+           (b >= 0 || rundetZuNull(b, 1) ? QStringLiteral(" + ") : QStringLiteral(" - ")) + achse;
 }
 
 // "Int": the next lower whole number.

@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
@@ -124,7 +125,7 @@ void Form1::nullstelle()
     if (!f)
         return;
     f->setWindowTitle(QStringLiteral("y=") + text6_->text() + QStringLiteral("x + ") + text8_->text());
-    f->text1()->setText(linearNullstelle(text6_->text(), text8_->text()));
+    ergebnisSetzen(f->text1(), linearNullstelle(text6_->text(), text8_->text()));
 }
 
 void Form1::beiAktivierung()

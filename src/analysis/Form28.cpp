@@ -9,6 +9,7 @@
 #include "render/Tangenten.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
@@ -80,7 +81,7 @@ QLineEdit* Form28::text(int n) const
 
 void Form28::anstiegZeigen(const QString& text)
 {
-    texte_[4]->setText(text);
+    ergebnisSetzen(texte_[4], text);
     texte_[4]->repaint();
 }
 

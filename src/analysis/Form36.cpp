@@ -8,6 +8,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
@@ -273,8 +274,8 @@ void Form36::allgemeinGeaendert()
 void Form36::normalform()
 {
     const Quadratzahlen z = z_;
-    texte_[6]->setText(dezimalText(z.p));
-    texte_[8]->setText(dezimalText(z.q));
+    ergebnisSetzen(texte_[6], dezimalText(z.p));
+    ergebnisSetzen(texte_[8], dezimalText(z.q));
     nurRahmen(1);
     normalGeaendert();
 }
@@ -282,8 +283,8 @@ void Form36::normalform()
 void Form36::scheitelpunktform()
 {
     const Quadratzahlen z = z_;
-    texte_[2]->setText(dezimalText(z.d));
-    texte_[1]->setText(dezimalText(z.e));
+    ergebnisSetzen(texte_[2], dezimalText(z.d));
+    ergebnisSetzen(texte_[1], dezimalText(z.e));
     nurRahmen(2);
     scheitelGeaendert();
 }
@@ -297,9 +298,9 @@ void Form36::allgemeineForm()
     const double F = z.letzteForm == 3 ? 1 : (z.F == 0 ? 1 : z.F);
     if (z_.F == 0)
         z_.F = 1;
-    texte_[3]->setText(dezimalText(z.A * F));
-    texte_[4]->setText(dezimalText(z.B * F));
-    texte_[5]->setText(dezimalText(z.C * F));
+    ergebnisSetzen(texte_[3], dezimalText(z.A * F));
+    ergebnisSetzen(texte_[4], dezimalText(z.B * F));
+    ergebnisSetzen(texte_[5], dezimalText(z.C * F));
     nurRahmen(3);
     allgemeinGeaendert();
 }
@@ -318,7 +319,7 @@ void Form36::nullstellenScheitel()
     }
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);
     listeSetzen(box->text1(), r.nullstellen);
-    box->text2()->setText(r.scheitel);
+    ergebnisSetzen(box->text2(), r.scheitel);
     Fensterregister::instanz().zeigen(QStringLiteral("Form37"));
 }
 

@@ -110,7 +110,7 @@ void Form38::berechnen()
         const double n = -1 / m, c = f0 - n * x0;
         texte_[2]->setText(geradenText(n, c));
     } else {
-        texte_[2]->setText(QStringLiteral(" x = ") + formatMuster(x0, "##0.0##"));
+        ergebnisSetzen(texte_[2], QStringLiteral(" x = ") + formatMuster(x0, "##0.0##"));
     }
     const Farbe& farbe = shellZustand().farbeTangente;
     Sanduhr sanduhr;

@@ -384,7 +384,7 @@ void Form52::anhaengen(const QString& text)
 void Form52::darstellungErgaenzen()
 {
     if (option2_->isChecked()) {
-        text3_->setText(QStringLiteral("y = (") + text6_->text() + QStringLiteral(")/(") + text4_->text()
+        ergebnisSetzen(text3_, QStringLiteral("y = (") + text6_->text() + QStringLiteral(")/(") + text4_->text()
                         + QStringLiteral(")"));
         const std::array<QString, 10> z = bruchZerlegen(text6_->text());
         const std::array<QString, 10> n = bruchZerlegen(text4_->text());
@@ -396,11 +396,11 @@ void Form52::darstellungErgaenzen()
     }
     const QString zaehler = bruchPolynomText(reihe(text1_));
     const QString nenner = bruchPolynomText(reihe(text2_));
-    text6_->setText(zaehler);
-    text4_->setText(nenner);
+    ergebnisSetzen(text6_, zaehler);
+    ergebnisSetzen(text4_, nenner);
     QString t = QStringLiteral(" y = (") + zaehler + QStringLiteral(")/(") + nenner + QStringLiteral(")");
     t.replace(QStringLiteral("(+"), QStringLiteral("("));
-    text3_->setText(t);
+    ergebnisSetzen(text3_, t);
 }
 
 void Form52::zeichnen(int art)

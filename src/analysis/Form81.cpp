@@ -185,10 +185,10 @@ void Form81::berechnen()
         zeichnen(zielblatt_, e);
     }
     const char* muster = "###0.0#####";
-    texte_[3]->setText(formatMuster(e.flaeche, muster));
-    texte_[4]->setText(formatMuster(e.laenge, muster));
-    texte_[5]->setText(formatMuster(e.schwerpunktX, muster));
-    texte_[6]->setText(formatMuster(e.schwerpunktY, muster));
+    ergebnisSetzen(texte_[3], formatMuster(e.flaeche, muster));
+    ergebnisSetzen(texte_[4], formatMuster(e.laenge, muster));
+    ergebnisSetzen(texte_[5], formatMuster(e.schwerpunktX, muster));
+    ergebnisSetzen(texte_[6], formatMuster(e.schwerpunktY, muster));
 }
 
 void Form81::zeichnen(int blatt, const Polarflaeche& e)

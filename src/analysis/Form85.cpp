@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
@@ -67,7 +68,7 @@ void Form85::berechnen()
     if (termZustand().fehlerFlag == -1)
         text2_->setText(QStringLiteral("Error"));
     else
-        text2_->setText(wertText(v, upDown1_->value()));
+        ergebnisSetzen(text2_, wertText(v, upDown1_->value()));
 }
 
 bool Form85::eventFilter(QObject* o, QEvent* e)

@@ -113,7 +113,7 @@ void Form86::berechnen()
     Sanduhr sanduhr;
     const Parameterflaeche e =
         parameterflaecheBerechnen(p.x.term, p.y.term, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
-    texte_[3]->setText(formatMuster(e.flaeche, "###0.0###"));
+    ergebnisSetzen(texte_[3], formatMuster(e.flaeche, "###0.0###"));
 }
 
 } // namespace kx

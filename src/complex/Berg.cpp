@@ -140,7 +140,7 @@ Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
     for (size_t i = 0; i < 3; ++i) {
         const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
         QScrollBar* b = balken(schieben, n, -200, 200, y);
-        beschriftung(schieben, 15 + int(i), versatzLabel(schiebNummern[i].second, 0), 90, y, 960);
+        beschriftung(schieben, 15 + int(i), anfangsVersatzLabel(schiebNummern[i].second), 90, y, 960);
         b->installEventFilter(this);
         connect(b, &QScrollBar::valueChanged, this, [this, n] { versatzGeaendert(n); });
     }

@@ -4,6 +4,7 @@
 #include "common/Zahlformat.h"
 #include "complex/Komplexpfeile.h"
 #include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -204,7 +205,7 @@ void Form79::schreiben(int feld, const QString& text)
     // What the program writes never starts a conversion back.
     const bool vorher = schreibt_;
     schreibt_ = true;
-    texte_[size_t(feld)]->setText(text);
+    ergebnisSetzen(texte_[size_t(feld)], text);
     schreibt_ = vorher;
 }
 

@@ -291,7 +291,8 @@ void Fraktalm::aufbauen()
     connect(check1_, &QCheckBox::toggled, this, [this] { farbenKopieren(); });
     label7_ = steuerelement<QLabel>(rechts_, "Label7", 1260, y, 990, kZeile, QStringLiteral("Farben"));
     steuerelement<QLabel>(rechts_, "LabelMin", 1260, y + kZeile, 300, kZeile, QStringLiteral("min"));
-    steuerelement<QLabel>(rechts_, "LabelMax", 1770, y + kZeile, 300, kZeile, QStringLiteral("max"));
+    // "max" is wider than "min": its label reaches back to the low colour.
+    steuerelement<QLabel>(rechts_, "LabelMax", 1740, y + kZeile, 330, kZeile, QStringLiteral("max"));
     picture4_ = steuerelement<QWidget>(rechts_, "Picture4", 1560, y + kZeile, 180, 240);
     picture6_ = steuerelement<QWidget>(rechts_, "Picture6", 2070, y + kZeile, 180, 240);
     for (QWidget* w : {picture4_, picture6_}) {

@@ -8,6 +8,7 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattObjekte.h"
 #include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "term/TermAuswerten.h"
 #include "term/fenster/Eingabeleiste.h"
@@ -139,8 +140,8 @@ void wertkomplex::berechnen()
     const double b = feldZahl(texte_[2]->text());
     std::string term = komplexKartenterm(texte_[5]->text());
     const double m = KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
-    texte_[3]->setText(QString::fromStdString(termZustand().komplexWertText));
-    texte_[6]->setText(formatMuster(m, "####0.0##"));
+    ergebnisSetzen(texte_[3], QString::fromStdString(termZustand().komplexWertText));
+    ergebnisSetzen(texte_[6], formatMuster(m, "####0.0##"));
 }
 
 void wertkomplex::loeschen()

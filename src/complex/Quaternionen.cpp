@@ -3,6 +3,7 @@
 #include "analysis/Themenfenster.h"
 #include "common/Zahlformat.h"
 #include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Iconleiste.h"
@@ -149,7 +150,7 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
         }
     });
     auto norm = [this](const Quaternion& x) {
-        texte_[9]->setText(roh(quaternionNorm(x)));
+        ergebnisSetzen(texte_[9], roh(quaternionNorm(x)));
         for (int n = 10; n <= 12; ++n)
             texte_[size_t(n)]->clear();
     };
@@ -240,14 +241,14 @@ void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
     frame1_->setTitle(QString::fromUtf8(titel));
     r_ = r;
     for (int i = 0; i < 4; ++i)
-        texte_[size_t(9 + i)]->setText(arithmetik(r[size_t(i)]));
+        ergebnisSetzen(texte_[size_t(9 + i)], arithmetik(r[size_t(i)]));
 }
 
 void Quaternionen::ergebnisRoh(const Quaternion& r)
 {
     r_ = r;
     for (int i = 0; i < 4; ++i)
-        texte_[size_t(9 + i)]->setText(roh(r[size_t(i)]));
+        ergebnisSetzen(texte_[size_t(9 + i)], roh(r[size_t(i)]));
 }
 
 void Quaternionen::tauschen(std::array<std::pair<int, int>, 4> paare)

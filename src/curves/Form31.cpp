@@ -214,8 +214,7 @@ void Form31::summeBerechnen()
 void Form31::ergebnisZeigen(std::optional<double> wert)
 {
     // An undefined value (1/n at 0) leaves the box empty and beeps.
-    texte_[3]->setText(wert ? ergebnisText(*wert) : QString());
-    texte_[3]->setCursorPosition(0);
+    ergebnisSetzen(texte_[3], wert ? ergebnisText(*wert) : QString());
     if (!wert)
         piepen();
 }

@@ -120,13 +120,13 @@ void Form41::funktionswert()
     x = zahlLesenKomma(text4_->text());
     const double y = TermAuswerten(term, x, Auswerten);
     if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
-        text5_->setText(QStringLiteral("nicht definiert"));
+        ergebnisSetzen(text5_, QStringLiteral("nicht definiert"));
         return;
     }
     QString wert = QString::fromLatin1(zahlText(y));
     if (wert.startsWith(QStringLiteral(" .")))
         wert.replace(0, 2, QStringLiteral("0."));
-    text5_->setText(wert);
+    ergebnisSetzen(text5_, wert);
 }
 
 } // namespace kx

@@ -3,6 +3,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "curves/Form75.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -91,9 +92,9 @@ void Form42::berechnen()
 {
     label7_->setText(label1_->text());
     const Kennwerte k = kennwerte(tabelle_.x);
-    summe_->setText(QString::fromLatin1(zahlText(k.summe)));
-    mittel_->setText(k.mittel ? QString::fromLatin1(zahlText(*k.mittel)) : nichtDefiniert());
-    abweichung_->setText(k.abweichung ? QString::fromLatin1(zahlText(*k.abweichung)) : nichtDefiniert());
+    ergebnisSetzen(summe_, QString::fromLatin1(zahlText(k.summe)));
+    ergebnisSetzen(mittel_, k.mittel ? QString::fromLatin1(zahlText(*k.mittel)) : nichtDefiniert());
+    ergebnisSetzen(abweichung_, k.abweichung ? QString::fromLatin1(zahlText(*k.abweichung)) : nichtDefiniert());
 }
 
 void Form42::grafik()

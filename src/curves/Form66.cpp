@@ -219,8 +219,8 @@ void Form66::punktAufgenommen(double x, double y, const QString& eintrag)
         piepen();
         return;
     }
-    text1_->setText(QString::fromLatin1(zahlText(x)));
-    text3_->setText(QString::fromLatin1(zahlText(y)));
+    ergebnisSetzen(text1_, QString::fromLatin1(zahlText(x)));
+    ergebnisSetzen(text3_, QString::fromLatin1(zahlText(y)));
     kombi1_->addItem(eintrag);
     kombi1_->setCurrentIndex(kombi1_->count() - 1);
     text2_->setText(QString::fromLatin1(zahlText(zahlLesenPunkt(text2_->text()) + 1)));

@@ -1,9 +1,9 @@
 #include "curves/Wertedatei.h"
 
 #include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 
-#include <QFileInfo>
 
 #include <cmath>
 
@@ -58,17 +58,23 @@ bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* gr
     return writeLines(pfad, zeilen, grund);
 }
 
-bool wertedateiLesen(const QString& pfad, Wertetabelle& t)
+bool wertedateiLesen(const QString& pfad, Wertetabelle& t, QString* grund)
 {
-    const QFileInfo fi(pfad);
-    if (!fi.isFile() || fi.size() > groessteDatei)
+    auto fehler = [grund](Dateigrund g) {
+        if (grund)
+            *grund = dateigrundText(g);
         return false;
+    };
+    Lesegrenze grenze;
+    grenze.bytes = groessteDatei;
     std::vector<std::string> zeilen;
-    if (!readLines(pfad, zeilen) || zeilen.empty())
-        return false;
+    if (const Dateigrund g = zeilenLesen(pfad, grenze, zeilen); g != Dateigrund::Keiner)
+        return fehler(g);
+    if (zeilen.empty())
+        return fehler(Dateigrund::Beschaedigt);
     const double n = zahlLesenPunkt(zeilen[0]);
     if (!(n >= 0 && n <= wertetabelleMax) || std::floor(n) != n || zeilen.size() < size_t(n) + 1)
-        return false;
+        return fehler(Dateigrund::Beschaedigt);
     Wertetabelle neu;
     for (size_t i = 1; i <= size_t(n); ++i) {
         const QString z = fromCp1252(zeilen[i]).left(59).leftJustified(59, QLatin1Char(' '));

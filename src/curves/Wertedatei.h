@@ -37,7 +37,7 @@ QString wertedateiName(const QString& namensfeld, const QString& endung);
 bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* grund = nullptr);
 // Reads a table; false (and t unchanged) when the file cannot be read, is
 // larger than a table can be, holds a count that is not a whole number from
-// 0 to 120, or has fewer value lines than its count.
-bool wertedateiLesen(const QString& pfad, Wertetabelle& t);
+// 0 to 120, or has fewer value lines than its count; grund then says why.
+bool wertedateiLesen(const QString& pfad, Wertetabelle& t, QString* grund = nullptr);
 
 } // namespace kx

@@ -186,9 +186,10 @@ void Wertefenster::laden()
     if (name.isEmpty())
         return;
     Wertetabelle neu;
-    if (!wertedateiLesen(pfadVon(name), neu)) {
-        warnen(this, QStringLiteral("Fehler beim Laden"),
-               QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    QString grund;
+    if (!wertedateiLesen(pfadVon(name), neu, &grund)) {
+        const Dateimeldung m = ladenFehlerMeldung(name, grund, englischeOberflaeche());
+        warnen(this, m.titel, m.text);
         return;
     }
     tabelle_ = std::move(neu);

@@ -122,16 +122,24 @@ std::optional<Drahtdatei> drahtdateiAusZeilen(const std::vector<std::string>& ze
     return d;
 }
 
-std::optional<Drahtdatei> drahtdateiLesen(const QString& pfad)
+std::optional<Drahtdatei> drahtdateiLesen(const QString& pfad, QString* grund)
 {
+    auto fehler = [grund](Dateigrund g) -> std::optional<Drahtdatei> {
+        if (grund)
+            *grund = dateigrundText(g);
+        return std::nullopt;
+    };
     Lesegrenze grenze;
     grenze.zeilen = 8 + 10 * qint64(drahtdateiHoechstzahl);
     grenze.leerzeilenDanach = 4;
     grenze.bytes = grenze.zeilen * 64;
     std::vector<std::string> zeilen;
-    if (zeilenLesen(pfad, grenze, zeilen) != Dateigrund::Keiner)
-        return std::nullopt;
-    return drahtdateiAusZeilen(zeilen);
+    if (const Dateigrund g = zeilenLesen(pfad, grenze, zeilen); g != Dateigrund::Keiner)
+        return fehler(g);
+    std::optional<Drahtdatei> d = drahtdateiAusZeilen(zeilen);
+    if (!d)
+        return fehler(Dateigrund::Beschaedigt);
+    return d;
 }
 
 // The folder of the wire-model files in the work folder, made when missing.

@@ -36,7 +36,8 @@ bool drahtdateiSchreiben(const QString& pfad, const std::vector<Strecke>& streck
 // read or breaks its form: a count outside 0..10000, too few fields, a field
 // that is no number, a shift outside +-25 or a zoom outside 1..500.
 std::optional<Drahtdatei> drahtdateiAusZeilen(const std::vector<std::string>& zeilen);
-std::optional<Drahtdatei> drahtdateiLesen(const QString& pfad);
+// The same from a file; grund then says why (in the interface language).
+std::optional<Drahtdatei> drahtdateiLesen(const QString& pfad, QString* grund = nullptr);
 
 // The folder of the wire-model files in the work folder, made when missing
 // (the work folder itself when it cannot be made).

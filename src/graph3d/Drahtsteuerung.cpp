@@ -157,10 +157,12 @@ std::optional<Drahtdatei> Drahtsteuerung::drahtdateiAusListe(QWidget* eltern, Da
     QString pfad = dateiOhneGrossKlein(listen.ordner(), name);
     if (pfad.isEmpty())
         pfad = QDir(listen.ordner()).filePath(name);
-    std::optional<Drahtdatei> d = drahtdateiLesen(pfad);
-    if (!d)
-        nachricht(eltern, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-                  QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    QString grund;
+    std::optional<Drahtdatei> d = drahtdateiLesen(pfad, &grund);
+    if (!d) {
+        const Dateimeldung m = ladenFehlerMeldung(name, grund, englischeOberflaeche());
+        nachricht(eltern, QMessageBox::Warning, m.titel, m.text);
+    }
     return d;
 }
 

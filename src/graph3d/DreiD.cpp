@@ -176,7 +176,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
     for (size_t i = 0; i < 3; ++i) {
         const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
         QScrollBar* b = balken(schieben, n, -200, 200, y);
-        beschriftung(schieben, 15 + int(i), versatzLabel(schiebNummern[i].second, 0), y);
+        beschriftung(schieben, 15 + int(i), anfangsVersatzLabel(schiebNummern[i].second), y);
         b->installEventFilter(this);
         connect(b, &QScrollBar::valueChanged, this, [this, n] { versatzGeaendert(n); });
     }

@@ -4,6 +4,8 @@
 #include "render/Zeichenziel.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -137,6 +139,36 @@ std::string vrmlPunkt(const Punkt3& p, double f)
 {
     return std::string(16, ' ') + exportZahl(f * p.x, "#0.0##") + " " + exportZahl(f * p.z, "#0.0##") + " " +
            exportZahl(-f * p.y, "#0.0##") + ",";
+}
+
+bool vrmlZahlenPassen(std::string_view szene)
+{
+    // Numbers are written with a point and no exponent: only one with more
+    // than 38 digits before its point can pass the largest float.
+    constexpr size_t sichereStellen = 38;
+    const auto ziffer = [](char c) { return c >= '0' && c <= '9'; };
+    for (size_t i = 0; i < szene.size();) {
+        if (!ziffer(szene[i])) {
+            ++i;
+            continue;
+        }
+        const size_t von = i;
+        while (i < szene.size() && ziffer(szene[i]))
+            ++i;
+        // Decimals after a point never make a number large.
+        if (i - von <= sichereStellen || (von > 0 && szene[von - 1] == '.'))
+            continue;
+        size_t bis = i;
+        if (bis < szene.size() && szene[bis] == '.')
+            for (++bis; bis < szene.size() && ziffer(szene[bis]);)
+                ++bis;
+        double v = 0;
+        const auto [_, fehler] = std::from_chars(szene.data() + von, szene.data() + bis, v);
+        if (fehler != std::errc() || !(v <= double(std::numeric_limits<float>::max())))
+            return false;
+        i = bis;
+    }
+    return true;
 }
 
 void VRMLKopf(Textsenke& puffer)

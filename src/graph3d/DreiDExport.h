@@ -55,6 +55,10 @@ std::string vrmlIndex(long long i);
 // A model point (x, y, z) as a point line: 16 blanks, f x, f z, -f y, ",".
 std::string vrmlPunkt(const Punkt3& p, double f);
 
+// Whether every number of a scene fits a VRML float (single precision, at
+// most about 3.4E38 in size); a viewer refuses a scene with a larger one.
+bool vrmlZahlenPassen(std::string_view szene);
+
 // Starts the buffer with the head of a scene (views, light, root node).
 void VRMLKopf(Textsenke& puffer);
 // Closes the root node and adds the sensor; the file and the viewer are the

@@ -45,6 +45,25 @@ void DreiD::exportMelden(const QString& text)
     nachricht(this, QMessageBox::Warning, QStringLiteral("3D-Grafik"), text);
 }
 
+namespace {
+
+QString nichtGeschrieben(const char* datei, const QString& grund)
+{
+    const QString name = QString::fromLatin1(datei);
+    return (englischeOberflaeche() ? QStringLiteral("The file %1 could not be written.\n")
+                                   : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n"))
+               .arg(name)
+        + grund;
+}
+
+QString betrachterFehlt()
+{
+    return englischeOberflaeche() ? QStringLiteral("The program vistrel could not be started.")
+                                  : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
+}
+
+} // namespace
+
 // ---- TeX ---------------------------------------------------------------------
 
 void DreiD::texKlick()
@@ -90,11 +109,11 @@ void DreiD::svgKlick()
     svgErzeugen(10, true, "0.5");
     QString grund;
     if (!writeBytes(imArbeitsordner(svgDatei), renderZustand().svgPuffer.text() + "\r\n", &grund)) {
-        exportMelden(QStringLiteral("Die Datei tmp.svg konnte nicht geschrieben werden.\n") + grund);
+        exportMelden(nichtGeschrieben("tmp.svg", grund));
         return;
     }
     if (!programmStarten(betrachter, {svgDatei}))
-        exportMelden(QStringLiteral("Das Programm vistrel konnte nicht gestartet werden."));
+        exportMelden(betrachterFehlt());
 }
 
 void DreiD::htmlKlick()
@@ -106,11 +125,12 @@ void DreiD::htmlKlick()
     const bool geschrieben = writeBytes(pfad, renderZustand().svgPuffer.text() + "\r\n", &grund);
     unsetCursor();
     if (!geschrieben) {
-        exportMelden(QStringLiteral("Die Datei tmp.svg konnte nicht geschrieben werden.\n") + grund);
+        exportMelden(nichtGeschrieben("tmp.svg", grund));
         return;
     }
     if (!dateiOeffnen(pfad))
-        exportMelden(QStringLiteral("Die Datei tmp.svg konnte nicht angezeigt werden."));
+        exportMelden(englischeOberflaeche() ? QStringLiteral("The file tmp.svg could not be shown.")
+                                            : QStringLiteral("Die Datei tmp.svg konnte nicht angezeigt werden."));
 }
 
 // ---- VRML --------------------------------------------------------------------
@@ -219,13 +239,23 @@ void DreiD::vrmlKlick()
     } else {
         VRMLRotationSzene(puffer, m, e);
     }
+    // A coordinate that a VRML float cannot hold makes the scene unreadable:
+    // nothing is written.
+    if (!vrmlZahlenPassen(puffer.text())) {
+        puffer.leeren();
+        exportMelden(englischeOberflaeche()
+                         ? QStringLiteral("The model has coordinates too large for VRML; no scene was written.")
+                         : QString::fromUtf8("Das Modell hat Koordinaten, die für VRML zu groß sind; es wurde keine "
+                                             "Szene geschrieben."));
+        return;
+    }
     QString grund;
     if (!writeBytes(imArbeitsordner(vrmlDatei), puffer.text() + "\r\n", &grund)) {
-        exportMelden(QStringLiteral("Die Datei tmp.wrl konnte nicht geschrieben werden.\n") + grund);
+        exportMelden(nichtGeschrieben("tmp.wrl", grund));
         return;
     }
     if (!programmStarten(betrachter, {vrmlDatei}))
-        exportMelden(QStringLiteral("Das Programm vistrel konnte nicht gestartet werden."));
+        exportMelden(betrachterFehlt());
 }
 
 } // namespace kx

@@ -218,7 +218,7 @@ void Form78::legendeZeigen()
     p.setColor(QPalette::Window, QColor(kanal(L.r, H.r), kanal(L.g, H.g), kanal(L.b, H.b)));
     bild4_->setPalette(p);
     const double zmin = zahl(4), zmax = zahl(5);
-    text(1)->setText(formatMuster(zmin + (zmax - zmin) * v / 100.0, "####0.0##"));
+    ergebnisSetzen(text(1), formatMuster(zmin + (zmax - zmin) * v / 100.0, "####0.0##"));
 }
 
 void Form78::ablesen()
@@ -242,7 +242,7 @@ void Form78::ablesen()
     }
     const int wert = int((c >> (8 * bester)) & 0xFF);
     const double zmin = zahl(4), zmax = zahl(5);
-    text(7)->setText(formatMuster(zmin + (zmax - zmin) * (wert - kanaele[bester][0]) / double(d), "####0.0#"));
+    ergebnisSetzen(text(7), formatMuster(zmin + (zmax - zmin) * (wert - kanaele[bester][0]) / double(d), "####0.0#"));
 }
 
 void Form78::ok()
@@ -269,12 +269,13 @@ void Form78::zeichnen()
     BlattZustand& z = blattZustand();
     Form59* tafel = Form59::laden();
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
-        // One pixel per sample: refuse ranges past the bound at this sheet's scale.
+        // One pixel per sample, of which only those on the sheet are
+        // evaluated: refuse only a range too wide to index at this scale.
         const Blattansicht& a = z.ansicht;
         const size_t s = size_t(k);
         const double u = einheitSicher(a.blattEinheit[s] * a.blattZoom[s]);
         const double r = einheitSicher(a.blattStreckungY[s]);
-        if (zuVieleSchritte(xmin, xmax, u / 30) || zuVieleSchritte(ymin, ymax, u / (30 * r))) {
+        if (!schrittAnzahl(xmin, xmax, u / 30, indexGrenze) || !schrittAnzahl(ymin, ymax, u / (30 * r), indexGrenze)) {
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
             return;
         }

@@ -4,6 +4,7 @@
 #include "common/Zahlformat.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Kompasssuche.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
@@ -120,7 +121,7 @@ void Form80::berechnen()
         bezeichnungen_[1]->setText(formatMuster(st.x, "####0.000000"));
         bezeichnungen_[2]->setText(formatMuster(st.y, "####0.000000"));
     };
-    m.schritt = [this](double s) { texte_[3]->setText(formatMuster(s, "##0.000000")); };
+    m.schritt = [this](double s) { ergebnisSetzen(texte_[3], formatMuster(s, "##0.000000")); };
     m.weiter = [selbst, &status] {
         QApplication::processEvents();
         if (!selbst)

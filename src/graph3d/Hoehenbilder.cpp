@@ -364,8 +364,10 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
     k.r = einheitSicher(k.r);
     const double dx = k.u / 30, dy = k.u / (30 * k.r);
     const double x0 = k.xmin - dx;
-    const auto zeilen = schrittAnzahl(k.ymin - k.ey, k.ymax + k.ey, dy);
-    const auto spalten = schrittAnzahl(x0, k.xmax, dx);
+    // Only the rows and columns the picture shows are evaluated, so a range
+    // far wider than the picture is drawn as far as it is seen.
+    const auto zeilen = schrittAnzahl(k.ymin - k.ey, k.ymax + k.ey, dy, indexGrenze);
+    const auto spalten = schrittAnzahl(x0, k.xmax, dx, indexGrenze);
     if (!zeilen || !spalten)
         return;
     auto zeileY = [&](long long i) { return k.ymin - k.ey + double(i) * dy; };
@@ -388,15 +390,26 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
         durchlass.emplace(*lauf);
     }
 
-    // The rows and columns worth evaluating (on the printer all of them).
-    const Massstab m = c->massstab();
-    const bool beschneiden = k.beschneiden && !drucker && m.breite() != 0 && m.hoehe() != 0;
+    // The rows and columns worth evaluating: those on the picture, or on the
+    // printer's page (its scale is in pixels times f).
+    Massstab m = c->massstab();
+    m = {m.links / f, m.oben / f, m.rechts / f, m.unten / f};
+    const bool beschneiden = k.beschneiden && m.breite() != 0 && m.hoehe() != 0;
     const auto reihen = sichtbereich(*zeilen, std::min(m.oben, m.unten) - sichtRand,
                                      std::max(m.oben, m.unten) + sichtRand + 1, beschneiden,
                                      [&](long long i) { return pixelY(zeileY(i)); });
     const auto saeulen = sichtbereich(*spalten, std::min(m.links, m.rechts) - sichtRand - 1,
                                       std::max(m.links, m.rechts) + sichtRand, beschneiden,
                                       [&](long long j) { return pixelX(spalteX(j)); });
+    // The bound on the steps applies to the samples painted.
+    const auto malbar = [](const std::optional<std::pair<long long, long long>>& b) {
+        return !b || b->second - b->first < schrittGrenze;
+    };
+    if (!malbar(reihen) || !malbar(saeulen)) {
+        if (drucker)
+            druckerSeiteFest(*c);
+        return;
+    }
 
     if (reihen && saeulen) {
         const auto [i0, i1] = *reihen;

@@ -41,6 +41,11 @@ QString versatzLabel(char achse, double wert)
     return QString(QLatin1Char(achse)) + QStringLiteral(": ") + formatMuster(wert, "##0.0");
 }
 
+QString anfangsVersatzLabel(char achse)
+{
+    return QString(QLatin1Char(achse)) + QStringLiteral(": 0");
+}
+
 QString zoomLabel(int zoomWert)
 {
     return QStringLiteral("Zoom: ") + formatMuster(zoomWert / 50.0, "##0.00");

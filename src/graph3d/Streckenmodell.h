@@ -103,6 +103,8 @@ double polarwinkel(double& a, double b, double ersatz);
 QString drehLabel(Drehachse achse, int winkel, bool mitBlank = true);
 // The labels of the shift and zoom bars.
 QString versatzLabel(char achse, double wert);
+// Before the bar first moves the label reads "X: 0".
+QString anfangsVersatzLabel(char achse);
 QString zoomLabel(int zoomWert);
 
 // A centre field read as the engine reads it: "," as ".", the leading number.

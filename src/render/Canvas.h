@@ -173,9 +173,6 @@ public:
     void loeschen() override;
     std::optional<QColor> pixelLesen(QPointF p) const override;
 
-    // Saves the shown picture (format by the file name's extension).
-    bool speichern(const QString& pfad) const { return bild_.save(pfad); }
-
 signals:
     // Emitted after the picture changed, so a view can repaint. It comes
     // from the event loop of the canvas's thread, once for all changes made

@@ -56,7 +56,7 @@ void nachZeichnung(QObject* kontext, std::function<void()> aktion)
     w.push_back({kontext, std::move(aktion)});
 }
 
-std::optional<long long> schrittAnzahl(double von, double bis, double schritt)
+std::optional<long long> schrittAnzahl(double von, double bis, double schritt, long long grenze)
 {
     if (schritt == 0 || !std::isfinite(schritt) || !std::isfinite(von) || !std::isfinite(bis))
         return 0;
@@ -65,7 +65,7 @@ std::optional<long long> schrittAnzahl(double von, double bis, double schritt)
         return std::nullopt;
     if (n < -1e-9)
         return 0;
-    if (n + 1 > double(schrittGrenze))
+    if (n + 1 > double(grenze))
         return std::nullopt;
     return (long long)std::floor(n + 1e-9) + 1;
 }

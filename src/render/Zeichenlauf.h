@@ -24,8 +24,13 @@ inline constexpr long long schrittGrenze = 1000000;
 // The number of steps von, von + schritt, von + 2*schritt, ... that do not
 // pass bis (a step that misses bis by a billionth of the step or less still
 // counts): 0 when the step is 0, not finite, or points away from bis; nothing
-// when there would be more than schrittGrenze (or the count is not finite).
-std::optional<long long> schrittAnzahl(double von, double bis, double schritt);
+// when there would be more than grenze (or the count is not finite).
+std::optional<long long> schrittAnzahl(double von, double bis, double schritt, long long grenze = schrittGrenze);
+
+// The most samples a renderer that evaluates only what its picture shows
+// indexes along one axis; the bound schrittGrenze then applies to the
+// samples it paints. Up to here every index is an exact double.
+inline constexpr long long indexGrenze = 1LL << 52;
 
 // Shows the parameter t of a parametric or polar curve while it is drawn on
 // a sheet ("t = 0,03"). The parametric curve and the polar curve windows

@@ -34,6 +34,15 @@ Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, b
             QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz};
 }
 
+Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch)
+{
+    const QString zusatz = QStringLiteral("\n") + name + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund);
+    if (englisch)
+        return {QStringLiteral("Error while loading"), QStringLiteral("The selected file could not be opened.") + zusatz};
+    return {QStringLiteral("Fehler beim Laden"),
+            QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.") + zusatz};
+}
+
 Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch)
 {
     if (englisch)

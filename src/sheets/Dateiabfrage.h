@@ -28,6 +28,8 @@ struct Dateimeldung {
 
 // A file could not be saved; grund (may be empty) says why.
 Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch);
+// A file could not be loaded; its name and the reason (may be empty) follow.
+Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch);
 // A name that names no single file (empty, with a wildcard).
 Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch);
 // A file could not be deleted.

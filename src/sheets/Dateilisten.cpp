@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 
 namespace kx {
@@ -50,6 +52,9 @@ Dateilisten::Dateilisten(QWidget* eltern, const Namen& namen, const QStringList&
         verzeichnis_->hideColumn(c);
     // The folder model reads lazily: once a folder on the way to the chosen
     // one has been read, bring the chosen folder into view again.
+    // A tree scrolled while its panel was hidden did not know its size yet:
+    // whenever the panel opens, its folder comes into view.
+    verzeichnis_->installEventFilter(this);
     connect(ordnerModell_, &QFileSystemModel::directoryLoaded, verzeichnis_, [this](const QString& geladen) {
         const QString g = QDir::cleanPath(geladen);
         if (ordner_ == g || ordner_.startsWith(g.endsWith(QLatin1Char('/')) ? g : g + QLatin1Char('/')))
@@ -139,6 +144,13 @@ bool Dateilisten::setzeOrdner(const QString& pfad)
     if (n != name_->text())
         name_->setText(n);
     return true;
+}
+
+bool Dateilisten::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    if (objekt == verzeichnis_ && ereignis->type() == QEvent::Show)
+        QTimer::singleShot(0, this, [this] { ordnerInSicht(); });
+    return QObject::eventFilter(objekt, ereignis);
 }
 
 void Dateilisten::ordnerInSicht()

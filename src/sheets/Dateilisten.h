@@ -61,6 +61,9 @@ public:
     // Scrolls the folder tree so that the chosen folder stands in the middle.
     void ordnerInSicht();
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
 private:
     void laufwerkeFuellen();
 

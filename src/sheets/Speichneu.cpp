@@ -550,13 +550,8 @@ void Speichneu::internLaden()
     QString grund;
     if (!blattdateiLesen(dateiPfad(Intern), liste, &grund)) {
         // The file's name and what is wrong with it follow the message.
-        const QString zusatz = QStringLiteral("\n") + dateiname(Intern) + QStringLiteral("\n") + grund;
-        if (englisch())
-            melden(QMessageBox::Warning, QStringLiteral("Error while loading"),
-                   QStringLiteral("The selected file could not be opened.") + zusatz);
-        else
-            melden(QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-                   QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.") + zusatz);
+        const Dateimeldung m = ladenFehlerMeldung(dateiname(Intern), grund, englisch());
+        melden(QMessageBox::Warning, m.titel, m.text);
         return;
     }
     blattlisteAnwenden(liste, blatt, blattZustand());

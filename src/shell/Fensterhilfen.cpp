@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace kx {
@@ -43,6 +44,14 @@ Sanduhr::Sanduhr()
 Sanduhr::~Sanduhr()
 {
     QApplication::restoreOverrideCursor();
+}
+
+void ergebnisSetzen(QLineEdit* feld, const QString& text)
+{
+    if (!feld)
+        return;
+    feld->setText(text);
+    feld->setCursorPosition(0);
 }
 
 } // namespace kx

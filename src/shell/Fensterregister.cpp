@@ -2,12 +2,58 @@
 
 #include "shell/ShellZustand.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kx {
+
+namespace {
+
+// Watches a window's frame: when it is closed while it is the active
+// window, the opener becomes active again once the closing is done.
+class Rueckgabe : public QObject {
+public:
+    Rueckgabe(QWidget* rahmen, std::function<QWidget*()> oeffner, std::function<bool()> aktiv)
+        : QObject(rahmen), oeffner_(std::move(oeffner)), aktiv_(std::move(aktiv))
+    {
+        rahmen->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::Close || !aktiv_())
+            return false;
+        QPointer<QWidget> ziel = oeffner_();
+        if (!ziel)
+            return false;
+        QTimer::singleShot(0, ziel, [ziel] {
+            if (!ziel || !ziel->isVisible())
+                return;
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(ziel->parentWidget())) {
+                if (QMdiArea* bereich = sub->mdiArea()) {
+                    sub->raise();
+                    bereich->setActiveSubWindow(sub);
+                }
+            } else {
+                ziel->raise();
+                ziel->activateWindow();
+            }
+        });
+        return false;
+    }
+
+private:
+    std::function<QWidget*()> oeffner_;
+    std::function<bool()> aktiv_;
+};
+
+} // namespace
 
 Fensterregister& Fensterregister::instanz()
 {
@@ -67,10 +113,19 @@ QWidget* Fensterregister::laden(const QString& name)
     if (w->windowTitle().isEmpty())
         w->setWindowTitle(titel);
     offen_[name] = w;
+    oeffner_.erase(name);
+    const auto oeffner = [this, name]() -> QWidget* {
+        auto it = oeffner_.find(name);
+        return it == oeffner_.end() ? nullptr : it->second.data();
+    };
     if (bereich_) {
         QMdiSubWindow* sub = bereich_->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->hide();
+        QPointer<QMdiArea> bereich = bereich_;
+        new Rueckgabe(sub, oeffner, [bereich, sub] { return bereich && bereich->activeSubWindow() == sub; });
+    } else {
+        new Rueckgabe(w, oeffner, [w] { return w->isActiveWindow(); });
     }
     return w;
 }
@@ -85,9 +140,19 @@ QMdiSubWindow* Fensterregister::rahmen(const QString& name) const
 
 QWidget* Fensterregister::zeigen(const QString& name)
 {
+    // The active window of the registry, before this one is shown.
+    QWidget* vorher = nullptr;
+    if (bereich_) {
+        if (QMdiSubWindow* sub = bereich_->activeSubWindow())
+            vorher = sub->widget();
+    } else if (QWidget* a = QApplication::activeWindow()) {
+        vorher = a;
+    }
     QWidget* w = laden(name);
     if (!w)
         return nullptr;
+    if (vorher && vorher != w && !nameVon(vorher).isEmpty())
+        oeffner_[name] = vorher;
     QMdiSubWindow* sub = rahmen(name);
     if (sub)
         sub->show();
@@ -199,6 +264,7 @@ void Fensterregister::zuruecksetzen()
             delete w.data();
     }
     offen_.clear();
+    oeffner_.clear();
     eintraege_.clear();
 }
 

@@ -43,7 +43,9 @@ public:
 
     // Creates the window if it is not open, without showing it ("Load").
     QWidget* laden(const QString& name);
-    // Load if needed, then show.
+    // Load if needed, then show. The window that was active then is its
+    // opener: when the shown window is closed while active, the opener is
+    // activated again (rather than whichever window stood behind).
     QWidget* zeigen(const QString& name);
     // Load, show, bring to the front and focus its focus control.
     QWidget* aktivieren(const QString& name);
@@ -79,6 +81,7 @@ private:
     Fensterregister() = default;
     std::map<QString, Fenstereintrag> eintraege_;
     std::map<QString, QPointer<QWidget>> offen_;
+    std::map<QString, QPointer<QWidget>> oeffner_;
     QPointer<QMdiArea> bereich_;
     QMetaObject::Connection aktivierung_;
     bool englisch_ = false;

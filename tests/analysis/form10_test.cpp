@@ -4,6 +4,7 @@
 #include "analyse_testhilfe.h"
 
 #include "analysis/Blattknoepfe.h"
+#include "analysis/Form45.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Hauptfenster.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -270,6 +272,41 @@ TEST_F(Form10Test, MarkierenGibtDemLetztenOffenenBlattDenFokus)
     EXPECT_EQ(blattZustand().markierModus, 0);
     Fensterregister::instanz().zuruecksetzen();
     Fensterregister::instanz().setzeMdiBereich(nullptr);
+}
+
+// Closing a result window hands the activation back to the window that
+// opened it, not to whichever window stood behind (the sheet panel would
+// cover the polynomial window's buttons).
+TEST_F(Form10Test, ErgebnisfensterGibtDieAktivierungZurueck)
+{
+    QMdiArea bereich;
+    bereich.resize(1200, 900);
+    bereich.show();
+    QApplication::setActiveWindow(&bereich);
+    auto& reg = Fensterregister::instanz();
+    reg.setzeMdiBereich(&bereich);
+    auto* f = qobject_cast<Form45*>(reg.aktivieren(QStringLiteral("Form45")));
+    ASSERT_NE(f, nullptr);
+    QApplication::processEvents();
+    for (const auto& [knopf, ergebnis] : {std::pair{8, "Form46"}, std::pair{2, "Form49"}, std::pair{1, "Form47"}}) {
+        SCOPED_TRACE(ergebnis);
+        reg.aktivieren(QStringLiteral("Form45"));
+        f->command(knopf)->click();
+        QApplication::processEvents();
+        QWidget* w = reg.offen(QString::fromLatin1(ergebnis));
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(bereich.activeSubWindow(), reg.rahmen(QString::fromLatin1(ergebnis)));
+        // The user clicks into the sheet panel and back into the result.
+        ASSERT_NE(reg.rahmen(QStringLiteral("Form59")), nullptr);
+        bereich.setActiveSubWindow(reg.rahmen(QStringLiteral("Form59")));
+        bereich.setActiveSubWindow(reg.rahmen(QString::fromLatin1(ergebnis)));
+        w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        ASSERT_TRUE(warteBis([&] { return reg.offen(QString::fromLatin1(ergebnis)) == nullptr; }));
+        QApplication::processEvents();
+        EXPECT_EQ(bereich.activeSubWindow(), reg.rahmen(QStringLiteral("Form45")));
+    }
+    reg.zuruecksetzen();
+    reg.setzeMdiBereich(nullptr);
 }
 
 TEST_F(Form10Test, AblegenZeigtDenObjektspeicher)

@@ -76,6 +76,9 @@ TEST_F(WerkzeugTest, AsymptotenTexte)
         {"exp(x)", "+ : nicht gefunden\r\n- :  y = 0,0x + 000,0"},
         {"x^2", " nicht gefunden"},
         {"12.34x+1234.5", "+ :  y = 12,3x + 1234,5\r\n- :  y = 12,3x + 1234,5"},
+        // Slope and offset that round to zero from below show no minus.
+        {"1/(x^2-1)", "+ :  y = 0,0x + 000,0\r\n- :  y = 0,0x + 000,0"},
+        {"-0.04x-0.04", "+ :  y = 0,0x + 000,0\r\n- :  y = 0,0x + 000,0"},
     };
     for (const auto& f : faelle) {
         std::string term = f.term;

@@ -8,14 +8,18 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/Eingabeleiste.h"
+#include "testhilfe.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include <gtest/gtest.h>
 
@@ -256,4 +260,39 @@ TEST_F(BergTest, DruckZeigtDasSchraegbildInJederAnsicht)
     EXPECT_NEAR(linien[0].b.x(), 4 + 0.72 + 20, 1e-9);
     EXPECT_EQ(linien[0].farbe, QColor(10, 20, 30));
     EXPECT_EQ(linien[0].strichbreite, 2);
+}
+
+// Both wire-model windows: the shift labels start as "X: 0", and the file
+// panel shows its folder "Draht" in the tree when it first opens, also below
+// many other folders.
+TEST_F(BergTest, VersatzlabelsUndOrdnerbaumBeimOeffnen)
+{
+    kxtest::Arbeitsordner ordner;
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(QDir(ordner.pfad()).mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'))));
+    auto pruefen = [&](auto& w) {
+        EXPECT_EQ(w.label(15)->text(), QStringLiteral("X: 0"));
+        EXPECT_EQ(w.label(16)->text(), QStringLiteral("Y: 0"));
+        EXPECT_EQ(w.label(17)->text(), QStringLiteral("Z: 0"));
+        // The folders are read while the panel is still hidden.
+        w.show();
+        ASSERT_TRUE(w.dateilisten()->setzeOrdner(drahtOrdner()));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (uhr.elapsed() < 500)
+            QApplication::processEvents();
+        w.dateiZeigen();
+        EXPECT_EQ(w.dateilisten()->ordner(), drahtOrdner());
+        QTreeView* baum = w.dateilisten()->verzeichnis();
+        EXPECT_TRUE(kxtest::warteBis([baum] {
+            const QRect r = baum->visualRect(baum->currentIndex());
+            return r.isValid() && baum->viewport()->rect().contains(r);
+        })) << baum->visualRect(baum->currentIndex()).y();
+    };
+    {
+        Berg b;
+        pruefen(b);
+    }
+    DreiD d;
+    pruefen(d);
 }

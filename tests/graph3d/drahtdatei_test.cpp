@@ -202,8 +202,10 @@ TEST_F(DrahtFenster, LadenPrueftNameUndDatei)
         d->motor().modell().strecken.resize(1);
         name(n);
         d->dateiLaden();
+        // The message names the file and why it cannot be loaded.
         EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(
-                                 "Fehler beim Laden: Die ausgewählte Datei konnte nicht geöffnet werden.")})
+                                 "Fehler beim Laden: Die ausgewählte Datei konnte nicht geöffnet werden.\n%1\n"
+                                 "Die Datei ist beschädigt.").arg(QString::fromLatin1(n))})
             << n;
         EXPECT_EQ(d->motor().modell().anzahlStrecken(), 1) << n;
         EXPECT_EQ(d->hScroll(4)->value(), 16) << n;
@@ -211,7 +213,8 @@ TEST_F(DrahtFenster, LadenPrueftNameUndDatei)
     meldungen.clear();
     name("fehlt.drt");
     d->dateiLaden();
-    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen, QStringList{QString::fromUtf8("Fehler beim Laden: Die ausgewählte Datei konnte nicht "
+                                                       "geöffnet werden.\nfehlt.drt\nDie Datei existiert nicht.")});
 }
 
 TEST_F(DrahtFenster, LeererNameUndLoeschen)

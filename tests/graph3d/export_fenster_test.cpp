@@ -3,11 +3,13 @@
 #include "textpruefung.h"
 
 #include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
 #include "graph3d/DDGRAF.h"
 #include "graph3d/DreiD.h"
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Ausgabeziele.h"
+#include "sheets/Dateilisten.h"
 #include "sheets/TexTextForm.h"
 #include "shell/Rueckfrage.h"
 
@@ -118,6 +120,67 @@ TEST_F(DreiDExportFenster, TexSvgUndVrmlAusDemFenster)
     EXPECT_EQ(QString::fromStdString(wrl).count(QStringLiteral("point [")), 2);
     d->command(23)->click();
     EXPECT_FALSE(d->picture6()->isVisible());
+}
+
+// A coordinate that a VRML float cannot hold: the export says so and writes
+// no scene (a viewer would refuse it). Heights of exp(x^2+y^2) reach 4E55; a
+// wire file may hold 55E111.
+TEST_F(DreiDExportFenster, VrmlLehntZuGrosseKoordinatenAb)
+{
+    const QString szene = imArbeitsordner(QStringLiteral("tmp.wrl"));
+    const QString text =
+        QString::fromUtf8("Das Modell hat Koordinaten, die für VRML zu groß sind; es wurde keine Szene geschrieben.");
+    eingabeTextSetzen(QStringLiteral("z = exp(x^2+y^2)"));
+    fenster<DDGRAF>("DDGRAF")->drahtmodellKnopf()->click();
+    ASSERT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+    DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+    ASSERT_NE(d, nullptr);
+    d->command(22)->click();
+    d->command(20)->click();
+    EXPECT_EQ(meldungen_, QStringList{text});
+    EXPECT_FALSE(QFile::exists(szene));
+
+    // A solid whose wire file holds 55E111 in place of its first coordinate.
+    d->motor().modell() = Streckenmodell{};
+    RotationsEingaben r;
+    r.term = QStringLiteral("x/2+1");
+    ASSERT_TRUE(Rotation(d->motor().modell(), r, 99999));
+    std::vector<std::string> zeilen = drahtdateiZeilen(d->motor().modell().strecken, {}, {}, 50);
+    zeilen.at(8) = "55E111";
+    ASSERT_TRUE(writeLines(QDir(ordner_.pfad()).filePath(QStringLiteral("gross.drt")), zeilen));
+    d->dateiZeigen();
+    ASSERT_TRUE(d->dateilisten()->setzeOrdner(ordner_.pfad()));
+    d->dateilisten()->name()->setText(QStringLiteral("gross.drt"));
+    d->dateiLaden();
+    ASSERT_EQ(d->motor().modell().strecken.at(0).aAusgang.x, 55e111);
+    meldungen_.clear();
+    d->command(20)->click();
+    EXPECT_EQ(meldungen_, QStringList{text});
+    EXPECT_FALSE(QFile::exists(szene));
+
+    // Just inside the float range the scene is written.
+    d->motor().modell().strecken[0].aAusgang.x = 1e38;
+    meldungen_.clear();
+    d->command(20)->click();
+    EXPECT_FALSE(meldungen_.contains(text));
+    EXPECT_TRUE(QFile::exists(szene));
+}
+
+// In an English interface the window's export messages are English.
+TEST_F(DreiDExportFenster, ExportmeldungenAufEnglisch)
+{
+    DreiD* d = graphBauen();
+    ASSERT_NE(d, nullptr);
+    shellZustand().sprache = QStringLiteral("english");
+    ASSERT_TRUE(QDir(ordner_.pfad()).mkpath(QStringLiteral("tmp.svg/x")));
+    ASSERT_TRUE(QDir(ordner_.pfad()).mkpath(QStringLiteral("tmp.wrl/x")));
+    d->command(19)->click();
+    d->command(20)->click();
+    ASSERT_EQ(meldungen_.size(), 2);
+    EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("The file tmp.svg could not be written.\n"))) << meldungen_[0].toStdString();
+    EXPECT_TRUE(meldungen_[1].startsWith(QStringLiteral("The file tmp.wrl could not be written.\n"))) << meldungen_[1].toStdString();
+    for (const QString& m : meldungen_)
+        EXPECT_GT(m.size(), m.indexOf(QLatin1Char('\n')) + 1) << "the reason follows";
 }
 
 } // namespace

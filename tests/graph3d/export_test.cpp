@@ -260,6 +260,20 @@ TEST_F(DreiDExport, VrmlZahlenformen)
     EXPECT_EQ(vrmlIndex(12), " 12");
     EXPECT_EQ(vrmlIndex(0), " 0");
     EXPECT_EQ(vrmlIndex(-1), "-1");
+
+    // What a VRML float holds: up to about 3.4E38.
+    const std::string riesig = vrmlPunkt({5.5e112, 0, 0}, 1);
+    const std::pair<std::string, bool> szenen[] = {
+        {"#VRML V2.0 utf8\r\n" + vrmlPunkt({1, 2, 3}, 0.2), true},
+        {vrmlPunkt({3.4e38, -3.4e38, 0}, 1), true},
+        {vrmlPunkt({0, 0, -3.5e38}, 1), false},
+        {"point [\r\n" + riesig + "\r\n]", false},
+        {"string \"" + std::string(400, '9') + "\"", false},
+        {"0." + std::string(60, '1'), true},
+        {"", true},
+    };
+    for (const auto& [szene, passt] : szenen)
+        EXPECT_EQ(vrmlZahlenPassen(szene), passt) << szene.substr(0, 80);
 }
 
 struct Szenenzahlen {

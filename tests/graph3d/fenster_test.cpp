@@ -144,8 +144,10 @@ TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
         int feld;
         const char* wert;
     };
-    for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001"}, Fall{"DDGRAF", 9, "1e9"}, Fall{"Form78", 9, "1e9"},
-                          Fall{"Form78", 2, "1e9"}}) {
+    // The map evaluates only what the sheet shows: it refuses only a range
+    // too wide to index.
+    for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001"}, Fall{"DDGRAF", 9, "1e9"}, Fall{"Form78", 9, "1e20"},
+                          Fall{"Form78", 2, "1e20"}}) {
         SCOPED_TRACE(f.wert);
         meldungen.clear();
         auto* w = fenster<ZweiVariablenFenster>(f.fenster);
@@ -156,6 +158,19 @@ TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
         EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
         Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
     }
+    // x from -40000 to 40000 at one pixel per 1/30: drawn without a word.
+    meldungen.clear();
+    auto* karte = fenster<ZweiVariablenFenster>("Form78");
+    karte->text(8)->setText(QStringLiteral("-40000"));
+    karte->text(9)->setText(QStringLiteral("40000"));
+    karte->command(5)->click();
+    EXPECT_TRUE(meldungen.empty());
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_GT(t.anzahl(1), 0);
+    EXPECT_EQ(t.art(1, t.anzahl(1)), "HLINIE");
+    // Every pixel of the sheet's picture is painted, at x = 0 (z = 0) too.
+    const QImage b = bild(1);
+    EXPECT_EQ(QColor(b.pixel(255, 210)), QColor(Qt::blue)) << QColor(b.pixel(255, 210)).name().toStdString();
     setzeNachrichtenersatz({});
 }
 

@@ -319,6 +319,33 @@ TEST_F(Hoehenkarten, BeschnittenGleichVollerDurchlauf)
     }
 }
 
+// A range of 2.4 million columns is drawn as far as the sheet shows it: the
+// bound on the steps applies to the samples painted, not to the range.
+TEST_F(Hoehenkarten, RiesigerBereichZeigtDenSichtbarenTeil)
+{
+    BildCanvas c;
+    c.massstabSetzen(bildMassstab(0, 0));
+    renderZustand().ziele.anmelden(4, &c);
+    TermHoehe h("x^2-y");
+    Hoehenkarte k;
+    k.xmin = -40000, k.xmax = 40000;
+    k.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -10, 70), -10};
+    hoehenkarteZeichnen(h, k, 4);
+    const QImage b = c.bild();
+    // Sheet pixel (p, q) shows x = (p - 380)/30, y = (240 - q)/30; the image
+    // starts at sheet pixel (125, 30).
+    for (const QPoint p : {QPoint(380, 240), QPoint(200, 100), QPoint(560, 400), QPoint(140, 240), QPoint(620, 60)}) {
+        SCOPED_TRACE(p.x());
+        const double x = (p.x() - 380) / 30.0, y = (240 - p.y()) / 30.0;
+        const Farbe soll = Hoehenfarbe(x * x - y, k.farben.zmin, k.farben.tief, k.farben.schritt);
+        const QColor ist(b.pixel(p.x() - 125, p.y() - 30));
+        EXPECT_NEAR(ist.red(), soll.r, 4);
+        EXPECT_NEAR(ist.green(), soll.g, 4);
+        EXPECT_NEAR(ist.blue(), soll.b, 4);
+    }
+    renderZustand().ziele.abmelden(4);
+}
+
 TEST_F(Hoehenkarten, StopEndetNachDerLetztenVollenZeile)
 {
     BildCanvas c;

@@ -190,7 +190,9 @@ TEST_F(Wertetabellen, KaputteDateienAendernNichts)
         meldungen.clear();
         f->text7()->setText("kaputt");
         f->command(9)->click();
-        EXPECT_EQ(meldungen, QStringList{"Fehler beim Laden|Die ausgewählte Datei konnte nicht geöffnet werden."})
+        // The message names the file and why it cannot be loaded.
+        EXPECT_EQ(meldungen, QStringList{"Fehler beim Laden|Die ausgewählte Datei konnte nicht geöffnet werden.\n"
+                                         "kaputt.INT\nDie Datei ist beschädigt."})
             << i;
         ASSERT_EQ(f->anzahl(), 1);
         EXPECT_EQ(f->combo1()->count(), 1);
@@ -204,7 +206,8 @@ TEST_F(Wertetabellen, KaputteDateienAendernNichts)
     f->text7()->setText("gross.INT");
     meldungen.clear();
     f->command(9)->click();
-    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen, QStringList{"Fehler beim Laden|Die ausgewählte Datei konnte nicht geöffnet werden.\n"
+                                     "gross.INT\nDie Datei ist größer, als ihr Format erlaubt."});
     EXPECT_EQ(f->anzahl(), 1);
 }
 
@@ -250,6 +253,21 @@ TEST_F(Wertetabellen, ZeileLoeschenNurMitAuswahlUndGrenzeBei120)
     eingeben(f, "1", "1");
     EXPECT_EQ(f->anzahl(), 120);
     EXPECT_EQ(piepser, 1);
+}
+
+// A result longer than its box reads from its start.
+TEST_F(Wertetabellen, StatistikZeigtErgebnisseVonVorn)
+{
+    Form42* f = oeffnen<Form42>("Form42");
+    ASSERT_NE(f, nullptr);
+    for (const char* x : {"2", "4", "4", "4", "5", "5", "7", "9"})
+        eingeben(f, QString::fromLatin1(x));
+    f->command(3)->click();
+    EXPECT_EQ(f->text3()->text(), " 40");
+    EXPECT_EQ(f->text2()->text(), " 5");
+    EXPECT_TRUE(f->text4()->text().startsWith(" 4.571428571")) << f->text4()->text().toStdString();
+    for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
+        EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
 }
 
 TEST_F(Wertetabellen, StatistikUndNormalverteilung)

@@ -62,6 +62,17 @@ bool passt(QSize braucht, QSize hat)
     return braucht.width() <= hat.width() + kPassungsSpiel && braucht.height() <= hat.height() + kPassungsSpiel;
 }
 
+// The part of a rectangle of w (in w's coordinates) that its parents leave
+// visible, up to the window; only its size is of use.
+QSize sichtbarerTeil(const QWidget* w, QRect r)
+{
+    for (const QWidget* p = w; !p->isWindow() && p->parentWidget(); p = p->parentWidget()) {
+        r.translate(p->pos());
+        r &= p->parentWidget()->rect();
+    }
+    return r.isValid() ? r.size() : QSize(0, 0);
+}
+
 // The room a button's frame leaves for its text.
 QSize knopfRaum(const QAbstractButton* b)
 {
@@ -127,8 +138,10 @@ void pruefeLabel(const QLabel* l, QStringList& aus)
     } else {
         braucht = textGroesse(fm, text);
     }
-    if (!passt(braucht, r.size()))
-        aus << fehlt(l, text, braucht, r.size());
+    // A label counts only as far as its parents show it.
+    const QSize hat = sichtbarerTeil(l, r);
+    if (!passt(braucht, hat))
+        aus << fehlt(l, text, braucht, hat);
 }
 
 void pruefeRahmen(const QGroupBox* g, QStringList& aus)

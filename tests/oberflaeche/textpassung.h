@@ -1,7 +1,8 @@
 #pragma once
 // Which texts of a window do not fit their controls: buttons, labels, check
 // boxes, option buttons, frame titles and tabs, measured with the control's
-// own font and its contents rectangle.
+// own font and its contents rectangle (of labels and tabs, the part of it
+// that the parents leave visible).
 #include <QString>
 #include <QStringList>
 

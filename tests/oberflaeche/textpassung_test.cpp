@@ -24,6 +24,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -144,6 +145,45 @@ TEST_F(Textpassung, ZuSchmalerKnopfWirdGenannt)
     const QStringList fehler = kxtest::unpassendeTexte(w);
     ASSERT_EQ(fehler.size(), 1) << fehler.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Command13 \"Nullstellen\": needs "))) << fehler[0].toStdString();
+}
+
+// A label that fits its own rectangle but whose parent reaches over the
+// window's edge shows only part of its text: the check measures that part.
+TEST_F(Textpassung, VomElternteilVerdeckterLabelWirdGenannt)
+{
+    QWidget fenster;
+    fenster.resize(200, 60);
+    auto* rahmen = new QWidget(&fenster);
+    rahmen->setGeometry(100, 0, 160, 40);
+    auto* label = new QLabel(QStringLiteral("Nullstellen und Extrema"), rahmen);
+    label->setObjectName(QStringLiteral("Label1"));
+    const int braucht = label->fontMetrics().horizontalAdvance(label->text());
+    label->setGeometry(0, 0, braucht + 4, 20);
+    ASSERT_GT(braucht, 100 + kxtest::kPassungsSpiel);
+    fenster.show();
+    const QStringList fehler = kxtest::unpassendeTexte(&fenster);
+    ASSERT_EQ(fehler.size(), 1) << fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Label1 \"Nullstellen und Extrema\": needs "))) << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[0].contains(QStringLiteral(", has 100x"))) << fehler[0].toStdString();
+
+    // Moved into the window it fits.
+    rahmen->move(0, 0);
+    EXPECT_TRUE(kxtest::unpassendeTexte(&fenster).isEmpty());
+}
+
+// The colour labels of the fractal window show their whole text, without
+// the pixel of play the check allows.
+TEST_F(Textpassung, FarblabelDerFraktaleGanzSichtbar)
+{
+    neuBeginnen("german");
+    QWidget* w = Fensterregister::instanz().zeigen(QStringLiteral("Fraktalm"));
+    ASSERT_NE(w, nullptr);
+    for (const char* n : {"LabelMin", "LabelMax"}) {
+        auto* l = w->findChild<QLabel*>(QString::fromLatin1(n));
+        ASSERT_NE(l, nullptr) << n;
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << n;
+        EXPECT_LE(l->geometry().right(), l->parentWidget()->width() - 1) << n;
+    }
 }
 
 } // namespace

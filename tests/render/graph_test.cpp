@@ -445,7 +445,6 @@ TEST_F(Graph, GraphAufDemBild)
     EXPECT_EQ(bild.pixelLesen({441, 225}), QColor(0, 160, 0));
     // Its branches are not joined: nothing green on the y axis' far side rows.
     EXPECT_NE(bild.pixelLesen({381, 100}), QColor(0, 160, 0));
-    EXPECT_TRUE(bild.speichern(QDir::temp().filePath("kurvanix_graph.png")));
 }
 
 // The drawing engine must put exactly the lines on the canvas that the

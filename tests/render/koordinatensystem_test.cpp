@@ -383,6 +383,4 @@ TEST_F(Koordinatensystem, BildAufDemBildCanvas)
     EXPECT_EQ(bild.pixelLesen({500, 90}), raster);
     EXPECT_EQ(bild.pixelLesen({505, 100}), hintergrund);
     EXPECT_EQ(bild.pixelLesen({619, 240}), achsen);
-    const QString pfad = QDir::temp().filePath("kurvanix_koordinatensystem.png");
-    EXPECT_TRUE(bild.speichern(pfad));
 }

@@ -1,11 +1,13 @@
 #include "VistrelFenster.h"
 
 #include "VrmlAnsicht.h"
+#include "common/Dateizugriff.h"
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -230,5 +232,30 @@ TEST_F(Vistrel, VrmlFehlerNennenDateiArtUndZeile)
         EXPECT_EQ(f.meldung().toStdString(), QString::fromUtf8(fall.meldung).arg(pfad).toStdString());
         EXPECT_EQ(f.vrmlAnsicht(), nullptr);
         EXPECT_EQ(f.blickpunktMenue(), nullptr);
+    }
+}
+
+// A scene far larger than the program ever writes is refused before it is
+// read: a 300 MB file (sparse, so it costs no disk) gives the shared message.
+TEST_F(Vistrel, RiesigeSzeneWirdUngelesenAbgelehnt)
+{
+    const QString pfad = datei("riesig.wrl");
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#VRML V2.0 utf8\n");
+        ASSERT_TRUE(f.resize(300LL * 1024 * 1024));
+    }
+    for (Sprache s : {Sprache::Deutsch, Sprache::Englisch}) {
+        VistrelFenster f(s);
+        QElapsedTimer uhr;
+        uhr.start();
+        EXPECT_EQ(f.oeffnen(pfad), Fehler::ZuGross);
+        EXPECT_LT(uhr.elapsed(), 2000);  // reading 300 MB would take longer
+        EXPECT_EQ(f.vrmlAnsicht(), nullptr);
+        const bool de = s == Sprache::Deutsch;
+        const QString kopf = de ? QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden.\n")
+                                : QStringLiteral("The file \"%1\" could not be shown.\n");
+        EXPECT_EQ(f.meldung(), kopf.arg(pfad) + kx::dateigrundText(kx::Dateigrund::ZuGross, !de));
     }
 }
