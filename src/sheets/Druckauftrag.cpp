@@ -2,7 +2,6 @@
 
 #include "render/Ausgabeziele.h"
 #include "sheets/Dateiabfrage.h"
-#include "shell/Druckausgabe.h"
 #include "shell/ShellZustand.h"
 
 #include <QMessageBox>
@@ -98,7 +97,7 @@ public:
         z->ausgabe_ = Druckausgabe::oeffnen(eltern, druckTitel(eltern, titel), &grund);
         if (!z->ausgabe_) {
             if (!grund.isEmpty())
-                druckMelden(eltern, keinDruckerText());
+                druckMelden(eltern, grund == keinDruckerText() ? grund : druckFehlerText(grund));
             return nullptr;
         }
         return z;
@@ -201,12 +200,6 @@ Druckjob::~Druckjob()
     canvas_.reset();
     if (schliesstAb_)
         ziel_->abschliessen(eltern_);
-}
-
-QString keinDruckerText()
-{
-    return englisch() ? QStringLiteral("No printer is available.")
-                      : QStringLiteral("Es ist kein Drucker verfügbar.");
 }
 
 QString druckFehlerText(const QString& grund)

@@ -11,6 +11,7 @@
 // Where jobs go is replaceable: tests print into PDF files or onto a
 // recording canvas, and tell the dialogs whether a printer is there.
 #include "render/Canvas.h"
+#include "shell/Druckausgabe.h"
 
 #include <QPointer>
 #include <QString>
@@ -76,8 +77,8 @@ private:
     bool schliesstAb_ = false;
 };
 
-// The texts of the failures, in the language of the user interface.
-QString keinDruckerText();
+// The texts of the failures, in the language of the user interface (and
+// keinDruckerText of the default printer).
 QString druckFehlerText(const QString& grund);
 QString zuVieleKopienText();
 

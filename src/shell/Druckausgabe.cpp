@@ -44,12 +44,6 @@ Pdfdateiwahl& dateiwahl()
     return w;
 }
 
-QString keinDruckerGrund()
-{
-    return englischeOberflaeche() ? QStringLiteral("No printer is available.")
-                                  : QStringLiteral("Es ist kein Drucker verfügbar.");
-}
-
 std::unique_ptr<QPrinter> pdfDrucker()
 {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -61,6 +55,12 @@ std::unique_ptr<QPrinter> pdfDrucker()
 }
 
 } // namespace
+
+QString keinDruckerText()
+{
+    return englischeOberflaeche() ? QStringLiteral("No printer is available.")
+                                  : QStringLiteral("Es ist kein Drucker verfügbar.");
+}
 
 bool systemdruckerVorhanden()
 {
@@ -97,7 +97,7 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
     a->drucker_ = pdfDrucker();
     if (!a->drucker_) {
         if (grund)
-            *grund = keinDruckerGrund();
+            *grund = keinDruckerText();
         return nullptr;
     }
     QString pfad = dateiwahl()(eltern, arbeitsordner(), pdfVorschlag(titel));

@@ -22,6 +22,9 @@ bool systemdruckerVorhanden();
 // printer that stands in for one.
 bool standarddruckerVorhanden();
 
+// The message when there is no printer at all, in the interface language.
+QString keinDruckerText();
+
 // The file name suggested for a printout titled titel: the title with the
 // characters that no file name holds replaced, and ".pdf".
 QString pdfVorschlag(const QString& titel);
