@@ -69,11 +69,17 @@ QString nimmtNichtAnText()
                       : QStringLiteral("der Drucker nimmt den Auftrag nicht an");
 }
 
+// The caption of the window that prints: the nearest one up from eltern (a
+// window inside the main window has its own caption, the main window
+// another).
 QString druckTitel(QWidget* eltern, const QString& titel)
 {
-    if (!titel.isEmpty() || !eltern)
+    if (!titel.isEmpty())
         return titel;
-    return eltern->window()->windowTitle();
+    for (QWidget* w = eltern; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty())
+            return w->windowTitle();
+    return {};
 }
 
 } // namespace

@@ -92,8 +92,8 @@ void setzeDruckmeldung(Druckmeldung meldung);
 void druckMelden(QWidget* eltern, const QString& text);
 
 // Starts one job on the default printer, for a printout titled titel (the
-// caption of eltern's window when empty: the PDF printer suggests it as the
-// file name). nullptr after telling the user why when there is no printer or
+// caption of the window that eltern belongs to when empty: the PDF printer
+// suggests it as the file name). nullptr after telling the user why when there is no printer or
 // the job does not start; nullptr and no word when the user cancels the PDF
 // file.
 std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v = {},

@@ -174,6 +174,23 @@ TEST_F(PdfDruck, TextDesTexFenstersWirdEinePdfSeite)
     EXPECT_TRUE(fragen.isEmpty());
 }
 
+TEST_F(PdfDruck, VorschlagIstDieBeschriftungDesDruckendenFensters)
+{
+    // A window inside the main window: its own caption, not the main one's.
+    QWidget haupt;
+    haupt.setWindowTitle(QStringLiteral("Kurvanix"));
+    QWidget rahmen(&haupt);
+    auto* fenster = new QWidget(&rahmen);
+    fenster->setWindowTitle(QStringLiteral("3D-Grafik"));
+    auto* knopf = new QPushButton(fenster);
+    ohne.abbrechen = true;
+    for (QWidget* eltern : {static_cast<QWidget*>(knopf), fenster, &rahmen})
+        EXPECT_EQ(druckjobOderMeldung(eltern), nullptr);
+    EXPECT_EQ(ohne.vorschlaege, (QStringList{QStringLiteral("3D-Grafik.pdf"), QStringLiteral("3D-Grafik.pdf"),
+                                             QStringLiteral("Kurvanix.pdf")}));
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+}
+
 TEST(Pdfvorschlag, TitelWirdDateiname)
 {
     const struct {
