@@ -16,8 +16,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -188,13 +186,11 @@ QString Form21::druckText() const
 
 void Form21::drucken()
 {
-    int seiten = 0;
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        QPrinter drucker(QPrinter::HighResolution);
-        seiten = textDrucken(drucker, druckText());
-    }
-    if (seiten == 0)
-        warnen(this, windowTitle(), QStringLiteral("Der Text konnte nicht gedruckt werden."));
+    QString grund;
+    if (textAusdrucken(this, windowTitle(), druckText(), nullptr, &grund) == Textdruck::Fehlgeschlagen)
+        warnen(this, windowTitle(),
+               QStringLiteral("Der Text konnte nicht gedruckt werden.")
+                   + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }
 
 Fenstereintrag form21Eintrag()

@@ -358,4 +358,16 @@ Dateigrund bytesLesen(const QString& pfad, qint64 hoechstens, std::string& daten
     return g;
 }
 
+bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage)
+{
+    const QFileInfo fi(pfad);
+    if (!fi.exists() || fi.isDir())
+        return true;
+    if (!frage)
+        return false;
+    return frage(QStringLiteral("Datei überschreiben"),
+                 QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits.")
+                     + QStringLiteral("Wollen Sie die bestehende Datei überschreiben?"));
+}
+
 } // namespace kx

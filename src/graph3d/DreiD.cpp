@@ -427,4 +427,14 @@ void DreiD::kopieren()
     picture1_->update();
 }
 
+void DreiD::bildKopieren()
+{
+    vorschauFestschreiben();
+    QClipboard* ablage = QApplication::clipboard();
+    ablage->clear();
+    const QImage b = picture1_->kopierBild();
+    if (!b.isNull())
+        ablage->setImage(b);
+}
+
 } // namespace kx

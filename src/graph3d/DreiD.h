@@ -87,6 +87,7 @@ public:
     void dateiSpeichern();    // "S&peichern"
     void dateiLaden();        // "L&aden"
     void dateiLoeschen();     // "&Löschen"
+    void bildKopieren();      // "&Kopieren": the whole picture to the clipboard
 
     // The text exports.
     void texKlick();          // "Tex Script "

@@ -118,11 +118,12 @@ void DreiD::flaechenEinrichten()
         optionen_[n] = o;
         mitte->addWidget(o);
     }
-    const std::array<std::tuple<int, const char*, void (DreiD::*)()>, 4> knoepfe{
+    const std::array<std::tuple<int, const char*, void (DreiD::*)()>, 5> knoepfe{
         {{6, "S&peichern", &DreiD::dateiSpeichern},
          {9, "L&aden", &DreiD::dateiLaden},
          {7, "&Löschen", &DreiD::dateiLoeschen},
-         {8, "&Schließen", nullptr}}};
+         {8, "&Schließen", nullptr},
+         {15, "&Kopieren", &DreiD::bildKopieren}}};
     for (const auto& [n, text, aktion] : knoepfe) {
         auto* k = new QPushButton(QString::fromUtf8(text), sspanel1_);
         k->setObjectName(QStringLiteral("Command%1").arg(n));

@@ -712,15 +712,20 @@ DruckerCanvas::DruckerCanvas(QPrinter* drucker) : drucker_(drucker)
         return;
     }
     maler_ = eigenerMaler_.get();
-    const QRectF papier = drucker_->paperRect(QPrinter::DevicePixel);
-    const QRectF druckbar = drucker_->pageRect(QPrinter::DevicePixel);
-    // The painter's origin is the printable area unless the printer is set
-    // to full page.
-    seite_ = drucker_->fullPage() ? papier : papier.translated(-druckbar.topLeft());
+    seite_ = druckerSeite(*drucker_);
     const QRectF mm = drucker_->paperRect(QPrinter::Millimeter);
     breiteCm_ = mm.width() / 10;
     hoeheCm_ = mm.height() / 10;
     massstab_ = {seite_.left(), seite_.top(), seite_.right(), seite_.bottom()};
+}
+
+QRectF DruckerCanvas::druckerSeite(const QPrinter& drucker)
+{
+    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
+    const QRectF druckbar = drucker.pageRect(QPrinter::DevicePixel);
+    // The painter's origin is the printable area unless the printer is set
+    // to full page.
+    return drucker.fullPage() ? papier : papier.translated(-druckbar.topLeft());
 }
 
 DruckerCanvas::~DruckerCanvas()

@@ -221,6 +221,8 @@ public:
     DruckerCanvas(QPainter* maler, const QRectF& seite);
     // Starts a painter on the printer, with the page as above.
     explicit DruckerCanvas(QPrinter* drucker);
+    // The page of a printer as above.
+    static QRectF druckerSeite(const QPrinter& drucker);
     ~DruckerCanvas() override;
 
     // The page size in centimetres (twips / 567 on the original device).

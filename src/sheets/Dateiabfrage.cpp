@@ -12,18 +12,6 @@ bool einzelnerName(const QString& name)
            !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage)
-{
-    const QFileInfo fi(pfad);
-    if (!fi.exists() || fi.isDir())
-        return true;
-    if (!frage)
-        return false;
-    return frage(QStringLiteral("Datei überschreiben"),
-                 QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits.")
-                     + QStringLiteral("Wollen Sie die bestehende Datei überschreiben?"));
-}
-
 Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch)
 {
     const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;

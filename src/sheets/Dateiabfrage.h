@@ -2,19 +2,16 @@
 // What the windows that save and delete files ask and say: the question
 // before a file is overwritten and the messages after a failed save or
 // delete, in the interface language.
+//
+// The overwrite question itself (ueberschreibenErlaubt) lives beside the safe
+// writer in common/Dateizugriff.h, so that the printouts below the sheets ask
+// it too.
+#include "common/Dateizugriff.h"
+
 #include <QString>
 #include <functional>
 
 namespace kx {
-
-// Asks the user: title and text; true for Yes.
-using Dateifrage = std::function<bool(const QString& titel, const QString& text)>;
-
-// True when the file may be written: at once when no file of that path
-// exists (or a folder stands there, which the write itself then reports);
-// otherwise the overwrite question is asked, whether or not the file can be
-// read. Without a question nothing is overwritten.
-bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage);
 
 // One plain file name in a listed folder: not empty, no path, no wildcard,
 // neither "." nor "..".

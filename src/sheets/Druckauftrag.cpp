@@ -1,12 +1,14 @@
 #include "sheets/Druckauftrag.h"
 
 #include "render/Ausgabeziele.h"
+#include "sheets/Dateiabfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QMessageBox>
+#include <QFileInfo>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -26,19 +28,21 @@ private:
     std::unique_ptr<QPrinter> drucker_;
 };
 
-std::unique_ptr<Canvas> systemDrucker(const Druckvorgaben& v, QString* grund)
-{
-    return druckerCanvas(std::make_unique<QPrinter>(QPrinter::HighResolution), v, grund);
-}
+// A page of the default printer, drawn with the printout's painter; the page
+// ends with the canvas.
+class Ausgabeseite : public DruckerCanvas {
+public:
+    Ausgabeseite(Druckausgabe* a, QPainter* m) : DruckerCanvas(m, druckerSeite(a->drucker())), ausgabe_(a) {}
+    ~Ausgabeseite() override { ausgabe_->seiteBeenden(); }
 
-bool systemHatDrucker()
-{
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-}
+private:
+    Druckausgabe* ausgabe_;
+};
 
+// Empty: the default printer.
 Druckerfabrik& fabrik()
 {
-    static Druckerfabrik f = systemDrucker;
+    static Druckerfabrik f;
     return f;
 }
 
@@ -50,7 +54,7 @@ Druckmeldung& meldung()
 
 Druckerpruefung& pruefung()
 {
-    static Druckerpruefung p = systemHatDrucker;
+    static Druckerpruefung p = standarddruckerVorhanden;
     return p;
 }
 
@@ -59,7 +63,82 @@ bool englisch()
     return shellZustand().sprache == QLatin1String("english");
 }
 
+QString nimmtNichtAnText()
+{
+    return englisch() ? QStringLiteral("the printer does not accept the job")
+                      : QStringLiteral("der Drucker nimmt den Auftrag nicht an");
+}
+
+// The caption of the window that prints: the nearest one up from eltern (a
+// window inside the main window has its own caption, the main window
+// another).
+QString druckTitel(QWidget* eltern, const QString& titel)
+{
+    if (!titel.isEmpty())
+        return titel;
+    for (QWidget* w = eltern; w; w = w->parentWidget())
+        if (!w->windowTitle().isEmpty())
+            return w->windowTitle();
+    return {};
+}
+
 } // namespace
+
+// Where the pages of one printout go: the default printer, opened once for
+// all its copies, or the factory that replaces it.
+class Druckziel {
+public:
+    // nullptr after telling the user why, or without a word when the user
+    // cancels the PDF file.
+    static std::shared_ptr<Druckziel> oeffnen(QWidget* eltern, const QString& titel)
+    {
+        if (!druckerVorhanden()) {
+            druckMelden(eltern, keinDruckerText());
+            return nullptr;
+        }
+        auto z = std::make_shared<Druckziel>();
+        if (fabrik())
+            return z;
+        QString grund;
+        z->ausgabe_ = Druckausgabe::oeffnen(eltern, druckTitel(eltern, titel), &grund);
+        if (!z->ausgabe_) {
+            if (!grund.isEmpty())
+                druckMelden(eltern, grund == keinDruckerText() ? grund : druckFehlerText(grund));
+            return nullptr;
+        }
+        return z;
+    }
+
+    std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund)
+    {
+        if (!ausgabe_)
+            return fabrik()(v, grund);
+        QPrinter& d = ausgabe_->drucker();
+        if (!d.paintingActive())
+            druckerEinrichten(d, v);
+        QPainter* m = ausgabe_->seiteBeginnen();
+        if (!m) {
+            *grund = nimmtNichtAnText();
+            return nullptr;
+        }
+        return std::make_unique<Ausgabeseite>(ausgabe_.get(), m);
+    }
+
+    // Ends the printout; false after telling the user that the PDF file
+    // could not be written.
+    bool abschliessen(QWidget* eltern)
+    {
+        QString grund;
+        if (!ausgabe_ || ausgabe_->abschliessen(&grund))
+            return true;
+        const QString name = QFileInfo(ausgabe_->pdfDatei()).fileName();
+        druckMelden(eltern, speichernFehlerMeldung(name, grund, englisch()).text);
+        return false;
+    }
+
+private:
+    std::unique_ptr<Druckausgabe> ausgabe_;
+};
 
 int druckAufloesung(int qualitaet)
 {
@@ -88,8 +167,7 @@ std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const D
     auto c = std::make_unique<EigenerDruckerCanvas>(std::move(drucker));
     if (!c->maler()) {
         if (grund)
-            *grund = englisch() ? QStringLiteral("the printer does not accept the job")
-                                : QStringLiteral("der Drucker nimmt den Auftrag nicht an");
+            *grund = nimmtNichtAnText();
         return nullptr;
     }
     return c;
@@ -97,12 +175,12 @@ std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const D
 
 void setzeDruckerfabrik(Druckerfabrik f)
 {
-    fabrik() = f ? std::move(f) : Druckerfabrik(systemDrucker);
+    fabrik() = std::move(f);
 }
 
 void setzeDruckerpruefung(Druckerpruefung p)
 {
-    pruefung() = p ? std::move(p) : Druckerpruefung(systemHatDrucker);
+    pruefung() = p ? std::move(p) : Druckerpruefung(standarddruckerVorhanden);
 }
 
 void druckerZuruecksetzen()
@@ -116,7 +194,8 @@ bool druckerVorhanden()
     return pruefung()();
 }
 
-Druckjob::Druckjob(std::unique_ptr<Canvas> c) : canvas_(std::move(c))
+Druckjob::Druckjob(std::shared_ptr<Druckziel> ziel, std::unique_ptr<Canvas> c, QWidget* eltern, bool schliesstAb)
+    : ziel_(std::move(ziel)), canvas_(std::move(c)), eltern_(eltern), schliesstAb_(schliesstAb)
 {
     renderZustand().ziele.anmelden(ziel::drucker, canvas_.get());
 }
@@ -125,24 +204,8 @@ Druckjob::~Druckjob()
 {
     renderZustand().ziele.abmelden(canvas_.get());
     canvas_.reset();
-}
-
-std::unique_ptr<Druckjob> Druckjob::beginnen(const Druckvorgaben& v, QString* grund)
-{
-    QString g;
-    std::unique_ptr<Canvas> c = fabrik()(v, &g);
-    if (!c) {
-        if (grund)
-            *grund = g;
-        return nullptr;
-    }
-    return std::unique_ptr<Druckjob>(new Druckjob(std::move(c)));
-}
-
-QString keinDruckerText()
-{
-    return englisch() ? QStringLiteral("No printer is available.")
-                      : QStringLiteral("Es ist kein Drucker verfügbar.");
+    if (schliesstAb_)
+        ziel_->abschliessen(eltern_);
 }
 
 QString druckFehlerText(const QString& grund)
@@ -174,20 +237,22 @@ void druckMelden(QWidget* eltern, const QString& text)
     QMessageBox::warning(eltern, QStringLiteral("Kurvanix"), text);
 }
 
-std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v)
+std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v, const QString& titel)
 {
-    if (!druckerVorhanden()) {
-        druckMelden(eltern, keinDruckerText());
+    std::shared_ptr<Druckziel> ziel = Druckziel::oeffnen(eltern, titel);
+    if (!ziel)
+        return nullptr;
+    QString grund;
+    std::unique_ptr<Canvas> c = ziel->seite(v, &grund);
+    if (!c) {
+        druckMelden(eltern, druckFehlerText(grund));
         return nullptr;
     }
-    QString grund;
-    std::unique_ptr<Druckjob> job = Druckjob::beginnen(v, &grund);
-    if (!job)
-        druckMelden(eltern, druckFehlerText(grund));
-    return job;
+    return std::make_unique<Druckjob>(std::move(ziel), std::move(c), eltern, true);
 }
 
-bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite)
+bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite,
+                   const QString& titel)
 {
     if (!(kopien >= 1))
         return true;
@@ -195,20 +260,20 @@ bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const
         druckMelden(eltern, zuVieleKopienText());
         return false;
     }
-    if (!druckerVorhanden()) {
-        druckMelden(eltern, keinDruckerText());
+    std::shared_ptr<Druckziel> ziel = Druckziel::oeffnen(eltern, titel);
+    if (!ziel)
         return false;
-    }
     for (int k = 1; k <= kopien; ++k) {
         QString grund;
-        std::unique_ptr<Druckjob> job = Druckjob::beginnen(v, &grund);
-        if (!job) {
+        std::unique_ptr<Canvas> c = ziel->seite(v, &grund);
+        if (!c) {
             druckMelden(eltern, druckFehlerText(grund));
             return false;
         }
+        Druckjob job(ziel, std::move(c), eltern, false);
         seite();
     }
-    return true;
+    return ziel->abschliessen(eltern);
 }
 
 double druckKorrektur(double faktor)

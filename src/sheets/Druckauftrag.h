@@ -1,19 +1,26 @@
 #pragma once
-// Print jobs of the sheets: the print dialog and the page designer start one
-// job per copy; while a job runs its canvas is the printer target that the
-// redraw and TextblockDrucken draw on, and ending the job ends the page.
+// Print jobs of the sheets and the picture windows: the print dialog and the
+// page designer start one job per copy; while a job runs its canvas is the
+// printer target that the redraw and TextblockDrucken draw on, and ending
+// the job ends the page.
+//
+// The jobs go to the default printer of shell/Druckausgabe.h: a system
+// printer, or the PDF printer that asks for its file once per printout and
+// holds the copies as its pages.
 //
 // Where jobs go is replaceable: tests print into PDF files or onto a
 // recording canvas, and tell the dialogs whether a printer is there.
 #include "render/Canvas.h"
+#include "shell/Druckausgabe.h"
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class QPrinter;
-class QWidget;
 
 namespace kx {
 
@@ -36,23 +43,27 @@ void druckerEinrichten(QPrinter& drucker, const Druckvorgaben& v);
 std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const Druckvorgaben& v,
                                       QString* grund = nullptr);
 
-// What makes the canvas of a new job (by default the system's default
-// printer through druckerCanvas), and what tells whether there is a printer
-// at all (by default: the system knows at least one).
+// What makes the canvas of a new job in place of the default printer, and
+// what tells whether there is a printer at all (by default: a system printer
+// or the PDF printer).
 using Druckerfabrik = std::function<std::unique_ptr<Canvas>(const Druckvorgaben&, QString* grund)>;
 using Druckerpruefung = std::function<bool()>;
 void setzeDruckerfabrik(Druckerfabrik fabrik);
 void setzeDruckerpruefung(Druckerpruefung pruefung);
-// Back to the system's printer.
+// Back to the default printer.
 void druckerZuruecksetzen();
 
 bool druckerVorhanden();
 
+class Druckziel;
+
 // One print job, one page: while it lives its canvas is the printer target.
+// The job of a single printout ends the printout with it (the PDF printer
+// writes its file then, and tells the user when it cannot).
 class Druckjob {
 public:
-    // Starts a job; nullptr, and grund set, when it cannot start.
-    static std::unique_ptr<Druckjob> beginnen(const Druckvorgaben& v, QString* grund = nullptr);
+    // Made by druckjobOderMeldung and kopienDrucken, which know the target.
+    Druckjob(std::shared_ptr<Druckziel> ziel, std::unique_ptr<Canvas> c, QWidget* eltern, bool schliesstAb);
     ~Druckjob();
     Druckjob(const Druckjob&) = delete;
     Druckjob& operator=(const Druckjob&) = delete;
@@ -60,12 +71,14 @@ public:
     Canvas& canvas() { return *canvas_; }
 
 private:
-    explicit Druckjob(std::unique_ptr<Canvas> c);
+    std::shared_ptr<Druckziel> ziel_;
     std::unique_ptr<Canvas> canvas_;
+    QPointer<QWidget> eltern_;
+    bool schliesstAb_ = false;
 };
 
-// The texts of the failures, in the language of the user interface.
-QString keinDruckerText();
+// The texts of the failures, in the language of the user interface (and
+// keinDruckerText of the default printer).
 QString druckFehlerText(const QString& grund);
 QString zuVieleKopienText();
 
@@ -78,16 +91,23 @@ using Druckmeldung = std::function<void(QWidget* eltern, const QString& text)>;
 void setzeDruckmeldung(Druckmeldung meldung);
 void druckMelden(QWidget* eltern, const QString& text);
 
-// Starts one job on the default printer; nullptr after telling the user why
-// when there is no printer or the job does not start.
-std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v = {});
+// Starts one job on the default printer, for a printout titled titel (the
+// caption of the window that eltern belongs to when empty: the PDF printer
+// suggests it as the file name). nullptr after telling the user why when there is no printer or
+// the job does not start; nullptr and no word when the user cancels the PDF
+// file.
+std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v = {},
+                                              const QString& titel = {});
 
 // Prints the copies, each a job and a page of its own, drawing each page
 // with seite (counting 1, 2, ... while the counter does not exceed kopien,
-// so 2.5 prints two). Returns false after telling the user when nothing
-// could be printed: no printer, a job that does not start, more copies
-// than maxKopien. Fewer than one copy prints nothing and returns true.
-bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite);
+// so 2.5 prints two); titel as above. Returns false after telling the user
+// when nothing could be printed: no printer, a job that does not start, more
+// copies than maxKopien, a PDF file that cannot be written; false and no
+// word when the user cancels the PDF file. Fewer than one copy prints
+// nothing and returns true.
+bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const std::function<void()>& seite,
+                   const QString& titel = {});
 
 // A print correction factor as the dialogs use it: kept within 0.5 to 1.5;
 // 0 or a value that is no number counts as 1.

@@ -2,6 +2,7 @@
 
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
+#include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattdialoge.h"
@@ -184,7 +185,10 @@ void Form39::drucken()
     d.randY = 1.5;
     d.massstabX = druckKorrektur(sh.druckKorrekturX);
     d.massstabY = druckKorrektur(sh.druckKorrekturY);
-    if (!kopienDrucken(this, kopien, v, [s] { BlattNeuZeichnen(s, Ausgabeart::Drucker); }))
+    // A PDF of the printout is named after the sheet.
+    const BlattFenster* blatt = BlattFenster::offen(s);
+    const QString titel = blatt ? blatt->windowTitle() : QString();
+    if (!kopienDrucken(this, kopien, v, [s] { BlattNeuZeichnen(s, Ausgabeart::Drucker); }, titel))
         return;
     fensterSchliessen(this);
 }

@@ -12,8 +12,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -123,13 +121,11 @@ void TexTextForm::kopieren()
 void TexTextForm::drucken()
 {
     // The job is ended after the text, so the page comes out at once.
-    int seiten = 0;
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        QPrinter drucker(QPrinter::HighResolution);
-        seiten = textDrucken(drucker, text2_->toPlainText());
-    }
-    if (seiten == 0)
-        warnen(this, titel, QStringLiteral("Der Text konnte nicht gedruckt werden."));
+    QString grund;
+    if (textAusdrucken(this, titel, text2_->toPlainText(), nullptr, &grund) == Textdruck::Fehlgeschlagen)
+        warnen(this, titel,
+               QStringLiteral("Der Text konnte nicht gedruckt werden.")
+                   + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }
 
 void TexTextForm::schliessen()

@@ -15,8 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -155,17 +153,14 @@ void Form72::alsHtml()
 
 void Form72::drucken()
 {
-    int seiten = 0;
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        QPrinter drucker(QPrinter::HighResolution);
-        QFont schrift(QStringLiteral("Courier New"), 12);
-        schrift.setStyleHint(QFont::TypeWriter);
-        seiten = textDrucken(drucker, text2_->toPlainText(), &schrift);
-    }
-    if (seiten == 0)
+    QFont schrift(QStringLiteral("Courier New"), 12);
+    schrift.setStyleHint(QFont::TypeWriter);
+    QString grund;
+    if (textAusdrucken(this, windowTitle(), text2_->toPlainText(), &schrift, &grund) == Textdruck::Fehlgeschlagen)
         shellMeldung(this, QMessageBox::Warning, QStringLiteral("Notizen"),
-                     englischGewaehlt() ? QStringLiteral("The notes could not be printed.")
-                                        : QStringLiteral("Die Notizen konnten nicht gedruckt werden."));
+                     (englischGewaehlt() ? QStringLiteral("The notes could not be printed.")
+                                         : QStringLiteral("Die Notizen konnten nicht gedruckt werden."))
+                         + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
     text1_->setFocus(Qt::OtherFocusReason);
 }
 

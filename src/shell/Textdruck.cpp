@@ -1,9 +1,12 @@
 #include "shell/Textdruck.h"
 
+#include "shell/Druckausgabe.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -65,6 +68,21 @@ int textDrucken(QPagedPaintDevice& geraet, const QString& text, const QFont* sch
         }
     }
     return maler.end() ? int(seiten.size()) : 0;
+}
+
+Textdruck textAusdrucken(QWidget* eltern, const QString& titel, const QString& text, const QFont* schrift,
+                         QString* grund)
+{
+    QString g;
+    std::unique_ptr<Druckausgabe> ausgabe = Druckausgabe::oeffnen(eltern, titel, &g);
+    Textdruck ergebnis = Textdruck::Gedruckt;
+    if (!ausgabe)
+        ergebnis = g.isEmpty() ? Textdruck::Abgebrochen : Textdruck::Fehlgeschlagen;
+    else if (textDrucken(ausgabe->drucker(), text, schrift) == 0 || !ausgabe->abschliessen(&g))
+        ergebnis = Textdruck::Fehlgeschlagen;
+    if (grund)
+        *grund = g;
+    return ergebnis;
 }
 
 } // namespace kx

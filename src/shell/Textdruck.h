@@ -9,6 +9,7 @@
 class QFont;
 class QPagedPaintDevice;
 class QPaintDevice;
+class QWidget;
 
 namespace kx {
 
@@ -22,5 +23,14 @@ QList<QStringList> textDruckseiten(const QString& text, const QFont& schrift, QP
 // of pages printed; 0 when the device cannot be painted on (no printer, an
 // unwritable file).
 int textDrucken(QPagedPaintDevice& geraet, const QString& text, const QFont* schrift = nullptr);
+
+// A text printed on the default printer (Druckausgabe), under the title of
+// the printout: Gedruckt, Abgebrochen when the user cancelled the PDF file
+// (nothing is printed and nothing needs saying), Fehlgeschlagen otherwise,
+// with grund set where there is more to say (no printer, a PDF file that
+// could not be written).
+enum class Textdruck { Gedruckt, Abgebrochen, Fehlgeschlagen };
+Textdruck textAusdrucken(QWidget* eltern, const QString& titel, const QString& text,
+                         const QFont* schrift = nullptr, QString* grund = nullptr);
 
 } // namespace kx

@@ -566,4 +566,29 @@ TEST_F(KurzinfoTest, PdfDruckEineSeite)
     EXPECT_TRUE(drucker.meldungen.isEmpty());
 }
 
+TEST_F(KurzinfoTest, OhneDruckerEinePdfSeiteImArbeitsordner)
+{
+    OhneDrucker ohne;
+    if (systemdruckerVorhanden())
+        GTEST_SKIP() << "the print system knows a printer here";
+    Form20* f = ok("x^2");
+    f->befehl(4)->click();
+    EXPECT_EQ(ohne.vorschlaege, QStringList{QStringLiteral("y = x^2.pdf")});
+    ASSERT_EQ(ohne.pdfDateien().size(), 1);
+    const QByteArray pdf = dateiBytes(ohne.pdfDateien().front());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    // The picture's curves and the text block.
+    const QByteArray inhalt = pdfInhalt(pdf);
+    EXPECT_GT(pdfStrecken(inhalt), 100);
+    EXPECT_GT(inhalt.count("BT\n"), 5);
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+
+    ohne.abbrechen = true;
+    f->befehl(4)->click();
+    EXPECT_EQ(ohne.pdfDateien().size(), 1);
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+    EXPECT_TRUE(hinweise.isEmpty());
+}
+
 } // namespace
+

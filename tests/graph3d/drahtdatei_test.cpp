@@ -317,6 +317,25 @@ TEST_F(DrahtFenster, AusgemaltDruckInPdf)
     EXPECT_TRUE(pdf.meldungen.isEmpty());
 }
 
+TEST_F(DrahtFenster, AusgemaltOhneDruckerInPdfDatei)
+{
+    OhneDrucker ohne;
+    if (systemdruckerVorhanden())
+        GTEST_SKIP() << "the print system knows a printer here";
+    DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = sin(x)*cos(y)"), -1, 1}, 9999);
+    d->option(8)->setChecked(true);
+    d->druckenKlick();
+    EXPECT_EQ(ohne.vorschlaege, QStringList{QStringLiteral("3D-Grafik.pdf")});
+    ASSERT_EQ(ohne.pdfDateien().size(), 1);
+    const QByteArray pdf = dateiBytes(ohne.pdfDateien().front());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    // Every cell of the grid a filled face.
+    const QByteArray inhalt = pdfInhalt(pdf);
+    EXPECT_EQ(inhalt.count("\nB*\n"), d->motor().modell().gitterZellen);
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
 TEST_F(DrahtFenster, KnoepfeMalenDenGewaehltenBlick)
 {
     DGRAF(d->motor().modell(), GitterEingaben{QStringLiteral("z = 5"), 1, 10, -8, 8, 1, -8, 8, 1, {0, 0, 255}, {255, 0, 0}},

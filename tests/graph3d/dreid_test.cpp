@@ -192,4 +192,34 @@ TEST_F(DreiDFenster, MarkiertesRechteckWirdKopiert)
     EXPECT_EQ(QApplication::clipboard()->image().size(), QSize(3, 3));
 }
 
+TEST_F(DreiDFenster, KopierenDesDateifeldsKopiertDasGanzeBild)
+{
+    DreiD* d = fenster<DreiD>("DreiD");
+    QImage muster(d->canvas()->groesse(), QImage::Format_RGB32);
+    for (int y = 0; y < muster.height(); ++y)
+        for (int x = 0; x < muster.width(); ++x)
+            muster.setPixel(x, y, qRgb(x % 256, y % 256, 9));
+    d->canvas()->hintergrundbildSetzen(muster);
+    d->canvas()->loeschen();
+    // A band being drawn is not part of the picture.
+    d->check2()->setChecked(true);
+    d->mausDruecken({20, 30});
+    d->mausBewegen({60, 70}, true);
+    ASSERT_FALSE(d->markierungsband().isNull());
+    QImage vorher(3, 3, QImage::Format_RGB32);
+    vorher.fill(Qt::red);
+    QApplication::clipboard()->setImage(vorher);
+
+    d->dateiZeigen();
+    auto* k = d->sspanel1()->findChild<QPushButton*>(QStringLiteral("Command15"));
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->text(), QStringLiteral("&Kopieren"));
+    k->click();
+    const QImage kopie = QApplication::clipboard()->image();
+    ASSERT_EQ(kopie.size(), d->picture1()->kopierBild().size());
+    EXPECT_EQ(kopie.size(), d->canvas()->groesse());
+    EXPECT_TRUE(kopie.convertToFormat(QImage::Format_RGB32) == muster);
+}
+
 } // namespace
+

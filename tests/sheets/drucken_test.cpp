@@ -23,24 +23,10 @@ using namespace kx;
 
 namespace {
 
-// The page contents of a PDF written by Qt: every stream inflated.
+// The page contents of a PDF file written by Qt.
 QByteArray pdfInhalt(const QString& pfad)
 {
-    const QByteArray d = kxtest::dateiBytes(pfad);
-    QByteArray text;
-    qsizetype i = 0;
-    while ((i = d.indexOf("stream\n", i)) >= 0) {
-        const qsizetype von = i + 7;
-        const qsizetype bis = d.indexOf("endstream", von);
-        if (bis < 0)
-            break;
-        QByteArray kopf(4, 0);
-        const quint32 n = 1u << 22;
-        kopf[0] = char(n >> 24), kopf[1] = char(n >> 16), kopf[2] = char(n >> 8), kopf[3] = char(n);
-        text += qUncompress(kopf + d.mid(von, bis - von));
-        i = bis;
-    }
-    return text;
+    return kxtest::pdfInhalt(kxtest::dateiBytes(pfad));
 }
 
 struct PdfLinie {

@@ -1,0 +1,76 @@
+#pragma once
+// Where every printout of the program goes: the system's default printer,
+// and on a system that knows no printer a PDF printer in its place. The PDF
+// printer asks for the file when a printout starts (a save dialog in the
+// work folder that suggests the printout's title, then the overwrite
+// question) and writes the file through the safe writer when it ends.
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QTemporaryFile;
+class QWidget;
+
+namespace kx {
+
+// True when the system knows at least one printer.
+bool systemdruckerVorhanden();
+// True when there is a default printer: a system printer, or the PDF
+// printer that stands in for one.
+bool standarddruckerVorhanden();
+
+// The message when there is no printer at all, in the interface language.
+QString keinDruckerText();
+
+// The file name suggested for a printout titled titel: the title with the
+// characters that no file name holds replaced, and ".pdf".
+QString pdfVorschlag(const QString& titel);
+
+class Druckausgabe {
+public:
+    // Opens the default printer for one printout. nullptr when the user
+    // cancels the file (grund stays empty) or when there is no printer at
+    // all (grund says so).
+    static std::unique_ptr<Druckausgabe> oeffnen(QWidget* eltern, const QString& titel, QString* grund);
+    ~Druckausgabe();
+    Druckausgabe(const Druckausgabe&) = delete;
+    Druckausgabe& operator=(const Druckausgabe&) = delete;
+
+    // The printer, to set up before the first page or to hand to a routine
+    // that paints its own pages (and ends its painter).
+    QPrinter& drucker() { return *drucker_; }
+    // The file the PDF printer writes; empty for a system printer.
+    const QString& pdfDatei() const { return ziel_; }
+
+    // The painter of the next page, nullptr when the printer does not take
+    // it. On a system printer every page is a job of its own, sent by
+    // seiteBeenden; on the PDF printer the pages follow each other in the
+    // file.
+    QPainter* seiteBeginnen();
+    void seiteBeenden();
+
+    // Ends the printout; the PDF printer writes its file now. false, and
+    // grund set, when the file could not be written (an older file of that
+    // name stays as it was).
+    bool abschliessen(QString* grund);
+
+private:
+    Druckausgabe() = default;
+
+    std::unique_ptr<QPrinter> drucker_;
+    std::unique_ptr<QPainter> maler_;
+    std::unique_ptr<QTemporaryFile> zwischendatei_;
+    QString ziel_;
+};
+
+// Where the PDF file of a printout goes: gets the parent window, the folder
+// and the suggested name, returns the chosen path (empty when the user
+// cancels). The overwrite question comes after it. Tests replace the save
+// dialog with this; an empty function brings the dialog back.
+using Pdfdateiwahl = std::function<QString(QWidget* eltern, const QString& ordner, const QString& vorschlag)>;
+void setzePdfdateiwahl(Pdfdateiwahl wahl);
+
+} // namespace kx

@@ -1,0 +1,211 @@
+// Printing on a system without a printer: the PDF printer stands in for the
+// default printer, asks for the file in the work folder and writes the
+// printout through the safe writer; a cancelled dialog prints nothing.
+#include "blatt_testhilfe.h"
+#include "druck_testhilfe.h"
+
+#include "sheets/Form39.h"
+#include "sheets/Plotprozeduren.h"
+#include "sheets/TexTextForm.h"
+#include "shell/Rueckfrage.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+const QColor graphFarbe(0, 160, 0);
+
+class PdfDruck : public PlotTest {
+protected:
+    void SetUp() override
+    {
+        PlotTest::SetUp();
+        if (systemdruckerVorhanden())
+            GTEST_SKIP() << "the print system knows a printer here";
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            fragen << box.text();
+            return antwort;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        PlotTest::TearDown();
+    }
+
+    // Sheet 1 with its axes and the graph of x^2.
+    void blattMitXQuadrat()
+    {
+        tafel->setzeAngehakt(1, true);
+        KoordinatensystemeZeichnen();
+        std::string term = "x^2";
+        GraphEintragen(term, QStringLiteral("x^2"), graphFarbe.red(), graphFarbe.green(), graphFarbe.blue());
+        ASSERT_EQ(blattZustand().blattObjekte.art(1, 2), Objektart::FX);
+    }
+    Form39* dialog()
+    {
+        return qobject_cast<Form39*>(Fensterregister::instanz().zeigen(QStringLiteral("Form39")));
+    }
+    static void druckenKlicken(QWidget* w, const char* knopf)
+    {
+        auto* k = w->findChild<QPushButton*>(QString::fromLatin1(knopf));
+        ASSERT_NE(k, nullptr);
+        k->click();
+    }
+    static bool dialogOffen()
+    {
+        QApplication::processEvents();
+        return Fensterregister::instanz().offen(QStringLiteral("Form39")) != nullptr;
+    }
+
+    OhneDrucker ohne;
+    QStringList fragen;
+    QMessageBox::StandardButton antwort = QMessageBox::Yes;
+};
+
+TEST_F(PdfDruck, BlattWirdEinePdfSeiteMitDemGraphen)
+{
+    blattMitXQuadrat();
+    ASSERT_TRUE(druckerVorhanden());
+    druckenKlicken(dialog(), "Command1");
+
+    EXPECT_EQ(ohne.ordner, QStringList{ohne.arbeit.pfad()});
+    EXPECT_EQ(ohne.vorschlaege, QStringList{QStringLiteral("(1) y = x^2.pdf")});
+    ASSERT_EQ(ohne.pdfDateien(), QStringList{ohne.arbeit.datei(QStringLiteral("(1) y = x^2.pdf"))});
+    const QByteArray pdf = dateiBytes(ohne.pdfDateien().front());
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    // The page draws the axes and the parabola in its colour as many short
+    // segments.
+    const QByteArray inhalt = pdfInhalt(pdf);
+    EXPECT_GT(pdfStrecken(inhalt), 100);
+    EXPECT_TRUE(inhalt.contains("0 0.627451002 0 SCN")) << "the graph's colour";
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+    EXPECT_TRUE(fragen.isEmpty());
+    EXPECT_FALSE(dialogOffen());
+    // No temporary file is left in the work folder.
+    EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(PdfDruck, KopienSindSeitenEinerDatei)
+{
+    blattMitXQuadrat();
+    Form39* d = dialog();
+    d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+    druckenKlicken(d, "Command1");
+    ASSERT_EQ(ohne.pdfDateien().size(), 1);
+    EXPECT_EQ(ohne.vorschlaege.size(), 1) << "asked once for all copies";
+    EXPECT_EQ(pdfSeiten(dateiBytes(ohne.pdfDateien().front())), 3);
+}
+
+TEST_F(PdfDruck, AbbrechenDruecktNichtsUndSagtNichts)
+{
+    blattMitXQuadrat();
+    ohne.abbrechen = true;
+    druckenKlicken(dialog(), "Command1");
+    EXPECT_EQ(ohne.vorschlaege.size(), 1);
+    EXPECT_TRUE(ohne.pdfDateien().isEmpty());
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+    EXPECT_TRUE(fragen.isEmpty());
+    EXPECT_TRUE(dialogOffen());
+    EXPECT_TRUE(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
+    // The text viewer's printout likewise.
+    TexTextForm* t = texTextZeigen(QStringLiteral("\\begin{picture}(10,10)\r\n\\end{picture}\r\n"));
+    ASSERT_NE(t, nullptr);
+    druckenKlicken(t, "Command3");
+    EXPECT_EQ(ohne.vorschlaege.size(), 2);
+    EXPECT_TRUE(ohne.pdfDateien().isEmpty());
+    EXPECT_TRUE(fragen.isEmpty());
+}
+
+TEST_F(PdfDruck, VorhandeneDateiNurNachDerFrage)
+{
+    blattMitXQuadrat();
+    const QString pfad = ohne.arbeit.datei(QStringLiteral("(1) y = x^2.pdf"));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    antwort = QMessageBox::No;
+    druckenKlicken(dialog(), "Command1");
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0], QStringLiteral("Die Datei (1) y = x^2.pdf existiert bereits."
+                                        "Wollen Sie die bestehende Datei überschreiben?"));
+    EXPECT_EQ(dateiBytes(pfad), QByteArray("alt"));
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+
+    antwort = QMessageBox::Yes;
+    druckenKlicken(dialog(), "Command1");
+    EXPECT_EQ(fragen.size(), 2);
+    EXPECT_TRUE(dateiBytes(pfad).startsWith("%PDF"));
+}
+
+TEST_F(PdfDruck, UnschreibbareDateiWirdGemeldetUndNichtsHalbGeschrieben)
+{
+    blattMitXQuadrat();
+    ohne.name = QStringLiteral("fehlt/blatt.pdf");
+    druckenKlicken(dialog(), "Command1");
+    ASSERT_EQ(ohne.meldungen.size(), 1);
+    EXPECT_TRUE(ohne.meldungen[0].startsWith(QStringLiteral("Die Datei blatt.pdf konnte nicht gespeichert werden.\n")))
+        << ohne.meldungen[0].toStdString();
+    EXPECT_GT(ohne.meldungen[0].size(), QStringLiteral("Die Datei blatt.pdf konnte nicht gespeichert werden.\n").size());
+    EXPECT_TRUE(QDir(ohne.arbeit.pfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+TEST_F(PdfDruck, TextDesTexFenstersWirdEinePdfSeite)
+{
+    TexTextForm* t = texTextZeigen(QStringLiteral("\\begin{picture}(10,10)\r\n\\put(1,1){\\line(1,0){5}}\r\n"
+                                                  "\\end{picture}\r\n"));
+    ASSERT_NE(t, nullptr);
+    druckenKlicken(t, "Command3");
+    EXPECT_EQ(ohne.vorschlaege, QStringList{QStringLiteral("TEX - Script.pdf")});
+    ASSERT_EQ(ohne.pdfDateien().size(), 1);
+    const QByteArray pdf = dateiBytes(ohne.pdfDateien().front());
+    EXPECT_EQ(pdfSeiten(pdf), 1);
+    // Three lines of text.
+    EXPECT_EQ(pdfInhalt(pdf).count("BT\n"), 3);
+    EXPECT_TRUE(fragen.isEmpty());
+}
+
+TEST_F(PdfDruck, VorschlagIstDieBeschriftungDesDruckendenFensters)
+{
+    // A window inside the main window: its own caption, not the main one's.
+    QWidget haupt;
+    haupt.setWindowTitle(QStringLiteral("Kurvanix"));
+    QWidget rahmen(&haupt);
+    auto* fenster = new QWidget(&rahmen);
+    fenster->setWindowTitle(QStringLiteral("3D-Grafik"));
+    auto* knopf = new QPushButton(fenster);
+    ohne.abbrechen = true;
+    for (QWidget* eltern : {static_cast<QWidget*>(knopf), fenster, &rahmen})
+        EXPECT_EQ(druckjobOderMeldung(eltern), nullptr);
+    EXPECT_EQ(ohne.vorschlaege, (QStringList{QStringLiteral("3D-Grafik.pdf"), QStringLiteral("3D-Grafik.pdf"),
+                                             QStringLiteral("Kurvanix.pdf")}));
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+}
+
+TEST(Pdfvorschlag, TitelWirdDateiname)
+{
+    const struct {
+        const char* titel;
+        const char* name;
+    } faelle[] = {
+        {"(1) y = x^2", "(1) y = x^2.pdf"},
+        {"y = 1/x", "y = 1_x.pdf"},
+        {"  3D-Grafik ", "3D-Grafik.pdf"},
+        {"a\\b:c*d?e\"f<g>h|i", "a_b_c_d_e_f_g_h_i.pdf"},
+        {"", "Kurvanix.pdf"},
+        {"..", "Kurvanix.pdf"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(pdfVorschlag(QString::fromUtf8(f.titel)), QString::fromUtf8(f.name)) << f.titel;
+}
+
+} // namespace
