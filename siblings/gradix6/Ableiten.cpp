@@ -285,9 +285,13 @@ bool istFunktionscode(char c)
     return codes.find(c) != std::string::npos;
 }
 
+bool istZahlzeichen(char c) { return (c >= '0' && c <= '9') || c == '.'; }
+
 // The term through the term engine's own reading. Letters that are no
-// function word are constants; each stands in the text as a literal of its
-// own while the engine reads it.
+// function code are constants; each stands in the text as a literal of its
+// own while the engine reads it, and is read wherever the engine reads a
+// number: beside x, a number, a bracket, a function word or another
+// constant it is a factor of an implicit product.
 std::optional<K> lesen(std::string text, const Bauer& bau)
 {
     std::string ohne;
@@ -298,45 +302,47 @@ std::optional<K> lesen(std::string text, const Bauer& bau)
         ohne.push_back(text[i]);
     }
     kx::TermNormieren(ohne);
+    // A number written with an exponent ("1E5") is no product of constants:
+    // the language has no such numbers.
+    for (std::size_t i = 1; i + 1 < ohne.size(); ++i)
+        if (ohne[i] == 'E' && istZahlzeichen(ohne[i - 1]) && istZahlzeichen(ohne[i + 1]))
+            return std::nullopt;
     bool missgebildet = false;
-    std::string t = kx::detail::tokentermBilden(std::move(ohne), false, missgebildet);
+    const std::string t = kx::detail::tokentermBilden(std::move(ohne), false, missgebildet);
     if (missgebildet)
         return std::nullopt;
 
-    // Constant letters become the literal "0"; a literal may not touch
-    // another one, which the engine would read as one number.
-    auto zahlzeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
-    std::vector<bool> konstantStelle(t.size(), false);
+    auto istKonstante = [](char c) { return c >= 'A' && c <= 'Z' && !istFunktionscode(c); };
+    auto istX = [](char c) { return static_cast<unsigned char>(c) == kx::detail::kPlatzX; };
+    // What ends an operand on the left of a constant, and what begins one on
+    // its right (a function code applies to what follows it).
+    auto endetOperand = [&](char c) { return istZahlzeichen(c) || istX(c) || c == ')' || istKonstante(c); };
+    auto beginntOperand = [&](char c) {
+        return istZahlzeichen(c) || istX(c) || c == '(' || istKonstante(c) || (istFunktionscode(c) && c != 'D');
+    };
+
+    // Each constant becomes the literal "0", set apart from its neighbours
+    // by "*" where they would run together into one operand. The name of
+    // each literal goes along, in the order the engine numbers them.
+    std::string ersetzt;
+    ersetzt.reserve(2 * t.size());
+    std::vector<char> literalName;
     for (std::size_t i = 0; i < t.size(); ++i) {
         const char c = t[i];
-        if (c < 'A' || c > 'Z' || istFunktionscode(c))
-            continue;
-        konstantStelle[i] = true;
-    }
-    std::string ersetzt = t;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (!konstantStelle[i])
-            continue;
-        for (std::size_t n : {i - 1, i + 1}) {
-            if (n >= t.size())
-                continue;
-            if (zahlzeichen(t[n]) || konstantStelle[n]
-                || static_cast<unsigned char>(t[n]) == kx::detail::kPlatzX)
-                return std::nullopt;
-        }
-        ersetzt[i] = '0';
-    }
-    // The constant of each literal, in the order the engine numbers them.
-    std::vector<char> literalName;
-    for (std::size_t i = 0; i < ersetzt.size();) {
-        if (!zahlzeichen(ersetzt[i])) {
-            ++i;
+        if (!istKonstante(c)) {
+            if (istZahlzeichen(c) && (ersetzt.empty() || !istZahlzeichen(ersetzt.back())))
+                literalName.push_back(0);
+            ersetzt.push_back(c);
             continue;
         }
+        // A constant to the left has set its "*" already.
+        if (i > 0 && endetOperand(t[i - 1]) && !istKonstante(t[i - 1]))
+            ersetzt.push_back('*');
         // The letter typed as t is read as P by the engine.
-        literalName.push_back(konstantStelle[i] ? (t[i] == 'P' ? 't' : char(t[i] - 'A' + 'a')) : 0);
-        while (i < ersetzt.size() && zahlzeichen(ersetzt[i]))
-            ++i;
+        literalName.push_back(c == 'P' ? 't' : char(c - 'A' + 'a'));
+        ersetzt.push_back('0');
+        if (i + 1 < t.size() && beginntOperand(t[i + 1]))
+            ersetzt.push_back('*');
     }
 
     const kx::detail::Band band = kx::detail::bandAufzeichnen(ersetzt, false);

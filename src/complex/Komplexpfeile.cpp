@@ -24,6 +24,7 @@ void KomplexeZahlenEintragen(double re1, double re2, double re, double im1, doub
     if (blatt < 1 || blatt > 4)
         return;
     BlattObjekte& t = blattZustand().blattObjekte;
+    t.neuAnfangen(blatt);
     t.setzeAnzahl(blatt, 1);
     t.setzen(blatt, 1, 2, Zelle(Objektart::KOMPLEX));
     const double werte[] = {re1, re2, re, im1, im2, im};

@@ -369,6 +369,7 @@ void BlattFenster::entladen()
     // coordinate system.
     for (int k = 1; k <= 20; ++k)
         z.blattObjekte.setzen(n, k, 2, Zelle(QString()));
+    z.blattObjekte.neuAnfangen(n);
     z.kopie[size_t(n)].ksVorhanden = 0;
     z.ansicht.blattKsVorhanden[size_t(n)] = 0;
     if (renderZustand().ziele.canvas(n) == canvas_)

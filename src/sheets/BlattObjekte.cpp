@@ -4,6 +4,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace kx {
@@ -64,7 +65,21 @@ bool ohneAnsicht(const QString& art)
 
 } // namespace Objektart
 
-BlattObjekte::BlattObjekte() : zellen_(size_t(nB) * nO * nF) {}
+namespace {
+
+std::uint64_t naechsterNeuanfang()
+{
+    static std::atomic<std::uint64_t> zaehler{0};
+    return ++zaehler;
+}
+
+} // namespace
+
+BlattObjekte::BlattObjekte() : zellen_(size_t(nB) * nO * nF)
+{
+    for (int b = 0; b < nB; ++b)
+        neuAnfangen(b);
+}
 
 bool BlattObjekte::gueltig(int blatt, int objekt, int feld)
 {
@@ -134,6 +149,19 @@ void BlattObjekte::leeren()
     for (Zelle& z : zellen_)
         z = Zelle();
     vollGemeldet_.fill(false);
+    for (int b = 0; b < nB; ++b)
+        neuAnfangen(b);
+}
+
+std::uint64_t BlattObjekte::neuanfang(int blatt) const
+{
+    return blatt >= 0 && blatt < nB ? neuanfang_[size_t(blatt)] : 0;
+}
+
+void BlattObjekte::neuAnfangen(int blatt)
+{
+    if (blatt >= 0 && blatt < nB)
+        neuanfang_[size_t(blatt)] = naechsterNeuanfang();
 }
 
 } // namespace kx

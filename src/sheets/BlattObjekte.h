@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <variant>
 #include <vector>
@@ -121,6 +122,15 @@ public:
     // Empties every cell.
     void leeren();
 
+    // A mark of the sheet's list that changes whenever the list starts
+    // afresh (a new coordinate system, a loaded or pasted list, the table
+    // emptied), and never otherwise: whoever keeps an object count of the
+    // sheet knows by it whether the count still belongs to the same list.
+    // Marks are never reused, not even by another table.
+    std::uint64_t neuanfang(int blatt) const;
+    // Marks the sheet's list as started afresh.
+    void neuAnfangen(int blatt);
+
     static bool gueltig(int blatt, int objekt, int feld);
 
 private:
@@ -128,6 +138,7 @@ private:
     static size_t index(int b, int o, int f) { return (size_t(b) * nO + size_t(o)) * nF + size_t(f); }
     std::vector<Zelle> zellen_;
     std::array<bool, nB> vollGemeldet_{};
+    std::array<std::uint64_t, nB> neuanfang_{};
 };
 
 } // namespace kx

@@ -328,6 +328,7 @@ void blattlisteAnwenden(const Blattliste& liste, int blatt, BlattZustand& z)
     if (blatt < 1 || blatt > BlattObjekte::maxBlatt || liste.anzahl < 1)
         return;
     BlattObjekte& t = z.blattObjekte;
+    t.neuAnfangen(blatt);
     for (int k = 1; k <= liste.anzahl && k <= int(liste.objekte.size()); ++k)
         for (int f = 1; f <= BlattObjekte::maxFeld; ++f)
             t.setzen(blatt, k, f, liste.objekte[size_t(k - 1)][size_t(f)]);

@@ -416,8 +416,11 @@ BlattFenster* Form67::zielfenster(int blatt)
         return nullptr;
     // A sheet window opened anew since the sheet became the target becomes
     // the target afresh: what was kept belongs to the closed one.
-    if (f != staende_[size_t(blatt)].fenster)
+    const Blattstand& st = staende_[size_t(blatt)];
+    if (f != st.fenster)
         zielWerden(blatt);
+    else if (blattZustand().blattObjekte.neuanfang(blatt) != st.neuanfang)
+        neuerListenanfang(blatt);
     return f;
 }
 
@@ -476,6 +479,22 @@ void Form67::zielWerden(int blatt)
     st.fenster = f;
     st.zielBild = bildstand(blatt);
     st.zielObjektzahl = blattZustand().blattObjekte.anzahl(blatt);
+    st.neuanfang = blattZustand().blattObjekte.neuanfang(blatt);
+}
+
+// The sheet's list has started afresh (a new coordinate system, a loaded
+// list) since it became the target: what was kept of the old list, its
+// object count above all, would bring back records the user has cleared.
+// The sheet as it is now is kept instead; a place for typing stays.
+void Form67::neuerListenanfang(int blatt)
+{
+    Blattstand& st = staende_[size_t(blatt)];
+    st.zielBild = bildstand(blatt);
+    st.zielObjektzahl = blattZustand().blattObjekte.anzahl(blatt);
+    st.neuanfang = blattZustand().blattObjekte.neuanfang(blatt);
+    st.rueckBild = {};
+    st.letzteObjektzahl = st.zielObjektzahl;
+    st.rueckGueltig = false;
 }
 
 void Form67::werkzeugWaehlen(const QString& modus)

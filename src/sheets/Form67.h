@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QCheckBox;
@@ -100,6 +101,7 @@ private:
         Bildstand rueckBild;             // the picture to go back to
         int letzteObjektzahl = 0;        // the count to go back to
         bool rueckGueltig = false;       // a stroke or a delete since it became the target
+        std::uint64_t neuanfang = 0;     // the mark of the sheet's list then (BlattObjekte::neuanfang)
         QPointF zugStart;                // press point; for text the typing position
         QPointF zugLetzter;              // the previous mouse position
         bool zugLaeuft = false;          // a tool press began a stroke
@@ -107,6 +109,7 @@ private:
     };
 
     void zielWerden(int blatt);
+    void neuerListenanfang(int blatt);
     static Bildstand bildstand(int blatt);
     static void bildZurueck(int blatt, const Bildstand& b);
     BlattFenster* zielfenster(int blatt);

@@ -45,6 +45,7 @@ void KoordinatensystemAnlegen(int s)
 
     // The list starts afresh with the coordinate system as object 1.
     BlattObjekte& t = z.blattObjekte;
+    t.neuAnfangen(s);
     t.setzeAnzahl(s, 1);
     t.setzen(s, 1, 2, Zelle(Objektart::KS));
     t.setzen(s, 1, 4, Zelle(a.blattEinheit[i]));

@@ -54,10 +54,16 @@ private:
     std::function<QPoint(QSize, QSize)> ort_;
 };
 
+// Follows the activation of a window for a handler of the window's own.
+// The handler uses the window's members, so it is called only while the
+// class that began the tracking is still whole: a window destroyed while it
+// is active is deactivated by ~QWidget, after its own destructor has run
+// and its members are gone. By then its dynamic type is a base class (Qt's
+// meta object follows the destructors), and the tracking has stopped.
 class Aktivierungswaechter : public QObject {
 public:
     Aktivierungswaechter(QWidget* fenster, std::function<void(bool)> handler)
-        : QObject(fenster), fenster_(fenster), handler_(std::move(handler))
+        : QObject(fenster), fenster_(fenster), klasse_(fenster->metaObject()), handler_(std::move(handler))
     {
         fenster->installEventFilter(this);
         anbinden();
@@ -70,7 +76,7 @@ protected:
             if (ev->type() == QEvent::ParentChange)
                 anbinden();
             else if (ev->type() == QEvent::ActivationChange && !rahmen_ && fenster_->isWindow())
-                handler_(fenster_->isActiveWindow());
+                melden(fenster_->isActiveWindow());
         }
         return false;
     }
@@ -87,19 +93,32 @@ private:
                     const bool vorher = alt.testFlag(Qt::WindowActive);
                     const bool jetzt = neu.testFlag(Qt::WindowActive);
                     if (vorher != jetzt)
-                        handler_(jetzt);
+                        melden(jetzt);
                 });
     }
 
+    void melden(bool aktiv)
+    {
+        if (!ganz_)
+            return;
+        // A virtual call on a window under destruction reaches the class
+        // whose destructor runs, which is what is asked here.
+        if (!fenster_->metaObject()->inherits(klasse_)) {
+            ganz_ = false;
+            fenster_->removeEventFilter(this);
+            if (rahmen_)
+                disconnect(rahmen_, nullptr, this, nullptr);
+            return;
+        }
+        handler_(aktiv);
+    }
+
     QWidget* fenster_;
+    const QMetaObject* klasse_;  // the window's class when the tracking began
     std::function<void(bool)> handler_;
     QPointer<QMdiSubWindow> rahmen_;
+    bool ganz_ = true;
 };
-
-void aktivierungVerfolgen(QWidget* fenster, std::function<void(bool)> handler)
-{
-    new Aktivierungswaechter(fenster, std::move(handler));
-}
 
 } // namespace
 

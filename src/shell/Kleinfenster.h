@@ -59,6 +59,10 @@ void obenMittigPlatzieren(QWidget* fenster, int obenTwips);
 // Calls the handler with true when the window becomes the active window and
 // with false when it stops being it: through its frame inside the main
 // window's MDI area, or its own activation when it is a top-level window.
+// The handler is called only while the window is at least of the class it
+// had when this was called (from its constructor): once that class's
+// destructor has run, the tracking stops, so a window destroyed while
+// active calls no handler on its half-destroyed self.
 void aktivierungVerfolgen(QWidget* fenster, std::function<void(bool aktiv)> handler);
 
 // A message box of the shell's windows. Tests put a recorder here; an empty

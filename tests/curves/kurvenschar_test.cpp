@@ -4,6 +4,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "analysis/Form21.h"
 #include "curves/Form44.h"
 #include "curves/Kurvenschar.h"
 #include "curves/anit.h"
@@ -181,6 +182,26 @@ TEST_F(Kurvenscharen, VonMinusEinsBisEinsDieNullWirdGezeichnet)
     EXPECT_EQ(feld(1, 12, 3).text(), QStringLiteral("0*x"));
     EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("(-1)*x"));
     EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("(-.9)*x"));
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Kurvenscharen, AbleitungDerScharMitDemParameterBeimX)
+{
+    // The derivative program reads t beside x as a factor, so the family
+    // "tx^2" gets its derivatives in t.
+    kxtest::Arbeitsordner ordner;
+    kxtest::PfadVorn pfad{QStringLiteral(KX_GRADIX6_ORDNER)};
+    Form44* f = oeffnen<Form44>("Form44");
+    ASSERT_NE(f, nullptr);
+    eingabeTextSetzen(QStringLiteral("tx^2"));
+    f->command(8)->click();
+    Form21* w = nullptr;
+    ASSERT_TRUE(kxtest::warteBis([&] {
+        w = Fensterregister::instanz().offenAls<Form21>(QStringLiteral("Form21"));
+        return w && w->isVisible() && w->windowTitle() == QStringLiteral("tx^2");
+    }));
+    EXPECT_EQ(w->text1Inhalt(), QString::fromUtf8(" f\u00B4(x) = 2\u00B7t\u00B7x"));
+    EXPECT_EQ(w->text2Inhalt(), QString::fromUtf8(" f\"(x) = 2\u00B7t\r\n"));
     EXPECT_TRUE(meldungen.empty());
 }
 

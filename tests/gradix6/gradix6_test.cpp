@@ -138,20 +138,59 @@ TEST(Gradix6, ZufallstermeWerdenRichtigGeklammert)
     EXPECT_GT(geprueft, 3000);
 }
 
-TEST(Gradix6, KonstantenBuchstabenBleibenStehen)
+// Puts a value for a one-letter constant of an answer: the letter where it
+// stands alone, not inside a function word ("t" in "2*t*tan(x)" only once).
+std::string einsetzen(const std::string& text, char name, const std::string& wert)
 {
-    // T stands for a constant; put 3 in its place, the answers fit 3x.
-    for (bool einfach : {true, false}) {
-        const gradix6::Ableitungen a = gradix6::ableiten("T*X+T^2", einfach);
-        SCOPED_TRACE(a.erste + " | " + a.zweite);
-        EXPECT_NE(a.erste.find('t'), std::string::npos);
-        for (double x : {-1.0, 0.5, 2.0}) {
-            EXPECT_TRUE(nahe(wert(ersetzt(a.erste, "t", "(3)"), x), 3));
-            EXPECT_TRUE(nahe(wert(ersetzt(a.zweite, "t", "(3)"), x), 0));
+    auto buchstabe = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    std::string r;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool allein = text[i] == name && (i == 0 || !buchstabe(text[i - 1]))
+                            && (i + 1 == text.size() || !buchstabe(text[i + 1]));
+        r += allein ? wert : std::string(1, text[i]);
+    }
+    return r;
+}
+
+TEST(Gradix6, KonstantenStehenWoDieMaschineZahlenLiest)
+{
+    // A constant is a factor beside x, a number, a bracket, a function word
+    // or another constant, on either side. With 3 put for t and 2 for b, the
+    // answers agree with difference quotients of the term.
+    const std::vector<double> stellen{0.4, 1.1, 1.9};
+    const Fall faelle[] = {
+        {"TX^2", stellen},     {"2*TX", stellen},   {"XT", stellen},      {"T(X+1)^2", stellen},
+        {"SIN(TX)", stellen},  {"T*X+T^2", stellen}, {"2TX", stellen},    {"TSIN(X)", stellen},
+        {"(X+1)T^2", stellen}, {"BTX^3", stellen},  {"X^T", stellen},     {"T^X", stellen},
+        {"SQR(T+X)", stellen}, {"EXP(TX)", stellen}, {"X*/T", stellen},
+    };
+    for (const Fall& fall : faelle) {
+        for (bool einfach : {true, false}) {
+            SCOPED_TRACE(std::string(fall.term) + (einfach ? " [1]" : " [0]"));
+            const gradix6::Ableitungen a = gradix6::ableiten(fall.term, einfach);
+            SCOPED_TRACE("f' = " + a.erste + ", f'' = " + a.zweite);
+            EXPECT_NE(a.erste.find('t'), std::string::npos);
+            // The terms hold no function word with a T or a B.
+            const std::string f = ersetzt(ersetzt(ersetzt(fall.term, "*/", "/"), "T", "(3)"), "B", "(2)");
+            const std::string f1 = einsetzen(einsetzen(a.erste, 't', "(3)"), 'b', "(2)");
+            const std::string f2 = einsetzen(einsetzen(a.zweite, 't', "(3)"), 'b', "(2)");
+            for (double x : fall.stellen) {
+                SCOPED_TRACE(x);
+                const double h1 = 1e-4, h2 = 1e-3;
+                const double d1 = (wert(f, x + h1) - wert(f, x - h1)) / (2 * h1);
+                const double d2 = (wert(f, x + h2) - 2 * wert(f, x) + wert(f, x - h2)) / (h2 * h2);
+                ASSERT_TRUE(std::isfinite(d1) && std::isfinite(d2)) << f;
+                EXPECT_TRUE(nahe(wert(f1, x), d1)) << wert(f1, x) << " / " << d1;
+                EXPECT_TRUE(nahe(wert(f2, x), d2)) << wert(f2, x) << " / " << d2;
+            }
         }
     }
     EXPECT_EQ(gradix6::ableiten("T*X", true).erste, "t");
-    EXPECT_EQ(gradix6::ableiten("2B*X", true).erste, gradix6::kNichtLesbar); // "2B" is no product
+    EXPECT_EQ(gradix6::ableiten("TX^2", true).erste, "2*t*x");
+    EXPECT_EQ(gradix6::ableiten("2B*X", true).erste, "2*b");
+    // Letters the engine reads as function codes keep that reading: K is
+    // the tangent, as "TAN" is.
+    EXPECT_EQ(gradix6::ableiten("KX", true).erste, gradix6::ableiten("TAN(X)", true).erste);
 }
 
 TEST(Gradix6, VereinfachteTexte)
@@ -186,7 +225,7 @@ TEST(Gradix6, VereinfachteTexte)
 
 TEST(Gradix6, UnlesbareTermeGebenDieFehlermeldung)
 {
-    for (const char* term : {"SIN(", "X*-2", "2B", "X+", ")(", "1E5*X", "\xC4X", "(((("}) {
+    for (const char* term : {"SIN(", "X*-2", "X+", ")(", "1E5*X", "2.5E3", "\xC4X", "(((("}) {
         SCOPED_TRACE(term);
         const gradix6::Ableitungen a = gradix6::ableiten(term, true);
         EXPECT_EQ(a.erste, gradix6::kNichtLesbar);

@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <functional>
 
 using namespace kx;
 
@@ -726,4 +729,94 @@ TEST_F(Zeichnen, EinNeuGeoeffnetesBlattWirdWiederZiel)
     w->command(4)->click();
     EXPECT_EQ(anzahl(1), 1);
     EXPECT_EQ(bild(f), neu);
+}
+
+TEST_F(Zeichnen, LoeschenUndRueckgaengigBringenNachEinemNeuanfangNichtsZurueck)
+{
+    // A sheet with three graphs is the target; then its list starts afresh:
+    // with a new coordinate system, or with a loaded list of a coordinate
+    // system alone. Neither "Löschen" nor "Rückgängig" brings the graphs
+    // back, on the sheet or in its saved file.
+    kxtest::Arbeitsordner ordner;
+    const QString nurKs = QDir(ordner.pfad()).filePath(QStringLiteral("nurks.txt"));
+    BlattFenster* f = blatt(1);
+    ASSERT_TRUE(blattdateiSchreiben(nurKs, blattZustand().blattObjekte, 1));
+    const struct {
+        const char* name;
+        std::function<void()> neuanfang;
+    } faelle[] = {
+        {"neues Koordinatensystem", [] { KoordinatensystemAnlegen(1); }},
+        {"geladene Liste", [&] {
+             Blattliste liste;
+             ASSERT_TRUE(blattdateiLesen(nurKs, liste));
+             blattlisteAnwenden(liste, 1, blattZustand());
+             BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+         }},
+    };
+    Form59::laden()->setzeAngehakt(1, true);
+    Form67* w = werkzeug();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        KoordinatensystemAnlegen(1);
+        for (const char* g : {"x+1", "x^2", "sin(x)"}) {
+            std::string term = g;
+            GraphEintragen(term, QString::fromLatin1(g), 0, 0, 0);
+        }
+        ASSERT_EQ(anzahl(1), 4);
+        w->zielWaehlen(1);
+        w->werkzeugWaehlen(QStringLiteral("GERADE"));
+        strich(f, {200, 100}, {300, 200});
+        ASSERT_EQ(anzahl(1), 5);
+
+        fall.neuanfang();
+        ASSERT_EQ(anzahl(1), 1);
+        const QImage leer = bild(f);
+        // Nothing drawn on the new list yet: both buttons leave it alone.
+        w->command(4)->click();
+        w->command(1)->click();
+        EXPECT_EQ(anzahl(1), 1);
+        EXPECT_EQ(bild(f), leer);
+
+        strich(f, {150, 400}, {600, 60});
+        ASSERT_EQ(anzahl(1), 2);
+        const QImage mitLinie = bild(f);
+        w->command(1)->click();
+        EXPECT_EQ(anzahl(1), 1);
+        EXPECT_EQ(bild(f), leer);
+        const QString datei = QDir(ordner.pfad()).filePath(QStringLiteral("blatt.txt"));
+        ASSERT_TRUE(blattdateiSchreiben(datei, blattZustand().blattObjekte, 1));
+        Blattliste gespeichert;
+        ASSERT_TRUE(blattdateiLesen(datei, gespeichert));
+        EXPECT_EQ(gespeichert.anzahl, 1);
+        EXPECT_EQ(gespeichert.objekte.at(0)[2].text(), QStringLiteral("KS"));
+
+        // "Rückgängig" brings the line back and takes it again, no more.
+        w->command(4)->click();
+        EXPECT_EQ(anzahl(1), 2);
+        EXPECT_EQ(bild(f), mitLinie);
+        w->command(4)->click();
+        EXPECT_EQ(anzahl(1), 1);
+        EXPECT_EQ(bild(f), leer);
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        EXPECT_EQ(bild(f), leer);
+    }
+}
+
+TEST_F(Zeichnen, RueckgaengigEinesStrichsVorDemNeuanfangBringtNichtsZurueck)
+{
+    BlattFenster* f = blatt(1);
+    Form59::laden()->setzeAngehakt(1, true);
+    for (const char* g : {"x+1", "x^2", "sin(x)"}) {
+        std::string term = g;
+        GraphEintragen(term, QString::fromLatin1(g), 0, 0, 0);
+    }
+    Form67* w = werkzeug();
+    w->werkzeugWaehlen(QStringLiteral("GERADE"));
+    strich(f, {200, 100}, {300, 200});
+    ASSERT_EQ(anzahl(1), 5);
+    KoordinatensystemAnlegen(1);
+    const QImage leer = bild(f);
+    w->command(4)->click();
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_EQ(bild(f), leer);
 }

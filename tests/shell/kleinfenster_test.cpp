@@ -5,10 +5,12 @@
 #include "common/Arbeitsordner.h"
 #include "shell/Form14.h"
 #include "shell/Form56.h"
+#include "shell/Kleinfenster.h"
 #include "shell/Profil.h"
 #include "shell/Sprachwahl.h"
 #include "shell/Willkommen.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -188,3 +190,51 @@ TEST_F(KleinfensterTest, WillkommenNurBeimErstenStart)
 }
 
 } // namespace
+
+namespace {
+
+// A window that notes its activations and whether its own destructor has
+// run when its handler is called.
+bool wachfensterZerstoert = false;
+QList<bool> wachfensterMeldungen;
+int wachfensterMeldungenDanach = 0;
+
+class Wachfenster : public QWidget {
+    Q_OBJECT
+public:
+    Wachfenster()
+    {
+        aktivierungVerfolgen(this, [](bool aktiv) {
+            if (wachfensterZerstoert)
+                ++wachfensterMeldungenDanach;
+            else
+                wachfensterMeldungen << aktiv;
+        });
+    }
+    ~Wachfenster() override { wachfensterZerstoert = true; }
+};
+
+} // namespace
+
+TEST(Aktivierungsverfolgung, EinAktivZerstoertesFensterMeldetNichtsMehr)
+{
+    wachfensterZerstoert = false;
+    wachfensterMeldungen.clear();
+    wachfensterMeldungenDanach = 0;
+    QWidget anderes;
+    anderes.show();
+    auto* w = new Wachfenster;
+    w->show();
+    QApplication::setActiveWindow(w);
+    QApplication::setActiveWindow(&anderes);
+    QApplication::setActiveWindow(w);
+    ASSERT_TRUE(w->isActiveWindow());
+    EXPECT_EQ(wachfensterMeldungen, QList<bool>({true, false, true}));
+    // Destroyed while active: ~QWidget deactivates it after ~Wachfenster.
+    delete w;
+    EXPECT_TRUE(wachfensterZerstoert);
+    EXPECT_EQ(wachfensterMeldungenDanach, 0);
+    EXPECT_EQ(wachfensterMeldungen.size(), 3);
+}
+
+#include "kleinfenster_test.moc"

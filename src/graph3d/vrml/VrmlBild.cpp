@@ -757,7 +757,10 @@ void VrmlMaler::schriftMalen(const Schrift& s, const QMatrix4x4& mv)
     // Each row is sampled at a quarter and three quarters of its height, and
     // a pixel is filled when a span covers the middle half of it, so that
     // strokes of half a pixel (the bar of a minus in a small label) show.
-    const int zeileA = std::max(0, int(std::floor(yMin))), zeileB = std::min(hoehe_ - 1, int(std::ceil(yMax)));
+    // The rows are cut to the picture before they become whole numbers: a
+    // text right in front of the eye reaches far beyond any int.
+    const int zeileA = int(std::clamp(std::floor(yMin), 0.0f, float(hoehe_)));
+    const int zeileB = int(std::clamp(std::ceil(yMax), -1.0f, float(hoehe_ - 1)));
     std::vector<float>& schnitte = schnitte_;
     for (int y = zeileA; y <= zeileB; ++y) {
         uint32_t* zf = farben_.data() + size_t(y) * size_t(breite_);
