@@ -1,11 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then starts Kurvanix ("run") or runs
-# all tests ("test"). Meant for a Debian machine; apt-get runs as root.
+# all tests ("test"). "sanitize" builds with clang and AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of its own (build-san) and runs
+# all tests there; "fuzz" builds the fuzz harnesses with clang (build-fuzz) and
+# replays the inputs they keep. Meant for a Debian machine; apt-get runs as root.
 set -euo pipefail
 
 aufgabe="${1:-run}"
+case "$aufgabe" in
+  run|test|sanitize|fuzz) ;;
+  *) echo "usage: $0 run|test|sanitize|fuzz" >&2; exit 2 ;;
+esac
 quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-bau="${KURVANIX_BUILD_DIR:-$quelle/build}"
+case "$aufgabe" in
+  sanitize) bau="${KURVANIX_BUILD_DIR:-$quelle/build-san}" ;;
+  fuzz) bau="${KURVANIX_BUILD_DIR:-$quelle/build-fuzz}" ;;
+  *) bau="${KURVANIX_BUILD_DIR:-$quelle/build}" ;;
+esac
 
 pakete=(build-essential cmake ninja-build pkg-config ccache
         qt6-base-dev qt6-svg-dev libgl-dev
@@ -14,9 +25,12 @@ pakete=(build-essential cmake ninja-build pkg-config ccache
 if ! dpkg-query -W -f='${Status}' fonts-liberation 2>/dev/null | grep -q "install ok installed"; then
   pakete+=(fonts-liberation2)
 fi
-if [ "$aufgabe" = test ]; then
+if [ "$aufgabe" = sanitize ] || [ "$aufgabe" = fuzz ]; then
+  pakete+=(clang)
+fi
+if [ "$aufgabe" = test ] || [ "$aufgabe" = sanitize ]; then
   pakete+=(librsvg2-bin)
-else
+elif [ "$aufgabe" = run ]; then
   pakete+=(xvfb xauth qt6-translations-l10n)
 fi
 
@@ -34,13 +48,38 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
-cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$bau" -j "$(nproc)"
+case "$aufgabe" in
+  sanitize)
+    # Every report ends the test that caused it, so a passing run has none.
+    san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKURVANIX_BENCH=OFF -DCMAKE_CXX_FLAGS="$san" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
+      -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
+    ;;
+  fuzz)
+    CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKURVANIX_FUZZ=ON -DKURVANIX_TESTS=OFF -DKURVANIX_BENCH=OFF >/dev/null
+    ;;
+  *)
+    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    ;;
+esac
+cmake --build "$bau" -j "${KURVANIX_JOBS:-$(nproc)}"
 
 case "$aufgabe" in
   test)
     cd "$bau"
     ctest --output-on-failure -j "$(nproc)" --timeout 600
+    ;;
+  sanitize)
+    cd "$bau"
+    export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+    ctest --output-on-failure -j "${KURVANIX_JOBS:-$(nproc)}" --timeout 1200
+    ;;
+  fuzz)
+    cd "$bau"
+    ctest --output-on-failure -j "${KURVANIX_JOBS:-$(nproc)}"
     ;;
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
@@ -48,9 +87,5 @@ case "$aufgabe" in
       exec xvfb-run -a -s "-screen 0 1280x1024x24" "$bau/bin/kurvanix"
     fi
     exec "$bau/bin/kurvanix"
-    ;;
-  *)
-    echo "usage: $0 run|test" >&2
-    exit 2
     ;;
 esac

@@ -1,5 +1,7 @@
 // Every VRML scene the program writes reads back without an error, with the
 // shapes, points and coordIndex entries its writer put in.
+#include "../../fuzz/vrml_pruefung.h"
+#include "korpus.h"
 #include "testhilfe.h"
 
 #include "graph3d/DreiDExport.h"
@@ -186,6 +188,12 @@ TEST(VrmlKorpus, GrafSzeneImEinzelnen)
     EXPECT_EQ(rechts.formen[0].geometrie.zeilen, QStringList{QStringLiteral("-4.0")});
     EXPECT_EQ(rechts.drehung.achse, QVector3D(0, 1, 0));
     EXPECT_FLOAT_EQ(rechts.drehung.winkel, 4.72f);
+}
+
+// The scenes kept for the fuzz harness (the sample files here) keep its rules.
+TEST(VrmlKorpus, JedeEingabeHaeltDieRegelnDesLesers)
+{
+    kxtest::korpusAbspielen("vrml", "", kxfuzz::vrmlEingabePruefen);
 }
 
 } // namespace
