@@ -138,8 +138,12 @@ void pruefeLabel(const QLabel* l, QStringList& aus)
     } else {
         braucht = textGroesse(fm, text);
     }
-    // A label counts only as far as its parents show it.
+    // A label counts only as far as its parents show it; one that lies wholly
+    // outside them (on the part of a sliding strip that is scrolled away) is
+    // not shown at all and is checked where the user slides it into view.
     const QSize hat = sichtbarerTeil(l, r);
+    if (hat.isEmpty() && !r.isEmpty())
+        return;
     if (!passt(braucht, hat))
         aus << fehlt(l, text, braucht, hat);
 }
