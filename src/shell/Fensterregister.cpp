@@ -66,6 +66,16 @@ void Fensterregister::eintragen(const Fenstereintrag& eintrag)
     eintraege_[eintrag.name] = eintrag;
 }
 
+void Fensterregister::fabrikEintragen(const QString& name, std::function<QWidget*()> fabrik)
+{
+    Fenstereintrag e;
+    if (const Fenstereintrag* alt = eintrag(name))
+        e = *alt;
+    e.name = name;
+    e.fabrik = std::move(fabrik);
+    eintragen(e);
+}
+
 bool Fensterregister::bekannt(const QString& name) const
 {
     return eintraege_.count(name) != 0;

@@ -33,6 +33,9 @@ public:
 
     // Adds or replaces the entry of that name (a later subsystem replaces a placeholder).
     void eintragen(const Fenstereintrag& eintrag);
+    // Gives the entry of that name its window; the captions, focus and help
+    // topic that the shell entered for it stay.
+    void fabrikEintragen(const QString& name, std::function<QWidget*()> fabrik);
     bool bekannt(const QString& name) const;
     const Fenstereintrag* eintrag(const QString& name) const;
     QStringList namen() const;
