@@ -301,7 +301,7 @@ TEST_F(Form10Test, ErgebnisfensterGibtDieAktivierungZurueck)
         bereich.setActiveSubWindow(reg.rahmen(QStringLiteral("Form59")));
         bereich.setActiveSubWindow(reg.rahmen(QString::fromLatin1(ergebnis)));
         w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
-        ASSERT_TRUE(warteBis([&] { return reg.offen(QString::fromLatin1(ergebnis)) == nullptr; }));
+        ASSERT_TRUE(warteBis([&reg, ergebnis = ergebnis] { return reg.offen(QString::fromLatin1(ergebnis)) == nullptr; }));
         QApplication::processEvents();
         EXPECT_EQ(bereich.activeSubWindow(), reg.rahmen(QStringLiteral("Form45")));
     }
