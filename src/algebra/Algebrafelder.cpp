@@ -1,5 +1,6 @@
 #include "algebra/Algebrafelder.h"
 
+#include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 #include "term/fenster/TermFensterHilfe.h"
 
@@ -11,32 +12,17 @@ namespace kx {
 
 QLabel* feldLabel(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite, int hoehe)
 {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(twips(x), twips(y), twips(breite), twips(hoehe));
-    return l;
+    return steuerelement<QLabel>(eltern, name, x, y, breite, hoehe, text);
 }
 
 QLineEdit* feldZeile(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe)
 {
-    auto* t = new QLineEdit(eltern);
-    t->setObjectName(QString::fromLatin1(name));
-    t->setGeometry(twips(x), twips(y), twips(breite), twips(hoehe));
-    return t;
+    return steuerelement<QLineEdit>(eltern, name, x, y, breite, hoehe);
 }
 
 QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite, int hoehe)
 {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(twips(x), twips(y), twips(breite), twips(hoehe));
-    return k;
-}
-
-void feldtextSetzen(QLineEdit* feld, const QString& text)
-{
-    feld->setText(text);
-    feld->setCursorPosition(0);
+    return steuerelement<QPushButton>(eltern, name, x, y, breite, hoehe, text);
 }
 
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe)

@@ -18,9 +18,6 @@ QLabel* feldLabel(QWidget* eltern, const char* name, const QString& text, int x,
 QLineEdit* feldZeile(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe = 285);
 QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
                        int hoehe = 375);
-// Sets a box's text and shows its start (a long number shows its leading
-// digits, not its last ones).
-void feldtextSetzen(QLineEdit* feld, const QString& text);
 // The back colour of a box or a label.
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe);
 

@@ -1,6 +1,7 @@
 #include "algebra/Form35.h"
 
 #include "algebra/Algebrafelder.h"
+#include "shell/Fensterhilfen.h"
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Systemdateifeld.h"
 #include "algebra/Systemdateien.h"
@@ -249,20 +250,20 @@ void Form35::berechnen()
     Gausshaken haken;
     haken.zelleGeaendert = [this, &z](int r, int c) {
         QLineEdit* t = felder_[size_t(r)][size_t(c)];
-        feldtextSetzen(t, Landesform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+        ergebnisSetzen(t, Landesform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
         t->repaint();
     };
     haken.zeilenGetauscht = [this, &z](int p, int q) {
         for (int c = 1; c <= gaussSpalten; ++c)
             for (int r : {q, p}) {
                 QLineEdit* t = felder_[size_t(r)][size_t(c)];
-                feldtextSetzen(t, punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+                ergebnisSetzen(t, punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
                 t->repaint();
             }
     };
     haken.pause = [this] { pause(); };
     haken.loesungGefunden = [this, &z](int i) {
-        feldtextSetzen(loesungen_[size_t(i)], punktform(z.loesungen[size_t(i)]));
+        ergebnisSetzen(loesungen_[size_t(i)], punktform(z.loesungen[size_t(i)]));
         loesungen_[size_t(i)]->repaint();
     };
     haken.nullpivot = [this](int) {
@@ -280,7 +281,7 @@ void Form35::rueckgaengig()
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(r)][size_t(c)];
-            feldtextSetzen(t, z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
+            ergebnisSetzen(t, z.ausgangBelegt ? Landesform(z.ausgangsTabelle[size_t(r)][size_t(c)]) : QString());
             t->repaint();
         }
     for (int i = 1; i <= gaussZeilen; ++i) {
@@ -312,7 +313,7 @@ void Form35::laden()
     z.koeffizientenTabelle = d->a;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c)
-            feldtextSetzen(felder_[size_t(r)][size_t(c)], punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
+            ergebnisSetzen(felder_[size_t(r)][size_t(c)], punktform(z.koeffizientenTabelle[size_t(r)][size_t(c)]));
     hscroll1_->setValue(d->n);
     anordnen();
     dateifeld_->hide();

@@ -1,6 +1,7 @@
 #include "algebra/Matrix.h"
 
 #include "algebra/Algebrafelder.h"
+#include "shell/Fensterhilfen.h"
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Matrixrechnung.h"
 #include "algebra/Systemdateifeld.h"
@@ -242,7 +243,7 @@ void Matrix::zeigen(int m, bool inTabellenform, int bis)
     for (int r = 1; r <= bis; ++r)
         for (int c = 1; c <= 10; ++c) {
             const double w = t[size_t(r)][size_t(c)];
-            feldtextSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], inTabellenform ? tabellenform(w) : punktform(w));
+            ergebnisSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], inTabellenform ? tabellenform(w) : punktform(w));
         }
 }
 
