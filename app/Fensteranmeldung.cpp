@@ -2,9 +2,12 @@
 
 #include "algebra/AlgebraFenster.h"
 #include "analysis/AnalyseFenster.h"
+#include "animations/AnimationsFenster.h"
 #include "complex/KomplexFenster.h"
 #include "curves/KurvenFenster.h"
+#include "geometry/GeometrieFenster.h"
 #include "graph3d/Graph3dFenster.h"
+#include "models3d/ModellFenster.h"
 #include "settings/EinstellungsFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellFenster.h"
@@ -22,6 +25,9 @@ void alleFensterEintragen()
     graph3dFensterEintragen();
     komplexFensterEintragen();
     algebraFensterEintragen();
+    geometrieFensterEintragen();
+    modellFensterEintragen();
+    animationsFensterEintragen();
     einstellungsFensterEintragen();
 }
 

@@ -12,12 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "testhilfe.h"
+
 namespace kxtest {
 
 inline void korpusAbspielen(const char* unterordner, const std::string& praefix,
                             const std::function<bool(const std::uint8_t*, std::size_t)>& pruefen)
 {
-    const std::filesystem::path ordner = std::filesystem::path(KX_SOURCE_DIR) / "tests" / unterordner / "data";
+    const std::filesystem::path ordner = std::filesystem::path(quellverzeichnis()) / "tests" / unterordner / "data";
     int anzahl = 0;
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
         if (!eintrag.is_regular_file() || eintrag.path().filename().string().rfind(praefix, 0) != 0)

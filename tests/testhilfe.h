@@ -104,4 +104,11 @@ inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
 
 } // namespace kxtest
 
-#define KX_FIXTURE(rel) (QStringLiteral(KX_SOURCE_DIR) + "/tests/" + rel)
+namespace kxtest {
+// The source tree the tests were built from (set in testmain.cpp only, so the
+// test objects do not depend on where the tree lies).
+const char* quellverzeichnis();
+inline QString quelle() { return QString::fromLocal8Bit(quellverzeichnis()); }
+} // namespace kxtest
+
+#define KX_FIXTURE(rel) (kxtest::quelle() + "/tests/" + rel)

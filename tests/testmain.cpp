@@ -4,6 +4,10 @@
 #include <QLocale>
 #include <cstdlib>
 
+namespace kxtest {
+const char* quellverzeichnis() { return KX_SOURCE_DIR; }
+}
+
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))

@@ -1,5 +1,6 @@
 // The main window: start-up, placement, icon bar, quick-info line and clock,
 // copy and paste, help topics, and the question before the program ends.
+#include "testhilfe.h"
 #include "hauptfenster_hilfe.h"
 
 #include "common/Arbeitsordner.h"
@@ -216,7 +217,7 @@ TEST_F(HauptfensterTest, FensterWirdNachStartmodusPlatziertUndBleibtSichtbar)
 
 TEST_F(HauptfensterTest, ProgrammstartMitDemAusgeliefertenProfil)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(QStringLiteral(KX_SOURCE_DIR) + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
     if (!QFile::exists(ordner_.datei("Kurvanix.pro")))
         GTEST_SKIP() << "no shipped profile";
     shellZustand().sprache = "english";

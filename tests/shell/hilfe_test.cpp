@@ -1,5 +1,6 @@
 // Context help: the help window shows the topic of the window that was
 // active last, and every topic has its text.
+#include "testhilfe.h"
 #include "hauptfenster_hilfe.h"
 
 #include "common/Arbeitsordner.h"
@@ -140,7 +141,7 @@ TEST(Hilfethemen, JederSchluesselHatTitelUndText)
 
 TEST_F(HilfeTest, KnoepfeDesHilfefensters)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(QStringLiteral(KX_SOURCE_DIR) + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
     KontextHilfe("NS");
     Form64* h = hilfe();
     ASSERT_NE(h, nullptr);

@@ -1,5 +1,6 @@
 // The small windows of the shell: language, start position, program
 // information and the welcome window.
+#include "testhilfe.h"
 #include "hauptfenster_hilfe.h"
 
 #include "common/Arbeitsordner.h"
@@ -131,7 +132,7 @@ TEST(Werbezeile, WechseltAlleFuenfSekunden)
 
 TEST_F(KleinfensterTest, Programminfo)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(QStringLiteral(KX_SOURCE_DIR) + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
     shellZustand().tooltipsAn = 0;
     aktion({"&Info", "&Über"})->trigger();
     auto* info = Fensterregister::instanz().offenAls<Form14>("Form14");
@@ -164,7 +165,7 @@ TEST_F(KleinfensterTest, Programminfo)
 
 TEST_F(KleinfensterTest, WillkommenNurBeimErstenStart)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(QStringLiteral(KX_SOURCE_DIR) + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
     EXPECT_TRUE(willkommenBeimErstenStart());
     auto* w = Fensterregister::instanz().offenAls<Willkommen>("Willkommen");
     ASSERT_NE(w, nullptr);

@@ -1,5 +1,6 @@
 // The menu tree of the main window: the menu index, the visibility by the
 // profile's flags, and what every entry opens or starts.
+#include "testhilfe.h"
 #include "hauptfenster_hilfe.h"
 
 #include "common/Arbeitsordner.h"
@@ -435,7 +436,7 @@ TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenTunNichts)
 
 TEST_F(HauptfensterTest, SeitenAusDemArbeitsordner)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(QStringLiteral(KX_SOURCE_DIR) + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
     // A shipped page whose folder and name differ in case from the menu's path.
     QDir(ordner_.pfad()).mkpath("Animation");
     QFile seite(ordner_.datei("Animation/AnimationAbleitung.htm"));

@@ -1,0 +1,11 @@
+#include "geometry/GeometrieFenster.h"
+
+#include "shell/Fensterregister.h"
+
+namespace kx {
+
+void geometrieFensterEintragen()
+{
+}
+
+} // namespace kx
