@@ -160,7 +160,7 @@ void Form57::anordnen()
     for (int i = 0; i < 5; ++i)
         twipsRechteck(commands_[i], knopfLinks, 120 + 450 * i, 1455, 375);
     for (int i = 0; i < 3; ++i)
-        twipsRechteck(panels_[i], w - 1750, 2520 + 420 * i, 1600, 345);
+        twipsRechteck(panels_[i], w - 1750, 2520 + 420 * i, 1530, 345);
     twipsRechteck(label1_, w - 1860, h - 885, 660, 285);
     twipsRechteck(text2_, w - 1170, h - 930, 735, 375);
     const int bildBreite = w - 2200, bildHoehe = h - 1380;

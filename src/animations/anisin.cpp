@@ -38,6 +38,8 @@ const QColor weiss(255, 255, 255);
 // Pictures in pixels: one unit of each user scale is one pixel.
 constexpr int kKreisBreite = 205, kKreisHoehe = 205;
 constexpr int kGraphBreite = 530;
+// The window: the pictures, and below them the controls and the table.
+constexpr int kHoehe = 5400;
 
 QPointF kreispunkt(double t)
 {
@@ -65,7 +67,7 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("anisin"));
     setWindowTitle(QStringLiteral("Animation: Winkelfunktionen"));
-    kleinfensterEinrichten(this, 11550, 7245);
+    kleinfensterEinrichten(this, 11550, kHoehe);
 
     auto* bild1 = steuerelement<QFrame>(this, "Bild1", 120, 120, 15 * (kKreisBreite + kGraphBreite) + 90,
                                         15 * kKreisHoehe + 90);
@@ -106,7 +108,7 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
         l->setFrameShadow(QFrame::Sunken);
     }
 
-    text1_ = steuerelement<QPlainTextEdit>(this, "Text1", 5565, unten, 3855, 7245 - unten - 120);
+    text1_ = steuerelement<QPlainTextEdit>(this, "Text1", 5565, unten, 3855, kHoehe - unten - 120);
     text1_->setReadOnly(true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
