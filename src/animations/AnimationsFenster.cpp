@@ -1,6 +1,8 @@
 #include "animations/AnimationsFenster.h"
 
 #include "animations/Form57.h"
+#include "animations/Form6.h"
+#include "animations/Form69.h"
 #include "animations/Modellgalerie.h"
 #include "animations/anisin.h"
 #include "shell/Fensterregister.h"
@@ -13,9 +15,12 @@ void animationsFensterEintragen()
     Fensterregister& r = Fensterregister::instanz();
     r.fabrikEintragen(QStringLiteral("Form57"), [] { return new Form57; });
     r.fabrikEintragen(QStringLiteral("anisin"), [] { return new anisin; });
+    r.fabrikEintragen(QStringLiteral("Form69"), [] { return new Form69; });
     // Nothing in the program opens the galleries: they have no menu entry.
     r.eintragen(eintragVon<AnimaSvg>("AnimaSvg", " Animierte Grafik/ 3D-Modelle"));
     r.eintragen(eintragVon<AnimaVrml>("AnimaVrml", "Bewegbare 3D - Modelle"));
+    // The exercise editor is opened by its name only.
+    r.eintragen(eintragVon<Form6>("Form6", "Trainer: Aufgaben erstellen"));
 }
 
 } // namespace kx

@@ -1,0 +1,486 @@
+#include "animations/Formelsammlung.h"
+
+#include "common/Cp1252.h"
+#include "common/Cp437.h"
+#include "common/Dateizugriff.h"
+#include "common/Zahlformat.h"
+#include "term/TermAuswerten.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+namespace kx {
+
+// ---------------------------------------------------------------------------
+// The collection
+
+int Formelsammlung::themenAnzahl() const
+{
+    int n = 0;
+    for (int t = 1; t <= themen; ++t)
+        if (!name(t).isEmpty())
+            ++n;
+    return n;
+}
+
+int Formelsammlung::formelAnzahl(int thema) const
+{
+    if (thema < 1 || thema > themen)
+        return 0;
+    int n = 0;
+    for (int i = 1; i <= formeln; ++i)
+        if (!formel(thema, i).isEmpty())
+            ++n;
+    return n;
+}
+
+void Formelsammlung::packen()
+{
+    std::array<std::array<QString, formeln + 1>, themen + 1> neu{};
+    int ziel = 0;
+    for (int t = 1; t <= themen; ++t) {
+        if (name(t).isEmpty())
+            continue;
+        ++ziel;
+        neu[size_t(ziel)][0] = name(t);
+        int f = 0;
+        for (int i = 1; i <= formeln; ++i)
+            if (!formel(t, i).isEmpty())
+                neu[size_t(ziel)][size_t(++f)] = formel(t, i);
+    }
+    t_ = std::move(neu);
+}
+
+bool Formelsammlung::laden(const QString& pfad, QString* grund)
+{
+    t_ = {};
+    std::vector<std::string> zeilen;
+    // A line of the collection is short; the bound keeps a foreign file out.
+    const Lesegrenze grenze{dateiZeilen, 0, 8LL * 1024 * 1024};
+    const Dateigrund g = zeilenLesen(pfad, grenze, zeilen);
+    if (g == Dateigrund::DateiFehlt)
+        return true;
+    if (g != Dateigrund::Keiner) {
+        if (grund)
+            *grund = dateigrundText(g);
+        return false;
+    }
+    for (size_t n = 0; n < zeilen.size(); ++n)
+        zeile(int(n / (formeln + 1)) + 1, int(n % (formeln + 1))) = fromCp437(zeilen[n]);
+    packen();
+    return true;
+}
+
+std::string Formelsammlung::bytes() const
+{
+    std::string b;
+    for (int t = 1; t <= themen; ++t)
+        for (int i = 0; i <= formeln; ++i) {
+            b += toCp437(zeile(t, i));
+            b += "\r\n";
+        }
+    return b;
+}
+
+bool Formelsammlung::speichern(const QString& pfad, QString* grund) const
+{
+    const Dateigrund g = dateiSchreiben(pfad, bytes());
+    if (g != Dateigrund::Keiner && grund)
+        *grund = dateigrundText(g);
+    return g == Dateigrund::Keiner;
+}
+
+bool Formelsammlung::themaAnhaengen(const QString& n)
+{
+    const int anzahl = themenAnzahl();
+    if (n.isEmpty() || anzahl >= themen)
+        return false;
+    t_[size_t(anzahl + 1)] = {};
+    zeile(anzahl + 1, 0) = n;
+    return true;
+}
+
+bool Formelsammlung::formelAnhaengen(int thema, const QString& f)
+{
+    if (thema < 1 || thema > themen || f.isEmpty())
+        return false;
+    const int anzahl = formelAnzahl(thema);
+    if (anzahl >= formeln)
+        return false;
+    zeile(thema, anzahl + 1) = f;
+    return true;
+}
+
+int Formelsammlung::formelLoeschen(int thema, const QString& text)
+{
+    if (thema < 1 || thema > themen || text.isEmpty())
+        return 0;
+    int anzahl = formelAnzahl(thema);
+    const int vorher = anzahl;
+    int geloescht = 0;
+    for (int i = 1; i <= vorher; ++i) {
+        if (formel(thema, i) != text)
+            continue;
+        zeile(thema, i) = formel(thema, anzahl);
+        zeile(thema, anzahl).clear();
+        --anzahl;
+        ++geloescht;
+    }
+    return geloescht;
+}
+
+int Formelsammlung::themaLoeschen(const QString& n)
+{
+    if (n.isEmpty())
+        return 0;
+    int anzahl = themenAnzahl();
+    int geloescht = 0;
+    for (int i = 1; i <= themen; ++i) {
+        if (name(i) != n)
+            continue;
+        for (int k = i; k < anzahl; ++k)
+            t_[size_t(k)] = t_[size_t(k + 1)];
+        if (anzahl >= i)
+            t_[size_t(anzahl)] = {};
+        --anzahl;
+        ++geloescht;
+    }
+    return geloescht;
+}
+
+// ---------------------------------------------------------------------------
+// The solver
+
+QString formelZahl(double v, int n)
+{
+    if (v == 0)
+        return QStringLiteral("0.") + QString(n, QLatin1Char('0'));
+    const std::string muster = "0." + std::string(size_t(std::max(n, 1)), '0');
+    QString s = formatMuster(v, muster, true);
+    const qsizetype p = s.indexOf(QLatin1Char('.'));
+    if (p < 0)
+        return s;
+    s = s.left(p + 1 + n);
+    while (s.size() < p + 1 + n)
+        s += QLatin1Char('0');
+    return s;
+}
+
+namespace {
+
+// The Greek letters that can be names; pi is a number too.
+const QString kGriechisch = QString::fromUtf8("αβΓπΣσµτΦΘΩδ∞φ");
+constexpr char16_t kPi = u'\u03C0';
+constexpr char16_t kWurzel = u'\u221A';
+constexpr char16_t kHoch2 = u'\u00B2';
+constexpr char16_t kMal = u'\u00B7';
+const QString kNeun(9, QLatin1Char(' '));
+constexpr int kFormelSlots = 50;
+constexpr double kPiGenau = 3.14159265358979323846;
+
+// Replaces the leftmost occurrence again and again until none is left;
+// nothing when the replacement itself holds what it replaces.
+void ersetzen(QString& text, const QString& was, const QString& durch)
+{
+    if (was.isEmpty() || durch.contains(was))
+        return;
+    // Each round removes one occurrence; a text cannot keep growing new
+    // ones for longer than this.
+    for (int runde = 0; runde < 100000; ++runde) {
+        const qsizetype p = text.indexOf(was);
+        if (p < 0)
+            return;
+        text.replace(p, was.size(), durch);
+    }
+}
+
+struct Ergebnis {
+    QString rechts; // the right side with the numbers, as the protocol shows it
+    double wert = 0;
+};
+
+class Loeser {
+public:
+    Loeser(const Formelsammlung& s, int thema, int stellen, bool grad)
+        : s_(s), thema_(thema), n_(std::clamp(stellen, 1, 6)), grad_(grad)
+    {
+    }
+
+    QStringList bekannt;
+    QStringList gesucht;
+    int gegebenAnzahl = 0;
+
+    void loesen();
+    QString protokoll(const QStringList& kopf) const;
+
+private:
+    QString formel(int slot) const { return s_.formel(thema_, slot); }
+    int bekanntBei(const QString& v) const;
+    std::optional<Ergebnis> rechnen(const QString& formel);
+    void setze(int l, const QString& text)
+    {
+        if (l >= int(zeilen_.size()))
+            zeilen_.resize(size_t(l) + 1);
+        zeilen_[size_t(l)] = text;
+    }
+    // The angle of a sine, cosine or tangent w, in degrees.
+    static double winkel(const QString& art, double w);
+    bool phase1();
+    void phase2(int userAnzahl);
+
+    const Formelsammlung& s_;
+    int thema_;
+    int n_;
+    bool grad_;
+    TermMaschine maschine_;
+    std::vector<QString> zeilen_{QString()};
+    int l_ = 1;
+    int geloest_ = 0;
+};
+
+int Loeser::bekanntBei(const QString& v) const
+{
+    const QString suche = v + QLatin1Char('=');
+    for (int i = 0; i < bekannt.size(); ++i)
+        if (bekannt[i].contains(suche))
+            return i;
+    return -1;
+}
+
+std::optional<Ergebnis> Loeser::rechnen(const QString& f)
+{
+    QString r = f.mid(f.indexOf(QLatin1Char('=')) + 1);
+    r.replace(QLatin1String("sin"), QLatin1String("$"));
+    r.replace(QLatin1String("cos"), QLatin1String("?"));
+    r.replace(QLatin1String("tan"), QLatin1String("&"));
+    r.replace(QChar(kPi), QLatin1String("3.141593"));
+    for (int laenge = 3; laenge >= 1; --laenge) {
+        for (const QString& e : bekannt) {
+            const qsizetype p = e.indexOf(QLatin1Char('='));
+            if (p != laenge)
+                continue;
+            const double wert = zahlLesenPunkt(e.mid(p + 1));
+            QString text = QString::fromLatin1(zahlText(wert)).trimmed();
+            // A negative value stays one factor: a² with a = -3 is 9.
+            if (wert < 0)
+                text = QLatin1Char('(') + text + QLatin1Char(')');
+            ersetzen(r, e.left(p), text);
+        }
+    }
+    for (QChar c : r) {
+        const char16_t u = c.unicode();
+        if ((u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (kGriechisch.contains(c) && u != kPi))
+            return std::nullopt;
+    }
+    r.replace(QLatin1String("$"), QLatin1String("sin"));
+    r.replace(QLatin1String("?"), QLatin1String("cos"));
+    r.replace(QLatin1String("&"), QLatin1String("tan"));
+    r.replace(QChar(u'\u00B6'), QLatin1String("3.14"));
+    r.replace(QChar(kWurzel), QLatin1String("sqr"));
+    r.replace(QChar(kHoch2), QLatin1String("^2"));
+    r.replace(QChar(kMal), QLatin1String("*"));
+    maschine_.vorbereiten(toCp1252(r));
+    bool fehler = false;
+    const double w = maschine_.wert(1000, grad_, fehler);
+    // A right side without a value is not computable: the next formula is tried.
+    if (fehler || !std::isfinite(w))
+        return std::nullopt;
+    r.replace(QLatin1String("sqr"), QString(QChar(kWurzel)));
+    r.replace(QLatin1String("^2"), QString(QChar(kHoch2)));
+    r.replace(QLatin1String("*"), QString(QChar(kMal)));
+    return Ergebnis{r, w};
+}
+
+double Loeser::winkel(const QString& art, double w)
+{
+    const double grad = 180 / kPiGenau;
+    if (art == QLatin1String("sin"))
+        return std::asin(std::clamp(w, -1.0, 1.0)) * grad;
+    if (art == QLatin1String("cos"))
+        return std::acos(std::clamp(w, -1.0, 1.0)) * grad;
+    return std::atan(w) * grad;
+}
+
+bool Loeser::phase1()
+{
+    const int anzahl = int(gesucht.size());
+    for (int pass = 1;;) {
+        bool neu = false;
+        for (int i = 0; i < anzahl; ++i) {
+            const QString& v = gesucht[i];
+            if (const int k = bekanntBei(v); k >= 0) {
+                if (pass == 1 && k < gegebenAnzahl) {
+                    setze(l_, kNeun + bekannt[k]);
+                    ++geloest_;
+                    l_ += 2;
+                }
+                continue;
+            }
+            QString suche = v + QLatin1Char('=');
+            bool geschafft = false;
+            for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
+                const QString f = formel(slot);
+                if (f.isEmpty() || !f.contains(suche))
+                    continue;
+                suche = f.left(f.indexOf(QLatin1Char('=')) + 1);
+                const std::optional<Ergebnis> e = rechnen(f);
+                if (!e)
+                    continue;
+                setze(l_++, kNeun + f);
+                ++geloest_;
+                setze(l_++, kNeun + suche + e->rechts);
+                setze(l_, kNeun + suche + formelZahl(e->wert, n_));
+                QString neuerWert = suche + formelZahl(e->wert, n_ + 2);
+                const QString art = suche.left(3);
+                if (art == QLatin1String("sin") || art == QLatin1String("cos") || art == QLatin1String("tan")) {
+                    ++l_;
+                    const QString zeile = suche.mid(3) + formelZahl(winkel(art, e->wert), n_);
+                    setze(l_, kNeun + zeile);
+                    neuerWert = zeile;
+                }
+                bekannt.append(neuerWert);
+                l_ += 2;
+                neu = true;
+                geschafft = true;
+            }
+            if (!geschafft && pass == 101) {
+                setze(l_, kNeun + QString::fromUtf8("geeignete Formel für ") + suche.chopped(1) +
+                              QStringLiteral(" fehlt"));
+                l_ += 2;
+            }
+        }
+        if (pass >= 100)
+            break;
+        pass = (neu && geloest_ < anzahl) ? pass + 1 : 101;
+    }
+    if (geloest_ < anzahl) {
+        setze(l_, QStringLiteral("         verwende nun alle berechenbaren Werte"));
+        l_ += 2;
+        return false;
+    }
+    return true;
+}
+
+void Loeser::phase2(int userAnzahl)
+{
+    for (int slot = 1; slot <= kFormelSlots; ++slot) {
+        const QString f = formel(slot);
+        const qsizetype p = f.indexOf(QLatin1Char('='));
+        if (p >= 1 && !gesucht.contains(f.left(p)))
+            gesucht.append(f.left(p));
+    }
+    for (int pass = 1;;) {
+        bool neu = false;
+        for (int i = 0; i < gesucht.size(); ++i) {
+            const QString v = gesucht[i];
+            if (bekanntBei(v) >= 0)
+                continue;
+            const QString suche = v + QLatin1Char('=');
+            const bool vomNutzer = i < userAnzahl;
+            bool geschafft = false;
+            for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
+                const QString f = formel(slot);
+                if (f.isEmpty() || !f.contains(suche))
+                    continue;
+                const std::optional<Ergebnis> e = rechnen(f);
+                if (!e)
+                    continue;
+                ++geloest_;
+                QString neuerWert = suche + formelZahl(e->wert, n_ + 2);
+                if (vomNutzer) {
+                    setze(l_++, kNeun + f);
+                    setze(l_++, kNeun + suche + e->rechts);
+                    setze(l_, kNeun + suche + formelZahl(e->wert, n_));
+                }
+                const QString art = f.left(3);
+                if ((art == QLatin1String("sin") || art == QLatin1String("cos") || art == QLatin1String("tan")) &&
+                    f.mid(3).startsWith(suche)) {
+                    ++l_;
+                    const QString zeile = suche + formelZahl(winkel(art, e->wert), n_);
+                    setze(l_, kNeun + zeile);
+                    neuerWert = zeile;
+                }
+                bekannt.append(neuerWert);
+                neu = true;
+                geschafft = true;
+            }
+            if (geschafft && vomNutzer) {
+                // A wanted name is solved: the pass starts again from the first.
+                l_ += 2;
+                break;
+            }
+            if (!geschafft && vomNutzer && pass == 101) {
+                setze(l_, kNeun + QString::fromUtf8("geeignete Formel für ") + v + QStringLiteral(" fehlt weiterhin"));
+                l_ += 2;
+            }
+        }
+        if (pass >= 100)
+            break;
+        pass = (neu && geloest_ < gesucht.size()) ? pass + 1 : 101;
+    }
+}
+
+void Loeser::loesen()
+{
+    const int userAnzahl = int(gesucht.size());
+    if (!phase1())
+        phase2(userAnzahl);
+}
+
+QString Loeser::protokoll(const QStringList& kopf) const
+{
+    QString text;
+    for (const QString& z : kopf)
+        text += z + QStringLiteral("\r\n");
+    text += QStringLiteral("\r\n");
+    text += QString::fromUtf8("Lösung: \r\n");
+    for (int l = 1; l <= l_; ++l)
+        text += (l < int(zeilen_.size()) ? zeilen_[size_t(l)] : QString()) + QStringLiteral("\r\n");
+    return text;
+}
+
+// Writes text into line from column spalte (from 1), over what stands there,
+// cut at the line's end.
+void einschreiben(QString& zeile, int spalte, const QString& text)
+{
+    const int platz = int(zeile.size()) - (spalte - 1);
+    if (platz <= 0)
+        return;
+    zeile.replace(spalte - 1, std::min<qsizetype>(platz, text.size()), text.left(platz));
+}
+
+} // namespace
+
+Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const QStringList& gegeben,
+                              const QStringList& gesucht, int stellen, bool grad)
+{
+    Loeser l(sammlung, thema, stellen, grad);
+    for (QString g : gegeben) {
+        if (!g.contains(QLatin1Char('=')))
+            continue;
+        g.replace(QLatin1Char(','), QLatin1Char('.'));
+        g.remove(QLatin1Char(' '));
+        l.bekannt.append(g);
+    }
+    l.gegebenAnzahl = int(l.bekannt.size());
+    for (const QString& v : gesucht)
+        if (!v.isEmpty())
+            l.gesucht.append(v);
+
+    QStringList kopf;
+    const int zeilen = std::max(l.gegebenAnzahl, int(l.gesucht.size()));
+    for (int i = 0; i < zeilen; ++i) {
+        QString z = i == 0 ? QStringLiteral("gegeben:                 gesucht:               ") : QString(48, QLatin1Char(' '));
+        if (i < l.gegebenAnzahl)
+            einschreiben(z, 10, l.bekannt[i]);
+        if (i < l.gesucht.size())
+            einschreiben(z, 35, l.gesucht[i]);
+        kopf << z;
+    }
+    l.loesen();
+    return {l.protokoll(kopf), l.bekannt};
+}
+
+} // namespace kx

@@ -1,0 +1,17 @@
+#pragma once
+// Code page 437 text: the 8-bit form of the formula collection. Every byte
+// maps to one character and back; the bytes below 32 and 127 stay control
+// characters, so line ends keep their meaning.
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace kx {
+
+// The character of each byte; 225 is read as the Greek beta, as the formula
+// collection uses it.
+QString fromCp437(std::string_view bytes);
+// Characters without a byte become '?'; the sharp s is written as 225.
+std::string toCp437(const QString& text);
+
+} // namespace kx

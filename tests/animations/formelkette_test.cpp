@@ -1,0 +1,134 @@
+// The formula-chain solver: the protocol it writes and the values it keeps.
+#include "animations/Formelsammlung.h"
+
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+Formelsammlung thema(const QStringList& formeln)
+{
+    Formelsammlung s;
+    s.themaAnhaengen(QStringLiteral("Test"));
+    for (const QString& f : formeln)
+        s.formelAnhaengen(1, f);
+    return s;
+}
+
+QStringList zeilen(const Formelkette& k)
+{
+    QStringList z = k.protokoll.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(z.last(), QString()); // every line ends with CR LF
+    z.removeLast();
+    return z;
+}
+
+const QString neun(9, QLatin1Char(' '));
+
+} // namespace
+
+TEST(Formelkette, PythagorasInEinemSchritt)
+{
+    const Formelsammlung s = thema({QString::fromUtf8("c=√(a²+b²)")});
+    const Formelkette k = formelketteLoesen(s, 1, {"a=3", "b=4", "", "", "", "", "", ""},
+                                            {"c", "", "", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    ASSERT_EQ(z.size(), 9) << k.protokoll.toStdString();
+    EXPECT_EQ(z[0], QStringLiteral("gegeben: a=3") + QString(13, ' ') + QStringLiteral("gesucht: c") + QString(13, ' '));
+    EXPECT_EQ(z[0].size(), 48);
+    EXPECT_EQ(z[1], QStringLiteral("         b=4") + QString(36, ' '));
+    EXPECT_EQ(z[2], QString());
+    EXPECT_EQ(z[3], QString::fromUtf8("Lösung: "));
+    EXPECT_EQ(z[4], neun + QString::fromUtf8("c=√(a²+b²)"));
+    EXPECT_EQ(z[5], neun + QString::fromUtf8("c=√(3²+4²)"));
+    EXPECT_EQ(z[6], neun + QStringLiteral("c=5.00"));
+    EXPECT_EQ(z[7], QString());
+    EXPECT_EQ(z[8], QString());
+    EXPECT_EQ(k.bekannt.last(), QStringLiteral("c=5.0000"));
+}
+
+TEST(Formelkette, NegativerWertInKlammern)
+{
+    const Formelsammlung s = thema({QString::fromUtf8("c=√(a²+b²)"), QStringLiteral("d=b*a")});
+    const Formelkette k = formelketteLoesen(s, 1, {"a=-3", "b = 4", "", "", "", "", "", ""},
+                                            {"c", "d", "", "", "", "", "", ""}, 2, true);
+    EXPECT_TRUE(k.protokoll.contains(neun + QString::fromUtf8("c=√((-3)²+4²)\r\n") + neun + "c=5.00\r\n"))
+        << k.protokoll.toStdString();
+    EXPECT_TRUE(k.protokoll.contains(neun + QString::fromUtf8("d=4·(-3)\r\n") + neun + "d=-12.00\r\n"));
+    EXPECT_FALSE(k.protokoll.contains(QStringLiteral("verwende nun")));
+}
+
+TEST(Formelkette, FehlendeFormel)
+{
+    const Formelsammlung s = thema({QString::fromUtf8("c=√(a²+b²)")});
+    const Formelkette k = formelketteLoesen(s, 1, {"a=3", "b=4", "", "", "", "", "", ""},
+                                            {"v", "", "", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    const qsizetype fehlt = z.indexOf(neun + QString::fromUtf8("geeignete Formel für v fehlt"));
+    ASSERT_GE(fehlt, 0) << k.protokoll.toStdString();
+    EXPECT_EQ(z[fehlt + 2], QStringLiteral("         verwende nun alle berechenbaren Werte"));
+    EXPECT_TRUE(z.contains(neun + QString::fromUtf8("geeignete Formel für v fehlt weiterhin")));
+    // c was worked out on the way, without protocol lines of its own.
+    EXPECT_TRUE(k.bekannt.contains(QStringLiteral("c=5.0000")));
+    EXPECT_FALSE(k.protokoll.contains(QStringLiteral("c=5.00")));
+}
+
+TEST(Formelkette, WinkelAusKosinusUndSinus)
+{
+    const struct {
+        const char* formel;
+        const char* gegeben;
+        const char* gesucht;
+        const char* zeile;
+        const char* bekannt;
+    } faelle[] = {
+        {"cosβ=a/c", "a=0", "β", "β=90.0000", "β=90.0000"},
+        {"sinα=a/c", "a=1", "α", "α=30.0000", "α=30.0000"},
+        {"sinα=a/c", "a=2", "α", "α=90.0000", "α=90.0000"},
+        {"tanα=a/c", "a=2", "α", "α=45.0000", "α=45.0000"},
+    };
+    for (const auto& f : faelle) {
+        const Formelsammlung s = thema({QString::fromUtf8(f.formel)});
+        const Formelkette k = formelketteLoesen(s, 1, {QString::fromUtf8(f.gegeben), "c=2", "", "", "", "", "", ""},
+                                                {QString::fromUtf8(f.gesucht), "", "", "", "", "", "", ""}, 4, true);
+        EXPECT_TRUE(zeilen(k).contains(neun + QString::fromUtf8(f.zeile))) << f.formel << "\n"
+                                                                           << k.protokoll.toStdString();
+        EXPECT_EQ(k.bekannt.last(), QString::fromUtf8(f.bekannt)) << f.formel;
+    }
+}
+
+TEST(Formelkette, NichtBerechenbareFormelWirdUebersprungen)
+{
+    // c = a/b fails for b = 0; the next formula gives c.
+    const Formelsammlung s = thema({QStringLiteral("c=a/b"), QStringLiteral("c=a+b")});
+    const Formelkette k = formelketteLoesen(s, 1, {"a=2", "b=0", "", "", "", "", "", ""},
+                                            {"c", "", "", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("c=a+b")));
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("c=2.00")));
+    EXPECT_FALSE(z.contains(neun + QStringLiteral("c=a/b")));
+}
+
+TEST(Formelkette, KetteUeberZwischenwerte)
+{
+    // u needs r first; r is no wanted name, so the second phase finds it.
+    const Formelsammlung s = thema({QStringLiteral("u=2*r*π"), QStringLiteral("r=d/2")});
+    const Formelkette k = formelketteLoesen(s, 1, {"d = 2,5", "", "", "", "", "", "", ""},
+                                            {"u", "d", "", "", "", "", "", ""}, 3, false);
+    const QStringList z = zeilen(k);
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("d=2.5"))) << k.protokoll.toStdString();
+    EXPECT_TRUE(z.contains(QStringLiteral("         verwende nun alle berechenbaren Werte")));
+    EXPECT_TRUE(z.contains(neun + QString::fromUtf8("u=2·1.25·3.141593")));
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("u=7.854")));
+    EXPECT_TRUE(k.bekannt.contains(QStringLiteral("r=1.25000")));
+}
+
+TEST(Formelkette, Zahlen)
+{
+    EXPECT_EQ(formelZahl(0, 3), QStringLiteral("0.000"));
+    EXPECT_EQ(formelZahl(5, 2), QStringLiteral("5.00"));
+    EXPECT_EQ(formelZahl(-12, 2), QStringLiteral("-12.00"));
+    EXPECT_EQ(formelZahl(2.0 / 3, 4), QStringLiteral("0.6667"));
+    EXPECT_EQ(formelZahl(1234567.891, 1), QStringLiteral("1234567.9"));
+}

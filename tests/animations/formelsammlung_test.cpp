@@ -1,0 +1,253 @@
+// The formula collection, its file and the exercise-solving window; the
+// exercise editor.
+#include "animations/AnimationsFenster.h"
+#include "animations/Form6.h"
+#include "animations/Form69.h"
+#include "animations/Formelsammlung.h"
+#include "common/Arbeitsordner.h"
+#include "common/Cp437.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptmenue.h"
+#include "shell/Rueckfrage.h"
+#include "testhilfe.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScrollBar>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+Formelsammlung fuenfThemen()
+{
+    Formelsammlung s;
+    for (int t = 1; t <= 5; ++t) {
+        s.themaAnhaengen(QStringLiteral("Thema %1").arg(t));
+        for (int i = 1; i <= 100; ++i)
+            s.formelAnhaengen(t, QStringLiteral("f%1=%2,%3").arg(i).arg(t).arg(i));
+    }
+    return s;
+}
+
+} // namespace
+
+TEST(Formelsammlung, DateiHinUndZurueck)
+{
+    kxtest::Arbeitsordner ordner;
+    Formelsammlung s = fuenfThemen();
+    s.zeile(2, 7) = QString::fromUtf8("c=√(a²+b²)·π");
+    const QString pfad = ordner.datei(QStringLiteral("FORMEL.TXT"));
+    ASSERT_TRUE(s.speichern(pfad));
+    const QByteArray bytes = kxtest::dateiBytes(pfad);
+    EXPECT_EQ(bytes.count("\r\n"), 10100);
+    EXPECT_TRUE(bytes.contains(QByteArray("c=\xFB(a\xFD+b\xFD)\xFA\xE3")));
+    Formelsammlung wieder;
+    ASSERT_TRUE(wieder.laden(pfad));
+    EXPECT_EQ(wieder.bytes(), s.bytes());
+    EXPECT_EQ(wieder.formel(3, 4), QStringLiteral("f4=3,4"));
+}
+
+TEST(Formelsammlung, LadenPacktLuecken)
+{
+    kxtest::Arbeitsordner ordner;
+    std::string datei;
+    for (int t = 1; t <= 3; ++t)
+        for (int i = 0; i <= 100; ++i) {
+            if (t == 1 && i == 0)
+                datei += "Erstes";
+            if (t == 3 && i == 0)
+                datei += "Drittes";
+            if (t == 3 && (i == 5 || i == 9))
+                datei += "x" + std::to_string(i) + "=1";
+            datei += "\r\n";
+        }
+    ASSERT_TRUE(kxtest::schreibeSkript(ordner.datei("FORMEL.TXT"), QByteArray::fromStdString(datei), false));
+    Formelsammlung s;
+    ASSERT_TRUE(s.laden(ordner.datei("FORMEL.TXT")));
+    EXPECT_EQ(s.themenAnzahl(), 2);
+    EXPECT_EQ(s.name(2), QStringLiteral("Drittes"));
+    EXPECT_EQ(s.formel(2, 1), QStringLiteral("x5=1"));
+    EXPECT_EQ(s.formel(2, 2), QStringLiteral("x9=1"));
+    // A file longer than the collection is not taken.
+    std::string lang;
+    for (int i = 0; i < 10200; ++i)
+        lang += "x\r\n";
+    ASSERT_TRUE(kxtest::schreibeSkript(ordner.datei("LANG.TXT"), QByteArray::fromStdString(lang), false));
+    QString grund;
+    EXPECT_FALSE(s.laden(ordner.datei("LANG.TXT"), &grund));
+    EXPECT_FALSE(grund.isEmpty());
+    EXPECT_EQ(s.themenAnzahl(), 0);
+}
+
+TEST(Formelsammlung, LoeschenUndVoll)
+{
+    Formelsammlung s = fuenfThemen();
+    EXPECT_FALSE(s.formelAnhaengen(1, QStringLiteral("neu=1")));
+    EXPECT_EQ(s.themaLoeschen(QStringLiteral("Thema 3")), 1);
+    EXPECT_EQ(s.name(3), QStringLiteral("Thema 4"));
+    EXPECT_EQ(s.name(4), QStringLiteral("Thema 5"));
+    EXPECT_EQ(s.formel(4, 100), QStringLiteral("f100=5,100"));
+    for (int i = 0; i <= 100; ++i)
+        EXPECT_TRUE(s.zeile(5, i).isEmpty());
+    EXPECT_EQ(s.formelLoeschen(1, QStringLiteral("f2=1,2")), 1);
+    EXPECT_EQ(s.formel(1, 2), QStringLiteral("f100=1,100"));
+    EXPECT_TRUE(s.formel(1, 100).isEmpty());
+    for (int t = 5; t <= 100; ++t)
+        ASSERT_TRUE(s.themaAnhaengen(QStringLiteral("T%1").arg(t)));
+    EXPECT_FALSE(s.themaAnhaengen(QStringLiteral("zu viel")));
+}
+
+struct Aufgabenfenster : ::testing::Test {
+    kxtest::Arbeitsordner ordner;
+    QStringList meldungen;
+    void SetUp() override
+    {
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override { setzeNachrichtenersatz({}); }
+};
+
+TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
+{
+    Formelsammlung s = fuenfThemen();
+    ASSERT_TRUE(s.speichern(imArbeitsordner(QStringLiteral("FORMEL.TXT"))));
+    Form69 w;
+    EXPECT_EQ(w.kombi(2)->count(), 5);
+    EXPECT_EQ(w.kombi(2)->currentText(), QStringLiteral("Thema 5"));
+    // A topic of 100 formulas lists 99 and takes no further one.
+    EXPECT_EQ(w.kombi(1)->count(), 99);
+    w.text(18)->setText(QStringLiteral("zu=viel"));
+    w.neueFormel();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Die Formelsammlung ist voll.")});
+
+    // A new topic with the Pythagorean formula typed with F1 and F6.
+    w.text(18)->setText(QStringLiteral("Pythagoras"));
+    w.neuesThema();
+    EXPECT_EQ(w.kombi(2)->currentText(), QStringLiteral("Pythagoras"));
+    w.text(18)->setText(QStringLiteral("c="));
+    auto taste = [&](QWidget* feld, int k, const QString& text = {}) {
+        QKeyEvent druck(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(feld, &druck);
+    };
+    taste(w.text(18), Qt::Key_F1);
+    w.text(18)->setText(w.text(18)->text() + QStringLiteral("(a"));
+    taste(w.text(18), Qt::Key_F6);
+    w.text(18)->setText(w.text(18)->text() + QStringLiteral("+b"));
+    taste(w.text(18), Qt::Key_F6);
+    w.text(18)->setText(w.text(18)->text() + QStringLiteral(")"));
+    EXPECT_EQ(w.text(18)->text(), QString::fromUtf8("c=√(a²+b²)"));
+    w.neueFormel();
+    EXPECT_EQ(w.kombi(1)->currentText(), QString::fromUtf8("c=√(a²+b²)"));
+    // F5 belongs to the wanted boxes, not to the given ones.
+    taste(w.text(1), Qt::Key_F5);
+    EXPECT_EQ(w.text(1)->text(), QString());
+    taste(w.text(10), Qt::Key_F5);
+    EXPECT_EQ(w.text(10)->text(), QString::fromUtf8("π"));
+
+    w.text(1)->setText(QStringLiteral("a=3"));
+    w.text(2)->setText(QStringLiteral("b=4"));
+    w.text(10)->setText(QStringLiteral("c"));
+    w.hbildlauf1()->setValue(2);
+    EXPECT_EQ(w.bezeichnung5()->text(), QStringLiteral("2"));
+    w.berechnen();
+    EXPECT_TRUE(w.text9()->toPlainText().contains(QStringLiteral("         c=5.00\n")));
+    w.berechnen();
+    EXPECT_EQ(w.text9()->toPlainText().count(QStringLiteral("c=5.00")), 2);
+
+    w.speichern();
+    Formelsammlung wieder;
+    ASSERT_TRUE(wieder.laden(imArbeitsordner(QStringLiteral("FORMEL.TXT"))));
+    EXPECT_EQ(wieder.name(6), QStringLiteral("Pythagoras"));
+    EXPECT_EQ(wieder.formel(6, 1), QString::fromUtf8("c=√(a²+b²)"));
+}
+
+TEST(Aufgabenseite, ZeilenDerSeite)
+{
+    const std::vector<std::string> z = Form69::seitenZeilen(QString::fromUtf8("--\r\na  b\r\nx<3\r\nα\r\nletzte"));
+    const auto hat = [&](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };
+    EXPECT_TRUE(hat("<HR><BR>"));
+    EXPECT_TRUE(hat("a&nbsp;&nbsp;b<BR>"));
+    EXPECT_TRUE(hat("x&lt;3<BR>"));
+    EXPECT_TRUE(hat("&#945;<BR>"));
+    EXPECT_TRUE(hat("letzte<BR>"));
+    ASSERT_GE(z.size(), 5u);
+    EXPECT_EQ(std::vector<std::string>(z.end() - 5, z.end()),
+              (std::vector<std::string>{"</FONT>", "</SPAN>", "</BODY>", "</HTML>", ""}));
+    EXPECT_EQ(std::count(z.begin(), z.end(), std::string("<HTML>")), 1);
+    EXPECT_EQ(std::count_if(z.begin(), z.end(), [](const std::string& s) { return s.rfind("<BODY", 0) == 0; }), 1);
+}
+
+struct Uebungseditor : ::testing::Test {
+    kxtest::Arbeitsordner ordner;
+    QStringList fragen;
+    bool antwort = true;
+    void SetUp() override
+    {
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            fragen << box.text();
+            return antwort ? QMessageBox::Yes : QMessageBox::No;
+        });
+    }
+    void TearDown() override { setzeNachrichtenersatz({}); }
+};
+
+TEST_F(Uebungseditor, SpeichernNachArt)
+{
+    Form6 w;
+    EXPECT_EQ(w.text2()->text(), QString());
+    const QString text = QStringLiteral("x + 1 = 3\n\n\n2x = 4");
+    w.text1()->setPlainText(text);
+    w.text2()->setText(QStringLiteral("lin"));
+    w.speichern();
+    EXPECT_EQ(kxtest::dateiBytes(Form6::ordner() + "/lin.gle"), QByteArray("x+1=3\r\n2x=4\r\n"));
+    w.option(4)->click();
+    EXPECT_TRUE(w.label(1)->text().startsWith(QStringLiteral("Beachten Sie")));
+    EXPECT_EQ(w.text2()->text(), QString());
+    w.text1()->setPlainText(text);
+    w.text2()->setText(QStringLiteral("sys"));
+    w.speichern();
+    EXPECT_EQ(kxtest::dateiBytes(Form6::ordner() + "/sys.gls"), QByteArray("x+1=3\r\n\r\n\r\n2x=4\r\n"));
+
+    w.option(2)->click();
+    w.text1()->setPlainText(QStringLiteral("(a+b)^2"));
+    w.text2()->setText(QStringLiteral("neu.txt"));
+    w.speichern();
+    EXPECT_TRUE(QFileInfo::exists(Form6::ordner() + "/neu.trm"));
+    EXPECT_TRUE(fragen.isEmpty());
+    antwort = false;
+    w.text1()->setPlainText(QStringLiteral("anders"));
+    w.speichern();
+    EXPECT_EQ(fragen.size(), 1);
+    EXPECT_EQ(kxtest::dateiBytes(Form6::ordner() + "/neu.trm"), QByteArray("(a+b)^2\r\n"));
+
+    // A kind with files names the first one; loading shows it.
+    w.option(1)->click();
+    EXPECT_EQ(w.text2()->text(), QStringLiteral("lin.gle"));
+    w.text1()->clear();
+    w.laden();
+    EXPECT_EQ(w.text1()->toPlainText(), QStringLiteral("x+1=3\n2x=4\n"));
+}
+
+TEST(Uebungseditormenue, KeinMenuepunktOeffnetIhn)
+{
+    for (const Menuepunkt& p : hauptmenue())
+        EXPECT_NE(QString::fromUtf8(p.ziel), QStringLiteral("Form6")) << p.name;
+    Fensterregister::instanz().zuruecksetzen();
+    animationsFensterEintragen();
+    kxtest::Arbeitsordner ordner;
+    EXPECT_NE(qobject_cast<Form6*>(Fensterregister::instanz().zeigen(QStringLiteral("Form6"))), nullptr);
+    Fensterregister::instanz().zuruecksetzen();
+}
