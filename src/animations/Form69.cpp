@@ -94,7 +94,7 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
     bezeichnung5_ = steuerelement<QLabel>(frame3, "Bezeichnung5", 2820, 420, 420, 255);
     bezeichnung5_->setText(QStringLiteral("1"));
 
-    auto* frame1 = steuerelement<QGroupBox>(this, "Frame1", 5640, 1860, 4980, 1770);
+    auto* frame1 = steuerelement<QGroupBox>(this, "Frame1", 5640, 1860, 4980, 1410);
     frame1->setTitle(QStringLiteral("Neue Formel/Neues Thema"));
     texte_[18] = steuerelement<QLineEdit>(frame1, "Text18", 120, 330, 4740, 315);
     // Command8 "Neue Formel", Command9 "Neues Thema", Command10 "Speichern".
