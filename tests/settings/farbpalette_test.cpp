@@ -49,6 +49,7 @@ TEST_F(FarbpaletteTest, KoordinatensystemWeiss)
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isVisible());
     EXPECT_TRUE(p->windowTitle().isEmpty());
+    EXPECT_EQ(Fensterregister::instanz().hilfeThema(QStringLiteral("farbe")), "QFARBE");
     EXPECT_EQ(p->label1()->text(), "KS");
     EXPECT_EQ(p->vorschau()->farbe(), (Farbe{1, 2, 3}));
     palettenKlick(p->muster(18));
