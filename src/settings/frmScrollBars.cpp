@@ -99,8 +99,7 @@ frmScrollBars::frmScrollBars(QWidget* eltern) : QWidget(eltern)
     liste1_ = steuerelement<QListWidget>(this, "Liste1", 120, 2220, 2745, 2595);
     for (const char* e : listenEintraege)
         liste1_->addItem(QString::fromUtf8(e));
-    auto* list1 = steuerelement<QListWidget>(this, "List1", 3060, 2220, 1575, 2595);
-    Q_UNUSED(list1);
+    steuerelement<QListWidget>(this, "List1", 3060, 2220, 1575, 2595);
 
     for (int i = 0; i < 3; ++i) {
         auto* l = steuerelement<QLabel>(this, labelNamen[i], 90, labelOben[i], labelBreite[i], 255,
