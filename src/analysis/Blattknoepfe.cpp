@@ -116,8 +116,13 @@ void farbpaletteZeigen(const QString& ziel)
     QWidget* palette = Fensterregister::instanz().zeigen(QStringLiteral("farbe"));
     if (!palette)
         return;
-    if (auto* label = palette->findChild<QLabel*>(QStringLiteral("Label1")))
-        label->setText(ziel);
+    auto* label = palette->findChild<QLabel*>(QStringLiteral("Label1"));
+    if (!label || label->text() == ziel)
+        return;
+    label->setText(ziel);
+    // A label has no change signal: the palette is told that its target is new.
+    if (palette->metaObject()->indexOfMethod("anfang()") >= 0)
+        QMetaObject::invokeMethod(palette, "anfang", Qt::DirectConnection);
 }
 
 QString farbpalettenZiel()

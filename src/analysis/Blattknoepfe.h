@@ -62,8 +62,8 @@ inline const QString Koordinatensystem = QStringLiteral("KS");             // fa
 }
 
 // Shows the palette and hands it the target: the palette's Label1 (a QLabel
-// of that name) shows it, and the palette reads it with farbpalettenZiel()
-// when it is shown.
+// of that name) shows it, and when the text is new the palette's invokable
+// anfang() (if it has one) paints the target's colour.
 void farbpaletteZeigen(const QString& ziel);
 // The target last handed to the palette ("" before the first).
 QString farbpalettenZiel();

@@ -1,0 +1,116 @@
+#include "settings/Konstante.h"
+
+#include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
+#include "sheets/Dateiabfrage.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+
+// Inner size in twips.
+constexpr int kBreite = 8535;
+constexpr int kHoehe = 4650;
+
+// A text as one line of the file: a line end inside it would shift every
+// following slot.
+std::string zeile(const QString& s)
+{
+    std::string t = toCp1252(s);
+    for (char& c : t)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return t;
+}
+
+} // namespace
+
+std::vector<std::string> konstantenZeilen(const ShellZustand& z)
+{
+    std::vector<std::string> zeilen;
+    zeilen.reserve(konstantenZeilenAnzahl);
+    for (size_t i = 1; i <= 10; ++i) {
+        zeilen.push_back(zeile(z.nutzerNamen[i]));
+        zeilen.push_back(zeile(z.nutzerDefinitionen[i]));
+    }
+    return zeilen;
+}
+
+QString konstantenDatei()
+{
+    const QString name = QString::fromLatin1(konstantenDateiName);
+    const QString gefunden = dateiOhneGrossKlein(arbeitsordner(), name);
+    return gefunden.isEmpty() ? imArbeitsordner(name) : gefunden;
+}
+
+Dateigrund KonstantenLesen(ShellZustand& z)
+{
+    std::vector<std::string> zeilen;
+    const Lesegrenze grenze{konstantenZeilenAnzahl, 8, standardLesegrenze};
+    if (const Dateigrund g = zeilenLesen(konstantenDatei(), grenze, zeilen); g != Dateigrund::Keiner)
+        return g;
+    for (size_t i = 1; i <= 10; ++i) {
+        const size_t n = 2 * (i - 1);
+        if (n >= zeilen.size())
+            return Dateigrund::Beschaedigt;
+        z.nutzerNamen[i] = fromCp1252(zeilen[n]);
+        if (n + 1 >= zeilen.size())
+            return Dateigrund::Beschaedigt;
+        z.nutzerDefinitionen[i] = fromCp1252(zeilen[n + 1]);
+    }
+    return Dateigrund::Keiner;
+}
+
+Konstante::Konstante(QWidget* eltern) : QWidget(eltern)
+{
+    kleinfensterEinrichten(this, kBreite, kHoehe);
+    steuerelement<QLabel>(this, "Label1", 180, 180, 1215, 255, QStringLiteral("Name:"));
+    steuerelement<QLabel>(this, "Label2", 1620, 180, 1500, 255, QStringLiteral("Definition:"));
+    const ShellZustand& z = shellZustand();
+    for (int i = 1; i <= 10; ++i) {
+        const int oben = 480 + 360 * (i - 1);
+        const QByteArray name = "Text" + QByteArray::number(2 * i - 1);
+        const QByteArray definition = "Text" + QByteArray::number(2 * i);
+        namen_[size_t(i)] = steuerelement<QLineEdit>(this, name.constData(), 60, oben, 1215, 315);
+        definitionen_[size_t(i)] = steuerelement<QLineEdit>(this, definition.constData(), 1560, oben, 6915, 315);
+        namen_[size_t(i)]->setText(z.nutzerNamen[size_t(i)]);
+        definitionen_[size_t(i)]->setText(z.nutzerDefinitionen[size_t(i)]);
+    }
+    auto* command1 = steuerelement<QPushButton>(this, "Command1", 60, 4200, 1755, 315, QStringLiteral("&Übernehmen"));
+    auto* command2 = steuerelement<QPushButton>(this, "Command2", 2040, 4200, 1635, 315, QStringLiteral("S&peichern"));
+    auto* command3 = steuerelement<QPushButton>(this, "Command3", 3900, 4200, 1635, 315, QStringLiteral("&Schließen"));
+    for (QPushButton* b : {command1, command2, command3})
+        b->setAutoDefault(false);
+    connect(command1, &QPushButton::clicked, this, [this] { uebernehmen(); });
+    connect(command2, &QPushButton::clicked, this, [this] { speichern(); });
+    connect(command3, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+}
+
+void Konstante::uebernehmen()
+{
+    ShellZustand& z = shellZustand();
+    for (size_t i = 1; i <= 10; ++i) {
+        z.nutzerNamen[i] = namen_[i]->text();
+        z.nutzerDefinitionen[i] = definitionen_[i]->text();
+    }
+}
+
+bool Konstante::speichern()
+{
+    uebernehmen();
+    QString grund;
+    if (writeLines(konstantenDatei(), konstantenZeilen(), &grund))
+        return true;
+    const Dateimeldung m =
+        speichernFehlerMeldung(QString::fromLatin1(konstantenDateiName), grund, englischeOberflaeche());
+    warnen(this, m.titel, m.text);
+    return false;
+}
+
+} // namespace kx

@@ -1,0 +1,147 @@
+// The user constants window and its file "NeuFunktion.txt".
+#include "settings/Konstante.h"
+#include "analysis/Eingabeterm.h"
+#include "common/Cp1252.h"
+#include "render/Graph.h"
+#include "shell/Rueckfrage.h"
+#include "term/TermAuswerten.h"
+#include "schreibfehler.h"
+#include "testhilfe.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+using namespace kx;
+
+namespace {
+
+class KonstanteTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        shellZustandZuruecksetzen();
+        termZustand().fehlerFlag = 0;
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.windowTitle() + "|" + box.text();
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        shellZustandZuruecksetzen();
+        termZustand().fehlerFlag = 0;
+    }
+    void dateiSchreiben(const QByteArray& inhalt)
+    {
+        QFile f(home.datei(QStringLiteral("NeuFunktion.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+    }
+
+    kxtest::Arbeitsordner home;
+    QStringList meldungen;
+};
+
+TEST_F(KonstanteTest, LeereFelderGebenZwanzigLeereZeilen)
+{
+    ShellZustand& z = shellZustand();
+    z.nutzerNamen[3] = QStringLiteral("alt");
+    z.nutzerDefinitionen[3] = QStringLiteral("1");
+    Konstante w;
+    EXPECT_EQ(w.nameBox(3)->text(), "alt");
+    w.nameBox(3)->clear();
+    w.definitionBox(3)->clear();
+    w.uebernehmen();
+    for (size_t i = 1; i <= 10; ++i) {
+        EXPECT_TRUE(z.nutzerNamen[i].isEmpty());
+        EXPECT_TRUE(z.nutzerDefinitionen[i].isEmpty());
+    }
+    ASSERT_TRUE(w.speichern());
+    const QByteArray datei = kxtest::dateiBytes(home.datei(QStringLiteral("NeuFunktion.txt")));
+    EXPECT_EQ(datei, QByteArray("\r\n").repeated(20));
+    EXPECT_EQ(datei.size(), 40);
+}
+
+TEST_F(KonstanteTest, KonstanteUndHilfsfunktionImTerm)
+{
+    Konstante w;
+    w.nameBox(1)->setText(QStringLiteral("k"));
+    w.definitionBox(1)->setText(QStringLiteral("2,5"));
+    w.nameBox(2)->setText(QStringLiteral("g"));
+    w.definitionBox(2)->setText(QStringLiteral("x^2-k"));
+    w.uebernehmen();
+    Eingabeterm e = EingabetermHolen(QStringLiteral(" y = g*k"), SchrittKonstanten | SchrittNormieren);
+    double x = 2;
+    double wert = 0;
+    TermMitKonstantenAuswerten(wert, e.term, x, 10);
+    EXPECT_EQ(termZustand().fehlerFlag, 0);
+    EXPECT_DOUBLE_EQ(wert, 3.75);
+}
+
+TEST_F(KonstanteTest, DateiZurueckGelesen)
+{
+    ShellZustand& z = shellZustand();
+    Konstante w;
+    const QString namen[] = {"a,b", "\"q\"", "", "ä", "x y"};
+    const QString definitionen[] = {"sin(x), 2", "\"2\"", "", "x^2·3", " 1 "};
+    for (int i = 0; i < 5; ++i) {
+        w.nameBox(2 * i + 1)->setText(namen[i]);
+        w.definitionBox(2 * i + 1)->setText(definitionen[i]);
+    }
+    ASSERT_TRUE(w.speichern());
+    const ShellZustand geschrieben = z;
+    shellZustandZuruecksetzen();
+    for (size_t i = 1; i <= 10; ++i)
+        shellZustand().nutzerNamen[i] = QStringLiteral("weg");
+    ASSERT_EQ(KonstantenLesen(), Dateigrund::Keiner);
+    EXPECT_EQ(shellZustand().nutzerNamen, geschrieben.nutzerNamen);
+    EXPECT_EQ(shellZustand().nutzerDefinitionen, geschrieben.nutzerDefinitionen);
+}
+
+TEST_F(KonstanteTest, LesenScheitert)
+{
+    ShellZustand& z = shellZustand();
+    EXPECT_EQ(KonstantenLesen(), Dateigrund::DateiFehlt);
+
+    // Five lines: slots 1 and 2 are read, the name of slot 3, then it stops.
+    dateiSchreiben("a\r\n1\r\nb\r\n2\r\nc\r\n");
+    z.nutzerDefinitionen[3] = QStringLiteral("alt");
+    z.nutzerNamen[4] = QStringLiteral("alt4");
+    EXPECT_EQ(KonstantenLesen(), Dateigrund::Beschaedigt);
+    EXPECT_EQ(z.nutzerNamen[2], "b");
+    EXPECT_EQ(z.nutzerNamen[3], "c");
+    EXPECT_EQ(z.nutzerDefinitionen[3], "alt");
+    EXPECT_EQ(z.nutzerNamen[4], "alt4");
+
+    // More than the file holds is refused as a whole.
+    QByteArray viel;
+    for (int i = 0; i < 30; ++i)
+        viel += "n\r\n";
+    dateiSchreiben(viel);
+    EXPECT_EQ(KonstantenLesen(), Dateigrund::ZuGross);
+    EXPECT_EQ(z.nutzerNamen[1], "a");
+}
+
+TEST_F(KonstanteTest, SpeichernScheitertMitMeldung)
+{
+    const QString pfad = home.datei(QStringLiteral("NeuFunktion.txt"));
+    dateiSchreiben("alt\r\n");
+    Konstante w;
+    w.nameBox(1)->setText(QStringLiteral("k"));
+    {
+        kxtest::Schreibfehler fehler(kxtest::Stufe::Schreiben, ENOSPC);
+        EXPECT_FALSE(w.speichern());
+    }
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().startsWith(
+        "Fehler beim Speichern|Die Datei NeuFunktion.txt konnte nicht gespeichert werden."));
+    EXPECT_EQ(kxtest::dateiBytes(pfad), "alt\r\n");
+    // The slots were taken over all the same.
+    EXPECT_EQ(shellZustand().nutzerNamen[1], "k");
+}
+
+} // namespace
