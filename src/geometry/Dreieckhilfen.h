@@ -1,0 +1,55 @@
+#pragma once
+// What the two triangle windows share: the picture that shows the drawing,
+// the fixed sketch of a right triangle, the message line and the printout
+// of the table.
+#include "shell/Bildquelle.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace kx {
+
+class BildCanvas;
+
+// Shows a picture canvas; the canvas has the control's size.
+class Dreieckbild : public QWidget, public Bildquelle {
+    Q_OBJECT
+public:
+    Dreieckbild(BildCanvas* canvas, QWidget* eltern);
+    QImage kopierBild() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    BildCanvas* canvas_;
+};
+
+// A right triangle with the letters of its corners, sides, altitude and
+// hypotenuse sections.
+class Dreieckskizze : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The message line: empty on the colour of button faces, or a message on
+// the colour of tool-tip fields.
+void meldungszeileLeeren(QLabel* zeile);
+void meldungszeileSetzen(QLabel* zeile, const QString& text);
+
+// The text box of the table: several lines in a fixed-width font, no
+// wrapping.
+QPlainTextEdit* tabellenfeld(QWidget* eltern, int x, int y, int breite, int hoehe);
+// Appends one line to the table.
+void tabelleAnhaengen(QPlainTextEdit* tabelle, const QString& zeile);
+// Prints the table in a fixed-width font at 12 points; says so in a message
+// when that fails.
+void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle);
+
+} // namespace kx
