@@ -57,12 +57,12 @@ Form43::Form43(QWidget* parent) : QWidget(parent)
         texte_[size_t(i)] = steuerelement<QLineEdit>(frame1_, tn.constData(), 600, y, 1000, 285);
     }
     const int winkelOben = 300 + 6 * kZeile + 60;
-    steuerelement<QLabel>(frame1_, "Label9", 120, winkelOben, 600, 255, QStringLiteral("alfa ="));
-    label1_ = steuerelement<QLabel>(frame1_, "Label1", 720, winkelOben, 1000, 255);
-    steuerelement<QLabel>(frame1_, "Label10", 120, winkelOben + 330, 600, 255, QStringLiteral("beta ="));
-    label2_ = steuerelement<QLabel>(frame1_, "Label2", 720, winkelOben + 330, 1000, 255);
-    steuerelement<QLabel>(frame1_, "Label19", 120, winkelOben + 660, 600, 255, QStringLiteral("gamma="));
-    steuerelement<QLabel>(frame1_, "Label20", 720, winkelOben + 660, 1000, 255, QString::fromUtf8("90°"));
+    steuerelement<QLabel>(frame1_, "Label9", 120, winkelOben, 720, 255, QStringLiteral("alfa ="));
+    label1_ = steuerelement<QLabel>(frame1_, "Label1", 840, winkelOben, 1000, 255);
+    steuerelement<QLabel>(frame1_, "Label10", 120, winkelOben + 330, 720, 255, QStringLiteral("beta ="));
+    label2_ = steuerelement<QLabel>(frame1_, "Label2", 840, winkelOben + 330, 1000, 255);
+    steuerelement<QLabel>(frame1_, "Label19", 120, winkelOben + 660, 720, 255, QStringLiteral("gamma="));
+    steuerelement<QLabel>(frame1_, "Label20", 840, winkelOben + 660, 1000, 255, QString::fromUtf8("90°"));
     commands_[1] = steuerelement<QPushButton>(frame1_, "Command1", 1740, 300, 1035, 375, QStringLiteral("&Berechnen"));
     commands_[2] = steuerelement<QPushButton>(frame1_, "Command2", 1740, 780, 1035, 375, QStringLiteral("CE"));
     commands_[2]->setToolTip(QString::fromUtf8("löscht alle Werte"));

@@ -53,9 +53,9 @@ Form50::Form50(QWidget* parent) : QWidget(parent)
     for (int i = 1; i <= 6; ++i) {
         const int y = 300 + (i - 1) * kZeile;
         const QByteArray ln = "Label" + QByteArray::number(1 + i);
-        steuerelement<QLabel>(frame1_, ln.constData(), 120, y + 15, 660, 255, QString::fromLatin1(namen[i - 1]));
+        steuerelement<QLabel>(frame1_, ln.constData(), 120, y + 15, 780, 255, QString::fromLatin1(namen[i - 1]));
         const QByteArray tn = "Text" + QByteArray::number(i);
-        texte_[size_t(i)] = steuerelement<QLineEdit>(frame1_, tn.constData(), 780, y, 900, 285);
+        texte_[size_t(i)] = steuerelement<QLineEdit>(frame1_, tn.constData(), 900, y, 840, 285);
     }
     commands_[1] = steuerelement<QPushButton>(frame1_, "Command1", 1800, 300, 975, 375, QStringLiteral("&Berechnen"));
     commands_[2] = steuerelement<QPushButton>(frame1_, "Command2", 1800, 780, 975, 375, QStringLiteral("CE"));
