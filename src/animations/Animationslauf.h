@@ -1,0 +1,67 @@
+#pragma once
+// The run of an animation that draws by itself: one step per tick of a
+// timer, a pause after each step on a monotonic clock, and the run state
+// that the buttons set and the run reads after each step's pause.
+#include <QObject>
+
+#include <functional>
+
+class QTimer;
+
+namespace kx {
+
+class Animationslauf : public QObject {
+    Q_OBJECT
+public:
+    // The values of the run state (Animationszustand).
+    enum : short {
+        Leerlauf = 0,     // no run
+        Unterbrechen = 1, // pause requested: the run holds after its step
+        Fortsetzen = 2,   // continue requested
+        Abbrechen = 3,    // stop requested: the run ends after its step
+        Laeuft = 4,       // running
+    };
+
+    explicit Animationslauf(QObject* eltern);
+
+    // Starts a run of anzahl steps: schritt(k) draws step k (from 0); after
+    // each step the run waits pauseSekunden (0 for a pause that is not a
+    // positive number), then reads the state. ende runs once when the run
+    // ends, after the last step, at a stop request or by beenden().
+    void starten(int anzahl, double pauseSekunden, std::function<void(int k)> schritt, std::function<void()> ende);
+    // What the buttons do: set the state. A run that holds for a pause
+    // request goes on (or ends) at once when the state changes.
+    void setzen(short zustand);
+    // Ends a run now (the window closes); nothing when none runs.
+    void beenden();
+
+    short zustand() const { return zustand_; }
+    bool laeuft() const { return aktiv_; }
+    // True while a run holds for a pause request.
+    bool haelt() const { return haelt_; }
+    // Steps drawn by the current or last run.
+    int schritte() const { return naechster_; }
+
+private:
+    void schritt();
+    void pruefen();
+    void ende();
+
+    QTimer* uhr_ = nullptr;
+    short zustand_ = Leerlauf;
+    bool aktiv_ = false;
+    bool haelt_ = false;
+    bool wartet_ = false; // the pause after a step runs
+    int anzahl_ = 0;
+    int naechster_ = 0;
+    int pauseMs_ = 0;
+    std::function<void(int)> schritt_;
+    std::function<void()> ende_;
+};
+
+// The pause of a pause box: every "," read as "." and the leading number
+// read (no number, a negative one or one beyond a day gives what is nearest
+// of 0 and a day), in seconds.
+double pauseLesen(const QString& text);
+
+} // namespace kx

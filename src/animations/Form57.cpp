@@ -1,0 +1,299 @@
+#include "animations/Form57.h"
+
+#include "animations/Animationslauf.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Canvasansicht.h"
+#include "render/Graph.h"
+#include "render/Koordinatensystem.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
+#include "shell/ShellZustand.h"
+#include "term/fenster/TermFensterHilfe.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// The least outer size (twips); the window's outer height counts its caption.
+constexpr int kBreite = 8790;
+constexpr int kHoehe = 5835;
+constexpr int kTitelleiste = 390;
+
+// The run: x from -8.1 in steps of 1/15, 242 steps.
+constexpr int kSchritte = 242;
+constexpr double kStart = -8.1;
+constexpr double kSchrittweite = 1.0 / 15;
+
+// The user scale of Bild1 and Bild3 in the sheet's pixel frame.
+constexpr Massstab kMassstab{125, 30, 636, 451};
+
+QPointF punkt(double x, double y) { return {x, y}; }
+
+bool zeichenbar(double a, double b, double c, double d)
+{
+    return pixelTauglich(a) && pixelTauglich(b) && pixelTauglich(c) && pixelTauglich(d);
+}
+
+} // namespace
+
+QString ableitungsWertText(double v)
+{
+    QString s = formatMuster(v, "###.#");
+    const QString komma = QLocale().decimalPoint();
+    if (s.endsWith(komma))
+        s += QLatin1Char('0');
+    if (s.startsWith(komma))
+        s.prepend(QLatin1Char('0'));
+    s.replace(QLatin1Char('-') + komma, QStringLiteral("-0") + komma);
+    return s;
+}
+
+std::string animationsTerm(const QString& eingabe)
+{
+    QString t = eingabe;
+    if (const qsizetype p = t.indexOf(QLatin1Char('=')); p >= 0)
+        t = t.mid(p + 1);
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    t.replace(QChar(0xB7), QLatin1Char('*'));
+    std::string term = toCp1252(t);
+    TermNormieren(term);
+    return term;
+}
+
+Form57::Form57(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form57"));
+    setWindowTitle(QStringLiteral("Animation: Ableitung"));
+    QFont schrift = font();
+    schrift.setPointSize(8);
+    setFont(schrift);
+
+    bild1_ = new BildCanvas(QSize(1, 1));
+    bild1_->setParent(this);
+    bild3_ = new BildCanvas(QSize(1, 1));
+    bild3_->setParent(this);
+    for (BildCanvas* b : {bild1_, bild3_}) {
+        b->hintergrundfarbeSetzen(shellZustand().farbeHintergrund.farbe());
+        b->loeschen();
+    }
+    ansicht_ = new Canvasansicht(bild3_, this);
+    ansicht_->setObjectName(QStringLiteral("Bild3"));
+
+    text1_ = steuerelement<QLineEdit>(this, "Text1", 120, 0, 0, 375);
+    text1_->setText(QStringLiteral("  y = "));
+    static const char* const namen[5] = {"Command1", "Command3", "Command4", "Command5", "Command2"};
+    static const char* const texte[5] = {"&Animation", "&Unterbrechen", "&Fortsetzen", "A&bbrechen",
+                                         "&Schließen"};
+    for (int i = 0; i < 5; ++i) {
+        commands_[i] = steuerelement<QPushButton>(this, namen[i], 0, 0, 0, 0);
+        commands_[i]->setText(QString::fromUtf8(texte[i]));
+    }
+    static const char* const panelNamen[3] = {"SSPanel1", "SSPanel2", "SSPanel3"};
+    for (int i = 0; i < 3; ++i) {
+        panels_[i] = steuerelement<QLabel>(this, panelNamen[i], 0, 0, 0, 0);
+        panels_[i]->setFrameShape(QFrame::Panel);
+        panels_[i]->setFrameShadow(QFrame::Sunken);
+    }
+    label1_ = steuerelement<QLabel>(this, "Label1", 0, 0, 0, 0);
+    label1_->setText(QStringLiteral("Pause:"));
+    text2_ = steuerelement<QLineEdit>(this, "Text2", 0, 0, 0, 0);
+    text2_->setText(QStringLiteral("0,0"));
+
+    lauf_ = new Animationslauf(this);
+    connect(commands_[0], &QPushButton::clicked, this, [this] { animation(); });
+    connect(commands_[1], &QPushButton::clicked, this, [this] { lauf_->setzen(Animationslauf::Unterbrechen); });
+    connect(commands_[2], &QPushButton::clicked, this, [this] { lauf_->setzen(Animationslauf::Fortsetzen); });
+    connect(commands_[3], &QPushButton::clicked, this, [this] { lauf_->setzen(Animationslauf::Abbrechen); });
+    connect(commands_[4], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+
+    setMinimumSize(twips(kBreite), twips(kHoehe - kTitelleiste));
+    resize(twips(kBreite), twips(kHoehe - kTitelleiste));
+    anordnen();
+    renderZustand().ziele.anmelden(ziel::ableitungsAnimation, bild1_);
+}
+
+Form57::~Form57()
+{
+    entladen();
+}
+
+void Form57::entladen()
+{
+    lauf_->beenden();
+    if (renderZustand().ziele.canvas(ziel::ableitungsAnimation) == bild1_)
+        renderZustand().ziele.abmelden(ziel::ableitungsAnimation);
+}
+
+void Form57::closeEvent(QCloseEvent* e)
+{
+    // A run ends with the window.
+    lauf_->beenden();
+    QWidget::closeEvent(e);
+}
+
+void Form57::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    anordnen();
+}
+
+void Form57::anordnen()
+{
+    // In twips, from the outer width and height.
+    const int w = std::max(kBreite, int(std::lround(width() * 15.0)));
+    const int h = std::max(kHoehe, int(std::lround(height() * 15.0)) + kTitelleiste);
+    const int knopfLinks = w - 1700;
+    for (int i = 0; i < 5; ++i)
+        twipsRechteck(commands_[i], knopfLinks, 120 + 450 * i, 1455, 375);
+    for (int i = 0; i < 3; ++i)
+        twipsRechteck(panels_[i], w - 1750, 2520 + 420 * i, 1530, 345);
+    twipsRechteck(label1_, w - 1860, h - 885, 660, 285);
+    twipsRechteck(text2_, w - 1170, h - 930, 735, 375);
+    const int bildBreite = w - 2200, bildHoehe = h - 1380;
+    twipsRechteck(ansicht_, 120, 120, bildBreite, bildHoehe);
+    twipsRechteck(text1_, 120, h - 930, bildBreite, 375);
+    const QSize groesse = ansicht_->size();
+    if (bild1_->groesse() != groesse) {
+        bild1_->groesseSetzen(groesse);
+        bild3_->groesseSetzen(groesse);
+    }
+}
+
+void Form57::animation()
+{
+    if (lauf_->laeuft())
+        return;
+    commands_[0]->setEnabled(false);
+    const double pause = pauseLesen(text2_->text());
+    BlattZustand& z = blattZustand();
+    z.einheit = 1;
+    z.streckungY = 1;
+    const std::string term = animationsTerm(text1_->text());
+
+    const ShellZustand& sh = shellZustand();
+    for (BildCanvas* b : {bild1_, bild3_}) {
+        b->massstabSetzen(kMassstab);
+        b->hintergrundfarbeSetzen(sh.farbeHintergrund.farbe());
+    }
+    z.ausgabeZiel = ziel::ableitungsAnimation;
+    bild1_->rechteck(punkt(0, 0), punkt(1000, 1000), sh.farbeHintergrund.farbe(), true);
+    double u = 1, r = 1;
+    KoordinatensystemZeichnen(u, r, 0, 0, 0, 0, ziel::ableitungsAnimation);
+    std::string kopie = term;
+    GraphZeichnen(kopie, 1, 1, 0, 0, -8, 8, 0, 0, ziel::ableitungsAnimation, sh.farbeGraph.r, sh.farbeGraph.g,
+                  sh.farbeGraph.b);
+    bild3_->bildWiederherstellen(bild1_->bild());
+
+    maschine_.vorbereiten(term);
+    z.einheit = 1;
+    z.streckungY = 1;
+    fVorher_ = xVorher_ = yVorher_ = 0;
+    luecke_ = false;
+    commands_[4]->setEnabled(false);
+    lauf_->starten(kSchritte, pause, [this](int k) { schritt(k); }, [this] { ende(); });
+}
+
+void Form57::schritt(int k)
+{
+    const double x = kStart + k * kSchrittweite;
+    const BlattZustand& z = blattZustand();
+    const RenderZustand& rz = renderZustand();
+    const double einheit = einheitSicher(z.einheit);
+    const QColor farbe = shellZustand().farbeAbleitung1.farbe();
+
+    bool fehler = false;
+    const double f = maschine_.wert(x, false, fehler);
+    panels_[0]->setText(QStringLiteral("x = ") + ableitungsWertText(x));
+    if (fehler) {
+        // No value here: nothing drawn for this step, and the next value
+        // starts the derivative's graph anew.
+        panels_[1]->setText(QStringLiteral("f(x) = "));
+        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = "));
+        luecke_ = true;
+        bild3_->bildWiederherstellen(bild1_->bild());
+    } else {
+        const double d = (f - fVorher_) * 15 / einheit;
+        panels_[1]->setText(QStringLiteral("f(x) = ") + ableitungsWertText(f));
+        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = ") + ableitungsWertText(d));
+        const double X = std::floor(380 + 30 * x / einheit) + 30 * rz.ursprungX;
+        const double Y = std::floor(240 - 30 * d / einheit) - 30 * rz.ursprungY;
+        if (!luecke_ && std::abs(X - xVorher_) < 20 && std::abs(Y - yVorher_) < 100 && x > -7.9 &&
+            zeichenbar(X, Y, xVorher_, yVorher_))
+            bild1_->linie(punkt(xVorher_, yVorher_), punkt(X, Y), farbe);
+        xVorher_ = X;
+        yVorher_ = Y;
+        fVorher_ = f;
+        luecke_ = false;
+        bild3_->bildWiederherstellen(bild1_->bild());
+        tangenteZeichnen(x, f);
+    }
+    if (beobachter_)
+        beobachter_(k);
+}
+
+void Form57::tangenteZeichnen(double x, double f)
+{
+    const BlattZustand& z = blattZustand();
+    const RenderZustand& rz = renderZustand();
+    const double einheit = einheitSicher(z.einheit);
+    bool fehler = false;
+    const double f1 = maschine_.wert(x + 0.001, false, fehler);
+    if (fehler)
+        return;
+    const double y0 = f * z.streckungY + rz.ursprungY * einheit;
+    const double y1 = f1 * z.streckungY + rz.ursprungY * einheit;
+    const double m = (y1 - y0) / 0.001;
+    const double xL = (-8 - rz.ursprungX) * einheit;
+    const double xR = (8 - rz.ursprungX) * einheit;
+    double XL = 140, XR = 620;
+    double YL = std::floor(240 - 30 * (y0 + m * (xL - x)) / einheit);
+    double YR = std::floor(240 - 30 * (y0 + m * (xR - x)) / einheit);
+    if (!std::isfinite(YL) || !std::isfinite(YR))
+        return;
+    // Shortened to the band from y 30 to 450, unless it lies wholly outside.
+    if (!((YL > 450 && YR > 450) || (YL < 30 && YR < 30))) {
+        if (YR > 450) {
+            XR = 140 + std::floor(480 * (450 - YL) / (YR - YL));
+            YR = 450;
+        }
+        if (YR < 30) {
+            XR = 140 + std::floor(480 * (30 - YL) / (YR - YL));
+            YR = 30;
+        }
+        if (YL > 450) {
+            XL = XR - (XR - 140) * (450 - YR) / (YL - YR);
+            YL = 450;
+        }
+        if (YL < 30) {
+            XL = XR - (XR - 140) * (YR - 30) / (YR - YL);
+            YL = 30;
+        }
+    }
+    if (!zeichenbar(XL - 1, YL, XR, YR))
+        return;
+    const QColor farbe = shellZustand().farbeAbleitung1.farbe();
+    bild3_->linie(punkt(XL, YL), punkt(XR, YR), farbe);
+    bild3_->linie(punkt(XL - 1, YL), punkt(XR - 1, YR), farbe);
+}
+
+void Form57::ende()
+{
+    commands_[0]->setEnabled(true);
+    commands_[4]->setEnabled(true);
+}
+
+} // namespace kx

@@ -1,0 +1,83 @@
+#pragma once
+// The derivative animation "Animation: Ableitung": the graph of a typed
+// function, its tangent travelling from left to right and the graph of the
+// derivative growing behind it, with the values of x, f(x) and f'(x).
+#include "term/TermAuswerten.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace kx {
+
+class Animationslauf;
+class BildCanvas;
+class Canvasansicht;
+
+class Form57 : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form57(QWidget* parent = nullptr);
+    ~Form57() override;
+
+    void animation(); // "&Animation"
+
+    Animationslauf* lauf() const { return lauf_; }
+    // Bild1, the drawing buffer (target 6), and Bild3, what the user sees.
+    BildCanvas* bild1() const { return bild1_; }
+    BildCanvas* bild3() const { return bild3_; }
+    Canvasansicht* ansicht() const { return ansicht_; }
+    QLineEdit* text(int n) const { return n == 1 ? text1_ : n == 2 ? text2_ : nullptr; }
+    QLabel* panel(int n) const { return n >= 1 && n <= 3 ? panels_[n - 1] : nullptr; }
+    // Command1 "&Animation" to Command5 "A&bbrechen".
+    QPushButton* command(int n) const { return n >= 1 && n <= 5 ? commands_[n - 1] : nullptr; }
+
+    // Tests: called after step k (from 0) has been drawn.
+    void setzeSchrittBeobachter(std::function<void(int k)> f) { beobachter_ = std::move(f); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void anordnen();
+    void schritt(int k);
+    void tangenteZeichnen(double x, double f);
+    void ende();
+    void entladen();
+
+    BildCanvas* bild1_ = nullptr;
+    BildCanvas* bild3_ = nullptr;
+    Canvasansicht* ansicht_ = nullptr;
+    QLineEdit* text1_ = nullptr;
+    QLineEdit* text2_ = nullptr;
+    QLabel* label1_ = nullptr;
+    QLabel* panels_[3] = {};
+    QPushButton* commands_[5] = {};
+    Animationslauf* lauf_ = nullptr;
+    std::function<void(int)> beobachter_;
+
+    TermMaschine maschine_;
+    // What the run carries from one step to the next.
+    double fVorher_ = 0;
+    double xVorher_ = 0;
+    double yVorher_ = 0;
+    bool luecke_ = false; // the step before could not be evaluated
+};
+
+// The value text of the derivative animation: "###.#" with the decimal
+// separator, a "0" added where the separator would stand at an end
+// (2 -> "2,0", 0.5 -> "0,5", -0.5 -> "-0,5").
+QString ableitungsWertText(double v);
+
+// The typed function of an animation: the text after its first "=" (the
+// whole text without one), blanks removed, empty as "0", "·" as "*", then
+// normalised as every term is.
+std::string animationsTerm(const QString& eingabe);
+
+} // namespace kx

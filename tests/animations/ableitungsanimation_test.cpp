@@ -1,0 +1,257 @@
+// The derivative and the trigonometric animation: the run's steps and
+// values, pause, continue and stop, and closing the window during a run.
+#include "animations/Animationslauf.h"
+#include "animations/Form57.h"
+#include "animations/anisin.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "shell/ShellZustand.h"
+#include "testhilfe.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kx;
+
+namespace {
+
+bool laeuftNicht(Animationslauf* l) { return !l->laeuft(); }
+
+} // namespace
+
+TEST(Animationswerte, TexteMitKomma)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    const struct {
+        double v;
+        const char* text;
+    } ableitung[] = {{2, "2,0"}, {0.5, "0,5"}, {-0.5, "-0,5"}, {0, "0,0"}, {0.9, "0,9"}, {1.7333, "1,7"},
+                     {-12.25, "-12,3"}};
+    for (const auto& f : ableitung)
+        EXPECT_EQ(ableitungsWertText(f.v), QString::fromUtf8(f.text)) << f.v;
+    const struct {
+        double v;
+        bool platz;
+        const char* text;
+    } winkel[] = {{0, false, "0,000"}, {0, true, " 0,000"}, {0.1, false, "0,100"}, {0.0998334, true, " 0,100"},
+                  {3.2, false, "3,200"}, {-0.0583741, true, "-0,058"}, {-1, true, "-1,000"}, {6.2, false, "6,200"}};
+    for (const auto& f : winkel)
+        EXPECT_EQ(winkelWertText(f.v, f.platz), QString::fromUtf8(f.text)) << f.v;
+}
+
+TEST(Animationswerte, PauseLesen)
+{
+    const struct {
+        const char* text;
+        double p;
+    } faelle[] = {{"0,5", 0.5}, {"0.5", 0.5}, {"0,0", 0}, {"abc", 0}, {"", 0}, {"-2", 0}, {"1e9", 86400}};
+    for (const auto& f : faelle)
+        EXPECT_DOUBLE_EQ(pauseLesen(QString::fromUtf8(f.text)), f.p) << f.text;
+}
+
+TEST(Ableitungsanimation, LaufVonXQuadrat)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("  y = x^2"));
+    w.text(2)->setText(QStringLiteral("0"));
+    int schritte = 0;
+    QString x136, f136, d136;
+    bool gesperrt = true;
+    w.setzeSchrittBeobachter([&](int k) {
+        ++schritte;
+        gesperrt = gesperrt && !w.command(1)->isEnabled() && !w.command(5)->isEnabled();
+        if (k == 135) {
+            x136 = w.panel(1)->text();
+            f136 = w.panel(2)->text();
+            d136 = w.panel(3)->text();
+        }
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_EQ(schritte, 242);
+    EXPECT_EQ(x136, QStringLiteral("x = 0,9"));
+    EXPECT_EQ(f136, QStringLiteral("f(x) = 0,8"));
+    EXPECT_EQ(d136, QString::fromUtf8("f\u00B4(x) = 1,7"));
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(w.command(1)->isEnabled());
+    EXPECT_TRUE(w.command(5)->isEnabled());
+    EXPECT_EQ(w.lauf()->zustand(), Animationslauf::Leerlauf);
+    EXPECT_EQ(renderZustand().ziele.canvas(ziel::ableitungsAnimation), w.bild1());
+
+    // The derivative's graph of x^2 is the line y = 2x: at x = 2 its pixel
+    // (440, 120) lies on it in the derivative's colour, in both pictures.
+    const QColor abl = shellZustand().farbeAbleitung1.farbe();
+    bool gefunden = false;
+    for (int dy = -2; dy <= 2 && !gefunden; ++dy)
+        gefunden = w.bild1()->pixelLesen(QPointF(440, 120 + dy)) == abl;
+    EXPECT_TRUE(gefunden);
+}
+
+TEST(Ableitungsanimation, LeereFunktionIstFlach)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    Form57 w;
+    ASSERT_EQ(w.text(1)->text(), QStringLiteral("  y = "));
+    w.text(2)->setText(QStringLiteral("0"));
+    QStringList ableitungen;
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k > 3)
+            ableitungen << w.panel(3)->text();
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    ASSERT_FALSE(ableitungen.isEmpty());
+    for (const QString& d : ableitungen)
+        ASSERT_EQ(d, QString::fromUtf8("f\u00B4(x) = 0,0"));
+    // The tangent lies on the x axis (pixel row 240), two pixels wide.
+    const QColor abl = shellZustand().farbeAbleitung1.farbe();
+    EXPECT_EQ(w.bild3()->pixelLesen(QPointF(300, 240)), abl);
+    EXPECT_EQ(w.bild3()->pixelLesen(QPointF(300, 200)), shellZustand().farbeHintergrund.farbe());
+}
+
+TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
+{
+    // ln x has no value left of 0: the run goes on to the end and draws the
+    // derivative right of 0 only.
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("y = ln(x)"));
+    w.text(2)->setText(QStringLiteral("0"));
+    int schritte = 0;
+    w.setzeSchrittBeobachter([&](int) { ++schritte; });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_EQ(schritte, 242);
+}
+
+TEST(Ableitungsanimation, UnterbrechenFortsetzenAbbrechen)
+{
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("x^3"));
+    w.text(2)->setText(QStringLiteral("0"));
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 10)
+            w.command(2)->click(); // "&Unterbrechen"
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return w.lauf()->haelt(); }));
+    const QImage gehalten = w.bild3()->bild().copy();
+    // Held: no step follows while events pass.
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(w.lauf()->schritte(), 11);
+    EXPECT_TRUE(w.lauf()->haelt());
+    EXPECT_EQ(w.bild3()->bild(), gehalten);
+    EXPECT_FALSE(w.command(1)->isEnabled());
+
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 20)
+            w.command(2)->click();
+    });
+    w.command(3)->click(); // "&Fortsetzen"
+    ASSERT_TRUE(kxtest::warteBis([&] { return w.lauf()->haelt() && w.lauf()->schritte() == 21; }));
+    w.command(4)->click(); // "A&bbrechen"
+    EXPECT_FALSE(w.lauf()->laeuft());
+    EXPECT_EQ(w.lauf()->schritte(), 21);
+    EXPECT_TRUE(w.command(1)->isEnabled());
+    EXPECT_TRUE(w.command(5)->isEnabled());
+}
+
+TEST(Ableitungsanimation, PauseUndAbbrechenWaehrendDerPause)
+{
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("x"));
+    w.text(2)->setText(QStringLiteral("0,5"));
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return w.lauf()->schritte() == 1; }));
+    // A stop during the pause takes effect when the pause is over.
+    w.command(4)->click();
+    EXPECT_TRUE(w.lauf()->laeuft());
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_EQ(w.lauf()->schritte(), 1);
+}
+
+TEST(Ableitungsanimation, SchliessenWaehrendDesLaufs)
+{
+    auto* w = new Form57;
+    w->text(1)->setText(QStringLiteral("sin(x)"));
+    w->text(2)->setText(QStringLiteral("0"));
+    QPointer<Animationslauf> lauf = w->lauf();
+    w->show();
+    w->animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return lauf->schritte() >= 3; }));
+    w->close();
+    EXPECT_FALSE(lauf->laeuft());
+    delete w;
+    EXPECT_TRUE(lauf.isNull());
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(renderZustand().ziele.canvas(ziel::ableitungsAnimation), nullptr);
+}
+
+TEST(Winkelanimation, SinusTabelle)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    anisin w;
+    ASSERT_TRUE(w.option(1)->isChecked());
+    w.text2()->setText(QStringLiteral("0"));
+    int schritte = 0;
+    w.setzeSchrittBeobachter([&](int) { ++schritte; });
+    w.animation();
+    EXPECT_FALSE(w.command(1)->isEnabled());
+    EXPECT_FALSE(w.command(4)->isEnabled());
+    ASSERT_TRUE(kxtest::warteBis([&] { return !w.lauf()->laeuft(); }));
+    EXPECT_EQ(schritte, 315);
+    const QStringList zeilen = w.tabelle().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), 64);
+    EXPECT_EQ(zeilen[0], QStringLiteral("     x        f(x)"));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("   0,000     0,000")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("   0,100     0,100")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("   3,200    -0,058")));
+    EXPECT_EQ(zeilen.last(), QStringLiteral("   6,200    -0,083"));
+    EXPECT_EQ(w.text1()->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).size(), 64);
+    EXPECT_TRUE(w.command(1)->isEnabled());
+    EXPECT_TRUE(w.command(4)->isEnabled());
+    // The sine's top at t = pi/2: the graph point (X, Y) = (324, 90).
+    EXPECT_EQ(w.bild3()->pixelLesen(QPointF(324, 90)), QColor(255, 0, 255));
+}
+
+TEST(Winkelanimation, AbbrechenZeigtDieTabelleBisDahin)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    anisin w;
+    w.option(2)->setChecked(true);
+    w.text2()->setText(QStringLiteral("0"));
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 12)
+            w.command(2)->click(); // "A&bbrechen"
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return !w.lauf()->laeuft(); }));
+    EXPECT_EQ(w.lauf()->schritte(), 13);
+    // Steps 0, 5 and 10: cos 0 = 1, cos 0.1, cos 0.2.
+    EXPECT_EQ(w.text1()->toPlainText(), QStringLiteral("     x        f(x)\n   0,000     1,000\n"
+                                                       "   0,100     0,995\n   0,200     0,980\n"));
+}
+
+TEST(Winkelanimation, SchliessenWaehrendDesLaufs)
+{
+    auto* w = new anisin;
+    w->text2()->setText(QStringLiteral("0"));
+    QPointer<Animationslauf> lauf = w->lauf();
+    w->animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return lauf->schritte() >= 3; }));
+    delete w;
+    EXPECT_TRUE(lauf.isNull());
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(renderZustand().ziele.canvas(ziel::trigAnimation), nullptr);
+}
