@@ -1,6 +1,5 @@
 #include "geometry/Dreieckhilfen.h"
 
-#include "render/Canvas.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Textdruck.h"
 #include "term/fenster/TermFensterHilfe.h"
@@ -13,24 +12,6 @@
 #include <QTextCursor>
 
 namespace kx {
-
-Dreieckbild::Dreieckbild(BildCanvas* canvas, QWidget* eltern) : QWidget(eltern), canvas_(canvas)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
-}
-
-QImage Dreieckbild::kopierBild() const
-{
-    return canvas_->bild();
-}
-
-void Dreieckbild::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), canvas_->hintergrundfarbe());
-    p.drawImage(0, 0, canvas_->bild());
-}
 
 void Dreieckskizze::paintEvent(QPaintEvent*)
 {

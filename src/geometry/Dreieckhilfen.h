@@ -1,31 +1,12 @@
 #pragma once
-// What the two triangle windows share: the picture that shows the drawing,
-// the fixed sketch of a right triangle, the message line and the printout
-// of the table.
-#include "shell/Bildquelle.h"
-
+// What the two triangle windows share: the fixed sketch of a right
+// triangle, the message line and the text table with its printout.
 #include <QWidget>
 
 class QLabel;
 class QPlainTextEdit;
 
 namespace kx {
-
-class BildCanvas;
-
-// Shows a picture canvas; the canvas has the control's size.
-class Dreieckbild : public QWidget, public Bildquelle {
-    Q_OBJECT
-public:
-    Dreieckbild(BildCanvas* canvas, QWidget* eltern);
-    QImage kopierBild() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    BildCanvas* canvas_;
-};
 
 // A right triangle with the letters of its corners, sides, altitude and
 // hypotenuse sections.

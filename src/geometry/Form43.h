@@ -18,7 +18,7 @@ class QRadioButton;
 namespace kx {
 
 class BildCanvas;
-class Dreieckbild;
+class Canvasansicht;
 
 class Form43 : public QWidget {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     QLabel* label2() const { return label2_; }                       // beta
     QLabel* label21() const { return label21_; }                     // message line
     QPlainTextEdit* text7() const { return text7_; }                 // the table
-    Dreieckbild* picture1() const { return picture1_; }
+    Canvasansicht* picture1() const { return picture1_; }
     BildCanvas* canvas() const { return canvas_; }
     QPushButton* command(int n) const { return commands_.at(size_t(n)); }
     QRadioButton* option(int n) const { return n == 1 ? option1_ : option2_; }
@@ -59,7 +59,7 @@ private:
     QRadioButton* option2_ = nullptr;
     QPlainTextEdit* text7_ = nullptr;
     BildCanvas* canvas_ = nullptr;
-    Dreieckbild* picture1_ = nullptr;
+    Canvasansicht* picture1_ = nullptr;
 };
 
 } // namespace kx

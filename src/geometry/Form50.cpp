@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 #include "geometry/Dreieckhilfen.h"
 #include "render/Canvas.h"
+#include "render/Canvasansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
@@ -79,7 +80,7 @@ Form50::Form50(QWidget* parent) : QWidget(parent)
     canvas_ = new BildCanvas(QSize(twips(kBildBreite), twips(kBildHoehe)));
     canvas_->setParent(this);
     canvas_->loeschen();
-    picture1_ = new Dreieckbild(canvas_, this);
+    picture1_ = new Canvasansicht(canvas_, this);
     picture1_->setObjectName(QStringLiteral("Picture1"));
     picture1_->setGeometry(twips(kBildLinks), twips(kRand), twips(kBildBreite), twips(kBildHoehe));
     text7_ = tabellenfeld(this, kBildLinks, kRand, kBildBreite, kBildHoehe);

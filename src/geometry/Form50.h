@@ -20,7 +20,7 @@ class QRadioButton;
 namespace kx {
 
 class BildCanvas;
-class Dreieckbild;
+class Canvasansicht;
 
 class Form50 : public QWidget {
     Q_OBJECT
@@ -42,7 +42,7 @@ public:
     QPlainTextEdit* text7() const { return text7_; }
     QCheckBox* check1() const { return check1_; }
     QWidget* picture2() const { return picture2_; }
-    Dreieckbild* picture1() const { return picture1_; }
+    Canvasansicht* picture1() const { return picture1_; }
     BildCanvas* canvas() const { return canvas_; }
     QPushButton* command(int n) const { return commands_.at(size_t(n)); }
     QRadioButton* option(int n) const { return options_.at(size_t(n)); }
@@ -61,7 +61,7 @@ private:
     QLabel* label1_ = nullptr;
     QPlainTextEdit* text7_ = nullptr;
     BildCanvas* canvas_ = nullptr;
-    Dreieckbild* picture1_ = nullptr;
+    Canvasansicht* picture1_ = nullptr;
 };
 
 } // namespace kx

@@ -7,6 +7,7 @@
 #include "geometry/Form50.h"
 #include "geometry/GeometrieFenster.h"
 #include "render/Canvas.h"
+#include "render/Canvasansicht.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
