@@ -1,11 +1,18 @@
 #include "geometry/GeometrieFenster.h"
 
+#include "geometry/Form11.h"
+#include "geometry/Form43.h"
+#include "geometry/Form50.h"
 #include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
 
 namespace kx {
 
 void geometrieFensterEintragen()
 {
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form43"), [] { return new Form43; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form50"), [] { return new Form50; });
+    Fensterregister::instanz().eintragen(eintragVon<Form11>("Form11", "Form11"));
 }
 
 } // namespace kx

@@ -437,8 +437,13 @@ TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenTunNichts)
 TEST_F(HauptfensterTest, SeitenAusDemArbeitsordner)
 {
     ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
-    // A shipped page whose folder and name differ in case from the menu's path.
-    QDir(ordner_.pfad()).mkpath("Animation");
+    // A shipped page whose folder and name differ in case from the menu's path
+    // (the folder of the shipped animation pages renamed to another case).
+    QDir arbeit(ordner_.pfad());
+    if (arbeit.exists("animation"))
+        ASSERT_TRUE(arbeit.rename("animation", "Animation"));
+    QFile::remove(ordner_.datei("Animation/animationableitung.htm"));
+    arbeit.mkpath("Animation");
     QFile seite(ordner_.datei("Animation/AnimationAbleitung.htm"));
     ASSERT_TRUE(seite.open(QIODevice::WriteOnly));
     seite.close();

@@ -1,0 +1,404 @@
+#include "geometry/Dreiecke.h"
+
+#include "common/Zahlformat.h"
+#include "render/Canvas.h"
+#include "shell/Oberflaechenschrift.h"
+
+#include <array>
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// The two values of pi of the triangle formulas: the solving steps take
+// their sines and cosines with the first, the conversion of arc tangents into
+// degrees and the area and heights with the second.
+constexpr double kPiLoesen = 3.141592;
+constexpr double kPiGrad = 3.141593;
+
+double sinL(double grad) { return std::sin(grad * kPiLoesen / 180); }
+double cosL(double grad) { return std::cos(grad * kPiLoesen / 180); }
+double sinG(double grad) { return std::sin(grad * kPiGrad / 180); }
+double cosG(double grad) { return std::cos(grad * kPiGrad / 180); }
+double atanGrad(double v) { return std::atan(v) * 180 / kPiGrad; }
+
+// The angle in degrees whose sine is s, between 0 and 90: exactly 90 for
+// s = 1, not a number for s above 1.
+double arcsinGrad(double s)
+{
+    if (s == 1)
+        return 90;
+    return atanGrad(s / std::sqrt(1 - s * s));
+}
+
+bool brauchbar(double v) { return std::isfinite(v) && v > 0; }
+
+// Writes the texts into a line of blanks, each from its column (1-based),
+// at most 9 characters, within the line.
+QString tabellenzeile(int breite, const double* werte, const int* spalten, int anzahl)
+{
+    QString zeile(breite, QLatin1Char(' '));
+    for (int i = 0; i < anzahl; ++i) {
+        const QString t = formatMuster(werte[i], "0.00").left(9);
+        const int von = spalten[i] - 1;
+        for (int k = 0; k < t.size() && von + k < breite; ++k)
+            zeile[von + k] = t[k];
+    }
+    return zeile;
+}
+
+Schrift bildSchrift()
+{
+    Schrift s;
+    s.name = QString::fromLatin1(kOberflaechenFamilie);
+    s.groesse = 8;
+    return s;
+}
+
+} // namespace
+
+// ---- Right triangles ------------------------------------------------------
+
+int gegebeneLaengen(const Rechtwinkelmasse& m)
+{
+    int n = 0;
+    for (double v : {m.a, m.b, m.c, m.p, m.q, m.h})
+        if (v > 0)
+            ++n;
+    return n;
+}
+
+bool rechtwinkligLoesen(Rechtwinkelmasse& m)
+{
+    Rechtwinkelmasse r = m;
+    double &a = r.a, &b = r.b, &c = r.c, &p = r.p, &q = r.q, &h = r.h;
+    const auto gibt = [](double x, double y) { return x > 0 && y > 0; };
+    if (gibt(a, b)) {
+        c = std::sqrt(a * a + b * b);
+        p = a * a / c;
+        q = b * b / c;
+        h = std::sqrt(p * q);
+    } else if (gibt(a, c)) {
+        b = std::sqrt(c * c - a * a);
+        p = a * a / c;
+        q = b * b / c;
+        h = std::sqrt(p * q);
+    } else if (gibt(b, c)) {
+        a = std::sqrt(c * c - b * b);
+        p = a * a / c;
+        q = b * b / c;
+        h = std::sqrt(p * q);
+    } else if (gibt(a, p)) {
+        c = a * a / p;
+        q = c - p;
+        h = std::sqrt(q * p);
+        b = std::sqrt(c * q);
+    } else if (gibt(a, q)) {
+        c = q / 2 + std::sqrt(a * a + q * q / 4);
+        p = c - q;
+        b = std::sqrt(c * c - a * a);
+        h = std::sqrt(q * p);
+    } else if (gibt(a, h)) {
+        p = std::sqrt(a * a - h * h);
+        q = h * h / p;
+        c = p + q;
+        b = std::sqrt(c * c - a * a);
+    } else if (gibt(b, h)) {
+        q = std::sqrt(b * b - h * h);
+        p = h * h / q;
+        c = q + p;
+        a = std::sqrt(c * c - b * b);
+    } else if (gibt(b, q)) {
+        c = b * b / q;
+        p = c - q;
+        a = std::sqrt(c * c - b * b);
+        h = std::sqrt(q * p);
+    } else if (gibt(b, p)) {
+        c = p / 2 + std::sqrt(b * b + p * p / 4);
+        q = c - p;
+        a = std::sqrt(c * c - b * b);
+        h = std::sqrt(q * p);
+    } else if (gibt(p, q)) {
+        h = std::sqrt(q * p);
+        c = q + p;
+        a = std::sqrt(p * c);
+        b = std::sqrt(q * c);
+    } else if (gibt(c, p)) {
+        q = c - p;
+        a = std::sqrt(p * c);
+        b = std::sqrt(q * c);
+        h = std::sqrt(q * p);
+    } else if (gibt(c, q)) {
+        p = c - q;
+        a = std::sqrt(p * c);
+        b = std::sqrt(q * c);
+        h = std::sqrt(q * p);
+    } else if (gibt(c, h)) {
+        // Of the two mirror images, the one with q >= p.
+        q = c / 2 + std::sqrt(c * c / 4 - h * h);
+        p = c - q;
+        a = std::sqrt(p * c);
+        b = std::sqrt(q * c);
+    } else if (gibt(p, h)) {
+        a = std::sqrt(p * p + h * h);
+        c = a * a / p;
+        q = c - p;
+        b = std::sqrt(q * q + h * h);
+    } else if (gibt(q, h)) {
+        b = std::sqrt(q * q + h * h);
+        c = b * b / q;
+        a = std::sqrt(c * c - b * b);
+        p = c - q;
+    } else {
+        return false;
+    }
+    r.alfa = atanGrad(h / q);
+    r.beta = atanGrad(h / p);
+    // A root of a negative number or a division by 0 leaves a value that is
+    // not a number or infinite; a length of 0 is no triangle either.
+    for (double v : {a, b, c, p, q, h, r.alfa, r.beta})
+        if (!brauchbar(v))
+            return false;
+    m = r;
+    return true;
+}
+
+QString rechtwinkligKopf()
+{
+    return QStringLiteral(" a      b       c       p       q       h       alfa   beta");
+}
+
+QString rechtwinkligZeile(const Rechtwinkelmasse& m)
+{
+    const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h, m.alfa, m.beta};
+    static const int spalten[] = {1, 8, 16, 24, 32, 40, 48, 56};
+    return tabellenzeile(65, werte, spalten, 8);
+}
+
+void rechtwinkligZeichnen(Canvas& bild, const Rechtwinkelmasse& m)
+{
+    const double c = m.c, p = m.p, h = m.h;
+    const double r = c / 5;
+    const QColor farbe = Qt::black;
+    const Schrift s = bildSchrift();
+    bild.loeschen();
+    // x grows from right to left, y upwards.
+    bild.massstabSetzen(Massstab{c + 2 * r, c / 2 + 2 * r, 0, 0});
+    bild.linie({0.5 * r, 1.5 * r + c / 2}, {0.5 * r + 1, 1.5 * r + c / 2}, farbe);
+    bild.text({1.5 * r, 1.8 * r + c / 2}, QStringLiteral(" 1 cm"), s, farbe);
+    const QPointF C(p + r, h + r);
+    bild.linie({r, r}, {c + r, r}, farbe);
+    bild.linie({r, r}, C, farbe);
+    bild.linie({c + r, r}, C, farbe);
+    bild.linie({p + r, r}, C, farbe);
+    bild.text({0.9 * r, 0.9 * r}, QStringLiteral("B"), s, farbe);
+    bild.text({c + 1.3 * r, 0.9 * r}, QStringLiteral("A"), s, farbe);
+    bild.text({p + 1.3 * r, h + 1.3 * r}, QStringLiteral("C"), s, farbe);
+}
+
+// ---- Arbitrary triangles --------------------------------------------------
+
+namespace {
+
+// Two sides x, y and the angle phi opposite x: w the angle opposite y, v the
+// third angle, z the third side. False when x is shorter than y (two
+// solutions or none), and when x and y are equal and phi is not acute (an
+// isosceles triangle has no obtuse or right base angle).
+bool ssw(double x, double y, double phi, double& z, double& w, double& v)
+{
+    if (x < y || (x == y && phi >= 90))
+        return false;
+    w = arcsinGrad(y * sinL(phi) / x);
+    v = 180 - phi - w;
+    z = x * sinL(v) / sinL(phi);
+    return true;
+}
+
+// Two sides x, y with the included angle phi: z the third side, w the angle
+// opposite x, v the third angle.
+void sws(double x, double y, double phi, double& z, double& w, double& v)
+{
+    z = std::sqrt(x * x + y * y - 2 * x * y * cosL(phi));
+    w = arcsinGrad(x * sinL(phi) / z);
+    if (x * x > y * y + z * z)
+        w = 180 - w;
+    v = 180 - phi - w;
+}
+
+} // namespace
+
+Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben)
+{
+    Dreiecksloesung l;
+    Dreieckteile t = gegeben;
+    double &a = t.a, &b = t.b, &c = t.c, &alfa = t.alfa, &beta = t.beta, &gamma = t.gamma;
+    int n = 0;
+    for (double v : {a, b, c, alfa, beta, gamma})
+        if (v > 0)
+            ++n;
+    if (n != 3) {
+        l.fall = Dreiecksfall::NichtDreiWerte;
+        return l;
+    }
+    l.fall = Dreiecksfall::Unloesbar;
+    // No angle of a triangle reaches 180, and two given angles must leave
+    // room for the third (a completed angle of 0 or below is no triangle).
+    for (double w : {alfa, beta, gamma})
+        if (w >= 180)
+            return l;
+    constexpr double kRest = 1e-9;
+    if (alfa > 0 && beta > 0) {
+        gamma = 180 - alfa - beta;
+        if (gamma < kRest)
+            return l;
+    }
+    if (alfa > 0 && gamma > 0) {
+        beta = 180 - alfa - gamma;
+        if (beta < kRest)
+            return l;
+    }
+    if (gamma > 0 && beta > 0) {
+        alfa = 180 - gamma - beta;
+        if (alfa < kRest)
+            return l;
+    }
+    const auto gibt = [](double x, double y, double z) { return x > 0 && y > 0 && z > 0; };
+    bool ok = true;
+    if (gibt(a, b, alfa))
+        ok = ssw(a, b, alfa, c, beta, gamma);
+    else if (gibt(a, b, beta))
+        ok = ssw(b, a, beta, c, alfa, gamma);
+    else if (gibt(a, c, alfa))
+        ok = ssw(a, c, alfa, b, gamma, beta);
+    else if (gibt(a, c, gamma))
+        ok = ssw(c, a, gamma, b, alfa, beta);
+    else if (gibt(b, c, gamma))
+        ok = ssw(c, b, gamma, a, beta, alfa);
+    else if (gibt(b, c, beta))
+        ok = ssw(b, c, beta, a, gamma, alfa);
+    else if (gibt(a, b, gamma))
+        sws(a, b, gamma, c, alfa, beta);
+    else if (gibt(a, c, beta))
+        sws(a, c, beta, b, alfa, gamma);
+    else if (gibt(b, c, alfa))
+        sws(b, c, alfa, a, beta, gamma);
+    else if (gibt(c, alfa, beta)) {
+        a = c * sinL(alfa) / sinL(gamma);
+        b = c * sinL(beta) / sinL(gamma);
+    } else if (gibt(b, alfa, gamma)) {
+        c = b * sinL(gamma) / sinL(beta);
+        a = b * sinL(alfa) / sinL(beta);
+    } else if (gibt(a, beta, gamma)) {
+        b = a * sinL(beta) / sinL(alfa);
+        c = a * sinL(gamma) / sinL(alfa);
+    } else if (gibt(a, b, c)) {
+        const double cosGamma = (a * a + b * b - c * c) / (2 * a * b);
+        const double s = std::sqrt(1 - cosGamma * cosGamma);
+        gamma = arcsinGrad(s);
+        if (gamma < 90 && a * a + b * b < c * c)
+            gamma = 180 - gamma;
+        alfa = arcsinGrad(a * s / c);
+        if (b * b + c * c < a * a)
+            alfa = 180 - alfa;
+        beta = 180 - gamma - alfa;
+    } else {
+        ok = false;
+    }
+    if (!ok)
+        return l;
+    // A failing step leaves a value that is not a number or infinite; a part
+    // of 0 or below is no triangle.
+    for (double v : {a, b, c, alfa, beta, gamma})
+        if (!brauchbar(v))
+            return l;
+    l.teile = t;
+    l.umfang = a + b + c;
+    l.flaeche = 0.5 * a * b * sinG(gamma);
+    l.ha = b * sinG(gamma);
+    l.hb = c * sinG(alfa);
+    l.hc = b * sinG(alfa);
+    for (double v : {l.umfang, l.flaeche, l.ha, l.hb, l.hc})
+        if (!std::isfinite(v))
+            return l;
+    l.fall = Dreiecksfall::Geloest;
+    return l;
+}
+
+QString beliebigKopf()
+{
+    return QStringLiteral(" a      b       c      alfa    beta    gamma ");
+}
+
+QString beliebigZeile(const Dreieckteile& t)
+{
+    const double werte[] = {t.a, t.b, t.c, t.alfa, t.beta, t.gamma};
+    static const int spalten[] = {1, 8, 16, 24, 32, 40};
+    return tabellenzeile(68, werte, spalten, 6);
+}
+
+void beliebigZeichnen(Canvas& bild, const Dreieckteile& t)
+{
+    const double a = t.a, b = t.b, c = t.c;
+    const double bSin = b * sinG(t.alfa), bCos = b * cosG(t.alfa);
+    double M = c;
+    for (double v : {bSin, a, b})
+        if (v > M)
+            M = v;
+    const double r = M / 5;
+    const QColor farbe = Qt::black;
+    const Schrift s = bildSchrift();
+    bild.loeschen();
+    // x grows from right to left, y upwards.
+    bild.massstabSetzen(Massstab{1.3 * (M + 2 * r), M + 3 * r, -0.3 * (M + 2 * r), 0});
+    bild.linie({0.5 * r, M + 2.5 * r}, {0.5 * r + 1, M + 2.5 * r}, farbe);
+    bild.text({1.5 * r, M + 2.96 * r}, QStringLiteral(" 1 cm"), s, farbe);
+    const QPointF C(c - bCos + r, bSin + r);
+    bild.linie({r, r}, {c + r, r}, farbe);
+    bild.linie({r, r}, C, farbe);
+    bild.linie({c + r, r}, C, farbe);
+    bild.text({0.9 * r, 0.9 * r}, QStringLiteral("B"), s, farbe);
+    bild.text({c + 1.3 * r, 0.9 * r}, QStringLiteral("A"), s, farbe);
+    bild.text({c - bCos + 1.3 * r, bSin + 1.3 * r}, QStringLiteral("C"), s, farbe);
+}
+
+// ---- Texts and pages ------------------------------------------------------
+
+QString meldungZweiWerte()
+{
+    return QString::fromUtf8(
+        "Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.");
+}
+
+QString meldungDreiWerte()
+{
+    return QString::fromUtf8(
+        "Bitte geben Sie genau 3 Werte ein. Sonst ist die Aufgabe u.U. nicht bzw. nicht eindeutig lösbar.");
+}
+
+QString meldungUnloesbar()
+{
+    return QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.");
+}
+
+QString formelnRechtwinklig()
+{
+    return QStringLiteral("figuren.htm#rechtwinklig");
+}
+
+QString formelnBeliebig()
+{
+    return QStringLiteral("figuren.htm#beliebig");
+}
+
+QString animationRechtwinklig()
+{
+    return QStringLiteral("animation/animationdreieckberechnungrecht.htm");
+}
+
+QString animationBeliebig()
+{
+    return QStringLiteral("animation/animationdreieckberechnung.htm");
+}
+
+} // namespace kx

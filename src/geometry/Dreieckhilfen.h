@@ -1,0 +1,36 @@
+#pragma once
+// What the two triangle windows share: the fixed sketch of a right
+// triangle, the message line and the text table with its printout.
+#include <QWidget>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace kx {
+
+// A right triangle with the letters of its corners, sides, altitude and
+// hypotenuse sections.
+class Dreieckskizze : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The message line: empty on the colour of button faces, or a message on
+// the colour of tool-tip fields.
+void meldungszeileLeeren(QLabel* zeile);
+void meldungszeileSetzen(QLabel* zeile, const QString& text);
+
+// The text box of the table: several lines in a fixed-width font, no
+// wrapping.
+QPlainTextEdit* tabellenfeld(QWidget* eltern, int x, int y, int breite, int hoehe);
+// Appends one line to the table.
+void tabelleAnhaengen(QPlainTextEdit* tabelle, const QString& zeile);
+// Prints the table in a fixed-width font at 12 points; says so in a message
+// when that fails.
+void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle);
+
+} // namespace kx

@@ -1,0 +1,376 @@
+// Solving right and arbitrary triangles, their table rows and drawings, and
+// the right-triangle class.
+#include "common/Zahlformat.h"
+#include "geometry/Dreiecke.h"
+#include "geometry/Rdreieck.h"
+#include "render/Canvas.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kx;
+using Art = AufzeichnungsCanvas::Art;
+
+namespace {
+
+// The 3-4-5 triangle with its altitude: a, b, c, p, q, h.
+const Rechtwinkelmasse kDreiVierFuenf{3, 4, 5, 1.8, 3.2, 2.4, 36.8699, 53.1301};
+
+double& laenge(Rechtwinkelmasse& m, char n)
+{
+    switch (n) {
+    case 'a': return m.a;
+    case 'b': return m.b;
+    case 'c': return m.c;
+    case 'p': return m.p;
+    case 'q': return m.q;
+    default: return m.h;
+    }
+}
+
+void erwarteDreiVierFuenf(const Rechtwinkelmasse& m, const std::string& fall)
+{
+    EXPECT_NEAR(m.a, 3, 1e-9) << fall;
+    EXPECT_NEAR(m.b, 4, 1e-9) << fall;
+    EXPECT_NEAR(m.c, 5, 1e-9) << fall;
+    EXPECT_NEAR(m.p, 1.8, 1e-9) << fall;
+    EXPECT_NEAR(m.q, 3.2, 1e-9) << fall;
+    EXPECT_NEAR(m.h, 2.4, 1e-9) << fall;
+    EXPECT_NEAR(m.alfa, 36.8699, 1e-4) << fall;
+    EXPECT_NEAR(m.beta, 53.1301, 1e-4) << fall;
+}
+
+} // namespace
+
+// Every one of the fifteen pairs, taken from the 3-4-5 triangle, gives back
+// the whole triangle: each row of the case table has its formulas right.
+TEST(RechtwinkligLoesen, JedesPaarGibtDasGanzeDreieck)
+{
+    const char* paare[] = {"ab", "ac", "bc", "ap", "aq", "ah", "bh", "bq", "bp", "pq", "cp", "cq", "ch", "ph", "qh"};
+    for (const char* paar : paare) {
+        Rechtwinkelmasse voll = kDreiVierFuenf;
+        Rechtwinkelmasse m;
+        laenge(m, paar[0]) = laenge(voll, paar[0]);
+        laenge(m, paar[1]) = laenge(voll, paar[1]);
+        ASSERT_TRUE(rechtwinkligLoesen(m)) << paar;
+        erwarteDreiVierFuenf(m, paar);
+    }
+}
+
+// With c and h the larger section is q.
+TEST(RechtwinkligLoesen, HypotenuseUndHoeheNehmenDasGroessereQ)
+{
+    Rechtwinkelmasse m;
+    m.c = 5;
+    m.h = 2.4;
+    ASSERT_TRUE(rechtwinkligLoesen(m));
+    EXPECT_NEAR(m.q, 3.2, 1e-9);
+    EXPECT_NEAR(m.p, 1.8, 1e-9);
+}
+
+// Lengths that allow no right triangle are refused and change nothing.
+TEST(RechtwinkligLoesen, UnmoeglicheLaengenAendernNichts)
+{
+    struct Fall {
+        const char* name;
+        Rechtwinkelmasse m;
+    };
+    const Fall faelle[] = {
+        {"leg longer than hypotenuse", {5, 0, 3, 0, 0, 0, 0, 0}},
+        {"leg as long as hypotenuse", {0, 4, 4, 0, 0, 0, 0, 0}},
+        {"altitude above the leg", {3, 0, 0, 0, 0, 4, 0, 0}},
+        {"altitude above half the hypotenuse", {0, 0, 5, 0, 0, 3, 0, 0}},
+        {"section longer than the leg", {3, 0, 0, 5, 0, 0, 0, 0}},
+        {"section as long as the hypotenuse", {0, 0, 5, 5, 0, 0, 0, 0}},
+        {"section b q", {0, 3, 0, 0, 4, 0, 0, 0}},
+        {"overflow", {1e200, 1e200, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Fall& f : faelle) {
+        Rechtwinkelmasse m = f.m;
+        m.alfa = 7;  // an angle from before stays as well
+        EXPECT_FALSE(rechtwinkligLoesen(m)) << f.name;
+        EXPECT_EQ(m.a, f.m.a) << f.name;
+        EXPECT_EQ(m.b, f.m.b) << f.name;
+        EXPECT_EQ(m.c, f.m.c) << f.name;
+        EXPECT_EQ(m.p, f.m.p) << f.name;
+        EXPECT_EQ(m.h, f.m.h) << f.name;
+        EXPECT_EQ(m.alfa, 7) << f.name;
+    }
+}
+
+// The first fitting pair wins; the other values, a negative one too, are
+// overwritten.
+TEST(RechtwinkligLoesen, ErstesPaarGewinntUndUeberschreibt)
+{
+    Rechtwinkelmasse m;
+    m.a = 3;
+    m.b = 4;
+    m.c = 99;
+    m.h = -2;
+    ASSERT_TRUE(rechtwinkligLoesen(m));
+    erwarteDreiVierFuenf(m, "a, b first");
+
+    Rechtwinkelmasse n;
+    n.c = -1;
+    n.a = 3;
+    n.b = 4;
+    EXPECT_EQ(gegebeneLaengen(n), 2);
+    ASSERT_TRUE(rechtwinkligLoesen(n));
+    EXPECT_NEAR(n.c, 5, 1e-9);
+}
+
+TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    Rechtwinkelmasse m = kDreiVierFuenf;
+    ASSERT_TRUE(rechtwinkligLoesen(m));
+    const QString z = rechtwinkligZeile(m);
+    EXPECT_EQ(z, QStringLiteral("3,00   4,00    5,00    1,80    3,20    2,40    36,87   53,13     "));
+    EXPECT_EQ(z.size(), 65);
+    EXPECT_EQ(z.mid(0, 4), "3,00");
+    EXPECT_EQ(z.mid(55, 5), "53,13");
+
+    // A value wider than its column is cut to 9 characters, and the next
+    // value writes over what reaches into its column.
+    Rechtwinkelmasse gross;
+    gross.a = 123456789;
+    gross.b = 4;
+    const QString g = rechtwinkligZeile(gross);
+    EXPECT_EQ(g.size(), 65);
+    EXPECT_EQ(g.left(11), QStringLiteral("12345674,00"));
+}
+
+TEST(RechtwinkligZeichnen, DreiVierFuenfImMassstab)
+{
+    AufzeichnungsCanvas c;
+    rechtwinkligZeichnen(c, kDreiVierFuenf);
+    ASSERT_FALSE(c.eintraege().empty());
+    EXPECT_EQ(c.eintraege().front().art, Art::Loeschen);
+    const auto massstab = c.nur(Art::Massstab);
+    ASSERT_EQ(massstab.size(), 1u);
+    EXPECT_NEAR(massstab[0].massstab.links, 7, 1e-9);
+    EXPECT_NEAR(massstab[0].massstab.oben, 4.5, 1e-9);
+    EXPECT_NEAR(massstab[0].massstab.rechts, 0, 1e-9);
+    EXPECT_NEAR(massstab[0].massstab.unten, 0, 1e-9);
+
+    const auto linien = c.nur(Art::Linie);
+    ASSERT_EQ(linien.size(), 5u);
+    const auto gleich = [](QPointF p, double x, double y) { return std::abs(p.x() - x) < 1e-9 && std::abs(p.y() - y) < 1e-9; };
+    // The bar, the hypotenuse, the legs a and b, the altitude.
+    EXPECT_TRUE(gleich(linien[0].a, 0.5, 4) && gleich(linien[0].b, 1.5, 4));
+    EXPECT_TRUE(gleich(linien[1].a, 1, 1) && gleich(linien[1].b, 6, 1));
+    EXPECT_TRUE(gleich(linien[2].a, 1, 1) && gleich(linien[2].b, 2.8, 3.4));
+    EXPECT_TRUE(gleich(linien[3].a, 6, 1) && gleich(linien[3].b, 2.8, 3.4));
+    EXPECT_TRUE(gleich(linien[4].a, 2.8, 1) && gleich(linien[4].b, 2.8, 3.4));
+
+    const auto texte = c.nur(Art::Text);
+    ASSERT_EQ(texte.size(), 4u);
+    EXPECT_EQ(texte[0].text, " 1 cm");
+    EXPECT_TRUE(gleich(texte[0].a, 1.5, 4.3));
+    EXPECT_EQ(texte[1].text, "B");
+    EXPECT_TRUE(gleich(texte[1].a, 0.9, 0.9));
+    EXPECT_EQ(texte[2].text, "A");
+    EXPECT_TRUE(gleich(texte[2].a, 6.3, 0.9));
+    EXPECT_EQ(texte[3].text, "C");
+    EXPECT_TRUE(gleich(texte[3].a, 3.1, 3.7));
+}
+
+// ---- Arbitrary triangles --------------------------------------------------
+
+namespace {
+
+QString zwei(double v) { return formatMuster(v, "0.00"); }
+
+} // namespace
+
+TEST(BeliebigLoesen, DieFaelleDerFalltabelle)
+{
+    kxtest::LocaleWahl punkt(QLocale::c());
+    struct Fall {
+        const char* name;
+        Dreieckteile gegeben;
+        Dreieckteile erwartet;
+    };
+    const Fall faelle[] = {
+        {"sss right", {3, 4, 5, 0, 0, 0}, {3, 4, 5, 36.87, 53.13, 90}},
+        {"sws obtuse alfa", {10, 3, 0, 0, 0, 30}, {10, 3, 7.55, 138.54, 11.46, 30}},
+        {"sss obtuse alfa", {10, 3, 8, 0, 0, 0}, {10, 3, 8, 124.23, 14.36, 41.41}},
+        {"ssw a b alfa", {5, 3, 0, 60, 0, 0}, {5, 3, 5.77, 60, 31.31, 88.69}},
+        {"wsw after completing gamma", {0, 0, 5, 40, 60, 0}, {3.26, 4.40, 5, 40, 60, 80}},
+        {"ssw a b beta", {3, 5, 0, 0, 60, 0}, {3, 5, 5.77, 31.31, 60, 88.69}},
+        {"ssw a c alfa", {5, 0, 3, 60, 0, 0}, {5, 5.77, 3, 60, 88.69, 31.31}},
+        {"ssw a c gamma", {3, 0, 5, 0, 0, 60}, {3, 5.77, 5, 31.31, 88.69, 60}},
+        {"ssw b c gamma", {0, 3, 5, 0, 0, 60}, {5.77, 3, 5, 88.69, 31.31, 60}},
+        {"ssw b c beta", {0, 5, 3, 0, 60, 0}, {5.77, 5, 3, 88.69, 60, 31.31}},
+        {"sws a c beta", {3, 0, 4, 0, 90, 0}, {3, 5, 4, 36.87, 90, 53.13}},
+        {"sws b c alfa", {0, 4, 3, 90, 0, 0}, {5, 4, 3, 90, 53.13, 36.87}},
+        {"wsw b alfa gamma", {0, 5, 0, 40, 0, 80}, {3.71, 5, 5.69, 40, 60, 80}},
+        {"wsw a beta gamma", {5, 0, 0, 0, 60, 80}, {5, 6.74, 7.66, 40, 60, 80}},
+        {"sss obtuse gamma", {3, 4, 6, 0, 0, 0}, {3, 4, 6, 26.38, 36.34, 117.28}},
+    };
+    for (const Fall& f : faelle) {
+        const Dreiecksloesung l = beliebigLoesen(f.gegeben);
+        ASSERT_EQ(l.fall, Dreiecksfall::Geloest) << f.name;
+        const Dreieckteile& t = l.teile;
+        const Dreieckteile& e = f.erwartet;
+        EXPECT_EQ(zwei(t.a), zwei(e.a)) << f.name;
+        EXPECT_EQ(zwei(t.b), zwei(e.b)) << f.name;
+        EXPECT_EQ(zwei(t.c), zwei(e.c)) << f.name;
+        EXPECT_EQ(zwei(t.alfa), zwei(e.alfa)) << f.name;
+        EXPECT_EQ(zwei(t.beta), zwei(e.beta)) << f.name;
+        EXPECT_EQ(zwei(t.gamma), zwei(e.gamma)) << f.name;
+    }
+}
+
+TEST(BeliebigLoesen, FlaecheUmfangUndHoehen)
+{
+    kxtest::LocaleWahl punkt(QLocale::c());
+    const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
+    ASSERT_EQ(l.fall, Dreiecksfall::Geloest);
+    EXPECT_EQ(zwei(l.flaeche), "6.00");
+    EXPECT_EQ(zwei(l.umfang), "12.00");
+    EXPECT_EQ(zwei(l.ha), "4.00");
+    EXPECT_EQ(zwei(l.hb), "3.00");
+    EXPECT_EQ(zwei(l.hc), "2.40");
+}
+
+TEST(BeliebigLoesen, VerweigerteAufgaben)
+{
+    struct Fall {
+        const char* name;
+        Dreieckteile gegeben;
+        Dreiecksfall fall;
+    };
+    const Fall faelle[] = {
+        {"two values", {3, 4, 0, 0, 0, 0}, Dreiecksfall::NichtDreiWerte},
+        {"four values", {3, 4, 5, 30, 0, 0}, Dreiecksfall::NichtDreiWerte},
+        {"negative counts as not given", {3, 4, -5, 0, 0, 0}, Dreiecksfall::NichtDreiWerte},
+        {"ssw with the angle opposite the shorter side", {3, 5, 0, 30, 0, 0}, Dreiecksfall::Unloesbar},
+        {"three angles", {0, 0, 0, 50, 60, 70}, Dreiecksfall::Unloesbar},
+        {"two angles above 180", {0, 0, 5, 100, 90, 0}, Dreiecksfall::Unloesbar},
+        {"two angles of exactly 180", {0, 0, 5, 100.1, 79.9, 0}, Dreiecksfall::Unloesbar},
+        {"two angles above 180 with side b", {0, 5, 0, 120, 0, 70}, Dreiecksfall::Unloesbar},
+        {"an angle above 180", {3, 4, 0, 0, 0, 200}, Dreiecksfall::Unloesbar},
+        {"an angle of 180", {3, 4, 0, 0, 0, 180}, Dreiecksfall::Unloesbar},
+        {"triangle inequality", {1, 2, 5, 0, 0, 0}, Dreiecksfall::Unloesbar},
+        {"flat triangle", {1, 2, 3, 0, 0, 0}, Dreiecksfall::Unloesbar},
+        {"isosceles with an obtuse base angle", {3, 3, 0, 100, 0, 0}, Dreiecksfall::Unloesbar},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(beliebigLoesen(f.gegeben).fall, f.fall) << f.name;
+}
+
+TEST(BeliebigTabelle, ZeileMitDenSpalten)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
+    const QString z = beliebigZeile(l.teile);
+    EXPECT_EQ(z.size(), 68);
+    EXPECT_EQ(z, QStringLiteral("3,00   4,00    5,00    36,87   53,13   90,00") + QString(24, QLatin1Char(' ')));
+}
+
+TEST(BeliebigZeichnen, DreiVierFuenfImMassstab)
+{
+    AufzeichnungsCanvas c;
+    const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
+    beliebigZeichnen(c, l.teile);
+    const auto massstab = c.nur(Art::Massstab);
+    ASSERT_EQ(massstab.size(), 1u);
+    EXPECT_NEAR(massstab[0].massstab.links, 9.1, 1e-6);
+    EXPECT_NEAR(massstab[0].massstab.oben, 8, 1e-6);
+    EXPECT_NEAR(massstab[0].massstab.rechts, -2.1, 1e-6);
+    EXPECT_NEAR(massstab[0].massstab.unten, 0, 1e-6);
+    const auto linien = c.nur(Art::Linie);
+    ASSERT_EQ(linien.size(), 4u);
+    const auto gleich = [](QPointF p, double x, double y) { return std::abs(p.x() - x) < 1e-4 && std::abs(p.y() - y) < 1e-4; };
+    EXPECT_TRUE(gleich(linien[0].a, 0.5, 7.5) && gleich(linien[0].b, 1.5, 7.5));
+    EXPECT_TRUE(gleich(linien[1].a, 1, 1) && gleich(linien[1].b, 6, 1));
+    EXPECT_TRUE(gleich(linien[2].b, 2.8, 3.4));
+    EXPECT_TRUE(gleich(linien[3].a, 6, 1) && gleich(linien[3].b, 2.8, 3.4));
+    const auto texte = c.nur(Art::Text);
+    ASSERT_EQ(texte.size(), 4u);
+    EXPECT_EQ(texte[0].text, " 1 cm");
+    EXPECT_TRUE(gleich(texte[0].a, 1.5, 7.96));
+    EXPECT_EQ(texte[3].text, "C");
+    EXPECT_TRUE(gleich(texte[3].a, 3.1, 3.7));
+}
+
+// The largest of c, the height of C, a and b sets the scale: an obtuse
+// triangle whose C lies beyond A still fits.
+TEST(BeliebigZeichnen, StumpferWinkelPasstInDenMassstab)
+{
+    AufzeichnungsCanvas c;
+    const Dreiecksloesung l = beliebigLoesen({10, 3, 0, 0, 0, 30});
+    ASSERT_EQ(l.fall, Dreiecksfall::Geloest);
+    beliebigZeichnen(c, l.teile);
+    const Massstab m = c.nur(Art::Massstab).at(0).massstab;
+    for (const auto& e : c.nur(Art::Linie))
+        for (QPointF p : {e.a, e.b}) {
+            EXPECT_LE(p.x(), m.links);
+            EXPECT_GE(p.x(), m.rechts);
+            EXPECT_LE(p.y(), m.oben);
+            EXPECT_GE(p.y(), m.unten);
+        }
+}
+
+// ---- The right-triangle class ---------------------------------------------
+
+TEST(Rdreieck, LoestAusZweiSeiten)
+{
+    rdreieck d;
+    d.seitea(12);
+    d.seiteb(18);
+    EXPECT_TRUE(d.berechnen());
+    EXPECT_DOUBLE_EQ(d.seitec(), std::sqrt(468.0));
+    EXPECT_EQ(zahlText(d.seitec()), " 21.6333076527839");
+
+    // A second call works on the completed values and keeps them.
+    rdreieck e;
+    e.seitea(3);
+    e.seiteb(4);
+    ASSERT_TRUE(e.berechnen());
+    const Rechtwinkelmasse vorher = e.werte();
+    ASSERT_TRUE(e.berechnen());
+    EXPECT_DOUBLE_EQ(e.seitec(), 5);
+    EXPECT_DOUBLE_EQ(e.werte().h, vorher.h);
+    EXPECT_DOUBLE_EQ(e.werte().alfa, vorher.alfa);
+
+    rdreieck f;
+    f.seitea(3);
+    f.seitec(5);
+    ASSERT_TRUE(f.berechnen());
+    erwarteDreiVierFuenf(f.werte(), "seitea 3, seitec 5");
+    EXPECT_DOUBLE_EQ(f.seiteb(), 4);
+}
+
+TEST(Rdreieck, OhneLoesungBleibtAllesStehen)
+{
+    rdreieck nurC;
+    nurC.seitec(5);
+    EXPECT_FALSE(nurC.berechnen());
+    EXPECT_EQ(nurC.seitea(), 0);
+    EXPECT_EQ(nurC.seiteb(), 0);
+    EXPECT_EQ(nurC.seitec(), 5);
+
+    rdreieck falsch;
+    falsch.seitea(5);
+    falsch.seitec(3);
+    EXPECT_FALSE(falsch.berechnen());
+    EXPECT_EQ(falsch.seitea(), 5);
+    EXPECT_EQ(falsch.seiteb(), 0);
+    EXPECT_EQ(falsch.seitec(), 3);
+    EXPECT_EQ(falsch.werte().alfa, 0);
+}
+
+TEST(Rdreieck, TabellenzeileWieImFenster)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    rdreieck d;
+    d.seitea(3);
+    d.seiteb(4);
+    ASSERT_TRUE(d.berechnen());
+    EXPECT_EQ(d.tabellenzeile(), rechtwinkligZeile(d.werte()));
+    EXPECT_TRUE(d.tabellenzeile().startsWith(QStringLiteral("3,00   4,00    5,00")));
+}

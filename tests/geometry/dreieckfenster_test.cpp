@@ -1,0 +1,390 @@
+// The windows of right and arbitrary triangles and the small window of the
+// right-triangle class, as the user works them.
+#include "common/Arbeitsordner.h"
+#include "geometry/Dreieckhilfen.h"
+#include "geometry/Form11.h"
+#include "geometry/Form43.h"
+#include "geometry/Form50.h"
+#include "geometry/GeometrieFenster.h"
+#include "render/Canvas.h"
+#include "render/Canvasansicht.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "shell/ShellFenster.h"
+#include "shell/ShellZustand.h"
+#include "shell/hauptfenster_hilfe.h"
+#include "sheets/druck_testhilfe.h"
+#include "testhilfe.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+class Dreieckfenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner_.pfad());
+        shellZustandZuruecksetzen();
+        setzePiepser([this] { ++piepser_; });
+        setzeSeitenOeffner([this](const QString& pfad) {
+            geoeffnet_ << pfad;
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        setzePiepser({});
+        setzeSeitenOeffner({});
+        Fensterregister::instanz().zuruecksetzen();
+        shellZustandZuruecksetzen();
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    template <class F>
+    static void eingeben(F& f, const std::array<const char*, 6>& werte)
+    {
+        for (int i = 1; i <= 6; ++i)
+            f.text(i)->setText(QString::fromUtf8(werte[size_t(i - 1)]));
+    }
+    template <class F>
+    static QStringList felder(F& f, int von, int bis)
+    {
+        QStringList l;
+        for (int i = von; i <= bis; ++i)
+            l << f.text(i)->text();
+        return l;
+    }
+    static QStringList zeilen(QPlainTextEdit* t) { return t->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+    // Whether the picture holds anything besides its background.
+    static bool bemalt(BildCanvas* c)
+    {
+        const QImage& b = c->bild();
+        const QRgb grund = c->hintergrundfarbe().rgb();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) != grund)
+                    return true;
+        return false;
+    }
+
+    kxtest::Arbeitsordner ordner_;
+    QString altesVerzeichnis_;
+    int piepser_ = 0;
+    QStringList geoeffnet_;
+};
+
+} // namespace
+
+// ---- Right triangles ------------------------------------------------------
+
+TEST_F(Dreieckfenster, Form43LoestUndSchreibtMitZweiStellen)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    struct Fall {
+        std::array<const char*, 6> eingabe;  // a, b, c, p, q, h
+        QStringList laengen;
+        QString alfa, beta;
+    };
+    const Fall faelle[] = {
+        {{"3", "4", "", "", "", ""}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
+        {{"3", "", "", "", "", "2,4"}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
+        {{"", "", "5", "", "", "2,4"}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
+        // A negative entry counts as not given and is overwritten.
+        {{"3", "4", "-7", "", "", ""}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
+        {{"", "", "", "1,8", "3.2", ""}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
+        {{"12", "18", "", "", "", ""}, {"12,00", "18,00", "21,63", "6,66", "14,98", "9,98"}, "33,69°", "56,31°"},
+    };
+    Form43 f;
+    int zeilenVorher = zeilen(f.text7()).size();
+    ASSERT_EQ(zeilenVorher, 1);
+    EXPECT_EQ(zeilen(f.text7())[0], QStringLiteral(" a      b       c       p       q       h       alfa   beta"));
+    for (const Fall& fall : faelle) {
+        eingeben(f, fall.eingabe);
+        f.command(1)->click();
+        EXPECT_EQ(felder(f, 1, 6), fall.laengen) << fall.eingabe[0] << fall.eingabe[5];
+        EXPECT_EQ(f.label1()->text(), fall.alfa);
+        EXPECT_EQ(f.label2()->text(), fall.beta);
+        EXPECT_TRUE(f.label21()->text().isEmpty());
+        EXPECT_EQ(zeilen(f.text7()).size(), ++zeilenVorher);
+    }
+    EXPECT_EQ(piepser_, 0);
+
+    // The table: one row per calculation, 65 characters, the values from
+    // their columns.
+    const QString erste = zeilen(f.text7())[1];
+    EXPECT_EQ(erste.size(), 65);
+    EXPECT_EQ(erste.mid(0, 4), "3,00");
+    EXPECT_EQ(erste.mid(55, 5), "53,13");
+}
+
+TEST_F(Dreieckfenster, Form43VerweigertMitPiepUndAendertNichts)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    Form43 f;
+    eingeben(f, {"3", "4", "", "", "", ""});
+    f.command(1)->click();
+    ASSERT_TRUE(bemalt(f.canvas()));
+    const QImage bild = f.canvas()->bild();
+    const QString tabelle = f.text7()->toPlainText();
+
+    struct Fall {
+        std::array<const char*, 6> eingabe;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {{"5", "", "3", "", "", ""}, QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.")},
+        {{"", "", "5", "", "", "3"}, QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.")},
+        {{"3", "", "", "", "", ""},
+         QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
+        {{"3", "4", "5", "", "", ""},
+         QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
+        {{"3", "-4", "", "", "", "x"},
+         QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
+    };
+    int piepser = 0;
+    for (const Fall& fall : faelle) {
+        eingeben(f, fall.eingabe);
+        f.command(1)->click();
+        EXPECT_EQ(f.label21()->text(), fall.meldung);
+        EXPECT_EQ(piepser_, ++piepser);
+        // The typed values, the angles, the table and the drawing stay.
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(f.text(i)->text(), QString::fromUtf8(fall.eingabe[size_t(i - 1)]));
+        EXPECT_EQ(f.label1()->text(), QString::fromUtf8("36,87°"));
+        EXPECT_EQ(f.text7()->toPlainText(), tabelle);
+        EXPECT_TRUE(f.canvas()->bild() == bild);
+    }
+    // The next good calculation clears the message line.
+    eingeben(f, {"3", "4", "", "", "", ""});
+    f.command(1)->click();
+    EXPECT_TRUE(f.label21()->text().isEmpty());
+}
+
+TEST_F(Dreieckfenster, Form43AnzeigeUndCE)
+{
+    Form43 f;
+    f.show();
+    EXPECT_TRUE(f.picture1()->isVisible());
+    EXPECT_FALSE(f.text7()->isVisible());
+    f.option(2)->click();
+    EXPECT_FALSE(f.picture1()->isVisible());
+    EXPECT_TRUE(f.text7()->isVisible());
+    f.option(1)->click();
+    EXPECT_TRUE(f.picture1()->isVisible());
+    EXPECT_FALSE(f.text7()->isVisible());
+
+    eingeben(f, {"3", "4", "", "", "", ""});
+    f.command(1)->click();
+    f.command(2)->click();
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_TRUE(f.text(i)->text().isEmpty()) << i;
+    EXPECT_TRUE(f.label1()->text().isEmpty());
+    EXPECT_TRUE(f.label2()->text().isEmpty());
+    EXPECT_EQ(zeilen(f.text7()).size(), 2);
+    EXPECT_TRUE(bemalt(f.canvas()));
+}
+
+TEST_F(Dreieckfenster, DruckenSchreibtDieTabelleAlsPdf)
+{
+    kxtest::OhneDrucker ohne;
+    Form43 f;
+    eingeben(f, {"3", "4", "", "", "", ""});
+    f.command(1)->click();
+    f.command(4)->click();
+    Form50 g;
+    eingeben(g, {"3", "4", "5", "", "", ""});
+    g.command(1)->click();
+    g.command(4)->click();
+    const QStringList pdf = ohne.pdfDateien();
+    ASSERT_EQ(pdf.size(), 2) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
+    for (const QString& p : pdf)
+        EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(p)), 1) << p.toStdString();
+    EXPECT_TRUE(ohne.meldungen.isEmpty());
+}
+
+TEST_F(Dreieckfenster, FormelnStartenDieFormeltafelnAnIhremAbschnitt)
+{
+    kxtest::Stubordner stubs({"lexiva"});
+    Form43 f;
+    f.command(6)->click();
+    EXPECT_EQ(stubs.naechsterAufruf().section('|', 0, 1), "lexiva|figuren.htm#rechtwinklig");
+    Form50 g;
+    g.command(6)->click();
+    EXPECT_EQ(stubs.naechsterAufruf().section('|', 0, 1), "lexiva|figuren.htm#beliebig");
+}
+
+TEST_F(Dreieckfenster, OhneFormeltafelnGehtEsWeiter)
+{
+    kxtest::Stubordner keine({});
+    Form43 f;
+    f.command(6)->click();
+    eingeben(f, {"3", "4", "", "", "", ""});
+    f.command(1)->click();
+    EXPECT_EQ(f.text(3)->text(), "5.00");
+    EXPECT_FALSE(keine.logVorhanden());
+}
+
+TEST_F(Dreieckfenster, AnimationOeffnetDieMitgelieferteSeite)
+{
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + QStringLiteral("/data")));
+    Form43 f;
+    f.command(5)->click();
+    Form50 g;
+    g.command(5)->click();
+    ASSERT_EQ(geoeffnet_.size(), 2);
+    EXPECT_EQ(geoeffnet_[0], QDir(ordner_.pfad()).filePath("animation/animationdreieckberechnungrecht.htm"));
+    EXPECT_EQ(geoeffnet_[1], QDir(ordner_.pfad()).filePath("animation/animationdreieckberechnung.htm"));
+}
+
+// ---- Arbitrary triangles --------------------------------------------------
+
+TEST_F(Dreieckfenster, Form50LoestUndZeigtFlaecheUmfangHoehen)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    Form50 f;
+    ASSERT_EQ(zeilen(f.text7()).size(), 1);
+    EXPECT_EQ(f.text7()->toPlainText().section('\n', 0, 0), QStringLiteral(" a      b       c      alfa    beta    gamma "));
+    struct Fall {
+        std::array<const char*, 6> eingabe;  // a, b, c, alfa, beta, gamma
+        QStringList teile;
+    };
+    const Fall faelle[] = {
+        {{"10", "3", "", "", "", "30"}, {"10,00", "3,00", "7,55", "138,54", "11,46", "30,00"}},
+        {{"10", "3", "8", "", "", ""}, {"10,00", "3,00", "8,00", "124,23", "14,36", "41,41"}},
+        {{"5", "3", "", "60", "", ""}, {"5,00", "3,00", "5,77", "60,00", "31,31", "88,69"}},
+        {{"", "", "5", "40", "60", ""}, {"3,26", "4,40", "5,00", "40,00", "60,00", "80,00"}},
+        {{"3", "4", "5", "", "", ""}, {"3,00", "4,00", "5,00", "36,87", "53,13", "90,00"}},
+    };
+    for (const Fall& fall : faelle) {
+        eingeben(f, fall.eingabe);
+        f.command(1)->click();
+        EXPECT_EQ(felder(f, 1, 6), fall.teile) << fall.eingabe[0];
+        EXPECT_TRUE(f.label1()->text().isEmpty());
+    }
+    EXPECT_EQ(felder(f, 8, 12), QStringList({"6,00", "12,00", "4,00", "3,00", "2,40"}));
+    for (int i = 8; i <= 12; ++i)
+        EXPECT_TRUE(f.text(i)->isReadOnly()) << i;
+    EXPECT_EQ(piepser_, 0);
+    EXPECT_TRUE(bemalt(f.canvas()));
+
+    const QStringList z = zeilen(f.text7());
+    ASSERT_EQ(z.size(), 6);
+    EXPECT_EQ(z[5].size(), 68);
+    EXPECT_EQ(z[5].mid(0, 4), "3,00");
+    EXPECT_EQ(z[5].mid(39, 5), "90,00");
+}
+
+TEST_F(Dreieckfenster, Form50VerweigertMitPiepUndLeeremBild)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    const QString unloesbar = QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.");
+    const QString dreiWerte = QString::fromUtf8(
+        "Bitte geben Sie genau 3 Werte ein. Sonst ist die Aufgabe u.U. nicht bzw. nicht eindeutig lösbar.");
+    struct Fall {
+        std::array<const char*, 6> eingabe;
+        QString meldung;
+    };
+    const Fall faelle[] = {
+        {{"3", "5", "", "30", "", ""}, unloesbar},
+        {{"", "", "", "50", "60", "70"}, unloesbar},
+        {{"", "", "5", "100", "90", ""}, unloesbar},
+        {{"3", "4", "", "", "", "200"}, unloesbar},
+        {{"1", "2", "5", "", "", ""}, unloesbar},
+        {{"3", "4", "", "", "", ""}, dreiWerte},
+        {{"3", "4", "5", "30", "", ""}, dreiWerte},
+    };
+    Form50 f;
+    int piepser = 0;
+    for (const Fall& fall : faelle) {
+        eingeben(f, {"3", "4", "5", "", "", ""});
+        f.command(1)->click();
+        ASSERT_TRUE(bemalt(f.canvas()));
+        const QString tabelle = f.text7()->toPlainText();
+        eingeben(f, fall.eingabe);
+        f.command(1)->click();
+        EXPECT_EQ(f.label1()->text(), fall.meldung) << fall.eingabe[0] << fall.eingabe[5];
+        EXPECT_EQ(piepser_, ++piepser);
+        EXPECT_FALSE(bemalt(f.canvas())) << fall.eingabe[0] << fall.eingabe[5];
+        EXPECT_EQ(f.text7()->toPlainText(), tabelle);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(f.text(i)->text(), QString::fromUtf8(fall.eingabe[size_t(i - 1)]));
+    }
+}
+
+TEST_F(Dreieckfenster, Form50FlaechenfeldOptionenUndCE)
+{
+    Form50 f;
+    f.show();
+    EXPECT_FALSE(f.picture2()->isVisible());
+    f.check1()->click();
+    EXPECT_TRUE(f.picture2()->isVisible());
+    f.check1()->click();
+    EXPECT_FALSE(f.picture2()->isVisible());
+    EXPECT_FALSE(f.option(3)->isEnabled());
+    EXPECT_TRUE(f.option(3)->isVisible());
+    f.option(2)->click();
+    EXPECT_TRUE(f.text7()->isVisible());
+    EXPECT_FALSE(f.picture1()->isVisible());
+
+    eingeben(f, {"3", "4", "5", "", "", ""});
+    f.command(1)->click();
+    f.command(2)->click();
+    for (int i : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12})
+        EXPECT_TRUE(f.text(i)->text().isEmpty()) << i;
+    EXPECT_EQ(zeilen(f.text7()).size(), 2);
+}
+
+TEST_F(Dreieckfenster, EnglischeBeschriftungen)
+{
+    shellZustand().sprache = QStringLiteral("english");
+    Form43 f;
+    EXPECT_EQ(f.windowTitle(), "Rectangular Triangles");
+    EXPECT_EQ(f.command(1)->text(), "&Calculate");
+    EXPECT_EQ(f.command(4)->text(), "&Print");
+    EXPECT_EQ(f.command(3)->text(), "&Exit");
+    EXPECT_EQ(f.option(1)->text(), "Graphic");
+    Form50 g;
+    EXPECT_EQ(g.windowTitle(), "Arbitrary Triangles");
+    EXPECT_EQ(g.command(1)->text(), "&Calculate");
+    EXPECT_EQ(g.option(1)->text(), "Graphic");
+}
+
+// ---- The right-triangle class ---------------------------------------------
+
+TEST_F(Dreieckfenster, Form11ZeigtDieHypotenuse)
+{
+    Form11 f;
+    EXPECT_EQ(f.windowTitle(), "Form11");
+    EXPECT_EQ(f.text1()->text(), "Text1");
+    f.command1()->click();
+    EXPECT_EQ(f.text1()->text(), " 21.6333076527839");
+    const rdreieck* erstes = f.dreieck();
+    ASSERT_NE(erstes, nullptr);
+    f.command1()->click();
+    EXPECT_EQ(f.text1()->text(), " 21.6333076527839");
+}
+
+TEST_F(Dreieckfenster, RegisterKenntDieDreiFenster)
+{
+    auto& reg = Fensterregister::instanz();
+    reg.zuruecksetzen();
+    shellFensterEintragen();
+    geometrieFensterEintragen();
+    EXPECT_NE(qobject_cast<Form43*>(reg.zeigen(QStringLiteral("Form43"))), nullptr);
+    EXPECT_NE(qobject_cast<Form50*>(reg.zeigen(QStringLiteral("Form50"))), nullptr);
+    QWidget* w = reg.zeigen(QStringLiteral("Form11"));
+    ASSERT_NE(qobject_cast<Form11*>(w), nullptr);
+    EXPECT_EQ(w->windowTitle(), "Form11");
+}
