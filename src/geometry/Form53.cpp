@@ -1034,7 +1034,9 @@ void Form53::schrittVor()
     if (laeuft_ || k.schritt >= k.elementAnzahl)
         return;
     ++k.schritt;
-    zeichnen(k.schritt, 0);
+    // Drawing the new element over the picture of 1..schritt-1 gives the
+    // picture of 1..schritt (text drawn twice would thicken).
+    zeichnenBereich(k.schritt, k.schritt);
     schrittZeigen();
 }
 
