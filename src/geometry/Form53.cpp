@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -292,10 +293,7 @@ Form53::Form53(QWidget* parent) : QWidget(parent)
     aufbauen();
 }
 
-Form53::~Form53()
-{
-    renderZustand().ziele.abmelden(canvas_);
-}
+Form53::~Form53() = default;
 
 QWidget* form53Erzeugen()
 {
@@ -581,7 +579,6 @@ void Form53::aufbauen()
     zeichenStift_ = stift_;
     labels_[4]->setText(QStringLiteral("0"));
     bildlaufAnordnen();
-    renderZustand();
 }
 
 // ---------------------------------------------------------------------------
@@ -928,11 +925,6 @@ Zeichenvorgaben Form53::vorgaben() const
     return v;
 }
 
-int Form53::punkteProEinheit() const
-{
-    return canvas_->groesse().width() / 20;
-}
-
 void Form53::brettLeeren()
 {
     canvas_->loeschen();
@@ -1073,10 +1065,40 @@ void Form53::animation(bool vor)
         labels_[4]->repaint();
     };
     w.brettLeeren = [this] { brettLeeren(); };
-    w.zeichnen = [this](int von, int bis) {
+    // Backwards every step shows the picture of 1..k: it starts from the
+    // nearest picture kept on the way there instead of from element 1.
+    struct Marke {
+        int k;
+        QImage bild;
+        Stift stift;
+    };
+    std::vector<Marke> marken;
+    w.zeichnen = [this, vor, &marken](int von, int bis) {
         if (von <= 1)
             zeichenStift_ = stift_;
-        zeichnenBereich(von, bis);
+        if (vor || von > 1) {
+            zeichnenBereich(von, bis);
+            return;
+        }
+        if (marken.empty()) {
+            const qsizetype bytes = std::max<qsizetype>(1, canvas_->bild().sizeInBytes());
+            const int hoechstens = int(std::clamp<qsizetype>((64LL << 20) / bytes, 2, 64));
+            const int abstand = std::max(1, (bis + hoechstens - 1) / hoechstens);
+            marken.push_back({0, canvas_->bild(), zeichenStift_});
+            for (int a = 1; a <= bis; a += abstand) {
+                const int e = std::min(bis, a + abstand - 1);
+                zeichnenBereich(a, e);
+                marken.push_back({e, canvas_->bild(), zeichenStift_});
+            }
+            return;
+        }
+        const Marke* m = &marken.front();
+        for (const Marke& x : marken)
+            if (x.k <= bis)
+                m = &x;
+        canvas_->bildWiederherstellen(m->bild);
+        zeichenStift_ = m->stift;
+        zeichnenBereich(m->k + 1, bis);
     };
     if (vor)
         animationVorwaerts(k, p, w);
@@ -1231,8 +1253,12 @@ void Form53::dateiLoeschen()
 void Form53::svgScript()
 {
     svgAufbauen(37.8 * konstruktion().zoomFaktor, "5 4");
-    if (svgDateiSchreiben(imArbeitsordner(QStringLiteral("tmpkst.svg")), QStringLiteral("tmpkst.svg")))
-        programmStarten(QStringLiteral("vistrel"), {QStringLiteral("tmpkst.svg")});
+    if (!svgDateiSchreiben(imArbeitsordner(QStringLiteral("tmpkst.svg")), QStringLiteral("tmpkst.svg")))
+        return;
+    if (!programmStarten(QStringLiteral("vistrel"), {QStringLiteral("tmpkst.svg")}))
+        melden(QStringLiteral("SVG"), englischeOberflaeche()
+                                          ? QStringLiteral("The program vistrel could not be started.")
+                                          : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden."));
 }
 
 void Form53::svgAnsicht()

@@ -142,7 +142,6 @@ private:
     void melden(const QString& titel, const QString& text);
     bool svgDateiSchreiben(const QString& pfad, const QString& name);
     void stiftbreiteLesen();
-    int punkteProEinheit() const;
 
     BildCanvas* canvas_ = nullptr;
     QWidget* picture20_ = nullptr;

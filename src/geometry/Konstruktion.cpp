@@ -250,10 +250,38 @@ void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool
         c.linien(strecken, farbe);
 }
 
+// A line of the pen's width on a picture: as many one-pixel lines side by
+// side, moved across the line's main direction pixel by pixel.
+bool breiterStrich(Canvas& c, QPointF a, QPointF b, const QColor& farbe)
+{
+    auto* bild = dynamic_cast<BildCanvas*>(&c);
+    const int w = c.strichbreite();
+    if (!bild || w <= 1)
+        return false;
+    const Massstab& m = c.massstab();
+    if (m.breite() == 0 || m.hoehe() == 0)
+        return false;
+    const double sx = bild->groesse().width() / m.breite();
+    const double sy = bild->groesse().height() / m.hoehe();
+    const bool flach = std::fabs((b.x() - a.x()) * sx) >= std::fabs((b.y() - a.y()) * sy);
+    QLineF strecken[64];
+    const int n = std::min(w, 64);
+    for (int i = 0; i < n; ++i) {
+        const double versatz = i - (n - 1) / 2.0;
+        const QPointF d = flach ? QPointF(0, versatz / sy) : QPointF(versatz / sx, 0);
+        strecken[i] = QLineF(a + d, b + d);
+    }
+    c.strichbreiteSetzen(1);
+    c.linien(std::span<const QLineF>(strecken, size_t(n)), farbe);
+    c.strichbreiteSetzen(w);
+    return true;
+}
+
 void strich(Canvas& c, QPointF a, QPointF b, const QColor& farbe, bool gepunktet, double punkt)
 {
     if (!gepunktet) {
-        c.linie(a, b, farbe);
+        if (!breiterStrich(c, a, b, farbe))
+            c.linie(a, b, farbe);
         return;
     }
     kette(c, {a, b}, farbe, true, punkt);

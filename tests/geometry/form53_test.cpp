@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 using namespace kx;
@@ -305,4 +306,35 @@ TEST_F(Brett, SchliessenWaehrendDerAnimationBeendetSie)
     EXPECT_TRUE(f.isNull());
     EXPECT_EQ(k.elementAnzahl, 3);
     EXPECT_EQ(k.animationsStopp, 0);
+}
+
+TEST_F(Brett, RueckwaertsZeigtDasBildDerErstenKElemente)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(20)->click();   // freehand: one element per move
+    for (int z = 0; z < 6; ++z) {
+        f_->farbeWaehlen(z + 1);
+        f_->text1()->setText(QString::number(1 + z % 3));
+        f_->mausDruecken(1, {1, 1 + 3.0 * z});
+        for (int i = 1; i <= 60; ++i)
+            f_->mausBewegen(1, {1 + 0.3 * i, 1 + 3.0 * z + std::sin(i * 0.2)});
+        f_->mausLoslassen(1, {19, 1 + 3.0 * z});
+    }
+    ASSERT_EQ(k.elementAnzahl, 360);
+    f_->text3()->setText(QStringLiteral("0"));
+    for (int halt : {359, 200, 37}) {
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            if (k.schritt == halt)
+                f_->abbrechen();
+        });
+        wache.start(0);
+        f_->knopf(8)->click();
+        wache.stop();
+        ASSERT_EQ(k.schritt, halt);
+        const QImage rueckwaerts = f_->canvas()->bild();
+        f_->zeichnen(halt, 1);
+        EXPECT_EQ(rueckwaerts, f_->canvas()->bild()) << halt;
+        k.schritt = k.elementAnzahl;
+    }
 }
