@@ -343,7 +343,9 @@ void Form53::aufbauen()
     text4_->setFont(QFont(QStringLiteral("Courier New"), 10));
     text4_->resize(twipsZuPixel(3000), twipsZuPixel(315));
     text4_->hide();
-    connect(text4_, &QLineEdit::returnPressed, this, &Form53::text4Enter);
+    // Enter ends the line here and goes no further (the board would take it
+    // for a typed character).
+    text4_->installEventFilter(this);
 
     hscroll1_ = steuerelement<QScrollBar>(picture20_, "HScroll1", 0, 0, 100, 285, Qt::Horizontal);
     vscroll1_ = steuerelement<QScrollBar>(picture20_, "VScroll1", 0, 0, 285, 100, Qt::Vertical);
@@ -1125,6 +1127,18 @@ void Form53::animationZurueck()
 void Form53::abbrechen()
 {
     konstruktion().animationsStopp = 1;
+}
+
+bool Form53::eventFilter(QObject* objekt, QEvent* e)
+{
+    if (objekt == text4_ && e->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(e)->key();
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            text4Enter();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, e);
 }
 
 void Form53::closeEvent(QCloseEvent* e)

@@ -560,9 +560,10 @@ void konstruktionSvgElemente(const Konstruktion& k, int anzahl, double m, const 
             senke.zeile("</g>");
             break;
         case Kreis:
+            // No blank after "none": with one, Qt's renderer fills the circle.
             senke.zeile("<circle cx=" + q(punktZahl(X(f2), "##0.00")) + " cy=" + q(punktZahl(Y(f3), "##0.00"))
                         + " r=" + q(punktZahl(m * f4, "##0.0#")) + "  style=" + q("stroke: #" + C + " ; stroke-width:"
-                                                                               + W + " ;  fill: none ")
+                                                                               + W + " ;  fill: none")
                         + " />");
             break;
         case Bogen: {

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -337,4 +338,28 @@ TEST_F(Brett, RueckwaertsZeigtDasBildDerErstenKElemente)
         EXPECT_EQ(rueckwaerts, f_->canvas()->bild()) << halt;
         k.schritt = k.elementAnzahl;
     }
+}
+
+TEST_F(Brett, TexZeileEndetMitEnterOhneZeichenAufDemBrett)
+{
+    Konstruktion& k = konstruktion();
+    f_->show();
+    f_->option(2)->setChecked(true);
+    EXPECT_TRUE(f_->knopf(26)->isEnabled());
+    EXPECT_FALSE(f_->knopf(19)->isEnabled());
+    f_->knopf(7)->click();
+    f_->mausDruecken(1, {4, 4});
+    f_->mausLoslassen(1, {4, 4});
+    ASSERT_TRUE(f_->text4()->isVisible());
+    f_->text4()->setText(QStringLiteral("a^2+b^2"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f_->text4(), &enter);
+    ASSERT_EQ(k.elementAnzahl, 1);
+    EXPECT_EQ(k.feld(1, 10).text, QStringLiteral("a^2+b^2"));
+    EXPECT_TRUE(k.feld(1, 4).istLeer());
+    EXPECT_TRUE(k.feld(1, 7).istLeer());
+    EXPECT_FLOAT_EQ(float(k.wert(1, 2)), 4.1f);
+    EXPECT_FLOAT_EQ(float(k.wert(1, 3)), 4.55f);
+    EXPECT_FALSE(f_->text4()->isVisible());
+    EXPECT_TRUE(f_->text4()->text().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "testhilfe.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -240,6 +241,14 @@ TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
     EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
     QSvgRenderer r(QByteArray::fromStdString(s.text()));
     EXPECT_TRUE(r.isValid());
+    // The circle about (10, 10) is an outline: its centre stays white.
+    QImage bild(401, 401, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        r.render(&p);
+    }
+    EXPECT_EQ(bild.pixelColor(200, 200), QColor(Qt::white));
     EXPECT_NE(s.text().find(">&lt;</text>"), std::string::npos);
     EXPECT_NE(s.text().find(">&amp;</text>"), std::string::npos);
     EXPECT_NE(s.text().find(">$a^2$ &amp; &lt;b&gt;</text>"), std::string::npos);
@@ -260,7 +269,7 @@ TEST(KonstruktionSvg, ElementTexte)
                     "stroke-linecap:round\" >");
     EXPECT_EQ(z[1], "<line x1=\"20.00\" y1=\"380.00\" x2=\"80.00\" y2=\"300.00\"  />");
     EXPECT_EQ(z[3], "<circle cx=\"200.00\" cy=\"200.00\" r=\"50.0\"  style=\"stroke: #0000FF ; stroke-width: 1 ;  "
-                    "fill: none \" />");
+                    "fill: none\" />");
     // The arc from 5.5 to 0.5 runs through the angle 0: the small arc.
     EXPECT_NE(z[5].find(" 0 0 0 "), std::string::npos) << z[5];
     // A rectangle drawn from its lower right corner is written from its upper left one.
