@@ -855,7 +855,7 @@ void Form53::tasteDruecken(int code)
     const int h = hscroll2_->value();
     const double groesse = zahlLesenKomma(text2_->text()) * h / 700.0;
     if (!(groesse > 0) || groesse > 2000) {
-        labels_[3]->setText(QStringLiteral("Schriftgröße?"));
+        labels_[3]->setText(QStringLiteral("Keine gültige Schriftgröße"));
         return;
     }
     const int kursiv = checks_[1]->isChecked() ? -1 : 0;

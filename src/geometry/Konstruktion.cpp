@@ -35,6 +35,11 @@ double aufSiebenStellen(double v)
 
 } // namespace
 
+long ganzzahl(double v)
+{
+    return std::isfinite(v) && std::fabs(v) < 2147483647.0 ? std::lround(v) : 0;
+}
+
 // ---------------------------------------------------------------------------
 // Cells
 
@@ -300,7 +305,7 @@ std::vector<QPointF> bogenpunkte(QPointF m, double r, double von, double bis)
 
 QString zeichenAusCode(double code)
 {
-    const long c = std::lround(code);
+    const long c = ganzzahl(code);
     if (c < 0 || c > 0xFFFF)
         return {};
     if (c < 256) {
@@ -329,7 +334,7 @@ Schrift zeichenSchrift(double groesse, double stilcode)
     Schrift s;
     s.name = QStringLiteral("Courier New");
     s.groesse = groesse;
-    const long code = std::labs(std::lround(stilcode));
+    const long code = std::labs(ganzzahl(stilcode));
     s.kursiv = (code / 100) % 10 != 0;
     s.fett = (code / 10) % 10 != 0;
     s.unterstrichen = code % 10 != 0;
@@ -379,7 +384,8 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
         const QPointF p = punkt(k, i, 2, 3);
         if (!texZeile(k, i) && !v.texModus) {
             const Schrift s = zeichenSchrift(v.hscroll2 * k.wert(i, 5) / 700.0, k.wert(i, 10));
-            c.text(p, zeichenAusCode(k.wert(i, 4)), s, farbe);
+            if (s.groesse > 0 && s.groesse <= 2000)
+                c.text(p, zeichenAusCode(k.wert(i, 4)), s, farbe);
         } else if (v.texModus || drucker) {
             const Zelle& t = k.feld(i, 10);
             const QString text = t.art == Zelle::Art::Text ? t.text : QString();
@@ -425,11 +431,11 @@ void elementeZeichnen(const Konstruktion& k, Canvas& c, int von, int bis, const 
         const Zelle& f7 = k.feld(i, 7);
         const Zelle& f8 = k.feld(i, 8);
         const Zelle& f9 = k.feld(i, 9);
-        stift.farbe = f7.istLeer() ? 0 : long(f7.wert());
+        stift.farbe = f7.istLeer() ? 0 : ganzzahl(f7.wert());
         const double b = f8.wert();
         if (!f8.istLeer() && b >= 1 && b < 1000)
             stift.breite = int(std::lround(b));
-        stift.stil = f9.istLeer() ? 0 : int(std::lround(f9.wert()));
+        stift.stil = f9.istLeer() ? 0 : int(ganzzahl(f9.wert()));
         elementZeichnen(k, i, c, v, stift);
     }
 }
@@ -536,7 +542,7 @@ void konstruktionSvgElemente(const Konstruktion& k, int anzahl, double m, const 
     const auto Y = [m](double y) { return m * (20 - y); };
     anzahl = std::min(anzahl, maxElemente);
     for (int i = 1; i <= anzahl; ++i) {
-        const std::string C = hexFarbe(long(k.wert(i, 7)));
+        const std::string C = hexFarbe(ganzzahl(k.wert(i, 7)));
         const std::string W = zahlText(k.wert(i, 8));
         const double f2 = k.wert(i, 2), f3 = k.wert(i, 3), f4 = k.wert(i, 4), f5 = k.wert(i, 5);
         const std::string gruppe = "<g style=" + q("shape-rendering:auto; stroke: #" + C + " ; stroke-width:" + W
@@ -789,11 +795,11 @@ void konstruktionDrucken(const Konstruktion& k, Canvas& drucker, const Zeichenvo
     Stift stift;
     const int bis = std::min(k.schritt, maxElemente);
     for (int i = 1; i <= bis; ++i) {
-        stift.farbe = long(k.wert(i, 7));
+        stift.farbe = ganzzahl(k.wert(i, 7));
         const double w = k.wert(i, 8);
         if (w >= 1 && w < 1000)
             stift.breite = int(std::lround(w));
-        stift.stil = int(std::lround(k.wert(i, 9)));
+        stift.stil = int(ganzzahl(k.wert(i, 9)));
         elementZeichnen(k, i, drucker, dv, stift, true);
     }
 }

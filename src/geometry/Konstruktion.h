@@ -66,6 +66,9 @@ inline const QString text = QStringLiteral("TEXT");
 inline const QString radieren = QStringLiteral("RADIEREN");
 } // namespace werkzeug
 
+// A field's number as an integer; 0 when it is no number an integer can hold.
+long ganzzahl(double v);
+
 // The pen of the board: colour as red + 256 green + 65536 blue, width in
 // pixels, style 0 solid or 2 dotted.
 struct Stift {
@@ -86,7 +89,7 @@ public:
     void setzen(int i, int f, Zelle z);
     // Fields 1..10 of element i as Empty (a new element starts so).
     void elementLeeren(int i);
-    int art(int i) const { return int(feld(i, 1).wert()); }
+    int art(int i) const { return int(ganzzahl(feld(i, 1).wert())); }
     double wert(int i, int f) const { return feld(i, f).wert(); }
 
     // Takes the number of a new element: schritt + 1, and both counters

@@ -442,3 +442,36 @@ TEST(KonstruktionWiedergabe, AbbrechenEndetAuchEineLangePauseSofort)
     EXPECT_LT(uhr.elapsed(), 900);
     EXPECT_EQ(leer.schritt, 0);
 }
+
+TEST(Konstruktionsdatei, SeltsameFelderZeichnenOhneAbsturz)
+{
+    // Every kind with fields no drawing expects: huge, infinite, negative,
+    // words, nothing.
+    const char* const werte[] = {" 1E+300 ", "-1E+300 ", " 1E+999 ", "abc", "", "-5", " 0 ", "1,5", "2147483648"};
+    std::vector<std::string> zeilen = {" 72 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "};
+    for (int art = 1; art <= 8; ++art)
+        for (const char* w : werte) {
+            zeilen.push_back(std::to_string(art));
+            for (int f = 2; f <= 10; ++f)
+                zeilen.push_back(f == 7 ? " 255 " : w);
+        }
+    Konstruktion k;
+    ASSERT_TRUE(konstruktionsdateiLesen(zeilen, k));
+    BildCanvas bild(QSize(300, 300));
+    bild.massstabSetzen(Massstab{0, 20, 20, 0});
+    for (bool tex : {false, true}) {
+        Zeichenvorgaben v;
+        v.texModus = tex;
+        Stift s;
+        elementeZeichnen(k, bild, 1, k.elementAnzahl, v, s);
+        Textsenke svg;
+        konstruktionSvg(k, 20, "6 0", v, svg);
+        QXmlStreamReader x(QByteArray::fromStdString(svg.text()));
+        while (!x.atEnd())
+            x.readNext();
+        EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+        AufzeichnungsCanvas drucker;
+        konstruktionDrucken(k, drucker, v);
+    }
+    EXPECT_TRUE(konstruktionTex(k).endsWith(QStringLiteral("\\end{picture}")));
+}
