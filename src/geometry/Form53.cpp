@@ -693,8 +693,6 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
     const bool rechts = knoepfe & 2;
     const QString& w = k.werkzeugWort;
     const int b = stift_.breite;
-    const QColor farbe = farbeAusWert(stift_.farbe);
-    canvas_->strichbreiteSetzen(b);
     if (w == werkzeug::gerade && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({linieBand(k.start, p, b)});
@@ -752,7 +750,6 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
         picture1_->vorschauSetzen({linieBand(k.start, k.ersterPunkt, b), linieBand(k.start, p, b)});
         k.letzter = p;
     }
-    (void)farbe;
 }
 
 void Form53::mausLoslassen(int knopf, QPointF p)
@@ -763,8 +760,6 @@ void Form53::mausLoslassen(int knopf, QPointF p)
     const QString w = k.werkzeugWort;
     const bool links = knopf == 1;
     const bool rechts = knopf == 2;
-    const QColor farbe = farbeAusWert(stift_.farbe);
-    canvas_->strichbreiteSetzen(stift_.breite);
     const auto neuesZeichnen = [this] {
         Stift s = stift_;
         elementZeichnen(konstruktion(), konstruktion().schritt, *canvas_, vorgaben(), s);
@@ -790,7 +785,7 @@ void Form53::mausLoslassen(int knopf, QPointF p)
         if (figurSpeichern(Radierquadrat, {Zelle::einfach(alt.x()), Zelle::einfach(alt.y())}))
             neuesZeichnen();
         picture1_->setCursor(Qt::CrossCursor);
-    } else if (w == werkzeug::messen && (links || rechts || knopf != 0)) {
+    } else if (w == werkzeug::messen && knopf != 0) {
         picture1_->vorschauSetzen({});
         picture1_->resteAnhaengen({ringBand(k.start)});
     } else if ((w == werkzeug::zirkel1 && links) || (w == werkzeug::winkel1 && (links || rechts))) {
@@ -844,7 +839,6 @@ void Form53::mausLoslassen(int knopf, QPointF p)
             picture1_->setFocus();
         }
     }
-    (void)farbe;
 }
 
 void Form53::tasteDruecken(int code)
