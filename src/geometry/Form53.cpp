@@ -465,18 +465,17 @@ void Form53::aufbauen()
         auto* k = steuerelement<QPushButton>(this, name, x, y, b, 315, QString::fromUtf8(text));
         k->setAutoDefault(false);
         knoepfe_[size_t(n)] = k;
-        connect(k, &QPushButton::clicked, this, aktion);
+        if (aktion)
+            connect(k, &QPushButton::clicked, this, aktion);
         return k;
     };
     knopfBauen(3, "Command3", "Löschen", x0, 1230, 1380, &Form53::loeschen);
     knopfBauen(15, "Command15", "Datei", x0 + 1425, 1230, 1380, nullptr);
-    disconnect(knoepfe_[15], &QPushButton::clicked, this, nullptr);
     connect(knoepfe_[15], &QPushButton::clicked, this, [this] {
         picture8_->show();
         picture8_->raise();
     });
     auto* schliessen = knopfBauen(10, "Command10", "&Schließen", x0 + 2850, 1230, 1380, nullptr);
-    disconnect(schliessen, &QPushButton::clicked, this, nullptr);
     connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
     knopfBauen(25, "Command25", "SVG - Script", x0, 1560, 1380, &Form53::svgScript);
     knopfBauen(26, "Command26", "TEX - Script", x0 + 1425, 1560, 1380, &Form53::texScript);
