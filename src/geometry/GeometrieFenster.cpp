@@ -3,6 +3,7 @@
 #include "geometry/Form11.h"
 #include "geometry/Form43.h"
 #include "geometry/Form50.h"
+#include "geometry/Form53.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 
@@ -13,6 +14,7 @@ void geometrieFensterEintragen()
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form43"), [] { return new Form43; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form50"), [] { return new Form50; });
     Fensterregister::instanz().eintragen(eintragVon<Form11>("Form11", "Form11"));
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form53"), form53Erzeugen);
 }
 
 } // namespace kx

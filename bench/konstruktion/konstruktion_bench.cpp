@@ -1,0 +1,125 @@
+// The construction board with 20000 freehand pieces, each in a pen of its
+// own colour and width:
+//   Zoomneuzeichnen    one zoom redraw (clear, draw every element) onto the
+//                      board's picture;
+//   QPainterSchleife   the same 20000 lines drawn with QPainter on a QImage
+//                      in a tight loop, each in its piece's pen (aim: the
+//                      redraw at most 1.5 times this);
+//   Animation/20000    the forward replay at pause 0 over all pieces, and
+//   Animation/10000    over the first half (aim: at most 2.5 times; redrawing
+//                      1..k at every step would give about 4).
+//
+// Run: bench_konstruktion --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+#include "geometry/Konstruktion.h"
+#include "render/Canvas.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace {
+
+constexpr int stuecke = 20000;
+
+kx::Konstruktion& freihand()
+{
+    static kx::Konstruktion k = [] {
+        kx::Konstruktion x;
+        double px = 10, py = 10;
+        for (int i = 0; i < stuecke; ++i) {
+            const double w = i * 0.013;
+            const double nx = 10 + 8 * std::cos(w) * std::sin(i * 0.0007);
+            const double ny = 10 + 8 * std::sin(w * 1.1);
+            const kx::Stift s{long((i * 37) % 256) + 256L * ((i * 11) % 256), 1 + i % 3, 0};
+            x.figurAnhaengen(kx::Freihand, {kx::Zelle::einfach(nx), kx::Zelle::einfach(ny), kx::Zelle::einfach(px),
+                                            kx::Zelle::einfach(py)},
+                             s);
+            px = nx;
+            py = ny;
+        }
+        return x;
+    }();
+    return k;
+}
+
+kx::BildCanvas& brett()
+{
+    static kx::BildCanvas c(QSize(467, 467));
+    c.massstabSetzen(kx::Massstab{0, 20, 20, 0});
+    return c;
+}
+
+void Zoomneuzeichnen(benchmark::State& st)
+{
+    kx::Konstruktion& k = freihand();
+    kx::BildCanvas& c = brett();
+    for (auto _ : st) {
+        c.loeschen();
+        kx::Stift s;
+        kx::elementeZeichnen(k, c, 1, k.elementAnzahl, {}, s);
+        benchmark::DoNotOptimize(c.bild().constBits());
+    }
+}
+
+void QPainterSchleife(benchmark::State& st)
+{
+    kx::Konstruktion& k = freihand();
+    struct Linie {
+        QLineF l;
+        QColor farbe;
+        int breite;
+    };
+    std::vector<Linie> linien;
+    const double f = 467 / 20.0;
+    for (int i = 1; i <= k.elementAnzahl; ++i)
+        linien.push_back({QLineF(k.wert(i, 4) * f, (20 - k.wert(i, 5)) * f, k.wert(i, 2) * f, (20 - k.wert(i, 3)) * f),
+                          kx::farbeAusWert(long(k.wert(i, 7))), int(k.wert(i, 8))});
+    QImage bild(467, 467, QImage::Format_RGB32);
+    for (auto _ : st) {
+        bild.fill(Qt::white);
+        QPainter p(&bild);
+        for (const Linie& l : linien) {
+            p.setPen(QPen(l.farbe, l.breite));
+            p.drawLine(l.l);
+        }
+        p.end();
+        benchmark::DoNotOptimize(bild.constBits());
+    }
+}
+
+void Animation(benchmark::State& st)
+{
+    kx::Konstruktion& k = freihand();
+    kx::BildCanvas& c = brett();
+    const int n = int(st.range(0));
+    for (auto _ : st) {
+        k.elementAnzahl = n;
+        kx::Stift s;
+        kx::Wiedergabe w;
+        w.nachrichten = [] { QCoreApplication::processEvents(); };
+        w.brettLeeren = [&c] { c.loeschen(); };
+        w.zeichnen = [&](int von, int bis) { kx::elementeZeichnen(k, c, von, bis, {}, s); };
+        kx::animationVorwaerts(k, 0, w);
+        k.elementAnzahl = stuecke;
+        benchmark::DoNotOptimize(c.bild().constBits());
+    }
+}
+
+} // namespace
+
+BENCHMARK(Zoomneuzeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(QPainterSchleife)->Unit(benchmark::kMillisecond);
+BENCHMARK(Animation)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,365 @@
+// The construction board as the user drives it: tools into the table, zoom,
+// steps, the file panel and the replay while the window closes.
+#include "geometry/Form53.h"
+
+#include "common/Arbeitsordner.h"
+#include "render/Canvas.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Rueckfrage.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace kx;
+
+namespace {
+
+class Brett : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner_.pfad());
+        konstruktionZuruecksetzen();
+        f_ = std::make_unique<Form53>();
+        f_->dateilisten()->setzeOrdner(ordner_.pfad());
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            boxen_.push_back({box.windowTitle(), box.text()});
+            return antwort_;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        f_.reset();
+        konstruktionZuruecksetzen();
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    // A drag with the left button (or another) from a over b.
+    void ziehen(QPointF a, QPointF b, int knopf = 1)
+    {
+        f_->mausDruecken(knopf, a);
+        f_->mausBewegen(knopf, b);
+        f_->mausLoslassen(knopf, b);
+    }
+
+    struct Box {
+        QString titel, text;
+    };
+    kxtest::LocaleWahl locale_{kxtest::deutsch()};
+    kxtest::Arbeitsordner ordner_;
+    QString altesVerzeichnis_;
+    std::unique_ptr<Form53> f_;
+    std::vector<Box> boxen_;
+    QMessageBox::StandardButton antwort_ = QMessageBox::No;
+};
+
+} // namespace
+
+TEST_F(Brett, DruckenUndLoslassenOhneBewegungGibtNullstrecke)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(1)->click();
+    f_->mausDruecken(1, {3, 4});
+    f_->mausLoslassen(1, {3, 4});
+    ASSERT_EQ(k.elementAnzahl, 1);
+    EXPECT_EQ(k.art(1), Strecke);
+    EXPECT_EQ(QPointF(k.wert(1, 2), k.wert(1, 3)), QPointF(k.wert(1, 4), k.wert(1, 5)));
+    EXPECT_EQ(f_->label(4)->text(), QStringLiteral(" 1"));
+
+    // A circle and a box of size 0 are stored too.
+    f_->knopf(2)->click();
+    f_->mausDruecken(1, {3, 4});
+    f_->mausLoslassen(1, {3, 4});
+    f_->knopf(21)->click();
+    f_->mausDruecken(1, {3, 4});
+    f_->mausLoslassen(1, {3, 4});
+    EXPECT_EQ(k.elementAnzahl, 3);
+    EXPECT_EQ(k.wert(2, 4), 0);
+    EXPECT_EQ(k.art(3), Rechteck);
+}
+
+TEST_F(Brett, VorschauNurInDerUeberlagerung)
+{
+    f_->knopf(1)->click();
+    const QImage vorher = f_->canvas()->bild();
+    f_->mausDruecken(1, {2, 2});
+    f_->mausBewegen(1, {8, 8});
+    f_->mausBewegen(1, {9, 5});
+    EXPECT_EQ(f_->bild()->vorschau().size(), 1u);
+    EXPECT_EQ(f_->canvas()->bild(), vorher);
+    EXPECT_EQ(f_->label(3)->text(), QStringLiteral("l= 7,6"));
+    f_->mausLoslassen(1, {9, 5});
+    EXPECT_TRUE(f_->bild()->vorschau().empty());
+    EXPECT_NE(f_->canvas()->bild(), vorher);
+
+    // The measuring tool leaves a ring at its start and stores nothing.
+    f_->knopf(22)->click();
+    ziehen({1, 1}, {5, 1});
+    EXPECT_EQ(f_->label(3)->text(), QStringLiteral("l= 4,0"));
+    EXPECT_EQ(f_->bild()->reste().size(), 1u);
+    EXPECT_EQ(konstruktion().elementAnzahl, 1);
+    // A redraw drops it.
+    f_->knopf(5)->click();
+    EXPECT_TRUE(f_->bild()->reste().empty());
+}
+
+TEST_F(Brett, ZirkelStartwinkelUndBogen)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(4)->click();
+    ziehen({10, 10}, {10, 13});   // a point straight above the centre
+    EXPECT_EQ(k.werkzeugWort, werkzeug::zirkel2);
+    EXPECT_NEAR(k.startWinkel, 1.57, 0.01);
+    EXPECT_DOUBLE_EQ(k.radius, 3);
+    // The sweep: a press keeps the centre.
+    ziehen({7, 10}, {7, 10});
+    ASSERT_EQ(k.elementAnzahl, 1);
+    EXPECT_EQ(k.art(1), Bogen);
+    EXPECT_EQ(QPointF(k.wert(1, 2), k.wert(1, 3)), QPointF(10, 10));
+    EXPECT_NEAR(k.wert(1, 5), 1.57, 0.01);
+    EXPECT_DOUBLE_EQ(k.wert(1, 6), 3.14);
+    EXPECT_EQ(k.werkzeugWort, werkzeug::zirkel1);
+
+    // With the right button the element still runs counter-clockwise: end to start.
+    ziehen({10, 10}, {13, 10});
+    EXPECT_DOUBLE_EQ(k.startWinkel, 0);
+    ziehen({10, 7}, {10, 7}, 2);
+    EXPECT_NEAR(k.wert(2, 5), 4.71, 0.01);
+    EXPECT_DOUBLE_EQ(k.wert(2, 6), 0);
+}
+
+TEST_F(Brett, WinkelLinksUndRechts)
+{
+    Konstruktion& k = konstruktion();
+    for (int knopf : {1, 2}) {
+        f_->knopf(18)->click();
+        ziehen({5, 5}, {9, 5});                 // first leg to the right
+        f_->mausDruecken(knopf, {5, 10});
+        f_->mausBewegen(knopf, {5, 10});        // upright second leg of length 5
+        EXPECT_EQ(f_->label(20)->text(),
+                  knopf == 1 ? QStringLiteral("Winkel = 90,0°") : QStringLiteral("Winkel = 270,0°"));
+        EXPECT_EQ(f_->label(3)->text(), QStringLiteral("l = 5,0"));
+        f_->mausLoslassen(knopf, {5, 10});
+    }
+    ASSERT_EQ(k.elementAnzahl, 2);
+    EXPECT_EQ(k.art(1), Winkelelement);
+    EXPECT_FLOAT_EQ(float(k.wert(1, 4)), 4.99f);  // the end taken 0.01 to the left
+    EXPECT_EQ(QPointF(k.wert(1, 6), k.wert(1, 10)), QPointF(9, 5));
+}
+
+TEST_F(Brett, NachDemZurueckschrittWirdDieNeueFigurElementKPlusEins)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(1)->click();
+    for (int i = 0; i < 4; ++i)
+        ziehen({1, double(i)}, {5, double(i)});
+    f_->knopf(5)->click();
+    f_->knopf(5)->click();
+    EXPECT_EQ(k.schritt, 2);
+    EXPECT_EQ(f_->label(4)->text(), QStringLiteral(" 2"));
+    f_->knopf(6)->click();
+    EXPECT_EQ(k.schritt, 3);
+    f_->knopf(2)->click();
+    ziehen({10, 10}, {12, 10});
+    EXPECT_EQ(k.schritt, 4);
+    EXPECT_EQ(k.elementAnzahl, 4);
+    EXPECT_EQ(k.art(4), Kreis);
+}
+
+TEST_F(Brett, ZoomZeigtBreiteUndFaktor)
+{
+    f_->hscroll2()->setValue(1400);
+    EXPECT_EQ(f_->label(18)->text(), QStringLiteral("Breite: 40,0"));
+    EXPECT_EQ(f_->label(19)->text(), QStringLiteral("Zoom: 2,00"));
+    EXPECT_DOUBLE_EQ(konstruktion().zoomFaktor, 2);
+    EXPECT_EQ(f_->canvas()->groesse().width(), f_->bild()->width());
+}
+
+TEST_F(Brett, ZeichenTippenUndVolleTabelle)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(7)->click();
+    f_->check(2)->setChecked(true);
+    f_->mausDruecken(1, {2, 2});
+    f_->mausLoslassen(1, {2, 2});
+    f_->tasteDruecken('A');
+    f_->tasteDruecken(13);   // Enter is stored like any other key
+    ASSERT_EQ(k.elementAnzahl, 2);
+    EXPECT_EQ(k.wert(1, 4), 'A');
+    EXPECT_EQ(k.wert(1, 10), -10);
+    EXPECT_EQ(k.wert(2, 4), 13);
+    EXPECT_GT(k.wert(2, 2), k.wert(1, 2));   // the cursor moved right
+
+    k.schritt = k.elementAnzahl = maxElemente;
+    f_->tasteDruecken('B');
+    f_->knopf(1)->click();
+    ziehen({1, 1}, {2, 2});
+    EXPECT_EQ(k.elementAnzahl, maxElemente);
+    EXPECT_EQ(f_->label(3)->text(), QStringLiteral("Tabelle voll (20000 Elemente)"));
+}
+
+TEST_F(Brett, LadenNurFuerKst)
+{
+    f_->text7()->setText(QStringLiteral("bild.bmp"));
+    f_->knopf(14)->click();
+    EXPECT_EQ(f_->text7()->text(), QStringLiteral("Nur für *.kst möglich!"));
+    EXPECT_TRUE(boxen_.empty());
+}
+
+TEST_F(Brett, SpeichernLadenUndUeberschreiben)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(1)->click();
+    ziehen({1, 1}, {4, 5});
+    f_->knopf(2)->click();
+    ziehen({10, 10}, {12, 11});
+    f_->text7()->setText(QStringLiteral("test.kst"));
+    f_->knopf(11)->click();
+    const QString pfad = ordner_.datei(QStringLiteral("test.kst"));
+    const QByteArray erst = kxtest::dateiBytes(pfad);
+    ASSERT_FALSE(erst.isEmpty());
+    EXPECT_TRUE(boxen_.empty());
+
+    // Saving over it asks; No leaves it untouched.
+    f_->knopf(1)->click();
+    ziehen({2, 2}, {3, 3});
+    f_->knopf(11)->click();
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Datei überschreiben"));
+    EXPECT_EQ(boxen_[0].text,
+              QStringLiteral("Die Datei test.kst existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
+    EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
+
+    // Load, save again: the same bytes.
+    f_->knopf(14)->click();
+    EXPECT_EQ(k.elementAnzahl, 2);
+    EXPECT_EQ(f_->label(4)->text(), QStringLiteral(" 2"));
+    antwort_ = QMessageBox::Yes;
+    f_->knopf(11)->click();
+    EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
+
+    // A broken file changes nothing and says so.
+    QFile kaputt(ordner_.datei(QStringLiteral("kaputt.kst")));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(" 30000 \r\n");
+    kaputt.close();
+    boxen_.clear();
+    f_->text7()->setText(QStringLiteral("kaputt.kst"));
+    f_->knopf(14)->click();
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
+    EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    EXPECT_EQ(k.elementAnzahl, 2);
+}
+
+TEST_F(Brett, SvgSpeichernParstUndPiept)
+{
+    f_->knopf(21)->click();
+    ziehen({8, 2}, {3, 7});
+    f_->option(3)->setChecked(true);
+    f_->text7()->setText(QStringLiteral("bild"));
+    f_->knopf(11)->click();
+    const QByteArray svg = kxtest::dateiBytes(ordner_.datei(QStringLiteral("bild.svg")));
+    EXPECT_TRUE(svg.startsWith("<?xml version=\"1.0\" standalone=\"no\"?>\r\n"));
+    EXPECT_TRUE(svg.endsWith("</g></svg>\r\n"));
+}
+
+TEST_F(Brett, SchliessenWaehrendDerAnimationBeendetSie)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(1)->click();
+    for (int i = 0; i < 3; ++i)
+        ziehen({1, double(i)}, {5, double(i)});
+    f_->text3()->setText(QStringLiteral("1000"));
+    f_->show();
+    QPointer<Form53> f = f_.release();
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    bool abgelehnt = false;
+    QTimer::singleShot(50, f, [&] {
+        // Another run and loading are refused meanwhile.
+        abgelehnt = !f->knopf(9)->isEnabled() && !f->knopf(14)->isEnabled() && !f->knopf(3)->isEnabled();
+        f->close();
+    });
+    QElapsedTimer uhr;
+    uhr.start();
+    f->knopf(9)->click();
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_TRUE(abgelehnt);
+    for (int i = 0; i < 10 && f; ++i)
+        QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.isNull());
+    EXPECT_EQ(k.elementAnzahl, 3);
+    EXPECT_EQ(k.animationsStopp, 0);
+}
+
+TEST_F(Brett, RueckwaertsZeigtDasBildDerErstenKElemente)
+{
+    Konstruktion& k = konstruktion();
+    f_->knopf(20)->click();   // freehand: one element per move
+    for (int z = 0; z < 6; ++z) {
+        f_->farbeWaehlen(z + 1);
+        f_->text1()->setText(QString::number(1 + z % 3));
+        f_->mausDruecken(1, {1, 1 + 3.0 * z});
+        for (int i = 1; i <= 60; ++i)
+            f_->mausBewegen(1, {1 + 0.3 * i, 1 + 3.0 * z + std::sin(i * 0.2)});
+        f_->mausLoslassen(1, {19, 1 + 3.0 * z});
+    }
+    ASSERT_EQ(k.elementAnzahl, 360);
+    f_->text3()->setText(QStringLiteral("0"));
+    for (int halt : {359, 200, 37}) {
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            if (k.schritt == halt)
+                f_->abbrechen();
+        });
+        wache.start(0);
+        f_->knopf(8)->click();
+        wache.stop();
+        ASSERT_EQ(k.schritt, halt);
+        const QImage rueckwaerts = f_->canvas()->bild();
+        f_->zeichnen(halt, 1);
+        EXPECT_EQ(rueckwaerts, f_->canvas()->bild()) << halt;
+        k.schritt = k.elementAnzahl;
+    }
+}
+
+TEST_F(Brett, TexZeileEndetMitEnterOhneZeichenAufDemBrett)
+{
+    Konstruktion& k = konstruktion();
+    f_->show();
+    f_->option(2)->setChecked(true);
+    EXPECT_TRUE(f_->knopf(26)->isEnabled());
+    EXPECT_FALSE(f_->knopf(19)->isEnabled());
+    f_->knopf(7)->click();
+    f_->mausDruecken(1, {4, 4});
+    f_->mausLoslassen(1, {4, 4});
+    ASSERT_TRUE(f_->text4()->isVisible());
+    f_->text4()->setText(QStringLiteral("a^2+b^2"));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(f_->text4(), &enter);
+    ASSERT_EQ(k.elementAnzahl, 1);
+    EXPECT_EQ(k.feld(1, 10).text, QStringLiteral("a^2+b^2"));
+    EXPECT_TRUE(k.feld(1, 4).istLeer());
+    EXPECT_TRUE(k.feld(1, 7).istLeer());
+    EXPECT_FLOAT_EQ(float(k.wert(1, 2)), 4.1f);
+    EXPECT_FLOAT_EQ(float(k.wert(1, 3)), 4.55f);
+    EXPECT_FALSE(f_->text4()->isVisible());
+    EXPECT_TRUE(f_->text4()->text().isEmpty());
+}

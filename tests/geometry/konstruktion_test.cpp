@@ -1,0 +1,477 @@
+// The construction table without a window: polar angles, the construction
+// file, the SVG and TeX texts, the printout and the replay loops.
+#include "geometry/Konstruktion.h"
+
+#include "common/Cp1252.h"
+#include "render/Canvas.h"
+#include "testhilfe.h"
+
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace kx;
+
+namespace {
+
+// A construction of a few figures, each with a pen.
+Konstruktion beispiel()
+{
+    Konstruktion k;
+    Stift rot{255, 2, 0};
+    Stift blau{wertAusFarbe(QColor(0, 0, 255)), 1, 2};
+    k.figurAnhaengen(Strecke, {Zelle::einfach(1), Zelle::einfach(1), Zelle::einfach(4), Zelle::einfach(5)}, rot);
+    k.figurAnhaengen(Kreis, {Zelle::einfach(10), Zelle::einfach(10), Zelle::doppelt(2.5), Zelle::ganz(0)}, blau);
+    k.figurAnhaengen(Bogen, {Zelle::einfach(5), Zelle::einfach(5), Zelle::doppelt(3), Zelle::doppelt(5.5),
+                             Zelle::doppelt(0.5)},
+                     rot);
+    k.figurAnhaengen(Rechteck, {Zelle::einfach(8.25), Zelle::einfach(2.5), Zelle::einfach(3.125), Zelle::einfach(7.75)},
+                     rot);
+    k.figurAnhaengen(Radierquadrat, {Zelle::einfach(3), Zelle::einfach(3)}, rot);
+    k.figurAnhaengen(Freihand, {Zelle::einfach(0.3333333), Zelle::einfach(2), Zelle::einfach(1), Zelle::einfach(2)},
+                     blau);
+    const int w = k.figurAnhaengen(Winkelelement, {Zelle::einfach(2), Zelle::einfach(2), Zelle::einfach(2),
+                                                   Zelle::einfach(7), Zelle::einfach(7)},
+                                   rot);
+    k.setzen(w, 10, Zelle::einfach(2));
+    // A character typed in the BMP/SVG mode and a TeX line.
+    const int c = k.neuesElement();
+    k.setzen(c, 1, Zelle::ganz(Textelement));
+    k.setzen(c, 2, Zelle::einfach(6));
+    k.setzen(c, 3, Zelle::einfach(6));
+    k.setzen(c, 4, Zelle::ganz('A'));
+    k.setzen(c, 5, Zelle::doppelt(6));
+    k.setzen(c, 10, Zelle::ganz(-10));
+    const int t = k.neuesElement();
+    k.setzen(t, 1, Zelle::ganz(Textelement));
+    k.setzen(t, 2, Zelle::einfach(2));
+    k.setzen(t, 3, Zelle::einfach(12));
+    k.setzen(t, 10, Zelle::alsText(QStringLiteral("$a^2$ & <b>")));
+    return k;
+}
+
+int textelement(Konstruktion& k, int code)
+{
+    const int i = k.neuesElement();
+    k.setzen(i, 1, Zelle::ganz(Textelement));
+    k.setzen(i, 2, Zelle::einfach(1));
+    k.setzen(i, 3, Zelle::einfach(1));
+    k.setzen(i, 4, Zelle::ganz(code));
+    k.setzen(i, 5, Zelle::doppelt(6));
+    k.setzen(i, 10, Zelle::ganz(0));
+    return i;
+}
+
+std::vector<std::string> zeilenVon(const std::string& text)
+{
+    return splitLines(text);
+}
+
+} // namespace
+
+TEST(Konstruktion, PolarWinkelMitDenKonstantenDesBretts)
+{
+    const QPointF c(5, 5);
+    struct Fall {
+        QPointF p;
+        double winkel;
+    } const faelle[] = {
+        {{5, 8}, 3.14 - std::atan(3 / 0.01)}, // straight above: the point 0.01 to its left
+        {{5, 2}, 3.14 + std::atan(3 / 0.01)}, // straight below
+        {{2, 5}, 3.14},                        // straight left
+        {{8, 5}, 0},                           // straight right
+        {{6, 6}, std::atan(1.0)},
+        {{6, 4}, 6.28 - std::atan(1.0)},
+        {{4, 6}, 3.14 - std::atan(1.0)},
+        {{4, 4}, 3.14 + std::atan(1.0)},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_NEAR(polarWinkel(c, f.p), f.winkel, 1e-12) << f.p.x() << "," << f.p.y();
+    EXPECT_NEAR(polarWinkel(c, {5, 8}), 1.57, 0.01);
+    EXPECT_NEAR(polarWinkel(c, {5, 2}), 4.71, 0.01);
+}
+
+TEST(Konstruktion, NeueFigurNachDemZurueckschrittErsetztDieSpaeteren)
+{
+    Konstruktion k;
+    for (int i = 0; i < 5; ++i)
+        k.figurAnhaengen(Strecke, {Zelle::einfach(i), Zelle::einfach(0), Zelle::einfach(i), Zelle::einfach(1)}, {});
+    k.schritt = 2;
+    EXPECT_EQ(k.figurAnhaengen(Kreis, {Zelle::einfach(1), Zelle::einfach(1), Zelle::doppelt(1), Zelle::ganz(0)}, {}),
+              3);
+    EXPECT_EQ(k.elementAnzahl, 3);
+    EXPECT_EQ(k.schritt, 3);
+    EXPECT_EQ(k.art(3), Kreis);
+    // Fields the new kind does not use are Empty, not left from the old element.
+    EXPECT_TRUE(k.feld(3, 6).istLeer());
+}
+
+TEST(Konstruktion, VolleTabelleNimmtNichtsMehrAuf)
+{
+    Konstruktion k;
+    k.schritt = k.elementAnzahl = maxElemente - 1;
+    EXPECT_EQ(k.figurAnhaengen(Strecke, {}, {}), maxElemente);
+    EXPECT_EQ(k.figurAnhaengen(Strecke, {}, {}), 0);
+    EXPECT_EQ(k.elementAnzahl, maxElemente);
+    EXPECT_EQ(k.schritt, maxElemente);
+    EXPECT_EQ(tabelleVollText(), QStringLiteral("Tabelle voll (20000 Elemente)"));
+}
+
+TEST(Konstruktionsdatei, LeereTabelleHatAchtNullzeilen)
+{
+    Konstruktion k;
+    std::string erwartet;
+    for (int i = 0; i < 8; ++i)
+        erwartet += " 0 \r\n";
+    EXPECT_EQ(konstruktionsdateiText(k), erwartet);
+}
+
+TEST(Konstruktionsdatei, ZahlenInDerSchreibweiseDesNutzers)
+{
+    const Konstruktion k = beispiel();
+    {
+        kxtest::LocaleWahl l(QLocale::c());
+        const auto z = zeilenVon(konstruktionsdateiText(k));
+        ASSERT_EQ(z.size(), size_t(8 + 10 * k.elementAnzahl));
+        EXPECT_EQ(z[0], " 9 ");
+        EXPECT_EQ(z[8], " 1 ");                   // kind of element 1
+        EXPECT_EQ(z[8 + 6], " 255 ");             // its colour
+        EXPECT_EQ(z[8 + 9], "");                  // field 10 Empty
+        EXPECT_EQ(z[8 + 50 + 1], " .3333333 ");   // a float keeps 7 digits
+        EXPECT_EQ(z[8 + 20 + 4], " 5.5 ");        // an angle
+        EXPECT_EQ(z[8 + 80 + 9], "$a^2$ & <b>");  // a TeX line as text
+    }
+    kxtest::LocaleWahl l(kxtest::deutsch());
+    const auto z = zeilenVon(konstruktionsdateiText(k));
+    EXPECT_EQ(z[8 + 20 + 4], " 5,5 ");
+    EXPECT_EQ(z[8 + 30 + 1], " 8,25 ");
+}
+
+TEST(Konstruktionsdatei, LadenUndSpeichernGibtDieselbenBytes)
+{
+    kxtest::LocaleWahl l(kxtest::deutsch());
+    const std::string erst = konstruktionsdateiText(beispiel());
+    Konstruktion k;
+    ASSERT_TRUE(konstruktionsdateiLesen(zeilenVon(erst), k));
+    EXPECT_EQ(k.elementAnzahl, 9);
+    EXPECT_EQ(k.schritt, 9);
+    EXPECT_EQ(konstruktionsdateiText(k), erst);
+}
+
+TEST(Konstruktionsdatei, DeutschGeschriebenUnterCGelesenGibtDieselbeZeichnung)
+{
+    std::string deutschText;
+    {
+        kxtest::LocaleWahl l(kxtest::deutsch());
+        deutschText = konstruktionsdateiText(beispiel());
+    }
+    kxtest::LocaleWahl l(QLocale::c());
+    Konstruktion k;
+    ASSERT_TRUE(konstruktionsdateiLesen(zeilenVon(deutschText), k));
+    const Konstruktion b = beispiel();
+    for (int i = 1; i <= b.elementAnzahl; ++i)
+        for (int f = 1; f <= 10; ++f)
+            EXPECT_NEAR(k.wert(i, f), b.wert(i, f), 1e-6) << i << "," << f;
+    AufzeichnungsCanvas a, c;
+    Stift s1, s2;
+    elementeZeichnen(k, a, 1, k.elementAnzahl, {}, s1);
+    elementeZeichnen(b, c, 1, b.elementAnzahl, {}, s2);
+    ASSERT_EQ(a.eintraege().size(), c.eintraege().size());
+    for (size_t i = 0; i < a.eintraege().size(); ++i) {
+        EXPECT_NEAR(a.eintraege()[i].a.x(), c.eintraege()[i].a.x(), 1e-5);
+        EXPECT_NEAR(a.eintraege()[i].b.y(), c.eintraege()[i].b.y(), 1e-5);
+        EXPECT_EQ(a.eintraege()[i].farbe, c.eintraege()[i].farbe);
+    }
+}
+
+TEST(Konstruktionsdatei, FalscheDateienAendernNichts)
+{
+    const auto gut = zeilenVon(konstruktionsdateiText(beispiel()));
+    auto zuViele = gut;
+    zuViele[0] = " 30000 ";
+    auto zuWenigZeilen = std::vector<std::string>(gut.begin(), gut.begin() + 20);
+    zuWenigZeilen[0] = " 2 ";
+    auto negativ = gut;
+    negativ[0] = "-1 ";
+    auto keineZahl = gut;
+    keineZahl[0] = "neun";
+    auto gebrochen = gut;
+    gebrochen[0] = " 2,5 ";
+    auto ueberhang = gut;
+    ueberhang.push_back(" 7 ");
+    std::vector<std::string> kurz = {" 0 ", " 0 "};
+    for (const auto* z : {&zuViele, &zuWenigZeilen, &negativ, &keineZahl, &gebrochen, &ueberhang, &kurz}) {
+        Konstruktion k = beispiel();
+        k.schritt = 4;
+        const std::string vorher = konstruktionsdateiText(k);
+        EXPECT_FALSE(konstruktionsdateiLesen(*z, k)) << (*z)[0];
+        EXPECT_EQ(k.schritt, 4);
+        EXPECT_EQ(konstruktionsdateiText(k), vorher);
+    }
+    // Trailing empty lines are no harm.
+    auto mitLeerzeile = gut;
+    mitLeerzeile.push_back("");
+    Konstruktion k;
+    EXPECT_TRUE(konstruktionsdateiLesen(mitLeerzeile, k));
+}
+
+TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
+{
+    Konstruktion k = beispiel();
+    textelement(k, '<');
+    textelement(k, '&');
+    textelement(k, 13);
+    textelement(k, 8);
+    Zeichenvorgaben v;
+    Textsenke s;
+    konstruktionSvg(k, 20, "6 0", v, s);
+    const auto z = zeilenVon(s.text());
+    ASSERT_GE(z.size(), 3u);
+    EXPECT_EQ(z[0], "<?xml version=\"1.0\" standalone=\"no\"?>");
+    EXPECT_EQ(z[1], "<!-- generated by Kurvanix Version 6 0 -->");
+    EXPECT_EQ(z[2], "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"401\" height=\"401\" >");
+
+    QXmlStreamReader x(QByteArray::fromStdString(s.text()));
+    while (!x.atEnd())
+        x.readNext();
+    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+    QSvgRenderer r(QByteArray::fromStdString(s.text()));
+    EXPECT_TRUE(r.isValid());
+    // The circle about (10, 10) is an outline: its centre stays white.
+    QImage bild(401, 401, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter p(&bild);
+        r.render(&p);
+    }
+    EXPECT_EQ(bild.pixelColor(200, 200), QColor(Qt::white));
+    EXPECT_NE(s.text().find(">&lt;</text>"), std::string::npos);
+    EXPECT_NE(s.text().find(">&amp;</text>"), std::string::npos);
+    EXPECT_NE(s.text().find(">$a^2$ &amp; &lt;b&gt;</text>"), std::string::npos);
+
+    Textsenke ansicht;
+    konstruktionSvg(k, 37.8 * 2, "6 1", v, ansicht);
+    EXPECT_EQ(zeilenVon(ansicht.text())[2], "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1513\" height=\"1513\" >");
+}
+
+TEST(KonstruktionSvg, ElementTexte)
+{
+    kxtest::LocaleWahl l(kxtest::deutsch());
+    const Konstruktion k = beispiel();
+    Textsenke s;
+    konstruktionSvgElemente(k, k.elementAnzahl, 20, {}, s);
+    const auto z = zeilenVon(s.text());
+    EXPECT_EQ(z[0], "<g style=\"shape-rendering:auto; stroke: #FF0000 ; stroke-width: 2 ; fill:none ; "
+                    "stroke-linecap:round\" >");
+    EXPECT_EQ(z[1], "<line x1=\"20.00\" y1=\"380.00\" x2=\"80.00\" y2=\"300.00\"  />");
+    EXPECT_EQ(z[3], "<circle cx=\"200.00\" cy=\"200.00\" r=\"50.0\"  style=\"stroke: #0000FF ; stroke-width: 1 ;  "
+                    "fill: none\" />");
+    // The arc from 5.5 to 0.5 runs through the angle 0: the small arc.
+    EXPECT_NE(z[5].find(" 0 0 0 "), std::string::npos) << z[5];
+    // A rectangle drawn from its lower right corner is written from its upper left one.
+    EXPECT_EQ(z[6], "<rect x=\"62.50\" y=\"245.00\" width=\"102.5\" height=\"105.0\" style=\"stroke: #FF0000 ; "
+                    "stroke-width:  2 ; fill:none\"  />")
+        << z[6];
+}
+
+TEST(KonstruktionSvg, BogenflaggeNachDenWinkeln)
+{
+    struct Fall {
+        double a, b;
+        const char* flagge;
+    } const faelle[] = {{5.5, 0.5, "0"}, {0.5, 5.5, "1"}, {0.5, 2.0, "0"}, {2.0, 0.5, "1"}, {1.0, 1.0, "0"}};
+    for (const Fall& f : faelle) {
+        Konstruktion k;
+        k.figurAnhaengen(Bogen, {Zelle::einfach(5), Zelle::einfach(5), Zelle::doppelt(3), Zelle::doppelt(f.a),
+                                 Zelle::doppelt(f.b)},
+                         {});
+        Textsenke s;
+        konstruktionSvgElemente(k, 1, 20, {}, s);
+        const std::string erwartet = std::string(" 0 ") + f.flagge + " 0 ";
+        EXPECT_NE(s.text().find("  A 60.0 60.0" + erwartet), std::string::npos) << f.a << " " << f.b << s.text();
+    }
+}
+
+TEST(KonstruktionTex, RahmenStreckeBogenUndText)
+{
+    kxtest::LocaleWahl l(kxtest::deutsch());
+    Konstruktion k = beispiel();
+    textelement(k, '%');
+    k.schritt = k.elementAnzahl;
+    const QStringList z = konstruktionTex(k).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(z.first(), QStringLiteral("\\unitlength 0.5 cm"));
+    EXPECT_EQ(z[1], QStringLiteral("\\begin {picture}(20.0,20.0)"));
+    EXPECT_EQ(z.last(), QStringLiteral("\\end{picture}"));
+    EXPECT_EQ(z[2], QStringLiteral("\\bezier{250}(1.000,1.000)(2.500,3.000)(4.000,5.000)"));
+    EXPECT_EQ(z[3], QStringLiteral("% Beginn Kreis Mittelpunkt: (10,0;10,0) Radius:2,5"));
+    EXPECT_EQ(z[20], QStringLiteral("% Ende Kreis"));
+    // The arc from 5.5 to 0.5: eight pieces, the first starting at 5.5 - 6.28.
+    const double t = 5.5 - 6.28;
+    const QString start = QStringLiteral("\\bezier{200}(%1,%2)")
+                              .arg(5 + 3 * std::cos(t), 5, 'f', 2, QLatin1Char('0'))
+                              .arg(5 + 3 * std::sin(t), 5, 'f', 2, QLatin1Char('0'));
+    EXPECT_TRUE(z[21].startsWith(start)) << z[21].toStdString() << " " << start.toStdString();
+    EXPECT_TRUE(z[28].startsWith(QStringLiteral("\\bezier{200}")));
+    EXPECT_TRUE(z[29].startsWith(QStringLiteral("\\bezier{")));   // the rectangle follows
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(06.00,05.70){A}")));
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(02.00,11.70){$a^2$ & <b>}")));  // a TeX line as typed
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\%}")));
+    // Only the elements up to the step.
+    k.schritt = 1;
+    EXPECT_EQ(konstruktionTex(k).split(QStringLiteral("\r\n")).size(), 4);
+}
+
+TEST(KonstruktionDruck, ZentimeterAufDerSeite)
+{
+    Konstruktion k = beispiel();
+    k.schritt = 2;
+    AufzeichnungsCanvas c;
+    konstruktionDrucken(k, c, {});
+    const auto m = c.nur(AufzeichnungsCanvas::Art::Massstab);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_DOUBLE_EQ(m[0].massstab.links, 0);
+    EXPECT_DOUBLE_EQ(m[0].massstab.oben, 20);
+    EXPECT_DOUBLE_EQ(m[0].massstab.rechts, 21);
+    EXPECT_DOUBLE_EQ(m[0].massstab.unten, 20 - 29.7);
+    const auto linien = c.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_EQ(linien.size(), 1u);
+    EXPECT_EQ(linien[0].strichbreite, 2);
+    // The circle as two half arcs, nothing beyond the step.
+    EXPECT_EQ(c.nur(AufzeichnungsCanvas::Art::Bogen).size(), 2u);
+    EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
+}
+
+TEST(KonstruktionZeichnen, StiftAusDenFeldern)
+{
+    Konstruktion k;
+    k.figurAnhaengen(Strecke, {Zelle::einfach(1), Zelle::einfach(1), Zelle::einfach(2), Zelle::einfach(2)},
+                     {wertAusFarbe(QColor(0, 128, 0)), 3, 0});
+    // An element without pen fields (as loaded from a file with empty lines).
+    k.neuesElement();
+    k.setzen(2, 1, Zelle::alsText(QStringLiteral(" 7 ")));
+    for (int f : {2, 3, 4, 5})
+        k.setzen(2, f, Zelle::alsText(QStringLiteral(" 1,5 ")));
+    for (int f : {7, 8, 9})
+        k.setzen(2, f, Zelle::alsText(QString()));
+    AufzeichnungsCanvas c;
+    Stift s;
+    elementeZeichnen(k, c, 1, 2, {}, s);
+    const auto l = c.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0].farbe, QColor(0, 128, 0));
+    EXPECT_EQ(l[0].strichbreite, 3);
+    EXPECT_EQ(l[1].farbe, QColor(Qt::black));
+    EXPECT_EQ(l[1].strichbreite, 3);  // an empty width keeps the width
+    EXPECT_EQ(l[1].a, QPointF(1.5, 1.5));
+}
+
+TEST(KonstruktionWiedergabe, PauseLesen)
+{
+    EXPECT_DOUBLE_EQ(pauseLesen(QStringLiteral("0,5")), 0.5);
+    EXPECT_DOUBLE_EQ(pauseLesen(QStringLiteral("2.25 s")), 2.25);
+    EXPECT_DOUBLE_EQ(pauseLesen(QStringLiteral("keine")), 0);
+}
+
+TEST(KonstruktionWiedergabe, VorwaertsZeichnetJeSchrittNurDasNeueElement)
+{
+    Konstruktion k = beispiel();
+    std::vector<std::pair<int, int>> gezeichnet;
+    std::vector<int> angezeigt;
+    Wiedergabe w;
+    w.anzeigen = [&](int s) { angezeigt.push_back(s); };
+    w.zeichnen = [&](int a, int b) { gezeichnet.emplace_back(a, b); };
+    animationVorwaerts(k, 0, w);
+    ASSERT_EQ(angezeigt.size(), size_t(k.elementAnzahl + 1));
+    ASSERT_EQ(gezeichnet.size(), size_t(k.elementAnzahl));
+    for (size_t i = 0; i < gezeichnet.size(); ++i)
+        EXPECT_EQ(gezeichnet[i], std::make_pair(int(i) + 1, int(i) + 1));
+    EXPECT_EQ(k.schritt, k.elementAnzahl);
+
+    // The redraw 1..k of every step gives the same picture as drawing k on top.
+    BildCanvas einzeln(QSize(200, 200)), ganz(QSize(200, 200));
+    for (BildCanvas* c : {&einzeln, &ganz})
+        c->massstabSetzen(Massstab{0, 20, 20, 0});
+    Stift s1, s2;
+    for (int i = 1; i <= k.elementAnzahl; ++i)
+        elementeZeichnen(k, einzeln, i, i, {}, s1);
+    elementeZeichnen(k, ganz, 1, k.elementAnzahl, {}, s2);
+    EXPECT_EQ(einzeln.bild(), ganz.bild());
+}
+
+TEST(KonstruktionWiedergabe, RueckwaertsOhnePauseBeiRadierquadraten)
+{
+    Konstruktion k;
+    k.figurAnhaengen(Strecke, {}, {});
+    for (int i = 0; i < 3; ++i)
+        k.figurAnhaengen(Radierquadrat, {Zelle::einfach(1), Zelle::einfach(1)}, {});
+    QElapsedTimer uhr;
+    uhr.start();
+    Wiedergabe w;
+    animationRueckwaerts(k, 0.2, w);
+    // Pauses after elements 1 and 0 only.
+    EXPECT_GE(uhr.elapsed(), 390);
+    EXPECT_LT(uhr.elapsed(), 750);
+    EXPECT_EQ(k.schritt, 0);
+}
+
+TEST(KonstruktionWiedergabe, AbbrechenEndetAuchEineLangePauseSofort)
+{
+    Konstruktion k = beispiel();
+    QElapsedTimer uhr;
+    uhr.start();
+    int runden = 0;
+    Wiedergabe w;
+    w.nachrichten = [&] {
+        if (++runden == 5)
+            k.animationsStopp = 1;
+    };
+    animationVorwaerts(k, 1000, w);
+    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_EQ(k.animationsStopp, 0);
+    EXPECT_EQ(k.schritt, 0);
+
+    // A pause of 0.5 s waits half a second.
+    Konstruktion leer;
+    uhr.restart();
+    animationVorwaerts(leer, 0.5, {});
+    EXPECT_GE(uhr.elapsed(), 495);
+    EXPECT_LT(uhr.elapsed(), 900);
+    EXPECT_EQ(leer.schritt, 0);
+}
+
+TEST(Konstruktionsdatei, SeltsameFelderZeichnenOhneAbsturz)
+{
+    // Every kind with fields no drawing expects: huge, infinite, negative,
+    // words, nothing.
+    const char* const werte[] = {" 1E+300 ", "-1E+300 ", " 1E+999 ", "abc", "", "-5", " 0 ", "1,5", "2147483648"};
+    std::vector<std::string> zeilen = {" 72 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "};
+    for (int art = 1; art <= 8; ++art)
+        for (const char* w : werte) {
+            zeilen.push_back(std::to_string(art));
+            for (int f = 2; f <= 10; ++f)
+                zeilen.push_back(f == 7 ? " 255 " : w);
+        }
+    Konstruktion k;
+    ASSERT_TRUE(konstruktionsdateiLesen(zeilen, k));
+    BildCanvas bild(QSize(300, 300));
+    bild.massstabSetzen(Massstab{0, 20, 20, 0});
+    for (bool tex : {false, true}) {
+        Zeichenvorgaben v;
+        v.texModus = tex;
+        Stift s;
+        elementeZeichnen(k, bild, 1, k.elementAnzahl, v, s);
+        Textsenke svg;
+        konstruktionSvg(k, 20, "6 0", v, svg);
+        QXmlStreamReader x(QByteArray::fromStdString(svg.text()));
+        while (!x.atEnd())
+            x.readNext();
+        EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+        AufzeichnungsCanvas drucker;
+        konstruktionDrucken(k, drucker, v);
+    }
+    EXPECT_TRUE(konstruktionTex(k).endsWith(QStringLiteral("\\end{picture}")));
+}
