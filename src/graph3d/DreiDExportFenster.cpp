@@ -45,21 +45,30 @@ void DreiD::exportMelden(const QString& text)
     nachricht(this, QMessageBox::Warning, QStringLiteral("3D-Grafik"), text);
 }
 
+QString dateiNichtGeschriebenText(const QString& datei, const QString& grund)
+{
+    return (englischeOberflaeche() ? QStringLiteral("The file %1 could not be written.\n")
+                                   : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n"))
+               .arg(datei)
+        + grund;
+}
+
+QString betrachterFehltText()
+{
+    return englischeOberflaeche() ? QStringLiteral("The program vistrel could not be started.")
+                                  : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
+}
+
 namespace {
 
 QString nichtGeschrieben(const char* datei, const QString& grund)
 {
-    const QString name = QString::fromLatin1(datei);
-    return (englischeOberflaeche() ? QStringLiteral("The file %1 could not be written.\n")
-                                   : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n"))
-               .arg(name)
-        + grund;
+    return dateiNichtGeschriebenText(QString::fromLatin1(datei), grund);
 }
 
 QString betrachterFehlt()
 {
-    return englischeOberflaeche() ? QStringLiteral("The program vistrel could not be started.")
-                                  : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
+    return betrachterFehltText();
 }
 
 } // namespace
