@@ -190,7 +190,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent), Raumsicht(form5Zustand().ansich
         frame1_->setTitle(QStringLiteral("Result"));
         frame2_->setTitle(QStringLiteral("Vectors"));
     }
-    tabelleZeigen(139);
+    streckenAnzahlSetzen(139);
     drehen(1);
     obenMittigPlatzieren(this, 0);
     knoepfe_[4]->setText(QStringLiteral("p") + QChar(0xB7) + QStringLiteral("q"));

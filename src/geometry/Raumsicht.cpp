@@ -73,9 +73,14 @@ std::vector<Strecke>& Raumsicht::tabelle()
     return daten_.tabelle;
 }
 
-void Raumsicht::tabelleZeigen(int anzahl)
+void Raumsicht::streckenAnzahlSetzen(int anzahl)
 {
     tabelle();
+    tabelleZeigen(anzahl);
+}
+
+void Raumsicht::tabelleZeigen(int anzahl)
+{
     anzahl = std::clamp(anzahl, 0, int(daten_.tabelle.size()));
     motor_.modell().strecken.assign(daten_.tabelle.begin(), daten_.tabelle.begin() + anzahl);
 }

@@ -60,8 +60,11 @@ public:
     // The whole table with the drawn segments brought up to date; a builder
     // fills it and then calls tabelleZeigen.
     std::vector<Strecke>& tabelle();
-    // The first anzahl segments of the table become the drawn ones.
+    // The first anzahl segments of the table (as a builder left it) become
+    // the drawn ones.
     void tabelleZeigen(int anzahl);
+    // Another number of segments drawn, the model as it is.
+    void streckenAnzahlSetzen(int anzahl);
 
     // drehen: 2 previews the turn about x, 3 about y, any other value about z.
     void drehen(int x);
