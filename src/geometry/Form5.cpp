@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <memory>
 
 namespace kx {
 
@@ -32,12 +31,6 @@ namespace {
 
 constexpr int kBreite = 10200, kHoehe = 7650;
 constexpr int kSpalte = 6900, kSpaltenBreite = 3200;
-
-std::unique_ptr<Form5Zustand>& zustandZeiger()
-{
-    static std::unique_ptr<Form5Zustand> z = std::make_unique<Form5Zustand>();
-    return z;
-}
 
 void textfarbe(QLineEdit* t, const Farbe& f)
 {
@@ -60,12 +53,14 @@ constexpr std::array<int, 3> boxenR{9, 10, 11};
 
 Form5Zustand& form5Zustand()
 {
-    return *zustandZeiger();
+    static Form5Zustand z;
+    return z;
 }
 
+// In place: an open window keeps its reference.
 void form5ZustandZuruecksetzen()
 {
-    zustandZeiger() = std::make_unique<Form5Zustand>();
+    form5Zustand() = Form5Zustand{};
 }
 
 Form5::Form5(QWidget* parent) : QWidget(parent), Raumsicht(form5Zustand().ansicht)
@@ -93,11 +88,10 @@ Form5::Form5(QWidget* parent) : QWidget(parent), Raumsicht(form5Zustand().ansich
     twipsRechteck(frame2_, kSpalte, 60, kSpaltenBreite, 1380);
     labels_[7] = werkzeugLabel(frame2_, "Label7", QStringLiteral("p ="), 90, 630, 390);
     labels_[8] = werkzeugLabel(frame2_, "Label8", QStringLiteral("q ="), 1620, 630, 390);
-    for (size_t i = 0; i < 3; ++i) {
-        const int y = 270 + int(i) * 360;
-        zeile(frame2_, boxenP[i], 480, y, 1050);
-        zeile(frame2_, boxenQ[i], 2010, y, 1100);
-    }
+    for (size_t i = 0; i < 3; ++i)
+        zeile(frame2_, boxenP[i], 480, 270 + int(i) * 360, 1050);
+    for (size_t i = 0; i < 3; ++i)
+        zeile(frame2_, boxenQ[i], 2010, 270 + int(i) * 360, 1100);
 
     // The result.
     frame1_ = new QGroupBox(QStringLiteral("Ergebnis"), this);
