@@ -330,7 +330,7 @@ void Form5::vrmlPanelEinrichten()
     auto* transparenz = steuerelement<QScrollBar>(p, "HScroll8", 1140, 1860, 1500, 255, Qt::Horizontal);
     transparenz->setRange(0, 100);
     transparenz->setSingleStep(1);
-    transparenz->setPageStep(10);
+    transparenz->setPageStep(1);
     transparenz->setValue(80);
     balken_[8] = transparenz;
     labels_[6] = werkzeugLabel(p, "Label6", QStringLiteral("80%"), 2700, 1860, 780, 255);
