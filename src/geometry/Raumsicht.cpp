@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace kx {
 
 Motoroptionen raumsichtOptionen(int kapazitaet)

@@ -59,19 +59,6 @@ QString betrachterFehltText()
                                   : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
 }
 
-namespace {
-
-QString nichtGeschrieben(const char* datei, const QString& grund)
-{
-    return dateiNichtGeschriebenText(QString::fromLatin1(datei), grund);
-}
-
-QString betrachterFehlt()
-{
-    return betrachterFehltText();
-}
-
-} // namespace
 
 // ---- TeX ---------------------------------------------------------------------
 
@@ -118,11 +105,11 @@ void DreiD::svgKlick()
     svgErzeugen(10, true, "0.5");
     QString grund;
     if (!writeBytes(imArbeitsordner(svgDatei), renderZustand().svgPuffer.text() + "\r\n", &grund)) {
-        exportMelden(nichtGeschrieben("tmp.svg", grund));
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.svg"), grund));
         return;
     }
     if (!programmStarten(betrachter, {svgDatei}))
-        exportMelden(betrachterFehlt());
+        exportMelden(betrachterFehltText());
 }
 
 void DreiD::htmlKlick()
@@ -134,7 +121,7 @@ void DreiD::htmlKlick()
     const bool geschrieben = writeBytes(pfad, renderZustand().svgPuffer.text() + "\r\n", &grund);
     unsetCursor();
     if (!geschrieben) {
-        exportMelden(nichtGeschrieben("tmp.svg", grund));
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.svg"), grund));
         return;
     }
     if (!dateiOeffnen(pfad))
@@ -260,11 +247,11 @@ void DreiD::vrmlKlick()
     }
     QString grund;
     if (!writeBytes(imArbeitsordner(vrmlDatei), puffer.text() + "\r\n", &grund)) {
-        exportMelden(nichtGeschrieben("tmp.wrl", grund));
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.wrl"), grund));
         return;
     }
     if (!programmStarten(betrachter, {vrmlDatei}))
-        exportMelden(betrachterFehlt());
+        exportMelden(betrachterFehltText());
 }
 
 } // namespace kx
