@@ -126,3 +126,16 @@ TEST_F(Vektorfenster, GeladenMitPunktTitelUndFarben)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Vektorfenster, HilfethemaWaehrendDasFensterAktivIst)
+{
+    QWidget* w = Fensterregister::instanz().aktivieren(QStringLiteral("Form5"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(warteBis([] { return shellZustand().hilfeThema == QLatin1String("Vektoren"); }, 3000));
+    schliessen();
+    EXPECT_TRUE(warteBis([] { return shellZustand().hilfeThema == QLatin1String("LEER"); }, 3000));
+}
+
+} // namespace
