@@ -2,6 +2,7 @@
 
 #include "geometry/Form11.h"
 #include "geometry/Form43.h"
+#include "geometry/Form5.h"
 #include "geometry/Form50.h"
 #include "geometry/Form53.h"
 #include "shell/Fensterregister.h"
@@ -11,6 +12,7 @@ namespace kx {
 
 void geometrieFensterEintragen()
 {
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form5"), [] { return new Form5; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form43"), [] { return new Form43; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form50"), [] { return new Form50; });
     Fensterregister::instanz().eintragen(eintragVon<Form11>("Form11", "Form11"));

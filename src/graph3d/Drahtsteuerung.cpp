@@ -61,6 +61,9 @@ void Drahtsteuerung::vorschauFestschreiben()
 
 void Drahtsteuerung::zentrumLesen()
 {
+    // A window whose centre is always the origin has no centre boxes.
+    if (!motor_.optionen().zentrumAusFeldern)
+        return;
     motor_.ansicht().zentrum = {kx::zentrumLesen(texte_[8]->text()), kx::zentrumLesen(texte_[9]->text()),
                                 kx::zentrumLesen(texte_[10]->text())};
 }
@@ -75,7 +78,8 @@ void Drahtsteuerung::versatzLesen()
 
 void Drahtsteuerung::versatzGeaendert(int n)
 {
-    vorschauFestschreiben();
+    if (motor_.optionen().verschiebenSchreibtFest)
+        vorschauFestschreiben();
     motor_.ansicht().zoomWert = balken_[2]->value();
     versatzLesen();
     static const char achsen[] = {'X', 'Y', 'Z'};
@@ -85,7 +89,8 @@ void Drahtsteuerung::versatzGeaendert(int n)
 
 void Drahtsteuerung::zoomGeaendert(bool mitLabel)
 {
-    vorschauFestschreiben();
+    if (motor_.optionen().verschiebenSchreibtFest)
+        vorschauFestschreiben();
     motor_.ansicht().zoomWert = balken_[2]->value();
     if (mitLabel)
         labels_[18]->setText(zoomLabel(motor_.ansicht().zoomWert));
@@ -120,9 +125,10 @@ void Drahtsteuerung::drehungZuruecksetzen()
 int Drahtsteuerung::drehvorschau(Drehachse achse, int wert)
 {
     zentrumLesen();
-    for (size_t a = 0; a < 3; ++a)
-        if (Drehachse(a) != achse && drehbalken_[a]->value() != motor_.ansicht().festWert[a])
-            motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
+    if (motor_.optionen().andereBalkenFestschreiben)
+        for (size_t a = 0; a < 3; ++a)
+            if (Drehachse(a) != achse && drehbalken_[a]->value() != motor_.ansicht().festWert[a])
+                motor_.festschreiben(Drehachse(a), drehbalken_[a]->value());
     const int winkel = wert - motor_.ansicht().festWert[size_t(achse)];
     motor_.ansicht().vorschauWinkel[size_t(achse)] = winkel;
     return winkel;

@@ -83,6 +83,12 @@ struct VrmlGrafEinstellung : VrmlEinstellung {
 // The whole scene of a graph with its coordinate box, head and end included.
 void VRMLGrafSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlGrafEinstellung& e);
 
+// The messages of a scene or picture that is written and shown in the
+// viewer: the file could not be written (with the reason), the viewer could
+// not be started.
+QString dateiNichtGeschriebenText(const QString& datei, const QString& grund);
+QString betrachterFehltText();
+
 // The whole scene of a solid of revolution, head and end included.
 void VRMLRotationSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlEinstellung& e);
 

@@ -45,24 +45,20 @@ void DreiD::exportMelden(const QString& text)
     nachricht(this, QMessageBox::Warning, QStringLiteral("3D-Grafik"), text);
 }
 
-namespace {
-
-QString nichtGeschrieben(const char* datei, const QString& grund)
+QString dateiNichtGeschriebenText(const QString& datei, const QString& grund)
 {
-    const QString name = QString::fromLatin1(datei);
     return (englischeOberflaeche() ? QStringLiteral("The file %1 could not be written.\n")
                                    : QStringLiteral("Die Datei %1 konnte nicht geschrieben werden.\n"))
-               .arg(name)
+               .arg(datei)
         + grund;
 }
 
-QString betrachterFehlt()
+QString betrachterFehltText()
 {
     return englischeOberflaeche() ? QStringLiteral("The program vistrel could not be started.")
                                   : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
 }
 
-} // namespace
 
 // ---- TeX ---------------------------------------------------------------------
 
@@ -109,11 +105,11 @@ void DreiD::svgKlick()
     svgErzeugen(10, true, "0.5");
     QString grund;
     if (!writeBytes(imArbeitsordner(svgDatei), renderZustand().svgPuffer.text() + "\r\n", &grund)) {
-        exportMelden(nichtGeschrieben("tmp.svg", grund));
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.svg"), grund));
         return;
     }
     if (!programmStarten(betrachter, {svgDatei}))
-        exportMelden(betrachterFehlt());
+        exportMelden(betrachterFehltText());
 }
 
 void DreiD::htmlKlick()
@@ -125,7 +121,7 @@ void DreiD::htmlKlick()
     const bool geschrieben = writeBytes(pfad, renderZustand().svgPuffer.text() + "\r\n", &grund);
     unsetCursor();
     if (!geschrieben) {
-        exportMelden(nichtGeschrieben("tmp.svg", grund));
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.svg"), grund));
         return;
     }
     if (!dateiOeffnen(pfad))
@@ -251,11 +247,11 @@ void DreiD::vrmlKlick()
     }
     QString grund;
     if (!writeBytes(imArbeitsordner(vrmlDatei), puffer.text() + "\r\n", &grund)) {
-        exportMelden(nichtGeschrieben("tmp.wrl", grund));
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.wrl"), grund));
         return;
     }
     if (!programmStarten(betrachter, {vrmlDatei}))
-        exportMelden(betrachterFehlt());
+        exportMelden(betrachterFehltText());
 }
 
 } // namespace kx

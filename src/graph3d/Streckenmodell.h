@@ -77,6 +77,8 @@ struct Motoroptionen {
     bool winkelNachVorschau = false;        // polar angles refreshed after a preview and by ZPLUS
     bool labelMitBlank = true;              // "Z: 30°" or "Z:30°"
     bool yBalkenSofortUmUrsprung = false;   // the y bar commits at once about the origin
+    bool verschiebenSchreibtFest = true;    // false: shift and zoom redraw without committing a preview
+    bool andereBalkenFestschreiben = true;  // false: a moved rotation bar leaves the others to their focus
     // When set, previews draw the turned model through this hook (filled
     // faces) instead of its lines.
     std::function<void(const std::vector<Strecke>& gedreht, Canvas& c)> flaechen;

@@ -26,6 +26,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace kx;
@@ -169,6 +170,25 @@ TEST_F(Textpassung, VomElternteilVerdeckterLabelWirdGenannt)
     // Moved into the window it fits.
     rahmen->move(0, 0);
     EXPECT_TRUE(kxtest::unpassendeTexte(&fenster).isEmpty());
+}
+
+// The scene panel of the vector window, hidden until "&Datei", fits too,
+// with the widest range label.
+TEST_F(Textpassung, SzenenfeldDerVektorenPasst)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        QWidget* w = Fensterregister::instanz().zeigen(QStringLiteral("Form5"));
+        ASSERT_NE(w, nullptr);
+        auto* datei = w->findChild<QPushButton*>(QStringLiteral("Command18"));
+        ASSERT_NE(datei, nullptr);
+        datei->click();
+        auto* ks = w->findChild<QScrollBar*>(QStringLiteral("HScroll9"));
+        ASSERT_NE(ks, nullptr);
+        ks->setValue(ks->maximum());
+        const QStringList fehler = kxtest::unpassendeTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 // The colour labels of the fractal window show their whole text, without

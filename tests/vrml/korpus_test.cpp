@@ -19,7 +19,17 @@ struct Korpusfall {
     std::string text;
     // Expected from the writers' layout, see the cases below.
     size_t formen, punkte, indizes, texte;
+    // Arrows: each a line set of two colours (the arrow's and its supports')
+    // in a transform, with a cone in a transform of its own.
+    size_t pfeile = 0;
 };
+
+// A scene the vector window wrote, kept as a golden file of its tests.
+std::string vektorSzene(const char* name)
+{
+    return kxtest::dateiBytes(kxtest::quelle() + QStringLiteral("/tests/geometry/data/") + QString::fromLatin1(name))
+        .toStdString();
+}
 
 // z = sin(x)*cos(y) on x, y from -8 to 8 in steps of 1: 16 x 16 cells, 17 rows of points.
 Streckenmodell graf()
@@ -93,6 +103,14 @@ std::vector<Korpusfall> korpus()
         {"default solid", rotationsSzene(koerper(6.28)), 3, 3 * 340, 323 * 5 + 2 * 3 * (323 + 340), 0},
         {"part turn", rotationsSzene(koerper(3)), 3, 3 * 360, 323 * 5 + 2 * 3 * (342 + 340), 0},
         {"empty model", rotationsSzene(Streckenmodell{}), 3, 0, 0, 0},
+        // The vector scenes: five arrows of 8 points and 7 lines with supports;
+        // the axes with 2 x 9 points and 9 lines, and 2 x 3 (2 KsMax - 1)
+        // points and 3 (2 KsMax - 1) lines of ticks; three labels. With KsMax
+        // 3 also the three faces of 4 points and 6 indices, and the grid of
+        // 6 x 7 lines.
+        {"vectors", vektorSzene("vektoren_start.wrl"), 1 + 3 + 5 * 2, (18 + 66) + 5 * 8, (9 + 33) * 3 + 5 * 21, 3, 5},
+        {"vectors with faces and grids", vektorSzene("vektoren_ks3_alles.wrl"), 3 + 3 + 5 * 2,
+         12 + 84 + (18 + 30) + 5 * 8, 18 + 42 * 3 + (9 + 15) * 3 + 5 * 21, 3, 5},
     };
 }
 
@@ -123,9 +141,10 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
         EXPECT_EQ(s.gruppen[1].name, QStringLiteral("Wurfel"));
         EXPECT_EQ(s.drehziele, std::vector<int>{1});
         EXPECT_TRUE(s.gruppen[0].formen.empty());
-        EXPECT_EQ(s.gruppen.size(), 2 + f.texte); // each label in a transform of its own
+        // Each label in a transform of its own, each arrow in two.
+        EXPECT_EQ(s.gruppen.size(), 2 + f.texte + 2 * f.pfeile);
 
-        size_t texte = 0;
+        size_t texte = 0, kegel = 0, zweifarbig = 0;
         for (size_t g = 1; g < s.gruppen.size(); ++g)
             for (const vrml::Form& form : s.gruppen[g].formen) {
                 const vrml::Geometrie& geo = form.geometrie;
@@ -135,15 +154,25 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
                     EXPECT_EQ(geo.zeilen.size(), 1);
                     continue;
                 }
+                if (geo.art == vrml::Geometrieart::Kegel) {
+                    ++kegel;
+                    continue;
+                }
                 // Every index names a point of its own shape.
                 for (int i : geo.koordIndex)
                     EXPECT_TRUE(i == -1 || (i >= 0 && size_t(i) < geo.punkte.size())) << i;
                 if (geo.art == vrml::Geometrieart::Flaechen)
                     EXPECT_FALSE(geo.solid);
                 EXPECT_FALSE(geo.farbeJeEcke);
-                EXPECT_EQ(geo.farben.size(), 1u);
+                for (int i : geo.farbIndex)
+                    EXPECT_TRUE(i >= 0 && size_t(i) < geo.farben.size()) << i;
+                zweifarbig += geo.farben.size() == 2;
+                if (geo.farben.size() != 2)
+                    EXPECT_EQ(geo.farben.size(), 1u);
             }
         EXPECT_EQ(texte, f.texte);
+        EXPECT_EQ(kegel, f.pfeile);
+        EXPECT_EQ(zweifarbig, f.pfeile);
     }
 }
 

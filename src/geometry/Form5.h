@@ -1,0 +1,64 @@
+#pragma once
+// The window "Vektoren": a pocket calculator for two vectors p and q in
+// space, their 3D picture with boxes or supports and a scale, and their
+// VRML scene in the viewer.
+#include "geometry/Raumsicht.h"
+#include "geometry/Vektorrechnung.h"
+#include "geometry/VektorVrml.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QFrame;
+class QGroupBox;
+
+namespace kx {
+
+// What the vector window keeps while the program runs: its model and view.
+struct Form5Zustand {
+    Raumsichtdaten ansicht{vektorKapazitaet};
+};
+Form5Zustand& form5Zustand();
+void form5ZustandZuruecksetzen();
+
+class Form5 : public QWidget, public Raumsicht {
+    Q_OBJECT
+public:
+    explicit Form5(QWidget* parent = nullptr);
+
+    QGroupBox* frame1() const { return frame1_; }
+    QFrame* picture6() const { return picture6_; }
+    QCheckBox* check(int n) const;
+
+    // Reads p and q from their boxes: blanks removed, "," as ".".
+    void einlesen();
+    const Punkt3& p() const { return p_; }
+    const Punkt3& q() const { return q_; }
+
+    // An operation button.
+    void rechnen(Vektoroperation op);
+    // "&Zeichnen".
+    void zeichnen();
+    // The scene of "VRML-Grafik anzeigen" from the boxes and the panel.
+    std::string vrmlSzene() const;
+    // "VRML-Grafik anzeigen": the scene written to tmp.wrl and shown.
+    void vrmlAnzeigen();
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void vrmlPanelEinrichten();
+    void liveAendern(int textNummer);
+    void tauschen(const std::array<std::pair<int, int>, 3>& paare);
+    void melden(const QString& text);
+
+    Punkt3 p_, q_, r_;
+    QGroupBox* frame1_ = nullptr;
+    QGroupBox* frame2_ = nullptr;
+    QFrame* picture6_ = nullptr;
+    std::map<int, QCheckBox*> checks_;
+};
+
+} // namespace kx

@@ -1,0 +1,234 @@
+#include "geometry/Vektorrechnung.h"
+
+#include "common/Zahlformat.h"
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+QString muster(double v, const char* m)
+{
+    return formatMuster(v, m);
+}
+
+QString schlicht(double v)
+{
+    return QString::fromLatin1(zahlText(v));
+}
+
+// A statement that overflows is skipped: the coordinate keeps its value.
+void setzen(double& ziel, double wert)
+{
+    if (std::isfinite(wert))
+        ziel = wert;
+}
+
+double laenge(const Punkt3& v)
+{
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+} // namespace
+
+double vektorwinkel(const Punkt3& p, const Punkt3& q)
+{
+    double c = 0;
+    const double nenner =
+        std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));
+    const double zaehler = p.x * q.x + p.y * q.y + p.z * q.z;
+    if (nenner != 0 && std::isfinite(zaehler / nenner))
+        c = zaehler / nenner;
+    if (c >= 1)
+        return 0;
+    if (c <= -1)
+        return 180;
+    const double s = std::sqrt(1 - c * c);
+    const double a = std::atan(c / s);
+    return -180 * (a + 1.5708) / 3.14159265 + 180;
+}
+
+Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& q, Punkt3& r,
+                             const QString& skalarTitel, const QString& winkelTitel)
+{
+    Vektorergebnis e;
+    auto vektorZeigen = [&] {
+        e.texte = {muster(r.x, "####0.0###"), muster(r.y, "####0.0###"), muster(r.z, "####0.0###")};
+    };
+    auto zahlZeigen = [&](const QString& t) { e.texte = {t, QString(), QString()}; };
+    switch (op) {
+    case Vektoroperation::Summe:
+        e.rahmen = QStringLiteral("Ergebnis p+q");
+        setzen(r.x, p.x + q.x);
+        setzen(r.y, p.y + q.y);
+        setzen(r.z, p.z + q.z);
+        vektorZeigen();
+        break;
+    case Vektoroperation::Differenz:
+        e.rahmen = QStringLiteral("Ergebnis p-q");
+        setzen(r.x, p.x - q.x);
+        setzen(r.y, p.y - q.y);
+        setzen(r.z, p.z - q.z);
+        vektorZeigen();
+        break;
+    case Vektoroperation::Kreuzprodukt:
+        e.rahmen = QStringLiteral("Ergebnis pxq");
+        setzen(r.x, p.y * q.z - p.z * q.y);
+        setzen(r.y, p.z * q.x - p.x * q.z);
+        setzen(r.z, p.x * q.y - p.y * q.x);
+        vektorZeigen();
+        break;
+    case Vektoroperation::Skalarprodukt:
+        e.rahmen = skalarTitel;
+        setzen(r.x, p.x * q.x + p.y * q.y + p.z * q.z);
+        zahlZeigen(muster(r.x, "####0.0###"));
+        break;
+    case Vektoroperation::Winkel:
+        e.rahmen = winkelTitel;
+        setzen(r.x, vektorwinkel(p, q));
+        zahlZeigen(muster(r.x, "####0.0#") + QChar(0xB0));
+        break;
+    case Vektoroperation::LaengeP:
+    case Vektoroperation::LaengeQ: {
+        const bool vonP = op == Vektoroperation::LaengeP;
+        e.rahmen = vonP ? QStringLiteral("Ergebnis N(p)") : QStringLiteral("Ergebnis N(q)");
+        setzen(r.x, laenge(vonP ? p : q));
+        zahlZeigen(schlicht(r.x));
+        break;
+    }
+    case Vektoroperation::EinheitP:
+    case Vektoroperation::EinheitQ: {
+        const Punkt3& v = op == Vektoroperation::EinheitP ? p : q;
+        const double l = laenge(v);
+        if (l > 0 && std::isfinite(l)) {
+            setzen(r.x, v.x / l);
+            setzen(r.y, v.y / l);
+            setzen(r.z, v.z / l);
+        } else if (l == 0) {
+            r = {};
+        }
+        e.texte = {schlicht(r.x), schlicht(r.y), schlicht(r.z)};
+        break;
+    }
+    }
+    return e;
+}
+
+// ---- the 3D model ----------------------------------------------------------
+
+Vektorfarben vektorfarbenAusProfil()
+{
+    const ShellZustand& z = shellZustand();
+    return {z.farbeVektorP, z.farbeVektorQ, z.farbeVektorR, z.farbeVektorAchseX, z.farbeVektorAchseY,
+            z.farbeVektorAchseZ};
+}
+
+namespace {
+
+void beideSetzen(Strecke& s, const Punkt3& a, const Punkt3& b)
+{
+    s.a = s.aAusgang = a;
+    s.b = s.bAusgang = b;
+}
+
+void farbeSetzen(Strecke& s, const Farbe& f)
+{
+    s.rot = f.r;
+    s.gruen = f.g;
+    s.blau = f.b;
+}
+
+// The ticks 51..79 (x), 81..109 (z) and 111..139 (y), current and as built.
+void strichmarkenBauen(std::vector<Strecke>& t)
+{
+    for (int k = 51; k <= 79; ++k)
+        beideSetzen(segment(t, k), {double(k - 65), -0.25, 0}, {double(k - 65), 0.3, 0});
+    for (int k = 81; k <= 109; ++k)
+        beideSetzen(segment(t, k), {-0.25, 0, double(k - 95)}, {0.3, 0, double(k - 95)});
+    for (int k = 111; k <= 139; ++k)
+        beideSetzen(segment(t, k), {-0.25, double(k - 125), 0}, {0.3, double(k - 125), 0});
+    for (int k : {50, 80, 110})
+        beideSetzen(segment(t, k), {}, {});
+}
+
+// The lines of a vector's box from index k; only the base lines and the
+// support with supports alone. r keeps its last three lines in another order.
+void quaderBauen(std::vector<Strecke>& t, int k, const Punkt3& v, bool nurStuetzen)
+{
+    const double a = v.x, b = v.y, c = v.z;
+    beideSetzen(segment(t, k), {a, 0, 0}, {a, b, 0});
+    beideSetzen(segment(t, k + 1), {0, b, 0}, {a, b, 0});
+    beideSetzen(segment(t, k + 2), {a, b, 0}, {a, b, c});
+    if (nurStuetzen)
+        return;
+    beideSetzen(segment(t, k + 3), {a, 0, c}, {a, b, c});
+    beideSetzen(segment(t, k + 4), {0, b, c}, {a, b, c});
+    beideSetzen(segment(t, k + 5), {a, 0, 0}, {a, 0, c});
+    const bool istR = k == 40;
+    beideSetzen(segment(t, istR ? k + 7 : k + 6), {0, b, 0}, {0, b, c});
+    beideSetzen(segment(t, istR ? k + 8 : k + 7), {0, 0, c}, {0, b, c});
+    beideSetzen(segment(t, istR ? k + 6 : k + 8), {0, 0, c}, {a, 0, c});
+}
+
+} // namespace
+
+int vektorGrundmodell(std::vector<Strecke>& t, const Vektorfarben& f)
+{
+    if (t.size() < size_t(vektorKapazitaet))
+        t.resize(size_t(vektorKapazitaet));
+    beideSetzen(segment(t, 1), {-15, 0, 0}, {15, 0, 0});
+    beideSetzen(segment(t, 2), {0, -15, 0}, {0, 15, 0});
+    beideSetzen(segment(t, 3), {0, 0, -15}, {0, 0, 15});
+    strichmarkenBauen(t);
+    farbeSetzen(segment(t, 1), f.achseX);
+    farbeSetzen(segment(t, 2), f.achseY);
+    farbeSetzen(segment(t, 3), f.achseZ);
+    farbeSetzen(segment(t, 4), f.p);
+    farbeSetzen(segment(t, 5), f.q);
+    farbeSetzen(segment(t, 6), f.r);
+    farbeSetzen(segment(t, 7), f.q);
+    farbeSetzen(segment(t, 8), f.p);
+    farbeSetzen(segment(t, 9), {});
+    for (int i = 10; i <= vektorKapazitaet; ++i)
+        farbeSetzen(segment(t, i), f.achseX);
+    return 139;
+}
+
+int vektormodellBauen(std::vector<Strecke>& t, const Vektorbau& b)
+{
+    if (t.size() < size_t(vektorKapazitaet))
+        t.resize(size_t(vektorKapazitaet));
+    int anzahl = b.quader || b.stuetzen ? 49 : 8;
+    if (b.skale)
+        anzahl = 140;
+    for (int i = 9; i <= 49; ++i)
+        beideSetzen(segment(t, i), {}, {});
+    strichmarkenBauen(t);
+    for (int i = 1; i <= 8; ++i) {
+        Strecke& s = segment(t, i);
+        s.a = s.aAusgang;
+        s.b = s.bAusgang;
+    }
+    beideSetzen(segment(t, 4), {}, b.p);
+    beideSetzen(segment(t, 5), {}, b.q);
+    beideSetzen(segment(t, 6), {}, b.r);
+    quaderBauen(t, 20, b.p, b.stuetzen);
+    quaderBauen(t, 30, b.q, b.stuetzen);
+    quaderBauen(t, 40, b.r, b.stuetzen);
+    return anzahl;
+}
+
+void parallelogrammSetzen(Strecke& s7, Strecke& s8, const Punkt3& endeP, const Punkt3& endeQ, bool summe,
+                          const Punkt3& r)
+{
+    if (summe) {
+        beideSetzen(s7, endeP, r);
+        beideSetzen(s8, endeQ, r);
+    } else {
+        beideSetzen(s7, {}, {});
+        beideSetzen(s8, {}, {});
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,68 @@
+#pragma once
+// The vector calculator: the nine operations on p and q with the texts of
+// their result boxes, and the segment plan of its 3D model (axes, ticks, the
+// vectors, their boxes or supports and the parallelogram of p+q).
+#include "graph3d/Streckenmodell.h"
+#include "shell/ShellZustand.h"
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace kx {
+
+enum class Vektoroperation { Summe, Differenz, Kreuzprodukt, Skalarprodukt, Winkel, LaengeP, LaengeQ, EinheitP, EinheitQ };
+
+// What an operation puts into the result boxes Text9, Text10, Text11 and
+// the caption of the result frame (empty: the caption stays).
+struct Vektorergebnis {
+    std::array<QString, 3> texte;
+    QString rahmen;
+};
+
+// The angle between p and q in degrees. A zero vector gives 90; a cosine
+// that rounding puts just beyond 1 or -1 counts as 1 or -1.
+double vektorwinkel(const Punkt3& p, const Punkt3& q);
+
+// Carries out the operation. r holds the last result and keeps a coordinate
+// whose computation overflows; skalarTitel is the caption of the dot-product
+// button, winkelTitel that of the angle button.
+Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& q, Punkt3& r,
+                             const QString& skalarTitel, const QString& winkelTitel);
+
+// ---- the 3D model ----------------------------------------------------------
+
+inline constexpr int vektorKapazitaet = 140;
+
+struct Vektorfarben {
+    Farbe p, q, r, achseX, achseY, achseZ;
+};
+Vektorfarben vektorfarbenAusProfil();
+
+// Segment i of the table (1 .. vektorKapazitaet).
+inline Strecke& segment(std::vector<Strecke>& t, int i) { return t[size_t(i - 1)]; }
+
+// The model at load: the axes 1 to 3 and the ticks, current and as built,
+// the colours of the plan. The other segments keep what they hold. Returns
+// the number of segments drawn, 139.
+int vektorGrundmodell(std::vector<Strecke>& t, const Vektorfarben& f);
+
+struct Vektorbau {
+    Punkt3 p, q, r;
+    bool quader = false;    // "mit Quadern"
+    bool stuetzen = false;  // "mit Stützen"
+    bool skale = false;     // "mit Skale"
+};
+// "&Zeichnen": rebuilds segments 4 to 139 from the vectors, with the boxes
+// or only their supports; 1 to 8 go back to as built first. Returns the
+// number of segments drawn: 8, 49 or 140.
+int vektormodellBauen(std::vector<Strecke>& t, const Vektorbau& b);
+
+// Segments 7 and 8 after an operation: for p+q the two other sides of the
+// parallelogram from the current ends of p and q (segments 4 and 5) to r,
+// for every other operation both collapsed to the origin.
+void parallelogrammSetzen(Strecke& s7, Strecke& s8, const Punkt3& endeP, const Punkt3& endeQ, bool summe,
+                          const Punkt3& r);
+
+} // namespace kx

@@ -1,0 +1,141 @@
+// The vector window as a calculator: reading the boxes, the nine operations
+// with their number forms and frame captions, the swaps and "CE".
+#include "vektor_testhilfe.h"
+
+#include <QGroupBox>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class Vektorfenster : public VektorTest {};
+
+struct Rechenfall {
+    const char* name;
+    std::array<const char*, 3> p, q;
+    int knopf;
+    std::array<const char*, 3> erwartet;
+    const char* rahmen;
+};
+
+TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
+{
+    const std::array<Rechenfall, 16> faelle{{
+        {"dot product", {"1", "2", "3"}, {"4", "5", "6"}, 4, {"32,0", "", ""}, "p·q"},
+        {"right angle", {"1", "0", "0"}, {"0", "1", "0"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
+        {"parallel", {"1", "0", "0"}, {"2", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        {"antiparallel", {"1", "0", "0"}, {"-1", "0", "0"}, 5, {"180,0°", "", ""}, "| Winkel(p,q) |"},
+        {"zero vector", {"0", "0", "0"}, {"1", "2", "3"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
+        // c comes out just above 1 here.
+        {"rounded parallel", {"0,1", "0,1", "2"}, {"0,3", "0,3", "6"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        {"rounded antiparallel", {"0,1", "0,1", "2"}, {"-0,3", "-0,3", "-6"}, 5, {"180,0°", "", ""},
+         "| Winkel(p,q) |"},
+        {"60 degrees", {"1", "0", "0"}, {"1", "1,7320508075688772", "0"}, 5, {"60,0°", "", ""}, "| Winkel(p,q) |"},
+        {"length of p", {"1", "2", "2"}, {"", "", ""}, 9, {" 3", "", ""}, "Ergebnis N(p)"},
+        {"length of q", {"", "", ""}, {"0", "0,5", "0"}, 12, {" .5", "", ""}, "Ergebnis N(q)"},
+        {"sum of empty boxes", {"", "", ""}, {"", "", ""}, 1, {"0,0", "0,0", "0,0"}, "Ergebnis p+q"},
+        {"sum, blanks and comma", {"1 2", "2,5", "2.5"}, {"0", "0,25", "-1"}, 1, {"12,0", "2,75", "1,5"},
+         "Ergebnis p+q"},
+        {"difference", {"1", "2", "3"}, {"0,00001", "5", "-6"}, 2, {"1,0", "-3,0", "9,0"}, "Ergebnis p-q"},
+        {"cross product", {"1", "0", "0"}, {"0", "1", "0"}, 3, {"0,0", "0,0", "1,0"}, "Ergebnis pxq"},
+        {"four decimals at most", {"0,123456", "0", "0"}, {"", "", ""}, 1, {"0,1235", "0,0", "0,0"},
+         "Ergebnis p+q"},
+        {"text after the number", {"3abc", "x", "-2e1"}, {"", "", ""}, 1, {"3,0", "0,0", "-20,0"}, "Ergebnis p+q"},
+    }};
+    Form5* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const Rechenfall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        vektorenSetzen(f, c.p, c.q);
+        f->command(c.knopf)->click();
+        const std::array<QString, 3> r = ergebnis(f);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(r[i], QString::fromUtf8(c.erwartet[i])) << i;
+        EXPECT_EQ(f->frame1()->title(), QString::fromUtf8(c.rahmen));
+    }
+}
+
+TEST_F(Vektorfenster, EinheitsvektorInSchlichterFormOhneNeuenRahmentitel)
+{
+    Form5* f = oeffnen();
+    vektorenSetzen(f, {"3", "0", "4"}, {"0", "0", "0"});
+    f->command(2)->click();
+    f->command(10)->click();
+    EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" .6", " 0", " .8"}));
+    EXPECT_EQ(f->frame1()->title(), QStringLiteral("Ergebnis p-q"));
+    f->command(11)->click();
+    EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" 0", " 0", " 0"}));
+    vektorenSetzen(f, {"0", "0", "0"}, {"0", "-0,6", "0,8"});
+    f->command(11)->click();
+    EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" 0", "-.6", " .8"}));
+}
+
+TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
+{
+    Form5* f = oeffnen();
+    vektorenSetzen(f, {"1", "0", "0"}, {"0", "1", "0"});
+    f->command(5)->click();
+    // swap(r,p): the angle with its degree sign goes into Text1 and reads
+    // as its leading number.
+    f->command(7)->click();
+    EXPECT_EQ(f->text(1)->text(), QString::fromUtf8("90,0°"));
+    EXPECT_EQ(f->text(2)->text(), QString());
+    EXPECT_EQ(f->text(9)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->text(10)->text(), QStringLiteral("0"));
+    f->einlesen();
+    EXPECT_EQ(f->p().x, 90);
+    // swap(p,q) and swap(r,q).
+    f->command(6)->click();
+    EXPECT_EQ(f->text(8)->text(), QString::fromUtf8("90,0°"));
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("0"));
+    f->command(8)->click();
+    EXPECT_EQ(f->text(8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->text(9)->text(), QString::fromUtf8("90,0°"));
+    // "CE" empties every box.
+    f->command(17)->click();
+    for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
+        EXPECT_TRUE(f->text(n)->text().isEmpty()) << n;
+}
+
+TEST_F(Vektorfenster, GeladenMitPunktTitelUndFarben)
+{
+    Form5* f = oeffnen();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Vektoren"));
+    EXPECT_EQ(f->command(4)->text(), QString::fromUtf8("p·q"));
+    EXPECT_EQ(f->text(9)->text(), QStringLiteral(" "));
+    EXPECT_EQ(f->text(1)->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(f->text(6)->palette().color(QPalette::Text), QColor(0, 0, 255));
+    EXPECT_EQ(f->text(11)->palette().color(QPalette::Text), QColor(0, 128, 0));
+    EXPECT_TRUE(f->option(1)->isChecked());
+    EXPECT_FALSE(f->check1()->isVisible());
+    EXPECT_EQ(f->streckenAnzahl(), 139);
+    schliessen();
+
+    shellZustand().sprache = QStringLiteral("english");
+    f = oeffnen();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral(" Vectors"));
+    EXPECT_EQ(f->command(16)->text(), QStringLiteral("Draw"));
+    EXPECT_EQ(f->command(14)->text(), QStringLiteral("Back"));
+    EXPECT_EQ(f->command(13)->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(f->frame1()->title(), QStringLiteral("Result"));
+    // The operation captions stay German.
+    vektorenSetzen(f, {"1", "2", "3"}, {"", "", ""});
+    f->command(1)->click();
+    EXPECT_EQ(f->frame1()->title(), QStringLiteral("Ergebnis p+q"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Vektorfenster, HilfethemaWaehrendDasFensterAktivIst)
+{
+    QWidget* w = Fensterregister::instanz().aktivieren(QStringLiteral("Form5"));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(warteBis([] { return shellZustand().hilfeThema == QLatin1String("Vektoren"); }, 3000));
+    schliessen();
+    EXPECT_TRUE(warteBis([] { return shellZustand().hilfeThema == QLatin1String("LEER"); }, 3000));
+}
+
+} // namespace
