@@ -13,14 +13,6 @@ namespace {
 constexpr double tagSekunden = 86400;
 }
 
-double pauseLesen(const QString& text)
-{
-    const double p = zahlLesenKomma(text);
-    if (!(p > 0))
-        return 0;
-    return std::min(p, tagSekunden);
-}
-
 Animationslauf::Animationslauf(QObject* eltern) : QObject(eltern), uhr_(new QTimer(this))
 {
     uhr_->setSingleShot(true);

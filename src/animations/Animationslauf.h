@@ -59,9 +59,4 @@ private:
     std::function<void()> ende_;
 };
 
-// The pause of a pause box: every "," read as "." and the leading number
-// read (no number, a negative one or one beyond a day gives what is nearest
-// of 0 and a day), in seconds.
-double pauseLesen(const QString& text);
-
 } // namespace kx

@@ -468,4 +468,13 @@ double zahlLesenOhneLeerzeichen(QString text)
     return zahlLesenKomma(std::move(text));
 }
 
+double pauseLesen(const QString& text)
+{
+    constexpr double tag = 86400;
+    const double p = zahlLesenKomma(text);
+    if (!(p > 0))
+        return 0;
+    return p < tag ? p : tag;
+}
+
 } // namespace kx

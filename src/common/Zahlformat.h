@@ -48,6 +48,9 @@ double zahlLesenPunkt(const QString& text);
 // The rule of the number boxes that accept a decimal comma: every "," is
 // turned into "." first, then the leading number is read as above.
 double zahlLesenKomma(QString text);
+// The pause of a pause box in seconds: read as zahlLesenKomma reads; no
+// number or a negative one gives 0, more than a day gives a day.
+double pauseLesen(const QString& text);
 // The same with every blank and tab left out first ("1 000" is 1000).
 double zahlLesenOhneLeerzeichen(QString text);
 

@@ -807,11 +807,6 @@ void konstruktionDrucken(const Konstruktion& k, Canvas& drucker, const Zeichenvo
 // ---------------------------------------------------------------------------
 // Replay
 
-double pauseLesen(const QString& text)
-{
-    return zahlLesenKomma(text);
-}
-
 bool warten(Konstruktion& k, double p, const std::function<void()>& nachrichten)
 {
     if (!(p > 0))

@@ -175,8 +175,7 @@ struct Wiedergabe {
     std::function<void()> brettLeeren;
     std::function<void(int von, int bis)> zeichnen;
 };
-// Reads the pause of Text3: "," as ".", the leading number, 0 when none.
-double pauseLesen(const QString& text);
+
 // Waits p seconds on a monotonic clock, letting messages through; false when
 // stopped meanwhile.
 bool warten(Konstruktion& k, double p, const std::function<void()>& nachrichten);

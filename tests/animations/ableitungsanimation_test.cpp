@@ -1,5 +1,6 @@
 // The derivative and the trigonometric animation: the run's steps and
 // values, pause, continue and stop, and closing the window during a run.
+#include "common/Zahlformat.h"
 #include "animations/Animationslauf.h"
 #include "animations/Form57.h"
 #include "animations/anisin.h"

@@ -1,5 +1,6 @@
 // The construction table without a window: polar angles, the construction
 // file, the SVG and TeX texts, the printout and the replay loops.
+#include "common/Zahlformat.h"
 #include "geometry/Konstruktion.h"
 
 #include "common/Cp1252.h"
