@@ -1,5 +1,5 @@
 // Formula typesetting: reading TeX and MathML into boxes, layout, painting.
-#include "term/fenster/Formelsatz.h"
+#include "formelsatz/Formelsatz.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -910,6 +910,11 @@ QString zeichenreferenzenAufloesen(const QString& text)
             r += text[i];
     }
     return r;
+}
+
+QString nichtDarstellbarText()
+{
+    return QStringLiteral("Formel nicht darstellbar");
 }
 
 Seite seiteLesen(const QString& html)
