@@ -1,7 +1,6 @@
 // The page view: HTML pages with MathML formulas, as the program writes them.
-#include "common/Cp1252.h"
 #include "formelsatz/Seitenansicht.h"
-#include "term/MathML.h"
+#include "formelsatz/algebraseite.h"
 #include "testhilfe.h"
 
 #include <QDir>
@@ -39,25 +38,6 @@ void schreiben(const QString& pfad, const QByteArray& inhalt)
     f.write(inhalt);
 }
 
-// The algebra window's page of its results, line by line as it writes it.
-QByteArray algebraSeite(const std::vector<std::pair<std::string, std::string>>& zeilen, const char* hintergrund,
-                        const char* antwortfarbe)
-{
-    std::string s;
-    for (const std::string& z : kx::mathmlSeitenkopf())
-        s += z + "\r\n";
-    s += std::string("<BODY bgcolor=\"") + hintergrund + "\">\r\n";
-    for (const auto& [aufgabe, ergebnis] : zeilen) {
-        s += kx::MathMLText(aufgabe, kx::MathMLVariante::Algebra) + "\r\n";
-        s += "&nbsp;&nbsp; = &nbsp;\r\n";
-        s += std::string("<font color=\"") + antwortfarbe + "\">\r\n";
-        s += kx::MathMLText(ergebnis, kx::MathMLVariante::Algebra) + "\r\n";
-        s += "</font>\r\n<br><br>\r\n";
-    }
-    s += "</BODY>\r\n</HTML>\r\n\r\n";
-    return QByteArray::fromStdString(s);
-}
-
 class SeitenansichtTest : public ::testing::Test {
 protected:
     QString datei(const QString& name) const { return ordner_.filePath(name); }
@@ -66,7 +46,7 @@ protected:
 
 TEST_F(SeitenansichtTest, AlgebraSeiteSetztExponentenUndFarben)
 {
-    schreiben(datei("algebramathml.htm"), algebraSeite({{"(a+b)^2", "a^2+2ab+b^2"}}, "#FFFFC0", "#0000FF"));
+    schreiben(datei("algebramathml.htm"), kxtest::algebraSeite({{"(a+b)^2", "a^2+2ab+b^2"}}, "#FFFFC0", "#0000FF"));
     Seitenansicht v;
     v.resize(600, 300);
     ASSERT_EQ(v.seiteLaden(datei("algebramathml.htm")), kx::Dateigrund::Keiner);
@@ -223,11 +203,11 @@ TEST_F(SeitenansichtTest, NichtLesbareSeitenLassenDieAnsichtStehen)
 TEST_F(SeitenansichtTest, DieselbeDateiWirdNeuGelesen)
 {
     // The algebra window rewrites its page and shows it again.
-    schreiben(datei("algebramathml.htm"), algebraSeite({}, "#FFFFFF", "#FF0000"));
+    schreiben(datei("algebramathml.htm"), kxtest::algebraSeite({}, "#FFFFFF", "#FF0000"));
     Seitenansicht v;
     ASSERT_EQ(v.seiteLaden(datei("algebramathml.htm")), kx::Dateigrund::Keiner);
     EXPECT_TRUE(v.formeln().empty());
-    schreiben(datei("algebramathml.htm"), algebraSeite({{"x+x", "2x"}}, "#FFFFFF", "#FF0000"));
+    schreiben(datei("algebramathml.htm"), kxtest::algebraSeite({{"x+x", "2x"}}, "#FFFFFF", "#FF0000"));
     ASSERT_EQ(v.seiteLaden(datei("algebramathml.htm")), kx::Dateigrund::Keiner);
     ASSERT_EQ(v.formeln().size(), 2u);
     EXPECT_EQ(text(v.formeln()[1].baum), "2x");
