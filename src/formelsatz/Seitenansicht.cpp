@@ -435,6 +435,9 @@ QString Seitenansicht::aufbereiten(const QString& html)
             if (!text.isEmpty())
                 farben.front() = farbeAus(text, farben.front());
             if (!hinweisGesetzt) {
+                // The blanks after the body's tag would end the line of the note.
+                while (i < n && html[i].isSpace())
+                    ++i;
                 aus += hinweisHtml;
                 hinweisGesetzt = true;
             }
