@@ -62,6 +62,8 @@ Schnitt schnittVon(QChar c)
         return Schnitt::Operator;
     case '=': case '<': case '>': case 0x2260: case 0x2264: case 0x2265: case 0x2266: case 0x2267:
         return Schnitt::Relation;
+    case 0x222B:
+        return Schnitt::Gross;
     default:
         return Schnitt::Aufrecht;
     }

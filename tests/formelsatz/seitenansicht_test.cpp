@@ -131,6 +131,19 @@ TEST_F(SeitenansichtTest, UnausgewogeneBloeckeZeigenDenErsatzUndDenRestDerSeite)
     EXPECT_EQ(v.toPlainText(), "davor Formel nicht darstellbar");
 }
 
+TEST(Formelsatz, IntegralzeichenStehtGross)
+{
+    // As the TeX reader sets \\int: the sign larger than the integrand.
+    for (const Knoten& k : {kx::formelsatz::ausMathML(QString::fromUtf8("<math><mo>∫</mo><mi>x</mi></math>")),
+                            kx::formelsatz::ausTex(QString::fromUtf8("∫x"))}) {
+        ASSERT_EQ(k.kinder.size(), 2u);
+        EXPECT_EQ(k.kinder[0].schnitt, kx::formelsatz::Schnitt::Gross);
+        Knoten gesetzt = k;
+        kx::formelsatz::setzen(gesetzt, kx::formelsatz::standardGroessen, 0, 20);
+        EXPECT_GT(gesetzt.kinder[0].rahmen.height(), gesetzt.kinder[1].rahmen.height());
+    }
+}
+
 TEST_F(SeitenansichtTest, SeitentextIstCp1252AusserBeiUtf8)
 {
     struct Fall {
