@@ -79,10 +79,17 @@ bool tagLesen(const QString& s, int i, Tag& t)
     return true;
 }
 
+// The value of the attribute "color" or "text" (the two the page view reads).
 QString attribut(const QString& attribute, const QString& name)
 {
-    const QRegularExpression re(QStringLiteral("(?:^|\\s)%1\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-                                QRegularExpression::CaseInsensitiveOption);
+    static const auto muster = [](const char* n) {
+        return QRegularExpression(QStringLiteral("(?:^|\\s)%1\\s*=\\s*(\"([^\"]*)\"|'([^']*)'|([^\\s>]+))")
+                                      .arg(QLatin1String(n)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    static const QRegularExpression farbe = muster("color");
+    static const QRegularExpression text = muster("text");
+    const QRegularExpression& re = name == QLatin1String("color") ? farbe : text;
     const QRegularExpressionMatch m = re.match(attribute);
     if (!m.hasMatch())
         return QString();
@@ -201,6 +208,10 @@ bool istSeitendatei(const QString& pfad)
 }
 
 const QString formelSchema = QStringLiteral("kxformel");
+
+// The formulas of one page that are typeset; further ones show the fallback
+// text (no page the program writes or ships comes near it).
+constexpr size_t hoechsteFormeln = 5000;
 
 } // namespace
 
@@ -335,9 +346,10 @@ QString Seitenansicht::formelBild(const QString& markup, bool ausgewogen, const 
     f.markup = markup;
     f.farbe = farbe;
     bool ok = true;
-    if (ausgewogen)
+    const bool setzen = ausgewogen && formeln_.size() < hoechsteFormeln;
+    if (setzen)
         f.baum = formelsatz::ausMathML(markup, &ok);
-    f.darstellbar = ausgewogen && ok;
+    f.darstellbar = setzen && ok;
     if (!f.darstellbar) {
         formeln_.push_back(std::move(f));
         return formelsatz::nichtDarstellbarText().toHtmlEscaped();

@@ -26,8 +26,9 @@ public:
     struct Formel {
         formelsatz::Knoten baum;
         QColor farbe;
-        // False for a block whose tags do not nest: the page shows the
-        // formula view's fallback text in its place.
+        // False for a block whose tags do not nest, that nests deeper than
+        // the layout follows, or that comes after the 5000 a page may
+        // typeset: the page shows the formula view's fallback text instead.
         bool darstellbar = true;
         QString markup;  // the block as the page has it
     };

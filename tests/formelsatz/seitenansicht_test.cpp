@@ -131,6 +131,45 @@ TEST_F(SeitenansichtTest, UnausgewogeneBloeckeZeigenDenErsatzUndDenRestDerSeite)
     EXPECT_EQ(v.toPlainText(), "davor Formel nicht darstellbar");
 }
 
+TEST_F(SeitenansichtTest, KaputteSeitenZeigenWasGeht)
+{
+    struct Fall {
+        QString seite;
+        QString text;   // the text shown, formulas as "F" ("" : not checked)
+        int fallbacks;  // blocks that show the fallback
+    };
+    const QString tief = "<math>" + QString("<mrow>").repeated(500) + "<mi>x</mi>" + QString("</mrow>").repeated(500) + "</math>";
+    const Fall faelle[] = {
+        {"", "", 0},
+        {"<", "<", 0},
+        {"a < b > c", "a < b > c", 0},
+        {"<math", "<math", 0},
+        {"x<math/>y", "xFy", 0},
+        {"<object>weg", "", 0},
+        {"</object>da", "da", 0},
+        {"<?IMPORT a<b>c", "c", 0},
+        {"<!-- <math><mi>x</mi></math>", "", 0},
+        {"</font></font><font color=>a<math><mi>x</mi></math>", "aF", 0},
+        {"<math><mi>x</mi></math></mi></math>z", "Fz", 0},
+        {"<p title=\"a>b\">t</p>", "t", 0},
+        {"<math><mi title='<br>'>x</mi></math>", "F", 0},
+        {tief, "Formel nicht darstellbar", 1},
+        {QString("<p><math><mi>x</mi></math></p>").repeated(5002), "", 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.seite.left(60).toStdString());
+        schreiben(datei("k.htm"), f.seite.toUtf8());
+        Seitenansicht v;
+        ASSERT_EQ(v.seiteLaden(datei("k.htm")), kx::Dateigrund::Keiner);
+        int ersatz = 0;
+        for (const auto& formel : v.formeln())
+            ersatz += formel.darstellbar ? 0 : 1;
+        EXPECT_EQ(ersatz, f.fallbacks);
+        if (!f.text.isEmpty())
+            EXPECT_EQ(v.toPlainText().replace(QChar::ObjectReplacementCharacter, 'F'), f.text);
+    }
+}
+
 TEST(Formelsatz, IntegralzeichenStehtGross)
 {
     // As the TeX reader sets \\int: the sign larger than the integrand.
