@@ -11,7 +11,7 @@
 #include "settings/EinstellungsFenster.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellFenster.h"
-#include "term/fenster/TermFenster.h"
+#include "termui/TermFenster.h"
 
 namespace kx {
 

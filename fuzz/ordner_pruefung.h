@@ -4,7 +4,7 @@
 // survives the round trip, and a copy takes at most 100 lines. Used by the
 // fuzz harness and by the test that replays the kept inputs.
 #include "common/Dateizugriff.h"
-#include "term/fenster/Ordnerdatei.h"
+#include "termui/Ordnerdatei.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #include "VrmlAnsicht.h"
 #include "common/Dateizugriff.h"
+#include "formelsatz/Seitenansicht.h"
 
 #include <QActionGroup>
 #include <QFileInfo>
@@ -70,18 +71,29 @@ QWidget* vrmlErzeugen(const QString&, const QByteArray& inhalt, QWidget* eltern,
     return new vrml::VrmlAnsicht(std::move(r.szene), eltern);
 }
 
+// A page with its formulas typeset; links and pictures beside the file.
+QWidget* htmlErzeugen(const QString& pfad, const QByteArray& inhalt, QWidget* eltern, Fehlerort*)
+{
+    auto* seite = new kx::Seitenansicht(eltern);
+    seite->seiteZeigen(inhalt, pfad);
+    return seite;
+}
+
 // The views by file ending. A view gets the file's path (for what the file
 // refers to) and its content, and returns nullptr when the content does not
-// parse, saying where when it can. HTML views join this table.
+// parse, saying where when it can.
 struct Anzeigeart {
     const char* endung; // lower case, without the dot
     const char* art;    // the kind as the message names it
     QWidget* (*erzeugen)(const QString& pfad, const QByteArray& inhalt, QWidget* eltern, Fehlerort* ort);
+    qint64 groesste;    // the most bytes a file of the kind may have
 };
 
 const Anzeigeart anzeigearten[] = {
-    {"svg", "SVG", svgErzeugen},
-    {"wrl", "VRML", vrmlErzeugen},
+    {"svg", "SVG", svgErzeugen, groessteDatei},
+    {"wrl", "VRML", vrmlErzeugen, groessteDatei},
+    {"htm", "HTML", htmlErzeugen, kx::groessteSeite},
+    {"html", "HTML", htmlErzeugen, kx::groessteSeite},
 };
 
 const Anzeigeart* anzeigeartZu(const QString& name)
@@ -129,7 +141,7 @@ Fehler VistrelFenster::oeffnen(const QString& name)
     }
     std::string bytes;
     const kx::Dateigrund gelesen =
-        info.isFile() ? kx::bytesLesen(info.absoluteFilePath(), groessteDatei, bytes) : kx::Dateigrund::LesefehlerAnderer;
+        info.isFile() ? kx::bytesLesen(info.absoluteFilePath(), art->groesste, bytes) : kx::Dateigrund::LesefehlerAnderer;
     if (gelesen != kx::Dateigrund::Keiner) {
         const Fehler f = gelesen == kx::Dateigrund::ZuGross ? Fehler::ZuGross : Fehler::Unlesbar;
         meldungZeigen(name, f, kind);
@@ -148,8 +160,10 @@ Fehler VistrelFenster::oeffnen(const QString& name)
     if (auto* szene = qobject_cast<vrml::VrmlAnsicht*>(ansicht))
         blickpunktMenueBauen(szene);
 
-    // Open at the drawing's own size, within the screen.
+    // Open at the drawing's own size (a page at a reading size), within the screen.
     QSize groesse = ansicht->sizeHint().expandedTo(QSize(240, 180));
+    if (seitenAnsicht())
+        groesse = QSize(800, 600);
     if (const QScreen* s = QGuiApplication::primaryScreen())
         groesse = groesse.boundedTo(s->availableSize() * 9 / 10);
     resize(groesse);
@@ -239,6 +253,11 @@ QSvgWidget* VistrelFenster::svgAnsicht() const
 QMenu* VistrelFenster::blickpunktMenue() const
 {
     return blickpunkte_;
+}
+
+kx::Seitenansicht* VistrelFenster::seitenAnsicht() const
+{
+    return qobject_cast<kx::Seitenansicht*>(centralWidget());
 }
 
 vrml::VrmlAnsicht* VistrelFenster::vrmlAnsicht() const

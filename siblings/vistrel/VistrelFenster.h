@@ -12,6 +12,9 @@ class QSvgWidget;
 namespace vrml {
 class VrmlAnsicht;
 }
+namespace kx {
+class Seitenansicht;
+}
 
 namespace vistrel {
 
@@ -22,13 +25,13 @@ enum class Fehler {
     Keiner,
     Fehlt,       // no such file
     Unlesbar,    // a folder, or no read permission
-    ZuGross,     // larger than any scene or drawing the program writes
+    ZuGross,     // larger than any file of its kind the program writes
     Ungueltig,   // the content does not parse as its kind
     Unbekannt,   // no view for this file ending
 };
 
-// The most bytes a file may have to be shown: far above the largest scene
-// the program writes.
+// The most bytes a drawing or scene may have to be shown: far above the
+// largest scene the program writes (pages have the page view's bound).
 inline constexpr qint64 groessteDatei = 256LL * 1024 * 1024;
 
 class VistrelFenster : public QMainWindow {
@@ -45,6 +48,8 @@ public:
     QString meldung() const;
     // The drawing shown, nullptr when the window shows no SVG file.
     QSvgWidget* svgAnsicht() const;
+    // The page shown, nullptr when the window shows no HTML file.
+    kx::Seitenansicht* seitenAnsicht() const;
     // The scene shown, nullptr when the window shows no VRML file.
     vrml::VrmlAnsicht* vrmlAnsicht() const;
     // The menu of the scene's viewpoints, nullptr without a scene that has any.

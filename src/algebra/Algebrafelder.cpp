@@ -2,7 +2,7 @@
 
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 // Controls of the algebra windows placed in twips, and their colours.
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QString>
 

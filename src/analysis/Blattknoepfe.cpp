@@ -8,7 +8,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

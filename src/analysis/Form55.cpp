@@ -5,8 +5,8 @@
 #include "analysis/Werkzeugfenster.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

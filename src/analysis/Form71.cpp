@@ -4,7 +4,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>

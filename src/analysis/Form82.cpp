@@ -20,8 +20,8 @@
 #include "shell/ShellZustand.h"
 #include "analysis/Suchlisten.h"
 #include "shell/Kleinfenster.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

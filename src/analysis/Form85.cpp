@@ -7,8 +7,8 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -14,8 +14,8 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>

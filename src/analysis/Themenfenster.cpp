@@ -5,7 +5,7 @@
 
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>

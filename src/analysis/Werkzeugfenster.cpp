@@ -7,7 +7,7 @@
 #include "sheets/Form59.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "sheets/Bilddateifeld.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
 #include <QDir>

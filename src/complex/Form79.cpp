@@ -6,8 +6,8 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

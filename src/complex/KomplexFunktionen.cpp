@@ -11,8 +11,8 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "term/TermAuswerten.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #include "complex/Quaternionen.h"
 
 #include "analysis/Themenfenster.h"
+#include "common/Formelsammlung.h"
 #include "common/Zahlformat.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
@@ -8,7 +9,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Iconleiste.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -219,7 +220,7 @@ void Quaternionen::zeile(QWidget* eltern, int y, const char* name, std::array<in
 
 QString Quaternionen::formelseite()
 {
-    return QStringLiteral("zahlen.htm#quaternionen");
+    return formeladresse(Formelthema::Quaternionen);
 }
 
 QString Quaternionen::frame1Titel() const

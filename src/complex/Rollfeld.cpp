@@ -1,6 +1,6 @@
 #include "complex/Rollfeld.h"
 
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QPushButton>
 #include <QScrollBar>

@@ -9,7 +9,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -18,8 +18,8 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -15,8 +15,8 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "curves/Kurvenfenster.h"
 
 #include "shell/Befehle.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 namespace kx {
 

@@ -1,6 +1,6 @@
 #include "curves/Scharfelder.h"
 
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 #include "analysis/Werkzeugfenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"

@@ -7,7 +7,7 @@
 #include "sheets/Speichneu.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
 #include <QDir>

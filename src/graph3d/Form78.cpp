@@ -16,8 +16,8 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QElapsedTimer>
 

@@ -5,7 +5,7 @@
 #include "graph3d/Hoehenfarbe.h"
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QLineEdit>
 #include <QRadioButton>

@@ -7,8 +7,8 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
 #include <QLabel>

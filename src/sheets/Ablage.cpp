@@ -7,7 +7,7 @@
 #include "sheets/Blattdialoge.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -13,7 +13,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QButtonGroup>
 #include <QClipboard>

@@ -10,7 +10,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QButtonGroup>
 #include <QEvent>

@@ -11,7 +11,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
 #include <QButtonGroup>

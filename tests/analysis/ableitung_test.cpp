@@ -7,7 +7,7 @@
 #include "analysis/Form21.h"
 #include "analysis/Form45.h"
 #include "shell/Hauptfenster.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
 #include <QClipboard>

@@ -12,7 +12,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellFenster.h"
-#include "term/fenster/TermFenster.h"
+#include "termui/TermFenster.h"
 #include "testhilfe.h"
 
 #include <QApplication>

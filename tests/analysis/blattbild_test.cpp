@@ -3,7 +3,7 @@
 #include "analyse_testhilfe.h"
 #include "render/Canvas.h"
 #include "shell/MDIForm1.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
 #include <QClipboard>

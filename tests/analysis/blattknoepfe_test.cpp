@@ -6,7 +6,7 @@
 #include "render/Canvas.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/MDIForm1.h"
 #include "shell/Rueckfrage.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QLabel>
 #include <QCheckBox>

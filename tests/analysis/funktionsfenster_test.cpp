@@ -10,7 +10,7 @@
 #include "analysis/Polynomnullstellen.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QGroupBox>
 #include <QLabel>

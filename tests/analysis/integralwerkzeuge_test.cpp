@@ -18,7 +18,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -14,7 +14,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "term/MathML.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
 #include <QDir>

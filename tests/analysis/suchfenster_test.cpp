@@ -7,7 +7,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/Textseite.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,7 +15,7 @@
 #include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Piepser.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QDir>
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 #include "testhilfe.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "render/Canvas.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>

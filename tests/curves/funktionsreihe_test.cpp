@@ -9,7 +9,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -13,7 +13,7 @@
 #include "render/Canvas.h"
 #include "sheets/BlattFenster.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -8,7 +8,7 @@
 #include "curves/Form68.h"
 #include "render/Parameterkurve.h"
 #include "sheets/BlattFenster.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QLabel>
 #include <QLineEdit>

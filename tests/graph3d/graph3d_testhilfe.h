@@ -6,7 +6,7 @@
 #include "graph3d/Graph3dFenster.h"
 #include "graph3d/Hoehenbilder.h"
 #include "render/Canvas.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <vector>
 

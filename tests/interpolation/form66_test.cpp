@@ -8,7 +8,7 @@
 #include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Punktfeld.h"
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -16,7 +16,7 @@
 #include "shell/ShellFenster.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
-#include "term/fenster/TermFenster.h"
+#include "termui/TermFenster.h"
 #include "testhilfe.h"
 
 #include <QApplication>

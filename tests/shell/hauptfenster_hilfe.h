@@ -141,7 +141,9 @@ private:
 };
 
 // Programs on PATH that record their calls: each one a script that writes
-// its name, its arguments and its working folder into a log.
+// its name, its arguments and its working folder into a log. The arguments
+// are recorded apart, joined by the unit separator (octal 037), so a single
+// argument that holds blanks shows as it came.
 class Stubordner {
 public:
     explicit Stubordner(const QStringList& programme) : alterPfad_(qgetenv("PATH"))
@@ -162,7 +164,8 @@ public:
     {
         QFile f(pfad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\necho \"" + name.toUtf8() + "|$*|$(pwd)\" >> \"$KX_STUBLOG\"\n");
+        f.write("#!/bin/sh\nargs=\nsep=\nfor a in \"$@\"; do args=\"$args$sep$a\"; sep=$(printf '\\037'); done\n"
+                "printf '%s|%s|%s\\n' \"" + name.toUtf8() + "\" \"$args\" \"$(pwd)\" >> \"$KX_STUBLOG\"\n");
         f.close();
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     }

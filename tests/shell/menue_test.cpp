@@ -4,6 +4,8 @@
 #include "hauptfenster_hilfe.h"
 
 #include "common/Arbeitsordner.h"
+#include "common/Formelsammlung.h"
+#include "common/Programmstarter.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Iconleiste.h"
 
@@ -408,6 +410,38 @@ TEST_F(HauptfensterTest, FormelsammlungZuerstImArbeitsordner)
     Stubordner::stubSchreiben(ordner_.datei("lexiva"), "lexiva-arbeitsordner");
     aktion({"&Formelsammlung"})->trigger();
     EXPECT_EQ(stubs.naechsterAufruf().section('|', 0, 0), "lexiva-arbeitsordner");
+}
+
+TEST(Programmstart, ArgumentKommtGanzAnAuchWennDerArbeitsordnerLeerzeichenHat)
+{
+    // The formula tables and the viewer get their address or file as one
+    // argument, with the work folder as working directory.
+    QTemporaryDir basis;
+    const QString arbeit = basis.path() + "/Mein Ordner & Co";
+    ASSERT_TRUE(QDir().mkpath(arbeit));
+    const QByteArray altesHeim = qgetenv("KURVANIX_HOME");
+    const QString altesVerzeichnis = QDir::currentPath();
+    qputenv("KURVANIX_HOME", arbeit.toLocal8Bit());
+    QDir::setCurrent(arbeit);
+    {
+        Stubordner stubs({"vistrel", "lexiva"});
+        const QString ordner = QDir(arbeit).canonicalPath();
+        const QString seite = arbeit + "/Formel/algebramathml.htm";
+        const QString adresse = kx::formeladresse(kx::Formelthema::RechtwinkligesDreieck);
+        // On PATH, then in the work folder, where the formula tables are looked for first.
+        EXPECT_TRUE(kx::menueProgrammStarten("lexiva.exe", {adresse}));
+        EXPECT_EQ(stubs.naechsterAufruf(), "lexiva|figuren.htm#rechtwinklig|" + ordner);
+        Stubordner::stubSchreiben(arbeit + "/lexiva", "lexiva-arbeitsordner");
+        EXPECT_TRUE(kx::menueProgrammStarten("lexiva.exe", {"x.htm#<b> & c"}));
+        EXPECT_EQ(stubs.naechsterAufruf(), "lexiva-arbeitsordner|x.htm#<b> & c|" + ordner);
+        EXPECT_TRUE(kx::programmStarten("vistrel", {seite}));
+        EXPECT_EQ(stubs.naechsterAufruf(), "vistrel|" + seite + "|" + ordner);
+    }
+    QDir::setCurrent(altesVerzeichnis);
+    if (altesHeim.isEmpty())
+        qunsetenv("KURVANIX_HOME");
+    else
+        qputenv("KURVANIX_HOME", altesHeim);
 }
 
 TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenTunNichts)

@@ -1,9 +1,9 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Bibliothek.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/Ordnerdatei.h"
-#include "term/fenster/TermFenster.h"
+#include "termui/Bibliothek.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/Ordnerdatei.h"
+#include "termui/TermFenster.h"
 #include "schreibfehler.h"
 #include "testhilfe.h"
 

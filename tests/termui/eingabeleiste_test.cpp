@@ -1,8 +1,8 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFenster.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFenster.h"
+#include "termui/TermFensterHilfe.h"
 #include "testhilfe.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 #include "common/Cp1252.h"
 #include "term/MathML.h"
 #include "term/TexFormel.h"
-#include "term/fenster/Formelansicht.h"
+#include "termui/Formelansicht.h"
 #include "testhilfe.h"
 
 #include <QImage>

@@ -5,9 +5,9 @@
 #include "shell/ShellZustand.h"
 #include "term/MathML.h"
 #include "term/TexFormel.h"
-#include "term/fenster/Formelansicht.h"
-#include "term/fenster/TermFenster.h"
-#include "term/fenster/TexEdit.h"
+#include "termui/Formelansicht.h"
+#include "termui/TermFenster.h"
+#include "termui/TexEdit.h"
 #include "testhilfe.h"
 
 #include <QApplication>

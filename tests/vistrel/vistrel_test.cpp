@@ -2,6 +2,8 @@
 
 #include "VrmlAnsicht.h"
 #include "common/Dateizugriff.h"
+#include "formelsatz/Seitenansicht.h"
+#include "formelsatz/algebraseite.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,67 @@ TEST_F(Vistrel, NichtAnzeigbareDateienGebenEineMeldung)
         auto* label = f.findChild<QLabel*>("meldung");
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label, f.centralWidget());
+    }
+}
+
+TEST_F(Vistrel, HtmlSeiteMitIhrenFormeln)
+{
+    // The algebra window hands over the full path of its page; the view
+    // shows its formulas typeset, on the page's background.
+    QDir(ordner.path()).mkdir("Formel");
+    const QString pfad = datei("Formel/algebramathml.htm");
+    schreiben(pfad, kxtest::algebraSeite({{"(a+b)^2", "a^2+2ab+b^2"}, {"sqr(x)*sqr(x)", "x"}}, "#FFFFE7", "#FF0000"));
+    VistrelFenster f;
+    EXPECT_EQ(f.oeffnen(pfad), Fehler::Keiner);
+    kx::Seitenansicht* seite = f.seitenAnsicht();
+    ASSERT_NE(seite, nullptr);
+    EXPECT_EQ(f.centralWidget(), seite);
+    EXPECT_TRUE(f.windowTitle().contains("algebramathml.htm"));
+    EXPECT_EQ(seite->seitenpfad(), pfad);
+    ASSERT_EQ(seite->formeln().size(), 4u);
+    for (const auto& formel : seite->formeln())
+        EXPECT_TRUE(formel.darstellbar);
+    EXPECT_EQ(seite->formeln()[3].farbe, QColor(255, 0, 0));
+    EXPECT_EQ(seite->hintergrund(), QColor(0xFF, 0xFF, 0xE7));
+
+    // A page named relative to the working folder ("HTML" too), and the
+    // drawing of the construction window still as a drawing.
+    schreiben(datei("seite.HTML"), "<html><body><h1>Titel</h1></body></html>");
+    schreiben(datei("tmpkst.svg"), gutesSvg);
+    ImOrdner hier(ordner.path());
+    EXPECT_EQ(f.oeffnen("seite.HTML"), Fehler::Keiner);
+    ASSERT_NE(f.seitenAnsicht(), nullptr);
+    EXPECT_EQ(f.seitenAnsicht()->toPlainText(), "Titel");
+    EXPECT_EQ(f.oeffnen("tmpkst.svg"), Fehler::Keiner);
+    EXPECT_EQ(f.seitenAnsicht(), nullptr);
+    ASSERT_NE(f.svgAnsicht(), nullptr);
+    EXPECT_TRUE(f.svgAnsicht()->renderer()->isValid());
+}
+
+TEST_F(Vistrel, HtmlSeitenDieNichtGehenGebenEineMeldung)
+{
+    QFile gross(datei("gross.htm"));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(gross.resize(kx::groessteSeite + 1));
+    gross.close();
+    QDir(ordner.path()).mkdir("ordner.html");
+    struct Fall {
+        const char* name;
+        Fehler fehler;
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"fehlt.htm", Fehler::Fehlt, "Die HTML-Datei ist nicht vorhanden."},
+        {"ordner.html", Fehler::Unlesbar, "Sie kann nicht gelesen werden."},
+        {"gross.htm", Fehler::ZuGross, kx::dateigrundText(kx::Dateigrund::ZuGross, false)},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        VistrelFenster f;
+        EXPECT_EQ(f.oeffnen(datei(fall.name)), fall.fehler);
+        EXPECT_EQ(f.seitenAnsicht(), nullptr);
+        EXPECT_EQ(f.meldung(),
+                  QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden.\n").arg(datei(fall.name)) + fall.grund);
     }
 }
 

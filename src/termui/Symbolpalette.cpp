@@ -1,9 +1,9 @@
-#include "term/fenster/Symbolpalette.h"
+#include "termui/Symbolpalette.h"
 
 #include "shell/Hauptfenster.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 // The formula view: shows a formula page the program writes (the TeX applet
 // page or a MathML page) with the program's own formula typesetting, in the
 // page's colours, box and font sizes.
-#include "term/fenster/Formelsatz.h"
+#include "formelsatz/Formelsatz.h"
 
 #include <QWidget>
 

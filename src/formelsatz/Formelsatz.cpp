@@ -1,5 +1,5 @@
 // Formula typesetting: reading TeX and MathML into boxes, layout, painting.
-#include "term/fenster/Formelsatz.h"
+#include "formelsatz/Formelsatz.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -62,6 +62,8 @@ Schnitt schnittVon(QChar c)
         return Schnitt::Operator;
     case '=': case '<': case '>': case 0x2260: case 0x2264: case 0x2265: case 0x2266: case 0x2267:
         return Schnitt::Relation;
+    case 0x222B:
+        return Schnitt::Gross;
     default:
         return Schnitt::Aufrecht;
     }
@@ -910,6 +912,11 @@ QString zeichenreferenzenAufloesen(const QString& text)
             r += text[i];
     }
     return r;
+}
+
+QString nichtDarstellbarText()
+{
+    return QStringLiteral("Formel nicht darstellbar");
 }
 
 Seite seiteLesen(const QString& html)

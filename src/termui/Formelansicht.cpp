@@ -1,4 +1,4 @@
-#include "term/fenster/Formelansicht.h"
+#include "termui/Formelansicht.h"
 
 #include "common/Cp1252.h"
 
@@ -14,7 +14,7 @@ Formelansicht::Formelansicht(QWidget* parent) : QWidget(parent)
 
 QString Formelansicht::nichtDarstellbarText()
 {
-    return QStringLiteral("Formel nicht darstellbar");
+    return formelsatz::nichtDarstellbarText();
 }
 
 void Formelansicht::seiteZeigen(const QString& html)

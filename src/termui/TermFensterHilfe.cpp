@@ -1,4 +1,4 @@
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include "shell/Hauptfenster.h"
 

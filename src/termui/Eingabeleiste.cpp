@@ -1,10 +1,10 @@
-#include "term/fenster/Eingabeleiste.h"
+#include "termui/Eingabeleiste.h"
 
 #include "common/Cp1252.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFenster.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFenster.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
 #include <QComboBox>

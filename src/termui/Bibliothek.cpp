@@ -1,12 +1,12 @@
-#include "term/fenster/Bibliothek.h"
+#include "termui/Bibliothek.h"
 #include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/Ordnerdatei.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/Ordnerdatei.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
-#include "term/fenster/TermFenster.h"
+#include "termui/TermFenster.h"
 
 #include "shell/Fensterregister.h"
-#include "term/fenster/Bibliothek.h"
-#include "term/fenster/Eingabeleiste.h"
-#include "term/fenster/Symbolpalette.h"
-#include "term/fenster/TexEdit.h"
+#include "termui/Bibliothek.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/Symbolpalette.h"
+#include "termui/TexEdit.h"
 
 namespace kx {
 

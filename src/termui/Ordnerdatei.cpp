@@ -1,4 +1,4 @@
-#include "term/fenster/Ordnerdatei.h"
+#include "termui/Ordnerdatei.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"

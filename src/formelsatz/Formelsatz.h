@@ -104,6 +104,9 @@ struct Seite {
 // page margin.
 Seite seiteLesen(const QString& html);
 
+// What a view shows in place of a formula it cannot typeset.
+QString nichtDarstellbarText();
+
 // The page margin, pixels.
 inline constexpr double seitenRand = 8;
 

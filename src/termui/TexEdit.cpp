@@ -1,4 +1,4 @@
-#include "term/fenster/TexEdit.h"
+#include "termui/TexEdit.h"
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -7,8 +7,8 @@
 #include "shell/Profil.h"
 #include "term/MathML.h"
 #include "term/TexFormel.h"
-#include "term/fenster/Formelansicht.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/Formelansicht.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
 #include <QCheckBox>
