@@ -12,7 +12,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
 #include <QLabel>

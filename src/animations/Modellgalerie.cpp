@@ -5,7 +5,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 #include "VrmlAnsicht.h"
 #include "VrmlSzene.h"
 

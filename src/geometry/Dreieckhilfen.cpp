@@ -2,7 +2,7 @@
 
 #include "shell/Kleinfenster.h"
 #include "shell/Textdruck.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "common/Zahlformat.h"
 #include "shell/Kleinfenster.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
-#include "term/fenster/TermFensterHilfe.h"
+#include "termui/TermFensterHilfe.h"
 
 #include <QGroupBox>
 #include <QLabel>
