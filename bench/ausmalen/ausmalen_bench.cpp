@@ -5,6 +5,10 @@
 // quadrilaterals in the same order by scanlines and outlines them by
 // one-pixel lines into a uint32_t buffer. The summary gives ms per fill and
 // the ratio fill / loop; 10 or less is the aim.
+//
+// The same for the surface model window's permanent fill: 2,499 faces of
+// four segments each (9,996 segments) on a 50 x 50 grid of z = sin(x)cos(y),
+// at zoom 50 with 20 degrees pending about z, onto a cleared picture.
 #include "graph3d/Flaechenmaler.h"
 #include "drahtgitter.h"
 #include "graph3d/Streckenmodell.h"
@@ -78,6 +82,32 @@ void referenz(const std::vector<kx::Flaechenzeile>& tabelle, int zoom, std::vect
     }
 }
 
+// The surface model: quadrilaterals P1->P2, P3->P4, P1->P3, P2->P4.
+void flaechenmodellBauen(kx::Drahtmotor& m)
+{
+    auto hoehe = [](double x, double y) { return 3 * std::sin(x / 3) * std::cos(y / 3); };
+    for (int i = 0; i < 50 && m.modell().anzahlStrecken() < 9996; ++i)
+        for (int j = 0; j < 50 && m.modell().anzahlStrecken() < 9996; ++j) {
+            const double x0 = -15 + i * 0.6, x1 = x0 + 0.6, y0 = -15 + j * 0.6, y1 = y0 + 0.6;
+            const kx::Punkt3 p1{x0, y0, hoehe(x0, y0)}, p2{x1, y0, hoehe(x1, y0)}, p3{x0, y1, hoehe(x0, y1)},
+                p4{x1, y1, hoehe(x1, y1)};
+            const int r = 60 + (i * 3) % 190, g = 60 + (j * 5) % 190;
+            m.modell().anhaengen(p1, p2, r, g, 120);
+            m.modell().anhaengen(p3, p4, r, g, 120);
+            m.modell().anhaengen(p1, p3, r, g, 120);
+            m.modell().anhaengen(p2, p4, r, g, 120);
+        }
+}
+
+kx::Flaecheneinstellung permanentEinstellung()
+{
+    kx::Flaecheneinstellung e;
+    e.vierergruppen = true;
+    e.neuesBild = true;
+    e.vorschauWinkel[size_t(kx::Drehachse::Z)] = 20;
+    return e;
+}
+
 double msProLauf(const std::function<void()>& lauf)
 {
     double best = 1e300;
@@ -119,6 +149,20 @@ int main(int argc, char** argv)
         const double r = msProLauf([&] { referenz(tabelle, zoom, puffer); });
         std::printf("zoom %3d: Ausmalen %.3f ms, reference %.3f ms, ratio %.2f (aim <= 10)\n", zoom, v, r, v / r);
     }
+
+    kx::Drahtmotor flaechen;
+    flaechenmodellBauen(flaechen);
+    flaechen.ansicht().zoomWert = 50;
+    const kx::Flaecheneinstellung e = permanentEinstellung();
+    const auto vierer = kx::flaechentabelle(flaechen.modell(), e);
+    std::printf("\n%d segments of quadrilaterals, %zu faces\n", flaechen.modell().anzahlStrecken(), vierer.size());
+    const double v = msProLauf([&] {
+        kx::Flaechenziel ziel{canvas, false, false, {}};
+        kx::ausmalen(flaechen, e, ziel);
+    });
+    const double r = msProLauf([&] { referenz(vierer, 50, puffer); });
+    std::printf("AusmalenPermanent zoom 50, 20 degrees pending: %.3f ms, reference %.3f ms, ratio %.2f (aim <= 10)\n",
+                v, r, v / r);
     benchmark::Shutdown();
     return 0;
 }

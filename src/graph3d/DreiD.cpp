@@ -55,7 +55,11 @@ void Drahtbild::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.drawImage(0, 0, canvas_->bild());
-    const QRect band = fenster_->markierungsband();
+    markierungsbandZeichnen(p, fenster_->markierungsband());
+}
+
+void markierungsbandZeichnen(QPainter& p, const QRect& band)
+{
     if (band.isNull())
         return;
     // The outline two pixels wide, inverting what lies beneath.

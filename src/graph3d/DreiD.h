@@ -20,6 +20,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class QFrame;
+class QPainter;
 
 namespace kx {
 
@@ -30,6 +31,9 @@ struct Flaecheneinstellung;
 // The wire printout: the oblique view whatever view is chosen, cut at the
 // left border, pen width 2, one page.
 void drahtdruck(Drahtmotor& motor, Canvas& c);
+// The marking band over a picture (none when band is null): its outline
+// two pixels wide, inverting what lies beneath.
+void markierungsbandZeichnen(QPainter& p, const QRect& band);
 // The legend of the oblique axes, Picture2, at (x, y) twips.
 QLabel* achsenlegende(QWidget* eltern, int x, int y);
 

@@ -92,14 +92,86 @@ void landschaftsflaechen(Streckenmodell& m, const Flaecheneinstellung& e, Flaech
     }
 }
 
+// The surface-model window's faces, one per group of four segments.
+void vierergruppenflaechen(Streckenmodell& m, const Flaecheneinstellung& e, Flaechentabelle& tabelle,
+                           const std::function<QPointF(const Punkt3&)>& projiziert)
+{
+    constexpr double kPi = 3.141592653;
+    const int code = e.ansichtCode, anzahl = m.anzahlStrecken();
+    const Drehachse achse = code == 2 ? Drehachse::X : code == 3 ? Drehachse::Y : Drehachse::Z;
+    const double theta = e.vorschauWinkel[size_t(achse)] * 2 * kPi / 360;
+    const double co = std::cos(theta), si = std::sin(theta);
+    const double vx = e.versatz.x + e.zentrum.x, vy = e.versatz.y + e.zentrum.y, vz = e.versatz.z + e.zentrum.z;
+    const double staerke = e.schattenstaerke, kontrast = std::max(0.0, e.rasterkontrast);
+    // Halves go to the even neighbour.
+    auto kanal = [](double v) { return int(std::nearbyint(std::clamp(v, 0.0, 255.0))); };
+    tabelle.reserve(size_t(anzahl / 4 + 1));
+    for (int k = 1; k + 1 <= anzahl; k += 4) {
+        Strecke& s1 = m.strecken[size_t(k - 1)];
+        Strecke& s2 = m.strecken[size_t(k)];
+        if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))
+            continue;
+        if (achse == Drehachse::Z)
+            for (Strecke* s : {&s1, &s2}) {
+                s->winkel1 = polarwinkel(s->a.x, s->a.y, 0.0001);
+                s->winkel2 = polarwinkel(s->b.x, s->b.y, 0.0001);
+            }
+        const std::array<Punkt3, 4> p{s1.a, s1.b, s2.a, s2.b};
+        Flaechenzeile z;
+        z.zelle = k;
+        double mx = 0, my = 0, mz = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            const Punkt3 g = Drahtmotor::gedreht(p[i], achse, co, si);
+            const Punkt3 v{g.x + vx, g.y + vy, g.z + vz};
+            z.ecken[i] = projiziert(v);
+            mx += v.x / 4;
+            my += v.y / 4;
+            mz += p[i].z / 4;
+        }
+        z.schluessel = my - mz - mx;
+        z.mittelY = my;
+        z.mittelZ = mz;
+        // The diagonals P4 - P1 and P3 - P2 of the unturned face.
+        double b = 0;
+        if (code == 1) {
+            const double ax = p[3].x - p[0].x, ay = p[3].y - p[0].y, az = p[3].z - p[0].z;
+            const double bx = p[2].x - p[1].x, by = p[2].y - p[1].y, bz = p[2].z - p[1].z;
+            const double nx = ay * bz - az * by, ny = az * bx - ax * bz, nz = ax * by - ay * bx;
+            const double laenge = std::sqrt(nx * nx + ny * ny + nz * nz);
+            if (laenge > 0 && std::isfinite(laenge)) {
+                // In these steps, so that the halves of the colours come out
+                // as they always did.
+                const double m1 = -std::abs(nx) / laenge + 0.75, m2 = -std::abs(ny) / laenge + 0.75,
+                             m3 = -std::abs(nz) / laenge + 0.75;
+                b = -0.8 * m1 - 3 * m2 - 0.5 * m3;
+            }
+        }
+        const std::array<int, 3> farbe{s1.rot, s1.gruen, s1.blau};
+        for (size_t c = 0; c < 3; ++c) {
+            z.farbe[c] = code == 4 ? 255 : kanal(b * staerke + farbe[c]);
+            z.kante[c] = kanal(b * staerke + farbe[c] - kontrast);
+        }
+        tabelle.push_back(z);
+    }
+}
+
 } // namespace
+
+double viereckInhalt(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    const QPointF e[4] = {a, b, c, d};
+    double summe = 0;
+    for (int i = 0; i < 4; ++i)
+        summe += e[i].x() * e[(i + 1) % 4].y() - e[(i + 1) % 4].x() * e[i].y();
+    return std::abs(summe) / 2;
+}
 
 Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
 {
     Flaechentabelle tabelle;
     const int spalten = m.gitterSpalten, n = m.anzahlStrecken();
     const int code = e.ansichtCode;
-    if (code == 4 && !e.schraegGewaehlt)
+    if (code == 4 && !e.schraegGewaehlt && !e.vierergruppen)
         return tabelle;
     const double vx = e.versatz.x + e.zentrum.x, vy = e.versatz.y + e.zentrum.y, vz = e.versatz.z + e.zentrum.z;
     auto projiziert = [code](const Punkt3& p) -> QPointF {
@@ -114,8 +186,11 @@ Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
             return {p.x + 0.36 * p.y, p.z + 0.36 * p.y};
         }
     };
-    if (e.landschaft) {
-        landschaftsflaechen(m, e, tabelle, projiziert);
+    if (e.vierergruppen || e.landschaft) {
+        if (e.vierergruppen)
+            vierergruppenflaechen(m, e, tabelle, projiziert);
+        else
+            landschaftsflaechen(m, e, tabelle, projiziert);
         std::stable_sort(tabelle.begin(), tabelle.end(),
                          [](const Flaechenzeile& a, const Flaechenzeile& b) { return a.schluessel > b.schluessel; });
         return tabelle;
@@ -193,6 +268,8 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
         c.massstabSetzen({0, 0, 40 * s, 40 * s * verhaeltnis});
         c.strichbreiteSetzen(2);
     } else {
+        if (e.neuesBild)
+            c.loeschen();
         c.massstabSetzen(drahtMassstab(a.zoomWert));
     }
     motor.ZMINUS();
@@ -203,7 +280,7 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
             c.linie({x - 15, y}, {x + 15, y}, grau);
             c.linie({x, y - 15}, {x, y + 15}, grau);
         };
-        if (e.ansichtCode == 1 || (e.ansichtCode == 4 && e.schraegGewaehlt)) {
+        if (e.ansichtCode == 1 || (e.ansichtCode == 4 && e.schraegGewaehlt && !e.vierergruppen)) {
             const double ox = sx + 0.36 * sy, oy = sz + 0.36 * sy;
             c.linie({ox - 15, oy}, {ox + 15, oy}, grau);
             c.linie({ox - 9, oy - 9}, {ox + 9, oy + 9}, grau);
@@ -234,6 +311,8 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
     for (const Flaechenzeile& z : tabelle) {
         const QPointF p1 = seite(z.ecken[0]), p2 = seite(z.ecken[1]), p3 = seite(z.ecken[2]), p4 = seite(z.ecken[3]);
         stapel.push_back(Viereck(p1, p2, p3, p4, z));
+        if (e.vierergruppen)
+            stapel.back().fuellen = viereckInhalt(p1, p2, p4, p3) >= 1e-9;
         if (ziel.druck && stapel.size() == 1 && &z == &tabelle.front()) {
             // The edges of the page are drawn with the wider pen, which then
             // fills every face after the first.
@@ -251,6 +330,8 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
     if (ziel.auffrischen)
         ziel.auffrischen();
     motor.ZPLUS();
+    if (e.neuesBild && !(e.zentrum.x * e.zentrum.x + e.zentrum.y * e.zentrum.y + e.zentrum.z * e.zentrum.z > 0))
+        motor.polarwinkelRechnen();
 }
 
 } // namespace kx

@@ -29,7 +29,23 @@ struct Flaecheneinstellung {
     // cells of the model's grid. Only codes 1 to 3 apply to it.
     int landschaftN = 0;
     bool landschaft = false;
+    // The surface-model window's faces: in every group of four segments
+    // (k = 1, 5, 9, ...) the end points of segments k and k + 1 are the
+    // corners P1, P2 and P3, P4 of one face in the colour of segment k. Code
+    // 1 shades by the weights (0.8, 3, 0.5) of the normal's parts, the key
+    // is mean y - mean z - mean x, code 4 is always oblique and gets no axes,
+    // and a face is filled unless its picture has no area.
+    bool vierergruppen = false;
+    // The pending angles (degrees, by Drehachse) these faces are turned by
+    // about the centre: code 2 about x, code 3 about y, the others about z.
+    std::array<int, 3> vorschauWinkel{};
+    // The picture is cleared first, and the polar angles of the whole model
+    // are refreshed afterwards also when the centre is the origin.
+    bool neuesBild = false;
 };
+
+// The area of the quadrilateral a, b, c, d (in outline order).
+double viereckInhalt(QPointF a, QPointF b, QPointF c, QPointF d);
 
 // One row of the Flaechentabelle.
 struct Flaechenzeile {

@@ -138,6 +138,12 @@ public:
     void ZPLUS();
     // Current end points back to the as-built ones; angles 0.
     void drehungZuruecksetzen();
+    // The polar angles of every end point afresh (an exact zero x becomes
+    // 0.0001 in the model).
+    void polarwinkelRechnen();
+    // The surface-model window turns with the y bar at once about the origin
+    // only while its faces are always painted.
+    void yBalkenSofortSetzen(bool an) { optionen_.yBalkenSofortUmUrsprung = an; }
     // The builders' reset of the pending and committed angles.
     void winkelNullen()
     {
@@ -153,7 +159,6 @@ private:
     bool zentrumGesetzt() const;
     void kreuzZeichnen(Canvas& c) const;
     void streckeZeichnen(Canvas& c, const Punkt3& a, const Punkt3& b, const QColor& farbe) const;
-    void polarwinkelRechnen();
 
     Motoroptionen optionen_;
     Streckenmodell modell_;

@@ -168,15 +168,25 @@ std::vector<Zeile> optionszeilen()
     geomet.kreuz = false;
     geomet.piFest = 3.141592653;
     geomet.labelMitBlank = false;
+    // The two model windows: one capacity of 10,000 segments, pi of the
+    // commit to nine places, an unmoved bar commits, the polar angles follow
+    // every preview, the centre comes from its fields.
     Motoroptionen dreiF;
+    dreiF.kapazitaet = 10001;
     dreiF.piFest = 3.141592653;
     dreiF.unbewegtUeberspringen = false;
     dreiF.winkelNachVorschau = true;
-    Motoroptionen form18;
-    form18.piFest = 3.141592653;
+    // "immer ausmalen" ticked: the y bar turns about the origin.
+    Motoroptionen dreiFAusgemalt = dreiF;
+    dreiFAusgemalt.yBalkenSofortUmUrsprung = true;
+    Motoroptionen form18 = dreiF;
     form18.schraegachsenImKombi = false;
-    form18.zentrumAusFeldern = false;
-    return {{"DreiD", dreiD}, {"Berg", berg}, {"Geomet", geomet}, {"DreiF", dreiF}, {"form18", form18}};
+    return {{"DreiD", dreiD},
+            {"Berg", berg},
+            {"Geomet", geomet},
+            {"DreiF", dreiF},
+            {"DreiF immer ausmalen", dreiFAusgemalt},
+            {"form18", form18}};
 }
 
 TEST_F(Drahtmodell, MotorUeberAlleOptionszeilen)
@@ -220,6 +230,66 @@ TEST_F(Drahtmodell, MotorUeberAlleOptionszeilen)
             const Punkt3 a = komma.modell().strecken[0].a;
             EXPECT_NEAR(std::hypot(a.y, a.z), std::hypot(1, 2), 1e-9);
         }
+
+        if (z.o.zentrumAusFeldern) {
+            // Centre (1, 0, 0), 90 degrees pending about z: (2, 0, 0) is drawn
+            // where (1, 1, 0) lies obliquely, and the model stays.
+            Drahtmotor v(z.o);
+            v.modell().anhaengen({2, 0, 0}, {2, 0, 0}, 0, 0, 0);
+            v.ansicht().zentrum = {1, 0, 0};
+            v.ansicht().vorschauWinkel[size_t(Drehachse::Z)] = 90;
+            AufzeichnungsCanvas c;
+            v.drehen(Drehachse::Z, c);
+            const auto linien = c.nur(AufzeichnungsCanvas::Art::Linie);
+            ASSERT_EQ(linien.size(), 1u);
+            EXPECT_NEAR(linien[0].a.x(), 1.36, 1e-9);
+            EXPECT_NEAR(linien[0].a.y(), 0.36, 1e-9);
+            EXPECT_TRUE(gleich(v.modell().strecken[0].a, {2, 0, 0}, 0));
+            // Committing 180 degrees about that centre takes (2, 0, 0) to the
+            // origin: pi to nine places leaves 5.9e-10 in y, 3.141592 6.5e-7
+            // (x, exactly 0 there, is taken off the axis by 0.0001 where the
+            // polar angles follow the commit).
+            v.ansicht().vorschauWinkel = {};
+            v.festschreiben(Drehachse::Z, 180);
+            const Punkt3 p180 = v.modell().strecken[0].a;
+            EXPECT_NEAR(p180.x, 0, z.o.winkelNachVorschau ? 0.0001 + 1e-12 : 1e-9);
+            if (z.o.piFest == 3.141592653)
+                EXPECT_NEAR(p180.y, 0, 1e-9);
+            else
+                EXPECT_GT(std::abs(p180.y), 1e-7);
+
+            // The y bar: about the centre, or at once about the origin.
+            Drahtmotor y(z.o);
+            y.modell().anhaengen({2, 0, 0}, {2, 0, 0}, 0, 0, 0);
+            y.ansicht().zentrum = {1, 0, 0};
+            y.festschreiben(Drehachse::Y, 90);
+            EXPECT_TRUE(gleich(y.modell().strecken[0].a,
+                               z.o.yBalkenSofortUmUrsprung ? Punkt3{0, 0, 2} : Punkt3{1, 0, 1}, 1e-6));
+            EXPECT_EQ(y.ansicht().zentrum.x, 1);
+        }
+
+        // A bar left unmoved commits a turn by 0, which takes an exact zero
+        // x off the axis, or commits nothing.
+        Drahtmotor unbewegt(z.o);
+        unbewegt.modell().anhaengen({0, 2, 1}, {1, 1, 1}, 0, 0, 0);
+        unbewegt.festschreiben(Drehachse::Z, 0);
+        EXPECT_NEAR(unbewegt.modell().strecken[0].a.x, z.o.unbewegtUeberspringen ? 0 : 0.0001, 1e-12);
+
+        // The polar angles follow a preview, or wait for the commit.
+        Drahtmotor vorschau(z.o);
+        vorschau.modell().anhaengen({0, 2, 1}, {1, 1, 1}, 0, 0, 0);
+        AufzeichnungsCanvas leer;
+        vorschau.drehen(Drehachse::X, leer);
+        EXPECT_NEAR(vorschau.modell().strecken[0].a.x, z.o.winkelNachVorschau ? 0.0001 : 0, 1e-12);
+
+        // The oblique axes of the combined view.
+        Drahtmotor kombi(z.o);
+        kombi.ansicht().projektion = Projektion::SchraegUndDraufsicht;
+        kombi.ansicht().kreuz = true;
+        AufzeichnungsCanvas kc;
+        kombi.ModellZeichnen(kc);
+        EXPECT_EQ(kc.nur(AufzeichnungsCanvas::Art::Linie).size(),
+                  z.o.kreuz && z.o.schraegachsenImKombi ? 3u : 0u);
 
         // The picture spans +-1000 at zoom 1 and +-2 at 500.
         EXPECT_EQ(drahtMassstab(1), (Massstab{-1000, 1000, 1000, -1000}));

@@ -202,3 +202,157 @@ TEST(Viereckfuellung, StapelUndEinzelfuellungStimmenUeberein)
 }
 
 } // namespace
+
+namespace {
+
+// A quadrilateral as the surface-model editor stores it: P1->P2, P3->P4,
+// P1->P3, P2->P4.
+void viereckAnhaengen(Streckenmodell& m, Punkt3 p1, Punkt3 p2, Punkt3 p3, Punkt3 p4, int r, int g, int b)
+{
+    m.anhaengen(p1, p2, r, g, b);
+    m.anhaengen(p3, p4, r, g, b);
+    m.anhaengen(p1, p3, r, g, b);
+    m.anhaengen(p2, p4, r, g, b);
+}
+
+Flaecheneinstellung vierer(int code)
+{
+    Flaecheneinstellung e;
+    e.vierergruppen = true;
+    e.ansichtCode = code;
+    e.schattenstaerke = 20;
+    e.rasterkontrast = 50;
+    return e;
+}
+
+struct Gemalt {
+    std::vector<QColor> flaechen;
+    std::vector<QColor> kanten;
+    std::vector<QVector<QPointF>> umrisse;
+};
+
+Gemalt malen(Drahtmotor& m, const Flaecheneinstellung& e)
+{
+    AufzeichnungsCanvas c;
+    Flaechenziel ziel{&c, false, false, {}};
+    ausmalen(m, e, ziel);
+    Gemalt g;
+    for (const auto& x : c.eintraege()) {
+        if (x.art == AufzeichnungsCanvas::Art::Flaeche) {
+            g.flaechen.push_back(x.farbe);
+            g.umrisse.push_back(x.punkte);
+        } else if (x.art == AufzeichnungsCanvas::Art::Linie) {
+            g.kanten.push_back(x.farbe);
+        }
+    }
+    return g;
+}
+
+} // namespace
+
+TEST_F(Flaechen, VierergruppenFarbenNachLageUndCode)
+{
+    struct Fall {
+        const char* was;
+        std::array<Punkt3, 4> ecken;
+        int code;
+        QColor flaeche, kante;
+    };
+    const std::array<Punkt3, 4> stehend{Punkt3{0, 2, 0}, {1, 2, 0}, {0, 2, 1}, {1, 2, 1}};
+    const std::array<Punkt3, 4> liegend{Punkt3{0, 0, 3}, {1, 0, 3}, {0, 1, 3}, {1, 1, 3}};
+    for (const Fall& f : {Fall{"y = const", stehend, 1, {196, 96, 46}, {146, 46, 0}},
+                          Fall{"z = const", liegend, 1, {146, 46, 0}, {96, 0, 0}},
+                          Fall{"code 4", stehend, 4, {255, 255, 255}, {150, 50, 0}},
+                          Fall{"top view unshaded", liegend, 2, {200, 100, 50}, {150, 50, 0}}}) {
+        SCOPED_TRACE(f.was);
+        Drahtmotor m;
+        viereckAnhaengen(m.modell(), f.ecken[0], f.ecken[1], f.ecken[2], f.ecken[3], 200, 100, 50);
+        const Gemalt g = malen(m, vierer(f.code));
+        ASSERT_EQ(g.flaechen.size(), 1u);
+        EXPECT_EQ(g.flaechen[0], f.flaeche);
+        ASSERT_EQ(g.kanten.size(), 4u);
+        for (const QColor& k : g.kanten)
+            EXPECT_EQ(k, f.kante);
+    }
+}
+
+TEST_F(Flaechen, VierergruppenReihenfolgeUndUnvollstaendigeGruppen)
+{
+    // Keys y - z - x: the faces 1 and 3 share one, face 2 lies further back.
+    Drahtmotor m;
+    viereckAnhaengen(m.modell(), {5, 3, 0}, {6, 3, 0}, {5, 3, 1}, {6, 3, 1}, 10, 0, 0);
+    viereckAnhaengen(m.modell(), {1, 5, 0}, {2, 5, 0}, {1, 5, 1}, {2, 5, 1}, 20, 0, 0);
+    viereckAnhaengen(m.modell(), {7, 5, 0}, {8, 5, 0}, {7, 5, 1}, {8, 5, 1}, 30, 0, 0);
+    // A face standing on the z axis: filled, though its first edge lies on
+    // the picture's centre line.
+    viereckAnhaengen(m.modell(), {0, 0, -5}, {0, 0, -4}, {0, 1, -5}, {0, 1, -4}, 40, 0, 0);
+    // A face without area, one holding no number, and a group cut short
+    // after its first segment.
+    viereckAnhaengen(m.modell(), {}, {}, {}, {}, 50, 0, 0);
+    viereckAnhaengen(m.modell(), {std::nan(""), 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1}, 60, 0, 0);
+    m.modell().anhaengen({0, 9, 0}, {1, 9, 0}, 70, 0, 0);
+    Flaecheneinstellung e = vierer(1);
+    e.schattenstaerke = 0;
+    const Gemalt g = malen(m, e);
+    std::vector<int> rot;
+    for (const QColor& f : g.flaechen)
+        rot.push_back(f.red());
+    EXPECT_EQ(rot, (std::vector<int>{40, 20, 10, 30}));
+    // Five faces outlined: the one without area too.
+    EXPECT_EQ(g.kanten.size(), 20u);
+}
+
+TEST_F(Flaechen, VierergruppenDrehenUmDasZentrumUndLassenDasModell)
+{
+    Drahtmotor m;
+    viereckAnhaengen(m.modell(), {2, 1, 1}, {3, 1, 1}, {2, 1, 2}, {3, 1, 2}, 0, 0, 255);
+    m.modell().anhaengen({0, 3, 0}, {0, 4, 0}, 0, 0, 0);
+    const auto vorher = m.modell().strecken;
+    Flaecheneinstellung e = vierer(1);
+    e.zentrum = {1, 1, 1};
+    // No pending angle: the faces lie over the lines of the model.
+    Gemalt g = malen(m, e);
+    ASSERT_EQ(g.umrisse.size(), 1u);
+    ASSERT_EQ(g.umrisse[0].size(), 4);
+    m.ansicht().versatzX = m.ansicht().versatzY = m.ansicht().versatzZ = 0;
+    AufzeichnungsCanvas linien;
+    m.ModellZeichnen(linien);
+    const auto l = linien.nur(AufzeichnungsCanvas::Art::Linie);
+    EXPECT_NEAR(g.umrisse[0][0].x(), l[0].a.x(), 1e-12);
+    EXPECT_NEAR(g.umrisse[0][0].y(), l[0].a.y(), 1e-12);
+    EXPECT_NEAR(g.umrisse[0][1].x(), l[0].b.x(), 1e-12);
+    EXPECT_NEAR(g.umrisse[0][2].y(), l[1].b.y(), 1e-12);
+    for (size_t i = 0; i < vorher.size(); ++i) {
+        EXPECT_NEAR(m.modell().strecken[i].a.x, vorher[i].a.x, 1e-12);
+        EXPECT_NEAR(m.modell().strecken[i].b.z, vorher[i].b.z, 1e-12);
+    }
+
+    // 90 degrees pending about z (the permanent fill): P1 = (2, 1, 1) turns
+    // about (1, 1, 1) to (1, 2, 1).
+    e.vorschauWinkel[size_t(Drehachse::Z)] = 90;
+    g = malen(m, e);
+    ASSERT_EQ(g.umrisse.size(), 1u);
+    EXPECT_NEAR(g.umrisse[0][0].x(), 1 + 0.36 * 2, 1e-8);
+    EXPECT_NEAR(g.umrisse[0][0].y(), 1 + 0.36 * 2, 1e-8);
+    // Code 3 turns about y by its own angle only: P1 = (2, 1, 1) and
+    // P2 = (3, 1, 1) go to (0, 1, 1) and (-1, 1, 1), seen from the front.
+    e.ansichtCode = 3;
+    e.vorschauWinkel[size_t(Drehachse::Y)] = 180;
+    g = malen(m, e);
+    ASSERT_EQ(g.umrisse.size(), 1u);
+    EXPECT_NEAR(g.umrisse[0][0].x(), 0, 1e-8);
+    EXPECT_NEAR(g.umrisse[0][0].y(), 1, 1e-8);
+    EXPECT_NEAR(g.umrisse[0][1].x(), -1, 1e-8);
+
+    // A fresh picture at the origin: cleared first, and every exact zero x
+    // of the model taken off the axis.
+    Flaecheneinstellung frisch = vierer(1);
+    frisch.neuesBild = true;
+    AufzeichnungsCanvas c;
+    c.linie({0, 0}, {1, 1}, Qt::black);
+    Flaechenziel ziel{&c, false, false, {}};
+    ausmalen(m, frisch, ziel);
+    EXPECT_EQ(c.eintraege().front().art, AufzeichnungsCanvas::Art::Linie);
+    EXPECT_EQ(c.eintraege()[1].art, AufzeichnungsCanvas::Art::Loeschen);
+    EXPECT_NEAR(m.modell().strecken[4].a.x, 0.0001, 1e-12);
+}

@@ -1,0 +1,238 @@
+#include "models3d/DreiF.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "graph3d/Flaechenmaler.h"
+#include "render/Canvas.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace kx {
+
+namespace {
+constexpr int kSpalteA = 7020, kSpalteB = 10020;
+constexpr int kBreite = 13040, kHoehe = 8620;
+
+Motoroptionen dreiFOptionen()
+{
+    Motoroptionen o;
+    o.kapazitaet = Modelleditor::kHoechstzahl + 1;
+    o.piFest = 3.141592653;
+    o.unbewegtUeberspringen = false;
+    o.winkelNachVorschau = true;
+    return o;
+}
+
+// The value of a shading bar: " 35".
+QString balkenwert(int v)
+{
+    return v < 0 ? QString::number(v) : QStringLiteral(" %1").arg(v);
+}
+} // namespace
+
+DreiF::DreiF(QWidget* parent) : Modelleditor("DreiF", dreiFOptionen(), parent)
+{
+    setWindowTitle(QString::fromUtf8("3D-Flächengrafik"));
+    kleinfensterEinrichten(this, kBreite, kHoehe);
+    steuerungAufbauen(kSpalteA, kSpalteB, "Frame5");
+
+    // The tabs below the picture: the corners of a quadrilateral, and the
+    // settings of the shading.
+    sstab1_ = steuerelement<QTabWidget>(this, "SSTab1", 120, 6400, 6765, 2100);
+    auto* flaeche = new QWidget;
+    auto* einstellungen = new QWidget;
+    sstab1_->addTab(flaeche, QString::fromUtf8("Fläche"));
+    sstab1_->addTab(einstellungen, QStringLiteral("Einstellungen"));
+
+    const std::array<std::pair<const char*, const char*>, 3> spalten{{{"Label28", "x"}, {"Label25", "y"}, {"Label6", "z"}}};
+    for (size_t i = 0; i < spalten.size(); ++i)
+        werkzeugLabel(flaeche, spalten[i].first, QString::fromLatin1(spalten[i].second), 600 + int(i) * 930, 60, 840,
+                      255);
+    struct Zeile {
+        const char* label;
+        const char* text;
+        int erstes;
+    };
+    const std::array<Zeile, 4> zeilen{{{"Label27", "P1(", 1}, {"Label3", "P2(", 4}, {"Label29", "P3(", 11},
+                                       {"Label30", "P4(", 14}}};
+    for (size_t r = 0; r < zeilen.size(); ++r) {
+        const int y = 330 + int(r) * 360;
+        werkzeugLabel(flaeche, zeilen[r].label, QString::fromLatin1(zeilen[r].text), 120, y, 450, 285);
+        for (int k = 0; k < 3; ++k) {
+            const int n = zeilen[r].erstes + k;
+            texte_[n] = werkzeugZeile(flaeche, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 600 + k * 930,
+                                      y, 840, 285);
+        }
+        werkzeugLabel(flaeche, QStringLiteral("LabelZu%1").arg(r + 1).toLatin1().constData(), QStringLiteral(")"),
+                      3420, y, 150, 285);
+    }
+    QPushButton* ok = werkzeugKnopf(flaeche, "Command15", QStringLiteral("&OK"), 3900, 330, 2300, 375);
+    QPushButton* loeschen = werkzeugKnopf(flaeche, "Command4", QString::fromUtf8("Löschen"), 3900, 810, 2300, 375);
+    knoepfe_[15] = ok;
+    knoepfe_[4] = loeschen;
+    connect(ok, &QPushButton::clicked, this, [this] { viereckUebernehmen(); });
+    connect(loeschen, &QPushButton::clicked, this, [this] { viereckLoeschen(); });
+
+    const std::array<std::tuple<int, int, int, const char*, int, int>, 2> fuellung{
+        {{9, 4, 7, "Schattenstärke", 100, 20}, {10, 5, 8, "Rasterkontrast", 200, 50}}};
+    for (size_t i = 0; i < fuellung.size(); ++i) {
+        const auto [n, l, w, text, max, start] = fuellung[i];
+        const int y = 240 + int(i) * 480;
+        werkzeugLabel(einstellungen, QStringLiteral("Label%1").arg(l).toLatin1().constData(), QString::fromUtf8(text),
+                      120, y, 1800, 255);
+        auto* b = steuerelement<QScrollBar>(einstellungen, QStringLiteral("HScroll%1").arg(n).toLatin1().constData(),
+                                            2000, y, 3000, 255, Qt::Horizontal);
+        b->setRange(0, max);
+        b->setSingleStep(1);
+        b->setPageStep(1);
+        b->setValue(start);
+        balken_[n] = b;
+        QLabel* wert = werkzeugLabel(einstellungen, QStringLiteral("Label%1").arg(w).toLatin1().constData(),
+                                     QString::number(start), 5100, y, 600, 255);
+        labels_[w] = wert;
+        connect(b, &QScrollBar::valueChanged, this, [this, wert](int v) {
+            vorschauFestschreiben();
+            wert->setText(balkenwert(v));
+        });
+    }
+    QPushButton* reset1 =
+        werkzeugKnopf(einstellungen, "Command1", QStringLiteral("Zurücksetzen"), 120, 1200, 2300, 375);
+    knoepfe_[1] = reset1;
+    connect(reset1, &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        balken_[9]->setValue(20);
+        balken_[10]->setValue(50);
+    });
+
+    // The fill.
+    check2_ = steuerelement<QCheckBox>(this, "Check2", kSpalteB, 3900, 2900, 285, QStringLiteral("immer ausmalen"));
+    connect(check2_, &QCheckBox::toggled, this, [this](bool an) {
+        vorschauFestschreiben();
+        motor_.yBalkenSofortSetzen(an);
+    });
+    auto knopf = [this](int n, const QString& text, int y) {
+        QPushButton* k = werkzeugKnopf(this, QStringLiteral("Command%1").arg(n).toLatin1().constData(), text,
+                                       kSpalteB, y, 2900, 375);
+        knoepfe_[n] = k;
+        return k;
+    };
+    connect(knopf(14, QStringLiteral("Ausmalen"), 4250), &QPushButton::clicked, this, [this] { ausmalenKlick(); });
+    connect(knopf(13, QStringLiteral("Verdeckte Kanten entfernen"), 4690), &QPushButton::clicked, this,
+            [this] { verdeckteKantenKlick(); });
+    connect(knopf(10, QString::fromUtf8("&Schließen"), kHoehe - 500), &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        fensterSchliessen(this);
+    });
+
+    quickInfo(4, "löscht alle Eingaben");
+    quickInfo(15, "trägt neue Strecke P1P2 in Grafik ein");
+    quickInfo(3, "setzt Einstellungen auf Ausgangswerte");
+    quickInfo(11, "setzt Einstellungen auf Ausgangswerte");
+    quickInfoAus_ = {1, 11, 3};
+
+    if (englischeOberflaeche())
+        englischeTexte();
+    laden();
+}
+
+void DreiF::englischeTexte()
+{
+    beschriftungenSetzen({{"", "3D Area Models"},
+                          {"Command4", "Delete"},
+                          {"Command11", "Back"},
+                          {"Frame2", "Rotation"},
+                          {"Frame4", "Translation/Zoom"},
+                          {"Command3", "Back"},
+                          {"Command10", "Exit"},
+                          {"Command14", "Fill"},
+                          {"Label4", "Shadow"},
+                          {"Label5", "Grid Contrast"},
+                          {"Check1", "Draw CS"},
+                          {"Frame5", "Colors"},
+                          {"Frame6", "Rotation Centre"}});
+    sstab1_->setTabText(1, QStringLiteral("Setup"));
+    sstab1_->setTabText(0, QStringLiteral("Area"));
+    sstab1_->setCurrentIndex(0);
+}
+
+bool DreiF::immerAusmalen() const
+{
+    return check2_ && check2_->isChecked();
+}
+
+bool DreiF::viereckUebernehmen()
+{
+    const Punkt3 p1 = punktAusFeldern(1, 2, 3), p2 = punktAusFeldern(4, 5, 6);
+    const Punkt3 p3 = punktAusFeldern(11, 12, 13), p4 = punktAusFeldern(14, 15, 16);
+    return streckenAnfuegen({{p1, p2}, {p3, p4}, {p1, p3}, {p2, p4}});
+}
+
+void DreiF::viereckLoeschen()
+{
+    vorschauFestschreiben();
+    auto& strecken = motor_.modell().strecken;
+    strecken.resize(strecken.size() < 4 ? 0 : strecken.size() - 4);
+    neuZeichnen();
+}
+
+Flaecheneinstellung DreiF::flaecheneinstellung(int ansichtCode, bool permanent)
+{
+    zentrumLesen();
+    versatzLesen();
+    const Ansicht& a = motor_.ansicht();
+    Flaecheneinstellung e;
+    e.vierergruppen = true;
+    e.ansichtCode = ansichtCode;
+    e.schattenstaerke = balken_[9]->value();
+    e.rasterkontrast = balken_[10]->value();
+    e.versatz = {a.versatzX, a.versatzY, a.versatzZ};
+    e.zentrum = a.zentrum;
+    e.vorschauWinkel = a.vorschauWinkel;
+    if (!permanent)
+        e.vorschauWinkel[size_t(Drehachse::Z)] = 0;
+    e.neuesBild = permanent;
+    return e;
+}
+
+void DreiF::ausmalen(int ansichtCode)
+{
+    const Flaecheneinstellung e = flaecheneinstellung(ansichtCode, false);
+    Flaechenziel ziel{canvas_, false, check1_->isChecked(), [this] { picture1()->repaint(); }};
+    kx::ausmalen(motor_, e, ziel);
+}
+
+void DreiF::AusmalenPermanent(int ansichtCode)
+{
+    const Flaecheneinstellung e = flaecheneinstellung(ansichtCode, true);
+    Flaechenziel ziel{canvas_, false, check1_->isChecked(), {}};
+    kx::ausmalen(motor_, e, ziel);
+}
+
+void DreiF::ausmalenKlick()
+{
+    vorschauFestschreiben();
+    if (optionen_[2]->isChecked())
+        ausmalen(2);
+    else if (optionen_[3]->isChecked())
+        ausmalen(3);
+    else if (optionen_[6]->isChecked()) {
+        ausmalen(1);
+        ausmalen(6);
+    } else
+        ausmalen(1);
+}
+
+void DreiF::verdeckteKantenKlick()
+{
+    vorschauFestschreiben();
+    ausmalen(4);
+}
+
+} // namespace kx

@@ -1,0 +1,405 @@
+#include "models3d/Modelleditor.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
+#include "graph3d/DreiD.h"
+#include "render/Canvas.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace kx {
+
+namespace {
+// Picture1, as wide and high as the model windows' pictures always were.
+constexpr int kBildBreite = 6765, kBildHoehe = 6195;
+constexpr int kSpaltenBreite = 2900;
+
+QString farbStil(const std::array<int, 3>& f)
+{
+    return QStringLiteral("background-color: rgb(%1, %2, %3); border: 1px solid gray;").arg(f[0]).arg(f[1]).arg(f[2]);
+}
+} // namespace
+
+const std::array<std::array<int, 3>, 18>& farbkastenFarben()
+{
+    static const std::array<std::array<int, 3>, 18> farben{{{127, 127, 127},
+                                                            {191, 191, 191},
+                                                            {255, 0, 0},
+                                                            {0, 255, 0},
+                                                            {0, 0, 255},
+                                                            {127, 0, 0},
+                                                            {0, 127, 0},
+                                                            {0, 0, 127},
+                                                            {255, 255, 0},
+                                                            {0, 255, 255},
+                                                            {255, 127, 0},
+                                                            {191, 0, 0},
+                                                            {0, 191, 0},
+                                                            {0, 0, 191},
+                                                            {255, 0, 64},
+                                                            {191, 255, 0},
+                                                            {255, 255, 255},
+                                                            {0, 0, 0}}};
+    return farben;
+}
+
+// ---------------------------------------------------------------------------
+Modellbild::Modellbild(Modelleditor* fenster, BildCanvas* canvas)
+    : QWidget(fenster), fenster_(fenster), canvas_(canvas)
+{
+    setObjectName(QStringLiteral("Picture1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
+}
+
+QImage Modellbild::kopierBild() const
+{
+    return canvas_->bild();
+}
+
+void Modellbild::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.drawImage(0, 0, canvas_->bild());
+    markierungsbandZeichnen(p, fenster_->markierungsband());
+}
+
+void Modellbild::mousePressEvent(QMouseEvent* e)
+{
+    fenster_->mausDruecken(e->position().toPoint());
+}
+
+void Modellbild::mouseMoveEvent(QMouseEvent* e)
+{
+    fenster_->mausBewegen(e->position().toPoint(), e->buttons() == Qt::LeftButton);
+}
+
+void Modellbild::mouseReleaseEvent(QMouseEvent* e)
+{
+    fenster_->mausLoslassen(e->position().toPoint());
+}
+
+// ---------------------------------------------------------------------------
+Modelleditor::Modelleditor(const char* name, Motoroptionen o, QWidget* parent) : QWidget(parent), Drahtsteuerung(std::move(o))
+{
+    setObjectName(QString::fromLatin1(name));
+    canvas_ = new BildCanvas(QSize(twipsZuPixel(kBildBreite), twipsZuPixel(kBildHoehe)));
+    canvas_->setParent(this);
+    picture1_ = new Modellbild(this, canvas_);
+    twipsRechteck(picture1_, 120, 120, kBildBreite, kBildHoehe);
+}
+
+QToolButton* Modelleditor::farbkasten(int n) const
+{
+    auto it = farbkaesten_.find(n);
+    return it == farbkaesten_.end() ? nullptr : it->second;
+}
+
+void Modelleditor::steuerungAufbauen(int spalteA, int spalteB, const char* farbrahmen)
+{
+    auto rahmen = [this](const char* name, const QString& titel, int x, int y, int hoehe) {
+        auto* g = new QGroupBox(titel, this);
+        g->setObjectName(QString::fromLatin1(name));
+        twipsRechteck(g, x, y, kSpaltenBreite, hoehe);
+        return g;
+    };
+    auto balken = [this](QWidget* eltern, int n, int min, int max, int y) {
+        auto* b = steuerelement<QScrollBar>(eltern, QStringLiteral("HScroll%1").arg(n).toLatin1().constData(), 1080,
+                                            y, 1700, 255, Qt::Horizontal);
+        b->setRange(min, max);
+        b->setSingleStep(1);
+        b->setPageStep(1);
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->installEventFilter(this);
+        balken_[n] = b;
+        return b;
+    };
+    auto beschriftung = [this](QWidget* eltern, int n, const QString& text, int y) {
+        QLabel* l = werkzeugLabel(eltern, QStringLiteral("Label%1").arg(n).toLatin1().constData(), text, 90, y, 960,
+                                  255);
+        labels_[n] = l;
+        return l;
+    };
+    auto knopf = [this](QWidget* eltern, int n, const QString& text, int y) {
+        QPushButton* k = werkzeugKnopf(eltern, QStringLiteral("Command%1").arg(n).toLatin1().constData(), text, 90, y,
+                                       2700, 345);
+        knoepfe_[n] = k;
+        return k;
+    };
+
+    // Turning: x, y and z from the top.
+    QGroupBox* drehen = rahmen("Frame2", QStringLiteral("Drehen"), spalteA, 60, 1860);
+    const std::array<std::pair<int, int>, 3> drehNummern{{{1, 14}, {3, 1}, {7, 2}}};
+    const std::array<const char*, 3> drehStart{"Z: 0°", "X: 0°", "Y: 0°"};
+    for (size_t a = 0; a < 3; ++a) {
+        const int y = a == size_t(Drehachse::Z) ? 1020 : a == size_t(Drehachse::X) ? 300 : 660;
+        drehbalken_[a] = balken(drehen, drehNummern[a].first, 0, 360, y);
+        drehlabel_[a] = beschriftung(drehen, drehNummern[a].second, QString::fromUtf8(drehStart[a]), y);
+        connect(drehbalken_[a], &QScrollBar::valueChanged, this,
+                [this, a](int v) { drehbalkenGeaendert(Drehachse(a), v); });
+    }
+    QPushButton* reset11 = knopf(drehen, 11, QStringLiteral("Zurücksetzen"), 1380);
+    connect(reset11, &QPushButton::clicked, this, [this] { drehungZuruecksetzen(); });
+
+    // Shift and zoom.
+    QGroupBox* schieben = rahmen("Frame4", QStringLiteral("Verschieben/Zoom"), spalteA, 2000, 2220);
+    const std::array<std::pair<int, char>, 3> schiebNummern{{{4, 'X'}, {5, 'Y'}, {6, 'Z'}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
+        QScrollBar* b = balken(schieben, n, -200, 200, y);
+        beschriftung(schieben, 15 + int(i), anfangsVersatzLabel(schiebNummern[i].second), y);
+        connect(b, &QScrollBar::valueChanged, this, [this, n] { versatzBalken(n, true); });
+    }
+    QScrollBar* zoom = balken(schieben, 2, 1, 500, 1380);
+    beschriftung(schieben, 18, QStringLiteral("Zoom: 1"), 1380);
+    connect(zoom, &QScrollBar::valueChanged, this, [this] { zoomBalken(true); });
+    QPushButton* reset3 = knopf(schieben, 3, QStringLiteral("Zurücksetzen"), 1740);
+    connect(reset3, &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        balken_[2]->setValue(50);
+        for (int n : {4, 5, 6})
+            balken_[n]->setValue(0);
+    });
+
+    // The rotation centre.
+    QGroupBox* zentrum = rahmen("Frame6", QStringLiteral("Drehzentrum"), spalteA, 4300, 900);
+    for (int i = 0; i < 3; ++i) {
+        static const char* const achsen[] = {"x", "y", "z"};
+        werkzeugLabel(zentrum, QStringLiteral("LabelZentrum%1").arg(i).toLatin1().constData(),
+                      QString::fromLatin1(achsen[i]), 90 + i * 930, 240, 840, 255);
+        QLineEdit* t = werkzeugZeile(zentrum, QStringLiteral("Text%1").arg(8 + i).toLatin1().constData(),
+                                     90 + i * 930, 500, 840, 315);
+        t->setText(QStringLiteral("0"));
+        texte_[8 + i] = t;
+    }
+
+    // The views.
+    QGroupBox* ansicht = rahmen("Frame7", QStringLiteral("Ansicht"), spalteA, 5280, 1900);
+    const std::array<std::pair<int, const char*>, 4> ansichten{
+        {{1, "Schrägbild"}, {2, "Draufsicht"}, {3, "Vorderansicht"}, {6, "Schrägbild und Draufsicht"}}};
+    for (size_t i = 0; i < ansichten.size(); ++i) {
+        const int n = ansichten[i].first;
+        auto* o = steuerelement<QRadioButton>(ansicht, QStringLiteral("Option%1").arg(n).toLatin1().constData(), 90,
+                                              270 + int(i) * 300, 2700, 285, QString::fromUtf8(ansichten[i].second));
+        optionen_[n] = o;
+        connect(o, &QRadioButton::clicked, this, [this] { ansichtWaehlen(); });
+    }
+    check1_ = steuerelement<QCheckBox>(ansicht, "Check1", 90, 1500, 2700, 285, QStringLiteral("KS darst."));
+    connect(check1_, &QCheckBox::clicked, this, [this] { ansichtWaehlen(); });
+
+    // The colour boxes, six in a row, and the preview box below them.
+    QGroupBox* farben = rahmen(farbrahmen, QStringLiteral("Farbwahl"), spalteB, 60, 2100);
+    for (int i = 0; i < 18; ++i) {
+        const int n = 2 + i;
+        auto* k = steuerelement<QToolButton>(farben, QStringLiteral("Bild%1").arg(n).toLatin1().constData(),
+                                             120 + (i % 6) * 450, 300 + (i / 6) * 450, 390, 390);
+        k->setStyleSheet(farbStil(farbkastenFarben()[size_t(i)]));
+        k->setFocusPolicy(Qt::NoFocus);
+        farbkaesten_[n] = k;
+        connect(k, &QToolButton::clicked, this, [this, n] { farbeWaehlen(n); });
+    }
+    farbe_ = werkzeugLabel(farben, "farbe", QString(), 120, 1680, 2640, 300);
+    farbe_->setStyleSheet(farbStil({0, 0, 0}));
+
+    achsenlegende(this, spalteB, 2250);
+    hilfethemaVerfolgen(this, QStringLiteral("DRAHT"), [this] { beiAktivierung(); });
+}
+
+void Modelleditor::laden()
+{
+    const Farbe& f = shellZustand().farbeHintergrundGrafik;
+    canvas_->hintergrundfarbeSetzen(QColor(f.r, f.g, f.b));
+    obenMittigPlatzieren(this, 0);
+    optionen_[1]->setChecked(true);
+    stiftFarbe_ = {0, 0, 0};
+    motor_.ansicht().zoomWert = 50;
+    ansichtWaehlen();
+    balken_[2]->setValue(50);
+}
+
+void Modelleditor::quickInfo(int command, const char* text)
+{
+    QPushButton* k = knoepfe_[command];
+    k->setToolTip(QString::fromUtf8(text));
+    quickInfoAnbinden(k, QString::fromUtf8(text));
+}
+
+void Modelleditor::beschriftungenSetzen(const std::vector<std::pair<const char*, const char*>>& texte)
+{
+    for (const auto& [name, text] : texte) {
+        const QString t = QString::fromUtf8(text);
+        if (!*name) {
+            setWindowTitle(t);
+            continue;
+        }
+        QWidget* w = findChild<QWidget*>(QString::fromLatin1(name));
+        if (auto* g = qobject_cast<QGroupBox*>(w))
+            g->setTitle(t);
+        else if (auto* k = qobject_cast<QAbstractButton*>(w))
+            k->setText(t);
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            l->setText(t);
+    }
+}
+
+void Modelleditor::beiAktivierung()
+{
+    const Farbe& f = shellZustand().farbeHintergrundGrafik;
+    const QColor grund(f.r, f.g, f.b);
+    if (canvas_->hintergrundfarbe() != grund) {
+        canvas_->hintergrundfarbeSetzen(grund);
+        ModellZeichnen();
+    }
+    if (shellZustand().tooltipsAn == 0)
+        for (int n : quickInfoAus_)
+            if (QPushButton* k = command(n))
+                k->setToolTip(QString());
+}
+
+void Modelleditor::farbeWaehlen(int n)
+{
+    vorschauFestschreiben();
+    stiftFarbe_ = farbkastenFarben()[size_t(n - 2)];
+    farbe_->setStyleSheet(farbStil(stiftFarbe_));
+}
+
+Punkt3 Modelleditor::punktAusFeldern(int x, int y, int z) const
+{
+    return {zahlLesenKomma(text(x)->text()), zahlLesenKomma(text(y)->text()), zahlLesenKomma(text(z)->text())};
+}
+
+bool Modelleditor::streckenAnfuegen(const std::vector<std::pair<Punkt3, Punkt3>>& neu)
+{
+    vorschauFestschreiben();
+    if (motor_.modell().anzahlStrecken() + int(neu.size()) > kHoechstzahl) {
+        warnen(this, QStringLiteral("Kurvanix"),
+               englischeOberflaeche()
+                   ? QStringLiteral("The model is full: it holds at most 10000 segments.")
+                   : QString::fromUtf8("Das Modell ist voll: es kann höchstens 10000 Strecken aufnehmen."));
+        return false;
+    }
+    // Every committed turn undone, the bars at 0.
+    balkenNullen();
+    motor_.drehungZuruecksetzen();
+    for (size_t a = 0; a < 3; ++a)
+        drehlabel_[a]->setText(drehLabel(Drehachse(a), 0));
+    for (const auto& [a, b] : neu)
+        motor_.modell().anhaengen(a, b, stiftFarbe_[0], stiftFarbe_[1], stiftFarbe_[2]);
+    motor_.polarwinkelRechnen();
+    neuZeichnen();
+    return true;
+}
+
+void Modelleditor::neuZeichnen()
+{
+    zentrumLesen();
+    versatzLesen();
+    motor_.drehen(Drehachse::Z, *canvas_);
+}
+
+void Modelleditor::drehbalkenGeaendert(Drehachse achse, int wert)
+{
+    const int winkel = drehvorschau(achse, wert);
+    drehlabel_[size_t(achse)]->setText(drehLabel(achse, winkel));
+    versatzLesen();
+    if (immerAusmalen()) {
+        if (achse == Drehachse::Y) {
+            // At once, about the origin: each change turns by its step.
+            motor_.festschreiben(Drehachse::Y, wert);
+            motor_.ansicht().vorschauWinkel[size_t(Drehachse::Z)] = 0;
+        }
+        AusmalenPermanent(achse == Drehachse::X ? 2 : 1);
+        return;
+    }
+    motor_.drehen(achse, *canvas_);
+}
+
+void Modelleditor::versatzBalken(int n, bool mitLabel)
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    if (ausmalenMoeglich())
+        a.vorschauWinkel[size_t(Drehachse::Z)] = balken_[1]->value() - a.festWert[size_t(Drehachse::Z)];
+    a.zoomWert = balken_[2]->value();
+    versatzLesen();
+    if (mitLabel) {
+        static const char achsen[] = {'X', 'Y', 'Z'};
+        labels_[11 + n]->setText(versatzLabel(achsen[n - 4], balken_[n]->value() / 8.0));
+    }
+    if (immerAusmalen())
+        AusmalenPermanent(1);
+    else
+        ModellZeichnen();
+}
+
+void Modelleditor::zoomBalken(bool mitLabel)
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    if (ausmalenMoeglich())
+        a.vorschauWinkel[size_t(Drehachse::Z)] = balken_[1]->value() - a.festWert[size_t(Drehachse::Z)];
+    a.zoomWert = balken_[2]->value();
+    if (mitLabel)
+        labels_[18]->setText(zoomLabel(a.zoomWert));
+    if (immerAusmalen())
+        AusmalenPermanent(1);
+    else
+        ModellZeichnen();
+}
+
+void Modelleditor::ansichtWaehlen()
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    a.projektion = optionen_[2]->isChecked()   ? Projektion::Draufsicht
+                   : optionen_[3]->isChecked() ? Projektion::Vorderansicht
+                   : optionen_[6]->isChecked() ? Projektion::SchraegUndDraufsicht
+                                               : Projektion::Schraegbild;
+    a.kreuz = check1_->isChecked();
+    ModellZeichnen();
+}
+
+bool Modelleditor::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
+        return QWidget::eventFilter(o, e);
+    if (drehbalkenFokus(o, e))
+        return QWidget::eventFilter(o, e);
+    if (e->type() == QEvent::FocusIn) {
+        if (o == balken_[2])
+            zoomBalken(false);
+        else
+            for (int n : {4, 5, 6})
+                if (o == balken_[n])
+                    versatzBalken(n, true);
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void Modelleditor::mausDruecken(QPoint)
+{
+    vorschauFestschreiben();
+}
+
+void Modelleditor::mausBewegen(QPoint, bool) {}
+
+void Modelleditor::mausLoslassen(QPoint) {}
+
+} // namespace kx

@@ -1,0 +1,118 @@
+#pragma once
+// What the two model windows share, the surface model of quadrilaterals and
+// the wire frame of segments: the picture with the model, the bars that turn,
+// shift and zoom it, the rotation centre, the views, the 18 colour boxes
+// with the drawing colour, and the adding of typed segments to the model.
+#include "graph3d/Drahtsteuerung.h"
+#include "graph3d/Streckenmodell.h"
+#include "shell/Bildquelle.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QToolButton;
+
+namespace kx {
+
+class Modelleditor;
+
+// Picture1: the canvas's picture, with the marking band of the window over it.
+class Modellbild : public QWidget, public Bildquelle {
+    Q_OBJECT
+public:
+    Modellbild(Modelleditor* fenster, BildCanvas* canvas);
+    QImage kopierBild() const override;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    Modelleditor* fenster_;
+    BildCanvas* canvas_;
+};
+
+// The colours of the boxes Bild2 to Bild19.
+const std::array<std::array<int, 3>, 18>& farbkastenFarben();
+
+class Modelleditor : public QWidget, public Drahtsteuerung {
+    Q_OBJECT
+public:
+    // The most segments a model holds.
+    static constexpr int kHoechstzahl = 10000;
+
+    Modellbild* picture1() const { return picture1_; }
+    QScrollBar* drehbalken(Drehachse a) const { return drehbalken_[size_t(a)]; }
+    QLabel* drehlabel(Drehachse a) const { return drehlabel_[size_t(a)]; }
+    // The colour box BildN (2 .. 19) and the preview box "farbe".
+    QToolButton* farbkasten(int n) const;
+    QLabel* farbvorschau() const { return farbe_; }
+    // The drawing colour every new segment takes.
+    const std::array<int, 3>& stiftFarbe() const { return stiftFarbe_; }
+
+    // The marking band over the picture, empty for none.
+    virtual QRect markierungsband() const { return {}; }
+    // The mouse on the picture, in its pixels.
+    virtual void mausDruecken(QPoint p);
+    virtual void mausBewegen(QPoint p, bool nurLinks);
+    virtual void mausLoslassen(QPoint p);
+
+protected:
+    Modelleditor(const char* name, Motoroptionen o, QWidget* parent);
+
+    // The picture at the top left and the columns of the controls at x
+    // (twips): "Drehen", "Verschieben/Zoom", "Drehzentrum" and "Ansicht",
+    // then the colour frame with its caption and the legend of the axes.
+    void steuerungAufbauen(int spalteA, int spalteB, const char* farbrahmen);
+    // The window's state after loading: zoom 50, view "Schrägbild".
+    void laden();
+
+    // The surface model paints its faces on every change of the bars while
+    // "immer ausmalen" is ticked.
+    virtual bool ausmalenMoeglich() const { return false; }
+    virtual bool immerAusmalen() const { return false; }
+    virtual void AusmalenPermanent(int) {}
+
+    // Adds the segments in the drawing colour, after the turn is undone;
+    // then the model is drawn in its current state. A model that would
+    // hold more than kHoechstzahl segments is refused with a message.
+    bool streckenAnfuegen(const std::vector<std::pair<Punkt3, Punkt3>>& neu);
+    // The model in its current state, after an edit.
+    void neuZeichnen();
+    // A point from three boxes as the editors read them.
+    Punkt3 punktAusFeldern(int x, int y, int z) const;
+
+    // Captions by object name (windows title as "").
+    void beschriftungenSetzen(const std::vector<std::pair<const char*, const char*>>& texte);
+    // The quick-info text of a button.
+    void quickInfo(int command, const char* text);
+    // The buttons whose quick-info is cleared on activation while it is off.
+    std::vector<int> quickInfoAus_;
+
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void drehbalkenGeaendert(Drehachse a, int wert);
+    void versatzBalken(int n, bool mitLabel);
+    void zoomBalken(bool mitLabel);
+    void ansichtWaehlen();
+    void farbeWaehlen(int n);
+    void beiAktivierung();
+
+    Modellbild* picture1_ = nullptr;
+    QLabel* farbe_ = nullptr;
+    std::map<int, QToolButton*> farbkaesten_;
+    std::array<int, 3> stiftFarbe_{};
+};
+
+} // namespace kx

@@ -1,0 +1,197 @@
+#include "models3d/form18.h"
+
+#include "analysis/Werkzeugfenster.h"
+#include "render/Canvas.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+constexpr int kSpalteA = 7020, kSpalteB = 10020;
+constexpr int kBreite = 13040, kHoehe = 8140;
+
+Motoroptionen form18Optionen()
+{
+    Motoroptionen o;
+    o.kapazitaet = Modelleditor::kHoechstzahl + 1;
+    o.piFest = 3.141592653;
+    o.unbewegtUeberspringen = false;
+    o.winkelNachVorschau = true;
+    o.schraegachsenImKombi = false;
+    return o;
+}
+
+QRect ordnen(QPoint a, QPoint b)
+{
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                 QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+} // namespace
+
+form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), parent)
+{
+    setWindowTitle(QStringLiteral("Drahtmodelle"));
+    kleinfensterEinrichten(this, kBreite, kHoehe);
+    steuerungAufbauen(kSpalteA, kSpalteB, "Frame1");
+
+    // The end points of a segment.
+    auto* eingabe = new QGroupBox(QStringLiteral("Eingabe der Strecken"), this);
+    eingabe->setObjectName(QStringLiteral("Frame3"));
+    twipsRechteck(eingabe, 120, 6400, 6765, 1620);
+    const std::array<std::pair<const char*, const char*>, 3> spalten{{{"Label3", "x"}, {"Label6", "y"}, {"Label7", "z"}}};
+    for (size_t i = 0; i < spalten.size(); ++i)
+        werkzeugLabel(eingabe, spalten[i].first, QString::fromLatin1(spalten[i].second), 600 + int(i) * 930, 270, 840,
+                      255);
+    const std::array<std::tuple<const char*, const char*, const char*, int>, 2> zeilen{
+        {{"Label4", "P1(", "Label5", 1}, {"Label8", "P2(", "Label9", 4}}};
+    for (size_t r = 0; r < zeilen.size(); ++r) {
+        const auto [auf, text, zu, erstes] = zeilen[r];
+        const int y = 570 + int(r) * 420;
+        werkzeugLabel(eingabe, auf, QString::fromLatin1(text), 120, y, 450, 285);
+        for (int k = 0; k < 3; ++k) {
+            const int n = erstes + k;
+            texte_[n] = werkzeugZeile(eingabe, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 600 + k * 930,
+                                      y, 840, 285);
+        }
+        werkzeugLabel(eingabe, zu, QStringLiteral(")"), 3420, y, 150, 285);
+    }
+    QPushButton* uebernehmen =
+        werkzeugKnopf(eingabe, "Command2", QString::fromUtf8("&Übernehmen"), 3900, 420, 2300, 375);
+    QPushButton* loeschen = werkzeugKnopf(eingabe, "Command1", QString::fromUtf8("Löschen"), 3900, 900, 2300, 375);
+    knoepfe_[2] = uebernehmen;
+    knoepfe_[1] = loeschen;
+    connect(uebernehmen, &QPushButton::clicked, this, [this] { streckeUebernehmen(); });
+    connect(loeschen, &QPushButton::clicked, this, [this] { modellLoeschen(); });
+
+    auto knopf = [this](int n, const QString& text, int y) {
+        QPushButton* k = werkzeugKnopf(this, QStringLiteral("Command%1").arg(n).toLatin1().constData(), text,
+                                       kSpalteB, y, 2900, 375);
+        knoepfe_[n] = k;
+        return k;
+    };
+    connect(knopf(4, QString::fromUtf8("&Rückgängig"), 3900), &QPushButton::clicked, this,
+            [this] { rueckgaengig(); });
+    check2_ = steuerelement<QCheckBox>(this, "Check2", kSpalteB, 4400, 2900, 285, QStringLiteral("Markieren"));
+    connect(check2_, &QCheckBox::toggled, this, [this](bool an) { markierenUmgeschaltet(an); });
+    connect(knopf(10, QStringLiteral("&Kopieren"), 4750), &QPushButton::clicked, this, [this] { kopieren(); });
+    connect(knopf(15, QString::fromUtf8("&Schließen"), kHoehe - 500), &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        fensterSchliessen(this);
+    });
+
+    quickInfo(1, "löscht alle Eingaben");
+    quickInfo(2, "trägt neue Strecke P1P2 in Grafik ein");
+    quickInfo(3, "stellt Ausgangswerte wieder ein");
+    quickInfo(4, "entfernt letzte Strecke aus der Grafik");
+    quickInfo(11, "setzt Winkel auf Null");
+    quickInfoAus_ = {1, 2, 3, 4, 11};
+
+    if (englischeOberflaeche())
+        beschriftungenSetzen({{"", "Wire Model"},
+                              {"Command2", "Save"},
+                              {"Command4", "Back"},
+                              {"Command1", "Delete"},
+                              {"Frame3", "Start Point  End Point"},
+                              {"Frame2", "Rotation"},
+                              {"Frame4", "Translation/Zoom"},
+                              {"Command11", "Back"},
+                              {"Command3", "Back"},
+                              {"Command15", "&Exit"},
+                              {"Command10", "Copy"},
+                              {"Frame1", "Colors"},
+                              {"Frame6", "Rotation Centre"},
+                              {"Check2", "Mark"},
+                              {"Check1", "Draw CS"}});
+    laden();
+}
+
+bool form18::streckeUebernehmen()
+{
+    return streckenAnfuegen({{punktAusFeldern(1, 2, 3), punktAusFeldern(4, 5, 6)}});
+}
+
+void form18::rueckgaengig()
+{
+    vorschauFestschreiben();
+    auto& strecken = motor_.modell().strecken;
+    if (!strecken.empty())
+        strecken.pop_back();
+    neuZeichnen();
+}
+
+void form18::modellLoeschen()
+{
+    vorschauFestschreiben();
+    canvas_->loeschen();
+    canvas_->massstabSetzen(drahtMassstab(motor_.ansicht().zoomWert));
+    motor_.modell().strecken.clear();
+}
+
+// ---- marking ---------------------------------------------------------------
+
+QRect form18::markierungsband() const
+{
+    if (!check2_ || !check2_->isChecked() || markierungStart_ == markierungAktuell_)
+        return {};
+    return ordnen(markierungStart_, markierungAktuell_);
+}
+
+void form18::mausDruecken(QPoint p)
+{
+    Modelleditor::mausDruecken(p);
+    if (!check2_->isChecked())
+        return;
+    markierungStart_ = markierungAktuell_ = p;
+    picture1()->update();
+}
+
+void form18::mausBewegen(QPoint p, bool nurLinks)
+{
+    if (!check2_->isChecked() || !nurLinks)
+        return;
+    markierungAktuell_ = p;
+    picture1()->update();
+}
+
+void form18::mausLoslassen(QPoint p)
+{
+    if (!check2_->isChecked())
+        return;
+    markierungEnde_ = p;
+}
+
+void form18::markierenUmgeschaltet(bool an)
+{
+    vorschauFestschreiben();
+    if (an)
+        return;
+    markierungStart_ = markierungAktuell_ = markierungEnde_ = QPoint();
+    picture1()->update();
+}
+
+void form18::kopieren()
+{
+    vorschauFestschreiben();
+    const QRect r = ordnen(markierungStart_, markierungEnde_);
+    const int breite = r.right() - r.left(), hoehe = r.bottom() - r.top();
+    // The inside of the two-pixel outline, stretched to the rectangle; too
+    // small a rectangle leaves the clipboard as it was.
+    if (breite >= 5 && hoehe >= 5) {
+        const QImage innen = canvas_->bild().copy(r.left() + 3, r.top() + 3, breite - 4, hoehe - 4);
+        QApplication::clipboard()->setImage(
+            innen.scaled(breite, hoehe, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    markierungStart_ = markierungAktuell_ = markierungEnde_ = QPoint();
+    picture1()->update();
+}
+
+} // namespace kx
