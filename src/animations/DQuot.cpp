@@ -211,16 +211,17 @@ void DQuot::zeichnen()
         offen = offen || z.offen(QString::number(n));
     if (!offen)
         koordinatensystemNeu();
+    // A term that cannot be evaluated changes nothing, not even the labels,
+    // so that they never show an h beside the quotient of another one.
+    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull);
+    replac("+-", "-", e.term);
+    if (!frameTermPruefen(e))
+        return;
     const int s = blattWaehlen();
     const double von = feldzahl(text1_->text()), bis = feldzahl(text2_->text()), x0 = feldzahl(text3_->text());
     const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
     setzeUndZeige(labels_[1], formatMuster(h, "##0.0##"));
     setzeUndZeige(labels_[7], formatMuster(h, "##0.00"));
-
-    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull);
-    replac("+-", "-", e.term);
-    if (!frameTermPruefen(e))
-        return;
     letzter_ = differenzenquotientBerechnen(e.term, x0, h);
     if (letzter_.definiert) {
         setzeUndZeige(labels_[6], formatMuster(letzter_.f1 - letzter_.f0, "##0.00"));
@@ -248,6 +249,10 @@ void DQuot::graphEintragen()
         const Blattansicht& a = z.ansicht;
         if (a.blattKsVorhanden[i] == 0)
             KoordinatensystemAnlegen(s);
+        else if (!hintergrundbild().isNull())
+            // The last frame goes first, so that only the graph joins the
+            // kept picture.
+            hintergrundZurueck(s);
         const Farbe& farbe = shellZustand().farbeGraph;
         const int k = werkzeugObjektAnhaengen(s, Objektart::FX, e.term, farbe);
         if (k == 0)

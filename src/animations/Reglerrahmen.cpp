@@ -45,6 +45,8 @@ Reglerrahmen::Reglerrahmen(const char* name, const QString& titel, const QString
     hscroll1_ = new QScrollBar(Qt::Horizontal, frame2_);
     hscroll1_->setObjectName(QStringLiteral("HScroll1"));
     hscroll1_->setRange(0, 100);
+    // One position per click beside the thumb, as per arrow.
+    hscroll1_->setPageStep(1);
     hscroll1_->setFocusPolicy(Qt::StrongFocus);
     hscroll1_->installEventFilter(this);
 

@@ -255,6 +255,7 @@ TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
         d->hscroll1()->setValue(i);
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("h"));
     EXPECT_EQ(d->label(6)->text(), QStringLiteral("..."));
     // Another window reports it once for itself.
     for (int i = 11; i <= 20; ++i)
@@ -298,6 +299,12 @@ TEST_F(Regleranimationen, GraphknopfTraegtDenGraphAufDemGewaehltenBlattEin)
     d->hscroll1()->setValue(50);                         // h = 1.5 at x0 = 2
     EXPECT_TRUE(nahe(1, {380 - 36, 240 - 21.6}, gruen));
     EXPECT_EQ(blatt(1)->pixelLesen({380 + 105, 240 - 120}), rot);  // the vertical leg at x = 3.5
+    // "f(x)" again: the frame does not join the kept picture, the graph does.
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    EXPECT_EQ(anzahl(1), 3);
+    EXPECT_NE(blatt(1)->pixelLesen({380 + 105, 240 - 120}), rot);
+    EXPECT_EQ(d->hintergrundbild(), blatt(1)->bild());
+    d->hscroll1()->setValue(50);
     // A zoom replays the records: the graph stays, the frame is gone.
     blattZustand().ansicht.blattZoom[1] = 0.5;
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
@@ -307,7 +314,7 @@ TEST_F(Regleranimationen, GraphknopfTraegtDenGraphAufDemGewaehltenBlattEin)
     // The right button names the graph colour in the palette and enters nothing.
     kxtest::mausKlick(d->command9(), Qt::RightButton);
     EXPECT_EQ(farbpalettenZiel(), Farbziel::Graph);
-    EXPECT_EQ(anzahl(1), 2);
+    EXPECT_EQ(anzahl(1), 3);
 }
 
 TEST_F(Regleranimationen, GraphknopfAufVollemBlattTraegtNichtsEin)
