@@ -3,6 +3,7 @@
 #include "animations/AniStamm.h"
 #include "animations/AnimaInt.h"
 #include "animations/DQuot.h"
+#include "animations/Stamm.h"
 #include "shell/Fensterregister.h"
 
 namespace kx {
@@ -18,6 +19,7 @@ void animationsFensterEintragen()
     stamm.titelDe = QStringLiteral("Stammfunkion");
     stamm.fabrik = [] { return new AniStamm; };
     reg.eintragen(stamm);
+    reg.fabrikEintragen(QStringLiteral("Stamm"), [] { return new Stamm; });
 }
 
 } // namespace kx
