@@ -98,14 +98,15 @@ Stamm::Stamm(QWidget* parent) : QWidget(parent)
     connect(commands_[2], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 
     // Load.
-    text1_->setText(eingabeText());
+    if (eingabeleisteOffen())
+        text1_->setText(eingabeText());
     feldfarbe(label2_);
     feldfarbe(text2_);
     setMinimumWidth(twips(mindestBreite));
     setFixedHeight(twips(hoehe));
     resize(twips(mindestBreite), twips(hoehe));
+    // The page starts blank, and so does the view.
     seiteSchreiben(" ");
-    ansicht_->seiteLaden(seitenpfad());
 }
 
 void Stamm::resizeEvent(QResizeEvent* e)

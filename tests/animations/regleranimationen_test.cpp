@@ -315,6 +315,12 @@ TEST_F(Regleranimationen, GraphknopfTraegtDenGraphAufDemGewaehltenBlattEin)
     kxtest::mausKlick(d->command9(), Qt::RightButton);
     EXPECT_EQ(farbpalettenZiel(), Farbziel::Graph);
     EXPECT_EQ(anzahl(1), 3);
+
+    // "KS neu" starts the sheet afresh and keeps that as the picture.
+    d->command4()->click();
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_FALSE(nahe(1, {380 - 72, 240 - 43.2}, gruen));
+    EXPECT_EQ(d->hintergrundbild(), blatt(1)->bild());
 }
 
 TEST_F(Regleranimationen, GraphknopfAufVollemBlattTraegtNichtsEin)
