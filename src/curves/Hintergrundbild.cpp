@@ -26,7 +26,7 @@ QImage hintergrundbildHolen(int s)
     return c ? c->bild() : QImage();
 }
 
-bool rahmenZeichnen(int s, const QImage& hintergrund, std::string term, const QColor& farbe)
+bool hintergrundbildZurueck(int s, const QImage& hintergrund)
 {
     BildCanvas* c = blattCanvas(s);
     if (!c)
@@ -36,6 +36,15 @@ bool rahmenZeichnen(int s, const QImage& hintergrund, std::string term, const QC
     c->hintergrundbildSetzen(hintergrund);
     c->loeschen();
     c->hintergrundbildSetzen(QImage());
+    if (BlattFenster* f = BlattFenster::offen(s))
+        f->bild1()->update();
+    return true;
+}
+
+bool rahmenZeichnen(int s, const QImage& hintergrund, std::string term, const QColor& farbe)
+{
+    if (!hintergrundbildZurueck(s, hintergrund))
+        return false;
     const BlattZustand& z = blattZustand();
     const Blattansicht& a = z.ansicht;
     const Blattsicht b = blattsicht(s);

@@ -9,10 +9,13 @@
 
 namespace kx {
 
-
-
 // The current picture of sheet s (null when the sheet has no picture).
 QImage hintergrundbildHolen(int s);
+
+// Puts the picture back on sheet s: it replaces everything drawn since it
+// was taken (a null picture leaves the sheet blank in its back colour);
+// false when the sheet has no picture.
+bool hintergrundbildZurueck(int s, const QImage& hintergrund);
 
 // Puts the picture back on sheet s and draws the term over it in the colour;
 // false when the sheet has no picture.

@@ -30,6 +30,16 @@
 
 namespace kx {
 
+std::optional<int> reglerMaximum(double von, double bis, double schritt)
+{
+    if (schritt == 0 || !std::isfinite(schritt))
+        return std::nullopt;
+    const double anzahl = dynamik::minimum(std::floor((bis - von) / schritt + 0.5), 64000);
+    if (!std::isfinite(anzahl) || anzahl > 32767 || anzahl < -32768)
+        return std::nullopt;
+    return int(anzahl);
+}
+
 dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
 {
     setObjectName(QStringLiteral("dynamik"));
@@ -117,15 +127,12 @@ int dynamik::gewaehltesBlatt() const
 void dynamik::MasStab()
 {
     const double schritt = feldzahl(texte_[8]->text());
-    if (schritt == 0 || !std::isfinite(schritt))
-        return;
     for (int i = 0; i < 4; ++i) {
-        const double l = feldzahl(texte_[2 * i]->text());
-        const double u = feldzahl(texte_[2 * i + 1]->text());
-        const double anzahl = minimum(std::floor((u - l) / schritt + 0.5), 64000);
-        if (!std::isfinite(anzahl) || anzahl > 32767 || anzahl < -32768)
+        const std::optional<int> anzahl =
+            reglerMaximum(feldzahl(texte_[2 * i]->text()), feldzahl(texte_[2 * i + 1]->text()), schritt);
+        if (!anzahl)
             continue;
-        massstab_[i] = int(anzahl);
+        massstab_[i] = *anzahl;
         QScrollBar* r = regler_[i];
         r->blockSignals(true);
         r->setRange(std::min(0, massstab_[i]), std::max(0, massstab_[i]));

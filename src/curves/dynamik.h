@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,6 +15,12 @@ class QRadioButton;
 class QScrollBar;
 
 namespace kx {
+
+// The slider maximum of a range from von to bis in steps of schritt, as the
+// slider windows count it: Int((bis - von) / schritt + 0.5), capped at 64000.
+// Nothing when the step is 0 or the count does not fit a 16-bit slider
+// (above 32767 or below -32768): the slider then keeps its maximum.
+std::optional<int> reglerMaximum(double von, double bis, double schritt);
 
 class dynamik : public Kurvenfenster {
     Q_OBJECT

@@ -1,0 +1,279 @@
+#include "animations/DQuot.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "analysis/Eingabeterm.h"
+#include "analysis/Parameterterm.h"
+#include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "curves/Hintergrundbild.h"
+#include "curves/dynamik.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "render/Graph.h"
+#include "render/Zeichenziel.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "termui/Eingabeleiste.h"
+#include "termui/TermFensterHilfe.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+const QColor blau(0, 0, 255);
+const QColor rot(255, 0, 0);
+
+void textfarbe(QLabel* l, const QColor& c)
+{
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, c);
+    l->setPalette(p);
+}
+
+QLabel* bruchLabel(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
+                   const QColor& farbe = QColor(0, 0, 0))
+{
+    QLabel* l = werkzeugLabel(eltern, name, text, x, y, breite, 255);
+    l->setAlignment(Qt::AlignCenter);
+    textfarbe(l, farbe);
+    return l;
+}
+
+QFrame* bruchstrich(QWidget* eltern, const char* name, int x, int y, int breite)
+{
+    auto* f = new QFrame(eltern);
+    f->setObjectName(QString::fromLatin1(name));
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Plain);
+    f->setGeometry(twips(x), twips(y), twips(breite), twips(30));
+    return f;
+}
+
+void setzeUndZeige(QLabel* l, const QString& text)
+{
+    l->setText(text);
+    l->repaint();
+}
+
+} // namespace
+
+double schrittweiteH(double von, double bis, int wert, int max)
+{
+    if (max == 0)
+        return 0.0001;
+    const double h = von + wert * (bis - von) / max;
+    return h == 0 || !std::isfinite(h) ? 0.0001 : h;
+}
+
+Differenzenquotient differenzenquotientBerechnen(const std::string& term, double x0, double h)
+{
+    Differenzenquotient d;
+    d.x0 = x0;
+    d.h = h;
+    TermMaschine m;
+    m.vorbereiten(term);
+    bool fehler1 = false, fehler0 = false;
+    d.f1 = m.wert(x0 + h, false, fehler1);
+    d.f0 = m.wert(x0, false, fehler0);
+    d.q = (d.f1 - d.f0) / h;
+    d.definiert = !fehler0 && !fehler1 && std::isfinite(d.q);
+    if (!d.definiert)
+        return d;
+    std::string t = toCp1252(formatMuster(d.q, "##0.0###") + QStringLiteral("(x - ") + formatMuster(x0, "####0.0####")
+                             + QStringLiteral(") + ") + formatMuster(d.f0, "####0.0####"));
+    replac(" ", "", t);
+    replac("+-", "-", t);
+    replac("--", "+", t);
+    d.sekante = t;
+    return d;
+}
+
+void sekanteZeichnen(int s, const QImage& hintergrund, const Differenzenquotient& d)
+{
+    if (!d.definiert) {
+        hintergrundbildZurueck(s, hintergrund);
+        return;
+    }
+    if (!rahmenZeichnen(s, hintergrund, d.sekante, blau))
+        return;
+    Canvas* c = zielCanvas(s);
+    if (!c)
+        return;
+    const Blattsicht v = blattsicht(s);
+    const Blattabbildung abb{v.E, blattZustand().ansicht.blattStreckungY[size_t(s)], v.X0, v.Y0};
+    const QPointF a(abb.px(d.x0), abb.py(d.f0));
+    const QPointF b(abb.px(d.x0 + d.h), abb.py(d.f1));
+    const QPointF ecke(b.x(), a.y());
+    c->strichbreiteSetzen(2);
+    c->linie(a, ecke, blau);
+    c->linie(ecke, b, rot);
+    c->strichbreiteSetzen(1);
+    if (BlattFenster* f = BlattFenster::offen(s))
+        f->bild1()->update();
+}
+
+DQuot::DQuot(QWidget* parent)
+    : Reglerrahmen("DQuot", QStringLiteral("Differentialq."), QStringLiteral("Differentialquotient"), 2760, 390, 5220,
+                   parent)
+{
+    QGroupBox* rahmen = frame2();
+    text1_ = werkzeugZeile(rahmen, "Text1", 60, 270, 720);
+    text1_->setText(QStringLiteral("0"));
+    labels_[1] = bruchLabel(rahmen, "Label1", QStringLiteral("h"), 840, 285, 3300, blau);
+    text2_ = werkzeugZeile(rahmen, "Text2", 4200, 270, 720);
+    text2_->setText(QStringLiteral("3"));
+    hscroll1()->setGeometry(twips(60), twips(630), twips(4860), twips(255));
+    reglerBereichSetzen(0, 100);
+    reglerStellen(100);
+    labels_[11] = werkzeugLabel(rahmen, "Label11", QStringLiteral("Xo ="), 60, 1035, 660);
+    text3_ = werkzeugZeile(rahmen, "Text3", 780, 1020, 900);
+    text3_->setText(QStringLiteral("2"));
+    command9_ = werkzeugKnopf(rahmen, "Command9", QStringLiteral("f(x)"), 1860, 990, 1020, 375);
+    command9_->setToolTip(QStringLiteral("zeichnet den Graf von f(x)"));
+    command9_->setAutoDefault(false);
+
+    // The fraction display.
+    auto* picture2 = new QWidget(rahmen);
+    picture2->setObjectName(QStringLiteral("Picture2"));
+    picture2->setGeometry(twips(60), twips(1440), twips(4860), twips(1200));
+    picture2->setAutoFillBackground(true);
+    QPalette p = picture2->palette();
+    p.setColor(QPalette::Window, QColor(224, 224, 224));
+    picture2->setPalette(p);
+    labels_[10] = werkzeugLabel(picture2, "Label10", QStringLiteral("Differenzenquotient:"), 60, 60, 3000, 255);
+    labels_[2] = bruchLabel(picture2, "Label2", QStringLiteral("f(xo+h) - f(xo)"), 60, 420, 1560, rot);
+    bruchstrich(picture2, "Line1", 60, 705, 1560);
+    labels_[3] = bruchLabel(picture2, "Label3", QStringLiteral("h"), 60, 765, 1560, blau);
+    labels_[4] = bruchLabel(picture2, "Label4", QStringLiteral("="), 1680, 600, 240);
+    labels_[6] = bruchLabel(picture2, "Label6", QStringLiteral("..."), 1980, 420, 1320, rot);
+    bruchstrich(picture2, "Line2", 1980, 705, 1320);
+    labels_[7] = bruchLabel(picture2, "Label7", QStringLiteral("..."), 1980, 765, 1320, blau);
+    labels_[8] = bruchLabel(picture2, "Label8", QStringLiteral("="), 3360, 600, 240);
+    labels_[9] = bruchLabel(picture2, "Label9", QStringLiteral("..."), 3660, 600, 1140);
+
+    labels_[5] = werkzeugLabel(this, "Label5", QStringLiteral("Schrittweite "), 60, 45 + 2760 + 135, 1320);
+    text9_ = werkzeugZeile(this, "Text9", 1440, 45 + 2760 + 120, 900);
+    text9_->setText(QStringLiteral("0.1"));
+
+    for (QLineEdit* t : {text1_, text2_, text3_, text9_})
+        connect(t, &QLineEdit::textChanged, this, [this] { MasStab(); });
+    mausknopfAnbinden(command9_, [this] { graphEintragen(); }, [] { farbpaletteZeigen(Farbziel::Graph); });
+    laden(false);
+}
+
+QLineEdit* DQuot::text(int n) const
+{
+    switch (n) {
+    case 1: return text1_;
+    case 2: return text2_;
+    case 3: return text3_;
+    case 9: return text9_;
+    default: return nullptr;
+    }
+}
+
+QLabel* DQuot::label(int n) const
+{
+    return n >= 1 && n <= 11 ? labels_[n] : nullptr;
+}
+
+void DQuot::MasStab()
+{
+    const std::optional<int> max =
+        reglerMaximum(feldzahl(text1_->text()), feldzahl(text2_->text()), feldzahl(text9_->text()));
+    if (max)
+        reglerBereichSetzen(0, *max);
+}
+
+void DQuot::zeichnen()
+{
+    const BlattZustand& z = blattZustand();
+    bool offen = false;
+    for (int n = 1; n <= 4; ++n)
+        offen = offen || z.offen(QString::number(n));
+    if (!offen)
+        koordinatensystemNeu();
+    // A term that cannot be evaluated changes nothing, not even the labels,
+    // so that they never show an h beside the quotient of another one.
+    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull);
+    replac("+-", "-", e.term);
+    if (!frameTermPruefen(e))
+        return;
+    const int s = blattWaehlen();
+    const double von = feldzahl(text1_->text()), bis = feldzahl(text2_->text()), x0 = feldzahl(text3_->text());
+    const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
+    setzeUndZeige(labels_[1], formatMuster(h, "##0.0##"));
+    setzeUndZeige(labels_[7], formatMuster(h, "##0.00"));
+    letzter_ = differenzenquotientBerechnen(e.term, x0, h);
+    if (letzter_.definiert) {
+        setzeUndZeige(labels_[6], formatMuster(letzter_.f1 - letzter_.f0, "##0.00"));
+        setzeUndZeige(labels_[9], formatMuster(letzter_.q, "##0.00"));
+    } else {
+        setzeUndZeige(labels_[6], nichtDefiniertText());
+        setzeUndZeige(labels_[9], nichtDefiniertText());
+    }
+    sekanteZeichnen(s, hintergrundbild(), letzter_);
+}
+
+void DQuot::graphEintragen()
+{
+    if (zeichnungLaeuft())
+        return;
+    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren);
+    if (!TermZeichenbar(e))
+        return;
+    {
+        Sanduhr sanduhr;
+        BlattZustand& z = blattZustand();
+        const int s = gewaehltesBlatt();
+        z.ausgabeZiel = s;
+        const size_t i = size_t(s);
+        const Blattansicht& a = z.ansicht;
+        if (a.blattKsVorhanden[i] == 0)
+            KoordinatensystemAnlegen(s);
+        else if (!hintergrundbild().isNull())
+            // The last frame goes first, so that only the graph joins the
+            // kept picture.
+            hintergrundZurueck(s);
+        const Farbe& farbe = shellZustand().farbeGraph;
+        const int k = werkzeugObjektAnhaengen(s, Objektart::FX, e.term, farbe);
+        if (k == 0)
+            return;
+        BlattObjekte& t = z.blattObjekte;
+        t.setzen(s, k, 7, Zelle(s));
+        t.setzen(s, k, 8, Zelle(a.blattErweiterungX[i]));
+        t.setzen(s, k, 9, Zelle(a.blattErweiterungY[i]));
+        t.setzen(s, k, 10, Zelle(z.bereichVon));
+        t.setzen(s, k, 11, Zelle(z.bereichBis));
+        t.setzen(s, k, 12, Zelle(a.blattStreckungY[i]));
+        const Blattsicht v = blattsicht(s);
+        std::string term = e.term;
+        GraphZeichnen(term, v.E, a.blattStreckungY[i], v.X0, v.Y0, z.bereichVon, z.bereichBis, a.blattErweiterungX[i],
+                      a.blattErweiterungY[i], s, farbe.r, farbe.g, farbe.b);
+        if (BlattFenster* f = BlattFenster::offen(s))
+            f->bild1()->update();
+    }
+    if (Fensterregister::instanz().offen(objectName()) == this)
+        fensterZeigen(objectName());
+    hintergrundNehmen();
+}
+
+} // namespace kx

@@ -1,0 +1,539 @@
+#include "animations/Stammrechnung.h"
+
+#include "common/Zahlformat.h"
+
+#include <cmath>
+#include <functional>
+#include <numeric>
+
+namespace kx {
+
+namespace {
+
+// The first code point of the markers; marke(0) stands for the digits of a
+// number while it is being cut out of the summand.
+constexpr char16_t markenAnfang = 0xE000;
+
+bool istMarke(QChar c)
+{
+    return c.unicode() >= markenAnfang && c.unicode() <= markenAnfang + Stammrechnung::grenze;
+}
+
+// Replaces the leftmost occurrence again and again until none is left; does
+// nothing when the replacement itself holds what is replaced.
+void ersetzen(QString& text, const QString& was, const QString& womit)
+{
+    if (was.isEmpty() || womit.contains(was))
+        return;
+    for (qsizetype p = text.indexOf(was); p >= 0; p = text.indexOf(was))
+        text.replace(p, was.size(), womit);
+}
+
+double wert(const QString& zahl)
+{
+    return zahlLesenPunkt(zahl);
+}
+
+// A value as the fraction routines print it: up to 15 significant digits,
+// no 0 before the point, no blanks (0.5 -> ".5").
+QString druck(double v)
+{
+    QString t = QString::fromStdString(zahlText(v));
+    t.remove(QLatin1Char(' '));
+    return t;
+}
+
+bool ganz(double v)
+{
+    return std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 9e15;
+}
+
+// numerator "/" denominator, reduced by their greatest common divisor when
+// both are whole and the numerator is at least 2.
+QString bruch(double zaehler, double nenner)
+{
+    if (ganz(zaehler) && ganz(nenner) && zaehler >= 2) {
+        const long long g = std::gcd(static_cast<long long>(zaehler), static_cast<long long>(std::fabs(nenner)));
+        if (g >= 2) {
+            zaehler = std::floor(1e-7 + zaehler / double(g));
+            nenner = std::floor(1e-7 + nenner / double(g));
+        }
+    }
+    return druck(zaehler) + QLatin1Char('/') + druck(nenner);
+}
+
+// A number text as numerator and denominator; a plain number has the
+// denominator 1 and istBruch false.
+struct Zahlteile {
+    bool istBruch = false;
+    double p = 0;
+    double r = 1;
+};
+
+Zahlteile teile(const QString& z)
+{
+    const qsizetype i = z.indexOf(QLatin1Char('/'));
+    if (i < 0)
+        return {false, wert(z), 1};
+    return {true, wert(z.left(i)), wert(z.mid(i + 1))};
+}
+
+QString ohneMinus(QString z)
+{
+    z.remove(QLatin1Char('-'));
+    return z;
+}
+
+// ---- The table of term shapes ----
+
+// The numbers of the summand: a to d their texts, va to vd their values.
+struct Zahlen {
+    QString a, b, c, d;
+    double va = 0, vb = 0, vc = 0, vd = 0;
+};
+
+enum class Abschluss {
+    Keiner,
+    OhneLeer,           // blanks removed
+    OhneLeerVorCos,     // blanks removed, two blanks before every "cos"
+    OhneLeerVorSin,     // blanks removed, two blanks before every "sin"
+    OhneLeerMinusMinus, // blanks removed, then "--" becomes "+"
+};
+
+struct Termform {
+    const char* form;                              // A to D the first four numbers
+    std::function<bool(const Zahlen&)> bedingung;  // empty: always
+    std::function<QString(const Zahlen&)> ergebnis;
+    Abschluss abschluss;
+};
+
+QString q(const QString& u, const QString& v) { return Stammrechnung::Z1DZ2(u, v); }
+QString m(const QString& u, const QString& v) { return Stammrechnung::Z1MZ2(u, v); }
+QString s(const QString& u, const QString& v) { return Stammrechnung::Z1PZ2(u, v); }
+QString n(QString u) { return Stammrechnung::Negativ(u); }
+QString T(const char* text) { return QString::fromUtf8(text); }
+
+// The inner coefficient b of a shape such as sin(Bx) must not be 0: the
+// antiderivative divides by it.
+bool bInnen(const Zahlen& z) { return z.vb != 0; }
+
+const std::vector<Termform>& termformtabelle()
+{
+    static const std::vector<Termform> tabelle = {
+        // 1
+        {"A", {}, [](const Zahlen& z) { return z.va != 0 ? z.a + T(" x") : T("0"); }, Abschluss::Keiner},
+        // 2
+        {"Ax", {}, [](const Zahlen& z) { return q(z.a, T("2")) + T(" x^2"); }, Abschluss::Keiner},
+        // 3
+        {"Ax^B", {},
+         [](const Zahlen& z) {
+             if (z.vb == -1)
+                 return q(z.a, T("1")) + T("  ln (x)");
+             QString e = s(z.b, T("1"));
+             e.remove(QLatin1Char(' '));
+             if (e.startsWith(QLatin1Char('-')))
+                 e = T("(") + e + T(")");
+             return q(z.a, s(z.b, T("1"))) + T(" x^") + e;
+         },
+         Abschluss::Keiner},
+        // 4: a negative exponent is bracketed as in row 3.
+        {"A(Bx+C)^D", bInnen,
+         [](const Zahlen& z) {
+             if (z.vd == -1)
+                 return q(z.a, z.b) + T("ln(") + z.b + T("x+") + z.c + T(")");
+             QString e = s(z.d, T("1"));
+             if (e.startsWith(QLatin1Char('-')))
+                 e = T("(") + e + T(")");
+             return q(z.a, m(z.b, s(z.d, T("1")))) + T("(") + z.b + T("x+") + z.c + T(")^") + e;
+         },
+         Abschluss::OhneLeer},
+        // 5
+        {"Asin(Bx)", bInnen, [](const Zahlen& z) { return n(q(z.a, z.b)) + T(" cos(") + z.b + T("x)"); },
+         Abschluss::OhneLeerVorCos},
+        // 6
+        {"Ax*sin(Bx)", bInnen,
+         [](const Zahlen& z) {
+             return q(z.a, m(z.b, z.b)) + T(" sin(") + z.b + T("x) - ") + q(z.a, z.b) + T(" x cos(") + z.b + T("x)");
+         },
+         Abschluss::OhneLeerVorCos},
+        // 7
+        {"Acos(Bx)", bInnen, [](const Zahlen& z) { return q(z.a, z.b) + T(" sin(") + z.b + T("x)"); },
+         Abschluss::OhneLeerVorSin},
+        // 8
+        {"A(sin(Bx))\u00B2", bInnen,
+         [](const Zahlen& z) {
+             return q(z.a, T("2")) + T("x - ") + q(z.a, m(T("4"), z.b)) + T("sin(") + m(T("2"), z.b) + T("x)");
+         },
+         Abschluss::OhneLeerMinusMinus},
+        // 9
+        {"Acos(Bx)*sin(Cx)", [](const Zahlen& z) { return bInnen(z) && z.vc == z.vb; },
+         [](const Zahlen& z) { return q(z.a, m(T("2"), z.b)) + T(" (sin(") + z.b + T("x))^2"); },
+         Abschluss::OhneLeerVorSin},
+        // 10
+        {"Asin(Bx)*cos(Cx)", [](const Zahlen& z) { return bInnen(z) && z.vc == z.vb; },
+         [](const Zahlen& z) { return q(z.a, m(T("2"), z.b)) + T(" (sin(") + z.b + T("x))^2"); },
+         Abschluss::OhneLeerVorSin},
+        // 11
+        {"A(cos(Bx))^C", [](const Zahlen& z) { return bInnen(z) && z.vc == 2; },
+         [](const Zahlen& z) {
+             return q(z.a, T("2")) + T(" x + ") + q(z.a, m(T("4"), z.b)) + T("sin(") + m(T("2"), z.b) + T("x)");
+         },
+         Abschluss::OhneLeerVorSin},
+        // 12
+        {"Ae^x", {}, [](const Zahlen& z) { return z.a + T(" e^x"); }, Abschluss::OhneLeer},
+        // 13
+        {"Ae^(Bx)", bInnen, [](const Zahlen& z) { return q(z.a, z.b) + T(" e^(") + z.b + T("x)"); },
+         Abschluss::OhneLeer},
+        // 14
+        {"Axe^(Bx)", bInnen,
+         [](const Zahlen& z) {
+             return q(z.a, m(z.b, z.b)) + T("(") + z.b + T("x-1)") + T(" e^(") + z.b + T("x)");
+         },
+         Abschluss::OhneLeer},
+        // 15
+        {"A/(Bx)", bInnen, [](const Zahlen& z) { return q(z.a, z.b) + T("ln(") + z.b + T("x)"); },
+         Abschluss::OhneLeer},
+        // 16
+        {"A/(Bx+C)", bInnen,
+         [](const Zahlen& z) { return q(z.a, z.b) + T("ln(") + z.b + T("x+") + z.c + T(")"); }, Abschluss::OhneLeer},
+        // 17
+        {"(Ax)/(Bx+C)", bInnen,
+         [](const Zahlen& z) {
+             return q(z.a, z.b) + T("x-") + q(m(z.a, z.c), m(z.b, z.b)) + T("ln(") + z.b + T("x+") + z.c + T(")");
+         },
+         Abschluss::OhneLeer},
+        // 18
+        {"(Ax)/((Bx+C)^D)", [](const Zahlen& z) { return bInnen(z) && z.vd == 2; },
+         [](const Zahlen& z) {
+             return q(m(z.a, z.c), m(z.b, z.b)) + T("*1/(") + z.b + T("x+") + z.c + T(")+") + q(z.a, m(z.b, z.b))
+                    + T("ln(") + z.b + T("x+") + z.c + T(")");
+         },
+         Abschluss::OhneLeer},
+        // 19
+        {"Asqr(Bx)", bInnen,
+         [](const Zahlen& z) { return q(m(T("2"), z.a), m(T("3"), z.b)) + T("sqr((") + z.b + T("x") + T(")^3)"); },
+         Abschluss::OhneLeer},
+        // 20
+        {"Asqr(Bx+C)", bInnen,
+         [](const Zahlen& z) {
+             return q(m(T("2"), z.a), m(T("3"), z.b)) + T("sqr((") + z.b + T("x+") + z.c + T(")^3)");
+         },
+         Abschluss::OhneLeer},
+        // 21
+        {"Asqr(Bx-C)", bInnen,
+         [](const Zahlen& z) {
+             return q(m(T("2"), z.a), m(T("3"), z.b)) + T("sqr((") + z.b + T("x-") + z.c + T(")^3)");
+         },
+         Abschluss::OhneLeer},
+        // 22
+        {"Aln(Bx)", bInnen,
+         [](const Zahlen& z) {
+             return q(z.a, T("1")) + T("x*ln(") + z.b + T("x)-") + q(z.a, T("1")) + T("x");
+         },
+         Abschluss::OhneLeer},
+        // 23: here a is the inner coefficient.
+        {"ln(Ax)", [](const Zahlen& z) { return z.va != 0; },
+         [](const Zahlen& z) {
+             return q(T("1"), T("1")) + T("x*ln(") + z.a + T("x)-") + q(T("1"), T("1")) + T("x");
+         },
+         Abschluss::OhneLeer},
+        // 24
+        {"Atan(Bx)", bInnen, [](const Zahlen& z) { return q(n(z.a), z.b) + T("ln(cos(") + z.b + T("x))"); },
+         Abschluss::OhneLeer},
+        // 25
+        {"A(tan(Bx))^C", [](const Zahlen& z) { return bInnen(z) && z.vc == 2; },
+         [](const Zahlen& z) { return q(z.a, z.b) + T("tan(") + z.b + T("x)-") + z.a + T("x"); },
+         Abschluss::OhneLeer},
+        // 26
+        {"Acot(Bx)", bInnen, [](const Zahlen& z) { return q(z.a, z.b) + T("ln(sin(") + z.b + T("x))"); },
+         Abschluss::OhneLeer},
+    };
+    return tabelle;
+}
+
+// A shape with the markers in place of A to D.
+QString markierteForm(const char* form)
+{
+    QString f = QString::fromUtf8(form);
+    for (int k = 0; k < 4; ++k)
+        f.replace(QChar(u'A' + k), Stammrechnung::marke(k + 1));
+    return f;
+}
+
+QString abschliessen(QString t, Abschluss a)
+{
+    if (a == Abschluss::Keiner)
+        return t;
+    t.remove(QLatin1Char(' '));
+    switch (a) {
+    case Abschluss::OhneLeerVorCos:
+        t.replace(QStringLiteral("cos"), QStringLiteral("  cos"));
+        break;
+    case Abschluss::OhneLeerVorSin:
+        t.replace(QStringLiteral("sin"), QStringLiteral("  sin"));
+        break;
+    case Abschluss::OhneLeerMinusMinus:
+        ersetzen(t, QStringLiteral("--"), QStringLiteral("+"));
+        break;
+    default:
+        break;
+    }
+    return t;
+}
+
+bool istZiffer(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+bool hatZifferOderPunkt(const QString& t)
+{
+    for (QChar c : t)
+        if (istZiffer(c) || c == QLatin1Char('.'))
+            return true;
+    return false;
+}
+
+// A "/" that belongs to a number: the next character is 1 to 9.
+bool bruchstrich(const QString& t, qsizetype i)
+{
+    return i + 1 < t.size() && t[i + 1] >= QLatin1Char('1') && t[i + 1] <= QLatin1Char('9');
+}
+
+} // namespace
+
+QChar Stammrechnung::marke(int k)
+{
+    return QChar(char16_t(markenAnfang + k));
+}
+
+QString klammerMeldung()
+{
+    return QStringLiteral("Die Klammern im Term sind nicht ausgeglichen.");
+}
+
+QString zuLangMeldung()
+{
+    return QStringLiteral("Der Term ist zu lang.");
+}
+
+QString Stammrechnung::Z1PZ2(const QString& zahl1, const QString& zahl2)
+{
+    const Zahlteile x = teile(zahl1), y = teile(zahl2);
+    if (!x.istBruch && !y.istBruch)
+        return druck(x.p + y.p);
+    if (x.istBruch && y.istBruch)
+        return bruch(x.p * y.r + x.r * y.p, x.r * y.r);
+    if (x.istBruch)
+        return bruch(x.p + x.r * y.p, x.r);
+    return bruch(y.p + y.r * x.p, y.r);
+}
+
+QString Stammrechnung::Z1MZ2(const QString& zahl1, const QString& zahl2)
+{
+    const Zahlteile x = teile(zahl1), y = teile(zahl2);
+    if (!x.istBruch && !y.istBruch)
+        return druck(x.p * y.p);
+    if (x.istBruch && y.istBruch)
+        return bruch(x.p * y.p, x.r * y.r);
+    if (x.istBruch)
+        return bruch(x.p * y.p, x.r);
+    return bruch(x.p * y.p, y.r);
+}
+
+QString Stammrechnung::Z1DZ2(const QString& zahl1, const QString& zahl2)
+{
+    const Zahlteile x = teile(zahl1), y = teile(zahl2);
+    if (!x.istBruch && !y.istBruch) {
+        const bool minus1 = zahl1.contains(QLatin1Char('-')), minus2 = zahl2.contains(QLatin1Char('-'));
+        if (minus1 == minus2)
+            return ohneMinus(bruch(std::fabs(x.p), std::fabs(y.p)));
+        QString t = QLatin1Char('-') + ohneMinus(zahl1) + QLatin1Char('/') + ohneMinus(zahl2);
+        t.remove(QLatin1Char(' '));
+        return t;
+    }
+    if (x.istBruch && y.istBruch)
+        return bruch(x.p * y.r, x.r * y.p);
+    if (x.istBruch)
+        return bruch(x.p, x.r * y.p);
+    return bruch(x.p * y.r, y.p);
+}
+
+QString Stammrechnung::Negativ(QString& zahlen)
+{
+    if (zahlen.contains(QLatin1Char('-')))
+        zahlen.remove(QLatin1Char('-'));
+    else
+        zahlen.prepend(QLatin1Char('-'));
+    zahlen.remove(QLatin1Char(' '));
+    return zahlen;
+}
+
+QString Stammrechnung::Stammfunktion(QString& summand)
+{
+    const QString kopie = summand;
+    naechsteMarke_ = 1;
+    QString t = summand;
+    t.remove(QLatin1Char(' '));
+    if (t.startsWith(QLatin1Char('x')))
+        t.prepend(QLatin1Char('1'));
+    t.prepend(QLatin1Char(' '));
+
+    // Every number of the summand becomes a marker, in the order in which
+    // the numbers stand; the marker's slot keeps the number's text.
+    const QChar ziffern = marke(0);
+    while (hatZifferOderPunkt(t)) {
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        QString zahl;
+        bool drin = false;
+        for (qsizetype i = 1; i < t.size(); ++i) {
+            const QChar c = t[i];
+            if (!drin) {
+                const bool anfang = istZiffer(c) || c == QLatin1Char('.')
+                                    || (c == QLatin1Char('-') && t[i - 1] == QLatin1Char('('))
+                                    || (c == QLatin1Char('/') && bruchstrich(t, i));
+                if (!anfang)
+                    continue;
+                drin = true;
+            } else if (c == QLatin1Char('/')) {
+                // A "/" before anything but 1 to 9 neither belongs to the
+                // number nor ends it.
+                if (!bruchstrich(t, i))
+                    continue;
+            } else if (!istZiffer(c) && c != QLatin1Char('.')) {
+                break;
+            }
+            zahl += c;
+            t[i] = ziffern;
+        }
+        if (naechsteMarke_ > grenze) {
+            zuLang_ = true;
+            summand = t;
+            return {};
+        }
+        ersetzen(t, QString(2, ziffern), QString(ziffern));
+        const QChar mk = marke(naechsteMarke_);
+        t.replace(ziffern, mk);
+        ersetzen(t, QLatin1Char('(') + QString(mk) + QLatin1Char(')'), QString(mk));
+        termZahlen[size_t(naechsteMarke_)] = zahl;
+        ++naechsteMarke_;
+    }
+    t.remove(0, 1);
+
+    for (int k = 1; k < naechsteMarke_; ++k) {
+        const QString mk(marke(k));
+        for (const char* nach : {"x", "s", "l", "c", "t", "e"})
+            ersetzen(t, mk + QLatin1Char('*') + QLatin1String(nach), mk + QLatin1String(nach));
+        ersetzen(t, mk + QStringLiteral("x/"), QLatin1Char('(') + mk + QStringLiteral("x)/"));
+    }
+    for (const char* nach : {"s", "c", "t", "l"})
+        ersetzen(t, QLatin1Char('x') + QLatin1String(nach), QStringLiteral("x*") + QLatin1String(nach));
+    summand = t;
+
+    Zahlen z;
+    z.a = termZahlen[1];
+    z.b = termZahlen[2];
+    z.c = termZahlen[3];
+    z.d = termZahlen[4];
+    z.va = wert(z.a);
+    z.vb = wert(z.b);
+    z.vc = wert(z.c);
+    z.vd = wert(z.d);
+    for (const Termform& f : termformtabelle()) {
+        if (t != markierteForm(f.form))
+            continue;
+        if (!f.bedingung || f.bedingung(z))
+            return abschliessen(f.ergebnis(z), f.abschluss);
+        break;
+    }
+
+    ++fehlerAnzahl;
+    meldung_ = fehlerAnzahl == 1 ? QStringLiteral("Ein Term konnte nicht integriert werden.")
+                                 : QString::number(fehlerAnzahl).prepend(QLatin1Char(' '))
+                                       + QStringLiteral(" Terme konnten nicht integriert werden.");
+    return QStringLiteral("\\int ") + kopie + QStringLiteral("  dx   ");
+}
+
+std::optional<QString> Stammrechnung::integral(QString& term)
+{
+    summandenAnzahl = 0;
+    fehlerAnzahl = 0;
+    meldung_.clear();
+    zuLang_ = false;
+    for (QString& z : termZahlen)
+        z.clear();
+    // The markers cannot be typed; anything in their range is dropped.
+    term.removeIf([](QChar c) { return istMarke(c); });
+
+    int tiefe = 0;
+    for (QChar c : term) {
+        tiefe += c == QLatin1Char('(') ? 1 : c == QLatin1Char(')') ? -1 : 0;
+        if (tiefe < 0)
+            break;
+    }
+    if (tiefe != 0) {
+        meldung_ = klammerMeldung();
+        return std::nullopt;
+    }
+
+    if (term.startsWith(QLatin1Char('-')))
+        term.prepend(QLatin1Char('0'));
+    if (term.startsWith(QLatin1Char('+')))
+        term.remove(0, 1);
+    term = QLatin1Char('#') + term + QLatin1Char('#');
+    static const char* const einsen[][2] = {
+        {"sinx", "sin(x)"}, {"#s", "#1s"}, {"+s", "+1s"},   {"-s", "-1s"},     {"cotx", "cot(x)"},
+        {"cosx", "cos(x)"}, {"#c", "#1c"}, {"+c", "+1c"},   {"-c", "-1c"},     {"tanx", "tan(x)"},
+        {"#t", "#1t"},      {"+t", "+1t"}, {"-t", "-1t"},   {"(x", "(1x"},
+    };
+    for (const auto& e : einsen)
+        ersetzen(term, QLatin1String(e[0]), QLatin1String(e[1]));
+
+    // The summands end at a sign or at the closing "#" outside brackets.
+    qsizetype anfang = 0;
+    tiefe = 0;
+    for (qsizetype p = 0; p < term.size(); ++p) {
+        const QChar c = term[p];
+        if (c == QLatin1Char('('))
+            ++tiefe;
+        else if (c == QLatin1Char(')'))
+            --tiefe;
+        const bool trenner = c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('#');
+        if (!trenner || tiefe != 0 || p < 2)
+            continue;
+        if (summandenAnzahl == grenze) {
+            meldung_ = zuLangMeldung();
+            return std::nullopt;
+        }
+        const int i = ++summandenAnzahl;
+        QString text = term.mid(anfang, p - anfang);
+        summandenVorzeichen[size_t(i)] = text.startsWith(QLatin1Char('#')) ? QString() : text.left(1);
+        text.remove(0, 1);
+        text.remove(QLatin1Char('#'));
+        summandenText[size_t(i)] = text;
+        anfang = p;
+    }
+
+    QString ergebnis;
+    for (int i = 1; i <= summandenAnzahl; ++i) {
+        QString summand = summandenText[size_t(i)];
+        const QString teil = Stammfunktion(summand);
+        if (zuLang_) {
+            meldung_ = zuLangMeldung();
+            return std::nullopt;
+        }
+        ergebnis += summandenVorzeichen[size_t(i)] + teil;
+    }
+    static const char* const ordnen[][2] = {
+        {"+-", "-"}, {"-+", "-"}, {"++", "+"}, {"--", "+"}, {"x+0)", "x)"}, {"x-0)", "x)"}, {"(1x", "(x"},
+    };
+    for (const auto& e : ordnen)
+        ersetzen(ergebnis, QLatin1String(e[0]), QLatin1String(e[1]));
+    if (ergebnis.startsWith(QStringLiteral("0+")))
+        ergebnis.remove(0, 2);
+    if (ergebnis.startsWith(QStringLiteral("0-")))
+        ergebnis.remove(0, 1);
+    return ergebnis + QStringLiteral("  + c");
+}
+
+} // namespace kx

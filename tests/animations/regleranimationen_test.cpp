@@ -1,0 +1,497 @@
+// The slider animations: the frame they share (sheet choice, saved picture,
+// slider range), the difference quotient and the integral sums, the graph
+// button of the difference quotient, and the antiderivative slider window.
+#include "curves/kurven_testhilfe.h"
+
+#include "analysis/Blattknoepfe.h"
+#include "animations/AniStamm.h"
+#include "animations/AnimaInt.h"
+#include "animations/AnimationsFenster.h"
+#include "animations/DQuot.h"
+#include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/ShellZustand.h"
+#include "termui/Eingabeleiste.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+using namespace kx;
+
+namespace {
+
+class Regleranimationen : public kxtest::KurvenTest {
+protected:
+    void SetUp() override
+    {
+        KurvenTest::SetUp();
+        animationsFensterEintragen();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale::c());
+        KurvenTest::TearDown();
+    }
+    static BildCanvas* blatt(int s) { return qobject_cast<BildCanvas*>(zielCanvas(s)); }
+    // The slider gets the focus, as a click on it gives it.
+    static void fokus(QScrollBar* r)
+    {
+        QFocusEvent e(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(r, &e);
+    }
+    // The colour at the point or at one of its eight neighbours.
+    static bool nahe(int s, QPointF p, const QColor& farbe)
+    {
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (blatt(s)->pixelLesen(p + QPointF(dx, dy)) == farbe)
+                    return true;
+        return false;
+    }
+    int fxAnzahl(int s) const
+    {
+        int n = 0;
+        for (int k = 2; k <= anzahl(s); ++k)
+            n += feld(s, k, 2).text() == QStringLiteral("FX");
+        return n;
+    }
+};
+
+// ---- The frame ----
+
+TEST_F(Regleranimationen, OhneOffenesBlattBeginntBlatt1MitNeuemKoordinatensystem)
+{
+    for (const char* name : {"DQuot", "AnimaInt", "AniStamm"}) {
+        SCOPED_TRACE(name);
+        auto* w = oeffnen<Reglerrahmen>(name);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(blattZustand().offen(QStringLiteral("1")));
+        EXPECT_EQ(anzahl(1), 1);
+        EXPECT_TRUE(w->option(1)->isChecked());
+        EXPECT_TRUE(w->option(1)->isEnabled());
+        for (int n = 2; n <= 4; ++n)
+            EXPECT_FALSE(w->option(n)->isEnabled()) << n;
+        // "KS neu" at load took the fresh coordinate system as the picture.
+        EXPECT_EQ(w->hintergrundbild(), blatt(1)->bild());
+        EXPECT_EQ(analyseZustand().anzahlEingabefenster, 1);
+        EXPECT_NE(eingabeleisteOffen(), nullptr);
+        EXPECT_TRUE(kxtest::sichtbar(QStringLiteral("Form59")));
+        Fensterregister::instanz().schliessen(QString::fromLatin1(name));
+        QApplication::processEvents();
+        // The last window that uses the input bar closes it and the panel.
+        EXPECT_EQ(analyseZustand().anzahlEingabefenster, 0);
+        EXPECT_EQ(eingabeleisteOffen(), nullptr);
+        EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("Form59")), nullptr);
+        fensterSchliessen(BlattFenster::offen(1));
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Regleranimationen, DieNiedrigsteOffeneTafelWirdGewaehlt)
+{
+    KoordinatensystemAnlegen(3);
+    KoordinatensystemAnlegen(2);
+    for (const char* name : {"DQuot", "AnimaInt"}) {
+        SCOPED_TRACE(name);
+        auto* w = oeffnen<Reglerrahmen>(name);
+        EXPECT_TRUE(w->option(2)->isChecked());
+        EXPECT_TRUE(w->option(3)->isEnabled());
+        EXPECT_FALSE(w->option(1)->isEnabled());
+        EXPECT_FALSE(w->option(4)->isEnabled());
+        EXPECT_FALSE(blattZustand().offen(QStringLiteral("1")));
+        Fensterregister::instanz().schliessen(QString::fromLatin1(name));
+    }
+    // Only the windows that take the picture at load hold one.
+    auto* d = oeffnen<DQuot>("DQuot");
+    EXPECT_TRUE(d->hintergrundbild().isNull());
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    EXPECT_EQ(a->hintergrundbild(), blatt(2)->bild());
+}
+
+TEST_F(Regleranimationen, MasStabZaehltDieSchritteDesBereichs)
+{
+    auto* d = oeffnen<DQuot>("DQuot");
+    struct Fall {
+        const char* von;
+        const char* bis;
+        const char* schritt;
+        int max; // -1: as before
+    } faelle[] = {
+        {"0", "3", "0.1", 30},     // Int(30.5)
+        {"0", "3", "0,1", 30},
+        {"0", "3", "0.0001", 30000},
+        {"0", "3", "0.00001", -1}, // 300000 does not fit the slider
+        {"0", "3", "0", -1},
+        {"0", "3", "abc", -1},     // reads as a step of 0
+        {"0", "0", "0.1", 0},
+        {"3", "0", "0.1", -30},    // counts down as the slider moves right
+    };
+    int vorher = 100;
+    for (const Fall& f : faelle) {
+        d->text(1)->setText(QString::fromLatin1(f.von));
+        d->text(2)->setText(QString::fromLatin1(f.bis));
+        d->text(9)->setText(QString::fromLatin1(f.schritt));
+        d->MasStab(); // a text set to what it was changes nothing
+        const int erwartet = f.max == -1 ? vorher : f.max;
+        const QScrollBar* r = d->hscroll1();
+        EXPECT_EQ(erwartet < 0 ? r->minimum() : r->maximum(), erwartet) << f.von << " " << f.bis << " " << f.schritt;
+        EXPECT_EQ(r->invertedAppearance(), erwartet < 0);
+        vorher = erwartet;
+    }
+    // On a tie minimum gives its second argument.
+    EXPECT_TRUE(std::signbit(Reglerrahmen::minimum(0.0, -0.0)));
+    EXPECT_EQ(Reglerrahmen::minimum(2, 5), 2);
+}
+
+// ---- The difference quotient ----
+
+TEST(Differenzenquotient, SekanteUndWerte)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    struct Fall {
+        const char* term;
+        double x0, h;
+        double q;
+        const char* sekante;
+    } faelle[] = {
+        {"x^2", 2, 1, 5, "5,0(x-2,0)+4,0"},
+        {"x^2", 2, 0.1, 4.1, "4,1(x-2,0)+4,0"},
+        {"x^2-10", 2, 1, 5, "5,0(x-2,0)-6,0"},  // "+-" becomes "-"
+        {"x^2", -1, 1, -1, "-1,0(x+1,0)+1,0"}, // "--" becomes "+"
+        {"x^3", 0, 0.0001, 1e-8, "0,0(x-0,0)+0,0"},
+    };
+    for (const Fall& f : faelle) {
+        const Differenzenquotient d = differenzenquotientBerechnen(f.term, f.x0, f.h);
+        EXPECT_TRUE(d.definiert) << f.term;
+        EXPECT_NEAR(d.q, f.q, 1e-9) << f.term;
+        EXPECT_EQ(d.sekante, f.sekante) << f.term;
+    }
+    // Not defined at x0 or at x0 + h.
+    EXPECT_FALSE(differenzenquotientBerechnen("sqr(x)", -1, 0.5).definiert);
+    EXPECT_FALSE(differenzenquotientBerechnen("sqr(x)", 0, -1).definiert);
+    EXPECT_FALSE(differenzenquotientBerechnen("1/x", -1, 1).definiert);
+    // h at a slider position; 0.0001 where it would be 0 or has no maximum.
+    EXPECT_DOUBLE_EQ(schrittweiteH(0, 3, 10, 30), 1);
+    EXPECT_DOUBLE_EQ(schrittweiteH(0, 3, 0, 30), 0.0001);
+    EXPECT_DOUBLE_EQ(schrittweiteH(0, 3, 7, 0), 0.0001);
+    EXPECT_DOUBLE_EQ(schrittweiteH(3, 0, -10, -30), 2);
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST_F(Regleranimationen, DifferenzenquotientAmReglerOhneEintrag)
+{
+    eingabeTextSetzen(QStringLiteral(" y = x^2"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->text(9)->setText(QStringLiteral("0,1"));
+    ASSERT_EQ(d->hscroll1()->maximum(), 30);
+    d->hscroll1()->setValue(10);
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(d->label(6)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(d->label(7)->text(), QStringLiteral("1,00"));
+    EXPECT_EQ(d->label(9)->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(d->letzterRahmen().sekante, "5,0(x-2,0)+4,0");
+    EXPECT_EQ(anzahl(1), 1);
+
+    d->hscroll1()->setValue(0);
+    EXPECT_DOUBLE_EQ(d->letzterRahmen().h, 0.0001);
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("0,0"));
+    EXPECT_EQ(d->label(7)->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(d->label(9)->text(), QStringLiteral("4,00"));
+}
+
+TEST_F(Regleranimationen, SteigungsdreieckUeberDemGespeichertenBild)
+{
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    const QImage vorher = blatt(1)->bild();
+    d->text(3)->setText(QStringLiteral("1"));
+    d->text(9)->setText(QStringLiteral("1"));
+    d->hscroll1()->setValue(2); // h = 2: A = (1, 1), B = (3, 3)
+    BildCanvas* c = blatt(1);
+    const QColor blau(0, 0, 255), rot(255, 0, 0);
+    EXPECT_EQ(c->pixelLesen({380 + 60, 240 - 30}), blau);  // horizontal leg at y = 1
+    EXPECT_EQ(c->pixelLesen({380 + 90, 240 - 60}), rot);   // vertical leg at x = 3
+    EXPECT_EQ(c->pixelLesen({380 + 60, 240 - 60}), blau);  // the secant y = x
+    // The next frame starts from the saved picture again.
+    d->text(3)->setText(QStringLiteral("-4"));
+    d->hscroll1()->setValue(1);
+    EXPECT_EQ(c->pixelLesen({380 + 90, 240 - 60}), vorher.pixelColor(380 + 90 - 125, 240 - 60 - 30));
+}
+
+TEST_F(Regleranimationen, NichtDefiniertZeichnetKeineSekante)
+{
+    eingabeTextSetzen(QStringLiteral("y = sqr(x)"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    d->text(3)->setText(QStringLiteral("-1")); // the maximum becomes 30, the slider moves there
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("3,0"));
+    EXPECT_EQ(d->label(6)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(d->label(9)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
+{
+    eingabeTextSetzen(QStringLiteral("y = 2+*x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    a->check(4)->setChecked(true);
+    for (int i = 1; i <= 10; ++i)
+        d->hscroll1()->setValue(i);
+    EXPECT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("h"));
+    EXPECT_EQ(d->label(6)->text(), QStringLiteral("..."));
+    // Another window reports it once for itself.
+    for (int i = 11; i <= 20; ++i)
+        a->hscroll1()->setValue(i);
+    EXPECT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("0"));
+    // A changed term is reported again; a good one draws.
+    eingabeTextSetzen(QStringLiteral("y = 2+/x"));
+    d->hscroll1()->setValue(5);
+    d->hscroll1()->setValue(6);
+    EXPECT_EQ(meldungen.size(), 3u);
+    eingabeTextSetzen(QStringLiteral("y = 2*x"));
+    d->hscroll1()->setValue(7);
+    EXPECT_EQ(meldungen.size(), 3u);
+    EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
+}
+
+// ---- "f(x)" ----
+
+TEST_F(Regleranimationen, GraphknopfTraegtDenGraphAufDemGewaehltenBlattEin)
+{
+    shellZustand().farbeGraph = {0, 160, 0};
+    eingabeTextSetzen(QStringLiteral("y = 0,5x^2"));
+    tafel->setzeAngehakt(1, false);
+    auto* d = oeffnen<DQuot>("DQuot");
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    ASSERT_EQ(anzahl(1), 2);
+    EXPECT_EQ(feld(1, 2, 2).text(), QStringLiteral("FX"));
+    EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("0.5*X^2"));
+    EXPECT_EQ(feld(1, 2, 7).zahl(), 1);
+    EXPECT_EQ(feld(1, 2, 10).zahl(), -8);
+    EXPECT_EQ(feld(1, 2, 11).zahl(), 8);
+    EXPECT_EQ(feld(1, 2, 16).zahl(), 160);
+    EXPECT_TRUE(feld(1, 2, 13).istLeer());
+    EXPECT_FALSE(tafel->angehakt(1)) << "the sheet panel stays as it was";
+    EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1)"));
+    // The graph is part of the saved picture, so frames keep it.
+    const QColor gruen(0, 160, 0), rot(255, 0, 0);
+    EXPECT_EQ(d->hintergrundbild(), blatt(1)->bild());
+    EXPECT_TRUE(nahe(1, {380 - 36, 240 - 21.6}, gruen)); // (-1.2, 0.72)
+    d->hscroll1()->setValue(50);                         // h = 1.5 at x0 = 2
+    EXPECT_TRUE(nahe(1, {380 - 36, 240 - 21.6}, gruen));
+    EXPECT_EQ(blatt(1)->pixelLesen({380 + 105, 240 - 120}), rot);  // the vertical leg at x = 3.5
+    // "f(x)" again: the frame does not join the kept picture, the graph does.
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    EXPECT_EQ(anzahl(1), 3);
+    EXPECT_NE(blatt(1)->pixelLesen({380 + 105, 240 - 120}), rot);
+    EXPECT_EQ(d->hintergrundbild(), blatt(1)->bild());
+    d->hscroll1()->setValue(50);
+    // A zoom replays the records: the graph stays, the frame is gone.
+    blattZustand().ansicht.blattZoom[1] = 0.5;
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_TRUE(nahe(1, {380 - 72, 240 - 43.2}, gruen));
+    EXPECT_NE(blatt(1)->pixelLesen({380 + 105, 240 - 120}), rot);
+
+    // The right button names the graph colour in the palette and enters nothing.
+    kxtest::mausKlick(d->command9(), Qt::RightButton);
+    EXPECT_EQ(farbpalettenZiel(), Farbziel::Graph);
+    EXPECT_EQ(anzahl(1), 3);
+
+    // "KS neu" starts the sheet afresh and keeps that as the picture.
+    d->command4()->click();
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_FALSE(nahe(1, {380 - 72, 240 - 43.2}, gruen));
+    EXPECT_EQ(d->hintergrundbild(), blatt(1)->bild());
+}
+
+TEST_F(Regleranimationen, GraphknopfAufVollemBlattTraegtNichtsEin)
+{
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    for (int k = 2; k <= 500; ++k)
+        blattZustand().blattObjekte.anhaengen(1, QStringLiteral("TEXT"));
+    ASSERT_EQ(anzahl(1), 500);
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    EXPECT_EQ(anzahl(1), 500);
+    EXPECT_EQ(vollMeldungen, 1);
+    // A malformed term is reported on every press and enters nothing.
+    eingabeTextSetzen(QStringLiteral("y = 2+*x"));
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    EXPECT_EQ(meldungen.size(), 2u);
+}
+
+// ---- The integral sums ----
+
+TEST(Integralsummen, ArtUndReglergrenzen)
+{
+    struct Art {
+        bool unter, ober, trapez;
+        int art;
+    } arten[] = {
+        {false, false, false, 0}, {true, false, false, 0}, {false, true, false, 1},
+        {true, true, false, 2},   {true, false, true, 9},  {true, true, true, 9},
+    };
+    for (const Art& a : arten)
+        EXPECT_EQ(summenartAus(a.unter, a.ober, a.trapez), a.art) << a.unter << a.ober << a.trapez;
+    struct Grenze {
+        const char* text;
+        int wert;
+    } grenzen[] = {
+        {"1,5", 1}, {"2.5", 2}, {"3.5", 4}, {" 7", 7}, {"abc", 0}, {"99999", 32767}, {"-1e9", -32768}, {"-3", -3},
+    };
+    for (const Grenze& g : grenzen)
+        EXPECT_EQ(reglerGrenze(QString::fromLatin1(g.text)), g.wert) << g.text;
+}
+
+TEST_F(Regleranimationen, SummenDerStreifen)
+{
+    eingabeTextSetzen(QStringLiteral("y = x^2"));
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    EXPECT_EQ(a->label(1)->text(), QStringLiteral("10"));
+    a->text(5)->setText(QStringLiteral("0"));
+    a->text(6)->setText(QStringLiteral("2"));
+    struct Fall {
+        bool unter, ober, trapez;
+        const char* l6;
+        const char* l4;
+        const char* l7;
+    } faelle[] = {
+        {true, false, false, "1,000", "0", "0"},
+        {false, true, false, "1,000", "5,000", "0"},
+        {false, false, true, "1,000", "5,000", "3,000"},
+        {false, false, false, "1,000", "5,000", "3,000"},
+    };
+    for (const Fall& f : faelle) {
+        a->check(1)->setChecked(f.unter);
+        a->check(2)->setChecked(f.ober);
+        a->check(4)->setChecked(f.trapez);
+        a->UnterteilungZeichnen(2);
+        EXPECT_EQ(a->label(6)->text(), QString::fromLatin1(f.l6));
+        EXPECT_EQ(a->label(4)->text(), QString::fromLatin1(f.l4));
+        EXPECT_EQ(a->label(7)->text(), QString::fromLatin1(f.l7));
+    }
+    // Both sums change their labels and keep the trapezoids'.
+    a->text(6)->setText(QStringLiteral("1"));
+    a->check(1)->setChecked(true);
+    a->check(2)->setChecked(true);
+    a->UnterteilungZeichnen(2);
+    EXPECT_EQ(a->label(6)->text(), QStringLiteral("0,125"));
+    EXPECT_EQ(a->label(4)->text(), QStringLiteral("0,625"));
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("3,000"));
+    // Trapezoids with the lower sum: only the trapezoid label changes.
+    a->check(2)->setChecked(false);
+    a->check(4)->setChecked(true);
+    a->UnterteilungZeichnen(2);
+    EXPECT_EQ(a->label(6)->text(), QStringLiteral("0,125"));
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("0,375"));
+    // a = b, no strips at all, and a term not defined on the interval.
+    a->text(5)->setText(QStringLiteral("1"));
+    a->UnterteilungZeichnen(5);
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("0,000"));
+    a->text(5)->setText(QStringLiteral("0"));
+    a->UnterteilungZeichnen(0);
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("0,000"));
+    a->UnterteilungZeichnen(-3);
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("0,000"));
+    EXPECT_EQ(piepser, 0);
+    eingabeTextSetzen(QStringLiteral("y = sqr(x)"));
+    a->text(5)->setText(QStringLiteral("-1"));
+    a->UnterteilungZeichnen(4);
+    EXPECT_EQ(a->label(7)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(fxAnzahl(1), 1) << "the frame with both sums entered its graph";
+}
+
+TEST_F(Regleranimationen, ReglerbereichBeimFokus)
+{
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    QScrollBar* r = a->hscroll1();
+    a->text(1)->setText(QStringLiteral("1,5"));
+    a->text(2)->setText(QStringLiteral("40"));
+    EXPECT_EQ(r->minimum(), 10) << "the boxes take effect at the next focus";
+    fokus(r);
+    EXPECT_EQ(r->minimum(), 1);
+    EXPECT_EQ(r->maximum(), 40);
+    a->text(1)->setText(QStringLiteral("100000"));
+    a->text(2)->setText(QStringLiteral("5"));
+    fokus(r);
+    EXPECT_EQ(r->maximum(), 32767);
+    EXPECT_EQ(r->minimum(), 5);
+    EXPECT_TRUE(r->invertedAppearance());
+    r->setValue(7);
+    EXPECT_EQ(a->label(1)->text(), QStringLiteral("7"));
+}
+
+TEST_F(Regleranimationen, BeideSummenTragenDenGraphEinmalEin)
+{
+    eingabeTextSetzen(QStringLiteral("y = x^2/4"));
+    KoordinatensystemAnlegen(2);
+    tafel->setzeAngehakt(2, true);
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    a->check(1)->setChecked(true);
+    a->check(2)->setChecked(true);
+    for (int n = 11; n <= 20; ++n)
+        a->hscroll1()->setValue(n);
+    EXPECT_EQ(fxAnzahl(1), 1);
+    EXPECT_EQ(fxAnzahl(2), 1);
+    EXPECT_TRUE(tafel->angehakt(1));
+    EXPECT_TRUE(tafel->angehakt(2));
+    // Another colour is another graph.
+    shellZustand().farbeGraph = {1, 2, 3};
+    a->hscroll1()->setValue(21);
+    a->hscroll1()->setValue(22);
+    EXPECT_EQ(fxAnzahl(1), 2);
+    EXPECT_EQ(fxAnzahl(2), 2);
+    // One sum alone enters nothing.
+    a->check(2)->setChecked(false);
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    a->hscroll1()->setValue(23);
+    EXPECT_EQ(fxAnzahl(1), 2);
+}
+
+// ---- The antiderivative slider window ----
+
+TEST_F(Regleranimationen, StammfunktionsfensterLegtNurDasBildZurueck)
+{
+    ASSERT_TRUE(Fensterregister::instanz().bekannt(QStringLiteral("AniStamm")));
+    auto* w = oeffnen<AniStamm>("AniStamm");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Stammfunkion"));
+    EXPECT_EQ(w->hscroll1()->maximum(), 32767);
+    const QImage bild = w->hintergrundbild();
+    blatt(1)->linie({200, 200}, {300, 300}, QColor(255, 0, 0));
+    ASSERT_NE(blatt(1)->bild(), bild);
+    w->hscroll1()->setValue(123);
+    EXPECT_EQ(w->label1()->text(), QStringLiteral("123"));
+    EXPECT_EQ(blatt(1)->bild(), bild);
+    EXPECT_EQ(anzahl(1), 1);
+    w->text(1)->setText(QStringLiteral("50"));
+    EXPECT_EQ(w->hscroll1()->minimum(), 0);
+    fokus(w->hscroll1());
+    EXPECT_EQ(w->hscroll1()->minimum(), 50);
+    EXPECT_EQ(w->hscroll1()->maximum(), 32767);
+    w->command2()->click();
+    EXPECT_EQ(anzahl(1), 1);
+}
+
+} // namespace

@@ -1,0 +1,308 @@
+// The symbolic antiderivative: the table of term shapes, the fraction
+// arithmetic, the refusals, and the antiderivative window with its formula
+// page.
+#include "curves/kurven_testhilfe.h"
+#include "schreibfehler.h"
+#include "testhilfe.h"
+
+#include "animations/AnimationsFenster.h"
+#include "animations/Stamm.h"
+#include "animations/Stammrechnung.h"
+#include "analysis/Form10.h"
+#include "termui/Eingabeleiste.h"
+#include "shell/Kleinfenster.h"
+#include "termui/Formelansicht.h"
+#include "termui/TermFensterHilfe.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cerrno>
+
+using namespace kx;
+
+namespace {
+
+struct Fall {
+    const char* term;
+    const char* stamm; // nullptr: not integrable
+};
+
+QString integriert(const char* term, Stammrechnung& r)
+{
+    QString t = QString::fromUtf8(term);
+    return r.integral(t).value_or(QStringLiteral("<abgelehnt>"));
+}
+
+} // namespace
+
+TEST(Stammrechnung, Termformtabelle)
+{
+    const Fall faelle[] = {
+        // The cases the table's description names.
+        {"3x^2", "1/1 x^3  + c"},
+        {"2x+3", "1/1 x^2+3 x  + c"},
+        {"sin(2x)", "-1/2  cos(2x)  + c"},
+        {"ln(x)", "1/1x*ln(x)-1/1x  + c"},
+        {"x^(-2)", "-1/1 x^(-1)  + c"},
+        {"0,5x", ".5/2 x^2  + c"},
+        {"1/2x^2", "1/6 x^3  + c"},
+        {"0", "0  + c"},
+        {"x^-1", nullptr},
+        {"(2x+1)^3", nullptr},
+        {"1(2x+1)^3", "1/8(2x+1)^4  + c"},
+        {"3(2x+0)^2", "1/2(2x)^3  + c"},
+        // One input per shape, rows 1 to 26.
+        {"5", "5 x  + c"},
+        {"3x", "3/2 x^2  + c"},
+        {"x^2", "1/3 x^3  + c"},
+        {"x^(-1)", "1/1  ln (x)  + c"},
+        {"2(3x+1)^4", "2/15(3x+1)^5  + c"},
+        {"sin(2x)", "-1/2  cos(2x)  + c"},
+        {"3xsin(2x)", "3/4sin(2x)-3/2x  cos(2x)  + c"},
+        {"cos(x)", "1/1  sin(x)  + c"},
+        {"1(sin(x))\u00B2", "1/2x-1/4sin(2x)  + c"},
+        {"2cos(3x)*sin(3x)", "1/3(  sin(3x))^2  + c"},
+        {"2sin(3x)*cos(3x)", "1/3(  sin(3x))^2  + c"},
+        {"1(cos(x))^2", "1/2x+1/4  sin(2x)  + c"},
+        {"2e^x", "2e^x  + c"},
+        {"1e^(2x)", "1/2e^(2x)  + c"},
+        {"1xe^(3x)", "1/9(3x-1)e^(3x)  + c"},
+        {"2/(3x)", "2/3ln(3x)  + c"},
+        {"2/(3x+1)", "2/3ln(3x+1)  + c"},
+        {"3x/(2x+1)", "3/2x-3/4ln(2x+1)  + c"},
+        {"3x/((2x+1)^2)", "3/4*1/(2x+1)+3/4ln(2x+1)  + c"},
+        {"sqr(2x)", "1/3sqr((2x)^3)  + c"},
+        {"3sqr(2x+1)", "1/1sqr((2x+1)^3)  + c"},
+        {"sqr(x-1)", "2/3sqr((x-1)^3)  + c"},
+        {"2ln(3x)", "2/1x*ln(3x)-2/1x  + c"},
+        {"ln(2x)", "1/1x*ln(2x)-1/1x  + c"},
+        {"tan(2x)", "-1/2ln(cos(2x))  + c"},
+        {"1(tan(x))^2", "1/1tan(x)-1x  + c"},
+        {"cot(x)", "1/1ln(sin(x))  + c"},
+        // Conditions of the rows that fail.
+        {"2cos(3x)*sin(2x)", nullptr},
+        {"1(cos(x))^3", nullptr},
+        {"3x/((2x+1)^3)", nullptr},
+        // The rulings: decimals keep their value, a negative exponent of row
+        // 4 is bracketed, an inner coefficient 0 is not integrable.
+        {"2,5x", "2.5/2 x^2  + c"},
+        {"1(2x+1)^(-3)", "-1/4(2x+1)^(-2)  + c"},
+        {"sin(0x)", nullptr},
+        {"2/(0x)", nullptr},
+        {"1(2x+1)^(-1)", "1/2ln(2x+1)  + c"},
+    };
+    for (const Fall& f : faelle) {
+        Stammrechnung r;
+        const QString stamm = integriert(f.term, r);
+        if (f.stamm) {
+            EXPECT_EQ(stamm, QString::fromUtf8(f.stamm)) << f.term;
+            EXPECT_EQ(r.fehlerAnzahl, 0) << f.term;
+        } else {
+            EXPECT_TRUE(stamm.contains(QStringLiteral("\\int "))) << f.term << " gives " << stamm.toStdString();
+            EXPECT_GE(r.fehlerAnzahl, 1) << f.term;
+        }
+    }
+}
+
+TEST(Stammrechnung, SummandenUndNichtIntegrierbares)
+{
+    Stammrechnung r;
+    EXPECT_EQ(integriert("-x", r), QStringLiteral("-1/2 x^2  + c"));
+    EXPECT_EQ(r.summandenAnzahl, 2) << "the inserted 0 is a summand";
+    EXPECT_EQ(integriert("3x^2-2x+1", r), QStringLiteral("1/1 x^3-1/1 x^2+1 x  + c"));
+    EXPECT_EQ(r.summandenAnzahl, 3);
+    EXPECT_EQ(r.summandenVorzeichen[2], QStringLiteral("-"));
+    EXPECT_EQ(r.summandenText[3], QStringLiteral("1"));
+    EXPECT_TRUE(r.meldung().isEmpty());
+
+    EXPECT_EQ(integriert("e^x", r), QStringLiteral("\\int e^x  dx     + c"));
+    EXPECT_EQ(r.meldung(), QStringLiteral("Ein Term konnte nicht integriert werden."));
+    EXPECT_EQ(integriert("e^x+2x-e^(2x)", r), QStringLiteral("\\int e^x  dx   +1/1 x^2-\\int e^(2x)  dx     + c"));
+    EXPECT_EQ(r.meldung(), QStringLiteral(" 2 Terme konnten nicht integriert werden."));
+    EXPECT_EQ(integriert("sin(0x)", r), QStringLiteral("\\int 1sin(0x)  dx     + c"));
+    EXPECT_EQ(r.meldung(), QStringLiteral("Ein Term konnte nicht integriert werden."));
+    // A new computation starts its count afresh.
+    EXPECT_EQ(integriert("1e^x", r), QStringLiteral("1e^x  + c"));
+    EXPECT_TRUE(r.meldung().isEmpty());
+}
+
+TEST(Stammrechnung, AbgelehnteTerme)
+{
+    Stammrechnung r;
+    for (const char* t : {"(x+1", "x+1)", ")x+1(", "sin(2x"}) {
+        EXPECT_EQ(integriert(t, r), QStringLiteral("<abgelehnt>")) << t;
+        EXPECT_EQ(r.meldung(), QStringLiteral("Die Klammern im Term sind nicht ausgeglichen.")) << t;
+    }
+    QString viele;
+    for (int i = 0; i < 101; ++i)
+        viele += QStringLiteral("+x");
+    EXPECT_EQ(integriert(viele.toUtf8().constData(), r), QStringLiteral("<abgelehnt>"));
+    EXPECT_EQ(r.meldung(), QStringLiteral("Der Term ist zu lang."));
+    QString zahlen = QStringLiteral("1");
+    for (int i = 0; i < 100; ++i)
+        zahlen += QStringLiteral("*2");
+    EXPECT_EQ(integriert(zahlen.toUtf8().constData(), r), QStringLiteral("<abgelehnt>"));
+    EXPECT_EQ(r.meldung(), QStringLiteral("Der Term ist zu lang."));
+    // A hundred of each is still taken.
+    EXPECT_TRUE(integriert(viele.mid(2).toUtf8().constData(), r).endsWith(QStringLiteral("  + c")));
+    // A marker character that reached the text some other way is no marker.
+    QString fremd = QStringLiteral("3x") + Stammrechnung::marke(1);
+    EXPECT_EQ(r.integral(fremd).value_or(QString()), QStringLiteral("3/2 x^2  + c"));
+}
+
+TEST(Stammrechnung, Bruchrechnung)
+{
+    struct Rechnung {
+        char op;
+        const char* z1;
+        const char* z2;
+        const char* ergebnis;
+    } rechnungen[] = {
+        {'+', "3", "4", "7"},        {'+', "1/2", "1/3", "5/6"},  {'+', "1/2", "1", "3/2"},
+        {'+', "2", "1/4", "9/4"},    {'+', "-2", "1", "-1"},      {'+', "0.5", "0.25", ".75"},
+        {'*', "2", "0.5", "1"},      {'*', "2/3", "3/4", "1/2"},  {'*', "2/3", "3", "2/1"},
+        {'*', "1E+10", "1E+10", "1E+20"},
+        {'/', "4", "6", "2/3"},      {'/', "-4", "-6", "2/3"},    {'/', "4", "-6", "-4/6"},
+        {'/', "1", "1", "1/1"},      {'/', "2", "1", "2/1"},      {'/', "1/2", "3", "1/6"},
+        {'/', "3", "1/2", "6/1"},    {'/', "2/3", "4/9", "3/2"},  {'/', "-3/4", "1/2", "-6/4"},
+        {'/', "2.5", "2", "2.5/2"},  {'/', "0.5", "2", ".5/2"},   {'/', "5", "10", "1/2"},
+    };
+    for (const Rechnung& r : rechnungen) {
+        const QString a = QString::fromLatin1(r.z1), b = QString::fromLatin1(r.z2);
+        const QString e = r.op == '+' ? Stammrechnung::Z1PZ2(a, b)
+                          : r.op == '*' ? Stammrechnung::Z1MZ2(a, b)
+                                        : Stammrechnung::Z1DZ2(a, b);
+        EXPECT_EQ(e, QString::fromLatin1(r.ergebnis)) << r.z1 << " " << r.op << " " << r.z2;
+    }
+    QString z = QStringLiteral("3");
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("-3"));
+    EXPECT_EQ(z, QStringLiteral("-3"));
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("3"));
+    z = QStringLiteral("- 1/2");
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("1/2"));
+}
+
+TEST(Stammrechnung, Hochgruppen)
+{
+    EXPECT_EQ(hochgruppenSetzen(QStringLiteral("x^(-2)+x^(-2)")), QStringLiteral("x^{-2}+x^{-2}"));
+    EXPECT_EQ(hochgruppenSetzen(QStringLiteral("e^(2^(x))")), QStringLiteral("e^{2^{x}}"));
+    EXPECT_EQ(hochgruppenSetzen(QStringLiteral("x^2")), QStringLiteral("x^2"));
+    // An unclosed group runs to the end and loses its last character.
+    EXPECT_EQ(hochgruppenSetzen(QStringLiteral("x^(3")), QStringLiteral("x^{}"));
+    EXPECT_EQ(hochgruppenSetzen(QStringLiteral("x^(34")), QStringLiteral("x^{3}"));
+}
+
+// ---- The window ----
+
+namespace {
+
+class Stammfenster : public kxtest::KurvenTest {
+protected:
+    void SetUp() override
+    {
+        KurvenTest::SetUp();
+        animationsFensterEintragen();
+        setzeShellMeldung([this](QMessageBox::Icon, const QString&, const QString& text) { meldungen.push_back(text); });
+    }
+    void TearDown() override
+    {
+        setzeShellMeldung({});
+        KurvenTest::TearDown();
+    }
+    Stamm* oeffnen()
+    {
+        return qobject_cast<Stamm*>(Fensterregister::instanz().aktivieren(QStringLiteral("Stamm")));
+    }
+    static QByteArray seite()
+    {
+        QFile f(Stamm::seitenpfad());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    kxtest::Arbeitsordner ordner;
+};
+
+} // namespace
+
+TEST_F(Stammfenster, SeitentextUndFormelseite)
+{
+    eingabeTextSetzen(QStringLiteral("f(x)=3x^2"));
+    Stamm* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->text1()->text(), QStringLiteral("f(x)=3x^2"));
+    EXPECT_EQ(w->label2()->text(), QStringLiteral("Info"));
+    EXPECT_EQ(seite(), QByteArray(" \r\n")) << "the folder Formel is made and the page started at load";
+    struct Fall {
+        const char* text1;
+        const char* text2;
+        const char* seitentext;
+    } faelle[] = {
+        {"f(x)=3x^2", "1/1 x^3  + c", "INTEGRAL 3x^2 dx   =  1/1 x^3  + c"},
+        {"x+1", "1/2 x^2+1 x  + c", "INTEGRAL ( x+1) dx   =  1/2 x^2+1 x  + c"},
+        {"x^(-2)", "-1/1 x^(-1)  + c", "INTEGRAL x^{-2} dx   =  -1/1 x^{-1}  + c"},
+        {"", "0  + c", "INTEGRAL 0 dx   =  0  + c"},
+        {" y = 3x^2 + 2x", "1/1 x^3+1/1 x^2  + c", "INTEGRAL ( 3x^2+2x) dx   =  1/1 x^3+1/1 x^2  + c"},
+    };
+    for (const Fall& f : faelle) {
+        w->text1()->setText(QString::fromUtf8(f.text1));
+        w->berechnen();
+        EXPECT_EQ(w->text2()->text(), QString::fromUtf8(f.text2)) << f.text1;
+        EXPECT_EQ(w->seitentext(), QString::fromUtf8(f.seitentext)) << f.text1;
+    }
+    // The page holds the formula for the applet and the view shows it.
+    const QByteArray page = seite();
+    EXPECT_TRUE(page.contains("\\int")) << page.constData();
+    EXPECT_TRUE(page.contains("HotEqnAll.zip"));
+    EXPECT_TRUE(page.endsWith("\r\n"));
+    EXPECT_TRUE(w->formelansicht()->seite().darstellbar);
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Stammfenster, FehlerLassenErgebnisUndSeiteStehen)
+{
+    eingabeTextSetzen(QStringLiteral("y = e^x"));
+    Stamm* w = oeffnen();
+    w->berechnen();
+    EXPECT_EQ(w->text2()->text(), QStringLiteral("\\int e^x  dx     + c"));
+    EXPECT_EQ(w->label2()->text(), QStringLiteral("Ein Term konnte nicht integriert werden."));
+    const QByteArray vorher = seite();
+
+    w->text1()->setText(QStringLiteral("(x+1"));
+    w->berechnen();
+    EXPECT_EQ(w->label2()->text(), QStringLiteral("Die Klammern im Term sind nicht ausgeglichen."));
+    EXPECT_EQ(w->text2()->text(), QStringLiteral("\\int e^x  dx     + c"));
+    EXPECT_EQ(seite(), vorher);
+
+    // A page that cannot be written is reported; the result stays shown.
+    w->text1()->setText(QStringLiteral("2x"));
+    {
+        kxtest::Schreibfehler voll(kxtest::Stufe::Schreiben, ENOSPC);
+        w->berechnen();
+    }
+    EXPECT_EQ(w->text2()->text(), QStringLiteral("1/1 x^2  + c"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Seite konnte nicht geschrieben werden:")));
+    EXPECT_EQ(seite(), vorher);
+}
+
+TEST_F(Stammfenster, BreiteUndGeoeffnetVomFensterBeliebig)
+{
+    auto* f10 = form10Oeffnen();
+    ASSERT_NE(f10, nullptr);
+    auto* knopf = f10->findChild<QPushButton*>(QStringLiteral("Command27"));
+    ASSERT_NE(knopf, nullptr);
+    knopf->click();
+    auto* w = Fensterregister::instanz().offenAls<Stamm>(QStringLiteral("Stamm"));
+    ASSERT_NE(w, nullptr);
+    const int breite = twips(9000), hoehe = w->height();
+    w->resize(twips(5000), twips(8000));
+    EXPECT_EQ(w->width(), breite);
+    EXPECT_EQ(w->height(), hoehe);
+    w->resize(twips(12000), hoehe);
+    EXPECT_EQ(w->text1()->width(), twips(12000) - twips(345));
+    w->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("Stamm")), nullptr);
+}
