@@ -1,5 +1,6 @@
 #include "animations/Stamm.h"
 
+#include "common/Formelsammlung.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Arbeitsordner.h"
@@ -164,7 +165,7 @@ void Stamm::berechnen()
 
 void Stamm::formelsammlung()
 {
-    menueProgrammStarten(QStringLiteral("lexiva.exe"), {QStringLiteral("analysis.htm#integrale")});
+    menueProgrammStarten(QStringLiteral("lexiva.exe"), {formeladresse(Formelthema::Integrale)});
 }
 
 } // namespace kx

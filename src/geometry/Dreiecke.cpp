@@ -381,16 +381,6 @@ QString meldungUnloesbar()
     return QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.");
 }
 
-QString formelnRechtwinklig()
-{
-    return QStringLiteral("figuren.htm#rechtwinklig");
-}
-
-QString formelnBeliebig()
-{
-    return QStringLiteral("figuren.htm#beliebig");
-}
-
 QString animationRechtwinklig()
 {
     return QStringLiteral("animation/animationdreieckberechnungrecht.htm");

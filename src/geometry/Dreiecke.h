@@ -85,9 +85,7 @@ QString meldungZweiWerte();
 QString meldungDreiWerte();
 QString meldungUnloesbar();
 
-// The sections of the formula tables and the animation pages in the work folder.
-QString formelnRechtwinklig();
-QString formelnBeliebig();
+// The animation pages in the work folder.
 QString animationRechtwinklig();
 QString animationBeliebig();
 

@@ -1,5 +1,6 @@
 #include "geometry/Form43.h"
 
+#include "common/Formelsammlung.h"
 #include "common/Zahlformat.h"
 #include "geometry/Dreieckhilfen.h"
 #include "render/Canvas.h"
@@ -197,7 +198,7 @@ void Form43::drucken()
 
 void Form43::formeln()
 {
-    menueProgrammStarten(QStringLiteral("lexiva.exe"), {formelnRechtwinklig()});
+    menueProgrammStarten(QStringLiteral("lexiva.exe"), {formeladresse(Formelthema::RechtwinkligesDreieck)});
 }
 
 void Form43::animation()

@@ -1,5 +1,6 @@
 #include "geometry/Form50.h"
 
+#include "common/Formelsammlung.h"
 #include "common/Zahlformat.h"
 #include "geometry/Dreieckhilfen.h"
 #include "render/Canvas.h"
@@ -214,7 +215,7 @@ void Form50::drucken()
 
 void Form50::formeln()
 {
-    menueProgrammStarten(QStringLiteral("lexiva.exe"), {formelnBeliebig()});
+    menueProgrammStarten(QStringLiteral("lexiva.exe"), {formeladresse(Formelthema::BeliebigesDreieck)});
 }
 
 void Form50::animation()
