@@ -313,15 +313,7 @@ std::vector<std::string> Form69::seitenZeilen(const QString& text)
     std::vector<std::string> z = seitenkopfZeilen(shellZustand().farbeHtmlHintergrund);
     z.push_back("<span style=\"mso-spacerun: yes\">");
     z.push_back("<FONT FACE=\"LotusLineDraw\">");
-    QString rest = text;
-    rest.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QStringList zeilen = rest.split(QLatin1Char('\n'));
-    if (!zeilen.isEmpty() && zeilen.last().isEmpty())
-        zeilen.removeLast();
-    int n = 0;
-    for (const QString& zeile : zeilen) {
-        if (++n > textseiteZeilenMax)
-            break;
+    for (const QString& zeile : seitenTextzeilen(text)) {
         if (zeile.startsWith(QLatin1String("--")))
             z.push_back("<HR><BR>");
         else

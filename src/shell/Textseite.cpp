@@ -67,19 +67,23 @@ std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund)
     };
 }
 
-std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hintergrund)
+QStringList seitenTextzeilen(const QString& text)
 {
-    std::vector<std::string> z = seitenkopfZeilen(hintergrund);
     QString rest = text;
     rest.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     QStringList zeilen = rest.split(QLatin1Char('\n'));
     // A text that ends with a line break has no further line after it.
     if (!zeilen.isEmpty() && zeilen.last().isEmpty())
         zeilen.removeLast();
-    int n = 0;
-    for (const QString& zeile : zeilen) {
-        if (++n > textseiteZeilenMax)
-            break;
+    if (zeilen.size() > textseiteZeilenMax)
+        zeilen.resize(textseiteZeilenMax);
+    return zeilen;
+}
+
+std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hintergrund)
+{
+    std::vector<std::string> z = seitenkopfZeilen(hintergrund);
+    for (const QString& zeile : seitenTextzeilen(text)) {
         if (zeile.startsWith(QLatin1String("--")))
             z.push_back("<HR><BR>");
         else

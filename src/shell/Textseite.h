@@ -5,6 +5,7 @@
 #include "shell/ShellZustand.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ QString seitentextMaskiert(QString text);
 // The first lines of every generated page: the head (iso-8859-1 declared)
 // and the body tag in the background colour.
 std::vector<std::string> seitenkopfZeilen(const Farbe& hintergrund);
+
+// The lines of a text as a page shows them: split at CR LF or LF, without
+// the empty line after a final line end, at most textseiteZeilenMax.
+QStringList seitenTextzeilen(const QString& text);
 
 // The lines (cp1252, without line ends) of the page for a text: the head,
 // the body in the background colour, one line per text line (at most 200;
