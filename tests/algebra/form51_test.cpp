@@ -6,7 +6,9 @@
 #include "algebra/form51.h"
 #include "exchange/Austauschprotokoll.h"
 #include "formelsatz/Seitenansicht.h"
+#include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "termui/Bibliothek.h"
 #include "term/MathML.h"
 #include "testhilfe.h"
 
@@ -407,6 +409,41 @@ TEST_F(Form51Lauf, KombiTasten)
     QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
     EXPECT_EQ(k->count(), 0);
     EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Form51Lauf, SpeichernSchreibtDieFestenTermeInsProfil)
+{
+    shellZustand().profilPfad = ordner.datei("test.pro");
+    oeffnen();
+    fenster->text1(0)->setText(QStringLiteral("(a+b)"));
+    fenster->text1(3)->setText(QStringLiteral("x^2+1"));
+    fenster->command(5)->click();
+    EXPECT_EQ(shellZustand().festeTerme[3], QStringLiteral("x^2+1"));
+    QStringList zeilen = QString::fromLatin1(datei("test.pro")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(zeilen.size(), 239);
+    EXPECT_EQ(zeilen.mid(234, 5), QStringList({"(a+b)", "", "", "x^2+1", ""}));
+
+    // A new window shows them again.
+    delete fenster;
+    oeffnen();
+    EXPECT_EQ(fenster->text1(3)->text(), QStringLiteral("x^2+1"));
+}
+
+TEST_F(Form51Lauf, BibliothekFuelltKombi1)
+{
+    auto& reg = Fensterregister::instanz();
+    reg.zuruecksetzen();
+    reg.eintragen({"form51", "Algebra", "", "", "ALGEBRA", [] { return static_cast<QWidget*>(new form51); }});
+    zeilenInKombiKopieren(QStringLiteral("form51"), {QStringLiteral("(a+b)^2"), QStringLiteral("x*y")}, true);
+    auto* f = reg.offenAls<form51>(QStringLiteral("form51"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->kombi1()->count(), 2);
+    EXPECT_EQ(f->kombi1()->currentText(), QStringLiteral("(a+b)^2"));
+    reg.zuruecksetzen();
 }
 
 } // namespace
