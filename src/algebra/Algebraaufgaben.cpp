@@ -107,6 +107,20 @@ std::string produktKlammern(std::string t)
     return t;
 }
 
+namespace {
+
+// The steps after the fixed terms that both senders share.
+void potenzenUndZahlen(std::string& t)
+{
+    if (t.find('^') != std::string::npos)
+        t = exponentKlammern(t);
+    replac(",", ".", t);
+    replac("\xB2", "^2", t);
+    replac("\xB3", "^3", t);
+}
+
+} // namespace
+
 Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>& festeTerme)
 {
     Algebrasendung s;
@@ -127,15 +141,22 @@ Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>
     for (int i = 0; i < 5; ++i)
         if (!s.ersatz[i].isEmpty())
             replac(toCp1252(festeTerme[i]), std::string(1, buchstaben[i]), t);
-    if (t.find('^') != std::string::npos)
-        t = exponentKlammern(t);
-    replac(",", ".", t);
-    replac("\xB2", "^2", t);
-    replac("\xB3", "^3", t);
+    potenzenUndZahlen(t);
     t = produktKlammern(t);
     replac("()", "", t);
     s.aufgabe = t;
     return s;
+}
+
+std::string probeAufgabe(const QString& ausdruck)
+{
+    QString term = ausdruck;
+    term.remove(QLatin1Char(' '));
+    term.replace(QChar(0xB7), QLatin1Char('*'));
+    std::string t = toCp1252(term);
+    potenzenUndZahlen(t);
+    replac("()", "", t);
+    return t;
 }
 
 QString algebraAntwort(const QString& antwort, const std::array<QString, 5>& festeTerme,

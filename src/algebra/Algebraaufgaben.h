@@ -44,6 +44,11 @@ struct Algebrasendung {
 // powers, product bracketing, every "()" removed.
 Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>& festeTerme);
 
+// The task line of the check of the polynomial division: blanks removed,
+// "·" to "*", exponent bracketing, "," to ".", "²" and "³" to powers, every
+// "()" removed; products keep their "*" and nothing is refused.
+std::string probeAufgabe(const QString& ausdruck);
+
 // The answer with each replacing capital turned back into its fixed term.
 QString algebraAntwort(const QString& antwort, const std::array<QString, 5>& festeTerme,
                        const std::array<QString, 5>& ersatz);

@@ -447,3 +447,21 @@ TEST_F(Form51Lauf, BibliothekFuelltKombi1)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Algebrasendung, ProbeDerPolynomdivision)
+{
+    const struct {
+        const char* ausdruck;
+        const char* aufgabe;
+    } faelle[] = {
+        {"(x+1)^2 * (x-1)", "((x+1)^2)*(x-1)"},
+        {"(x-1)\xC2\xB7(3,0x^1+1,0)+(0,0x+2,0)", "(x-1)*(3.0x^1+1.0)+(0.0x+2.0)"},
+        {"a*-b+x\xC2\xB2()", "a*-b+x^2"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(probeAufgabe(QString::fromUtf8(f.ausdruck)), f.aufgabe) << f.ausdruck;
+}
+
+} // namespace
