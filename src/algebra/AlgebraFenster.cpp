@@ -2,6 +2,7 @@
 
 #include "algebra/Form35.h"
 #include "algebra/Matrix.h"
+#include "algebra/form51.h"
 #include "shell/Fensterregister.h"
 
 namespace kx {
@@ -10,6 +11,7 @@ void algebraFensterEintragen()
 {
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form35"), [] { return new Form35; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Matrix"), [] { return new Matrix; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("form51"), [] { return new form51; });
 }
 
 } // namespace kx

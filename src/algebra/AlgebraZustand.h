@@ -1,8 +1,13 @@
 #pragma once
-// The window-level state of the linear systems window and the matrix window:
+// The window-level state of the linear systems, matrix and algebra windows:
 // it outlives the windows, so closing and opening a window keeps the tables.
 #include "algebra/Gauss.h"
 #include "algebra/Systemdateien.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
 
 namespace kx {
 
@@ -26,9 +31,20 @@ struct MatrixZustand {
     int vorzeichen = 1;                    // sign of the determinant, negated by every row exchange
 };
 
+// The algebra window's run of a task list.
+struct Form51Zustand {
+    QStringList aufgabenZeilen;           // the terms of the list, line 1 at index 0
+    QStringList ergebnisZeilen;           // their answers
+    std::array<QString, 5> ersatzBuchstaben; // the capital for fixed term i in the current send
+    int aktuelleZeile = 0;                // the line being sent or awaited (from 1)
+    int zeilenAnzahl = 0;                 // the number of lines of the list
+    bool unterbrochen = false;            // a tab click read the results back during the run
+};
+
 struct AlgebraZustand {
     Form35Zustand form35;
     MatrixZustand matrix;
+    Form51Zustand form51;
 };
 
 AlgebraZustand& algebraZustand();

@@ -1,0 +1,228 @@
+#include "algebra/Algebraaufgaben.h"
+
+#include "common/Cp1252.h"
+#include "term/MathML.h"
+#include "term/TermAuswerten.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kx {
+
+namespace {
+
+bool ziffer(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string hex(const QColor& c)
+{
+    return c.name(QColor::HexRgb).toUpper().toStdString();
+}
+
+void mathmlZeilenAnhaengen(std::vector<std::string>& zeilen, const QString& term)
+{
+    for (std::string& z : splitLines(MathMLText(toCp1252(term), MathMLVariante::Algebra)))
+        zeilen.push_back(std::move(z));
+    // splitLines leaves no empty piece after the last line end.
+    while (!zeilen.empty() && zeilen.back().empty())
+        zeilen.pop_back();
+}
+
+} // namespace
+
+QStringList algebraZeilen(const QString& liste)
+{
+    QString text = liste;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList zeilen;
+    for (QString z : text.split(QLatin1Char('\n'))) {
+        z.remove(QLatin1Char(' '));
+        if (z.isEmpty())
+            continue;
+        if (zeilen.size() == kHoechsteAlgebrazeilen)
+            break;
+        zeilen.push_back(z);
+    }
+    return zeilen;
+}
+
+std::string exponentKlammern(std::string t)
+{
+    t = "&" + t + std::string(10, '&');
+    std::size_t p = 0;
+    for (int durchgang = 0; durchgang < 12; ++durchgang) {
+        p += 2;
+        for (std::size_t i = std::max<std::size_t>(p, 1); i < t.size(); ++i) {
+            if (t[i] != '^' || t[i - 1] != ')')
+                continue;
+            // The "(" that the ")" before the "^" closes.
+            int zaehler = 0;
+            std::size_t auf = std::string::npos;
+            for (std::size_t k = i; k-- > 0;) {
+                if (t[k] == ')')
+                    ++zaehler;
+                else if (t[k] == '(' && --zaehler == 0) {
+                    auf = k;
+                    break;
+                }
+            }
+            if (auf == std::string::npos)
+                continue;
+            p = i;
+            std::size_t ende = i + 1;
+            while (ende < t.size() && ziffer(t[ende]))
+                ++ende;
+            t.insert(ende, 1, ')');
+            t.insert(auf, 1, '(');
+            break;
+        }
+    }
+    std::erase(t, '&');
+    return t;
+}
+
+std::string produktKlammern(std::string t)
+{
+    const auto grenze = [](char c, bool rechts) {
+        return c == '+' || c == '-' || c == ')' || c == '(' || c == '#' || (rechts && c == '*');
+    };
+    for (std::size_t stern = t.find('*'); stern != std::string::npos; stern = t.find('*')) {
+        t = "#" + t + "#";
+        ++stern;
+        std::size_t links = stern - 1;
+        while (!grenze(t[links], false))
+            --links;
+        std::size_t rechts = stern + 1;
+        while (!grenze(t[rechts], true))
+            ++rechts;
+        // From the right, so that the places found stay where they are.
+        t.insert(rechts, 1, ')');
+        t.replace(stern, 1, ")(");
+        t.insert(links + 1, 1, '(');
+        t = t.substr(1, t.size() - 2);
+    }
+    return t;
+}
+
+namespace {
+
+// The steps after the fixed terms that both senders share.
+void potenzenUndZahlen(std::string& t)
+{
+    if (t.find('^') != std::string::npos)
+        t = exponentKlammern(t);
+    replac(",", ".", t);
+    replac("\xB2", "^2", t);
+    replac("\xB3", "^3", t);
+}
+
+} // namespace
+
+Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>& festeTerme)
+{
+    Algebrasendung s;
+    QString term = zeile;
+    term.remove(QLatin1Char(' '));
+    s.kombiText = term;
+    term.replace(QChar(0xB7), QLatin1Char('*'));
+    s.term = term;
+    if (term.contains(QStringLiteral("*-")) || term.contains(QStringLiteral("*+"))) {
+        s.abgelehnt = true;
+        return s;
+    }
+    static const char buchstaben[] = "ABCDE";
+    std::string t = toCp1252(term);
+    for (int i = 0; i < 5; ++i)
+        if (!festeTerme[i].isEmpty() && t.find(buchstaben[i]) == std::string::npos)
+            s.ersatz[i] = QString(QLatin1Char(buchstaben[i]));
+    for (int i = 0; i < 5; ++i)
+        if (!s.ersatz[i].isEmpty())
+            replac(toCp1252(festeTerme[i]), std::string(1, buchstaben[i]), t);
+    potenzenUndZahlen(t);
+    t = produktKlammern(t);
+    replac("()", "", t);
+    s.aufgabe = t;
+    return s;
+}
+
+std::string probeAufgabe(const QString& ausdruck)
+{
+    QString term = ausdruck;
+    term.remove(QLatin1Char(' '));
+    term.replace(QChar(0xB7), QLatin1Char('*'));
+    std::string t = toCp1252(term);
+    potenzenUndZahlen(t);
+    replac("()", "", t);
+    return t;
+}
+
+QString algebraAntwort(const QString& antwort, const std::array<QString, 5>& festeTerme,
+                       const std::array<QString, 5>& ersatz)
+{
+    std::string a = toCp1252(antwort);
+    for (int i = 0; i < 5; ++i)
+        if (!ersatz[i].isEmpty())
+            replac(toCp1252(ersatz[i]), toCp1252(festeTerme[i]), a);
+    return fromCp1252(a);
+}
+
+Algebraergebnisse algebraErgebnisseLesen(const QString& text2)
+{
+    Algebraergebnisse e;
+    QString rest = text2 + QStringLiteral("\r\n");
+    const QString ende = QStringLiteral("\r\n");
+    while (rest.contains(ende) && rest.size() >= 4 && e.aufgaben.size() < kHoechsteAlgebrazeilen) {
+        const qsizetype p = rest.indexOf(ende);
+        const QString zeile = rest.left(p);
+        rest = rest.mid(p + 2);
+        const qsizetype gleich = zeile.indexOf(QLatin1Char('='));
+        if (gleich >= 0) {
+            e.aufgaben.push_back(zeile.left(gleich));
+            e.ergebnisse.push_back(zeile.mid(gleich + 1));
+        } else if (!QString(zeile).remove(QLatin1Char(' ')).isEmpty()) {
+            e.aufgaben.push_back(QString());
+            e.ergebnisse.push_back(zeile);
+        }
+    }
+    return e;
+}
+
+std::vector<std::string> algebraMathMLSeite(const QStringList& aufgaben, const QStringList& ergebnisse,
+                                            const QColor& hintergrund, const QColor& antwortfarbe)
+{
+    std::vector<std::string> zeilen = mathmlSeitenkopf();
+    zeilen.push_back("<BODY bgcolor=\"" + hex(hintergrund) + "\">");
+    const qsizetype n = std::min(aufgaben.size(), ergebnisse.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        mathmlZeilenAnhaengen(zeilen, aufgaben[i]);
+        zeilen.emplace_back();
+        zeilen.emplace_back("&nbsp;&nbsp; = &nbsp;");
+        zeilen.push_back("<font color=\"" + hex(antwortfarbe) + "\">");
+        mathmlZeilenAnhaengen(zeilen, ergebnisse[i]);
+        zeilen.emplace_back();
+        zeilen.emplace_back("</font>");
+        zeilen.emplace_back("<br><br>");
+    }
+    zeilen.emplace_back("</BODY>");
+    zeilen.emplace_back("</HTML>");
+    zeilen.emplace_back();
+    return zeilen;
+}
+
+QString algebraMathMLPfad()
+{
+    return formelOrdnerDatei(QStringLiteral("algebramathml.htm"));
+}
+
+bool algebraMathMLSchreiben(const QStringList& aufgaben, const QStringList& ergebnisse,
+                            const QColor& hintergrund, const QColor& antwortfarbe)
+{
+    const QString pfad = algebraMathMLPfad();
+    QDir().mkpath(QFileInfo(pfad).absolutePath());
+    return writeLines(pfad, algebraMathMLSeite(aufgaben, ergebnisse, hintergrund, antwortfarbe));
+}
+
+} // namespace kx

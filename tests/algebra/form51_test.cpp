@@ -1,0 +1,467 @@
+// The algebra window: the task lines as termix gets them, the fixed terms,
+// the text results read back, the MathML page, and whole runs through the
+// exchange with the real termix and with scripted stand-ins that fail.
+#include "algebra/Algebraaufgaben.h"
+#include "algebra/AlgebraZustand.h"
+#include "algebra/form51.h"
+#include "exchange/Austauschprotokoll.h"
+#include "formelsatz/Seitenansicht.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "termui/Bibliothek.h"
+#include "term/MathML.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace kx;
+using kxtest::warteBis;
+
+namespace {
+
+const std::array<QString, 5> keineFestenTerme{};
+
+TEST(Algebrasendung, AufgabenzeilenFuerTermix)
+{
+    const struct {
+        const char* zeile;
+        const char* aufgabe;
+    } faelle[] = {
+        {"2*x+3", "(2)(x)+3"},
+        {"(a+b)^2*c", "((a+b)^2)(c)"},
+        {"3,5\xC2\xB7x\xC2\xB2", "(3.5)(x^2)"},
+        {"(x+1)^12y", "((x+1)^12)y"},
+        {"2*x*3", "(2)(x)(3)"},
+        {"a*b*c", "(a)(b)(c)"},
+        {"(a+b)*c", "(a+b)(c)"},
+        {" 2 * x ", "(2)(x)"},
+        {"(a+b)^2(c-d)^3", "((a+b)^2)((c-d)^3)"},
+        {"((x+1)^2)^3", "((((x+1)^2))^3)"},
+        {"x^2+1", "x^2+1"},
+        {"(x+1", "(x+1"},
+    };
+    for (const auto& f : faelle) {
+        const Algebrasendung s = algebraSendung(QString::fromUtf8(f.zeile), keineFestenTerme);
+        EXPECT_FALSE(s.abgelehnt) << f.zeile;
+        EXPECT_EQ(s.aufgabe, f.aufgabe) << f.zeile;
+    }
+    // Thirteen bracket powers: the twelve first are enclosed.
+    std::string lang;
+    for (int i = 0; i < 13; ++i)
+        lang += "(x)^2";
+    std::string erwartet;
+    for (int i = 0; i < 12; ++i)
+        erwartet += "((x)^2)";
+    EXPECT_EQ(exponentKlammern(lang), erwartet + "(x)^2");
+
+    for (const char* abgelehnt : {"a*-b", "a\xC2\xB7+b", "x * - 1"}) {
+        const Algebrasendung s = algebraSendung(QString::fromUtf8(abgelehnt), keineFestenTerme);
+        EXPECT_TRUE(s.abgelehnt) << abgelehnt;
+        EXPECT_TRUE(s.aufgabe.empty());
+    }
+}
+
+TEST(Algebrasendung, FesteTermeAlsBuchstaben)
+{
+    std::array<QString, 5> fest{QStringLiteral("(a+b)"), QStringLiteral("(c)"), QString(), QStringLiteral("x"),
+                                QStringLiteral("y")};
+    Algebrasendung s = algebraSendung(QStringLiteral("(a+b)^2"), fest);
+    EXPECT_EQ(s.aufgabe, "A^2");
+    EXPECT_EQ(algebraAntwort(QStringLiteral("A^2+2A+1"), fest, s.ersatz), QStringLiteral("(a+b)^2+2(a+b)+1"));
+
+    // The task holds B: fixed term 1 stays as it is; the others are replaced.
+    s = algebraSendung(QStringLiteral("B(c)+x"), fest);
+    EXPECT_EQ(s.ersatz[1], QString());
+    EXPECT_EQ(s.ersatz[3], QStringLiteral("D"));
+    EXPECT_EQ(s.aufgabe, "B(c)+D");
+    EXPECT_EQ(algebraAntwort(QStringLiteral("B(c)+D"), fest, s.ersatz), QStringLiteral("B(c)+x"));
+
+    // An empty fixed term has no letter, so a C of the answer stays a C.
+    s = algebraSendung(QStringLiteral("Cy"), fest);
+    EXPECT_EQ(s.ersatz[2], QString());
+    EXPECT_EQ(s.aufgabe, "CE");
+    EXPECT_EQ(algebraAntwort(QStringLiteral("CE+C"), fest, s.ersatz), QStringLiteral("Cy+C"));
+}
+
+TEST(Algebrasendung, ZeilenDerListe)
+{
+    EXPECT_EQ(algebraZeilen(QStringLiteral("(a+b)^2\n\n  \n2 * x\r\n")),
+              QStringList({"(a+b)^2", "2*x"}));
+    EXPECT_TRUE(algebraZeilen(QStringLiteral(" \n\n   \n")).isEmpty());
+    QString viele;
+    for (int i = 1; i <= 130; ++i)
+        viele += QStringLiteral("x+%1\n").arg(i);
+    const QStringList zeilen = algebraZeilen(viele);
+    ASSERT_EQ(zeilen.size(), kHoechsteAlgebrazeilen);
+    EXPECT_EQ(zeilen.last(), QStringLiteral("x+100"));
+}
+
+TEST(Algebraergebnisse, TextergebnisseWerdenZurueckgelesen)
+{
+    Algebraergebnisse e = algebraErgebnisseLesen(QStringLiteral(" 2x = 2x\r\n abc"));
+    EXPECT_EQ(e.aufgaben, QStringList({" 2x ", ""}));
+    EXPECT_EQ(e.ergebnisse, QStringList({" 2x", " abc"}));
+
+    // Blank lines give nothing; a last line of one character is not read.
+    e = algebraErgebnisseLesen(QStringLiteral(" a = b = c\r\n   \r\n\r\nz"));
+    EXPECT_EQ(e.aufgaben, QStringList({" a "}));
+    EXPECT_EQ(e.ergebnisse, QStringList({" b = c"}));
+}
+
+// The lines of a text ended by CR LF.
+QStringList zeilenVon(const std::string& text)
+{
+    QStringList z = QString::fromLatin1(text).split(QStringLiteral("\r\n"));
+    if (!z.isEmpty() && z.last().isEmpty())
+        z.removeLast();
+    return z;
+}
+
+// True when the lines read as well-formed XML.
+bool wohlgeformt(const std::string& mathml)
+{
+    QXmlStreamReader r(QByteArray::fromStdString(mathml));
+    r.setNamespaceProcessing(false);
+    while (!r.atEnd())
+        r.readNext();
+    return !r.hasError();
+}
+
+TEST(AlgebraMathML, BeispieleDerSeite)
+{
+    EXPECT_EQ(zeilenVon(MathMLText("x^2", MathMLVariante::Algebra)),
+              QStringList({"<m:math>", "<m:mrow>", "<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>",
+                           "</m:mrow>", "</m:math>"}));
+    EXPECT_EQ(zeilenVon(MathMLText("3/4x", MathMLVariante::Algebra)).mid(2, 7),
+              QStringList({"<m:mfrac><m:mrow>", "<m:mn>3</m:mn>", "</m:mrow><m:mrow>", "<m:mn>4</m:mn>",
+                           "</m:mrow></m:mfrac>", "<m:mi>x</m:mi>", "</m:mrow>"}));
+    EXPECT_EQ(zeilenVon(MathMLText("sqr(x+1)", MathMLVariante::Algebra)).mid(2, 5),
+              QStringList({"<m:msqrt>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>", "</m:msqrt>"}));
+    EXPECT_EQ(zeilenVon(MathMLText("(a+b)/(c)", MathMLVariante::Algebra)).mid(2, 7),
+              QStringList({"<m:mfrac><m:mrow>", "<m:mi>a</m:mi>", "<m:mo>+</m:mo>", "<m:mi>b</m:mi>",
+                           "</m:mrow><m:mrow>", "<m:mi>c</m:mi>", "</m:mrow></m:mfrac>"}));
+    // Brackets are identifiers in the algebra page.
+    EXPECT_TRUE(zeilenVon(MathMLText("2(x)", MathMLVariante::Algebra)).contains("<m:mi>(</m:mi>"));
+    EXPECT_TRUE(zeilenVon(MathMLText("2,5", MathMLVariante::Algebra)).contains("<m:mn>2,5</m:mn>"));
+    EXPECT_TRUE(zeilenVon(MathMLText("a b", MathMLVariante::Algebra)).contains("<m:mi>&nbsp;</m:mi>"));
+
+    for (const char* term : {"x^12", "sqr(x+1", "x<3&y", "(a+b)/(c", "x_12^34", "x^", "((a)/(b))^2", "2^x^3"}) {
+        const std::string m = MathMLText(term, MathMLVariante::Algebra);
+        EXPECT_TRUE(wohlgeformt(m)) << term << "\n" << m;
+    }
+    // A multi-digit exponent closes after its whole number.
+    const QStringList hoch = zeilenVon(MathMLText("x^12y", MathMLVariante::Algebra));
+    EXPECT_EQ(hoch.mid(2, 5), QStringList({"<m:msup>", "<m:mi>x</m:mi>", "<m:mn>12</m:mn>", "</m:msup>",
+                                            "<m:mi>y</m:mi>"}));
+}
+
+TEST(AlgebraMathML, SeiteMitFarbenUndLeereSeiteAlsGoldeneDatei)
+{
+    const std::vector<std::string> leer = algebraMathMLSeite({}, {}, QColor(255, 255, 231), QColor(255, 0, 0));
+    QFile gold(KX_FIXTURE("algebra/data/algebramathml_leer.htm"));
+    ASSERT_TRUE(gold.open(QIODevice::ReadOnly));
+    std::string seite;
+    for (const std::string& z : leer)
+        seite += z + "\r\n";
+    EXPECT_EQ(QByteArray::fromStdString(seite), gold.readAll());
+
+    const std::vector<std::string> s =
+        algebraMathMLSeite({"2x"}, {" abc"}, QColor(8, 160, 255), QColor(0, 0, 128));
+    const auto hat = [&](const std::string& zeile) { return std::find(s.begin(), s.end(), zeile) != s.end(); };
+    EXPECT_TRUE(hat("<BODY bgcolor=\"#08A0FF\">"));
+    EXPECT_TRUE(hat("<font color=\"#000080\">"));
+    EXPECT_TRUE(hat("&nbsp;&nbsp; = &nbsp;"));
+    EXPECT_TRUE(hat("<m:mi>&nbsp;</m:mi>"));
+}
+
+// ---- whole runs of the window ----
+
+class Form51Lauf : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner.pfad());
+        algebraZustandZuruecksetzen();
+        shellZustand().festeTerme = {};
+        Austauschprotokoll::instanz().zuruecksetzen();
+        Austauschprotokoll::instanz().setzeZeitlimit(30000);
+    }
+    void TearDown() override
+    {
+        delete fenster;
+        Austauschprotokoll::instanz().zuruecksetzen();
+        Austauschprotokoll::instanz().setzeZeitlimit(30000);
+        shellZustand().festeTerme = {};
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    // The real termix under its name in the PATH.
+    void echtesTermix() { ASSERT_TRUE(QFile::link(QStringLiteral(KX_TERMIX), bin.filePath("termix"))); }
+    // A stand-in: keeps the files as it found them ("variable<n>.gesehen",
+    // "losunga<n>.gesehen"), then runs the rest of the script.
+    void termixSkript(const QByteArray& rest)
+    {
+        ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath("termix"), R"(#!/bin/sh
+n=$(cat laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > laeufe
+cp variable.txt variable$n.gesehen; cp losunga.txt losunga$n.gesehen
+)" + rest));
+    }
+    form51* oeffnen()
+    {
+        fenster = new form51;
+        fenster->show();
+        return fenster;
+    }
+    void rechnen(const QString& liste)
+    {
+        fenster->text3()->setPlainText(liste);
+        fenster->command(1)->click();
+    }
+    bool fertig()
+    {
+        return warteBis([] { return !Austauschprotokoll::instanz().wartet(QStringLiteral("form51")); });
+    }
+    QByteArray datei(const QString& name) const { return kxtest::dateiBytes(ordner.datei(name)); }
+
+    kxtest::Arbeitsordner ordner;
+    QTemporaryDir bin;
+    kxtest::PfadVorn pfad{bin.path()};
+    QString altesVerzeichnis_;
+    form51* fenster = nullptr;
+};
+
+TEST_F(Form51Lauf, ZweiZeilenMitDemEchtenTermix)
+{
+    echtesTermix();
+    oeffnen();
+    rechnen(QStringLiteral("(a+b)^2\n2*x*3\n"));
+    EXPECT_EQ(austauschZustand().austauschStatus, 4);
+    ASSERT_TRUE(fertig());
+    EXPECT_EQ(fenster->text2Inhalt(), QStringLiteral(" (a+b)^2 = a^2+2ab+b^2\r\n 2*x*3 = 6x\r\n"));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_EQ(fenster->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_TRUE(fenster->kombi1()->currentText().isEmpty());
+    EXPECT_EQ(datei("variable.txt"), "(2)(x)(3)\r\n");
+
+    // The page holds both tasks and both answers.
+    const QString seite = QString::fromLatin1(kxtest::dateiBytes(algebraMathMLPfad()));
+    EXPECT_EQ(seite.count(QStringLiteral("<m:math>")), 4);
+    EXPECT_TRUE(seite.contains(QStringLiteral("<m:mn>6</m:mn>")));
+    EXPECT_EQ(fenster->webBrowser1()->formeln().size(), 4u);
+}
+
+TEST_F(Form51Lauf, AufgabeUndMarkeUndFesterTerm)
+{
+    termixSkript("printf 'A^2+2A+1\\r\\n' > losunga.txt\n");
+    oeffnen();
+    fenster->text1(0)->setText(QStringLiteral("(a+b)"));
+    rechnen(QStringLiteral("(a+b)^2"));
+    ASSERT_TRUE(fertig());
+    EXPECT_EQ(datei("variable1.gesehen"), "A^2\r\n");
+    EXPECT_EQ(datei("losunga1.gesehen"), "XXXXXXXXXXXX\r\n");
+    EXPECT_EQ(fenster->text2Inhalt(), QStringLiteral(" (a+b)^2 = (a+b)^2+2(a+b)+1\r\n"));
+    EXPECT_EQ(shellZustand().festeTerme[0], QStringLiteral("(a+b)"));
+}
+
+TEST_F(Form51Lauf, AbgelehnteZeileBeendetDenLauf)
+{
+    echtesTermix();
+    oeffnen();
+    // Refused as the first line: nothing sent.
+    rechnen(QStringLiteral("a*-b\nx+x"));
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("form51")));
+    EXPECT_EQ(fenster->text2Inhalt(),
+              QString::fromUtf8(" a*-b\r\n Setzen Sie zunächst die notwendigen Klammern!\r\n\r\n"));
+    EXPECT_FALSE(QFile::exists(ordner.datei("variable.txt")));
+    EXPECT_EQ(fenster->cursor().shape(), Qt::ArrowCursor);
+
+    // Refused as the second line: the first is answered, the third never sent.
+    fenster->text2()->clear();
+    rechnen(QStringLiteral("x+x\na*+b\ny+y"));
+    ASSERT_TRUE(fertig());
+    warteBis([] { return false; }, 200);
+    EXPECT_EQ(fenster->text2Inhalt(),
+              QString::fromUtf8(" x+x = 2x\r\n a*+b\r\n Setzen Sie zunächst die notwendigen Klammern!\r\n\r\n"));
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("form51")));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_EQ(algebraZustand().form51.zeilenAnzahl, 1);
+}
+
+TEST_F(Form51Lauf, LeereListeUndLaufenderLaufSendenNichts)
+{
+    termixSkript("while [ -f halt ]; do sleep 0.02; done\nprintf 'x\\r\\n' > losunga.txt\n");
+    oeffnen();
+    rechnen(QStringLiteral("  \n\n "));
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("form51")));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+
+    QFile halt(ordner.datei("halt"));
+    ASSERT_TRUE(halt.open(QIODevice::WriteOnly));
+    halt.close();
+    rechnen(QStringLiteral("x"));
+    ASSERT_TRUE(warteBis([&] { return QFile::exists(ordner.datei("variable1.gesehen")); }));
+    rechnen(QStringLiteral("y"));  // ignored while termix is awaited
+    QFile::remove(ordner.datei("halt"));
+    ASSERT_TRUE(fertig());
+    warteBis([] { return false; }, 200);
+    EXPECT_EQ(datei("laeufe"), "1\n");
+    EXPECT_EQ(fenster->text2Inhalt(), QStringLiteral(" x = x\r\n"));
+}
+
+TEST_F(Form51Lauf, FehlschlaegeBeendenDasWarten)
+{
+    const struct {
+        const char* fall;
+        const char* skript;  // nullptr: no program at all
+        int zeitlimit;
+        QString text2;
+    } faelle[] = {
+        {"kein Programm", nullptr, 30000, QStringLiteral(" Das Programm termix konnte nicht gestartet werden.\r\n")},
+        {"endet ohne Antwort", "exit 0\n", 30000,
+         QStringLiteral(" Das Programm termix hat keine Antwort geliefert.\r\n")},
+        {"zu spaet", "sleep 3\nprintf 'x\\r\\n' > losunga.txt\n", 300,
+         QStringLiteral(" Das Programm termix hat keine Antwort geliefert.\r\n")},
+        {"erst XXXX, dann die Antwort",
+         "printf 'XXXX\\r\\n' > losunga.txt\nsleep 0.3\nprintf 'x^2\\r\\n' > losunga.txt\n", 30000,
+         QStringLiteral(" x*x = x^2\r\n")},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(bin.filePath("termix"));
+        if (f.skript)
+            termixSkript(f.skript);
+        Austauschprotokoll::instanz().setzeZeitlimit(f.zeitlimit);
+        oeffnen();
+        rechnen(QStringLiteral("x*x\nz"));
+        ASSERT_TRUE(fertig());
+        warteBis([] { return false; }, 100);
+        EXPECT_EQ(fenster->text2Inhalt().left(f.text2.size()), f.text2);
+        if (QString(f.fall) != QStringLiteral("erst XXXX, dann die Antwort")) {
+            EXPECT_EQ(fenster->text2Inhalt(), f.text2);  // the run ended at the failure
+            EXPECT_EQ(austauschZustand().austauschStatus, 0);
+            EXPECT_EQ(fenster->cursor().shape(), Qt::ArrowCursor);
+        }
+        delete fenster;
+        fenster = nullptr;
+        Austauschprotokoll::instanz().zuruecksetzen();
+    }
+}
+
+TEST_F(Form51Lauf, MathMLReiterLiestDieTextergebnisse)
+{
+    oeffnen();
+    fenster->text2()->setPlainText(QStringLiteral(" 2x = 2x\n abc"));
+    fenster->ssTab1()->setCurrentIndex(1);
+    const Form51Zustand& z = algebraZustand().form51;
+    EXPECT_EQ(z.zeilenAnzahl, 2);
+    EXPECT_EQ(z.aufgabenZeilen, QStringList({" 2x ", ""}));
+    const QString seite = QString::fromLatin1(kxtest::dateiBytes(algebraMathMLPfad()));
+    EXPECT_EQ(seite.count(QStringLiteral("<m:math>")), 4);
+    EXPECT_TRUE(seite.contains(QStringLiteral("<m:mi>a</m:mi>\r\n<m:mi>b</m:mi>\r\n<m:mi>c</m:mi>")));
+    EXPECT_EQ(fenster->webBrowser1()->formeln().size(), 4u);
+
+    // Back on the text tab the counts are 0.
+    fenster->ssTab1()->setCurrentIndex(0);
+    EXPECT_EQ(z.zeilenAnzahl, 0);
+}
+
+TEST_F(Form51Lauf, SeiteOhneOrdnerUndUnschreibbar)
+{
+    // The folder "Formel" is made when it is missing.
+    ASSERT_FALSE(QDir(ordner.pfad()).exists(QStringLiteral("Formel")));
+    oeffnen();
+    EXPECT_TRUE(QFile::exists(ordner.datei("Formel/algebramathml.htm")));
+    EXPECT_EQ(fenster->webBrowser1()->seitenpfad(), algebraMathMLPfad());
+
+    // A page that cannot be written leaves no old page in view.
+    fenster->text2()->setPlainText(QStringLiteral(" 2x = 2x"));
+    fenster->ssTab1()->setCurrentIndex(1);
+    ASSERT_FALSE(fenster->webBrowser1()->toPlainText().isEmpty() && fenster->webBrowser1()->formeln().empty());
+    QFile::remove(ordner.datei("Formel/algebramathml.htm"));
+    QDir(ordner.pfad()).mkpath(QStringLiteral("Formel/algebramathml.htm"));
+    fenster->ssTab1()->setCurrentIndex(0);
+    fenster->ssTab1()->setCurrentIndex(1);
+    EXPECT_TRUE(fenster->webBrowser1()->toPlainText().trimmed().isEmpty());
+}
+
+TEST_F(Form51Lauf, KombiTasten)
+{
+    oeffnen();
+    QComboBox* k = fenster->kombi1();
+    k->setEditText(QStringLiteral("2"));
+    QTest::keyClick(k->lineEdit(), Qt::Key_Asterisk);
+    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
+    QTest::keyClick(k->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(k->count(), 1);
+    k->setCurrentIndex(0);
+    QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(k->count(), 0);
+    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Form51Lauf, SpeichernSchreibtDieFestenTermeInsProfil)
+{
+    shellZustand().profilPfad = ordner.datei("test.pro");
+    oeffnen();
+    fenster->text1(0)->setText(QStringLiteral("(a+b)"));
+    fenster->text1(3)->setText(QStringLiteral("x^2+1"));
+    fenster->command(5)->click();
+    EXPECT_EQ(shellZustand().festeTerme[3], QStringLiteral("x^2+1"));
+    QStringList zeilen = QString::fromLatin1(datei("test.pro")).split(QStringLiteral("\r\n"));
+    ASSERT_GE(zeilen.size(), 239);
+    EXPECT_EQ(zeilen.mid(234, 5), QStringList({"(a+b)", "", "", "x^2+1", ""}));
+
+    // A new window shows them again.
+    delete fenster;
+    oeffnen();
+    EXPECT_EQ(fenster->text1(3)->text(), QStringLiteral("x^2+1"));
+}
+
+TEST_F(Form51Lauf, BibliothekFuelltKombi1)
+{
+    auto& reg = Fensterregister::instanz();
+    reg.zuruecksetzen();
+    reg.eintragen({"form51", "Algebra", "", "", "ALGEBRA", [] { return static_cast<QWidget*>(new form51); }});
+    zeilenInKombiKopieren(QStringLiteral("form51"), {QStringLiteral("(a+b)^2"), QStringLiteral("x*y")}, true);
+    auto* f = reg.offenAls<form51>(QStringLiteral("form51"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->kombi1()->count(), 2);
+    EXPECT_EQ(f->kombi1()->currentText(), QStringLiteral("(a+b)^2"));
+    reg.zuruecksetzen();
+}
+
+} // namespace
+
+namespace {
+
+TEST(Algebrasendung, ProbeDerPolynomdivision)
+{
+    const struct {
+        const char* ausdruck;
+        const char* aufgabe;
+    } faelle[] = {
+        {"(x+1)^2 * (x-1)", "((x+1)^2)*(x-1)"},
+        {"(x-1)\xC2\xB7(3,0x^1+1,0)+(0,0x+2,0)", "(x-1)*(3.0x^1+1.0)+(0.0x+2.0)"},
+        {"a*-b+x\xC2\xB2()", "a*-b+x^2"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(probeAufgabe(QString::fromUtf8(f.ausdruck)), f.aufgabe) << f.ausdruck;
+}
+
+} // namespace
