@@ -9,6 +9,7 @@
 #include "graph3d/DreiD.h"
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/Modellbauer.h"
 #include "models3d/DreiF.h"
 #include "models3d/Drahtexport.h"
 #include "models3d/ModellFenster.h"
@@ -40,7 +41,7 @@ namespace {
 QWidget* rotationsfenster()
 {
     auto* w = new QWidget;
-    const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "17"}, {4, "0"}, {5, "6,28"}, {6, "19"}, {7, "f(x)=sqrt(x)"}};
+    const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "17"}, {4, "0"}, {5, "6,28"}, {6, "19"}, {7, "f(x)=sqr(x)"}};
     for (const auto& [n, t] : werte) {
         auto* e = new QLineEdit(t, w);
         e->setObjectName(QStringLiteral("Text%1").arg(n));
@@ -159,6 +160,8 @@ TEST_F(Modellauftraege, RotationskoerperEinmalUndAbgelehnt)
     // rotation and shift bars back at 0.
     EXPECT_EQ(std::tuple(t[9].rot, t[9].gruen, t[9].blau), std::tuple(9, 8, 7));
     EXPECT_EQ(std::tuple(t.back().rot, t.back().gruen, t.back().blau), std::tuple(1, 2, 3));
+    // The last circle at x = 7 has the radius sqr(7).
+    EXPECT_NEAR(std::hypot(t.back().bAusgang.y, t.back().bAusgang.z), std::sqrt(7.0), 1e-9);
     EXPECT_EQ(d->hScroll(4)->value(), 0);
     EXPECT_EQ(d->drehbalken(Drehachse::X)->value(), 0);
 
