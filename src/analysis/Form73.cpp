@@ -1,4 +1,5 @@
 #include "analysis/Form73.h"
+#include "analysis/Modellauftrag.h"
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
@@ -160,8 +161,7 @@ void Form73::volumen()
 
 void Form73::drahtmodell()
 {
-    Fensterregister::instanz().zeigen(QStringLiteral("DreiD"));
-    blattZustand().modus = QStringLiteral("ROTATIONX");
+    modellauftragGeben(QStringLiteral("ROTATIONX"));
 }
 
 } // namespace kx

@@ -1,4 +1,5 @@
 #include "complex/Berg.h"
+#include "analysis/Modellauftrag.h"
 
 #include "analysis/Werkzeugfenster.h"
 #include "common/Arbeitsordner.h"
@@ -248,6 +249,7 @@ void Berg::beiAktivierung()
     if (shellZustand().tooltipsAn == 0)
         for (int n : {3, 5, 11})
             knoepfe_[n]->setToolTip(QString());
+    modellfensterAktiviert(this, {QStringLiteral("ROTATIONX"), QStringLiteral("DDGRAF")}, [this] { auftragBedienen(); });
     QMetaObject::invokeMethod(this, &Berg::auftragBedienen, Qt::QueuedConnection);
 }
 

@@ -1,4 +1,5 @@
 #include "graph3d/DDGRAF.h"
+#include "analysis/Modellauftrag.h"
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Werkzeugfenster.h"
@@ -119,8 +120,7 @@ void DDGRAF::stop()
 
 void DDGRAF::drahtmodell()
 {
-    fensterZeigen(QStringLiteral("DreiD"));
-    blattZustand().modus = art_.drahtmodus;
+    modellauftragGeben(art_.drahtmodus);
 }
 
 void DDGRAF::ok()

@@ -1,4 +1,5 @@
 #include "graph3d/DreiD.h"
+#include "analysis/Modellauftrag.h"
 
 #include "analysis/Werkzeugfenster.h"
 #include "graph3d/Hoehenfarbe.h"
@@ -276,6 +277,8 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
         if (shellZustand().tooltipsAn == 0)
             for (QPushButton* k : {knoepfe_[1], knoepfe_[11], knoepfe_[3]})
                 k->setToolTip(QString());
+        modellfensterAktiviert(this, {QStringLiteral("ROTATIONX"), QStringLiteral("DDGRAF"), QStringLiteral("DDKOMPLEX")},
+                               [this] { auftragBedienen(); });
         QMetaObject::invokeMethod(this, &DreiD::auftragBedienen, Qt::QueuedConnection);
     });
 }

@@ -26,7 +26,7 @@ double zoomFaktor(int zoomWert)
 
 } // namespace
 
-bool drahtSchnitt(double& x1, double& y1, double& x2, double& y2, double rand)
+bool drahtSchnitt(double& x1, double& y1, double& x2, double& y2, double rand, bool rechtsSchneiden)
 {
     if (!(std::isfinite(x1) && std::isfinite(y1) && std::isfinite(x2) && std::isfinite(y2)))
         return false;
@@ -41,12 +41,21 @@ bool drahtSchnitt(double& x1, double& y1, double& x2, double& y2, double rand)
         y2 += (-rand - x2) * (y1 - y2) / (x1 - x2);
         x2 = -rand;
     }
+    if (rechtsSchneiden) {
+        if (x1 < rand && rand < x2) {
+            y2 += (rand - x2) * (y1 - y2) / (x1 - x2);
+            x2 = rand;
+        } else if (x2 < rand && rand < x1) {
+            y1 += (rand - x1) * (y2 - y1) / (x2 - x1);
+            x1 = rand;
+        }
+    }
     return true;
 }
 
 // ---- TeX -------------------------------------------------------------------
 
-void texDrahtbild(Textsenke& puffer, const Streckenmodell& m, const Ansicht& a)
+void texDrahtbild(Textsenke& puffer, const Streckenmodell& m, const Ansicht& a, const TexDrahtOptionen& o)
 {
     const double s = zoomFaktor(a.zoomWert);
     const std::string w = exportZahl(40 * s, "#0.0#");
@@ -57,10 +66,11 @@ void texDrahtbild(Textsenke& puffer, const Streckenmodell& m, const Ansicht& a)
         double y1 = (st.a.z + a.versatzZ) + 0.36 * (st.a.y + a.versatzY);
         double x2 = (st.b.x + a.versatzX) + 0.36 * (st.b.y + a.versatzY);
         double y2 = (st.b.z + a.versatzZ) + 0.36 * (st.b.y + a.versatzY);
-        if (!drahtSchnitt(x1, y1, x2, y2, rand))
+        if (!drahtSchnitt(x1, y1, x2, y2, rand, o.rechtsSchneiden))
             continue;
         const double pa = x1 + rand, pb = y1 + rand, pc = x2 + rand, pd = y2 + rand;
-        const double n = std::floor(50 * std::hypot(pa - pc, pb - pd)) / s + 1;
+        const double laenge = std::floor(50 * std::hypot(pa - pc, pb - pd));
+        const double n = (o.punkteDurchS ? laenge / s : laenge) + 1;
         auto k = [](double v) { return exportZahl(v, "#0.000"); };
         puffer.zeile("\\bezier{" + exportZahl(n, "###") + "}(" + k(pa) + "," + k(pb) + ")(" + k((pa + pc) / 2) + "," +
                      k((pb + pd) / 2) + ")(" + k(pc) + "," + k(pd) + ")");
@@ -108,8 +118,7 @@ void SVGausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Textsenke& puf
     ausmalen(motor, e, ziel);
 }
 
-void SVGFlaechenbildErzeugen(Textsenke& puffer, Drahtmotor& motor, const std::vector<Flaecheneinstellung>& ansichten,
-                             const SvgBildEinstellung& s)
+void svgBildKopf(Textsenke& puffer, const SvgBildEinstellung& s)
 {
     const std::string groesse = exportZahl(1 + 40 * s.massstab, "###0");
     puffer.ersetzen("<?xml version=\"1.0\" standalone=\"no\"?>\r\n");
@@ -120,12 +129,23 @@ void SVGFlaechenbildErzeugen(Textsenke& puffer, Drahtmotor& motor, const std::ve
     puffer.zeile("<rect x=\"0\" y=\"0\" width=\"" + groesse + "\" height=\"" + groesse +
                  "\" style=\"stroke:none; fill:" + farbText(s.hintergrund) + "\"/>");
     puffer.zeile("<g style=\"stroke:black; fill:red; shape-rendering:auto; stroke-width:" + s.strichbreite + "\" >");
-    for (const Flaecheneinstellung& e : ansichten)
-        SVGausmalen(motor, e, puffer, s.massstab, s.deckkraft);
+}
+
+void svgBildSchluss(Textsenke& puffer, const SvgBildEinstellung& s)
+{
     puffer.zeile("</g>");
     if (s.transformGruppe)
         puffer.zeile("</g>");
     puffer.zeile("</svg>");
+}
+
+void SVGFlaechenbildErzeugen(Textsenke& puffer, Drahtmotor& motor, const std::vector<Flaecheneinstellung>& ansichten,
+                             const SvgBildEinstellung& s)
+{
+    svgBildKopf(puffer, s);
+    for (const Flaecheneinstellung& e : ansichten)
+        SVGausmalen(motor, e, puffer, s.massstab, s.deckkraft);
+    svgBildSchluss(puffer, s);
 }
 
 // ---- VRML ------------------------------------------------------------------
@@ -171,7 +191,7 @@ bool vrmlZahlenPassen(std::string_view szene)
     return true;
 }
 
-void VRMLKopf(Textsenke& puffer)
+void VRMLKopf(Textsenke& puffer, bool licht)
 {
     puffer.ersetzen("#VRML V2.0 utf8\r\n");
     puffer.zeile("Background { skyColor 1.0 1.0 0.95 }");
@@ -191,9 +211,11 @@ void VRMLKopf(Textsenke& puffer)
         puffer.zeile(std::string(" description \"") + b.name + "\"");
         puffer.zeile("          }");
     }
-    puffer.zeile("");
-    for (const char* z : {"DirectionalLight {", "direction 0.2 -1.0 -0.2", "ambientIntensity 0.8", "color 1.0 1.0 1.0",
-                          "                 }", "DEF Wurfel Transform {", "children [", ""})
+    if (licht)
+        for (const char* z : {"", "DirectionalLight {", "direction 0.2 -1.0 -0.2", "ambientIntensity 0.8",
+                              "color 1.0 1.0 1.0", "                 }"})
+            puffer.zeile(z);
+    for (const char* z : {"DEF Wurfel Transform {", "children [", ""})
         puffer.zeile(z);
 }
 

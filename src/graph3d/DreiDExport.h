@@ -15,13 +15,22 @@ namespace kx {
 // Cuts a projected wire segment to the picture square |X| < rand for the
 // wire printout and the TeX picture: false when it lies wholly outside, only
 // touches a border or has a coordinate that is no number; a crossing of the
-// left border moves that end onto it, a crossing of the right one is kept whole.
-bool drahtSchnitt(double& x1, double& y1, double& x2, double& y2, double rand);
+// left border moves that end onto it, a crossing of the right one is kept
+// whole (moved onto it too with rechtsSchneiden).
+bool drahtSchnitt(double& x1, double& y1, double& x2, double& y2, double rand, bool rechtsSchneiden = false);
+
+// How the windows' TeX pictures differ: the model windows cut at the right
+// border too, and the wire-frame window counts Int(50 L) + 1 points on a
+// curve where the others count Int(50 L) / s + 1.
+struct TexDrahtOptionen {
+    bool rechtsSchneiden = false;
+    bool punkteDurchS = true;
+};
 
 // The wire frame in the oblique view (shift of the view, no centre, no turn)
 // as a TeX picture: texPuffer gets the first line and one curve per kept
 // segment, without the closing line.
-void texDrahtbild(Textsenke& puffer, const Streckenmodell& m, const Ansicht& a);
+void texDrahtbild(Textsenke& puffer, const Streckenmodell& m, const Ansicht& a, const TexDrahtOptionen& o = {});
 // The closing line that the viewer shows after the buffer.
 inline constexpr std::string_view texDrahtbildEnde = "\\end{picture}\r\n";
 
@@ -42,6 +51,10 @@ void SVGViereck(Textsenke& puffer, const Flaechenzeile& z, const Ansicht& a, dou
 // The fill of one view with the SVG polygons as its sink.
 void SVGausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Textsenke& puffer, double massstab,
                  std::string_view deckkraft);
+// The frame of the picture: declaration, comment, svg element, background
+// and the group with the default style; then its end.
+void svgBildKopf(Textsenke& puffer, const SvgBildEinstellung& s);
+void svgBildSchluss(Textsenke& puffer, const SvgBildEinstellung& s);
 // The whole picture: the views in order (1, 2, 3, or 1 and 6) in one group.
 void SVGFlaechenbildErzeugen(Textsenke& puffer, Drahtmotor& motor, const std::vector<Flaecheneinstellung>& ansichten,
                              const SvgBildEinstellung& s);
@@ -59,8 +72,9 @@ std::string vrmlPunkt(const Punkt3& p, double f);
 // most about 3.4E38 in size); a viewer refuses a scene with a larger one.
 bool vrmlZahlenPassen(std::string_view szene);
 
-// Starts the buffer with the head of a scene (views, light, root node).
-void VRMLKopf(Textsenke& puffer);
+// Starts the buffer with the head of a scene (views, light, root node); the
+// wire-frame window's scene has no light and no empty line before it.
+void VRMLKopf(Textsenke& puffer, bool licht = true);
 // Closes the root node and adds the sensor; the file and the viewer are the
 // window's part.
 void VRMLAbschluss(Textsenke& puffer);
@@ -88,6 +102,8 @@ void VRMLGrafSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlGrafEin
 // not be started.
 QString dateiNichtGeschriebenText(const QString& datei, const QString& grund);
 QString betrachterFehltText();
+// A scene with a coordinate that a VRML float cannot hold is not written.
+QString vrmlZuGrossText();
 
 // The whole scene of a solid of revolution, head and end included.
 void VRMLRotationSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlEinstellung& e);

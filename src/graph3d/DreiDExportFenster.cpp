@@ -59,6 +59,13 @@ QString betrachterFehltText()
                                   : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
 }
 
+QString vrmlZuGrossText()
+{
+    return englischeOberflaeche()
+               ? QStringLiteral("The model has coordinates too large for VRML; no scene was written.")
+               : QString::fromUtf8("Das Modell hat Koordinaten, die für VRML zu groß sind; es wurde keine "
+                                   "Szene geschrieben.");
+}
 
 // ---- TeX ---------------------------------------------------------------------
 
@@ -239,10 +246,7 @@ void DreiD::vrmlKlick()
     // nothing is written.
     if (!vrmlZahlenPassen(puffer.text())) {
         puffer.leeren();
-        exportMelden(englischeOberflaeche()
-                         ? QStringLiteral("The model has coordinates too large for VRML; no scene was written.")
-                         : QString::fromUtf8("Das Modell hat Koordinaten, die für VRML zu groß sind; es wurde keine "
-                                             "Szene geschrieben."));
+        exportMelden(vrmlZuGrossText());
         return;
     }
     QString grund;

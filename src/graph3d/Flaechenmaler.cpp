@@ -129,6 +129,14 @@ void vierergruppenflaechen(Streckenmodell& m, const Flaecheneinstellung& e, Flae
             mz += p[i].z / 4;
         }
         z.schluessel = my - mz - mx;
+        if (e.eigenerDruck) {
+            double ux = 0, uy = 0;
+            for (const Punkt3& q : p) {
+                ux += q.x / 4;
+                uy += q.y / 4;
+            }
+            z.schluessel = uy - ux - mz;
+        }
         z.mittelY = my;
         z.mittelZ = mz;
         // The diagonals P4 - P1 and P3 - P2 of the unturned face.
@@ -310,6 +318,17 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
     };
     for (const Flaechenzeile& z : tabelle) {
         const QPointF p1 = seite(z.ecken[0]), p2 = seite(z.ecken[1]), p3 = seite(z.ecken[2]), p4 = seite(z.ecken[3]);
+        if (ziel.druck && e.eigenerDruck) {
+            const Viereckflaeche v = Viereck(p1, p2, p3, p4, z);
+            c.strichbreiteSetzen(2);
+            if (v.fuellen && viereckInhalt(p1, p2, p4, p3) >= 1e-9)
+                c.flaeche({v.ecken[0], v.ecken[1], v.ecken[2], v.ecken[3]}, QColor::fromRgb(v.flaeche));
+            c.strichbreiteSetzen(3);
+            const QColor kante = QColor::fromRgb(v.kante);
+            for (size_t k = 0; k < 4; ++k)
+                c.linie(v.ecken[k], v.ecken[(k + 1) % 4], kante);
+            continue;
+        }
         stapel.push_back(Viereck(p1, p2, p3, p4, z));
         if (e.vierergruppen)
             stapel.back().fuellen = viereckInhalt(p1, p2, p4, p3) >= 1e-9;

@@ -42,6 +42,10 @@ struct Flaecheneinstellung {
     // The picture is cleared first, and the polar angles of the whole model
     // are refreshed afterwards also when the centre is the origin.
     bool neuesBild = false;
+    // The surface-model window's printout: the key is mean y - mean x -
+    // mean z of the corners as they stand (unturned, without centre and
+    // shift), and every face is filled at pen width 2 and edged at 3.
+    bool eigenerDruck = false;
 };
 
 // The area of the quadrilateral a, b, c, d (in outline order).

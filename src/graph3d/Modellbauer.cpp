@@ -55,8 +55,9 @@ void gitterBauen(Streckenmodell& m, const GitterEingaben& e, Hoehenfunktion& h, 
         const double schritt = zeilen ? e.xSchritt : e.ySchritt;
         const double aussenSchritt = zeilen ? e.ySchritt : e.xSchritt;
         const std::vector<double> aussen =
-            zeilen ? zaehlwerte(e.ymin, e.ymax, aussenSchritt, aussenSchritt / 10, hoechstzahl + 1)
-                   : zaehlwerte(e.xmin, e.xmax, aussenSchritt, aussenSchritt / 10, hoechstzahl + 1);
+            !zeilen            ? zaehlwerte(e.xmin, e.xmax, aussenSchritt, aussenSchritt / 10, hoechstzahl + 1)
+            : e.zeilenVonOben ? zaehlwerte(e.ymax, e.ymin, -aussenSchritt, -aussenSchritt / 10, hoechstzahl + 1)
+                              : zaehlwerte(e.ymin, e.ymax, aussenSchritt, aussenSchritt / 10, hoechstzahl + 1);
         const std::vector<double> innen =
             zeilen ? zaehlwerte(e.xmin + schritt, e.xmax, schritt, schritt / 10, hoechstzahl)
                    : zaehlwerte(e.ymin + schritt, e.ymax, schritt, schritt / 10, hoechstzahl);

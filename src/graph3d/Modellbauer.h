@@ -21,6 +21,8 @@ struct GitterEingaben {
     double xmin = -8, xmax = 8, xSchritt = 1;
     double ymin = -8, ymax = 8, ySchritt = 1;
     Farbe tief, hoch;
+    // The rows from ymax down to ymin (the wire-frame window's order).
+    bool zeilenVonOben = false;
 };
 
 // The inputs of a solid of revolution.

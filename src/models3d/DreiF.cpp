@@ -3,10 +3,13 @@
 #include "analysis/Werkzeugfenster.h"
 #include "graph3d/Flaechenmaler.h"
 #include "render/Canvas.h"
+#include "sheets/Druckauftrag.h"
+#include "sheets/Dateilisten.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,15 +134,90 @@ DreiF::DreiF(QWidget* parent) : Modelleditor("DreiF", dreiFOptionen(), parent)
         fensterSchliessen(this);
     });
 
+    QPushButton* drucken = knopf(12, QStringLiteral("D&rucken"), 5130);
+    connect(drucken, &QPushButton::clicked, this, [this] {
+        vorschauFestschreiben();
+        sspanel1()->hide();
+        picture3_->show();
+        picture3_->raise();
+    });
+    dateiKnopf(kSpalteB, 5570, 2900, "laden/speichern von Grafiken");
+    druckpanelAufbauen();
+    dateipanelAufbauen({QStringLiteral("*.drt"), QStringLiteral("*.bmp")}, {},
+                       {{2, "Tex Script anzeigen", [this] { texKlick(); }},
+                        {18, "&Kopieren", [this] { bildKopieren(); }}});
+
     quickInfo(4, "löscht alle Eingaben");
     quickInfo(15, "trägt neue Strecke P1P2 in Grafik ein");
     quickInfo(3, "setzt Einstellungen auf Ausgangswerte");
     quickInfo(11, "setzt Einstellungen auf Ausgangswerte");
-    quickInfoAus_ = {1, 11, 3};
+    quickInfoAus_ = {1, 11, 3, 5};
 
     if (englischeOberflaeche())
         englischeTexte();
     laden();
+}
+
+void DreiF::druckpanelAufbauen()
+{
+    picture3_ = new QFrame(picture1());
+    picture3_->setObjectName(QStringLiteral("Picture3"));
+    twipsRechteck(picture3_, 300, 300, 4800, 2700);
+    picture3_->setAutoFillBackground(true);
+    picture3_->setFrameShape(QFrame::Box);
+    picture3_->setFrameShadow(QFrame::Raised);
+    picture3_->hide();
+    auto* o8 = steuerelement<QRadioButton>(picture3_, "Option8", 120, 120, 4500, 285,
+                                           QString::fromUtf8("als Flächenmodell (ausgemalt)"));
+    auto* o7 = steuerelement<QRadioButton>(picture3_, "Option7", 120, 420, 4500, 285,
+                                           QStringLiteral("als Drahtmodell"));
+    optionen_[7] = o7;
+    optionen_[8] = o8;
+    o8->setChecked(true);
+    QLabel* hinweis = werkzeugLabel(
+        picture3_, "Label33",
+        QString::fromUtf8("Da die meisten Drucker weniger Farben als der Monitor darstellen müssen eventuell die "
+                          "Schattenstärke und der Kontrast erhöht werden, um ein gutes Druckergebnis zu erzielen."),
+        120, 780, 4500, 1200);
+    hinweis->setWordWrap(true);
+    QPushButton* drucken = werkzeugKnopf(picture3_, "Command16", QStringLiteral("&Drucken"), 120, 2100, 2100, 375);
+    QPushButton* zu = werkzeugKnopf(picture3_, "Command17", QString::fromUtf8("&Schließen"), 2520, 2100, 2100, 375);
+    knoepfe_[16] = drucken;
+    knoepfe_[17] = zu;
+    connect(drucken, &QPushButton::clicked, this, [this] { druckenKlick(); });
+    connect(zu, &QPushButton::clicked, picture3_, &QWidget::hide);
+}
+
+void DreiF::ausmalendruck(Canvas& c, int ansichtCode)
+{
+    Flaecheneinstellung e = flaecheneinstellung(ansichtCode, false);
+    e.eigenerDruck = true;
+    Flaechenziel ziel{&c, true, false, {}};
+    kx::ausmalen(motor_, e, ziel);
+}
+
+void DreiF::druckenKlick()
+{
+    vorschauFestschreiben();
+    std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+    if (!job)
+        return;
+    if (optionen_[8]->isChecked()) {
+        motor_.ansicht().zoomWert = balken_[2]->value();
+        if (optionen_[2]->isChecked())
+            ausmalendruck(job->canvas(), 2);
+        else if (optionen_[3]->isChecked())
+            ausmalendruck(job->canvas(), 3);
+        else if (optionen_[6]->isChecked()) {
+            ausmalendruck(job->canvas(), 1);
+            ausmalendruck(job->canvas(), 6);
+        } else
+            ausmalendruck(job->canvas(), 1);
+        return;
+    }
+    drahtDrucken(job->canvas());
+    job.reset();
+    picture3_->hide();
 }
 
 void DreiF::englischeTexte()
@@ -156,7 +234,26 @@ void DreiF::englischeTexte()
                           {"Label5", "Grid Contrast"},
                           {"Check1", "Draw CS"},
                           {"Frame5", "Colors"},
-                          {"Frame6", "Rotation Centre"}});
+                          {"Frame6", "Rotation Centre"},
+                          {"Command16", "&Print"},
+                          {"Command17", "&Exit"},
+                          {"Option8", "Area Model"},
+                          {"Option7", "Wire Model"},
+                          {"Label33", "It is possible you have to change colors and shadow to get a nice print."},
+                          {"Label10", "Directory:"},
+                          {"Label11", "File:"},
+                          {"Label13", "Drive:"},
+                          {"Command6", "Save"},
+                          {"Command7", "Delete"},
+                          {"Command18", "Copy"},
+                          {"Command9", "Load"},
+                          {"Label12", "File:"},
+                          {"Option4", "intern (drt)"},
+                          {"Option5", "BMP"},
+                          {"Command8", "Exit"},
+                          {"Command2", "TEX - Script"},
+                          {"Command5", "File"},
+                          {"Command12", "Print"}});
     sstab1_->setTabText(1, QStringLiteral("Setup"));
     sstab1_->setTabText(0, QStringLiteral("Area"));
     sstab1_->setCurrentIndex(0);

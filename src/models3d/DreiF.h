@@ -6,6 +6,7 @@
 #include "models3d/Modelleditor.h"
 
 class QCheckBox;
+class QFrame;
 class QTabWidget;
 
 namespace kx {
@@ -36,6 +37,11 @@ public:
     // The settings of a fill of the view code.
     Flaecheneinstellung flaecheneinstellung(int ansichtCode, bool permanent);
 
+    // The print panel Picture3 and its printouts on a printer canvas.
+    QFrame* picture3() const { return picture3_; }
+    void druckenKlick();   // "&Drucken" of the panel
+    void ausmalendruck(Canvas& c, int ansichtCode);
+
 protected:
     bool ausmalenMoeglich() const override { return true; }
     bool immerAusmalen() const override;
@@ -43,7 +49,10 @@ protected:
 private:
     void englischeTexte();
 
+    void druckpanelAufbauen();
+
     QTabWidget* sstab1_ = nullptr;
+    QFrame* picture3_ = nullptr;
     QCheckBox* check2_ = nullptr;
 };
 

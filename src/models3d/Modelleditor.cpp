@@ -1,5 +1,6 @@
 #include "models3d/Modelleditor.h"
 
+#include "analysis/Modellauftrag.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "graph3d/DreiD.h"
@@ -271,6 +272,8 @@ void Modelleditor::beiAktivierung()
         for (int n : quickInfoAus_)
             if (QPushButton* k = command(n))
                 k->setToolTip(QString());
+    modellfensterAktiviert(this, {QStringLiteral("ROTATIONX"), QStringLiteral("DDGRAF")}, [this] { auftragBedienen(); });
+    QMetaObject::invokeMethod(this, &Modelleditor::auftragBedienen, Qt::QueuedConnection);
 }
 
 void Modelleditor::farbeWaehlen(int n)

@@ -12,16 +12,21 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
+#include <string>
 #include <map>
 #include <utility>
 #include <vector>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
+class QPushButton;
 class QToolButton;
 
 namespace kx {
 
+class Dateilisten;
 class Modelleditor;
 
 // Picture1: the canvas's picture, with the marking band of the window over it.
@@ -60,6 +65,26 @@ public:
     // The drawing colour every new segment takes.
     const std::array<int, 3>& stiftFarbe() const { return stiftFarbe_; }
 
+    // The largest index a builder writes.
+    static constexpr int kLetzterIndex = 9999;
+
+    // Serves a pending model order in modus: "ROTATIONX", else "DDGRAF"; at
+    // most one model a call, other words stay (the activation queues it).
+    void auftragBedienen();
+
+    // The file panel SSPanel1.
+    QFrame* sspanel1() const { return sspanel1_; }
+    Dateilisten* dateilisten() const { return dateilisten_; }
+    void dateiZeigen();       // "&Datei"
+    void dateiSpeichern();    // "S&peichern"
+    void dateiLaden();        // "L&aden"
+    void dateiLoeschen();     // "&Löschen"
+    void bildKopieren();      // "&Kopieren": the picture to the clipboard
+    void texKlick();          // the TeX picture in the TeX viewer
+    // The wire printout on a printer canvas: the oblique view, zoom read
+    // from its bar anew, the shift as last drawn.
+    void drahtDrucken(Canvas& c);
+
     // The marking band over the picture, empty for none.
     virtual QRect markierungsband() const { return {}; }
     // The mouse on the picture, in its pixels.
@@ -76,6 +101,30 @@ protected:
     void steuerungAufbauen(int spalteA, int spalteB, const char* farbrahmen);
     // The window's state after loading: zoom 50, view "Schrägbild".
     void laden();
+
+    // What differs between the two windows' builders and files: the index of
+    // the first segment a builder writes, the order of the grid's rows, the
+    // colour of a solid's meridians, the TeX picture's points.
+    virtual int ersterIndex() const { return 1; }
+    virtual bool zeilenVonOben() const { return false; }
+    virtual bool meridianeInGraphfarbe() const { return false; }
+    virtual bool texPunkteDurchS() const { return true; }
+    // "als SVG speichern" is chosen (the wire-frame window), and its drawing.
+    virtual bool svgGewaehlt() const { return false; }
+    virtual std::string svgZeichnung() { return {}; }
+
+    // The file panel over the picture: the lists, the options 4 and 5 (and
+    // extra ones), the buttons "S&peichern", "L&aden", "&Löschen",
+    // "&Schließen" and the window's own buttons below them.
+    struct Panelknopf {
+        int nummer;
+        const char* text;
+        std::function<void()> aktion;
+    };
+    void dateipanelAufbauen(const QStringList& muster, const std::vector<std::pair<int, const char*>>& extraOptionen,
+                            const std::vector<Panelknopf>& knoepfe);
+    // The "&Datei" button at (x, y) twips.
+    QPushButton* dateiKnopf(int x, int y, int breite, const char* quickInfoText);
 
     // The surface model paints its faces on every change of the bars while
     // "immer ausmalen" is ticked.
@@ -108,8 +157,12 @@ private:
     void ansichtWaehlen();
     void farbeWaehlen(int n);
     void beiAktivierung();
+    // A built model in place of the old one, drawn.
+    void gebautUebernehmen(Streckenmodell&& neu, bool balkenNullen);
 
     Modellbild* picture1_ = nullptr;
+    QFrame* sspanel1_ = nullptr;
+    Dateilisten* dateilisten_ = nullptr;
     QLabel* farbe_ = nullptr;
     std::map<int, QToolButton*> farbkaesten_;
     std::array<int, 3> stiftFarbe_{};

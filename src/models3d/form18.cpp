@@ -1,7 +1,14 @@
 #include "models3d/form18.h"
 
 #include "analysis/Werkzeugfenster.h"
+#include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
+#include "common/Programmstarter.h"
+#include "graph3d/DreiDExport.h"
+#include "models3d/Drahtexport.h"
 #include "render/Canvas.h"
+#include "sheets/Druckauftrag.h"
+#include "shell/ShellZustand.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 
@@ -12,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 
 namespace kx {
 
@@ -88,12 +97,21 @@ form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), paren
         fensterSchliessen(this);
     });
 
+    dateiKnopf(kSpalteB, 5250, 2900, "speichern/laden von Grafiken");
+    dateipanelAufbauen({QStringLiteral("*.drt"), QStringLiteral("*.bmp"), QStringLiteral("*.svg")},
+                       {{7, "als SVG speichern"}},
+                       {{13, "Tex Script", [this] { texKlick(); }},
+                        {19, "SVG Script", [this] { svgKlick(); }},
+                        {16, "&VRML", [this] { vrmlKlick(); }},
+                        {14, "&Kopieren", [this] { bildKopieren(); }},
+                        {12, "D&rucken", [this] { druckenKlick(); }}});
+
     quickInfo(1, "löscht alle Eingaben");
     quickInfo(2, "trägt neue Strecke P1P2 in Grafik ein");
     quickInfo(3, "stellt Ausgangswerte wieder ein");
     quickInfo(4, "entfernt letzte Strecke aus der Grafik");
     quickInfo(11, "setzt Winkel auf Null");
-    quickInfoAus_ = {1, 2, 3, 4, 11};
+    quickInfoAus_ = {1, 2, 3, 4, 5, 11};
 
     if (englischeOberflaeche())
         beschriftungenSetzen({{"", "Wire Model"},
@@ -110,7 +128,21 @@ form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), paren
                               {"Frame1", "Colors"},
                               {"Frame6", "Rotation Centre"},
                               {"Check2", "Mark"},
-                              {"Check1", "Draw CS"}});
+                              {"Check1", "Draw CS"},
+                              {"Command6", "Save"},
+                              {"Command7", "Delete"},
+                              {"Command14", "Copy"},
+                              {"Command9", "Load"},
+                              {"Label10", "Directory:"},
+                              {"Label11", "Files:"},
+                              {"Label12", "File:"},
+                              {"Label13", "Drive:"},
+                              {"Command12", "Print"},
+                              {"Command8", "Close"},
+                              {"Command13", "Show TEX-Script"},
+                              {"Command5", "File"},
+                              {"Option4", "Save intern (.drt)"},
+                              {"Option5", "Save as BMP"}});
     laden();
 }
 
@@ -192,6 +224,90 @@ void form18::kopieren()
     }
     markierungStart_ = markierungAktuell_ = markierungEnde_ = QPoint();
     picture1()->update();
+}
+
+} // namespace kx
+
+namespace kx {
+
+// ---- exports and printout ---------------------------------------------------
+
+bool form18::svgGewaehlt() const
+{
+    return optionen_.at(7)->isChecked();
+}
+
+void form18::exportMelden(const QString& text)
+{
+    nachricht(this, QMessageBox::Warning, windowTitle(), text);
+}
+
+std::string form18::svgZeichnung()
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    a.zoomWert = balken_[2]->value();
+    versatzLesen();
+    SvgBildEinstellung s;
+    s.massstab = 10;
+    s.transformGruppe = false;
+    s.strichbreite = "0.5";
+    s.hintergrund = shellZustand().farbeHintergrundGrafik;
+    RenderZustand& r = renderZustand();
+    r.svgMassstab = s.massstab;
+    Textsenke& puffer = r.svgPuffer;
+    svgBildKopf(puffer, s);
+    std::vector<int> codes{1};
+    if (optionen_[2]->isChecked())
+        codes = {2};
+    else if (optionen_[3]->isChecked())
+        codes = {3};
+    else if (optionen_[6]->isChecked())
+        codes = {1, 6};
+    for (int code : codes)
+        SVGStrecken(puffer, motor_.modell(), a, code, s.massstab);
+    svgBildSchluss(puffer, s);
+    return puffer.text();
+}
+
+void form18::svgKlick()
+{
+    const std::string text = svgZeichnung();
+    QString grund;
+    if (!writeBytes(imArbeitsordner(QStringLiteral("tmp.svg")), text + "\r\n", &grund)) {
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.svg"), grund));
+        return;
+    }
+    if (!programmStarten(QStringLiteral("vistrel"), {QStringLiteral("tmp.svg")}))
+        exportMelden(betrachterFehltText());
+}
+
+void form18::vrmlKlick()
+{
+    vorschauFestschreiben();
+    Textsenke& puffer = renderZustand().vrmlPuffer;
+    VRMLStreckenSzene(puffer, motor_.modell());
+    if (!vrmlZahlenPassen(puffer.text())) {
+        puffer.leeren();
+        exportMelden(vrmlZuGrossText());
+        return;
+    }
+    QString grund;
+    if (!writeBytes(imArbeitsordner(QStringLiteral("tmp.wrl")), puffer.text() + "\r\n", &grund)) {
+        exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.wrl"), grund));
+        return;
+    }
+    if (!programmStarten(QStringLiteral("vistrel"), {QStringLiteral("tmp.wrl")}))
+        exportMelden(betrachterFehltText());
+}
+
+void form18::druckenKlick()
+{
+    vorschauFestschreiben();
+    std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
+    if (!job)
+        return;
+    drahtDrucken(job->canvas());
 }
 
 } // namespace kx

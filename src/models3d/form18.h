@@ -30,7 +30,23 @@ public:
     void mausLoslassen(QPoint p) override;
     void kopieren();
 
+    // The file panel's exports and printout.
+    void svgKlick();       // "SVG Script": tmp.svg in the viewer
+    void vrmlKlick();      // "&VRML": tmp.wrl in the viewer
+    void druckenKlick();   // "D&rucken": the wire printout
+    // The SVG drawing of the chosen view(s).
+    std::string svgZeichnung() override;
+
+protected:
+    int ersterIndex() const override { return 10; }
+    bool zeilenVonOben() const override { return true; }
+    bool meridianeInGraphfarbe() const override { return true; }
+    bool texPunkteDurchS() const override { return false; }
+    bool svgGewaehlt() const override;
+
 private:
+    void exportMelden(const QString& text);
+
     void markierenUmgeschaltet(bool an);
 
     QCheckBox* check2_ = nullptr;

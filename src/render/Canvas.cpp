@@ -931,6 +931,7 @@ void AufzeichnungsCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& 
     Eintrag e{Art::Flaeche};
     e.punkte = punkte;
     e.farbe = c;
+    e.strichbreite = strichbreite_;
     eintraege_.push_back(e);
 }
 

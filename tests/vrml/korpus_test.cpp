@@ -22,12 +22,22 @@ struct Korpusfall {
     // Arrows: each a line set of two colours (the arrow's and its supports')
     // in a transform, with a cone in a transform of its own.
     size_t pfeile = 0;
+    // The wire-frame window's scene: no light, a colour per segment.
+    size_t lichter = 1;
+    bool farbeJeStrecke = false;
 };
 
 // A scene the vector window wrote, kept as a golden file of its tests.
 std::string vektorSzene(const char* name)
 {
     return kxtest::dateiBytes(kxtest::quelle() + QStringLiteral("/tests/geometry/data/") + QString::fromLatin1(name))
+        .toStdString();
+}
+
+// A scene the wire-frame window wrote, kept as a golden file of its tests.
+std::string drahtSzene(const char* name)
+{
+    return kxtest::dateiBytes(kxtest::quelle() + QStringLiteral("/tests/models3d/data/") + QString::fromLatin1(name))
         .toStdString();
 }
 
@@ -111,6 +121,10 @@ std::vector<Korpusfall> korpus()
         {"vectors", vektorSzene("vektoren_start.wrl"), 1 + 3 + 5 * 2, (18 + 66) + 5 * 8, (9 + 33) * 3 + 5 * 21, 3, 5},
         {"vectors with faces and grids", vektorSzene("vektoren_ks3_alles.wrl"), 3 + 3 + 5 * 2,
          12 + 84 + (18 + 30) + 5 * 8, 18 + 42 * 3 + (9 + 15) * 3 + 5 * 21, 3, 5},
+        // The wire frame of two segments: one line set of their 4 end points
+        // and "p, q, -1" per segment; the empty model's lists are empty.
+        {"wire frame", drahtSzene("drahtmodell.wrl"), 1, 4, 2 * 3, 0, 0, 0, true},
+        {"empty wire frame", drahtSzene("drahtmodell_leer.wrl"), 1, 0, 0, 0, 0, 0, true},
     };
 }
 
@@ -134,9 +148,11 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
         EXPECT_EQ(s.blickpunkte[1].beschreibung, QStringLiteral("Draufsicht"));
         EXPECT_EQ(s.blickpunkte[1].position, QVector3D(0, 10, 0));
         EXPECT_FLOAT_EQ(s.blickpunkte[2].orientierung.winkel, 4.721f);
-        ASSERT_EQ(s.lichter.size(), 1u);
-        EXPECT_EQ(s.lichter[0].richtung, QVector3D(0.2f, -1, -0.2f));
-        EXPECT_FLOAT_EQ(s.lichter[0].umgebung, 0.8f);
+        ASSERT_EQ(s.lichter.size(), f.lichter);
+        if (f.lichter) {
+            EXPECT_EQ(s.lichter[0].richtung, QVector3D(0.2f, -1, -0.2f));
+            EXPECT_FLOAT_EQ(s.lichter[0].umgebung, 0.8f);
+        }
         ASSERT_GE(s.gruppen.size(), 2u);
         EXPECT_EQ(s.gruppen[1].name, QStringLiteral("Wurfel"));
         EXPECT_EQ(s.drehziele, std::vector<int>{1});
@@ -166,6 +182,10 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
                 EXPECT_FALSE(geo.farbeJeEcke);
                 for (int i : geo.farbIndex)
                     EXPECT_TRUE(i >= 0 && size_t(i) < geo.farben.size()) << i;
+                if (f.farbeJeStrecke) {
+                    EXPECT_EQ(geo.farbIndex.size(), geo.farben.size());
+                    continue;
+                }
                 zweifarbig += geo.farben.size() == 2;
                 if (geo.farben.size() != 2)
                     EXPECT_EQ(geo.farben.size(), 1u);
