@@ -171,7 +171,7 @@ bool vrmlZahlenPassen(std::string_view szene)
     return true;
 }
 
-void VRMLKopf(Textsenke& puffer)
+void VRMLKopf(Textsenke& puffer, bool gruppe)
 {
     puffer.ersetzen("#VRML V2.0 utf8\r\n");
     puffer.zeile("Background { skyColor 1.0 1.0 0.95 }");
@@ -193,8 +193,13 @@ void VRMLKopf(Textsenke& puffer)
     }
     puffer.zeile("");
     for (const char* z : {"DirectionalLight {", "direction 0.2 -1.0 -0.2", "ambientIntensity 0.8", "color 1.0 1.0 1.0",
-                          "                 }", "DEF Wurfel Transform {", "children [", ""})
+                          "                 }"})
         puffer.zeile(z);
+    if (gruppe) {
+        puffer.zeile("DEF Wurfel Transform {");
+        puffer.zeile("children [");
+    }
+    puffer.zeile("");
 }
 
 void VRMLAbschluss(Textsenke& puffer)

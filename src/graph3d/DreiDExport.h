@@ -59,8 +59,9 @@ std::string vrmlPunkt(const Punkt3& p, double f);
 // most about 3.4E38 in size); a viewer refuses a scene with a larger one.
 bool vrmlZahlenPassen(std::string_view szene);
 
-// Starts the buffer with the head of a scene (views, light, root node).
-void VRMLKopf(Textsenke& puffer);
+// Starts the buffer with the head of a scene (views, light, root node);
+// without gruppe the two lines that open the turnable root node are left out.
+void VRMLKopf(Textsenke& puffer, bool gruppe = true);
 // Closes the root node and adds the sensor; the file and the viewer are the
 // window's part.
 void VRMLAbschluss(Textsenke& puffer);
