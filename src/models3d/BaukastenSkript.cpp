@@ -64,6 +64,19 @@ QString zitatLabel(const QString& rest)
     return label;
 }
 
+// The most cells a line reads (a plane line).
+constexpr int kLetzteGenutzte = 22;
+
+QString zuGrossText(int zeile)
+{
+    if (zeile > 0)
+        return QString::fromUtf8("Das Script enthält in Zeile %1 eine Zahl, die für VRML zu groß ist; die Szene "
+                                 "wurde nicht geschrieben.")
+            .arg(zeile);
+    return QString::fromUtf8("Das Script enthält Zahlen, die für VRML zu groß sind; die Szene wurde nicht "
+                             "geschrieben.");
+}
+
 } // namespace
 
 double faktorLesen(const QString& text)
@@ -100,6 +113,10 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
     Skriptergebnis r;
     std::string szene = kasten::VRMLStart(e.gruppe);
     const double f = e.faktor;
+    if (!std::isfinite(f)) {
+        r.meldung = zuGrossText(0);
+        return r;
+    }
     Stuetzflaechen st = e.stuetze;
     st.rand = Farbe{0, 0, 0};
 
@@ -254,12 +271,18 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             }
             szene += kasten::VRMLFlaeche(p1, p2, p3, p4, farbe(13), farbe(16), zelle(19), zelle(20), zelle(21), f);
         }
+        // A number beyond single precision has become infinite; no viewer
+        // reads the scene it would write.
+        for (int i = 1; i <= kLetzteGenutzte; ++i)
+            if (!std::isfinite(zelle(i))) {
+                r.meldung = zuGrossText(nummer);
+                return r;
+            }
     }
     szene += kasten::VRMLEnde(e.gruppe);
     // A number a VRML float cannot hold makes the scene unreadable.
     if (!vrmlZahlenPassen(szene)) {
-        r.meldung = QString::fromUtf8(
-            "Das Script enthält Zahlen, die für VRML zu groß sind; die Szene wurde nicht geschrieben.");
+        r.meldung = zuGrossText(0);
         return r;
     }
     r.fertig = true;
