@@ -471,7 +471,7 @@ void baukasten::aufbauen()
             texte_[n]->setReadOnly(true);
         haken(s, 17, QStringLiteral("Stütze zeichnen"), 60, Z4, 2200);
         haken(s, 16, QString::fromUtf8("Stützfläche zeichnen"), 2300, Z4, 2400);
-        auto* fr = steuerelement<QGroupBox>(s, "FrameGeradeFarben", 5600, 0, 2700, 700);
+        auto* fr = steuerelement<QGroupBox>(s, "FrameGeradeFarben", 5400, 0, 2600, 700);
         fr->setTitle(QStringLiteral("Farben"));
         farben(fr, 6, 60, 300);
         zeilenfeld(s, 5);
@@ -495,15 +495,15 @@ void baukasten::aufbauen()
             box(s, paare[i][0], x, y, 700, QString::fromLatin1(werte[i][0]));
             box(s, paare[i][1], x + 760, y, 700, QString::fromLatin1(werte[i][1]));
         }
-        unterTabs(s, 3, 3700, Z0, {{"Fläche", 7}, {"Rand", 8}});
-        beschriftung(s, QStringLiteral("Transparenz:"), 3700, Z3 - 150, 1100);
-        leiste(s, 5, 3700, Z3 + 150, 1500, 0, 100, 80);
-        marke(s, 23, QStringLiteral("80%"), 5250, Z3 + 150, 550);
-        haken(s, 4, QStringLiteral("Umrandung"), 6550, Z0, 1800);
-        haken(s, 5, QStringLiteral("Stütze "), 6550, Z1, 1800);
-        haken(s, 20, QString::fromUtf8("Stützfläche"), 6550, Z2, 1800);
-        knopf(s, 28, QStringLiteral("ganzes KS"), 5850, Z3 + 90, 1200);
-        knopf(s, 25, QStringLiteral("Gleichungen"), 7100, Z3 + 90, 1250);
+        unterTabs(s, 3, 3600, Z0, {{"Fläche", 7}, {"Rand", 8}});
+        beschriftung(s, QStringLiteral("Transparenz:"), 3600, Z3 - 150, 1100);
+        leiste(s, 5, 3600, Z3 + 150, 1500, 0, 100, 80);
+        marke(s, 23, QStringLiteral("80%"), 5150, Z3 + 150, 550);
+        haken(s, 4, QStringLiteral("Umrandung"), 6380, Z0, 1650);
+        haken(s, 5, QStringLiteral("Stütze "), 6380, Z1, 1650);
+        haken(s, 20, QString::fromUtf8("Stützfläche"), 6380, Z2, 1650);
+        knopf(s, 28, QStringLiteral("ganzes KS"), 5750, Z3 + 90, 1100);
+        knopf(s, 25, QStringLiteral("Gleichungen"), 6900, Z3 + 90, 1150);
         zeilenfeld(s, 6);
     }
     {   // Text
