@@ -537,9 +537,9 @@ void baukasten::aufbauen()
     const char* kanaele[3] = {"Rot", "Grün", "Blau"};
     for (int i = 0; i < 3; ++i) {
         const int y = 270 + 360 * i;
-        beschriftung(frame1, QString::fromUtf8(kanaele[i]), 60, y, 420);
-        leiste(frame1, 1 + i, 480, y, 700, 0, 255, 0);
-        box(frame1, 42 + i, 1220, y, 470);
+        beschriftung(frame1, QString::fromUtf8(kanaele[i]), 60, y, 400);
+        leiste(frame1, 1 + i, 450, y, 850, 0, 255, 0);
+        box(frame1, 42 + i, 1330, y, 380);
     }
     vorschau(frame1, 7, 60, 1380, 1630, 400);
     haken(this, 21, QString::fromUtf8("Berührungssensor für Drehung"), 0, 0, 3200, true);
