@@ -4,7 +4,7 @@
 // VRML scene in the viewer.
 #include "geometry/Raumsicht.h"
 #include "geometry/Vektorrechnung.h"
-#include "geometry/VektorVrml.h"
+#include "graph3d/VektorVrml.h"
 
 #include <QWidget>
 

@@ -191,7 +191,7 @@ bool vrmlZahlenPassen(std::string_view szene)
     return true;
 }
 
-void VRMLKopf(Textsenke& puffer, bool licht)
+void VRMLKopf(Textsenke& puffer, VrmlKopfart art)
 {
     puffer.ersetzen("#VRML V2.0 utf8\r\n");
     puffer.zeile("Background { skyColor 1.0 1.0 0.95 }");
@@ -211,12 +211,15 @@ void VRMLKopf(Textsenke& puffer, bool licht)
         puffer.zeile(std::string(" description \"") + b.name + "\"");
         puffer.zeile("          }");
     }
-    if (licht)
+    if (art.licht)
         for (const char* z : {"", "DirectionalLight {", "direction 0.2 -1.0 -0.2", "ambientIntensity 0.8",
                               "color 1.0 1.0 1.0", "                 }"})
             puffer.zeile(z);
-    for (const char* z : {"DEF Wurfel Transform {", "children [", ""})
-        puffer.zeile(z);
+    if (art.gruppe) {
+        puffer.zeile("DEF Wurfel Transform {");
+        puffer.zeile("children [");
+    }
+    puffer.zeile("");
 }
 
 void VRMLAbschluss(Textsenke& puffer)

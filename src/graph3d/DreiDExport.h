@@ -72,9 +72,15 @@ std::string vrmlPunkt(const Punkt3& p, double f);
 // most about 3.4E38 in size); a viewer refuses a scene with a larger one.
 bool vrmlZahlenPassen(std::string_view szene);
 
-// Starts the buffer with the head of a scene (views, light, root node); the
-// wire-frame window's scene has no light and no empty line before it.
-void VRMLKopf(Textsenke& puffer, bool licht = true);
+// What the head of a scene holds besides the views: the light (the
+// wire-frame window's scene has none, and no empty line before it) and the
+// two lines that open the turnable root node.
+struct VrmlKopfart {
+    bool licht = true;
+    bool gruppe = true;
+};
+// Starts the buffer with the head of a scene (views, light, root node).
+void VRMLKopf(Textsenke& puffer, VrmlKopfart art = {});
 // Closes the root node and adds the sensor; the file and the viewer are the
 // window's part.
 void VRMLAbschluss(Textsenke& puffer);

@@ -73,7 +73,7 @@ void SVGStrecken(Textsenke& puffer, const Streckenmodell& m, const Ansicht& a, i
 void VRMLStreckenSzene(Textsenke& puffer, const Streckenmodell& m)
 {
     constexpr double f = 0.25;
-    VRMLKopf(puffer, false);
+    VRMLKopf(puffer, {.licht = false, .gruppe = true});
     for (const char* z : {"Shape {", "geometry IndexedLineSet {", "   coord Coordinate {", "               point ["})
         puffer.zeile(z);
     auto punkt = [](const Punkt3& p) {

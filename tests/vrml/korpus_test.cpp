@@ -22,6 +22,9 @@ struct Korpusfall {
     // Arrows: each a line set of two colours (the arrow's and its supports')
     // in a transform, with a cone in a transform of its own.
     size_t pfeile = 0;
+    // Shapes of two colours beyond the arrows: the kit's points, segments,
+    // faces and borders carry a second colour for their supports.
+    size_t zweifarbigeFormen = 0;
     // The wire-frame window's scene: no light, a colour per segment.
     size_t lichter = 1;
     bool farbeJeStrecke = false;
@@ -34,8 +37,9 @@ std::string vektorSzene(const char* name)
         .toStdString();
 }
 
-// A scene the wire-frame window wrote, kept as a golden file of its tests.
-std::string drahtSzene(const char* name)
+// A scene the wire-frame window or the construction kit wrote, kept as a
+// golden file of their tests.
+std::string modellSzene(const char* name)
 {
     return kxtest::dateiBytes(kxtest::quelle() + QStringLiteral("/tests/models3d/data/") + QString::fromLatin1(name))
         .toStdString();
@@ -123,8 +127,22 @@ std::vector<Korpusfall> korpus()
          12 + 84 + (18 + 30) + 5 * 8, 18 + 42 * 3 + (9 + 15) * 3 + 5 * 21, 3, 5},
         // The wire frame of two segments: one line set of their 4 end points
         // and "p, q, -1" per segment; the empty model's lists are empty.
-        {"wire frame", drahtSzene("drahtmodell.wrl"), 1, 4, 2 * 3, 0, 0, 0, true},
-        {"empty wire frame", drahtSzene("drahtmodell_leer.wrl"), 1, 0, 0, 0, 0, 0, true},
+        {"wire frame", modellSzene("drahtmodell.wrl"), 1, 4, 2 * 3, 0, 0, 0, 0, true},
+        {"empty wire frame", modellSzene("drahtmodell_leer.wrl"), 1, 0, 0, 0, 0, 0, 0, true},
+        // The construction kit: a face is 4 points and "0, 1, 2, 3, 0, -1";
+        // its border 8 points and 4 lines, 8 with supports. Three faces:
+        // border with supports, border without, no border.
+        {"kit faces", modellSzene("kasten_flaechen.wrl"), 5, 4 + 8 + 4 + 8 + 4, 6 + 24 + 6 + 12 + 6, 0, 0, 5},
+        // A support face with its border under the arrow and one under the
+        // line; the arrow of 8 points and 7 lines; the line as a segment of
+        // 4 points with its two supports.
+        {"kit arrow and line", modellSzene("kasten_vektor_gerade.wrl"), 2 + 2 + 2 + 1, 12 + 8 + 12 + 4,
+         18 + 21 + 18 + 9, 0, 1, 5},
+        // KsMax 3 with all faces and grids as in the vector scene, then
+        // KsMax 2 with the axes only: 18 + 18 points, 9 + 9 lines.
+        {"kit coordinate systems", modellSzene("kasten_ks.wrl"), 3 + 3 + 1 + 3, 12 + 84 + 48 + 36, 18 + 126 + 72 + 54,
+         6},
+        {"kit label", modellSzene("kasten_text.wrl"), 1, 0, 0, 1},
     };
 }
 
@@ -192,7 +210,7 @@ TEST(VrmlKorpus, JedeSzeneDerSchreiberWirdGelesen)
             }
         EXPECT_EQ(texte, f.texte);
         EXPECT_EQ(kegel, f.pfeile);
-        EXPECT_EQ(zweifarbig, f.pfeile);
+        EXPECT_EQ(zweifarbig, f.pfeile + f.zweifarbigeFormen);
     }
 }
 

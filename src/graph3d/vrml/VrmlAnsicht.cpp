@@ -53,6 +53,18 @@ void VrmlAnsicht::aendern(std::function<void(VrmlSicht&)> schritt)
     update();
 }
 
+void VrmlAnsicht::szeneSetzen(Szene szene)
+{
+    // The frame being drawn reads the old model: wait for it, drop what
+    // waited for the old one, then swap.
+    arbeit_.waitForFinished();
+    ausstehend_.clear();
+    zieht_ = false;
+    sicht_ = std::make_unique<VrmlSicht>(std::move(szene));
+    veraltet_ = true;
+    update();
+}
+
 QImage VrmlAnsicht::bild()
 {
     warten();

@@ -27,6 +27,10 @@ public:
     VrmlSicht& sicht();
     const VrmlSicht& sicht() const;
 
+    // Shows another scene in place of the current one, from its first
+    // viewpoint (what was turned by dragging starts afresh).
+    void szeneSetzen(Szene szene);
+
     // The picture as painted at the widget's size.
     QImage bild();
 

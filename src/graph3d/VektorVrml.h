@@ -7,16 +7,28 @@
 #include "render/Ausgabeziele.h"
 #include "shell/ShellZustand.h"
 
+#include <optional>
 #include <string>
 
 namespace kx {
 
 struct KsEinstellung {
     double transparenz = 0.8;   // of the faces, 0..1
-    int ksMax = 6;              // the axes run from -ksMax to ksMax (in units of 0.2)
+    double ksMax = 6;           // the axes run from -ksMax to ksMax (in units of faktor)
     bool flaecheXY = false, flaecheXZ = false, flaecheYZ = false;
     bool rasterXY = false, rasterXZ = false, rasterYZ = false;
+    double faktor = 0.2;
+    // The construction kit colours the faces (its colour line then stands
+    // unindented and without a comma) and writes one blank more after the
+    // nine axis entries of the axes' colour index; the vector window's faces
+    // are white.
+    std::optional<Farbe> flaechenfarbe;
+    bool achsenIndexLuecke = false;
 };
+
+// The steps of the grid and tick loops of a coordinate system (the grids
+// only when one is set), to bound them before writing.
+long long ksSchritte(const KsEinstellung& e);
 
 // The coordinate system: faces, grids, axes with arrow heads and ticks,
 // the axis labels.

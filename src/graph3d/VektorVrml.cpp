@@ -1,7 +1,8 @@
-#include "geometry/VektorVrml.h"
+#include "graph3d/VektorVrml.h"
 
 #include "common/Zahlformat.h"
 #include "graph3d/DreiDExport.h"
+#include "render/Zeichenlauf.h"
 
 #include <cmath>
 
@@ -32,13 +33,13 @@ void formkopf(Textsenke& p, const std::string& transparenz)
 }
 
 // The closing part of a line set or face set with one colour for all.
-void farbteil(Textsenke& p, const char* farbe, const std::string& indizes)
+void farbteil(Textsenke& p, const std::string& farbzeile, const std::string& indizes)
 {
     p.zeile("colorPerVertex FALSE");
     p.zeile("");
     p.zeile("color Color {");
     p.zeile("color [");
-    p.zeile(leer(7) + farbe);
+    p.zeile(farbzeile);
     p.zeile(leer(6) + "]");
     p.zeile("");
     p.zeile(leer(12) + "}");
@@ -87,7 +88,7 @@ void flaechen(Textsenke& p, const KsEinstellung& e, const std::string& m)
         farben += "0,";
     }
     p.zeile(leer(13) + "]");
-    farbteil(p, "1.0 1.0 1.0,", farben + " ]");
+    farbteil(p, e.flaechenfarbe ? vrmlFarbtext(*e.flaechenfarbe) : leer(7) + "1.0 1.0 1.0,", farben + " ]");
 }
 
 std::string indexzeile(long long j)
@@ -102,11 +103,11 @@ void raster(Textsenke& p, const KsEinstellung& e, const std::string& m)
     p.zeile("geometry IndexedLineSet {");
     p.zeile("coord Coordinate {");
     p.zeile(leer(6) + "point [");
-    const int K = e.ksMax;
+    const double K = e.ksMax;
     // G1 to G6: the first and the second point of each line.
     for (int g = 1; g <= 6; ++g)
-        for (int i = -K; i <= K; ++i) {
-            const std::string k = zahl(0.2 * i, "##0.00");
+        for (double i = -K; i <= K; ++i) {
+            const std::string k = zahl(e.faktor * i, "##0.00");
             switch (g) {
             case 1:
                 p.zeile(leer(14) + "-" + m + " " + k + " 0.0,");
@@ -141,13 +142,13 @@ void raster(Textsenke& p, const KsEinstellung& e, const std::string& m)
     std::string farben;
     long long j = 0;
     for (int g = 0; g < 6; ++g)
-        for (int i = -K; i <= K; ++i, ++j)
+        for (double i = -K; i <= K; ++i, ++j)
             if (gesetzt[g]) {
                 p.zeile(indexzeile(j));
                 farben += "0, ";
             }
     p.zeile(leer(13) + "]");
-    farbteil(p, "0.85 0.85 0.85,", farben + "]");
+    farbteil(p, leer(7) + "0.85 0.85 0.85,", farben + "]");
 }
 
 void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const std::string& n)
@@ -164,11 +165,11 @@ void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const st
           "0.015 " + n + " 0.0,", "0.0 " + m + " 0.0,", "-0.015 " + n + " 0.0,"})
         p.zeile(leer(14) + z);
     p.zeile(" ");
-    const int K = e.ksMax;
+    const double K = e.ksMax;
     long long striche = 0;
     for (int g = 1; g <= 3; ++g)
-        for (int i = 1 - K; i <= K - 1; ++i, ++striche) {
-            const std::string k = zahl(0.2 * i, "##0.00");
+        for (double i = 1 - K; i <= K - 1; ++i, ++striche) {
+            const std::string k = zahl(e.faktor * i, "##0.00");
             if (g == 1) {
                 p.zeile(leer(15) + "0.0 " + k + " -0.04,");
                 p.zeile(leer(15) + "0.0 " + k + "  0.04,");
@@ -189,9 +190,12 @@ void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const st
         p.zeile(indexzeile(j));
     p.zeile(leer(13) + "]");
     std::string farben;
-    for (long long j = 0; j < 9 + striche; ++j)
+    for (long long j = 0; j < 9 + striche; ++j) {
         farben += "0, ";
-    farbteil(p, "0.0 0.0 0.0,", farben + "]");
+        if (j == 8 && e.achsenIndexLuecke)
+            farben += " ";
+    }
+    farbteil(p, leer(7) + "0.0 0.0 0.0,", farben + "]");
 }
 
 void beschriftung(Textsenke& p, const char* zeichen)
@@ -216,6 +220,21 @@ void beschriftung(Textsenke& p, const char* zeichen)
 
 } // namespace
 
+long long ksSchritte(const KsEinstellung& e)
+{
+    if (!std::isfinite(e.ksMax))
+        return schrittGrenze + 1;
+    auto schritte = [](double von, double bis) -> long long {
+        if (bis < von)
+            return 0;
+        return schrittAnzahl(von, bis, 1).value_or(schrittGrenze + 1);
+    };
+    long long n = 3 * schritte(1 - e.ksMax, e.ksMax - 1);
+    if (e.rasterXY || e.rasterXZ || e.rasterYZ)
+        n += 6 * schritte(-e.ksMax, e.ksMax);
+    return n;
+}
+
 std::string vrmlFarbtext(const Farbe& f)
 {
     return zahl(f.r / 255.0, "0.00") + " " + zahl(f.g / 255.0, "0.00") + " " + zahl(f.b / 255.0, "0.00");
@@ -223,9 +242,9 @@ std::string vrmlFarbtext(const Farbe& f)
 
 void VRMLKS(Textsenke& puffer, const KsEinstellung& e)
 {
-    const std::string m = zahl(0.2 * e.ksMax, "0.00");
-    const std::string s = zahl(0.05 + 0.2 * e.ksMax, "0.00");
-    const std::string n = zahl(0.2 * e.ksMax - 0.05, "0.00");
+    const std::string m = zahl(e.faktor * e.ksMax, "0.00");
+    const std::string s = zahl(e.faktor * e.ksMax + 0.05, "0.00");
+    const std::string n = zahl(e.faktor * e.ksMax - 0.05, "0.00");
     if (e.flaecheXY || e.flaecheXZ || e.flaecheYZ)
         flaechen(puffer, e, m);
     if (e.rasterXY || e.rasterXZ || e.rasterYZ)

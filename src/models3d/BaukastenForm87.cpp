@@ -1,0 +1,143 @@
+#include "models3d/BaukastenForm87.h"
+
+#include "common/Zahlformat.h"
+#include "models3d/Baukasten.h"
+#include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+constexpr int kBreite = 7200, kHoehe = 3300;
+
+QString zahl(double v)
+{
+    return QString::fromStdString(zahlText(v));
+}
+
+} // namespace
+
+std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& u,
+                                                     const std::array<double, 3>& v)
+{
+    const double nx = u[1] * v[2] - u[2] * v[1];
+    const double ny = u[2] * v[0] - u[0] * v[2];
+    const double nz = u[0] * v[1] - u[1] * v[0];
+    const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
+    if (!(l > 0) || !std::isfinite(l))
+        return std::nullopt;
+    const double ex = nx / l, ey = ny / l, ez = nz / l;
+    return std::array<double, 4>{ex, ey, ez, -(p[0] * ex + p[1] * ey + p[2] * ez)};
+}
+
+Form87::Form87(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form87"));
+    setWindowTitle(QStringLiteral("Umrechnen von Ebenengleichungen"));
+    kleinfensterEinrichten(this, kBreite, kHoehe);
+
+    auto beschriftung = [this](const QString& t, int x, int y, int b) {
+        auto* l = new QLabel(t, this);
+        twipsRechteck(l, x, y + 30, b, 255);
+    };
+    auto box = [this](int n, int x, int y) {
+        auto* t = steuerelement<QLineEdit>(this, ("Text" + std::to_string(n)).c_str(), x, y, 1100, 285);
+        texte_[n] = t;
+    };
+    const char* zeilen[3] = {"P =", "+ t", "+ u"};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 120 + 360 * i;
+        beschriftung(QString::fromLatin1(zeilen[i]), 120, y, 450);
+        for (int k = 0; k < 3; ++k)
+            box(29 + 3 * i + k, 600 + 1160 * k, y);
+    }
+    const int yh = 1350;
+    const std::pair<int, const char*> hesse[4] = {{10, "x +"}, {9, "y +"}, {11, "z +"}, {38, "= 0"}};
+    for (int i = 0; i < 4; ++i) {
+        box(hesse[i].first, 120 + 1700 * i, yh);
+        beschriftung(QString::fromLatin1(hesse[i].second), 1260 + 1700 * i, yh, 420);
+    }
+    label32_ = steuerelement<QLabel>(this, "Label32", 120, 1750, 6900, 285);
+    auto knopf = [this](int n, const QString& t, int x, int y, int b) {
+        auto* k = steuerelement<QPushButton>(this, ("Command" + std::to_string(n)).c_str(), x, y, b, 375);
+        k->setText(t);
+        knoepfe_[n] = k;
+    };
+    knopf(2, QStringLiteral("in Hessesche Normalform umwandeln"), 120, 2150, 3400);
+    knopf(3, QStringLiteral("in Parameterform umwandeln"), 3640, 2150, 3400);
+    knopf(1, QStringLiteral("in 3D Baukasten Kopieren"), 120, 2650, 3400);
+    knopf(4, QStringLiteral("&Schließen"), 3640, 2650, 3400);
+    connect(knoepfe_[2], &QPushButton::clicked, this, [this] { inHesse(); });
+    connect(knoepfe_[3], &QPushButton::clicked, this, [this] { inParameter(); });
+    connect(knoepfe_[1], &QPushButton::clicked, this, [this] { inBaukasten(); });
+    connect(knoepfe_[4], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+}
+
+void Form87::inHesse()
+{
+    label32_->clear();
+    auto lies = [this](int a) {
+        return std::array<double, 3>{zahlLesenKomma(texte_[a]->text()), zahlLesenKomma(texte_[a + 1]->text()),
+                                     zahlLesenKomma(texte_[a + 2]->text())};
+    };
+    const auto e = hesseNormalform(lies(29), lies(32), lies(35));
+    if (!e) {
+        label32_->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
+        return;
+    }
+    texte_[10]->setText(zahl((*e)[0]));
+    texte_[9]->setText(zahl((*e)[1]));
+    texte_[11]->setText(zahl((*e)[2]));
+    texte_[38]->setText(zahl((*e)[3]));
+}
+
+void Form87::inParameter()
+{
+    label32_->clear();
+    const double a = zahlLesenKomma(texte_[10]->text()), b = zahlLesenKomma(texte_[9]->text()),
+                 c = zahlLesenKomma(texte_[11]->text()), d = zahlLesenKomma(texte_[38]->text());
+    const QString null = QStringLiteral("0"), eins = QStringLiteral("1");
+    auto setze = [this](int ab, const QString& x, const QString& y, const QString& z) {
+        texte_[ab]->setText(x);
+        texte_[ab + 1]->setText(y);
+        texte_[ab + 2]->setText(z);
+    };
+    if (c != 0) {
+        setze(29, null, null, zahl(-d / c));
+        setze(32, eins, null, zahl(-a / c));
+        setze(35, null, eins, zahl(-b / c));
+        return;
+    }
+    setze(35, null, null, eins);
+    if (b == 0) {
+        setze(32, null, eins, null);
+        if (a == 0)
+            label32_->setText(QStringLiteral("keine Ebenengleichung!"));
+        else
+            setze(29, zahl(-d / a), null, null);
+    } else {
+        setze(29, eins, zahl((-d - a) / b), null);
+        setze(32, eins, zahl(-a / b), null);
+    }
+}
+
+void Form87::inBaukasten()
+{
+    // The kit is loaded (without being shown) when it is closed.
+    auto* kit = qobject_cast<baukasten*>(Fensterregister::instanz().laden(QStringLiteral("baukasten")));
+    if (!kit)
+        return;
+    kit->text(68)->setText(texte_[10]->text());
+    kit->text(67)->setText(texte_[9]->text());
+    kit->text(66)->setText(texte_[11]->text());
+    kit->text(65)->setText(texte_[38]->text());
+}
+
+} // namespace kx

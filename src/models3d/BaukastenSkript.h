@@ -1,0 +1,59 @@
+#pragma once
+// The script of the 3D construction kit: one object per line (coordinate
+// system, point, segment, vector, straight line, face, plane, label, and a
+// line of global settings for support faces), turned into a VRML scene.
+#include "models3d/BaukastenVrml.h"
+
+#include <QString>
+#include <array>
+#include <string>
+
+namespace kx {
+
+// The settings of the support faces under segments, vectors, lines and
+// planes at the start of a run; a GLOBAL line replaces them.
+struct Stuetzflaechen {
+    Farbe flaeche;
+    Farbe rand;
+    double transparenz = 0.8;
+    double umrandung = 1;
+};
+
+struct Skriptlauf {
+    double faktor = 0.2;
+    Stuetzflaechen stuetze;
+    bool gruppe = true; // the scene turns as a whole by dragging
+};
+
+struct Skriptergebnis {
+    // False when a line ended the run; the old scene then stays.
+    bool fertig = false;
+    std::string szene; // UTF-8, CR LF ended lines
+    QString meldung;    // why the run ended
+};
+
+class Baukastenparser {
+public:
+    static constexpr int kZellen = 100;
+
+    // Reads the comma-separated numbers of befehl (after a "," is appended
+    // and every "RGB" removed) into the cells from 1 on; the cells above
+    // keep what they held. Numbers beyond the last cell are dropped.
+    void einlesen(QString& befehl);
+    // Cell i (1..kZellen).
+    float zelle(int i) const { return zahlRegister_[size_t(i)]; }
+    void zelleSetzen(int i, float v) { zahlRegister_[size_t(i)] = v; }
+
+    // One run over the script.
+    Skriptergebnis lauf(const QString& skript, const Skriptlauf& einstellung);
+
+private:
+    std::array<float, kZellen + 1> zahlRegister_{};
+};
+
+// The scale factor of the box "Faktor:" (a decimal comma allowed).
+double faktorLesen(const QString& text);
+// The transparency of a label such as "80%" as a fraction with two decimals.
+double prozentLesen(const QString& text);
+
+} // namespace kx

@@ -1,0 +1,360 @@
+// The construction kit window and the plane-equation window: the lines the
+// tabs build, the colour chooser, the straight-line tools, the defaults file,
+// the script and scene files, the shown scene, and the conversions.
+#include "common/Cp1252.h"
+#include "models3d/Baukasten.h"
+#include "models3d/BaukastenForm87.h"
+#include "models3d/ModellFenster.h"
+#include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "testhilfe.h"
+
+#include "VrmlAnsicht.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class Baukastenfenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Fensterregister::instanz().zuruecksetzen();
+        shellZustandZuruecksetzen();
+        modellFensterEintragen();
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen_.push_back(box.text());
+            return antwort_;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        baukastenDateiwahlSetzen({});
+        Fensterregister::instanz().zuruecksetzen();
+        QApplication::processEvents();
+        shellZustandZuruecksetzen();
+    }
+
+    baukasten* kit()
+    {
+        return qobject_cast<baukasten*>(Fensterregister::instanz().zeigen(QStringLiteral("baukasten")));
+    }
+    Form87* form87()
+    {
+        return qobject_cast<Form87*>(Fensterregister::instanz().zeigen(QStringLiteral("Form87")));
+    }
+    // The file dialogs answer with this path.
+    void dateiwahl(const QString& pfad)
+    {
+        baukastenDateiwahlSetzen([pfad](QWidget*, bool, const QString&, const QString&) { return pfad; });
+    }
+    static void setze(baukasten* k, std::initializer_list<std::pair<int, const char*>> werte)
+    {
+        for (const auto& [n, w] : werte)
+            k->text(n)->setText(QString::fromUtf8(w));
+    }
+
+    const LocaleWahl deutsch_{kxtest::deutsch()};
+    Arbeitsordner ordner_;
+    std::vector<QString> meldungen_;
+    QMessageBox::StandardButton antwort_ = QMessageBox::Yes;
+};
+
+TEST_F(Baukastenfenster, ZeilenDerTabs)
+{
+    baukasten* k = kit();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->text(8)->text(), QStringLiteral("KS rgb(0,0,0), 0.80 , 6 , 1 , 0 , 0 , 1 , 0 , 0"));
+    // The KS line follows its fields at once.
+    k->hscroll(9)->setValue(10);
+    k->check(7)->setChecked(true);
+    k->text(40)->setText(QStringLiteral("128"));
+    EXPECT_EQ(k->text(8)->text(), QStringLiteral("KS rgb(0,128,0), 0.80 , 10 , 1 , 0 , 1 , 1 , 0 , 0"));
+    EXPECT_EQ(k->label(9)->text(), QStringLiteral("-10 bis 10"));
+
+    setze(k, {{1, "1"}, {2, "2"}, {3, "3"}, {38, "0,5"}, {47, "255"}, {46, "0"}, {45, "0"}});
+    k->check(1)->setChecked(true);
+    k->command(8)->click();
+    EXPECT_EQ(k->text(5)->text(), QStringLiteral("Punkt(1,2,3),0.5, 1,rgb( 255, 0, 0)"));
+
+    setze(k, {{9, "0"}, {10, "0,5"}, {11, "-1"}, {12, "1"}, {13, "x"}, {14, "2"}, {50, "1,5"}, {49, "a"}, {48, "7"}});
+    k->command(6)->click();
+    // A colour box without a number leaves its piece empty.
+    EXPECT_EQ(k->text(7)->text(), QStringLiteral("Strecke(0,0.5,-1),(1,x,2),rgb( 1.5,, 7), 0, 0"));
+
+    setze(k, {{29, "1"}, {30, "2"}, {31, "3"}, {57, "4"}, {28, QString::fromUtf8("Höhe").toUtf8().constData()}});
+    k->command(11)->click();
+    EXPECT_EQ(k->text(31)->text(), QString::fromUtf8("Text(1,2,4),rgb( 0,  0,  0),12,\"Höhe\""));
+
+    k->hscroll(7)->setValue(35);
+    k->command(23)->click();
+    EXPECT_EQ(k->text(101)->text(), QStringLiteral("Global rgb( 0, 0, 0),rgb( 0, 0, 0),rgb( 0, 0, 0),0.35, 1"));
+
+    // "Übernehmen" appends the line and a line end.
+    k->text4()->setPlainText(QStringLiteral("/x\n"));
+    k->command(1)->click();
+    k->command(24)->click();
+    EXPECT_EQ(k->text4()->toPlainText(), QStringLiteral("/x\nPunkt(1,2,3),0.5, 1,rgb( 255, 0, 0)\n") +
+                                             k->text(101)->text() + QLatin1Char('\n'));
+}
+
+TEST_F(Baukastenfenster, FarbwahlFuelltDieGruppeDesTabs)
+{
+    baukasten* k = kit();
+    k->sstab(1)->setCurrentIndex(6); // Ebene
+    k->sstab(3)->setCurrentIndex(1); // Rand
+    k->hscroll(1)->setValue(200);
+    EXPECT_EQ(k->text(42)->text(), QStringLiteral(" 200"));
+    EXPECT_EQ(k->text(105)->text(), QStringLiteral(" 200"));
+    EXPECT_EQ(k->text(64)->text(), QStringLiteral("0"));
+    EXPECT_EQ(k->picture(24)->palette().color(QPalette::Window), QColor(200, 0, 0));
+
+    k->sstab(1)->setCurrentIndex(8); // Globaleinstellungen
+    k->sstab(4)->setCurrentIndex(2); // Stütze
+    k->hscroll(3)->setValue(90);
+    EXPECT_EQ(k->text(97)->text(), QStringLiteral(" 90"));
+    EXPECT_EQ(k->picture(20)->palette().color(QPalette::Window), QColor(200, 0, 90));
+    // Beyond 255 counts as 255.
+    k->text(96)->setText(QStringLiteral("999"));
+    EXPECT_EQ(k->picture(20)->palette().color(QPalette::Window), QColor(200, 255, 90));
+}
+
+TEST_F(Baukastenfenster, WerkzeugeDerGeraden)
+{
+    baukasten* k = kit();
+    struct Fall {
+        const char* ux;
+        const char* uy;
+        const char* uz;
+        const char* tmin;
+        const char* tmax;
+    };
+    for (const Fall& f : {Fall{"1", "1", "0", "-6,0", "6,0"}, Fall{"1", "0", "0", "-6,0", "6,0"},
+                          Fall{"0", "0", "1", "-2,0", "2,0"}, Fall{"2", "-1", "0", "-3,0", "3,0"}}) {
+        setze(k, {{82, "0"}, {83, "0"}, {84, "0"}, {81, f.ux}, {86, f.uy}, {87, f.uz}});
+        k->command(27)->click();
+        EXPECT_EQ(k->text(89)->text(), QString::fromLatin1(f.tmin)) << f.ux << f.uy;
+        EXPECT_EQ(k->text(90)->text(), QString::fromLatin1(f.tmax)) << f.ux << f.uy;
+    }
+    setze(k, {{82, "1"}, {83, "0,5"}, {84, "0"}, {81, "1"}, {86, "2"}, {87, "-1"}});
+    k->hscroll(6)->setValue(5150);
+    EXPECT_EQ(k->text(88)->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(k->text(91)->text(), QStringLiteral("2,50"));
+    EXPECT_EQ(k->text(92)->text(), QStringLiteral("3,50"));
+    EXPECT_EQ(k->text(93)->text(), QStringLiteral("-1,50"));
+
+    k->hscroll(9)->setValue(4);
+    k->command(28)->click();
+    const char* ecken[8] = {"-4", "-4", "-4", " 4", " 4", " 4", " 4", "-4"};
+    const int boxen[8] = {70, 71, 73, 74, 76, 77, 79, 80};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(k->text(boxen[i])->text(), QString::fromLatin1(ecken[i])) << boxen[i];
+}
+
+TEST_F(Baukastenfenster, VorgabenSpeichernUndLaden)
+{
+    baukasten* k = kit();
+    setze(k, {{39, "12"}, {38, "0,75"}, {94, "0,25"}, {70, "-5,5"}, {104, "77"}, {58, "14"}});
+    k->hscroll(8)->setValue(40);
+    k->hscroll(5)->setValue(30);
+    k->hscroll(7)->setValue(65);
+    k->check(18)->setChecked(true);
+    k->check(19)->setChecked(false);
+    ASSERT_TRUE(k->einstellungenSpeichern());
+
+    std::vector<std::string> z = splitLines(dateiBytes(ordner_.datei(QStringLiteral("3d.txt"))).toStdString());
+    ASSERT_EQ(z.size(), 83u);
+    EXPECT_EQ(z[0], "**************KS******************");
+    EXPECT_EQ(z[1], "12");
+    EXPECT_EQ(z[4], " 6 ");
+    EXPECT_EQ(z[5], " 40 ");
+    EXPECT_EQ(z[16], "0.75");
+    EXPECT_EQ(z[24], toCp1252(QString::fromUtf8("***************Fläche*****************")));
+    EXPECT_EQ(z[33], " 1 ");
+    EXPECT_EQ(z[54], " 30 ");
+    EXPECT_EQ(z[58], "-5.5");
+    EXPECT_EQ(z[70], "14");
+    EXPECT_EQ(z[81], " 0 ");
+    EXPECT_EQ(z[82], "0.25");
+
+    // A new window takes them at its start; the support-face bar keeps its own value.
+    Fensterregister::instanz().schliessen(QStringLiteral("baukasten"));
+    QApplication::processEvents();
+    baukasten* neu = kit();
+    ASSERT_NE(neu, nullptr);
+    EXPECT_EQ(neu->text(39)->text(), QStringLiteral("12"));
+    EXPECT_EQ(neu->text(38)->text(), QStringLiteral("0,75"));
+    EXPECT_EQ(neu->text(94)->text(), QStringLiteral("0,25"));
+    EXPECT_EQ(neu->text(70)->text(), QStringLiteral("-5,5"));
+    EXPECT_EQ(neu->text(104)->text(), QStringLiteral("77"));
+    EXPECT_EQ(neu->hscroll(8)->value(), 40);
+    EXPECT_EQ(neu->label(6)->text(), QStringLiteral("40%"));
+    EXPECT_EQ(neu->hscroll(5)->value(), 30);
+    EXPECT_EQ(neu->hscroll(7)->value(), 80);
+    EXPECT_TRUE(neu->check(18)->isChecked());
+    EXPECT_FALSE(neu->check(19)->isChecked());
+    EXPECT_EQ(neu->text(8)->text(), QStringLiteral("KS rgb(12,0,0), 0.40 , 6 , 1 , 0 , 0 , 1 , 0 , 0"));
+    EXPECT_EQ(neu->vorgabenZeilen(), z);
+
+    // A file that ends early sets what it holds.
+    QFile f(ordner_.datei(QStringLiteral("3d.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x\r\n99\r\n");
+    f.close();
+    neu->DreiDLaden(QStringLiteral("3d.txt"));
+    EXPECT_EQ(neu->text(39)->text(), QStringLiteral("99"));
+    EXPECT_EQ(neu->text(40)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(meldungen_.empty());
+}
+
+TEST_F(Baukastenfenster, LeeresScriptInTmpWrl)
+{
+    baukasten* k = kit();
+    const std::string datei = dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))).toStdString();
+    const std::vector<std::string> z = splitLines(datei);
+    ASSERT_EQ(z.size(), 37u);
+    EXPECT_EQ(z[29], "DEF Wurfel Transform {");
+    EXPECT_EQ(z[35], "ROUTE Sensor.rotation_changed TO Wurfel.set_rotation");
+    EXPECT_EQ(z[36], "");
+    EXPECT_EQ(k->szenenText() + "\r\n", datei);
+    EXPECT_EQ(k->webBrowser1()->blickpunkte().size(), 4);
+}
+
+TEST_F(Baukastenfenster, SzeneNeuOderDieAlteBleibt)
+{
+    baukasten* k = kit();
+    k->text4()->setPlainText(QString::fromUtf8("Text(0,0,1),rgb(0,0,0),12,\"Höhe\"\nPunkt(1,1,1),1,1,rgb(0,0,0)\n"));
+    k->command(3)->click();
+    const QByteArray datei = dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl")));
+    EXPECT_TRUE(datei.contains(QString::fromUtf8("string \"Höhe\"").toUtf8()));
+    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), 3u);
+
+    // c = 0: a message naming the line; file and view stay.
+    k->text4()->setPlainText(QStringLiteral("Punkt(1,1,1)\nEbene(1,0,0,-2),(-6,-6),(-6,6),(6,6),(6,-6)\n"));
+    k->command(3)->click();
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0], QStringLiteral("Die Ebene in Zeile 2 hat c = 0 und kann nicht dargestellt werden."));
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), 3u);
+
+    // Without the sensor box the scene has no turnable group.
+    k->check(21)->setChecked(false);
+    k->text4()->setPlainText(QString());
+    k->command(3)->click();
+    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), 1u);
+    EXPECT_FALSE(k->anzeigeMeldung()->isVisibleTo(k));
+}
+
+TEST_F(Baukastenfenster, ScriptDateien)
+{
+    baukasten* k = kit();
+    const QString skript = QString::fromUtf8("Punkt(1,2,3),0.5,1,rgb(255,0,0)\nText(0,0,1),rgb(0,0,0),12,\"Höhe\"\n");
+    k->text4()->setPlainText(skript);
+    // Only the file name's extension becomes ".wrs", also beside a folder with a dot.
+    QDir(ordner_.pfad()).mkdir(QStringLiteral("a.b"));
+    dateiwahl(ordner_.datei(QStringLiteral("a.b/skript.txt")));
+    ASSERT_TRUE(k->scriptSpeichern());
+    const QByteArray bytes = dateiBytes(ordner_.datei(QStringLiteral("a.b/skript.wrs")));
+    EXPECT_EQ(bytes, QByteArray("Punkt(1,2,3),0.5,1,rgb(255,0,0)\r\nText(0,0,1),rgb(0,0,0),12,\"H\xf6he\"\r\n\r\n"));
+    EXPECT_TRUE(meldungen_.empty());
+
+    // Saving over it asks first; No keeps the file.
+    k->text4()->setPlainText(QStringLiteral("KS"));
+    dateiwahl(ordner_.datei(QStringLiteral("a.b/skript")));
+    antwort_ = QMessageBox::No;
+    EXPECT_FALSE(k->scriptSpeichern());
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("skript.wrs"))) << meldungen_[0].toStdString();
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("a.b/skript.wrs"))), bytes);
+
+    // Loading fills the script box and updates the scene.
+    meldungen_.clear();
+    EXPECT_TRUE(k->scriptLaden());
+    EXPECT_EQ(k->text4()->toPlainText(), skript + QLatin1Char('\n'));
+    EXPECT_TRUE(k->szenenText().find("string \"H\xc3\xb6he\"") != std::string::npos);
+
+    // A file that is not there: a message, the box unchanged.
+    dateiwahl(ordner_.datei(QStringLiteral("fehlt.wrs")));
+    EXPECT_FALSE(k->scriptLaden());
+    EXPECT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(k->text4()->toPlainText(), skript + QLatin1Char('\n'));
+
+    // The scene as a ".wrl" file; a cancelled dialog writes nothing.
+    dateiwahl(ordner_.datei(QStringLiteral("szene")));
+    ASSERT_TRUE(k->vrmlSpeichern());
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("szene.wrl"))).toStdString(), k->szenenText() + "\r\n");
+    dateiwahl(QString());
+    EXPECT_FALSE(k->vrmlSpeichern());
+}
+
+TEST_F(Baukastenfenster, Ebenengleichungen)
+{
+    Form87* f = form87();
+    ASSERT_TRUE(f);
+    auto setze87 = [f](std::initializer_list<std::pair<int, const char*>> werte) {
+        for (const auto& [n, w] : werte)
+            f->text(n)->setText(QString::fromUtf8(w));
+    };
+    setze87({{29, "0"}, {30, "0"}, {31, "2"}, {32, "1"}, {33, "0"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "0"}});
+    f->command(2)->click();
+    EXPECT_EQ(f->text(10)->text(), QStringLiteral(" 0"));
+    EXPECT_EQ(f->text(11)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f->text(38)->text(), QStringLiteral("-2"));
+    // Parallel directions: the message, a, b, c, d stay.
+    setze87({{35, "2"}, {36, "0"}});
+    f->command(2)->click();
+    EXPECT_EQ(f->label32()->text(), QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
+    EXPECT_EQ(f->text(38)->text(), QStringLiteral("-2"));
+
+    struct Fall {
+        const char *a, *b, *c, *d;
+        std::array<const char*, 9> puv;
+        const char* meldung;
+    };
+    const Fall faelle[] = {
+        {"0", "0", "2", "-4", {"0", "0", " 2", "1", "0", " 0", "0", "1", " 0"}, ""},
+        {"1", "0", "0", "-3", {" 3", "0", "0", "0", "1", "0", "0", "0", "1"}, ""},
+        {"1", "2", "0", "4", {"1", "-2.5", "0", "1", "-.5", "0", "0", "0", "1"}, ""},
+        {"0,5", "0", "0", "-1", {" 2", "0", "0", "0", "1", "0", "0", "0", "1"}, ""},
+        {"0", "0", "0", "1", {"x", "x", "x", "0", "1", "0", "0", "0", "1"}, "keine Ebenengleichung!"},
+        // The text the other direction writes reads back whole.
+        {" .707106781186548", "0", " .707106781186548", "0", {"0", "0", " 0", "1", "0", "-1", "0", "1", " 0"}, ""},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.a);
+        for (int n = 29; n <= 37; ++n)
+            f->text(n)->setText(QStringLiteral("x"));
+        setze87({{10, c.a}, {9, c.b}, {11, c.c}, {38, c.d}});
+        f->command(3)->click();
+        for (int i = 0; i < 9; ++i)
+            EXPECT_EQ(f->text(29 + i)->text(), QString::fromLatin1(c.puv[size_t(i)])) << 29 + i;
+        EXPECT_EQ(f->label32()->text(), QString::fromLatin1(c.meldung));
+    }
+
+    // The copy loads the kit when it is closed and fills its plane tab.
+    setze87({{10, "1"}, {9, "0,5"}, {11, "2"}, {38, "-1"}});
+    ASSERT_EQ(Fensterregister::instanz().offen(QStringLiteral("baukasten")), nullptr);
+    f->command(1)->click();
+    auto* k = Fensterregister::instanz().offenAls<baukasten>(QStringLiteral("baukasten"));
+    ASSERT_NE(k, nullptr);
+    k->command(20)->click();
+    EXPECT_TRUE(k->text(69)->text().startsWith(QStringLiteral("Ebene(1,0.5,2,-1),(-6,-6),(-6,6),(6,-6),(6,6),")))
+        << k->text(69)->text().toStdString();
+}
+
+} // namespace

@@ -1,0 +1,327 @@
+// The construction kit's script and scene: whole scenes against golden
+// files, the parser's rules line by line, and the runs that end early.
+#include "common/Cp1252.h"
+#include "graph3d/DreiDExport.h"
+#include "models3d/BaukastenSkript.h"
+#include "shell/ShellZustand.h"
+#include "testhilfe.h"
+
+#include "VrmlSzene.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+QString golden(const char* name)
+{
+    return quelle() + QStringLiteral("/tests/models3d/data/") + QString::fromLatin1(name);
+}
+
+// Compares with the golden file; KX_GOLDEN_SCHREIBEN=1 writes it instead.
+void vergleichen(const std::string& text, const char* name)
+{
+    if (qEnvironmentVariableIsSet("KX_GOLDEN_SCHREIBEN")) {
+        QFile f(golden(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), qint64(text.size()));
+        return;
+    }
+    const QByteArray erwartet = dateiBytes(golden(name));
+    ASSERT_FALSE(erwartet.isEmpty()) << name;
+    EXPECT_EQ(text, erwartet.toStdString()) << name;
+}
+
+std::vector<std::string> zeilen(const std::string& text)
+{
+    return splitLines(text);
+}
+
+bool hatZeile(const std::string& text, const std::string& zeile)
+{
+    const std::vector<std::string> z = zeilen(text);
+    return std::find(z.begin(), z.end(), zeile) != z.end();
+}
+
+size_t anzahl(const std::string& text, const std::string& teil)
+{
+    size_t n = 0;
+    for (size_t p = text.find(teil); p != std::string::npos; p = text.find(teil, p + 1))
+        ++n;
+    return n;
+}
+
+Skriptergebnis laufen(const QString& skript, bool gruppe = true, Baukastenparser* parser = nullptr)
+{
+    Baukastenparser eigener;
+    Skriptlauf e;
+    e.gruppe = gruppe;
+    e.stuetze.flaeche = {0, 255, 0};
+    return (parser ? *parser : eigener).lauf(skript, e);
+}
+
+// The scene between the frame: what the lines of the script added.
+std::string elemente(const Skriptergebnis& r)
+{
+    const size_t start = kasten::VRMLStart(true).size();
+    const size_t ende = kasten::VRMLEnde(true).size();
+    return r.szene.substr(start, r.szene.size() - start - ende);
+}
+
+TEST(BaukastenSzene, GanzeSzenenWieGolden)
+{
+    struct Fall {
+        const char* datei;
+        const char* skript;
+        bool gruppe;
+    };
+    const Fall faelle[] = {
+        {"kasten_leer.wrl", "", true},
+        {"kasten_leer_ohne_gruppe.wrl", "", false},
+        {"kasten_punkte.wrl", "Punkt(1,2,3),0.5,1,rgb(255,0,0)\nPunkt(-1,0,2),1,0,rgb(0,128,255)\n", true},
+        // The first segment crosses z = 0 and gets two support triangles.
+        {"kasten_strecken.wrl", "Strecke(0,0,-1),(0,0,1),rgb(0,0,0),1,1\nStrecke(1,1,1),(2,3,4),rgb(255,128,0),0,0\n",
+         true},
+        {"kasten_flaechen.wrl",
+         "Fläche(0,0,0),(1,0,0),(1,1,1),(0,1,1),rgb(255,0,0),rgb(0,0,255),0.5,1,1,0\n"
+         "Fläche(0,0,1),(2,0,1),(2,2,1),(0,2,1),rgb(0,255,0),rgb(0,0,0),0.25,1,0,0\n"
+         "Fläche(0,0,2),(1,0,2),(1,1,2),(0,1,2),rgb(0,0,255),rgb(0,0,0),0.8,0,1,0\n",
+         true},
+        {"kasten_vektor_gerade.wrl",
+         "Vektor(1,1,0),(1,2,3),rgb(0,0,255),1,1\nGerade(0,0,1),(1,1,0),rgb(255,0,0),-2,2,1,1\n", true},
+        // A GLOBAL line sets the support faces of the plane after it; the
+        // plane z = -x crosses z = 0 along its edges P1-P4 and P2-P3.
+        {"kasten_ebene_global.wrl",
+         "Global rgb(0,0,0),rgb(255,255,0),rgb(255,0,0),0.3,1\n"
+         "Ebene(1,0,1,0),(-6,-6),(-6,6),(6,6),(6,-6),rgb(0,0,255),rgb(0,0,0),0.5,1,1,1\n",
+         true},
+        {"kasten_ks.wrl", "KS rgb(0,0,255),0.5,3,1,1,1,1,1,1\nks rgb(0,0,0),0.8,2,0,0,0,0,0,0\n", true},
+        {"kasten_text.wrl", "Text(1,2,3),rgb(255,0,0),12,\"Höhe h\"\n", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const Skriptergebnis r = laufen(QString::fromUtf8(f.skript), f.gruppe);
+        ASSERT_TRUE(r.fertig) << r.meldung.toStdString();
+        vergleichen(r.szene, f.datei);
+        const vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(r.szene));
+        EXPECT_TRUE(gelesen.ok) << gelesen.fehler.zeile << ": " << gelesen.fehler.grund.toStdString();
+    }
+}
+
+TEST(BaukastenSzene, RahmenMitUndOhneDrehgruppe)
+{
+    const Skriptergebnis mit = laufen(QString(), true);
+    const std::vector<std::string> z = zeilen(mit.szene);
+    ASSERT_EQ(z.size(), 36u);
+    EXPECT_EQ(z[0], "#VRML V2.0 utf8");
+    EXPECT_EQ(z[29], "DEF Wurfel Transform {");
+    EXPECT_EQ(z[30], "children [");
+    EXPECT_EQ(z[31], "");
+    EXPECT_EQ(z[34], "DEF Sensor SphereSensor{}");
+    EXPECT_EQ(z[35], "ROUTE Sensor.rotation_changed TO Wurfel.set_rotation");
+
+    const Skriptergebnis ohne = laufen(QString(), false);
+    const std::vector<std::string> o = zeilen(ohne.szene);
+    ASSERT_EQ(o.size(), 30u);
+    EXPECT_EQ(o[28], "                 }");
+    EXPECT_EQ(o[29], "");
+    EXPECT_TRUE(kasten::VRMLEnde(false).empty());
+}
+
+TEST(BaukastenSzene, ZahlenUndFarbenDerElemente)
+{
+    const Farbe orange{255, 128, 0};
+    // Model (1, 2, 3) with f = 0.2 is the VRML point (0.2, 0.6, -0.4).
+    const std::string p = kasten::VRMLStrecke({1, 2, 3}, {0, 0, 0}, 0.2, orange, 0);
+    EXPECT_TRUE(hatZeile(p, std::string(13, ' ') + "0.20 0.60 -0.40,"));
+    EXPECT_TRUE(hatZeile(p, std::string(7, ' ') + "1.00 0.50 0.00,"));
+    EXPECT_TRUE(hatZeile(p, std::string(9, ' ') + "colorIndex [ 0, ]"));
+
+    // A point without support: three lines and two blanks before "]".
+    const std::string ohne = kasten::VRMLPunkt({1, 2, 3}, 0.2, 0.5, 0, orange);
+    EXPECT_TRUE(hatZeile(ohne, std::string(9, ' ') + "colorIndex [ 0, 0, 0,  ]"));
+    EXPECT_FALSE(hatZeile(ohne, std::string(14, ' ') + "6, 7, -1,"));
+    const std::string mit = kasten::VRMLPunkt({1, 2, 3}, 0.2, 0.5, 1, orange);
+    EXPECT_TRUE(hatZeile(mit, std::string(14, ' ') + "6, 7, -1,"));
+    EXPECT_TRUE(hatZeile(mit, std::string(9, ' ') + "colorIndex [ 0, 0, 0, 1, ]"));
+
+    struct Pfeil {
+        kasten::Punkt v;
+        const char* drehung;
+    };
+    const Pfeil pfeile[] = {
+        {{0, 0, 1}, "rotation 0.0000 0.0000 0.0000 0.00"},
+        {{0, 0, -1}, "rotation 1.0000 0.0000 0.0000 3.14"},
+        {{1, 1, 0}, "rotation -0.2000 0.0000 -0.2000 1.57"},
+    };
+    for (const Pfeil& f : pfeile)
+        EXPECT_TRUE(hatZeile(kasten::VRMLVektor(f.v, {}, 0.2, orange, 0), f.drehung)) << f.drehung;
+    EXPECT_TRUE(kasten::VRMLVektor({0, 0, 0}, {1, 1, 1}, 0.2, orange, 1).empty());
+
+    // Size 12 at f = 0.2 is 0.24; a label keeps its quotes and backslashes escaped.
+    const std::string t = kasten::VRMLTEXT({0, 0, 1}, orange, 12, 0.2, QString::fromUtf8("a \"b\" c\\d"));
+    EXPECT_TRUE(hatZeile(t, std::string(18, ' ') + "size 0.24"));
+    EXPECT_TRUE(hatZeile(t, "string \"a \\\"b\\\" c\\\\d\""));
+    EXPECT_TRUE(hatZeile(t, "translation  0.00 , 0.20 , 0.00 "));
+}
+
+TEST(BaukastenSzene, KoordinatensystemZaehltSeineSchleifen)
+{
+    kasten::KsAngaben ks;
+    ks.ksMax = 6;
+    ks.rasterXY = 1;
+    const std::string s = kasten::VRMLKS(ks, 0.2);
+    // 13 values of i per grid loop: two points each, six loops.
+    EXPECT_EQ(anzahl(s, " -0.005 "), 2u * 13 * 2);
+    EXPECT_TRUE(hatZeile(s, std::string(15, ' ') + "-1.20 -0.005 -1.20,"));
+    EXPECT_TRUE(hatZeile(s, std::string(15, ' ') + "1.20 -0.005 1.20,"));
+    // 11 ticks per axis (-5 to 5).
+    EXPECT_EQ(anzahl(s, " 0.0 -0.04,"), 11u);
+    EXPECT_TRUE(hatZeile(s, std::string(15, ' ') + "1.00 0.0 -0.04,"));
+    EXPECT_FALSE(hatZeile(s, std::string(15, ' ') + "1.20 0.0 -0.04,"));
+    // Nine axis entries, one blank more, then one per tick.
+    std::string index = std::string(9, ' ') + "colorIndex [ 0, 0, 0, 0, 0, 0, 0, 0, 0,  ";
+    for (int i = 0; i < 33; ++i)
+        index += "0, ";
+    EXPECT_TRUE(hatZeile(s, index + "]"));
+
+    // Without planes and grids: the axes and the three labels only.
+    kasten::KsAngaben nichts;
+    const std::string n = kasten::VRMLKS(nichts, 0.2);
+    EXPECT_EQ(anzahl(n, "Shape {"), 4u);
+    EXPECT_EQ(anzahl(n, "IndexedFaceSet"), 0u);
+
+    // The planes in the chosen colour, unindented.
+    kasten::KsAngaben blau;
+    blau.farbe = {0, 0, 255};
+    blau.flaecheXZ = 2;
+    const std::string b = kasten::VRMLKS(blau, 0.2);
+    EXPECT_TRUE(hatZeile(b, "0.00 0.00 1.00"));
+    EXPECT_TRUE(hatZeile(b, std::string(14, ' ') + "4, 5, 6, 7, 4, -1,"));
+    EXPECT_TRUE(hatZeile(b, std::string(9, ' ') + "colorIndex [ 0, ]"));
+}
+
+TEST(BaukastenSkript, EinlesenUeberschreibtNurSeineZellen)
+{
+    Baukastenparser p;
+    QString a = QStringLiteral("9,9,9,9,9");
+    p.einlesen(a);
+    QString b = QStringLiteral("1,-2.5,RGB3");
+    p.einlesen(b);
+    EXPECT_EQ(b, QStringLiteral("1,-2.5,3,"));
+    EXPECT_FLOAT_EQ(p.zelle(1), 1);
+    EXPECT_FLOAT_EQ(p.zelle(2), -2.5f);
+    EXPECT_FLOAT_EQ(p.zelle(3), 3);
+    EXPECT_FLOAT_EQ(p.zelle(4), 9);
+    // A piece without a number reads 0; a decimal comma makes two numbers.
+    QString c = QStringLiteral("x,1,5");
+    p.einlesen(c);
+    EXPECT_FLOAT_EQ(p.zelle(1), 0);
+    EXPECT_FLOAT_EQ(p.zelle(2), 1);
+    EXPECT_FLOAT_EQ(p.zelle(3), 5);
+    // Numbers beyond the last cell are dropped.
+    QString lang;
+    for (int i = 1; i <= Baukastenparser::kZellen + 20; ++i)
+        lang += QString::number(i) + QLatin1Char(',');
+    p.einlesen(lang);
+    EXPECT_FLOAT_EQ(p.zelle(Baukastenparser::kZellen), float(Baukastenparser::kZellen));
+}
+
+TEST(BaukastenSkript, ZeilenUndSchluesselwoerter)
+{
+    struct Fall {
+        const char* name;
+        const char* skript;
+        size_t formen; // shapes the lines add
+        std::vector<std::string> zeilen;
+    };
+    const std::string e13(13, ' ');
+    const std::vector<Fall> faelle = {
+        {"comment", "/KS rgb(0,0,0),0.8,6,1,0,0,1,0,0\n", 0, {}},
+        {"lower-case ks", "ks rgb(0,0,0),0.8,2,0,0,0,0,0,0\n", 4, {}},
+        {"line without a keyword", "hallo 1,2,3\n\n", 0, {}},
+        {"straight line", "Gerade(0,0,0),(1,0,0),rgb(0,0,255),-2,2,0,0\n", 1,
+         {e13 + "-0.40 0.00 0.00,", e13 + "0.40 0.00 0.00,"}},
+        // The second point takes length, support and colour from the first line.
+        {"cells carried over", "Punkt(0,0,0),0.5,1,rgb(255,0,0)\nPunkt(1,2,3)\n", 2,
+         {e13 + "0.15 0.60 -0.40,", e13 + "0.20 0.55 -0.40,", std::string(14, ' ') + "6, 7, -1,",
+          std::string(7, ' ') + "1.00 0.00 0.00,"}},
+        {"plane at z = 2", "Ebene(0,0,1,-2),(-6,-6),(-6,6),(6,6),(6,-6),rgb(0,0,255),rgb(0,0,0),0.5,1,0,0\n", 2,
+         {e13 + "-1.20 0.40 1.20,", e13 + "-1.20 0.40 -1.20,", e13 + "1.20 0.40 -1.20,", e13 + "1.20 0.40 1.20,"}},
+        // The label is cut out before the keyword tests: "links" holds KS,
+        // "Punkt" a point, and neither is drawn.
+        {"label with keywords", "Text(0,0,1),rgb(0,0,0),12,\"links Punkt\"\n", 1,
+         {"string \"links Punkt\"", std::string(18, ' ') + "size 0.24"}},
+        {"gLobal is no GLOBAL line", "gLobal rgb(1,1,1),rgb(2,2,2),rgb(3,3,3),0.5,1\n", 0, {}},
+        // Supports under a segment through z = 0: two triangles meeting at the origin.
+        {"support faces through z = 0", "Strecke(0,0,-1),(0,0,1),rgb(0,0,0),0,1\n", 5,
+         {e13 + "0.00 0.00 0.00,"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const Skriptergebnis r = laufen(QString::fromUtf8(f.skript));
+        ASSERT_TRUE(r.fertig);
+        const std::string el = elemente(r);
+        EXPECT_EQ(anzahl(el, "Shape {"), f.formen) << el;
+        for (const std::string& z : f.zeilen)
+            EXPECT_TRUE(hatZeile(el, z)) << z << "\n" << el;
+    }
+}
+
+TEST(BaukastenSkript, GlobalGiltNurFuerSpaetereZeilen)
+{
+    const Skriptergebnis r = laufen(QStringLiteral("Strecke(0,0,1),(1,0,1),rgb(0,0,0),0,1\n"
+                                                   "Global rgb(0,0,0),rgb(255,0,0),rgb(0,0,255),0.3,1\n"
+                                                   "Strecke(0,0,1),(1,0,1),rgb(0,0,0),0,1\n"));
+    ASSERT_TRUE(r.fertig);
+    const std::string el = elemente(r);
+    // The start colour of the support faces (green here), then red with a blue border.
+    const size_t gruen = el.find("0.00 1.00 0.00,"), rot = el.find("1.00 0.00 0.00,"),
+                 blau = el.find("0.00 0.00 1.00,");
+    ASSERT_NE(gruen, std::string::npos);
+    ASSERT_NE(rot, std::string::npos);
+    ASSERT_NE(blau, std::string::npos);
+    EXPECT_LT(gruen, rot);
+    EXPECT_LT(rot, blau);
+    EXPECT_EQ(anzahl(el, "transparency  0.80"), 1u);
+    EXPECT_EQ(anzahl(el, "transparency  0.30"), 1u);
+}
+
+TEST(BaukastenSkript, LaeufeDieAbbrechen)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    // c = 0 names its line; nothing is written.
+    const Skriptergebnis eben = laufen(QStringLiteral("Punkt(1,1,1)\n/x\nEbene(1,0,0,-2),(-6,-6),(-6,6),(6,6),(6,-6)\n"
+                                                      "Punkt(2,2,2)\n"));
+    EXPECT_FALSE(eben.fertig);
+    EXPECT_TRUE(eben.szene.empty());
+    EXPECT_EQ(eben.meldung,
+              QStringLiteral("Die Ebene in Zeile 3 hat c = 0 und kann nicht dargestellt werden."));
+
+    // Grids of KsMax 100000 would take far more than a million steps.
+    const Skriptergebnis gross = laufen(QStringLiteral("KS rgb(0,0,0),0.8,100000,0,0,0,1,0,0\n"));
+    EXPECT_FALSE(gross.fertig);
+    EXPECT_EQ(gross.meldung,
+              QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."));
+    // 55,555 with grids still fits; without grids far more does.
+    EXPECT_LE(kasten::ksSchritte({{}, 0.8, 55555, 0, 0, 0, 1, 0, 0}), 1000000);
+    EXPECT_GT(kasten::ksSchritte({{}, 0.8, 55556, 0, 0, 0, 1, 0, 0}), 1000000);
+    EXPECT_LE(kasten::ksSchritte({{}, 0.8, 100000, 0, 0, 0, 0, 0, 0}), 1000000);
+
+    // A number no VRML float holds.
+    for (const char* zeile : {"Punkt(1e200,0,0),1,0,rgb(0,0,0)",
+                              "Ebene(0,0,1e-44,1),(-6,-6),(-6,6),(6,6),(6,-6)"}) {
+        SCOPED_TRACE(zeile);
+        const Skriptergebnis riesig = laufen(QStringLiteral("Punkt(1,1,1)\n") + QString::fromLatin1(zeile));
+        EXPECT_FALSE(riesig.fertig);
+        EXPECT_TRUE(riesig.meldung.startsWith(QString::fromUtf8("Das Script enthält"))) << riesig.meldung.toStdString();
+    }
+}
+
+} // namespace
