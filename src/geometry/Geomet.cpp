@@ -328,6 +328,8 @@ void Geomet::dateipanelEinrichten()
     auto* gruppe = new QButtonGroup(sspanel1_);
     for (int n : {11, 10}) {
         gruppe->addButton(optionen_[n]);
+        // The lists give way before the captions are cut.
+        optionen_[n]->setMinimumWidth(optionen_[n]->sizeHint().width());
         rechts->addWidget(optionen_[n]);
     }
     optionen_[11]->setChecked(true);
