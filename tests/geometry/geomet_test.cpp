@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -605,6 +606,17 @@ TEST_F(GeometTest, BitmapSpeichernUndLoeschen)
     f->text(39)->setText(QStringLiteral("bild.bmp"));
     f->command(8)->click();
     EXPECT_FALSE(QFile::exists(pfad("bild.bmp")));
+}
+
+// The drive list shows the volumes; choosing one moves neither list.
+TEST_F(GeometTest, LaufwerkslisteBewegtNichts)
+{
+    QComboBox* laufwerk = f->listen()->laufwerk();
+    ASSERT_GT(laufwerk->count(), 0);
+    const QString vorher = f->listen()->ordner();
+    for (int i = 0; i < laufwerk->count(); ++i)
+        emit laufwerk->activated(i);
+    EXPECT_EQ(f->listen()->ordner(), vorher);
 }
 
 TEST_F(GeometTest, EnglischeBeschriftungen)
