@@ -96,6 +96,11 @@ void Dateilisten::laufwerkeFuellen()
         laufwerk_->addItem(QDir::toNativeSeparators(w), w);
 }
 
+void Dateilisten::musterSetzen(const QStringList& muster)
+{
+    dateiModell_->setNameFilters(muster);
+}
+
 bool Dateilisten::setzeOrdner(const QString& pfad)
 {
     const QFileInfo fi(pfad);

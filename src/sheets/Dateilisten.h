@@ -44,6 +44,8 @@ public:
     QLineEdit* name() const { return name_; }
 
     QString ordner() const { return ordner_; }
+    // The patterns of the file list from now on.
+    void musterSetzen(const QStringList& muster);
     // Moves the lists to a folder; false (lists unchanged) when it is no
     // readable folder.
     bool setzeOrdner(const QString& pfad);

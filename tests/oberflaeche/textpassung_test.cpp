@@ -191,6 +191,25 @@ TEST_F(Textpassung, SzenenfeldDerVektorenPasst)
     }
 }
 
+// The two panels of the analytic geometry window, hidden until their
+// buttons, fit too.
+TEST_F(Textpassung, PanelsDerRaumgeometriePassen)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        QWidget* w = Fensterregister::instanz().zeigen(QStringLiteral("Geomet"));
+        ASSERT_NE(w, nullptr);
+        for (const char* knopf : {"Command1", "Command5"}) {
+            auto* k = w->findChild<QPushButton*>(QString::fromLatin1(knopf));
+            ASSERT_NE(k, nullptr) << knopf;
+            k->click();
+            QApplication::processEvents();
+            const QStringList fehler = kxtest::unpassendeTexte(w);
+            EXPECT_TRUE(fehler.isEmpty()) << sprache << " " << knopf << ": " << fehler.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // The colour labels of the fractal window show their whole text, without
 // the pixel of play the check allows.
 TEST_F(Textpassung, FarblabelDerFraktaleGanzSichtbar)

@@ -1,0 +1,634 @@
+// The analytic geometry window as the user drives it: the six cases
+// computed into the result boxes, the model each drawing builds, the
+// plane-form panel, the case layouts and the task and picture files.
+#include "geometry/Geomet.h"
+
+#include "common/Dateizugriff.h"
+#include "common/Zahlformat.h"
+#include "render/Canvas.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "testhilfe.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace kx;
+using namespace kxtest;
+
+namespace {
+
+class GeometTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner_.pfad());
+        shellZustandZuruecksetzen();
+        geometZustandZuruecksetzen();
+        ShellZustand& z = shellZustand();
+        z.farbeVektorP = {255, 0, 0};
+        z.farbeVektorQ = {0, 0, 255};
+        z.farbeVektorR = {0, 128, 0};
+        z.farbeVektorAchseX = {10, 10, 10};
+        z.farbeVektorAchseY = {20, 20, 20};
+        z.farbeVektorAchseZ = {30, 30, 30};
+        z.farbeVektorHilfslinien = {200, 200, 0};
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen.push_back({box.windowTitle(), box.text()});
+            return antwort;
+        });
+        setzePiepser([this] { ++piepser; });
+        f = std::make_unique<Geomet>();
+        f->listen()->setzeOrdner(ordner_.pfad());
+    }
+    void TearDown() override
+    {
+        f.reset();
+        setzePiepser({});
+        setzeNachrichtenersatz({});
+        schreibgeraetquelleSetzen({});
+        geometZustandZuruecksetzen();
+        shellZustandZuruecksetzen();
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    // The eighteen figure boxes in the order P1, a1, b1, P2, a2, b2.
+    void figuren(const std::array<const char*, 18>& werte)
+    {
+        const std::array<int, 18> nummern{1, 2, 3, 8, 7, 6, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+        for (size_t i = 0; i < nummern.size(); ++i)
+            f->text(nummern[i])->setText(QString::fromUtf8(werte[i]));
+    }
+    std::array<QString, 3> boxen(int erster) const
+    {
+        return {f->text(erster)->text(), f->text(erster + 1)->text(), f->text(erster + 2)->text()};
+    }
+    static void punktNahe(const Punkt3& p, const Punkt3& q, const char* was)
+    {
+        EXPECT_NEAR(p.x, q.x, 1e-9) << was;
+        EXPECT_NEAR(p.y, q.y, 1e-9) << was;
+        EXPECT_NEAR(p.z, q.z, 1e-9) << was;
+    }
+    // A slot as built runs from a to b.
+    void slotIst(int i, const Punkt3& a, const Punkt3& b)
+    {
+        const std::string was = "slot " + std::to_string(i);
+        punktNahe(f->strecke(i).aAusgang, a, (was + " from").c_str());
+        punktNahe(f->strecke(i).bAusgang, b, (was + " to").c_str());
+    }
+    bool bildLeer() const
+    {
+        const QImage b = f->canvas()->bild();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) != qRgb(255, 255, 255))
+                    return false;
+        return true;
+    }
+    QString pfad(const char* name) const { return ordner_.datei(QString::fromLatin1(name)); }
+
+    LocaleWahl deutsch_{deutsch()};
+    Arbeitsordner ordner_;
+    QString altesVerzeichnis_;
+    std::unique_ptr<Geomet> f;
+    std::vector<std::pair<QString, QString>> meldungen;
+    QMessageBox::StandardButton antwort = QMessageBox::Yes;
+    int piepser = 0;
+};
+
+// ---- computations ------------------------------------------------------------
+
+struct Abstandsfall {
+    const char* name;
+    Raumfall fall;
+    std::array<const char*, 18> werte;
+    const char* abstand;
+    std::array<const char*, 3> fuss1, fuss2;
+};
+
+TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
+{
+    const std::array<Abstandsfall, 8> faelle{{
+        // The hidden directions of figure 2 do not count for two points.
+        {"two points", Raumfall::PunktPunkt, {"0", "0", "0", "", "", "", "", "", "", "3", "4", "0", "7", "7", "7", "1", "2", "3"},
+         "5,000", {"0,0000", "0,0000", "0,0000"}, {"3,0000", "4,0000", "0,0000"}},
+        // Far from parameter 1: the step search stops far from this.
+        {"point and far line", Raumfall::PunktGerade,
+         {"0", "0", "0", "9", "9", "9", "", "", "", "1000", "5", "0", "1", "0", "0", "", "", ""}, "5,000",
+         {"0,0000", "0,0000", "0,0000"}, {"0,0000", "5,0000", "0,0000"}},
+        {"point on the line", Raumfall::PunktGerade,
+         {"2", "2", "2", "", "", "", "", "", "", "0", "0", "0", "1", "1", "1", "", "", ""}, "0,000",
+         {"2,0000", "2,0000", "2,0000"}, {"2,0000", "2,0000", "2,0000"}},
+        {"skew lines", Raumfall::GeradeGerade,
+         {"0", "0", "0", "1", "0", "0", "", "", "", "5", "7", "3", "0", "1", "0", "", "", ""}, "3,000",
+         {"5,0000", "0,0000", "0,0000"}, {"5,0000", "0,0000", "3,0000"}},
+        // Parallel lines: P1 and its foot on the second line.
+        {"parallel lines", Raumfall::GeradeGerade,
+         {"1", "0", "0", "1", "0", "0", "", "", "", "5", "2", "0", "-2", "0", "0", "", "", ""}, "2,000",
+         {"1,0000", "0,0000", "0,0000"}, {"1,0000", "2,0000", "0,0000"}},
+        // A zero direction makes figure 1 a point.
+        {"zero direction", Raumfall::GeradeGerade,
+         {"0", "3", "0", "0", "0", "0", "", "", "", "1", "0", "0", "1", "0", "0", "", "", ""}, "3,000",
+         {"0,0000", "3,0000", "0,0000"}, {"0,0000", "0,0000", "0,0000"}},
+        // A long direction counts as its direction only; commas as points.
+        {"point and plane", Raumfall::PunktEbene,
+         {"1", "1", "5,5", "", "", "", "", "", "", "0", "0", "2", "100", "0", "0", "0", "0,5", "0"}, "3,500",
+         {"1,0000", "1,0000", "5,5000"}, {"1,0000", "1,0000", "2,0000"}},
+        // Parallel directions: the plane is a line.
+        {"plane that is a line", Raumfall::PunktEbene,
+         {"0", "4", "0", "", "", "", "", "", "", "0", "0", "0", "1", "0", "0", "-2", "0", "0"}, "4,000",
+         {"0,0000", "4,0000", "0,0000"}, {"0,0000", "0,0000", "0,0000"}},
+    }};
+    for (const Abstandsfall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        f->fallWaehlen(c.fall);
+        figuren(c.werte);
+        f->command(17)->click();
+        EXPECT_EQ(f->text(22)->text(), QString::fromUtf8(c.abstand));
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(f->text(23 + int(i))->text(), QString::fromUtf8(c.fuss1[i])) << i;
+            EXPECT_EQ(f->text(26 + int(i))->text(), QString::fromUtf8(c.fuss2[i])) << i;
+        }
+        // Segment 6 joins the two feet.
+        const Strecke& s = f->strecke(6);
+        EXPECT_NEAR(s.bAusgang.x - s.aAusgang.x, zahlLesenKomma(f->text(26)->text()) - zahlLesenKomma(f->text(23)->text()), 1e-4);
+    }
+}
+
+// The search the user watches: the values it shows, the last one where the
+// step search of the point and the far line gives up.
+TEST(Abstandssuche, ZeigtDieWerteDerSuche)
+{
+    LocaleWahl deutsch_{deutsch()};
+    std::vector<double> werte;
+    abstandssucheZeigen(
+        [](double, double t) {
+            const double dx = -(1000 + t), dy = -5;
+            return dx * dx + dy * dy;
+        },
+        [&](double w) { werte.push_back(w); });
+    ASSERT_FALSE(werte.empty());
+    EXPECT_LE(werte.size(), 2400u);
+    EXPECT_GT(werte.front(), werte.back());
+    EXPECT_EQ(formatMuster(werte.back(), "###0.000"), QStringLiteral("802,016"));
+}
+
+TEST_F(GeometTest, GeradeUndEbeneSchnittpunktOderParallel)
+{
+    f->fallWaehlen(Raumfall::GeradeEbene);
+    figuren({"0", "0", "5", "0", "0", "1", "", "", "", "0", "0", "2", "1", "0", "0", "0", "1", "0"});
+    f->command(17)->click();
+    EXPECT_EQ(boxen(23), (std::array<QString, 3>{" 0", " 0", " 2"}));
+    EXPECT_TRUE(f->label(22)->isHidden());
+
+    struct Fall {
+        const char* name;
+        std::array<const char*, 18> werte;
+    };
+    const std::array<Fall, 4> parallel{{
+        {"parallel line", {"0", "0", "5", "1", "0", "0", "", "", "", "0", "0", "2", "1", "0", "0", "0", "1", "0"}},
+        {"line in the plane", {"0", "0", "2", "1", "1", "0", "", "", "", "0", "0", "2", "1", "0", "0", "0", "1", "0"}},
+        {"plane with parallel directions",
+         {"0", "0", "5", "0", "0", "1", "", "", "", "0", "0", "2", "1", "0", "0", "2", "0", "0"}},
+        // Rounding leaves a pivot just off zero: still parallel, no far point.
+        {"parallel after rounding",
+         {"0", "0", "5", "0,37", "0,79", "0,51", "", "", "", "0", "0", "2", "1", "1", "1", "0,1", "0,7", "0,3"}},
+    }};
+    for (const Fall& c : parallel) {
+        SCOPED_TRACE(c.name);
+        figuren(c.werte);
+        f->command(17)->click();
+        EXPECT_EQ(boxen(23), (std::array<QString, 3>{"", "", ""}));
+        EXPECT_FALSE(f->label(22)->isHidden());
+        EXPECT_EQ(f->label(22)->text(), QStringLiteral("Gerade und Ebene sind parallel"));
+    }
+}
+
+TEST_F(GeometTest, EbenenSchnittgeradeAuchVonGleichenPunkten)
+{
+    f->fallWaehlen(Raumfall::EbeneEbene);
+    figuren({"0", "0", "0", "1", "0", "0", "0", "1", "0", "2", "0", "0", "0", "1", "0", "0", "0", "1"});
+    f->command(17)->click();
+    EXPECT_EQ(boxen(23), (std::array<QString, 3>{" 2", " 0", " 0"}));
+    EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 2", " 0"}));
+    EXPECT_EQ(piepser, 0);
+
+    // Equal base points: a beep, the line found, the typed texts kept.
+    figuren({"2", "0,0", "0", "1", "0", "1", "0", "1", "0", "2", "0,0", "0", "0", "1", "0", "0", "0", "1"});
+    f->command(17)->click();
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(boxen(1), (std::array<QString, 3>{"2", "0,0", "0"}));
+    EXPECT_EQ(boxen(13), (std::array<QString, 3>{"2", "0,0", "0"}));
+    const Punkt3 d{zahlLesenPunkt(f->text(26)->text()), zahlLesenPunkt(f->text(27)->text()),
+                   zahlLesenPunkt(f->text(28)->text())};
+    EXPECT_NEAR(d.x, 0, 1e-12);
+    EXPECT_NE(d.y, 0);
+    EXPECT_NEAR(d.z, 0, 1e-12);
+    EXPECT_NEAR(zahlLesenPunkt(f->text(23)->text()), 2, 1e-12);
+
+    // P1 on plane 2 but not P2: the retry finds the line x = 2, z = 0.
+    figuren({"2", "3", "0", "1", "0", "1", "0", "1", "0", "2", "0", "0", "0", "1", "0", "0", "0", "1"});
+    f->command(17)->click();
+    EXPECT_EQ(piepser, 1);
+    EXPECT_NEAR(zahlLesenPunkt(f->text(23)->text()), 2, 1e-12);
+    EXPECT_NEAR(zahlLesenPunkt(f->text(25)->text()), 0, 1e-12);
+    EXPECT_NE(zahlLesenPunkt(f->text(27)->text()), 0);
+    EXPECT_EQ(boxen(1), (std::array<QString, 3>{"2", "3", "0"}));
+}
+
+TEST_F(GeometTest, ParalleleEbenenUnloesbarUndLeeresBild)
+{
+    f->fallWaehlen(Raumfall::EbeneEbene);
+    figuren({"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "3", "1", "1", "0", "1", "-1", "0"});
+    f->command(17)->click();
+    EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 0", " 0"}));
+    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Gerade und Ebene sind parallel"));
+    f->command(16)->click();
+    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Aufgabe kann nicht gelöst werden."));
+    EXPECT_TRUE(bildLeer());
+}
+
+// ---- the plane-form panel -----------------------------------------------------
+
+TEST_F(GeometTest, EbenenformenHinUndZurueck)
+{
+    const std::array<std::pair<int, const char*>, 9> parameter{
+        {{29, "1"}, {30, "2"}, {31, "3"}, {32, "1"}, {33, "0"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "0"}}};
+    for (const auto& [n, t] : parameter)
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(2)->click();
+    const std::array<int, 4> hesse{10, 9, 11, 38};
+    const std::array<const char*, 4> erwartet{" 0", " 0", " 1", "-3"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f->text(hesse[i])->text(), QString::fromLatin1(erwartet[i])) << i;
+
+    f->command(3)->click();
+    const std::array<const char*, 9> zurueck{"0", "0", " 3", "1", "0", " 0", "0", "1", " 0"};
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(f->text(29 + int(i))->text(), QString::fromLatin1(zurueck[i])) << i;
+    EXPECT_TRUE(f->label(32)->text().isEmpty());
+
+    // Without z: the point on x = 1.
+    for (const auto& [n, t] : std::array<std::pair<int, const char*>, 4>{{{10, "1"}, {9, "2"}, {11, "0"}, {38, "-4"}}})
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(3)->click();
+    const std::array<const char*, 9> ohneZ{"1", " 1.5", "0", "1", "-.5", "0", "0", "0", "1"};
+    for (size_t i = 0; i < 9; ++i)
+        EXPECT_EQ(f->text(29 + int(i))->text(), QString::fromLatin1(ohneZ[i])) << i;
+
+    // No x, y and z: the point stays.
+    for (const auto& [n, t] : std::array<std::pair<int, const char*>, 4>{{{10, "0"}, {9, "0"}, {11, "0"}, {38, "5"}}})
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(3)->click();
+    EXPECT_EQ(f->label(32)->text(), QStringLiteral("keine Ebenengleichung!"));
+    EXPECT_EQ(boxen(29), (std::array<QString, 3>{"1", " 1.5", "0"}));
+
+    // Parallel directions have no normal; the normal form stays.
+    for (const auto& [n, t] : std::array<std::pair<int, const char*>, 3>{{{32, "1"}, {35, "-2"}, {36, "0"}}})
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->text(33)->setText(QStringLiteral("0"));
+    f->text(34)->setText(QStringLiteral("0"));
+    f->text(37)->setText(QStringLiteral("0"));
+    f->command(2)->click();
+    EXPECT_EQ(f->label(32)->text(), QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
+    EXPECT_EQ(f->text(38)->text(), QStringLiteral("5"));
+}
+
+// ---- layouts ------------------------------------------------------------------------
+
+TEST_F(GeometTest, FallLayoutZeigtNurDieNoetigenBoxen)
+{
+    struct Layout {
+        Raumfall fall;
+        bool a1, b1, a2, b2;
+        const char* rahmen;
+        const char* label12;
+        bool zweiterPunkt, abstand;
+    };
+    const std::array<Layout, 6> layouts{{
+        {Raumfall::PunktPunkt, false, false, false, false, "Abstand", "P1 =", true, true},
+        {Raumfall::PunktGerade, false, false, true, false, "Abstand", "P1 =", true, true},
+        {Raumfall::PunktEbene, false, false, true, true, "Abstand", "P1 =", true, true},
+        {Raumfall::GeradeGerade, true, false, true, false, "Abstand", "P1 =", true, true},
+        {Raumfall::GeradeEbene, true, false, true, true, "Schnittpunkt", "P1 =", false, false},
+        {Raumfall::EbeneEbene, true, true, true, true, "Schnittgerade", "g =", true, false},
+    }};
+    f->show();
+    for (const Layout& l : layouts) {
+        SCOPED_TRACE(raumfallWort(l.fall));
+        f->fallWaehlen(l.fall);
+        EXPECT_EQ(f->fall(), l.fall);
+        for (int n : {1, 2, 3, 13, 14, 15, 23})
+            EXPECT_TRUE(f->text(n)->isVisible()) << n;
+        auto richtung = [this](std::array<int, 4> teile, bool an) {
+            for (size_t i = 0; i < 3; ++i)
+                EXPECT_EQ(f->text(teile[i])->isVisible(), an) << teile[i];
+            EXPECT_EQ(f->label(teile[3])->isVisible(), an) << "Label" << teile[3];
+        };
+        richtung({8, 7, 6, 8}, l.a1);
+        richtung({4, 5, 12, 4}, l.b1);
+        richtung({16, 17, 18, 6}, l.a2);
+        richtung({19, 20, 21, 9}, l.b2);
+        EXPECT_EQ(f->frame2()->title(), QString::fromLatin1(l.rahmen));
+        EXPECT_EQ(f->label(12)->text(), QString::fromLatin1(l.label12));
+        EXPECT_EQ(f->text(26)->isVisible(), l.zweiterPunkt);
+        EXPECT_EQ(f->label(13)->isVisible(), l.zweiterPunkt);
+        EXPECT_EQ(f->text(22)->isVisible(), l.abstand);
+        EXPECT_EQ(f->line4()->isVisible(), l.abstand);
+    }
+    EXPECT_EQ(f->label(13)->text(), QStringLiteral("+ t"));
+}
+
+// Typing figure 1's point moves segment 4's end; the as-built ends stay.
+TEST_F(GeometTest, Segment4FolgtDemPunkt)
+{
+    f->text(1)->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(f->strecke(4).b.x, 2.5);
+    EXPECT_EQ(f->strecke(4).a.x, 0);
+    EXPECT_EQ(f->strecke(4).bAusgang.x, 0);
+    f->text(7)->setText(QStringLiteral("-3"));
+    EXPECT_EQ(f->strecke(5).b.y, -3);
+}
+
+TEST_F(GeometTest, StartmodellAchsenUndStriche)
+{
+    EXPECT_EQ(f->streckenAnzahl(), 139);
+    slotIst(2, {0, -15, 0}, {0, 15, 0});
+    slotIst(51, {-14, -0.25, 0}, {-14, 0.3, 0});
+    slotIst(109, {-0.25, 0, 14}, {0.3, 0, 14});
+    slotIst(125, {-0.25, 0, 0}, {0.3, 0, 0});
+    EXPECT_EQ(f->strecke(3).blau, 30);
+    EXPECT_EQ(f->strecke(20).rot, 200);
+    EXPECT_EQ(f->strecke(80).rot, 10);
+    EXPECT_TRUE(bildLeer());
+}
+
+// ---- drawing --------------------------------------------------------------------------
+
+TEST_F(GeometTest, GeradeGeradeSpurlinienUndAnzahl)
+{
+    f->fallWaehlen(Raumfall::GeradeGerade);
+    figuren({"3,0", "4", "2", "1", "1", "1", "", "", "", "0", "0", "0", "0", "1", "0", "", "", ""});
+    f->command(16)->click();
+    EXPECT_EQ(f->streckenAnzahl(), 15);
+    slotIst(4, {-47, -46, -48}, {53, 54, 52});
+    slotIst(20, {1, 0, 0}, {1, 2, 0});
+    slotIst(23, {-1, 0, -2}, {0, 0, -2});
+    slotIst(25, {0, 1, 0}, {0, 1, -1});
+    slotIst(5, {0, -50, 0}, {0, 50, 0});
+    EXPECT_FALSE(bildLeer());
+    f->check(3)->setChecked(true);
+    f->command(16)->click();
+    EXPECT_EQ(f->streckenAnzahl(), 140);
+    f->check(3)->setChecked(false);
+    f->check(2)->setChecked(true);
+    f->command(16)->click();
+    EXPECT_EQ(f->streckenAnzahl(), 49);
+}
+
+TEST_F(GeometTest, PunktPunktKreuzeUndStuetzen)
+{
+    f->fallWaehlen(Raumfall::PunktPunkt);
+    figuren({"1", "2", "3", "", "", "", "", "", "", "4", "5", "6", "", "", "", "", "", ""});
+    f->command(16)->click();
+    EXPECT_EQ(f->streckenAnzahl(), 49);
+    slotIst(10, {0.5, 2, 3}, {1.5, 2, 3});
+    slotIst(11, {1, 1.5, 3}, {1, 2.5, 3});
+    slotIst(12, {1, 2, 2.5}, {1, 2, 3.5});
+    slotIst(22, {1, 2, 0}, {1, 2, 3});
+    EXPECT_EQ(f->strecke(10).rot, 255);
+    EXPECT_EQ(f->strecke(13).blau, 255);
+    EXPECT_EQ(f->strecke(6).gruen, 128);
+    EXPECT_EQ(boxen(23), (std::array<QString, 3>{"1", "2", "3"}));
+    EXPECT_EQ(boxen(26), (std::array<QString, 3>{"4", "5", "6"}));
+    EXPECT_EQ(f->text(22)->text(), QStringLiteral("5,196"));
+}
+
+TEST_F(GeometTest, PunktEbeneQuadratUmDenFusspunkt)
+{
+    f->fallWaehlen(Raumfall::PunktEbene);
+    figuren({"1", "1", "7", "", "", "", "", "", "", "0", "0", "2", "1", "0", "0", "0", "1", "0"});
+    f->command(16)->click();
+    EXPECT_EQ(boxen(26), (std::array<QString, 3>{"1,0000", "1,0000", "2,0000"}));
+    slotIst(40, {6, 6, 2}, {-4, 6, 2});
+    slotIst(41, {6, -4, 2}, {-4, -4, 2});
+    slotIst(25, {1.5, 1, 2}, {0.5, 1, 2});
+    slotIst(6, {1, 1, 7}, {1, 1, 2});
+    // The riser of corner E1.
+    slotIst(34, {6, 6, 0}, {6, 6, 2});
+}
+
+TEST_F(GeometTest, GeradeEbeneMarkeUndParalleleGerade)
+{
+    f->fallWaehlen(Raumfall::GeradeEbene);
+    figuren({"1", "1", "5", "0", "0", "1", "", "", "", "0", "0", "2", "1", "0", "0", "0", "1", "0"});
+    f->command(16)->click();
+    EXPECT_EQ(f->streckenAnzahl(), 49);
+    slotIst(6, {1.5, 1, 2}, {0.5, 1, 2});
+    slotIst(7, {1, 1.5, 2}, {1, 0.5, 2});
+    slotIst(40, {6, 6, 2}, {-4, 6, 2});
+    // Trace lines only with "mit Hilfslinien".
+    slotIst(20, {}, {});
+    f->check(2)->setChecked(true);
+    f->command(16)->click();
+    slotIst(20, {1, 0, 0}, {1, 1, 0});
+
+    // Parallel: the line and the square around P2, no mark.
+    figuren({"1", "1", "5", "1", "0", "0", "", "", "", "0", "0", "2", "1", "0", "0", "0", "1", "0"});
+    f->command(16)->click();
+    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Gerade und Ebene sind parallel"));
+    slotIst(4, {-49, 1, 5}, {51, 1, 5});
+    slotIst(6, {}, {});
+    slotIst(7, {}, {});
+    slotIst(40, {5, 5, 2}, {-5, 5, 2});
+}
+
+TEST_F(GeometTest, EbeneEbeneRechteckeUmDieSchnittgerade)
+{
+    f->fallWaehlen(Raumfall::EbeneEbene);
+    figuren({"0", "0", "0", "1", "0", "0", "0", "1", "0", "2", "0", "0", "0", "1", "0", "0", "0", "1"});
+    f->command(16)->click();
+    EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 2", " 0"}));
+    EXPECT_EQ(f->streckenAnzahl(), 49);
+    slotIst(7, {2, -5, 0}, {2, 5, 0});
+    slotIst(20, {6, -5, 0}, {6, 5, 0});
+    slotIst(21, {-2, -5, 0}, {-2, 5, 0});
+    // Plane 2 (x = 2) stands along z.
+    slotIst(40, {2, -5, 4}, {2, 5, 4});
+    EXPECT_EQ(f->strecke(20).rot, 255);
+    EXPECT_EQ(f->strecke(40).blau, 255);
+    EXPECT_EQ(f->strecke(10).rot, 200);
+}
+
+// ---- files --------------------------------------------------------------------------
+
+TEST_F(GeometTest, AufgabeSpeichernUndLaden)
+{
+    f->fallWaehlen(Raumfall::EbeneEbene);
+    const std::array<const char*, 18> werte{"1,5", "2", "-3", "0,25", "ä", "", "1", "2", "3",
+                                            "4",   "5", "6",  "7",    "8", "9", "x", "1e3", " 2 "};
+    figuren(werte);
+    f->text(39)->setText(QStringLiteral("test.txt"));
+    f->command(7)->click();
+    EXPECT_TRUE(meldungen.empty());
+    const QByteArray inhalt = dateiBytes(pfad("test.geo"));
+    EXPECT_TRUE(inhalt.startsWith("Ebene-Ebene\r\n1,5\r\n2\r\n-3\r\n0,25\r\n\xe4\r\n\r\n"));
+    EXPECT_EQ(inhalt.count("\r\n"), 19);
+    EXPECT_FALSE(QFile::exists(pfad("test.txt")));
+
+    f->fallWaehlen(Raumfall::PunktPunkt);
+    figuren({});
+    f->text(39)->setText(QStringLiteral("test.geo"));
+    f->command(10)->click();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(f->fall(), Raumfall::EbeneEbene);
+    EXPECT_FALSE(f->text(4)->isHidden());
+    const std::array<int, 18> reihe{1, 2, 3, 8, 7, 6, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    for (size_t i = 0; i < reihe.size(); ++i)
+        EXPECT_EQ(f->text(reihe[i])->text(), QString::fromUtf8(werte[i])) << reihe[i];
+
+    // An unknown first line: the values load, the case stays.
+    QByteArray fremd = inhalt;
+    fremd.replace("Ebene-Ebene", "Ebene - Ebene");
+    fremd.replace("1,5\r\n", "9\r\n");
+    {
+        QFile d(pfad("fremd.geo"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(fremd);
+    }
+    f->fallWaehlen(Raumfall::PunktGerade);
+    f->text(39)->setText(QStringLiteral("fremd"));
+    f->command(10)->click();
+    EXPECT_EQ(f->fall(), Raumfall::PunktGerade);
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("9"));
+}
+
+TEST_F(GeometTest, KurzeOderFehlendeDateiAendertNichts)
+{
+    QByteArray zehn;
+    for (int i = 0; i < 10; ++i)
+        zehn += "Punkt-Punkt\r\n";
+    {
+        QFile d(pfad("kurz.geo"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(zehn);
+    }
+    // One line too many is no task either.
+    QByteArray zwanzig;
+    for (int i = 0; i < 20; ++i)
+        zwanzig += "7\r\n";
+    {
+        QFile d(pfad("lang.geo"));
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(zwanzig);
+    }
+    f->text(1)->setText(QStringLiteral("alt"));
+    for (const char* name : {"kurz", "lang.geo", "fehlt"}) {
+        SCOPED_TRACE(name);
+        meldungen.clear();
+        f->text(39)->setText(QString::fromLatin1(name));
+        f->command(10)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].first, QStringLiteral("Fehler beim Laden"));
+        EXPECT_EQ(meldungen[0].second, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+        EXPECT_EQ(f->text(1)->text(), QStringLiteral("alt"));
+        EXPECT_EQ(f->fall(), Raumfall::GeradeGerade);
+    }
+}
+
+TEST_F(GeometTest, UeberschreibenNurNachFrage)
+{
+    f->text(1)->setText(QStringLiteral("1"));
+    f->text(39)->setText(QStringLiteral("test"));
+    f->command(7)->click();
+    const QByteArray alt = dateiBytes(pfad("test.geo"));
+    f->text(1)->setText(QStringLiteral("2"));
+    antwort = QMessageBox::No;
+    f->command(7)->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(dateiBytes(pfad("test.geo")), alt);
+    antwort = QMessageBox::Yes;
+    f->command(7)->click();
+    EXPECT_NE(dateiBytes(pfad("test.geo")), alt);
+
+    // A full disk: said so, the old file whole.
+    struct VollesGeraet : Schreibgeraet {
+        Dateigrund oeffnen() override { return Dateigrund::Keiner; }
+        Dateigrund schreiben(std::string_view) override { return Dateigrund::DatentraegerVoll; }
+        Dateigrund leeren() override { return Dateigrund::Keiner; }
+        Dateigrund festschreiben() override { return Dateigrund::Keiner; }
+        void verwerfen() override {}
+    };
+    const QByteArray vorher = dateiBytes(pfad("test.geo"));
+    schreibgeraetquelleSetzen([](const QString&) { return std::make_unique<VollesGeraet>(); });
+    meldungen.clear();
+    f->text(1)->setText(QStringLiteral("3"));
+    f->command(7)->click();
+    schreibgeraetquelleSetzen({});
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_TRUE(meldungen[1].second.contains(dateigrundText(Dateigrund::DatentraegerVoll))) << meldungen[1].second.toStdString();
+    EXPECT_EQ(dateiBytes(pfad("test.geo")), vorher);
+}
+
+TEST_F(GeometTest, BitmapSpeichernUndLoeschen)
+{
+    f->fallWaehlen(Raumfall::PunktPunkt);
+    figuren({"1", "2", "3", "", "", "", "", "", "", "4", "5", "6", "", "", "", "", "", ""});
+    f->command(16)->click();
+    f->command(5)->click();
+    f->option(10)->click();
+    f->text(39)->setText(QStringLiteral("bild.geo"));
+    f->command(7)->click();
+    EXPECT_TRUE(meldungen.empty());
+    const QImage bild(pfad("bild.bmp"));
+    ASSERT_FALSE(bild.isNull());
+    EXPECT_EQ(bild.size(), f->canvas()->bild().size());
+    EXPECT_FALSE(QFile::exists(pfad("bild.geo")));
+
+    // Deleting takes the whole name: without its extension nothing goes.
+    f->text(39)->setText(QStringLiteral("bild"));
+    f->command(8)->click();
+    EXPECT_TRUE(QFile::exists(pfad("bild.bmp")));
+    f->text(39)->setText(QStringLiteral("bild.bmp"));
+    f->command(8)->click();
+    EXPECT_FALSE(QFile::exists(pfad("bild.bmp")));
+}
+
+// The drive list shows the volumes; choosing one moves neither list.
+TEST_F(GeometTest, LaufwerkslisteBewegtNichts)
+{
+    QComboBox* laufwerk = f->listen()->laufwerk();
+    ASSERT_GT(laufwerk->count(), 0);
+    const QString vorher = f->listen()->ordner();
+    for (int i = 0; i < laufwerk->count(); ++i)
+        emit laufwerk->activated(i);
+    EXPECT_EQ(f->listen()->ordner(), vorher);
+}
+
+TEST_F(GeometTest, EnglischeBeschriftungen)
+{
+    f.reset();
+    shellZustand().sprache = QStringLiteral("english");
+    f = std::make_unique<Geomet>();
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Analytical Geometry"));
+    EXPECT_EQ(f->command(13)->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(f->command(5)->text(), QStringLiteral("File"));
+    EXPECT_EQ(f->command(6)->text(), QStringLiteral("Copy"));
+    EXPECT_EQ(f->command(16)->text(), QStringLiteral("&Zeichnen"));
+}
+
+} // namespace
