@@ -1,5 +1,7 @@
 #include "analysis/Form20.h"
 
+#include "render/Canvasansicht.h"
+
 #include "analysis/Ableitung.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Themenfenster.h"
@@ -95,27 +97,6 @@ const char* const kTipps[] = {
 
 } // namespace
 
-// ---- Bild1 ----
-
-KurzinfoBild::KurzinfoBild(BildCanvas* canvas, QWidget* eltern) : QWidget(eltern), canvas_(canvas)
-{
-    setObjectName(QStringLiteral("Bild1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
-}
-
-QImage KurzinfoBild::kopierBild() const
-{
-    return canvas_->bild();
-}
-
-void KurzinfoBild::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), canvas_->hintergrundfarbe());
-    p.drawImage(0, 0, canvas_->bild());
-}
-
 // ---- Form20 ----
 
 Form20::Form20(QWidget* parent) : QWidget(parent)
@@ -129,7 +110,8 @@ Form20::Form20(QWidget* parent) : QWidget(parent)
     canvas_->setParent(this);
     canvas_->hintergrundfarbeSetzen(shellZustand().farbeHintergrund.farbe());
     canvas_->loeschen();
-    bild1_ = new KurzinfoBild(canvas_, this);
+    bild1_ = new Canvasansicht(canvas_, this);
+    bild1_->setObjectName(QStringLiteral("Bild1"));
     bild1_->setGeometry(twips(120), twips(120), twips(bildBreite), twips(bildHoehe));
 
     const char* kontrollTexte[] = {"f(x)", "f\u00B4(x)", "f\"(x)"};

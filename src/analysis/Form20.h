@@ -24,21 +24,8 @@ class QTimer;
 namespace kx {
 
 class BildCanvas;
+class Canvasansicht;
 struct Fenstereintrag;
-
-// The picture Bild1: shows the report's canvas scaled to the control.
-class KurzinfoBild : public QWidget, public Bildquelle {
-    Q_OBJECT
-public:
-    KurzinfoBild(BildCanvas* canvas, QWidget* eltern);
-    QImage kopierBild() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    BildCanvas* canvas_;
-};
 
 class Form20 : public QWidget {
     Q_OBJECT
@@ -56,7 +43,7 @@ public:
     void drucken();
 
     BildCanvas* canvas() const { return canvas_; }
-    KurzinfoBild* bild1() const { return bild1_; }
+    Canvasansicht* bild1() const { return bild1_; }
     QPlainTextEdit* text(int n) const;         // Text1 to Text5, Text8, Text9
     QLineEdit* text6() const { return text6_; } // Xmin
     QLineEdit* text7() const { return text7_; } // Xmax
@@ -89,7 +76,7 @@ private:
     void entladen();
 
     BildCanvas* canvas_ = nullptr;
-    KurzinfoBild* bild1_ = nullptr;
+    Canvasansicht* bild1_ = nullptr;
     QWidget* farbbalken_[3] = {};
     QCheckBox* kontroll_[3] = {};
     QLineEdit* text6_ = nullptr;

@@ -1,4 +1,6 @@
 #include "complex/Berg.h"
+
+#include "render/Canvasansicht.h"
 #include "analysis/Modellauftrag.h"
 
 #include "analysis/Werkzeugfenster.h"
@@ -65,24 +67,6 @@ QString wertText(int v)
 }
 } // namespace
 
-Bergbild::Bergbild(QWidget* parent, BildCanvas* canvas) : QWidget(parent), canvas_(canvas)
-{
-    setObjectName(QStringLiteral("Picture1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
-}
-
-QImage Bergbild::kopierBild() const
-{
-    return canvas_->bild();
-}
-
-void Bergbild::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, canvas_->bild());
-}
-
 Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
 {
     setObjectName(QStringLiteral("Berg"));
@@ -91,7 +75,8 @@ Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
 
     canvas_ = new BildCanvas(QSize(twipsZuPixel(kBild), twipsZuPixel(kBild)));
     canvas_->setParent(this);
-    picture1_ = new Bergbild(this, canvas_);
+    picture1_ = new Canvasansicht(canvas_, this);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
     twipsRechteck(picture1_, 120, 120, kBild, kBild);
 
     auto rahmen = [this](const QString& titel, int x, int y, int hoehe) {

@@ -25,20 +25,6 @@ namespace kx {
 class Berg;
 class Dateilisten;
 
-// Picture1: shows the canvas's picture.
-class Bergbild : public QWidget, public Bildquelle {
-    Q_OBJECT
-public:
-    Bergbild(QWidget* parent, BildCanvas* canvas);
-    QImage kopierBild() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    BildCanvas* canvas_;
-};
-
 class Berg : public QWidget, public Drahtsteuerung {
     Q_OBJECT
 public:
@@ -74,7 +60,7 @@ private:
     void beiAktivierung();
     void dateifeldEinrichten();
 
-    Bergbild* picture1_ = nullptr;
+    QWidget* picture1_ = nullptr;
     QFrame* sspanel1_ = nullptr;
     Dateilisten* dateilisten_ = nullptr;
     double gitterFaktor_ = 0;

@@ -33,24 +33,6 @@ Motoroptionen raumsichtOptionen(int kapazitaet)
     return o;
 }
 
-Raumbild::Raumbild(QWidget* parent, BildCanvas* canvas) : QWidget(parent), canvas_(canvas)
-{
-    setObjectName(QStringLiteral("Picture1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
-}
-
-QImage Raumbild::kopierBild() const
-{
-    return canvas_->bild();
-}
-
-void Raumbild::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, canvas_->bild());
-}
-
 Raumsicht::Raumsicht(Raumsichtdaten& daten) : Drahtsteuerung(daten.motor.optionen()), daten_(daten)
 {
     motor_ = daten.motor;
@@ -166,7 +148,8 @@ void Raumsicht::raumsichtEinrichten(QWidget* fenster, QPoint ansicht, QPoint dre
     canvas_->setParent(fenster);
     canvas_->hintergrundfarbeSetzen(Qt::white);
     canvas_->loeschen();
-    picture1_ = new Raumbild(fenster, canvas_);
+    picture1_ = new Canvasansicht(canvas_, fenster);
+    picture1_->setObjectName(QStringLiteral("Picture1"));
     twipsRechteck(picture1_, 60, 60, 6735, 5325);
 
     // The view.

@@ -5,6 +5,7 @@
 // while they move and commit it when they lose the focus; a zoom bar and
 // three shift bars. The model and the view state live in a Raumsichtdaten
 // that outlives the window.
+#include "render/Canvasansicht.h"
 #include "graph3d/Drahtsteuerung.h"
 #include "graph3d/Streckenmodell.h"
 #include "shell/Bildquelle.h"
@@ -33,23 +34,9 @@ struct Raumsichtdaten {
     std::vector<Strecke> tabelle;
 };
 
-// Picture1: shows the canvas's picture, so it survives being covered.
-class Raumbild : public QWidget, public Bildquelle {
-    Q_OBJECT
-public:
-    Raumbild(QWidget* parent, BildCanvas* canvas);
-    QImage kopierBild() const override;
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    BildCanvas* canvas_;
-};
-
 class Raumsicht : public Drahtsteuerung {
 public:
-    Raumbild* picture1() const { return picture1_; }
+    Canvasansicht* picture1() const { return picture1_; }
     QScrollBar* drehbalken(Drehachse a) const { return drehbalken_[size_t(a)]; }
     QLabel* drehlabel(Drehachse a) const { return drehlabel_[size_t(a)]; }
 
@@ -100,7 +87,7 @@ private:
     void drehbalkenGeaendert(Drehachse achse, int wert);
 
     Raumsichtdaten& daten_;
-    Raumbild* picture1_ = nullptr;
+    Canvasansicht* picture1_ = nullptr;
 };
 
 } // namespace kx

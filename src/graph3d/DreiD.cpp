@@ -40,22 +40,13 @@ QRect ordnen(QPoint a, QPoint b)
 } // namespace
 
 // ---------------------------------------------------------------------------
-Drahtbild::Drahtbild(DreiD* fenster, BildCanvas* canvas) : QWidget(fenster), fenster_(fenster), canvas_(canvas)
+Drahtbild::Drahtbild(DreiD* fenster, BildCanvas* canvas) : Canvasansicht(canvas, fenster), fenster_(fenster)
 {
     setObjectName(QStringLiteral("Picture1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
 }
 
-QImage Drahtbild::kopierBild() const
+void Drahtbild::ueberzeichnen(QPainter& p)
 {
-    return canvas_->bild();
-}
-
-void Drahtbild::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, canvas_->bild());
     markierungsbandZeichnen(p, fenster_->markierungsband());
 }
 

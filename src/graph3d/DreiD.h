@@ -6,6 +6,7 @@
 // copied to the clipboard.
 #include "graph3d/Drahtsteuerung.h"
 #include "graph3d/Streckenmodell.h"
+#include "render/Canvasansicht.h"
 #include "shell/Bildquelle.h"
 
 #include <QPoint>
@@ -38,21 +39,19 @@ void markierungsbandZeichnen(QPainter& p, const QRect& band);
 QLabel* achsenlegende(QWidget* eltern, int x, int y);
 
 // Picture1: shows the canvas's picture and the marking band over it.
-class Drahtbild : public QWidget, public Bildquelle {
+class Drahtbild : public Canvasansicht {
     Q_OBJECT
 public:
     Drahtbild(DreiD* fenster, BildCanvas* canvas);
-    QImage kopierBild() const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void ueberzeichnen(QPainter& p) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     DreiD* fenster_;
-    BildCanvas* canvas_;
 };
 
 class DreiD : public QWidget, public Drahtsteuerung {

@@ -62,23 +62,13 @@ const std::array<std::array<int, 3>, 18>& farbkastenFarben()
 }
 
 // ---------------------------------------------------------------------------
-Modellbild::Modellbild(Modelleditor* fenster, BildCanvas* canvas)
-    : QWidget(fenster), fenster_(fenster), canvas_(canvas)
+Modellbild::Modellbild(Modelleditor* fenster, BildCanvas* canvas) : Canvasansicht(canvas, fenster), fenster_(fenster)
 {
     setObjectName(QStringLiteral("Picture1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(canvas_, &BildCanvas::geaendert, this, qOverload<>(&QWidget::update));
 }
 
-QImage Modellbild::kopierBild() const
+void Modellbild::ueberzeichnen(QPainter& p)
 {
-    return canvas_->bild();
-}
-
-void Modellbild::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.drawImage(0, 0, canvas_->bild());
     markierungsbandZeichnen(p, fenster_->markierungsband());
 }
 

@@ -5,6 +5,7 @@
 // with the drawing colour, and the adding of typed segments to the model.
 #include "graph3d/Drahtsteuerung.h"
 #include "graph3d/Streckenmodell.h"
+#include "render/Canvasansicht.h"
 #include "shell/Bildquelle.h"
 
 #include <QPoint>
@@ -30,21 +31,19 @@ class Dateilisten;
 class Modelleditor;
 
 // Picture1: the canvas's picture, with the marking band of the window over it.
-class Modellbild : public QWidget, public Bildquelle {
+class Modellbild : public Canvasansicht {
     Q_OBJECT
 public:
     Modellbild(Modelleditor* fenster, BildCanvas* canvas);
-    QImage kopierBild() const override;
 
 protected:
-    void paintEvent(QPaintEvent*) override;
+    void ueberzeichnen(QPainter& p) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     Modelleditor* fenster_;
-    BildCanvas* canvas_;
 };
 
 // The colours of the boxes Bild2 to Bild19.

@@ -26,6 +26,7 @@ void Canvasansicht::paintEvent(QPaintEvent*)
     // Where the control is larger than the picture, the background colour.
     p.fillRect(rect(), canvas_->hintergrundfarbe());
     p.drawImage(0, 0, canvas_->bild());
+    ueberzeichnen(p);
 }
 
 } // namespace kx

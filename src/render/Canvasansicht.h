@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QPainter;
+
 namespace kx {
 
 class Canvasansicht : public QWidget, public Bildquelle {
@@ -20,6 +22,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    // Draws what lies over the picture (a marking band); nothing here.
+    virtual void ueberzeichnen(QPainter&) {}
 
 private:
     QPointer<BildCanvas> canvas_;
