@@ -1,5 +1,7 @@
 #include "complex/Fraktalkern.h"
 
+#include "common/Vektorzustand.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -257,6 +259,7 @@ template <class Art>
 bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
                  const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch, const Art& art)
 {
+    vektorzustandBereinigen();
     const double hoehe = 0.75 * double(a.w);
     const bool spiegeln = !a.gezoomt;
     const double s = art.s;

@@ -1,6 +1,8 @@
 // The real evaluator.
 #include "term/TermAuswerten.h"
 
+#include "common/Vektorzustand.h"
+
 #include <cmath>
 #include <cstdint>
 #include <algorithm>
@@ -547,6 +549,7 @@ bool TermMaschine::werte(std::span<double> xy, bool grad)
 {
     if (xy.empty())
         return false;
+    vektorzustandBereinigen();
     if (band_.fehlerhaft) {
         std::fill(xy.begin(), xy.end(), kNaN);
         return true;
