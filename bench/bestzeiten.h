@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -81,13 +82,18 @@ public:
                 const std::size_t i = r.repetition_index < 0 ? z.size() : std::size_t(r.repetition_index);
                 if (z.size() <= i)
                     z.resize(i + 1, NAN);
-                z[i] = r.GetAdjustedCPUTime();
+                z[i] = wand_.count(r.run_name.function_name) ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
             } else if (r.aggregate_name == "median") {
-                median_[schluessel] = r.GetAdjustedCPUTime();
+                median_[schluessel] =
+                    wand_.count(r.run_name.function_name) ? r.GetAdjustedRealTime() : r.GetAdjustedCPUTime();
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
+
+    // Times of the benchmark funktion are kept as wall-clock time, not as the
+    // CPU time of the calling thread: for work that runs on several threads.
+    void wandzeit(const std::string& funktion) { wand_.insert(funktion); }
 
     // The median time of a benchmark (its function name, and its argument
     // text when it takes arguments, e.g. "3/481"), or NaN when it did not run.
@@ -136,6 +142,7 @@ public:
 private:
     std::map<std::string, std::vector<double>> zeiten_; // by repetition
     std::map<std::string, double> median_;
+    std::set<std::string> wand_;
 };
 
 // Reads the benchmark options and runs the benchmarks chosen, reporting to

@@ -4,26 +4,28 @@
 // against a plain loop in the same run that fills the same projected
 // quadrilaterals in the same order by scanlines and outlines them by
 // one-pixel lines into a uint32_t buffer. The summary gives ms per fill and
-// the ratio fill / loop; 10 or less is the aim.
+// the ratio fill / loop (median [quartiles] of the pairwise ratios of
+// interleaved repetitions); 10 or less is the aim.
 //
 // The same for the surface model window's permanent fill: 2,499 faces of
 // four segments each (9,996 segments) on a 50 x 50 grid of z = sin(x)cos(y),
 // at zoom 50 with 20 degrees pending about z, onto a cleared picture.
+//
+// Run: bench_ausmalen --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "graph3d/Flaechenmaler.h"
 #include "drahtgitter.h"
 #include "graph3d/Streckenmodell.h"
 
 #include <benchmark/benchmark.h>
+#include "bestzeiten.h"
 
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <vector>
 
 namespace {
@@ -108,24 +110,46 @@ kx::Flaecheneinstellung permanentEinstellung()
     return e;
 }
 
-double msProLauf(const std::function<void()>& lauf)
-{
-    double best = 1e300;
-    for (int r = 0; r < 5; ++r) {
-        const auto a = std::chrono::steady_clock::now();
-        lauf();
-        const auto b = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(b - a).count());
-    }
-    return best;
-}
+// The tables of the references, made once before the benchmarks run.
+std::vector<kx::Flaechenzeile> tabelle, vierer;
+kx::Drahtmotor* flaechen = nullptr;
 
-void BM_Ausmalen(benchmark::State& st)
+void Ausmalen(benchmark::State& st)
 {
     for (auto _ : st)
         fuellung(int(st.range(0)));
 }
-BENCHMARK(BM_Ausmalen)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(Ausmalen)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void Referenz(benchmark::State& st)
+{
+    std::vector<uint32_t> puffer(size_t(kSeite) * kSeite);
+    for (auto _ : st) {
+        referenz(tabelle, int(st.range(0)), puffer);
+        benchmark::DoNotOptimize(puffer.data());
+    }
+}
+BENCHMARK(Referenz)->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+
+void AusmalenPermanent(benchmark::State& st)
+{
+    const kx::Flaecheneinstellung e = permanentEinstellung();
+    for (auto _ : st) {
+        kx::Flaechenziel ziel{canvas, false, false, {}};
+        kx::ausmalen(*flaechen, e, ziel);
+    }
+}
+BENCHMARK(AusmalenPermanent)->Unit(benchmark::kMillisecond);
+
+void ReferenzPermanent(benchmark::State& st)
+{
+    std::vector<uint32_t> puffer(size_t(kSeite) * kSeite);
+    for (auto _ : st) {
+        referenz(vierer, 50, puffer);
+        benchmark::DoNotOptimize(puffer.data());
+    }
+}
+BENCHMARK(ReferenzPermanent)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -139,30 +163,29 @@ int main(int argc, char** argv)
     motor = &m;
     canvas = &c;
     kxbench::drahtgitterBauen(m);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    const auto tabelle = kx::flaechentabelle(m.modell(), kx::Flaecheneinstellung{});
-    std::vector<uint32_t> puffer(size_t(kSeite) * kSeite);
-    std::printf("\n%d segments, %zu faces\n", m.modell().anzahlStrecken(), tabelle.size());
-    for (int zoom : {50, 500}) {
-        const double v = msProLauf([&] { fuellung(zoom); });
-        const double r = msProLauf([&] { referenz(tabelle, zoom, puffer); });
-        std::printf("zoom %3d: Ausmalen %.3f ms, reference %.3f ms, ratio %.2f (aim <= 10)\n", zoom, v, r, v / r);
-    }
+    tabelle = kx::flaechentabelle(m.modell(), kx::Flaecheneinstellung{});
+    kx::Drahtmotor f;
+    flaechenmodellBauen(f);
+    f.ansicht().zoomWert = 50;
+    flaechen = &f;
+    vierer = kx::flaechentabelle(f.modell(), permanentEinstellung());
 
-    kx::Drahtmotor flaechen;
-    flaechenmodellBauen(flaechen);
-    flaechen.ansicht().zoomWert = 50;
-    const kx::Flaecheneinstellung e = permanentEinstellung();
-    const auto vierer = kx::flaechentabelle(flaechen.modell(), e);
-    std::printf("\n%d segments of quadrilaterals, %zu faces\n", flaechen.modell().anzahlStrecken(), vierer.size());
-    const double v = msProLauf([&] {
-        kx::Flaechenziel ziel{canvas, false, false, {}};
-        kx::ausmalen(flaechen, e, ziel);
-    });
-    const double r = msProLauf([&] { referenz(vierer, 50, puffer); });
-    std::printf("AusmalenPermanent zoom 50, 20 degrees pending: %.3f ms, reference %.3f ms, ratio %.2f (aim <= 10)\n",
-                v, r, v / r);
-    benchmark::Shutdown();
+    kxbench::Bestzeiten sammler;
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
+    std::printf("\n%d segments, %zu faces\n", m.modell().anzahlStrecken(), tabelle.size());
+    for (const char* zoom : {"50", "500"}) {
+        const double v = sammler.zeit("Ausmalen", zoom), r = sammler.zeit("Referenz", zoom);
+        if (std::isnan(v) || std::isnan(r))
+            continue;
+        std::printf("zoom %3s: Ausmalen %.3f ms, reference %.3f ms, ratio %s (aim <= 10)\n", zoom, v, r,
+                    sammler.verhaeltnis("Ausmalen", zoom, "Referenz", zoom).text().c_str());
+    }
+    std::printf("\n%d segments of quadrilaterals, %zu faces\n", f.modell().anzahlStrecken(), vierer.size());
+    const double v = sammler.zeit("AusmalenPermanent"), r = sammler.zeit("ReferenzPermanent");
+    if (!std::isnan(v) && !std::isnan(r))
+        std::printf("AusmalenPermanent zoom 50, 20 degrees pending: %.3f ms, reference %.3f ms, ratio %s "
+                    "(aim <= 10)\n",
+                    v, r, sammler.verhaeltnis("AusmalenPermanent", "", "ReferenzPermanent").text().c_str());
     return 0;
 }

@@ -4,15 +4,18 @@
 // in the oblique and in the combined view; against a plain loop in the same
 // run that turns the same segments by a 3 x 3 matrix, projects them and
 // draws the same lines one pixel wide into a uint32_t buffer. The summary
-// gives ms per step and the ratio preview / loop; 8 or less is the aim.
+// gives ms per step and the ratio preview / loop (median [quartiles] of the
+// pairwise ratios of interleaved repetitions); 8 or less is the aim.
+//
+// Run: bench_drahtmodell --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "drahtgitter.h"
 #include "graph3d/Streckenmodell.h"
 
 #include <benchmark/benchmark.h>
+#include "bestzeiten.h"
 
 #include <QApplication>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -66,33 +69,22 @@ void referenz(bool kombi, int schritte, std::vector<uint32_t>& puffer)
     }
 }
 
-double msProSchritt(const std::function<void()>& lauf, int schritte)
-{
-    double best = 1e300;
-    for (int r = 0; r < 5; ++r) {
-        const auto a = std::chrono::steady_clock::now();
-        lauf();
-        const auto b = std::chrono::steady_clock::now();
-        best = std::min(best, std::chrono::duration<double, std::milli>(b - a).count() / schritte);
-    }
-    return best;
-}
-
-void BM_Vorschau(benchmark::State& st)
+void Vorschau(benchmark::State& st)
 {
     const auto p = st.range(0) ? kx::Projektion::SchraegUndDraufsicht : kx::Projektion::Schraegbild;
     for (auto _ : st)
         vorschau(p, 1);
 }
-BENCHMARK(BM_Vorschau)->Arg(0)->Arg(1);
+BENCHMARK(Vorschau)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_Referenz(benchmark::State& st)
+void Referenz(benchmark::State& st)
 {
     std::vector<uint32_t> puffer(600 * 600);
     for (auto _ : st)
         referenz(st.range(0) != 0, 1, puffer);
+        benchmark::DoNotOptimize(puffer.data());
 }
-BENCHMARK(BM_Referenz)->Arg(0)->Arg(1);
+BENCHMARK(Referenz)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -106,17 +98,17 @@ int main(int argc, char** argv)
     motor = &m;
     canvas = &c;
     kxbench::drahtgitterBauen(m);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    std::vector<uint32_t> puffer(600 * 600);
-    std::printf("\n%d segments, 360 steps about z\n", m.modell().anzahlStrecken());
-    for (bool kombi : {false, true}) {
-        const auto p = kombi ? kx::Projektion::SchraegUndDraufsicht : kx::Projektion::Schraegbild;
-        const double v = msProSchritt([&] { vorschau(p, 360); }, 360);
-        const double r = msProSchritt([&] { referenz(kombi, 360, puffer); }, 360);
-        std::printf("%-26s preview %.3f ms/step, reference %.3f ms/step, ratio %.2f (aim <= 8)\n",
-                    kombi ? "oblique and top view:" : "oblique view:", v, r, v / r);
+    kxbench::Bestzeiten sammler;
+    if (!kxbench::laufen(argc, argv, sammler))
+        return 1;
+    std::printf("\n%d segments, one step about z\n", m.modell().anzahlStrecken());
+    for (const char* kombi : {"0", "1"}) {
+        const double v = sammler.zeit("Vorschau", kombi), r = sammler.zeit("Referenz", kombi);
+        if (std::isnan(v) || std::isnan(r))
+            continue;
+        std::printf("%-26s preview %.3f ms/step, reference %.3f ms/step, ratio %s (aim <= 8)\n",
+                    kombi[0] == '1' ? "oblique and top view:" : "oblique view:", v, r,
+                    sammler.verhaeltnis("Vorschau", kombi, "Referenz", kombi).text().c_str());
     }
-    benchmark::Shutdown();
     return 0;
 }

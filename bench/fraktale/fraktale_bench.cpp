@@ -3,7 +3,8 @@
 // scalar loop that computes the same samples and fills a uint32_t buffer
 // the same way. The two pictures must come out equal; the summary gives the
 // ratios kernel / loop (aim: 1.2 or less for Julia and Mandelbrot, 1.3 for
-// the quaternion view).
+// the quaternion view). The Julia and Mandelbrot kernels run their rows on
+// every core, so those two are compared in wall-clock time.
 //
 // Zoom clicks: the Mandelbrot picture of width 2000 after 0 (as "&Zeichnen"
 // draws it, mirrored), 1, 20 and 60 left clicks at one point, against the
@@ -12,13 +13,20 @@
 // grow with the clicks (a row that ran on past the picture doubled with
 // each click). With depth 100 the pixels' own iterations come in, which
 // depend on what the view shows.
+// All cores: the Mandelbrot picture of width 2000 and depth 100 by the
+// kernel (its rows on every core), against a loop that iterates eight
+// samples side by side on as many threads as the machine has cores, both in
+// wall-clock time (aim: 2 or less).
+//
 // Run: bench_fraktale --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "complex/Fraktalkern.h"
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
 
+#include <algorithm>
 #include <atomic>
+#include <thread>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -233,6 +241,66 @@ void QuaternionKern(benchmark::State& s)
 }
 void QuaternionReferenz(benchmark::State& s) { messen(s, 800, [](Puffer& b) { quaternionReferenz(b, quaternionAuftrag()); }); }
 
+// The Mandelbrot reference with eight samples side by side, rows dealt
+// out to one thread per core.
+void mandelbrotAlleKerne(Puffer& b, const Fraktalauftrag& a)
+{
+    typedef double V __attribute__((vector_size(64)));
+    typedef long long M __attribute__((vector_size(64)));
+    const double p = a.zoom * a.w / 4, s = 4 / (a.zoom * a.w), x0 = a.zoomX / (0.8 * p) - 2.5,
+                 y0 = (a.zoomY / p - 1.5) / 0.8, h = 0.75 * a.w;
+    const int n = int(a.n);
+    const int proben = int(std::ceil((b.w - 0.5) / 0.8));
+    int zeilen = 0;
+    while (0.8 * zeilen < h && y0 + zeilen * s <= s)
+        ++zeilen;
+    const unsigned t = std::max(1u, std::thread::hardware_concurrency());
+    auto arbeit = [&](unsigned nr) {
+        for (int j = int(nr); j < zeilen; j += int(t)) {
+            const double y = y0 + j * s, pyr = 0.8 * j;
+            const int py = pix(pyr, b.h), ps = pix(h - pyr, b.h);
+            for (int k0 = 0; k0 < proben; k0 += 8) {
+                V x, re = {}, im = {}, m = {};
+                for (int l = 0; l < 8; ++l)
+                    x[l] = x0 + std::min(k0 + l, proben - 1) * s;
+                M drin = ~M{};
+                for (int i = 0; i < n; ++i) {
+                    const V r = re;
+                    re = a.a * (re * re - im * im) + a.b * re + x;
+                    im = 2 * a.a * r * im + a.b * im + y;
+                    m = re * re + im * im;
+                    drin &= m <= 255;
+                    bool eine = false;
+                    for (int l = 0; l < 8; ++l)
+                        eine |= drin[l] != 0;
+                    if (!eine)
+                        break;
+                }
+                for (int l = 0; l < 8 && k0 + l < proben; ++l)
+                    if (drin[l]) {
+                        const std::uint32_t f = farbe(m[l], 1);
+                        const int px = pix(0.8 * (k0 + l), b.w);
+                        if (py >= 0)
+                            b.p[size_t(py) * size_t(b.w) + size_t(px)] = f;
+                        if (ps >= 0)
+                            b.p[size_t(ps) * size_t(b.w) + size_t(px)] = f;
+                    }
+            }
+        }
+    };
+    std::vector<std::thread> th;
+    for (unsigned i = 0; i < t; ++i)
+        th.emplace_back(arbeit, i);
+    for (std::thread& x : th)
+        x.join();
+}
+
+void MandelbrotKernWand(benchmark::State& s)
+{
+    messen(s, 2000, [](Puffer& b) { kernLaufen(kx::fraktal::mandelbrot, b, mandelbrotAuftrag()); });
+}
+void MandelbrotAlleKerne(benchmark::State& s) { messen(s, 2000, [](Puffer& b) { mandelbrotAlleKerne(b, mandelbrotAuftrag()); }); }
+
 // The view after a number of left clicks at one pixel; 0: unzoomed.
 Fraktalauftrag geklickt(Fraktalauftrag a, int klicks, double x, double y)
 {
@@ -264,6 +332,8 @@ BENCHMARK(MandelbrotKern)->Unit(benchmark::kMillisecond);
 BENCHMARK(MandelbrotReferenz)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuaternionKern)->Unit(benchmark::kMillisecond);
 BENCHMARK(QuaternionReferenz)->Unit(benchmark::kMillisecond);
+BENCHMARK(MandelbrotKernWand)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(MandelbrotAlleKerne)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // The kernel and its reference must paint the same picture.
 template <class R>
@@ -293,6 +363,9 @@ int main(int argc, char** argv)
         return 1;
 
     kxbench::Bestzeiten sammler;
+    for (const char* wand : {"JuliaKern", "JuliaReferenz", "MandelbrotKern", "MandelbrotReferenz", "MandelbrotKernWand", "MandelbrotAlleKerne",
+                             "MandelbrotKlicks"})
+        sammler.wandzeit(wand);
     if (!kxbench::laufen(argc, argv, sammler))
         return 1;
     for (const char* art : {"Julia", "Mandelbrot", "Quaternion"}) {
@@ -301,6 +374,13 @@ int main(int argc, char** argv)
         if (!std::isnan(tk) && !std::isnan(tr))
             std::printf("%s: kernel %.1f ms, loop %.1f ms, ratio %s\n", art, tk, tr,
                         sammler.verhaeltnis(k, "", r).text().c_str());
+    }
+    {
+        const double tk = sammler.zeit("MandelbrotKernWand"), tr = sammler.zeit("MandelbrotAlleKerne");
+        if (!std::isnan(tk) && !std::isnan(tr))
+            std::printf("Mandelbrot on all cores (wall time): kernel %.1f ms, 8 lanes on every core %.1f ms, ratio %s "
+                        "(aim: 2 or less)\n",
+                        tk, tr, sammler.verhaeltnis("MandelbrotKernWand", "", "MandelbrotAlleKerne").text().c_str());
     }
     // The unzoomed picture computes half its rows and mirrors them, so a
     // zoomed one, computed whole, costs twice as much at depth 0; one click

@@ -3,7 +3,7 @@
 // compiled C++ lambda of the same term in the same run that computes the
 // same samples, the same colour rule and writes the boxes' pixels into a
 // uint32_t buffer. The summary gives both times and the ratio map / lambda
-// for each term; 3 or less is the aim.
+// for each term; 2 or less is the aim.
 #include "graph3d/Hoehenbilder.h"
 #include "kartenvergleich.h"
 
@@ -56,5 +56,5 @@ int main(int argc, char** argv)
     std::vector<const char*> texte;
     for (const Term& t : terme)
         texte.push_back(t.text);
-    return kxbench::kartenVergleich(argc, argv, texte, "3 or less");
+    return kxbench::kartenVergleich(argc, argv, texte, "2 or less");
 }

@@ -3,7 +3,10 @@
 // canvas of sheet 1, no window), and the same 20 terms, prepared once before,
 // are evaluated bare at the same pixel columns as a block each. The summary
 // gives the ratio replay / bare evaluation (aim: 2 or less), and the replay
-// of sheets with 1, 20, 100 and 499 graphs per graph, which must stay level.
+// of sheets with 1, 20, 100 and 499 graphs per graph, which must stay level;
+// and the bare evaluation right after a replay against it alone (aim: 1.1 or
+// less; painting can leave the vector registers in a state that slows the
+// arithmetic after it).
 //
 // Run: bench_replay --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "render/Ausgabeziele.h"
@@ -86,7 +89,9 @@ void WiedergabeN(benchmark::State& state)
 }
 BENCHMARK(WiedergabeN)->Arg(1)->Arg(20)->Arg(100)->Arg(499)->Unit(benchmark::kMicrosecond);
 
-void Auswertung(benchmark::State& state)
+// nachZeichnen: each evaluation comes right after a replay of the sheet (not
+// timed), as it does on a redraw, where Qt's painting went before.
+void auswertungMessen(benchmark::State& state, bool nachZeichnen)
 {
     // The columns a graph samples on this sheet: unit 1, origin 0, no size steps.
     const kx::Spalten sp = kx::kurvenSpalten(1, 0, 0, std::nullopt);
@@ -97,7 +102,14 @@ void Auswertung(benchmark::State& state)
     for (int i = 0; i < 20; ++i)
         maschinen[std::size_t(i)].vorbereiten(kTerme[i]);
     std::vector<double> xy(spalten.size());
+    if (nachZeichnen)
+        blattAufbauen();
     for (auto _ : state) {
+        if (nachZeichnen) {
+            state.PauseTiming();
+            kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+            state.ResumeTiming();
+        }
         for (kx::TermMaschine& m : maschinen) {
             std::copy(spalten.begin(), spalten.end(), xy.begin());
             m.werte(xy);
@@ -105,7 +117,10 @@ void Auswertung(benchmark::State& state)
         }
     }
 }
+void Auswertung(benchmark::State& state) { auswertungMessen(state, false); }
 BENCHMARK(Auswertung)->Unit(benchmark::kMicrosecond);
+void AuswertungNachZeichnen(benchmark::State& state) { auswertungMessen(state, true); }
+BENCHMARK(AuswertungNachZeichnen)->Unit(benchmark::kMicrosecond);
 
 // The same with one mode-1 call per column, as graphs were drawn before
 // blocks were evaluated at once.
@@ -146,6 +161,9 @@ int main(int argc, char** argv)
         std::printf("\nreplay %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of the pairwise "
                     "ratios; aim: 2 or less)\n",
                     w, a, sammler.verhaeltnis("Wiedergabe", "", "Auswertung").text().c_str());
+    std::printf("bare evaluation right after a replay %.1f us; against it alone: %s (aim: 1.1 or less)\n",
+                sammler.zeit("AuswertungNachZeichnen"),
+                sammler.verhaeltnis("AuswertungNachZeichnen", "", "Auswertung").text().c_str());
     std::printf("bare evaluation point by point (mode 1) %.1f us; replay against it: %s\n",
                 sammler.zeit("AuswertungModus1"),
                 sammler.verhaeltnis("Wiedergabe", "", "AuswertungModus1").text().c_str());

@@ -1,7 +1,13 @@
 #include "complex/Fraktalkern.h"
 
+#include "common/Vektorzustand.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace kx {
 
@@ -116,6 +122,126 @@ int fraktalHoehe(int w)
 
 namespace {
 
+// ---- rows on every core ----------------------------------------------------
+
+// Works out rows 0..anzahl-1 with rechnen(j, werte) on worker threads, each
+// into a buffer of breite values, and hands them to abgeben(j, werte) on the
+// calling thread, in order; rows are done at most a window ahead of the
+// row handed over last, by the workers and, while it waits, the calling
+// thread. abgeben returns false to stop: no row after it is
+// handed over. Only abgeben runs on the calling thread, so what the caller
+// sees (callbacks, painting) happens in the order of a single pass.
+template <class Rechnen, class Abgeben>
+bool zeilenParallel(long long anzahl, std::size_t breite, std::size_t arbeit, const Rechnen& rechnen,
+                    const Abgeben& abgeben)
+{
+    const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
+    // Small pictures are not worth the threads. The calling thread works too.
+    const unsigned helfer = arbeit < 200000 || anzahl < 4 ? 0u : std::min(kerne, 32u) - 1;
+    if (helfer == 0) {
+        std::vector<double> werte(breite);
+        for (long long j = 0; j < anzahl; ++j) {
+            rechnen(j, werte.data());
+            if (!abgeben(j, werte.data()))
+                return false;
+        }
+        return true;
+    }
+    // Rows may be done far ahead (up to 4 MB of values), so that a worker
+    // the system holds up for a while does not hold up the others.
+    const long long plaetze =
+        std::clamp((long long)((4u << 20) / (sizeof(double) * std::max<std::size_t>(breite, 1))),
+                   8 * (long long)(helfer + 1), 1024LL);
+    // Every value of a row is written before it is read: no need to clear.
+    std::unique_ptr<double[]> ring(new double[std::size_t(plaetze) * breite]);
+    auto zeilenwerte = [&](long long k) { return ring.get() + std::size_t(k % plaetze) * breite; };
+    // fertig[j % plaetze] == j once row j is done. Waiting is by yielding:
+    // on a busy machine a thread put to sleep wakes late, and rows are short.
+    std::unique_ptr<std::atomic<long long>[]> fertig(new std::atomic<long long>[std::size_t(plaetze)]);
+    for (long long i = 0; i < plaetze; ++i)
+        fertig[std::size_t(i)].store(-1, std::memory_order_relaxed);
+    std::atomic<long long> naechste{0}, abgegeben{0};
+    std::atomic<bool> ende{false};
+
+    auto zeileRechnen = [&](long long k) {
+        rechnen(k, zeilenwerte(k));
+        fertig[std::size_t(k % plaetze)].store(k, std::memory_order_release);
+    };
+    auto arbeiten = [&] {
+        for (;;) {
+            const long long j = naechste.fetch_add(1);
+            if (j >= anzahl)
+                return;
+            while (j >= abgegeben.load(std::memory_order_acquire) + plaetze) {
+                if (ende.load(std::memory_order_relaxed))
+                    return;
+                std::this_thread::yield();
+            }
+            if (ende.load(std::memory_order_relaxed))
+                return;
+            zeileRechnen(j);
+        }
+    };
+    // Ends the workers however the loop below is left.
+    struct Schluss {
+        std::atomic<bool>& ende;
+        std::vector<std::thread> threads;
+        ~Schluss()
+        {
+            ende = true;
+            for (std::thread& t : threads)
+                t.join();
+        }
+    } schluss{ende, {}};
+    for (unsigned i = 0; i < helfer; ++i)
+        schluss.threads.emplace_back(arbeiten);
+
+    for (long long j = 0; j < anzahl; ++j) {
+        const std::size_t platz = std::size_t(j % plaetze);
+        while (fertig[platz].load(std::memory_order_acquire) != j) {
+            // While row j is not done, the calling thread takes a row that
+            // is free and within reach.
+            long long k = naechste.load();
+            bool genommen = false;
+            while (k < anzahl && k < j + plaetze)
+                if (naechste.compare_exchange_weak(k, k + 1)) {
+                    genommen = true;
+                    break;
+                }
+            if (genommen)
+                zeileRechnen(k);
+            else
+                std::this_thread::yield();
+        }
+        const bool weiter = abgeben(j, zeilenwerte(j));
+        abgegeben.store(j + 1, std::memory_order_release);
+        if (!weiter)
+            return false;
+    }
+    return true;
+}
+
+// ---- several samples at once ----------------------------------------------
+
+// Samples side by side. Each lane does exactly the operations of the
+// single sample, in the same order; a lane whose orbit has left goes on
+// (its values no longer count), and the loop ends when no lane is left.
+// (The lanes stay within this file, so how a wider vector would be passed
+// between translation units does not matter here.)
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wpsabi"
+#endif
+constexpr int kSpuren = 2;
+typedef double Spuren __attribute__((vector_size(kSpuren * sizeof(double))));
+typedef long long Maske __attribute__((vector_size(kSpuren * sizeof(double))));
+
+inline Spuren alle(double v) { return Spuren{v, v}; }
+inline Spuren waehlen(Maske m, Spuren ja, Spuren nein)
+{
+    return (Spuren)(((Maske)ja & m) | ((Maske)nein & ~m));
+}
+inline bool keine(Maske m) { return (m[0] | m[1]) == 0; }
+
 // The row walk that the Julia and the Mandelbrot pictures share. Samples
 // lie s apart in the plane and art.dichte pixels apart in the picture;
 // sample (k, j) is the plane point (x0 + k s, y0 + j s) on the raw pixel
@@ -125,10 +251,15 @@ namespace {
 // sample on a column of the picture (or, unzoomed, of its mirror), so a
 // row costs the same at every zoom. The unzoomed picture is computed down
 // to its middle row and mirrored.
+//
+// The rows are iterated on every core, four samples at a time; each row is
+// painted, reported and checked for the stop flag on the calling thread in
+// order, so the picture and the callbacks are those of one pass.
 template <class Art>
 bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalfarbquelle& farben,
                  const Fraktalmeldung& meldung, const std::atomic<bool>* abbruch, const Art& art)
 {
+    vektorzustandBereinigen();
     const double hoehe = 0.75 * double(a.w);
     const bool spiegeln = !a.gezoomt;
     const double s = art.s;
@@ -139,41 +270,66 @@ bool zeilenweise(const Bildpuffer& bild, const Fraktalauftrag& a, const Fraktalf
     long long proben = (long long)std::ceil((double(breite) - 0.5) / art.dichte);
     if (spiegeln)
         proben = std::max(proben, art.spiegelproben);
+    proben = std::max(proben, 0LL);
+
+    struct Zeile {
+        double y, pyRoh;
+        int py, pySp;
+    };
+    std::vector<Zeile> liste;
     for (long long j = 0;; ++j) {
         const double y = art.y0 + double(j) * s;
         const double pyRoh = double(j) * art.dichte;
         if (!(pyRoh < hoehe) || (spiegeln && !(y <= s)))
             break;
+        liste.push_back({y, pyRoh, pixel(pyRoh, zeilen), spiegeln ? pixel(hoehe - pyRoh, zeilen) : -1});
+    }
+    const long long gerundet = (proben + kSpuren - 1) / kSpuren * kSpuren;
+
+    // A row's values: the squared modulus of each kept sample, NaN for a
+    // sample that escapes or is not needed.
+    auto rechnen = [&](long long j, double* werte) {
+        const Zeile& z = liste[std::size_t(j)];
+        if (z.py < 0 && z.pySp < 0)
+            return;
+        for (long long k0 = 0; k0 < gerundet; k0 += kSpuren) {
+            Spuren x;
+            for (int l = 0; l < kSpuren; ++l)
+                x[l] = art.x0 + double(std::min(k0 + l, proben - 1)) * s;
+            const Spuren m = art.bleibtSpuren(x, z.y);
+            for (int l = 0; l < kSpuren && k0 + l < proben; ++l)
+                werte[k0 + l] = m[l];
+        }
+    };
+    auto abgeben = [&](long long j, const double* werte) {
+        const Zeile& z = liste[std::size_t(j)];
         const Farbregel farbe(farben ? farben() : Fraktalfarben{}, 1, 0.1);
-        const int py = pixel(pyRoh, zeilen);
-        const int pySp = spiegeln ? pixel(hoehe - pyRoh, zeilen) : -1;
-        if (py >= 0 || pySp >= 0) {
+        if (z.py >= 0 || z.pySp >= 0) {
             for (long long k = 0; k < proben; ++k) {
-                const double pxRoh = double(k) * art.dichte;
-                const int px = py >= 0 ? pixel(pxRoh, breite) : -1;
-                const int pxSp = pySp >= 0 ? pixel(art.spiegelspalte(pxRoh), breite) : -1;
-                if (px < 0 && pxSp < 0)
+                const double m = werte[k];
+                if (std::isnan(m))
                     continue;
-                const double x = art.x0 + double(k) * s;
-                double m;
-                if (!art.bleibt(x, y, m))
+                const double pxRoh = double(k) * art.dichte;
+                const int px = z.py >= 0 ? pixel(pxRoh, breite) : -1;
+                const int pxSp = z.pySp >= 0 ? pixel(art.spiegelspalte(pxRoh), breite) : -1;
+                if (px < 0 && pxSp < 0)
                     continue;
                 const std::uint32_t f = farbe(m);
                 if (px >= 0)
-                    malen(bild, px, py, f);
+                    malen(bild, px, z.py, f);
                 if (pxSp >= 0)
-                    malen(bild, pxSp, pySp, f);
+                    malen(bild, pxSp, z.pySp, f);
             }
         }
         Fraktalstreifen st;
-        streifenSetzen(st, py, pySp);
-        st.anteil = anteilVon(pyRoh, hoehe, spiegeln);
+        streifenSetzen(st, z.py, z.pySp);
+        st.anteil = anteilVon(z.pyRoh, hoehe, spiegeln);
         if (meldung)
             meldung(st);
-        if (gestoppt(abbruch))
-            return false;
-    }
-    return true;
+        return !gestoppt(abbruch);
+    };
+    const std::size_t arbeit = std::size_t(liste.size()) * std::size_t(proben) * std::size_t(std::min(art.n, 1000LL) + 1);
+    return zeilenParallel((long long)liste.size(), std::size_t(gerundet), arbeit, rechnen, abgeben);
 }
 
 // z -> z^2 + c from z0 = x + iy, a sample a pixel: pixel (px, py) shows
@@ -191,21 +347,31 @@ struct Juliaart {
     {
     }
     double spiegelspalte(double px) const { return w - px; }
-    bool bleibt(double x, double y, double& m) const
+    // The squared modulus of the last iterate of each lane, NaN where the
+    // orbit leaves the disc of radius 16.
+    Spuren bleibtSpuren(Spuren x, double y) const
     {
-        double re = x, im = y;
-        m = re * re + im * im;
+        const Spuren nan = alle(std::numeric_limits<double>::quiet_NaN());
+        const Spuren grenze = alle(juliaGrenze), zwei = alle(2), kr = alle(cRe), ki = alle(cIm);
+        Spuren re = x, im = alle(y);
+        Spuren m = re * re + im * im;
+        Maske drin = m <= grenze;
         if (n == 0)
-            return m <= juliaGrenze;
+            return waehlen(drin, m, nan);
+        drin = ~Maske{};
         for (long long k = 0; k < n; ++k) {
-            const double r2 = re * re, i2 = im * im;
-            im = 2 * re * im + cIm;
-            re = r2 - i2 + cRe;
-            m = re * re + im * im;
-            if (!(m <= juliaGrenze))
-                return false;
+            const Spuren r2 = re * re, i2 = im * im;
+            const Spuren imNeu = zwei * re * im + ki;
+            const Spuren reNeu = r2 - i2 + kr;
+            const Spuren mNeu = reNeu * reNeu + imNeu * imNeu;
+            drin &= mNeu <= grenze;
+            if (keine(drin))
+                return nan;
+            re = reNeu;
+            im = imNeu;
+            m = mNeu;
         }
-        return true;
+        return waehlen(drin, m, nan);
     }
 };
 
@@ -225,19 +391,25 @@ struct Mandelbrotart {
     {
     }
     double spiegelspalte(double px) const { return px; }
-    bool bleibt(double x, double y, double& m) const
+    Spuren bleibtSpuren(Spuren x, double y) const
     {
-        double re = 0, im = 0;
-        m = 0;
+        const Spuren nan = alle(std::numeric_limits<double>::quiet_NaN());
+        const Spuren grenze = alle(mandelbrotGrenze), a = alle(ka), b = alle(kb), a2 = alle(ka2), yy = alle(y);
+        Spuren re = alle(0), im = alle(0), m = alle(0);
+        Maske drin = ~Maske{};
         for (long long k = 0; k < n; ++k) {
-            const double r = re;
-            re = ka * (re * re - im * im) + kb * re + x;
-            im = ka2 * r * im + kb * im + y;
-            m = re * re + im * im;
-            if (!(m <= mandelbrotGrenze))
-                return false;
+            const Spuren r = re;
+            const Spuren reNeu = a * (re * re - im * im) + b * re + x;
+            const Spuren imNeu = a2 * r * im + b * im + yy;
+            const Spuren mNeu = reNeu * reNeu + imNeu * imNeu;
+            drin &= mNeu <= grenze;
+            if (keine(drin))
+                return nan;
+            re = reNeu;
+            im = imNeu;
+            m = mNeu;
         }
-        return true;
+        return waehlen(drin, m, nan);
     }
 };
 

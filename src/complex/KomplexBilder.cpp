@@ -14,7 +14,7 @@ void KomplexHoehenlinienZeichnen(std::string& term, double u, double r, double s
 {
     if (term.empty())
         term = "0";
-    KomplexBetragHoehe h(term, true);
+    KomplexBetragHoehe h(term);
     HoehenlinienZeichnen(h, u, r, sx, sy, ymin, ymax, xmin, xmax, ex, ey, ziel, tiefR, tiefG, tiefB, schrittR,
                          schrittG, schrittB, zmin, achsen, neu);
 }

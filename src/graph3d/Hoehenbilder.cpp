@@ -12,6 +12,7 @@
 
 #include <QElapsedTimer>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -45,36 +46,113 @@ TermHoehe::TermHoehe(std::string term) : gross_(std::move(term))
     }
 }
 
+namespace {
+
+std::string zusammensetzen(const std::vector<std::string>& teile, const std::string& text)
+{
+    std::string t = teile.front();
+    for (size_t i = 1; i < teile.size(); ++i) {
+        t += text;
+        t += teile[i];
+    }
+    return t;
+}
+
+// Prepares m with the value of teile left open, for the value texts of one
+// sign: true when every such text reads as its own literal (or, negative, as
+// "0-" that literal) and nothing else in the term depends on its digits.
+// Found by preparing the term with two probe values without folding anything
+// and comparing: the structure must be the same, and the literals either
+// equal or the probes' values.
+bool offenVorbereiten(const std::vector<std::string>& teile, bool negativ, TermMaschine& m)
+{
+    const std::string p1 = negativ ? "(-1.5)" : "1.5", p2 = negativ ? "(-2.25)" : "2.25";
+    // A digit or point next to a positive value (or another value) would
+    // join its literal.
+    if (!negativ) {
+        const std::string marken = zusammensetzen(teile, std::string(1, '\x01'));
+        auto zahlzeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '\x01'; };
+        for (size_t i = 0; i < marken.size(); ++i)
+            if (marken[i] == '\x01' &&
+                ((i > 0 && zahlzeichen(marken[i - 1])) || (i + 1 < marken.size() && zahlzeichen(marken[i + 1]))))
+                return false;
+    }
+    std::vector<std::uint8_t> alle;
+    for (int p = 2; p < detail::kPlatzAnzahl; ++p)
+        alle.push_back(std::uint8_t(p));
+    TermMaschine a, b;
+    a.vorbereitenOffen(zusammensetzen(teile, p1), alle);
+    b.vorbereitenOffen(zusammensetzen(teile, p2), alle);
+    const VorbereiteterTerm ta = a.vorbereitet(), tb = b.vorbereitet();
+    if (ta.band.fehlerhaft || tb.band.fehlerhaft || ta.band.platzterm != tb.band.platzterm ||
+        ta.band.literalSpeicher.size() != tb.band.literalSpeicher.size())
+        return false;
+    std::vector<std::uint8_t> offen;
+    for (size_t i = 0; i < ta.band.literalSpeicher.size(); ++i) {
+        const auto& la = ta.band.literalSpeicher[i];
+        const auto& lb = tb.band.literalSpeicher[i];
+        if (la == lb)
+            continue;
+        if (la.first != 1.5 || lb.first != 2.25 || la.second != 0 || lb.second != 0)
+            return false;
+        offen.push_back(std::uint8_t(i + 2));
+    }
+    if (offen.size() != teile.size() - 1)
+        return false;
+    m.vorbereitenOffen(zusammensetzen(teile, p1), offen);
+    return true;
+}
+
+} // namespace
+
 void TermHoehe::linie(bool xVariabel, double wert)
 {
-    const std::vector<std::string>& teile = teile_[xVariabel ? 0 : 1];
+    const int art = xVariabel ? 0 : 1;
+    const std::vector<std::string>& teile = teile_[art];
     const std::string text = Einsetztext(wert);
-    linienterm_ = teile.front();
-    for (size_t i = 1; i < teile.size(); ++i) {
-        linienterm_ += text;
-        linienterm_ += teile[i];
+    linienterm_ = zusammensetzen(teile, text);
+    // "0" has no point: a digit after it would read differently, so it is
+    // prepared as it stands.
+    if (text != "0") {
+        const bool negativ = text.front() == '(';
+        Offen& o = offen_[art][negativ];
+        if (!o.geprueft) {
+            o.tauglich = offenVorbereiten(teile, negativ, o.maschine);
+            o.geprueft = true;
+        }
+        if (o.tauglich) {
+            // The number the text reads as: its digits with the point, the
+            // sign done by the term's own "0-".
+            const char* anfang = text.data() + (negativ ? 2 : 0);
+            const char* ende = text.data() + text.size() - (negativ ? 1 : 0);
+            double v = 0;
+            const auto [p, ec] = std::from_chars(anfang, ende, v, std::chars_format::fixed);
+            if (ec == std::errc() && p == ende) {
+                o.maschine.offenSetzen(v);
+                aktiv_ = &o.maschine;
+                return;
+            }
+        }
     }
     maschine_.vorbereiten(linienterm_);
+    aktiv_ = &maschine_;
 }
 
 void TermHoehe::werte(std::span<double> v)
 {
-    maschine_.werte(v);
+    aktiv_->werte(v);
 }
 
 // ---------------------------------------------------------------------------
-KomplexBetragHoehe::KomplexBetragHoehe(std::string term, bool einmal) : term_(std::move(term)), einmal_(einmal)
+KomplexBetragHoehe::KomplexBetragHoehe(std::string term) : term_(std::move(term))
 {
-    if (einmal_)
-        maschine_.vorbereiten(term_);
+    maschine_.vorbereiten(term_);
 }
 
 void KomplexBetragHoehe::linie(bool xVariabel, double wert)
 {
     xVariabel_ = xVariabel;
     wert_ = wert;
-    if (!einmal_)
-        maschine_.vorbereiten(term_);
 }
 
 void KomplexBetragHoehe::werte(std::span<double> v)

@@ -30,14 +30,20 @@ public:
 };
 
 // z = f(x, y) for a real term of x and y: the value of the fixed variable is
-// written into the term (Einsetztext) and the term is prepared once per line
-// in its own evaluator; along a line of constant x every y becomes x.
+// written into the term (Einsetztext) and the term is evaluated as that
+// line's text reads; along a line of constant x every y becomes x.
+//
+// The text is not prepared again for every line: for each kind of line and
+// of value text (positive, or negative in brackets) the term is prepared once
+// with the value's literals left open, and each line only sets the number its
+// text reads as. Where the value's text would run into a neighbouring number
+// of the term (as in "2y"), the line's text is prepared as it stands.
 class TermHoehe : public Hoehenfunktion {
 public:
     explicit TermHoehe(std::string term);
     void linie(bool xVariabel, double wert) override;
     void werte(std::span<double> v) override;
-    // The text prepared for the current line (before preparing).
+    // The text of the current line as the term reads it.
     const std::string& linienterm() const { return linienterm_; }
 
 private:
@@ -46,15 +52,23 @@ private:
     // The term cut where the fixed variable stands, for lines of constant
     // y ([0]) and of constant x ([1]); the value's text goes between the pieces.
     std::vector<std::string> teile_[2];
-    TermMaschine maschine_;
+    TermMaschine maschine_; // the line's text prepared as it stands
+    // The term with the value left open, by kind of line and sign of the value.
+    struct Offen {
+        bool geprueft = false;
+        bool tauglich = false;
+        TermMaschine maschine;
+    };
+    Offen offen_[2][2];
+    TermMaschine* aktiv_ = &maschine_;
 };
 
 // |f(x + yi)| of a complex term (as the complex evaluator reads it) along
-// lines of constant y or x, in an evaluator of its own. einmal: the term is
-// prepared once, else afresh for every line.
+// lines of constant y or x, in an evaluator of its own. The term is prepared
+// once: its text is the same for every line, and so is what preparing gives.
 class KomplexBetragHoehe : public Hoehenfunktion {
 public:
-    explicit KomplexBetragHoehe(std::string term, bool einmal = false);
+    explicit KomplexBetragHoehe(std::string term);
     void linie(bool xVariabel, double wert) override;
     void werte(std::span<double> v) override;
 
@@ -62,7 +76,6 @@ private:
     std::string term_;
     KomplexTermMaschine maschine_;
     std::vector<std::complex<double>> z_;
-    bool einmal_ = false;
     bool xVariabel_ = true;
     double wert_ = 0;
 };

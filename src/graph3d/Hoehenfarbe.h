@@ -25,12 +25,16 @@ struct Farbschritt {
 Farbschritt farbSchritt(const Farbe& tief, const Farbe& hoch, double zmin, double zmax);
 
 namespace detail {
+// floor(v) clamped to 0..255, without a library call: from 0 up, cutting
+// off the fraction is the floor.
 inline int hoehenkanal(double tief, double schritt, double dz)
 {
-    const double v = std::floor(tief + schritt * dz + 0.5);
-    if (std::isnan(v))
-        return int(std::clamp(tief, 0.0, 255.0));
-    return int(std::clamp(v, 0.0, 255.0));
+    const double v = tief + schritt * dz + 0.5;
+    if (v >= 0)
+        return v < 255 ? int(v) : 255;
+    if (v < 0)
+        return 0;
+    return int(std::clamp(tief, 0.0, 255.0)); // NaN
 }
 } // namespace detail
 

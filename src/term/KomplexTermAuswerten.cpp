@@ -1,6 +1,8 @@
 // The complex evaluator: the same recorded reduction, over complex values.
 #include "term/TermAuswerten.h"
 
+#include "common/Vektorzustand.h"
+
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 
@@ -221,6 +223,7 @@ bool KomplexTermMaschine::werte(std::span<std::complex<double>> z)
 {
     if (z.empty())
         return false;
+    vektorzustandBereinigen();
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     if (band_.fehlerhaft) {
         std::fill(z.begin(), z.end(), std::complex<double>(nan, nan));

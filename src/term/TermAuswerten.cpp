@@ -1,6 +1,8 @@
 // The real evaluator.
 #include "term/TermAuswerten.h"
 
+#include "common/Vektorzustand.h"
+
 #include <cmath>
 #include <cstdint>
 #include <algorithm>
@@ -170,14 +172,20 @@ inline bool gradAbhaengig(Op op)
 // (except the angle functions, whose unit depends on the call), and keeps
 // only the steps that depend on x. A constant step that fails makes the
 // whole term fail at every evaluation, as it would when computed each time.
+//
+// The slots in offen are literals whose value is set later: they count as
+// not constant.
 template <std::size_t N>
-void falten(Band& band, std::array<double, N>& w)
+void falten(Band& band, std::array<double, N>& w, const std::vector<std::uint8_t>& offen = {})
 {
     std::array<bool, N> konstant{};
     for (std::size_t i = 0; i < band.literalSpeicher.size(); ++i) {
         w[i + 2] = band.literalSpeicher[i].first;
         konstant[i + 2] = true;
     }
+    for (std::uint8_t p : offen)
+        if (p < N)
+            konstant[p] = false;
     std::vector<Schritt> bleibt;
     bleibt.reserve(band.schritte.size());
     for (Schritt s : band.schritte) {
@@ -251,9 +259,34 @@ void falten(Band& band, std::array<double, N>& w)
 
 } // namespace
 
+std::string TermMaschine::vorbereitenOffen(std::string_view term, std::vector<std::uint8_t> offen)
+{
+    planBereit_ = false;
+    std::string text(term);
+    TermNormieren(text);
+    band_ = detail::bandVorbereiten(std::move(text), false, tokenterm_);
+    wertplatz_.fill(0);
+    offen_.clear();
+    for (std::uint8_t p : offen)
+        if (p >= 2 && std::size_t(p) < band_.literalSpeicher.size() + 2)
+            offen_.push_back(p);
+    if (!band_.fehlerhaft)
+        falten(band_, wertplatz_, offen_);
+    return tokenterm_;
+}
+
+void TermMaschine::offenSetzen(double v)
+{
+    for (std::uint8_t p : offen_)
+        wertplatz_[p] = v;
+    if (planBereit_ && !offen_.empty())
+        detail::blockzeilenFuellen(plan_, wertplatz_.data(), zeilen_);
+}
+
 std::string TermMaschine::vorbereiten(std::string_view term)
 {
     planBereit_ = false;
+    offen_.clear();
     std::string text(term);
     TermNormieren(text);
     band_ = detail::bandVorbereiten(std::move(text), false, tokenterm_);
@@ -379,6 +412,7 @@ void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
     tokenterm_ = t.tokenterm;
     band_ = t.band;
     wertplatz_ = t.wertplatz;
+    offen_.clear();
     planBereit_ = false;
 }
 
@@ -515,6 +549,7 @@ bool TermMaschine::werte(std::span<double> xy, bool grad)
 {
     if (xy.empty())
         return false;
+    vektorzustandBereinigen();
     if (band_.fehlerhaft) {
         std::fill(xy.begin(), xy.end(), kNaN);
         return true;

@@ -13,6 +13,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <complex>
 #include <list>
 #include <span>
@@ -109,6 +110,15 @@ public:
     // Normalises and prepares term; it becomes the current term. Returns the Tokenterm.
     std::string vorbereiten(std::string_view term);
 
+    // Prepares term as vorbereiten does, but the literals in the slots offen
+    // (2 and up, as in VorbereiteterTerm::band.literalSpeicher shifted by
+    // two) stay open: nothing that reads them is computed in advance, and
+    // offenSetzen gives them their value before evaluating. A term evaluated
+    // so gets exactly the values it gets when its text holds that literal.
+    std::string vorbereitenOffen(std::string_view term, std::vector<std::uint8_t> offen);
+    // Sets every open slot of the current term to v.
+    void offenSetzen(double v);
+
     // The prepared current term, and making one prepared before the current
     // term again (as if its text were prepared now).
     VorbereiteterTerm vorbereitet() const { return {tokenterm_, band_, wertplatz_}; }
@@ -151,6 +161,7 @@ private:
 
     std::string tokenterm_;
     detail::Band band_;
+    std::vector<std::uint8_t> offen_; // open literal slots (vorbereitenOffen)
     // Value slots 0..120: x, the literals, folded constants and step results.
     std::array<double, detail::kPlatzAnzahl> wertplatz_{};
 };

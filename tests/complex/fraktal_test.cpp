@@ -205,21 +205,39 @@ TEST(Quaternion, FliessendeFarbenBleibenKlein)
 
 TEST(Fraktalkern, AbbruchNachDerZeile)
 {
-    Testbild b(400);
-    Fraktalauftrag a;
-    a.w = 400;
-    a.n = 0;
-    a.gezoomt = true;
-    std::atomic<bool> abbruch{false};
-    int zeilen = 0;
-    const bool fertig = fraktal::Julia(b.puffer(), a, feste({}), [&](const Fraktalstreifen&) {
-        if (++zeilen == 3)
-            abbruch = true;
-    }, &abbruch);
-    EXPECT_FALSE(fertig);
-    EXPECT_EQ(zeilen, 3);
-    EXPECT_NE(b.at(5, 2), hintergrund);
-    EXPECT_EQ(b.at(5, 3), hintergrund);
+    // Without steps the rows are done one after the other; with 50 steps
+    // they are worked out on several threads ahead of the row painted. Either
+    // way the colours are asked for, the rows reported and the flag looked
+    // at row by row, and no row after the stop is painted.
+    for (const double tiefe : {0.0, 50.0}) {
+        SCOPED_TRACE(tiefe);
+        Testbild b(400);
+        Fraktalauftrag a;
+        a.w = 400;
+        a.n = tiefe;
+        a.zoomY = 100;  // row 0 shows y = -0.5, column 200 x = 0: inside the unit disc
+        a.gezoomt = true;
+        std::atomic<bool> abbruch{false};
+        int zeilen = 0, farbfragen = 0;
+        const bool fertig = fraktal::Julia(
+            b.puffer(), a,
+            [&] {
+                ++farbfragen;
+                return Fraktalfarben{};
+            },
+            [&](const Fraktalstreifen&) {
+                if (++zeilen == 3)
+                    abbruch = true;
+            },
+            &abbruch);
+        EXPECT_FALSE(fertig);
+        EXPECT_EQ(zeilen, 3);
+        EXPECT_EQ(farbfragen, 3);
+        EXPECT_NE(b.at(200, 2), hintergrund);
+        for (int y = 3; y < b.h; ++y)
+            for (int x = 0; x < b.w; ++x)
+                ASSERT_EQ(b.at(x, y), hintergrund) << x << "," << y;
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -4,10 +4,12 @@
 
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Ausgabeziele.h"
+#include "render/Graph.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Plotprozeduren.h"
 
 #include <cmath>
+#include <memory>
 
 using namespace kx;
 using namespace kxtest;
@@ -317,6 +319,86 @@ TEST_F(Hoehenkarten, BeschnittenGleichVollerDurchlauf)
         });
         EXPECT_TRUE(voll == beschnitten);
     }
+}
+
+// The height of a term as it was once taken: the line's value written into
+// the text and the text prepared afresh for every line.
+class TexthoeheJeLinie : public Hoehenfunktion {
+public:
+    explicit TexthoeheJeLinie(std::string term) : gross_(std::move(term)) { grossSchreiben(gross_); }
+    void linie(bool xVariabel, double wert) override
+    {
+        const std::string marke(1, '\x01');
+        std::string t = gross_;
+        if (xVariabel) {
+            nameErsetzen(t, "Y", marke);
+        } else {
+            nameErsetzen(t, "X", marke);
+            nameErsetzen(t, "Y", "X");
+        }
+        replac(marke, Einsetztext(wert), t);
+        m_.vorbereiten(t);
+    }
+    void werte(std::span<double> v) override { m_.werte(v); }
+
+private:
+    std::string gross_;
+    TermMaschine m_;
+};
+
+// Both pictures of a term prepared once with the line's value set are those
+// of the term prepared afresh from each line's text, pixel for pixel: for
+// values whose text is "0", negative in brackets, or rounded to six places,
+// for values that join a neighbouring number or a point ("2y", "y2", "y.5",
+// "yy"), and for terms that fail for some lines only.
+TEST_F(Hoehenkarten, OffenerWertWieEingesetzterText)
+{
+    const char* const terme[] = {
+        "sin(x)*cos(y)", "(x^2-y^2)/(x^2+y^2+1)", "sqr(abs(x*y))+x/3", "x^y", "y^x", "y^2-x^3", "-y^2+x",
+        "2y+x", "y2-x", "y.5*x", "yy+x", "xy", "yx", "sqr(y)+ln(x)", "1/y+x", "exp(x/4)*y", "y mod 3+x",
+        "int(y)*x", "tan(y)+x", "sgn(y)*x", "(y)*(x)", "exp(-1/y^2)", "arcsin(y/9)+x", "3", "y", "x-y-(y)",
+    };
+    struct Bereich {
+        double u, sx, sy, xmin, xmax, ymin, ymax;
+    };
+    const Bereich bereiche[] = {
+        {1, 0, 0, -8, 8, -6.5, 6.5},
+        {64, 0, 0, -0.125, 0.125, -0.1, 0.1},      // rows near 0 and values rounded to "0"
+        {0.004, 0, 0, -2000, 2000, -1625, 1625},   // long value texts
+        {3, 1.3, -0.7, -2.7, 3.1, -2.2, 1.9},
+    };
+    for (const char* term : terme)
+        for (const Bereich& b : bereiche) {
+            SCOPED_TRACE(std::string(term) + " u=" + std::to_string(b.u));
+            QImage bilder[2][2];
+            for (int weg = 0; weg < 2; ++weg) {
+                std::unique_ptr<Hoehenfunktion> h;
+                if (weg == 0)
+                    h = std::make_unique<TermHoehe>(term);
+                else
+                    h = std::make_unique<TexthoeheJeLinie>(term);
+                BildCanvas c;
+                c.massstabSetzen(bildMassstab(0, 0));
+                renderZustand().ziele.anmelden(4, &c);
+                Hoehenkarte k;
+                k.u = b.u, k.sx = b.sx, k.sy = b.sy;
+                k.xmin = b.xmin, k.xmax = b.xmax, k.ymin = b.ymin, k.ymax = b.ymax;
+                k.farben = rampe();
+                hoehenkarteZeichnen(*h, k, 4);
+                bilder[weg][0] = c.bild();
+                c.loeschen();
+                Schraegbild s;
+                s.u = b.u, s.sx = b.sx, s.sy = b.sy;
+                s.xmin = b.xmin, s.xmax = b.xmax, s.ymin = b.ymin, s.ymax = b.ymax;
+                s.xSchritt = (b.xmax - b.xmin) / 40, s.ySchritt = (b.ymax - b.ymin) / 17;
+                s.farben = rampe();
+                schraegbildZeichnen(*h, s, 4);
+                bilder[weg][1] = c.bild();
+                renderZustand().ziele.abmelden(4);
+            }
+            EXPECT_TRUE(bilder[0][0] == bilder[1][0]) << "map";
+            EXPECT_TRUE(bilder[0][1] == bilder[1][1]) << "oblique picture";
+        }
 }
 
 // A range of 2.4 million columns is drawn as far as the sheet shows it: the
