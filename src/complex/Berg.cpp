@@ -440,13 +440,7 @@ void Berg::drehbalkenGeaendert(Drehachse achse, int wert)
 
 void Berg::ansichtWaehlen()
 {
-    vorschauFestschreiben();
-    Ansicht& a = motor_.ansicht();
-    a.projektion = optionen_[2]->isChecked()   ? Projektion::Draufsicht
-                   : optionen_[3]->isChecked() ? Projektion::Vorderansicht
-                                               : Projektion::Schraegbild;
-    a.kreuz = check1_->isChecked();
-    ModellZeichnen();
+    ansichtAusOptionen();
 }
 
 bool Berg::eventFilter(QObject* o, QEvent* e)

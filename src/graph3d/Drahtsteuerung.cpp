@@ -6,12 +6,14 @@
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 
 namespace kx {
@@ -181,6 +183,37 @@ void Drahtsteuerung::dateiAusListeLoeschen(QWidget* eltern, Dateilisten& listen)
         const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
         warnen(eltern, m.titel, m.text);
     }
+}
+
+namespace {
+bool gewaehlt(const std::map<int, QRadioButton*>& optionen, int n)
+{
+    const auto it = optionen.find(n);
+    return it != optionen.end() && it->second && it->second->isChecked();
+}
+} // namespace
+
+void Drahtsteuerung::ansichtAusOptionen()
+{
+    vorschauFestschreiben();
+    Ansicht& a = motor_.ansicht();
+    a.projektion = gewaehlt(optionen_, 2)   ? Projektion::Draufsicht
+                   : gewaehlt(optionen_, 3) ? Projektion::Vorderansicht
+                   : gewaehlt(optionen_, 6) ? Projektion::SchraegUndDraufsicht
+                                            : Projektion::Schraegbild;
+    a.kreuz = check1_ && check1_->isChecked();
+    ModellZeichnen();
+}
+
+std::vector<int> Drahtsteuerung::ausmalAnsichten() const
+{
+    if (gewaehlt(optionen_, 2))
+        return {2};
+    if (gewaehlt(optionen_, 3))
+        return {3};
+    if (gewaehlt(optionen_, 6))
+        return {1, 6};
+    return {1};
 }
 
 } // namespace kx

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QCheckBox;
 class QEvent;
@@ -43,6 +44,13 @@ public:
     void vorschauFestschreiben();
     // The plain redraw in the chosen view.
     void ModellZeichnen();
+    // The view options 2 (top view), 3 (front view) and 6 (oblique and top
+    // view; none of them: the oblique picture) and the cross of Check1 set
+    // the view, after a pending preview is committed; the model is drawn anew.
+    void ansichtAusOptionen();
+    // The view codes "Ausmalen" paints in, by the same options: 2, 3, 1 and
+    // 6 for both views, else 1.
+    std::vector<int> ausmalAnsichten() const;
 
 protected:
     explicit Drahtsteuerung(Motoroptionen o = {}) : motor_(std::move(o)) {}

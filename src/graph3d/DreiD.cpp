@@ -288,14 +288,7 @@ void DreiD::drehbalkenGeaendert(Drehachse achse, int wert)
 
 void DreiD::ansichtWaehlen()
 {
-    vorschauFestschreiben();
-    Ansicht& a = motor_.ansicht();
-    a.projektion = optionen_[2]->isChecked()   ? Projektion::Draufsicht
-                   : optionen_[3]->isChecked() ? Projektion::Vorderansicht
-                   : optionen_[6]->isChecked() ? Projektion::SchraegUndDraufsicht
-                                               : Projektion::Schraegbild;
-    a.kreuz = check1_->isChecked();
-    ModellZeichnen();
+    ansichtAusOptionen();
 }
 
 bool DreiD::eventFilter(QObject* o, QEvent* e)

@@ -203,15 +203,8 @@ void DreiD::ausmalen(int ansichtCode)
 void DreiD::ausmalenKlick()
 {
     vorschauFestschreiben();
-    if (optionen_[2]->isChecked())
-        ausmalen(2);
-    else if (optionen_[3]->isChecked())
-        ausmalen(3);
-    else if (optionen_[6]->isChecked()) {
-        ausmalen(1);
-        ausmalen(6);
-    } else
-        ausmalen(1);
+    for (int code : ausmalAnsichten())
+        ausmalen(code);
 }
 
 void DreiD::verdeckteKantenKlick()

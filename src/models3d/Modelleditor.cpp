@@ -359,14 +359,7 @@ void Modelleditor::zoomBalken(bool mitLabel)
 
 void Modelleditor::ansichtWaehlen()
 {
-    vorschauFestschreiben();
-    Ansicht& a = motor_.ansicht();
-    a.projektion = optionen_[2]->isChecked()   ? Projektion::Draufsicht
-                   : optionen_[3]->isChecked() ? Projektion::Vorderansicht
-                   : optionen_[6]->isChecked() ? Projektion::SchraegUndDraufsicht
-                                               : Projektion::Schraegbild;
-    a.kreuz = check1_->isChecked();
-    ModellZeichnen();
+    ansichtAusOptionen();
 }
 
 bool Modelleditor::eventFilter(QObject* o, QEvent* e)
