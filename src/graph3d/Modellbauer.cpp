@@ -149,6 +149,10 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
         return false;
 
     std::string term = zweiVariablenTerm(QString(e.term).replace(QLatin1Char(','), QLatin1Char('.')), false);
+    // A term the evaluator cannot read ("sqrt(x)") would give a solid of
+    // points without a value: refused, the old model stays.
+    if (!TermWohlgeformt(term))
+        return false;
     TermMaschine f;
     f.vorbereiten(term);
     auto wert = [&f](double x) {

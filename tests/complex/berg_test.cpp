@@ -171,7 +171,7 @@ TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
     e.fabrik = [] {
         auto* w = new QWidget;
         const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "17"}, {4, "0"}, {5, "6,28"}, {6, "19"},
-                                           {7, "f(x)=sqrt(x)"}};
+                                           {7, "f(x)=sqr(x)"}};
         for (const auto& [n, t] : werte) {
             auto* l = new QLineEdit(t, w);
             l->setObjectName(QStringLiteral("Text%1").arg(n));

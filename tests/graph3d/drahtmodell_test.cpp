@@ -151,6 +151,13 @@ TEST_F(Drahtmodell, RotationLehntUnbaubaresAbUndLaesstDasModell)
         EXPECT_EQ(m.anzahlStrecken(), 544);
         EXPECT_EQ(m.modellArt, QStringLiteral("dgraf"));
     }
+    // A term the evaluator cannot read builds no solid of empty points.
+    for (const char* term : {"sqrt(x)", "x+*2"}) {
+        RotationsEingaben e;
+        e.term = QString::fromLatin1(term);
+        EXPECT_FALSE(Rotation(m, e, 9999)) << term;
+        EXPECT_EQ(m.anzahlStrecken(), 544);
+    }
     EXPECT_EQ(rotationAbgelehntText(), QStringLiteral("Mit diesen Eingaben kann kein Drahtmodell gebaut werden."));
 }
 

@@ -70,7 +70,7 @@ TEST_F(DreiDFenster, DrahtmodellOeffnetUndBautSofort)
 QWidget* rotationsfenster(const QString& grafen)
 {
     auto* w = new QWidget;
-    const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, grafen}, {4, "0"}, {5, "6,28"}, {6, "19"}, {7, "f(x)=sqrt(x)"}};
+    const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, grafen}, {4, "0"}, {5, "6,28"}, {6, "19"}, {7, "f(x)=sqr(x)"}};
     for (const auto& [n, t] : werte) {
         auto* e = new QLineEdit(t, w);
         e->setObjectName(QStringLiteral("Text%1").arg(n));
