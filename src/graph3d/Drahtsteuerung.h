@@ -48,8 +48,8 @@ public:
     // view; none of them: the oblique picture) and the cross of Check1 set
     // the view, after a pending preview is committed; the model is drawn anew.
     void ansichtAusOptionen();
-    // The view codes "Ausmalen" paints in, by the same options: 2, 3, 1 and
-    // 6 for both views, else 1.
+    // The view codes a picture is painted, printed or exported in, by the
+    // same options: 2, 3, 1 and 6 for both views, else 1.
     std::vector<int> ausmalAnsichten() const;
 
 protected:

@@ -88,14 +88,8 @@ void DreiD::svgErzeugen(double massstab, bool transformGruppe, const std::string
 {
     vorschauFestschreiben();
     std::vector<Flaecheneinstellung> ansichten;
-    if (optionen_[2]->isChecked())
-        ansichten = {flaecheneinstellung(2)};
-    else if (optionen_[3]->isChecked())
-        ansichten = {flaecheneinstellung(3)};
-    else if (optionen_[6]->isChecked())
-        ansichten = {flaecheneinstellung(1), flaecheneinstellung(6)};
-    else
-        ansichten = {flaecheneinstellung(1)};
+    for (int code : ausmalAnsichten())
+        ansichten.push_back(flaecheneinstellung(code));
     SvgBildEinstellung s;
     s.massstab = massstab;
     s.transformGruppe = transformGruppe;

@@ -254,15 +254,8 @@ void DreiD::druckenKlick()
     if (!job)
         return;
     if (optionen_[8]->isChecked()) {
-        if (optionen_[2]->isChecked())
-            ausmalendruck(job->canvas(), 2);
-        else if (optionen_[3]->isChecked())
-            ausmalendruck(job->canvas(), 3);
-        else if (optionen_[6]->isChecked()) {
-            ausmalendruck(job->canvas(), 1);
-            ausmalendruck(job->canvas(), 6);
-        } else
-            ausmalendruck(job->canvas(), 1);
+        for (int code : ausmalAnsichten())
+            ausmalendruck(job->canvas(), code);
         return;
     }
     drahtDrucken(job->canvas());

@@ -204,15 +204,8 @@ void DreiF::druckenKlick()
         return;
     if (optionen_[8]->isChecked()) {
         motor_.ansicht().zoomWert = balken_[2]->value();
-        if (optionen_[2]->isChecked())
-            ausmalendruck(job->canvas(), 2);
-        else if (optionen_[3]->isChecked())
-            ausmalendruck(job->canvas(), 3);
-        else if (optionen_[6]->isChecked()) {
-            ausmalendruck(job->canvas(), 1);
-            ausmalendruck(job->canvas(), 6);
-        } else
-            ausmalendruck(job->canvas(), 1);
+        for (int code : ausmalAnsichten())
+            ausmalendruck(job->canvas(), code);
         return;
     }
     drahtDrucken(job->canvas());

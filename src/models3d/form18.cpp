@@ -257,14 +257,7 @@ std::string form18::svgZeichnung()
     r.svgMassstab = s.massstab;
     Textsenke& puffer = r.svgPuffer;
     svgBildKopf(puffer, s);
-    std::vector<int> codes{1};
-    if (optionen_[2]->isChecked())
-        codes = {2};
-    else if (optionen_[3]->isChecked())
-        codes = {3};
-    else if (optionen_[6]->isChecked())
-        codes = {1, 6};
-    for (int code : codes)
+    for (int code : ausmalAnsichten())
         SVGStrecken(puffer, motor_.modell(), a, code, s.massstab);
     svgBildSchluss(puffer, s);
     return puffer.text();
