@@ -9,6 +9,7 @@
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Hauptfenster.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
@@ -154,8 +155,8 @@ void Form57::resizeEvent(QResizeEvent* e)
 void Form57::anordnen()
 {
     // In twips, from the outer width and height.
-    const int w = std::max(kBreite, int(std::lround(width() * 15.0)));
-    const int h = std::max(kHoehe, int(std::lround(height() * 15.0)) + kTitelleiste);
+    const int w = std::max(kBreite, pixelZuTwips(width()));
+    const int h = std::max(kHoehe, pixelZuTwips(height()) + kTitelleiste);
     const int knopfLinks = w - 1700;
     for (int i = 0; i < 5; ++i)
         twipsRechteck(commands_[i], knopfLinks, 120 + 450 * i, 1455, 375);

@@ -2,6 +2,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Dateizugriff.h"
+#include "shell/Hauptfenster.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
@@ -212,7 +213,7 @@ void Modellgalerie::resizeEvent(QResizeEvent* e)
 
 void Modellgalerie::anordnen()
 {
-    const int w = int(width() * 15.0), h = int(height() * 15.0);
+    const int w = pixelZuTwips(width()), h = pixelZuTwips(height());
     const int baumBreite = 2895;
     const int unten = art_ == Art::Svg ? 600 : 0;
     twipsRechteck(baum_, 60, 60, baumBreite, std::max(600, h - 120 - unten));

@@ -7,6 +7,7 @@
 #include "render/Canvasansicht.h"
 #include "render/Koordinatensystem.h"
 #include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 
@@ -69,8 +70,11 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Animation: Winkelfunktionen"));
     kleinfensterEinrichten(this, 11550, kHoehe);
 
-    auto* bild1 = steuerelement<QFrame>(this, "Bild1", 120, 120, 15 * (kKreisBreite + kGraphBreite) + 90,
-                                        15 * kKreisHoehe + 90);
+    // The frame holds the two pictures, which are sized in pixels, with a
+    // margin of 3 pixels.
+    const int rahmenHoehe = pixelZuTwips(kKreisHoehe + 6);
+    auto* bild1 = steuerelement<QFrame>(this, "Bild1", 120, 120, pixelZuTwips(kKreisBreite + kGraphBreite + 6),
+                                        rahmenHoehe);
     bild1->setFrameShape(QFrame::Box);
     bild2_ = new BildCanvas(QSize(kKreisBreite, kKreisHoehe));
     bild2_->setParent(this);
@@ -87,7 +91,7 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
     ansicht3_->setObjectName(QStringLiteral("Bild3"));
     ansicht3_->setGeometry(3 + kKreisBreite, 3, kGraphBreite, kKreisHoehe);
 
-    const int unten = 120 + 15 * kKreisHoehe + 210;
+    const int unten = 120 + rahmenHoehe + 120;
     auto* frame1 = steuerelement<QGroupBox>(this, "Frame1", 120, unten, 1695, 975);
     frame1->setTitle(QStringLiteral("Funktion"));
     option1_ = steuerelement<QRadioButton>(frame1, "SSOption1", 120, 300, 1400, 255);

@@ -608,7 +608,7 @@ void baukasten::aufbauen()
 
 void baukasten::anordnen()
 {
-    const int w = std::max(kBreite, int(width() * 15.0)), h = std::max(kHoehe, int(height() * 15.0));
+    const int w = std::max(kBreite, pixelZuTwips(width())), h = std::max(kHoehe, pixelZuTwips(height()));
     const int oben = h - 3105;
     teilung_ = std::clamp(teilung_, 1500, w - 1500);
     twipsRechteck(picture19_, 0, 0, w, oben + 60);
@@ -634,7 +634,7 @@ bool baukasten::eventFilter(QObject* o, QEvent* e)
     if (o == picture19_ && e->type() == QEvent::MouseMove) {
         auto* m = static_cast<QMouseEvent*>(e);
         if (m->buttons() & Qt::LeftButton) {
-            teilung_ = int(m->position().x() * 15.0);
+            teilung_ = pixelZuTwips(m->position().x());
             anordnen();
         }
     }
