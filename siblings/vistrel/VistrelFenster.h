@@ -1,6 +1,8 @@
 #pragma once
 // The viewer window: shows one file, chosen by its ending, or a message that
 // says why it cannot be shown.
+#include "VrmlSzene.h"
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -30,9 +32,9 @@ enum class Fehler {
     Unbekannt,   // no view for this file ending
 };
 
-// The most bytes a drawing or scene may have to be shown: far above the
-// largest scene the program writes (pages have the page view's bound).
-inline constexpr qint64 groessteDatei = 256LL * 1024 * 1024;
+// The most bytes a drawing or scene may have to be shown: what a scene may
+// have (pages have the page view's bound).
+inline constexpr qint64 groessteDatei = vrml::groessteSzene;
 
 class VistrelFenster : public QMainWindow {
     Q_OBJECT

@@ -83,9 +83,6 @@ const Datei kDateien[] = {
     {"sinx x (x-Achse)", "rotor2.wrl", false},
 };
 
-// The largest scene read: what the viewer reads.
-constexpr qint64 kGroessteSzene = 256LL * 1024 * 1024;
-
 } // namespace
 
 QString Modellgalerie::dateiVon(Art art, const QString& text)
@@ -174,7 +171,7 @@ void Modellgalerie::gewaehlt(QTreeWidgetItem* eintrag)
         return;
     }
     std::string bytes;
-    const Dateigrund grund = bytesLesen(pfad, kGroessteSzene, bytes);
+    const Dateigrund grund = bytesLesen(pfad, vrml::groessteSzene, bytes);
     if (grund != Dateigrund::Keiner) {
         zeigeMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden: %2")
                          .arg(relativ, dateigrundText(grund)));

@@ -832,25 +832,19 @@ bool baukasten::VRMLAnzeige(const std::string& dateiText)
 {
     szenenText_ = dateiText;
     const QString name = QStringLiteral("tmp.wrl");
-    const Dateigrund g = dateiSchreiben(imArbeitsordner(name), dateiText + "\r\n");
+    const std::string datei = dateiText + "\r\n";
+    const Dateigrund g = dateiSchreiben(imArbeitsordner(name), datei);
     if (g != Dateigrund::Keiner) {
         melden(dateiNichtGeschriebenText(name, dateigrundText(g)));
         return false;
     }
-    // The view shows what the file holds, as the viewer would.
-    std::string bytes;
-    const Dateigrund l = bytesLesen(imArbeitsordner(name), qint64(1) << 30, bytes);
-    vrml::Leseergebnis gelesen;
-    if (l == Dateigrund::Keiner)
-        gelesen = vrml::szeneLesen(QByteArray::fromStdString(bytes));
-    if (l != Dateigrund::Keiner || !gelesen.ok) {
-        meldung_->setText(l != Dateigrund::Keiner
-                              ? QStringLiteral("tmp.wrl konnte nicht gelesen werden: %1; die alte Szene bleibt.")
-                                    .arg(dateigrundText(l))
-                              : QStringLiteral("tmp.wrl ist keine gültige VRML-Datei (Zeile %1: %2); die alte "
-                                               "Szene bleibt.")
-                                    .arg(gelesen.fehler.zeile)
-                                    .arg(gelesen.fehler.grund));
+    // The view shows the scene as the viewer reads the file just written.
+    vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(datei));
+    if (!gelesen.ok) {
+        meldung_->setText(QStringLiteral("tmp.wrl ist keine gültige VRML-Datei (Zeile %1: %2); die alte "
+                                         "Szene bleibt.")
+                              .arg(gelesen.fehler.zeile)
+                              .arg(gelesen.fehler.grund));
         meldung_->show();
         anordnen();
         return false;

@@ -107,6 +107,9 @@ struct Leseergebnis {
 // The bounds of the reader: deeper nesting and longer lists stop it with an error.
 inline constexpr int maxTiefe = 256;
 inline constexpr int maxListe = 4'000'000;
+// The most bytes of a scene file that is read: far above the largest scene
+// the program writes.
+inline constexpr qint64 groessteSzene = 256LL * 1024 * 1024;
 
 // Reads a scene from its text ("#VRML V2.0 utf8" header).
 Leseergebnis szeneLesen(const QByteArray& text);
