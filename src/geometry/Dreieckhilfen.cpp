@@ -1,5 +1,6 @@
 #include "geometry/Dreieckhilfen.h"
 
+#include "common/Zahlformat.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Textdruck.h"
 #include "termui/TermFensterHilfe.h"
@@ -42,6 +43,11 @@ void Dreieckskizze::paintEvent(QPaintEvent*)
     buchstabe({C.x() - d / 2 - 2, (C.y() + F.y()) / 2}, "h");
     buchstabe({(A.x() + F.x()) / 2, A.y() + d}, "q");
     buchstabe({(B.x() + F.x()) / 2, B.y() + d}, "p");
+}
+
+QString dreieckWert(double v)
+{
+    return formatMuster(v, "0.00");
 }
 
 void meldungszeileLeeren(QLabel* zeile)

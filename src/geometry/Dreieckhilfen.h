@@ -19,6 +19,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// A side, angle or measure as the boxes show it: "0.00" with the user's
+// decimal separator.
+QString dreieckWert(double v);
+
 // The message line: empty on the colour of button faces, or a message on
 // the colour of tool-tip fields.
 void meldungszeileLeeren(QLabel* zeile);

@@ -34,11 +34,6 @@ constexpr int kUnten = kRand + kBildHoehe + 120;
 constexpr int kFensterBreite = kBildLinks + kBildBreite + kRand;
 constexpr int kFensterHoehe = 5760;
 
-QString zweiStellen(double v)
-{
-    return formatMuster(v, "0.00");
-}
-
 } // namespace
 
 Form43::Form43(QWidget* parent) : QWidget(parent)
@@ -175,9 +170,9 @@ void Form43::berechnen()
         return;
     }
     for (int i = 1; i <= 6; ++i)
-        texte_[size_t(i)]->setText(zweiStellen(*werte[i - 1]));
-    label1_->setText(zweiStellen(m.alfa) + QString::fromUtf8("°"));
-    label2_->setText(zweiStellen(m.beta) + QString::fromUtf8("°"));
+        texte_[size_t(i)]->setText(dreieckWert(*werte[i - 1]));
+    label1_->setText(dreieckWert(m.alfa) + QString::fromUtf8("°"));
+    label2_->setText(dreieckWert(m.beta) + QString::fromUtf8("°"));
     tabelleAnhaengen(text7_, rechtwinkligZeile(m));
     rechtwinkligZeichnen(*canvas_, m);
 }

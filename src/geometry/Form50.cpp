@@ -35,11 +35,6 @@ constexpr int kUnten = kRand + kBildHoehe + 120;
 constexpr int kFensterBreite = kBildLinks + kBildBreite + kRand;
 constexpr int kFensterHoehe = 6180;
 
-QString zweiStellen(double v)
-{
-    return formatMuster(v, "0.00");
-}
-
 } // namespace
 
 Form50::Form50(QWidget* parent) : QWidget(parent)
@@ -191,10 +186,10 @@ void Form50::berechnen()
     }
     const double ergebnis[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};
     for (int i = 1; i <= 6; ++i)
-        texte_[size_t(i)]->setText(zweiStellen(ergebnis[i - 1]));
+        texte_[size_t(i)]->setText(dreieckWert(ergebnis[i - 1]));
     const double masse[] = {l.flaeche, l.umfang, l.ha, l.hb, l.hc};
     for (int i = 8; i <= 12; ++i)
-        texte_[size_t(i)]->setText(zweiStellen(masse[i - 8]));
+        texte_[size_t(i)]->setText(dreieckWert(masse[i - 8]));
     tabelleAnhaengen(text7_, beliebigZeile(l.teile));
     beliebigZeichnen(*canvas_, l.teile);
 }
