@@ -2,6 +2,8 @@
 
 #include "common/Zahlformat.h"
 
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -83,6 +85,9 @@ std::optional<Polynomkoeffizienten> polynomLesen(const QString& text)
         k[size_t(potenz)] += c;
         pos = j;
     }
+    for (double c : k)
+        if (!std::isfinite(c))
+            return std::nullopt;
     return k;
 }
 

@@ -22,7 +22,7 @@ inline constexpr char kPolynomEingaberegel[] = " Eingabe: anx^n+....+ao (Eingabe
 // "," as the decimal point, blanks left out, the terms in any order, like
 // powers added; "x" alone means x^1, "-x" -x, a term without x a constant.
 // A coefficient is the number its term begins with (0 when there is none).
-// Nothing for a power of 20 or more.
+// Nothing for a power of 20 or more, or a coefficient beyond a double's range.
 std::optional<Polynomkoeffizienten> polynomLesen(const QString& text);
 
 // The highest i with a coefficient that is not 0; -1 for the polynomial 0.

@@ -63,6 +63,8 @@ TEST(PolynomLesen, TermeInJederReihenfolge)
     }
     for (const char* zuHoch : {"x^20", "3x^2+x^25", "x^0020", "x^99999999999"})
         EXPECT_FALSE(polynomLesen(QString::fromUtf8(zuHoch)).has_value()) << zuHoch;
+    // A coefficient beyond a double's range.
+    EXPECT_FALSE(polynomLesen(QStringLiteral("1") + QString(400, QLatin1Char('0')) + QStringLiteral("x+1")).has_value());
 }
 
 TEST(Polynomdivision, Zahlformen)
