@@ -186,7 +186,6 @@ std::vector<std::string> loesen(const std::string& gleichung)
             z.push_back(zeile);
     };
     neu(l.zaehler.text() + " = " + r.zaehler.text());
-    neu(p.text() + " = 0");
     Bruch a;
     Bruch b;
     Bruch c;
@@ -194,13 +193,23 @@ std::vector<std::string> loesen(const std::string& gleichung)
     p.koeffizient('x', 1).konstant(&b);
     p.koeffizient('x', 0).konstant(&c);
     if (!a.null()) {
+        neu(p.text() + " = 0");
         quadratischLoesen(a, b, c, z);
-    } else if (!b.null()) {
-        neu(malX(b) + " = " + (-c).text());
+        return z;
+    }
+    if (!b.null()) {
+        // b·x = -c, through b·x + c = 0 unless it has that form already.
+        const std::string linear = malX(b) + " = " + (-c).text();
+        if (linear != z.back())
+            neu(p.text() + " = 0");
+        neu(linear);
         const Loesung x = exakt(-c / b);
         neu("x = " + x.text);
         z.push_back(menge({x}));
-    } else if (c.null()) {
+        return z;
+    }
+    neu("0 = " + (-c).text());
+    if (c.null()) {
         z.push_back(kJedeZahl);
         z.push_back("L = R");
     } else {

@@ -37,7 +37,7 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         {"(x+1)(x+1)=4",
          {"(x+1)(x+1) = 4", "x^2+2x+1 = 4", "x^2+2x-3 = 0", "(x+1)^2 = 4", "x1 = 1", "x2 = -3", "L = {-3; 1}"}},
         {"(x+1)=3", {"(x+1) = 3", "x+1 = 3", "x-2 = 0", "x = 2", "L = {2}"}},
-        {"1x/2=3", {"1x/2 = 3", "1/2x = 3", "1/2x-3 = 0", "1/2x = 3", "x = 6", "L = {6}"}},
+        {"1x/2=3", {"1x/2 = 3", "1/2x = 3", "x = 6", "L = {6}"}},
         // Fractions stay exact; the division by a negative number is bracketed.
         {"-2x^2-3x+2=0",
          {"-2x^2-3x+2 = 0", "x^2+3/2x-1 = 0   | :(-2)", "(x+3/4)^2 = 25/16", "x1 = 1/2", "x2 = -2", "L = {-2; 1/2}"}},
@@ -51,15 +51,18 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         // Blanks, "·", "*", "²", decimal commas and the "(1(" the window makes of "((".
         {" 3 x \xB7 x = 1 2 ", {"3x\xB7x = 12", "3x^2 = 12", "3x^2-12 = 0", "x^2-4 = 0   | :3", "x^2 = 4", "x1 = 2",
                                  "x2 = -2", "L = {-2; 2}"}},
-        {"2*x=1,5", {"2*x = 1,5", "2x = 3/2", "2x-3/2 = 0", "2x = 3/2", "x = 3/4", "L = {3/4}"}},
+        {"2*x=1,5", {"2*x = 1,5", "2x = 3/2", "x = 3/4", "L = {3/4}"}},
         {"x\xB2=9", {"x\xB2 = 9", "x^2 = 9", "x^2-9 = 0", "x^2 = 9", "x1 = 3", "x2 = -3", "L = {-3; 3}"}},
         {"(1(x+1))=3", {"(1(x+1)) = 3", "x+1 = 3", "x-2 = 0", "x = 2", "L = {2}"}},
         // A cubic term that cancels leaves a linear equation.
         {"x^3+x=x^3+2", {"x^3+x = x^3+2", "x-2 = 0", "x = 2", "L = {2}"}},
+        // Already of the form b·x = c: no detour through "= 0".
+        {"-3x=0", {"-3x = 0", "x = 0", "L = {0}"}},
+        {"3x+1=x+5", {"3x+1 = x+5", "2x-4 = 0", "2x = 4", "x = 2", "L = {2}"}},
         // No x left: every number or none.
         {"2x+1=2x+1", {"2x+1 = 2x+1", "0 = 0", "jede Zahl ist L\x94sung", "L = R"}},
-        {"x=x+1", {"x = x+1", "-1 = 0", "keine L\x94sung", "L = { }"}},
-        {"3=4", {"3 = 4", "-1 = 0", "keine L\x94sung", "L = { }"}},
+        {"x=x+1", {"x = x+1", "0 = 1", "keine L\x94sung", "L = { }"}},
+        {"3=4", {"3 = 4", "0 = 1", "keine L\x94sung", "L = { }"}},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(glypha::gleichungLoesen(f.gleichung), f.antwort) << f.gleichung;
