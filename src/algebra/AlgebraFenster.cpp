@@ -1,6 +1,7 @@
 #include "algebra/AlgebraFenster.h"
 
 #include "algebra/Form35.h"
+#include "algebra/Form60.h"
 #include "algebra/Matrix.h"
 #include "algebra/form51.h"
 #include "shell/Fensterregister.h"
@@ -12,6 +13,12 @@ void algebraFensterEintragen()
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form35"), [] { return new Form35; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Matrix"), [] { return new Matrix; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("form51"), [] { return new form51; });
+    // The factorisation modulo m takes the place of the stand-in that the
+    // polynomial window enters for it, whichever is entered first.
+    Fensterregister& reg = Fensterregister::instanz();
+    if (!reg.bekannt(QStringLiteral("Form60")))
+        reg.eintragen({QStringLiteral("Form60"), QStringLiteral("Polynomzerlegung in (Z/m):"), {}, {}, {}, {}});
+    reg.fabrikEintragen(QStringLiteral("Form60"), [] { return new Form60; });
 }
 
 } // namespace kx
