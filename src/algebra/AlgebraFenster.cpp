@@ -2,6 +2,7 @@
 
 #include "algebra/Form35.h"
 #include "algebra/Form54.h"
+#include "algebra/Form60.h"
 #include "algebra/Form9.h"
 #include "algebra/Matrix.h"
 #include "algebra/form51.h"
@@ -18,6 +19,12 @@ void algebraFensterEintragen()
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("polydiv"), [] { return new polydiv; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form9"), [] { return new Form9; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form54"), [] { return new Form54; });
+    // The factorisation modulo m takes the place of the stand-in that the
+    // polynomial window enters for it, whichever is entered first.
+    Fensterregister& reg = Fensterregister::instanz();
+    if (!reg.bekannt(QStringLiteral("Form60")))
+        reg.eintragen({QStringLiteral("Form60"), QStringLiteral("Polynomzerlegung in (Z/m):"), {}, {}, {}, {}});
+    reg.fabrikEintragen(QStringLiteral("Form60"), [] { return new Form60; });
 }
 
 } // namespace kx

@@ -20,6 +20,7 @@
 #include "testhilfe.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -263,6 +264,23 @@ TEST_F(Textpassung, FarblabelDerFraktaleGanzSichtbar)
         ASSERT_NE(l, nullptr) << n;
         EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << n;
         EXPECT_LE(l->geometry().right(), l->parentWidget()->width() - 1) << n;
+    }
+}
+
+// The factorisation modulo m is the algebra's window, not the polynomial
+// window's stand-in (which the analysis windows enter first), so the check
+// above takes it in.
+TEST_F(Textpassung, ZerlegungModuloMIstGebautUndPasst)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        auto& reg = Fensterregister::instanz();
+        ASSERT_TRUE(reg.eintrag(QStringLiteral("Form60")) && reg.eintrag(QStringLiteral("Form60"))->fabrik) << sprache;
+        QWidget* w = reg.zeigen(QStringLiteral("Form60"));
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->findChild<QCheckBox*>(QStringLiteral("Check1")), nullptr) << sprache;
+        const QStringList fehler = kxtest::unpassendeTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
     }
 }
 
