@@ -11,6 +11,7 @@
 #include "shell/Textdruck.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -184,6 +185,12 @@ void Form16::anordnen()
     twipsRechteck(commands_[2], kKnopfLinks, 540, kKnopfBreite, kKnopfHoehe);
     twipsRechteck(commands_[1], kLinks, h - 825, kKnopfBreite, kKnopfHoehe);
     twipsRechteck(commands_[4], w - 510, h - 825, 285, 285);
+}
+
+QSize Form16::sizeHint() const
+{
+    return QSize(twipsZuPixel(std::max(kLadeBreite, kMinBreite) - kRahmenBreite),
+                 twipsZuPixel(std::max(kLadeHoehe, kMinHoehe) - kRahmenHoehe));
 }
 
 void Form16::resizeEvent(QResizeEvent* e)

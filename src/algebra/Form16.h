@@ -41,6 +41,10 @@ public:
     static constexpr int kRahmenBreite = 120;
     static constexpr int kRahmenHoehe = 420;
 
+    // The load size (the frame's share taken off), which the frame takes
+    // when the window is first shown.
+    QSize sizeHint() const override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

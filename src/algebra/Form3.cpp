@@ -18,6 +18,7 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <algorithm>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -480,6 +481,12 @@ void Form3::anordnen()
         imReiter(b, s - 1400, y, kKnopfBreite, kKnopfHoehe);
         y += kKnopfSchritt;
     }
+}
+
+QSize Form3::sizeHint() const
+{
+    return QSize(twipsZuPixel(std::max(kLadeBreite, kMinBreite) - kRahmenBreite),
+                 twipsZuPixel(std::max(kLadeHoehe, kMinHoehe) - kRahmenHoehe));
 }
 
 void Form3::resizeEvent(QResizeEvent* e)

@@ -551,3 +551,54 @@ TEST_F(Gleichungsfenster, BibliothekFuelltKombi1)
 }
 
 } // namespace
+
+// ---- through the real equation programs, where the tree has them ----
+
+namespace {
+
+#ifdef KX_GLYPHA
+TEST_F(Gleichungsfenster, EchtesGlypha)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    oeffnen3();
+    form3->kombi1()->setEditText(QString::fromUtf8("3t²=12"));
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    const QString t = text(form3->text1());
+    EXPECT_TRUE(t.contains(QStringLiteral("t1 = 2")) || t.contains(QStringLiteral("t2 = 2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("= -2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("t²"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1Char('x'))) << t.toStdString();
+}
+#endif
+
+#ifdef KX_AEQUOR
+TEST_F(Gleichungsfenster, EchtesAequor)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    oeffnen3();
+    form3->kombi1()->setEditText(QStringLiteral("a^2=2"));
+    form3->befehl(2)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    const QString t = text(form3->text1());
+    EXPECT_TRUE(t.contains(QStringLiteral("a1 = -1.414214"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("a2 = 1.414214"))) << t.toStdString();
+}
+#endif
+
+#ifdef KX_EQSOLVA
+TEST_F(Gleichungsfenster, EchtesEqsolva)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_EQSOLVA), bin.filePath("eqsolva")));
+    oeffnen16();
+    form16->text1()->setText(QStringLiteral("2a+b=5"));
+    form16->text2()->setText(QStringLiteral("a-b=1"));
+    form16->command(3)->click();
+    ASSERT_TRUE(fertig("Form16"));
+    const QString t = form16->text3Inhalt();
+    EXPECT_TRUE(t.contains(QStringLiteral("a = 2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("b = 1"))) << t.toStdString();
+}
+#endif
+
+} // namespace
