@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -259,6 +260,7 @@ void Form3::tooltipsSetzen()
         {befehle_[1], "Solves the equation"},
         {befehle_[3], "Prints the upper text"},
         {commands_[5], "Prints the upper text"},
+        {befehle_[4], ""},
         {befehle_[5], "Adds the solution to the upper text"},
         {befehle_[6], "Coppys the upper text in the clipboard"},
         {commands_[1], "Solves the equations"},
@@ -498,7 +500,9 @@ void Form3::resizeEvent(QResizeEvent* e)
 
 void Form3::mousePressEvent(QMouseEvent* e)
 {
-    piepen();
+    // Only the window's own area beeps, not a control that let the press through.
+    if (!childAt(e->position().toPoint()))
+        piepen();
     QWidget::mousePressEvent(e);
 }
 

@@ -495,6 +495,12 @@ TEST_F(Gleichungsfenster, SammelnKopierenHtmlUndTasten)
     EXPECT_TRUE(text(form3->text3()).isEmpty());
     setzeSeitenOeffner({});
 
+    // A press on the window's own area beeps; one on the tab control does not.
+    QTest::mouseClick(form3, Qt::LeftButton, {}, QPoint(0, 5));  // the strip left of the tabs
+    QTest::mouseClick(form3->ssTab1()->currentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(piepser, 1);
+    piepser = 0;
+
     // "*" typed into the equation becomes a blank, with a beep.
     QComboBox* k = form3->kombi1();
     k->setEditText(QStringLiteral("2"));
@@ -522,7 +528,8 @@ TEST_F(Gleichungsfenster, EnglischeBeschriftungUndTooltips)
     EXPECT_EQ(form3->befehl(4)->text(), QStringLiteral("&Exit"));
     EXPECT_EQ(form3->befehl(2)->text(), QStringLiteral("&numerisch"));
     EXPECT_EQ(form3->kombi1()->toolTip(), QStringLiteral("Input Equation"));
-    EXPECT_EQ(form3->befehl(4)->toolTip(), QString::fromUtf8("schließt das Fenster Gleichungen"));
+    EXPECT_TRUE(form3->befehl(4)->toolTip().isEmpty());
+    EXPECT_EQ(form3->befehl(7)->toolTip(), QString::fromUtf8("löscht das Textfeld"));  // no English text of its own
     delete form3;
     form3 = nullptr;
 
