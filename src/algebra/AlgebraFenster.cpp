@@ -1,5 +1,7 @@
 #include "algebra/AlgebraFenster.h"
 
+#include "algebra/Form16.h"
+#include "algebra/Form3.h"
 #include "algebra/Form35.h"
 #include "algebra/Form54.h"
 #include "algebra/Form60.h"
@@ -25,6 +27,8 @@ void algebraFensterEintragen()
     if (!reg.bekannt(QStringLiteral("Form60")))
         reg.eintragen({QStringLiteral("Form60"), QStringLiteral("Polynomzerlegung in (Z/m):"), {}, {}, {}, {}});
     reg.fabrikEintragen(QStringLiteral("Form60"), [] { return new Form60; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form3"), [] { return new Form3; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form16"), [] { return new Form16; });
 }
 
 } // namespace kx
