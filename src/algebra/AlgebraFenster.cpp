@@ -1,6 +1,7 @@
 #include "algebra/AlgebraFenster.h"
 
 #include "algebra/Form35.h"
+#include "algebra/Form8.h"
 #include "algebra/Matrix.h"
 #include "algebra/form51.h"
 #include "shell/Fensterregister.h"
@@ -10,6 +11,7 @@ namespace kx {
 void algebraFensterEintragen()
 {
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form35"), [] { return new Form35; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form8"), [] { return new Form8; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Matrix"), [] { return new Matrix; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("form51"), [] { return new form51; });
 }
