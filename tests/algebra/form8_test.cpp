@@ -170,6 +170,14 @@ TEST_F(Form8Test, StartOhneWertZeigtNichts)
     EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"0,000000", "0,000000", "5,00000000"}));
 }
 
+TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)
+{
+    rechnen("x + y = 2000", "x = y", "0", "0", "0,001");
+    EXPECT_EQ(fenster->durchlaeufe(), 10000);
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"10,000000", "10,000000"}));
+    EXPECT_EQ(fenster->text(9)->text(), QStringLiteral("0,001"));
+}
+
 TEST_F(Form8Test, StopEndetNachEinemDurchlauf)
 {
     // During the search: the buttons but Stop and Close are grey, and a
@@ -196,6 +204,14 @@ TEST_F(Form8Test, StopEndetNachEinemDurchlauf)
     // A value of 2 left from the stop does not hinder the next search.
     rechnen("x + y = 3", "x - y = 1");
     EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"2,000000", "1,000000", "0,00000000"}));
+
+    // A stop pressed while nothing runs ends the next search at its first
+    // look; the boxes keep the last point.
+    fenster->command(2)->click();
+    rechnen("x + y = 5", "x - y = 1");
+    EXPECT_EQ(fenster->durchlaeufe(), 0);
+    EXPECT_EQ(shellZustand().abbruchStatus, 2);
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
 }
 
 TEST_F(Form8Test, SchliessenEndetDieSuche)
