@@ -24,6 +24,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +232,45 @@ TEST_F(Textpassung, BuchstabenDesGleichungssystemsPassen)
         EXPECT_EQ(l4->text(), QStringLiteral("m ="));
         const QStringList fehler = kxtest::unpassendeTexte(w);
         EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The polynomial division, the prime factors and the gcd/lcm window are
+// built windows, and they fit also in the midst of their work: a division
+// waiting for "Weiter", a result line, a frame captioned by its result.
+TEST_F(Textpassung, ZahlenfensterDerAlgebraPassenImLauf)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        auto& reg = Fensterregister::instanz();
+        const struct {
+            const char* fenster;
+            std::vector<std::pair<const char*, const char*>> eingaben;
+            const char* knopf;
+        } laeufe[] = {
+            {"polydiv", {{"Text6", "x^3+2x^2-x+5"}, {"Text4", "x-1"}}, "Command7"},
+            {"Form9", {{"Text2", "999999999999989"}}, "Befehl5"},
+            {"Form54", {{"Text1", "46340"}, {"Text2", "46341"}}, "Command2"},
+        };
+        for (const auto& l : laeufe) {
+            QWidget* w = reg.zeigen(QString::fromLatin1(l.fenster));
+            ASSERT_NE(w, nullptr) << l.fenster;
+            ASSERT_NE(reg.eintrag(QString::fromLatin1(l.fenster))->fabrik, nullptr) << l.fenster;
+            if (auto* schritt = w->findChild<QCheckBox*>(QStringLiteral("Check1")))
+                schritt->setChecked(true);
+            for (const auto& [box, text] : l.eingaben) {
+                auto* eingabe = w->findChild<QLineEdit*>(QString::fromLatin1(box));
+                ASSERT_NE(eingabe, nullptr) << l.fenster << " " << box;
+                eingabe->setText(QString::fromLatin1(text));
+            }
+            auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(l.knopf));
+            ASSERT_NE(knopf, nullptr) << l.fenster;
+            knopf->click();
+            QApplication::processEvents();
+            const QStringList fehler = kxtest::unpassendeTexte(w);
+            EXPECT_TRUE(fehler.isEmpty()) << sprache << " " << l.fenster << ": "
+                                          << fehler.join(QLatin1Char('\n')).toStdString();
+        }
     }
 }
 
