@@ -213,6 +213,29 @@ TEST_F(Textpassung, PanelsDerRaumgeometriePassen)
     }
 }
 
+// The window of two equations names its result boxes after the letters of
+// the system: the widest letters fit as well.
+TEST_F(Textpassung, BuchstabenDesGleichungssystemsPassen)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        QWidget* w = Fensterregister::instanz().zeigen(QStringLiteral("Form8"));
+        ASSERT_NE(w, nullptr);
+        auto* t1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* t2 = w->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        auto* rechnen = w->findChild<QPushButton*>(QStringLiteral("Command3"));
+        ASSERT_TRUE(t1 && t2 && rechnen);
+        t1->setText(QStringLiteral("m + w = 3"));
+        t2->setText(QStringLiteral("m - w = 1"));
+        rechnen->click();
+        auto* l4 = w->findChild<QLabel*>(QStringLiteral("Label4"));
+        ASSERT_NE(l4, nullptr);
+        EXPECT_EQ(l4->text(), QStringLiteral("m ="));
+        const QStringList fehler = kxtest::unpassendeTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 // The polynomial division, the prime factors and the gcd/lcm window are
 // built windows, and they fit also in the midst of their work: a division
 // waiting for "Weiter", a result line, a frame captioned by its result.
