@@ -125,8 +125,12 @@ void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vect
 {
     const Polynom x = Polynom::symbol('x');
     const Polynom normal = Polynom(a) * x * x + Polynom(b) * x + Polynom(c);
-    if (a != Bruch(1))
-        z.push_back(normal.durch(a).text() + " = 0   | :" + teiler(a));
+    // The division stands beside the line it acts on, as on paper.
+    if (a != Bruch(1)) {
+        if (!z.empty())
+            z.back() += "   | :" + teiler(a);
+        z.push_back(normal.durch(a).text() + " = 0");
+    }
     // x² + p·x + q = 0 as (x + p/2)² = (p/2)² - q.
     const Bruch h = b / a / Bruch(2);
     const Bruch d = h * h - c / a;

@@ -30,7 +30,7 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         const char* gleichung;
         Zeilen antwort;
     } faelle[] = {
-        {"3x^2=12", {"3x^2 = 12", "3x^2-12 = 0", "x^2-4 = 0   | :3", "x^2 = 4", "x1 = 2", "x2 = -2", "L = {-2; 2}"}},
+        {"3x^2=12", {"3x^2 = 12", "3x^2-12 = 0   | :3", "x^2-4 = 0", "x^2 = 4", "x1 = 2", "x2 = -2", "L = {-2; 2}"}},
         {"2x+3=7", {"2x+3 = 7", "2x-4 = 0", "2x = 4", "x = 2", "L = {2}"}},
         {"x^2+2x+1=0", {"x^2+2x+1 = 0", "(x+1)^2 = 0", "x1 = -1", "x2 = -1", "L = {-1}"}},
         {"x^2+1=0", {"x^2+1 = 0", "x^2 = -1", "keine reelle L\x94sung", "L = { }"}},
@@ -40,7 +40,7 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         {"1x/2=3", {"1x/2 = 3", "1/2x = 3", "x = 6", "L = {6}"}},
         // Fractions stay exact; the division by a negative number is bracketed.
         {"-2x^2-3x+2=0",
-         {"-2x^2-3x+2 = 0", "x^2+3/2x-1 = 0   | :(-2)", "(x+3/4)^2 = 25/16", "x1 = 1/2", "x2 = -2", "L = {-2; 1/2}"}},
+         {"-2x^2-3x+2 = 0   | :(-2)", "x^2+3/2x-1 = 0", "(x+3/4)^2 = 25/16", "x1 = 1/2", "x2 = -2", "L = {-2; 1/2}"}},
         // Irrational solutions as decimals with a point.
         {"x^2=2", {"x^2 = 2", "x^2-2 = 0", "x^2 = 2", "x1 = 1.414214", "x2 = -1.414214", "L = {-1.414214; 1.414214}"}},
         // Two solutions far apart: the small one keeps its digits.
@@ -49,7 +49,7 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         {"x^2-x-1=0",
          {"x^2-x-1 = 0", "(x-1/2)^2 = 5/4", "x1 = 1.618034", "x2 = -0.618034", "L = {-0.618034; 1.618034}"}},
         // Blanks, "·", "*", "²", decimal commas and the "(1(" the window makes of "((".
-        {" 3 x \xB7 x = 1 2 ", {"3x\xB7x = 12", "3x^2 = 12", "3x^2-12 = 0", "x^2-4 = 0   | :3", "x^2 = 4", "x1 = 2",
+        {" 3 x \xB7 x = 1 2 ", {"3x\xB7x = 12", "3x^2 = 12", "3x^2-12 = 0   | :3", "x^2-4 = 0", "x^2 = 4", "x1 = 2",
                                  "x2 = -2", "L = {-2; 2}"}},
         {"2*x=1,5", {"2*x = 1,5", "2x = 3/2", "x = 3/4", "L = {3/4}"}},
         {"x\xB2=9", {"x\xB2 = 9", "x^2 = 9", "x^2-9 = 0", "x^2 = 9", "x1 = 3", "x2 = -3", "L = {-3; 3}"}},
@@ -233,7 +233,7 @@ TEST_F(GlyphaProgramm, SchreibtDieAntwortInCrLfZeilen)
         QByteArray aufgabe;
         QByteArray antwort;
     } faelle[] = {
-        {"3x^2=12\r\n", "3x^2 = 12\r\n3x^2-12 = 0\r\nx^2-4 = 0   | :3\r\nx^2 = 4\r\nx1 = 2\r\nx2 = -2\r\nL = {-2; 2}\r\n"},
+        {"3x^2=12\r\n", "3x^2 = 12\r\n3x^2-12 = 0   | :3\r\nx^2-4 = 0\r\nx^2 = 4\r\nx1 = 2\r\nx2 = -2\r\nL = {-2; 2}\r\n"},
         {"2x+3=7\n", "2x+3 = 7\r\n2x-4 = 0\r\n2x = 4\r\nx = 2\r\nL = {2}\r\n"},
         {"x^2+1=0\r\n", "x^2+1 = 0\r\nx^2 = -1\r\nkeine reelle L\x94sung\r\nL = { }\r\n"},
         {"(x+1)(x+1)(x+1)=0\r\n", "Aufgabe nicht linear oder quadratisch\r\n"},
