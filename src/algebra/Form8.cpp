@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <cmath>
+#include <span>
+
 namespace kx {
 
 namespace {
@@ -178,6 +181,9 @@ void Form8::berechnen()
 void Form8::suchen(double x, double y, double h, const std::string& vorlage)
 {
     Fehlerquadratsumme f(vorlage);
+    double startwert = x;
+    f.linie(true, y);
+    f.werte(std::span<double>(&startwert, 1));
     int& status = shellZustand().abbruchStatus;
     QPointer<Form8> selbst(this);
     Kompassmelder m;
@@ -204,6 +210,11 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     const Kompassstand st = kompassSuchen(f, x, y, h, false, Kompassgrenzen{10000, 8}, m);
     if (!selbst)
         return;
+    // A system without a value at its start must not leave the previous
+    // system's answer standing as if it were this one's.
+    if (!st.gueltig && std::isnan(startwert))
+        for (int n = 6; n <= 8; ++n)
+            texte_[size_t(n)]->clear();
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

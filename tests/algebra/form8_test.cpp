@@ -160,10 +160,12 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
 
 TEST_F(Form8Test, StartOhneWertZeigtNichts)
 {
-    // The start point has no value: the search ends where it began.
+    // The start point has no value: the search ends where it began, and
+    // the answer of the system before does not stand as this one's.
+    rechnen("x + y = 3", "x - y = 1");
     rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
     EXPECT_EQ(fenster->durchlaeufe(), 0);
-    EXPECT_EQ(fenster->text(6)->text(), QString());
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
     // A step of 0 leaves the point where it is and ends after eight passes.
     rechnen("x = 1", "y = 2", "0", "0", "0");
     EXPECT_EQ(fenster->durchlaeufe(), 8);
