@@ -29,4 +29,17 @@ bool antwortenSchreiben(const std::vector<std::pair<QString, std::string>>& antw
     return alle;
 }
 
+bool antwortzeilenSchreiben(const QString& datei, std::vector<std::string> zeilen)
+{
+    if (zeilen.empty())
+        zeilen.emplace_back();
+    for (std::string& zeile : zeilen)
+        for (char& c : zeile)
+            if (c == '\r' || c == '\n')
+                c = ' ';
+    if (zeilen.front().compare(0, 3, "XXX") == 0)
+        zeilen.front().insert(0, " ");
+    return kx::writeLines(datei, zeilen);
+}
+
 } // namespace geschwister

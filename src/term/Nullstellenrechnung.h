@@ -104,8 +104,8 @@ double verfeinern(F& f, double p, double& best, Verfeinerungsschritte& schritte)
 // - a change of sign between two scan points whose values differ by less
 //   than 20 (a larger jump is a pole), refined from the left point;
 // - a touching zero: three points of one sign, the middle one below 0.01 in
-//   size and smaller than both neighbours, refined from 0.1 left of the
-//   right point, and kept only when the refined |f| is below 0.00001.
+//   size and smaller than both neighbours, refined from that middle point,
+//   and kept only when the refined |f| is below 0.00001.
 // The refinement is 50 trials of p + h and p - h on |f|, h halving whenever
 // neither is better (from 2^-log2(1/schritt) after a change of sign, from
 // 1/8 for a touching zero); a point that cannot be evaluated is never
@@ -140,7 +140,10 @@ void nullstellenRechnen(F&& f, double xmin, double xmax, double schritt, long lo
                    && std::fabs(vorher) < 0.01 && std::fabs(vorher) < std::fabs(w)
                    && std::fabs(davor) > std::fabs(vorher)) {
             double best = vorher;
-            kandidat = detail::verfeinern(f, x - 0.1, best, schritteAb3);
+            // From the scan point whose value is the start's best (the point
+            // 0.1 to the left only when the step is 0.1: from there a search
+            // that finds nothing better than that value would stay put).
+            kandidat = detail::verfeinern(f, x - schritt, best, schritteAb3);
             pruefen = std::fabs(best) < 0.00001;
         }
         if (pruefen && std::fabs(kandidat - alterKandidat) > 0.001 && xmin < kandidat && kandidat < xmax)
