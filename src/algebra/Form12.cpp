@@ -170,7 +170,7 @@ void Form12::berechnen()
     const QString gleichung = text1_->text();
     const Gleichungsterm g = gleichungAlsTerm(gleichung);
     if (g.buchstaben > 1) {
-        listeZeigen(kMehrereVariable);
+        listeZeigen(kMehrereVariable, true);
         return;
     }
     std::string term = toCp1252(g.term);
@@ -180,7 +180,7 @@ void Form12::berechnen()
         // bare equation line would look like an equation without solution.
         QString getippt = gleichung;
         getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-        listeZeigen(TermfehlerText(getippt));
+        listeZeigen(TermfehlerText(getippt), true);
         return;
     }
     Suchergebnis erg;
@@ -189,7 +189,7 @@ void Form12::berechnen()
         erg = NullstellenSuche(term, xmin, xmax, SuchzielGleichung, schritt, stellen, gleichung);
     }
     if (erg.zuVieleSchritte) {
-        listeZeigen(zuVieleSchritteText());
+        listeZeigen(zuVieleSchritteText(), true);
         return;
     }
     listeZeigen(buchstabeEinsetzen(erg.text, g.variable));
@@ -214,9 +214,11 @@ void Form12::leeren()
     listeZeigen(QString());
 }
 
-void Form12::listeZeigen(const QString& text)
+void Form12::listeZeigen(const QString& text, bool meldung)
 {
     liste_ = text;
+    // A listing keeps its columns; a message is broken to the box's width.
+    text2_->setLineWrapMode(meldung ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     listeSetzen(text2_, text);
 }
 

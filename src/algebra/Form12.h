@@ -65,7 +65,8 @@ protected:
 private:
     void anordnen();
     void beiAktivierung();
-    void listeZeigen(const QString& text);
+    // The listing, or a message (broken at the box's width).
+    void listeZeigen(const QString& text, bool meldung = false);
 
     QLabel* label4_ = nullptr;
     QLabel* label5_ = nullptr;
