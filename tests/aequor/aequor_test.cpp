@@ -1,6 +1,7 @@
 // The stand-in numeric equation program: the solutions it writes for
 // equations as typed, its refusals, and its run on the exchange files.
 #include "Gleichungloesen.h"
+#include "exchange/Austauschprotokoll.h"
 #include "testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,33 @@ TEST_F(AequorProgramm, HoechstensZweihundertLoesungen)
     EXPECT_TRUE(zeilen.last().isEmpty());
     EXPECT_EQ(zeilen[0], "x1 = -999.026464\r");
     EXPECT_EQ(zeilen[199], "x200 = -373.849526\r");
+}
+
+// The exchange finds the program by the name the equation window uses and
+// takes its answer lines whole.
+TEST(Aequor, UeberDenAustausch)
+{
+    kxtest::Arbeitsordner ordner;
+    kxtest::PfadVorn pfad{QStringLiteral(KX_AEQUOR_ORDNER)};
+    kx::Austauschprotokoll& p = kx::Austauschprotokoll::instanz();
+    p.zuruecksetzen();
+    kx::Austauschauftrag a;
+    a.anforderer = QStringLiteral("Form3");
+    a.programm = QStringLiteral("Aequor.exe");
+    a.aufgabendatei = QStringLiteral("gleichun.txt");
+    a.aufgabe = {"X^2=2"};
+    a.ergebnisdatei = QStringLiteral("losung.txt");
+    a.antwortdateien = {QStringLiteral("losung.txt")};
+    a.status = 1;
+    a.gemeinsamerStatus = true;
+    p.anfordern(a);
+    ASSERT_TRUE(kxtest::warteBis([&] { return p.bereit(QStringLiteral("Form3")) != nullptr; }, 20000));
+    const std::optional<kx::Austauschergebnis> e = p.abholen(QStringLiteral("Form3"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ausgang, kx::Austauschausgang::Antwort);
+    EXPECT_EQ(e->antworten, std::vector<std::string>{"x1 = -1.414214\r\nx2 = 1.414214\r\n"});
+    EXPECT_EQ(kx::austauschZustand().austauschStatus, 0);
+    p.zuruecksetzen();
 }
 
 TEST(Aequor, AntwortenSagenGleichungUndBeginnenNichtMitXXX)
