@@ -11,5 +11,5 @@ int main()
     std::vector<std::string> antwort{aequor::kNichtLesbar};
     if (geschwister::aufgabeLesen(QStringLiteral("gleichun.txt"), zeilen))
         antwort = aequor::aufgabeBeantworten(zeilen);
-    return geschwister::antwortzeilenSchreiben(QStringLiteral("losung.txt"), antwort) ? 0 : 1;
+    return geschwister::antwortZeilenSchreiben(QStringLiteral("losung.txt"), antwort) ? 0 : 1;
 }

@@ -14,32 +14,23 @@ bool aufgabeLesen(const QString& datei, std::vector<std::string>& zeilen)
     return kx::readLines(datei, zeilen);
 }
 
-bool antwortenSchreiben(const std::vector<std::pair<QString, std::string>>& antworten)
+bool antwortZeilenSchreiben(const QString& datei, std::vector<std::string> zeilen)
 {
-    bool alle = true;
-    for (const auto& [datei, antwort] : antworten) {
-        std::string zeile = antwort;
-        for (char& c : zeile)
-            if (c == '\r' || c == '\n')
-                c = ' ';
-        if (zeile.compare(0, 3, "XXX") == 0)
-            zeile.insert(0, " ");
-        alle = kx::writeLines(datei, {zeile}) && alle;
-    }
-    return alle;
-}
-
-bool antwortzeilenSchreiben(const QString& datei, std::vector<std::string> zeilen)
-{
-    if (zeilen.empty())
-        zeilen.emplace_back();
     for (std::string& zeile : zeilen)
         for (char& c : zeile)
             if (c == '\r' || c == '\n')
                 c = ' ';
-    if (zeilen.front().compare(0, 3, "XXX") == 0)
+    if (!zeilen.empty() && zeilen.front().compare(0, 3, "XXX") == 0)
         zeilen.front().insert(0, " ");
     return kx::writeLines(datei, zeilen);
+}
+
+bool antwortenSchreiben(const std::vector<std::pair<QString, std::string>>& antworten)
+{
+    bool alle = true;
+    for (const auto& [datei, antwort] : antworten)
+        alle = antwortZeilenSchreiben(datei, {antwort}) && alle;
+    return alle;
 }
 
 } // namespace geschwister

@@ -22,10 +22,9 @@ bool aufgabeLesen(const QString& datei, std::vector<std::string>& zeilen);
 // answer is written even when an earlier one fails; false when any failed.
 bool antwortenSchreiben(const std::vector<std::pair<QString, std::string>>& antworten);
 
-// Writes an answer of several lines into one file in the same way: each line
-// ended by CR LF, the file written whole and then renamed, line breaks inside
-// a line made blanks, and the first line never starting with "XXX" (an empty
-// answer is one empty line). False when the file could not be written.
-bool antwortzeilenSchreiben(const QString& datei, std::vector<std::string> zeilen);
+// Writes an answer of several lines into one file the same way: each line
+// ended by CR LF, line breaks inside a line made blanks, no "XXX" at the
+// start, the file written whole and then renamed into place.
+bool antwortZeilenSchreiben(const QString& datei, std::vector<std::string> zeilen);
 
 } // namespace geschwister

@@ -256,14 +256,13 @@ Polynom Polynom::operator-() const
     return p;
 }
 
-Polynom operator+(const Polynom& a, const Polynom& b)
+Polynom operator+(Polynom a, const Polynom& b)
 {
-    Polynom p = a;
     for (const auto& [m, k] : b.terme_)
-        p.hinzufuegen(m, k);
-    if (p.terme_.size() > kHoechsteTerme)
+        a.hinzufuegen(m, k);
+    if (a.terme_.size() > kHoechsteTerme)
         throw ZuLang();
-    return p;
+    return a;
 }
 
 Polynom operator-(const Polynom& a, const Polynom& b)
@@ -424,16 +423,17 @@ Quotient vereinfacht(Quotient q)
 {
     Bruch n;
     if (q.nenner.konstant(&n)) {
-        q.zaehler = q.zaehler.durch(n);
+        if (n != Bruch(1))
+            q.zaehler = q.zaehler.durch(n);
         q.nenner = Polynom(Bruch(1));
     }
     return q;
 }
 
-Quotient plus(const Quotient& a, const Quotient& b)
+Quotient plus(Quotient a, const Quotient& b)
 {
     if (a.nenner == b.nenner)
-        return vereinfacht({a.zaehler + b.zaehler, a.nenner});
+        return vereinfacht({std::move(a.zaehler) + b.zaehler, std::move(a.nenner)});
     return vereinfacht({a.zaehler * b.nenner + b.zaehler * a.nenner, a.nenner * b.nenner});
 }
 
@@ -501,7 +501,7 @@ private:
             else if (!erster)
                 break;
             const Quotient t = produkt();
-            q = erster && zeichen == '+' ? t : plus(q, zeichen == '-' ? negiert(t) : t);
+            q = erster && zeichen == '+' ? t : plus(std::move(q), zeichen == '-' ? negiert(t) : t);
             erster = false;
         }
         return q;

@@ -98,7 +98,8 @@ public:
     std::vector<Polynom> koeffizienten(char s) const;
 
     Polynom operator-() const;
-    friend Polynom operator+(const Polynom& a, const Polynom& b);
+    // a by value: a sum built term by term adds into the one it has.
+    friend Polynom operator+(Polynom a, const Polynom& b);
     friend Polynom operator-(const Polynom& a, const Polynom& b);
     friend Polynom operator*(const Polynom& a, const Polynom& b);
     friend bool operator==(const Polynom& a, const Polynom& b) { return a.terme_ == b.terme_; }

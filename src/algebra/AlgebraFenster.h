@@ -1,6 +1,6 @@
 #pragma once
 // Registers the windows of algebra: the algebra window, the linear systems
-// window and the matrix calculator.
+// window, the window of two arbitrary equations and the matrix calculator.
 namespace kx {
 
 void algebraFensterEintragen();

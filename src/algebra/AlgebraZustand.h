@@ -1,6 +1,7 @@
 #pragma once
-// The window-level state of the linear systems, matrix and algebra windows:
-// it outlives the windows, so closing and opening a window keeps the tables.
+// The window-level state of the linear systems, matrix and algebra windows
+// and of the window of two equations: it outlives the windows, so closing
+// and opening a window keeps the tables.
 #include "algebra/Gauss.h"
 #include "algebra/Systemdateien.h"
 
@@ -41,8 +42,16 @@ struct Form51Zustand {
     bool unterbrochen = false;            // a tab click read the results back during the run
 };
 
+// The letters of the last system of two equations.
+struct Form8Zustand {
+    int variablenAnzahl = 0;   // distinct letters of the last calculation
+    char16_t ersteVariable = 0;  // upper-case letter that plays x (0: none yet)
+    char16_t zweiteVariable = 0; // the one that plays y
+};
+
 struct AlgebraZustand {
     Form35Zustand form35;
+    Form8Zustand form8;
     MatrixZustand matrix;
     Form51Zustand form51;
 };

@@ -1,9 +1,9 @@
 #include "graph3d/Form80.h"
 
+#include "analysis/Kompasssuche.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Hoehenbilder.h"
-#include "graph3d/Kompasssuche.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -136,7 +136,7 @@ void Form80::berechnen()
         m.maximum = [this] { return option2_->isChecked(); };
     const Kompassstand st =
         kompassSuchen(*f, feldZahl(texte_[1]->text()), feldZahl(texte_[2]->text()), feldZahl(texte_[3]->text()),
-                      option2_->isChecked(), m);
+                      option2_->isChecked(), Kompassgrenzen{100, 6}, m);
     if (!selbst)
         return;
     sucht_ = false;

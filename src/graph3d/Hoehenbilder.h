@@ -4,6 +4,7 @@
 // the "DDGRAF" records, and the height-colour map of the "HLINIE" records.
 // Each renderer takes the height function, so a complex term's modulus
 // |f(x + yi)| draws through the same code as a real term of x and y.
+#include "analysis/Hoehenfunktion.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Zeichenziel.h"
 #include "shell/ShellZustand.h"
@@ -17,17 +18,6 @@
 namespace kx {
 
 struct Wiedergabe;
-
-// A height function, evaluated along lines of constant y or constant x.
-class Hoehenfunktion {
-public:
-    virtual ~Hoehenfunktion() = default;
-    // The next values are taken along the line y = wert (xVariabel) or x = wert.
-    virtual void linie(bool xVariabel, double wert) = 0;
-    // The heights at the values of the running variable in v, in place; NaN
-    // where the function has no value.
-    virtual void werte(std::span<double> v) = 0;
-};
 
 // z = f(x, y) for a real term of x and y: the value of the fixed variable is
 // written into the term (Einsetztext) and the term is evaluated as that

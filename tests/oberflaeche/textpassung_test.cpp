@@ -20,11 +20,14 @@
 #include "testhilfe.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -210,6 +213,68 @@ TEST_F(Textpassung, PanelsDerRaumgeometriePassen)
     }
 }
 
+// The window of two equations names its result boxes after the letters of
+// the system: the widest letters fit as well.
+TEST_F(Textpassung, BuchstabenDesGleichungssystemsPassen)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        QWidget* w = Fensterregister::instanz().zeigen(QStringLiteral("Form8"));
+        ASSERT_NE(w, nullptr);
+        auto* t1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* t2 = w->findChild<QLineEdit*>(QStringLiteral("Text2"));
+        auto* rechnen = w->findChild<QPushButton*>(QStringLiteral("Command3"));
+        ASSERT_TRUE(t1 && t2 && rechnen);
+        t1->setText(QStringLiteral("m + w = 3"));
+        t2->setText(QStringLiteral("m - w = 1"));
+        rechnen->click();
+        auto* l4 = w->findChild<QLabel*>(QStringLiteral("Label4"));
+        ASSERT_NE(l4, nullptr);
+        EXPECT_EQ(l4->text(), QStringLiteral("m ="));
+        const QStringList fehler = kxtest::unpassendeTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// The polynomial division, the prime factors and the gcd/lcm window are
+// built windows, and they fit also in the midst of their work: a division
+// waiting for "Weiter", a result line, a frame captioned by its result.
+TEST_F(Textpassung, ZahlenfensterDerAlgebraPassenImLauf)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        auto& reg = Fensterregister::instanz();
+        const struct {
+            const char* fenster;
+            std::vector<std::pair<const char*, const char*>> eingaben;
+            const char* knopf;
+        } laeufe[] = {
+            {"polydiv", {{"Text6", "x^3+2x^2-x+5"}, {"Text4", "x-1"}}, "Command7"},
+            {"Form9", {{"Text2", "999999999999989"}}, "Befehl5"},
+            {"Form54", {{"Text1", "46340"}, {"Text2", "46341"}}, "Command2"},
+        };
+        for (const auto& l : laeufe) {
+            QWidget* w = reg.zeigen(QString::fromLatin1(l.fenster));
+            ASSERT_NE(w, nullptr) << l.fenster;
+            ASSERT_NE(reg.eintrag(QString::fromLatin1(l.fenster))->fabrik, nullptr) << l.fenster;
+            if (auto* schritt = w->findChild<QCheckBox*>(QStringLiteral("Check1")))
+                schritt->setChecked(true);
+            for (const auto& [box, text] : l.eingaben) {
+                auto* eingabe = w->findChild<QLineEdit*>(QString::fromLatin1(box));
+                ASSERT_NE(eingabe, nullptr) << l.fenster << " " << box;
+                eingabe->setText(QString::fromLatin1(text));
+            }
+            auto* knopf = w->findChild<QPushButton*>(QString::fromLatin1(l.knopf));
+            ASSERT_NE(knopf, nullptr) << l.fenster;
+            knopf->click();
+            QApplication::processEvents();
+            const QStringList fehler = kxtest::unpassendeTexte(w);
+            EXPECT_TRUE(fehler.isEmpty()) << sprache << " " << l.fenster << ": "
+                                          << fehler.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+}
+
 // The colour labels of the fractal window show their whole text, without
 // the pixel of play the check allows.
 TEST_F(Textpassung, FarblabelDerFraktaleGanzSichtbar)
@@ -222,6 +287,23 @@ TEST_F(Textpassung, FarblabelDerFraktaleGanzSichtbar)
         ASSERT_NE(l, nullptr) << n;
         EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << n;
         EXPECT_LE(l->geometry().right(), l->parentWidget()->width() - 1) << n;
+    }
+}
+
+// The factorisation modulo m is the algebra's window, not the polynomial
+// window's stand-in (which the analysis windows enter first), so the check
+// above takes it in.
+TEST_F(Textpassung, ZerlegungModuloMIstGebautUndPasst)
+{
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        auto& reg = Fensterregister::instanz();
+        ASSERT_TRUE(reg.eintrag(QStringLiteral("Form60")) && reg.eintrag(QStringLiteral("Form60"))->fabrik) << sprache;
+        QWidget* w = reg.zeigen(QStringLiteral("Form60"));
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->findChild<QCheckBox*>(QStringLiteral("Check1")), nullptr) << sprache;
+        const QStringList fehler = kxtest::unpassendeTexte(w);
+        EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
     }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The compass search for a local minimum or maximum of z = f(x, y): from a
 // start point, step s along y, then along x, to a better neighbour; when a
-// sweep moves nowhere, the step becomes a tenth. It ends after the sixth
-// refinement, after 100 sweeps, when stopped, or when the current point has
-// no value (the last good point stands).
+// sweep moves nowhere, the step becomes a tenth. It ends after the last
+// refinement or the last sweep its limits allow, when stopped, or when the
+// current point has no value (the last good point stands).
 #include <functional>
 
 namespace kx {
@@ -18,6 +18,13 @@ struct Kompassstand {
     bool gueltig = false;   // z holds a value of the current point
 };
 
+// How far a search may go: at most this many sweeps, and it ends at the
+// refinement of this number (whose step is not reported).
+struct Kompassgrenzen {
+    int durchlaeufe = 0;
+    int verfeinerungen = 0;
+};
+
 struct Kompassmelder {
     // After each sweep: the current point with its height.
     std::function<void(const Kompassstand&)> punkt;
@@ -30,6 +37,6 @@ struct Kompassmelder {
 };
 
 Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,
-                           const Kompassmelder& melder = {});
+                           Kompassgrenzen grenzen, const Kompassmelder& melder = {});
 
 } // namespace kx

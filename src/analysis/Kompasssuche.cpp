@@ -1,9 +1,8 @@
-#include "graph3d/Kompasssuche.h"
+#include "analysis/Kompasssuche.h"
 
-#include "graph3d/Hoehenbilder.h"
+#include "analysis/Hoehenfunktion.h"
 
 #include <cmath>
-#include <limits>
 
 namespace kx {
 
@@ -17,13 +16,14 @@ double hoehe(Hoehenfunktion& f, double x, double y)
 }
 } // namespace
 
-Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool maximum, const Kompassmelder& m)
+Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool maximum, Kompassgrenzen g,
+                           const Kompassmelder& m)
 {
     Kompassstand st;
     st.x = x, st.y = y, st.schritt = s;
     // A failed evaluation (NaN) is never better: every comparison is false.
     auto besser = [&maximum](double neu, double alt) { return maximum ? neu > alt : neu < alt; };
-    while (st.durchlaeufe < 100) {
+    while (st.durchlaeufe < g.durchlaeufe) {
         if (m.weiter && !m.weiter())
             break;
         if (m.maximum)
@@ -58,7 +58,7 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         if (x == x0 && y == y0) {
             s /= 10;
             st.schritt = s;
-            if (++st.verfeinerungen == 6)
+            if (++st.verfeinerungen >= g.verfeinerungen)
                 break;
             if (m.schritt)
                 m.schritt(s);

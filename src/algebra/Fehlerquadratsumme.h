@@ -1,0 +1,52 @@
+#pragma once
+// A system of two arbitrary equations in at most two letters as one function
+// of two variables: the sum of the squared differences of the two sides of
+// each equation, which is 0 exactly where both equations hold.
+#include "analysis/Hoehenfunktion.h"
+#include "term/TermAuswerten.h"
+
+#include <QString>
+
+#include <string>
+
+namespace kx {
+
+struct Zweiersystem {
+    // Distinct letters of both equations (function words and E not counted).
+    int variablenAnzahl = 0;
+    // The alphabetically first letter (it plays x) and the second (it plays
+    // y), in upper case; 0 when there is none.
+    char16_t ersteVariable = 0;
+    char16_t zweiteVariable = 0;
+    // ((lhs1)-(rhs1))^2+((lhs2)-(rhs2))^2 in X and Y, upper case, cp1252;
+    // empty when the system has three letters or more.
+    std::string vorlage;
+};
+
+// Reads the two equations as typed ("·" for "*", a decimal comma allowed).
+// An equation without "=" counts as the term set to 0; a = b = c as
+// (a)-(b)-(c) = 0.
+Zweiersystem zweiersystemLesen(const QString& erste, const QString& zweite);
+
+// The function of a template in X and Y. Along a line of constant y the
+// value of y is written into the text as "(" y ")" with at most six
+// decimals (the pattern "#####0.0#####"), and that text is evaluated at each
+// x; along a line of constant x each y of the values gets its own text.
+class Fehlerquadratsumme : public Hoehenfunktion {
+public:
+    explicit Fehlerquadratsumme(std::string vorlage);
+    void linie(bool xVariabel, double wert) override;
+    void werte(std::span<double> v) override;
+    // The text that is evaluated for the value y.
+    std::string text(double y) const;
+
+private:
+    std::string vorlage_;
+    bool xVariabel_ = true;
+    double wert_ = 0;
+    TermMaschine maschine_;
+    // The search goes back and forth between few values of y.
+    Termvorrat vorrat_{16};
+};
+
+} // namespace kx

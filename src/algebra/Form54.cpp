@@ -1,0 +1,95 @@
+#include "algebra/Form54.h"
+
+#include "algebra/Primfaktoren.h"
+#include "common/Zahlformat.h"
+#include "shell/Kleinfenster.h"
+#include "shell/ShellZustand.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+
+void hintergrundSetzen(QWidget* w, const Farbe& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, farbe.farbe());
+    w->setPalette(p);
+}
+
+constexpr int kBoxBreite = 1035;
+constexpr int kBoxHoehe = 315;
+constexpr int kKnopfHoehe = 375;
+
+} // namespace
+
+Form54::Form54(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form54"));
+    setWindowTitle(QStringLiteral("ggT/kgV"));
+    kleinfensterEinrichten(this, 4830, 2295);
+
+    frame1_ = steuerelement<QGroupBox>(this, "Frame1", 120, 60, 2415, 2115, QStringLiteral("Eingabe"));
+    for (int n = 1; n <= 10; ++n) {
+        const std::string name = "Text" + std::to_string(n);
+        const int spalte = (n - 1) / 5;
+        const int zeile = (n - 1) % 5;
+        texte_[size_t(n)] = steuerelement<QLineEdit>(frame1_, name.c_str(), 120 + spalte * 1140, 300 + zeile * 360,
+                                                     kBoxBreite, kBoxHoehe);
+    }
+    frame2_ = steuerelement<QGroupBox>(this, "Frame2", 2655, 60, 2055, 735, QStringLiteral("Ergebnis"));
+    texte_[11] = steuerelement<QLineEdit>(frame2_, "Text11", 120, 300, 1815, kBoxHoehe);
+    commands_[3] = steuerelement<QPushButton>(this, "Command3", 2655, 960, 975, kKnopfHoehe, QStringLiteral("&ggT"));
+    commands_[2] = steuerelement<QPushButton>(this, "Command2", 3735, 960, 975, kKnopfHoehe, QStringLiteral("&kgV"));
+    commands_[1] = steuerelement<QPushButton>(this, "Command1", 2655, 1800, 2055, kKnopfHoehe,
+                                              QString::fromUtf8("&Schließen"));
+    for (int n = 1; n <= 3; ++n)
+        commands_[size_t(n)]->setAutoDefault(false);
+    connect(commands_[3], &QPushButton::clicked, this, &Form54::ggTBerechnen);
+    connect(commands_[2], &QPushButton::clicked, this, &Form54::kgVBerechnen);
+    connect(commands_[1], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+
+    // Load: the colours of the boxes.
+    const ShellZustand& shell = shellZustand();
+    for (int n = 1; n <= 10; ++n)
+        hintergrundSetzen(texte_[size_t(n)], shell.farbeEingabefelder);
+    hintergrundSetzen(texte_[11], shell.farbeAnzeigefelder);
+
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        if (aktiv)
+            texte_[1]->setFocus();
+    });
+}
+
+std::vector<double> Form54::zahlen() const
+{
+    std::vector<double> z;
+    for (int n = 1; n <= 10; ++n)
+        z.push_back(zahlLesenPunkt(texte_[size_t(n)]->text()));
+    return z;
+}
+
+void Form54::ggTBerechnen()
+{
+    if (const std::optional<double> g = ggT(zahlen())) {
+        frame2_->setTitle(QStringLiteral("ggT"));
+        texte_[11]->setText(QString::fromStdString(zahlText(*g)));
+    } else {
+        texte_[11]->setText(QStringLiteral("ggT nicht berechenbar"));
+    }
+}
+
+void Form54::kgVBerechnen()
+{
+    if (const std::optional<double> k = kgV(zahlen())) {
+        frame2_->setTitle(QStringLiteral("kgV"));
+        texte_[11]->setText(QString::fromStdString(zahlText(*k)));
+    } else {
+        texte_[11]->setText(QStringLiteral("kgV nicht berechenbar"));
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,211 @@
+#include "algebra/Form8.h"
+
+#include "algebra/AlgebraZustand.h"
+#include "algebra/Algebrafelder.h"
+#include "algebra/Fehlerquadratsumme.h"
+#include "analysis/Kompasssuche.h"
+#include "analysis/Themenfenster.h"
+#include "common/Zahlformat.h"
+#include "shell/Fensterregister.h"
+#include "shell/Hauptfenster.h"
+#include "shell/ShellZustand.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+namespace kx {
+
+namespace {
+
+// The window's outer size in twips and what its frame takes of it.
+constexpr int fensterBreite = 7740;
+constexpr int fensterHoehe = 3720;
+constexpr int rahmenBreite = 120;
+constexpr int rahmenHoehe = 420;
+
+Form8Zustand& zustand()
+{
+    return algebraZustand().form8;
+}
+
+// "a =" for the letter A; " =" before any letter was found.
+QString ergebnisLabel(char16_t buchstabe)
+{
+    return QChar(char16_t(buchstabe + 32)) + QStringLiteral(" =");
+}
+
+} // namespace
+
+Form8::Form8(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form8"));
+    setWindowTitle(QStringLiteral("Gleichungssysteme"));
+    setMinimumSize(twips(fensterBreite - rahmenBreite), twips(fensterHoehe - rahmenHoehe));
+    setMaximumHeight(twips(fensterHoehe - rahmenHoehe));
+    resize(twips(fensterBreite - rahmenBreite), twips(fensterHoehe - rahmenHoehe));
+
+    frame1_ = new QGroupBox(QStringLiteral(" Gleichungen:"), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(twips(120), twips(60), twips(fensterBreite - 315), twips(1080));
+    texte_[1] = feldZeile(frame1_, "Text1", 120, 300, fensterBreite - 315 - 240);
+    texte_[2] = feldZeile(frame1_, "Text2", 120, 660, fensterBreite - 315 - 240);
+
+    frame2_ = new QGroupBox(QStringLiteral("Einstellungen"), this);
+    frame2_->setObjectName(QStringLiteral("Frame2"));
+    frame2_->setGeometry(twips(120), twips(1260), twips(3480), twips(1020));
+    const char* vorsatz[] = {"Xstart", "Ystart", "Step"};
+    const char* start[] = {"0", "0", "0,1"};
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray l = "Label" + QByteArray::number(i + 1);
+        const QByteArray t = "Text" + QByteArray::number(i + 3);
+        labels_[size_t(i + 1)] = feldLabel(frame2_, l.constData(), QString::fromLatin1(vorsatz[i]), 120 + 1110 * i, 300, 1020);
+        texte_[size_t(i + 3)] = feldZeile(frame2_, t.constData(), 120 + 1110 * i, 570, 1020);
+        texte_[size_t(i + 3)]->setText(QString::fromLatin1(start[i]));
+    }
+
+    const char* ergebnis[] = {"x =", "y =", "Fehler:", "Step:"};
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray l = "Label" + QByteArray::number(i + 4);
+        const QByteArray t = "Text" + QByteArray::number(i + 6);
+        const int y = 1290 + 390 * i;
+        labels_[size_t(i + 4)] = feldLabel(this, l.constData(), QString::fromLatin1(ergebnis[i]), 3840, y + 15, 735);
+        texte_[size_t(i + 6)] = feldZeile(this, t.constData(), 4620, y, 2880);
+        texte_[size_t(i + 6)]->setReadOnly(true);
+    }
+
+    commands_[3] = feldKnopf(this, "Command3", QStringLiteral("&Berechnen"), 120, 2430, 1080);
+    commands_[2] = feldKnopf(this, "Command2", QStringLiteral("S&top"), 1320, 2430, 1080);
+    commands_[1] = feldKnopf(this, "Command1", QString::fromUtf8("&Schließen"), 2520, 2430, 1080);
+
+    connect(commands_[3], &QPushButton::clicked, this, [this] { berechnen(); });
+    connect(commands_[2], &QPushButton::clicked, this, [this] { stop(); });
+    connect(commands_[1], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
+    texte_[1]->installEventFilter(this);
+    texte_[2]->installEventFilter(this);
+
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        if (aktiv)
+            beiAktivierung();
+    });
+    beiAktivierung();
+}
+
+void Form8::beiAktivierung()
+{
+    const ShellZustand& s = shellZustand();
+    for (int n = 3; n <= 5; ++n)
+        hintergrundSetzen(texte_[size_t(n)], s.farbeEingabefelder);
+    for (int n = 6; n <= 9; ++n)
+        hintergrundSetzen(texte_[size_t(n)], s.farbeAnzeigefelder);
+}
+
+void Form8::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    const int breite = pixelZuTwips(width()) + rahmenBreite;
+    frame1_->resize(twips(breite - 315), frame1_->height());
+    for (int n = 1; n <= 2; ++n)
+        texte_[size_t(n)]->resize(twips(breite - 315 - 240), texte_[size_t(n)]->height());
+}
+
+bool Form8::eventFilter(QObject* o, QEvent* e)
+{
+    if ((o == texte_[1] || o == texte_[2]) && e->type() == QEvent::KeyPress &&
+        malpunktEinsetzen(static_cast<QKeyEvent*>(e), static_cast<QLineEdit*>(o)))
+        return true;
+    return QWidget::eventFilter(o, e);
+}
+
+void Form8::stop()
+{
+    shellZustand().abbruchStatus = 1;
+}
+
+void Form8::closeEvent(QCloseEvent* e)
+{
+    if (sucht_) {
+        // The search ends at its next look at the messages; the window
+        // closes when it has returned.
+        beenden_ = true;
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void Form8::berechnen()
+{
+    if (sucht_)
+        return;
+    texte_[9]->setText(texte_[5]->text());
+    const double x = zahlLesenKomma(texte_[3]->text());
+    const double y = zahlLesenKomma(texte_[4]->text());
+    const double h = zahlLesenKomma(texte_[5]->text());
+
+    const Zweiersystem s = zweiersystemLesen(texte_[1]->text(), texte_[2]->text());
+    Form8Zustand& z = zustand();
+    z.variablenAnzahl = s.variablenAnzahl;
+    if (s.variablenAnzahl >= 1)
+        z.ersteVariable = s.ersteVariable;
+    if (s.variablenAnzahl >= 2)
+        z.zweiteVariable = s.zweiteVariable;
+    if (s.variablenAnzahl >= 3) {
+        texte_[2]->setText(QString::fromUtf8("Das System enthält zu viele Variable."));
+        return;
+    }
+    labels_[4]->setText(ergebnisLabel(z.ersteVariable));
+    labels_[5]->setText(ergebnisLabel(z.zweiteVariable));
+
+    QPointer<Form8> selbst(this);
+    beschaeftigtZeichnen(this, [&] {
+        // Closing ends the search as well: the button stays usable.
+        commands_[1]->setEnabled(true);
+        suchen(x, y, h, s.vorlage);
+    }, commands_[2]);
+    if (selbst && beenden_) {
+        beenden_ = false;
+        QTimer::singleShot(0, this, [this] { fensterSchliessen(this); });
+    }
+}
+
+void Form8::suchen(double x, double y, double h, const std::string& vorlage)
+{
+    Fehlerquadratsumme f(vorlage);
+    int& status = shellZustand().abbruchStatus;
+    QPointer<Form8> selbst(this);
+    Kompassmelder m;
+    m.punkt = [this](const Kompassstand& st) {
+        texte_[8]->setText(formatMuster(st.z, "####0.00000000"));
+        texte_[6]->setText(formatMuster(st.x, "####0.000000"));
+        texte_[7]->setText(formatMuster(st.y, "####0.000000"));
+        for (int n = 6; n <= 8; ++n)
+            texte_[size_t(n)]->repaint();
+    };
+    m.schritt = [this](double schritt) { texte_[9]->setText(formatMuster(schritt, "##0.0000000")); };
+    m.weiter = [this, selbst, &status] {
+        QApplication::processEvents();
+        if (!selbst || beenden_)
+            return false;
+        if (status == 1) {
+            status = 2;
+            return false;
+        }
+        return true;
+    };
+    sucht_ = true;
+    durchlaeufe_ = 0;
+    const Kompassstand st = kompassSuchen(f, x, y, h, false, Kompassgrenzen{10000, 8}, m);
+    if (!selbst)
+        return;
+    sucht_ = false;
+    durchlaeufe_ = st.durchlaeufe;
+}
+
+} // namespace kx

@@ -1,0 +1,75 @@
+#pragma once
+// What the equation windows send to the equation programs and what they make
+// of the answers: one equation for glypha (transformations) or aequor
+// (numeric), two linear equations for eqsolva, each in the letters x (and y)
+// the programs know, and the answers back in the user's letters.
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace kx {
+
+// The refusals and the fixed answers, in the system's words.
+inline constexpr char kNichtQuadratisch[] = "Die Gleichung ist nicht quadratisch oder linear.";
+inline constexpr char kMehrereVariable[] = "Die Gleichung enthält mehr als eine Variable.";
+inline constexpr char kKlammernZuerst[] = "Setzen Sie zunächst die notwendigen Klammern!";
+inline constexpr char kZuVieleVariable[] = "Das System enthält zu viele Variable.";
+inline constexpr char kGlyphaUnloesbar[] = "Die Gleichung ist für das Programm nicht lösbar.";
+inline constexpr char kAequorUnloesbar[] = "Gleichung ist für Programm nicht lösbar.";
+
+// The longest equation list: further lines are not sent.
+inline constexpr int kHoechsteListengleichungen = 100;
+// The length an equation may grow to while its squared brackets are written
+// out; beyond it the squares are nested so deep that the equation is no
+// longer quadratic.
+inline constexpr std::size_t kHoechsteGleichungslaenge = 100000;
+
+struct Gleichungssendung {
+    QString meldung;             // the refusal; empty when the equation goes out
+    bool aufgabeSchreiben = false; // the task file gets the line (sent, or refused for its letters)
+    std::string aufgabe;         // the line of "gleichun.txt" (cp1252)
+    int variablenAnzahl = 0;     // the different letters A to Z
+    char variable = 0;           // the last of them (capital), 0 when none
+    bool gesendet() const { return meldung.isEmpty(); }
+};
+
+// An equation for glypha: capitals, "²" as "^2", "," as ".", square brackets
+// as round ones, "((" as "(1("; powers above 2 refused; every squared group
+// written out twice; every letter made "x"; "/k x" read as "x/k"; more than
+// one letter refused after the line is made.
+Gleichungssendung glyphaSendung(const QString& gleichung);
+// An equation for aequor: capitals, every letter made "x", nothing else
+// changed; more than one letter refused after the line is made.
+Gleichungssendung aequorSendung(const QString& gleichung);
+
+struct Systemsendung {
+    QString meldung;                  // the refusal; empty when the system goes out
+    std::vector<std::string> aufgabe; // the two lines of "gleichun.txt" (cp1252)
+    int variablenAnzahl = 0;
+    char erste = 0;                   // the letter sent as x (capital), 0 when none
+    char zweite = 0;                  // the letter sent as y
+};
+
+// Two linear equations for eqsolva: capitals; the first letter in
+// alphabetical order becomes x, the second y; three or more are refused.
+Systemsendung eqsolvaSendung(const QString& gleichung1, const QString& gleichung2);
+
+// The answers as the windows show them, from the bytes of the result file.
+// glypha: CR LF appended for a single equation; byte 148 "ö", "^2" and byte
+// 253 "²"; "x" the equation's letter; an answer holding "Aufgabe" becomes
+// the fixed text.
+QString glyphaAntwort(std::string antwort, char variable, bool einzeln);
+// aequor: an answer holding "Gleichung" becomes the fixed text; "x" the
+// letter; CR LF appended.
+QString aequorAntwort(std::string antwort, char variable);
+// eqsolva: CR LF appended; byte 205 "=", byte 148 "ö"; "x" the first letter
+// and "y" the second, each on the answer as it came.
+QString eqsolvaAntwort(std::string antwort, char erste, char zweite);
+
+// The lines of an equation list: every line, empty ones too, at most
+// kHoechsteListengleichungen.
+QStringList listenGleichungen(const QString& liste);
+
+} // namespace kx

@@ -1,0 +1,280 @@
+#include "algebra/polydiv.h"
+
+#include "algebra/Algebraaufgaben.h"
+#include "common/Cp1252.h"
+#include "exchange/Austauschprotokoll.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "shell/Textseite.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kx {
+
+namespace {
+
+const QString kName = QStringLiteral("polydiv");
+const QString kCrLf = QStringLiteral("\r\n");
+
+void hintergrundSetzen(QWidget* w, const Farbe& farbe)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, farbe.farbe());
+    w->setPalette(p);
+}
+
+// Places in twips inside the window.
+constexpr int kLinks = 120;
+constexpr int kEingabeLinks = 1200;
+constexpr int kEingabeBreite = 4800;
+constexpr int kKnopfLinks = 6240;
+constexpr int kKnopfBreite = 1935;
+constexpr int kKnopfHoehe = 375;
+constexpr int kText5Oben = 1500;
+
+} // namespace
+
+polydiv::polydiv(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Polynomdivision"));
+
+    label1_ = steuerelement<QLabel>(this, "Label1", kLinks, 150, 1000, 255, QStringLiteral("Dividend :"));
+    text6_ = steuerelement<QLineEdit>(this, "Text6", kEingabeLinks, 120, kEingabeBreite, 315);
+    label2_ = steuerelement<QLabel>(this, "Label2", kLinks, 570, 1000, 255, QStringLiteral("Divisor :"));
+    text4_ = steuerelement<QLineEdit>(this, "Text4", kEingabeLinks, 540, kEingabeBreite, 315);
+    label3_ = steuerelement<QLabel>(this, "Label3", kEingabeLinks, 960, kEingabeBreite, 255,
+                                    QStringLiteral("anx^n+....+ao (Eingabe ohne Klammer, n<20)"));
+
+    command7_ = steuerelement<QPushButton>(this, "Command7", kKnopfLinks, 90, kKnopfBreite, kKnopfHoehe,
+                                           QStringLiteral("Polynomdivision"));
+    command1_ = steuerelement<QPushButton>(this, "Command1", kKnopfLinks, 540, kKnopfBreite, kKnopfHoehe,
+                                           QString::fromUtf8("Eingaben löschen"));
+    check1_ = steuerelement<QCheckBox>(this, "Check1", kKnopfLinks + 2100, 150, 2700, 255,
+                                       QString::fromUtf8("Division schrittweise ausführen"));
+    command2_ = steuerelement<QPushButton>(this, "Command2", kKnopfLinks + 2100, 540, 1215, kKnopfHoehe,
+                                           QStringLiteral("Weiter"));
+    check2_ = steuerelement<QCheckBox>(this, "Check2", kKnopfLinks + 2100, 990, 2700, 255,
+                                       QString::fromUtf8("Probe durchführen"));
+    command2_->setEnabled(false);
+
+    text5_ = steuerelement<QPlainTextEdit>(this, "Text5", kLinks, kText5Oben, 10000, 4000);
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::Monospace);
+    text5_->setFont(courier);
+    text5_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    command3_ = steuerelement<QPushButton>(this, "Command3", kLinks, 6000, 1215, kKnopfHoehe, QStringLiteral("&Html"));
+
+    for (QPushButton* k : {command1_, command2_, command3_, command7_})
+        k->setAutoDefault(false);
+    connect(command7_, &QPushButton::clicked, this, &polydiv::dividieren);
+    connect(command2_, &QPushButton::clicked, this, &polydiv::weiter);
+    connect(command1_, &QPushButton::clicked, this, [this] {
+        text4_->clear();
+        text6_->clear();
+    });
+    connect(command3_, &QPushButton::clicked, this, &polydiv::htmlZeigen);
+
+    // The answers of termix to this window's checks.
+    connect(&Austauschprotokoll::instanz(), &Austauschprotokoll::ausgangBereit, this, [this](const QString& wer) {
+        if (wer == kName)
+            ausgangAbholen();
+    });
+
+    setMinimumSize(twipsZuPixel(kMinBreite - kRahmenBreite), twipsZuPixel(kMinHoehe - kRahmenHoehe));
+    resize(minimumSize());
+    anordnen();
+    aktivierungVerfolgen(this, [this](bool aktiv) {
+        if (aktiv)
+            beiAktivierung();
+    });
+    beiAktivierung();
+}
+
+polydiv::~polydiv() = default;
+
+QPushButton* polydiv::command(int n) const
+{
+    switch (n) {
+    case 1: return command1_;
+    case 2: return command2_;
+    case 3: return command3_;
+    case 7: return command7_;
+    default: return nullptr;
+    }
+}
+
+QString polydiv::text5Inhalt() const
+{
+    QString t = text5_->toPlainText();
+    return t.replace(QLatin1Char('\n'), kCrLf);
+}
+
+void polydiv::text5Setzen(const QString& text)
+{
+    QString t = text;
+    text5_->setPlainText(t.replace(kCrLf, QStringLiteral("\n")));
+    text5_->moveCursor(QTextCursor::End);
+}
+
+void polydiv::text5Anhaengen(const QString& text)
+{
+    text5Setzen(text5Inhalt() + text);
+}
+
+bool polydiv::PolynomeEinlesen()
+{
+    const std::optional<Polynomkoeffizienten> divisor = polynomLesen(text4_->text());
+    const std::optional<Polynomkoeffizienten> dividend = polynomLesen(text6_->text());
+    if (!divisor || !dividend) {
+        text5Setzen(QString::fromUtf8(kPolynomEingaberegel) + kCrLf);
+        return false;
+    }
+    divisorKoeffizienten_ = *divisor;
+    dividendKoeffizienten_ = *dividend;
+    return true;
+}
+
+void polydiv::dividieren()
+{
+    if (lauf_)
+        return;
+    if (!PolynomeEinlesen())
+        return;
+    weiterGedrueckt_ = 0;
+    auto lauf = std::make_unique<Polynomdivision>(dividendKoeffizienten_, divisorKoeffizienten_, text4_->text());
+    if (const std::optional<QString> sofort = lauf->sofortErgebnis()) {
+        text5Setzen(*sofort);
+        return;
+    }
+    text5Setzen(lauf->kopf() + kCrLf);
+    lauf_ = std::move(lauf);
+    fortsetzen();
+}
+
+void polydiv::fortsetzen()
+{
+    while (lauf_ && !lauf_->fertig()) {
+        weiterGedrueckt_ = 0;
+        QString t = text5Inhalt() + lauf_->schritt();
+        const int zeilenende = t.indexOf(kCrLf);
+        t.replace(0, zeilenende < 0 ? t.size() : zeilenende, lauf_->ersteZeile());
+        text5Setzen(t);
+        if (check1_->isChecked()) {
+            // Wait for "Weiter"; the window goes on taking events meanwhile.
+            command7_->setEnabled(false);
+            command2_->setEnabled(true);
+            return;
+        }
+    }
+    if (lauf_)
+        abschliessen();
+}
+
+void polydiv::weiter()
+{
+    weiterGedrueckt_ = 1;
+    if (lauf_)
+        fortsetzen();
+}
+
+void polydiv::abschliessen()
+{
+    const std::unique_ptr<Polynomdivision> lauf = std::move(lauf_);
+    text5Anhaengen(lauf->schluss());
+    laufBeenden();
+    if (!check2_->isChecked())
+        return;
+    const QString probe = lauf->probe();
+    text5Anhaengen(kCrLf + QStringLiteral("Probe:") + kCrLf + kCrLf + probe);
+    probeSenden(probe);
+}
+
+void polydiv::laufBeenden()
+{
+    lauf_.reset();
+    command7_->setEnabled(true);
+    command2_->setEnabled(false);
+}
+
+void polydiv::probeSenden(const QString& probe)
+{
+    Austauschauftrag a;
+    a.anforderer = kName;
+    a.programm = QStringLiteral("termix.exe");
+    a.aufgabendatei = QStringLiteral("variable.txt");
+    a.aufgabe = {probeAufgabe(probe)};
+    a.ergebnisdatei = QStringLiteral("losunga.txt");
+    a.antwortdateien = {QStringLiteral("losunga.txt")};
+    a.status = 4;
+    a.gemeinsamerStatus = true;
+    setCursor(Qt::WaitCursor);
+    Austauschprotokoll::instanz().anfordern(a);
+}
+
+void polydiv::ausgangAbholen()
+{
+    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kName);
+    if (!e)
+        return;
+    setCursor(Qt::ArrowCursor);
+    if (e->ausgang != Austauschausgang::Antwort) {
+        text5Anhaengen(QStringLiteral(" ") + kCrLf + QStringLiteral(" ") + austauschFehlertext(*e, englischeOberflaeche())
+                       + kCrLf);
+        return;
+    }
+    QString antwort = e->antworten.empty() ? QString() : fromCp1252(e->antworten.front());
+    if (!antwort.endsWith(kCrLf))
+        antwort += kCrLf;
+    text5Anhaengen(QStringLiteral(" ") + kCrLf + QStringLiteral(" = ") + antwort);
+}
+
+void polydiv::htmlZeigen()
+{
+    TextAlsHtmlZeigen(text5Inhalt(), this);
+}
+
+void polydiv::beiAktivierung()
+{
+    const ShellZustand& shell = shellZustand();
+    hintergrundSetzen(text5_, shell.farbeAnzeigefelder);
+    hintergrundSetzen(text4_, shell.farbeEingabefelder);
+    hintergrundSetzen(text6_, shell.farbeEingabefelder);
+}
+
+void polydiv::anordnen()
+{
+    const int w = pixelZuTwips(width()) + kRahmenBreite;
+    const int h = pixelZuTwips(height()) + kRahmenHoehe;
+    twipsRechteck(text5_, kLinks, kText5Oben, w - 255, h - 2640);
+    twipsRechteck(command3_, kLinks, kText5Oben + h - 2640 + 120, 1215, kKnopfHoehe);
+}
+
+void polydiv::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    if (!isMinimized())
+        anordnen();
+    text6_->setFocus();
+}
+
+void polydiv::closeEvent(QCloseEvent* e)
+{
+    QWidget::closeEvent(e);
+    if (!e->isAccepted())
+        return;
+    // A division waiting for "Weiter" ends with the window, and a check
+    // answer would have no text to go to.
+    laufBeenden();
+    setCursor(Qt::ArrowCursor);
+    Austauschprotokoll::instanz().zuruecknehmen(kName);
+}
+
+} // namespace kx

@@ -1,0 +1,240 @@
+// The window of two arbitrary equations: the letters and the function of the
+// system, the compass search from a start point, its stop and the closing
+// of the window during a search.
+#include "algebra/AlgebraZustand.h"
+#include "algebra/Fehlerquadratsumme.h"
+#include "algebra/Form8.h"
+#include "algebra_testhilfe.h"
+#include "shell/ShellZustand.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cmath>
+#include <vector>
+
+using namespace kx;
+
+namespace {
+
+TEST(Zweiersystem, BuchstabenUndVorlage)
+{
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        int anzahl;
+        char16_t x, y;
+        const char* vorlage;
+    };
+    const Fall faelle[] = {
+        {"2a·b = 4", "a=b", 2, u'A', u'B', "((2X*Y)-(4))^2+((X)-(Y))^2"},
+        // The first letter in the alphabet plays x, whichever comes first.
+        {"y = x", "x = 1", 2, u'X', u'Y', "((Y)-(X))^2+((X)-(1))^2"},
+        // Function words and E are no letters; a comma is a point; without
+        // "=" the term itself is set to 0.
+        {"sinh(t) = e", "2,5t", 1, u'T', 0, "((SINH(X))-(E))^2+((2.5X))^2"},
+        {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "((X)-(Y)-(1))^2+((EXP(Y))-(2))^2"},
+        {"3 = 3", "", 0, 0, 0, "((3)-(3))^2+(())^2"},
+        {"a + b = c", "a = 1", 3, u'A', u'B', ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        const Zweiersystem s = zweiersystemLesen(QString::fromUtf8(f.erste), QString::fromUtf8(f.zweite));
+        EXPECT_EQ(s.variablenAnzahl, f.anzahl);
+        EXPECT_EQ(s.ersteVariable, f.x);
+        EXPECT_EQ(s.zweiteVariable, f.y);
+        EXPECT_EQ(s.vorlage, f.vorlage);
+    }
+}
+
+TEST(Fehlerquadratsumme, YMitHoechstensSechsStellen)
+{
+    kxtest::LocaleWahl de{kxtest::deutsch()};
+    Fehlerquadratsumme f("((X)-(Y))^2+((Y)-(1))^2");
+    EXPECT_EQ(f.text(1.23456789), "((X)-((1.234568)))^2+(((1.234568))-(1))^2");
+    EXPECT_EQ(f.text(-2), "((X)-((-2.0)))^2+(((-2.0))-(1))^2");
+
+    // y enters rounded: at x = 0.1234567 and y = 0.1234567 the first square
+    // is that of the rounding, (0.1234567 - 0.123457)^2.
+    f.linie(true, 0.1234567);
+    std::vector<double> v{0.1234567, 1};
+    f.werte(v);
+    EXPECT_NEAR(v[0], std::pow(0.0000003, 2) + std::pow(0.123457 - 1, 2), 1e-15);
+    EXPECT_NEAR(v[1], std::pow(1 - 0.123457, 2) * 2, 1e-12);
+
+    // Along a line of constant x each y has its own text.
+    f.linie(false, 1);
+    std::vector<double> w{0, 1, 3};
+    f.werte(w);
+    EXPECT_EQ(w, (std::vector<double>{2, 0, 8}));
+
+    // A point without a value is NaN.
+    Fehlerquadratsumme wurzel("(SQR(X))^2");
+    wurzel.linie(true, 0);
+    std::vector<double> u{-1, 4};
+    wurzel.werte(u);
+    EXPECT_TRUE(std::isnan(u[0]));
+    EXPECT_EQ(u[1], 4);
+}
+
+class Form8Test : public kxtest::AlgebraTest {
+protected:
+    void SetUp() override
+    {
+        AlgebraTest::SetUp();
+        shellZustandZuruecksetzen();
+        fenster = new Form8;
+        fenster->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    void TearDown() override
+    {
+        delete fenster.data();
+        shellZustandZuruecksetzen();
+        AlgebraTest::TearDown();
+    }
+
+    void rechnen(const char* erste, const char* zweite, const char* x = "0", const char* y = "0",
+                 const char* schritt = "0,1")
+    {
+        fenster->text(1)->setText(QString::fromUtf8(erste));
+        fenster->text(2)->setText(QString::fromUtf8(zweite));
+        fenster->text(3)->setText(QString::fromUtf8(x));
+        fenster->text(4)->setText(QString::fromUtf8(y));
+        fenster->text(5)->setText(QString::fromUtf8(schritt));
+        fenster->command(3)->click();
+    }
+    // x, y, the error and the step as shown, and the two labels.
+    QStringList anzeige() const
+    {
+        return {fenster->text(6)->text(), fenster->text(7)->text(), fenster->text(8)->text(),
+                fenster->text(9)->text(), fenster->label(4)->text(), fenster->label(5)->text()};
+    }
+
+    QPointer<Form8> fenster;
+};
+
+TEST_F(Form8Test, LoestSystemeUndBeschriftetDieBuchstaben)
+{
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        QStringList anzeige;
+    };
+    const Fall faelle[] = {
+        {"x + y = 3", "x - y = 1", {"2,000000", "1,000000", "0,00000000", "0,0000000", "x =", "y ="}},
+        {"a + b = 3", "a - b = 1", {"2,000000", "1,000000", "0,00000000", "0,0000000", "a =", "b ="}},
+        {"A·B = 2", "a - b - 1", {"-1,000000", "-2,000000", "0,00000000", "0,0000000", "a =", "b ="}},
+        // The function word's letters are no variables.
+        {"sin(u) = 0", "u + v = 1", {"0,000000", "1,000000", "0,00000000", "0,0000000", "u =", "v ="}},
+        // One letter: y stays where it started, the label of y keeps the
+        // letter of the calculation before.
+        {"2c = 1", "c = 0,5", {"0,500000", "0,000000", "0,00000000", "0,0000000", "c =", "v ="}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        rechnen(f.erste, f.zweite);
+        EXPECT_EQ(anzeige(), f.anzeige);
+        EXPECT_FALSE(fenster->sucht());
+        EXPECT_TRUE(fenster->command(3)->isEnabled());
+    }
+    EXPECT_EQ(algebraZustand().form8.zweiteVariable, u'V');
+}
+
+TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
+{
+    rechnen("x + y = 3", "x - y = 1");
+    const QStringList vorher = anzeige();
+    rechnen("a + b = c", "a = 1", "0", "0", "0,5");
+    EXPECT_EQ(fenster->text(2)->text(), QString::fromUtf8("Das System enthält zu viele Variable."));
+    EXPECT_EQ(fenster->text(1)->text(), QStringLiteral("a + b = c"));
+    // Nothing is computed; only the step box took the start step.
+    QStringList erwartet = vorher;
+    erwartet[3] = QStringLiteral("0,5");
+    EXPECT_EQ(anzeige(), erwartet);
+    EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 3);
+}
+
+TEST_F(Form8Test, StartOhneWertZeigtNichts)
+{
+    // The start point has no value: the search ends where it began.
+    rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
+    EXPECT_EQ(fenster->durchlaeufe(), 0);
+    EXPECT_EQ(fenster->text(6)->text(), QString());
+    // A step of 0 leaves the point where it is and ends after eight passes.
+    rechnen("x = 1", "y = 2", "0", "0", "0");
+    EXPECT_EQ(fenster->durchlaeufe(), 8);
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"0,000000", "0,000000", "5,00000000"}));
+}
+
+TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)
+{
+    rechnen("x + y = 2000", "x = y", "0", "0", "0,001");
+    EXPECT_EQ(fenster->durchlaeufe(), 10000);
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"10,000000", "10,000000"}));
+    EXPECT_EQ(fenster->text(9)->text(), QStringLiteral("0,001"));
+}
+
+TEST_F(Form8Test, StopEndetNachEinemDurchlauf)
+{
+    // During the search: the buttons but Stop and Close are grey, and a
+    // second start is refused.
+    bool gesehen = false;
+    QObject::connect(fenster->text(6), &QLineEdit::textChanged, fenster, [this, &gesehen] {
+        if (gesehen)
+            return;
+        gesehen = true;
+        EXPECT_TRUE(fenster->sucht());
+        EXPECT_FALSE(fenster->command(3)->isEnabled());
+        EXPECT_TRUE(fenster->command(2)->isEnabled());
+        EXPECT_TRUE(fenster->command(1)->isEnabled());
+        fenster->berechnen();
+        fenster->command(2)->click();
+    });
+    rechnen("x + y = 1000", "x = y", "0", "0", "0,001");
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(fenster->durchlaeufe(), 1);
+    EXPECT_EQ(shellZustand().abbruchStatus, 2);
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"0,001000", "0,001000"}));
+    EXPECT_TRUE(fenster->command(3)->isEnabled());
+
+    // A value of 2 left from the stop does not hinder the next search.
+    rechnen("x + y = 3", "x - y = 1");
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"2,000000", "1,000000", "0,00000000"}));
+
+    // A stop pressed while nothing runs ends the next search at its first
+    // look; the boxes keep the last point.
+    fenster->command(2)->click();
+    rechnen("x + y = 5", "x - y = 1");
+    EXPECT_EQ(fenster->durchlaeufe(), 0);
+    EXPECT_EQ(shellZustand().abbruchStatus, 2);
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
+}
+
+TEST_F(Form8Test, SchliessenEndetDieSuche)
+{
+    QObject::connect(fenster->text(6), &QLineEdit::textChanged, fenster, [this] { fenster->close(); });
+    rechnen("x + y = 1000", "x = y", "0", "0", "0,001");
+    ASSERT_TRUE(fenster);
+    EXPECT_EQ(fenster->durchlaeufe(), 1);
+    EXPECT_FALSE(fenster->sucht());
+    for (int i = 0; i < 10 && fenster; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    EXPECT_FALSE(fenster);
+}
+
+TEST_F(Form8Test, SternWirdMalpunkt)
+{
+    fenster->show();
+    fenster->text(1)->setFocus();
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    QApplication::sendEvent(fenster->text(1), &taste);
+    EXPECT_EQ(fenster->text(1)->text(), QString(QChar(0xB7)));
+}
+
+} // namespace

@@ -1,0 +1,611 @@
+// The equation windows: the lines glypha, aequor and eqsolva get, the
+// refusals, the answers in the user's letters, and whole runs of both
+// windows through the exchange with scripted stand-ins.
+#include "algebra/Form16.h"
+#include "algebra/Form3.h"
+#include "algebra/Gleichungsaufgaben.h"
+#include "exchange/Austauschprotokoll.h"
+#include "shell/Befehle.h"
+#include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "shell/ShellZustand.h"
+#include "termui/Bibliothek.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kx;
+using kxtest::warteBis;
+
+namespace {
+
+const QString nichtQuadratisch = QString::fromUtf8(kNichtQuadratisch);
+const QString mehrereVariable = QString::fromUtf8(kMehrereVariable);
+const QString klammern = QString::fromUtf8(kKlammernZuerst);
+const QString strich = QString(80, QLatin1Char('-'));
+
+TEST(Gleichungssendung, GleichungenFuerGlypha)
+{
+    const struct {
+        const char* gleichung;
+        const char* aufgabe;
+        char variable;
+    } faelle[] = {
+        {"3t^2=12", "3x^2=12", 'T'},
+        {"3t\xC2\xB2=12", "3x^2=12", 'T'},
+        {"(a+1)^2=4", "(x+1)(x+1)=4", 'A'},
+        {"[x+1]=3", "(x+1)=3", 'X'},
+        {"1/2x=3", "1x/2=3", 'X'},
+        {"3/12b=1", "3x/12=1", 'B'},
+        {"2x+3=7", "2x+3=7", 'X'},
+        {"2,5x=5", "2.5x=5", 'X'},
+        {"x^2+(x+1)^2=5", "xx+(x+1)(x+1)=5", 'X'},
+        {"((x+1))^2=4", "(1(x+1))(1(x+1))=4", 'X'},
+        {"5=5", "5=5", 0},
+    };
+    for (const auto& f : faelle) {
+        const Gleichungssendung s = glyphaSendung(QString::fromUtf8(f.gleichung));
+        EXPECT_TRUE(s.gesendet()) << f.gleichung << ": " << s.meldung.toStdString();
+        EXPECT_EQ(s.aufgabe, f.aufgabe) << f.gleichung;
+        EXPECT_EQ(s.variable, f.variable) << f.gleichung;
+    }
+    // The letter x of 1/2x becomes "x/2" only for the number right before it.
+    EXPECT_EQ(glyphaSendung(QStringLiteral("1/20x+1/2x=1")).aufgabe, "1x/20+1x/2=1");
+}
+
+TEST(Gleichungssendung, AbgelehnteGleichungen)
+{
+    // Nested squares double the equation with every pass; they are refused
+    // before the line grows without bound.
+    QString geschachtelt = QStringLiteral("x");
+    for (int i = 0; i < 24; ++i)
+        geschachtelt = QStringLiteral("(") + geschachtelt + QStringLiteral(")^2");
+    const struct {
+        QString gleichung;
+        QString meldung;
+        bool geschrieben;
+        const char* aufgabe;
+    } faelle[] = {
+        {QStringLiteral("x^3=8"), nichtQuadratisch, false, ""},
+        {QStringLiteral("x^9+1=0"), nichtQuadratisch, false, ""},
+        {QStringLiteral("(x+1)^22=4"), nichtQuadratisch, false, ""},
+        {QStringLiteral("x^21=1"), nichtQuadratisch, false, ""},
+        {QStringLiteral("x)^2=4"), klammern, false, ""},
+        {QStringLiteral("x^2+x)^2=4"), klammern, false, ""},
+        {geschachtelt + QStringLiteral("=1"), nichtQuadratisch, false, ""},
+        {QStringLiteral("x+y=1"), mehrereVariable, true, "x+x=1"},
+        {QStringLiteral("sin(x)=0,5"), mehrereVariable, true, "xxx(x)=0.5"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung.left(40).toStdString());
+        const Gleichungssendung s = glyphaSendung(f.gleichung);
+        EXPECT_EQ(s.meldung, f.meldung);
+        EXPECT_EQ(s.aufgabeSchreiben, f.geschrieben);
+        if (f.geschrieben)
+            EXPECT_EQ(s.aufgabe, f.aufgabe);
+    }
+}
+
+TEST(Gleichungssendung, GleichungenFuerAequor)
+{
+    Gleichungssendung s = aequorSendung(QString::fromUtf8("3t\xC2\xB2=12,5"));
+    EXPECT_TRUE(s.gesendet());
+    EXPECT_EQ(s.aufgabe, "3x\xB2=12,5");  // the program reads "²" and the comma itself
+    EXPECT_EQ(s.variable, 'T');
+    s = aequorSendung(QStringLiteral("a+b=1"));
+    EXPECT_EQ(s.meldung, mehrereVariable);
+    EXPECT_TRUE(s.aufgabeSchreiben);
+    EXPECT_EQ(s.aufgabe, "x+x=1");
+}
+
+TEST(Gleichungssendung, SystemeFuerEqsolva)
+{
+    const struct {
+        const char* g1;
+        const char* g2;
+        std::vector<std::string> aufgabe;
+        char erste, zweite;
+    } faelle[] = {
+        {"2a+b=5", "a-b=1", {"2x+y=5", "x-y=1"}, 'A', 'B'},
+        {"2y+z=4", "y-z=-1", {"2x+y=4", "x-y=-1"}, 'Y', 'Z'},  // y is sent as x, and that x stays x
+        {"A+a=2", "3a=1", {"x+x=2", "3x=1"}, 'A', 0},
+        {"2=2", "1=1", {"2=2", "1=1"}, 0, 0},
+    };
+    for (const auto& f : faelle) {
+        const Systemsendung s = eqsolvaSendung(QString::fromUtf8(f.g1), QString::fromUtf8(f.g2));
+        EXPECT_TRUE(s.meldung.isEmpty()) << f.g1;
+        EXPECT_EQ(s.aufgabe, f.aufgabe) << f.g1;
+        EXPECT_EQ(s.erste, f.erste) << f.g1;
+        EXPECT_EQ(s.zweite, f.zweite) << f.g1;
+    }
+    for (auto [g1, g2] : {std::pair{"x+y+z=1", "x-y=0"}, std::pair{"sin(x)=y", "x=1"}}) {
+        const Systemsendung s = eqsolvaSendung(QString::fromUtf8(g1), QString::fromUtf8(g2));
+        EXPECT_EQ(s.meldung, QString::fromUtf8(kZuVieleVariable)) << g1;
+        EXPECT_TRUE(s.aufgabe.empty());
+    }
+}
+
+TEST(Gleichungsantwort, AntwortenInDenBuchstabenDesBenutzers)
+{
+    // glypha: bytes 253 and 148 and "^2" before the bytes are read as text.
+    EXPECT_EQ(glyphaAntwort("3x\xFD = 12\r\nx^2 = 4\r\nL\x94sung: x1 = 2\r\n", 'T', true),
+              QString::fromUtf8("3t² = 12\r\nt² = 4\r\nLösung: t1 = 2\r\n\r\n"));
+    EXPECT_EQ(glyphaAntwort("x = 2\r\n", 'X', false), QStringLiteral("x = 2\r\n"));
+    EXPECT_EQ(glyphaAntwort("x = 2\r\n", 0, true), QStringLiteral("x = 2\r\n\r\n"));
+    EXPECT_EQ(glyphaAntwort("Falsche Aufgabe: x^3\r\n", 'T', true), QString::fromUtf8(kGlyphaUnloesbar));
+
+    EXPECT_EQ(aequorAntwort("x1 = -1.414214\r\nx2 = 1.414214\r\n", 'A'),
+              QStringLiteral("a1 = -1.414214\r\na2 = 1.414214\r\n\r\n"));
+    EXPECT_EQ(aequorAntwort("Keine Nullstelle der Gleichung gefunden\r\n", 'A'),
+              QString::fromUtf8("Gleichung ist für Programm nicht lösbar.\r\n"));
+
+    // eqsolva: x and y each from the answer as it came, never mapped twice.
+    EXPECT_EQ(eqsolvaAntwort("x = 2\r\ny = 1\r\n", 'Y', 'Z'), QStringLiteral("y = 2\r\nz = 1\r\n\r\n"));
+    EXPECT_EQ(eqsolvaAntwort("x \xCD 7/3\r\nL\x94sung\r\n", 'A', 'B'), QString::fromUtf8("a = 7/3\r\nLösung\r\n\r\n"));
+    EXPECT_EQ(eqsolvaAntwort("x = 2\r\n", 'B', 0), QStringLiteral("b = 2\r\n\r\n"));
+}
+
+TEST(Gleichungsliste, ZeilenDerListe)
+{
+    EXPECT_EQ(listenGleichungen(QStringLiteral("x=1\n\n2x=4")), QStringList({"x=1", "", "2x=4"}));
+    EXPECT_EQ(listenGleichungen(QStringLiteral("x=1\r\n")), QStringList({"x=1", ""}));
+    QString viele;
+    for (int i = 1; i <= 130; ++i)
+        viele += QStringLiteral("x=%1\n").arg(i);
+    const QStringList z = listenGleichungen(viele);
+    ASSERT_EQ(z.size(), kHoechsteListengleichungen);
+    EXPECT_EQ(z.last(), QStringLiteral("x=100"));
+}
+
+// ---- the windows through the exchange ----
+
+class Gleichungsfenster : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner.pfad());
+        Austauschprotokoll::instanz().zuruecksetzen();
+        Austauschprotokoll::instanz().setzeZeitlimit(30000);
+        setzePiepser([this] { ++piepser; });
+    }
+    void TearDown() override
+    {
+        delete form3;
+        delete form16;
+        setzePiepser({});
+        Austauschprotokoll::instanz().zuruecksetzen();
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    // A stand-in under its name: keeps the files as it found them
+    // ("<name><n>.gesehen", "losung<name><n>.gesehen"), waits while "halt"
+    // exists, then runs the rest of the script.
+    void programm(const char* name, const QByteArray& rest)
+    {
+        const QByteArray n(name);
+        ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath(QString::fromLatin1(name)),
+                                           "#!/bin/sh\n"
+                                           "n=$(cat " + n + ".laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > "
+                                               + n + ".laeufe\n"
+                                                     "cp gleichun.txt "
+                                               + n + "$n.gesehen; cp losung.txt losung" + n
+                                               + "$n.gesehen\n"
+                                                 "while [ -f halt ]; do sleep 0.02; done\n"
+                                               + rest));
+    }
+    Form3* oeffnen3()
+    {
+        form3 = new Form3;
+        form3->show();
+        return form3;
+    }
+    Form16* oeffnen16()
+    {
+        form16 = new Form16;
+        form16->show();
+        return form16;
+    }
+    bool fertig(const char* wer)
+    {
+        const QString name = QString::fromLatin1(wer);
+        return warteBis([&] { return !Austauschprotokoll::instanz().wartet(name); });
+    }
+    QByteArray datei(const QString& name) const { return kxtest::dateiBytes(ordner.datei(name)); }
+    bool da(const QString& name) const { return QFile::exists(ordner.datei(name)); }
+    void entfernen(const QString& name) const { QFile::remove(ordner.datei(name)); }
+    void halten() const
+    {
+        QFile f(ordner.datei("halt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    static QString text(const QPlainTextEdit* t) { return Form3::inhalt(t); }
+
+    kxtest::Arbeitsordner ordner;
+    QTemporaryDir bin;
+    kxtest::PfadVorn pfad{bin.path()};
+    QString altesVerzeichnis_;
+    Form3* form3 = nullptr;
+    Form16* form16 = nullptr;
+    int piepser = 0;
+};
+
+TEST_F(Gleichungsfenster, EinzelgleichungenGehenAnGlypha)
+{
+    programm("glypha", "printf '3x\\375 = 12\\r\\nL\\224sung: x1 = 2; x2 = -2\\r\\n' > losung.txt\n");
+    oeffnen3();
+    const struct {
+        const char* gleichung;
+        QByteArray aufgabe;
+    } faelle[] = {
+        {"3t^2=12", "3x^2=12\r\n"},
+        {"(a+1)^2=4", "(x+1)(x+1)=4\r\n"},
+        {"[x+1]=3", "(x+1)=3\r\n"},
+        {"1/2x=3", "1x/2=3\r\n"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        form3->kombi1()->setEditText(QString::fromUtf8(f.gleichung));
+        form3->befehl(1)->click();
+        EXPECT_EQ(austauschZustand().austauschStatus, 3);
+        EXPECT_EQ(form3->cursor().shape(), Qt::WaitCursor);
+        ASSERT_TRUE(fertig("Form3"));
+        ++n;
+        EXPECT_EQ(datei(QStringLiteral("glypha%1.gesehen").arg(n)), f.aufgabe);
+        EXPECT_EQ(datei(QStringLiteral("losungglypha%1.gesehen").arg(n)), "XXXXXXXXXXXX\r\n");
+        EXPECT_EQ(austauschZustand().austauschStatus, 0);
+        EXPECT_EQ(form3->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(form3->kombi1()->currentText().isEmpty());
+    }
+    // The last answer in the letter of its equation (x); the first one in t.
+    EXPECT_EQ(text(form3->text1()), QString::fromUtf8("3x² = 12\r\nLösung: x1 = 2; x2 = -2\r\n\r\n"));
+    form3->kombi1()->setEditText(QStringLiteral("3t^2=12"));
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(text(form3->text1()), QString::fromUtf8("3t² = 12\r\nLösung: t1 = 2; t2 = -2\r\n\r\n"));
+}
+
+TEST_F(Gleichungsfenster, AbgelehnteGleichungenStartenNichts)
+{
+    programm("glypha", "printf 'x = 1\\r\\n' > losung.txt\n");
+    oeffnen3();
+    for (const char* g : {"x^3=8", "x)^2=4", "(x+1)^22=4"}) {
+        SCOPED_TRACE(g);
+        form3->kombi1()->setEditText(QString::fromUtf8(g));
+        form3->befehl(1)->click();
+        EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form3")));
+        EXPECT_FALSE(da("gleichun.txt"));
+        EXPECT_FALSE(da("losung.txt"));
+    }
+    EXPECT_EQ(text(form3->text1()), nichtQuadratisch);
+    form3->kombi1()->setEditText(QStringLiteral("x)^2=4"));
+    form3->befehl(1)->click();
+    EXPECT_EQ(text(form3->text1()), klammern);
+
+    // Two letters: the task file is written, no mark, no start.
+    form3->kombi1()->setEditText(QStringLiteral("x+y=1"));
+    form3->befehl(1)->click();
+    EXPECT_EQ(text(form3->text1()), mehrereVariable);
+    EXPECT_EQ(datei("gleichun.txt"), "x+x=1\r\n");
+    EXPECT_FALSE(da("losung.txt"));
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form3")));
+    warteBis([] { return false; }, 100);
+    EXPECT_FALSE(da("glypha.laeufe"));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+
+    // The same for aequor.
+    form3->kombi1()->setEditText(QStringLiteral("a*b=2"));
+    form3->befehl(2)->click();
+    EXPECT_EQ(text(form3->text1()), mehrereVariable);
+    EXPECT_EQ(datei("gleichun.txt"), "x*x=2\r\n");
+    EXPECT_FALSE(da("losung.txt"));
+}
+
+TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
+{
+    const struct {
+        const char* fall;
+        const char* name;   // the program
+        const char* antwort;
+        int knopf;          // Befehl1 glypha, Befehl2 aequor
+        const char* gleichung;
+        QString text1;
+    } faelle[] = {
+        {"glypha Aufgabe", "glypha", "Diese Aufgabe ist nicht quadratisch: x\\r\\n", 1, "(x+1)(x+1)(x+1)=0",
+         QString::fromUtf8(kGlyphaUnloesbar)},
+        {"aequor Nullstellen", "aequor", "x1 = -1.414214\\r\\nx2 = 1.414214\\r\\n", 2, "a^2=2",
+         QStringLiteral("a1 = -1.414214\r\na2 = 1.414214\r\n\r\n")},
+        {"aequor Gleichung", "aequor", "Gleichung ohne Nullstelle\\r\\n", 2, "x^2=-1",
+         QString::fromUtf8("Gleichung ist für Programm nicht lösbar.\r\n")},
+        {"leere Antwort", "glypha", "", 1, "x=1", QStringLiteral("\r\n")},
+    };
+    oeffnen3();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        programm(f.name, QByteArray("printf '") + f.antwort + "' > losung.txt\n");
+        form3->kombi1()->setEditText(QString::fromUtf8(f.gleichung));
+        form3->befehl(f.knopf)->click();
+        EXPECT_EQ(austauschZustand().austauschStatus, f.knopf == 1 ? 3 : 1);
+        ASSERT_TRUE(fertig("Form3"));
+        EXPECT_EQ(text(form3->text1()), f.text1);
+    }
+    // aequor got the equation in capitals, its letter made x.
+    EXPECT_EQ(datei("aequor1.gesehen"), "x^2=2\r\n");
+}
+
+TEST_F(Gleichungsfenster, FehlendesOderStummesProgramm)
+{
+    oeffnen3();
+    form3->kombi1()->setEditText(QStringLiteral("x=1"));
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(text(form3->text1()), QStringLiteral("Das Programm glypha konnte nicht gestartet werden."));
+    EXPECT_EQ(form3->cursor().shape(), Qt::ArrowCursor);
+
+    programm("glypha", "exit 0\n");
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(text(form3->text1()), QStringLiteral("Das Programm glypha hat keine Antwort geliefert."));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+}
+
+TEST_F(Gleichungsfenster, ListeEndetBeiAbgelehnterGleichung)
+{
+    programm("glypha", "printf 'x = 2\\r\\n' > losung.txt\n");
+    oeffnen3();
+    form3->ssTab1()->setCurrentIndex(1);
+    form3->text2()->setPlainText(QStringLiteral("2t+3=7\nx^3=8\n3x=6"));
+    form3->command(1)->click();
+    EXPECT_EQ(form3->eingabeArt(), 2);
+    EXPECT_EQ(form3->listenAnzahl(), 3);
+    ASSERT_TRUE(warteBis([&] { return !text(form3->text1()).isEmpty(); }));
+    warteBis([] { return false; }, 300);
+    EXPECT_EQ(text(form3->text4()), QStringLiteral("t = 2\r\n") + strich + QStringLiteral("\r\n"));
+    EXPECT_EQ(text(form3->text1()), nichtQuadratisch);
+    EXPECT_EQ(datei("glypha.laeufe"), "1\n");
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form3")));
+
+    // A whole list, empty lines sent as empty tasks.
+    form3->text4()->clear();
+    form3->text2()->setPlainText(QStringLiteral("x=2\n\nb^2=4"));
+    form3->command(1)->click();
+    ASSERT_TRUE(warteBis([&] { return text(form3->text4()).count(strich) == 3; }));
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(datei("glypha3.gesehen"), "\r\n");
+    EXPECT_EQ(datei("glypha4.gesehen"), "x^2=4\r\n");
+    EXPECT_TRUE(text(form3->text4()).endsWith(QStringLiteral("b = 2\r\n") + strich + QStringLiteral("\r\n")));
+}
+
+TEST_F(Gleichungsfenster, SystemMitBuchstabenDesBenutzers)
+{
+    programm("eqsolva", "printf 'x \\315 2\\r\\ny = 1\\r\\n' > losung.txt\n");
+    oeffnen16();
+    const struct {
+        const char* g1;
+        const char* g2;
+        QByteArray aufgabe;
+        QString antwort;
+    } faelle[] = {
+        {"2a+b=5", "a-b=1", "2x+y=5\r\nx-y=1\r\n", QStringLiteral("a = 2\r\nb = 1\r\n\r\n")},
+        {"2y+z=4", "y-z=-1", "2x+y=4\r\nx-y=-1\r\n", QStringLiteral("y = 2\r\nz = 1\r\n\r\n")},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.g1);
+        form16->text1()->setText(QString::fromUtf8(f.g1));
+        form16->text2()->setText(QString::fromUtf8(f.g2));
+        form16->command(3)->click();
+        EXPECT_EQ(austauschZustand().austauschStatus, 1);
+        ASSERT_TRUE(fertig("Form16"));
+        ++n;
+        EXPECT_EQ(datei(QStringLiteral("eqsolva%1.gesehen").arg(n)), f.aufgabe);
+        EXPECT_EQ(datei(QStringLiteral("losungeqsolva%1.gesehen").arg(n)), "XXXXXXXXXXXX\r\n");
+        EXPECT_EQ(form16->text3Inhalt(), f.antwort);
+        EXPECT_TRUE(form16->text1()->text().isEmpty());
+        EXPECT_TRUE(form16->text2()->text().isEmpty());
+        EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    }
+
+    // Three letters: refused, nothing written, nothing started; the
+    // equations stay.
+    entfernen("gleichun.txt");
+    entfernen("losung.txt");
+    form16->text1()->setText(QStringLiteral("x+y+z=1"));
+    form16->text2()->setText(QStringLiteral("x-y=0"));
+    form16->command(3)->click();
+    EXPECT_EQ(form16->text3Inhalt(), QString::fromUtf8(kZuVieleVariable));
+    EXPECT_EQ(form16->variablenAnzahl(), 3);
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form16")));
+    EXPECT_FALSE(da("gleichun.txt"));
+    EXPECT_FALSE(da("losung.txt"));
+    EXPECT_EQ(form16->text1()->text(), QStringLiteral("x+y+z=1"));
+    warteBis([] { return false; }, 100);
+    EXPECT_EQ(datei("eqsolva.laeufe"), "2\n");
+}
+
+TEST_F(Gleichungsfenster, NumerischWartetAufDasLaufendeSystem)
+{
+    programm("eqsolva", "printf 'x = 2\\r\\ny = 1\\r\\n' > losung.txt\n");
+    programm("aequor", "printf 'x1 = -1.414214\\r\\nx2 = 1.414214\\r\\n' > losung.txt\n");
+    halten();
+    oeffnen16();
+    oeffnen3();
+    form16->text1()->setText(QStringLiteral("2a+b=5"));
+    form16->text2()->setText(QStringLiteral("a-b=1"));
+    form16->command(3)->click();
+    ASSERT_TRUE(warteBis([&] { return da("eqsolva1.gesehen"); }));
+
+    form3->kombi1()->setEditText(QStringLiteral("x^2=2"));
+    form3->befehl(2)->click();
+    // A refused equation does not write over the open task either.
+    form3->kombi1()->setEditText(QStringLiteral("x+y=2"));
+    form3->befehl(1)->click();
+    EXPECT_EQ(text(form3->text1()), mehrereVariable);
+    form3->kombi1()->setEditText(QStringLiteral("x^2=2"));
+    form3->befehl(2)->click();
+    warteBis([] { return false; }, 200);
+    EXPECT_EQ(datei("gleichun.txt"), "2x+y=5\r\nx-y=1\r\n");
+    EXPECT_FALSE(da("aequor.laeufe"));
+    EXPECT_TRUE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form3")));
+
+    entfernen("halt");
+    ASSERT_TRUE(fertig("Form16"));
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(form16->text3Inhalt(), QStringLiteral("a = 2\r\nb = 1\r\n\r\n"));
+    EXPECT_EQ(datei("aequor1.gesehen"), "x^2=2\r\n");
+    EXPECT_EQ(datei("aequor.laeufe"), "1\n");
+    EXPECT_EQ(text(form3->text1()), QStringLiteral("x1 = -1.414214\r\nx2 = 1.414214\r\n\r\n"));
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+}
+
+TEST_F(Gleichungsfenster, SammelnKopierenHtmlUndTasten)
+{
+    QStringList geoeffnet;
+    setzeSeitenOeffner([&](const QString& p) {
+        geoeffnet << p;
+        return true;
+    });
+    shellZustand().browserEinstellung = Profilwert("Standard");
+    oeffnen3();
+    form3->text1()->setPlainText(QStringLiteral("x = 1"));
+    form3->befehl(5)->click();
+    form3->text1()->setPlainText(QStringLiteral("x = 2"));
+    form3->befehl(5)->click();
+    EXPECT_EQ(text(form3->text3()), QStringLiteral("x = 2\r\nx = 1\r\n"));
+    form3->befehl(6)->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("x = 2\r\nx = 1\r\n"));
+    form3->command(6)->click();
+    ASSERT_EQ(geoeffnet.size(), 1);
+    EXPECT_TRUE(QString::fromLatin1(datei("html.htm")).contains(QStringLiteral("<TT>x&nbsp;=&nbsp;2</TT>")));
+    form3->befehl(8)->click();
+    EXPECT_TRUE(text(form3->text3()).isEmpty());
+    setzeSeitenOeffner({});
+
+    // A press on the window's own area beeps; one on the tab control does not.
+    QTest::mouseClick(form3, Qt::LeftButton, {}, QPoint(0, 5));  // the strip left of the tabs
+    QTest::mouseClick(form3->ssTab1()->currentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_EQ(piepser, 1);
+    piepser = 0;
+
+    // "*" typed into the equation becomes a blank, with a beep.
+    QComboBox* k = form3->kombi1();
+    k->setEditText(QStringLiteral("2"));
+    QTest::keyClick(k->lineEdit(), Qt::Key_Asterisk);
+    EXPECT_EQ(k->currentText(), QStringLiteral("2 "));
+    EXPECT_EQ(piepser, 1);
+    QTest::keyClick(k->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(k->count(), 1);
+    k->setCurrentIndex(0);
+    QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
+    EXPECT_EQ(k->count(), 0);
+    EXPECT_EQ(k->currentText(), QStringLiteral("2 "));
+}
+
+TEST_F(Gleichungsfenster, EnglischeBeschriftungUndTooltips)
+{
+    ShellZustand& z = shellZustand();
+    const QString alteSprache = z.sprache;
+    const int alteTooltips = z.tooltipsAn;
+    z.sprache = QStringLiteral("english");
+    z.tooltipsAn = -1;
+    oeffnen3();
+    EXPECT_EQ(form3->ssTab1()->tabText(0), QStringLiteral("Single Equation"));
+    EXPECT_EQ(form3->befehl(1)->text(), QStringLiteral("&Solve"));
+    EXPECT_EQ(form3->befehl(4)->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(form3->befehl(2)->text(), QStringLiteral("&numerisch"));
+    EXPECT_EQ(form3->kombi1()->toolTip(), QStringLiteral("Input Equation"));
+    EXPECT_TRUE(form3->befehl(4)->toolTip().isEmpty());
+    EXPECT_EQ(form3->befehl(7)->toolTip(), QString::fromUtf8("löscht das Textfeld"));  // no English text of its own
+    delete form3;
+    form3 = nullptr;
+
+    z.sprache = QStringLiteral("german");
+    z.tooltipsAn = 0;
+    oeffnen3();
+    EXPECT_EQ(form3->befehl(1)->text(), QStringLiteral("&Berechnen"));
+    EXPECT_TRUE(form3->kombi1()->toolTip().isEmpty());
+    EXPECT_EQ(form3->befehl(7)->toolTip(), QString::fromUtf8("löscht das Textfeld"));
+    z.sprache = alteSprache;
+    z.tooltipsAn = alteTooltips;
+}
+
+TEST_F(Gleichungsfenster, BibliothekFuelltKombi1)
+{
+    auto& reg = Fensterregister::instanz();
+    reg.zuruecksetzen();
+    reg.eintragen({"Form3", "Lineare und quadratische Gleichungen", "", "", "GLEICH",
+                   [] { return static_cast<QWidget*>(new Form3); }});
+    zeilenInKombiKopieren(QStringLiteral("Form3"), {QStringLiteral("x^2=4"), QStringLiteral("2x=1")}, true);
+    auto* f = reg.offenAls<Form3>(QStringLiteral("Form3"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->kombi1()->count(), 2);
+    EXPECT_EQ(f->kombi1()->currentText(), QStringLiteral("x^2=4"));
+    reg.zuruecksetzen();
+}
+
+} // namespace
+
+// ---- through the real equation programs, where the tree has them ----
+
+namespace {
+
+#ifdef KX_GLYPHA
+TEST_F(Gleichungsfenster, EchtesGlypha)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    oeffnen3();
+    form3->kombi1()->setEditText(QString::fromUtf8("3t²=12"));
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    const QString t = text(form3->text1());
+    EXPECT_TRUE(t.contains(QStringLiteral("t1 = 2")) || t.contains(QStringLiteral("t2 = 2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("= -2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("t²"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QLatin1Char('x'))) << t.toStdString();
+}
+#endif
+
+#ifdef KX_AEQUOR
+TEST_F(Gleichungsfenster, EchtesAequor)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    oeffnen3();
+    form3->kombi1()->setEditText(QStringLiteral("a^2=2"));
+    form3->befehl(2)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    const QString t = text(form3->text1());
+    EXPECT_TRUE(t.contains(QStringLiteral("a1 = -1.414214"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("a2 = 1.414214"))) << t.toStdString();
+}
+#endif
+
+#ifdef KX_EQSOLVA
+TEST_F(Gleichungsfenster, EchtesEqsolva)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_EQSOLVA), bin.filePath("eqsolva")));
+    oeffnen16();
+    form16->text1()->setText(QStringLiteral("2a+b=5"));
+    form16->text2()->setText(QStringLiteral("a-b=1"));
+    form16->command(3)->click();
+    ASSERT_TRUE(fertig("Form16"));
+    const QString t = form16->text3Inhalt();
+    EXPECT_TRUE(t.contains(QStringLiteral("a = 2"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("b = 1"))) << t.toStdString();
+}
+#endif
+
+} // namespace

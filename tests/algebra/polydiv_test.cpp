@@ -1,0 +1,293 @@
+// The polynomial division: reading the polynomials, the columns of a whole
+// division, step mode, and the check through termix, also while the algebra
+// window waits for termix.
+#include "algebra/AlgebraZustand.h"
+#include "algebra/Polynomdivision.h"
+#include "algebra/form51.h"
+#include "algebra/polydiv.h"
+#include "exchange/Austauschprotokoll.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace kx;
+using kxtest::warteBis;
+
+namespace {
+
+Polynomkoeffizienten koeffizienten(std::initializer_list<double> vonNullAn)
+{
+    Polynomkoeffizienten k{};
+    size_t i = 0;
+    for (double c : vonNullAn)
+        k[i++] = c;
+    return k;
+}
+
+TEST(PolynomLesen, TermeInJederReihenfolge)
+{
+    const struct {
+        const char* text;
+        Polynomkoeffizienten k;
+    } faelle[] = {
+        {"3x^2-2x+1", koeffizienten({1, -2, 3})},
+        {"3+x^2", koeffizienten({3, 0, 1})},
+        {"x^2+3", koeffizienten({3, 0, 1})},
+        {"-2x + 5x^3 - x^3 + x^0", koeffizienten({1, -2, 0, 4})},
+        {"X-1", koeffizienten({-1, 1})},
+        {"2,5X^1-X", koeffizienten({0, 1.5})},
+        {"-x^19+x^12+.5", [] {
+             Polynomkoeffizienten k = koeffizienten({0.5});
+             k[19] = -1;
+             k[12] = 1;
+             return k;
+         }()},
+        {"2*x^2", koeffizienten({0, 0, 2})},
+        {"", koeffizienten({})},
+        {"abc", koeffizienten({})},
+        {"2x3", koeffizienten({3, 2})},
+        {"(x-1)", koeffizienten({-1})},
+    };
+    for (const auto& f : faelle) {
+        const std::optional<Polynomkoeffizienten> k = polynomLesen(QString::fromUtf8(f.text));
+        ASSERT_TRUE(k.has_value()) << f.text;
+        EXPECT_EQ(*k, f.k) << f.text;
+    }
+    for (const char* zuHoch : {"x^20", "3x^2+x^25", "x^0020", "x^99999999999"})
+        EXPECT_FALSE(polynomLesen(QString::fromUtf8(zuHoch)).has_value()) << zuHoch;
+    // A coefficient beyond a double's range.
+    EXPECT_FALSE(polynomLesen(QStringLiteral("1") + QString(400, QLatin1Char('0')) + QStringLiteral("x+1")).has_value());
+}
+
+TEST(Polynomdivision, Zahlformen)
+{
+    kxtest::LocaleWahl locale{kxtest::deutsch()};
+    EXPECT_EQ(spaltenform(3, 2), QStringLiteral("+   3,0x^2"));
+    EXPECT_EQ(spaltenform(-0.125, 0), QStringLiteral("- 0,125x^0"));
+    EXPECT_EQ(spaltenform(123456.5, 1), QStringLiteral("+3456,5x^1"));
+    EXPECT_EQ(spaltenzeile(QStringLiteral("+   1,0x^1-   1,0x^0")), QStringLiteral("    1,0x^1-   1,0"));
+    EXPECT_EQ(quotientenform(-2.5, 3), QStringLiteral("-2,5x^3 "));
+    EXPECT_EQ(restform(-0.0), QStringLiteral("+0,0"));
+    EXPECT_EQ(restform(-1.25), QStringLiteral("-1,25"));
+}
+
+class Polydiv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner.pfad());
+        algebraZustandZuruecksetzen();
+        Austauschprotokoll::instanz().zuruecksetzen();
+    }
+    void TearDown() override
+    {
+        delete fenster;
+        delete algebra;
+        Austauschprotokoll::instanz().zuruecksetzen();
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    polydiv* oeffnen()
+    {
+        fenster = new polydiv;
+        fenster->show();
+        return fenster;
+    }
+    void dividieren(const char* dividend, const char* divisor)
+    {
+        fenster->text6()->setText(QString::fromUtf8(dividend));
+        fenster->text4()->setText(QString::fromUtf8(divisor));
+        fenster->command(7)->click();
+    }
+    // The dash lines, one per step shown.
+    int strichzeilen() const
+    {
+        int n = 0;
+        for (const QString& z : fenster->text5Inhalt().split(QStringLiteral("\r\n")))
+            n += z.trimmed().startsWith(QStringLiteral("---")) ? 1 : 0;
+        return n;
+    }
+    QString ersteZeile() const { return fenster->text5Inhalt().section(QStringLiteral("\r\n"), 0, 0); }
+    bool probeFertig()
+    {
+        return warteBis([] { return !Austauschprotokoll::instanz().wartet(QStringLiteral("polydiv")); });
+    }
+    void echtesTermix() { ASSERT_TRUE(QFile::link(QStringLiteral(KX_TERMIX), bin.filePath("termix"))); }
+    QByteArray datei(const QString& name) const { return kxtest::dateiBytes(ordner.datei(name)); }
+
+    kxtest::LocaleWahl locale{kxtest::deutsch()};
+    kxtest::Arbeitsordner ordner;
+    QTemporaryDir bin;
+    kxtest::PfadVorn pfad{bin.path()};
+    QString altesVerzeichnis_;
+    polydiv* fenster = nullptr;
+    form51* algebra = nullptr;
+};
+
+TEST_F(Polydiv, SpaltenDerGanzenDivision)
+{
+    oeffnen();
+    dividieren("3x^2-2x+1", "x-1");
+    EXPECT_EQ(fenster->text5Inhalt(),
+              QStringLiteral("(    3,0x^2-   2,0x^1+   1,0x^0) : (x-1) = 3,0x^1 +1,0 \r\n"
+                             "     3,0x^2-   3,0x^1\r\n"
+                             " ----------------------\r\n"
+                             "     0,0x^2+   1,0x^1\r\n"
+                             "               1,0x^1-   1,0\r\n"
+                             "           -------------------\r\n"
+                             "               0,0x^1+   2,0\r\n"
+                             "\r\n"
+                             "Rest:   0,0x+2,0\r\n"
+                             "\r\n"));
+    EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("polydiv")));
+
+    // A divisor of degree 0 halves every coefficient and leaves the
+    // remainder 0; equal degrees show the constant quotient on a line of its own.
+    dividieren("4x+2", "2");
+    EXPECT_TRUE(ersteZeile().endsWith(QStringLiteral(" = 2,0x^1 +1,0 "))) << ersteZeile().toStdString();
+    EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral("\r\nRest:   0,0\r\n\r\n")));
+    dividieren("2x^2+1", "x^2-1");
+    EXPECT_TRUE(ersteZeile().endsWith(QStringLiteral(" = 2,0 ")));
+    EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral("\r\n 2,0\r\n\r\nRest:   0,0x+3,0\r\n\r\n")))
+        << fenster->text5Inhalt().toStdString();
+}
+
+TEST_F(Polydiv, RandfaelleUndEingaberegel)
+{
+    oeffnen();
+    dividieren("3x^2-2x+1", "");
+    EXPECT_EQ(fenster->text5Inhalt(),
+              QStringLiteral("(+   3,0x^2-   2,0x^1+   1,0x^0) : () = \r\n Funktion nicht definiert, Nenner=0\r\n"));
+
+    dividieren("x^2", "x^3");
+    EXPECT_EQ(fenster->text5Inhalt(), QStringLiteral("(    1,0x^2+   0,0x^1+   0,0x^0) : (x^3) = 0\r\n\r\n"
+                                                     " Rest: +0,0x^3+1,0x^2+0,0x+0,0\r\n"));
+
+    // Terms in any order: the same division as with descending powers.
+    dividieren("x^2+3", "x+1");
+    const QString absteigend = fenster->text5Inhalt();
+    dividieren("3+x^2", "x+1");
+    EXPECT_EQ(fenster->text5Inhalt(), absteigend);
+    EXPECT_TRUE(absteigend.contains(QStringLiteral("Rest:   0,0x+4,0"))) << absteigend.toStdString();
+
+    for (const auto& [dividend, divisor] : {std::pair{"x^20", "x"}, std::pair{"x^2", "x^21-1"}}) {
+        dividieren(dividend, divisor);
+        EXPECT_EQ(fenster->text5Inhalt(),
+                  QStringLiteral(" Eingabe: anx^n+....+ao (Eingabe ohne Klammer, n<20)\r\n")) << dividend << divisor;
+        EXPECT_TRUE(fenster->command(7)->isEnabled());
+    }
+
+    fenster->command(1)->click();
+    EXPECT_TRUE(fenster->text4()->text().isEmpty());
+    EXPECT_TRUE(fenster->text6()->text().isEmpty());
+}
+
+TEST_F(Polydiv, SchrittweiseMitWeiter)
+{
+    oeffnen();
+    fenster->check1()->setChecked(true);
+    // x^3 by x-1: three steps.
+    dividieren("x^3", "x-1");
+    for (int gedrueckt = 0; gedrueckt < 3; ++gedrueckt) {
+        EXPECT_TRUE(fenster->wartetAufWeiter()) << gedrueckt;
+        EXPECT_FALSE(fenster->command(7)->isEnabled());
+        EXPECT_TRUE(fenster->command(2)->isEnabled());
+        EXPECT_FALSE(fenster->text5Inhalt().contains(QStringLiteral("Rest:")));
+        EXPECT_EQ(strichzeilen(), gedrueckt + 1);
+        // A second start is refused while the run waits.
+        const QString vorher = fenster->text5Inhalt();
+        fenster->dividieren();
+        EXPECT_EQ(fenster->text5Inhalt(), vorher);
+        fenster->command(2)->click();
+    }
+    EXPECT_FALSE(fenster->wartetAufWeiter());
+    EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral("Rest:   0,0x+1,0\r\n\r\n")));
+    EXPECT_TRUE(ersteZeile().endsWith(QStringLiteral(" = 1,0x^2 +1,0x^1 +1,0 "))) << ersteZeile().toStdString();
+    EXPECT_TRUE(fenster->command(7)->isEnabled());
+    EXPECT_FALSE(fenster->command(2)->isEnabled());
+
+    // Closing the window while it waits ends the run: nothing more is written.
+    dividieren("x^3", "x-1");
+    ASSERT_TRUE(fenster->wartetAufWeiter());
+    const QString beimSchliessen = fenster->text5Inhalt();
+    fenster->close();
+    EXPECT_FALSE(fenster->wartetAufWeiter());
+    fenster->weiter();
+    EXPECT_EQ(fenster->text5Inhalt(), beimSchliessen);
+    EXPECT_TRUE(fenster->command(7)->isEnabled());
+}
+
+TEST_F(Polydiv, ProbeMitDemEchtenTermix)
+{
+    echtesTermix();
+    oeffnen();
+    fenster->check2()->setChecked(true);
+    dividieren("3x^2-2x+1", "x-1");
+    EXPECT_EQ(austauschZustand().austauschStatus, 4);
+    EXPECT_EQ(fenster->cursor().shape(), Qt::WaitCursor);
+    ASSERT_TRUE(probeFertig());
+    EXPECT_EQ(datei("variable.txt"), "(x-1)(3.0x^1+1.0)+(0.0x+2.0)\r\n");
+    EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral("Rest:   0,0x+2,0\r\n\r\n\r\nProbe:\r\n\r\n"
+                                                               "(x-1)(3,0x^1 +1,0 )+( 0,0x+2,0) \r\n"
+                                                               " = 3x^2-2x+1\r\n")))
+        << fenster->text5Inhalt().toStdString();
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_EQ(fenster->cursor().shape(), Qt::ArrowCursor);
+
+    // A capital X in the divisor goes to termix as x.
+    dividieren("x^2-1", "X-1");
+    ASSERT_TRUE(probeFertig());
+    EXPECT_TRUE(datei("variable.txt").startsWith("(x-1)(")) << datei("variable.txt").constData();
+    EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral(" = x^2-1\r\n"))) << fenster->text5Inhalt().toStdString();
+}
+
+// termix is busy with the algebra window's task when the check is sent: the
+// check waits for it, and each window gets its own answer.
+TEST_F(Polydiv, ProbeWartetAufDasAlgebrafenster)
+{
+    ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath("termix"), R"(#!/bin/sh
+n=$(cat laeufe 2>/dev/null || echo 0); n=$((n+1)); echo $n > laeufe
+cp variable.txt variable$n.gesehen
+sleep 0.3
+printf 'Antwort %s\r\n' $n > losunga.txt
+)"));
+    algebra = new form51;
+    algebra->show();
+    algebra->text3()->setPlainText(QStringLiteral("x+x"));
+    algebra->command(1)->click();
+    ASSERT_TRUE(Austauschprotokoll::instanz().wartet(QStringLiteral("form51")));
+
+    oeffnen();
+    fenster->check2()->setChecked(true);
+    dividieren("x^2", "x");
+    ASSERT_TRUE(probeFertig());
+    ASSERT_TRUE(warteBis([] { return !Austauschprotokoll::instanz().wartet(QStringLiteral("form51")); }));
+    EXPECT_EQ(datei("variable1.gesehen"), "x+x\r\n");
+    EXPECT_EQ(datei("variable2.gesehen"), "(x)(1.0x^1+0.0)+(0.0x+0.0)\r\n");
+    EXPECT_EQ(algebra->text2Inhalt(), QStringLiteral(" x+x = Antwort 1\r\n"));
+    EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral(" = Antwort 2\r\n")))
+        << fenster->text5Inhalt().toStdString();
+}
+
+// A termix that cannot be started ends the wait with the exchange's message.
+TEST_F(Polydiv, ProbeOhneTermix)
+{
+    oeffnen();
+    fenster->check2()->setChecked(true);
+    dividieren("x^2", "x");
+    ASSERT_TRUE(probeFertig());
+    EXPECT_TRUE(fenster->text5Inhalt().contains(QStringLiteral("termix"))) << fenster->text5Inhalt().toStdString();
+    EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_EQ(fenster->cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// Prime factors, gcd and lcm: the result lines and their limits, and the two
+// windows as a user drives them.
+#include "algebra/Form54.h"
+#include "algebra/Form9.h"
+#include "algebra/Primfaktoren.h"
+#include "sheets/druck_testhilfe.h"
+#include "shell/hauptfenster_hilfe.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <cmath>
+
+using namespace kx;
+
+namespace {
+
+TEST(Primfaktoren, Ergebniszeilen)
+{
+    const struct {
+        double n;
+        const char* zeile;
+        bool leeren;
+    } faelle[] = {
+        {12, " 12 = 2\xC2\xB7" "2\xC2\xB7" "3", true},
+        {8, " 8 = 2\xC2\xB7" "2\xC2\xB7" "2", false},
+        {64, " 64 = 2\xC2\xB7" "2\xC2\xB7" "2\xC2\xB7" "2\xC2\xB7" "2\xC2\xB7" "2", false},
+        {2, " 2 = 2", false},
+        {97, " 97 = 97", true},
+        {-30, " 30 = 2\xC2\xB7" "3\xC2\xB7" "5", true},
+        {360, " 360 = 2\xC2\xB7" "2\xC2\xB7" "2\xC2\xB7" "3\xC2\xB7" "3\xC2\xB7" "5", true},
+        {7.5, " 7.5 = 7.5", true},
+        {0, " 0 =  0 ", false},
+        {1, " 1 = 1", true},
+        {-1, " 1 = 1", true},
+        {49, " 49 = 7\xC2\xB7" "7", true},
+        // 2^53 - 1: factors beyond what a division in doubles tells apart.
+        {9007199254740991.0, " 9.00719925474099E+15 = 6361\xC2\xB7" "69431\xC2\xB7" "20394401", true},
+        {9007199254740992.0, " Zahl zu gro\xC3\x9F", false},
+        {-1e300, " Zahl zu gro\xC3\x9F", false},
+    };
+    for (const auto& f : faelle) {
+        const Primzerlegung z = primfaktorzerlegung(f.n);
+        EXPECT_EQ(z.zeile, QString::fromUtf8(f.zeile)) << f.n;
+        EXPECT_EQ(z.eingabeLeeren, f.leeren) << f.n;
+    }
+}
+
+TEST(Primfaktoren, GrossePrimzahlInnerhalbEinerSekunde)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    EXPECT_EQ(primfaktorzerlegung(999999999999989.0).zeile, QStringLiteral(" 999999999999989 = 999999999999989"));
+    EXPECT_LT(uhr.elapsed(), 1000);
+}
+
+TEST(GgTKgV, ListenUndGrenzen)
+{
+    const struct {
+        std::vector<double> zahlen;
+        std::optional<double> ggt;
+        std::optional<double> kgv;
+    } faelle[] = {
+        {{12, 18, 30}, 6, 180},
+        {{0, 12, 0, 18, 30}, 6, 180},
+        {{7}, 7, 7},
+        {{-4, -6}, -2, -12},
+        {{4, 6, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 12},
+        {{}, std::nullopt, std::nullopt},
+        {{0, 0}, std::nullopt, std::nullopt},
+        // Rounding to 0, and out of the signed 32-bit range.
+        {{0.3, 6}, std::nullopt, std::nullopt},
+        {{3e9, 6}, std::nullopt, std::nullopt},
+        {{2147483647, 2}, 1, std::nullopt},
+        {{65536, 65537}, 1, std::nullopt},
+        {{-2147483648.0, -1}, -1, -2147483648.0},
+        {{46340, 46341}, 1, 2147441940},
+    };
+    for (const auto& f : faelle) {
+        EXPECT_EQ(ggT(f.zahlen), f.ggt) << ::testing::PrintToString(f.zahlen);
+        EXPECT_EQ(kgV(f.zahlen), f.kgv) << ::testing::PrintToString(f.zahlen);
+    }
+}
+
+TEST(Form9Fenster, BerechnenSammelnUndEnter)
+{
+    Form9 f;
+    f.show();
+    f.text2()->setText(QStringLiteral("12"));
+    f.befehl(5)->click();
+    EXPECT_EQ(f.text4()->text(), QString::fromUtf8(" 12 = 2·2·3"));
+    EXPECT_TRUE(f.text2()->text().isEmpty());
+
+    f.text2()->setText(QStringLiteral("64"));
+    f.befehl(5)->click();
+    EXPECT_EQ(f.text4()->text(), QString::fromUtf8(" 64 = 2·2·2·2·2·2"));
+    EXPECT_EQ(f.text2()->text(), QStringLiteral("64"));
+
+    // A comma ends the number.
+    f.text2()->setText(QStringLiteral("7,5"));
+    f.befehl(5)->click();
+    EXPECT_EQ(f.text4()->text(), QStringLiteral(" 7 = 7"));
+
+    // Enter factorises, then is typed as a blank.
+    f.text2()->clear();
+    QTest::keyClicks(f.text2(), QStringLiteral("360"));
+    QTest::keyClick(f.text2(), Qt::Key_Return);
+    EXPECT_EQ(f.text4()->text(), QString::fromUtf8(" 360 = 2·2·2·3·3·5"));
+    EXPECT_EQ(f.text2()->text(), QStringLiteral(" "));
+
+    f.befehl(1)->click();
+    f.text2()->setText(QStringLiteral("0"));
+    f.befehl(5)->click();
+    f.befehl(1)->click();
+    EXPECT_EQ(f.text1()->toPlainText(), QString::fromUtf8(" 360 = 2·2·2·3·3·5\n 0 =  0 \n"));
+    f.befehl(4)->click();
+    EXPECT_TRUE(f.text1()->toPlainText().isEmpty());
+}
+
+TEST(Form9Fenster, FormeltafelnUndDrucken)
+{
+    kxtest::Stubordner stubs({"lexiva"});
+    Form9 f;
+    f.command1()->click();
+    EXPECT_EQ(stubs.naechsterAufruf().section('|', 0, 1), "lexiva|primzahlen.htm");
+
+    kxtest::OhneDrucker ohne;
+    f.text2()->setText(QStringLiteral("12"));
+    f.befehl(5)->click();
+    f.befehl(1)->click();
+    f.befehl(2)->click();
+    EXPECT_EQ(ohne.pdfDateien().size(), 1) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(Form54Fenster, GgTUndKgV)
+{
+    Form54 f;
+    f.show();
+    f.command(3)->click();
+    EXPECT_EQ(f.text(11)->text(), QStringLiteral("ggT nicht berechenbar"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("Ergebnis"));
+    f.command(2)->click();
+    EXPECT_EQ(f.text(11)->text(), QStringLiteral("kgV nicht berechenbar"));
+
+    f.text(2)->setText(QStringLiteral("12"));
+    f.text(5)->setText(QStringLiteral("18"));
+    f.text(9)->setText(QStringLiteral("30"));
+    f.text(10)->setText(QStringLiteral("0"));
+    f.command(3)->click();
+    EXPECT_EQ(f.text(11)->text(), QStringLiteral(" 6"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("ggT"));
+    f.command(2)->click();
+    EXPECT_EQ(f.text(11)->text(), QStringLiteral(" 180"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
+
+    // Out of range: the message, the caption as it was.
+    f.text(1)->setText(QStringLiteral("99999"));
+    f.text(3)->setText(QStringLiteral("99998"));
+    f.command(2)->click();
+    EXPECT_EQ(f.text(11)->text(), QStringLiteral("kgV nicht berechenbar"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
+}
+
+} // namespace
