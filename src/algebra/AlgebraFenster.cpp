@@ -1,5 +1,6 @@
 #include "algebra/AlgebraFenster.h"
 
+#include "algebra/Form12.h"
 #include "algebra/Form16.h"
 #include "algebra/Form3.h"
 #include "algebra/Form35.h"
@@ -9,6 +10,7 @@
 #include "algebra/Form9.h"
 #include "algebra/Matrix.h"
 #include "algebra/form51.h"
+#include "algebra/kubik.h"
 #include "algebra/polydiv.h"
 #include "shell/Fensterregister.h"
 
@@ -31,6 +33,8 @@ void algebraFensterEintragen()
     reg.fabrikEintragen(QStringLiteral("Form60"), [] { return new Form60; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form3"), [] { return new Form3; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form16"), [] { return new Form16; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form12"), [] { return new Form12; });
+    Fensterregister::instanz().fabrikEintragen(QStringLiteral("kubik"), [] { return new kubik; });
 }
 
 } // namespace kx

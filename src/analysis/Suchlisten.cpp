@@ -83,12 +83,21 @@ void suchtermVorbereiten(std::string& term)
     kurvenTermVorbereiten(term);
 }
 
-Suchlauf::Suchlauf(double von, double bis, double schritt) : x_(von), bis_(bis), schritt_(schritt)
+namespace {
+
+long long suchpunkte(double von, double bis, double schritt)
 {
     const auto n = schrittAnzahl(von, bis, schritt);
-    zuViele_ = !n.has_value();
     // Repeated addition may reach one point more than the count says.
-    rest_ = n.value_or(0) > 0 ? *n + 1 : 0;
+    return n.value_or(0) > 0 ? *n + 1 : 0;
+}
+
+} // namespace
+
+Suchlauf::Suchlauf(double von, double bis, double schritt)
+    : Abtastlauf(von, bis, schritt, suchpunkte(von, bis, schritt)),
+      zuViele_(!schrittAnzahl(von, bis, schritt).has_value())
+{
 }
 
 } // namespace kx

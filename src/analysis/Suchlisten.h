@@ -2,6 +2,7 @@
 // What the listing searches (zeros, extrema, inflection points, value
 // table) share: where a listing goes, the number texts aligned on their
 // decimal point, the fixed-width lines, and the result of one search.
+#include "term/Nullstellenrechnung.h"
 #include "term/TermAuswerten.h"
 
 #include <QString>
@@ -82,30 +83,15 @@ inline double suchwert(double x, bool* fehler = nullptr)
     return std::isfinite(v) ? v : 0;
 }
 
-// The loop of a scan: x from von by schritt while it does not pass bis (in
-// the direction of the step), by repeated addition. The number of passes is
-// bounded by the count the step allows, so a step that no longer moves x
-// ends the loop as well. zuViele: the count exceeds the shared step bound.
-class Suchlauf {
+// The loop of a scan (Abtastlauf) with the number of passes bounded by the
+// count the step allows, so a step that no longer moves x ends the loop as
+// well. zuViele: the count exceeds the shared step bound.
+class Suchlauf : public Abtastlauf {
 public:
     Suchlauf(double von, double bis, double schritt);
     bool zuViele() const { return zuViele_; }
-    // The next x; false when the loop is done.
-    bool weiter(double& x)
-    {
-        if (rest_ <= 0)
-            return false;
-        if (schritt_ > 0 ? x_ > bis_ : x_ < bis_)
-            return false;
-        --rest_;
-        x = x_;
-        x_ += schritt_;
-        return true;
-    }
 
 private:
-    double x_, bis_, schritt_;
-    long long rest_ = 0;
     bool zuViele_ = false;
 };
 

@@ -1,0 +1,157 @@
+#pragma once
+// The computation of the zero search, free of windows and listings: a scan
+// of f with a fixed step, each sign change and each touching zero refined by
+// a pattern search on |f|. The analysis searches and the stand-in equation
+// program aequor share it.
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+namespace kx {
+
+// The scan starts this far left of xmin, which keeps its points off round
+// numbers: an exact zero at a scan point would satisfy no test.
+inline constexpr double nullstellenVersatz = 0.0000017;
+
+// The loop of a scan: x from von by schritt while it does not pass bis (in
+// the direction of the step), by repeated addition, at most punkte times.
+class Abtastlauf {
+public:
+    Abtastlauf(double von, double bis, double schritt, long long punkte)
+        : x_(von), bis_(bis), schritt_(schritt), rest_(punkte)
+    {
+    }
+    // The next x; false when the loop is done.
+    bool weiter(double& x)
+    {
+        if (rest_ <= 0)
+            return false;
+        if (schritt_ > 0 ? x_ > bis_ : x_ < bis_)
+            return false;
+        --rest_;
+        x = x_;
+        x_ += schritt_;
+        return true;
+    }
+    // The points the loop may still take at most.
+    long long punkte() const { return rest_; }
+
+private:
+    double x_, bis_, schritt_;
+    long long rest_;
+};
+
+namespace detail {
+
+inline int vorzeichen(double v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// The steps h = 2^-k of the pattern search for k = k0, k0 + 1, k0 + 2, ...
+// (k counted up by adding 1, as the search does), each worked out once: the
+// searches from one start exponent take the same steps.
+class Verfeinerungsschritte {
+public:
+    explicit Verfeinerungsschritte(double k0) : k_(k0) {}
+    double operator[](std::size_t j)
+    {
+        while (h_.size() <= j) {
+            if (!h_.empty())
+                k_ += 1;
+            h_.push_back(std::pow(2.0, -k_));
+        }
+        return h_[j];
+    }
+
+private:
+    double k_;
+    std::vector<double> h_;
+};
+
+// The pattern search on |f| from p: 50 trials of p + h and p - h, h = 2^-k
+// halving whenever neither is better. A failed evaluation is never better.
+template <class F>
+double verfeinern(F& f, double p, double& best, Verfeinerungsschritte& schritte)
+{
+    std::size_t j = 0;
+    double h = schritte[j];
+    for (int i = 0; i < 50; ++i) {
+        bool fehler = false;
+        double v = f(p + h, fehler);
+        if (!fehler && std::fabs(v) < std::fabs(best)) {
+            p += h;
+            best = v;
+            continue;
+        }
+        v = f(p - h, fehler);
+        if (!fehler && std::fabs(v) < std::fabs(best)) {
+            p -= h;
+            best = v;
+            continue;
+        }
+        h = schritte[++j];
+    }
+    return p;
+}
+
+} // namespace detail
+
+// Scans f from xmin - nullstellenVersatz by schritt up to xmax, at most
+// punkte points, and calls fund(c) with each zero c it accepts, in
+// increasing order. f(x, fehler) gives the value at x and sets fehler when
+// it cannot be evaluated (the value is then meaningless).
+// - a change of sign between two scan points whose values differ by less
+//   than 20 (a larger jump is a pole), refined from the left point;
+// - a touching zero: three points of one sign, the middle one below 0.01 in
+//   size and smaller than both neighbours, refined from that middle point,
+//   and kept only when the refined |f| is below 0.00001.
+// The refinement is 50 trials of p + h and p - h on |f|, h halving whenever
+// neither is better (from 2^-log2(1/schritt) after a change of sign, from
+// 1/8 for a touching zero); a point that cannot be evaluated is never
+// better. A zero is accepted when it lies strictly inside (xmin, xmax) and
+// more than 0.001 from the previous candidate. A scan point that cannot be
+// evaluated enters the tests with the value f gave. A step of 0 or less
+// scans nothing.
+template <class F, class Fund>
+void nullstellenRechnen(F&& f, double xmin, double xmax, double schritt, long long punkte, Fund&& fund)
+{
+    using detail::vorzeichen;
+    if (!(schritt > 0))
+        return;
+    double vorher = 10000, davor = 10000;
+    double kandidat = 100000, alterKandidat = 100000;
+    // The start exponent of the pattern search after a change of sign.
+    double k = std::log2(1 / schritt);
+    if (k == 0)
+        k = 1;
+    detail::Verfeinerungsschritte schritteVomSchritt(k), schritteAb3(3);
+    Abtastlauf lauf(xmin - nullstellenVersatz, xmax, schritt, punkte);
+    double x = 0;
+    while (lauf.weiter(x)) {
+        bool fehler = false;
+        const double w = f(x, fehler);
+        bool pruefen = false;
+        if (vorzeichen(w) * vorzeichen(vorher) == -1 && std::fabs(vorher - w) < 20) {
+            double best = vorher;
+            kandidat = detail::verfeinern(f, x - schritt, best, schritteVomSchritt);
+            pruefen = true;
+        } else if (vorzeichen(w) == vorzeichen(vorher) && vorzeichen(vorher) == vorzeichen(davor)
+                   && std::fabs(vorher) < 0.01 && std::fabs(vorher) < std::fabs(w)
+                   && std::fabs(davor) > std::fabs(vorher)) {
+            double best = vorher;
+            // From the scan point whose value is the start's best (the point
+            // 0.1 to the left only when the step is 0.1: from there a search
+            // that finds nothing better than that value would stay put).
+            kandidat = detail::verfeinern(f, x - schritt, best, schritteAb3);
+            pruefen = std::fabs(best) < 0.00001;
+        }
+        if (pruefen && std::fabs(kandidat - alterKandidat) > 0.001 && xmin < kandidat && kandidat < xmax)
+            fund(kandidat);
+        alterKandidat = kandidat;
+        davor = vorher;
+        vorher = w;
+    }
+}
+
+} // namespace kx

@@ -1,0 +1,142 @@
+// The stand-in numeric equation program: the solutions it writes for
+// equations as typed, its refusals, and its run on the exchange files.
+#include "Gleichungloesen.h"
+#include "exchange/Austauschprotokoll.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(Aequor, LoesungstextHatHoechstensSechsStellen)
+{
+    const struct {
+        double x;
+        const char* text;
+    } faelle[] = {
+        {-2, "-2"},           {1.41421356, "1.414214"}, {0.5, "0.5"},     {-0.00000004, "0"},
+        {2.9999999997, "3"},  {-999.5, "-999.5"},       {0.0000006, "0.000001"},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(aequor::loesungText(f.x), f.text) << f.x;
+}
+
+class AequorProgramm : public ::testing::Test {
+protected:
+    // Runs the program on the task file's bytes (none: no task file) and
+    // gives the bytes of "losung.txt".
+    QByteArray loesen(const QByteArray* aufgabe)
+    {
+        QTemporaryDir ordner;
+        if (aufgabe) {
+            QFile f(ordner.filePath("gleichun.txt"));
+            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(*aufgabe);
+        }
+        {
+            QFile mark(ordner.filePath("losung.txt"));
+            EXPECT_TRUE(mark.open(QIODevice::WriteOnly));
+            mark.write("XXXXXXXXXXXX\r\n");
+        }
+        QProcess p;
+        p.setWorkingDirectory(ordner.path());
+        p.start(QStringLiteral(KX_AEQUOR), {});
+        EXPECT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitCode(), 0);
+        // Written whole and renamed: nothing else is left in the folder.
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), aufgabe ? 2 : 1);
+        return kxtest::dateiBytes(ordner.filePath("losung.txt"));
+    }
+};
+
+const QByteArray keineLoesung = QByteArray(aequor::kKeineLoesung) + "\r\n";
+const QByteArray nichtLesbar = QByteArray(aequor::kNichtLesbar) + "\r\n";
+
+TEST_F(AequorProgramm, LoesungenAlsTabelle)
+{
+    const struct {
+        QByteArray aufgabe;
+        QByteArray antwort;
+    } faelle[] = {
+        {"x^2=2\r\n", "x1 = -1.414214\r\nx2 = 1.414214\r\n"},
+        {"X^2=4", "x1 = -2\r\nx2 = 2\r\n"},
+        {"3x\xB2 = 12\r\n", "x1 = -2\r\nx2 = 2\r\n"},      // "²" and blanks
+        {"2,5\xB7x=5\r\n", "x1 = 2\r\n"},                    // a comma and "·"
+        {"2X^2-3=X\r\n", "x1 = -1\r\nx2 = 1.5\r\n"},
+        {"(x-1)^2=0\r\n", "x1 = 1\r\n"},                     // a touching zero
+        {"x^3-x\r\n", "x1 = -1\r\nx2 = 0\r\nx3 = 1\r\n"},   // no "=": the term is 0
+        {"x=2=1\r\n", "x1 = 3\r\n"},                         // (x)-(2)-(1)
+        {"x=999.5\r\n", "x1 = 999.5\r\n"},
+        {"sinh(x)=1\r\n", "x1 = 0.881374\r\n"},
+        {"x^2+1=0\r\n", keineLoesung},
+        {"1/x=0\r\n", keineLoesung},                         // a pole is no zero
+        {"x=1000\r\n", keineLoesung},                        // only inside the range
+        {"3=3\r\n", keineLoesung},
+        {"x^2=\r\n", nichtLesbar},
+        {"x+*2=1\r\n", nichtLesbar},
+        {"y=2\r\n", nichtLesbar},
+        {"\r\n", nichtLesbar},
+        {"", nichtLesbar},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(loesen(&f.aufgabe), f.antwort) << f.aufgabe.toStdString();
+}
+
+TEST_F(AequorProgramm, OhneAufgabeKommtDieFehlerantwort)
+{
+    EXPECT_EQ(loesen(nullptr), nichtLesbar);
+}
+
+// sin(x) has 637 zeros in the range: the answer lists the first 200, in
+// increasing order, and the last line still ends in CR LF.
+TEST_F(AequorProgramm, HoechstensZweihundertLoesungen)
+{
+    const QByteArray aufgabe = "sin(x)=0\r\n";
+    const QList<QByteArray> zeilen = loesen(&aufgabe).split('\n');
+    ASSERT_EQ(zeilen.size(), 201);
+    EXPECT_TRUE(zeilen.last().isEmpty());
+    EXPECT_EQ(zeilen[0], "x1 = -999.026464\r");
+    EXPECT_EQ(zeilen[199], "x200 = -373.849526\r");
+}
+
+// The exchange finds the program by the name the equation window uses and
+// takes its answer lines whole.
+TEST(Aequor, UeberDenAustausch)
+{
+    kxtest::Arbeitsordner ordner;
+    kxtest::PfadVorn pfad{QStringLiteral(KX_AEQUOR_ORDNER)};
+    kx::Austauschprotokoll& p = kx::Austauschprotokoll::instanz();
+    p.zuruecksetzen();
+    kx::Austauschauftrag a;
+    a.anforderer = QStringLiteral("Form3");
+    a.programm = QStringLiteral("Aequor.exe");
+    a.aufgabendatei = QStringLiteral("gleichun.txt");
+    a.aufgabe = {"X^2=2"};
+    a.ergebnisdatei = QStringLiteral("losung.txt");
+    a.antwortdateien = {QStringLiteral("losung.txt")};
+    a.status = 1;
+    a.gemeinsamerStatus = true;
+    p.anfordern(a);
+    ASSERT_TRUE(kxtest::warteBis([&] { return p.bereit(QStringLiteral("Form3")) != nullptr; }, 20000));
+    const std::optional<kx::Austauschergebnis> e = p.abholen(QStringLiteral("Form3"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ausgang, kx::Austauschausgang::Antwort);
+    EXPECT_EQ(e->antworten, std::vector<std::string>{"x1 = -1.414214\r\nx2 = 1.414214\r\n"});
+    EXPECT_EQ(kx::austauschZustand().austauschStatus, 0);
+    p.zuruecksetzen();
+}
+
+TEST(Aequor, AntwortenSagenGleichungUndBeginnenNichtMitXXX)
+{
+    for (const char* a : {aequor::kNichtLesbar, aequor::kKeineLoesung}) {
+        EXPECT_NE(std::string(a).find("Gleichung"), std::string::npos) << a;
+        EXPECT_NE(std::string(a).substr(0, 3), "XXX") << a;
+    }
+}
+
+} // namespace
