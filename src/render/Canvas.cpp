@@ -727,7 +727,7 @@ void BildCanvas::kastenreihe(std::span<const Kasten> kaesten)
             bits = reinterpret_cast<QRgb*>(bild_.bits());
         const QRgb rgb = k.farbe | 0xFF000000u;
         for (int y = y0; y <= y1; ++y)
-            std::fill(bits + y * zeilenlaenge_ + x0, bits + y * zeilenlaenge_ + x1 + 1, rgb);
+            pixelFuellen(bits + y * zeilenlaenge_ + x0, x1 - x0 + 1, rgb);
     }
     if (bits)
         aenderungMelden();
