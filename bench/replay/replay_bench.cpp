@@ -6,7 +6,7 @@
 // of sheets with 1, 20, 100 and 499 graphs per graph, which must stay level;
 // and the bare evaluation right after a replay against it alone (aim: 1.1 or
 // less; painting can leave the vector registers in a state that slows the
-// arithmetic after it).
+// arithmetic after it), as blocks and point by point.
 //
 // Run: bench_replay --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "render/Ausgabeziele.h"
@@ -22,6 +22,7 @@
 #include "benchblatt.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -124,13 +125,28 @@ BENCHMARK(AuswertungNachZeichnen)->Unit(benchmark::kMicrosecond);
 
 // The same with one mode-1 call per column, as graphs were drawn before
 // blocks were evaluated at once.
-void AuswertungModus1(benchmark::State& state)
+void auswertungModus1Messen(benchmark::State& state, bool nachZeichnen)
 {
     const kx::Spalten sp = kx::kurvenSpalten(1, 0, 0, std::nullopt);
     std::vector<kx::TermMaschine> maschinen(20);
     for (int i = 0; i < 20; ++i)
         maschinen[std::size_t(i)].vorbereiten(kTerme[i]);
+    if (nachZeichnen)
+        blattAufbauen();
+    QImage fenster(200, 100, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        if (nachZeichnen) {
+            // The replay, and then Qt's own antialiased painting, as a
+            // window shows the picture and its texts.
+            state.PauseTiming();
+            kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+            QPainter maler(&fenster);
+            maler.setRenderHint(QPainter::Antialiasing);
+            maler.drawLine(QPointF(3.3, 4.1), QPointF(190.7, 95.2));
+            maler.drawText(QPointF(10, 50), QStringLiteral("f(x) = x^2"));
+            maler.end();
+            state.ResumeTiming();
+        }
         for (kx::TermMaschine& m : maschinen) {
             for (long long i = 0; i <= sp.letzte; ++i) {
                 bool fehler = false;
@@ -139,7 +155,10 @@ void AuswertungModus1(benchmark::State& state)
         }
     }
 }
+void AuswertungModus1(benchmark::State& state) { auswertungModus1Messen(state, false); }
 BENCHMARK(AuswertungModus1)->Unit(benchmark::kMicrosecond);
+void AuswertungModus1NachZeichnen(benchmark::State& state) { auswertungModus1Messen(state, true); }
+BENCHMARK(AuswertungModus1NachZeichnen)->Unit(benchmark::kMicrosecond);
 
 
 } // namespace
@@ -167,6 +186,9 @@ int main(int argc, char** argv)
     std::printf("bare evaluation point by point (mode 1) %.1f us; replay against it: %s\n",
                 sammler.zeit("AuswertungModus1"),
                 sammler.verhaeltnis("Wiedergabe", "", "AuswertungModus1").text().c_str());
+    std::printf("point by point right after a replay and Qt's painting %.1f us; against it alone: %s\n",
+                sammler.zeit("AuswertungModus1NachZeichnen"),
+                sammler.verhaeltnis("AuswertungModus1NachZeichnen", "", "AuswertungModus1").text().c_str());
     const double ks = sammler.zeit("Koordinatensystem");
     std::printf("replay per graph, the coordinate system (%.1f us) taken off:\n", ks);
     for (int n : {1, 20, 100, 499}) {

@@ -1,5 +1,7 @@
 #include "render/Canvas.h"
 
+#include "common/Vektorzustand.h"
+
 #include <QFont>
 #include <QPainter>
 #include <QPrinter>
@@ -7,8 +9,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace kx {
 
@@ -64,6 +71,18 @@ void Canvas::linien(std::span<const QLineF> strecken, const QColor& c)
 {
     for (const QLineF& l : strecken)
         linie(l.p1(), l.p2(), c);
+}
+
+void Canvas::streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                         const QColor& c)
+{
+    std::vector<QLineF> strecken;
+    const size_t n = std::min(punkte.size(), verbunden.size());
+    for (size_t k = 1; k < n; ++k)
+        if (verbunden[k])
+            strecken.emplace_back(punkte[k - 1], punkte[k]);
+    if (!strecken.empty())
+        linien(strecken, c);
 }
 
 void Canvas::vierecke(std::span<const Viereckflaeche> v)
@@ -471,6 +490,174 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         aenderungMelden();
 }
 
+void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                             const QColor& c)
+{
+    if (strichbreite_ > 1) {
+        Canvas::streckenzug(punkte, verbunden, c);
+        return;
+    }
+    vektorzustandBereinigen();
+    const size_t n = std::min(punkte.size(), verbunden.size());
+    if (n < 2)
+        return;
+    const QRgb rgb = c.rgb();
+    QRgb* bits = nullptr;
+    bool gemalt = false;
+    const double ux = ursprungX_, uy = ursprungY_, sx = skalaX_, sy = skalaY_;
+    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const int breite = breite_, hoehe = hoehe_;
+    const qsizetype zeile = zeilenlaenge_;
+    // The points in pieces that share their first point with the last one
+    // of the piece before. Three loops per piece: every point as linien()
+    // works out the end of a line (its device point, whether it is usable
+    // and near, and there its rounded pixel and that pixel's place in the
+    // picture's memory); then the lines of at most one step, which most
+    // lines of a curve are, painted without a branch on the data, the
+    // others noted; then the noted ones. All lines have one colour, so the
+    // order they are painted in does not matter.
+    constexpr size_t stueck = 256;
+    alignas(16) int gx[stueck], gy[stueck], ort[stueck];
+    alignas(16) int art[stueck]; // bit 0: usable; bit 2: usable and near
+    unsigned short lang[stueck];
+    // The place of a pixel in the picture's memory (used only for pixels in
+    // the picture, whose place fits an int: a picture holds less than 2^31
+    // bytes).
+    auto einzeln = [&](const QPointF& q, size_t j) {
+        const double ex = (q.x() - ux) * sx, ey = (q.y() - uy) * sy;
+        const bool tauglich = wertTauglich(q.x()) & wertTauglich(q.y()) & wertTauglich(ex) & wertTauglich(ey);
+        const bool nah = tauglich & (ex >= -2000) & (ex <= nahR) & (ey >= -2000) & (ey <= nahU);
+        gx[j] = runden(nah ? ex : 0.0);
+        gy[j] = runden(nah ? ey : 0.0);
+        ort[j] = int(gy[j] * zeile + gx[j]);
+        art[j] = int(unsigned(tauglich) | unsigned(nah) << 2);
+    };
+    // A line of at most one step paints ganzMalen's start pixel where that
+    // lies in the picture, and nothing for no step; malen() tells whether it
+    // does. Lang: a line that is drawn but not so (longer, or not near).
+    auto einzelneStrecke = [&](const unsigned char* v, size_t j, bool& malen, bool& langeStrecke) {
+        const int ax = gx[j - 1], ay = gy[j - 1];
+        const int dx = gx[j] - ax, dy = gy[j] - ay;
+        const unsigned f = (0u - unsigned(v[j] != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
+        const bool kurz = ((f & 4) != 0) & (unsigned(dx + 1) <= 2u) & (unsigned(dy + 1) <= 2u);
+        malen = kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
+        langeStrecke = (f & 1) & !kurz;
+    };
+#ifdef __SSE2__
+    // Two points at a time: their x in one register, their y in another.
+    const __m128d ursprungX = _mm_set1_pd(ux), ursprungY = _mm_set1_pd(uy);
+    const __m128d skalaX = _mm_set1_pd(sx), skalaY = _mm_set1_pd(sy);
+    const __m128d grenze = _mm_set1_pd(pixelGrenze), nahLo = _mm_set1_pd(-2000);
+    const __m128d nahRechts = _mm_set1_pd(nahR), nahUnten = _mm_set1_pd(nahU);
+    const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
+    const __m128d zeileD = _mm_set1_pd(double(zeile));
+    // runden() of both lanes.
+    auto gerundet = [&](__m128d v) {
+        return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, vorzeichen), knappHalb)));
+    };
+    // Four lines at a time, as einzelneStrecke.
+    const __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
+    const __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
+    const __m128i breiteV = _mm_set1_epi32(breite), hoeheV = _mm_set1_epi32(hoehe);
+#endif
+    QRgb senke = 0;
+    for (size_t anfang = 0; anfang + 1 < n; anfang += stueck - 1) {
+        const size_t m = std::min(stueck, n - anfang);
+        const QPointF* const p = punkte.data() + anfang;
+        size_t j = 0;
+#ifdef __SSE2__
+        for (; j + 2 <= m; j += 2) {
+            const __m128d a = _mm_loadu_pd(reinterpret_cast<const double*>(p + j));
+            const __m128d b = _mm_loadu_pd(reinterpret_cast<const double*>(p + j + 1));
+            const __m128d x = _mm_unpacklo_pd(a, b), y = _mm_unpackhi_pd(a, b);
+            const __m128d ex = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
+            const __m128d ey = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
+            const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
+                                                    _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
+                                         _mm_and_pd(_mm_cmple_pd(_mm_and_pd(ex, betrag), grenze),
+                                                    _mm_cmple_pd(_mm_and_pd(ey, betrag), grenze)));
+            const __m128d nah =
+                _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(ex, nahLo), _mm_cmple_pd(ex, nahRechts))),
+                           _mm_and_pd(_mm_cmpge_pd(ey, nahLo), _mm_cmple_pd(ey, nahUnten)));
+            const __m128i ix = gerundet(_mm_and_pd(ex, nah)), iy = gerundet(_mm_and_pd(ey, nah));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + j), ix);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + j), iy);
+            // gy * zeile + gx, exact in doubles.
+            const __m128d o = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_cvtepi32_pd(ix));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + j), _mm_cvttpd_epi32(o));
+            const int beide = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2;
+            art[j] = beide & 5;
+            art[j + 1] = (beide >> 1) & 5;
+        }
+#endif
+        for (; j < m; ++j)
+            einzeln(p[j], j);
+
+        if (!bits)
+            bits = reinterpret_cast<QRgb*>(bild_.bits());
+        QRgb* const b0 = bits;
+        const QRgb farbe = rgb;
+        const unsigned char* const v = verbunden.data() + anfang;
+        size_t nLang = 0;
+        bool malte = false;
+        j = 1;
+#ifdef __SSE2__
+        for (; j + 4 <= m; j += 4) {
+            auto laden = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+            const __m128i ax = laden(gx + j - 1), ay = laden(gy + j - 1);
+            const __m128i dx = _mm_sub_epi32(laden(gx + j), ax), dy = _mm_sub_epi32(laden(gy + j), ay);
+            int vier8;
+            std::memcpy(&vier8, v + j, 4);
+            const __m128i v32 = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(vier8), null), null);
+            const __m128i f = _mm_andnot_si128(_mm_cmpeq_epi32(v32, null),
+                                               _mm_and_si128(laden(art + j - 1), laden(art + j)));
+            const __m128i kurz = _mm_and_si128(
+                _mm_cmpeq_epi32(_mm_and_si128(f, vier), vier),
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusZwei), _mm_cmplt_epi32(dx, zwei)),
+                              _mm_and_si128(_mm_cmpgt_epi32(dy, minusZwei), _mm_cmplt_epi32(dy, zwei))));
+            const __m128i drin =
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(ax, minusEins), _mm_cmplt_epi32(ax, breiteV)),
+                              _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoeheV)));
+            const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
+            const int malen = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
+            const int langeStrecken =
+                _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
+            malte |= malen != 0;
+            const int* const o = ort + j - 1;
+            *((malen & 1) ? b0 + o[0] : &senke) = farbe;
+            *((malen & 2) ? b0 + o[1] : &senke) = farbe;
+            *((malen & 4) ? b0 + o[2] : &senke) = farbe;
+            *((malen & 8) ? b0 + o[3] : &senke) = farbe;
+            if (langeStrecken)
+                for (int k = 0; k < 4; ++k)
+                    if (langeStrecken >> k & 1)
+                        lang[nLang++] = (unsigned short)(j + size_t(k));
+        }
+#endif
+        for (; j < m; ++j) {
+            bool malen, langeStrecke;
+            einzelneStrecke(v, j, malen, langeStrecke);
+            malte |= malen;
+            *(malen ? b0 + ort[j - 1] : &senke) = farbe;
+            lang[nLang] = (unsigned short)j;
+            nLang += langeStrecke;
+        }
+        gemalt |= malte;
+        for (size_t i = 0; i < nLang; ++i) {
+            j = lang[i];
+            if (art[j - 1] & art[j] & 4)
+                gemalt |= ganzMalen(gx[j - 1], gy[j - 1], gx[j], gy[j], false, rgb, bits);
+            else
+                gemalt |= strichMalen((p[j - 1].x() - ux) * sx, (p[j - 1].y() - uy) * sy, (p[j].x() - ux) * sx,
+                                      (p[j].y() - uy) * sy, rgb, bits);
+        }
+    }
+    if (gemalt)
+        aenderungMelden();
+}
+
 void BildCanvas::punkt(QPointF p, const QColor& c)
 {
     if (!(wertTauglich(p.x()) && wertTauglich(p.y())))
@@ -540,7 +727,7 @@ void BildCanvas::kastenreihe(std::span<const Kasten> kaesten)
             bits = reinterpret_cast<QRgb*>(bild_.bits());
         const QRgb rgb = k.farbe | 0xFF000000u;
         for (int y = y0; y <= y1; ++y)
-            std::fill(bits + y * zeilenlaenge_ + x0, bits + y * zeilenlaenge_ + x1 + 1, rgb);
+            pixelFuellen(bits + y * zeilenlaenge_ + x0, x1 - x0 + 1, rgb);
     }
     if (bits)
         aenderungMelden();

@@ -90,6 +90,12 @@ public:
     // Several lines in one colour, drawn in order exactly as by linie() one
     // after another; a picture saves the per-line set-up.
     virtual void linien(std::span<const QLineF> strecken, const QColor& c);
+    // A chain of points: the line from punkte[k-1] to punkte[k] is drawn
+    // where verbunden[k] is set (verbunden[0] is not read), the lines in
+    // order, exactly as linien() draws them; a picture works out each point
+    // once, not once for every line that ends there.
+    virtual void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                             const QColor& c);
     // One point in the current line width.
     virtual void punkt(QPointF p, const QColor& c) = 0;
     // A rectangle between two corners, outlined or filled.
@@ -163,6 +169,8 @@ public:
     void massstabSetzen(const Massstab& m) override;
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
+    void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                     const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kastenreihe(std::span<const Kasten> kaesten) override;

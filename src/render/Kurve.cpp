@@ -7,6 +7,10 @@
 #include <limits>
 #include <utility>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace kx {
 
 std::optional<Zielart> zielartVon(Zeichenziel z)
@@ -242,6 +246,94 @@ Spaltenwerte spaltenwerteVon(const Spaltenwert& wert)
     };
 }
 
+namespace {
+
+// The lists a curve is handed to the canvas in, kept from call to call (fresh
+// ones would be filled with zeros each time). A nested call finds them taken
+// and uses its own.
+struct Zugvorrat {
+    std::vector<QLineF> linien;
+    std::vector<QPointF> punkte;
+    std::vector<unsigned char> verbunden;
+};
+thread_local Zugvorrat zugvorrat;
+
+// Without the frame clip: the samples of a block become a chain of points
+// for Canvas::streckenzug after the point before (vorher, which starts the
+// chain; vorher.x NaN for none), the join rule marking the lines between
+// them. The loop keeps everything it reads and carries in locals. Art: 0 the
+// general mapping, 1 the plain one (schlicht), 2 the cut-down plain one
+// (ganzSchlicht). Returns whether any line is marked; vorher becomes the
+// block's last point, both before the shift by versatz.
+template <int Art>
+bool zugBilden(const Kurvenabbildung& abbildung, const Spalten& sp, long long anfang, std::span<const double> y,
+               double mx, double my, double versatz, QPointF& vorher, QPointF* const zug, unsigned char* const v)
+{
+    const Kurvenabbildung a = abbildung;
+    const double start = sp.start, h = sp.h, vs = versatz;
+    const double* const yw = y.data();
+    const size_t n = y.size();
+    constexpr double nichts = std::numeric_limits<double>::quiet_NaN();
+    // anfang + k stays below 2^53 (columns are counted up to 1e15), so its
+    // double is the sum of the doubles of anfang and k.
+    const double a0 = double(anfang);
+    zug[0] = QPointF(vorher.x() + vs, vorher.y());
+    unsigned char irgendeine = 0;
+#ifdef __SSE2__
+    if constexpr (Art == 1) {
+        // x and y side by side in one register: px = 30x + 380 and
+        // py = -30y + 240, which is 240 - 30y to the last bit.
+        const __m128d faktor = _mm_set_pd(-30, 30), summand = _mm_set_pd(240, 380);
+        const __m128d grenze = _mm_set1_pd(pixelGrenze);
+        const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128d schritt = _mm_set_pd(my, mx);
+        // Adding -0 leaves every y as it is, a -0 included.
+        const __m128d verschiebung = _mm_set_pd(-0.0, vs);
+        const __m128d nurX = _mm_castsi128_pd(_mm_set_epi64x(0, -1));
+        const __m128d nan = _mm_set1_pd(nichts);
+        __m128d davor = _mm_set_pd(vorher.y(), vorher.x());
+        for (size_t k = 0; k < n; ++k) {
+            const double x = start + (a0 + double(k)) * h; // sp.x(anfang + k)
+            const __m128d q = _mm_add_pd(_mm_mul_pd(_mm_set_pd(yw[k], x), faktor), summand);
+            const __m128d gut = _mm_cmple_pd(_mm_and_pd(q, betrag), grenze);
+            // The x of an unusable point is NaN, its y stays.
+            const __m128d unbrauchbar = _mm_andnot_pd(_mm_and_pd(gut, _mm_shuffle_pd(gut, gut, 1)), nurX);
+            const __m128d pkt = _mm_or_pd(_mm_andnot_pd(unbrauchbar, q), _mm_and_pd(unbrauchbar, nan));
+            const __m128d d = _mm_and_pd(_mm_sub_pd(pkt, davor), betrag);
+            const unsigned char j = (unsigned char)(_mm_movemask_pd(_mm_cmplt_pd(d, schritt)) == 3);
+            v[k + 1] = j;
+            irgendeine |= j;
+            _mm_storeu_pd(reinterpret_cast<double*>(zug + k + 1), _mm_add_pd(pkt, verschiebung));
+            davor = pkt;
+        }
+        vorher = QPointF(_mm_cvtsd_f64(davor), _mm_cvtsd_f64(_mm_unpackhi_pd(davor, davor)));
+        return irgendeine != 0;
+    }
+#endif
+    double vx = vorher.x(), vy = vorher.y();
+    for (size_t k = 0; k < n; ++k) {
+        double px, py;
+        const double x = start + (a0 + double(k)) * h; // sp.x(anfang + k)
+        bool gut;
+        if constexpr (Art == 2)
+            gut = a.abbildenGanz(x, yw[k], px, py);
+        else
+            gut = a.abbilden<Art == 1>(x, yw[k], px, py);
+        if (!gut)
+            px = nichts;
+        const unsigned char j = (unsigned char)((std::fabs(px - vx) < mx) & (std::fabs(py - vy) < my));
+        v[k + 1] = j;
+        irgendeine |= j;
+        zug[k + 1] = QPointF(px + vs, py);
+        vx = px;
+        vy = py;
+    }
+    vorher = QPointF(vx, vy);
+    return irgendeine != 0;
+}
+
+} // namespace
+
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
                    double oy, int ex, int ey, const Spaltenwerte& werte, const QColor& farbe)
 {
@@ -256,23 +348,16 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
     const double versatz = r.versatzX;
     const bool schnitt = r.rahmenSchnitt;
     constexpr double nichts = std::numeric_limits<double>::quiet_NaN();
-    // The kept segments of a block go to the canvas together, in column
-    // order, from a list kept from call to call (a fresh one would be
-    // filled with zeros each time). A nested call finds it taken and uses
-    // its own.
-    thread_local std::vector<QLineF> vorrat;
-    std::vector<QLineF> zug = std::exchange(vorrat, {});
+    Zugvorrat zug = std::exchange(zugvorrat, {});
     const size_t laenge = size_t(std::min(spaltenJeBlock, bereich->second - bereich->first + 1));
-    if (zug.size() < laenge)
-        zug.resize(laenge);
     // The point before; its x is NaN where there is none, which fails the
     // join rule as a missing point must.
     double vorherX = nichts, vorherY = nichts;
-    // Schnitt: the frame clip, a call the plain loop is kept free of (a call
-    // in the loop would send the values it carries through memory).
-    // Art: 0 the general mapping, 1 the plain one (schlicht), 2 the cut-down
-    // plain one (ganzSchlicht).
-    auto block = [&]<int Art, bool Schnitt>(long long anfang, std::span<const double> y) {
+    // With the frame clip: the kept segments of a block go to the canvas
+    // together, in column order. The clip is a call the loop is kept free of
+    // otherwise (a call in the loop would send the values it carries through
+    // memory).
+    auto geschnitten = [&](long long anfang, std::span<const double> y) {
         // The loop keeps everything it reads and carries in locals: the
         // stores into the line list might alias a value read through a
         // reference or a member, which would then be read from memory
@@ -280,7 +365,7 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         const Kurvenabbildung a = abbildung;
         const double start = sp.start, h = sp.h, mx = maxX, my = maxY, vs = versatz;
         const long long ee = ersteEnde;
-        QLineF* const z = zug.data();
+        QLineF* const z = zug.linien.data();
         const double* const yw = y.data();
         const size_t n = y.size();
         size_t m = 0;
@@ -289,17 +374,10 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
             const long long i = anfang + (long long)k;
             double px, py;
             const double x = start + double(i) * h; // sp.x(i)
-            bool gut;
-            if constexpr (Art == 2)
-                gut = a.abbildenGanz(x, yw[k], px, py);
-            else
-                gut = a.abbilden<Art == 1>(x, yw[k], px, py);
-            if (!gut)
+            if (!a.abbilden(x, yw[k], px, py))
                 px = nichts;
             if (std::fabs(px - vx) < mx && std::fabs(py - vy) < my && i >= ee) {
-                if constexpr (!Schnitt)
-                    z[m++] = QLineF(vx + vs, vy, px + vs, py);
-                else if (const auto g = rahmenSchneiden(r, {vx, vy}, {px, py}, ey))
+                if (const auto g = rahmenSchneiden(r, {vx, vy}, {px, py}, ey))
                     z[m++] = QLineF(g->von.x() + vs, g->von.y(), g->bis.x() + vs, g->bis.y());
             }
             vx = px;
@@ -310,19 +388,44 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         if (m > 0)
             c.linien(std::span<const QLineF>(z, m), farbe);
     };
+    // Without it: the block's points after the point before, as a chain.
+    auto kette = [&]<int Art>(long long anfang, std::span<const double> y) {
+        QPointF* const z = zug.punkte.data();
+        unsigned char* const v = zug.verbunden.data();
+        const size_t n = y.size();
+        QPointF vorher(vorherX, vorherY);
+        bool irgendeine = zugBilden<Art>(abbildung, sp, anfang, y, maxX, maxY, versatz, vorher, z, v);
+        vorherX = vorher.x();
+        vorherY = vorher.y();
+        // No line ends before column ersteEnde (point k is column anfang + k - 1).
+        if (anfang < ersteEnde) {
+            for (size_t k = 1; k <= n && anfang + (long long)k - 1 < ersteEnde; ++k)
+                v[k] = 0;
+            irgendeine = std::find(v + 1, v + n + 1, 1) != v + n + 1;
+        }
+        if (irgendeine)
+            c.streckenzug(std::span<const QPointF>(z, n + 1), std::span<const unsigned char>(v, n + 1), farbe);
+    };
+    if (schnitt) {
+        if (zug.linien.size() < laenge)
+            zug.linien.resize(laenge);
+    } else if (zug.punkte.size() < laenge + 1) {
+        zug.punkte.resize(laenge + 1);
+        zug.verbunden.resize(laenge + 1);
+    }
     const bool schlicht = abbildung.schlicht();
     const bool ganzSchlicht = abbildung.ganzSchlicht();
     spaltenBloecke(sp, bereich->first, bereich->second, werte, [&](long long anfang, std::span<const double> y) {
         if (schnitt)
-            block.template operator()<0, true>(anfang, y);
+            geschnitten(anfang, y);
         else if (schlicht)
-            block.template operator()<1, false>(anfang, y);
+            kette.template operator()<1>(anfang, y);
         else if (ganzSchlicht)
-            block.template operator()<2, false>(anfang, y);
+            kette.template operator()<2>(anfang, y);
         else
-            block.template operator()<0, false>(anfang, y);
+            kette.template operator()<0>(anfang, y);
     });
-    vorrat = std::move(zug);
+    zugvorrat = std::move(zug);
 }
 
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,

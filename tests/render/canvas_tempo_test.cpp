@@ -382,6 +382,70 @@ TEST(BildCanvasPixel, LinienzugWieEinzelneLinien)
     EXPECT_EQ(r.eintraege()[1].b, QPointF(9, 2));
 }
 
+TEST(BildCanvasPixel, StreckenzugWieEinzelneLinien)
+{
+    // A chain of points paints exactly the lines between joined neighbours,
+    // as the model paints them one by one: steps of at most one pixel and
+    // longer ones, points on, beside and far outside the picture, unusable
+    // points, and chains longer than the pieces the picture works them in.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Aufbau& a : aufbauten()) {
+        Paar p(a);
+        const int w = p.canvas.groesse().width(), h = p.canvas.groesse().height();
+        std::mt19937 zufall(99);
+        std::uniform_real_distribution<double> schritt(-1.6, 1.6), sprung(-60, 60), wahl(0, 1);
+        for (int lauf = 0; lauf < 6; ++lauf) {
+            std::vector<QPointF> zug;
+            std::vector<unsigned char> verbunden;
+            double gx = w / 2.0, gy = h / 2.0;
+            const int laenge = lauf < 3 ? 700 : 37 + lauf;
+            for (int k = 0; k < laenge; ++k) {
+                const double z = wahl(zufall);
+                if (z < 0.75) {
+                    gx += schritt(zufall);
+                    gy += schritt(zufall);
+                } else if (z < 0.9) {
+                    gx += sprung(zufall);
+                    gy += sprung(zufall);
+                } else if (z < 0.95) {
+                    gx = wahl(zufall) < 0.5 ? -2500.0 : w + 2500.0;
+                } else {
+                    gx = std::clamp(gx, -30.0, w + 30.0);
+                    gy = std::clamp(gy, -30.0, h + 30.0);
+                }
+                if (std::fabs(gx) > 5000 || std::fabs(gy) > 5000)
+                    gx = w / 2.0, gy = h / 2.0;
+                QPointF u = p.nutzer(std::round(gx * 4) / 4, std::round(gy * 4) / 4);
+                if (k % 97 == 13)
+                    u = QPointF(nan, u.y());
+                if (k % 89 == 50)
+                    u = QPointF(u.x(), 3e7);
+                zug.push_back(u);
+                verbunden.push_back(wahl(zufall) < 0.85 ? 1 : 0);
+            }
+            p.leeren();
+            const QColor c = QColor::fromRgb(30 * lauf, 200, 90);
+            p.canvas.streckenzug(zug, verbunden, c);
+            for (size_t k = 1; k < zug.size(); ++k)
+                if (verbunden[k])
+                    p.modell.linie(zug[k - 1], zug[k], c, 1);
+            ASSERT_TRUE(p.canvas.bild() == p.modell.bild)
+                << a.name << " chain " << lauf << "\n" << unterschiede(p.canvas.bild(), p.modell.bild);
+        }
+    }
+
+    // Other canvases get the joined lines, in order.
+    AufzeichnungsCanvas r;
+    const std::vector<QPointF> zug = {{0, 0}, {5, 5}, {9, 2}, {1, 1}};
+    const std::vector<unsigned char> verbunden = {1, 1, 0, 1};
+    r.streckenzug(zug, verbunden, Qt::red);
+    ASSERT_EQ(r.eintraege().size(), 2u);
+    EXPECT_EQ(r.eintraege()[0].a, QPointF(0, 0));
+    EXPECT_EQ(r.eintraege()[0].b, QPointF(5, 5));
+    EXPECT_EQ(r.eintraege()[1].a, QPointF(9, 2));
+    EXPECT_EQ(r.eintraege()[1].b, QPointF(1, 1));
+}
+
 TEST(BildCanvasPixel, LinieImBildMaltAnfangAberNichtEnde)
 {
     // Independent of the model: a line with both rounded ends inside the
