@@ -221,13 +221,20 @@ TEST_F(HauptfensterTest, ProgrammstartMitDemAusgeliefertenProfil)
     if (!QFile::exists(ordner_.datei("Kurvanix.pro")))
         GTEST_SKIP() << "no shipped profile";
     shellZustand().sprache = "english";
-    bool startwertGesetzt = false;
-    startwerteEintragen([&] {
-        startwertGesetzt = true;
+    // The entry stays registered for the rest of the process, so it must not
+    // reach into this test's frame once the test is over.
+    static bool* startwertGesetzt = nullptr;
+    bool gesetzt = false;
+    startwertGesetzt = &gesetzt;
+    startwerteEintragen([] {
+        if (!startwertGesetzt)
+            return;
+        *startwertGesetzt = true;
         EXPECT_EQ(shellZustand().sprache, "german"); // runs after the language is set
     });
     fenster_->Programmstart();
-    EXPECT_TRUE(startwertGesetzt);
+    startwertGesetzt = nullptr;
+    EXPECT_TRUE(gesetzt);
     EXPECT_TRUE(meldungen_.empty());
     EXPECT_EQ(fenster_->windowTitle(), " Kurvanix 6.2");
     EXPECT_EQ(shellZustand().sprache, "german");
