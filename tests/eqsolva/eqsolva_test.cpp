@@ -4,6 +4,7 @@
 // the engine under the name the window uses.
 #include "Gleichungssystem.h"
 #include "Polynom.h"
+#include "geschwistertest.h"
 #include "testhilfe.h"
 
 #include "common/Cp1252.h"
@@ -115,24 +116,9 @@ TEST(Eqsolva, LoesungenErfuellenZufallssysteme)
 
 // ---- the program with its files ----
 
-class EqsolvaProgramm : public ::testing::Test {
+class EqsolvaProgramm : public kxtest::Geschwisterprogramm {
 protected:
-    void aufgabe(const QByteArray& inhalt)
-    {
-        QFile f(ordner.filePath("gleichun.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    int starten()
-    {
-        QProcess p;
-        p.setWorkingDirectory(ordner.path());
-        p.start(QStringLiteral(KX_EQSOLVA), {});
-        EXPECT_TRUE(p.waitForFinished(10000));
-        return p.exitCode();
-    }
-    QByteArray datei(const char* name) const { return kxtest::dateiBytes(ordner.filePath(name)); }
-    QTemporaryDir ordner;
+    EqsolvaProgramm() : Geschwisterprogramm(KX_EQSOLVA, "gleichun.txt") {}
 };
 
 TEST_F(EqsolvaProgramm, SchreibtDieAntwortInCrLfZeilen)

@@ -4,6 +4,7 @@
 // equations window uses.
 #include "Polynom.h"
 #include "Umformen.h"
+#include "geschwistertest.h"
 #include "testhilfe.h"
 
 #include "common/Cp1252.h"
@@ -207,24 +208,9 @@ TEST(Glypha, GrosseAufgabeWirdSofortAbgelehnt)
 
 // ---- the program with its files ----
 
-class GlyphaProgramm : public ::testing::Test {
+class GlyphaProgramm : public kxtest::Geschwisterprogramm {
 protected:
-    void aufgabe(const QByteArray& inhalt)
-    {
-        QFile f(ordner.filePath("gleichun.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    int starten()
-    {
-        QProcess p;
-        p.setWorkingDirectory(ordner.path());
-        p.start(QStringLiteral(KX_GLYPHA), {});
-        EXPECT_TRUE(p.waitForFinished(10000));
-        return p.exitCode();
-    }
-    QByteArray datei(const char* name) const { return kxtest::dateiBytes(ordner.filePath(name)); }
-    QTemporaryDir ordner;
+    GlyphaProgramm() : Geschwisterprogramm(KX_GLYPHA, "gleichun.txt") {}
 };
 
 TEST_F(GlyphaProgramm, SchreibtDieAntwortInCrLfZeilen)

@@ -2,6 +2,7 @@
 // engine agree with difference quotients of the term, its simplified texts,
 // and its exchange files.
 #include "Ableiten.h"
+#include "geschwistertest.h"
 #include "testhilfe.h"
 
 #include "term/TermAuswerten.h"
@@ -252,24 +253,9 @@ TEST(Gradix6, SehrLangeAbleitungenWerdenAbgelehnt)
 
 // ---- the program with its files ----
 
-class Gradix6Programm : public ::testing::Test {
+class Gradix6Programm : public kxtest::Geschwisterprogramm {
 protected:
-    void aufgabe(const QByteArray& inhalt)
-    {
-        QFile f(ordner.filePath("funktion.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    int starten()
-    {
-        QProcess p;
-        p.setWorkingDirectory(ordner.path());
-        p.start(QStringLiteral(KX_GRADIX6), {});
-        EXPECT_TRUE(p.waitForFinished(10000));
-        return p.exitCode();
-    }
-    QByteArray datei(const char* name) const { return kxtest::dateiBytes(ordner.filePath(name)); }
-    QTemporaryDir ordner;
+    Gradix6Programm() : Geschwisterprogramm(KX_GRADIX6, "funktion.txt") {}
 };
 
 TEST_F(Gradix6Programm, SchreibtBeideAntwortenAlsCrLfZeilen)

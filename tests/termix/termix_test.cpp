@@ -3,6 +3,7 @@
 // terms, limits, and its exchange files.
 #include "Polynom.h"
 #include "Vereinfachen.h"
+#include "geschwistertest.h"
 #include "testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -198,24 +199,9 @@ TEST(Polynom, BruecheBleibenImBereich)
 
 // ---- the program with its files ----
 
-class TermixProgramm : public ::testing::Test {
+class TermixProgramm : public kxtest::Geschwisterprogramm {
 protected:
-    void aufgabe(const QByteArray& inhalt)
-    {
-        QFile f(ordner.filePath("variable.txt"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(inhalt);
-    }
-    int starten()
-    {
-        QProcess p;
-        p.setWorkingDirectory(ordner.path());
-        p.start(QStringLiteral(KX_TERMIX), {});
-        EXPECT_TRUE(p.waitForFinished(10000));
-        return p.exitCode();
-    }
-    QByteArray datei(const char* name) const { return kxtest::dateiBytes(ordner.filePath(name)); }
-    QTemporaryDir ordner;
+    TermixProgramm() : Geschwisterprogramm(KX_TERMIX, "variable.txt") {}
 };
 
 TEST_F(TermixProgramm, SchreibtDieAntwortAlsCrLfZeile)
