@@ -427,19 +427,8 @@ bool form51::eventFilter(QObject* o, QEvent* e)
 {
     if (o == kombi1_->lineEdit() && e->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(e);
-        if (taste->key() == Qt::Key_Escape) {
-            // The chosen entry leaves the list; the text stays.
-            const QString text = kombi1_->currentText();
-            const int i = kombi1_->currentIndex();
-            if (i >= 0 && kombi1_->itemText(i) == text)
-                kombi1_->removeItem(i);
-            kombi1_->setEditText(text);
+        if (kombiListentaste(taste, kombi1_))
             return true;
-        }
-        if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
-            kombiEintragAnhaengen(kombi1_, kombi1_->currentText());
-            return true;
-        }
         if (malpunktEinsetzen(taste, kombi1_->lineEdit()))
             return true;
     }

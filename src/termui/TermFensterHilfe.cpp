@@ -38,4 +38,21 @@ void kombiEintragAnhaengen(QComboBox* kombi, const QString& eintrag)
     }
 }
 
+bool kombiListentaste(QKeyEvent* taste, QComboBox* kombi)
+{
+    if (taste->key() == Qt::Key_Escape) {
+        const QString text = kombi->currentText();
+        const int i = kombi->currentIndex();
+        if (i >= 0 && kombi->itemText(i) == text)
+            kombi->removeItem(i);
+        kombi->setEditText(text);
+        return true;
+    }
+    if (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) {
+        kombiEintragAnhaengen(kombi, kombi->currentText());
+        return true;
+    }
+    return false;
+}
+
 } // namespace kx

@@ -21,6 +21,11 @@ int twips(int t);
 // that was empty, which would replace the text the user typed).
 void kombiEintragAnhaengen(QComboBox* kombi, const QString& eintrag);
 
+// The list keys of an equation or term combo box: Escape takes the chosen
+// entry out of the list (the text stays), Enter appends the text to the list.
+// True when the key was one of them.
+bool kombiListentaste(QKeyEvent* taste, QComboBox* kombi);
+
 // A typed "*" goes into the line as the raised dot "·" (cp1252 183), which
 // the evaluators read as "*". True when the key was that "*".
 bool malpunktEinsetzen(QKeyEvent* taste, QLineEdit* zeile);
