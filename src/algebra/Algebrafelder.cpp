@@ -4,6 +4,8 @@
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
 
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,7 +30,10 @@ QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, i
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe)
 {
     QPalette p = feld->palette();
-    if (qobject_cast<QLineEdit*>(feld)) {
+    // A box the user reads or types in takes the colour in its text area;
+    // a label or a frame behind its own background.
+    if (qobject_cast<QLineEdit*>(feld) || qobject_cast<QAbstractScrollArea*>(feld) ||
+        qobject_cast<QComboBox*>(feld)) {
         p.setColor(QPalette::Base, farbe.farbe());
     } else {
         p.setColor(QPalette::Window, farbe.farbe());

@@ -1,5 +1,6 @@
 #include "algebra/Form54.h"
 
+#include "algebra/Algebrafelder.h"
 #include "algebra/Primfaktoren.h"
 #include "common/Zahlformat.h"
 #include "shell/Kleinfenster.h"
@@ -12,13 +13,6 @@
 namespace kx {
 
 namespace {
-
-void hintergrundSetzen(QWidget* w, const Farbe& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farbe.farbe());
-    w->setPalette(p);
-}
 
 constexpr int kBoxBreite = 1035;
 constexpr int kBoxHoehe = 315;

@@ -1,5 +1,6 @@
 #include "algebra/Form9.h"
 
+#include "algebra/Algebrafelder.h"
 #include "algebra/Primfaktoren.h"
 #include "common/Formelsammlung.h"
 #include "common/Zahlformat.h"
@@ -18,13 +19,6 @@
 namespace kx {
 
 namespace {
-
-void hintergrundSetzen(QWidget* w, const Farbe& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farbe.farbe());
-    w->setPalette(p);
-}
 
 constexpr int kLinks = 120;
 constexpr int kKnopfHoehe = 375;
