@@ -651,4 +651,13 @@ Quotient termLesen(const std::string& text)
     return Leser(t).ganz();
 }
 
+std::string ohneLeerraum(const std::string& text)
+{
+    std::string r;
+    for (const char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            r += c;
+    return r;
+}
+
 } // namespace polynom

@@ -148,4 +148,7 @@ struct Quotient {
 // operand), DurchNull, ZuLang or Ueberlauf.
 Quotient termLesen(const std::string& text);
 
+// The text without its blanks, tabs and line ends.
+std::string ohneLeerraum(const std::string& text);
+
 } // namespace polynom

@@ -18,15 +18,6 @@ struct Zeile {
     Bruch c;
 };
 
-std::string ohneLeerzeichen(const std::string& t)
-{
-    std::string r;
-    for (const char c : t)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            r += c;
-    return r;
-}
-
 Bruch zahl(const Polynom& p)
 {
     Bruch w;
@@ -100,7 +91,7 @@ std::vector<std::string> loesen(const std::string& erste, const std::string& zwe
 {
     std::vector<Zeile> zeilen;
     bool mitY = false;
-    for (const std::string& g : {ohneLeerzeichen(erste), ohneLeerzeichen(zweite)}) {
+    for (const std::string& g : {polynom::ohneLeerraum(erste), polynom::ohneLeerraum(zweite)}) {
         if (g.empty())
             continue;
         const std::optional<Zeile> z = zeileLesen(g);

@@ -111,15 +111,6 @@ std::string teiler(const Bruch& b)
     return b.ganz() && !b.negativ() ? b.text() : "(" + b.text() + ")";
 }
 
-std::string ohneLeerzeichen(const std::string& t)
-{
-    std::string r;
-    for (const char c : t)
-        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-            r += c;
-    return r;
-}
-
 // The lines from a·x² + b·x + c = 0 on, appended to z.
 void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vector<std::string>& z)
 {
@@ -165,7 +156,7 @@ void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vect
 
 std::vector<std::string> loesen(const std::string& gleichung)
 {
-    const std::string t = ohneLeerzeichen(gleichung);
+    const std::string t = polynom::ohneLeerraum(gleichung);
     const std::size_t gleich = t.find('=');
     if (gleich == std::string::npos || t.find('=', gleich + 1) != std::string::npos)
         return {kNichtLesbar};
