@@ -21,6 +21,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
     }
+    // The waiting mark that the windows put into a result file before the start.
+    void markeSetzen(const char* name)
+    {
+        QFile mark(ordner.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+        mark.write("XXXXXXXXXXXX\r\n");
+    }
     // The program's exit code; it must end within ten seconds.
     int starten()
     {

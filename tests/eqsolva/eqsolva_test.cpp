@@ -138,11 +138,7 @@ TEST_F(EqsolvaProgramm, SchreibtDieAntwortInCrLfZeilen)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.aufgabe.toStdString());
         aufgabe(fall.aufgabe);
-        {
-            QFile mark(ordner.filePath("losung.txt"));
-            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
-            mark.write("XXXXXXXXXXXX\r\n");
-        }
+        markeSetzen("losung.txt");
         EXPECT_EQ(starten(), 0);
         EXPECT_EQ(datei("losung.txt"), fall.antwort);
     }

@@ -281,11 +281,7 @@ TEST_F(Gradix6Programm, SchreibtBeideAntwortenAlsCrLfZeilen)
 
 TEST_F(Gradix6Programm, OhneAufgabeKommtDieFehlermeldungInBeideDateien)
 {
-    {
-        QFile mark(ordner.filePath("ab2.txt"));
-        ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
-        mark.write("XXXXXXXXXXXX\r\n");
-    }
+    markeSetzen("ab2.txt");
     starten();
     EXPECT_EQ(datei("ab1.txt"), "Fehler: Term nicht lesbar\r\n");
     EXPECT_EQ(datei("ab2.txt"), "Fehler: Term nicht lesbar\r\n");

@@ -218,11 +218,7 @@ TEST_F(TermixProgramm, SchreibtDieAntwortAlsCrLfZeile)
     for (const auto& fall : faelle) {
         SCOPED_TRACE(fall.aufgabe.toStdString());
         aufgabe(fall.aufgabe);
-        {
-            QFile mark(ordner.filePath("losunga.txt"));
-            ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
-            mark.write("XXXXXXXXXXXX\r\n");
-        }
+        markeSetzen("losunga.txt");
         EXPECT_EQ(starten(), 0);
         EXPECT_EQ(datei("losunga.txt"), fall.antwort);
     }
