@@ -23,7 +23,6 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -64,19 +63,19 @@ void Auswertung(benchmark::State& state)
 }
 BENCHMARK(Auswertung)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// The term compiled as C++ at the points of Auswertung, each inlined into
-// its own loop.
+// The term compiled as C++ at the points of Auswertung, inlined into its
+// loop, one value at a time as the searches of "OK" take them (most of
+// their points depend on the value before, so they cannot be vectorised).
 void Kompiliert(benchmark::State& state)
 {
     const Fall& f = faelle[state.range(0)];
     const double schritt = 16.0 / double(f.punkte);
-    std::vector<double> y(std::size_t(f.punkte));
     auto schleife = [&](auto term) {
         for (auto _ : state) {
-            for (std::size_t i = 0; i < y.size(); ++i)
-                y[i] = term(-8 + schritt * double(i));
-            benchmark::DoNotOptimize(y.data());
-            benchmark::ClobberMemory();
+            for (long long i = 0; i < f.punkte; ++i) {
+                const double v = term(-8 + schritt * double(i));
+                benchmark::DoNotOptimize(v);
+            }
         }
     };
     switch (state.range(0)) {
