@@ -2,8 +2,11 @@
 // f', f''), the three searches, the symmetry and the asymptote test for
 // x^3-3x, sin(x) and 1/(x^2-1) over [-8, 8], without the derivative request,
 // against evaluating the prepared term at as many points as "OK" evaluates,
-// one mode-1 call per point. The summary gives both figures and the ratio
-// "OK" / bare evaluation per term; 2 or less is the aim.
+// one mode-1 call per point, and against the term compiled as C++ at the
+// same points. The summary gives the figures and the ratios "OK" / bare
+// evaluation (aim: 2 or less) and "OK" / compiled term (aim: 2.5 or less)
+// per term. Run with --benchmark_repetitions=N
+// --benchmark_enable_random_interleaving=true for the spread.
 #include "analysis/AnalyseFenster.h"
 #include "analysis/Kurzinfo.h"
 #include "render/Ausgabeziele.h"
@@ -60,6 +63,29 @@ void Auswertung(benchmark::State& state)
 }
 BENCHMARK(Auswertung)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
+// The term compiled as C++ at the points of Auswertung, inlined into its
+// loop, one value at a time as the searches of "OK" take them (most of
+// their points depend on the value before, so they cannot be vectorised).
+void Kompiliert(benchmark::State& state)
+{
+    const Fall& f = faelle[state.range(0)];
+    const double schritt = 16.0 / double(f.punkte);
+    auto schleife = [&](auto term) {
+        for (auto _ : state) {
+            for (long long i = 0; i < f.punkte; ++i) {
+                const double v = term(-8 + schritt * double(i));
+                benchmark::DoNotOptimize(v);
+            }
+        }
+    };
+    switch (state.range(0)) {
+    case 0: schleife([](double x) { return x * x * x - 3 * x; }); break;
+    case 1: schleife([](double x) { return std::sin(x); }); break;
+    default: schleife([](double x) { return 1 / (x * x - 1); });
+    }
+}
+BENCHMARK(Kompiliert)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,13 +115,20 @@ int main(int argc, char** argv)
     std::printf("\n");
     for (int i = 0; i < 3; ++i) {
         const std::string n = std::to_string(i);
-        const double ok = sammler.zeit("Ok", n), a = sammler.zeit("Auswertung", n);
-        if (std::isnan(ok) || std::isnan(a))
+        const double ok = sammler.zeit("Ok", n), a = sammler.zeit("Auswertung", n),
+                     k = sammler.zeit("Kompiliert", n);
+        if (std::isnan(ok))
             continue;
-        std::printf("%-10s %7lld points; OK %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of the "
-                    "pairwise ratios; aim: 2 or less)\n",
-                    faelle[i].name, faelle[i].punkte, ok, a,
-                    sammler.verhaeltnis("Ok", n, "Auswertung", n).text().c_str());
+        if (!std::isnan(a))
+            std::printf("%-10s %7lld points; OK %.1f us, bare evaluation %.1f us, ratio %s (median [quartiles] of "
+                        "the pairwise ratios; aim: 2 or less)\n",
+                        faelle[i].name, faelle[i].punkte, ok, a,
+                        sammler.verhaeltnis("Ok", n, "Auswertung", n).text().c_str());
+        if (!std::isnan(k))
+            std::printf("%-10s %7lld points; OK %.1f us, compiled term %.1f us, ratio %s (median [quartiles] of "
+                        "the pairwise ratios; aim: 2.5 or less)\n",
+                        faelle[i].name, faelle[i].punkte, ok, k,
+                        sammler.verhaeltnis("Ok", n, "Kompiliert", n).text().c_str());
     }
     return 0;
 }

@@ -67,20 +67,19 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
 
     QString fenster, bericht;
     double a = 0, b = 0, c = 0;
-    double x = 0;
-    while (lauf.weiter(x)) {
+    suchlaufAbtasten(lauf, [&](double x, double wert, bool) {
         a = b;
         b = c;
-        c = suchwert(x);
+        c = wert;
         if (!(x > xmin))
-            continue;
+            return;
         const bool hoch = b > c && a < b;
         const bool tief = b < c && a > b;
         if (!(hoch || tief) || !(std::fabs(b - a) < 50 && std::fabs(b - c) < 50))
-            continue;
+            return;
         const Punkt m = verfeinern(x - 0.1, x - 0.05, x, tief);
         if (m.fehler)
-            continue;
+            return;
         const QChar marke = hoch ? QLatin1Char('H') : QLatin1Char('T');
         erg.x.push_back(m.x);
         erg.y.push_back(m.f);
@@ -98,7 +97,7 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
                 zeile = QString(31, QLatin1Char(' '));
             zeile += r + QStringLiteral("   ");
         }
-    }
+    });
 
     if (ziel == SuchzielKurzinfo)
         erg.text = QStringLiteral("      x          f(x)\r\n\r\n") + bericht;

@@ -49,7 +49,8 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
     if (schritt > 0) {
         const auto f = [](double x, bool& fehler) { return suchwert(x, &fehler); };
         const long long punkte = Suchlauf(xmin - nullstellenVersatz, xmax, schritt).punkte();
-        nullstellenRechnen(f, xmin, xmax, schritt, punkte, annehmen);
+        nullstellenRechnenBlockweise(f, [](std::span<double> xy, std::span<char> fehler) { suchwerte(xy, fehler); },
+                                      xmin, xmax, schritt, punkte, annehmen);
     }
 
     switch (ziel) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,23 @@ inline double suchwert(double x, bool* fehler = nullptr)
     return std::isfinite(v) ? v : 0;
 }
 
+// suchwert at many points at once: xy holds the x values and receives the
+// values, fehler (empty, or as long as xy) receives 1 where an evaluation
+// fails and 0 elsewhere. Each point gets exactly what suchwert gives it;
+// the shared state is left as the call at the last point leaves it.
+inline void suchwerte(std::span<double> xy, std::span<char> fehler = {})
+{
+    TermAuswertenReihe(xy);
+    for (std::size_t i = 0; i < xy.size(); ++i) {
+        // A value that succeeds is always finite.
+        const bool f = !std::isfinite(xy[i]);
+        if (f)
+            xy[i] = 0;
+        if (!fehler.empty())
+            fehler[i] = f;
+    }
+}
+
 // The loop of a scan (Abtastlauf) with the number of passes bounded by the
 // count the step allows, so a step that no longer moves x ends the loop as
 // well. zuViele: the count exceeds the shared step bound.
@@ -94,5 +112,13 @@ public:
 private:
     bool zuViele_ = false;
 };
+
+// Walks the rest of lauf a block of points at a time (blockweiseAbtasten)
+// with the values suchwerte gives: schritt(x, wert, fehler) per point.
+template <class Schritt>
+void suchlaufAbtasten(Abtastlauf& lauf, Schritt&& schritt)
+{
+    blockweiseAbtasten(lauf, [](std::span<double> xy, std::span<char> fehler) { suchwerte(xy, fehler); }, schritt);
+}
 
 } // namespace kx

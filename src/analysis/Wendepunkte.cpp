@@ -81,25 +81,24 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
     double f1 = 0, f2 = 0, f3 = 0, f4 = 0;
     double zuletzt = -20000000;
     Gitter gitter;
-    double x = 0;
-    while (lauf.weiter(x)) {
+    suchlaufAbtasten(lauf, [&](double x, double wert, bool) {
         f1 = f2;
         f2 = f3;
         f3 = f4;
-        f4 = suchwert(x);
+        f4 = wert;
         if (!(xmin < x && x < xmax + 0.001))
-            continue;
+            return;
         const double d1 = (f3 + f1) / 2 - f2;
         const double d2 = (f4 + f2) / 2 - f3;
         if (kruemmung(d1, f1, f2, f3, f4) == kruemmung(d2, f1, f2, f3, f4))
-            continue;
+            return;
         const double c = verfeinern(x - 0.2, gitter);
         if (!(xmin < c && c < xmax) || !(std::fabs(c - zuletzt) > 0.1))
-            continue;
+            return;
         bool fehler = false;
         const double y = suchwert(c, &fehler);
         if (fehler || !(std::fabs(y) < 10000))
-            continue;
+            return;
         zuletzt = c;
         erg.x.push_back(c);
         erg.y.push_back(y);
@@ -118,7 +117,7 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
                 zeile += QString(26, QLatin1Char(' '));
             zeile += r;
         }
-    }
+    });
 
     if (ziel == SuchzielKurzinfo)
         erg.text = QStringLiteral("      x         f(x)\r\n\r\n") + bericht;

@@ -5,6 +5,7 @@
 // program aequor share it.
 #include <cmath>
 #include <cstddef>
+#include <span>
 #include <vector>
 
 namespace kx {
@@ -97,10 +98,43 @@ double verfeinern(F& f, double p, double& best, Verfeinerungsschritte& schritte)
 
 } // namespace detail
 
+// The number of scan points evaluated as one block.
+inline constexpr std::size_t kAbtastblock = 256;
+
+// Walks the rest of lauf a block of points at a time: block(xy, fehler)
+// evaluates the x values in xy in place and sets fehler (as long as xy) to
+// 1 where an evaluation fails; then schritt(x, wert, fehler) is called for
+// each point in order. Each point gets from block exactly what it would get
+// alone, so only the order of the evaluations differs from a walk point by
+// point.
+template <class Block, class Schritt>
+void blockweiseAbtasten(Abtastlauf& lauf, Block&& block, Schritt&& schritt)
+{
+    std::vector<double> xs, ws;
+    std::vector<char> fehler;
+    xs.reserve(kAbtastblock);
+    double x = 0;
+    for (;;) {
+        xs.clear();
+        while (xs.size() < kAbtastblock && lauf.weiter(x))
+            xs.push_back(x);
+        if (xs.empty())
+            return;
+        ws = xs;
+        fehler.assign(xs.size(), 0);
+        block(std::span<double>(ws), std::span<char>(fehler));
+        for (std::size_t i = 0; i < xs.size(); ++i)
+            schritt(xs[i], ws[i], fehler[i] != 0);
+    }
+}
+
 // Scans f from xmin - nullstellenVersatz by schritt up to xmax, at most
 // punkte points, and calls fund(c) with each zero c it accepts, in
 // increasing order. f(x, fehler) gives the value at x and sets fehler when
-// it cannot be evaluated (the value is then meaningless).
+// it cannot be evaluated (the value is then meaningless); block(xy, fehler)
+// does the same for the scan points a block at a time: xy holds the x
+// values and receives the values, fehler (as long as xy) receives 1 where
+// an evaluation fails. Each scan point must get exactly what f gives it.
 // - a change of sign between two scan points whose values differ by less
 //   than 20 (a larger jump is a pole), refined from the left point;
 // - a touching zero: three points of one sign, the middle one below 0.01 in
@@ -113,8 +147,9 @@ double verfeinern(F& f, double p, double& best, Verfeinerungsschritte& schritte)
 // more than 0.001 from the previous candidate. A scan point that cannot be
 // evaluated enters the tests with the value f gave. A step of 0 or less
 // scans nothing.
-template <class F, class Fund>
-void nullstellenRechnen(F&& f, double xmin, double xmax, double schritt, long long punkte, Fund&& fund)
+template <class F, class Block, class Fund>
+void nullstellenRechnenBlockweise(F&& f, Block&& block, double xmin, double xmax, double schritt,
+                                  long long punkte, Fund&& fund)
 {
     using detail::vorzeichen;
     if (!(schritt > 0))
@@ -127,10 +162,7 @@ void nullstellenRechnen(F&& f, double xmin, double xmax, double schritt, long lo
         k = 1;
     detail::Verfeinerungsschritte schritteVomSchritt(k), schritteAb3(3);
     Abtastlauf lauf(xmin - nullstellenVersatz, xmax, schritt, punkte);
-    double x = 0;
-    while (lauf.weiter(x)) {
-        bool fehler = false;
-        const double w = f(x, fehler);
+    blockweiseAbtasten(lauf, block, [&](double x, double w, bool) {
         bool pruefen = false;
         if (vorzeichen(w) * vorzeichen(vorher) == -1 && std::fabs(vorher - w) < 20) {
             double best = vorher;
@@ -151,7 +183,21 @@ void nullstellenRechnen(F&& f, double xmin, double xmax, double schritt, long lo
         alterKandidat = kandidat;
         davor = vorher;
         vorher = w;
-    }
+    });
+}
+
+// As nullstellenRechnenBlockweise, with every scan point evaluated by f.
+template <class F, class Fund>
+void nullstellenRechnen(F&& f, double xmin, double xmax, double schritt, long long punkte, Fund&& fund)
+{
+    auto einzeln = [&f](std::span<double> xy, std::span<char> fehler) {
+        for (std::size_t i = 0; i < xy.size(); ++i) {
+            bool e = false;
+            xy[i] = f(xy[i], e);
+            fehler[i] = e;
+        }
+    };
+    nullstellenRechnenBlockweise(f, einzeln, xmin, xmax, schritt, punkte, fund);
 }
 
 } // namespace kx
