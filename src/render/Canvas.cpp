@@ -73,6 +73,12 @@ void Canvas::linien(std::span<const QLineF> strecken, const QColor& c)
         linie(l.p1(), l.p2(), c);
 }
 
+void Canvas::loeschenUndFuellen(QPointF a, QPointF b, const QColor& c)
+{
+    loeschen();
+    rechteck(a, b, c, true);
+}
+
 void Canvas::streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
                          const QColor& c)
 {
@@ -858,6 +864,17 @@ void BildCanvas::loeschen()
         m.drawImage(0, 0, hintergrund_);
     }
     aenderungMelden();
+}
+
+void BildCanvas::loeschenUndFuellen(QPointF a, QPointF b, const QColor& c)
+{
+    loeschen();
+    // Without a background layer the picture now holds the background colour
+    // everywhere; an opaque fill in that colour writes the same pixel value.
+    if (hintergrund_.isNull() && c.alpha() == 255 && hintergrundfarbe_.alpha() == 255 &&
+        c.rgb() == hintergrundfarbe_.rgb())
+        return;
+    rechteck(a, b, c, true);
 }
 
 void BildCanvas::bildWiederherstellen(const QImage& b)

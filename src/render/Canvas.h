@@ -123,6 +123,10 @@ public:
     // Clears the drawing: fills with the background colour and shows the
     // background layer where there is one.
     virtual void loeschen() = 0;
+    // loeschen(), then the box between a and b filled in colour c, exactly
+    // as rechteck(a, b, c, true) fills it; a picture leaves out a fill that
+    // would change no pixel.
+    virtual void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c);
 
     // The colour of the pixel at a user point; nothing where the device cannot
     // be read or the point lies outside.
@@ -179,6 +183,7 @@ public:
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override;
+    void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override;
     std::optional<QColor> pixelLesen(QPointF p) const override;
 
 signals:

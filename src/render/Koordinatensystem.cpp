@@ -206,9 +206,8 @@ void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int 
         if (!ueberzeichnen) {
             c.massstabSetzen(bildMassstab(ex, ey));
             c.hintergrundfarbeSetzen(sz.farbeHintergrund.farbe());
-            c.loeschen();
-            c.rechteck({125 - 30.0 * ex, 30 - 30.0 * ey}, {635 + 30.0 * ex, 451 + 30.0 * ey},
-                       sz.farbeHintergrund.farbe(), true);
+            c.loeschenUndFuellen({125 - 30.0 * ex, 30 - 30.0 * ey}, {635 + 30.0 * ex, 451 + 30.0 * ey},
+                                 sz.farbeHintergrund.farbe());
         }
     } else if (z == ziel::bericht) {
         c.massstabSetzen(bildMassstab(ex, ey));
