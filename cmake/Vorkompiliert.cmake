@@ -17,17 +17,21 @@
 # that sets the property KX_OHNE_PCH.
 #
 # Include this file after the compiler launcher is chosen and before the first
-# target: with ccache as launcher, ccache is told to accept precompiled headers
-# (without the sloppiness below it caches neither the header nor its users), and
-# GCC names the header in its preprocessed output (-fpch-preprocess), which
-# ccache then hashes.
+# target. When precompiled headers are asked for together with ccache, ccache is
+# told to accept them (without the sloppiness below it caches neither the
+# header nor its users; a rebuild in the same folder then hits), and GCC names
+# the header in its preprocessed output (-fpch-preprocess), which ccache hashes.
 
-# On by default with clang, which loads a precompiled header lazily: a widget
-# source that takes 5.5 s of CPU time without it takes 2 s with it. GCC maps
-# its whole header (about 200 MB here) into every compiler run; on the shared
-# build machine that costs more than parsing the headers saves (a sample of
-# sources took 12 % more CPU time), so with GCC it is off unless asked for.
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+# The default follows what was measured. Clang loads a precompiled header
+# lazily: a widget source that takes 5.5 s of CPU time without it takes 2 s
+# with it. GCC maps its whole header (about 200 MB here) into every compiler
+# run; on the shared build machine that cost more than parsing the headers
+# saved (a sample of sources took 12 % more CPU time), so with GCC it is off
+# unless asked for. And the precompiled header differs from one build folder
+# to the next, so ccache, which hashes it, finds no hits for a build in another
+# folder (another clone or worktree); with a launcher it is off unless asked
+# for as well. So it is on by default for a clang build without ccache.
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang" AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(_kx_pch_vorgabe ON)
 else()
   set(_kx_pch_vorgabe OFF)
