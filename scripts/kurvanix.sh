@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and then starts Kurvanix ("run") or runs
-# all tests ("test"). "sanitize" builds with clang and AddressSanitizer and
+# all tests ("test"; built with clang and precompiled headers in a folder of
+# its own, build-test, which takes about half the CPU time of a GCC build
+# when nothing is cached). "sanitize" builds with clang and AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of its own (build-san) and runs
 # all tests there; "fuzz" builds the fuzz harnesses with clang (build-fuzz) and
 # replays the inputs they keep. Meant for a Debian machine; apt-get runs as root.
@@ -15,6 +17,7 @@ quelle="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 case "$aufgabe" in
   sanitize) bau="${KURVANIX_BUILD_DIR:-$quelle/build-san}" ;;
   fuzz) bau="${KURVANIX_BUILD_DIR:-$quelle/build-fuzz}" ;;
+  test) bau="${KURVANIX_BUILD_DIR:-$quelle/build-test}" ;;
   *) bau="${KURVANIX_BUILD_DIR:-$quelle/build}" ;;
 esac
 
@@ -25,7 +28,7 @@ pakete=(build-essential cmake ninja-build pkg-config ccache
 if ! dpkg-query -W -f='${Status}' fonts-liberation 2>/dev/null | grep -q "install ok installed"; then
   pakete+=(fonts-liberation2)
 fi
-if [ "$aufgabe" = sanitize ] || [ "$aufgabe" = fuzz ]; then
+if [ "$aufgabe" != run ]; then
   pakete+=(clang)
 fi
 if [ "$aufgabe" = test ] || [ "$aufgabe" = sanitize ]; then
@@ -60,6 +63,10 @@ case "$aufgabe" in
   fuzz)
     CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DKURVANIX_FUZZ=ON -DKURVANIX_TESTS=OFF -DKURVANIX_BENCH=OFF >/dev/null
+    ;;
+  test)
+    CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKURVANIX_PCH=ON >/dev/null
     ;;
   *)
     cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
