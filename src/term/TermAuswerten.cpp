@@ -541,7 +541,7 @@ void TermMaschine::blockRechnen(double* xy, int n, bool grad)
             xy[i] = endlich(e[i]) ? e[i] : kNaN;
     } else {
         for (int i = 0; i < n; ++i)
-            xy[i] = endlich(e[i]) & endlich(xy[i]) ? e[i] : kNaN;
+            xy[i] = (endlich(e[i]) & endlich(xy[i])) ? e[i] : kNaN;
     }
 }
 
