@@ -7,6 +7,7 @@
 #include "common/Cp1252.h"
 #include "render/Ausgabeziele.h"
 #include "common/Zahlformat.h"
+#include "graph3d/Ausmaldruckfeld.h"
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Flaechenmaler.h"
@@ -78,25 +79,12 @@ void DreiD::flaechenEinrichten()
     twipsRechteck(picture3_, 300, 300, 4800, 2700);
     picture3_->setAutoFillBackground(true);
     picture3_->setFrameShadow(QFrame::Raised);
-    auto* o7 = steuerelement<QRadioButton>(picture3_, "Option7", 120, 120, 4500, 285,
-                                           QStringLiteral("als Drahtmodell"));
-    auto* o8 = steuerelement<QRadioButton>(picture3_, "Option8", 120, 420, 4500, 285,
-                                           QString::fromUtf8("als Flächenmodell (ausgemalt)"));
-    optionen_[7] = o7;
-    optionen_[8] = o8;
-    o8->setChecked(true);
-    QLabel* hinweis = werkzeugLabel(
-        picture3_, "Label33",
-        QString::fromUtf8("Da die meisten Drucker weniger Farben als der Monitor darstellen müssen eventuell die "
-                          "Schattenstärke und der Kontrast erhöht werden, um ein gutes Druckergebnis zu erzielen."),
-        120, 780, 4500, 1200);
-    hinweis->setWordWrap(true);
-    QPushButton* drucken = werkzeugKnopf(picture3_, "Command16", QStringLiteral("&Drucken"), 120, 2100, 2100, 375);
-    QPushButton* zu = werkzeugKnopf(picture3_, "Command17", QString::fromUtf8("&Schließen"), 2520, 2100, 2100, 375);
-    knoepfe_[16] = drucken;
-    knoepfe_[17] = zu;
-    connect(drucken, &QPushButton::clicked, this, [this] { druckenKlick(); });
-    connect(zu, &QPushButton::clicked, picture3_, &QWidget::hide);
+    const Ausmaldruckfeld druck = ausmaldruckfeldFuellen(picture3_, false);
+    optionen_[7] = druck.option7;
+    optionen_[8] = druck.option8;
+    knoepfe_[16] = druck.command16;
+    knoepfe_[17] = druck.command17;
+    connect(druck.command16, &QPushButton::clicked, this, [this] { druckenKlick(); });
 
     // The file panel.
     sspanel1_ = picture1_->findChild<QFrame*>(QStringLiteral("SSPanel1"));

@@ -1,6 +1,7 @@
 #include "models3d/DreiF.h"
 
 #include "analysis/Werkzeugfenster.h"
+#include "graph3d/Ausmaldruckfeld.h"
 #include "graph3d/Flaechenmaler.h"
 #include "render/Canvas.h"
 #include "sheets/Druckauftrag.h"
@@ -167,25 +168,12 @@ void DreiF::druckpanelAufbauen()
     picture3_->setFrameShape(QFrame::Box);
     picture3_->setFrameShadow(QFrame::Raised);
     picture3_->hide();
-    auto* o8 = steuerelement<QRadioButton>(picture3_, "Option8", 120, 120, 4500, 285,
-                                           QString::fromUtf8("als Flächenmodell (ausgemalt)"));
-    auto* o7 = steuerelement<QRadioButton>(picture3_, "Option7", 120, 420, 4500, 285,
-                                           QStringLiteral("als Drahtmodell"));
-    optionen_[7] = o7;
-    optionen_[8] = o8;
-    o8->setChecked(true);
-    QLabel* hinweis = werkzeugLabel(
-        picture3_, "Label33",
-        QString::fromUtf8("Da die meisten Drucker weniger Farben als der Monitor darstellen müssen eventuell die "
-                          "Schattenstärke und der Kontrast erhöht werden, um ein gutes Druckergebnis zu erzielen."),
-        120, 780, 4500, 1200);
-    hinweis->setWordWrap(true);
-    QPushButton* drucken = werkzeugKnopf(picture3_, "Command16", QStringLiteral("&Drucken"), 120, 2100, 2100, 375);
-    QPushButton* zu = werkzeugKnopf(picture3_, "Command17", QString::fromUtf8("&Schließen"), 2520, 2100, 2100, 375);
-    knoepfe_[16] = drucken;
-    knoepfe_[17] = zu;
-    connect(drucken, &QPushButton::clicked, this, [this] { druckenKlick(); });
-    connect(zu, &QPushButton::clicked, picture3_, &QWidget::hide);
+    const Ausmaldruckfeld druck = ausmaldruckfeldFuellen(picture3_, true);
+    optionen_[7] = druck.option7;
+    optionen_[8] = druck.option8;
+    knoepfe_[16] = druck.command16;
+    knoepfe_[17] = druck.command17;
+    connect(druck.command16, &QPushButton::clicked, this, [this] { druckenKlick(); });
 }
 
 void DreiF::ausmalendruck(Canvas& c, int ansichtCode)
