@@ -3,6 +3,7 @@
 // of f with a fixed step, each sign change and each touching zero refined by
 // a pattern search on |f|. The analysis searches and the stand-in equation
 // program aequor share it.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <span>
@@ -110,20 +111,23 @@ inline constexpr std::size_t kAbtastblock = 256;
 template <class Block, class Schritt>
 void blockweiseAbtasten(Abtastlauf& lauf, Block&& block, Schritt&& schritt)
 {
-    std::vector<double> xs, ws;
-    std::vector<char> fehler;
-    xs.reserve(kAbtastblock);
-    double x = 0;
+    double xs[kAbtastblock], ws[kAbtastblock];
+    char fehler[kAbtastblock];
     for (;;) {
-        xs.clear();
-        while (xs.size() < kAbtastblock && lauf.weiter(x))
-            xs.push_back(x);
-        if (xs.empty())
+        // The points are taken on a copy of the loop, which the compiler
+        // keeps in registers (the stores into xs could touch lauf).
+        Abtastlauf l = lauf;
+        std::size_t n = 0;
+        double x = 0;
+        while (n < kAbtastblock && l.weiter(x))
+            xs[n++] = x;
+        lauf = l;
+        if (n == 0)
             return;
-        ws = xs;
-        fehler.assign(xs.size(), 0);
-        block(std::span<double>(ws), std::span<char>(fehler));
-        for (std::size_t i = 0; i < xs.size(); ++i)
+        std::copy_n(xs, n, ws);
+        std::fill_n(fehler, n, char(0));
+        block(std::span<double>(ws, n), std::span<char>(fehler, n));
+        for (std::size_t i = 0; i < n; ++i)
             schritt(xs[i], ws[i], fehler[i] != 0);
     }
 }
