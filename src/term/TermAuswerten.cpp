@@ -261,6 +261,7 @@ void falten(Band& band, std::array<double, N>& w, const std::vector<std::uint8_t
 
 std::string TermMaschine::vorbereitenOffen(std::string_view term, std::vector<std::uint8_t> offen)
 {
+    vorratEintrag_ = 0;
     planBereit_ = false;
     std::string text(term);
     TermNormieren(text);
@@ -277,6 +278,7 @@ std::string TermMaschine::vorbereitenOffen(std::string_view term, std::vector<st
 
 void TermMaschine::offenSetzen(double v)
 {
+    vorratEintrag_ = 0;
     for (std::uint8_t p : offen_)
         wertplatz_[p] = v;
     if (planBereit_ && !offen_.empty())
@@ -285,6 +287,7 @@ void TermMaschine::offenSetzen(double v)
 
 std::string TermMaschine::vorbereiten(std::string_view term)
 {
+    vorratEintrag_ = 0;
     planBereit_ = false;
     offen_.clear();
     std::string text(term);
@@ -409,6 +412,7 @@ double TermMaschine::wert(double x, bool grad, bool& fehler)
 
 void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
 {
+    vorratEintrag_ = 0;
     tokenterm_ = t.tokenterm;
     band_ = t.band;
     wertplatz_ = t.wertplatz;

@@ -145,6 +145,8 @@ public:
     int literalAnzahl() const { return static_cast<int>(band_.literalSpeicher.size()); }
 
 private:
+    friend class Termvorrat;
+
     double wertIntern(double x, bool grad, bool& fehler);
     // The value of the current term at x with the conventions of a call:
     // after an error fehlerFlag is -1, x is 1000 and the value 0.
@@ -162,6 +164,12 @@ private:
     std::string tokenterm_;
     detail::Band band_;
     std::vector<std::uint8_t> offen_; // open literal slots (vorbereitenOffen)
+    // The entry of a Termvorrat whose term the current term is, as taking
+    // that entry over would make it (0: none); the store then leaves the
+    // machine and its block plan as they are. Evaluating keeps it (it
+    // writes only x and the steps' slots, each before it is read);
+    // anything else that changes the term clears it.
+    std::uint64_t vorratEintrag_ = 0;
     // Value slots 0..120: x, the literals, folded constants and step results.
     std::array<double, detail::kPlatzAnzahl> wertplatz_{};
 };
@@ -217,6 +225,7 @@ private:
     struct Eintrag {
         VorbereiteterTerm term;
         std::list<std::string>::iterator alter;
+        std::uint64_t nummer = 0; // unique among the entries of all stores
     };
     std::size_t grenze_;
     std::list<std::string> reihenfolge_; // the texts, the one used last first

@@ -1,13 +1,20 @@
 // Prepared terms kept by their text.
 #include "term/TermAuswerten.h"
 
+#include <atomic>
+
 namespace kx {
 
 const std::string& Termvorrat::vorbereiten(TermMaschine& maschine, const std::string& text)
 {
     if (auto it = eintraege_.find(text); it != eintraege_.end()) {
         reihenfolge_.splice(reihenfolge_.begin(), reihenfolge_, it->second.alter);
-        maschine.uebernehmen(it->second.term);
+        // A machine that holds this entry already stays as it is, with its
+        // block plan.
+        if (maschine.vorratEintrag_ != it->second.nummer) {
+            maschine.uebernehmen(it->second.term);
+            maschine.vorratEintrag_ = it->second.nummer;
+        }
         return maschine.tokenterm();
     }
     maschine.vorbereiten(text);
@@ -18,7 +25,10 @@ const std::string& Termvorrat::vorbereiten(TermMaschine& maschine, const std::st
         reihenfolge_.pop_back();
     }
     reihenfolge_.push_front(text);
-    eintraege_.emplace(text, Eintrag{maschine.vorbereitet(), reihenfolge_.begin()});
+    static std::atomic<std::uint64_t> letzteNummer{0};
+    const std::uint64_t nummer = ++letzteNummer;
+    eintraege_.emplace(text, Eintrag{maschine.vorbereitet(), reihenfolge_.begin(), nummer});
+    maschine.vorratEintrag_ = nummer;
     return maschine.tokenterm();
 }
 

@@ -83,6 +83,58 @@ TEST(Termvorrat, BegrenztAufDieZuletztGebrauchten)
     EXPECT_EQ(vorrat.groesse(), 3u);
 }
 
+// A machine that holds a term from the store keeps it (and its block plan)
+// when the store is asked for the same text again; whatever changed the
+// machine in between by another way must not survive that.
+TEST(Termvorrat, WiederDerselbeTextNachAnderenAenderungen)
+{
+    kx::Termvorrat vorrat;
+    kx::Termvorrat andererVorrat;
+    kx::TermMaschine maschine;
+    const char* const text = "3x^3 - 2x^2 + x - 5";
+    kx::TermMaschine frisch;
+    frisch.vorbereiten(text);
+    const Abdruck soll(frisch);
+
+    kx::TermMaschine fremd;
+    fremd.vorbereiten("sin(x)");
+    const kx::VorbereiteterTerm anderer = fremd.vorbereitet();
+    struct Aenderung {
+        const char* name;
+        void (*machen)(kx::TermMaschine&, kx::Termvorrat&, const kx::VorbereiteterTerm&);
+    };
+    const Aenderung aenderungen[] = {
+        {"nothing (evaluated only)", [](kx::TermMaschine&, kx::Termvorrat&, const kx::VorbereiteterTerm&) {}},
+        {"literal left open and set", [](kx::TermMaschine& m, kx::Termvorrat&, const kx::VorbereiteterTerm&) {
+             m.vorbereitenOffen("3x^3 - 2x^2 + x - 5", {2, 3});
+             m.offenSetzen(7);
+         }},
+        {"prepared directly", [](kx::TermMaschine& m, kx::Termvorrat&, const kx::VorbereiteterTerm&) {
+             m.vorbereiten("x^2");
+         }},
+        {"another term taken over", [](kx::TermMaschine& m, kx::Termvorrat&, const kx::VorbereiteterTerm& t) {
+             m.uebernehmen(t);
+         }},
+        {"the same text from another store", [](kx::TermMaschine& m, kx::Termvorrat& v, const kx::VorbereiteterTerm&) {
+             v.vorbereiten(m, "x+1");
+         }},
+        {"replaced by a fresh machine", [](kx::TermMaschine& m, kx::Termvorrat&, const kx::VorbereiteterTerm&) {
+             m = kx::TermMaschine{};
+         }},
+    };
+    for (const Aenderung& a : aenderungen) {
+        EXPECT_EQ(vorrat.vorbereiten(maschine, text), frisch.tokenterm()) << a.name;
+        EXPECT_TRUE(Abdruck(maschine) == soll) << "before: " << a.name;
+        a.machen(maschine, andererVorrat, anderer);
+        EXPECT_EQ(vorrat.vorbereiten(maschine, text), frisch.tokenterm()) << a.name;
+        EXPECT_TRUE(Abdruck(maschine) == soll) << "after: " << a.name;
+    }
+    // A copy of a machine holding the entry holds it as well.
+    kx::TermMaschine kopie = maschine;
+    EXPECT_EQ(vorrat.vorbereiten(kopie, text), frisch.tokenterm());
+    EXPECT_TRUE(Abdruck(kopie) == soll);
+}
+
 } // namespace
 
 // The shared evaluator keeps its prepared texts too: a call of mode 0, 2 or 3
