@@ -5,8 +5,9 @@
 // one mode-1 call per point, and against the term compiled as C++ at the
 // same points. The summary gives the figures and the ratios "OK" / bare
 // evaluation (aim: 2 or less) and "OK" / compiled term (aim: 2.5 or less)
-// per term (the inlined compiled term is printed for information). Run with --benchmark_repetitions=N
-// --benchmark_enable_random_interleaving=true for the spread.
+// per term, and for information "OK" / the compiled term inlined. Run with
+// --benchmark_repetitions=N --benchmark_enable_random_interleaving=true for
+// the spread.
 //
 // The compiled term that "OK" is measured against is a function of its own
 // called through a pointer the compiler cannot see through, once per point

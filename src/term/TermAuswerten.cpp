@@ -9,6 +9,7 @@
 #include <limits>
 
 namespace kx {
+bool experiment = false;
 
 using detail::Band;
 using detail::Op;
