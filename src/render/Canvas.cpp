@@ -1,6 +1,7 @@
 #include "render/Canvas.h"
 
 #include "common/Vektorzustand.h"
+#include "render/Kurve.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,10 +12,19 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 #include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+
+// A lambda the compiler must inline (it would otherwise read everything it
+// captures from memory on every call).
+#if defined(__GNUC__) || defined(__clang__)
+#define KX_IMMER_INLINE __attribute__((always_inline))
+#else
+#define KX_IMMER_INLINE
 #endif
 
 namespace kx {
@@ -89,6 +99,11 @@ void Canvas::streckenzug(std::span<const QPointF> punkte, std::span<const unsign
             strecken.emplace_back(punkte[k - 1], punkte[k]);
     if (!strecken.empty())
         linien(strecken, c);
+}
+
+void Canvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
+{
+    zugblockAlsKette(*this, z, vorher, c);
 }
 
 void Canvas::vierecke(std::span<const Viereckflaeche> v)
@@ -662,6 +677,219 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     }
     if (gemalt)
         aenderungMelden();
+}
+
+void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
+{
+#ifndef __SSE2__
+    Canvas::zugblock(z, vorher, c);
+#else
+    if (strichbreite_ > 1) {
+        Canvas::zugblock(z, vorher, c);
+        return;
+    }
+    const size_t n = z.y.size();
+    if (n == 0)
+        return;
+    vektorzustandBereinigen();
+    const QRgb rgb = c.rgb();
+    QRgb* bits = nullptr;
+    bool gemalt = false;
+    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const int breite = breite_, hoehe = hoehe_;
+    const qsizetype zeile = zeilenlaenge_;
+    // One pass over the samples, two at a time, does what zugblockAlsKette()
+    // and streckenzug() do one after the other, with the same operations on
+    // the same values: the point of each sample and the join rule, then the
+    // point as streckenzug() works out the end of a line (the chain's x is
+    // the point's x plus versatz, its y the point's y). Then, as there, the
+    // lines of at most one step are painted and the others noted; a noted
+    // line that lies wholly beside the picture, where the painter would find
+    // nothing to paint, is left out at once. The samples go in pieces whose
+    // point 0 is the last point of the piece before (or vorher).
+    constexpr size_t stueck = 256;
+    constexpr size_t neuJeStueck = stueck - 2; // even: only the last piece ends with a single sample
+    alignas(16) double ex[stueck + 1], ey[stueck + 1];
+    alignas(16) int gx[stueck + 1], gy[stueck + 1], ort[stueck + 1];
+    // Bit 0: usable; 2: usable and near; 4: joined to the point before;
+    // 6, 8: above, below the picture by more than two pixels (device y).
+    alignas(16) int art[stueck + 1];
+    unsigned short lang[stueck];
+
+    const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    const __m128d grenze = _mm_set1_pd(pixelGrenze);
+    const __m128d nan = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN());
+    const __m128d startV = _mm_set1_pd(z.start), hV = _mm_set1_pd(z.h), zweiV = _mm_set1_pd(2);
+    const __m128d dreissig = _mm_set1_pd(30), minusDreissig = _mm_set1_pd(-30);
+    const __m128d summandX = _mm_set1_pd(380), summandY = _mm_set1_pd(240);
+    const __m128d schrittX = _mm_set1_pd(z.maxSchrittX), schrittY = _mm_set1_pd(z.maxSchrittY);
+    const __m128d versatz = _mm_set1_pd(z.versatz);
+    const __m128d ursprungX = _mm_set1_pd(ursprungX_), ursprungY = _mm_set1_pd(ursprungY_);
+    const __m128d skalaX = _mm_set1_pd(skalaX_), skalaY = _mm_set1_pd(skalaY_);
+    const __m128d nahLo = _mm_set1_pd(-2000), nahRechts = _mm_set1_pd(nahR), nahUnten = _mm_set1_pd(nahU);
+    const __m128d obenD = _mm_set1_pd(-2), untenD = _mm_set1_pd(hoehe + 2.0);
+    const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
+    const __m128d zeileD = _mm_set1_pd(double(zeile));
+    auto gerundet = [&](__m128d v) KX_IMMER_INLINE {
+        return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, vorzeichen), knappHalb)));
+    };
+    // Points i and i + 1 from their points before the shift (x NaN where not
+    // usable) and the join rule's verdict.
+    auto geraet = [&](__m128d px, __m128d py, __m128d verbunden, size_t i) KX_IMMER_INLINE {
+        const __m128d x = _mm_add_pd(px, versatz), y = py; // adding -0 to y changes nothing
+        const __m128d gxD = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
+        const __m128d gyD = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
+        const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
+                                                _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
+                                     _mm_and_pd(_mm_cmple_pd(_mm_and_pd(gxD, betrag), grenze),
+                                                _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze)));
+        const __m128d nah =
+            _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(gxD, nahLo), _mm_cmple_pd(gxD, nahRechts))),
+                       _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
+        const __m128i ix = gerundet(_mm_and_pd(gxD, nah)), iy = gerundet(_mm_and_pd(gyD, nah));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + i), ix);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
+        const __m128d o = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_cvtepi32_pd(ix));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
+        _mm_storeu_pd(ex + i, gxD);
+        _mm_storeu_pd(ey + i, gyD);
+        const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4 |
+                          _mm_movemask_pd(_mm_cmplt_pd(gyD, obenD)) << 6 |
+                          _mm_movemask_pd(_mm_cmpgt_pd(gyD, untenD)) << 8;
+        art[i] = bits2 & 0x155;
+        art[i + 1] = (bits2 >> 1) & 0x155;
+    };
+
+    // Four lines at a time, as in streckenzug().
+    const __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
+    const __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
+    const __m128i sechzehn = _mm_set1_epi32(16), obenUnten = _mm_set1_epi32(64 | 256);
+    const __m128i breiteV = _mm_set1_epi32(breite), hoeheV = _mm_set1_epi32(hoehe);
+    const __m128i breiteM1 = _mm_set1_epi32(breite - 1), hoeheM1 = _mm_set1_epi32(hoehe - 1);
+    QRgb senke = 0;
+
+    __m128d vorX = _mm_set1_pd(vorher.x()), vorY = _mm_set1_pd(vorher.y());
+    geraet(vorX, vorY, _mm_setzero_pd(), 0);
+    const double* const yw = z.y.data();
+    for (size_t s = 0; s < n;) {
+        const size_t neu = std::min(neuJeStueck, n - s);
+        const size_t m = neu + 1;
+        // Sample s + i - 1 is point i; its column's double is a0 + (s + i - 1).
+        __m128d spalte = _mm_set_pd(z.a0 + double(s + 1), z.a0 + double(s));
+        auto zwei1 = [&](__m128d yv, size_t i) KX_IMMER_INLINE {
+            const __m128d x = _mm_add_pd(startV, _mm_mul_pd(spalte, hV));
+            spalte = _mm_add_pd(spalte, zweiV);
+            // The plain mapping, 240 - 30y as -30y + 240 (the same to the last bit).
+            const __m128d px = _mm_add_pd(_mm_mul_pd(x, dreissig), summandX);
+            const __m128d py = _mm_add_pd(_mm_mul_pd(yv, minusDreissig), summandY);
+            const __m128d gut = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(px, betrag), grenze),
+                                           _mm_cmple_pd(_mm_and_pd(py, betrag), grenze));
+            const __m128d pxn = _mm_or_pd(_mm_and_pd(gut, px), _mm_andnot_pd(gut, nan));
+            const __m128d dx = _mm_and_pd(_mm_sub_pd(pxn, _mm_shuffle_pd(vorX, pxn, 1)), betrag);
+            const __m128d dy = _mm_and_pd(_mm_sub_pd(py, _mm_shuffle_pd(vorY, py, 1)), betrag);
+            const __m128d verbunden = _mm_and_pd(_mm_cmplt_pd(dx, schrittX), _mm_cmplt_pd(dy, schrittY));
+            vorX = pxn;
+            vorY = py;
+            geraet(pxn, py, verbunden, i);
+        };
+        size_t i = 1;
+        for (; i + 1 < m; i += 2)
+            zwei1(_mm_loadu_pd(yw + s + i - 1), i);
+        if (i < m) {
+            // A single sample: the point before the next one is the low lane.
+            zwei1(_mm_load_sd(yw + s + i - 1), i);
+            vorX = _mm_unpacklo_pd(vorX, vorX);
+            vorY = _mm_unpacklo_pd(vorY, vorY);
+        }
+        if (s < z.ohneLinie)
+            for (i = 1; i < m && s + i - 1 < z.ohneLinie; ++i)
+                art[i] &= ~16;
+
+        if (!bits)
+            bits = reinterpret_cast<QRgb*>(bild_.bits());
+        QRgb* const b0 = bits;
+        const QRgb farbe = rgb;
+        size_t nLang = 0;
+        bool malte = false;
+        size_t j = 1;
+        auto laden = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+        for (; j + 4 <= m; j += 4) {
+            const __m128i ax = laden(gx + j - 1), ay = laden(gy + j - 1);
+            const __m128i bx = laden(gx + j), by = laden(gy + j);
+            const __m128i dx = _mm_sub_epi32(bx, ax), dy = _mm_sub_epi32(by, ay);
+            const __m128i bArt = laden(art + j);
+            const __m128i f = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(bArt, sechzehn), sechzehn),
+                                            _mm_and_si128(laden(art + j - 1), bArt));
+            const __m128i beideNah = _mm_cmpeq_epi32(_mm_and_si128(f, vier), vier);
+            const __m128i kurz = _mm_and_si128(
+                beideNah,
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusZwei), _mm_cmplt_epi32(dx, zwei)),
+                              _mm_and_si128(_mm_cmpgt_epi32(dy, minusZwei), _mm_cmplt_epi32(dy, zwei))));
+            const __m128i drin =
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(ax, minusEins), _mm_cmplt_epi32(ax, breiteV)),
+                              _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoeheV)));
+            const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
+            const int malen = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
+            // Beside the picture: near ends both left, right, above or below
+            // it (ganzMalen), else both far above or below (strichMalen).
+            const __m128i daneben = _mm_or_si128(
+                _mm_or_si128(_mm_cmplt_epi32(_mm_and_si128(ax, bx), null),
+                             _mm_and_si128(_mm_cmpgt_epi32(ax, breiteM1), _mm_cmpgt_epi32(bx, breiteM1))),
+                _mm_or_si128(_mm_cmplt_epi32(_mm_and_si128(ay, by), null),
+                             _mm_and_si128(_mm_cmpgt_epi32(ay, hoeheM1), _mm_cmpgt_epi32(by, hoeheM1))));
+            const __m128i fern = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(f, obenUnten), null), minusEins);
+            const __m128i weg = _mm_or_si128(_mm_and_si128(beideNah, daneben), _mm_andnot_si128(beideNah, fern));
+            const int langeStrecken = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(
+                _mm_or_si128(kurz, weg), _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
+            malte |= malen != 0;
+            const int* const o = ort + j - 1;
+            *((malen & 1) ? b0 + o[0] : &senke) = farbe;
+            *((malen & 2) ? b0 + o[1] : &senke) = farbe;
+            *((malen & 4) ? b0 + o[2] : &senke) = farbe;
+            *((malen & 8) ? b0 + o[3] : &senke) = farbe;
+            if (langeStrecken)
+                for (int k = 0; k < 4; ++k)
+                    if (langeStrecken >> k & 1)
+                        lang[nLang++] = (unsigned short)(j + size_t(k));
+        }
+        for (; j < m; ++j) {
+            const int ax = gx[j - 1], ay = gy[j - 1], bx = gx[j], by = gy[j];
+            const int dx = bx - ax, dy = by - ay;
+            const unsigned f = (0u - unsigned((art[j] & 16) != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
+            const bool beideNah = (f & 4) != 0;
+            const bool kurz = beideNah & (unsigned(dx + 1) <= 2u) & (unsigned(dy + 1) <= 2u);
+            const bool malen =
+                kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
+            const bool daneben = ((ax & bx) < 0) | ((ax >= breite) & (bx >= breite)) | ((ay & by) < 0) |
+                                 ((ay >= hoehe) & (by >= hoehe));
+            const bool weg = beideNah ? daneben : (f & (64 | 256)) != 0;
+            malte |= malen;
+            *(malen ? b0 + ort[j - 1] : &senke) = farbe;
+            lang[nLang] = (unsigned short)j;
+            nLang += (f & 1) & !kurz & !weg;
+        }
+        gemalt |= malte;
+        for (size_t k = 0; k < nLang; ++k) {
+            j = lang[k];
+            if (art[j - 1] & art[j] & 4)
+                gemalt |= ganzMalen(gx[j - 1], gy[j - 1], gx[j], gy[j], false, rgb, bits);
+            else
+                gemalt |= strichMalen(ex[j - 1], ey[j - 1], ex[j], ey[j], rgb, bits);
+        }
+        // The last point begins the next piece.
+        gx[0] = gx[m - 1];
+        gy[0] = gy[m - 1];
+        ort[0] = ort[m - 1];
+        art[0] = art[m - 1];
+        ex[0] = ex[m - 1];
+        ey[0] = ey[m - 1];
+        s += neu;
+    }
+    vorher = QPointF(_mm_cvtsd_f64(_mm_unpackhi_pd(vorX, vorX)), _mm_cvtsd_f64(_mm_unpackhi_pd(vorY, vorY)));
+    if (gemalt)
+        aenderungMelden();
+#endif
 }
 
 void BildCanvas::punkt(QPointF p, const QColor& c)

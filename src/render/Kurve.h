@@ -20,6 +20,7 @@
 namespace kx {
 
 class Canvas;
+struct Zugblock;
 
 enum class Kurvenart { Graph, Ableitung1, Ableitung2, Parameter };
 enum class Zielart { Bild, Drucker, TeX, Svg };
@@ -276,6 +277,10 @@ void spaltenDurchlaufen(const Spalten& sp, long long erste, long long letzte, co
             je(anfang + (long long)k, sp.x(anfang + (long long)k), y[k]);
     });
 }
+
+// The chain of a block's points after vorher, handed to c.streckenzug():
+// what Canvas::zugblock() draws. vorher becomes the block's last point.
+void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColor& farbe);
 
 // Draws a curve on a pixel canvas: samples columns -vorlauf to letzte, joins
 // neighbours by the rule and draws the kept segments, as lines in column order.
