@@ -679,6 +679,78 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         aenderungMelden();
 }
 
+namespace {
+
+#ifdef __SSE2__
+// What the columns' x give the points of a plain curve block on a picture,
+// the same for every curve drawn on the same columns (a sheet's graphs all
+// are): worked out once and kept for the next curve, as long as everything
+// it was worked out from is the same to the bit. Per column: the point's x
+// before the shift (px), the device x of the shifted x (gx, rounded in
+// gxGanz and its double in gxRund), and as lane masks: px usable; the
+// shifted x and the device x usable; and the device x within the near box.
+struct Spaltenteil {
+    double start = 0, h = 0, a0 = 0, versatz = 0, ursprung = 0, skala = 0, nahRechts = 0;
+    size_t n = 0;
+    bool gefuellt = false;
+    std::vector<double> px, gx, gxRund, gutX, tauglichX, nahX;
+    std::vector<int> gxGanz;
+
+    bool passt(const Zugblock& z, double u, double sk, double nahR) const
+    {
+        auto gleich = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+        return gefuellt && n == z.y.size() && gleich(start, z.start) && gleich(h, z.h) && gleich(a0, z.a0) &&
+               gleich(versatz, z.versatz) && gleich(ursprung, u) && gleich(skala, sk) && gleich(nahRechts, nahR);
+    }
+
+    void fuellen(const Zugblock& z, double u, double sk, double nahR)
+    {
+        gefuellt = false;
+        start = z.start, h = z.h, a0 = z.a0, versatz = z.versatz, ursprung = u, skala = sk, nahRechts = nahR;
+        n = z.y.size();
+        // Two more: the pair-wise loops read and write one column beyond.
+        const size_t laenge = (n | 1) + 2;
+        for (std::vector<double>* v : {&px, &gx, &gxRund, &gutX, &tauglichX, &nahX})
+            v->resize(laenge);
+        gxGanz.resize(laenge);
+        const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128d vorzeichen =
+            _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+        const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
+        const __m128d grenze = _mm_set1_pd(pixelGrenze);
+        const __m128d startV = _mm_set1_pd(start), hV = _mm_set1_pd(h), zweiV = _mm_set1_pd(2);
+        const __m128d dreissig = _mm_set1_pd(30), summandX = _mm_set1_pd(380);
+        const __m128d vs = _mm_set1_pd(versatz), ursprungX = _mm_set1_pd(u), skalaX = _mm_set1_pd(sk);
+        const __m128d nahLo = _mm_set1_pd(-2000), nahR2 = _mm_set1_pd(nahR);
+        // Column k's double is a0 + k, exact (see zugBilden).
+        __m128d spalte = _mm_set_pd(a0 + 1, a0);
+        for (size_t k = 0; k < n; k += 2) {
+            const __m128d x = _mm_add_pd(startV, _mm_mul_pd(spalte, hV));
+            spalte = _mm_add_pd(spalte, zweiV);
+            const __m128d p = _mm_add_pd(_mm_mul_pd(x, dreissig), summandX);
+            const __m128d q = _mm_add_pd(p, vs);
+            const __m128d g = _mm_mul_pd(_mm_sub_pd(q, ursprungX), skalaX);
+            const __m128d t = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(q, betrag), grenze),
+                                         _mm_cmple_pd(_mm_and_pd(g, betrag), grenze));
+            const __m128d nah = _mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(g, nahLo), _mm_cmple_pd(g, nahR2)));
+            const __m128i ix =
+                _mm_cvttpd_epi32(_mm_add_pd(g, _mm_or_pd(_mm_and_pd(g, vorzeichen), knappHalb)));
+            _mm_storeu_pd(px.data() + k, p);
+            _mm_storeu_pd(gx.data() + k, g);
+            _mm_storeu_pd(gxRund.data() + k, _mm_cvtepi32_pd(ix));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gxGanz.data() + k), ix);
+            _mm_storeu_pd(gutX.data() + k, _mm_cmple_pd(_mm_and_pd(p, betrag), grenze));
+            _mm_storeu_pd(tauglichX.data() + k, t);
+            _mm_storeu_pd(nahX.data() + k, nah);
+        }
+        gefuellt = true;
+    }
+};
+thread_local Spaltenteil spaltenteil;
+#endif
+
+} // namespace
+
 void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
 {
 #ifndef __SSE2__
@@ -769,29 +841,51 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const __m128i breiteM1 = _mm_set1_epi32(breite - 1), hoeheM1 = _mm_set1_epi32(hoehe - 1);
     QRgb senke = 0;
 
+    Spaltenteil& teil = spaltenteil;
+    if (!teil.passt(z, ursprungX_, skalaX_, nahR))
+        teil.fuellen(z, ursprungX_, skalaX_, nahR);
     __m128d vorX = _mm_set1_pd(vorher.x()), vorY = _mm_set1_pd(vorher.y());
     geraet(vorX, vorY, _mm_setzero_pd(), 0);
     const double* const yw = z.y.data();
     for (size_t s = 0; s < n;) {
         const size_t neu = std::min(neuJeStueck, n - s);
         const size_t m = neu + 1;
-        // Sample s + i - 1 is point i; its column's double is a0 + (s + i - 1).
-        __m128d spalte = _mm_set_pd(z.a0 + double(s + 1), z.a0 + double(s));
+        // Sample s + i - 1 is point i; its column's values are in spaltenteil.
         auto zwei1 = [&](__m128d yv, size_t i) KX_IMMER_INLINE {
-            const __m128d x = _mm_add_pd(startV, _mm_mul_pd(spalte, hV));
-            spalte = _mm_add_pd(spalte, zweiV);
+            const size_t k = s + i - 1;
+            const __m128d px = _mm_loadu_pd(teil.px.data() + k);
             // The plain mapping, 240 - 30y as -30y + 240 (the same to the last bit).
-            const __m128d px = _mm_add_pd(_mm_mul_pd(x, dreissig), summandX);
             const __m128d py = _mm_add_pd(_mm_mul_pd(yv, minusDreissig), summandY);
-            const __m128d gut = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(px, betrag), grenze),
-                                           _mm_cmple_pd(_mm_and_pd(py, betrag), grenze));
+            const __m128d gut =
+                _mm_and_pd(_mm_loadu_pd(teil.gutX.data() + k), _mm_cmple_pd(_mm_and_pd(py, betrag), grenze));
             const __m128d pxn = _mm_or_pd(_mm_and_pd(gut, px), _mm_andnot_pd(gut, nan));
             const __m128d dx = _mm_and_pd(_mm_sub_pd(pxn, _mm_shuffle_pd(vorX, pxn, 1)), betrag);
             const __m128d dy = _mm_and_pd(_mm_sub_pd(py, _mm_shuffle_pd(vorY, py, 1)), betrag);
             const __m128d verbunden = _mm_and_pd(_mm_cmplt_pd(dx, schrittX), _mm_cmplt_pd(dy, schrittY));
             vorX = pxn;
             vorY = py;
-            geraet(pxn, py, verbunden, i);
+            // As geraet(): the shifted x is usable where the point is and
+            // the column's shifted x and device x are; the y is not shifted.
+            const __m128d gyD = _mm_mul_pd(_mm_sub_pd(py, ursprungY), skalaY);
+            const __m128d t = _mm_and_pd(_mm_and_pd(gut, _mm_loadu_pd(teil.tauglichX.data() + k)),
+                                         _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze));
+            const __m128d nah = _mm_and_pd(_mm_and_pd(t, _mm_loadu_pd(teil.nahX.data() + k)),
+                                           _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
+            // Rounded also where not near: such a point's pixel is never read.
+            const __m128i iy = gerundet(gyD);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + i),
+                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(teil.gxGanz.data() + k)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
+            const __m128d o =
+                _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_loadu_pd(teil.gxRund.data() + k));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
+            _mm_storeu_pd(ex + i, _mm_loadu_pd(teil.gx.data() + k));
+            _mm_storeu_pd(ey + i, gyD);
+            const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4 |
+                              _mm_movemask_pd(_mm_cmplt_pd(gyD, obenD)) << 6 |
+                              _mm_movemask_pd(_mm_cmpgt_pd(gyD, untenD)) << 8;
+            art[i] = bits2 & 0x155;
+            art[i + 1] = (bits2 >> 1) & 0x155;
         };
         size_t i = 1;
         for (; i + 1 < m; i += 2)
