@@ -689,6 +689,8 @@ namespace {
 // before the shift (px), the device x of the shifted x (gx, rounded in
 // gxGanz and its double in gxRund), and as lane masks: px usable; the
 // shifted x and the device x usable; and the device x within the near box.
+// gx and gxGanz hold column k at k + 1; their entry 0 is free for the point
+// before the block.
 struct Spaltenteil {
     double start = 0, h = 0, a0 = 0, versatz = 0, ursprung = 0, skala = 0, nahRechts = 0;
     size_t n = 0;
@@ -712,7 +714,8 @@ struct Spaltenteil {
         const size_t laenge = (n | 1) + 2;
         for (std::vector<double>* v : {&px, &gx, &gxRund, &gutX, &tauglichX, &nahX})
             v->resize(laenge);
-        gxGanz.resize(laenge);
+        gx.resize(laenge + 1);
+        gxGanz.resize(laenge + 1);
         const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
         const __m128d vorzeichen =
             _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
@@ -736,9 +739,9 @@ struct Spaltenteil {
             const __m128i ix =
                 _mm_cvttpd_epi32(_mm_add_pd(g, _mm_or_pd(_mm_and_pd(g, vorzeichen), knappHalb)));
             _mm_storeu_pd(px.data() + k, p);
-            _mm_storeu_pd(gx.data() + k, g);
+            _mm_storeu_pd(gx.data() + 1 + k, g);
             _mm_storeu_pd(gxRund.data() + k, _mm_cvtepi32_pd(ix));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(gxGanz.data() + k), ix);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gxGanz.data() + 1 + k), ix);
             _mm_storeu_pd(gutX.data() + k, _mm_cmple_pd(_mm_and_pd(p, betrag), grenze));
             _mm_storeu_pd(tauglichX.data() + k, t);
             _mm_storeu_pd(nahX.data() + k, nah);
@@ -781,8 +784,12 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     // point 0 is the last point of the piece before (or vorher).
     constexpr size_t stueck = 256;
     constexpr size_t neuJeStueck = stueck - 2; // even: only the last piece ends with a single sample
-    alignas(16) double ex[stueck + 1], ey[stueck + 1];
-    alignas(16) int gx[stueck + 1], gy[stueck + 1], ort[stueck + 1];
+    // The device x of the points (gx rounded, ex unrounded) come from
+    // spaltenteil; these hold the point before the block.
+    alignas(16) double ex[2];
+    alignas(16) int gx[2];
+    alignas(16) double ey[stueck + 1];
+    alignas(16) int gy[stueck + 1], ort[stueck + 1];
     // Bit 0: usable; 2: usable and near; 4: joined to the point before;
     // 6, 8: above, below the picture by more than two pixels (device y).
     alignas(16) int art[stueck + 1];
@@ -846,11 +853,16 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         teil.fuellen(z, ursprungX_, skalaX_, nahR);
     __m128d vorX = _mm_set1_pd(vorher.x()), vorY = _mm_set1_pd(vorher.y());
     geraet(vorX, vorY, _mm_setzero_pd(), 0);
+    teil.gxGanz[0] = gx[0];
+    teil.gx[0] = ex[0];
     const double* const yw = z.y.data();
     for (size_t s = 0; s < n;) {
         const size_t neu = std::min(neuJeStueck, n - s);
         const size_t m = neu + 1;
-        // Sample s + i - 1 is point i; its column's values are in spaltenteil.
+        // Sample s + i - 1 is point i; its column's values are in spaltenteil,
+        // the device x at i in gxP and exP (0: the point before).
+        const int* const gxP = teil.gxGanz.data() + s;
+        const double* const exP = teil.gx.data() + s;
         auto zwei1 = [&](__m128d yv, size_t i) KX_IMMER_INLINE {
             const size_t k = s + i - 1;
             const __m128d px = _mm_loadu_pd(teil.px.data() + k);
@@ -873,13 +885,10 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
                                            _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
             // Rounded also where not near: such a point's pixel is never read.
             const __m128i iy = gerundet(gyD);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + i),
-                             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(teil.gxGanz.data() + k)));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
             const __m128d o =
                 _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_loadu_pd(teil.gxRund.data() + k));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
-            _mm_storeu_pd(ex + i, _mm_loadu_pd(teil.gx.data() + k));
             _mm_storeu_pd(ey + i, gyD);
             const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4 |
                               _mm_movemask_pd(_mm_cmplt_pd(gyD, obenD)) << 6 |
@@ -909,8 +918,8 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         size_t j = 1;
         auto laden = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
         for (; j + 4 <= m; j += 4) {
-            const __m128i ax = laden(gx + j - 1), ay = laden(gy + j - 1);
-            const __m128i bx = laden(gx + j), by = laden(gy + j);
+            const __m128i ax = laden(gxP + j - 1), ay = laden(gy + j - 1);
+            const __m128i bx = laden(gxP + j), by = laden(gy + j);
             const __m128i dx = _mm_sub_epi32(bx, ax), dy = _mm_sub_epi32(by, ay);
             const __m128i bArt = laden(art + j);
             const __m128i f = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(bArt, sechzehn), sechzehn),
@@ -948,7 +957,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
                         lang[nLang++] = (unsigned short)(j + size_t(k));
         }
         for (; j < m; ++j) {
-            const int ax = gx[j - 1], ay = gy[j - 1], bx = gx[j], by = gy[j];
+            const int ax = gxP[j - 1], ay = gy[j - 1], bx = gxP[j], by = gy[j];
             const int dx = bx - ax, dy = by - ay;
             const unsigned f = (0u - unsigned((art[j] & 16) != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
             const bool beideNah = (f & 4) != 0;
@@ -967,16 +976,14 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         for (size_t k = 0; k < nLang; ++k) {
             j = lang[k];
             if (art[j - 1] & art[j] & 4)
-                gemalt |= ganzMalen(gx[j - 1], gy[j - 1], gx[j], gy[j], false, rgb, bits);
+                gemalt |= ganzMalen(gxP[j - 1], gy[j - 1], gxP[j], gy[j], false, rgb, bits);
             else
-                gemalt |= strichMalen(ex[j - 1], ey[j - 1], ex[j], ey[j], rgb, bits);
+                gemalt |= strichMalen(exP[j - 1], ey[j - 1], exP[j], ey[j], rgb, bits);
         }
         // The last point begins the next piece.
-        gx[0] = gx[m - 1];
         gy[0] = gy[m - 1];
         ort[0] = ort[m - 1];
         art[0] = art[m - 1];
-        ex[0] = ex[m - 1];
         ey[0] = ey[m - 1];
         s += neu;
     }

@@ -260,8 +260,25 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
         double* const teil = xy.get();
-        for (long long k = 0; k < n; ++k)
-            teil[k] = start + double(anfang + k) * h; // sp.x(anfang + k)
+        // sp.x(anfang + k). The column's double is counted up in four runs
+        // side by side (a conversion per column would wait on the one
+        // before): anfang + k stays below 2^53 (columns are counted up to
+        // 1e15), so every step is exact and gives double(anfang + k).
+        const double a = double(anfang);
+        double k0 = a, k1 = a + 1, k2 = a + 2, k3 = a + 3;
+        long long k = 0;
+        for (; k + 4 <= n; k += 4) {
+            teil[k] = start + k0 * h;
+            teil[k + 1] = start + k1 * h;
+            teil[k + 2] = start + k2 * h;
+            teil[k + 3] = start + k3 * h;
+            k0 += 4;
+            k1 += 4;
+            k2 += 4;
+            k3 += 4;
+        }
+        for (; k < n; ++k)
+            teil[k] = start + double(anfang + k) * h;
         werte(anfang, std::span<double>(teil, size_t(n)));
         je(anfang, std::span<double>(teil, size_t(n)));
     }
