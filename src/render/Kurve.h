@@ -9,6 +9,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -245,6 +246,15 @@ Spaltenwerte spaltenwerteVon(const Spaltenwert& wert);
 // huge range of columns.
 inline constexpr long long spaltenJeBlock = 4096;
 
+// The x of the last block of columns filled, kept: the graphs of a sheet
+// all sample the same columns.
+struct Spaltenvorrat {
+    double start = 0, h = 0;
+    long long anfang = 0, anzahl = 0;
+    std::vector<double> x;
+};
+inline thread_local Spaltenvorrat spaltenvorrat;
+
 // Fills the columns erste to letzte block by block, in column order, and
 // hands each filled block on: je(anfang, y), y[k] the value of column
 // anfang + k, NaN where it has none.
@@ -260,6 +270,14 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
         double* const teil = xy.get();
+        Spaltenvorrat& vorrat = spaltenvorrat;
+        auto gleich = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+        if (vorrat.anfang == anfang && vorrat.anzahl == n && gleich(vorrat.start, start) && gleich(vorrat.h, h)) {
+            std::copy_n(vorrat.x.data(), n, teil);
+            werte(anfang, std::span<double>(teil, size_t(n)));
+            je(anfang, std::span<double>(teil, size_t(n)));
+            continue;
+        }
         // sp.x(anfang + k). The column's double is counted up in four runs
         // side by side (a conversion per column would wait on the one
         // before): anfang + k stays below 2^53 (columns are counted up to
@@ -279,6 +297,11 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
         }
         for (; k < n; ++k)
             teil[k] = start + double(anfang + k) * h;
+        vorrat.x.assign(teil, teil + n);
+        vorrat.start = start;
+        vorrat.h = h;
+        vorrat.anfang = anfang;
+        vorrat.anzahl = n;
         werte(anfang, std::span<double>(teil, size_t(n)));
         je(anfang, std::span<double>(teil, size_t(n)));
     }
