@@ -958,10 +958,12 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         }
         for (; j < m; ++j) {
             const int ax = gxP[j - 1], ay = gy[j - 1], bx = gxP[j], by = gy[j];
-            const int dx = bx - ax, dy = by - ay;
+            // The pixels of a point that is not near are not set: the
+            // differences wrap as the four-line loop's do, and are not used.
+            const unsigned dx = unsigned(bx) - unsigned(ax), dy = unsigned(by) - unsigned(ay);
             const unsigned f = (0u - unsigned((art[j] & 16) != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
             const bool beideNah = (f & 4) != 0;
-            const bool kurz = beideNah & (unsigned(dx + 1) <= 2u) & (unsigned(dy + 1) <= 2u);
+            const bool kurz = beideNah & (dx + 1u <= 2u) & (dy + 1u <= 2u);
             const bool malen =
                 kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
             const bool daneben = ((ax & bx) < 0) | ((ax >= breite) & (bx >= breite)) | ((ay & by) < 0) |
