@@ -778,10 +778,9 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     // the same values: the point of each sample and the join rule, then the
     // point as streckenzug() works out the end of a line (the chain's x is
     // the point's x plus versatz, its y the point's y). Then, as there, the
-    // lines of at most one step are painted and the others noted; a noted
-    // line that lies wholly beside the picture, where the painter would find
-    // nothing to paint, is left out at once. The samples go in pieces whose
-    // point 0 is the last point of the piece before (or vorher).
+    // lines of at most one step are painted and the others noted and painted
+    // after. The samples go in pieces whose point 0 is the last point of the
+    // piece before (or vorher).
     constexpr size_t stueck = 256;
     constexpr size_t neuJeStueck = stueck - 2; // even: only the last piece ends with a single sample
     // The device x of the points (gx rounded, ex unrounded) come from
@@ -790,8 +789,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     alignas(16) int gx[2];
     alignas(16) double ey[stueck + 1];
     alignas(16) int gy[stueck + 1], ort[stueck + 1];
-    // Bit 0: usable; 2: usable and near; 4: joined to the point before;
-    // 6, 8: above, below the picture by more than two pixels (device y).
+    // Bit 0: usable; 2: usable and near; 4: joined to the point before.
     alignas(16) int art[stueck + 1];
     unsigned short lang[stueck];
 
@@ -807,7 +805,6 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const __m128d ursprungX = _mm_set1_pd(ursprungX_), ursprungY = _mm_set1_pd(ursprungY_);
     const __m128d skalaX = _mm_set1_pd(skalaX_), skalaY = _mm_set1_pd(skalaY_);
     const __m128d nahLo = _mm_set1_pd(-2000), nahRechts = _mm_set1_pd(nahR), nahUnten = _mm_set1_pd(nahU);
-    const __m128d obenD = _mm_set1_pd(-2), untenD = _mm_set1_pd(hoehe + 2.0);
     const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
     const __m128d zeileD = _mm_set1_pd(double(zeile));
     auto gerundet = [&](__m128d v) KX_IMMER_INLINE {
@@ -833,19 +830,16 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
         _mm_storeu_pd(ex + i, gxD);
         _mm_storeu_pd(ey + i, gyD);
-        const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4 |
-                          _mm_movemask_pd(_mm_cmplt_pd(gyD, obenD)) << 6 |
-                          _mm_movemask_pd(_mm_cmpgt_pd(gyD, untenD)) << 8;
-        art[i] = bits2 & 0x155;
-        art[i + 1] = (bits2 >> 1) & 0x155;
+        const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4;
+        art[i] = bits2 & 0x15;
+        art[i + 1] = (bits2 >> 1) & 0x15;
     };
 
     // Four lines at a time, as in streckenzug().
     const __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
     const __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
-    const __m128i sechzehn = _mm_set1_epi32(16), obenUnten = _mm_set1_epi32(64 | 256);
+    const __m128i sechzehn = _mm_set1_epi32(16);
     const __m128i breiteV = _mm_set1_epi32(breite), hoeheV = _mm_set1_epi32(hoehe);
-    const __m128i breiteM1 = _mm_set1_epi32(breite - 1), hoeheM1 = _mm_set1_epi32(hoehe - 1);
     QRgb senke = 0;
 
     Spaltenteil& teil = spaltenteil;
@@ -890,11 +884,9 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
                 _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_loadu_pd(teil.gxRund.data() + k));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
             _mm_storeu_pd(ey + i, gyD);
-            const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4 |
-                              _mm_movemask_pd(_mm_cmplt_pd(gyD, obenD)) << 6 |
-                              _mm_movemask_pd(_mm_cmpgt_pd(gyD, untenD)) << 8;
-            art[i] = bits2 & 0x155;
-            art[i + 1] = (bits2 >> 1) & 0x155;
+            const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4;
+            art[i] = bits2 & 0x15;
+            art[i + 1] = (bits2 >> 1) & 0x15;
         };
         size_t i = 1;
         for (; i + 1 < m; i += 2)
@@ -934,17 +926,8 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
                               _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoeheV)));
             const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
             const int malen = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
-            // Beside the picture: near ends both left, right, above or below
-            // it (ganzMalen), else both far above or below (strichMalen).
-            const __m128i daneben = _mm_or_si128(
-                _mm_or_si128(_mm_cmplt_epi32(_mm_and_si128(ax, bx), null),
-                             _mm_and_si128(_mm_cmpgt_epi32(ax, breiteM1), _mm_cmpgt_epi32(bx, breiteM1))),
-                _mm_or_si128(_mm_cmplt_epi32(_mm_and_si128(ay, by), null),
-                             _mm_and_si128(_mm_cmpgt_epi32(ay, hoeheM1), _mm_cmpgt_epi32(by, hoeheM1))));
-            const __m128i fern = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(f, obenUnten), null), minusEins);
-            const __m128i weg = _mm_or_si128(_mm_and_si128(beideNah, daneben), _mm_andnot_si128(beideNah, fern));
-            const int langeStrecken = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(
-                _mm_or_si128(kurz, weg), _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
+            const int langeStrecken = _mm_movemask_ps(
+                _mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
             malte |= malen != 0;
             const int* const o = ort + j - 1;
             *((malen & 1) ? b0 + o[0] : &senke) = farbe;
@@ -966,13 +949,10 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
             const bool kurz = beideNah & (dx + 1u <= 2u) & (dy + 1u <= 2u);
             const bool malen =
                 kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
-            const bool daneben = ((ax & bx) < 0) | ((ax >= breite) & (bx >= breite)) | ((ay & by) < 0) |
-                                 ((ay >= hoehe) & (by >= hoehe));
-            const bool weg = beideNah ? daneben : (f & (64 | 256)) != 0;
             malte |= malen;
             *(malen ? b0 + ort[j - 1] : &senke) = farbe;
             lang[nLang] = (unsigned short)j;
-            nLang += (f & 1) & !kurz & !weg;
+            nLang += (f & 1) & !kurz;
         }
         gemalt |= malte;
         for (size_t k = 0; k < nLang; ++k) {
