@@ -1,6 +1,7 @@
 #include "render/Canvas.h"
 
 #include "common/Vektorzustand.h"
+#include "render/Kurve.h"
 
 #include <QFont>
 #include <QPainter>
@@ -11,10 +12,19 @@
 #include <cmath>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 #include <utility>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#endif
+
+// A lambda the compiler must inline (it would otherwise read everything it
+// captures from memory on every call).
+#if defined(__GNUC__) || defined(__clang__)
+#define KX_IMMER_INLINE __attribute__((always_inline))
+#else
+#define KX_IMMER_INLINE
 #endif
 
 namespace kx {
@@ -89,6 +99,11 @@ void Canvas::streckenzug(std::span<const QPointF> punkte, std::span<const unsign
             strecken.emplace_back(punkte[k - 1], punkte[k]);
     if (!strecken.empty())
         linien(strecken, c);
+}
+
+void Canvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
+{
+    zugblockAlsKette(*this, z, vorher, c);
 }
 
 void Canvas::vierecke(std::span<const Viereckflaeche> v)
@@ -662,6 +677,302 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     }
     if (gemalt)
         aenderungMelden();
+}
+
+namespace {
+
+#ifdef __SSE2__
+// What the columns' x give the points of a plain curve block on a picture,
+// the same for every curve drawn on the same columns (a sheet's graphs all
+// are): worked out once and kept for the next curve, as long as everything
+// it was worked out from is the same to the bit. Per column: the point's x
+// before the shift (px), the device x of the shifted x (gx, rounded in
+// gxGanz and its double in gxRund), and as lane masks: px usable; the
+// shifted x and the device x usable; and the device x within the near box.
+// gx and gxGanz hold column k at k + 1; their entry 0 is free for the point
+// before the block.
+struct Spaltenteil {
+    double start = 0, h = 0, a0 = 0, versatz = 0, ursprung = 0, skala = 0, nahRechts = 0;
+    size_t n = 0;
+    bool gefuellt = false;
+    std::vector<double> px, gx, gxRund, gutX, tauglichX, nahX;
+    std::vector<int> gxGanz;
+
+    bool passt(const Zugblock& z, double u, double sk, double nahR) const
+    {
+        auto gleich = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+        return gefuellt && n == z.y.size() && gleich(start, z.start) && gleich(h, z.h) && gleich(a0, z.a0) &&
+               gleich(versatz, z.versatz) && gleich(ursprung, u) && gleich(skala, sk) && gleich(nahRechts, nahR);
+    }
+
+    void fuellen(const Zugblock& z, double u, double sk, double nahR)
+    {
+        gefuellt = false;
+        start = z.start, h = z.h, a0 = z.a0, versatz = z.versatz, ursprung = u, skala = sk, nahRechts = nahR;
+        n = z.y.size();
+        // Two more: the pair-wise loops read and write one column beyond.
+        const size_t laenge = (n | 1) + 2;
+        for (std::vector<double>* v : {&px, &gx, &gxRund, &gutX, &tauglichX, &nahX})
+            v->resize(laenge);
+        gx.resize(laenge + 1);
+        gxGanz.resize(laenge + 1);
+        const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+        const __m128d vorzeichen =
+            _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+        const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
+        const __m128d grenze = _mm_set1_pd(pixelGrenze);
+        const __m128d startV = _mm_set1_pd(start), hV = _mm_set1_pd(h), zweiV = _mm_set1_pd(2);
+        const __m128d dreissig = _mm_set1_pd(30), summandX = _mm_set1_pd(380);
+        const __m128d vs = _mm_set1_pd(versatz), ursprungX = _mm_set1_pd(u), skalaX = _mm_set1_pd(sk);
+        const __m128d nahLo = _mm_set1_pd(-2000), nahR2 = _mm_set1_pd(nahR);
+        // Column k's double is a0 + k, exact (see zugBilden).
+        __m128d spalte = _mm_set_pd(a0 + 1, a0);
+        for (size_t k = 0; k < n; k += 2) {
+            const __m128d x = _mm_add_pd(startV, _mm_mul_pd(spalte, hV));
+            spalte = _mm_add_pd(spalte, zweiV);
+            const __m128d p = _mm_add_pd(_mm_mul_pd(x, dreissig), summandX);
+            const __m128d q = _mm_add_pd(p, vs);
+            const __m128d g = _mm_mul_pd(_mm_sub_pd(q, ursprungX), skalaX);
+            const __m128d t = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(q, betrag), grenze),
+                                         _mm_cmple_pd(_mm_and_pd(g, betrag), grenze));
+            const __m128d nah = _mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(g, nahLo), _mm_cmple_pd(g, nahR2)));
+            const __m128i ix =
+                _mm_cvttpd_epi32(_mm_add_pd(g, _mm_or_pd(_mm_and_pd(g, vorzeichen), knappHalb)));
+            _mm_storeu_pd(px.data() + k, p);
+            _mm_storeu_pd(gx.data() + 1 + k, g);
+            _mm_storeu_pd(gxRund.data() + k, _mm_cvtepi32_pd(ix));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gxGanz.data() + 1 + k), ix);
+            _mm_storeu_pd(gutX.data() + k, _mm_cmple_pd(_mm_and_pd(p, betrag), grenze));
+            _mm_storeu_pd(tauglichX.data() + k, t);
+            _mm_storeu_pd(nahX.data() + k, nah);
+        }
+        gefuellt = true;
+    }
+};
+thread_local Spaltenteil spaltenteil;
+#endif
+
+} // namespace
+
+void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
+{
+#ifndef __SSE2__
+    Canvas::zugblock(z, vorher, c);
+#else
+    if (strichbreite_ > 1) {
+        Canvas::zugblock(z, vorher, c);
+        return;
+    }
+    const size_t n = z.y.size();
+    if (n == 0)
+        return;
+    vektorzustandBereinigen();
+    const QRgb rgb = c.rgb();
+    QRgb* bits = nullptr;
+    bool gemalt = false;
+    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const int breite = breite_, hoehe = hoehe_;
+    const qsizetype zeile = zeilenlaenge_;
+    // One pass over the samples, two at a time, does what zugblockAlsKette()
+    // and streckenzug() do one after the other, with the same operations on
+    // the same values: the point of each sample and the join rule, then the
+    // point as streckenzug() works out the end of a line (the chain's x is
+    // the point's x plus versatz, its y the point's y). Then, as there, the
+    // lines of at most one step are painted and the others noted and painted
+    // after. The samples go in pieces whose point 0 is the last point of the
+    // piece before (or vorher).
+    constexpr size_t stueck = 256;
+    constexpr size_t neuJeStueck = stueck - 2; // even: only the last piece ends with a single sample
+    // The device x of the points (gx rounded, ex unrounded) come from
+    // spaltenteil; these hold the point before the block.
+    alignas(16) double ex[2];
+    alignas(16) int gx[2];
+    alignas(16) double ey[stueck + 1];
+    alignas(16) int gy[stueck + 1], ort[stueck + 1];
+    // Bit 0: usable; 2: usable and near; 4: joined to the point before.
+    alignas(16) int art[stueck + 1];
+    unsigned short lang[stueck];
+
+    const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    const __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    const __m128d grenze = _mm_set1_pd(pixelGrenze);
+    const __m128d nan = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN());
+    const __m128d startV = _mm_set1_pd(z.start), hV = _mm_set1_pd(z.h), zweiV = _mm_set1_pd(2);
+    const __m128d dreissig = _mm_set1_pd(30), minusDreissig = _mm_set1_pd(-30);
+    const __m128d summandX = _mm_set1_pd(380), summandY = _mm_set1_pd(240);
+    const __m128d schrittX = _mm_set1_pd(z.maxSchrittX), schrittY = _mm_set1_pd(z.maxSchrittY);
+    const __m128d versatz = _mm_set1_pd(z.versatz);
+    const __m128d ursprungX = _mm_set1_pd(ursprungX_), ursprungY = _mm_set1_pd(ursprungY_);
+    const __m128d skalaX = _mm_set1_pd(skalaX_), skalaY = _mm_set1_pd(skalaY_);
+    const __m128d nahLo = _mm_set1_pd(-2000), nahRechts = _mm_set1_pd(nahR), nahUnten = _mm_set1_pd(nahU);
+    const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
+    const __m128d zeileD = _mm_set1_pd(double(zeile));
+    auto gerundet = [&](__m128d v) KX_IMMER_INLINE {
+        return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, vorzeichen), knappHalb)));
+    };
+    // Points i and i + 1 from their points before the shift (x NaN where not
+    // usable) and the join rule's verdict.
+    auto geraet = [&](__m128d px, __m128d py, __m128d verbunden, size_t i) KX_IMMER_INLINE {
+        const __m128d x = _mm_add_pd(px, versatz), y = py; // adding -0 to y changes nothing
+        const __m128d gxD = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
+        const __m128d gyD = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
+        const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
+                                                _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
+                                     _mm_and_pd(_mm_cmple_pd(_mm_and_pd(gxD, betrag), grenze),
+                                                _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze)));
+        const __m128d nah =
+            _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(gxD, nahLo), _mm_cmple_pd(gxD, nahRechts))),
+                       _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
+        const __m128i ix = gerundet(_mm_and_pd(gxD, nah)), iy = gerundet(_mm_and_pd(gyD, nah));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + i), ix);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
+        const __m128d o = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_cvtepi32_pd(ix));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
+        _mm_storeu_pd(ex + i, gxD);
+        _mm_storeu_pd(ey + i, gyD);
+        const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4;
+        art[i] = bits2 & 0x15;
+        art[i + 1] = (bits2 >> 1) & 0x15;
+    };
+
+    // Four lines at a time, as in streckenzug().
+    const __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
+    const __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
+    const __m128i sechzehn = _mm_set1_epi32(16);
+    const __m128i breiteV = _mm_set1_epi32(breite), hoeheV = _mm_set1_epi32(hoehe);
+    QRgb senke = 0;
+
+    Spaltenteil& teil = spaltenteil;
+    if (!teil.passt(z, ursprungX_, skalaX_, nahR))
+        teil.fuellen(z, ursprungX_, skalaX_, nahR);
+    __m128d vorX = _mm_set1_pd(vorher.x()), vorY = _mm_set1_pd(vorher.y());
+    geraet(vorX, vorY, _mm_setzero_pd(), 0);
+    teil.gxGanz[0] = gx[0];
+    teil.gx[0] = ex[0];
+    const double* const yw = z.y.data();
+    for (size_t s = 0; s < n;) {
+        const size_t neu = std::min(neuJeStueck, n - s);
+        const size_t m = neu + 1;
+        // Sample s + i - 1 is point i; its column's values are in spaltenteil,
+        // the device x at i in gxP and exP (0: the point before).
+        const int* const gxP = teil.gxGanz.data() + s;
+        const double* const exP = teil.gx.data() + s;
+        auto zwei1 = [&](__m128d yv, size_t i) KX_IMMER_INLINE {
+            const size_t k = s + i - 1;
+            const __m128d px = _mm_loadu_pd(teil.px.data() + k);
+            // The plain mapping, 240 - 30y as -30y + 240 (the same to the last bit).
+            const __m128d py = _mm_add_pd(_mm_mul_pd(yv, minusDreissig), summandY);
+            const __m128d gut =
+                _mm_and_pd(_mm_loadu_pd(teil.gutX.data() + k), _mm_cmple_pd(_mm_and_pd(py, betrag), grenze));
+            const __m128d pxn = _mm_or_pd(_mm_and_pd(gut, px), _mm_andnot_pd(gut, nan));
+            const __m128d dx = _mm_and_pd(_mm_sub_pd(pxn, _mm_shuffle_pd(vorX, pxn, 1)), betrag);
+            const __m128d dy = _mm_and_pd(_mm_sub_pd(py, _mm_shuffle_pd(vorY, py, 1)), betrag);
+            const __m128d verbunden = _mm_and_pd(_mm_cmplt_pd(dx, schrittX), _mm_cmplt_pd(dy, schrittY));
+            vorX = pxn;
+            vorY = py;
+            // As geraet(): the shifted x is usable where the point is and
+            // the column's shifted x and device x are; the y is not shifted.
+            const __m128d gyD = _mm_mul_pd(_mm_sub_pd(py, ursprungY), skalaY);
+            const __m128d t = _mm_and_pd(_mm_and_pd(gut, _mm_loadu_pd(teil.tauglichX.data() + k)),
+                                         _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze));
+            const __m128d nah = _mm_and_pd(_mm_and_pd(t, _mm_loadu_pd(teil.nahX.data() + k)),
+                                           _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
+            // Rounded also where not near: such a point's pixel is never read.
+            const __m128i iy = gerundet(gyD);
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
+            const __m128d o =
+                _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_loadu_pd(teil.gxRund.data() + k));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
+            _mm_storeu_pd(ey + i, gyD);
+            const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4;
+            art[i] = bits2 & 0x15;
+            art[i + 1] = (bits2 >> 1) & 0x15;
+        };
+        size_t i = 1;
+        for (; i + 1 < m; i += 2)
+            zwei1(_mm_loadu_pd(yw + s + i - 1), i);
+        if (i < m) {
+            // A single sample: the point before the next one is the low lane.
+            zwei1(_mm_load_sd(yw + s + i - 1), i);
+            vorX = _mm_unpacklo_pd(vorX, vorX);
+            vorY = _mm_unpacklo_pd(vorY, vorY);
+        }
+        if (s < z.ohneLinie)
+            for (i = 1; i < m && s + i - 1 < z.ohneLinie; ++i)
+                art[i] &= ~16;
+
+        if (!bits)
+            bits = reinterpret_cast<QRgb*>(bild_.bits());
+        QRgb* const b0 = bits;
+        const QRgb farbe = rgb;
+        size_t nLang = 0;
+        bool malte = false;
+        size_t j = 1;
+        auto laden = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+        for (; j + 4 <= m; j += 4) {
+            const __m128i ax = laden(gxP + j - 1), ay = laden(gy + j - 1);
+            const __m128i bx = laden(gxP + j), by = laden(gy + j);
+            const __m128i dx = _mm_sub_epi32(bx, ax), dy = _mm_sub_epi32(by, ay);
+            const __m128i bArt = laden(art + j);
+            const __m128i f = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(bArt, sechzehn), sechzehn),
+                                            _mm_and_si128(laden(art + j - 1), bArt));
+            const __m128i beideNah = _mm_cmpeq_epi32(_mm_and_si128(f, vier), vier);
+            const __m128i kurz = _mm_and_si128(
+                beideNah,
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusZwei), _mm_cmplt_epi32(dx, zwei)),
+                              _mm_and_si128(_mm_cmpgt_epi32(dy, minusZwei), _mm_cmplt_epi32(dy, zwei))));
+            const __m128i drin =
+                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(ax, minusEins), _mm_cmplt_epi32(ax, breiteV)),
+                              _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoeheV)));
+            const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
+            const int malen = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
+            const int langeStrecken = _mm_movemask_ps(
+                _mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
+            malte |= malen != 0;
+            const int* const o = ort + j - 1;
+            *((malen & 1) ? b0 + o[0] : &senke) = farbe;
+            *((malen & 2) ? b0 + o[1] : &senke) = farbe;
+            *((malen & 4) ? b0 + o[2] : &senke) = farbe;
+            *((malen & 8) ? b0 + o[3] : &senke) = farbe;
+            if (langeStrecken)
+                for (int k = 0; k < 4; ++k)
+                    if (langeStrecken >> k & 1)
+                        lang[nLang++] = (unsigned short)(j + size_t(k));
+        }
+        for (; j < m; ++j) {
+            const int ax = gxP[j - 1], ay = gy[j - 1], bx = gxP[j], by = gy[j];
+            // The pixels of a point that is not near are not set: the
+            // differences wrap as the four-line loop's do, and are not used.
+            const unsigned dx = unsigned(bx) - unsigned(ax), dy = unsigned(by) - unsigned(ay);
+            const unsigned f = (0u - unsigned((art[j] & 16) != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
+            const bool beideNah = (f & 4) != 0;
+            const bool kurz = beideNah & (dx + 1u <= 2u) & (dy + 1u <= 2u);
+            const bool malen =
+                kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
+            malte |= malen;
+            *(malen ? b0 + ort[j - 1] : &senke) = farbe;
+            lang[nLang] = (unsigned short)j;
+            nLang += (f & 1) & !kurz;
+        }
+        gemalt |= malte;
+        for (size_t k = 0; k < nLang; ++k) {
+            j = lang[k];
+            if (art[j - 1] & art[j] & 4)
+                gemalt |= ganzMalen(gxP[j - 1], gy[j - 1], gxP[j], gy[j], false, rgb, bits);
+            else
+                gemalt |= strichMalen(exP[j - 1], ey[j - 1], exP[j], ey[j], rgb, bits);
+        }
+        // The last point begins the next piece.
+        gy[0] = gy[m - 1];
+        ort[0] = ort[m - 1];
+        art[0] = art[m - 1];
+        ey[0] = ey[m - 1];
+        s += neu;
+    }
+    vorher = QPointF(_mm_cvtsd_f64(_mm_unpackhi_pd(vorX, vorX)), _mm_cvtsd_f64(_mm_unpackhi_pd(vorY, vorY)));
+    if (gemalt)
+        aenderungMelden();
+#endif
 }
 
 void BildCanvas::punkt(QPointF p, const QColor& c)

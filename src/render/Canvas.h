@@ -57,6 +57,25 @@ struct Kasten {
 // lies inside.
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 
+// A block of a curve's samples in the plain mapping of a picture (pixels, unit
+// 1, origin 0; see Kurvenabbildung::schlicht): sample k lies at
+// x = start + (a0 + k)*h and has the value y[k]; its point is
+// (30x + 380, 240 - 30y), not usable where a coordinate is not finite or lies
+// beyond pixelGrenze. A point is joined to the one before where
+// |dx| < maxSchrittX and |dy| < maxSchrittY (an unusable point never is),
+// except the first ohneLinie samples of the block, and the line between them
+// is drawn with versatz added to the x of both ends.
+struct Zugblock {
+    double start = 0;
+    double h = 1;
+    double a0 = 0;
+    std::span<const double> y;
+    double maxSchrittX = 3;
+    double maxSchrittY = 400;
+    double versatz = 0;
+    size_t ohneLinie = 0;
+};
+
 // A filled quadrilateral with its four edges: corners in outline order,
 // the fill (left out when fuellen is false) and then the edges in their colour.
 struct Viereckflaeche {
@@ -96,6 +115,12 @@ public:
     // once, not once for every line that ends there.
     virtual void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
                              const QColor& c);
+    // The lines of a block of curve samples (see Zugblock), exactly as
+    // streckenzug() draws the chain of the samples' points after vorher (the
+    // point before the block before the shift by versatz, x NaN for none).
+    // vorher becomes the block's last point. A picture maps, joins and paints
+    // in one pass; other surfaces get the chain.
+    virtual void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c);
     // One point in the current line width.
     virtual void punkt(QPointF p, const QColor& c) = 0;
     // A rectangle between two corners, outlined or filled.
@@ -175,6 +200,7 @@ public:
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
     void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
                      const QColor& c) override;
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kastenreihe(std::span<const Kasten> kaesten) override;

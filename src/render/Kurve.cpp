@@ -265,18 +265,18 @@ thread_local Zugvorrat zugvorrat;
 // general mapping, 1 the plain one (schlicht), 2 the cut-down plain one
 // (ganzSchlicht). Returns whether any line is marked; vorher becomes the
 // block's last point, both before the shift by versatz.
+// Sample k lies at x = start + (a0 + k)*h, a0 the double of the block's
+// first column: that column plus k stays below 2^53 (columns are counted up
+// to 1e15), so a0 + k is the double of column anfang + k.
 template <int Art>
-bool zugBilden(const Kurvenabbildung& abbildung, const Spalten& sp, long long anfang, std::span<const double> y,
+bool zugBilden(const Kurvenabbildung& abbildung, double start, double h, double a0, std::span<const double> y,
                double mx, double my, double versatz, QPointF& vorher, QPointF* const zug, unsigned char* const v)
 {
     const Kurvenabbildung a = abbildung;
-    const double start = sp.start, h = sp.h, vs = versatz;
+    const double vs = versatz;
     const double* const yw = y.data();
     const size_t n = y.size();
     constexpr double nichts = std::numeric_limits<double>::quiet_NaN();
-    // anfang + k stays below 2^53 (columns are counted up to 1e15), so its
-    // double is the sum of the doubles of anfang and k.
-    const double a0 = double(anfang);
     zug[0] = QPointF(vorher.x() + vs, vorher.y());
     unsigned char irgendeine = 0;
 #ifdef __SSE2__
@@ -332,7 +332,39 @@ bool zugBilden(const Kurvenabbildung& abbildung, const Spalten& sp, long long an
     return irgendeine != 0;
 }
 
+struct Kettenvorrat {
+    std::vector<QPointF> punkte;
+    std::vector<unsigned char> verbunden;
+};
+thread_local Kettenvorrat kettenvorrat;
+
 } // namespace
+
+void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColor& farbe)
+{
+    const size_t n = z.y.size();
+    if (n == 0)
+        return;
+    Kettenvorrat k = std::exchange(kettenvorrat, {});
+    if (k.punkte.size() < n + 1) {
+        k.punkte.resize(n + 1);
+        k.verbunden.resize(n + 1);
+    }
+    QPointF* const p = k.punkte.data();
+    unsigned char* const v = k.verbunden.data();
+    // The plain mapping reads nothing of the rules.
+    const Kurvenabbildung schlicht(kurvenregeln(Kurvenart::Graph, Zielart::Bild), 1, 0, 0);
+    bool irgendeine = zugBilden<1>(schlicht, z.start, z.h, z.a0, z.y, z.maxSchrittX, z.maxSchrittY, z.versatz,
+                                   vorher, p, v);
+    // Point k is sample k - 1.
+    if (z.ohneLinie > 0) {
+        std::fill(v + 1, v + 1 + std::min(n, z.ohneLinie), 0);
+        irgendeine = std::find(v + 1, v + n + 1, 1) != v + n + 1;
+    }
+    if (irgendeine)
+        c.streckenzug(std::span<const QPointF>(p, n + 1), std::span<const unsigned char>(v, n + 1), farbe);
+    kettenvorrat = std::move(k);
+}
 
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
                    double oy, int ex, int ey, const Spaltenwerte& werte, const QColor& farbe)
@@ -394,7 +426,8 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         unsigned char* const v = zug.verbunden.data();
         const size_t n = y.size();
         QPointF vorher(vorherX, vorherY);
-        bool irgendeine = zugBilden<Art>(abbildung, sp, anfang, y, maxX, maxY, versatz, vorher, z, v);
+        bool irgendeine =
+            zugBilden<Art>(abbildung, sp.start, sp.h, double(anfang), y, maxX, maxY, versatz, vorher, z, v);
         vorherX = vorher.x();
         vorherY = vorher.y();
         // No line ends before column ersteEnde (point k is column anfang + k - 1).
@@ -405,6 +438,23 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         }
         if (irgendeine)
             c.streckenzug(std::span<const QPointF>(z, n + 1), std::span<const unsigned char>(v, n + 1), farbe);
+    };
+    // The plain mapping: the canvas maps, joins and draws the block itself.
+    auto zugblockZeichnen = [&](long long anfang, std::span<const double> y) {
+        Zugblock z;
+        z.start = sp.start;
+        z.h = sp.h;
+        z.a0 = double(anfang);
+        z.y = y;
+        z.maxSchrittX = maxX;
+        z.maxSchrittY = maxY;
+        z.versatz = versatz;
+        // No line ends before column ersteEnde (sample k is column anfang + k).
+        z.ohneLinie = anfang < ersteEnde ? size_t(ersteEnde - anfang) : 0;
+        QPointF vorher(vorherX, vorherY);
+        c.zugblock(z, vorher, farbe);
+        vorherX = vorher.x();
+        vorherY = vorher.y();
     };
     if (schnitt) {
         if (zug.linien.size() < laenge)
@@ -419,7 +469,7 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         if (schnitt)
             geschnitten(anfang, y);
         else if (schlicht)
-            kette.template operator()<1>(anfang, y);
+            zugblockZeichnen(anfang, y);
         else if (ganzSchlicht)
             kette.template operator()<2>(anfang, y);
         else

@@ -9,6 +9,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -20,6 +21,7 @@
 namespace kx {
 
 class Canvas;
+struct Zugblock;
 
 enum class Kurvenart { Graph, Ableitung1, Ableitung2, Parameter };
 enum class Zielart { Bild, Drucker, TeX, Svg };
@@ -244,6 +246,15 @@ Spaltenwerte spaltenwerteVon(const Spaltenwert& wert);
 // huge range of columns.
 inline constexpr long long spaltenJeBlock = 4096;
 
+// The x of the last block of columns filled, kept: the graphs of a sheet
+// all sample the same columns.
+struct Spaltenvorrat {
+    double start = 0, h = 0;
+    long long anfang = 0, anzahl = 0;
+    std::vector<double> x;
+};
+inline thread_local Spaltenvorrat spaltenvorrat;
+
 // Fills the columns erste to letzte block by block, in column order, and
 // hands each filled block on: je(anfang, y), y[k] the value of column
 // anfang + k, NaN where it has none.
@@ -259,8 +270,38 @@ void spaltenBloecke(const Spalten& sp, long long erste, long long letzte, const 
     for (long long anfang = erste, n = 0; anfang <= letzte; anfang += n) {
         n = std::min(spaltenJeBlock, letzte - anfang + 1);
         double* const teil = xy.get();
-        for (long long k = 0; k < n; ++k)
-            teil[k] = start + double(anfang + k) * h; // sp.x(anfang + k)
+        Spaltenvorrat& vorrat = spaltenvorrat;
+        auto gleich = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
+        if (vorrat.anfang == anfang && vorrat.anzahl == n && gleich(vorrat.start, start) && gleich(vorrat.h, h)) {
+            std::copy_n(vorrat.x.data(), n, teil);
+            werte(anfang, std::span<double>(teil, size_t(n)));
+            je(anfang, std::span<double>(teil, size_t(n)));
+            continue;
+        }
+        // sp.x(anfang + k). The column's double is counted up in four runs
+        // side by side (a conversion per column would wait on the one
+        // before): anfang + k stays below 2^53 (columns are counted up to
+        // 1e15), so every step is exact and gives double(anfang + k).
+        const double a = double(anfang);
+        double k0 = a, k1 = a + 1, k2 = a + 2, k3 = a + 3;
+        long long k = 0;
+        for (; k + 4 <= n; k += 4) {
+            teil[k] = start + k0 * h;
+            teil[k + 1] = start + k1 * h;
+            teil[k + 2] = start + k2 * h;
+            teil[k + 3] = start + k3 * h;
+            k0 += 4;
+            k1 += 4;
+            k2 += 4;
+            k3 += 4;
+        }
+        for (; k < n; ++k)
+            teil[k] = start + double(anfang + k) * h;
+        vorrat.x.assign(teil, teil + n);
+        vorrat.start = start;
+        vorrat.h = h;
+        vorrat.anfang = anfang;
+        vorrat.anzahl = n;
         werte(anfang, std::span<double>(teil, size_t(n)));
         je(anfang, std::span<double>(teil, size_t(n)));
     }
@@ -276,6 +317,10 @@ void spaltenDurchlaufen(const Spalten& sp, long long erste, long long letzte, co
             je(anfang + (long long)k, sp.x(anfang + (long long)k), y[k]);
     });
 }
+
+// The chain of a block's points after vorher, handed to c.streckenzug():
+// what Canvas::zugblock() draws. vorher becomes the block's last point.
+void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColor& farbe);
 
 // Draws a curve on a pixel canvas: samples columns -vorlauf to letzte, joins
 // neighbours by the rule and draws the kept segments, as lines in column order.

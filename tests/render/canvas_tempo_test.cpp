@@ -446,6 +446,142 @@ TEST(BildCanvasPixel, StreckenzugWieEinzelneLinien)
     EXPECT_EQ(r.eintraege()[1].b, QPointF(1, 1));
 }
 
+TEST(BildCanvasPixel, ZugblockWieKette)
+{
+    // A picture maps, joins and paints a block of curve samples in one pass.
+    // It must paint exactly what the chain of the samples' points paints
+    // through streckenzug() (Canvas::zugblock does that), and hand on the
+    // same point before the next block, over blocks in a row: smooth runs,
+    // steps of exactly one pixel, rounding ties, long lines, points beside
+    // and far outside the picture, unusable values, blocks longer than the
+    // pieces the picture works in, columns stepping backwards or far apart,
+    // the first lines left out, on pictures with and without a scale.
+    // Neighbouring runs differ in one thing only (the shift, the picture's
+    // width, its origin, the block's first column), so what a picture kept
+    // of one block's columns must not be used for the next.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Lauf {
+        const char* name;
+        double start, h;
+        std::vector<size_t> bloecke; // sizes of the blocks in a row
+        double maxX, maxY, versatz;
+        size_t ohneLinie; // in the first block
+        QPointF vorher;   // before the first block
+        bool quer = false; // values at rows of the picture, not random ones
+    };
+    // Columns 3000 pixels apart: lines across the picture from beside it.
+    // One block each, so the next run on the same or the next picture has
+    // the same columns.
+    const Lauf quer = {"quer", 1720.0 / 30, -100, {5}, 1e9, 1e9, 1, 0, {nan, nan}, true};
+    const std::vector<Lauf> laeufe = {
+        quer,
+        {"quer ohne Versatz", 1720.0 / 30, -100, {5}, 1e9, 1e9, 0, 0, {nan, nan}, true},
+        {"quer weiter links", 1690.0 / 30, -100, {5}, 1e9, 1e9, 0, 0, {nan, nan}, true},
+        {"quer enger", 1690.0 / 30, -90, {5}, 1e9, 1e9, 0, 0, {nan, nan}, true},
+        {"Blatt", -8, 1.0 / 30, {481}, 3, 400, 1, 0, {nan, nan}, {}},
+        {"lang in Bloecken", -10, 1.0 / 30, {300, 1, 2, 397, 256, 256, 255}, 3, 400, 1, 0, {nan, nan}, {}},
+        {"mit Punkt davor", -8.5, 1.0 / 30, {3, 250}, 3, 100, 0, 0, {124.0, 200.5}, {}},
+        {"erste Linien ausgelassen", -8, 1.0 / 30, {2, 40}, 3, 400, 1, 3, {nan, nan}, {}},
+        {"Bereich", 3.3, 1.0 / 30, {17}, 3, 400, 1, 0, {nan, nan}, {}},
+        {"rueckwaerts", 9, -1.0 / 30, {333}, 3, 400, 1, 0, {nan, nan}, {}},
+        {"weit auseinander", -30, 7.0 / 30, {200}, 30, 400, 1, 0, {nan, nan}, {}},
+        {"links ausserhalb", -80, 1.0 / 30, {700}, 3, 400, 1, 0, {nan, nan}, {}},
+        {"jenseits der Grenze", -3.4e5, 3.0e3, {260}, 1e9, 1e9, 1, 0, {nan, nan}, {}},
+        quer,
+    };
+    // The random samples: mostly a smooth run, with steps of whole and half
+    // pixels, jumps, far points and unusable values mixed in.
+    auto werte = [&](const Lauf& l, const Aufbau& aufbau, size_t anzahl, unsigned saat) {
+        std::vector<double> y(anzahl);
+        if (l.quer) {
+            // The value whose point lies at device row r: rows inside, a
+            // rounding tie, and rows just above the first.
+            const double hoehe = aufbau.groesse.height();
+            // Without a scale the first line runs steeply through the picture.
+            const double zeilen[] = {0.4 * hoehe, 0.45 * hoehe, 0.5 * hoehe + 0.5, -0.3, -0.4, 0.7 * hoehe, -1.6};
+            const bool steil = !aufbau.massstab;
+            for (size_t k = 0; k < anzahl; ++k) {
+                const double r = steil && k == 0   ? 40.5 * hoehe
+                                 : steil && k == 1 ? -16.5 * hoehe
+                                                   : zeilen[(saat + k) % std::size(zeilen)];
+                const double py = aufbau.massstab ? aufbau.massstab->oben + r * aufbau.massstab->hoehe() / hoehe : r;
+                y[k] = (240 - py) / 30;
+            }
+            return y;
+        }
+        std::mt19937 zufall(saat);
+        std::uniform_real_distribution<double> wahl(0, 1), klein(-0.05, 0.05), sprung(-20, 20);
+        double v = 2.7;
+        for (size_t k = 0; k < anzahl; ++k) {
+            const double z = wahl(zufall);
+            if (z < 0.55)
+                v += klein(zufall);
+            else if (z < 0.7)
+                v = std::round(v * 30 + (z < 0.62 ? 1 : -1)) / 30; // a whole pixel
+            else if (z < 0.78)
+                v = std::round(v * 60) / 60; // half pixels: rounding ties
+            else if (z < 0.88)
+                v += sprung(zufall);
+            else if (z < 0.91)
+                v = wahl(zufall) < 0.5 ? 5e3 : -4e4; // far above or below
+            else if (z < 0.93)
+                v = 1e6; // beyond the limit
+            else if (z < 0.95)
+                v = wahl(zufall) < 0.5 ? nan : -inf;
+            else if (z < 0.97)
+                v = 0;
+            else
+                v = std::clamp(v, -9.0, 9.0);
+            y[k] = v;
+            if (!std::isfinite(v) || std::fabs(v) > 1e3)
+                v = 2.7;
+        }
+        return y;
+    };
+    auto gleicherPunkt = [](QPointF a, QPointF b) {
+        auto gleich = [](double u, double w) { return (std::isnan(u) && std::isnan(w)) || u == w; };
+        return gleich(a.x(), b.x()) && gleich(a.y(), b.y());
+    };
+    const std::vector<Aufbau>& a = aufbauten();
+    const Aufbau verschoben{"Blatt um ein Pixel verschoben", QSize(511, 421), Massstab{126, 30, 637, 451},
+                            std::nullopt};
+    const Aufbau doppelt{"Blatt doppelt so gross", QSize(511, 421), Massstab{125, 30, 380.5, 240.5}, std::nullopt};
+    const std::vector<const Aufbau*> reihe = {&a[0], &a[5], &a[1], &doppelt, &a[1], &verschoben, &a[2], &a[3], &a[4]};
+    bool gemalt = false;
+    for (const Aufbau* aufbau : reihe) {
+        unsigned saat = 1;
+        for (const Lauf& l : laeufe) {
+            Paar einPass(*aufbau), kette(*aufbau);
+            const QImage leer = kette.canvas.bild();
+            const QColor farbe = QColor::fromRgb(20, 40 + int(saat % 200), 160);
+            QPointF vorEin = l.vorher, vorKette = l.vorher;
+            double a0 = 0;
+            for (size_t b = 0; b < l.bloecke.size(); ++b) {
+                const std::vector<double> y = werte(l, *aufbau, l.bloecke[b], saat + unsigned(b));
+                Zugblock z;
+                z.start = l.start;
+                z.h = l.h;
+                z.a0 = a0;
+                z.y = y;
+                z.maxSchrittX = l.maxX;
+                z.maxSchrittY = l.maxY;
+                z.versatz = l.versatz;
+                z.ohneLinie = b == 0 ? l.ohneLinie : 0;
+                einPass.canvas.zugblock(z, vorEin, farbe);
+                kette.canvas.Canvas::zugblock(z, vorKette, farbe);
+                ASSERT_TRUE(gleicherPunkt(vorEin, vorKette)) << l.name << ", " << aufbau->name << ", block " << b;
+                a0 += double(l.bloecke[b]);
+            }
+            ASSERT_TRUE(einPass.canvas.bild() == kette.canvas.bild())
+                << l.name << ", " << aufbau->name << "\n" << unterschiede(einPass.canvas.bild(), kette.canvas.bild());
+            gemalt = gemalt || kette.canvas.bild() != leer;
+            saat += 10;
+        }
+    }
+    EXPECT_TRUE(gemalt);
+}
+
 TEST(BildCanvasPixel, LinieImBildMaltAnfangAberNichtEnde)
 {
     // Independent of the model: a line with both rounded ends inside the
