@@ -439,6 +439,119 @@ struct Linienende {
     bool nah = false;
 };
 
+// A line of at most one step between the rounded pixels a and b paints
+// ganzMalen's start pixel where that lies in the picture, and nothing for no
+// step; f holds the line's flags (bit 0: both ends usable, bit 2: both near;
+// 0 where no line is drawn). A line that is drawn but not so (longer, or not
+// near) goes to lang as j. The pixels of an end that is not near are never
+// read: their differences may wrap. Returns whether it painted.
+KX_IMMER_INLINE inline bool einzelStrecke(int ax, int ay, int bx, int by, unsigned f, int breite, int hoehe,
+                                          QRgb* b0, int ort, QRgb farbe, QRgb& senke, unsigned short* lang,
+                                          size_t& nLang, size_t j)
+{
+    const unsigned dx = unsigned(bx) - unsigned(ax), dy = unsigned(by) - unsigned(ay);
+    const bool kurz = ((f & 4) != 0) & (dx + 1u <= 2u) & (dy + 1u <= 2u);
+    const bool malen =
+        kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
+    *(malen ? b0 + ort : &senke) = farbe;
+    lang[nLang] = (unsigned short)j;
+    nLang += (f & 1) & !kurz;
+    return malen;
+}
+
+#ifdef __SSE2__
+// The device side of a picture, two points at a time: as linie() works out
+// the end of a line, a point's device point, whether it is usable and near,
+// and there its rounded pixel and that pixel's place in the picture's
+// memory (a picture holds less than 2^31 bytes, so the place fits an int).
+struct Geraetpaar {
+    __m128d ursprungX, ursprungY, skalaX, skalaY, nahRechts, nahUnten, zeile;
+    __m128d grenze = _mm_set1_pd(pixelGrenze), nahLo = _mm_set1_pd(-2000);
+    __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+    __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
+
+    Geraetpaar(double ux, double uy, double sx, double sy, double nahR, double nahU, qsizetype z)
+        : ursprungX(_mm_set1_pd(ux)), ursprungY(_mm_set1_pd(uy)), skalaX(_mm_set1_pd(sx)),
+          skalaY(_mm_set1_pd(sy)), nahRechts(_mm_set1_pd(nahR)), nahUnten(_mm_set1_pd(nahU)),
+          zeile(_mm_set1_pd(double(z)))
+    {
+    }
+
+    // runden() of both lanes.
+    KX_IMMER_INLINE __m128i gerundet(__m128d v) const
+    {
+        return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, vorzeichen), knappHalb)));
+    }
+
+    // The points (x, y) into gx, gy and ort at 0 and 1 (0 where not near),
+    // their device points into gxD and gyD. Returns the lanes' usable bits
+    // (0, 1) and near bits (2, 3).
+    KX_IMMER_INLINE int abbilden(__m128d x, __m128d y, int* gx, int* gy, int* ort, __m128d& gxD,
+                                 __m128d& gyD) const
+    {
+        gxD = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
+        gyD = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
+        const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
+                                                _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
+                                     _mm_and_pd(_mm_cmple_pd(_mm_and_pd(gxD, betrag), grenze),
+                                                _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze)));
+        const __m128d nah =
+            _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(gxD, nahLo), _mm_cmple_pd(gxD, nahRechts))),
+                       _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
+        const __m128i ix = gerundet(_mm_and_pd(gxD, nah)), iy = gerundet(_mm_and_pd(gyD, nah));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(gx), ix);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(gy), iy);
+        // gy * zeile + gx, exact in doubles.
+        const __m128d o = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeile), _mm_cvtepi32_pd(ix));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ort), _mm_cvttpd_epi32(o));
+        return _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2;
+    }
+};
+
+// einzelStrecke() for four lines at a time, without a branch on the data:
+// the lines j to j + 3 with their ends' pixels a and b and their flags f.
+struct Vierstrecken {
+    __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
+    __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
+    __m128i breite, hoehe;
+
+    Vierstrecken(int b, int h) : breite(_mm_set1_epi32(b)), hoehe(_mm_set1_epi32(h)) {}
+
+    KX_IMMER_INLINE bool malen(__m128i ax, __m128i ay, __m128i bx, __m128i by, __m128i f, QRgb* b0,
+                               const int* ort, QRgb farbe, QRgb& senke, unsigned short* lang, size_t& nLang,
+                               size_t j) const
+    {
+        const __m128i dx = _mm_sub_epi32(bx, ax), dy = _mm_sub_epi32(by, ay);
+        const __m128i kurz = _mm_and_si128(
+            _mm_cmpeq_epi32(_mm_and_si128(f, vier), vier),
+            _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusZwei), _mm_cmplt_epi32(dx, zwei)),
+                          _mm_and_si128(_mm_cmpgt_epi32(dy, minusZwei), _mm_cmplt_epi32(dy, zwei))));
+        const __m128i drin =
+            _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(ax, minusEins), _mm_cmplt_epi32(ax, breite)),
+                          _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoehe)));
+        const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
+        const int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
+        const int langeStrecken = _mm_movemask_ps(
+            _mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
+        *((m & 1) ? b0 + ort[0] : &senke) = farbe;
+        *((m & 2) ? b0 + ort[1] : &senke) = farbe;
+        *((m & 4) ? b0 + ort[2] : &senke) = farbe;
+        *((m & 8) ? b0 + ort[3] : &senke) = farbe;
+        if (langeStrecken)
+            for (int k = 0; k < 4; ++k)
+                if (langeStrecken >> k & 1)
+                    lang[nLang++] = (unsigned short)(j + size_t(k));
+        return m != 0;
+    }
+};
+
+KX_IMMER_INLINE inline __m128i vierLaden(const int* q)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+}
+#endif
+
 } // namespace
 
 void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
@@ -541,9 +654,7 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     alignas(16) int gx[stueck], gy[stueck], ort[stueck];
     alignas(16) int art[stueck]; // bit 0: usable; bit 2: usable and near
     unsigned short lang[stueck];
-    // The place of a pixel in the picture's memory (used only for pixels in
-    // the picture, whose place fits an int: a picture holds less than 2^31
-    // bytes).
+    // As Geraetpaar::abbilden(), one point.
     auto einzeln = [&](const QPointF& q, size_t j) {
         const double ex = (q.x() - ux) * sx, ey = (q.y() - uy) * sy;
         const bool tauglich = wertTauglich(q.x()) & wertTauglich(q.y()) & wertTauglich(ex) & wertTauglich(ey);
@@ -553,35 +664,10 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         ort[j] = int(gy[j] * zeile + gx[j]);
         art[j] = int(unsigned(tauglich) | unsigned(nah) << 2);
     };
-    // A line of at most one step paints ganzMalen's start pixel where that
-    // lies in the picture, and nothing for no step; malen() tells whether it
-    // does. Lang: a line that is drawn but not so (longer, or not near).
-    auto einzelneStrecke = [&](const unsigned char* v, size_t j, bool& malen, bool& langeStrecke) {
-        const int ax = gx[j - 1], ay = gy[j - 1];
-        const int dx = gx[j] - ax, dy = gy[j] - ay;
-        const unsigned f = (0u - unsigned(v[j] != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
-        const bool kurz = ((f & 4) != 0) & (unsigned(dx + 1) <= 2u) & (unsigned(dy + 1) <= 2u);
-        malen = kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
-        langeStrecke = (f & 1) & !kurz;
-    };
 #ifdef __SSE2__
-    // Two points at a time: their x in one register, their y in another.
-    const __m128d ursprungX = _mm_set1_pd(ux), ursprungY = _mm_set1_pd(uy);
-    const __m128d skalaX = _mm_set1_pd(sx), skalaY = _mm_set1_pd(sy);
-    const __m128d grenze = _mm_set1_pd(pixelGrenze), nahLo = _mm_set1_pd(-2000);
-    const __m128d nahRechts = _mm_set1_pd(nahR), nahUnten = _mm_set1_pd(nahU);
-    const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-    const __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
-    const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
-    const __m128d zeileD = _mm_set1_pd(double(zeile));
-    // runden() of both lanes.
-    auto gerundet = [&](__m128d v) {
-        return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, vorzeichen), knappHalb)));
-    };
-    // Four lines at a time, as einzelneStrecke.
-    const __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
-    const __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
-    const __m128i breiteV = _mm_set1_epi32(breite), hoeheV = _mm_set1_epi32(hoehe);
+    const Geraetpaar geraet(ux, uy, sx, sy, nahR, nahU, zeile);
+    const Vierstrecken vierStrecken(breite, hoehe);
+    const __m128i null = _mm_setzero_si128();
 #endif
     QRgb senke = 0;
     for (size_t anfang = 0; anfang + 1 < n; anfang += stueck - 1) {
@@ -592,23 +678,9 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         for (; j + 2 <= m; j += 2) {
             const __m128d a = _mm_loadu_pd(reinterpret_cast<const double*>(p + j));
             const __m128d b = _mm_loadu_pd(reinterpret_cast<const double*>(p + j + 1));
-            const __m128d x = _mm_unpacklo_pd(a, b), y = _mm_unpackhi_pd(a, b);
-            const __m128d ex = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
-            const __m128d ey = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
-            const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
-                                                    _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
-                                         _mm_and_pd(_mm_cmple_pd(_mm_and_pd(ex, betrag), grenze),
-                                                    _mm_cmple_pd(_mm_and_pd(ey, betrag), grenze)));
-            const __m128d nah =
-                _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(ex, nahLo), _mm_cmple_pd(ex, nahRechts))),
-                           _mm_and_pd(_mm_cmpge_pd(ey, nahLo), _mm_cmple_pd(ey, nahUnten)));
-            const __m128i ix = gerundet(_mm_and_pd(ex, nah)), iy = gerundet(_mm_and_pd(ey, nah));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + j), ix);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + j), iy);
-            // gy * zeile + gx, exact in doubles.
-            const __m128d o = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_cvtepi32_pd(ix));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + j), _mm_cvttpd_epi32(o));
-            const int beide = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2;
+            __m128d ex, ey;
+            const int beide = geraet.abbilden(_mm_unpacklo_pd(a, b), _mm_unpackhi_pd(a, b), gx + j, gy + j, ort + j,
+                                              ex, ey);
             art[j] = beide & 5;
             art[j + 1] = (beide >> 1) & 5;
         }
@@ -626,44 +698,19 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         j = 1;
 #ifdef __SSE2__
         for (; j + 4 <= m; j += 4) {
-            auto laden = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
-            const __m128i ax = laden(gx + j - 1), ay = laden(gy + j - 1);
-            const __m128i dx = _mm_sub_epi32(laden(gx + j), ax), dy = _mm_sub_epi32(laden(gy + j), ay);
             int vier8;
             std::memcpy(&vier8, v + j, 4);
             const __m128i v32 = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(vier8), null), null);
             const __m128i f = _mm_andnot_si128(_mm_cmpeq_epi32(v32, null),
-                                               _mm_and_si128(laden(art + j - 1), laden(art + j)));
-            const __m128i kurz = _mm_and_si128(
-                _mm_cmpeq_epi32(_mm_and_si128(f, vier), vier),
-                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusZwei), _mm_cmplt_epi32(dx, zwei)),
-                              _mm_and_si128(_mm_cmpgt_epi32(dy, minusZwei), _mm_cmplt_epi32(dy, zwei))));
-            const __m128i drin =
-                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(ax, minusEins), _mm_cmplt_epi32(ax, breiteV)),
-                              _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoeheV)));
-            const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
-            const int malen = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
-            const int langeStrecken =
-                _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
-            malte |= malen != 0;
-            const int* const o = ort + j - 1;
-            *((malen & 1) ? b0 + o[0] : &senke) = farbe;
-            *((malen & 2) ? b0 + o[1] : &senke) = farbe;
-            *((malen & 4) ? b0 + o[2] : &senke) = farbe;
-            *((malen & 8) ? b0 + o[3] : &senke) = farbe;
-            if (langeStrecken)
-                for (int k = 0; k < 4; ++k)
-                    if (langeStrecken >> k & 1)
-                        lang[nLang++] = (unsigned short)(j + size_t(k));
+                                               _mm_and_si128(vierLaden(art + j - 1), vierLaden(art + j)));
+            malte |= vierStrecken.malen(vierLaden(gx + j - 1), vierLaden(gy + j - 1), vierLaden(gx + j),
+                                        vierLaden(gy + j), f, b0, ort + j - 1, farbe, senke, lang, nLang, j);
         }
 #endif
         for (; j < m; ++j) {
-            bool malen, langeStrecke;
-            einzelneStrecke(v, j, malen, langeStrecke);
-            malte |= malen;
-            *(malen ? b0 + ort[j - 1] : &senke) = farbe;
-            lang[nLang] = (unsigned short)j;
-            nLang += langeStrecke;
+            const unsigned f = (0u - unsigned(v[j] != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
+            malte |= einzelStrecke(gx[j - 1], gy[j - 1], gx[j], gy[j], f, breite, hoehe, b0, ort[j - 1], farbe,
+                                   senke, lang, nLang, j);
         }
         gemalt |= malte;
         for (size_t i = 0; i < nLang; ++i) {
@@ -793,53 +840,30 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     alignas(16) int art[stueck + 1];
     unsigned short lang[stueck];
 
-    const __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
-    const __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
-    const __m128d grenze = _mm_set1_pd(pixelGrenze);
+    const Geraetpaar geraetpaar(ursprungX_, ursprungY_, skalaX_, skalaY_, nahR, nahU, zeile);
+    const __m128d betrag = geraetpaar.betrag, grenze = geraetpaar.grenze;
     const __m128d nan = _mm_set1_pd(std::numeric_limits<double>::quiet_NaN());
-    const __m128d startV = _mm_set1_pd(z.start), hV = _mm_set1_pd(z.h), zweiV = _mm_set1_pd(2);
-    const __m128d dreissig = _mm_set1_pd(30), minusDreissig = _mm_set1_pd(-30);
-    const __m128d summandX = _mm_set1_pd(380), summandY = _mm_set1_pd(240);
+    const __m128d minusDreissig = _mm_set1_pd(-30), summandY = _mm_set1_pd(240);
     const __m128d schrittX = _mm_set1_pd(z.maxSchrittX), schrittY = _mm_set1_pd(z.maxSchrittY);
     const __m128d versatz = _mm_set1_pd(z.versatz);
-    const __m128d ursprungX = _mm_set1_pd(ursprungX_), ursprungY = _mm_set1_pd(ursprungY_);
-    const __m128d skalaX = _mm_set1_pd(skalaX_), skalaY = _mm_set1_pd(skalaY_);
-    const __m128d nahLo = _mm_set1_pd(-2000), nahRechts = _mm_set1_pd(nahR), nahUnten = _mm_set1_pd(nahU);
-    const __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
-    const __m128d zeileD = _mm_set1_pd(double(zeile));
-    auto gerundet = [&](__m128d v) KX_IMMER_INLINE {
-        return _mm_cvttpd_epi32(_mm_add_pd(v, _mm_or_pd(_mm_and_pd(v, vorzeichen), knappHalb)));
-    };
+    const __m128d ursprungY = geraetpaar.ursprungY, skalaY = geraetpaar.skalaY;
+    const __m128d nahLo = geraetpaar.nahLo, nahUnten = geraetpaar.nahUnten;
+    const __m128d zeileD = geraetpaar.zeile;
     // Points i and i + 1 from their points before the shift (x NaN where not
     // usable) and the join rule's verdict.
     auto geraet = [&](__m128d px, __m128d py, __m128d verbunden, size_t i) KX_IMMER_INLINE {
-        const __m128d x = _mm_add_pd(px, versatz), y = py; // adding -0 to y changes nothing
-        const __m128d gxD = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
-        const __m128d gyD = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
-        const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
-                                                _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
-                                     _mm_and_pd(_mm_cmple_pd(_mm_and_pd(gxD, betrag), grenze),
-                                                _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze)));
-        const __m128d nah =
-            _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(gxD, nahLo), _mm_cmple_pd(gxD, nahRechts))),
-                       _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
-        const __m128i ix = gerundet(_mm_and_pd(gxD, nah)), iy = gerundet(_mm_and_pd(gyD, nah));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(gx + i), ix);
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
-        const __m128d o = _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_cvtepi32_pd(ix));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
+        __m128d gxD, gyD;
+        // Adding -0 to y would change nothing.
+        const int beide = geraetpaar.abbilden(_mm_add_pd(px, versatz), py, gx + i, gy + i, ort + i, gxD, gyD);
         _mm_storeu_pd(ex + i, gxD);
         _mm_storeu_pd(ey + i, gyD);
-        const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4;
+        const int bits2 = beide | _mm_movemask_pd(verbunden) << 4;
         art[i] = bits2 & 0x15;
         art[i + 1] = (bits2 >> 1) & 0x15;
     };
 
-    // Four lines at a time, as in streckenzug().
-    const __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
-    const __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
+    const Vierstrecken vierStrecken(breite, hoehe);
     const __m128i sechzehn = _mm_set1_epi32(16);
-    const __m128i breiteV = _mm_set1_epi32(breite), hoeheV = _mm_set1_epi32(hoehe);
     QRgb senke = 0;
 
     Spaltenteil& teil = spaltenteil;
@@ -878,7 +902,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
             const __m128d nah = _mm_and_pd(_mm_and_pd(t, _mm_loadu_pd(teil.nahX.data() + k)),
                                            _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
             // Rounded also where not near: such a point's pixel is never read.
-            const __m128i iy = gerundet(gyD);
+            const __m128i iy = geraetpaar.gerundet(gyD);
             _mm_storel_epi64(reinterpret_cast<__m128i*>(gy + i), iy);
             const __m128d o =
                 _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_loadu_pd(teil.gxRund.data() + k));
@@ -908,51 +932,17 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         size_t nLang = 0;
         bool malte = false;
         size_t j = 1;
-        auto laden = [](const int* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
         for (; j + 4 <= m; j += 4) {
-            const __m128i ax = laden(gxP + j - 1), ay = laden(gy + j - 1);
-            const __m128i bx = laden(gxP + j), by = laden(gy + j);
-            const __m128i dx = _mm_sub_epi32(bx, ax), dy = _mm_sub_epi32(by, ay);
-            const __m128i bArt = laden(art + j);
+            const __m128i bArt = vierLaden(art + j);
             const __m128i f = _mm_and_si128(_mm_cmpeq_epi32(_mm_and_si128(bArt, sechzehn), sechzehn),
-                                            _mm_and_si128(laden(art + j - 1), bArt));
-            const __m128i beideNah = _mm_cmpeq_epi32(_mm_and_si128(f, vier), vier);
-            const __m128i kurz = _mm_and_si128(
-                beideNah,
-                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(dx, minusZwei), _mm_cmplt_epi32(dx, zwei)),
-                              _mm_and_si128(_mm_cmpgt_epi32(dy, minusZwei), _mm_cmplt_epi32(dy, zwei))));
-            const __m128i drin =
-                _mm_and_si128(_mm_and_si128(_mm_cmpgt_epi32(ax, minusEins), _mm_cmplt_epi32(ax, breiteV)),
-                              _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoeheV)));
-            const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
-            const int malen = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
-            const int langeStrecken = _mm_movemask_ps(
-                _mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
-            malte |= malen != 0;
-            const int* const o = ort + j - 1;
-            *((malen & 1) ? b0 + o[0] : &senke) = farbe;
-            *((malen & 2) ? b0 + o[1] : &senke) = farbe;
-            *((malen & 4) ? b0 + o[2] : &senke) = farbe;
-            *((malen & 8) ? b0 + o[3] : &senke) = farbe;
-            if (langeStrecken)
-                for (int k = 0; k < 4; ++k)
-                    if (langeStrecken >> k & 1)
-                        lang[nLang++] = (unsigned short)(j + size_t(k));
+                                            _mm_and_si128(vierLaden(art + j - 1), bArt));
+            malte |= vierStrecken.malen(vierLaden(gxP + j - 1), vierLaden(gy + j - 1), vierLaden(gxP + j),
+                                        vierLaden(gy + j), f, b0, ort + j - 1, farbe, senke, lang, nLang, j);
         }
         for (; j < m; ++j) {
-            const int ax = gxP[j - 1], ay = gy[j - 1], bx = gxP[j], by = gy[j];
-            // The pixels of a point that is not near are not set: the
-            // differences wrap as the four-line loop's do, and are not used.
-            const unsigned dx = unsigned(bx) - unsigned(ax), dy = unsigned(by) - unsigned(ay);
             const unsigned f = (0u - unsigned((art[j] & 16) != 0)) & unsigned(art[j - 1]) & unsigned(art[j]);
-            const bool beideNah = (f & 4) != 0;
-            const bool kurz = beideNah & (dx + 1u <= 2u) & (dy + 1u <= 2u);
-            const bool malen =
-                kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
-            malte |= malen;
-            *(malen ? b0 + ort[j - 1] : &senke) = farbe;
-            lang[nLang] = (unsigned short)j;
-            nLang += (f & 1) & !kurz;
+            malte |= einzelStrecke(gxP[j - 1], gy[j - 1], gxP[j], gy[j], f, breite, hoehe, b0, ort[j - 1], farbe,
+                                   senke, lang, nLang, j);
         }
         gemalt |= malte;
         for (size_t k = 0; k < nLang; ++k) {
