@@ -74,18 +74,21 @@ void Auswertung(benchmark::State& state)
 }
 BENCHMARK(Auswertung)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
-// The three terms compiled as C++, each a function of its own.
+// The three terms compiled as C++, and each as a function of its own.
+constexpr auto kubischTerm = [](double x) { return x * x * x - 3 * x; };
+constexpr auto sinusTerm = [](double x) { return std::sin(x); };
+constexpr auto bruchTerm = [](double x) { return 1 / (x * x - 1); };
 [[gnu::noinline]] double kubisch(double x)
 {
-    return x * x * x - 3 * x;
+    return kubischTerm(x);
 }
 [[gnu::noinline]] double sinus(double x)
 {
-    return std::sin(x);
+    return sinusTerm(x);
 }
 [[gnu::noinline]] double bruch(double x)
 {
-    return 1 / (x * x - 1);
+    return bruchTerm(x);
 }
 using Termfunktion = double (*)(double);
 const Termfunktion termfunktionen[] = {kubisch, sinus, bruch};
@@ -122,9 +125,9 @@ void KompiliertInline(benchmark::State& state)
         }
     };
     switch (state.range(0)) {
-    case 0: schleife([](double x) { return x * x * x - 3 * x; }); break;
-    case 1: schleife([](double x) { return std::sin(x); }); break;
-    default: schleife([](double x) { return 1 / (x * x - 1); });
+    case 0: schleife(kubischTerm); break;
+    case 1: schleife(sinusTerm); break;
+    default: schleife(bruchTerm);
     }
 }
 BENCHMARK(KompiliertInline)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace kx {
@@ -25,6 +26,16 @@ QLineEdit* feldZeile(QWidget* eltern, const char* name, int x, int y, int breite
 QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite, int hoehe)
 {
     return steuerelement<QPushButton>(eltern, name, x, y, breite, hoehe, text);
+}
+
+QString boxInhalt(const QPlainTextEdit* box)
+{
+    return box->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+QString boxAnzeige(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe)

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -20,5 +21,10 @@ QPushButton* feldKnopf(QWidget* eltern, const char* name, const QString& text, i
                        int hoehe = 375);
 // The back colour of a box or a label.
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe);
+// The multi-line boxes show a line end as a line break; their content keeps
+// CR LF. boxInhalt() reads a box's content so, boxAnzeige() turns such a
+// content into what a box shows.
+QString boxInhalt(const QPlainTextEdit* box);
+QString boxAnzeige(QString text);
 
 } // namespace kx

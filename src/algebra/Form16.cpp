@@ -107,8 +107,7 @@ QPushButton* Form16::command(int n) const
 
 QString Form16::text3Inhalt() const
 {
-    QString t = text3_->toPlainText();
-    return t.replace(QLatin1Char('\n'), kCrLf);
+    return boxInhalt(text3_);
 }
 
 void Form16::berechnen()
@@ -119,15 +118,8 @@ void Form16::berechnen()
         text3_->setPlainText(s.meldung);
         return;
     }
-    Austauschauftrag a;
-    a.anforderer = kName;
-    a.programm = QStringLiteral("eqsolva");
-    a.aufgabendatei = QStringLiteral("gleichun.txt");
-    a.aufgabe = s.aufgabe;
-    a.ergebnisdatei = QStringLiteral("losung.txt");
-    a.antwortdateien = {QStringLiteral("losung.txt")};
-    a.status = 1;
-    a.gemeinsamerStatus = true;
+    Austauschauftrag a = einfacherAuftrag(kName, QStringLiteral("eqsolva"), QStringLiteral("gleichun.txt"), s.aufgabe,
+                                          QStringLiteral("losung.txt"), 1);
     a.vermerk = buchstabenVermerk(s.erste, s.zweite);
     setCursor(Qt::WaitCursor);
     Austauschprotokoll::instanz().anfordern(a);
@@ -145,7 +137,7 @@ void Form16::ausgangAbholen()
                               buchstabeAus(e->vermerk, 0), buchstabeAus(e->vermerk, 1));
     else
         text = austauschFehlertext(*e, englischeOberflaeche());
-    text3_->setPlainText(text.replace(kCrLf, QStringLiteral("\n")));
+    text3_->setPlainText(boxAnzeige(text));
     text1_->clear();
     text2_->clear();
     text1_->setFocus();

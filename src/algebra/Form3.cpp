@@ -37,11 +37,6 @@ namespace {
 const QString kName = QStringLiteral("Form3");
 const QString kCrLf = QStringLiteral("\r\n");
 
-QString anzeige(QString t)
-{
-    return t.replace(kCrLf, QStringLiteral("\n"));
-}
-
 QFont courier()
 {
     QFont f(QStringLiteral("Courier New"));
@@ -181,8 +176,7 @@ QPushButton* Form3::command(int n) const
 
 QString Form3::inhalt(const QPlainTextEdit* box)
 {
-    QString t = box->toPlainText();
-    return t.replace(QLatin1Char('\n'), kCrLf);
+    return boxInhalt(box);
 }
 
 void Form3::englischBeschriften()
@@ -350,15 +344,10 @@ void Form3::listengleichungSenden()
 
 void Form3::senden(const std::string& aufgabe, Art art, char variable)
 {
-    Austauschauftrag a;
-    a.anforderer = kName;
-    a.programm = art == Art::Numerisch ? QStringLiteral("aequor") : QStringLiteral("glypha");
-    a.aufgabendatei = QStringLiteral("gleichun.txt");
-    a.aufgabe = {aufgabe};
-    a.ergebnisdatei = QStringLiteral("losung.txt");
-    a.antwortdateien = {QStringLiteral("losung.txt")};
-    a.status = art == Art::Numerisch ? 1 : 3;
-    a.gemeinsamerStatus = true;
+    const bool numerisch = art == Art::Numerisch;
+    Austauschauftrag a = einfacherAuftrag(kName, numerisch ? QStringLiteral("aequor") : QStringLiteral("glypha"),
+                                          QStringLiteral("gleichun.txt"), {aufgabe}, QStringLiteral("losung.txt"),
+                                          numerisch ? 1 : 3);
     // The kind of task and its letter come back with the answer.
     const char art_ = art == Art::Einzeln ? 'E' : art == Art::Numerisch ? 'N' : 'L';
     a.vermerk = QString(QLatin1Char(art_));
@@ -385,7 +374,7 @@ void Form3::ausgangAbholen()
             text += kCrLf;
         text += QString(80, QLatin1Char('-')) + kCrLf;
         text4_->moveCursor(QTextCursor::End);
-        text4_->insertPlainText(anzeige(text));
+        text4_->insertPlainText(boxAnzeige(text));
         text4_->moveCursor(QTextCursor::End);
         if (!antwort) {
             listenZeile_ = listenAnzahl();  // a program that fails ends the list
@@ -404,7 +393,7 @@ void Form3::ausgangAbholen()
         text = aequorAntwort(roh, variable);
     else
         text = glyphaAntwort(roh, variable, true);
-    text1_->setPlainText(anzeige(text));
+    text1_->setPlainText(boxAnzeige(text));
     kombi1_->setEditText(QString());
     kombi1_->setFocus();
 }
@@ -412,7 +401,7 @@ void Form3::ausgangAbholen()
 void Form3::sammeln()
 {
     const QString alt = inhalt(text3_);
-    text3_->setPlainText(anzeige(inhalt(text1_) + kCrLf + alt));
+    text3_->setPlainText(boxAnzeige(inhalt(text1_) + kCrLf + alt));
     kombi1_->setFocus();
 }
 

@@ -1,6 +1,7 @@
 #include "algebra/form51.h"
 
 #include "algebra/Algebraaufgaben.h"
+#include "algebra/Algebrafelder.h"
 #include "algebra/AlgebraZustand.h"
 #include "common/Cp1252.h"
 #include "common/Programmstarter.h"
@@ -39,24 +40,11 @@ Form51Zustand& zustand()
     return algebraZustand().form51;
 }
 
-// The boxes show a line end as a line break; their content keeps CR LF.
-QString anzeige(QString t)
-{
-    return t.replace(kCrLf, QStringLiteral("\n"));
-}
-
 QFont courier()
 {
     QFont f(QStringLiteral("Courier New"));
     f.setStyleHint(QFont::Monospace);
     return f;
-}
-
-void hintergrundSetzen(QWidget* w, const Farbe& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farbe.farbe());
-    w->setPalette(p);
 }
 
 // Places in twips inside the window.
@@ -174,8 +162,7 @@ QPushButton* form51::command(int n) const
 
 QString form51::text2Inhalt() const
 {
-    QString t = text2_->toPlainText();
-    return t.replace(QLatin1Char('\n'), kCrLf);
+    return boxInhalt(text2_);
 }
 
 std::array<QString, 5> form51::festeTermeAusBoxen() const
@@ -189,7 +176,7 @@ std::array<QString, 5> form51::festeTermeAusBoxen() const
 void form51::text2Anhaengen(const QString& text)
 {
     text2_->moveCursor(QTextCursor::End);
-    text2_->insertPlainText(anzeige(text));
+    text2_->insertPlainText(boxAnzeige(text));
     text2_->moveCursor(QTextCursor::End);
 }
 
@@ -229,16 +216,9 @@ void form51::termSenden(int k)
         return;
     }
     z.ersatzBuchstaben = s.ersatz;
-    Austauschauftrag a;
-    a.anforderer = kName;
-    a.programm = QStringLiteral("termix.exe");
-    a.aufgabendatei = QStringLiteral("variable.txt");
-    a.aufgabe = {s.aufgabe};
-    a.ergebnisdatei = QStringLiteral("losunga.txt");
-    a.antwortdateien = {QStringLiteral("losunga.txt")};
-    a.status = 4;
-    a.gemeinsamerStatus = true;
-    Austauschprotokoll::instanz().anfordern(a);
+    Austauschprotokoll::instanz().anfordern(einfacherAuftrag(kName, QStringLiteral("termix.exe"),
+                                                             QStringLiteral("variable.txt"), {s.aufgabe},
+                                                             QStringLiteral("losunga.txt"), 4));
 }
 
 void form51::ausgangAbholen()

@@ -1,6 +1,7 @@
 #include "algebra/polydiv.h"
 
 #include "algebra/Algebraaufgaben.h"
+#include "algebra/Algebrafelder.h"
 #include "common/Cp1252.h"
 #include "exchange/Austauschprotokoll.h"
 #include "shell/Hauptfenster.h"
@@ -22,13 +23,6 @@ namespace {
 
 const QString kName = QStringLiteral("polydiv");
 const QString kCrLf = QStringLiteral("\r\n");
-
-void hintergrundSetzen(QWidget* w, const Farbe& farbe)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, farbe.farbe());
-    w->setPalette(p);
-}
 
 // Places in twips inside the window.
 constexpr int kLinks = 120;
@@ -113,14 +107,12 @@ QPushButton* polydiv::command(int n) const
 
 QString polydiv::text5Inhalt() const
 {
-    QString t = text5_->toPlainText();
-    return t.replace(QLatin1Char('\n'), kCrLf);
+    return boxInhalt(text5_);
 }
 
 void polydiv::text5Setzen(const QString& text)
 {
-    QString t = text;
-    text5_->setPlainText(t.replace(kCrLf, QStringLiteral("\n")));
+    text5_->setPlainText(boxAnzeige(text));
     text5_->moveCursor(QTextCursor::End);
 }
 
@@ -206,17 +198,10 @@ void polydiv::laufBeenden()
 
 void polydiv::probeSenden(const QString& probe)
 {
-    Austauschauftrag a;
-    a.anforderer = kName;
-    a.programm = QStringLiteral("termix.exe");
-    a.aufgabendatei = QStringLiteral("variable.txt");
-    a.aufgabe = {probeAufgabe(probe)};
-    a.ergebnisdatei = QStringLiteral("losunga.txt");
-    a.antwortdateien = {QStringLiteral("losunga.txt")};
-    a.status = 4;
-    a.gemeinsamerStatus = true;
     setCursor(Qt::WaitCursor);
-    Austauschprotokoll::instanz().anfordern(a);
+    Austauschprotokoll::instanz().anfordern(einfacherAuftrag(kName, QStringLiteral("termix.exe"),
+                                                             QStringLiteral("variable.txt"), {probeAufgabe(probe)},
+                                                             QStringLiteral("losunga.txt"), 4));
 }
 
 void polydiv::ausgangAbholen()

@@ -83,20 +83,14 @@ void suchtermVorbereiten(std::string& term)
     kurvenTermVorbereiten(term);
 }
 
-namespace {
-
-long long suchpunkte(double von, double bis, double schritt)
+Suchlauf::Suchlauf(double von, double bis, double schritt)
+    : Suchlauf(von, bis, schritt, schrittAnzahl(von, bis, schritt))
 {
-    const auto n = schrittAnzahl(von, bis, schritt);
-    // Repeated addition may reach one point more than the count says.
-    return n.value_or(0) > 0 ? *n + 1 : 0;
 }
 
-} // namespace
-
-Suchlauf::Suchlauf(double von, double bis, double schritt)
-    : Abtastlauf(von, bis, schritt, suchpunkte(von, bis, schritt)),
-      zuViele_(!schrittAnzahl(von, bis, schritt).has_value())
+// Repeated addition may reach one point more than the count says.
+Suchlauf::Suchlauf(double von, double bis, double schritt, std::optional<long long> anzahl)
+    : Abtastlauf(von, bis, schritt, anzahl.value_or(0) > 0 ? *anzahl + 1 : 0), zuViele_(!anzahl)
 {
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -110,6 +111,7 @@ public:
     bool zuViele() const { return zuViele_; }
 
 private:
+    Suchlauf(double von, double bis, double schritt, std::optional<long long> anzahl);
     bool zuViele_ = false;
 };
 

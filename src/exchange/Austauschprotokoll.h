@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QProcess;
@@ -60,6 +61,24 @@ struct Austauschauftrag {
     bool gemeinsamerStatus = false;
     QString vermerk;                   // handed back with the outcome (the requester's own note)
 };
+
+// A task in one file whose answer is the result file alone, the wait shown
+// in austauschStatus.
+inline Austauschauftrag einfacherAuftrag(const QString& anforderer, const QString& programm,
+                                         const QString& aufgabendatei, std::vector<std::string> aufgabe,
+                                         const QString& ergebnisdatei, int status)
+{
+    Austauschauftrag a;
+    a.anforderer = anforderer;
+    a.programm = programm;
+    a.aufgabendatei = aufgabendatei;
+    a.aufgabe = std::move(aufgabe);
+    a.ergebnisdatei = ergebnisdatei;
+    a.antwortdateien = {ergebnisdatei};
+    a.status = status;
+    a.gemeinsamerStatus = true;
+    return a;
+}
 
 enum class Austauschausgang {
     Antwort,          // the answer files were read

@@ -251,12 +251,12 @@ namespace {
 // The lists a curve is handed to the canvas in, kept from call to call (fresh
 // ones would be filled with zeros each time). A nested call finds them taken
 // and uses its own.
-struct Zugvorrat {
-    std::vector<QLineF> linien;
+thread_local std::vector<QLineF> linienvorrat;
+struct Kettenvorrat {
     std::vector<QPointF> punkte;
     std::vector<unsigned char> verbunden;
 };
-thread_local Zugvorrat zugvorrat;
+thread_local Kettenvorrat kettenvorrat;
 
 // Without the frame clip: the samples of a block become a chain of points
 // for Canvas::streckenzug after the point before (vorher, which starts the
@@ -332,15 +332,12 @@ bool zugBilden(const Kurvenabbildung& abbildung, double start, double h, double 
     return irgendeine != 0;
 }
 
-struct Kettenvorrat {
-    std::vector<QPointF> punkte;
-    std::vector<unsigned char> verbunden;
-};
-thread_local Kettenvorrat kettenvorrat;
-
-} // namespace
-
-void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColor& farbe)
+// The block's points after vorher in the mapping (Art as for zugBilden),
+// handed to c.streckenzug() as a chain; no line ends on the block's first
+// z.ohneLinie samples. vorher becomes the block's last point.
+template <int Art>
+void ketteZeichnen(Canvas& c, const Kurvenabbildung& abbildung, const Zugblock& z, QPointF& vorher,
+                   const QColor& farbe)
 {
     const size_t n = z.y.size();
     if (n == 0)
@@ -352,10 +349,8 @@ void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColo
     }
     QPointF* const p = k.punkte.data();
     unsigned char* const v = k.verbunden.data();
-    // The plain mapping reads nothing of the rules.
-    const Kurvenabbildung schlicht(kurvenregeln(Kurvenart::Graph, Zielart::Bild), 1, 0, 0);
-    bool irgendeine = zugBilden<1>(schlicht, z.start, z.h, z.a0, z.y, z.maxSchrittX, z.maxSchrittY, z.versatz,
-                                   vorher, p, v);
+    bool irgendeine = zugBilden<Art>(abbildung, z.start, z.h, z.a0, z.y, z.maxSchrittX, z.maxSchrittY,
+                                     z.versatz, vorher, p, v);
     // Point k is sample k - 1.
     if (z.ohneLinie > 0) {
         std::fill(v + 1, v + 1 + std::min(n, z.ohneLinie), 0);
@@ -364,6 +359,15 @@ void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColo
     if (irgendeine)
         c.streckenzug(std::span<const QPointF>(p, n + 1), std::span<const unsigned char>(v, n + 1), farbe);
     kettenvorrat = std::move(k);
+}
+
+} // namespace
+
+void zugblockAlsKette(Canvas& c, const Zugblock& z, QPointF& vorher, const QColor& farbe)
+{
+    // The plain mapping reads nothing of the rules.
+    const Kurvenabbildung schlicht(kurvenregeln(Kurvenart::Graph, Zielart::Bild), 1, 0, 0);
+    ketteZeichnen<1>(c, schlicht, z, vorher, farbe);
 }
 
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,
@@ -380,7 +384,7 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
     const double versatz = r.versatzX;
     const bool schnitt = r.rahmenSchnitt;
     constexpr double nichts = std::numeric_limits<double>::quiet_NaN();
-    Zugvorrat zug = std::exchange(zugvorrat, {});
+    std::vector<QLineF> zug = std::exchange(linienvorrat, {});
     const size_t laenge = size_t(std::min(spaltenJeBlock, bereich->second - bereich->first + 1));
     // The point before; its x is NaN where there is none, which fails the
     // join rule as a missing point must.
@@ -397,7 +401,7 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         const Kurvenabbildung a = abbildung;
         const double start = sp.start, h = sp.h, mx = maxX, my = maxY, vs = versatz;
         const long long ee = ersteEnde;
-        QLineF* const z = zug.linien.data();
+        QLineF* const z = zug.data();
         const double* const yw = y.data();
         const size_t n = y.size();
         size_t m = 0;
@@ -420,27 +424,10 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         if (m > 0)
             c.linien(std::span<const QLineF>(z, m), farbe);
     };
-    // Without it: the block's points after the point before, as a chain.
+    // Without it: the block's points after the point before, drawn as a
+    // chain by the canvas (Art as for zugBilden; the plain mapping, Art 1, by
+    // the canvas itself, which maps, joins and draws in one pass where it can).
     auto kette = [&]<int Art>(long long anfang, std::span<const double> y) {
-        QPointF* const z = zug.punkte.data();
-        unsigned char* const v = zug.verbunden.data();
-        const size_t n = y.size();
-        QPointF vorher(vorherX, vorherY);
-        bool irgendeine =
-            zugBilden<Art>(abbildung, sp.start, sp.h, double(anfang), y, maxX, maxY, versatz, vorher, z, v);
-        vorherX = vorher.x();
-        vorherY = vorher.y();
-        // No line ends before column ersteEnde (point k is column anfang + k - 1).
-        if (anfang < ersteEnde) {
-            for (size_t k = 1; k <= n && anfang + (long long)k - 1 < ersteEnde; ++k)
-                v[k] = 0;
-            irgendeine = std::find(v + 1, v + n + 1, 1) != v + n + 1;
-        }
-        if (irgendeine)
-            c.streckenzug(std::span<const QPointF>(z, n + 1), std::span<const unsigned char>(v, n + 1), farbe);
-    };
-    // The plain mapping: the canvas maps, joins and draws the block itself.
-    auto zugblockZeichnen = [&](long long anfang, std::span<const double> y) {
         Zugblock z;
         z.start = sp.start;
         z.h = sp.h;
@@ -452,30 +439,28 @@ void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, do
         // No line ends before column ersteEnde (sample k is column anfang + k).
         z.ohneLinie = anfang < ersteEnde ? size_t(ersteEnde - anfang) : 0;
         QPointF vorher(vorherX, vorherY);
-        c.zugblock(z, vorher, farbe);
+        if constexpr (Art == 1)
+            c.zugblock(z, vorher, farbe);
+        else
+            ketteZeichnen<Art>(c, abbildung, z, vorher, farbe);
         vorherX = vorher.x();
         vorherY = vorher.y();
     };
-    if (schnitt) {
-        if (zug.linien.size() < laenge)
-            zug.linien.resize(laenge);
-    } else if (zug.punkte.size() < laenge + 1) {
-        zug.punkte.resize(laenge + 1);
-        zug.verbunden.resize(laenge + 1);
-    }
+    if (schnitt && zug.size() < laenge)
+        zug.resize(laenge);
     const bool schlicht = abbildung.schlicht();
     const bool ganzSchlicht = abbildung.ganzSchlicht();
     spaltenBloecke(sp, bereich->first, bereich->second, werte, [&](long long anfang, std::span<const double> y) {
         if (schnitt)
             geschnitten(anfang, y);
         else if (schlicht)
-            zugblockZeichnen(anfang, y);
+            kette.template operator()<1>(anfang, y);
         else if (ganzSchlicht)
             kette.template operator()<2>(anfang, y);
         else
             kette.template operator()<0>(anfang, y);
     });
-    zugvorrat = std::move(zug);
+    linienvorrat = std::move(zug);
 }
 
 void kurveZeichnen(Canvas& c, Kurvenart art, Zielart ziel, const Spalten& sp, double s, double ox,

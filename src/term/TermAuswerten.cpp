@@ -9,7 +9,6 @@
 #include <limits>
 
 namespace kx {
-bool experiment = false;
 
 using detail::Band;
 using detail::Op;

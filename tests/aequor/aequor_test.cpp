@@ -2,14 +2,9 @@
 // equations as typed, its refusals, and its run on the exchange files.
 #include "Gleichungloesen.h"
 #include "exchange/Austauschprotokoll.h"
-#include "testhilfe.h"
+#include "geschwistertest.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -26,32 +21,9 @@ TEST(Aequor, LoesungstextHatHoechstensSechsStellen)
         EXPECT_EQ(aequor::loesungText(f.x), f.text) << f.x;
 }
 
-class AequorProgramm : public ::testing::Test {
+class AequorProgramm : public kxtest::Geschwisterprogramm {
 protected:
-    // Runs the program on the task file's bytes (none: no task file) and
-    // gives the bytes of "losung.txt".
-    QByteArray loesen(const QByteArray* aufgabe)
-    {
-        QTemporaryDir ordner;
-        if (aufgabe) {
-            QFile f(ordner.filePath("gleichun.txt"));
-            EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(*aufgabe);
-        }
-        {
-            QFile mark(ordner.filePath("losung.txt"));
-            EXPECT_TRUE(mark.open(QIODevice::WriteOnly));
-            mark.write("XXXXXXXXXXXX\r\n");
-        }
-        QProcess p;
-        p.setWorkingDirectory(ordner.path());
-        p.start(QStringLiteral(KX_AEQUOR), {});
-        EXPECT_TRUE(p.waitForFinished(20000));
-        EXPECT_EQ(p.exitCode(), 0);
-        // Written whole and renamed: nothing else is left in the folder.
-        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), aufgabe ? 2 : 1);
-        return kxtest::dateiBytes(ordner.filePath("losung.txt"));
-    }
+    AequorProgramm() : Geschwisterprogramm(KX_AEQUOR, "gleichun.txt", 20000) {}
 };
 
 const QByteArray keineLoesung = QByteArray(aequor::kKeineLoesung) + "\r\n";
@@ -59,10 +31,7 @@ const QByteArray nichtLesbar = QByteArray(aequor::kNichtLesbar) + "\r\n";
 
 TEST_F(AequorProgramm, LoesungenAlsTabelle)
 {
-    const struct {
-        QByteArray aufgabe;
-        QByteArray antwort;
-    } faelle[] = {
+    const kxtest::Antwortfall faelle[] = {
         {"x^2=2\r\n", "x1 = -1.414214\r\nx2 = 1.414214\r\n"},
         {"X^2=4", "x1 = -2\r\nx2 = 2\r\n"},
         {"3x\xB2 = 12\r\n", "x1 = -2\r\nx2 = 2\r\n"},      // "²" and blanks
@@ -83,21 +52,23 @@ TEST_F(AequorProgramm, LoesungenAlsTabelle)
         {"\r\n", nichtLesbar},
         {"", nichtLesbar},
     };
-    for (const auto& f : faelle)
-        EXPECT_EQ(loesen(&f.aufgabe), f.antwort) << f.aufgabe.toStdString();
+    antwortenPruefen(faelle, "losung.txt");
 }
 
 TEST_F(AequorProgramm, OhneAufgabeKommtDieFehlerantwort)
 {
-    EXPECT_EQ(loesen(nullptr), nichtLesbar);
+    EXPECT_EQ(starten(), 0);
+    EXPECT_EQ(datei("losung.txt"), nichtLesbar);
+    EXPECT_EQ(dateienImOrdner(), 1);
 }
 
 // sin(x) has 637 zeros in the range: the answer lists the first 200, in
 // increasing order, and the last line still ends in CR LF.
 TEST_F(AequorProgramm, HoechstensZweihundertLoesungen)
 {
-    const QByteArray aufgabe = "sin(x)=0\r\n";
-    const QList<QByteArray> zeilen = loesen(&aufgabe).split('\n');
+    aufgabe("sin(x)=0\r\n");
+    EXPECT_EQ(starten(), 0);
+    const QList<QByteArray> zeilen = datei("losung.txt").split('\n');
     ASSERT_EQ(zeilen.size(), 201);
     EXPECT_TRUE(zeilen.last().isEmpty());
     EXPECT_EQ(zeilen[0], "x1 = -999.026464\r");

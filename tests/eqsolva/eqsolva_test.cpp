@@ -123,10 +123,7 @@ protected:
 
 TEST_F(EqsolvaProgramm, SchreibtDieAntwortInCrLfZeilen)
 {
-    const struct {
-        QByteArray aufgabe;
-        QByteArray antwort;
-    } faelle[] = {
+    const kxtest::Antwortfall faelle[] = {
         {"2x+y=5\r\nx-y=1\r\n", "x = 2\r\ny = 1\r\n"},
         {"3x=7\nx+y=3\n", "x = 7/3\r\ny = 2/3\r\n"},
         {"2x+2y=2\r\nx+y=3\r\n", "Keine L\x94sung.\r\n"},
@@ -135,20 +132,14 @@ TEST_F(EqsolvaProgramm, SchreibtDieAntwortInCrLfZeilen)
         {"2x=4\r\n", "x = 2\r\n"},
         {"", "Nicht linear.\r\n"},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.aufgabe.toStdString());
-        aufgabe(fall.aufgabe);
-        markeSetzen("losung.txt");
-        EXPECT_EQ(starten(), 0);
-        EXPECT_EQ(datei("losung.txt"), fall.antwort);
-    }
+    antwortenPruefen(faelle, "losung.txt");
 }
 
 TEST_F(EqsolvaProgramm, OhneOderMitZuGrosserAufgabeKommtDieFehlerantwort)
 {
     starten();
     EXPECT_EQ(datei("losung.txt"), "Nicht linear.\r\n");
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(dateienImOrdner(), 1);
 
     aufgabe("x=1\r\n" + QByteArray(100000, '1') + "y=1\r\n");
     starten();

@@ -215,10 +215,7 @@ protected:
 
 TEST_F(GlyphaProgramm, SchreibtDieAntwortInCrLfZeilen)
 {
-    const struct {
-        QByteArray aufgabe;
-        QByteArray antwort;
-    } faelle[] = {
+    const kxtest::Antwortfall faelle[] = {
         {"3x^2=12\r\n", "3x^2 = 12\r\n3x^2-12 = 0   | :3\r\nx^2-4 = 0\r\nx^2 = 4\r\nx1 = 2\r\nx2 = -2\r\nL = {-2; 2}\r\n"},
         {"2x+3=7\n", "2x+3 = 7\r\n2x-4 = 0\r\n2x = 4\r\nx = 2\r\nL = {2}\r\n"},
         {"x^2+1=0\r\n", "x^2+1 = 0\r\nx^2 = -1\r\nkeine reelle L\x94sung\r\nL = { }\r\n"},
@@ -227,20 +224,14 @@ TEST_F(GlyphaProgramm, SchreibtDieAntwortInCrLfZeilen)
         {"\r\n", "Aufgabe nicht lesbar\r\n"},
         {"", "Aufgabe nicht lesbar\r\n"},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.aufgabe.toStdString());
-        aufgabe(fall.aufgabe);
-        markeSetzen("losung.txt");
-        EXPECT_EQ(starten(), 0);
-        EXPECT_EQ(datei("losung.txt"), fall.antwort);
-    }
+    antwortenPruefen(faelle, "losung.txt");
 }
 
 TEST_F(GlyphaProgramm, OhneOderMitZuGrosserAufgabeKommtDieFehlerantwort)
 {
     starten();
     EXPECT_EQ(datei("losung.txt"), "Aufgabe nicht lesbar\r\n");
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(dateienImOrdner(), 1);
 
     aufgabe(QByteArray(100000, '1') + "x=1\r\n");
     starten();

@@ -286,7 +286,7 @@ TEST_F(Gradix6Programm, OhneAufgabeKommtDieFehlermeldungInBeideDateien)
     EXPECT_EQ(datei("ab1.txt"), "Fehler: Term nicht lesbar\r\n");
     EXPECT_EQ(datei("ab2.txt"), "Fehler: Term nicht lesbar\r\n");
     // No temporary file is left behind.
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(dateienImOrdner(), 2);
 }
 
 } // namespace

@@ -206,29 +206,20 @@ protected:
 
 TEST_F(TermixProgramm, SchreibtDieAntwortAlsCrLfZeile)
 {
-    const struct {
-        QByteArray aufgabe;
-        QByteArray antwort;
-    } faelle[] = {
+    const kxtest::Antwortfall faelle[] = {
         {"((a+b)^2)(c)\r\n", "a^2c+2abc+b^2c\r\n"},
         {"(3.5)(x^2)\n", "7/2x^2\r\n"},
         {"sqr(x+1)\r\n", "Term nicht lesbar\r\n"},
         {"", "Term nicht lesbar\r\n"},
     };
-    for (const auto& fall : faelle) {
-        SCOPED_TRACE(fall.aufgabe.toStdString());
-        aufgabe(fall.aufgabe);
-        markeSetzen("losunga.txt");
-        EXPECT_EQ(starten(), 0);
-        EXPECT_EQ(datei("losunga.txt"), fall.antwort);
-    }
+    antwortenPruefen(faelle, "losunga.txt");
 }
 
 TEST_F(TermixProgramm, OhneAufgabeKommtDieFehlerantwort)
 {
     starten();
     EXPECT_EQ(datei("losunga.txt"), "Term nicht lesbar\r\n");
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(dateienImOrdner(), 1);
 }
 
 } // namespace
