@@ -198,6 +198,11 @@ std::vector<Strecke> strecken(int w, int h)
             const double w0 = 2 * pi * k / 32;
             s.push_back({{mx, my}, {mx + laenge * std::cos(w0), my + laenge * std::sin(w0)}, true});
         }
+    // Every short line between whole pixels, in each direction: the lines
+    // of a steep curve.
+    for (int dx = -10; dx <= 10; ++dx)
+        for (int dy = -10; dy <= 10; ++dy)
+            s.push_back({{std::floor(mx), std::floor(my)}, {std::floor(mx) + dx, std::floor(my) + dy}, true});
     const QPointF ecken[] = {{0, 0}, {w - 1.0, 0}, {0, h - 1.0}, {w - 1.0, h - 1.0}};
     for (QPointF e : ecken)
         for (QPointF f : ecken)
