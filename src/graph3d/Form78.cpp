@@ -75,7 +75,7 @@ Kartenfenster hoehenlinien()
     a.hilfeThema = QStringLiteral("HLINIE");
     a.objektart = Objektart::HLINIE;
     a.ablesung = &BlattZustand::hoehenablesung;
-    a.term = [](const QString& eingabe) { return zweiVariablenTermLesen(eingabe, false); };
+    a.term = [](const QString& eingabe) { return zweiVariablenTermLesen(eingabe, true); };
     return a;
 }
 } // namespace

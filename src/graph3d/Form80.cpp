@@ -24,7 +24,7 @@ namespace kx {
 Form80::Form80(QWidget* parent)
     : Form80(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"),
              [](const QString& eingabe) -> std::unique_ptr<Hoehenfunktion> {
-                 const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, false);
+                 const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, true);
                  if (!term)
                      return nullptr;
                  return std::make_unique<TermHoehe>(*term);

@@ -234,6 +234,23 @@ TEST_F(Fenster3D, KarteStopImLeerlaufUndAchsen)
     EXPECT_TRUE(mitAchsen == bild(1));
 }
 
+TEST_F(Fenster3D, KarteLiestEineZifferVorYAlsProdukt)
+{
+    // "2y" is 2 times y, as everywhere else: its map is that of "2*y" (and
+    // not the map of the number 2 followed by the row's y, which paints the
+    // upper half of this circle's map in the top colour).
+    Form78* f = fenster<Form78>("Form78");
+    f->text(4)->setText(QStringLiteral("-1"));
+    f->text(5)->setText(QStringLiteral("3"));
+    eingabeTextSetzen(QStringLiteral("z = x^2+y^2-2y"));
+    f->command(5)->click();
+    const QImage getippt = bild(1);
+    // The second map covers the first one's pixels.
+    eingabeTextSetzen(QStringLiteral("z = x^2+y^2-2*y"));
+    f->command(5)->click();
+    EXPECT_TRUE(getippt == bild(1));
+}
+
 TEST_F(Fenster3D, LegendeUndAblesen)
 {
     LocaleWahl de(deutsch());
@@ -331,6 +348,18 @@ TEST_F(Extrema, KompassSuche)
         Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
         EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
         EXPECT_EQ(punkt(w), f.punkt);
+        Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+    }
+}
+
+TEST_F(Extrema, EineZifferVorYIstEinProdukt)
+{
+    // The lowest point of x^2 + y^2 - 2y lies at (0, 1, -1).
+    for (const char* term : {"z = x^2+y^2-2y", "z = x^2+y^2-2*y", "z = x^2+y^2-2.0y", "z = x^2+2yx+2y^2-2y"}) {
+        SCOPED_TRACE(term);
+        Form80* w = suche(term, "1", "2", "1", false);
+        EXPECT_EQ(punkt(w)[0], std::string_view(term).find("2yx") != std::string_view::npos ? "-1,000000" : "0,000000");
+        EXPECT_EQ(punkt(w)[2], "-1,000000");
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
 }
