@@ -89,6 +89,27 @@ TEST(Formelsammlung, LadenPacktLuecken)
     EXPECT_EQ(s.themenAnzahl(), 0);
 }
 
+TEST(Formelsammlung, LeereZeilenNachDemLetztenBlock)
+{
+    // A whole file with empty lines after it, as an editor leaves it, is
+    // read; a line with text beyond the 10,100 is not.
+    kxtest::Arbeitsordner ordner;
+    const std::string ganz = fuenfThemen().bytes();
+    const struct {
+        const char* anhang;
+        bool gelesen;
+    } faelle[] = {{"", true}, {"\r\n", true}, {"\r\n\r\n\r\n", true}, {"\n", true}, {"x\r\n", false}};
+    for (const auto& f : faelle) {
+        const QString pfad = ordner.datei(QStringLiteral("FORMEL.TXT"));
+        ASSERT_TRUE(kxtest::schreibeSkript(pfad, QByteArray::fromStdString(ganz + f.anhang), false));
+        Formelsammlung s;
+        EXPECT_EQ(s.laden(pfad), f.gelesen) << f.anhang;
+        EXPECT_EQ(s.themenAnzahl(), f.gelesen ? 5 : 0) << f.anhang;
+        if (f.gelesen)
+            EXPECT_EQ(s.bytes(), ganz) << f.anhang;
+    }
+}
+
 TEST(Formelsammlung, LoeschenUndVoll)
 {
     Formelsammlung s = fuenfThemen();
