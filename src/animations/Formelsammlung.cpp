@@ -268,6 +268,11 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
             // A negative value stays one factor: a² with a = -3 is 9.
             if (wert < 0)
                 text = QLatin1Char('(') + text + QLatin1Char(')');
+            // A value in exponent form brings the letter E into the right
+            // side, which makes the formula not computable; a known name E
+            // must not be put into that letter afterwards.
+            if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
+                return std::nullopt;
             ersetzen(r, e.left(p), text);
         }
     }
