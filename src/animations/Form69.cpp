@@ -12,6 +12,7 @@
 #include "common/Cp1252.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,8 +171,10 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
     }
 
     QString grund;
-    if (!sammlung_.laden(dateipfad(), &grund))
+    if (!sammlung_.laden(dateipfad(), &grund)) {
+        nichtGelesen_ = true;
         warnen(this, kTitel, QStringLiteral("Die Formelsammlung FORMEL.TXT konnte nicht gelesen werden.\n") + grund);
+    }
     kombi2Fuellen();
     themaWaehlen();
     aktivierungVerfolgen(this, [this](bool aktiv) { beiAktivierung(aktiv); });
@@ -276,10 +279,20 @@ void Form69::themaLoeschen()
 
 void Form69::speichern()
 {
+    // The collection shown does not hold what the unread file holds.
+    if (nichtGelesen_ && QFileInfo::exists(dateipfad())
+        && !frageJaNein(this, kTitel,
+                        QString::fromUtf8("Die Formelsammlung FORMEL.TXT konnte beim Öffnen nicht gelesen werden. "
+                                          "Soll sie durch die angezeigte Sammlung ersetzt werden?"),
+                        false))
+        return;
     QString grund;
-    if (!sammlung_.speichern(dateipfad(), &grund))
+    if (!sammlung_.speichern(dateipfad(), &grund)) {
         warnen(this, kTitel, QStringLiteral("Die Formelsammlung konnte nicht gespeichert werden:\n") + dateipfad() +
                                  QStringLiteral("\n") + grund);
+        return;
+    }
+    nichtGelesen_ = false;
 }
 
 void Form69::berechnen()

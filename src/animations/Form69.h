@@ -56,6 +56,8 @@ private:
     void beiAktivierung(bool aktiv);
 
     Formelsammlung sammlung_;
+    // The file could not be read at load: saving would replace what it holds.
+    bool nichtGelesen_ = false;
     int thema_ = 1;
     QComboBox* kombi1_ = nullptr;
     QComboBox* kombi2_ = nullptr;

@@ -58,7 +58,9 @@ bool Formelsammlung::laden(const QString& pfad, QString* grund)
     t_ = {};
     std::vector<std::string> zeilen;
     // A line of the collection is short; the bound keeps a foreign file out.
-    const Lesegrenze grenze{dateiZeilen, 0, 8LL * 1024 * 1024};
+    // Empty lines after the last block, as an editor may leave them, hold
+    // nothing and are passed over.
+    const Lesegrenze grenze{dateiZeilen, 8, 8LL * 1024 * 1024};
     const Dateigrund g = zeilenLesen(pfad, grenze, zeilen);
     if (g == Dateigrund::DateiFehlt)
         return true;
@@ -67,7 +69,7 @@ bool Formelsammlung::laden(const QString& pfad, QString* grund)
             *grund = dateigrundText(g);
         return false;
     }
-    for (size_t n = 0; n < zeilen.size(); ++n)
+    for (size_t n = 0; n < std::min(zeilen.size(), size_t(dateiZeilen)); ++n)
         zeile(int(n / (formeln + 1)) + 1, int(n % (formeln + 1))) = fromCp437(zeilen[n]);
     packen();
     return true;
@@ -266,6 +268,11 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
             // A negative value stays one factor: a² with a = -3 is 9.
             if (wert < 0)
                 text = QLatin1Char('(') + text + QLatin1Char(')');
+            // A value in exponent form brings the letter E into the right
+            // side, which makes the formula not computable; a known name E
+            // must not be put into that letter afterwards.
+            if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
+                return std::nullopt;
             ersetzen(r, e.left(p), text);
         }
     }

@@ -78,6 +78,26 @@ Zahlteile teile(const QString& z)
     return {true, wert(z.left(i)), wert(z.mid(i + 1))};
 }
 
+// The value of a number text, a fraction p/r as its quotient: "-1/2" is
+// -0.5, not -1, so that x^(-1/2) is not taken for 1/x.
+double bruchwert(const QString& zahl)
+{
+    const Zahlteile t = teile(zahl);
+    if (!t.istBruch)
+        return t.p;
+    return t.r != 0 ? t.p / t.r : std::nan("");
+}
+
+// An exponent as it follows "^" in the result: in brackets when it is
+// negative or a fraction, so that x^(3/2) does not read as x^3/2.
+QString exponent(QString e)
+{
+    e.remove(QLatin1Char(' '));
+    if (e.startsWith(QLatin1Char('-')) || e.contains(QLatin1Char('/')))
+        e = QLatin1Char('(') + e + QLatin1Char(')');
+    return e;
+}
+
 QString ohneMinus(QString z)
 {
     z.remove(QLatin1Char('-'));
@@ -129,22 +149,15 @@ const std::vector<Termform>& termformtabelle()
          [](const Zahlen& z) {
              if (z.vb == -1)
                  return q(z.a, T("1")) + T("  ln (x)");
-             QString e = s(z.b, T("1"));
-             e.remove(QLatin1Char(' '));
-             if (e.startsWith(QLatin1Char('-')))
-                 e = T("(") + e + T(")");
-             return q(z.a, s(z.b, T("1"))) + T(" x^") + e;
+             return q(z.a, s(z.b, T("1"))) + T(" x^") + exponent(s(z.b, T("1")));
          },
          Abschluss::Keiner},
-        // 4: a negative exponent is bracketed as in row 3.
+        // 4: the exponent is bracketed as in row 3.
         {"A(Bx+C)^D", bInnen,
          [](const Zahlen& z) {
              if (z.vd == -1)
                  return q(z.a, z.b) + T("ln(") + z.b + T("x+") + z.c + T(")");
-             QString e = s(z.d, T("1"));
-             if (e.startsWith(QLatin1Char('-')))
-                 e = T("(") + e + T(")");
-             return q(z.a, m(z.b, s(z.d, T("1")))) + T("(") + z.b + T("x+") + z.c + T(")^") + e;
+             return q(z.a, m(z.b, s(z.d, T("1")))) + T("(") + z.b + T("x+") + z.c + T(")^") + exponent(s(z.d, T("1")));
          },
          Abschluss::OhneLeer},
         // 5
@@ -435,10 +448,10 @@ QString Stammrechnung::Stammfunktion(QString& summand)
     z.b = termZahlen[2];
     z.c = termZahlen[3];
     z.d = termZahlen[4];
-    z.va = wert(z.a);
-    z.vb = wert(z.b);
-    z.vc = wert(z.c);
-    z.vd = wert(z.d);
+    z.va = bruchwert(z.a);
+    z.vb = bruchwert(z.b);
+    z.vc = bruchwert(z.c);
+    z.vd = bruchwert(z.d);
     for (const Termform& f : termformtabelle()) {
         if (t != markierteForm(f.form))
             continue;

@@ -110,6 +110,22 @@ TEST(Formelkette, NichtBerechenbareFormelWirdUebersprungen)
     EXPECT_FALSE(z.contains(neun + QStringLiteral("c=a/b")));
 }
 
+TEST(Formelkette, WertInExponentformIstNichtBerechenbar)
+{
+    // 1E-05 put in for m brings a letter E; with a known E the formula
+    // must not read as 1, the value of E, -05.
+    const Formelsammlung s = thema({QStringLiteral("F=m*E")});
+    for (const char* e : {"E=2", ""}) {
+        const Formelkette k = formelketteLoesen(s, 1, {"m=0,00001", e, "", "", "", "", "", ""},
+                                                {"F", "", "", "", "", "", "", ""}, 2, true);
+        const QStringList z = zeilen(k);
+        EXPECT_FALSE(z.contains(neun + QStringLiteral("F=m*E"))) << e << "\n" << k.protokoll.toStdString();
+        EXPECT_TRUE(z.contains(neun + QString::fromUtf8("geeignete Formel für F fehlt weiterhin"))) << e;
+        for (const QString& b : k.bekannt)
+            EXPECT_FALSE(b.startsWith(QStringLiteral("F="))) << e << " " << b.toStdString();
+    }
+}
+
 TEST(Formelkette, KetteUeberZwischenwerte)
 {
     // u needs r first; r is no wanted name, so the second phase finds it.

@@ -89,6 +89,27 @@ TEST(Formelsammlung, LadenPacktLuecken)
     EXPECT_EQ(s.themenAnzahl(), 0);
 }
 
+TEST(Formelsammlung, LeereZeilenNachDemLetztenBlock)
+{
+    // A whole file with empty lines after it, as an editor leaves it, is
+    // read; a line with text beyond the 10,100 is not.
+    kxtest::Arbeitsordner ordner;
+    const std::string ganz = fuenfThemen().bytes();
+    const struct {
+        const char* anhang;
+        bool gelesen;
+    } faelle[] = {{"", true}, {"\r\n", true}, {"\r\n\r\n\r\n", true}, {"\n", true}, {"x\r\n", false}};
+    for (const auto& f : faelle) {
+        const QString pfad = ordner.datei(QStringLiteral("FORMEL.TXT"));
+        ASSERT_TRUE(kxtest::schreibeSkript(pfad, QByteArray::fromStdString(ganz + f.anhang), false));
+        Formelsammlung s;
+        EXPECT_EQ(s.laden(pfad), f.gelesen) << f.anhang;
+        EXPECT_EQ(s.themenAnzahl(), f.gelesen ? 5 : 0) << f.anhang;
+        if (f.gelesen)
+            EXPECT_EQ(s.bytes(), ganz) << f.anhang;
+    }
+}
+
 TEST(Formelsammlung, LoeschenUndVoll)
 {
     Formelsammlung s = fuenfThemen();
@@ -172,6 +193,46 @@ TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
     ASSERT_TRUE(wieder.laden(imArbeitsordner(QStringLiteral("FORMEL.TXT"))));
     EXPECT_EQ(wieder.name(6), QStringLiteral("Pythagoras"));
     EXPECT_EQ(wieder.formel(6, 1), QString::fromUtf8("c=√(a²+b²)"));
+}
+
+TEST_F(Aufgabenfenster, UnlesbareSammlungWirdNurNachFrageErsetzt)
+{
+    // A file the window could not read is not replaced by the empty
+    // collection it shows, unless the user says so.
+    const QString pfad = imArbeitsordner(QStringLiteral("FORMEL.TXT"));
+    std::string fremd;
+    for (int i = 0; i < 10200; ++i)
+        fremd += "x\r\n";
+    ASSERT_TRUE(kxtest::schreibeSkript(pfad, QByteArray::fromStdString(fremd), false));
+    QStringList fragen;
+    for (const QMessageBox::StandardButton antwort : {QMessageBox::No, QMessageBox::Yes}) {
+        setzeNachrichtenersatz([&](QMessageBox& box) {
+            if (box.standardButtons() & QMessageBox::Yes) {
+                fragen << box.text();
+                return antwort;
+            }
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
+        Form69 w;
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.takeFirst().startsWith(QStringLiteral("Die Formelsammlung FORMEL.TXT konnte nicht")));
+        w.text(18)->setText(QStringLiteral("Neu"));
+        w.neuesThema();
+        w.speichern();
+        EXPECT_EQ(fragen.size(), 1);
+        fragen.clear();
+        Formelsammlung wieder;
+        if (antwort == QMessageBox::No) {
+            EXPECT_EQ(kxtest::dateiBytes(pfad), QByteArray::fromStdString(fremd));
+            continue;
+        }
+        ASSERT_TRUE(wieder.laden(pfad));
+        EXPECT_EQ(wieder.name(1), QStringLiteral("Neu"));
+        // Once written, the file is the window's own and is saved without asking.
+        w.speichern();
+        EXPECT_TRUE(fragen.isEmpty());
+    }
 }
 
 TEST(Aufgabenseite, ZeilenDerSeite)

@@ -93,6 +93,16 @@ TEST(Stammrechnung, Termformtabelle)
         {"sin(0x)", nullptr},
         {"2/(0x)", nullptr},
         {"1(2x+1)^(-1)", "1/2ln(2x+1)  + c"},
+        // A fraction counts by its value in the conditions, and a fraction
+        // exponent is bracketed: x^(-1/2) is no 1/x, x^(3/2) no x^3/2.
+        {"x^(-1/2)", "2/1 x^(1/2)  + c"},
+        {"x^(1/2)", "2/3 x^(3/2)  + c"},
+        {"x^(-2/2)", "1/1  ln (x)  + c"},
+        {"1(2x+1)^(1/2)", "1/3(2x+1)^(3/2)  + c"},
+        {"1(2x+1)^(-1/2)", "1/1(2x+1)^(1/2)  + c"},
+        {"2cos(1/2x)*sin(1/3x)", nullptr},
+        {"1(cos(x))^(2/3)", nullptr},
+        {"1(tan(x))^(2/5)", nullptr},
     };
     for (const Fall& f : faelle) {
         Stammrechnung r;
