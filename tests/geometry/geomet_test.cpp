@@ -308,6 +308,28 @@ TEST_F(GeometTest, EbenenformenHinUndZurueck)
     EXPECT_EQ(f->text(38)->text(), QStringLiteral("5"));
 }
 
+// The converted numbers are long (" .577350269189626"): each box shows its
+// beginning, sign and all, not its last digits.
+TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
+{
+    const std::array<std::pair<int, const char*>, 9> parameter{
+        {{29, "1"}, {30, "2"}, {31, "3"}, {32, "1"}, {33, "1"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "1"}}};
+    for (const auto& [n, t] : parameter)
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(2)->click();
+    EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.577350269189626"));
+    for (int n : {10, 9, 11, 38})
+        EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
+    f->text(10)->setText(QStringLiteral("1"));
+    f->text(9)->setText(QStringLiteral("1"));
+    f->text(11)->setText(QStringLiteral("3"));
+    f->text(38)->setText(QStringLiteral("-1"));
+    f->command(3)->click();
+    EXPECT_EQ(f->text(31)->text(), QStringLiteral(" .333333333333333"));
+    for (int n = 29; n <= 37; ++n)
+        EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
+}
+
 // ---- layouts ------------------------------------------------------------------------
 
 TEST_F(GeometTest, FallLayoutZeigtNurDieNoetigenBoxen)
