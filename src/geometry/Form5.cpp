@@ -247,8 +247,8 @@ void Form5::tauschen(const std::array<std::pair<int, int>, 3>& paare)
 {
     for (const auto& [a, b] : paare) {
         const QString t = texte_[a]->text();
-        texte_[a]->setText(texte_[b]->text());
-        texte_[b]->setText(t);
+        ergebnisSetzen(texte_[a], texte_[b]->text());
+        ergebnisSetzen(texte_[b], t);
     }
 }
 

@@ -130,6 +130,21 @@ TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
         EXPECT_TRUE(f->text(n)->text().isEmpty()) << n;
 }
 
+// A long text swapped into a box shows from its beginning: the sign and the
+// first digits of a unit vector stay in sight.
+TEST_F(Vektorfenster, GetauschteTexteZeigenIhrenAnfang)
+{
+    Form5* f = oeffnen();
+    vektorenSetzen(f, {"-1", "1", "1"}, {"-1", "1", "1"});
+    f->command(10)->click();
+    f->command(7)->click();
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("-.577350269189626"));
+    f->command(6)->click();
+    f->command(8)->click();
+    for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
+}
+
 TEST_F(Vektorfenster, GeladenMitPunktTitelUndFarben)
 {
     Form5* f = oeffnen();
