@@ -24,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <cmath>
 
 namespace kx {
 
@@ -246,8 +247,8 @@ void Form5::tauschen(const std::array<std::pair<int, int>, 3>& paare)
 {
     for (const auto& [a, b] : paare) {
         const QString t = texte_[a]->text();
-        texte_[a]->setText(texte_[b]->text());
-        texte_[b]->setText(t);
+        ergebnisSetzen(texte_[a], texte_[b]->text());
+        ergebnisSetzen(texte_[b], t);
     }
 }
 
@@ -378,8 +379,13 @@ void Form5::melden(const QString& text)
 void Form5::vrmlAnzeigen()
 {
     const std::string szene = vrmlSzene();
-    // A coordinate that a VRML float cannot hold makes the scene unreadable.
-    if (!vrmlZahlenPassen(szene)) {
+    // A coordinate that a VRML float cannot hold makes the scene unreadable;
+    // one beyond double precision reads as infinite and would be written as
+    // "Inf" or "NaN".
+    bool endlich = true;
+    for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
+        endlich = endlich && std::isfinite(zahlLesenKomma(texte_.at(n)->text()));
+    if (!endlich || !vrmlZahlenPassen(szene)) {
         melden(englischeOberflaeche()
                    ? QStringLiteral("The vectors have coordinates too large for VRML; no scene was written.")
                    : QString::fromUtf8("Die Vektoren haben Koordinaten, die für VRML zu groß sind; es wurde keine "

@@ -638,7 +638,7 @@ void Geomet::inHesseform()
     }
     const std::array<int, 4> boxen{10, 9, 11, 38};
     for (size_t i = 0; i < 4; ++i)
-        texte_[boxen[i]]->setText(QString::fromStdString(zahlText((*h)[i])));
+        ergebnisSetzen(texte_[boxen[i]], QString::fromStdString(zahlText((*h)[i])));
 }
 
 void Geomet::inParameterform()
@@ -649,9 +649,9 @@ void Geomet::inParameterform()
                       zahlLesenPunkt(texte_[11]->text()), zahlLesenPunkt(texte_[38]->text()));
     for (size_t i = 0; i < 3; ++i) {
         if (p.punktGesetzt)
-            texte_[29 + int(i)]->setText(QString::fromStdString(p.punkt[i]));
-        texte_[32 + int(i)]->setText(QString::fromStdString(p.a[i]));
-        texte_[35 + int(i)]->setText(QString::fromStdString(p.b[i]));
+            ergebnisSetzen(texte_[29 + int(i)], QString::fromStdString(p.punkt[i]));
+        ergebnisSetzen(texte_[32 + int(i)], QString::fromStdString(p.a[i]));
+        ergebnisSetzen(texte_[35 + int(i)], QString::fromStdString(p.b[i]));
     }
     if (!p.punktGesetzt)
         labels_[32]->setText(QStringLiteral("keine Ebenengleichung!"));

@@ -295,7 +295,10 @@ void strich(Canvas& c, QPointF a, QPointF b, const QColor& farbe, bool gepunktet
 std::vector<QPointF> bogenpunkte(QPointF m, double r, double von, double bis)
 {
     std::vector<QPointF> p;
-    const int n = std::clamp(int(std::fabs(r * (bis - von)) * 20), 16, 720);
+    const double umfang = std::fabs(r * (bis - von));
+    if (!std::isfinite(umfang))
+        return p;
+    const int n = umfang > 36 ? 720 : std::max(int(umfang * 20), 16);
     for (int i = 0; i <= n; ++i) {
         const double w = von + (bis - von) * i / n;
         p.emplace_back(m.x() + r * std::cos(w), m.y() + r * std::sin(w));
@@ -374,10 +377,8 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
             break; // an arc without extent draws nothing, as in its SVG
         if (b < a)
             b += zweiPi * std::ceil((a - b) / zweiPi);
-        if (gepunktet)
-            kette(c, bogenpunkte(m, r, a, b), farbe, true, pl);
-        else
-            c.bogen(m, r, r, a, b, farbe);
+        // Counter-clockwise on the board, whose y runs upwards.
+        kette(c, bogenpunkte(m, r, a, b), farbe, gepunktet, pl);
         break;
     }
     case Textelement: {

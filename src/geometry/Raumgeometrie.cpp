@@ -29,7 +29,27 @@ Punkt3 kreuz(const Punkt3& a, const Punkt3& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-double laenge(const Punkt3& a) { return std::sqrt(skalar(a, a)); }
+double groesste(const Punkt3& a) { return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); }
+// The length, also where the squares of the coordinates would overflow or
+// vanish.
+double laenge(const Punkt3& a)
+{
+    const double l = std::sqrt(skalar(a, a));
+    const double m = groesste(a);
+    if ((std::isfinite(l) && l > 0) || !(m > 0) || !std::isfinite(m))
+        return l;
+    const Punkt3 u = mal(1 / m, a);
+    return m * std::sqrt(skalar(u, u));
+}
+// A direction divided by its largest coordinate when products of such
+// directions would overflow or vanish; the line or plane it spans stays.
+Punkt3 handlich(const Punkt3& a)
+{
+    const double m = groesste(a);
+    if (!(m > 0) || !std::isfinite(m) || (m < 1e100 && m > 1e-100))
+        return a;
+    return {a.x / m, a.y / m, a.z / m};
+}
 bool gleich(const Punkt3& a, const Punkt3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // a divided by its length; a zero vector (or one that is no number) stays.
@@ -45,7 +65,8 @@ Punkt3 einheit(const Punkt3& a)
 Punkt3 fusspunkt(const Punkt3& p, const Punkt3& q, std::initializer_list<Punkt3> richtungen)
 {
     std::vector<Punkt3> basis;
-    for (const Punkt3& r : richtungen) {
+    for (const Punkt3& richtung : richtungen) {
+        const Punkt3 r = handlich(richtung);
         const double l = laenge(r);
         if (!(l > 0) || !std::isfinite(l))
             continue;
@@ -93,8 +114,9 @@ Abstand punktEbeneAbstand(const Punkt3& p, const Punkt3& q, const Punkt3& a, con
     return r;
 }
 
-Abstand geradenAbstand(const Punkt3& p1, const Punkt3& a1, const Punkt3& p2, const Punkt3& a2)
+Abstand geradenAbstand(const Punkt3& p1, const Punkt3& a1Ein, const Punkt3& p2, const Punkt3& a2Ein)
 {
+    const Punkt3 a1 = handlich(a1Ein), a2 = handlich(a2Ein);
     Abstand r;
     const double A = skalar(a1, a1), B = skalar(a1, a2), C = skalar(a2, a2);
     const Punkt3 w0 = minus(p1, p2);
@@ -163,9 +185,10 @@ void abstandssucheZeigen(const std::function<double(double s, double t)>& d2,
 
 // ---- intersections -------------------------------------------------------------
 
-std::optional<Punkt3> geradeEbeneSchnitt(const Punkt3& p1, const Punkt3& d, const Punkt3& p2, const Punkt3& a2,
-                                         const Punkt3& b2)
+std::optional<Punkt3> geradeEbeneSchnitt(const Punkt3& p1, const Punkt3& dEin, const Punkt3& p2, const Punkt3& a2Ein,
+                                         const Punkt3& b2Ein)
 {
+    const Punkt3 d = handlich(dEin), a2 = handlich(a2Ein), b2 = handlich(b2Ein);
     // A line parallel to the plane leaves a pivot that rounding may keep
     // just off zero; the solution would then be a point far out on no line.
     const double det = skalar(d, kreuz(a2, b2));
@@ -193,9 +216,10 @@ std::optional<Punkt3> geradeEbeneSchnitt(const Punkt3& p1, const Punkt3& d, cons
     return s;
 }
 
-Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1, const Punkt3& b1, const Punkt3& p2, const Punkt3& a2,
+Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein, const Punkt3& p2, const Punkt3& a2,
                             const Punkt3& b2)
 {
+    const Punkt3 a1 = handlich(a1Ein), b1 = handlich(b1Ein);
     Ebenenschnitt e;
     auto versuch = [&](const Punkt3& d) {
         std::optional<Punkt3> s = geradeEbeneSchnitt(p1, d, p2, a2, b2);
@@ -237,7 +261,7 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1, const Punkt3& b1, const
 
 std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b)
 {
-    const Punkt3 c = kreuz(a, b);
+    const Punkt3 c = kreuz(handlich(a), handlich(b));
     const double l = laenge(c);
     if (!(l > 0) || !std::isfinite(l))
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "common/Zahlformat.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -25,15 +26,39 @@ void setzen(double& ziel, double wert)
         ziel = wert;
 }
 
+// The largest magnitude of the coordinates.
+double groesste(const Punkt3& v)
+{
+    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
+}
+
+// v divided by its largest magnitude when its squares would overflow or
+// vanish; otherwise v itself. The direction stays.
+Punkt3 handlich(const Punkt3& v)
+{
+    const double m = groesste(v);
+    if (!(m > 0) || !std::isfinite(m) || (m < 1e150 && m > 1e-150))
+        return v;
+    return {v.x / m, v.y / m, v.z / m};
+}
+
 double laenge(const Punkt3& v)
 {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    const double m = groesste(v);
+    if ((std::isfinite(l) && l > 0) || !(m > 0) || !std::isfinite(m))
+        return l;
+    // The squares overflowed or vanished.
+    const Punkt3 u{v.x / m, v.y / m, v.z / m};
+    return m * std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
 }
 
 } // namespace
 
-double vektorwinkel(const Punkt3& p, const Punkt3& q)
+double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
+    // The angle does not change when a vector is scaled.
+    const Punkt3 p = handlich(pEin), q = handlich(qEin);
     double c = 0;
     const double nenner =
         std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));

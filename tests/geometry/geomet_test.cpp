@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace kx;
@@ -187,6 +189,48 @@ TEST(Abstandssuche, ZeigtDieWerteDerSuche)
     EXPECT_EQ(formatMuster(werte.back(), "###0.000"), QStringLiteral("802,016"));
 }
 
+// Directions far from 1 in size: their squares and products overflow
+// beyond about 1E154 and vanish below about 1E-162, yet they span ordinary
+// lines and planes.
+TEST(Raumgeometrie, SehrGrosseUndSehrKleineRichtungen)
+{
+    auto nahe = [](const Punkt3& p, const Punkt3& q, const char* was) {
+        const double s = std::max({1.0, std::fabs(q.x), std::fabs(q.y), std::fabs(q.z)});
+        EXPECT_NEAR(p.x / s, q.x / s, 1e-12) << was;
+        EXPECT_NEAR(p.y / s, q.y / s, 1e-12) << was;
+        EXPECT_NEAR(p.z / s, q.z / s, 1e-12) << was;
+    };
+    Abstand a = punktEbeneAbstand({1e200, 0, 5e200}, {0, 0, 0}, {1e200, 0, 0}, {0, 1e200, 0});
+    EXPECT_NEAR(a.abstand / 5e200, 1, 1e-12);
+    nahe(a.fuss2, {1e200, 0, 0}, "point and large plane");
+    a = punktEbeneAbstand({1, 2, 3}, {0, 0, 0}, {1e-200, 0, 0}, {0, 1e-200, 0});
+    EXPECT_NEAR(a.abstand, 3, 1e-12);
+    nahe(a.fuss2, {1, 2, 0}, "point and small plane");
+    a = geradenAbstand({0, 0, 0}, {1e-200, 0, 0}, {5, 0, 1}, {0, 1e-200, 0});
+    EXPECT_NEAR(a.abstand, 1, 1e-12);
+    nahe(a.fuss1, {5, 0, 0}, "small lines, foot 1");
+    nahe(a.fuss2, {5, 0, 1}, "small lines, foot 2");
+    a = geradenAbstand({0, 0, 0}, {1e200, 0, 0}, {3, 4, 1}, {0, 1e200, 0});
+    EXPECT_NEAR(a.abstand, 1, 1e-12);
+    nahe(a.fuss1, {3, 0, 0}, "large lines, foot 1");
+    nahe(a.fuss2, {3, 0, 1}, "large lines, foot 2");
+    for (double g : {1e-200, 1e200}) {
+        const std::optional<std::array<double, 4>> h = hesseform({1, 2, 3}, {g, 0, 0}, {0, g, 0});
+        ASSERT_TRUE(h) << g;
+        EXPECT_EQ(*h, (std::array<double, 4>{0, 0, 1, -3})) << g;
+        const std::optional<Punkt3> s = geradeEbeneSchnitt({1, 2, 5}, {0, 0, g}, {0, 0, 0}, {g, 0, 0}, {0, g, 0});
+        ASSERT_TRUE(s) << g;
+        nahe(*s, {1, 2, 0}, "line and plane");
+        const Ebenenschnitt e = ebenenSchnitt({0, 0, 0}, {g, 0, 0}, {0, g, 0}, {0, 0, 0}, {0, 1, 0}, {0, 0, 1});
+        ASSERT_TRUE(e.s1) << g;
+        EXPECT_NEAR(e.s1->x, 0, 1e-12) << g;
+        EXPECT_NEAR(e.s1->z, 0, 1e-12) << g;
+        EXPECT_NE(e.richtung.y, 0) << g;
+        EXPECT_EQ(e.richtung.x, 0) << g;
+        EXPECT_EQ(e.richtung.z, 0) << g;
+    }
+}
+
 TEST_F(GeometTest, GeradeUndEbeneSchnittpunktOderParallel)
 {
     f->fallWaehlen(Raumfall::GeradeEbene);
@@ -306,6 +350,28 @@ TEST_F(GeometTest, EbenenformenHinUndZurueck)
     f->command(2)->click();
     EXPECT_EQ(f->label(32)->text(), QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
     EXPECT_EQ(f->text(38)->text(), QStringLiteral("5"));
+}
+
+// The converted numbers are long (" .577350269189626"): each box shows its
+// beginning, sign and all, not its last digits.
+TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
+{
+    const std::array<std::pair<int, const char*>, 9> parameter{
+        {{29, "1"}, {30, "2"}, {31, "3"}, {32, "1"}, {33, "1"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "1"}}};
+    for (const auto& [n, t] : parameter)
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(2)->click();
+    EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.577350269189626"));
+    for (int n : {10, 9, 11, 38})
+        EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
+    f->text(10)->setText(QStringLiteral("1"));
+    f->text(9)->setText(QStringLiteral("1"));
+    f->text(11)->setText(QStringLiteral("3"));
+    f->text(38)->setText(QStringLiteral("-1"));
+    f->command(3)->click();
+    EXPECT_EQ(f->text(31)->text(), QStringLiteral(" .333333333333333"));
+    for (int n = 29; n <= 37; ++n)
+        EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
 }
 
 // ---- layouts ------------------------------------------------------------------------

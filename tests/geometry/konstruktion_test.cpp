@@ -370,6 +370,48 @@ TEST(KonstruktionZeichnen, StiftAusDenFeldern)
     EXPECT_EQ(l[1].a, QPointF(1.5, 1.5));
 }
 
+// An arc runs counter-clockwise on the board (y upwards) from field 5 to
+// field 6, as its preview, its SVG and its TeX pieces do; on the board and
+// on the printed page alike, with the solid and the dotted pen.
+TEST(KonstruktionZeichnen, BogenGegenDenUhrzeigersinn)
+{
+    struct Fall {
+        double von, bis;
+        bool drucker;
+        int stil;
+        double drauf, daneben; // an angle on the arc and one off it
+    };
+    const Fall faelle[] = {
+        {0, 1.5708, false, 0, 0.8, -0.8},      {3.1416, 4.7124, false, 0, 3.9, 2.4},
+        {5.5, 0.5, false, 0, -0.65, 0.65},     {0, 1.5708, true, 0, 0.8, -0.8},
+        {0, 1.5708, false, 2, 0.8, -0.8},
+    };
+    for (const Fall& f : faelle) {
+        Konstruktion k;
+        k.figurAnhaengen(Bogen, {Zelle::einfach(10), Zelle::einfach(10), Zelle::doppelt(5), Zelle::doppelt(f.von),
+                                 Zelle::doppelt(f.bis)},
+                         {0, 1, f.stil});
+        BildCanvas c(QSize(400, 400));
+        c.loeschen();
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        elementZeichnen(k, 1, c, {}, {0, 1, f.stil}, f.drucker);
+        // Ink within two pixels of the arc's circle at the angle w.
+        auto tinte = [&c](double w) {
+            const double x = 10 + 5 * std::cos(w), y = 10 + 5 * std::sin(w);
+            const int px = int(std::lround(x * 20)), py = int(std::lround((20 - y) * 20));
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if (c.bild().pixel(px + dx, py + dy) != qRgb(255, 255, 255))
+                        return true;
+            return false;
+        };
+        const std::string was = std::to_string(f.von) + " .. " + std::to_string(f.bis) +
+                                (f.drucker ? " printed" : "") + (f.stil == 2 ? " dotted" : "");
+        EXPECT_TRUE(tinte(f.drauf)) << was;
+        EXPECT_FALSE(tinte(f.daneben)) << was;
+    }
+}
+
 TEST(KonstruktionWiedergabe, PauseLesen)
 {
     EXPECT_DOUBLE_EQ(pauseLesen(QStringLiteral("0,5")), 0.5);

@@ -71,6 +71,38 @@ TEST_F(Vektorfenster, EinheitsvektorInSchlichterFormOhneNeuenRahmentitel)
     EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" 0", "-.6", " .8"}));
 }
 
+// Squares of coordinates beyond about 1E154 overflow and those below about
+// 1E-162 vanish, though the length, the unit vector and the angle are
+// ordinary numbers: they must not show the previous result or 0.
+TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
+{
+    const std::array<Rechenfall, 8> faelle{{
+        {"length, large", {"3E200", "0", "4E200"}, {"", "", ""}, 9, {" 5E+200", "", ""}, "Ergebnis N(p)"},
+        {"length, small", {"", "", ""}, {"3E-200", "4E-200", "0"}, 12, {" 5E-200", "", ""}, "Ergebnis N(q)"},
+        {"unit vector, large", {"3E200", "0", "4E200"}, {"", "", ""}, 10, {" .6", " 0", " .8"}, "Ergebnis N(q)"},
+        {"unit vector, small", {"", "", ""}, {"0", "-3E-200", "4E-200"}, 11, {" 0", "-.6", " .8"}, "Ergebnis N(q)"},
+        {"angle, large", {"1E200", "0", "0"}, {"1E200", "1E200", "0"}, 5, {"45,0°", "", ""}, "| Winkel(p,q) |"},
+        {"angle, small", {"1E-200", "0", "0"}, {"1E-200", "1E-200", "0"}, 5, {"45,0°", "", ""}, "| Winkel(p,q) |"},
+        {"parallel, large", {"1E200", "0", "0"}, {"2E200", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        {"one large, one small", {"1E200", "0", "0"}, {"0", "0", "1E-200"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
+    }};
+    Form5* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const Rechenfall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        // A result that differs from every expected one, so that a kept value shows.
+        vektorenSetzen(f, {"7", "7", "7"}, {"1", "0", "0"});
+        f->command(3)->click();
+        f->command(12)->click();
+        vektorenSetzen(f, c.p, c.q);
+        f->command(c.knopf)->click();
+        const std::array<QString, 3> r = ergebnis(f);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(r[i], QString::fromUtf8(c.erwartet[i])) << i;
+        EXPECT_EQ(f->frame1()->title(), QString::fromUtf8(c.rahmen));
+    }
+}
+
 TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
 {
     Form5* f = oeffnen();
@@ -96,6 +128,21 @@ TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
     f->command(17)->click();
     for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
         EXPECT_TRUE(f->text(n)->text().isEmpty()) << n;
+}
+
+// A long text swapped into a box shows from its beginning: the sign and the
+// first digits of a unit vector stay in sight.
+TEST_F(Vektorfenster, GetauschteTexteZeigenIhrenAnfang)
+{
+    Form5* f = oeffnen();
+    vektorenSetzen(f, {"-1", "1", "1"}, {"-1", "1", "1"});
+    f->command(10)->click();
+    f->command(7)->click();
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("-.577350269189626"));
+    f->command(6)->click();
+    f->command(8)->click();
+    for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
+        EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
 }
 
 TEST_F(Vektorfenster, GeladenMitPunktTitelUndFarben)

@@ -227,6 +227,27 @@ TEST_F(Vektorszene, DateiUndBetrachter)
     EXPECT_FALSE(QFile::exists(ordner_.datei(QStringLiteral("tmp.wrl"))));
 }
 
+// A coordinate beyond double precision reads as infinite; the scene would
+// then hold "Inf" and "NaN", which no viewer reads: nothing is written.
+TEST_F(Vektorszene, UnendlicheKoordinatenSchreibenKeineSzene)
+{
+    const struct {
+        int box;
+        const char* text;
+    } faelle[] = {{1, "1E400"}, {3, "-1e400"}, {7, "1,5e999"}, {10, "1E400"}};
+    for (const auto& fall : faelle) {
+        Form5* f = mitVektoren();
+        meldungen.clear();
+        QFile::remove(ordner_.datei(QStringLiteral("tmp.wrl")));
+        f->text(fall.box)->setText(QString::fromLatin1(fall.text));
+        f->command(21)->click();
+        ASSERT_EQ(meldungen.size(), 1) << fall.text;
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("Die Vektoren haben Koordinaten")))
+            << meldungen[0].toStdString();
+        EXPECT_FALSE(QFile::exists(ordner_.datei(QStringLiteral("tmp.wrl")))) << fall.box << " " << fall.text;
+    }
+}
+
 TEST_F(Vektorszene, OhneBetrachterEineMeldung)
 {
     PfadVorn pfad(ordner_.pfad());
