@@ -3,6 +3,7 @@
 #include "algebra/Gauss.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "geometry/Raumvektor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,33 +30,12 @@ Punkt3 kreuz(const Punkt3& a, const Punkt3& b)
 {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-double groesste(const Punkt3& a) { return std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(a.z)}); }
-// The length, also where the squares of the coordinates would overflow or
-// vanish.
-double laenge(const Punkt3& a)
-{
-    const double l = std::sqrt(skalar(a, a));
-    const double m = groesste(a);
-    if ((std::isfinite(l) && l > 0) || !(m > 0) || !std::isfinite(m))
-        return l;
-    const Punkt3 u = mal(1 / m, a);
-    return m * std::sqrt(skalar(u, u));
-}
-// A direction divided by its largest coordinate when products of such
-// directions would overflow or vanish; the line or plane it spans stays.
-Punkt3 handlich(const Punkt3& a)
-{
-    const double m = groesste(a);
-    if (!(m > 0) || !std::isfinite(m) || (m < 1e100 && m > 1e-100))
-        return a;
-    return {a.x / m, a.y / m, a.z / m};
-}
 bool gleich(const Punkt3& a, const Punkt3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
 
 // a divided by its length; a zero vector (or one that is no number) stays.
 Punkt3 einheit(const Punkt3& a)
 {
-    const double l = laenge(a);
+    const double l = vektorlaenge(a);
     return l > 0 && std::isfinite(l) ? mal(1 / l, a) : a;
 }
 
@@ -67,13 +47,13 @@ Punkt3 fusspunkt(const Punkt3& p, const Punkt3& q, std::initializer_list<Punkt3>
     std::vector<Punkt3> basis;
     for (const Punkt3& richtung : richtungen) {
         const Punkt3 r = handlich(richtung);
-        const double l = laenge(r);
+        const double l = vektorlaenge(r);
         if (!(l > 0) || !std::isfinite(l))
             continue;
         Punkt3 u = mal(1 / l, r);
         for (const Punkt3& e : basis)
             u = minus(u, mal(skalar(u, e), e));
-        const double lu = laenge(u);
+        const double lu = vektorlaenge(u);
         if (lu <= 1e-12)
             continue;
         basis.push_back(mal(1 / lu, u));
@@ -110,7 +90,7 @@ Abstand punktEbeneAbstand(const Punkt3& p, const Punkt3& q, const Punkt3& a, con
     Abstand r;
     r.fuss1 = p;
     r.fuss2 = fusspunkt(p, q, {a, b});
-    r.abstand = laenge(minus(p, r.fuss2));
+    r.abstand = vektorlaenge(minus(p, r.fuss2));
     return r;
 }
 
@@ -137,7 +117,7 @@ Abstand geradenAbstand(const Punkt3& p1, const Punkt3& a1Ein, const Punkt3& p2, 
         r.fuss1 = plus(p1, mal(s, a1));
         r.fuss2 = plus(p2, mal(t, a2));
     }
-    r.abstand = laenge(minus(r.fuss1, r.fuss2));
+    r.abstand = vektorlaenge(minus(r.fuss1, r.fuss2));
     return r;
 }
 
@@ -192,7 +172,7 @@ std::optional<Punkt3> geradeEbeneSchnitt(const Punkt3& p1, const Punkt3& dEin, c
     // A line parallel to the plane leaves a pivot that rounding may keep
     // just off zero; the solution would then be a point far out on no line.
     const double det = skalar(d, kreuz(a2, b2));
-    if (!(std::fabs(det) > 1e-10 * laenge(d) * laenge(a2) * laenge(b2)))
+    if (!(std::fabs(det) > 1e-10 * vektorlaenge(d) * vektorlaenge(a2) * vektorlaenge(b2)))
         return std::nullopt;
     Gausstabelle a{};
     const Punkt3 rechts = minus(p1, p2);
@@ -241,8 +221,8 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein,
         if (s1 && s2) {
             const Punkt3 d = minus(*s2, *s1);
             // Two points equal but for rounding give no direction.
-            const double groesse = std::max({1.0, laenge(*s1), laenge(*s2)});
-            if (laenge(d) > 1e-9 * groesse) {
+            const double groesse = std::max({1.0, vektorlaenge(*s1), vektorlaenge(*s2)});
+            if (vektorlaenge(d) > 1e-9 * groesse) {
                 e.richtung = d;
                 return e;
             }
@@ -262,7 +242,7 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein,
 std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a, const Punkt3& b)
 {
     const Punkt3 c = kreuz(handlich(a), handlich(b));
-    const double l = laenge(c);
+    const double l = vektorlaenge(c);
     if (!(l > 0) || !std::isfinite(l))
         return std::nullopt;
     const Punkt3 n = mal(1 / l, c);
@@ -527,7 +507,7 @@ void ebeneEbeneBauen(std::vector<Strecke>& t, const Geometbau& b, const Geometfa
         if (skalar(p, p) < skalar(n, n))
             n = p;
     }
-    const Punkt3 e = mal(1 / laenge(d), d);
+    const Punkt3 e = mal(1 / vektorlaenge(d), d);
     Strecke& s7 = slot(t, 7);
     beide(s7, minus(n, mal(5, e)), plus(n, mal(5, e)));
     auto rechteck = [&](int erster, const Punkt3& w, const Farbe& farbe) {
@@ -605,7 +585,7 @@ void geometLeeren(std::vector<Strecke>& t, Raumfall f, const Farbe& hilfslinien)
 
 bool geometBauen(std::vector<Strecke>& t, const Geometbau& b, const Geometfarben& f)
 {
-    if (b.fall == Raumfall::EbeneEbene && laenge(b.ergebnis2) == 0)
+    if (b.fall == Raumfall::EbeneEbene && vektorlaenge(b.ergebnis2) == 0)
         return false;
     for (int i = 1; i <= 8; ++i) {
         slot(t, i).a = slot(t, i).aAusgang;

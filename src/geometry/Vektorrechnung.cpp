@@ -1,6 +1,7 @@
 #include "geometry/Vektorrechnung.h"
 
 #include "common/Zahlformat.h"
+#include "geometry/Raumvektor.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,33 +25,6 @@ void setzen(double& ziel, double wert)
 {
     if (std::isfinite(wert))
         ziel = wert;
-}
-
-// The largest magnitude of the coordinates.
-double groesste(const Punkt3& v)
-{
-    return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
-}
-
-// v divided by its largest magnitude when its squares would overflow or
-// vanish; otherwise v itself. The direction stays.
-Punkt3 handlich(const Punkt3& v)
-{
-    const double m = groesste(v);
-    if (!(m > 0) || !std::isfinite(m) || (m < 1e150 && m > 1e-150))
-        return v;
-    return {v.x / m, v.y / m, v.z / m};
-}
-
-double laenge(const Punkt3& v)
-{
-    const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    const double m = groesste(v);
-    if ((std::isfinite(l) && l > 0) || !(m > 0) || !std::isfinite(m))
-        return l;
-    // The squares overflowed or vanished.
-    const Punkt3 u{v.x / m, v.y / m, v.z / m};
-    return m * std::sqrt(u.x * u.x + u.y * u.y + u.z * u.z);
 }
 
 } // namespace
@@ -118,14 +92,14 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
     case Vektoroperation::LaengeQ: {
         const bool vonP = op == Vektoroperation::LaengeP;
         e.rahmen = vonP ? QStringLiteral("Ergebnis N(p)") : QStringLiteral("Ergebnis N(q)");
-        setzen(r.x, laenge(vonP ? p : q));
+        setzen(r.x, vektorlaenge(vonP ? p : q));
         zahlZeigen(schlicht(r.x));
         break;
     }
     case Vektoroperation::EinheitP:
     case Vektoroperation::EinheitQ: {
         const Punkt3& v = op == Vektoroperation::EinheitP ? p : q;
-        const double l = laenge(v);
+        const double l = vektorlaenge(v);
         if (l > 0 && std::isfinite(l)) {
             setzen(r.x, v.x / l);
             setzen(r.y, v.y / l);
