@@ -252,10 +252,13 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     if (!selbst)
         return;
     // A system without a value at its start must not leave the previous
-    // system's answer standing as if it were this one's.
-    if (!st.gueltig && std::isnan(startwert))
-        for (int n = 6; n <= 8; ++n)
-            texte_[size_t(n)]->clear();
+    // system's answer standing as if it were this one's; the error box says
+    // why nothing was found.
+    if (!st.gueltig && std::isnan(startwert)) {
+        texte_[6]->clear();
+        texte_[7]->clear();
+        texte_[8]->setText(QStringLiteral("nicht definiert"));
+    }
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

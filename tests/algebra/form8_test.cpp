@@ -160,12 +160,26 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
 
 TEST_F(Form8Test, StartOhneWertZeigtNichts)
 {
-    // The start point has no value: the search ends where it began, and
-    // the answer of the system before does not stand as this one's.
-    rechnen("x + y = 3", "x - y = 1");
-    rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
-    EXPECT_EQ(fenster->durchlaeufe(), 0);
-    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
+    // The start point has no value: the search ends where it began, the
+    // answer of the system before does not stand as this one's, and the
+    // error box tells that the function has no value there.
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        const char* x;
+    };
+    const Fall faelle[] = {
+        {"sqr(x) = 1", "y = 2", "-1"},
+        {"1/x = y", "x = 2", "0"},
+        {"ln(a) = b", "a = 1", "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        rechnen("x + y = 3", "x - y = 1");
+        rechnen(f.erste, f.zweite, f.x, "0", "1");
+        EXPECT_EQ(fenster->durchlaeufe(), 0);
+        EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", "nicht definiert"}));
+    }
     // A step of 0 leaves the point where it is and ends after eight passes.
     rechnen("x = 1", "y = 2", "0", "0", "0");
     EXPECT_EQ(fenster->durchlaeufe(), 8);
