@@ -23,7 +23,12 @@ std::string hex(const QColor& c)
 
 void mathmlZeilenAnhaengen(std::vector<std::string>& zeilen, const QString& term)
 {
-    for (std::string& z : splitLines(MathMLText(toCp1252(term), MathMLVariante::Algebra)))
+    // "²" and "³" are powers, as the task goes to the algebra program; the
+    // formula would otherwise lose them.
+    QString t = term;
+    t.replace(QChar(0x00B2), QStringLiteral("^2"));
+    t.replace(QChar(0x00B3), QStringLiteral("^3"));
+    for (std::string& z : splitLines(MathMLText(toCp1252(t), MathMLVariante::Algebra)))
         zeilen.push_back(std::move(z));
     // splitLines leaves no empty piece after the last line end.
     while (!zeilen.empty() && zeilen.back().empty())

@@ -3,11 +3,13 @@
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Algebrafelder.h"
 #include "algebra/Fehlerquadratsumme.h"
+#include "analysis/Eingabeterm.h"
 #include "analysis/Kompasssuche.h"
 #include "analysis/Themenfenster.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 #include <span>
 
 namespace kx {
@@ -36,6 +39,40 @@ constexpr int rahmenHoehe = 420;
 Form8Zustand& zustand()
 {
     return algebraZustand().form8;
+}
+
+// Whether the evaluator can read the function of a system; y stands in as a
+// bracketed number, as it does in the search.
+bool lesbar(const std::string& vorlage)
+{
+    std::string t;
+    for (char c : vorlage) {
+        if (c == 'Y')
+            t += "(1)";
+        else
+            t += c;
+    }
+    return TermWohlgeformt(t);
+}
+
+// The first of the two equations, as typed, that the evaluator cannot read;
+// nothing when both can be read.
+std::optional<QString> unlesbareGleichung(const QString& erste, const QString& zweite,
+                                          const std::string& vorlage)
+{
+    if (lesbar(vorlage))
+        return std::nullopt;
+    const QString gleichungen[] = {erste, zweite};
+    const auto getippt = [](QString g) { return g.replace(QChar(0x00B7), QLatin1Char('*')); };
+    // Alone, with 0 in the place of the other one.
+    for (const QString& g : gleichungen)
+        if (!lesbar(zweiersystemLesen(g, QStringLiteral("0")).vorlage))
+            return getippt(g);
+    // Each can be read alone: an open bracket of one reaches into the other.
+    for (const QString& g : gleichungen)
+        if (g.count(QLatin1Char('(')) != g.count(QLatin1Char(')')))
+            return getippt(g);
+    return getippt(erste);
 }
 
 // "a =" for the letter A; " =" before any letter was found.
@@ -163,6 +200,10 @@ void Form8::berechnen()
         texte_[2]->setText(QString::fromUtf8("Das System enthält zu viele Variable."));
         return;
     }
+    if (const std::optional<QString> g = unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
+        warnen(this, windowTitle(), TermfehlerText(*g));
+        return;
+    }
     labels_[4]->setText(ergebnisLabel(z.ersteVariable));
     labels_[5]->setText(ergebnisLabel(z.zweiteVariable));
 
@@ -211,10 +252,13 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     if (!selbst)
         return;
     // A system without a value at its start must not leave the previous
-    // system's answer standing as if it were this one's.
-    if (!st.gueltig && std::isnan(startwert))
-        for (int n = 6; n <= 8; ++n)
-            texte_[size_t(n)]->clear();
+    // system's answer standing as if it were this one's; the error box says
+    // why nothing was found.
+    if (!st.gueltig && std::isnan(startwert)) {
+        texte_[6]->clear();
+        texte_[7]->clear();
+        texte_[8]->setText(QStringLiteral("nicht definiert"));
+    }
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

@@ -47,6 +47,9 @@ std::optional<Polynomkoeffizienten> polynomLesen(const QString& text)
 {
     QString s = text.toUpper();
     s.replace(QLatin1Char(','), QLatin1Char('.'));
+    // Superscript two and three are powers, as in the check.
+    s.replace(QChar(0x00B2), QStringLiteral("^2"));
+    s.replace(QChar(0x00B3), QStringLiteral("^3"));
     s.remove(QLatin1Char(' '));
     Polynomkoeffizienten k{};
     const auto vorzeichen = [&s](int j) { return s[j] == QLatin1Char('+') || s[j] == QLatin1Char('-'); };

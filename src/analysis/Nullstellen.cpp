@@ -20,8 +20,11 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
     QString fenster, bericht;
     const QString gleichungKopf = QStringLiteral("      ") + gleichung + QStringLiteral("\r\n");
     QString gleichungListe = gleichungKopf;
-    // The column of the equation's "=" in its listing line.
-    const int gleichheit = int(gleichungKopf.indexOf(QLatin1Char('='))) + 1;
+    // The column of the equation's "=" in its listing line; a term without
+    // "=" has its "x" under its first character.
+    int gleichheit = int(gleichungKopf.indexOf(QLatin1Char('='))) + 1;
+    if (gleichheit == 0)
+        gleichheit = 9;
 
     auto annehmen = [&](double c) {
         const double y = haken.wert ? haken.wert(c) : suchwert(c);
@@ -39,9 +42,10 @@ Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int z
             fenster += t.zeile(QString(31, QLatin1Char(' ')), 7, stellen + 15) + zeilenende;
             return;
         }
-        QString g(44, QLatin1Char(' '));
         const double fuehrend = zahlLesenPunkt(t.x);
         const QString xGleich = (fuehrend >= 0 && fuehrend < 1 ? QStringLiteral("x =  ") : QStringLiteral("x = "));
+        // 44 characters, or as many as a zero under a far "=" needs.
+        QString g(std::max<qsizetype>(44, gleichheit - 3 + xGleich.size() + t.x.size()), QLatin1Char(' '));
         spalteSchreiben(g, gleichheit - 2, xGleich + t.x);
         gleichungListe += g + zeilenende;
     };

@@ -111,6 +111,8 @@ TEST_F(Form12Test, LoesungenMitDemBuchstabenDesNutzers)
         {"sinh(x) = 1", {"      sinh(x) = 1", zeile("x =  0.9", 15)}},
         {"2t^2 - 3 = t", {"      2t^2 - 3 = t", zeile("t = -1.0", 16), zeile("t = 1.5", 16)}},
         {"x^2 = -1", {"      x^2 = -1"}},
+        // A term without "=" is set to 0; its zero stands under its start.
+        {"2b - 1", {"      2b - 1", zeile("b =  0.5", 9)}},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(loesen(f.gleichung), f.erwartet) << f.gleichung;

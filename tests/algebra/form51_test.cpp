@@ -25,6 +25,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 using namespace kx;
 using kxtest::warteBis;
 
@@ -183,6 +187,29 @@ TEST(AlgebraMathML, SeiteMitFarbenUndLeereSeiteAlsGoldeneDatei)
     EXPECT_TRUE(hat("<font color=\"#000080\">"));
     EXPECT_TRUE(hat("&nbsp;&nbsp; = &nbsp;"));
     EXPECT_TRUE(hat("<m:mi>&nbsp;</m:mi>"));
+}
+
+TEST(AlgebraMathML, HochgestellteZweiUndDreiBleibenPotenzen)
+{
+    // A task typed with "²" or "³" goes to the algebra program as a power;
+    // its formula on the page shows that power too instead of dropping it
+    // (x²+2x+1 had stood there as x+2x+1).
+    struct Fall {
+        const char* aufgabe;
+        std::vector<std::string> potenz;
+    };
+    const Fall faelle[] = {
+        {"x\u00B2+2x+1", {"<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>"}},
+        {"a\u00B3", {"<m:msup>", "<m:mi>a</m:mi>", "<m:mn>3</m:mn>", "</m:msup>"}},
+        {"(a+b)\u00B2", {"<m:msup>", "<m:mi>)</m:mi>", "<m:mn>2</m:mn>", "</m:msup>"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aufgabe);
+        const std::vector<std::string> s =
+            algebraMathMLSeite({QString::fromUtf8(f.aufgabe)}, {QStringLiteral("1")}, QColor(255, 255, 231),
+                               QColor(255, 0, 0));
+        EXPECT_NE(std::search(s.begin(), s.end(), f.potenz.begin(), f.potenz.end()), s.end());
+    }
 }
 
 // ---- whole runs of the window ----

@@ -160,16 +160,71 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
 
 TEST_F(Form8Test, StartOhneWertZeigtNichts)
 {
-    // The start point has no value: the search ends where it began, and
-    // the answer of the system before does not stand as this one's.
-    rechnen("x + y = 3", "x - y = 1");
-    rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
-    EXPECT_EQ(fenster->durchlaeufe(), 0);
-    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
+    // The start point has no value: the search ends where it began, the
+    // answer of the system before does not stand as this one's, and the
+    // error box tells that the function has no value there.
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        const char* x;
+    };
+    const Fall faelle[] = {
+        {"sqr(x) = 1", "y = 2", "-1"},
+        {"1/x = y", "x = 2", "0"},
+        {"ln(a) = b", "a = 1", "0"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        rechnen("x + y = 3", "x - y = 1");
+        rechnen(f.erste, f.zweite, f.x, "0", "1");
+        EXPECT_EQ(fenster->durchlaeufe(), 0);
+        EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", "nicht definiert"}));
+    }
     // A step of 0 leaves the point where it is and ends after eight passes.
     rechnen("x = 1", "y = 2", "0", "0", "0");
     EXPECT_EQ(fenster->durchlaeufe(), 8);
     EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"0,000000", "0,000000", "5,00000000"}));
+}
+
+TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)
+{
+    // An equation the evaluator cannot read is named in a message, and no
+    // search runs: before, the boxes simply stayed empty.
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        const char* genannt;
+    };
+    const Fall faelle[] = {
+        {"x = 1", "", ""},
+        {"x + = 3", "y = 1", "x + = 3"},
+        {"x^2 + y^2 = 25", "x - y = (1", "x - y = (1"},
+        {"sin() = y", "x = 1", "sin() = y"},
+        {"2a·b = 4", "a = b)", nullptr},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        rechnen("x + y = 3", "x - y = 1");
+        const QStringList vorher = anzeige();
+        meldungen.clear();
+        rechnen(f.erste, f.zweite);
+        if (!f.genannt) {
+            // A bracket too many is read as the evaluator reads it.
+            EXPECT_TRUE(meldungen.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("Der Term \u201E") + QString::fromUtf8(f.genannt)
+                                          + QString::fromUtf8("\u201C kann nicht ausgewertet werden")))
+            << meldungen[0].toStdString();
+        EXPECT_EQ(anzeige().mid(0, 3), vorher.mid(0, 3));
+        EXPECT_FALSE(fenster->sucht());
+    }
+    // A system that can be read gives no message.
+    meldungen.clear();
+    rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
+    rechnen("x + y = 3", "x - y = 1");
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)

@@ -55,6 +55,10 @@ TEST(PolynomLesen, TermeInJederReihenfolge)
         {"abc", koeffizienten({})},
         {"2x3", koeffizienten({3, 2})},
         {"(x-1)", koeffizienten({-1})},
+        // Superscript two and three are powers, as in the check sent to the
+        // algebra program (x²-1 had been read as x-1).
+        {"x\u00B2-1", koeffizienten({-1, 0, 1})},
+        {"2x\u00B3+x\u00B2-x", koeffizienten({0, -1, 1, 2})},
     };
     for (const auto& f : faelle) {
         const std::optional<Polynomkoeffizienten> k = polynomLesen(QString::fromUtf8(f.text));

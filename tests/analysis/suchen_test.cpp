@@ -176,6 +176,28 @@ TEST_F(SuchenTest, GleichungslisteStehtUnterDemGleichheitszeichen)
     std::string t2 = normiert("(x)-(0.5)");
     EXPECT_EQ(zeilen(NullstellenSuche(t2, -8, 8, SuchzielGleichung, 0.1, 3, QStringLiteral("x=0.5")).text).value(1),
               QStringLiteral("     x =  0.500") + QString(29, ' '));
+    // A term without "=" (set to 0) and a left side reaching past the
+    // line's 44 characters: each zero is still shown, under the term's first
+    // character or under the "=", the line made as long as it needs
+    // (before, both got a line of blanks).
+    struct Fall {
+        const char* term;
+        QString gleichung;
+        QString zeile;
+    };
+    const QString lang = QStringLiteral("x+0*(1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16)=1");
+    const Fall faelle[] = {
+        {"(x-1)", QStringLiteral("x-1"), QStringLiteral("      x = 1.000") + QString(29, ' ')},
+        {"(x+0*(1+2+3+4+5+6+7+8+9+10+11+12+13+14+15+16))-(1)", lang,
+         QString(int(lang.indexOf('=')) + 4, ' ') + QStringLiteral("x = 1.000")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        std::string t4 = normiert(f.term);
+        const QStringList z4 = zeilen(NullstellenSuche(t4, -8, 8, SuchzielGleichung, 0.1, 3, f.gleichung).text);
+        ASSERT_EQ(z4.size(), 2);
+        EXPECT_EQ(z4[1], f.zeile);
+    }
     // No zero: the equation line alone.
     std::string t3 = normiert("(x^2)-(-1)");
     EXPECT_EQ(NullstellenSuche(t3, -8, 8, SuchzielGleichung, 0.1, 3, QStringLiteral("x^2=-1")).text,
