@@ -158,7 +158,7 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
     EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 3);
 }
 
-TEST_F(Form8Test, StartOhneWertZeigtNichts)
+TEST_F(Form8Test, StartOhneWertSagtNichtDefiniert)
 {
     // The start point has no value: the search ends where it began, the
     // answer of the system before does not stand as this one's, and the

@@ -68,6 +68,12 @@ protected:
         QDir::setCurrent(altesVerzeichnis_);
     }
 
+    // The plane-form panel's nine boxes (texts 29 to 37).
+    void ebenenform(const std::array<const char*, 9>& werte)
+    {
+        for (int i = 0; i < 9; ++i)
+            f->text(29 + i)->setText(QString::fromLatin1(werte[size_t(i)]));
+    }
     // The eighteen figure boxes in the order P1, a1, b1, P2, a2, b2.
     void figuren(const std::array<const char*, 18>& werte)
     {
@@ -310,10 +316,7 @@ TEST_F(GeometTest, ParalleleEbenenUnloesbarUndLeeresBild)
 
 TEST_F(GeometTest, EbenenformenHinUndZurueck)
 {
-    const std::array<std::pair<int, const char*>, 9> parameter{
-        {{29, "1"}, {30, "2"}, {31, "3"}, {32, "1"}, {33, "0"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "0"}}};
-    for (const auto& [n, t] : parameter)
-        f->text(n)->setText(QString::fromLatin1(t));
+    ebenenform({"1", "2", "3", "1", "0", "0", "0", "1", "0"});
     f->command(2)->click();
     const std::array<int, 4> hesse{10, 9, 11, 38};
     const std::array<const char*, 4> erwartet{" 0", " 0", " 1", "-3"};
@@ -356,10 +359,7 @@ TEST_F(GeometTest, EbenenformenHinUndZurueck)
 // beginning, sign and all, not its last digits.
 TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
 {
-    const std::array<std::pair<int, const char*>, 9> parameter{
-        {{29, "1"}, {30, "2"}, {31, "3"}, {32, "1"}, {33, "1"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "1"}}};
-    for (const auto& [n, t] : parameter)
-        f->text(n)->setText(QString::fromLatin1(t));
+    ebenenform({"1", "2", "3", "1", "1", "0", "0", "1", "1"});
     f->command(2)->click();
     EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.577350269189626"));
     for (int n : {10, 9, 11, 38})

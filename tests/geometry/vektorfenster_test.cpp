@@ -9,14 +9,26 @@ using namespace kxtest;
 
 namespace {
 
-class Vektorfenster : public VektorTest {};
-
 struct Rechenfall {
     const char* name;
     std::array<const char*, 3> p, q;
     int knopf;
     std::array<const char*, 3> erwartet;
     const char* rahmen;
+};
+
+class Vektorfenster : public VektorTest {
+protected:
+    // The case's vectors in, its button pressed: the result boxes and the frame's title.
+    static void rechnen(Form5* f, const Rechenfall& c)
+    {
+        vektorenSetzen(f, c.p, c.q);
+        f->command(c.knopf)->click();
+        const std::array<QString, 3> r = ergebnis(f);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(r[i], QString::fromUtf8(c.erwartet[i])) << i;
+        EXPECT_EQ(f->frame1()->title(), QString::fromUtf8(c.rahmen));
+    }
 };
 
 TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
@@ -47,12 +59,7 @@ TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
     ASSERT_NE(f, nullptr);
     for (const Rechenfall& c : faelle) {
         SCOPED_TRACE(c.name);
-        vektorenSetzen(f, c.p, c.q);
-        f->command(c.knopf)->click();
-        const std::array<QString, 3> r = ergebnis(f);
-        for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(r[i], QString::fromUtf8(c.erwartet[i])) << i;
-        EXPECT_EQ(f->frame1()->title(), QString::fromUtf8(c.rahmen));
+        rechnen(f, c);
     }
 }
 
@@ -94,12 +101,7 @@ TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
         vektorenSetzen(f, {"7", "7", "7"}, {"1", "0", "0"});
         f->command(3)->click();
         f->command(12)->click();
-        vektorenSetzen(f, c.p, c.q);
-        f->command(c.knopf)->click();
-        const std::array<QString, 3> r = ergebnis(f);
-        for (size_t i = 0; i < 3; ++i)
-            EXPECT_EQ(r[i], QString::fromUtf8(c.erwartet[i])) << i;
-        EXPECT_EQ(f->frame1()->title(), QString::fromUtf8(c.rahmen));
+        rechnen(f, c);
     }
 }
 
