@@ -206,6 +206,35 @@ TEST(BaukastenSzene, KoordinatensystemZaehltSeineSchleifen)
     EXPECT_TRUE(hatZeile(b, std::string(9, ' ') + "colorIndex [ 0, ]"));
 }
 
+// A size or factor below zero, or a size so small that the arrow heads sit
+// below zero, once wrote "--1.20" and the viewer refused the whole scene.
+TEST(BaukastenSzene, KoordinatensystemMitNegativenMassen)
+{
+    struct Fall {
+        const char* skript;
+        double faktor;
+        const char* zeile; // a line the scene must hold
+    };
+    const Fall faelle[] = {
+        {"KS rgb(0,0,0),0.8,-6,1,1,1,1,1,1\n", 0.2, "      point [1.20 0.0 1.20,"},
+        {"KS rgb(0,0,0),0.8,6,1,1,1,1,1,1\n", -0.2, "      point [1.20 0.0 0.0,"},
+        {"KS rgb(0,0,0),0.8,0.1,0,0,0,0,0,0\n", 0.2, "              0.015 0.0 0.03,"},
+        {"KS rgb(0,0,0),0.8,-1,0,0,0,0,0,0\n", 0.2, "translation -0.1  0.01 0.15"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        Baukastenparser p;
+        Skriptlauf e;
+        e.faktor = f.faktor;
+        const Skriptergebnis r = p.lauf(QString::fromLatin1(f.skript), e);
+        ASSERT_TRUE(r.fertig) << r.meldung.toStdString();
+        EXPECT_EQ(r.szene.find("--"), std::string::npos);
+        EXPECT_TRUE(hatZeile(r.szene, f.zeile));
+        const vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(r.szene));
+        EXPECT_TRUE(gelesen.ok) << gelesen.fehler.zeile << ": " << gelesen.fehler.grund.toStdString();
+    }
+}
+
 TEST(BaukastenSkript, EinlesenUeberschreibtNurSeineZellen)
 {
     Baukastenparser p;
