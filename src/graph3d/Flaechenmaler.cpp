@@ -174,6 +174,40 @@ double viereckInhalt(QPointF a, QPointF b, QPointF c, QPointF d)
     return std::abs(summe) / 2;
 }
 
+namespace {
+// Whether the four corners do not all lie on one line.
+bool spanntFlaeche(QPointF p1, QPointF p2, QPointF p3, QPointF p4)
+{
+    auto dreieck = [](QPointF a, QPointF b, QPointF c) {
+        return std::abs((b.x() - a.x()) * (c.y() - a.y()) - (c.x() - a.x()) * (b.y() - a.y())) / 2;
+    };
+    return std::max({dreieck(p1, p2, p3), dreieck(p1, p2, p4), dreieck(p1, p3, p4), dreieck(p2, p3, p4)}) >= 1e-9;
+}
+} // namespace
+
+std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert)
+{
+    const int n = 3 * int(std::floor(zoomWert * 30 / 50.0 + 0.5));
+    std::vector<QLineF> r;
+    if (n < 2)
+        return r;
+    r.reserve(size_t(4 * (n - 1)));
+    auto auf = [](QPointF a, QPointF b, double t) { return a + t * (b - a); };
+    // Between the sides a-b and c-d, each line twice: the second one a step
+    // behind in x at its start and a step ahead in y at its end.
+    auto schar = [&](QPointF a, QPointF b, QPointF c, QPointF d) {
+        for (int i = 1; i < n; ++i) {
+            const double t = double(i) / n, vor = double(i - 1) / n, nach = double(i + 1) / n;
+            r.emplace_back(auf(a, b, t), auf(c, d, t));
+            r.emplace_back(QPointF(a.x() + vor * (b.x() - a.x()), a.y() + t * (b.y() - a.y())),
+                           QPointF(c.x() + t * (d.x() - c.x()), c.y() + nach * (d.y() - c.y())));
+        }
+    };
+    schar(p1, p2, p3, p4);
+    schar(p1, p3, p2, p4);
+    return r;
+}
+
 Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
 {
     Flaechentabelle tabelle;
@@ -323,6 +357,8 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
             c.strichbreiteSetzen(2);
             if (v.fuellen && viereckInhalt(p1, p2, p4, p3) >= 1e-9)
                 c.flaeche({v.ecken[0], v.ecken[1], v.ecken[2], v.ecken[3]}, QColor::fromRgb(v.flaeche));
+            else if (v.fuellen && spanntFlaeche(p1, p2, p3, p4))
+                c.linien(viereckSchraffur(p1, p2, p3, p4, a.zoomWert), QColor::fromRgb(v.flaeche));
             c.strichbreiteSetzen(3);
             const QColor kante = QColor::fromRgb(v.kante);
             for (size_t k = 0; k < 4; ++k)
@@ -332,6 +368,18 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
         stapel.push_back(Viereck(p1, p2, p3, p4, z));
         if (e.vierergruppen)
             stapel.back().fuellen = viereckInhalt(p1, p2, p4, p3) >= 1e-9;
+        if (e.vierergruppen && !stapel.back().fuellen && spanntFlaeche(p1, p2, p3, p4)) {
+            // An outline whose parts cancel (two diagonal corners on one
+            // point, or the corners typed round the face so that its sides
+            // cross) encloses nothing a polygon fill could paint; the hatch
+            // between its opposite sides still covers what the face spans.
+            const Viereckflaeche v = stapel.back();
+            stapel.pop_back();
+            if (!stapel.empty())
+                abgeben();
+            c.linien(viereckSchraffur(p1, p2, p3, p4, a.zoomWert), QColor::fromRgb(v.flaeche));
+            stapel.push_back(v);
+        }
         if (ziel.druck && stapel.size() == 1 && &z == &tabelle.front()) {
             // The edges of the page are drawn with the wider pen, which then
             // fills every face after the first.

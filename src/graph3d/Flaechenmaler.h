@@ -5,6 +5,8 @@
 // and the printer run the same computation with their own target.
 #include "graph3d/Streckenmodell.h"
 
+#include <QLineF>
+
 #include <array>
 #include <cmath>
 #include <functional>
@@ -50,6 +52,10 @@ struct Flaecheneinstellung {
 
 // The area of the quadrilateral a, b, c, d (in outline order).
 double viereckInhalt(QPointF a, QPointF b, QPointF c, QPointF d);
+// The hatch of the face with the sides P1-P2 and P3-P4 (and P1-P3, P2-P4):
+// n - 1 pairs of lines between each two opposite sides, n = 3 Int(zoom
+// 30 / 50 + 0.5). It paints a face whose outline encloses no area.
+std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert);
 
 // One row of the Flaechentabelle.
 struct Flaechenzeile {

@@ -20,6 +20,14 @@ std::string leer(int n)
     return std::string(size_t(n), ' ');
 }
 
+// The text of the negated number of a number text: a minus sign put before
+// it, or taken away when it has one, so that a negative size still gives
+// numbers a VRML reader takes ("1.20", not "--1.20").
+std::string minus(const std::string& zahltext)
+{
+    return zahltext.rfind('-', 0) == 0 ? zahltext.substr(1) : "-" + zahltext;
+}
+
 // The head of a line or face shape with its transparency text.
 void formkopf(Textsenke& p, const std::string& transparenz)
 {
@@ -55,20 +63,20 @@ void flaechen(Textsenke& p, const KsEinstellung& e, const std::string& m)
     p.zeile("");
     p.zeile("geometry IndexedFaceSet {");
     p.zeile("coord Coordinate {");
-    p.zeile(leer(6) + "point [-" + m + " 0.0 -" + m + ",");
-    p.zeile(leer(14) + m + " 0.0 -" + m + ",");
+    p.zeile(leer(6) + "point [" + minus(m) + " 0.0 " + minus(m) + ",");
+    p.zeile(leer(14) + m + " 0.0 " + minus(m) + ",");
     p.zeile(leer(14) + m + " 0.0 " + m + ",");
-    p.zeile(leer(13) + "-" + m + " 0.0 " + m + ",");
+    p.zeile(leer(13) + minus(m) + " 0.0 " + m + ",");
     p.zeile("");
-    p.zeile(leer(13) + "-" + m + " -" + m + " 0.0,");
-    p.zeile(leer(13) + m + " -" + m + " 0.0,");
+    p.zeile(leer(13) + minus(m) + " " + minus(m) + " 0.0,");
+    p.zeile(leer(13) + m + " " + minus(m) + " 0.0,");
     p.zeile(leer(13) + m + " " + m + " 0.0,");
-    p.zeile(leer(13) + "-" + m + " " + m + " 0.0,");
+    p.zeile(leer(13) + minus(m) + " " + m + " 0.0,");
     p.zeile("");
-    p.zeile(leer(13) + "0.0 -" + m + " -" + m + ",");
-    p.zeile(leer(13) + "0.0 -" + m + " " + m + ",");
+    p.zeile(leer(13) + "0.0 " + minus(m) + " " + minus(m) + ",");
+    p.zeile(leer(13) + "0.0 " + minus(m) + " " + m + ",");
     p.zeile(leer(13) + "0.0 " + m + " " + m + ",");
-    p.zeile(leer(13) + "0.0 " + m + " -" + m + ",");
+    p.zeile(leer(13) + "0.0 " + m + " " + minus(m) + ",");
     p.zeile("");
     p.zeile(leer(12) + "]");
     p.zeile(leer(17) + "}");
@@ -110,27 +118,27 @@ void raster(Textsenke& p, const KsEinstellung& e, const std::string& m)
             const std::string k = zahl(e.faktor * i, "##0.00");
             switch (g) {
             case 1:
-                p.zeile(leer(14) + "-" + m + " " + k + " 0.0,");
+                p.zeile(leer(14) + minus(m) + " " + k + " 0.0,");
                 p.zeile(leer(15) + m + " " + k + " 0.0,");
                 break;
             case 2:
-                p.zeile(leer(15) + k + " -" + m + " 0.0,");
+                p.zeile(leer(15) + k + " " + minus(m) + " 0.0,");
                 p.zeile(leer(15) + k + " " + m + " 0.0,");
                 break;
             case 3:
-                p.zeile(leer(15) + k + " -0.005 -" + m + ",");
+                p.zeile(leer(15) + k + " -0.005 " + minus(m) + ",");
                 p.zeile(leer(15) + k + " -0.005 " + m + ",");
                 break;
             case 4:
-                p.zeile(leer(15) + "-" + m + " -0.005 " + k + ",");
+                p.zeile(leer(15) + minus(m) + " -0.005 " + k + ",");
                 p.zeile(leer(15) + m + " -0.005 " + k + ",");
                 break;
             case 5:
-                p.zeile(leer(15) + "0.0 " + k + " -" + m + ",");
+                p.zeile(leer(15) + "0.0 " + k + " " + minus(m) + ",");
                 p.zeile(leer(15) + "0.0 " + k + " " + m + ",");
                 break;
             default:
-                p.zeile(leer(15) + "0.0 -" + m + " " + k + ",");
+                p.zeile(leer(15) + "0.0 " + minus(m) + " " + k + ",");
                 p.zeile(leer(15) + "0.0 " + m + " " + k + ",");
                 break;
             }
@@ -157,12 +165,13 @@ void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const st
     p.zeile("");
     p.zeile("geometry IndexedLineSet {");
     p.zeile("coord Coordinate {");
-    p.zeile(leer(6) + "point [-" + m + " 0.0 0.0,");
+    p.zeile(leer(6) + "point [" + minus(m) + " 0.0 0.0,");
     for (const std::string& z :
-         {m + " 0.0 0.0,", "0.0 -" + m + " 0.0,", "0.0 " + m + " 0.0,", "0.0 0.0 -" + m + ",", "0.0 0.0 " + m + ",",
-          m + " 0.0 0.0,", n + " 0.0 -0.015,", m + " 0.0 0.0,", n + " 0.0 0.015,", "0.0 0.0 -" + m + ",",
-          "0.015 0.0 -" + n + ",", "0.0 0.0 -" + m + ",", "-0.015 0.0 -" + n + ",", "0.0 " + m + " 0.0,",
-          "0.015 " + n + " 0.0,", "0.0 " + m + " 0.0,", "-0.015 " + n + " 0.0,"})
+         {m + " 0.0 0.0,", "0.0 " + minus(m) + " 0.0,", "0.0 " + m + " 0.0,", "0.0 0.0 " + minus(m) + ",",
+          "0.0 0.0 " + m + ",", m + " 0.0 0.0,", n + " 0.0 -0.015,", m + " 0.0 0.0,", n + " 0.0 0.015,",
+          "0.0 0.0 " + minus(m) + ",", "0.015 0.0 " + minus(n) + ",", "0.0 0.0 " + minus(m) + ",",
+          "-0.015 0.0 " + minus(n) + ",", "0.0 " + m + " 0.0,", "0.015 " + n + " 0.0,", "0.0 " + m + " 0.0,",
+          "-0.015 " + n + " 0.0,"})
         p.zeile(leer(14) + z);
     p.zeile(" ");
     const double K = e.ksMax;
@@ -251,7 +260,7 @@ void VRMLKS(Textsenke& puffer, const KsEinstellung& e)
         raster(puffer, e, m);
     achsen(puffer, e, m, n);
     beschriftung(puffer, "y");
-    puffer.zeile("translation -0.1  0.01 -" + s);
+    puffer.zeile("translation -0.1  0.01 " + minus(s));
     puffer.zeile("}");
     puffer.zeile("");
     beschriftung(puffer, "x");

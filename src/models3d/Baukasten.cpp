@@ -830,15 +830,11 @@ bool baukasten::modellAktualisieren()
 
 bool baukasten::VRMLAnzeige(const std::string& dateiText)
 {
-    szenenText_ = dateiText;
     const QString name = QStringLiteral("tmp.wrl");
     const std::string datei = dateiText + "\r\n";
-    const Dateigrund g = dateiSchreiben(imArbeitsordner(name), datei);
-    if (g != Dateigrund::Keiner) {
-        melden(dateiNichtGeschriebenText(name, dateigrundText(g)));
-        return false;
-    }
-    // The view shows the scene as the viewer reads the file just written.
+    // The view shows the scene as the viewer reads the file. A scene it
+    // cannot read is not written: the old scene stays, in the view, in
+    // tmp.wrl and for "Grafik als VRML-Datei speichern".
     vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(datei));
     if (!gelesen.ok) {
         meldung_->setText(QStringLiteral("tmp.wrl ist keine gültige VRML-Datei (Zeile %1: %2); die alte "
@@ -847,6 +843,12 @@ bool baukasten::VRMLAnzeige(const std::string& dateiText)
                               .arg(gelesen.fehler.grund));
         meldung_->show();
         anordnen();
+        return false;
+    }
+    szenenText_ = dateiText;
+    const Dateigrund g = dateiSchreiben(imArbeitsordner(name), datei);
+    if (g != Dateigrund::Keiner) {
+        melden(dateiNichtGeschriebenText(name, dateigrundText(g)));
         return false;
     }
     meldung_->hide();

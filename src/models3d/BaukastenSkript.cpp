@@ -144,6 +144,22 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
         }
     };
 
+    // A number beyond single precision has become infinite; no viewer reads
+    // the scene an element with it would write, and the line ends the run.
+    // The cells are looked at whenever they are filled, since a later test
+    // on the same line reads them anew (a keyword taken out can join two
+    // numbers into one) and would hide it; no further element of the line is
+    // written then. Such a cell is set to 0, so that it holds up no later
+    // run whose lines leave it alone.
+    bool ueberlauf = false;
+    auto registerEndlich = [&] {
+        for (int i = 1; i <= kLetzteGenutzte; ++i)
+            if (!std::isfinite(zelle(i))) {
+                ueberlauf = true;
+                zelleSetzen(i, 0);
+            }
+    };
+
     QString arbeit = skript;
     arbeit.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     arbeit += QLatin1String("       \n");
@@ -173,6 +189,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             formenEntfernen(zeile, "GLOBAL", "Global", "global");
             normieren(zeile);
             einlesen(zeile);
+            registerEndlich();
             st.flaeche = farbe(4);
             st.rand = farbe(7);
             st.transparenz = zelle(10);
@@ -185,6 +202,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
                 label = restLabel(zeile);
             normieren(zeile);
             einlesen(zeile);
+            registerEndlich();
             szene += kasten::VRMLTEXT(punkt(1), farbe(4), zelle(7), f, label);
         }
 
@@ -195,7 +213,8 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
                 return false;
             zeile.remove(QString::fromUtf8(wort));
             einlesen(zeile);
-            return true;
+            registerEndlich();
+            return !ueberlauf;
         };
 
         if (test("KS")) {
@@ -238,6 +257,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
                 zelleSetzen(1 + i, e1[i]);
                 zelleSetzen(4 + i, e2[i]);
             }
+            registerEndlich();
             const Punkt E1 = punkt(1), E2 = punkt(4);
             if (zelle(13) == 1)
                 stuetzflaechen(E1, E2, false);
@@ -262,6 +282,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             }
             for (int i = 0; i < 12; ++i)
                 zelleSetzen(1 + i, ecken[i]);
+            registerEndlich();
             const Punkt p1 = punkt(1), p2 = punkt(4), p3 = punkt(7), p4 = punkt(10);
             if (zelle(22) == 1) {
                 stuetzflaechen(p1, p2, false);
@@ -271,13 +292,11 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             }
             szene += kasten::VRMLFlaeche(p1, p2, p3, p4, farbe(13), farbe(16), zelle(19), zelle(20), zelle(21), f);
         }
-        // A number beyond single precision has become infinite; no viewer
-        // reads the scene it would write.
-        for (int i = 1; i <= kLetzteGenutzte; ++i)
-            if (!std::isfinite(zelle(i))) {
-                r.meldung = zuGrossText(nummer);
-                return r;
-            }
+        registerEndlich();
+        if (ueberlauf) {
+            r.meldung = zuGrossText(nummer);
+            return r;
+        }
     }
     szene += kasten::VRMLEnde(e.gruppe);
     // A number a VRML float cannot hold makes the scene unreadable.

@@ -302,6 +302,43 @@ TEST_F(Flaechen, VierergruppenReihenfolgeUndUnvollstaendigeGruppen)
     EXPECT_EQ(g.kanten.size(), 20u);
 }
 
+// A face whose outline P1, P2, P4, P3 encloses no area although its corners
+// span one: a triangle typed with its fourth corner on its first, or with
+// P2 and P3 on one point, and a square whose corners were typed going round
+// it, so that its sides cross. Their outline once went unfilled; they are
+// hatched between their opposite sides, in the face colour, before the edges.
+TEST_F(Flaechen, VierergruppenOhneUmrissflaecheWerdenSchraffiert)
+{
+    struct Fall {
+        const char* was;
+        std::array<Punkt3, 4> ecken;
+    };
+    for (const Fall& f : {Fall{"P4 = P1", {Punkt3{0, 0, 0}, {4, 0, 0}, {0, 0, 4}, {0, 0, 0}}},
+                          Fall{"P2 = P3", {Punkt3{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 0, 4}}},
+                          Fall{"typed round", {Punkt3{6, 0, 0}, {10, 0, 0}, {10, 0, 4}, {6, 0, 4}}}}) {
+        SCOPED_TRACE(f.was);
+        Drahtmotor m;
+        viereckAnhaengen(m.modell(), f.ecken[0], f.ecken[1], f.ecken[2], f.ecken[3], 200, 100, 50);
+        AufzeichnungsCanvas c;
+        Flaechenziel ziel{&c, false, false, {}};
+        // The front view, unshaded: x and z as they are.
+        ausmalen(m, vierer(3), ziel);
+        std::vector<QColor> linien;
+        for (const auto& x : c.eintraege()) {
+            EXPECT_NE(x.art, AufzeichnungsCanvas::Art::Flaeche);
+            if (x.art == AufzeichnungsCanvas::Art::Linie)
+                linien.push_back(x.farbe);
+        }
+        // Zoom 50: n = 90, two lines per step between each pair of sides.
+        ASSERT_EQ(linien.size(), 4u * 89 + 4);
+        for (size_t i = 0; i < 4u * 89; ++i)
+            ASSERT_EQ(linien[i], QColor(200, 100, 50)) << i;
+        for (size_t i = 4u * 89; i < linien.size(); ++i)
+            EXPECT_EQ(linien[i], QColor(150, 50, 0)) << i;
+    }
+    EXPECT_EQ(viereckSchraffur({0, 0}, {1, 0}, {0, 1}, {1, 1}, 1).size(), 8u);
+}
+
 TEST_F(Flaechen, VierergruppenDrehenUmDasZentrumUndLassenDasModell)
 {
     Drahtmotor m;

@@ -252,6 +252,18 @@ TEST_F(Baukastenfenster, SzeneNeuOderDieAlteBleibt)
     EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
     EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), 3u);
 
+    // A factor so large that a coordinate overflows: the viewer could not
+    // read the scene, so tmp.wrl and the scene to save stay as well.
+    const std::string alt = k->szenenText();
+    k->text(94)->setText(QStringLiteral("1e300"));
+    k->text4()->setPlainText(QStringLiteral("Punkt(1e10,0,0),0,0,rgb(0,0,0)\n"));
+    k->command(3)->click();
+    EXPECT_TRUE(k->anzeigeMeldung()->isVisibleTo(k));
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+    EXPECT_EQ(k->szenenText(), alt);
+    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), 3u);
+    k->text(94)->setText(QStringLiteral("0,2"));
+
     // Without the sensor box the scene has no turnable group.
     k->check(21)->setChecked(false);
     k->text4()->setPlainText(QString());

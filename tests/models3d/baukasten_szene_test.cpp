@@ -206,6 +206,35 @@ TEST(BaukastenSzene, KoordinatensystemZaehltSeineSchleifen)
     EXPECT_TRUE(hatZeile(b, std::string(9, ' ') + "colorIndex [ 0, ]"));
 }
 
+// A size or factor below zero, or a size so small that the arrow heads sit
+// below zero, once wrote "--1.20" and the viewer refused the whole scene.
+TEST(BaukastenSzene, KoordinatensystemMitNegativenMassen)
+{
+    struct Fall {
+        const char* skript;
+        double faktor;
+        const char* zeile; // a line the scene must hold
+    };
+    const Fall faelle[] = {
+        {"KS rgb(0,0,0),0.8,-6,1,1,1,1,1,1\n", 0.2, "      point [1.20 0.0 1.20,"},
+        {"KS rgb(0,0,0),0.8,6,1,1,1,1,1,1\n", -0.2, "      point [1.20 0.0 0.0,"},
+        {"KS rgb(0,0,0),0.8,0.1,0,0,0,0,0,0\n", 0.2, "              0.015 0.0 0.03,"},
+        {"KS rgb(0,0,0),0.8,-1,0,0,0,0,0,0\n", 0.2, "translation -0.1  0.01 0.15"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.skript);
+        Baukastenparser p;
+        Skriptlauf e;
+        e.faktor = f.faktor;
+        const Skriptergebnis r = p.lauf(QString::fromLatin1(f.skript), e);
+        ASSERT_TRUE(r.fertig) << r.meldung.toStdString();
+        EXPECT_EQ(r.szene.find("--"), std::string::npos);
+        EXPECT_TRUE(hatZeile(r.szene, f.zeile));
+        const vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(r.szene));
+        EXPECT_TRUE(gelesen.ok) << gelesen.fehler.zeile << ": " << gelesen.fehler.grund.toStdString();
+    }
+}
+
 TEST(BaukastenSkript, EinlesenUeberschreibtNurSeineZellen)
 {
     Baukastenparser p;
@@ -314,14 +343,29 @@ TEST(BaukastenSkript, LaeufeDieAbbrechen)
     EXPECT_GT(kasten::ksSchritte({{}, 0.8, 55556, 0, 0, 0, 1, 0, 0}), 1000000);
     EXPECT_LE(kasten::ksSchritte({{}, 0.8, 100000, 0, 0, 0, 0, 0, 0}), 1000000);
 
-    // A number no VRML float holds.
+    // A number no VRML float holds. On the last line a plane after the point
+    // reads its cells anew and leaves none of them infinite; the point was
+    // written with an infinite z all the same.
     for (const char* zeile : {"Punkt(1e200,0,0),1,0,rgb(0,0,0)",
-                              "Ebene(0,0,1e-44,1),(-6,-6),(-6,6),(6,6),(6,-6)"}) {
+                              "Ebene(0,0,1e-44,1),(-6,-6),(-6,6),(6,6),(6,-6)",
+                              "Punkt(0,0,1e39),1,0,rgb(0,0,0),Ebene"}) {
         SCOPED_TRACE(zeile);
         const Skriptergebnis riesig = laufen(QStringLiteral("Punkt(1,1,1)\n") + QString::fromLatin1(zeile));
         EXPECT_FALSE(riesig.fertig);
-        EXPECT_TRUE(riesig.meldung.startsWith(QString::fromUtf8("Das Script enthält"))) << riesig.meldung.toStdString();
+        EXPECT_EQ(riesig.meldung.toStdString(),
+                  "Das Script enthält in Zeile 2 eine Zahl, die für VRML zu groß ist; die Szene wurde nicht "
+                  "geschrieben.");
     }
+
+    // The cell that overflowed does not stop a later run whose lines leave
+    // it alone: the transparency cell of a face, then a point.
+    Baukastenparser p;
+    EXPECT_FALSE(laufen(QStringLiteral("Fläche(0,0,0),(1,0,0),(1,1,0),(0,1,0),rgb(0,0,0),rgb(0,0,0),1e39,1,0\n"), true,
+                        &p)
+                     .fertig);
+    const Skriptergebnis danach = laufen(QStringLiteral("Punkt(1,2,3),0.5,1,rgb(255,0,0)\n"), true, &p);
+    EXPECT_TRUE(danach.fertig) << danach.meldung.toStdString();
+    EXPECT_TRUE(vrml::szeneLesen(QByteArray::fromStdString(danach.szene)).ok);
 }
 
 } // namespace
