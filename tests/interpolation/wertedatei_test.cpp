@@ -232,6 +232,27 @@ TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
     }
 }
 
+// After the formula the values are sorted while the lines are not: deleting
+// the line shown removes that line's pair, and the next formula is the one
+// of the pairs still listed.
+TEST_F(Wertetabellen, ZeileLoeschenNachFormelEntferntDieGezeigtenWerte)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "2", "4");
+    eingeben(f, "0", "0");
+    eingeben(f, "1", "1");
+    f->option2()->setChecked(true);
+    f->command(2)->click();
+    ASSERT_EQ(f->tabelle().x, (std::vector<double>{0, 1, 2}));
+    f->combo1()->setCurrentIndex(0);   // the line of (2, 4)
+    f->command(5)->click();
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{0, 1}));
+    EXPECT_EQ(f->tabelle().y, (std::vector<double>{0, 1}));
+    f->option1()->setChecked(true);
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), " y = 1.00000000x +0.00000000");
+}
+
 TEST_F(Wertetabellen, ZeileLoeschenNurMitAuswahlUndGrenzeBei120)
 {
     Form41* f = oeffnen<Form41>("Form41");
