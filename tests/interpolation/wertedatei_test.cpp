@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -289,6 +293,48 @@ TEST_F(Wertetabellen, StatistikZeigtErgebnisseVonVorn)
     EXPECT_TRUE(f->text4()->text().startsWith(" 4.571428571")) << f->text4()->text().toStdString();
     for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+}
+
+// Values at the edge of the number range: a mean that exists is shown, one
+// that does not says so instead of showing "NaN".
+TEST(Kennwerte, RandDesZahlbereichs)
+{
+    struct Fall {
+        std::vector<double> x;
+        std::optional<double> mittel, abweichung;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Fall faelle[] = {
+        {{2, 4, 4, 4, 5, 5, 7, 9}, 5, 32.0 / 7},
+        {{1e308, 1e308}, 1e308, 0},
+        {{1.5e308, 1.7e308}, 1.6e308, inf},   // the deviation itself lies beyond the range
+        {{inf, 1}, std::nullopt, std::nullopt},
+        {{inf, -inf}, std::nullopt, std::nullopt},
+        {{}, std::nullopt, std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        const Kennwerte k = kennwerte(f.x);
+        ASSERT_EQ(k.mittel.has_value(), f.mittel.has_value()) << f.x.size();
+        if (f.mittel)
+            EXPECT_DOUBLE_EQ(*k.mittel, *f.mittel);
+        ASSERT_EQ(k.abweichung.has_value(), f.abweichung.has_value()) << f.x.size();
+        if (f.abweichung && std::isinf(*f.abweichung))
+            EXPECT_EQ(*k.abweichung, *f.abweichung);
+        else if (f.abweichung)
+            EXPECT_NEAR(*k.abweichung, *f.abweichung, 1e-12);
+    }
+}
+
+TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
+{
+    Form42* f = oeffnen<Form42>("Form42");
+    eingeben(f, "1e400");
+    eingeben(f, "-1e400");
+    f->command(3)->click();
+    for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
+        EXPECT_EQ(e->text(), "nicht definiert") << e->objectName().toStdString();
+    f->command(2)->click();
+    EXPECT_EQ(piepser, 1);
 }
 
 TEST_F(Wertetabellen, StatistikUndNormalverteilung)
