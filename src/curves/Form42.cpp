@@ -28,14 +28,24 @@ Kennwerte kennwerte(const std::vector<double>& x)
     const double n = double(x.size());
     if (x.empty())
         return k;
-    const double m = k.summe / n;
+    double m = k.summe / n;
+    // Values near the largest number overflow their sum, not their mean.
+    if (!std::isfinite(m)) {
+        m = 0;
+        for (double v : x)
+            m += v / n;
+    }
+    // A value that is no number (typed beyond the number range) has no mean.
+    if (!std::isfinite(m))
+        return k;
     k.mittel = m;
     if (x.size() < 2)
         return k;
     double q = 0;
     for (double v : x)
         q += (v - m) * (v - m);
-    k.abweichung = q / (n - 1);
+    if (!std::isnan(q))
+        k.abweichung = q / (n - 1);
     return k;
 }
 
@@ -92,7 +102,7 @@ void Form42::berechnen()
 {
     label7_->setText(label1_->text());
     const Kennwerte k = kennwerte(tabelle_.x);
-    ergebnisSetzen(summe_, QString::fromLatin1(zahlText(k.summe)));
+    ergebnisSetzen(summe_, std::isnan(k.summe) ? nichtDefiniert() : QString::fromLatin1(zahlText(k.summe)));
     ergebnisSetzen(mittel_, k.mittel ? QString::fromLatin1(zahlText(*k.mittel)) : nichtDefiniert());
     ergebnisSetzen(abweichung_, k.abweichung ? QString::fromLatin1(zahlText(*k.abweichung)) : nichtDefiniert());
 }
@@ -100,7 +110,7 @@ void Form42::berechnen()
 void Form42::grafik()
 {
     const Kennwerte k = kennwerte(tabelle_.x);
-    if (!k.mittel || !k.abweichung) {
+    if (!k.mittel || !k.abweichung || !std::isfinite(*k.abweichung)) {
         piepen();
         return;
     }

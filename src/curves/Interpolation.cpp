@@ -237,15 +237,22 @@ Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>
     Gerade g;
     if (n <= 0)
         return g;
-    double sx = 0, sy = 0, sxy = 0, sxx = 0;
+    double sx = 0, sy = 0;
     for (int i = 0; i < n; ++i) {
         sx += xs[size_t(i)];
         sy += ys[size_t(i)];
-        sxy += xs[size_t(i)] * ys[size_t(i)];
-        sxx += xs[size_t(i)] * xs[size_t(i)];
     }
     const double mx = sx / n, my = sy / n;
-    g.m = teilen(sxy - n * mx * my, sxx - n * mx * mx, 0);
+    // The sums of x y - mean x mean y and of x^2 - mean x^2, taken about the
+    // means: the plain sums lose every digit of the slope once the x values
+    // lie far from 0 (x around 1E8 gave a flat line).
+    double sxy = 0, sxx = 0;
+    for (int i = 0; i < n; ++i) {
+        const double dx = xs[size_t(i)] - mx;
+        sxy += dx * (ys[size_t(i)] - my);
+        sxx += dx * dx;
+    }
+    g.m = teilen(sxy, sxx, 0);
     // All x equal up to rounding: the line is y = mean.
     bool gleich = true;
     for (int i = 1; i < n; ++i)

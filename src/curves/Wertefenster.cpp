@@ -118,10 +118,21 @@ void Wertefenster::zeileLoeschen()
     const int p = combo1_->currentIndex();
     if (p < 0 || p >= anzahl())
         return;
+    // The formula sorts the value arrays by x while the lines keep the order
+    // of typing: the values removed are those of the line shown.
+    const QString& zeile = tabelle_.zeilen[size_t(p)];
+    const double x = zeileX(zeile), y = text2_ ? zeileY(zeile) : 0.0;
+    size_t wert = size_t(p);
+    if (!(tabelle_.x[wert] == x && tabelle_.y[wert] == y))
+        for (size_t j = 0; j < tabelle_.x.size(); ++j)
+            if (tabelle_.x[j] == x && tabelle_.y[j] == y) {
+                wert = j;
+                break;
+            }
     combo1_->removeItem(p);
     tabelle_.zeilen.erase(tabelle_.zeilen.begin() + p);
-    tabelle_.x.erase(tabelle_.x.begin() + p);
-    tabelle_.y.erase(tabelle_.y.begin() + p);
+    tabelle_.x.erase(tabelle_.x.begin() + std::ptrdiff_t(wert));
+    tabelle_.y.erase(tabelle_.y.begin() + std::ptrdiff_t(wert));
     anzahlZeigen();
 }
 

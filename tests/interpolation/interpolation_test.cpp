@@ -69,6 +69,25 @@ TEST_F(Interpolation, GeradeMitSechsStellenUndLesbarerFormel)
     EXPECT_EQ(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "GERADE", 3, 0).formel, " y = 1,000000x +0,000000");
 }
 
+TEST(Ausgleichsgerade, ExaktAuchFernVomUrsprung)
+{
+    // Points on a line whose x (or y) lie far from 0: the slope must not be
+    // lost in the rounding of large sums.
+    struct Fall {
+        double xVersatz, yVersatz;
+    };
+    for (const Fall f : {Fall{0, 0}, Fall{1e8, 0}, Fall{1e9, 0}, Fall{-3e10, 0}, Fall{1e8, 5e8}}) {
+        std::vector<double> x, y;
+        for (double v : {1.0, 2.0, 3.0, 5.0}) {
+            x.push_back(f.xVersatz + v);
+            y.push_back(f.yVersatz + 2 * v);
+        }
+        const Gerade g = ausgleichsgerade(x, y, 4);
+        EXPECT_NEAR(g.m, 2, 1e-6) << f.xVersatz;
+        EXPECT_NEAR(g.m * x[2] + g.n, y[2], 1e-6 * std::max(1.0, std::fabs(f.yVersatz))) << f.xVersatz;
+    }
+}
+
 TEST_F(Interpolation, NumerischeVariantenSchreibenNurDieFormel)
 {
     LocaleWahl de(deutsch());

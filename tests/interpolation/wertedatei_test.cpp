@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+#include <limits>
+#include <optional>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -232,6 +236,27 @@ TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
     }
 }
 
+// After the formula the values are sorted while the lines are not: deleting
+// the line shown removes that line's pair, and the next formula is the one
+// of the pairs still listed.
+TEST_F(Wertetabellen, ZeileLoeschenNachFormelEntferntDieGezeigtenWerte)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "2", "4");
+    eingeben(f, "0", "0");
+    eingeben(f, "1", "1");
+    f->option2()->setChecked(true);
+    f->command(2)->click();
+    ASSERT_EQ(f->tabelle().x, (std::vector<double>{0, 1, 2}));
+    f->combo1()->setCurrentIndex(0);   // the line of (2, 4)
+    f->command(5)->click();
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{0, 1}));
+    EXPECT_EQ(f->tabelle().y, (std::vector<double>{0, 1}));
+    f->option1()->setChecked(true);
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), " y = 1.00000000x +0.00000000");
+}
+
 TEST_F(Wertetabellen, ZeileLoeschenNurMitAuswahlUndGrenzeBei120)
 {
     Form41* f = oeffnen<Form41>("Form41");
@@ -268,6 +293,48 @@ TEST_F(Wertetabellen, StatistikZeigtErgebnisseVonVorn)
     EXPECT_TRUE(f->text4()->text().startsWith(" 4.571428571")) << f->text4()->text().toStdString();
     for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
+}
+
+// Values at the edge of the number range: a mean that exists is shown, one
+// that does not says so instead of showing "NaN".
+TEST(Kennwerte, RandDesZahlbereichs)
+{
+    struct Fall {
+        std::vector<double> x;
+        std::optional<double> mittel, abweichung;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Fall faelle[] = {
+        {{2, 4, 4, 4, 5, 5, 7, 9}, 5, 32.0 / 7},
+        {{1e308, 1e308}, 1e308, 0},
+        {{1.5e308, 1.7e308}, 1.6e308, inf},   // the deviation itself lies beyond the range
+        {{inf, 1}, std::nullopt, std::nullopt},
+        {{inf, -inf}, std::nullopt, std::nullopt},
+        {{}, std::nullopt, std::nullopt},
+    };
+    for (const Fall& f : faelle) {
+        const Kennwerte k = kennwerte(f.x);
+        ASSERT_EQ(k.mittel.has_value(), f.mittel.has_value()) << f.x.size();
+        if (f.mittel)
+            EXPECT_DOUBLE_EQ(*k.mittel, *f.mittel);
+        ASSERT_EQ(k.abweichung.has_value(), f.abweichung.has_value()) << f.x.size();
+        if (f.abweichung && std::isinf(*f.abweichung))
+            EXPECT_EQ(*k.abweichung, *f.abweichung);
+        else if (f.abweichung)
+            EXPECT_NEAR(*k.abweichung, *f.abweichung, 1e-12);
+    }
+}
+
+TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
+{
+    Form42* f = oeffnen<Form42>("Form42");
+    eingeben(f, "1e400");
+    eingeben(f, "-1e400");
+    f->command(3)->click();
+    for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
+        EXPECT_EQ(e->text(), "nicht definiert") << e->objectName().toStdString();
+    f->command(2)->click();
+    EXPECT_EQ(piepser, 1);
 }
 
 TEST_F(Wertetabellen, StatistikUndNormalverteilung)
