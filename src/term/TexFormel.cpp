@@ -85,6 +85,11 @@ std::string parameterZeile(const char* name, const std::string& wert)
 std::string TexText(const std::string& term)
 {
     std::string t = " " + term + kEnde;
+    // "sqrt" is the same root as "sqr".
+    replac("sqrt", "sqr", t);
+    // The raised digits are the powers they stand for.
+    replac("\xB2", "^2", t);
+    replac("\xB3", "^3", t);
     for (const char* wort : {"cos", "sin", "tan", "cot", "abs", "sqr", "pi"}) {
         std::string gross = wort;
         grossSchreiben(gross);
@@ -105,6 +110,15 @@ std::string TexText(const std::string& term)
             }
         }
         t.replace(w, 3, " \\tsq ");
+    }
+
+    // A bracket after "^" is the whole exponent: TeX raises one token only.
+    for (size_t h = t.find("^("); h != npos; h = t.find("^(", h + 1)) {
+        const size_t zu = schliessendeKlammer(t, h + 1);
+        if (zu == npos)
+            continue;
+        t.insert(zu + 1, "}");
+        t.insert(h + 1, "{");
     }
 
     replac("SIN", "\\sin ", t);

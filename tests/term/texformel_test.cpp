@@ -41,6 +41,29 @@ TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
+// What the term means must be what the formula shows: a bracketed exponent
+// is raised whole, "sqrt" is the root that "sqr" is, and "²" and "³" are
+// the powers they stand for.
+TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
+{
+    struct Fall {
+        const char* term;
+        const char* tex;
+    };
+    const Fall faelle[] = {
+        {"e^(2x)", " \\, e^{(2x)}"},
+        {"x^(n+1)-1", " \\, x^{(n+1)}-1"},
+        {"e^(-x^(2))", " \\, e^{(-x^{(2)})}"},
+        {"x^(1/2)", " \\, x^{( \\frac {1} {2})}"},
+        {"x^(1", " \\, x^(1"},                       // no closing bracket: left as it stands
+        {"sqrt(x+1)", " \\,  \\sqrt {x+1}"},
+        {"sqrt(sqrt(x))", " \\,  \\sqrt { \\sqrt {x}}"},
+        {"x\xB2+y\xB3", " \\, x^2+y^3"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
 kx::Formelparameter beispielParameter()
 {
     kx::Formelparameter p;
