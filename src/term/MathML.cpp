@@ -2,6 +2,7 @@
 #include "term/MathML.h"
 
 #include "common/Arbeitsordner.h"
+#include "term/TermAuswerten.h"
 #include "term/Termklammern.h"
 
 #include <QDir>
@@ -62,13 +63,15 @@ void markieren(std::string& t)
             t[auf] = kBruchAuf;
         t.replace(p, 3, 1, kBruchStrich);
     }
+    // A number on either side of "/", with its decimal point or comma, is
+    // the numerator or the denominator.
     for (size_t p = t.find('/'); p != npos; p = t.find('/')) {
         size_t e = p + 1;
-        while (e < t.size() && ziffer(t[e]))
+        while (e < t.size() && zahlZeichen(t[e]))
             ++e;
         t.insert(e, 1, kBruchZu);
         size_t a = p;
-        while (a > 0 && ziffer(t[a - 1]))
+        while (a > 0 && zahlZeichen(t[a - 1]))
             --a;
         t.insert(a, 1, kBruchAuf);
         t[p + 1] = kBruchStrich;
@@ -157,7 +160,7 @@ void elementSchreiben(Markup& m, const std::string& t, size_t p, size_t e, MathM
         m.element("mi", std::string(1, c));
     } else if (c == ' ') {
         m.element("mi", "&nbsp;");
-    } else if (c == '(' || c == ')') {
+    } else if (c == '(' || c == ')' || c == '[' || c == ']') {
         m.element(variante == MathMLVariante::Algebra ? "mi" : "mo", std::string(1, c));
     } else if (c == '+' || c == '-' || c == '*' || c == '\xB7' || c == ':' || c == '=') {
         m.element("mo", std::string(1, c));
@@ -175,7 +178,18 @@ void elementSchreiben(Markup& m, const std::string& t, size_t p, size_t e, MathM
 std::string MathMLText(const std::string& term, MathMLVariante variante)
 {
     std::string t = "#" + term + "#";
+    // The raised digits are the powers they stand for.
+    replac("\xB2", "^2", t);
+    replac("\xB3", "^3", t);
     markieren(t);
+
+    // A bracket right after "^" is the whole exponent: the script then
+    // closes behind its ")" instead of after the "(".
+    std::vector<size_t> gruppenEnde(t.size(), npos);
+    for (size_t h = t.find("^("); h != npos; h = t.find("^(", h + 1))
+        gruppenEnde[h + 1] = schliessendeKlammer(t, h + 1);
+    const auto gruppe = [&](size_t auf) { return auf < t.size() && gruppenEnde[auf] != npos; };
+    std::vector<size_t> offeneGruppen;
 
     const bool algebra = variante == MathMLVariante::Algebra;
     Markup m;
@@ -194,15 +208,25 @@ std::string MathMLText(const std::string& term, MathMLVariante variante)
             m.auf("msub");
         if (p >= 2 && t[p - 2] == '_')
             m.zu("msub");
-        if (algebra && p >= 2 && t[p - 2] == '^')
+        const bool skriptZu = p >= 2 && t[p - 2] == '^' && !gruppe(p - 1);
+        if (algebra && skriptZu)
             m.zu("msup");
         if (c == '^')
             continue;
         if (zeichen(e + 1) == '^')
             m.auf("msup");
-        if (!algebra && p >= 2 && t[p - 2] == '^')
+        if (!algebra && skriptZu)
             m.zu("msup");
+        if (p >= 1 && t[p - 1] == '^' && gruppe(p)) {
+            m.auf("mrow");
+            offeneGruppen.push_back(gruppenEnde[p]);
+        }
         elementSchreiben(m, t, p, e, variante);
+        while (!offeneGruppen.empty() && offeneGruppen.back() == p) {
+            m.zu("mrow");
+            m.zu("msup");
+            offeneGruppen.pop_back();
+        }
         if (e > p) {
             // The closing check of the position passed over: a script of
             // several characters closes right after them.

@@ -78,6 +78,35 @@ TEST(MathMLText, ElementeDerTabelle)
         EXPECT_EQ(innen(f.term), f.innen) << "term: " << f.term;
 }
 
+// The formula must show what the term means: square brackets are brackets,
+// "²" and "³" are powers, a bracket after "^" is raised whole, and a decimal
+// number before or after "/" is the whole numerator or denominator.
+TEST(MathMLText, ZeigtWasDerTermBedeutet)
+{
+    struct Fall {
+        const char* term;
+        Zeilen innen;
+    };
+    const Fall faelle[] = {
+        {"[x+1]^2", {"<m:mo>[</m:mo>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>", "<m:msup>",
+                     "<m:mo>]</m:mo>", "<m:mn>2</m:mn>", "</m:msup>"}},
+        {"x\xB2-y\xB3", {"<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>", "<m:mo>-</m:mo>", "<m:msup>",
+                         "<m:mi>y</m:mi>", "<m:mn>3</m:mn>", "</m:msup>"}},
+        {"e^(2x)+1", {"<m:msup>", "<m:mi>e</m:mi>", "<m:mrow>", "<m:mo>(</m:mo>", "<m:mn>2</m:mn>", "<m:mi>x</m:mi>",
+                      "<m:mo>)</m:mo>", "</m:mrow>", "</m:msup>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>"}},
+        {"x^(y^(2))", {"<m:msup>", "<m:mi>x</m:mi>", "<m:mrow>", "<m:mo>(</m:mo>", "<m:msup>", "<m:mi>y</m:mi>",
+                       "<m:mrow>", "<m:mo>(</m:mo>", "<m:mn>2</m:mn>", "<m:mo>)</m:mo>", "</m:mrow>", "</m:msup>",
+                       "<m:mo>)</m:mo>", "</m:mrow>", "</m:msup>"}},
+        {"2,5/0.5", {"<m:mfrac><m:mrow>", "<m:mn>2,5</m:mn>", "</m:mrow><m:mrow>", "<m:mn>0.5</m:mn>",
+                     "</m:mrow></m:mfrac>"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(innen(f.term), f.innen) << "term: " << f.term;
+    EXPECT_EQ(innen("x^(n+1)", kx::MathMLVariante::Algebra),
+              (Zeilen{"<m:msup>", "<m:mi>x</m:mi>", "<m:mrow>", "<m:mi>(</m:mi>", "<m:mi>n</m:mi>", "<m:mo>+</m:mo>",
+                      "<m:mn>1</m:mn>", "<m:mi>)</m:mi>", "</m:mrow>", "</m:msup>"}));
+}
+
 TEST(MathMLText, AlgebraFormSchreibtKlammernAlsBezeichnerUndSchliesstVorDemOeffnen)
 {
     using kx::MathMLVariante;
@@ -118,7 +147,7 @@ TEST(MathMLText, BleibtAusgeglichenBeiJedemTerm)
         "x^12", "a_10", "12^2", "x^", "^2", "_", "x^^2", "x__1", "x_1^2", "x^2_1", "sqr(x", "sqrt x", "sqr(x^)",
         "sqr(x^12)", "(x+1)/(x-1", "x)/(y)", "((x)/(y", ")/(", "/", "//", "1/2/3", "sqr(1/2)/(sqr(3))",
         "?&\xA7$%", "(((((", ")))))", "x^pi^2", "pi^2", "2<=x<>3>=4", "x_", "sqrsqrt(x)", "sqrt", "sqr",
-        "e^(x/2)", "x^(1/2)", "x^1.5_2",
+        "e^(x/2)", "x^(1/2)", "x^1.5_2", "x^(", "x^()", "x^((1)", "x^(a)/(b)", "x^(1_(2))^(3", "[x]^(2]",
     };
     for (const char* term : terme) {
         wohlgeformt(kx::MathMLText(term), term);
