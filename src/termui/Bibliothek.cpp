@@ -111,11 +111,18 @@ bool Form48::speichern()
         if (unlesbar_[size_t(i)] && !t->document()->isModified())
             continue;
         const QString datei = ordnerdatei(i).datei;
+        const QString text = anzeigeText(t);
         QString grund;
-        if (ordnerSchreiben(ordner, datei, notizbuchAusAnzeige(anzeigeText(t)), &grund)) {
+        // A character the file cannot hold would come back as "?": such a
+        // notebook is not written, and its old file stays.
+        const QString fremd = nichtSpeicherbareZeichen(text);
+        if (fremd.isEmpty() && ordnerSchreiben(ordner, datei, notizbuchAusAnzeige(text), &grund)) {
             unlesbar_[size_t(i)] = false;
             t->document()->setModified(false);
         } else {
+            if (!fremd.isEmpty())
+                grund = englisch() ? QStringLiteral("It cannot hold the characters %1.").arg(fremd)
+                                   : QStringLiteral("Sie kann die Zeichen %1 nicht aufnehmen.").arg(fremd);
             fehler << (englisch() ? QStringLiteral("The file %1 could not be saved.").arg(datei)
                                   : QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(datei))
                           + QLatin1Char(' ') + grund;

@@ -284,6 +284,31 @@ TEST_F(BibliothekTest, UnlesbareDateiWirdNichtMitLeeremTextUeberschrieben)
     EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "x^2\r\n");
 }
 
+// The notebook files hold the code page of the system's files: a notebook
+// with a character outside it is not written (it would come back with "?"),
+// and the user is told which characters stand in the way.
+TEST_F(BibliothekTest, ZeichenAusserhalbDesZeichensatzesWerdenGemeldetStattVerfaelscht)
+{
+    schreibe(home.datei("ORDNERF.txt"), "f alt\r\n");
+    bib = oeffnen();
+    bib->textfeld(0)->setPlainText(QString::fromUtf8("A = \u03c0r\u00b2\nx \u2264 \U0001D465 \u03c0"));
+    bib->textfeld(1)->setPlainText(QString::fromUtf8("x\u00b7x = 4"));
+    EXPECT_FALSE(bib->speichern());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QString::fromUtf8("Bibliothek: Die Datei ORDNERF.txt konnte nicht gespeichert werden. "
+                                              "Sie kann die Zeichen \u03c0 \u2264 \U0001D465 nicht aufnehmen."));
+    EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "f alt\r\n");
+    // The other notebooks are written.
+    EXPECT_EQ(lies(home.datei("ORDNERG.txt")), "x\xB7x = 4\r\n");
+
+    meldungen.clear();
+    kx::shellZustand().sprache = "english";
+    EXPECT_FALSE(bib->speichern());
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].endsWith(QString::fromUtf8("It cannot hold the characters \u03c0 \u2264 \U0001D465.")))
+        << meldungen[0].toStdString();
+}
+
 // A stand-in for a topic window that receives library lines in its Kombi1.
 class Empfaenger : public QWidget {
 public:
