@@ -8,6 +8,7 @@
 #include "term/MathML.h"
 #include "term/TexFormel.h"
 #include "termui/Formelansicht.h"
+#include "termui/Ordnerdatei.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
@@ -119,7 +120,9 @@ QString alsAnzeige(const std::string& text)
 
 QString mitEndungFxt(const QString& name)
 {
-    return name.contains(QLatin1Char('.')) ? name : name + QLatin1String(formellisteEndung);
+    // Only the file's own name counts: a folder such as ".local" on the way
+    // does not give it an extension.
+    return QFileInfo(name).fileName().contains(QLatin1Char('.')) ? name : name + QLatin1String(formellisteEndung);
 }
 
 QString hexText(const Farbe& f)
@@ -160,6 +163,15 @@ void hintergrundSetzen(QWidget* w, const QColor& c, QPalette::ColorRole rolle)
 
 bool formellisteSchreiben(const QString& pfad, const QStringList& eintraege, QString* fehler)
 {
+    // A character the file cannot hold would come back as "?": such a list
+    // is not written.
+    const QString fremd = nichtSpeicherbareZeichen(eintraege.join(QString()));
+    if (!fremd.isEmpty()) {
+        if (fehler)
+            *fehler = englisch() ? QStringLiteral("It cannot hold the characters %1.").arg(fremd)
+                                 : QStringLiteral("Sie kann die Zeichen %1 nicht aufnehmen.").arg(fremd);
+        return false;
+    }
     std::vector<std::string> zeilen;
     zeilen.reserve(size_t(eintraege.size()) + 1);
     for (const QString& e : eintraege) {

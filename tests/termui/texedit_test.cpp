@@ -188,6 +188,52 @@ TEST_F(TexEditTest, ListeSpeichernUndOeffnen)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// The list file holds the code page of the system's files: a formula with a
+// character outside it would come back with "?" in its place.
+TEST_F(TexEditTest, ZeichenAusserhalbDesZeichensatzesWerdenGemeldetStattVerfaelscht)
+{
+    kx::TexEdit* e = oeffnen();
+    QFile alt(ordner.datei("liste.fxt"));
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+    alt.write("alt\r\n\r\n");
+    alt.close();
+    e->combo3()->addItems({QString::fromUtf8("A = \u03c0\u00b7r\u00b2"), QString::fromUtf8("x \u2264 3 \u2264 \u03c0")});
+    EXPECT_FALSE(e->listeSpeichern("liste"));
+    EXPECT_EQ(datei("liste.fxt"), QByteArray("alt\r\n\r\n"));
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].titel, "Fehler beim Speichern");
+    EXPECT_TRUE(meldungen[0].text.endsWith(QString::fromUtf8("Sie kann die Zeichen \u03c0 \u2264 nicht aufnehmen.")))
+        << meldungen[0].text.toStdString();
+
+    // What the code page holds ("·" and "²" among it) is written as before.
+    e->combo3()->clear();
+    e->combo3()->addItem(QString::fromUtf8("r\u00b7r\u00b2"));
+    EXPECT_TRUE(e->listeSpeichern("liste"));
+    EXPECT_EQ(datei("liste.fxt"), QByteArray("r\xB7r\xB2\r\n\r\n"));
+}
+
+// The file dialog hands back whole paths; a dot in a folder on the way (the
+// work folder lies below ".local" by default) is no extension of the name.
+TEST_F(TexEditTest, PunktImOrdnerIstKeineEndung)
+{
+    kx::TexEdit* e = oeffnen();
+    ASSERT_TRUE(QDir(ordner.pfad()).mkpath(".local/share"));
+    e->combo3()->addItems({"a", "b"});
+    gewaehlt = ordner.datei(".local/share/liste");
+    e->speichernUnter();
+    EXPECT_EQ(datei(".local/share/liste.fxt"), QByteArray("a\r\nb\r\n\r\n"));
+    EXPECT_FALSE(QFile::exists(ordner.datei(".local/share/liste")));
+
+    e->combo3()->clear();
+    e->oeffnen();
+    EXPECT_EQ(e->eintraege(), (QStringList{"a", "b"}));
+    EXPECT_TRUE(meldungen.empty());
+    // A name with its own extension keeps it.
+    gewaehlt = ordner.datei(".local/share/liste.txt");
+    e->speichernUnter();
+    EXPECT_TRUE(QFile::exists(ordner.datei(".local/share/liste.txt")));
+}
+
 TEST_F(TexEditTest, EscapeEntferntDenGewaehltenEintrag)
 {
     kx::TexEdit* e = oeffnen();
