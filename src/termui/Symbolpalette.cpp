@@ -33,7 +33,8 @@ const std::vector<Symbolknopf>& symbolknoepfe()
             {"Command13", 1, "sinh", "sinh", "sinus hyperbolicus", "sinus hyperbolicus", true},
             {"Command14", 1, "cosh", "cosh", "cosinus hyperbolicus", "cosinus hyperbolicus", true},
             {"Command34", 1, "^", "^", "Exponent (hoch)", QString::fromUtf8("Potenzen z.Bsp.: x² = x^2"), true},
-            {"Command35", 1, "cot", "cot", ohne, ohne, false},
+            // The "cot" button stands in the frame but types nothing.
+            {"Command35", 1, "cot", ohne, ohne, ohne, false},
             {"Command36", 1, "arcsin", "arcsin", "arcussinus", ohne, false},
             {"Command37", 1, "arccos", "arccos", "arcuscosinus", ohne, false},
             {"Command38", 1, "arctan", "arctan", "arcustangens", ohne, false},
@@ -141,6 +142,8 @@ QPushButton* Form19::knopf(const QString& name) const
 void Form19::anhaengen(const QString& text)
 {
     // Appends at the end of the bar's text; the cursor position is not used.
+    if (text.isEmpty())
+        return;
     eingabeTextSetzen(eingabeText() + text);
 }
 

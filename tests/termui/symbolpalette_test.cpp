@@ -61,7 +61,7 @@ TEST_F(SymbolpaletteTest, KnoepfeHaengenAnDenTextDerLeisteAn)
         {{"Command16", "Command3", "Command27"}, "2" + punkt + "x"},
         {{"Command26"}, "pi"},
         {{"Command29"}, " y = "},
-        {{"Command35", "Command30", "Command27", "Command31"}, "cot(x)"},
+        {{"Command35", "Command30", "Command27", "Command31"}, "(x)"},   // "cot" types nothing
         {{"Command12", "Command32", "Command24", "Command33", "Command34", "Command23"}, "sqr[0]^9"},
         {{"Command39", "Command36", "Command1", "Command2", "Command4"}, "arccotarcsin+-/"},
         {{"Command25", "Command28", "Command15"}, "et1"},
