@@ -158,22 +158,25 @@ TexFormel texFormelBauen(const std::string& term, const Formelparameter& p, int 
     TexFormel f;
     f.tex = TexText(term);
 
+    // The settings are typed by the user: a quote or bracket in them must not
+    // end the attribute and break the page.
+    const auto a = [](const std::string& wert) { return htmlAttributText(wert); };
     std::string& b = f.appletBlock;
-    b = "<applet code=HotEqn.class codebase=\"" + p.codebase + "\" archive=\"" + p.archiv + "\"\r\n";
+    b = "<applet code=HotEqn.class codebase=\"" + a(p.codebase) + "\" archive=\"" + a(p.archiv) + "\"\r\n";
     b += " height=" + p.hoehe + " width=" + p.breite + " name=\"eqn1\"align=\"absmiddle\">\r\n";
     b += parameterZeile("equation", htmlAttributText(f.tex));
     if (modus == 2 || modus == 3) {
-        b += parameterZeile("Fontsize1", p.schriftgroesse1);
-        b += parameterZeile("Fontsize2", p.schriftgroesse2);
-        b += parameterZeile("Fontsize3", p.schriftgroesse3);
-        b += parameterZeile("Fontsize4", p.schriftgroesse4);
+        b += parameterZeile("Fontsize1", a(p.schriftgroesse1));
+        b += parameterZeile("Fontsize2", a(p.schriftgroesse2));
+        b += parameterZeile("Fontsize3", a(p.schriftgroesse3));
+        b += parameterZeile("Fontsize4", a(p.schriftgroesse4));
     }
-    b += "<param name=\"bgcolor\" value= \"" + p.appletHintergrund + "\">\r\n";
-    b += parameterZeile("halign", p.ausrichtungH);
-    b += parameterZeile("valign", p.ausrichtungV);
+    b += "<param name=\"bgcolor\" value= \"" + a(p.appletHintergrund) + "\">\r\n";
+    b += parameterZeile("halign", a(p.ausrichtungH));
+    b += parameterZeile("valign", a(p.ausrichtungV));
     b += "</applet>\r\n";
 
-    f.seite = "<html>\r\n<BODY BGCOLOR = \"#" + p.seitenHintergrund + "\">\r\n<BODY>\r\n" + b + "</BODY></html>\r\n";
+    f.seite = "<html>\r\n<BODY BGCOLOR = \"#" + a(p.seitenHintergrund) + "\">\r\n<BODY>\r\n" + b + "</BODY></html>\r\n";
     return f;
 }
 

@@ -113,6 +113,26 @@ TEST(Formelseite, ZeichenDerHtmlSpracheImTexTextWerdenMaskiert)
         seite, "<param name=\"equation\" value=\" \\, a&lt;b&amp;&quot;c&quot;&gt;d\">"));
 }
 
+// Codebase, archive and the colours are typed in the editor: a quote or an
+// angle bracket there must stay inside its attribute.
+TEST(Formelseite, EinstellungenMitZeichenDerHtmlSpracheBleibenImAttribut)
+{
+    kx::Formelparameter p = beispielParameter();
+    p.codebase = "C:\\\"Formeln\" <neu>";
+    p.archiv = "a&b.jar";
+    p.appletHintergrund = "FF\"><x";
+    p.seitenHintergrund = "FFF\">";
+    p.ausrichtungH = "left\" x=\"";
+    const std::string seite = kx::TexFormelErzeugen("x", p, 2);
+    const auto z = kxtest::zeilen(seite);
+    ASSERT_EQ(z.size(), 15u);
+    EXPECT_EQ(z[1], "<BODY BGCOLOR = \"#FFF&quot;&gt;\">");
+    EXPECT_EQ(z[3], "<applet code=HotEqn.class codebase=\"C:\\&quot;Formeln&quot; &lt;neu&gt;\" archive=\"a&amp;b.jar\"");
+    EXPECT_EQ(z[10], "<param name=\"bgcolor\" value= \"FF&quot;&gt;&lt;x\">");
+    EXPECT_EQ(z[11], "<param name=\"halign\" value=\"left&quot; x=&quot;\">");
+    // Ordinary settings stand in the page as they are (the golden page above).
+}
+
 TEST(Formelseite, Modus2ZeigtDasErgebnisInDerAnzeige)
 {
     std::vector<kx::TexFormel> gezeigt;
