@@ -408,6 +408,15 @@ TEST_F(RationalTest, ZaehlerNennerListen)
     // A double pole that the numerator lacks.
     EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, Bruchreihe{1, 2, 1}).contains(QStringLiteral("       -1.000            2")));
     EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, nenner).contains(QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.")));
+
+    // (x² + x)/x: the zero 0 of numerator and denominator is a gap, not a
+    // pole, and no zero of f.
+    const Bruchreihe xx{0, 1, 1}, x{0, 1};
+    const QString luecke = unstetigkeitsListe(xx, x);
+    EXPECT_TRUE(luecke.contains(QString::fromUtf8("0 (L\u00FCcke)"))) << luecke.toStdString();
+    const QString null = reelleNullstellenListe(xx, x);
+    EXPECT_TRUE(null.contains(QStringLiteral("-1")) && !null.contains(QStringLiteral("0.000"))
+                && !null.contains(QStringLiteral("0,000"))) << null.toStdString();
 }
 
 TEST_F(RationalTest, BruchWirdInKoeffizientenZerlegt)
