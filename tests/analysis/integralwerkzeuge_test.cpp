@@ -432,6 +432,11 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         {"x", "0", "1", "1", true, "3,1416"},
         {"1", "3", "2", "1", true, "0,0"},
         {"ln(x)", "-1", "1", "4", false, "nicht definiert"},
+        // An interval wider than the largest number.
+        {"1", "-1E308", "1E308", "19", false, "nicht definiert"},
+        {"1", "-1E308", "1E308", "19", true, "nicht definiert"},
+        // Discs whose sum overflows.
+        {"x", "0", "1E200", "19", false, "nicht definiert"},
     };
     for (const auto& fall : faelle) {
         f->text(7)->setText(QStringLiteral(" y = ") + QString::fromLatin1(fall.term));
