@@ -188,6 +188,21 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("nicht definiert"));
     EXPECT_FALSE(BogenlaengeRechnen("X", 0, 1, -1));
     EXPECT_NEAR(*BogenlaengeRechnen("X^2", 0, 1, 0.001), 1.4789, 0.0001);
+
+    // Sums beyond the range of their numbers have no value.
+    f->text(1)->setText(QStringLiteral("-8"));
+    f->text(2)->setText(QStringLiteral("8"));
+    f->text(3)->setText(QStringLiteral("1"));
+    f->text(4)->setText(QStringLiteral("y = 10^50*x"));
+    f->bogenBerechnen();
+    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("nicht definiert"));
+    f->text(4)->setText(QStringLiteral("y = 10^308"));
+    f->check(1)->setChecked(true);
+    f->check(2)->setChecked(true);
+    f->summenBerechnen();
+    f->trapezBerechnen();
+    for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
+        EXPECT_EQ(f->ergebnis(name)->text(), QStringLiteral("nicht definiert")) << name;
 }
 
 TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
