@@ -226,6 +226,8 @@ TEST_F(WerkzeugTest, SymmetrieMitFestemGenerator)
     } faelle[] = {
         {"x^2", "axial"},      {"x^3", "zentral"},   {"0", "axial & zentral"},
         {"x+1", "not found"}, {"x^2+0.01x", "not found"},
+        // Not defined at the samples, on one side or on both: no symmetry shown.
+        {"ln(-1-x^2)", "not found"}, {"ln(x-20)", "not found"}, {"ln(x)", "not found"},
     };
     for (const auto& f : faelle) {
         std::string term = f.term;
