@@ -48,6 +48,10 @@ TEST_F(Kurvenflaechen, ParameterkreisMitDenVorgaben)
     eingabeTextSetzen(QStringLiteral(" x(t) = 2  y(t) = sin(t)"));
     f->berechnen();
     EXPECT_EQ(f->text(4)->text(), QStringLiteral("0,0"));
+    // A sum beyond the range of its numbers has no value.
+    eingabeTextSetzen(QStringLiteral(" x(t) = 10^200*cos(t)  y(t) = 10^200*sin(t)"));
+    f->berechnen();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral("nicht definiert"));
     // A negative step with tmin below tmax sums no trapezoid.
     f->text(3)->setText(QStringLiteral("-0,1"));
     eingabeTextSetzen(kreis);
