@@ -197,6 +197,11 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
     EXPECT_EQ(f->liste(), zuVieleSchritteText());
     EXPECT_EQ(t.anzahl(1), 3);
     EXPECT_EQ(piepser, 0);
+
+    // The pole of 1/x, reached from below, is 0,0 without a sign.
+    f->text(2)->setText(QStringLiteral("8"));
+    f->berechnen();
+    EXPECT_EQ(f->liste(), "0,0\r\n");
 }
 
 TEST_F(WerkzeugTest, PolInSvg)
