@@ -291,6 +291,9 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     } faelle[] = {
         {" y = x^2", "1", "y = 2,0x-1,0", "y = -0,5x+1,5", 2},
         {" y = x^2", "0", "y = 0,0x+0,0", "y = -10000,0x+0,0", 2},
+        // A slope of -0.0001 and an intercept of -0.0001 read as zeros.
+        {" y = -x^2", "0", "y = 0,0x+0,0", "y = 10000,0x+0,0", 2},
+        {" y = x-0.0001", "0", "y = 1,0x+0,0", "y = -1,0x+0,0", 2},
         {" y = 3", "2", "y = 0,0x+3,0", " x = 2,0", 1},
         {" y = ln(x)", "-1", "nicht definiert", "nicht definiert", 0},
     };
