@@ -134,6 +134,18 @@ TEST_F(FunktionsfensterTest, QuadratischNormalformNullstellenUndScheitel)
         EXPECT_EQ(listenText(box->text1()), QString::fromUtf8(fall.nullstellen));
         EXPECT_EQ(box->text2()->text(), QString::fromUtf8(fall.scheitel));
     }
+
+    // p²/4 beyond the range of numbers: the zeros -1E-200 and -1E200 are
+    // still found; the height of the vertex has no value.
+    f->text(6)->setText(QStringLiteral("1e200"));
+    f->text(8)->setText(QStringLiteral("1"));
+    f->command(5)->click();
+    Form37* box = offen<Form37>("Form37");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(listenText(box->text1()),
+              QStringLiteral("x1 = 0.000\nx2 = -1") + QString(200, QLatin1Char('0')) + QStringLiteral(",0"));
+    EXPECT_EQ(box->text2()->text(),
+              QStringLiteral("(-5") + QString(199, QLatin1Char('0')) + QStringLiteral(",0 ; nicht definiert)"));
 }
 
 TEST_F(FunktionsfensterTest, QuadratischUmrechnungen)
