@@ -44,7 +44,8 @@ std::optional<double> BogenlaengeRechnen(const std::string& term, double a, doub
             return std::nullopt;
         l += std::sqrt(schritt * schritt + (y2 - y1) * (y2 - y1));
     }
-    if (!std::isfinite(l))
+    // The length is shown in single precision: beyond its range it has no value.
+    if (!std::isfinite(float(l)))
         return std::nullopt;
     return double(float(l));
 }

@@ -4,6 +4,7 @@
 #include "analysis/Funktionsfenster.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -62,14 +63,28 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
     }
     const double D = z.p * z.p / 4 - z.q;
     const double Y = allgemein ? a * D : D;
-    r.scheitel = QStringLiteral("(") + formatMuster(-z.p / 2, "###0.0##") + QStringLiteral(" ; ")
-                 + formatMuster(-Y, "###0.0##") + QStringLiteral(")");
+    // A vertex height beyond the range of numbers has no value.
+    auto scheitelText = [](double v) { return std::isfinite(v) ? formatMuster(v, "###0.0##") : nichtDefiniertText(); };
+    r.scheitel = QStringLiteral("(") + scheitelText(-z.p / 2) + QStringLiteral(" ; ") + scheitelText(-Y)
+                 + QStringLiteral(")");
     if (D >= 0) {
         auto nullText = [](double x) {
             return std::round(x * 1e4) == 0 ? QStringLiteral("0.000") : formatMuster(x, "####0.0###");
         };
-        r.nullstellen = QStringLiteral("x1 = ") + nullText(-z.p / 2 + std::sqrt(D)) + QStringLiteral("\r\nx2 = ")
-                        + nullText(-z.p / 2 - std::sqrt(D));
+        double x1 = -z.p / 2 + std::sqrt(D), x2 = -z.p / 2 - std::sqrt(D);
+        if (std::isinf(D) && std::isfinite(z.p) && std::isfinite(z.q)) {
+            // p²/4 overflows: the root taken in units of p/2, the smaller
+            // zero from the product of both, q.
+            const double h = z.p / 2, s = std::fabs(h) * std::sqrt(1 - z.q / h / h);
+            if (h > 0) {
+                x2 = -h - s;
+                x1 = z.q / x2;
+            } else {
+                x1 = -h + s;
+                x2 = z.q / x1;
+            }
+        }
+        r.nullstellen = QStringLiteral("x1 = ") + nullText(x1) + QStringLiteral("\r\nx2 = ") + nullText(x2);
     } else {
         r.nullstellen = QStringLiteral("keine reellen NS");
     }

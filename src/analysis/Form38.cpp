@@ -30,6 +30,11 @@ namespace {
 // "y = " m "x" b with the coefficients as "##0.0##"; b >= 0 gets a "+".
 QString geradenText(double m, double b)
 {
+    // A coefficient that rounds to zero is written 0,0, not -0,0.
+    if (rundetZuNull(m, 3))
+        m = 0;
+    if (rundetZuNull(b, 3))
+        b = 0;
     return QStringLiteral("y = ") + formatMuster(m, "##0.0##") + QStringLiteral("x") +
            (b >= 0 ? QStringLiteral("+") : QString()) + formatMuster(b, "##0.0##");
 }

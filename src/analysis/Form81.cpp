@@ -4,6 +4,7 @@
 #include "analysis/Fortschrittsbalken.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
@@ -59,7 +60,10 @@ Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& 
         e.punkte.emplace_back(x, y);
         if (fortschritt)
             fortschritt(phi);
-        const double r = std::sqrt(x * x + y * y);
+        double r = std::sqrt(x * x + y * y);
+        // A far point whose square overflows is still on the curve.
+        if (std::isinf(r) && std::isfinite(x) && std::isfinite(y))
+            r = std::hypot(x, y);
         if (!std::isfinite(r)) {
             vorherDa = false;
             continue;
@@ -67,9 +71,18 @@ Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& 
         if (vorherDa) {
             const double rm = (rVorher + r) / 2;
             e.flaeche += 0.5 * r * rVorher * std::sin(d);
-            e.laenge += std::sqrt(std::max(0.0, r * r + rVorher * rVorher - 2 * r * rVorher * std::cos(d)));
+            double q = r * r + rVorher * rVorher - 2 * r * rVorher * std::cos(d);
+            if (std::isfinite(q)) {
+                e.laenge += std::sqrt(std::max(0.0, q));
+            } else {
+                // Far points: the same chord taken in units of the longer radius.
+                const double g = std::max(r, rVorher), u = r / g, v = rVorher / g;
+                q = u * u + v * v - 2 * u * v * std::cos(d);
+                e.laenge += g * std::sqrt(std::max(0.0, q));
+            }
             xMoment += sgn(x) * std::abs(std::sin(d) * std::cos(phi) * rm * r * rVorher / 3);
             yMoment += sgn(y) * std::abs(std::sin(d) * std::sin(phi) * rm * r * rVorher / 3);
+            ++e.sehnen;
         }
         rVorher = r;
         vorherDa = true;
@@ -184,11 +197,14 @@ void Form81::berechnen()
         blattZustand().ausgabeZiel = zielblatt_;
         zeichnen(zielblatt_, e);
     }
-    const char* muster = "###0.0#####";
-    ergebnisSetzen(texte_[3], formatMuster(e.flaeche, muster));
-    ergebnisSetzen(texte_[4], formatMuster(e.laenge, muster));
-    ergebnisSetzen(texte_[5], formatMuster(e.schwerpunktX, muster));
-    ergebnisSetzen(texte_[6], formatMuster(e.schwerpunktY, muster));
+    // A sum that overflows has no value; without an area there is no
+    // centroid.
+    auto text = [](double v) { return std::isfinite(v) ? formatMuster(v, "###0.0#####") : nichtDefiniertText(); };
+    const bool flaecheDa = e.sehnen > 0 && std::isfinite(e.flaeche) && e.flaeche != 0;
+    ergebnisSetzen(texte_[3], e.sehnen > 0 ? text(e.flaeche) : nichtDefiniertText());
+    ergebnisSetzen(texte_[4], e.sehnen > 0 ? text(e.laenge) : nichtDefiniertText());
+    ergebnisSetzen(texte_[5], flaecheDa ? text(e.schwerpunktX) : nichtDefiniertText());
+    ergebnisSetzen(texte_[6], flaecheDa ? text(e.schwerpunktY) : nichtDefiniertText());
 }
 
 void Form81::zeichnen(int blatt, const Polarflaeche& e)

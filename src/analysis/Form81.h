@@ -23,6 +23,9 @@ struct Polarflaeche {
     double laenge = 0;
     double schwerpunktX = 0;
     double schwerpunktY = 0;
+    // The chords summed: those between two neighbouring points where the
+    // term is defined.
+    int sehnen = 0;
     // The points (x, y) at the angles a, a + d, ...; a point where the term
     // is not defined is NaN and joins no chord.
     std::vector<QPointF> punkte;

@@ -3,6 +3,7 @@
 #include "analysis/Fortschrittsbalken.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
@@ -113,7 +114,8 @@ void Form86::berechnen()
     Sanduhr sanduhr;
     const Parameterflaeche e =
         parameterflaecheBerechnen(p.x.term, p.y.term, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
-    ergebnisSetzen(texte_[3], formatMuster(e.flaeche, "###0.0###"));
+    // A sum that overflows has no value.
+    ergebnisSetzen(texte_[3], std::isfinite(e.flaeche) ? formatMuster(e.flaeche, "###0.0###") : nichtDefiniertText());
 }
 
 } // namespace kx

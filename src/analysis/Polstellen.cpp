@@ -132,7 +132,9 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
                 letzterPol = pol;
                 erg.pole.push_back(pol);
                 if (neuZeichnen == 0 && ziel < 7)
-                    erg.liste = formatMuster(pol, "###0.0") + QStringLiteral("\r\n") + erg.liste;
+                    // A pole at 0 reached from below reads 0,0, not -0,0.
+                    erg.liste = formatMuster(rundetZuNull(pol, 1) ? 0.0 : pol, "###0.0") + QStringLiteral("\r\n")
+                                + erg.liste;
                 polZeichnen(pol, E, X0, ex, ey, ziel, farbe);
             }
             ++zaehler;

@@ -295,7 +295,8 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
         if (modus == 1) {
             zeilen.push_back(ZahlAmPunktAusrichten(w));
         } else if (modus == 2) {
-            const QString t = formatMuster(w, "###0.000");
+            // A zero reached from below reads 0,000, not -0,000.
+            const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
             if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
                 QString& v = tab.zeile1[size_t(cursor - 1)];
                 v = QString::number(v.toInt() + 1);

@@ -210,6 +210,9 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
     if (a >= b)
         return 0.0;
     const double h = (b - a) / n;
+    // An interval wider than the largest number has no discs to sum.
+    if (!std::isfinite(h))
+        return std::nullopt;
     // The terms counted as the sums run: x = a + i*h while x <= b + 0.000001.
     const long long letzter = std::min<long long>(static_cast<long long>(std::floor((b + 0.000001 - a) / h)),
                                                   static_cast<long long>(rotationsAnzahlMax) + 1);

@@ -16,8 +16,13 @@ QString SymmetrieTest(std::string& term)
         // The sample is kept in single precision, 1 <= x < 10.
         x = double(float(9 * zufallszahl() + 1));
         const double a = TermAuswerten(term, x, Auswerten);
+        const bool aDefiniert = termZustand().fehlerFlag != -1;
         x = -x;
         const double b = TermAuswerten(term, x, Auswerten);
+        // A sample where f is not defined on one side or both shows no
+        // symmetry: the value the evaluator gives there is no value of f.
+        if (!aDefiniert || termZustand().fehlerFlag == -1)
+            continue;
         if (std::fabs(b - a) < 0.01)
             ++axial;
         if (std::fabs(b + a) < 0.01)

@@ -8,7 +8,8 @@ namespace kx {
 
 // Prepares the term in place and returns the verdict: "axial & zentral",
 // "axial", "zentral" or "not found". The samples come from the shared random
-// generator (common/Zufall.h).
+// generator (common/Zufall.h). A sample where f is not defined at x or at -x
+// counts for neither symmetry.
 QString SymmetrieTest(std::string& term);
 
 } // namespace kx

@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+#include <cmath>
+
 namespace kx {
 
 QLabel* ergebnisLabel(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe)
@@ -86,7 +88,8 @@ Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g
 
 QString flaechenText(const Integralsummen& e, double wert, const char* muster)
 {
-    if (!e.ueberallDefiniert)
+    // A sum that overflows has no value either.
+    if (!e.ueberallDefiniert || !std::isfinite(wert))
         return nichtDefiniertText();
     return formatMuster(wert, muster);
 }

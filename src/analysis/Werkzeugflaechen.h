@@ -37,7 +37,8 @@ Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g
                                double schritt, int modus);
 
 // The areas of a sum as the windows show them: the pattern, or "nicht
-// definiert" when the term is not defined on the whole interval.
+// definiert" when the term is not defined on the whole interval or the sum
+// overflows.
 QString flaechenText(const Integralsummen& e, double wert, const char* muster);
 
 } // namespace kx

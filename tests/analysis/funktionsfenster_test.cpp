@@ -134,6 +134,18 @@ TEST_F(FunktionsfensterTest, QuadratischNormalformNullstellenUndScheitel)
         EXPECT_EQ(listenText(box->text1()), QString::fromUtf8(fall.nullstellen));
         EXPECT_EQ(box->text2()->text(), QString::fromUtf8(fall.scheitel));
     }
+
+    // p²/4 beyond the range of numbers: the zeros -1E-200 and -1E200 are
+    // still found; the height of the vertex has no value.
+    f->text(6)->setText(QStringLiteral("1e200"));
+    f->text(8)->setText(QStringLiteral("1"));
+    f->command(5)->click();
+    Form37* box = offen<Form37>("Form37");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(listenText(box->text1()),
+              QStringLiteral("x1 = 0.000\nx2 = -1") + QString(200, QLatin1Char('0')) + QStringLiteral(",0"));
+    EXPECT_EQ(box->text2()->text(),
+              QStringLiteral("(-5") + QString(199, QLatin1Char('0')) + QStringLiteral(",0 ; nicht definiert)"));
 }
 
 TEST_F(FunktionsfensterTest, QuadratischUmrechnungen)
@@ -408,6 +420,15 @@ TEST_F(RationalTest, ZaehlerNennerListen)
     // A double pole that the numerator lacks.
     EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, Bruchreihe{1, 2, 1}).contains(QStringLiteral("       -1.000            2")));
     EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, nenner).contains(QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.")));
+
+    // (x² + x)/x: the zero 0 of numerator and denominator is a gap, not a
+    // pole, and no zero of f.
+    const Bruchreihe xx{0, 1, 1}, x{0, 1};
+    const QString luecke = unstetigkeitsListe(xx, x);
+    EXPECT_TRUE(luecke.contains(QString::fromUtf8("0 (L\u00FCcke)"))) << luecke.toStdString();
+    const QString null = reelleNullstellenListe(xx, x);
+    EXPECT_TRUE(null.contains(QStringLiteral("-1")) && !null.contains(QStringLiteral("0.000"))
+                && !null.contains(QStringLiteral("0,000"))) << null.toStdString();
 }
 
 TEST_F(RationalTest, BruchWirdInKoeffizientenZerlegt)

@@ -188,6 +188,21 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("nicht definiert"));
     EXPECT_FALSE(BogenlaengeRechnen("X", 0, 1, -1));
     EXPECT_NEAR(*BogenlaengeRechnen("X^2", 0, 1, 0.001), 1.4789, 0.0001);
+
+    // Sums beyond the range of their numbers have no value.
+    f->text(1)->setText(QStringLiteral("-8"));
+    f->text(2)->setText(QStringLiteral("8"));
+    f->text(3)->setText(QStringLiteral("1"));
+    f->text(4)->setText(QStringLiteral("y = 10^50*x"));
+    f->bogenBerechnen();
+    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("nicht definiert"));
+    f->text(4)->setText(QStringLiteral("y = 10^308"));
+    f->check(1)->setChecked(true);
+    f->check(2)->setChecked(true);
+    f->summenBerechnen();
+    f->trapezBerechnen();
+    for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
+        EXPECT_EQ(f->ergebnis(name)->text(), QStringLiteral("nicht definiert")) << name;
 }
 
 TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
@@ -276,6 +291,9 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     } faelle[] = {
         {" y = x^2", "1", "y = 2,0x-1,0", "y = -0,5x+1,5", 2},
         {" y = x^2", "0", "y = 0,0x+0,0", "y = -10000,0x+0,0", 2},
+        // A slope of -0.0001 and an intercept of -0.0001 read as zeros.
+        {" y = -x^2", "0", "y = 0,0x+0,0", "y = 10000,0x+0,0", 2},
+        {" y = x-0.0001", "0", "y = 1,0x+0,0", "y = -1,0x+0,0", 2},
         {" y = 3", "2", "y = 0,0x+3,0", " x = 2,0", 1},
         {" y = ln(x)", "-1", "nicht definiert", "nicht definiert", 0},
     };
@@ -432,6 +450,11 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         {"x", "0", "1", "1", true, "3,1416"},
         {"1", "3", "2", "1", true, "0,0"},
         {"ln(x)", "-1", "1", "4", false, "nicht definiert"},
+        // An interval wider than the largest number.
+        {"1", "-1E308", "1E308", "19", false, "nicht definiert"},
+        {"1", "-1E308", "1E308", "19", true, "nicht definiert"},
+        // Discs whose sum overflows.
+        {"x", "0", "1E200", "19", false, "nicht definiert"},
     };
     for (const auto& fall : faelle) {
         f->text(7)->setText(QStringLiteral(" y = ") + QString::fromLatin1(fall.term));

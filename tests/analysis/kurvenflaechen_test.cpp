@@ -48,6 +48,10 @@ TEST_F(Kurvenflaechen, ParameterkreisMitDenVorgaben)
     eingabeTextSetzen(QStringLiteral(" x(t) = 2  y(t) = sin(t)"));
     f->berechnen();
     EXPECT_EQ(f->text(4)->text(), QStringLiteral("0,0"));
+    // A sum beyond the range of its numbers has no value.
+    eingabeTextSetzen(QStringLiteral(" x(t) = 10^200*cos(t)  y(t) = 10^200*sin(t)"));
+    f->berechnen();
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral("nicht definiert"));
     // A negative step with tmin below tmax sums no trapezoid.
     f->text(3)->setText(QStringLiteral("-0,1"));
     eingabeTextSetzen(kreis);
@@ -148,6 +152,34 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneGueltigenSchritt)
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], zuVieleSchritteText());
     EXPECT_TRUE(f->text(4)->text().isEmpty());
+}
+
+TEST_F(Kurvenflaechen, PolarflaecheOhneFlaecheOderMitUeberlaufNichtDefiniert)
+{
+    Form81* f = oeffnen<Form81>("Form81");
+    ASSERT_NE(f, nullptr);
+    const QString nd = QStringLiteral("nicht definiert");
+    struct Fall {
+        const char* term;
+        const char* flaeche;
+        const char* laenge;
+    };
+    // r = 0: no area, so no centroid; 10^200: the sum of the triangles
+    // overflows; ln(x-100): the curve has no point at these angles.
+    for (const Fall& c : {Fall{" r = 0", "0,0", "0,0"}, Fall{" r = 10^200", "nicht definiert", nullptr},
+                          Fall{" r = ln(x-100)", "nicht definiert", "nicht definiert"}}) {
+        eingabeTextSetzen(QString::fromUtf8(c.term));
+        f->berechnen();
+        EXPECT_EQ(f->text(4)->text(), QString::fromUtf8(c.flaeche)) << c.term;
+        if (c.laenge)
+            EXPECT_EQ(f->text(5)->text(), QString::fromUtf8(c.laenge)) << c.term;
+        EXPECT_EQ(f->text(6)->text(), nd) << c.term;
+        EXPECT_EQ(f->text(7)->text(), nd) << c.term;
+    }
+    // The length of the far circle is still its length.
+    const Polarflaeche e = polarflaecheBerechnen("(10^200)*COS(X)", "(10^200)*SIN(X)", 0, 6.28, 10);
+    EXPECT_NEAR(e.laenge / 1e200, 6.17731, 1e-5);
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(Kurvenflaechen, SehnenLiegenAufDerKurveDesGezoomtenBlatts)

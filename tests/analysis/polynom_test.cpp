@@ -115,6 +115,30 @@ TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
     EXPECT_EQ(t.zeile1[6], QStringLiteral("1"));
 }
 
+TEST_F(PolynomTest, NullstelleNullOhneVorzeichenInDerTabelle)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    // The scan reaches the zero at 0 from below in each of these.
+    const struct {
+        std::initializer_list<double> a;
+        std::vector<const char*> nullstellen;
+    } faelle[] = {
+        {{1, 0}, {"0,000"}},
+        {{1, -1, 0}, {"0,000", "1,000"}},
+        {{2, 1, 0}, {"-0,500", "0,000"}},
+        {{1, 3, 2, 0}, {"-2,000", "-1,000", "0,000"}},
+    };
+    for (const auto& f : faelle) {
+        kx::nullstellenTabelle().leeren();
+        nullstellen(f.a, 2);
+        const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
+        for (size_t i = 0; i < f.nullstellen.size(); ++i) {
+            EXPECT_EQ(t.zeile1[2 * i + 1], QString::fromLatin1(f.nullstellen[i])) << f.nullstellen.back();
+            EXPECT_EQ(t.zeile1[2 * i + 2], QStringLiteral("1"));
+        }
+    }
+}
+
 TEST_F(PolynomTest, ArrayNormiertUndReduziert)
 {
     std::vector<double> a = koeff({2, 0, -8});

@@ -197,6 +197,11 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
     EXPECT_EQ(f->liste(), zuVieleSchritteText());
     EXPECT_EQ(t.anzahl(1), 3);
     EXPECT_EQ(piepser, 0);
+
+    // The pole of 1/x, reached from below, is 0,0 without a sign.
+    f->text(2)->setText(QStringLiteral("8"));
+    f->berechnen();
+    EXPECT_EQ(f->liste(), "0,0\r\n");
 }
 
 TEST_F(WerkzeugTest, PolInSvg)
@@ -226,6 +231,8 @@ TEST_F(WerkzeugTest, SymmetrieMitFestemGenerator)
     } faelle[] = {
         {"x^2", "axial"},      {"x^3", "zentral"},   {"0", "axial & zentral"},
         {"x+1", "not found"}, {"x^2+0.01x", "not found"},
+        // Not defined at the samples, on one side or on both: no symmetry shown.
+        {"ln(-1-x^2)", "not found"}, {"ln(x-20)", "not found"}, {"ln(x)", "not found"},
     };
     for (const auto& f : faelle) {
         std::string term = f.term;
