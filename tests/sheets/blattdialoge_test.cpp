@@ -279,6 +279,29 @@ TEST_F(Zwischenablagedialog, NurOffeneBlaetterWerdenKopiert)
     EXPECT_FALSE(offen("Form29"));
 }
 
+// A sheet closed while the dialog stays open: the clipboard keeps what it
+// held, and the dialog stays open with that sheet no longer offered.
+TEST_F(Zwischenablagedialog, GeschlossenesBlattLeertDieZwischenablageNicht)
+{
+    tafel->setzeAngehakt(1, true);
+    tafel->setzeAngehakt(2, true);
+    KoordinatensystemeZeichnen();
+    auto* d = laden<Form29>("Form29");
+    ASSERT_NE(d, nullptr);
+    d->option(2)->setChecked(true);
+    Fensterregister::instanz().schliessen(QStringLiteral("Form17"));
+    QApplication::processEvents();
+    ASSERT_EQ(BlattFenster::offen(2), nullptr);
+
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->setText(QStringLiteral("bleibt"));
+    d->kopieren();
+    EXPECT_EQ(ablage->text(), QStringLiteral("bleibt"));
+    EXPECT_TRUE(offen("Form29"));
+    EXPECT_FALSE(d->option(2)->isEnabled());
+    EXPECT_TRUE(d->option(1)->isEnabled());
+}
+
 // ---------------------------------------------------------------------------
 using Skalierungsdialog = kxtest::BlattTest;
 
