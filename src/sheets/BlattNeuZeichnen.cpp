@@ -470,6 +470,18 @@ void strichbreiteSetzen(Canvas* drucker, const Strichbreite& b, const Wiedergabe
     }
 }
 
+// A drawn shape leaves the sheet picture at its own line width; the drawing
+// tools set the thin line again after every shape, and so does the replay,
+// so that what follows (the next record, the grid of the next replay) is
+// drawn as thin as when it was made.
+void bildbreiteZuruecksetzen(const Wiedergabe& w)
+{
+    if (w.art != Ausgabeart::Bildschirm || w.zeile->vorher.art != Strichbreite::Feld9)
+        return;
+    if (Canvas* c = zielCanvas(w.ziel))
+        c->strichbreiteSetzen(1);
+}
+
 // Calls the renderer once, or once per pass of an integral area. Each call
 // reads its term texts afresh from the record.
 void aufrufen(Wiedergabe& w, const Objektzeichner& zeichner)
@@ -506,6 +518,7 @@ void objektWiedergeben(Wiedergabe& w)
         strichbreiteSetzen(drucker, w.zeile->nachher, w);
     } catch (const std::exception&) {
     }
+    bildbreiteZuruecksetzen(w);
 }
 
 } // namespace
@@ -550,13 +563,15 @@ bool ObjektZeichnen(int blatt, int objekt)
     w.objekt = objekt;
     w.art = Ausgabeart::Bildschirm;
     w.ziel = blatt;
+    bool gezeichnet = true;
     try {
         ansichtBerechnen(w);
         aufrufen(w, *zeichner);
     } catch (const std::exception&) {
-        return false;
+        gezeichnet = false;
     }
-    return true;
+    bildbreiteZuruecksetzen(w);
+    return gezeichnet;
 }
 
 void TextblockDrucken(const QString& text, double schriftgroesse, const QString& schriftname, bool fett,

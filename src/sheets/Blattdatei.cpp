@@ -155,6 +155,10 @@ constexpr double groessteVerschiebung = 32768;
 constexpr int kleinsteErweiterung = -4;
 constexpr int groessteErweiterungX = 41;
 constexpr int groessteErweiterungY = 42;
+// The drawing tools take line widths up to 100 and font sizes up to 200; a
+// typed character records 1.2 times its font size.
+constexpr double groessteStrichbreite = 100;
+constexpr double groessteSchrift = 1.2 * 200;
 
 bool ganzIn(double v, int von, int bis)
 {
@@ -201,10 +205,19 @@ bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int 
         if (const auto v = zahl(fy); v && !ganzIn(*v, kleinsteErweiterung, groessteErweiterungY))
             return unmoeglich(fy);
     }
-    if (art != Objektart::KS)
-        return true;
     // Room for the rounding of a written number.
     constexpr double rundung = 1 + 1e-9;
+    // The line width of a drawn shape and the font size of a typed character
+    // as the drawing tools take them; more would paint over the whole sheet.
+    namespace O = Objektart;
+    const bool figur = art == O::GERADE || art == O::RECHTECK || art == O::FLAECHE || art == O::LINIE
+                       || art == O::KREIS;
+    const double groesste = figur ? groessteStrichbreite : art == O::TEXT ? groessteSchrift : 0;
+    if (groesste > 0)
+        if (const auto v = zahl(9); v && !(*v >= 0 && *v <= groesste * rundung))
+            return unmoeglich(9);
+    if (art != Objektart::KS)
+        return true;
     if (const auto v = zahl(4); v && !(*v >= 0 && *v <= groessteEinheit * rundung))
         return unmoeglich(4);
     for (int f : {5, 6})

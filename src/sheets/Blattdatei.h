@@ -50,7 +50,8 @@ struct Blattliste {
 // as a number is empty or a finite number (with a decimal comma or point),
 // and no record holds a value that no window can write (a coordinate
 // system's unit, shift or ratio beyond the sheet panel's reach, a size step
-// beyond the size dialog's).
+// beyond the size dialog's, a drawn line or typed character wider or larger
+// than the drawing tools take).
 // Number fields are stored in the user's number form, so that the readers of
 // the table see them as numbers; an empty line is an empty field. False, and
 // grund set (in the interface language), when the lines are no sheet file.

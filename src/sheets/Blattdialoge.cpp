@@ -124,10 +124,16 @@ void Form29::kopieren()
     const int blatt = gewaehlteOption(option_);
     if (blatt == 0)
         return;
+    // A sheet closed since the dialog opened has no picture to copy: the
+    // clipboard keeps what it holds and the sheet is no longer offered.
+    BlattFenster* f = BlattFenster::offen(blatt);
+    if (!f || !f->canvas()) {
+        option_[size_t(blatt)]->setEnabled(false);
+        return;
+    }
     QClipboard* ablage = QGuiApplication::clipboard();
     ablage->clear();
-    if (BlattFenster* f = BlattFenster::offen(blatt))
-        ablage->setImage(f->canvas()->bild());
+    ablage->setImage(f->canvas()->bild());
     fensterSchliessen(this);
 }
 

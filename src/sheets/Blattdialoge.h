@@ -32,7 +32,8 @@ public:
     explicit Form29(QWidget* parent = nullptr);
     QRadioButton* option(int blatt) const { return blatt >= 1 && blatt <= 4 ? option_[size_t(blatt)] : nullptr; }
     // "&Kopieren": the chosen sheet's picture onto the clipboard, then the
-    // dialog closes; with no sheet chosen nothing happens.
+    // dialog closes; with no sheet chosen, or a chosen sheet whose window has
+    // been closed since, nothing happens (that sheet is no longer offered).
     void kopieren();
 
 private:

@@ -207,10 +207,13 @@ void Form70::uebernehmen()
 {
     ShellZustand& sh = shellZustand();
     auto gelesen = [this](int i) { return zahlLesenPunkt(text_[i]->text()); };
-    sh.zoomGrenzeX = ganzNaechste((gelesen(1) - 1) * 10 + 100);
-    sh.zoomGrenzeY = ganzNaechste((gelesen(2) - 1) * 10 + 100);
-    sh.verschiebungGrenzeX = ganzNaechste(gelesen(3));
-    sh.verschiebungGrenzeY = ganzNaechste(gelesen(4));
+    // The limits are 16-bit numbers, as the profile keeps them: a larger one
+    // would let the panel make axes that no sheet file can hold.
+    auto grenze = [](double v) { return std::clamp(ganzNaechste(v), -32768, 32767); };
+    sh.zoomGrenzeX = grenze((gelesen(1) - 1) * 10 + 100);
+    sh.zoomGrenzeY = grenze((gelesen(2) - 1) * 10 + 100);
+    sh.verschiebungGrenzeX = grenze(gelesen(3));
+    sh.verschiebungGrenzeY = grenze(gelesen(4));
 }
 
 void Form70::speichern()

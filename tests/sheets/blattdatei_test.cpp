@@ -305,9 +305,14 @@ TEST_F(Blattdatei, UnmoeglicheWerteSindEinSchaden)
         {"INTEGRAL", 10, "-9", false}, {"ROTATION", 14, "50", false},
         // A graph keeps its own unit and shift: the panel's reach is checked on the axes.
         {"FX", 4, "5000", true},
+        // Drawn shapes and typed characters: the widest line and the largest
+        // font the drawing tools take (100, and 1.2 times 200).
+        {"GERADE", 9, "100", true},   {"LINIE", 9, "2,5", true},  {"KREIS", 9, "100.5", false},
+        {"RECHTECK", 9, "1e9", false}, {"FLÄCHE", 9, "-1", false}, {"TEXT", 9, "240", true},
+        {"TEXT", 9, "10000000", false}, {"TEXT", 9, "-12", false},
     };
     for (const Fall& f : faelle) {
-        auto z = datensatz({{1, "1"}, {2, f.art}, {f.feld, QString::fromLatin1(f.wert)}});
+        auto z = datensatz({{1, "1"}, {2, QString::fromUtf8(f.art)}, {f.feld, QString::fromLatin1(f.wert)}});
         Blattliste liste;
         QString grund;
         EXPECT_EQ(blattdateiPruefen(z, liste, &grund), f.gut) << f.art << " " << f.feld << " = " << f.wert;

@@ -5,7 +5,9 @@
 
 #include "render/Canvas.h"
 #include "sheets/Ablage.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/Blattdialoge.h"
+#include "sheets/Form59.h"
 #include "sheets/Form70.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Farben.h"
@@ -125,7 +127,7 @@ TEST_F(Groessendialog, StandardUndUebernehmen)
     const struct {
         const char* text;
         int grenze;
-    } faelle[] = {{"2,5", 110}, {"2.5", 115}, {"", 90}, {"abc", 90}, {"1e30", 1000000}, {"3.55", 126}};
+    } faelle[] = {{"2,5", 110}, {"2.5", 115}, {"", 90}, {"abc", 90}, {"1e30", 32767}, {"3.55", 126}};
     for (const auto& f : faelle) {
         d->text(1)->setText(QString::fromLatin1(f.text));
         d->uebernehmen();
@@ -149,6 +151,36 @@ TEST_F(Groessendialog, SpeichernUeberstehtDenNeustart)
     EXPECT_EQ(neu.zoomGrenzeX, 160);
     EXPECT_EQ(neu.verschiebungGrenzeX, 60);
     EXPECT_TRUE(QFile::exists(ordner.datei(QString::fromLatin1(farbenDateiName))));
+}
+
+// The panel's bars reach what the limits allow; a sheet drawn at the far end
+// of every bar must still be a sheet file the program takes back.
+TEST_F(Groessendialog, AmRandDerGrenzenGezeichnetBleibtLadbar)
+{
+    kxtest::Arbeitsordner ordner;
+    ShellZustand& sh = shellZustand();
+    auto d = std::make_unique<Form70>();
+    for (const char* grenze : {"1e30", "99999", "-99999"}) {
+        for (int i = 1; i <= 4; ++i)
+            d->text(i)->setText(QString::fromLatin1(grenze));
+        d->uebernehmen();
+        tafel->aktivieren();
+        for (int i = 1; i <= 4; ++i) {
+            QScrollBar* b = tafel->hBildlauf(i);
+            tafel->setzeBalkenwert(i, i == 2 ? b->minimum() : b->maximum());
+        }
+        tafel->setzeAngehakt(1, true);
+        blattZustand().ansicht.blattKsVorhanden[1] = 0;
+        KoordinatensystemAnlegen(1);
+        const QString pfad = ordner.datei(QStringLiteral("rand.fkt"));
+        ASSERT_TRUE(blattdateiSchreiben(pfad, blattZustand().blattObjekte, 1)) << grenze;
+        Blattliste liste;
+        QString grund;
+        EXPECT_TRUE(blattdateiLesen(pfad, liste, &grund)) << grenze << ": " << grund.toStdString();
+    }
+    // The limits stay in the range the profile keeps them in.
+    EXPECT_EQ(sh.zoomGrenzeX, -32768);
+    EXPECT_EQ(sh.verschiebungGrenzeX, -32768);
 }
 
 TEST_F(Groessendialog, NeunZentimeterGebenEinenKleinerenRahmen)
@@ -245,6 +277,29 @@ TEST_F(Zwischenablagedialog, NurOffeneBlaetterWerdenKopiert)
     EXPECT_EQ(ablage->image().convertToFormat(QImage::Format_RGB32),
               BlattFenster::offen(4)->canvas()->bild().convertToFormat(QImage::Format_RGB32));
     EXPECT_FALSE(offen("Form29"));
+}
+
+// A sheet closed while the dialog stays open: the clipboard keeps what it
+// held, and the dialog stays open with that sheet no longer offered.
+TEST_F(Zwischenablagedialog, GeschlossenesBlattLeertDieZwischenablageNicht)
+{
+    tafel->setzeAngehakt(1, true);
+    tafel->setzeAngehakt(2, true);
+    KoordinatensystemeZeichnen();
+    auto* d = laden<Form29>("Form29");
+    ASSERT_NE(d, nullptr);
+    d->option(2)->setChecked(true);
+    Fensterregister::instanz().schliessen(QStringLiteral("Form17"));
+    QApplication::processEvents();
+    ASSERT_EQ(BlattFenster::offen(2), nullptr);
+
+    QClipboard* ablage = QGuiApplication::clipboard();
+    ablage->setText(QStringLiteral("bleibt"));
+    d->kopieren();
+    EXPECT_EQ(ablage->text(), QStringLiteral("bleibt"));
+    EXPECT_TRUE(offen("Form29"));
+    EXPECT_FALSE(d->option(2)->isEnabled());
+    EXPECT_TRUE(d->option(1)->isEnabled());
 }
 
 // ---------------------------------------------------------------------------

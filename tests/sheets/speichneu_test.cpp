@@ -150,9 +150,10 @@ protected:
         // Fields 8 and 9 are the size steps, whole numbers as the size dialog sets them.
         for (int f = 4; f <= 12; ++f)
             t.setzen(s, fx, f, Zelle(f == 4 ? einheit : f == 8 || f == 9 ? 1 : 1.5));
+        // Field 9 is the line width, as the drawing tools take it.
         const int g = t.anhaengen(s, Objektart::GERADE);
         for (int f = 4; f <= 11; ++f)
-            t.setzen(s, g, f, Zelle(100 + f));
+            t.setzen(s, g, f, Zelle(f == 9 ? 2 : 100 + f));
     }
 
     void nurMeldung(const QString& titel, const QString& text)

@@ -200,6 +200,34 @@ TEST_F(Wiedergabetest, FigurenWortUndStrichbreite)
     EXPECT_EQ(drucker.strichbreite(), 1);
 }
 
+// A thick drawn line keeps its width to itself: the graphs after it, and
+// everything of the next replay, are drawn as thin as when they were made.
+TEST_F(Wiedergabetest, DickeFigurVererbtIhreBreiteNicht)
+{
+    liste({{"FX", {{3, Zelle("x")}, {8, Zelle(0)}, {9, Zelle(0)}, {10, Zelle(-8)}, {11, Zelle(8)}, {12, Zelle(1)}}},
+           {"GERADE", {{4, Zelle(200)}, {5, Zelle(200)}, {6, Zelle(400)}, {7, Zelle(300)}, {8, Zelle(12)},
+                       {9, Zelle(20)}, {10, Zelle(0)}, {11, Zelle(0)}}},
+           {"FX", {{3, Zelle("x+1")}, {8, Zelle(0)}, {9, Zelle(0)}, {10, Zelle(-8)}, {11, Zelle(8)}, {12, Zelle(1)}}}});
+    const QColor rot(255, 0, 0);
+    for (int mal = 1; mal <= 2; ++mal) {
+        SCOPED_TRACE(mal);
+        bild.leeren();
+        BlattNeuZeichnen(2, Ausgabeart::Bildschirm);
+        int graph = 0, figur = 0;
+        for (const auto& e : bild.nur(AufzeichnungsCanvas::Art::Linie)) {
+            if (e.farbe == rot) {
+                ++figur;
+                EXPECT_EQ(e.strichbreite, 20);
+            } else {
+                ++graph;
+                EXPECT_EQ(e.strichbreite, 1);
+            }
+        }
+        EXPECT_EQ(figur, 1);
+        EXPECT_GT(graph, 0);
+    }
+}
+
 TEST_F(Wiedergabetest, AktuelleWerteJeZeile)
 {
     stub("FX1", {});
