@@ -627,8 +627,20 @@ QString profilBeimStartLaden(ShellZustand& z)
     Dateigrund grundStandard = Dateigrund::Keiner;
     const bool standardGelesen = ProfilLesen(standard, z, &grundStandard);
     termZustand().fehlerFlag = 0;
-    if (standardGelesen)
-        return QString();
+    if (standardGelesen) {
+        if (profilDatei(genannt) == profilDatei(standard))
+            return QString();
+        // The profile that the pointer names (a teacher's, say) is missing or
+        // damaged: the default settings are in use, and the user learns why.
+        const bool englisch = z.sprache == QLatin1String("english");
+        const QString datei = QDir::toNativeSeparators(profilDatei(genannt)) + QLatin1Char('\n')
+                              + dateigrundText(grundGenannt, englisch);
+        return englisch
+            ? QStringLiteral("The user profile could not be read:\n%1\nKurvanix starts with the default profile %2.")
+                  .arg(datei, standard)
+            : QStringLiteral("Das Nutzerprofil konnte nicht gelesen werden:\n%1\nKurvanix startet mit dem Standardprofil %2.")
+                  .arg(datei, standard);
+    }
 
     // Neither could be read: start with the built-in defaults, so that every
     // menu and the icon bar are there, and say which file was unreadable and why.

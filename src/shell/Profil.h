@@ -92,8 +92,9 @@ bool profilzeigerSchreiben(const QString& pfad, QString* fehler = nullptr);
 // when that fails, reads the default profile "Kurvanix.pro" over it and sets
 // profilPfad to "Kurvanix.pro" and fehlerFlag to 0. When that fails too, the
 // state gets the built-in defaults. Returns what to tell the user: ""
-// normally, the message naming the unreadable files and why when the
-// built-in defaults had to be taken.
+// normally, the message naming the unreadable file and why when the named
+// profile gave way to the default one, or naming both when the built-in
+// defaults had to be taken.
 QString profilBeimStartLaden(ShellZustand& z = shellZustand());
 
 } // namespace kx
