@@ -342,6 +342,12 @@ void nutzerprof::profilWaehlen()
     if (!anfangspfad_.isEmpty() && text == anfangspfad_) {
         // The profile the program started with, as the box got it on opening.
         pfad = profilDatei(anfangspfad_);
+    } else if (const QString gelistet = QDir(auswahlListen_->ordner()).filePath(text);
+               einzelnerName(text) && text.endsWith(QLatin1String(".pro"), Qt::CaseInsensitive)
+               && QFileInfo(gelistet).isFile()) {
+        // A profile of the list, taken by its full name: a name with more
+        // than one dot must not become another file's.
+        pfad = gelistet;
     } else {
         const QString name = profilName(text);
         if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {

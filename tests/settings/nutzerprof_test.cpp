@@ -415,3 +415,29 @@ TEST_F(NutzerprofTest, AltesKlartextpasswortWirdBeimSchreibenGeschuetzt)
     EXPECT_TRUE(eintrag.startsWith(QStringLiteral("pbkdf2-sha256$")));
     EXPECT_TRUE(passwortPasst(QStringLiteral("alt"), eintrag));
 }
+
+// A profile taken from the list by its full name is that file, also when its
+// name holds more than one dot and a file of the shorter name is there too.
+TEST_F(NutzerprofTest, GewaehlteDateiMitMehrerenPunktenIstDieseDatei)
+{
+    ShellZustand klasse = shellZustand();
+    klasse.menueFlags = QString(100, QLatin1Char('0'));
+    ASSERT_TRUE(ProfilSchreiben(home.datei(QStringLiteral("Klasse.7b.pro")), klasse));
+    klasse.menueFlags = QString(100, QLatin1Char('1'));
+    ASSERT_TRUE(ProfilSchreiben(home.datei(QStringLiteral("Klasse.pro")), klasse));
+    nutzerprof w;
+    entsperren(w, QString());
+
+    waehlen(w, QStringLiteral("Klasse.7b.pro"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))),
+              home.datei(QStringLiteral("Klasse.7b.pro")).toUtf8() + "\r\n");
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+
+    // A typed name without its extension still gets ".pro" after its first dot.
+    waehlen(w, QStringLiteral("Klasse.neu"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))),
+              home.datei(QStringLiteral("Klasse.pro")).toUtf8() + "\r\n");
+    EXPECT_EQ(farbe(w, "Setup"), schwarz);
+}
