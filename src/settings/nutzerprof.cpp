@@ -211,9 +211,17 @@ void nutzerprof::knotenFaerben(QTreeWidgetItem* item, short flag)
     item->setForeground(0, knotenFarbe(flag));
 }
 
+QTreeWidgetItem* nutzerprof::gewaehlterKnoten() const
+{
+    // The node the user chose; the tree's current node alone (the first one,
+    // once the tree has the focus) is no choice.
+    const QList<QTreeWidgetItem*> l = baum_->selectedItems();
+    return l.isEmpty() ? nullptr : l.first();
+}
+
 void nutzerprof::knotenGeklickt()
 {
-    QTreeWidgetItem* item = baum_->currentItem();
+    QTreeWidgetItem* item = gewaehlterKnoten();
     if (!item)
         return;
     label1_->setText(item->text(0));
@@ -265,7 +273,7 @@ void nutzerprof::passwortSpeichern()
 
 void nutzerprof::ausblenden()
 {
-    QTreeWidgetItem* item = baum_->currentItem();
+    QTreeWidgetItem* item = gewaehlterKnoten();
     short* flag = flagVon(item);
     if (!flag)
         return;
@@ -283,7 +291,7 @@ void nutzerprof::ausblenden()
 
 void nutzerprof::einblenden()
 {
-    QTreeWidgetItem* item = baum_->currentItem();
+    QTreeWidgetItem* item = gewaehlterKnoten();
     short* flag = flagVon(item);
     if (!flag)
         return;

@@ -441,3 +441,25 @@ TEST_F(NutzerprofTest, GewaehlteDateiMitMehrerenPunktenIstDieseDatei)
               home.datei(QStringLiteral("Klasse.pro")).toUtf8() + "\r\n");
     EXPECT_EQ(farbe(w, "Setup"), schwarz);
 }
+
+// The tree that gets the focus after unlocking has a current node, the first
+// one, that nobody chose: the editing buttons leave it alone.
+TEST_F(NutzerprofTest, NurEinGewaehlterKnotenWirdAusgeblendet)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    const PunktSichtbar vorher = w.punktSichtbar();
+    const QString text = beschreibung(w);
+    QTreeWidget* baum = w.baum();
+    baum->selectionModel()->setCurrentIndex(baum->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(baum->currentItem()->text(0), "Setup");
+    w.ausblenden();
+    EXPECT_EQ(w.punktSichtbar(), vorher);
+    EXPECT_EQ(beschreibung(w), text);
+    EXPECT_EQ(farbe(w, "Setup"), schwarz);
+
+    // Once it is chosen, it is hidden.
+    klicken(w, "Setup");
+    w.ausblenden();
+    EXPECT_EQ(w.punktSichtbar()[1], 0);
+}
