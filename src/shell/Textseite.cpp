@@ -97,8 +97,20 @@ std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hinte
 bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
 {
     const Profilwert& einstellung = shellZustand().browserEinstellung;
-    if (istStandard(einstellung))
-        return dokumentOeffnen(pfad);
+    if (istStandard(einstellung)) {
+        if (dokumentOeffnen(pfad))
+            return true;
+        // No program of the system opens the page: say so, and where a
+        // browser can be named instead.
+        const QString datei = QDir::toNativeSeparators(pfad);
+        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"),
+                     englischGewaehlt()
+                         ? QStringLiteral("The page '%1' could not be opened. Please check the settings under "
+                                          "Setup/Browser.").arg(datei)
+                         : QString::fromUtf8("Die Seite '%1' konnte nicht geöffnet werden. Bitte überprüfen Sie die "
+                                             "Einstellungen unter Setup/Browser.").arg(datei));
+        return false;
+    }
     const QString programm = browserProgramm(einstellung.text());
     if (programm.isEmpty() || !QProcess::startDetached(programm, {pfad}, arbeitsordner())) {
         shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser nicht gefunden"),
