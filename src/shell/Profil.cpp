@@ -609,7 +609,26 @@ QString profilzeigerLesen()
 
 bool profilzeigerSchreiben(const QString& pfad, QString* fehler)
 {
-    return writeLines(imArbeitsordner(QString::fromLatin1(profilzeigerName)), {einzeilig(pfad)}, fehler);
+    // The file holds Windows-1252 text. A path beyond it (a home folder
+    // named with a letter the code page lacks) would come back with "?" and
+    // name no file: a profile in the work folder is named relative to it,
+    // which the start-up reads there; any other such path is refused.
+    QString zeile = pfad;
+    if (!isCp1252(zeile)) {
+        const QString relativ = QDir(arbeitsordner()).relativeFilePath(pfad);
+        if (isCp1252(relativ) && !QDir::isAbsolutePath(relativ) && !relativ.startsWith(QLatin1String(".."))) {
+            zeile = relativ;
+        } else {
+            if (fehler)
+                *fehler = oberflaecheEnglisch()
+                    ? QStringLiteral("The path %1 holds characters that the file cannot store.")
+                          .arg(QDir::toNativeSeparators(pfad))
+                    : QString::fromUtf8("Der Pfad %1 enthält Zeichen, die die Datei nicht aufnehmen kann.")
+                          .arg(QDir::toNativeSeparators(pfad));
+            return false;
+        }
+    }
+    return writeLines(imArbeitsordner(QString::fromLatin1(profilzeigerName)), {einzeilig(zeile)}, fehler);
 }
 
 QString profilBeimStartLaden(ShellZustand& z)

@@ -84,7 +84,9 @@ bool passwortPasst(const QString& eingabe, const QString& eintrag);
 // The first line of the profile pointer file, or "" when it is missing,
 // unreadable or empty.
 QString profilzeigerLesen();
-// Makes the profile pointer file name pfad (one line).
+// Makes the profile pointer file name pfad (one line). A path that the
+// file's code page cannot hold is written relative to the work folder when
+// it lies there, and refused (with the reason in fehler) otherwise.
 bool profilzeigerSchreiben(const QString& pfad, QString* fehler = nullptr);
 
 // The loading step of the start-up: reads the profile named by the pointer

@@ -463,3 +463,40 @@ TEST_F(NutzerprofTest, NurEinGewaehlterKnotenWirdAusgeblendet)
     w.ausblenden();
     EXPECT_EQ(w.punktSichtbar()[1], 0);
 }
+
+// The pointer file holds Windows-1252 text. A profile in a work folder whose
+// path lies beyond it (a home folder named "Łukasz") is named relative to the
+// work folder; one elsewhere under such a path is refused with a message,
+// never written as a path with "?" that the next start cannot find.
+TEST_F(NutzerprofTest, ZeigerNenntNurPfadeDieErHaltenKann)
+{
+    const QString heim = home.datei(QString::fromUtf8("Łukasz/Kurvanix"));
+    ASSERT_TRUE(QDir().mkpath(heim));
+    qputenv("KURVANIX_HOME", heim.toUtf8());   // the fixture's folder object restores it
+    ShellZustand schueler = shellZustand();
+    schueler.menueFlags = QString(100, QLatin1Char('0'));
+    ASSERT_TRUE(ProfilSchreiben(heim + QStringLiteral("/schueler.pro"), schueler));
+    const QString fremd = home.datei(QString::fromUtf8("Ωmega"));
+    ASSERT_TRUE(QDir().mkpath(fremd));
+    ASSERT_TRUE(ProfilSchreiben(fremd + QStringLiteral("/x.pro"), schueler));
+
+    nutzerprof w;
+    entsperren(w, QString());
+    w.auswahlListen()->setzeOrdner(heim);
+    waehlen(w, QStringLiteral("schueler.pro"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const QString zeiger = heim + QStringLiteral("/kurvanixsetup.txt");
+    EXPECT_EQ(dateiBytes(zeiger), QByteArray("schueler.pro\r\n"));
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+
+    // The next start finds it.
+    shellZustandZuruecksetzen();
+    EXPECT_EQ(profilBeimStartLaden(), QString());
+    EXPECT_EQ(shellZustand().menueFlags, schueler.menueFlags);
+
+    w.auswahlListen()->setzeOrdner(fremd);
+    waehlen(w, QStringLiteral("x.pro"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kurvanixsetup.txt"))) << meldungen[0].toStdString();
+    EXPECT_EQ(dateiBytes(zeiger), QByteArray("schueler.pro\r\n"));
+}
