@@ -186,6 +186,18 @@ Form83::Form83(QWidget* parent) : QWidget(parent)
 void Form83::speichern()
 {
     ShellZustand& z = shellZustand();
+    // The profile holds Windows-1252 text: a path beyond it would come back
+    // with "?" and name no program.
+    if (option2_->isChecked() && !isCp1252(text1_->text())) {
+        shellMeldung(this, QMessageBox::Warning, QStringLiteral("Kurvanix"),
+                     englischGewaehlt()
+                         ? QStringLiteral("The path '%1' holds characters that the settings file cannot store. "
+                                          "The browser was not saved.").arg(text1_->text())
+                         : QString::fromUtf8("Der Pfad '%1' enthält Zeichen, die die Einstellungsdatei nicht "
+                                             "aufnehmen kann. Der Browser wurde nicht gespeichert.")
+                               .arg(text1_->text()));
+        return;
+    }
     if (option1_->isChecked())
         z.browserEinstellung = Profilwert(QStringLiteral("Standard"));
     else if (option2_->isChecked())
