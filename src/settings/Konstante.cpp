@@ -92,18 +92,47 @@ Konstante::Konstante(QWidget* eltern) : QWidget(eltern)
     connect(command3, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 }
 
-void Konstante::uebernehmen()
+bool Konstante::uebernehmen()
 {
+    // The first character that would come back from the file as "?".
+    const bool englisch = englischeOberflaeche();
+    for (int i = 1; i <= 10; ++i) {
+        for (const bool name : {true, false}) {
+            const QString text = (name ? namen_ : definitionen_)[size_t(i)]->text();
+            if (isCp1252(text))
+                continue;
+            QString zeichen;
+            for (int k = 0; k < text.size(); ++k) {
+                const int laenge = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
+                if (!isCp1252(text.mid(k, laenge))) {
+                    zeichen = text.mid(k, laenge);
+                    break;
+                }
+                k += laenge - 1;
+            }
+            const QString feld = (name ? QStringLiteral("Name %1") : QStringLiteral("Definition %1")).arg(i);
+            warnen(this, QStringLiteral("Konstante und Funktionen"),
+                   englisch ? QStringLiteral("%1 holds the character '%2', which Kurvanix cannot store. "
+                                             "Nothing was taken over.")
+                                  .arg(feld, zeichen)
+                            : QString::fromUtf8("%1 enthält das Zeichen '%2', das Kurvanix nicht speichern kann. "
+                                                "Es wurde nichts übernommen.")
+                                  .arg(feld, zeichen));
+            return false;
+        }
+    }
     ShellZustand& z = shellZustand();
     for (size_t i = 1; i <= 10; ++i) {
         z.nutzerNamen[i] = namen_[i]->text();
         z.nutzerDefinitionen[i] = definitionen_[i]->text();
     }
+    return true;
 }
 
 bool Konstante::speichern()
 {
-    uebernehmen();
+    if (!uebernehmen())
+        return false;
     QString grund;
     if (writeLines(konstantenDatei(), konstantenZeilen(), &grund))
         return true;

@@ -34,8 +34,10 @@ class Konstante : public QWidget {
 public:
     explicit Konstante(QWidget* eltern = nullptr);
 
-    // "&Übernehmen": the boxes into the slots, unchanged.
-    void uebernehmen();
+    // "&Übernehmen": the boxes into the slots, unchanged. A character that
+    // the file and the profile cannot hold (beyond Windows-1252) is named in
+    // a message, and nothing is taken over.
+    bool uebernehmen();
     // "S&peichern": takes the boxes over and writes the file; a failed write
     // is told in a message box and leaves the old file.
     bool speichern();

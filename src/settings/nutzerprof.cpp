@@ -211,9 +211,17 @@ void nutzerprof::knotenFaerben(QTreeWidgetItem* item, short flag)
     item->setForeground(0, knotenFarbe(flag));
 }
 
+QTreeWidgetItem* nutzerprof::gewaehlterKnoten() const
+{
+    // The node the user chose; the tree's current node alone (the first one,
+    // once the tree has the focus) is no choice.
+    const QList<QTreeWidgetItem*> l = baum_->selectedItems();
+    return l.isEmpty() ? nullptr : l.first();
+}
+
 void nutzerprof::knotenGeklickt()
 {
-    QTreeWidgetItem* item = baum_->currentItem();
+    QTreeWidgetItem* item = gewaehlterKnoten();
     if (!item)
         return;
     label1_->setText(item->text(0));
@@ -265,7 +273,7 @@ void nutzerprof::passwortSpeichern()
 
 void nutzerprof::ausblenden()
 {
-    QTreeWidgetItem* item = baum_->currentItem();
+    QTreeWidgetItem* item = gewaehlterKnoten();
     short* flag = flagVon(item);
     if (!flag)
         return;
@@ -283,7 +291,7 @@ void nutzerprof::ausblenden()
 
 void nutzerprof::einblenden()
 {
-    QTreeWidgetItem* item = baum_->currentItem();
+    QTreeWidgetItem* item = gewaehlterKnoten();
     short* flag = flagVon(item);
     if (!flag)
         return;
@@ -342,6 +350,12 @@ void nutzerprof::profilWaehlen()
     if (!anfangspfad_.isEmpty() && text == anfangspfad_) {
         // The profile the program started with, as the box got it on opening.
         pfad = profilDatei(anfangspfad_);
+    } else if (const QString gelistet = QDir(auswahlListen_->ordner()).filePath(text);
+               einzelnerName(text) && text.endsWith(QLatin1String(".pro"), Qt::CaseInsensitive)
+               && QFileInfo(gelistet).isFile()) {
+        // A profile of the list, taken by its full name: a name with more
+        // than one dot must not become another file's.
+        pfad = gelistet;
     } else {
         const QString name = profilName(text);
         if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {

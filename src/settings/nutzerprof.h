@@ -49,6 +49,8 @@ public:
     QTreeWidgetItem* knoten(const QString& text) const;
     // Selects the node of that text (nullptr: none).
     void knotenWaehlen(const QString& text);
+    // The node the user selected, or nullptr.
+    QTreeWidgetItem* gewaehlterKnoten() const;
     Dateilisten* speicherListen() const { return speicherListen_; }
     Dateilisten* auswahlListen() const { return auswahlListen_; }
 

@@ -5,6 +5,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Hauptmenue.h"
+#include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 
 #include <QDir>
@@ -45,6 +46,50 @@ bool ausfuehrbar(const QString& pfad)
     return !pfad.isEmpty() && fi.isFile() && fi.isExecutable();
 }
 
+bool istRechner(const QString& name)
+{
+    const QString n = name.toLower();
+    return n == QLatin1String("calc.exe") || n == QLatin1String("calc");
+}
+
+bool istFormelsammlung(const QString& name)
+{
+    const QString n = name.toLower();
+    return n == QLatin1String("lexiva.exe") || n == QLatin1String("lexiva");
+}
+
+// Whether the program a menu names is there to be started.
+bool menueProgrammVorhanden(const QString& name)
+{
+    if (istRechner(name)) {
+        for (const QString& r : rechnerKandidaten())
+            if (!programmFinden(r).isEmpty())
+                return true;
+        return false;
+    }
+    if (istFormelsammlung(name)) {
+        const QString ordner = arbeitsordner();
+        for (const QString& datei : {QStringLiteral("lexiva"), QStringLiteral("lexiva.exe")})
+            if (ausfuehrbar(dateiOhneGrossKlein(ordner, datei)))
+                return true;
+    }
+    return !programmFinden(name).isEmpty();
+}
+
+// The name a message gives a program: as the launcher looks for it.
+QString programmAnzeigename(const QString& name)
+{
+    QString n = name.trimmed().toLower();
+    if (n.endsWith(QLatin1String(".exe")))
+        n.chop(4);
+    return n;
+}
+
+QWidget* meldungsEltern(QWidget* eltern)
+{
+    return eltern ? eltern : hauptfenster();
+}
+
 } // namespace
 
 bool fensterZeigen(const QString& name, const QString& fokus)
@@ -77,14 +122,13 @@ QStringList rechnerKandidaten()
 
 bool menueProgrammStarten(const QString& name, const QStringList& argumente)
 {
-    const QString n = name.toLower();
-    if (n == QLatin1String("calc.exe") || n == QLatin1String("calc")) {
+    if (istRechner(name)) {
         for (const QString& r : rechnerKandidaten())
             if (!programmFinden(r).isEmpty())
                 return programmStarten(r, argumente);
         return false;
     }
-    if (n == QLatin1String("lexiva.exe") || n == QLatin1String("lexiva")) {
+    if (istFormelsammlung(name)) {
         // The formula tables may lie in the work folder (the current directory).
         const QString ordner = arbeitsordner();
         for (const QString& datei : {QStringLiteral("lexiva"), QStringLiteral("lexiva.exe")}) {
@@ -94,6 +138,30 @@ bool menueProgrammStarten(const QString& name, const QStringList& argumente)
         }
     }
     return programmStarten(name, argumente);
+}
+
+bool programmStartenOderMelden(const QString& name, const QStringList& argumente, QWidget* eltern)
+{
+    const bool vorhanden = menueProgrammVorhanden(name);
+    if (vorhanden && menueProgrammStarten(name, argumente))
+        return true;
+    const bool englisch = englischGewaehlt();
+    QString text;
+    if (istRechner(name) && !vorhanden) {
+        const QString gesucht = rechnerKandidaten().join(QStringLiteral(", "));
+        text = englisch ? QStringLiteral("The calculator was not found (looked for %1).").arg(gesucht)
+                        : QStringLiteral("Der Rechner wurde nicht gefunden (gesucht: %1).").arg(gesucht);
+    } else {
+        const QString n = programmAnzeigename(name);
+        if (vorhanden)
+            text = englisch ? QStringLiteral("The program '%1' could not be started.").arg(n)
+                            : QStringLiteral("Das Programm '%1' konnte nicht gestartet werden.").arg(n);
+        else
+            text = englisch ? QStringLiteral("The program '%1' was not found.").arg(n)
+                            : QStringLiteral("Das Programm '%1' wurde nicht gefunden.").arg(n);
+    }
+    shellMeldung(meldungsEltern(eltern), QMessageBox::Warning, QStringLiteral("Kurvanix"), text);
+    return false;
 }
 
 QString mitgelieferteSeite(const QString& relativerPfad)
@@ -123,6 +191,25 @@ bool seiteOeffnen(const QString& relativerPfad)
 bool webseiteOeffnen(const QString& seite)
 {
     return seiteOeffnen(QStringLiteral("online/") + seite);
+}
+
+bool seiteOeffnenOderMelden(const QString& relativerPfad, QWidget* eltern)
+{
+    const QString pfad = mitgelieferteSeite(relativerPfad);
+    if (!pfad.isEmpty() && oeffnen(pfad))
+        return true;
+    const bool englisch = englischGewaehlt();
+    const QString gezeigt =
+        QDir::toNativeSeparators(pfad.isEmpty() ? QDir(arbeitsordner()).filePath(relativerPfad) : pfad);
+    QString text;
+    if (pfad.isEmpty())
+        text = englisch ? QStringLiteral("The page '%1' was not found.").arg(gezeigt)
+                        : QStringLiteral("Die Seite '%1' wurde nicht gefunden.").arg(gezeigt);
+    else
+        text = englisch ? QStringLiteral("The page '%1' could not be opened.").arg(gezeigt)
+                        : QString::fromUtf8("Die Seite '%1' konnte nicht geöffnet werden.").arg(gezeigt);
+    shellMeldung(meldungsEltern(eltern), QMessageBox::Warning, QStringLiteral("Kurvanix"), text);
+    return false;
 }
 
 bool dokumentOeffnen(const QString& pfad)
@@ -157,13 +244,13 @@ void menuepunktAusfuehren(const Menuepunkt& p)
         fensterAktivieren(ziel, fokus);
         break;
     case Menueaktion::Starten:
-        menueProgrammStarten(ziel);
+        programmStartenOderMelden(ziel);
         break;
     case Menueaktion::Oeffnen:
-        seiteOeffnen(ziel);
+        seiteOeffnenOderMelden(ziel);
         break;
     case Menueaktion::Webseite:
-        webseiteOeffnen(ziel);
+        seiteOeffnenOderMelden(QStringLiteral("online/") + ziel);
         break;
     case Menueaktion::Hilfe:
         kontextHilfe(shellZustand().hilfeThema);

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <functional>
 
+class QWidget;
+
 namespace kx {
 
 struct Menuepunkt;
@@ -22,6 +24,10 @@ bool fensterAktivieren(const QString& name, const QString& fokus = QString());
 // and on PATH; every other name goes to the launcher. A program that is not
 // there is not started, and nothing is said.
 bool menueProgrammStarten(const QString& name, const QStringList& argumente = {});
+// The same for a command the user gave: a program that is not there, or that
+// does not start, is said in a message (over the main window when no window
+// is named).
+bool programmStartenOderMelden(const QString& name, const QStringList& argumente = {}, QWidget* eltern = nullptr);
 // The calculators tried for "calc.exe", in order.
 QStringList rechnerKandidaten();
 
@@ -32,6 +38,9 @@ QString mitgelieferteSeite(const QString& relativerPfad);
 // Opens a shipped page with the system's default program; a missing page
 // does nothing.
 bool seiteOeffnen(const QString& relativerPfad);
+// The same for a command the user gave: a page that is missing, or that no
+// program opens, is said in a message.
+bool seiteOeffnenOderMelden(const QString& relativerPfad, QWidget* eltern = nullptr);
 // A page of the product's web site: the page of that name in "online/".
 bool webseiteOeffnen(const QString& seite);
 

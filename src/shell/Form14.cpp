@@ -95,7 +95,8 @@ Form14::Form14(QWidget* parent) : QWidget(parent)
 
     connect(commands_[3], &QPushButton::clicked, this, [] { mailSchreiben(QStringLiteral("Kurvanix")); });
     connect(commands_[5], &QPushButton::clicked, this, [] { mailSchreiben(QStringLiteral("Kurvanix")); });
-    connect(commands_[6], &QPushButton::clicked, this, [] { webseiteOeffnen(QStringLiteral("index.htm")); });
+    connect(commands_[6], &QPushButton::clicked, this,
+            [this] { seiteOeffnenOderMelden(QStringLiteral("online/index.htm"), this); });
     for (int n : {2, 4})
         connect(commands_[n], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 

@@ -59,8 +59,10 @@ Form64::Form64(QWidget* parent) : QWidget(parent)
         commands_[k.n]->setAutoDefault(false);
     }
     connect(commands_[1], &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form14")); });
-    connect(commands_[2], &QPushButton::clicked, this, [] { menueProgrammStarten(QStringLiteral("sapio.exe")); });
-    connect(commands_[3], &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("HTML/handbuch.htm")); });
+    connect(commands_[2], &QPushButton::clicked, this,
+            [this] { programmStartenOderMelden(QStringLiteral("sapio.exe"), {}, this); });
+    connect(commands_[3], &QPushButton::clicked, this,
+            [this] { seiteOeffnenOderMelden(QStringLiteral("HTML/handbuch.htm"), this); });
     connect(commands_[5], &QPushButton::clicked, this, [] { mailSchreiben(QStringLiteral("Kurvanix")); });
     connect(commands_[4], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 

@@ -609,7 +609,26 @@ QString profilzeigerLesen()
 
 bool profilzeigerSchreiben(const QString& pfad, QString* fehler)
 {
-    return writeLines(imArbeitsordner(QString::fromLatin1(profilzeigerName)), {einzeilig(pfad)}, fehler);
+    // The file holds Windows-1252 text. A path beyond it (a home folder
+    // named with a letter the code page lacks) would come back with "?" and
+    // name no file: a profile in the work folder is named relative to it,
+    // which the start-up reads there; any other such path is refused.
+    QString zeile = pfad;
+    if (!isCp1252(zeile)) {
+        const QString relativ = QDir(arbeitsordner()).relativeFilePath(pfad);
+        if (isCp1252(relativ) && !QDir::isAbsolutePath(relativ) && !relativ.startsWith(QLatin1String(".."))) {
+            zeile = relativ;
+        } else {
+            if (fehler)
+                *fehler = oberflaecheEnglisch()
+                    ? QStringLiteral("The path %1 holds characters that the file cannot store.")
+                          .arg(QDir::toNativeSeparators(pfad))
+                    : QString::fromUtf8("Der Pfad %1 enthält Zeichen, die die Datei nicht aufnehmen kann.")
+                          .arg(QDir::toNativeSeparators(pfad));
+            return false;
+        }
+    }
+    return writeLines(imArbeitsordner(QString::fromLatin1(profilzeigerName)), {einzeilig(zeile)}, fehler);
 }
 
 QString profilBeimStartLaden(ShellZustand& z)
@@ -627,8 +646,20 @@ QString profilBeimStartLaden(ShellZustand& z)
     Dateigrund grundStandard = Dateigrund::Keiner;
     const bool standardGelesen = ProfilLesen(standard, z, &grundStandard);
     termZustand().fehlerFlag = 0;
-    if (standardGelesen)
-        return QString();
+    if (standardGelesen) {
+        if (profilDatei(genannt) == profilDatei(standard))
+            return QString();
+        // The profile that the pointer names (a teacher's, say) is missing or
+        // damaged: the default settings are in use, and the user learns why.
+        const bool englisch = z.sprache == QLatin1String("english");
+        const QString datei = QDir::toNativeSeparators(profilDatei(genannt)) + QLatin1Char('\n')
+                              + dateigrundText(grundGenannt, englisch);
+        return englisch
+            ? QStringLiteral("The user profile could not be read:\n%1\nKurvanix starts with the default profile %2.")
+                  .arg(datei, standard)
+            : QStringLiteral("Das Nutzerprofil konnte nicht gelesen werden:\n%1\nKurvanix startet mit dem Standardprofil %2.")
+                  .arg(datei, standard);
+    }
 
     // Neither could be read: start with the built-in defaults, so that every
     // menu and the icon bar are there, and say which file was unreadable and why.

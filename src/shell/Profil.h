@@ -84,7 +84,9 @@ bool passwortPasst(const QString& eingabe, const QString& eintrag);
 // The first line of the profile pointer file, or "" when it is missing,
 // unreadable or empty.
 QString profilzeigerLesen();
-// Makes the profile pointer file name pfad (one line).
+// Makes the profile pointer file name pfad (one line). A path that the
+// file's code page cannot hold is written relative to the work folder when
+// it lies there, and refused (with the reason in fehler) otherwise.
 bool profilzeigerSchreiben(const QString& pfad, QString* fehler = nullptr);
 
 // The loading step of the start-up: reads the profile named by the pointer
@@ -92,8 +94,9 @@ bool profilzeigerSchreiben(const QString& pfad, QString* fehler = nullptr);
 // when that fails, reads the default profile "Kurvanix.pro" over it and sets
 // profilPfad to "Kurvanix.pro" and fehlerFlag to 0. When that fails too, the
 // state gets the built-in defaults. Returns what to tell the user: ""
-// normally, the message naming the unreadable files and why when the
-// built-in defaults had to be taken.
+// normally, the message naming the unreadable file and why when the named
+// profile gave way to the default one, or naming both when the built-in
+// defaults had to be taken.
 QString profilBeimStartLaden(ShellZustand& z = shellZustand());
 
 } // namespace kx

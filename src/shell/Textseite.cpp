@@ -97,8 +97,20 @@ std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hinte
 bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
 {
     const Profilwert& einstellung = shellZustand().browserEinstellung;
-    if (istStandard(einstellung))
-        return dokumentOeffnen(pfad);
+    if (istStandard(einstellung)) {
+        if (dokumentOeffnen(pfad))
+            return true;
+        // No program of the system opens the page: say so, and where a
+        // browser can be named instead.
+        const QString datei = QDir::toNativeSeparators(pfad);
+        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"),
+                     englischGewaehlt()
+                         ? QStringLiteral("The page '%1' could not be opened. Please check the settings under "
+                                          "Setup/Browser.").arg(datei)
+                         : QString::fromUtf8("Die Seite '%1' konnte nicht geöffnet werden. Bitte überprüfen Sie die "
+                                             "Einstellungen unter Setup/Browser.").arg(datei));
+        return false;
+    }
     const QString programm = browserProgramm(einstellung.text());
     if (programm.isEmpty() || !QProcess::startDetached(programm, {pfad}, arbeitsordner())) {
         shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser nicht gefunden"),
@@ -174,6 +186,18 @@ Form83::Form83(QWidget* parent) : QWidget(parent)
 void Form83::speichern()
 {
     ShellZustand& z = shellZustand();
+    // The profile holds Windows-1252 text: a path beyond it would come back
+    // with "?" and name no program.
+    if (option2_->isChecked() && !isCp1252(text1_->text())) {
+        shellMeldung(this, QMessageBox::Warning, QStringLiteral("Kurvanix"),
+                     englischGewaehlt()
+                         ? QStringLiteral("The path '%1' holds characters that the settings file cannot store. "
+                                          "The browser was not saved.").arg(text1_->text())
+                         : QString::fromUtf8("Der Pfad '%1' enthält Zeichen, die die Einstellungsdatei nicht "
+                                             "aufnehmen kann. Der Browser wurde nicht gespeichert.")
+                               .arg(text1_->text()));
+        return;
+    }
     if (option1_->isChecked())
         z.browserEinstellung = Profilwert(QStringLiteral("Standard"));
     else if (option2_->isChecked())

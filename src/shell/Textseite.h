@@ -42,7 +42,8 @@ std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hinte
 // opens it with the system's default program; any other setting names a
 // browser program, which is started with the page as its one argument.
 // A setting that is no executable program is reported ("Browser nicht
-// gefunden") and false returned.
+// gefunden") and false returned; so is a page that the default program
+// cannot open.
 bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern = nullptr);
 
 // Writes the page lines as "html.htm" in the work folder and shows it with

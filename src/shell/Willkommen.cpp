@@ -47,8 +47,10 @@ Willkommen::Willkommen(QWidget* parent) : QWidget(parent)
     commands_[2] = steuerelement<QPushButton>(this, "Command2", 2925, 3360, 1335, 375, QStringLiteral("Tipps"));
     commands_[3] = steuerelement<QPushButton>(this, "Command3", 5145, 3360, 1335, 375,
                                               QString::fromUtf8("Schließen"));
-    connect(commands_[1], &QPushButton::clicked, this, [] { seiteOeffnen(QStringLiteral("HTML/handbuch.htm")); });
-    connect(commands_[2], &QPushButton::clicked, this, [] { menueProgrammStarten(QStringLiteral("sapio.exe")); });
+    connect(commands_[1], &QPushButton::clicked, this,
+            [this] { seiteOeffnenOderMelden(QStringLiteral("HTML/handbuch.htm"), this); });
+    connect(commands_[2], &QPushButton::clicked, this,
+            [this] { programmStartenOderMelden(QStringLiteral("sapio.exe"), {}, this); });
     connect(commands_[3], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 
     // Centred, its middle at 40 % of the main window's height.

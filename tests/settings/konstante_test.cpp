@@ -145,3 +145,50 @@ TEST_F(KonstanteTest, SpeichernScheitertMitMeldung)
 }
 
 } // namespace
+
+// The file and the profile hold Windows-1252 text: a character beyond it would
+// come back as "?", and two such names would then stand for one constant.
+TEST_F(KonstanteTest, ZeichenOhneDateiformWerdenAbgewiesen)
+{
+    ShellZustand& z = shellZustand();
+    z.nutzerNamen[1] = QStringLiteral("a");
+    z.nutzerDefinitionen[1] = QStringLiteral("1");
+    struct Fall {
+        int slot;
+        bool name;
+        const char* text;
+        const char* gemeldet;
+    };
+    const Fall faelle[] = {
+        {1, true, "α", "Name 1"},
+        {4, false, "2·λ+x", "Definition 4"},
+        {10, true, "k\u2081", "Name 10"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.text);
+        meldungen.clear();
+        QFile::remove(home.datei(QStringLiteral("NeuFunktion.txt")));
+        Konstante w;
+        (f.name ? w.nameBox(f.slot) : w.definitionBox(f.slot))->setText(QString::fromUtf8(f.text));
+        w.nameBox(2)->setText(QStringLiteral("neu"));
+        w.uebernehmen();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(f.gemeldet))) << meldungen[0].toStdString();
+        // Nothing is taken over, and nothing is written.
+        EXPECT_EQ(z.nutzerNamen[1], "a");
+        EXPECT_TRUE(z.nutzerNamen[2].isEmpty());
+        meldungen.clear();
+        EXPECT_FALSE(w.speichern());
+        EXPECT_EQ(meldungen.size(), 1);
+        EXPECT_FALSE(QFile::exists(home.datei(QStringLiteral("NeuFunktion.txt"))));
+    }
+
+    // Umlauts, the micro sign and the middle dot are part of the code page.
+    Konstante w;
+    w.nameBox(1)->setText(QString::fromUtf8("µä"));
+    w.definitionBox(1)->setText(QString::fromUtf8("2·x"));
+    meldungen.clear();
+    ASSERT_TRUE(w.speichern());
+    EXPECT_TRUE(meldungen.isEmpty());
+    EXPECT_EQ(z.nutzerNamen[1], QString::fromUtf8("µä"));
+}

@@ -415,3 +415,88 @@ TEST_F(NutzerprofTest, AltesKlartextpasswortWirdBeimSchreibenGeschuetzt)
     EXPECT_TRUE(eintrag.startsWith(QStringLiteral("pbkdf2-sha256$")));
     EXPECT_TRUE(passwortPasst(QStringLiteral("alt"), eintrag));
 }
+
+// A profile taken from the list by its full name is that file, also when its
+// name holds more than one dot and a file of the shorter name is there too.
+TEST_F(NutzerprofTest, GewaehlteDateiMitMehrerenPunktenIstDieseDatei)
+{
+    ShellZustand klasse = shellZustand();
+    klasse.menueFlags = QString(100, QLatin1Char('0'));
+    ASSERT_TRUE(ProfilSchreiben(home.datei(QStringLiteral("Klasse.7b.pro")), klasse));
+    klasse.menueFlags = QString(100, QLatin1Char('1'));
+    ASSERT_TRUE(ProfilSchreiben(home.datei(QStringLiteral("Klasse.pro")), klasse));
+    nutzerprof w;
+    entsperren(w, QString());
+
+    waehlen(w, QStringLiteral("Klasse.7b.pro"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))),
+              home.datei(QStringLiteral("Klasse.7b.pro")).toUtf8() + "\r\n");
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+
+    // A typed name without its extension still gets ".pro" after its first dot.
+    waehlen(w, QStringLiteral("Klasse.neu"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))),
+              home.datei(QStringLiteral("Klasse.pro")).toUtf8() + "\r\n");
+    EXPECT_EQ(farbe(w, "Setup"), schwarz);
+}
+
+// The tree that gets the focus after unlocking has a current node, the first
+// one, that nobody chose: the editing buttons leave it alone.
+TEST_F(NutzerprofTest, NurEinGewaehlterKnotenWirdAusgeblendet)
+{
+    nutzerprof w;
+    entsperren(w, QString());
+    const PunktSichtbar vorher = w.punktSichtbar();
+    const QString text = beschreibung(w);
+    QTreeWidget* baum = w.baum();
+    baum->selectionModel()->setCurrentIndex(baum->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(baum->currentItem()->text(0), "Setup");
+    w.ausblenden();
+    EXPECT_EQ(w.punktSichtbar(), vorher);
+    EXPECT_EQ(beschreibung(w), text);
+    EXPECT_EQ(farbe(w, "Setup"), schwarz);
+
+    // Once it is chosen, it is hidden.
+    klicken(w, "Setup");
+    w.ausblenden();
+    EXPECT_EQ(w.punktSichtbar()[1], 0);
+}
+
+// The pointer file holds Windows-1252 text. A profile in a work folder whose
+// path lies beyond it (a home folder named "Łukasz") is named relative to the
+// work folder; one elsewhere under such a path is refused with a message,
+// never written as a path with "?" that the next start cannot find.
+TEST_F(NutzerprofTest, ZeigerNenntNurPfadeDieErHaltenKann)
+{
+    const QString heim = home.datei(QString::fromUtf8("Łukasz/Kurvanix"));
+    ASSERT_TRUE(QDir().mkpath(heim));
+    qputenv("KURVANIX_HOME", heim.toUtf8());   // the fixture's folder object restores it
+    ShellZustand schueler = shellZustand();
+    schueler.menueFlags = QString(100, QLatin1Char('0'));
+    ASSERT_TRUE(ProfilSchreiben(heim + QStringLiteral("/schueler.pro"), schueler));
+    const QString fremd = home.datei(QString::fromUtf8("Ωmega"));
+    ASSERT_TRUE(QDir().mkpath(fremd));
+    ASSERT_TRUE(ProfilSchreiben(fremd + QStringLiteral("/x.pro"), schueler));
+
+    nutzerprof w;
+    entsperren(w, QString());
+    w.auswahlListen()->setzeOrdner(heim);
+    waehlen(w, QStringLiteral("schueler.pro"));
+    ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    const QString zeiger = heim + QStringLiteral("/kurvanixsetup.txt");
+    EXPECT_EQ(dateiBytes(zeiger), QByteArray("schueler.pro\r\n"));
+    EXPECT_EQ(farbe(w, "Setup"), grau);
+
+    // The next start finds it.
+    shellZustandZuruecksetzen();
+    EXPECT_EQ(profilBeimStartLaden(), QString());
+    EXPECT_EQ(shellZustand().menueFlags, schueler.menueFlags);
+
+    w.auswahlListen()->setzeOrdner(fremd);
+    waehlen(w, QStringLiteral("x.pro"));
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kurvanixsetup.txt"))) << meldungen[0].toStdString();
+    EXPECT_EQ(dateiBytes(zeiger), QByteArray("schueler.pro\r\n"));
+}

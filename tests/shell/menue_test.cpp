@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -444,28 +445,78 @@ TEST(Programmstart, ArgumentKommtGanzAnAuchWennDerArbeitsordnerLeerzeichenHat)
         qputenv("KURVANIX_HOME", altesHeim);
 }
 
-TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenTunNichts)
+TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenWerdenGemeldet)
 {
     Stubordner stubs({});
-    const QList<QStringList> pfade = {
-        {"&Rechner"}, {"&Tools", "Browser"}, {"&Animation", "&Zeitstrahl"}, {"&Animation", "&Turing-Maschine"},
-        {"&Info", "&Tipps und Hinweise"}, {"&Formelsammlung"}, {"&Info", "&Handbuch"},
-        {"&Animation", "Analysis (SVG)", "Ableitung"}, {"&Animation", "Geometrie(SVG)", "Fermat - Punkt"},
-        {"Kurvanix-Online", "Programminfos"},
+    struct Fall {
+        QStringList pfad;
+        const char* genannt;   // what the message names
     };
-    for (const QStringList& p : pfade) {
-        SCOPED_TRACE(p.join(" > ").toStdString());
-        QAction* a = aktion(p);
+    const Fall faelle[] = {
+        {{"&Rechner"}, "gnome-calculator"},
+        {{"&Tools", "Browser"}, "'vistrel'"},
+        {{"&Animation", "&Zeitstrahl"}, "'chronel'"},
+        {{"&Animation", "&Turing-Maschine"}, "'tapemac'"},
+        {{"&Info", "&Tipps und Hinweise"}, "'sapio'"},
+        {{"&Formelsammlung"}, "'lexiva'"},
+        {{"&Info", "&Handbuch"}, "handbuch.htm"},
+        {{"&Animation", "Analysis (SVG)", "Ableitung"}, "animationableitung.htm"},
+        {{"&Animation", "Geometrie(SVG)", "Fermat - Punkt"}, "animationpfad.htm"},
+        {{"Kurvanix-Online", "Programminfos"}, "index.htm"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad.join(" > ").toStdString());
+        meldungen_.clear();
+        QAction* a = aktion(f.pfad);
         ASSERT_NE(a, nullptr);
         a->trigger();
+        // Nothing starts and nothing opens, and the user is told what is missing.
+        ASSERT_EQ(meldungen_.size(), size_t(1));
+        EXPECT_TRUE(meldungen_[0].text.contains(QString::fromUtf8(f.genannt))) << meldungen_[0].text.toStdString();
+        EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("nicht gefunden"))) << meldungen_[0].text.toStdString();
     }
     EXPECT_FALSE(stubs.logVorhanden());
     EXPECT_TRUE(geoeffnet_.isEmpty());
-    EXPECT_TRUE(meldungen_.empty());
     EXPECT_TRUE(fenster_->mdiBereich()->subWindowList().isEmpty());
-    // The programs of the hidden entries behave the same.
+
+    // In English, and from the help and welcome windows' buttons as well.
+    shellZustand().sprache = "english";
+    meldungen_.clear();
+    aktion({"&Info", "&Tipps und Hinweise"})->trigger();
+    ASSERT_EQ(meldungen_.size(), size_t(1));
+    EXPECT_EQ(meldungen_[0].text, "The program 'sapio' was not found.");
+    shellZustand().sprache = "german";
+    for (const char* fenster : {"Form64", "Willkommen"}) {
+        SCOPED_TRACE(fenster);
+        QWidget* w = Fensterregister::instanz().zeigen(QString::fromLatin1(fenster));
+        ASSERT_NE(w, nullptr);
+        for (const char* knopf : {"Tipps", "Handbuch"}) {
+            meldungen_.clear();
+            QPushButton* b = nullptr;
+            for (QPushButton* k : w->findChildren<QPushButton*>())
+                if (k->text().remove('&') == QString::fromLatin1(knopf))
+                    b = k;
+            ASSERT_NE(b, nullptr) << knopf;
+            b->click();
+            ASSERT_EQ(meldungen_.size(), size_t(1)) << knopf;
+            EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("nicht gefunden")));
+        }
+        Fensterregister::instanz().schliessen(QString::fromLatin1(fenster));
+    }
+    EXPECT_FALSE(stubs.logVorhanden());
+    // The programs of the hidden entries are not there either.
     EXPECT_FALSE(menueProgrammStarten("notarb.exe"));
     EXPECT_FALSE(menueProgrammStarten("worksa.exe"));
+}
+
+TEST_F(HauptfensterTest, GefundeneSeiteDieNichtAufgehtWirdGemeldet)
+{
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    setzeSeitenOeffner([](const QString&) { return false; });
+    aktion({"&Info", "&Handbuch"})->trigger();
+    ASSERT_EQ(meldungen_.size(), size_t(1));
+    EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("handbuch.htm")));
+    EXPECT_TRUE(meldungen_[0].text.contains(QStringLiteral("konnte nicht geöffnet werden")));
 }
 
 TEST_F(HauptfensterTest, SeitenAusDemArbeitsordner)

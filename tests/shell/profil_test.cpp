@@ -420,11 +420,14 @@ protected:
     void zeigerSchreiben(const QByteArray& inhalt) { bytesSchreiben(home.datei("kurvanixsetup.txt"), inhalt); }
 };
 
-TEST_F(ProfilStartTest, ZeigerAufFehlendeDateiNimmtDasStandardprofil)
+TEST_F(ProfilStartTest, ZeigerAufFehlendeDateiNimmtDasStandardprofilUndSagtEs)
 {
     standardprofilAusliefern();
     zeigerSchreiben("/gibt/es/nicht/lehrer.pro\r\n");
-    EXPECT_EQ(profilBeimStartLaden(), QString());
+    EXPECT_EQ(profilBeimStartLaden(),
+              QStringLiteral("Das Nutzerprofil konnte nicht gelesen werden:\n/gibt/es/nicht/lehrer.pro\n")
+                  + dateigrundText(Dateigrund::DateiFehlt, false)
+                  + QStringLiteral("\nKurvanix startet mit dem Standardprofil Kurvanix.pro."));
     EXPECT_EQ(shellZustand().profilPfad, QStringLiteral("Kurvanix.pro"));
     EXPECT_EQ(shellZustand().menueFlags, QString(100, QLatin1Char('1')));
     EXPECT_EQ(shellZustand().iconOptionen, 111);
@@ -444,6 +447,24 @@ TEST_F(ProfilStartTest, OhneZeigerOderMitLeeremZeigerDasStandardprofil)
         EXPECT_EQ(shellZustand().profilPfad, QStringLiteral("Kurvanix.pro"));
         EXPECT_EQ(shellZustand().startModus, 1);
     }
+}
+
+TEST_F(ProfilStartTest, ZeigerAufDasStandardprofilSagtNichts)
+{
+    // The shipped pointer names the default profile: a start says nothing,
+    // whatever the case of the name.
+    standardprofilAusliefern();
+    for (const QByteArray& inhalt : {QByteArray("Kurvanix.pro\r\n"), QByteArray("KURVANIX.PRO\r\n")}) {
+        SCOPED_TRACE(inhalt.toStdString());
+        zeigerSchreiben(inhalt);
+        EXPECT_EQ(profilBeimStartLaden(), QString());
+    }
+    // In English the named profile's failure reads in English.
+    shellZustand().sprache = QStringLiteral("english");
+    zeigerSchreiben("fehlt.pro\r\n");
+    const QString meldung = profilBeimStartLaden();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("The user profile could not be read:\n"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.endsWith(QStringLiteral("Kurvanix starts with the default profile Kurvanix.pro.")));
 }
 
 TEST_F(ProfilStartTest, GenanntesProfilWirdGelesen)
@@ -467,7 +488,9 @@ TEST_F(ProfilStartTest, UnvollstaendigesProfilWirdVomStandardUeberschrieben)
     zeilen.resize(100);
     zeilenSchreiben(home.datei("halb.pro"), zeilen);
     zeigerSchreiben("halb.pro\r\n");
-    EXPECT_EQ(profilBeimStartLaden(), QString());
+    const QString meldung = profilBeimStartLaden();
+    EXPECT_TRUE(meldung.startsWith(QStringLiteral("Das Nutzerprofil konnte nicht gelesen werden:\n"))) << meldung.toStdString();
+    EXPECT_TRUE(meldung.contains(QStringLiteral("halb.pro\n") + dateigrundText(Dateigrund::Beschaedigt, false)));
     EXPECT_EQ(termZustand().fehlerFlag, 0);
     EXPECT_EQ(shellZustand().profilPfad, QStringLiteral("Kurvanix.pro"));
     EXPECT_EQ(shellZustand().startModus, 1);                 // from the default profile

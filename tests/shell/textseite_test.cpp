@@ -110,6 +110,24 @@ TEST_F(TextseiteTest, BrowserBekommtDieSeiteAlsEinzigesArgument)
     EXPECT_EQ(geoeffnet_.size(), 1);
 }
 
+TEST_F(TextseiteTest, StandardprogrammDasNichtOeffnetGibtDieMeldung)
+{
+    // No program on the system opens web pages: the page is written, and the
+    // user is told that it was not shown and where to choose a browser.
+    setzeSeitenOeffner([](const QString&) { return false; });
+    for (const char* einstellung : {"Standard", ""}) {
+        SCOPED_TRACE(einstellung);
+        meldungen_.clear();
+        shellZustand().browserEinstellung = Profilwert(einstellung);
+        EXPECT_FALSE(TextAlsHtmlZeigen("a\r\n"));
+        EXPECT_EQ(geschrieben(), seite({"<TT>a</TT><BR>"}));
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_EQ(meldungen_[0].text, "Die Seite '" + QDir::toNativeSeparators(ordner_.datei("html.htm"))
+                                          + "' konnte nicht geöffnet werden. Bitte überprüfen Sie die "
+                                            "Einstellungen unter Setup/Browser.");
+    }
+}
+
 TEST_F(TextseiteTest, NichtSchreibbareSeiteStartetKeinenBrowser)
 {
     ASSERT_TRUE(QDir(ordner_.pfad()).mkdir("html.htm")); // a folder where the page should go
@@ -155,6 +173,18 @@ TEST_F(TextseiteTest, BrowserwahlSpeichern)
     w->findChild<QPushButton*>("Command1")->click();
     EXPECT_EQ(kxtest::dateiBytes(ordner_.datei("test.pro")).split('\n').value(5), "Standard\r");
     EXPECT_NE(reg.offen("Form83"), nullptr); // the window stays open
+
+    // A path the profile cannot hold (it would come back with "?") is not
+    // taken: the setting and the profile stay, and the user is told why.
+    const QByteArray profilVorher = kxtest::dateiBytes(ordner_.datei("test.pro"));
+    meldungen_.clear();
+    w->option2()->setChecked(true);
+    w->text1()->setText(QString::fromUtf8("/home/łukasz/bin/browser"));
+    w->findChild<QPushButton*>("Command1")->click();
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_TRUE(meldungen_[0].text.contains(QString::fromUtf8("ł"))) << meldungen_[0].text.toStdString();
+    EXPECT_EQ(shellZustand().browserEinstellung.text(), "Standard");
+    EXPECT_EQ(kxtest::dateiBytes(ordner_.datei("test.pro")), profilVorher);
 }
 
 } // namespace
