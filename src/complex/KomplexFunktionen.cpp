@@ -154,6 +154,13 @@ void wertkomplex::berechnen()
     if (!komplexTermPruefen(term, texte_[5]->text()))
         return;
     const double m = KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
+    if (termZustand().fehlerFlag != 0) {
+        // No value at this point (a pole such as 1/z at 0): a modulus of 0
+        // would pass for a zero of f.
+        ergebnisSetzen(texte_[3], QStringLiteral("nicht definiert"));
+        ergebnisSetzen(texte_[6], QStringLiteral("nicht definiert"));
+        return;
+    }
     ergebnisSetzen(texte_[3], QString::fromStdString(termZustand().komplexWertText));
     ergebnisSetzen(texte_[6], formatMuster(m, "####0.0##"));
 }

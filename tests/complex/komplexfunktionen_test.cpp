@@ -438,4 +438,19 @@ TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
     setzeNachrichtenersatz({});
 }
 
+// Where f has no value, the value window says so instead of a modulus 0.
+TEST_F(KomplexFunktionen, WertAnEinemPol)
+{
+    LocaleWahl de(deutsch());
+    eingabeTextSetzen(QStringLiteral("1/z"));
+    wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+    w->berechnen();
+    EXPECT_EQ(w->text(3)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(w->text(6)->text(), QStringLiteral("nicht definiert"));
+    w->text(1)->setText(QStringLiteral("2"));
+    w->berechnen();
+    EXPECT_EQ(w->text(3)->text(), QStringLiteral("0,5 + 0,0 i"));
+    EXPECT_EQ(w->text(6)->text(), QStringLiteral("0,5"));
+}
+
 } // namespace
