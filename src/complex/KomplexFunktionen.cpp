@@ -38,7 +38,12 @@ Kartenfenster karte()
     a.hilfeThema = QStringLiteral("HKOMPLEX");
     a.objektart = Objektart::KLINIE;
     a.ablesung = &BlattZustand::komplexablesung;
-    a.term = [](const QString& eingabe) -> std::optional<std::string> { return komplexKartenterm(eingabe); };
+    a.term = [](const QString& eingabe) -> std::optional<std::string> {
+        std::string term = komplexKartenterm(eingabe);
+        if (!komplexTermPruefen(term, eingabe))
+            return std::nullopt;
+        return term;
+    };
     a.tipps = {{5, QStringLiteral("startet den Zeichenvorgang")},
                {4, QStringLiteral("bricht den Zeichenvorgang ab")},
                {2, QStringLiteral("sucht nach Extrema")},
@@ -58,7 +63,12 @@ DreiDFenster dreiD()
     a.exAktion = extremaZeigen;
     a.drahtmodus = QStringLiteral("DDKOMPLEX");
     a.objektart = Objektart::DDKOMPLEX;
-    a.term = [](const QString& eingabe) -> std::optional<std::string> { return komplexTerm(eingabe, true); };
+    a.term = [](const QString& eingabe) -> std::optional<std::string> {
+        std::string term = komplexTerm(eingabe, true);
+        if (!komplexTermPruefen(term, eingabe))
+            return std::nullopt;
+        return term;
+    };
     a.tipps = {{5, QStringLiteral("3D-Grafik erzeugen")},
                {4, QStringLiteral("Zeichenvorgang abbrechen")},
                {0, QStringLiteral("Grafik als Drahtmodell erzeugen")},
@@ -76,6 +86,8 @@ std::unique_ptr<Hoehenfunktion> suchfunktion(const QString& eingabe)
 {
     std::string term = komplexTerm(eingabe, false);
     grossSchreiben(term);
+    if (!komplexTermPruefen(term, eingabe))
+        return nullptr;
     return std::make_unique<KomplexBetragHoehe>(term);
 }
 
@@ -139,7 +151,16 @@ void wertkomplex::berechnen()
     double a = feldZahl(texte_[1]->text());
     const double b = feldZahl(texte_[2]->text());
     std::string term = komplexKartenterm(texte_[5]->text());
+    if (!komplexTermPruefen(term, texte_[5]->text()))
+        return;
     const double m = KomplexTermAuswerten(term, a, b, VorbereitenAuswertenGrad);
+    if (termZustand().fehlerFlag != 0) {
+        // No value at this point (a pole such as 1/z at 0): a modulus of 0
+        // would pass for a zero of f.
+        ergebnisSetzen(texte_[3], QStringLiteral("nicht definiert"));
+        ergebnisSetzen(texte_[6], QStringLiteral("nicht definiert"));
+        return;
+    }
     ergebnisSetzen(texte_[3], QString::fromStdString(termZustand().komplexWertText));
     ergebnisSetzen(texte_[6], formatMuster(m, "####0.0##"));
 }

@@ -2,13 +2,32 @@
 
 #include "term/TermAuswerten.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace kx {
 
+namespace {
+
+// A power of two that brings the largest of the values near 1, so that
+// their squares neither overflow nor vanish; scaling by it is exact. 1 when
+// all values are 0 or one of them is not finite.
+double skala(std::initializer_list<double> werte)
+{
+    double m = 0;
+    for (double v : werte)
+        m = std::max(m, std::fabs(v));
+    if (m == 0 || !std::isfinite(m))
+        return 1;
+    return std::ldexp(1.0, std::ilogb(m));
+}
+
+} // namespace
+
 Komplexzahl komplexAusKartesisch(double re, double im)
 {
-    return {re, im, std::sqrt(re * re + im * im), KomplexArgument(re, im)};
+    return {re, im, std::hypot(re, im), KomplexArgument(re, im)};
 }
 
 Komplexzahl komplexAusPolar(double betrag, double winkel)
@@ -34,19 +53,25 @@ std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl
         b = a1 * b2 + b1 * a2;
         break;
     case Komplexoperation::Quotient: {
-        const double d = a2 * a2 + b2 * b2;
-        if (d == 0)
+        if (a2 == 0 && b2 == 0)
             return std::nullopt;
-        a = (a1 * a2 + b1 * b2) / d;
-        b = (b1 * a2 - a1 * b2) / d;
+        // The divisor scaled near 1: its square stays in range, and the
+        // result is that of the unscaled formula wherever that one is.
+        const double k = skala({a2, b2});
+        const double c = a2 / k, e = b2 / k;
+        const double d = c * c + e * e;
+        a = (a1 * c + b1 * e) / d / k;
+        b = (b1 * c - a1 * e) / d / k;
         break;
     }
     case Komplexoperation::Kehrwert: {
-        const double d = a1 * a1 + b1 * b1;
-        if (d == 0)
+        if (a1 == 0 && b1 == 0)
             return std::nullopt;
-        a = a1 / d;
-        b = -b1 / d;
+        const double k = skala({a1, b1});
+        const double c = a1 / k, e = b1 / k;
+        const double d = c * c + e * e;
+        a = c / d / k;
+        b = -e / d / k;
         break;
     }
     case Komplexoperation::Wurzel: {
@@ -92,20 +117,25 @@ Quaternion quaternionProdukt(const Quaternion& p, const Quaternion& q)
             p[0] * q[3] + p[1] * q[2] - p[2] * q[1] + p[3] * q[0]};
 }
 
-std::optional<Quaternion> quaternionQuotient(const Quaternion& p, const Quaternion& q)
+std::optional<Quaternion> quaternionQuotient(const Quaternion& p, const Quaternion& q0)
 {
-    const double n = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
-    if (n == 0)
+    if (q0[0] == 0 && q0[1] == 0 && q0[2] == 0 && q0[3] == 0)
         return std::nullopt;
-    return Quaternion{(p[0] * q[0] + p[1] * q[1] + p[2] * q[2] + p[3] * q[3]) / n,
-                      (p[1] * q[0] - p[0] * q[1] - p[2] * q[3] + p[3] * q[2]) / n,
-                      (p[2] * q[0] - p[0] * q[2] + p[1] * q[3] - p[3] * q[1]) / n,
-                      (p[3] * q[0] - p[0] * q[3] - p[1] * q[2] + p[2] * q[1]) / n};
+    // q scaled near 1, as for complex quotients.
+    const double k = skala({q0[0], q0[1], q0[2], q0[3]});
+    const Quaternion q{q0[0] / k, q0[1] / k, q0[2] / k, q0[3] / k};
+    const double n = q[0] * q[0] + q[1] * q[1] + q[2] * q[2] + q[3] * q[3];
+    return Quaternion{(p[0] * q[0] + p[1] * q[1] + p[2] * q[2] + p[3] * q[3]) / n / k,
+                      (p[1] * q[0] - p[0] * q[1] - p[2] * q[3] + p[3] * q[2]) / n / k,
+                      (p[2] * q[0] - p[0] * q[2] + p[1] * q[3] - p[3] * q[1]) / n / k,
+                      (p[3] * q[0] - p[0] * q[3] - p[1] * q[2] + p[2] * q[1]) / n / k};
 }
 
-double quaternionNorm(const Quaternion& p)
+double quaternionNorm(const Quaternion& p0)
 {
-    return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + p[3] * p[3]);
+    const double k = skala({p0[0], p0[1], p0[2], p0[3]});
+    const Quaternion p{p0[0] / k, p0[1] / k, p0[2] / k, p0[3] / k};
+    return std::sqrt(p[0] * p[0] + p[1] * p[1] + p[2] * p[2] + p[3] * p[3]) * k;
 }
 
 Quaternion quaternionEinheit(const Quaternion& p)

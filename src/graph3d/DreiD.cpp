@@ -345,7 +345,8 @@ void DreiD::auftragBedienen()
         vorschauFestschreiben();
         if (QWidget* quelle = reg.offen(QString::fromLatin1(fenster))) {
             const GitterEingaben e = gitterEingabenLesen(quelle);
-            if (komplex || zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
+            if (komplex ? komplexTermPruefen(DKomTerm(e.eingabe), e.eingabe)
+                        : zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
                 if (gitterZuFein(e)) {
                     warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
                 } else {

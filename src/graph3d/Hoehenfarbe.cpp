@@ -4,8 +4,11 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/TermBand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +73,21 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
         getippt = getippt.mid(gleich + 1);
     e.beschriftung = getippt.trimmed();
     return TermZeichenbar(e);
+}
+
+bool komplexTermPruefen(const std::string& term, const QString& eingabe)
+{
+    std::string tokenterm;
+    if (!detail::bandVorbereiten(term, true, tokenterm).fehlerhaft)
+        return true;
+    QString getippt = eingabe;
+    const qsizetype gleich = getippt.indexOf(QLatin1Char('='));
+    if (gleich >= 0)
+        getippt = getippt.mid(gleich + 1);
+    getippt = getippt.trimmed();
+    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(getippt));
+    return false;
 }
 
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen)

@@ -68,6 +68,12 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
 // Both in one: the term, or nothing after the user was told.
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);
 
+// The same question for a term of the complex evaluator, in which x stands
+// for x + yi: true when the complex evaluator can read it; otherwise the user
+// is told with the message of the term check and false comes back. A term
+// whose only fault is a value ("1/0") counts as readable.
+bool komplexTermPruefen(const std::string& term, const QString& eingabe);
+
 // A number box read as the windows of this subsystem read it: "," as ".",
 // then the leading number; a text without one counts as 0.
 double feldZahl(const QString& text);

@@ -114,9 +114,9 @@ void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
     gitterBauen(m, e, h, QStringLiteral("dgraf"), hoechstzahl);
 }
 
-void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
+std::string DKomTerm(const QString& eingabe)
 {
-    std::string term = zweiVariablenTerm(e.eingabe, false);
+    std::string term = zweiVariablenTerm(eingabe, false);
     for (char& c : term)
         if (c == 'z' || c == 'Z')
             c = 'x';
@@ -125,7 +125,12 @@ void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
         replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
     }
     grossSchreiben(term);
-    KomplexBetragHoehe h(term);
+    return term;
+}
+
+void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
+{
+    KomplexBetragHoehe h(DKomTerm(e.eingabe));
     gitterBauen(m, e, h, QStringLiteral("komplex"), hoechstzahl);
 }
 

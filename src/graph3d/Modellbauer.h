@@ -51,6 +51,9 @@ bool gitterZuFein(const GitterEingaben& e);
 // evaluated stays not-a-number in its point; the pass goes on.
 void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
 void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl);
+// The term DKom evaluates: the input's term with every z as x, a digit before
+// x or y followed by "*", in capitals.
+std::string DKomTerm(const QString& eingabe);
 // False (the model untouched) when no solid can be built from the inputs:
 // fewer than 1 meridian step or segment, an empty range, or more segments
 // than hoechstzahl.

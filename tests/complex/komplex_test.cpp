@@ -4,6 +4,7 @@
 #include "complex/Form79.h"
 #include "complex/KomplexFenster.h"
 #include "complex/Komplexpfeile.h"
+#include "complex/Komplexrechnung.h"
 #include "complex/Quaternionen.h"
 #include "render/Ausgabeziele.h"
 #include "shell/Befehle.h"
@@ -16,6 +17,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace kx;
 using namespace kxtest;
@@ -161,6 +164,49 @@ TEST_F(KomplexTest, UndefinierteErgebnisseAendernNichts)
         EXPECT_EQ(blattZustand().blattObjekte.feld(1, 1, 6).zahl(), 11);
         Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
     }
+}
+
+// Numbers whose squares leave the range of a double still have a modulus, a
+// reciprocal and quotients: only a result that is itself out of range counts
+// as undefined.
+TEST_F(KomplexTest, GrosseUndKleineBetraege)
+{
+    struct Fall {
+        const char* wie;
+        Komplexoperation op;
+        Komplexzahl z1, z2;
+        double re, im;
+    };
+    const Fall faelle[] = {
+        {"sum of a large number", Komplexoperation::Summe, komplexAusKartesisch(3e200, 4e200),
+         komplexAusKartesisch(0, 0), 3e200, 4e200},
+        {"1/Z1 of a tiny number", Komplexoperation::Kehrwert, komplexAusKartesisch(0, 1e-170),
+         komplexAusKartesisch(0, 0), 0, -1e170},
+        {"Z1/Z2 by a tiny number", Komplexoperation::Quotient, komplexAusKartesisch(2, 0),
+         komplexAusKartesisch(1e-170, 0), 2e170, 0},
+        {"Z1/Z2 by a large number", Komplexoperation::Quotient, komplexAusKartesisch(3e200, 4e200),
+         komplexAusKartesisch(1e200, 0), 3, 4},
+        {"SQR of a large number", Komplexoperation::Wurzel, komplexAusKartesisch(0, 4e300),
+         komplexAusKartesisch(0, 0), 2e150 * std::cos(0.785), 2e150 * std::sin(0.785)},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        const std::optional<Komplexzahl> z = komplexRechnen(f.op, f.z1, f.z2);
+        ASSERT_TRUE(z.has_value());
+        EXPECT_NEAR(z->re, f.re, std::fabs(f.re) * 1e-12);
+        EXPECT_NEAR(z->im, f.im, std::fabs(f.im) * 1e-12);
+        EXPECT_NEAR(z->betrag, std::hypot(f.re, f.im), std::hypot(f.re, f.im) * 1e-12);
+    }
+
+    // The window shows the modulus of a large typed number, not an overflow.
+    Form79* f = rechner();
+    f->check2()->setChecked(false);
+    tippen(f, 1, "3e200");
+    tippen(f, 2, "4e200");
+    EXPECT_TRUE(f->text(7)->text().startsWith("5000")) << f->text(7)->text().toStdString();
+    EXPECT_EQ(f->text(8)->text(), "0.927");
+    f->command(8)->click();
+    EXPECT_TRUE(f->text(11)->text().startsWith("5000")) << f->text(11)->text().toStdString();
 }
 
 TEST_F(KomplexTest, TauschenVertauschtTexteUndZahlen)
@@ -358,6 +404,33 @@ TEST_F(QuaternionTest, DivisionDurchNullUndLesen)
     w->command(5)->click();
     for (int n = 1; n <= 12; ++n)
         EXPECT_TRUE(w->text(n)->text().isEmpty()) << n;
+}
+
+TEST_F(QuaternionTest, GrosseUndKleineKomponenten)
+{
+    // Norm, unit and quotient of quaternions whose squares leave the range of
+    // a double.
+    EXPECT_DOUBLE_EQ(quaternionNorm({3e200, 0, 4e200, 0}), 5e200);
+    EXPECT_DOUBLE_EQ(quaternionNorm({0, 3e-200, 0, 4e-200}), 5e-200);
+    const Quaternion e = quaternionEinheit({3e200, 0, 4e200, 0});
+    EXPECT_DOUBLE_EQ(e[0], 0.6);
+    EXPECT_DOUBLE_EQ(e[2], 0.8);
+    const Quaternion klein = quaternionEinheit({0, 0, 0, -1e-200});
+    EXPECT_DOUBLE_EQ(klein[3], -1);
+    const auto q1 = quaternionQuotient({2, 0, 0, 0}, {0, 1e-170, 0, 0});
+    ASSERT_TRUE(q1.has_value());
+    EXPECT_NEAR((*q1)[1], -2e170, 1e158);
+    const auto q2 = quaternionQuotient({6e200, 0, 0, 0}, {2e200, 0, 0, 0});
+    ASSERT_TRUE(q2.has_value());
+    EXPECT_DOUBLE_EQ((*q2)[0], 3);
+    EXPECT_FALSE(quaternionQuotient({1, 2, 3, 4}, {0, 0, 0, 0}).has_value());
+
+    Quaternionen* w = rechner();
+    setzen(w, {"3e200", "", "4e200", ""}, {"", "", "", ""});
+    w->command(9)->click();
+    EXPECT_EQ(r(w), (QStringList{" 5E+200", "", "", ""}));
+    w->command(10)->click();
+    EXPECT_EQ(r(w), (QStringList{" .6", " 0", " .8", " 0"}));
 }
 
 TEST_F(QuaternionTest, HinweiseUndEnglisch)

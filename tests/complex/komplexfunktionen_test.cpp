@@ -7,12 +7,16 @@
 #include "complex/KomplexFenster.h"
 #include "complex/KomplexFunktionen.h"
 #include "graph3d/DreiD.h"
+#include "graph3d/Hoehenfarbe.h"
+#include "graph3d/Modellbauer.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -363,6 +367,90 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
     delete umschalten;
     EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("0,000000"));
     EXPECT_LT(f->durchlaeufe(), 100);
+}
+
+// A term the complex evaluator cannot read is refused with the message of
+// the term check by every window that takes it: nothing is drawn, recorded,
+// built, searched or shown as a value. Readable terms pass without one.
+TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
+{
+    LocaleWahl de(deutsch());
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    const QString gemeldet = QString::fromUtf8(
+        "Der Term \u201E(z+\u201C kann nicht ausgewertet werden. Bitte prüfen Sie Rechenzeichen und Klammern, "
+        "z. B. 2^(-x) statt 2^-x.");
+    struct Fall {
+        const char* fenster;
+        std::function<void()> ausloesen;
+        std::function<bool()> nichtsGetan;
+    };
+    KoordinatensystemAnlegen(1);
+    const Fall faelle[] = {
+        {"Dkomplex wire model",
+         [] {
+             fenster<Dkomplex>("Dkomplex")->drahtmodellKnopf()->click();
+             EXPECT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+         },
+         [] {
+             DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+             return d && d->motor().modell().anzahlStrecken() == 0;
+         }},
+        {"funkomplex", [] { fenster<funkomplex>("funkomplex")->command(5)->click(); },
+         [] { return objekte().anzahl(1) == 1; }},
+        {"Dkomplex", [] { fenster<Dkomplex>("Dkomplex")->command(5)->click(); },
+         [] { return objekte().anzahl(1) == 1; }},
+        {"kextrem",
+         [] {
+             kextrem* k = fenster<kextrem>("kextrem");
+             k->text(3)->setText(QStringLiteral("1"));
+             k->command(2)->click();
+         },
+         [] { return fenster<kextrem>("kextrem")->bezeichnung(3)->text().isEmpty(); }},
+        {"wertkomplex",
+         [] {
+             Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+             fenster<wertkomplex>("wertkomplex")->berechnen();
+         },
+         [] { return fenster<wertkomplex>("wertkomplex")->text(6)->text().isEmpty(); }},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.fenster);
+        meldungen.clear();
+        eingabeTextSetzen(QStringLiteral("w = (z+"));
+        f.ausloesen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], gemeldet);
+        EXPECT_TRUE(f.nichtsGetan());
+    }
+    meldungen.clear();
+    for (const char* gut : {"z^2+1i", "2z + 3I", "sqr(z)-exp(z)", "1/z"}) {
+        SCOPED_TRACE(gut);
+        const QString e = QString::fromUtf8(gut);
+        EXPECT_TRUE(komplexTermPruefen(komplexKartenterm(e), e));
+        EXPECT_TRUE(komplexTermPruefen(komplexTerm(e, true), e));
+        EXPECT_TRUE(komplexTermPruefen(DKomTerm(e), e));
+    }
+    EXPECT_TRUE(meldungen.empty());
+    setzeNachrichtenersatz({});
+}
+
+// Where f has no value, the value window says so instead of a modulus 0.
+TEST_F(KomplexFunktionen, WertAnEinemPol)
+{
+    LocaleWahl de(deutsch());
+    eingabeTextSetzen(QStringLiteral("1/z"));
+    wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+    w->berechnen();
+    EXPECT_EQ(w->text(3)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(w->text(6)->text(), QStringLiteral("nicht definiert"));
+    w->text(1)->setText(QStringLiteral("2"));
+    w->berechnen();
+    EXPECT_EQ(w->text(3)->text(), QStringLiteral("0,5 + 0,0 i"));
+    EXPECT_EQ(w->text(6)->text(), QStringLiteral("0,5"));
 }
 
 } // namespace
