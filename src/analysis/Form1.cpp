@@ -3,6 +3,7 @@
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Funktionsfenster.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
@@ -16,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace kx {
 
@@ -44,7 +47,12 @@ QString linearNullstelle(const QString& mText, const QString& nText)
     const double nw = zahlLesenPunkt(n);
     if (mw == 0)
         return QStringLiteral(" Keine NS");
-    const QString x0 = nw != 0 ? formatMuster(-nw / mw, "####0.0##") : QStringLiteral("0");
+    const double x = -nw / mw;
+    // A zero beyond the range of numbers has no value; one that rounds to
+    // zero is written without a sign.
+    if (!std::isfinite(x))
+        return QStringLiteral(" xo = ") + nichtDefiniertText();
+    const QString x0 = nw != 0 ? formatMuster(rundetZuNull(x, 3) ? 0.0 : x, "####0.0##") : QStringLiteral("0");
     return QStringLiteral(" xo = ") + x0;
 }
 

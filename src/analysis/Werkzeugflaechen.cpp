@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <cmath>
+#include <cstring>
 
 namespace kx {
 
@@ -91,6 +92,10 @@ QString flaechenText(const Integralsummen& e, double wert, const char* muster)
     // A sum that overflows has no value either.
     if (!e.ueberallDefiniert || !std::isfinite(wert))
         return nichtDefiniertText();
+    // A rounding rest below zero reads 0, not -0.
+    const char* punkt = std::strchr(muster, '.');
+    if (rundetZuNull(wert, punkt ? int(std::strlen(punkt + 1)) : 0))
+        wert = 0;
     return formatMuster(wert, muster);
 }
 

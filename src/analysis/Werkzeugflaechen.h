@@ -38,7 +38,7 @@ Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g
 
 // The areas of a sum as the windows show them: the pattern, or "nicht
 // definiert" when the term is not defined on the whole interval or the sum
-// overflows.
+// overflows; an area that rounds to zero has no sign.
 QString flaechenText(const Integralsummen& e, double wert, const char* muster);
 
 } // namespace kx

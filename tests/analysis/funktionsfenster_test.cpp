@@ -81,6 +81,9 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         {"2", "", " y = 2x ", " xo = 0"},
         {"2,5", "-5", " y = 2,5x -5", " xo = 2,0"},
         {"abc", "1", " y = abcx + 1", "keine Nullstelle"},
+        // A zero beyond the range of numbers, and one that rounds to zero.
+        {"1E-300", "1E300", " y = 1E-300x + 1E300", " xo = nicht definiert"},
+        {"1", "0,0001", " y = 1x + 0,0001", " xo = 0,0"},
     };
     Form1* f = oeffnen<Form1>("Form1");
     ASSERT_NE(f, nullptr);

@@ -203,6 +203,15 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->trapezBerechnen();
     for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
         EXPECT_EQ(f->ergebnis(name)->text(), QStringLiteral("nicht definiert")) << name;
+
+    // The oriented area of an odd function over a symmetric interval sums
+    // to a rounding rest below zero: it reads 0,0000, not -0,0000.
+    f->text(4)->setText(QStringLiteral("y = x^3"));
+    f->text(1)->setText(QStringLiteral("-3"));
+    f->text(2)->setText(QStringLiteral("3"));
+    f->text(3)->setText(QStringLiteral("0,3"));
+    f->trapezBerechnen();
+    EXPECT_EQ(f->ergebnis("Label10")->text(), QStringLiteral("0,0000"));
 }
 
 TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
