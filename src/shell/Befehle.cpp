@@ -226,6 +226,18 @@ bool mailSchreiben(const QString& betreff)
     return adresseAufrufen(adresse);
 }
 
+bool mailSchreibenOderMelden(const QString& betreff, QWidget* eltern)
+{
+    if (mailSchreiben(betreff))
+        return true;
+    shellMeldung(meldungsEltern(eltern), QMessageBox::Warning, QStringLiteral("Kurvanix"),
+                 englischGewaehlt()
+                     ? QStringLiteral("No new mail could be opened: the system has no program for mails.")
+                     : QString::fromUtf8("Es konnte keine neue E-Mail geöffnet werden: "
+                                         "Das System hat kein Programm für E-Mails."));
+    return false;
+}
+
 void setzeSeitenOeffner(std::function<bool(const QString&)> oeffner)
 {
     oeffnerSpeicher() = std::move(oeffner);

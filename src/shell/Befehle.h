@@ -49,6 +49,8 @@ bool dokumentOeffnen(const QString& pfad);
 // Opens a new mail with that subject and no recipient in the user's mail
 // program.
 bool mailSchreiben(const QString& betreff);
+// The same for a button: when no program takes the mail, a message says so.
+bool mailSchreibenOderMelden(const QString& betreff, QWidget* eltern = nullptr);
 
 // How a page (its path) or a new mail (its "mailto:" address) reaches the
 // system; tests put a recorder here. An empty function restores the default

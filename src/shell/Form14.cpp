@@ -93,8 +93,8 @@ Form14::Form14(QWidget* parent) : QWidget(parent)
     for (int n = 2; n <= 6; ++n)
         commands_[n]->setAutoDefault(false);
 
-    connect(commands_[3], &QPushButton::clicked, this, [] { mailSchreiben(QStringLiteral("Kurvanix")); });
-    connect(commands_[5], &QPushButton::clicked, this, [] { mailSchreiben(QStringLiteral("Kurvanix")); });
+    connect(commands_[3], &QPushButton::clicked, this, [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
+    connect(commands_[5], &QPushButton::clicked, this, [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
     connect(commands_[6], &QPushButton::clicked, this,
             [this] { seiteOeffnenOderMelden(QStringLiteral("online/index.htm"), this); });
     for (int n : {2, 4})

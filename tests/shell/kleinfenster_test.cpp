@@ -151,6 +151,22 @@ TEST_F(KleinfensterTest, Programminfo)
     EXPECT_EQ(geoeffnet_[0], QDir(ordner_.pfad()).filePath("online/index.htm"));
     EXPECT_EQ(geoeffnet_[1], "mailto:?subject=Kurvanix");
     EXPECT_EQ(geoeffnet_[2], "mailto:?subject=Kurvanix");
+    EXPECT_TRUE(meldungen_.empty());
+
+    // No mail program on the system: the buttons say so instead of doing nothing.
+    setzeSeitenOeffner([](const QString&) { return false; });
+    for (int knopf : {3, 5}) {
+        SCOPED_TRACE(knopf);
+        meldungen_.clear();
+        info->command(knopf)->click();
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_EQ(meldungen_[0].text, QString::fromUtf8("Es konnte keine neue E-Mail geöffnet werden: "
+                                                        "Das System hat kein Programm für E-Mails."));
+    }
+    setzeSeitenOeffner([this](const QString& pfad) {
+        geoeffnet_ << pfad;
+        return true;
+    });
 
     info->command(4)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
