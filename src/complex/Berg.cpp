@@ -405,8 +405,14 @@ void Berg::dateiLaden()
     m.strecken = d->strecken;
     const std::array<double, 3> versatz{d->versatz.x, d->versatz.y, d->versatz.z};
     for (int k = 0; k < 3; ++k) {
-        const QSignalBlocker sperre(balken_[4 + k]);
-        balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
+        const int vorher = balken_[4 + k]->value();
+        {
+            const QSignalBlocker sperre(balken_[4 + k]);
+            balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
+        }
+        // A bar that moved shows its shift, as its own change would.
+        if (balken_[4 + k]->value() != vorher)
+            labels_[15 + k]->setText(versatzLabel(char('X' + k), balken_[4 + k]->value() / 8.0));
     }
     const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
     for (int k = 0; k < 3; ++k)

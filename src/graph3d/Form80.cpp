@@ -122,23 +122,32 @@ void Form80::berechnen()
         bezeichnungen_[2]->setText(formatMuster(st.y, "####0.000000"));
     };
     m.schritt = [this](double s) { ergebnisSetzen(texte_[3], formatMuster(s, "##0.000000")); };
-    m.weiter = [selbst, &status] {
+    bool angehalten = false;
+    m.weiter = [selbst, &status, &angehalten] {
         QApplication::processEvents();
         if (!selbst)
             return false;
         if (status == 1) {
             status = 2;
+            angehalten = true;
             return false;
         }
         return true;
     };
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };
-    const Kompassstand st =
-        kompassSuchen(*f, feldZahl(texte_[1]->text()), feldZahl(texte_[2]->text()), feldZahl(texte_[3]->text()),
-                      option2_->isChecked(), Kompassgrenzen{100, 6}, m);
+    const double x = feldZahl(texte_[1]->text()), y = feldZahl(texte_[2]->text());
+    const Kompassstand st = kompassSuchen(*f, x, y, feldZahl(texte_[3]->text()), option2_->isChecked(),
+                                          Kompassgrenzen{100, 6}, m);
     if (!selbst)
         return;
+    if (!st.gueltig && !angehalten) {
+        // The start point has no value: say so, rather than leave the
+        // point of an earlier search standing as this one's result.
+        bezeichnungen_[1]->setText(formatMuster(x, "####0.000000"));
+        bezeichnungen_[2]->setText(formatMuster(y, "####0.000000"));
+        bezeichnungen_[3]->setText(QStringLiteral("nicht definiert"));
+    }
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

@@ -265,6 +265,36 @@ TEST_F(BergTest, DruckZeigtDasSchraegbildInJederAnsicht)
 // Both wire-model windows: the shift labels start as "X: 0", and the file
 // panel shows its folder "Draht" in the tree when it first opens, also below
 // many other folders.
+// Loading a wire-model file moves the shift and zoom bars to the file's
+// values, and their labels show them, in both windows that read the file.
+TEST_F(BergTest, GeladeneVerschiebungStehtInDenLabels)
+{
+    QTemporaryDir dir;
+    std::vector<Strecke> strecken(1);
+    strecken[0].a = strecken[0].aAusgang = {0, 0, 0};
+    strecken[0].b = strecken[0].bAusgang = {1, 0, 0};
+    ASSERT_TRUE(drahtdateiSchreiben(dir.filePath(QStringLiteral("weg.drt")), strecken, {-1.5, 2.5, 0}, {0, 0, 0}, 100));
+    auto pruefen = [&](auto& w) {
+        w.dateilisten()->setzeOrdner(dir.path());
+        w.dateilisten()->name()->setText(QStringLiteral("weg.drt"));
+        w.dateiLaden();
+        EXPECT_EQ(w.hScroll(4)->value(), -12);
+        EXPECT_EQ(w.hScroll(5)->value(), 20);
+        EXPECT_EQ(w.label(15)->text(), QStringLiteral("X: -1.5"));
+        EXPECT_EQ(w.label(16)->text(), QStringLiteral("Y: 2.5"));
+        EXPECT_EQ(w.label(17)->text(), QStringLiteral("Z: 0"));
+        EXPECT_EQ(w.label(18)->text(), QStringLiteral("Zoom: 2.00"));
+    };
+    {
+        SCOPED_TRACE("Berg");
+        Berg b;
+        pruefen(b);
+    }
+    SCOPED_TRACE("DreiD");
+    DreiD d;
+    pruefen(d);
+}
+
 TEST_F(BergTest, VersatzlabelsUndOrdnerbaumBeimOeffnen)
 {
     kxtest::Arbeitsordner ordner;

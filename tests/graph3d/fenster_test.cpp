@@ -366,10 +366,15 @@ TEST_F(Extrema, EineZifferVorYIstEinProdukt)
 
 TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
 {
-    // A start without a value ends the search at once; nothing is shown.
+    // A start without a value ends the search at once and says so, also
+    // where an earlier search has left its point.
     Form80* f = suche("z = sqr(x)", "-1", "0", "1", false);
     EXPECT_EQ(f->durchlaeufe(), 0);
-    EXPECT_EQ(punkt(f), (QStringList{"", "", ""}));
+    EXPECT_EQ(punkt(f), (QStringList{"-1,000000", "0,000000", "nicht definiert"}));
+    f = suche("z = x^2+y^2", "1", "1", "1", false);
+    ASSERT_EQ(punkt(f)[2], "0,000000");
+    f = suche("z = sqr(x)+y", "-2", "3", "1", false);
+    EXPECT_EQ(punkt(f), (QStringList{"-2,000000", "3,000000", "nicht definiert"}));
     // Stop pressed while idle is stale; stop during the search ends it.
     shellZustand().abbruchStatus = 1;
     f = suche("z = x^2+y^2", "1", "1", "1", false);
