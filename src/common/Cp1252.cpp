@@ -3,6 +3,7 @@
 #include "common/Dateizugriff.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <array>
 
@@ -62,6 +63,19 @@ bool isCp1252(const QString& text)
             return false;
     }
     return true;
+}
+
+QString nichtSpeicherbareZeichen(const QString& text)
+{
+    if (isCp1252(text))
+        return QString();
+    QStringList fremd;
+    for (const char32_t c : text.toUcs4()) {
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        if (!isCp1252(zeichen) && !fremd.contains(zeichen))
+            fremd << zeichen;
+    }
+    return fremd.join(QLatin1Char(' '));
 }
 
 std::vector<std::string> splitLines(std::string_view data)

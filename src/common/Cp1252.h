@@ -14,6 +14,9 @@ QString fromCp1252(std::string_view bytes);
 std::string toCp1252(const QString& text);
 // True when every character of the text has a cp1252 byte.
 bool isCp1252(const QString& text);
+// The characters of a text that the code page cannot hold, each once, in the
+// order they first occur, apart by blanks; empty when there are none.
+QString nichtSpeicherbareZeichen(const QString& text);
 
 // Splits a file's bytes into lines; accepts CR LF and LF (and a lone CR).
 // A final line end does not make an extra empty line.

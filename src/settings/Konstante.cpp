@@ -94,22 +94,14 @@ Konstante::Konstante(QWidget* eltern) : QWidget(eltern)
 
 bool Konstante::uebernehmen()
 {
-    // The first character that would come back from the file as "?".
     const bool englisch = englischeOberflaeche();
     for (int i = 1; i <= 10; ++i) {
         for (const bool name : {true, false}) {
             const QString text = (name ? namen_ : definitionen_)[size_t(i)]->text();
-            if (isCp1252(text))
+            // The first character that would come back from the file as "?".
+            const QString zeichen = nichtSpeicherbareZeichen(text).section(QLatin1Char(' '), 0, 0);
+            if (zeichen.isEmpty())
                 continue;
-            QString zeichen;
-            for (int k = 0; k < text.size(); ++k) {
-                const int laenge = text[k].isHighSurrogate() && k + 1 < text.size() ? 2 : 1;
-                if (!isCp1252(text.mid(k, laenge))) {
-                    zeichen = text.mid(k, laenge);
-                    break;
-                }
-                k += laenge - 1;
-            }
             const QString feld = (name ? QStringLiteral("Name %1") : QStringLiteral("Definition %1")).arg(i);
             warnen(this, QStringLiteral("Konstante und Funktionen"),
                    englisch ? QStringLiteral("%1 holds the character '%2', which Kurvanix cannot store. "

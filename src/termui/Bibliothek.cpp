@@ -2,6 +2,7 @@
 #include "shell/Rueckfrage.h"
 
 #include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"

@@ -68,18 +68,6 @@ QString notizbuchZurAnzeige(const std::string& text)
     return fromCp1252(out);
 }
 
-QString nichtSpeicherbareZeichen(const QString& text)
-{
-    if (isCp1252(text))
-        return QString();
-    QStringList fremd;
-    for (const char32_t c : text.toUcs4()) {
-        const QString zeichen = QString::fromUcs4(&c, 1);
-        if (!isCp1252(zeichen) && !fremd.contains(zeichen))
-            fremd << zeichen;
-    }
-    return fremd.join(QLatin1Char(' '));
-}
 
 Kopierzeilen kopierZeilen(const QString& text)
 {

@@ -35,9 +35,6 @@ bool ordnerSchreiben(const QString& ordner, const QString& datei, const std::str
 std::string notizbuchAusAnzeige(const QString& anzeige);
 QString notizbuchZurAnzeige(const std::string& text);
 
-// The characters of a text that the files' code page cannot hold, each once,
-// in the order they first occur, apart by blanks; empty when there are none.
-QString nichtSpeicherbareZeichen(const QString& text);
 
 // The lines that a copy takes from a notebook's text (lines apart by CR LF):
 // up to 100 lines ended by CR LF, then the rest without CR LF when it is
