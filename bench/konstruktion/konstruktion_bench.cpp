@@ -35,8 +35,8 @@ kx::Konstruktion& freihand()
             const double nx = 10 + 8 * std::cos(w) * std::sin(i * 0.0007);
             const double ny = 10 + 8 * std::sin(w * 1.1);
             const kx::Stift s{long((i * 37) % 256) + 256L * ((i * 11) % 256), 1 + i % 3, 0};
-            x.figurAnhaengen(kx::Freihand, {kx::Zelle::einfach(nx), kx::Zelle::einfach(ny), kx::Zelle::einfach(px),
-                                            kx::Zelle::einfach(py)},
+            x.figurAnhaengen(kx::Freihand, {kx::Elementzelle::einfach(nx), kx::Elementzelle::einfach(ny), kx::Elementzelle::einfach(px),
+                                            kx::Elementzelle::einfach(py)},
                              s);
             px = nx;
             py = ny;
@@ -99,7 +99,7 @@ void Animation(benchmark::State& st)
     for (auto _ : st) {
         k.elementAnzahl = n;
         kx::Stift s;
-        kx::Wiedergabe w;
+        kx::Konstruktionswiedergabe w;
         w.nachrichten = [] { QCoreApplication::processEvents(); };
         w.brettLeeren = [&c] { c.loeschen(); };
         w.zeichnen = [&](int von, int bis) { kx::elementeZeichnen(k, c, von, bis, {}, s); };

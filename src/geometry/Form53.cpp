@@ -648,7 +648,7 @@ void Form53::stiftbreiteLesen()
         stift_.breite = int(std::lround(b));
 }
 
-bool Form53::figurSpeichern(int artWert, const std::vector<Zelle>& werte)
+bool Form53::figurSpeichern(int artWert, const std::vector<Elementzelle>& werte)
 {
     Konstruktion& k = konstruktion();
     if (k.figurAnhaengen(artWert, werte, stift_) == 0) {
@@ -707,15 +707,15 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
                             + laenge(std::fabs(p.y() - k.start.y())));
     } else if (w == werkzeug::linie && links) {
         const QPointF alt = k.letzter;
-        if (figurSpeichern(Freihand, {Zelle::einfach(p.x()), Zelle::einfach(p.y()), Zelle::einfach(alt.x()),
-                                      Zelle::einfach(alt.y())})) {
+        if (figurSpeichern(Freihand, {Elementzelle::einfach(p.x()), Elementzelle::einfach(p.y()), Elementzelle::einfach(alt.x()),
+                                      Elementzelle::einfach(alt.y())})) {
             Stift s = stift_;
             elementZeichnen(konstruktion(), k.schritt, *canvas_, vorgaben(), s);
         }
         k.letzter = p;
     } else if (w == werkzeug::radieren && links) {
         const QPointF alt = k.letzter;
-        if (figurSpeichern(Radierquadrat, {Zelle::einfach(alt.x()), Zelle::einfach(alt.y())}))
+        if (figurSpeichern(Radierquadrat, {Elementzelle::einfach(alt.x()), Elementzelle::einfach(alt.y())}))
             canvas_->rechteck(alt - QPointF(0.2, 0.2), alt + QPointF(0.2, 0.2), Qt::white, true);
         k.letzter = p;
         picture1_->vorschauSetzen(
@@ -765,23 +765,23 @@ void Form53::mausLoslassen(int knopf, QPointF p)
     };
     if (w == werkzeug::gerade && links) {
         picture1_->vorschauSetzen({});
-        if (figurSpeichern(Strecke, {Zelle::einfach(k.start.x()), Zelle::einfach(k.start.y()), Zelle::einfach(p.x()),
-                                     Zelle::einfach(p.y())}))
+        if (figurSpeichern(Strecke, {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()), Elementzelle::einfach(p.x()),
+                                     Elementzelle::einfach(p.y())}))
             neuesZeichnen();
     } else if (w == werkzeug::kreis && links) {
         picture1_->vorschauSetzen({});
-        if (figurSpeichern(Kreis, {Zelle::einfach(k.start.x()), Zelle::einfach(k.start.y()),
-                                   Zelle::doppelt(abstand(k.start, p)), Zelle::ganz(0)}))
+        if (figurSpeichern(Kreis, {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()),
+                                   Elementzelle::doppelt(abstand(k.start, p)), Elementzelle::ganz(0)}))
             neuesZeichnen();
     } else if (w == werkzeug::rechteck && links) {
         picture1_->vorschauSetzen({});
-        if (figurSpeichern(Rechteck, {Zelle::einfach(k.start.x()), Zelle::einfach(k.start.y()), Zelle::einfach(p.x()),
-                                      Zelle::einfach(p.y())}))
+        if (figurSpeichern(Rechteck, {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()), Elementzelle::einfach(p.x()),
+                                      Elementzelle::einfach(p.y())}))
             neuesZeichnen();
     } else if (w == werkzeug::radieren && links) {
         picture1_->vorschauSetzen({});
         const QPointF alt = k.letzter;
-        if (figurSpeichern(Radierquadrat, {Zelle::einfach(alt.x()), Zelle::einfach(alt.y())}))
+        if (figurSpeichern(Radierquadrat, {Elementzelle::einfach(alt.x()), Elementzelle::einfach(alt.y())}))
             neuesZeichnen();
         picture1_->setCursor(Qt::CrossCursor);
     } else if (w == werkzeug::messen && knopf != 0) {
@@ -804,8 +804,8 @@ void Form53::mausLoslassen(int knopf, QPointF p)
         picture1_->resteAnhaengen({ringBand(k.start)});
         const double von = links ? k.startWinkel : e;
         const double bis = links ? e : k.startWinkel;
-        if (figurSpeichern(Bogen, {Zelle::einfach(k.start.x()), Zelle::einfach(k.start.y()), Zelle::doppelt(k.radius),
-                                   Zelle::doppelt(von), Zelle::doppelt(bis)}))
+        if (figurSpeichern(Bogen, {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()), Elementzelle::doppelt(k.radius),
+                                   Elementzelle::doppelt(von), Elementzelle::doppelt(bis)}))
             neuesZeichnen();
     } else if (w == werkzeug::winkel2 && (links || rechts)) {
         k.werkzeugWort = werkzeug::winkel1;
@@ -815,14 +815,14 @@ void Form53::mausLoslassen(int knopf, QPointF p)
         picture1_->resteEntfernen(k.ersterPunkt);
         picture1_->resteAnhaengen({ringBand(k.start)});
         const int i = k.figurAnhaengen(Winkelelement,
-                                       {Zelle::einfach(k.start.x()), Zelle::einfach(k.start.y()),
-                                        Zelle::einfach(k.letzter.x()), Zelle::einfach(k.letzter.y()),
-                                        Zelle::einfach(k.ersterPunkt.x())},
+                                       {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()),
+                                        Elementzelle::einfach(k.letzter.x()), Elementzelle::einfach(k.letzter.y()),
+                                        Elementzelle::einfach(k.ersterPunkt.x())},
                                        stift_);
         if (i == 0) {
             labels_[3]->setText(tabelleVollText());
         } else {
-            k.setzen(i, 10, Zelle::einfach(k.ersterPunkt.y()));
+            k.setzen(i, 10, Elementzelle::einfach(k.ersterPunkt.y()));
             schrittZeigen();
             neuesZeichnen();
         }
@@ -863,16 +863,16 @@ void Form53::tasteDruecken(int code)
         labels_[3]->setText(tabelleVollText());
         return;
     }
-    k.setzen(i, 1, Zelle::ganz(Textelement));
-    k.setzen(i, 2, Zelle::einfach(x));
-    k.setzen(i, 3, Zelle::einfach(y));
-    k.setzen(i, 4, Zelle::ganz(code));
-    k.setzen(i, 5, Zelle::doppelt(F / h * 700));
-    k.setzen(i, 6, Zelle::ganz(checks_[1]->isChecked() ? 1 : 0));
-    k.setzen(i, 7, Zelle::ganz(stift_.farbe));
-    k.setzen(i, 8, Zelle::ganz(stift_.breite));
-    k.setzen(i, 9, Zelle::ganz(stift_.stil));
-    k.setzen(i, 10, Zelle::ganz(stilcode));
+    k.setzen(i, 1, Elementzelle::ganz(Textelement));
+    k.setzen(i, 2, Elementzelle::einfach(x));
+    k.setzen(i, 3, Elementzelle::einfach(y));
+    k.setzen(i, 4, Elementzelle::ganz(code));
+    k.setzen(i, 5, Elementzelle::doppelt(F / h * 700));
+    k.setzen(i, 6, Elementzelle::ganz(checks_[1]->isChecked() ? 1 : 0));
+    k.setzen(i, 7, Elementzelle::ganz(stift_.farbe));
+    k.setzen(i, 8, Elementzelle::ganz(stift_.breite));
+    k.setzen(i, 9, Elementzelle::ganz(stift_.stil));
+    k.setzen(i, 10, Elementzelle::ganz(stilcode));
     Stift s = stift_;
     Zeichenvorgaben v = vorgaben();
     v.texModus = false; // the character just typed shows as typed
@@ -891,10 +891,10 @@ void Form53::text4Enter()
         labels_[3]->setText(tabelleVollText());
         return;
     }
-    k.setzen(i, 1, Zelle::ganz(Textelement));
-    k.setzen(i, 2, Zelle::einfach(k.start.x() + 0.1));
-    k.setzen(i, 3, Zelle::einfach(k.start.y() + 0.55));
-    k.setzen(i, 10, Zelle::alsText(text4_->text()));
+    k.setzen(i, 1, Elementzelle::ganz(Textelement));
+    k.setzen(i, 2, Elementzelle::einfach(k.start.x() + 0.1));
+    k.setzen(i, 3, Elementzelle::einfach(k.start.y() + 0.55));
+    k.setzen(i, 10, Elementzelle::alsText(text4_->text()));
     Schrift s = vorgaben().text4;
     s.fett = true;
     canvas_->text(QPointF(k.wert(i, 2), k.wert(i, 3)), text4_->text(), s, Qt::black);
@@ -1053,7 +1053,7 @@ void Form53::animation(bool vor)
     Konstruktion& k = konstruktion();
     laufSperren(true);
     const double p = pauseLesen(text3_->text());
-    Wiedergabe w;
+    Konstruktionswiedergabe w;
     w.nachrichten = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     w.anzeigen = [this](int s) {
         labels_[4]->setText(QString::fromStdString(zahlText(s)));

@@ -138,7 +138,7 @@ private:
     void bildlaufSetzen();
     void laufSperren(bool an);
     void animation(bool vor);
-    bool figurSpeichern(int artWert, const std::vector<Zelle>& werte);
+    bool figurSpeichern(int artWert, const std::vector<Elementzelle>& werte);
     QString dateipfad(const QString& endung) const;
     void melden(const QString& titel, const QString& text);
     bool svgDateiSchreiben(const QString& pfad, const QString& name);

@@ -43,42 +43,42 @@ long ganzzahl(double v)
 // ---------------------------------------------------------------------------
 // Cells
 
-Zelle Zelle::einfach(double v)
+Elementzelle Elementzelle::einfach(double v)
 {
-    Zelle z;
+    Elementzelle z;
     z.art = Art::Zahl;
     z.zahl = double(float(v));
     z.stellen = 7;
     return z;
 }
 
-Zelle Zelle::doppelt(double v)
+Elementzelle Elementzelle::doppelt(double v)
 {
-    Zelle z;
+    Elementzelle z;
     z.art = Art::Zahl;
     z.zahl = v;
     z.stellen = 15;
     return z;
 }
 
-Zelle Zelle::ganz(long long v)
+Elementzelle Elementzelle::ganz(long long v)
 {
-    Zelle z;
+    Elementzelle z;
     z.art = Art::Zahl;
     z.zahl = double(v);
     z.stellen = 15;
     return z;
 }
 
-Zelle Zelle::alsText(const QString& t)
+Elementzelle Elementzelle::alsText(const QString& t)
 {
-    Zelle z;
+    Elementzelle z;
     z.art = Art::Text;
     z.text = t;
     return z;
 }
 
-double Zelle::wert() const
+double Elementzelle::wert() const
 {
     switch (art) {
     case Art::Zahl:
@@ -91,7 +91,7 @@ double Zelle::wert() const
     return 0;
 }
 
-std::string Zelle::dateitext() const
+std::string Elementzelle::dateitext() const
 {
     switch (art) {
     case Art::Leer:
@@ -124,15 +124,15 @@ long wertAusFarbe(const QColor& c)
 // ---------------------------------------------------------------------------
 // The table
 
-const Zelle& Konstruktion::feld(int i, int f) const
+const Elementzelle& Konstruktion::feld(int i, int f) const
 {
-    static const Zelle leer;
+    static const Elementzelle leer;
     if (i < 1 || f < 1 || f > elementFelder || size_t(i) >= elemente_.size())
         return leer;
     return elemente_[size_t(i)][size_t(f)];
 }
 
-void Konstruktion::setzen(int i, int f, Zelle z)
+void Konstruktion::setzen(int i, int f, Elementzelle z)
 {
     if (i < 1 || i > maxElemente || f < 1 || f > elementFelder)
         return;
@@ -145,8 +145,8 @@ void Konstruktion::elementLeeren(int i)
 {
     if (i < 1 || size_t(i) >= elemente_.size())
         return;
-    for (Zelle& z : elemente_[size_t(i)])
-        z = Zelle();
+    for (Elementzelle& z : elemente_[size_t(i)])
+        z = Elementzelle();
 }
 
 int Konstruktion::neuesElement()
@@ -160,18 +160,18 @@ int Konstruktion::neuesElement()
     return i;
 }
 
-int Konstruktion::figurAnhaengen(int artWert, const std::vector<Zelle>& werte, const Stift& stift)
+int Konstruktion::figurAnhaengen(int artWert, const std::vector<Elementzelle>& werte, const Stift& stift)
 {
     const int i = neuesElement();
     if (i == 0)
         return 0;
-    setzen(i, 1, Zelle::ganz(artWert));
+    setzen(i, 1, Elementzelle::ganz(artWert));
     int f = 2;
-    for (const Zelle& z : werte)
+    for (const Elementzelle& z : werte)
         setzen(i, f++, z);
-    setzen(i, 7, Zelle::ganz(stift.farbe));
-    setzen(i, 8, Zelle::ganz(stift.breite));
-    setzen(i, 9, Zelle::ganz(stift.stil));
+    setzen(i, 7, Elementzelle::ganz(stift.farbe));
+    setzen(i, 8, Elementzelle::ganz(stift.breite));
+    setzen(i, 9, Elementzelle::ganz(stift.stil));
     return i;
 }
 
@@ -326,8 +326,8 @@ QPointF punkt(const Konstruktion& k, int i, int fx, int fy)
 
 bool texZeile(const Konstruktion& k, int i)
 {
-    const Zelle& z = k.feld(i, 4);
-    return z.istLeer() || (z.art == Zelle::Art::Text && z.text.trimmed().isEmpty());
+    const Elementzelle& z = k.feld(i, 4);
+    return z.istLeer() || (z.art == Elementzelle::Art::Text && z.text.trimmed().isEmpty());
 }
 
 } // namespace
@@ -388,8 +388,8 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
             if (s.groesse > 0 && s.groesse <= 2000)
                 c.text(p, zeichenAusCode(k.wert(i, 4)), s, farbe);
         } else if (v.texModus || drucker) {
-            const Zelle& t = k.feld(i, 10);
-            const QString text = t.art == Zelle::Art::Text ? t.text : QString();
+            const Elementzelle& t = k.feld(i, 10);
+            const QString text = t.art == Elementzelle::Art::Text ? t.text : QString();
             if (texZeile(k, i))
                 c.text(p, text, v.text4, farbe);
             else
@@ -429,9 +429,9 @@ void elementeZeichnen(const Konstruktion& k, Canvas& c, int von, int bis, const 
     von = std::max(von, 1);
     bis = std::min(bis, maxElemente);
     for (int i = von; i <= bis; ++i) {
-        const Zelle& f7 = k.feld(i, 7);
-        const Zelle& f8 = k.feld(i, 8);
-        const Zelle& f9 = k.feld(i, 9);
+        const Elementzelle& f7 = k.feld(i, 7);
+        const Elementzelle& f8 = k.feld(i, 8);
+        const Elementzelle& f9 = k.feld(i, 9);
         stift.farbe = f7.istLeer() ? 0 : ganzzahl(f7.wert());
         const double b = f8.wert();
         if (!f8.istLeer() && b >= 1 && b < 1000)
@@ -452,9 +452,9 @@ std::string konstruktionsdateiText(const Konstruktion& k)
         s += z;
         s += "\r\n";
     };
-    zeile(Zelle::ganz(k.elementAnzahl).dateitext());
+    zeile(Elementzelle::ganz(k.elementAnzahl).dateitext());
     for (int r = 0; r < 7; ++r)
-        zeile(Zelle::ganz(0).dateitext());
+        zeile(Elementzelle::ganz(0).dateitext());
     for (int i = 1; i <= k.elementAnzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)
             zeile(k.feld(i, f).dateitext());
@@ -488,7 +488,7 @@ bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktio
     const int anzahl = int(n);
     for (int i = 1; i <= anzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)
-            k.setzen(i, f, Zelle::alsText(fromCp1252(zeilen[8 + 10 * size_t(i - 1) + size_t(f - 1)])));
+            k.setzen(i, f, Elementzelle::alsText(fromCp1252(zeilen[8 + 10 * size_t(i - 1) + size_t(f - 1)])));
     k.elementAnzahl = anzahl;
     k.schritt = anzahl;
     return true;
@@ -596,8 +596,8 @@ void konstruktionSvgElemente(const Konstruktion& k, int anzahl, double m, const 
             double groesse = 0;
             double schiebung = 0;
             if (texZeile(k, i)) {
-                const Zelle& t = k.feld(i, 10);
-                inhalt = xmlText(t.art == Zelle::Art::Text ? t.text : QString());
+                const Elementzelle& t = k.feld(i, 10);
+                inhalt = xmlText(t.art == Elementzelle::Art::Text ? t.text : QString());
                 groesse = v.text4.groesse;
                 schiebung = v.text4.groesse;
             } else {
@@ -768,8 +768,8 @@ QString konstruktionTex(const Konstruktion& k)
         case Textelement: {
             QString t;
             if (texZeile(k, i)) {
-                const Zelle& f = k.feld(i, 10);
-                t = f.art == Zelle::Art::Text ? f.text : QString();
+                const Elementzelle& f = k.feld(i, 10);
+                t = f.art == Elementzelle::Art::Text ? f.text : QString();
             } else {
                 t = texZeichen(zeichenAusCode(k.wert(i, 4)));
             }
@@ -827,7 +827,7 @@ bool warten(Konstruktion& k, double p, const std::function<void()>& nachrichten)
     }
 }
 
-void animationVorwaerts(Konstruktion& k, double p, const Wiedergabe& w)
+void animationVorwaerts(Konstruktion& k, double p, const Konstruktionswiedergabe& w)
 {
     k.animationsStopp = 0;
     if (w.brettLeeren)
@@ -851,7 +851,7 @@ void animationVorwaerts(Konstruktion& k, double p, const Wiedergabe& w)
     k.animationsStopp = 0;
 }
 
-void animationRueckwaerts(Konstruktion& k, double p, const Wiedergabe& w)
+void animationRueckwaerts(Konstruktion& k, double p, const Konstruktionswiedergabe& w)
 {
     k.animationsStopp = 0;
     if (w.brettLeeren)

@@ -21,18 +21,18 @@ namespace kx {
 // One cell of the element table: nothing, a number or a text. A number
 // remembers how many significant digits its file text has (7 for the
 // coordinates the mouse reports, 15 for radii and angles, integers exact).
-struct Zelle {
+struct Elementzelle {
     enum class Art { Leer, Zahl, Text };
     Art art = Art::Leer;
     double zahl = 0;
     int stellen = 15;
     QString text;
 
-    static Zelle leer() { return {}; }
-    static Zelle einfach(double v);   // 32-bit floating point
-    static Zelle doppelt(double v);   // 64-bit floating point
-    static Zelle ganz(long long v);   // an integer
-    static Zelle alsText(const QString& t);
+    static Elementzelle leer() { return {}; }
+    static Elementzelle einfach(double v);   // 32-bit floating point
+    static Elementzelle doppelt(double v);   // 64-bit floating point
+    static Elementzelle ganz(long long v);   // an integer
+    static Elementzelle alsText(const QString& t);
 
     bool istLeer() const { return art == Art::Leer; }
     // The value where a number is needed: Empty is 0, a text is read with
@@ -85,8 +85,8 @@ long wertAusFarbe(const QColor& c);
 class Konstruktion {
 public:
     // The cell of field f (1..10) of element i (1..20000); Empty outside.
-    const Zelle& feld(int i, int f) const;
-    void setzen(int i, int f, Zelle z);
+    const Elementzelle& feld(int i, int f) const;
+    void setzen(int i, int f, Elementzelle z);
     // Fields 1..10 of element i as Empty (a new element starts so).
     void elementLeeren(int i);
     int art(int i) const { return int(ganzzahl(feld(i, 1).wert())); }
@@ -96,7 +96,7 @@ public:
     // become it. 0 when the table is full (nothing changes then).
     int neuesElement();
     // A new element of a kind with its pen, fields 2.. from werte; 0 when full.
-    int figurAnhaengen(int artWert, const std::vector<Zelle>& werte, const Stift& stift);
+    int figurAnhaengen(int artWert, const std::vector<Elementzelle>& werte, const Stift& stift);
 
     int elementAnzahl = 0;
     int schritt = 0;
@@ -112,7 +112,7 @@ public:
     int animationsStopp = 0;
 
 private:
-    std::vector<std::array<Zelle, elementFelder + 1>> elemente_; // element 0 unused
+    std::vector<std::array<Elementzelle, elementFelder + 1>> elemente_; // element 0 unused
 };
 
 Konstruktion& konstruktion();
@@ -169,7 +169,7 @@ void konstruktionDrucken(const Konstruktion& k, Canvas& drucker, const Zeichenvo
 // The replay loops. nachrichten lets waiting messages through and is asked
 // between steps and during pauses; anzeigen shows the step k; zeichnen draws
 // onto the board. They stop when animationsStopp becomes 1.
-struct Wiedergabe {
+struct Konstruktionswiedergabe {
     std::function<void()> nachrichten;
     std::function<void(int k)> anzeigen;
     std::function<void()> brettLeeren;
@@ -179,7 +179,7 @@ struct Wiedergabe {
 // Waits p seconds on a monotonic clock, letting messages through; false when
 // stopped meanwhile.
 bool warten(Konstruktion& k, double p, const std::function<void()>& nachrichten);
-void animationVorwaerts(Konstruktion& k, double p, const Wiedergabe& w);
-void animationRueckwaerts(Konstruktion& k, double p, const Wiedergabe& w);
+void animationVorwaerts(Konstruktion& k, double p, const Konstruktionswiedergabe& w);
+void animationRueckwaerts(Konstruktion& k, double p, const Konstruktionswiedergabe& w);
 
 } // namespace kx

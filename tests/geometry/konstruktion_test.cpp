@@ -25,45 +25,45 @@ Konstruktion beispiel()
     Konstruktion k;
     Stift rot{255, 2, 0};
     Stift blau{wertAusFarbe(QColor(0, 0, 255)), 1, 2};
-    k.figurAnhaengen(Strecke, {Zelle::einfach(1), Zelle::einfach(1), Zelle::einfach(4), Zelle::einfach(5)}, rot);
-    k.figurAnhaengen(Kreis, {Zelle::einfach(10), Zelle::einfach(10), Zelle::doppelt(2.5), Zelle::ganz(0)}, blau);
-    k.figurAnhaengen(Bogen, {Zelle::einfach(5), Zelle::einfach(5), Zelle::doppelt(3), Zelle::doppelt(5.5),
-                             Zelle::doppelt(0.5)},
+    k.figurAnhaengen(Strecke, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::einfach(4), Elementzelle::einfach(5)}, rot);
+    k.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::einfach(10), Elementzelle::doppelt(2.5), Elementzelle::ganz(0)}, blau);
+    k.figurAnhaengen(Bogen, {Elementzelle::einfach(5), Elementzelle::einfach(5), Elementzelle::doppelt(3), Elementzelle::doppelt(5.5),
+                             Elementzelle::doppelt(0.5)},
                      rot);
-    k.figurAnhaengen(Rechteck, {Zelle::einfach(8.25), Zelle::einfach(2.5), Zelle::einfach(3.125), Zelle::einfach(7.75)},
+    k.figurAnhaengen(Rechteck, {Elementzelle::einfach(8.25), Elementzelle::einfach(2.5), Elementzelle::einfach(3.125), Elementzelle::einfach(7.75)},
                      rot);
-    k.figurAnhaengen(Radierquadrat, {Zelle::einfach(3), Zelle::einfach(3)}, rot);
-    k.figurAnhaengen(Freihand, {Zelle::einfach(0.3333333), Zelle::einfach(2), Zelle::einfach(1), Zelle::einfach(2)},
+    k.figurAnhaengen(Radierquadrat, {Elementzelle::einfach(3), Elementzelle::einfach(3)}, rot);
+    k.figurAnhaengen(Freihand, {Elementzelle::einfach(0.3333333), Elementzelle::einfach(2), Elementzelle::einfach(1), Elementzelle::einfach(2)},
                      blau);
-    const int w = k.figurAnhaengen(Winkelelement, {Zelle::einfach(2), Zelle::einfach(2), Zelle::einfach(2),
-                                                   Zelle::einfach(7), Zelle::einfach(7)},
+    const int w = k.figurAnhaengen(Winkelelement, {Elementzelle::einfach(2), Elementzelle::einfach(2), Elementzelle::einfach(2),
+                                                   Elementzelle::einfach(7), Elementzelle::einfach(7)},
                                    rot);
-    k.setzen(w, 10, Zelle::einfach(2));
+    k.setzen(w, 10, Elementzelle::einfach(2));
     // A character typed in the BMP/SVG mode and a TeX line.
     const int c = k.neuesElement();
-    k.setzen(c, 1, Zelle::ganz(Textelement));
-    k.setzen(c, 2, Zelle::einfach(6));
-    k.setzen(c, 3, Zelle::einfach(6));
-    k.setzen(c, 4, Zelle::ganz('A'));
-    k.setzen(c, 5, Zelle::doppelt(6));
-    k.setzen(c, 10, Zelle::ganz(-10));
+    k.setzen(c, 1, Elementzelle::ganz(Textelement));
+    k.setzen(c, 2, Elementzelle::einfach(6));
+    k.setzen(c, 3, Elementzelle::einfach(6));
+    k.setzen(c, 4, Elementzelle::ganz('A'));
+    k.setzen(c, 5, Elementzelle::doppelt(6));
+    k.setzen(c, 10, Elementzelle::ganz(-10));
     const int t = k.neuesElement();
-    k.setzen(t, 1, Zelle::ganz(Textelement));
-    k.setzen(t, 2, Zelle::einfach(2));
-    k.setzen(t, 3, Zelle::einfach(12));
-    k.setzen(t, 10, Zelle::alsText(QStringLiteral("$a^2$ & <b>")));
+    k.setzen(t, 1, Elementzelle::ganz(Textelement));
+    k.setzen(t, 2, Elementzelle::einfach(2));
+    k.setzen(t, 3, Elementzelle::einfach(12));
+    k.setzen(t, 10, Elementzelle::alsText(QStringLiteral("$a^2$ & <b>")));
     return k;
 }
 
 int textelement(Konstruktion& k, int code)
 {
     const int i = k.neuesElement();
-    k.setzen(i, 1, Zelle::ganz(Textelement));
-    k.setzen(i, 2, Zelle::einfach(1));
-    k.setzen(i, 3, Zelle::einfach(1));
-    k.setzen(i, 4, Zelle::ganz(code));
-    k.setzen(i, 5, Zelle::doppelt(6));
-    k.setzen(i, 10, Zelle::ganz(0));
+    k.setzen(i, 1, Elementzelle::ganz(Textelement));
+    k.setzen(i, 2, Elementzelle::einfach(1));
+    k.setzen(i, 3, Elementzelle::einfach(1));
+    k.setzen(i, 4, Elementzelle::ganz(code));
+    k.setzen(i, 5, Elementzelle::doppelt(6));
+    k.setzen(i, 10, Elementzelle::ganz(0));
     return i;
 }
 
@@ -100,9 +100,9 @@ TEST(Konstruktion, NeueFigurNachDemZurueckschrittErsetztDieSpaeteren)
 {
     Konstruktion k;
     for (int i = 0; i < 5; ++i)
-        k.figurAnhaengen(Strecke, {Zelle::einfach(i), Zelle::einfach(0), Zelle::einfach(i), Zelle::einfach(1)}, {});
+        k.figurAnhaengen(Strecke, {Elementzelle::einfach(i), Elementzelle::einfach(0), Elementzelle::einfach(i), Elementzelle::einfach(1)}, {});
     k.schritt = 2;
-    EXPECT_EQ(k.figurAnhaengen(Kreis, {Zelle::einfach(1), Zelle::einfach(1), Zelle::doppelt(1), Zelle::ganz(0)}, {}),
+    EXPECT_EQ(k.figurAnhaengen(Kreis, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::doppelt(1), Elementzelle::ganz(0)}, {}),
               3);
     EXPECT_EQ(k.elementAnzahl, 3);
     EXPECT_EQ(k.schritt, 3);
@@ -287,8 +287,8 @@ TEST(KonstruktionSvg, BogenflaggeNachDenWinkeln)
     } const faelle[] = {{5.5, 0.5, "0"}, {0.5, 5.5, "1"}, {0.5, 2.0, "0"}, {2.0, 0.5, "1"}, {1.0, 1.0, "0"}};
     for (const Fall& f : faelle) {
         Konstruktion k;
-        k.figurAnhaengen(Bogen, {Zelle::einfach(5), Zelle::einfach(5), Zelle::doppelt(3), Zelle::doppelt(f.a),
-                                 Zelle::doppelt(f.b)},
+        k.figurAnhaengen(Bogen, {Elementzelle::einfach(5), Elementzelle::einfach(5), Elementzelle::doppelt(3), Elementzelle::doppelt(f.a),
+                                 Elementzelle::doppelt(f.b)},
                          {});
         Textsenke s;
         konstruktionSvgElemente(k, 1, 20, {}, s);
@@ -349,15 +349,15 @@ TEST(KonstruktionDruck, ZentimeterAufDerSeite)
 TEST(KonstruktionZeichnen, StiftAusDenFeldern)
 {
     Konstruktion k;
-    k.figurAnhaengen(Strecke, {Zelle::einfach(1), Zelle::einfach(1), Zelle::einfach(2), Zelle::einfach(2)},
+    k.figurAnhaengen(Strecke, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::einfach(2), Elementzelle::einfach(2)},
                      {wertAusFarbe(QColor(0, 128, 0)), 3, 0});
     // An element without pen fields (as loaded from a file with empty lines).
     k.neuesElement();
-    k.setzen(2, 1, Zelle::alsText(QStringLiteral(" 7 ")));
+    k.setzen(2, 1, Elementzelle::alsText(QStringLiteral(" 7 ")));
     for (int f : {2, 3, 4, 5})
-        k.setzen(2, f, Zelle::alsText(QStringLiteral(" 1,5 ")));
+        k.setzen(2, f, Elementzelle::alsText(QStringLiteral(" 1,5 ")));
     for (int f : {7, 8, 9})
-        k.setzen(2, f, Zelle::alsText(QString()));
+        k.setzen(2, f, Elementzelle::alsText(QString()));
     AufzeichnungsCanvas c;
     Stift s;
     elementeZeichnen(k, c, 1, 2, {}, s);
@@ -388,8 +388,8 @@ TEST(KonstruktionZeichnen, BogenGegenDenUhrzeigersinn)
     };
     for (const Fall& f : faelle) {
         Konstruktion k;
-        k.figurAnhaengen(Bogen, {Zelle::einfach(10), Zelle::einfach(10), Zelle::doppelt(5), Zelle::doppelt(f.von),
-                                 Zelle::doppelt(f.bis)},
+        k.figurAnhaengen(Bogen, {Elementzelle::einfach(10), Elementzelle::einfach(10), Elementzelle::doppelt(5), Elementzelle::doppelt(f.von),
+                                 Elementzelle::doppelt(f.bis)},
                          {0, 1, f.stil});
         BildCanvas c(QSize(400, 400));
         c.loeschen();
@@ -424,7 +424,7 @@ TEST(KonstruktionWiedergabe, VorwaertsZeichnetJeSchrittNurDasNeueElement)
     Konstruktion k = beispiel();
     std::vector<std::pair<int, int>> gezeichnet;
     std::vector<int> angezeigt;
-    Wiedergabe w;
+    Konstruktionswiedergabe w;
     w.anzeigen = [&](int s) { angezeigt.push_back(s); };
     w.zeichnen = [&](int a, int b) { gezeichnet.emplace_back(a, b); };
     animationVorwaerts(k, 0, w);
@@ -450,10 +450,10 @@ TEST(KonstruktionWiedergabe, RueckwaertsOhnePauseBeiRadierquadraten)
     Konstruktion k;
     k.figurAnhaengen(Strecke, {}, {});
     for (int i = 0; i < 3; ++i)
-        k.figurAnhaengen(Radierquadrat, {Zelle::einfach(1), Zelle::einfach(1)}, {});
+        k.figurAnhaengen(Radierquadrat, {Elementzelle::einfach(1), Elementzelle::einfach(1)}, {});
     QElapsedTimer uhr;
     uhr.start();
-    Wiedergabe w;
+    Konstruktionswiedergabe w;
     animationRueckwaerts(k, 0.2, w);
     // Pauses after elements 1 and 0 only.
     EXPECT_GE(uhr.elapsed(), 390);
@@ -467,7 +467,7 @@ TEST(KonstruktionWiedergabe, AbbrechenEndetAuchEineLangePauseSofort)
     QElapsedTimer uhr;
     uhr.start();
     int runden = 0;
-    Wiedergabe w;
+    Konstruktionswiedergabe w;
     w.nachrichten = [&] {
         if (++runden == 5)
             k.animationsStopp = 1;
