@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <optional>
+
 namespace kx {
 
 namespace {
@@ -58,22 +60,39 @@ bool istFormelsammlung(const QString& name)
     return n == QLatin1String("lexiva.exe") || n == QLatin1String("lexiva");
 }
 
-// Whether the program a menu names is there to be started.
-bool menueProgrammVorhanden(const QString& name)
+// What a menu's program name starts: a program the launcher finds (name), or
+// a file of the work folder started there (pfad). None when nothing is there.
+struct Menueprogramm {
+    QString name, pfad;
+};
+
+std::optional<Menueprogramm> menueProgrammSuchen(const QString& name)
 {
     if (istRechner(name)) {
         for (const QString& r : rechnerKandidaten())
             if (!programmFinden(r).isEmpty())
-                return true;
-        return false;
+                return Menueprogramm{r, {}};
+        return std::nullopt;
     }
     if (istFormelsammlung(name)) {
+        // The formula tables may lie in the work folder (the current directory).
         const QString ordner = arbeitsordner();
-        for (const QString& datei : {QStringLiteral("lexiva"), QStringLiteral("lexiva.exe")})
-            if (ausfuehrbar(dateiOhneGrossKlein(ordner, datei)))
-                return true;
+        for (const QString& datei : {QStringLiteral("lexiva"), QStringLiteral("lexiva.exe")}) {
+            const QString pfad = dateiOhneGrossKlein(ordner, datei);
+            if (ausfuehrbar(pfad))
+                return Menueprogramm{{}, pfad};
+        }
     }
-    return !programmFinden(name).isEmpty();
+    if (programmFinden(name).isEmpty())
+        return std::nullopt;
+    return Menueprogramm{name, {}};
+}
+
+bool starten(const Menueprogramm& p, const QStringList& argumente)
+{
+    if (!p.pfad.isEmpty())
+        return QProcess::startDetached(p.pfad, argumente, arbeitsordner());
+    return programmStarten(p.name, argumente);
 }
 
 // The name a message gives a program: as the launcher looks for it.
@@ -122,29 +141,16 @@ QStringList rechnerKandidaten()
 
 bool menueProgrammStarten(const QString& name, const QStringList& argumente)
 {
-    if (istRechner(name)) {
-        for (const QString& r : rechnerKandidaten())
-            if (!programmFinden(r).isEmpty())
-                return programmStarten(r, argumente);
-        return false;
-    }
-    if (istFormelsammlung(name)) {
-        // The formula tables may lie in the work folder (the current directory).
-        const QString ordner = arbeitsordner();
-        for (const QString& datei : {QStringLiteral("lexiva"), QStringLiteral("lexiva.exe")}) {
-            const QString pfad = dateiOhneGrossKlein(ordner, datei);
-            if (ausfuehrbar(pfad))
-                return QProcess::startDetached(pfad, argumente, ordner);
-        }
-    }
-    return programmStarten(name, argumente);
+    const std::optional<Menueprogramm> p = menueProgrammSuchen(name);
+    return p && starten(*p, argumente);
 }
 
 bool programmStartenOderMelden(const QString& name, const QStringList& argumente, QWidget* eltern)
 {
-    const bool vorhanden = menueProgrammVorhanden(name);
-    if (vorhanden && menueProgrammStarten(name, argumente))
+    const std::optional<Menueprogramm> p = menueProgrammSuchen(name);
+    if (p && starten(*p, argumente))
         return true;
+    const bool vorhanden = p.has_value();
     const bool englisch = englischGewaehlt();
     QString text;
     if (istRechner(name) && !vorhanden) {
