@@ -62,16 +62,23 @@ std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen)
     return term;
 }
 
+namespace {
+
+// The term of the input as typed: what stands after "=", trimmed.
+QString getippterTerm(const QString& eingabe)
+{
+    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
+    return (gleich >= 0 ? eingabe.mid(gleich + 1) : eingabe).trimmed();
+}
+
+} // namespace
+
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 {
     Eingabeterm e;
     e.term = term;
     nameErsetzen(e.term, "y", "(1)");
-    QString getippt = eingabe;
-    const qsizetype gleich = getippt.indexOf(QLatin1Char('='));
-    if (gleich >= 0)
-        getippt = getippt.mid(gleich + 1);
-    e.beschriftung = getippt.trimmed();
+    e.beschriftung = getippterTerm(eingabe);
     return TermZeichenbar(e);
 }
 
@@ -80,11 +87,7 @@ bool komplexTermPruefen(const std::string& term, const QString& eingabe)
     std::string tokenterm;
     if (!detail::bandVorbereiten(term, true, tokenterm).fehlerhaft)
         return true;
-    QString getippt = eingabe;
-    const qsizetype gleich = getippt.indexOf(QLatin1Char('='));
-    if (gleich >= 0)
-        getippt = getippt.mid(gleich + 1);
-    getippt = getippt.trimmed();
+    QString getippt = getippterTerm(eingabe);
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(getippt));
     return false;
