@@ -442,8 +442,10 @@ struct Linienende {
 // A line of at most one step between the rounded pixels a and b paints
 // ganzMalen's start pixel where that lies in the picture, and nothing for no
 // step; f holds the line's flags (bit 0: both ends usable, bit 2: both near;
-// 0 where no line is drawn). A line that is drawn but not so (longer, or not
-// near) goes to lang as j. The pixels of an end that is not near are never
+// bit 6: both more than two pixels above the picture, bit 8: both more than
+// two below; 0 where no line is drawn). A line that is drawn but not so
+// (longer, or not near) goes to lang as j, unless it lies wholly above or
+// below the picture, where neither painter would paint a pixel of it. The pixels of an end that is not near are never
 // read: their differences may wrap. Returns whether it painted.
 KX_IMMER_INLINE inline bool einzelStrecke(int ax, int ay, int bx, int by, unsigned f, int breite, int hoehe,
                                           QRgb* b0, int ort, QRgb farbe, QRgb& senke, unsigned short* lang,
@@ -455,7 +457,7 @@ KX_IMMER_INLINE inline bool einzelStrecke(int ax, int ay, int bx, int by, unsign
         kurz & ((dx | dy) != 0) & (unsigned(ax) < unsigned(breite)) & (unsigned(ay) < unsigned(hoehe));
     *(malen ? b0 + ort : &senke) = farbe;
     lang[nLang] = (unsigned short)j;
-    nLang += (f & 1) & !kurz;
+    nLang += (f & 1) & !kurz & ((f & 0x140) == 0);
     return malen;
 }
 
@@ -514,6 +516,7 @@ struct Geraetpaar {
 struct Vierstrecken {
     __m128i minusZwei = _mm_set1_epi32(-2), zwei = _mm_set1_epi32(2), minusEins = _mm_set1_epi32(-1);
     __m128i null = _mm_setzero_si128(), vier = _mm_set1_epi32(4), eins = _mm_set1_epi32(1);
+    __m128i seite = _mm_set1_epi32(0x140);
     __m128i breite, hoehe;
 
     Vierstrecken(int b, int h) : breite(_mm_set1_epi32(b)), hoehe(_mm_set1_epi32(h)) {}
@@ -532,8 +535,9 @@ struct Vierstrecken {
                           _mm_and_si128(_mm_cmpgt_epi32(ay, minusEins), _mm_cmplt_epi32(ay, hoehe)));
         const __m128i ruht = _mm_cmpeq_epi32(_mm_or_si128(dx, dy), null);
         const int m = _mm_movemask_ps(_mm_castsi128_ps(_mm_andnot_si128(ruht, _mm_and_si128(kurz, drin))));
-        const int langeStrecken = _mm_movemask_ps(
-            _mm_castsi128_ps(_mm_andnot_si128(kurz, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins))));
+        const __m128i neben = _mm_cmpeq_epi32(_mm_and_si128(f, seite), null);
+        const int langeStrecken = _mm_movemask_ps(_mm_castsi128_ps(
+            _mm_andnot_si128(kurz, _mm_and_si128(neben, _mm_cmpeq_epi32(_mm_and_si128(f, eins), eins)))));
         *((m & 1) ? b0 + ort[0] : &senke) = farbe;
         *((m & 2) ? b0 + ort[1] : &senke) = farbe;
         *((m & 4) ? b0 + ort[2] : &senke) = farbe;
@@ -836,7 +840,9 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     alignas(16) int gx[2];
     alignas(16) double ey[stueck + 1];
     alignas(16) int gy[stueck + 1], ort[stueck + 1];
-    // Bit 0: usable; 2: usable and near; 4: joined to the point before.
+    // Bit 0: usable; 2: usable and near; 4: joined to the point before;
+    // 6: usable and more than two pixels above the picture; 8: usable and
+    // more than two pixels below it (as linien() takes the line's ends).
     alignas(16) int art[stueck + 1];
     unsigned short lang[stueck];
 
@@ -849,6 +855,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const __m128d ursprungY = geraetpaar.ursprungY, skalaY = geraetpaar.skalaY;
     const __m128d nahLo = geraetpaar.nahLo, nahUnten = geraetpaar.nahUnten;
     const __m128d zeileD = geraetpaar.zeile;
+    const __m128d obenGrenze = _mm_set1_pd(-2), untenGrenze = _mm_set1_pd(hoehe + 2.0);
     // Points i and i + 1 from their points before the shift (x NaN where not
     // usable) and the join rule's verdict.
     auto geraet = [&](__m128d px, __m128d py, __m128d verbunden, size_t i) KX_IMMER_INLINE {
@@ -908,9 +915,11 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
                 _mm_add_pd(_mm_mul_pd(_mm_cvtepi32_pd(iy), zeileD), _mm_loadu_pd(teil.gxRund.data() + k));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(ort + i), _mm_cvttpd_epi32(o));
             _mm_storeu_pd(ey + i, gyD);
-            const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4;
-            art[i] = bits2 & 0x15;
-            art[i + 1] = (bits2 >> 1) & 0x15;
+            const int bits2 = _mm_movemask_pd(t) | _mm_movemask_pd(nah) << 2 | _mm_movemask_pd(verbunden) << 4 |
+                              _mm_movemask_pd(_mm_and_pd(t, _mm_cmplt_pd(gyD, obenGrenze))) << 6 |
+                              _mm_movemask_pd(_mm_and_pd(t, _mm_cmpgt_pd(gyD, untenGrenze))) << 8;
+            art[i] = bits2 & 0x155;
+            art[i + 1] = (bits2 >> 1) & 0x155;
         };
         size_t i = 1;
         for (; i + 1 < m; i += 2)
