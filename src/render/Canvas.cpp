@@ -18,6 +18,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#endif
 
 // A lambda the compiler must inline (it would otherwise read everything it
 // captures from memory on every call).
@@ -801,9 +804,128 @@ struct Spaltenteil {
     }
 };
 thread_local Spaltenteil spaltenteil;
+
+// What the pass over the samples of a curve block reads besides the
+// columns' values: the block's y values and the mapping's numbers, and where
+// it writes each point's rounded device y (gy), its pixel's place in the
+// picture's memory (ort), its device y (ey) and its flags (art).
+struct Punktpass {
+    const Spaltenteil* teil;
+    const double* y;
+    double schrittX, schrittY, ursprungY, skalaY, nahUnten, zeile, untenGrenze;
+    int *gy, *ort, *art;
+    double* ey;
+};
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define KX_VIERFACH 1
+// A lane mask as the flag bit b: 1 << b where the lane is set, 0 elsewhere.
+template <int B>
+__attribute__((target("avx2"), always_inline)) inline __m256i flagge(__m256d m)
+{
+    const __m256i eins = _mm256_srli_epi64(_mm256_castpd_si256(m), 63);
+    if constexpr (B == 0)
+        return eins;
+    else
+        return _mm256_slli_epi64(eins, B);
+}
+
+// The pass of BildCanvas::zugblock() four samples at a time with AVX2, the
+// same operations on the same values in four lanes: points i, i + 1, ... of
+// the piece starting at sample s, while four are left before point m. vorX
+// and vorY are the point before point i on entry and the last point done
+// on return. Returns the next point to do.
+__attribute__((target("avx2"))) size_t vierPunkteAvx2(const Punktpass& d, size_t s, size_t i, size_t m,
+                                                      double& vorXe, double& vorYe)
+{
+    // In locals, which the stores cannot alias.
+    const double *const pxW = d.teil->px.data(), *const gutW = d.teil->gutX.data();
+    const double *const tauglichW = d.teil->tauglichX.data(), *const nahW = d.teil->nahX.data();
+    const double* const gxRundW = d.teil->gxRund.data();
+    const double* const yW = d.y;
+    int *const gyW = d.gy, *const ortW = d.ort, *const artW = d.art;
+    double* const eyW = d.ey;
+    const __m256d betrag = _mm256_castsi256_pd(_mm256_set1_epi64x(0x7fffffffffffffffLL));
+    const __m256d vorzeichen =
+        _mm256_castsi256_pd(_mm256_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
+    const __m256d knappHalb = _mm256_set1_pd(0.49999999999999994);
+    const __m256d grenze = _mm256_set1_pd(pixelGrenze);
+    const __m256d nan = _mm256_set1_pd(std::numeric_limits<double>::quiet_NaN());
+    const __m256d minusDreissig = _mm256_set1_pd(-30), summandY = _mm256_set1_pd(240);
+    const __m256d schrittX = _mm256_set1_pd(d.schrittX), schrittY = _mm256_set1_pd(d.schrittY);
+    const __m256d ursprungY = _mm256_set1_pd(d.ursprungY), skalaY = _mm256_set1_pd(d.skalaY);
+    const __m256d nahLo = _mm256_set1_pd(-2000), nahUnten = _mm256_set1_pd(d.nahUnten);
+    const __m256d zeileD = _mm256_set1_pd(d.zeile);
+    const __m256d obenGrenze = _mm256_set1_pd(-2), untenGrenze = _mm256_set1_pd(d.untenGrenze);
+    // The low halves of the four 64-bit lanes into the low 128 bits.
+    const __m256i untereHaelften = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
+    __m256d vorX = _mm256_set1_pd(vorXe), vorY = _mm256_set1_pd(vorYe);
+    for (; i + 4 <= m; i += 4) {
+        const size_t k = s + i - 1;
+        const __m256d yv = _mm256_loadu_pd(yW + k);
+        const __m256d px = _mm256_loadu_pd(pxW + k);
+        const __m256d py = _mm256_add_pd(_mm256_mul_pd(yv, minusDreissig), summandY);
+        const __m256d gut = _mm256_and_pd(_mm256_loadu_pd(gutW + k),
+                                          _mm256_cmp_pd(_mm256_and_pd(py, betrag), grenze, _CMP_LE_OQ));
+        const __m256d pxn = _mm256_or_pd(_mm256_and_pd(gut, px), _mm256_andnot_pd(gut, nan));
+        // The points before: the last one before these, then these but the last.
+        const __m256d davorX = _mm256_permute4x64_pd(_mm256_blend_pd(pxn, vorX, 8), 0x93);
+        const __m256d davorY = _mm256_permute4x64_pd(_mm256_blend_pd(py, vorY, 8), 0x93);
+        const __m256d dx = _mm256_and_pd(_mm256_sub_pd(pxn, davorX), betrag);
+        const __m256d dy = _mm256_and_pd(_mm256_sub_pd(py, davorY), betrag);
+        const __m256d verbunden =
+            _mm256_and_pd(_mm256_cmp_pd(dx, schrittX, _CMP_LT_OQ), _mm256_cmp_pd(dy, schrittY, _CMP_LT_OQ));
+        vorX = pxn;
+        vorY = py;
+        const __m256d gyD = _mm256_mul_pd(_mm256_sub_pd(py, ursprungY), skalaY);
+        const __m256d t = _mm256_and_pd(_mm256_and_pd(gut, _mm256_loadu_pd(tauglichW + k)),
+                                        _mm256_cmp_pd(_mm256_and_pd(gyD, betrag), grenze, _CMP_LE_OQ));
+        const __m256d nah = _mm256_and_pd(
+            _mm256_and_pd(t, _mm256_loadu_pd(nahW + k)),
+            _mm256_and_pd(_mm256_cmp_pd(gyD, nahLo, _CMP_GE_OQ), _mm256_cmp_pd(gyD, nahUnten, _CMP_LE_OQ)));
+        const __m128i iy =
+            _mm256_cvttpd_epi32(_mm256_add_pd(gyD, _mm256_or_pd(_mm256_and_pd(gyD, vorzeichen), knappHalb)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(gyW + i), iy);
+        const __m256d o =
+            _mm256_add_pd(_mm256_mul_pd(_mm256_cvtepi32_pd(iy), zeileD), _mm256_loadu_pd(gxRundW + k));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ortW + i), _mm256_cvttpd_epi32(o));
+        _mm256_storeu_pd(eyW + i, gyD);
+        const __m256i art = _mm256_or_si256(
+            _mm256_or_si256(_mm256_or_si256(flagge<0>(t), flagge<2>(nah)), flagge<4>(verbunden)),
+            _mm256_or_si256(flagge<6>(_mm256_and_pd(t, _mm256_cmp_pd(gyD, obenGrenze, _CMP_LT_OQ))),
+                            flagge<8>(_mm256_and_pd(t, _mm256_cmp_pd(gyD, untenGrenze, _CMP_GT_OQ)))));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(artW + i),
+                         _mm256_castsi256_si128(_mm256_permutevar8x32_epi32(art, untereHaelften)));
+    }
+    vorXe = _mm_cvtsd_f64(_mm_unpackhi_pd(_mm256_extractf128_pd(vorX, 1), _mm256_extractf128_pd(vorX, 1)));
+    vorYe = _mm_cvtsd_f64(_mm_unpackhi_pd(_mm256_extractf128_pd(vorY, 1), _mm256_extractf128_pd(vorY, 1)));
+    return i;
+}
+
+bool vierfachMoeglich()
+{
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+#else
+bool vierfachMoeglich() { return false; }
+#endif
+
+bool vierfachErlaubt = true;
 #endif
 
 } // namespace
+
+bool zugblockVierfachErlauben(bool ja)
+{
+#ifdef __SSE2__
+    vierfachErlaubt = ja;
+    return ja && vierfachMoeglich();
+#else
+    (void)ja;
+    return false;
+#endif
+}
 
 void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
 {
@@ -876,6 +998,11 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     Spaltenteil& teil = spaltenteil;
     if (!teil.passt(z, ursprungX_, skalaX_, nahR))
         teil.fuellen(z, ursprungX_, skalaX_, nahR);
+#ifdef KX_VIERFACH
+    const bool vierfach = vierfachErlaubt && vierfachMoeglich();
+    const Punktpass pass{&teil,   z.y.data(), z.maxSchrittX, z.maxSchrittY, ursprungY_, skalaY_, nahU,
+                         double(zeile), hoehe + 2.0, gy,   ort,           art,        ey};
+#endif
     __m128d vorX = _mm_set1_pd(vorher.x()), vorY = _mm_set1_pd(vorher.y());
     geraet(vorX, vorY, _mm_setzero_pd(), 0);
     teil.gxGanz[0] = gx[0];
@@ -922,6 +1049,14 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
             art[i + 1] = (bits2 >> 1) & 0x155;
         };
         size_t i = 1;
+#ifdef KX_VIERFACH
+        if (vierfach && m >= 5) {
+            double vx = _mm_cvtsd_f64(_mm_unpackhi_pd(vorX, vorX)), vy = _mm_cvtsd_f64(_mm_unpackhi_pd(vorY, vorY));
+            i = vierPunkteAvx2(pass, s, i, m, vx, vy);
+            vorX = _mm_set1_pd(vx);
+            vorY = _mm_set1_pd(vy);
+        }
+#endif
         for (; i + 1 < m; i += 2)
             zwei1(_mm_loadu_pd(yw + s + i - 1), i);
         if (i < m) {

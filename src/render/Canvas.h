@@ -169,6 +169,11 @@ protected:
     QColor hintergrundfarbe_ = Qt::white;
 };
 
+// Whether a picture may map the samples of a curve block four at a time
+// where the processor can (it does by default; otherwise two at a time, with
+// the same result). Returns whether it now does. For tests of both ways.
+bool zugblockVierfachErlauben(bool ja);
+
 // ---------------------------------------------------------------------------
 class BildCanvas : public Canvas {
     Q_OBJECT

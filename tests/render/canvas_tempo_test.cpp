@@ -554,36 +554,44 @@ TEST(BildCanvasPixel, ZugblockWieKette)
     const Aufbau doppelt{"Blatt doppelt so gross", QSize(511, 421), Massstab{125, 30, 380.5, 240.5}, std::nullopt};
     const std::vector<const Aufbau*> reihe = {&a[0], &a[5], &a[1], &doppelt, &a[1], &verschoben, &a[2], &a[3], &a[4]};
     bool gemalt = false;
-    for (const Aufbau* aufbau : reihe) {
-        unsigned saat = 1;
-        for (const Lauf& l : laeufe) {
-            Paar einPass(*aufbau), kette(*aufbau);
-            const QImage leer = kette.canvas.bild();
-            const QColor farbe = QColor::fromRgb(20, 40 + int(saat % 200), 160);
-            QPointF vorEin = l.vorher, vorKette = l.vorher;
-            double a0 = 0;
-            for (size_t b = 0; b < l.bloecke.size(); ++b) {
-                const std::vector<double> y = werte(l, *aufbau, l.bloecke[b], saat + unsigned(b));
-                Zugblock z;
-                z.start = l.start;
-                z.h = l.h;
-                z.a0 = a0;
-                z.y = y;
-                z.maxSchrittX = l.maxX;
-                z.maxSchrittY = l.maxY;
-                z.versatz = l.versatz;
-                z.ohneLinie = b == 0 ? l.ohneLinie : 0;
-                einPass.canvas.zugblock(z, vorEin, farbe);
-                kette.canvas.Canvas::zugblock(z, vorKette, farbe);
-                ASSERT_TRUE(gleicherPunkt(vorEin, vorKette)) << l.name << ", " << aufbau->name << ", block " << b;
-                a0 += double(l.bloecke[b]);
+    // Both ways of mapping the samples: four at a time where the processor
+    // can, and two at a time.
+    for (const bool vierfach : {true, false}) {
+        if (zugblockVierfachErlauben(vierfach) != vierfach)
+            continue;
+        SCOPED_TRACE(vierfach ? "vier auf einmal" : "zwei auf einmal");
+        for (const Aufbau* aufbau : reihe) {
+            unsigned saat = 1;
+            for (const Lauf& l : laeufe) {
+                Paar einPass(*aufbau), kette(*aufbau);
+                const QImage leer = kette.canvas.bild();
+                const QColor farbe = QColor::fromRgb(20, 40 + int(saat % 200), 160);
+                QPointF vorEin = l.vorher, vorKette = l.vorher;
+                double a0 = 0;
+                for (size_t b = 0; b < l.bloecke.size(); ++b) {
+                    const std::vector<double> y = werte(l, *aufbau, l.bloecke[b], saat + unsigned(b));
+                    Zugblock z;
+                    z.start = l.start;
+                    z.h = l.h;
+                    z.a0 = a0;
+                    z.y = y;
+                    z.maxSchrittX = l.maxX;
+                    z.maxSchrittY = l.maxY;
+                    z.versatz = l.versatz;
+                    z.ohneLinie = b == 0 ? l.ohneLinie : 0;
+                    einPass.canvas.zugblock(z, vorEin, farbe);
+                    kette.canvas.Canvas::zugblock(z, vorKette, farbe);
+                    ASSERT_TRUE(gleicherPunkt(vorEin, vorKette)) << l.name << ", " << aufbau->name << ", block " << b;
+                    a0 += double(l.bloecke[b]);
+                }
+                ASSERT_TRUE(einPass.canvas.bild() == kette.canvas.bild())
+                    << l.name << ", " << aufbau->name << "\n" << unterschiede(einPass.canvas.bild(), kette.canvas.bild());
+                gemalt = gemalt || kette.canvas.bild() != leer;
+                saat += 10;
             }
-            ASSERT_TRUE(einPass.canvas.bild() == kette.canvas.bild())
-                << l.name << ", " << aufbau->name << "\n" << unterschiede(einPass.canvas.bild(), kette.canvas.bild());
-            gemalt = gemalt || kette.canvas.bild() != leer;
-            saat += 10;
         }
     }
+    zugblockVierfachErlauben(true);
     EXPECT_TRUE(gemalt);
 }
 
