@@ -927,6 +927,27 @@ bool zugblockVierfachErlauben(bool ja)
 #endif
 }
 
+namespace {
+
+// A steep line wholly inside the picture, from its start pixel p: dy rows
+// up or down (|dy| at least 2) and dx (-1, 0 or 1) columns across, painted
+// as ganzMalen() paints it: its start, not its end, the step across after
+// half of it.
+inline void steilMalen(QRgb* p, int dy, int dx, qsizetype zeile, QRgb rgb)
+{
+    const int n = dy < 0 ? -dy : dy;
+    const qsizetype schritt = dy < 0 ? -zeile : zeile;
+    const int k0 = dx == 0 ? n : (n + 2) / 2;
+    int t = 0;
+    for (; t < k0; ++t, p += schritt)
+        *p = rgb;
+    p += dx;
+    for (; t < n; ++t, p += schritt)
+        *p = rgb;
+}
+
+} // namespace
+
 void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
 {
 #ifndef __SSE2__
@@ -1091,10 +1112,21 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         gemalt |= malte;
         for (size_t k = 0; k < nLang; ++k) {
             j = lang[k];
-            if (art[j - 1] & art[j] & 4)
+            if (art[j - 1] & art[j] & 4) {
+                const int x0 = gxP[j - 1], x1 = gxP[j], y0 = gy[j - 1], y1 = gy[j];
+                // Most long lines of a graph are steep steps from one
+                // column to the next.
+                if (unsigned(x1 - x0 + 1) <= 2u && unsigned(x0) < unsigned(breite) &&
+                    unsigned(x1) < unsigned(breite) && unsigned(y0) < unsigned(hoehe) &&
+                    unsigned(y1) < unsigned(hoehe)) {
+                    steilMalen(b0 + y0 * zeile + x0, y1 - y0, x1 - x0, zeile, rgb);
+                    gemalt = true;
+                    continue;
+                }
                 gemalt |= ganzMalen(gxP[j - 1], gy[j - 1], gxP[j], gy[j], false, rgb, bits);
-            else
+            } else {
                 gemalt |= strichMalen(exP[j - 1], ey[j - 1], exP[j], ey[j], rgb, bits);
+            }
         }
         // The last point begins the next piece.
         gy[0] = gy[m - 1];
