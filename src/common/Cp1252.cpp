@@ -5,6 +5,7 @@
 #include <QList>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace kx {
@@ -48,6 +49,16 @@ std::string toCp1252(const QString& text)
 {
     std::string out;
     out.reserve(size_t(text.size()));
+    // Without surrogates every UTF-16 unit is a code point of its own, so
+    // the text is read as it lies (terms and fields almost always are).
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isSurrogate(); })) {
+        for (const QChar c : text) {
+            const char16_t u = c.unicode();
+            const int b = u < 0x80 ? int(u) : byteVon(u);
+            out.push_back(b < 0 ? '?' : char(b));
+        }
+        return out;
+    }
     for (char32_t c : text.toUcs4()) {
         const int b = byteVon(c);
         out.push_back(b < 0 ? '?' : char(b));

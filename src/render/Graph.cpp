@@ -146,6 +146,17 @@ Spalten ableitungVorbereiten(std::string& term, double& s, double& r, double ox,
     return sp;
 }
 
+// True when every text of a holds the very characters of the text of b at
+// its place, as a copy does until either is changed: such texts are equal
+// without comparing them. False says nothing.
+bool dieselben(const std::array<QString, 11>& a, const std::array<QString, 11>& b)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].constData() != b[i].constData() || a[i].size() != b[i].size())
+            return false;
+    return true;
+}
+
 } // namespace
 
 void kurvenTermVorbereiten(std::string& term)
@@ -157,8 +168,11 @@ void kurvenTermVorbereiten(std::string& term)
     static Termvorrat vorrat;
     static std::array<QString, 11> namen, definitionen;
     const ShellZustand& sz = shellZustand();
-    if (sz.nutzerNamen != namen || sz.nutzerDefinitionen != definitionen) {
-        vorrat.leeren();
+    if (!dieselben(sz.nutzerNamen, namen) || !dieselben(sz.nutzerDefinitionen, definitionen)) {
+        if (sz.nutzerNamen != namen || sz.nutzerDefinitionen != definitionen)
+            vorrat.leeren();
+        // Copies of the texts as they are now, so that the next term is
+        // told unchanged at once.
         namen = sz.nutzerNamen;
         definitionen = sz.nutzerDefinitionen;
     }
@@ -320,7 +334,8 @@ void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, 
     const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
     if (term.empty())
         term = "0";
-    const std::string getippt = term;
+    // The typed text, for putting the constants' values in at every point.
+    const std::string getippt = n > 0 ? term : std::string();
     vorbereiten(term);
     std::string mitKonstanten;
 

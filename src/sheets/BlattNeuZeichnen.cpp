@@ -237,7 +237,6 @@ const Argument& Wiedergabe::argument(int i) const
 double Wiedergabe::argZahl(int i) const
 {
     const Argument& a = argument(i);
-    const BlattZustand& z = blattZustand();
     const size_t s = size_t(std::clamp(blatt, 0, BlattObjekte::maxBlatt));
     switch (a.quelle) {
     case Argquelle::Feld: return zahl(a.feld);
@@ -248,10 +247,10 @@ double Wiedergabe::argZahl(int i) const
     case Argquelle::Zahl: return a.zahl;
     case Argquelle::Halter: return 0;
     case Argquelle::Flaechenmodus: return flaechenmodus;
-    case Argquelle::AktuelleEinheit: return z.einheit;
-    case Argquelle::AktuelleStreckung: return z.streckungY;
-    case Argquelle::KsUrsprungX: return z.verschiebungX + z.ansicht.blattVersatzX[s];
-    case Argquelle::KsUrsprungY: return z.verschiebungY + z.ansicht.blattVersatzY[s];
+    case Argquelle::AktuelleEinheit: return blattZustand().einheit;
+    case Argquelle::AktuelleStreckung: return blattZustand().streckungY;
+    case Argquelle::KsUrsprungX: return blattZustand().verschiebungX + blattZustand().ansicht.blattVersatzX[s];
+    case Argquelle::KsUrsprungY: return blattZustand().verschiebungY + blattZustand().ansicht.blattVersatzY[s];
     case Argquelle::Wort:
     case Argquelle::LeererText:
     case Argquelle::XWerte:
@@ -337,6 +336,7 @@ Artregister& Artregister::instanz()
 void Artregister::zuruecksetzen()
 {
     eintraege_.clear();
+    nachZeile_.assign(arttabelle().size(), nullptr);
     kurvenartenEintragen(*this);
     figurartenEintragen(*this);
     eintragen(Objektart::KS, koordinatensystemWiedergeben);
@@ -354,9 +354,23 @@ void Artregister::standardEintragen(const QString& art, Objektzeichner zeichner)
     eintragen(art, std::move(zeichner));
 }
 
+namespace {
+
+// The place of a kind's row in the argument table, or -1.
+std::ptrdiff_t zeilennummer(const QString& art)
+{
+    const Artzeile* z = artzeile(art);
+    return z ? z - arttabelle().data() : -1;
+}
+
+} // namespace
+
 void Artregister::eintragen(const QString& art, unsigned modi, Objektzeichner zeichner)
 {
-    eintraege_[art] = {modi, std::move(zeichner)};
+    Eintrag& e = eintraege_[art];
+    e = {modi, std::move(zeichner)};
+    if (const std::ptrdiff_t i = zeilennummer(art); i >= 0)
+        nachZeile_[std::size_t(i)] = &e;
 }
 
 void Artregister::eintragen(const QString& art, Objektzeichner zeichner)
@@ -368,6 +382,8 @@ void Artregister::eintragen(const QString& art, Objektzeichner zeichner)
 void Artregister::austragen(const QString& art)
 {
     eintraege_.erase(art);
+    if (const std::ptrdiff_t i = zeilennummer(art); i >= 0)
+        nachZeile_[std::size_t(i)] = nullptr;
 }
 
 bool Artregister::eingetragen(const QString& art) const
@@ -376,14 +392,28 @@ bool Artregister::eingetragen(const QString& art) const
     return it != eintraege_.end() && it->second.zeichner;
 }
 
+const Objektzeichner* Artregister::zeichnerIn(const Eintrag* e, Ausgabeart modus)
+{
+    if (!e || !e->zeichner || (e->modi & (1u << unsigned(modus))) == 0)
+        return nullptr;
+    return &e->zeichner;
+}
+
 const Objektzeichner* Artregister::zeichner(const QString& art, Ausgabeart modus) const
 {
     const auto it = eintraege_.find(art);
-    if (it == eintraege_.end() || !it->second.zeichner)
-        return nullptr;
-    if ((it->second.modi & (1u << unsigned(modus))) == 0)
-        return nullptr;
-    return &it->second.zeichner;
+    return zeichnerIn(it == eintraege_.end() ? nullptr : &it->second, modus);
+}
+
+bool Artregister::eingetragen(const Artzeile& zeile) const
+{
+    const Eintrag* e = nachZeile_[std::size_t(&zeile - arttabelle().data())];
+    return e && e->zeichner;
+}
+
+const Objektzeichner* Artregister::zeichner(const Artzeile& zeile, Ausgabeart modus) const
+{
+    return zeichnerIn(nachZeile_[std::size_t(&zeile - arttabelle().data())], modus);
 }
 
 // ---------------------------------------------------------------------------
@@ -501,9 +531,9 @@ void aufrufen(Wiedergabe& w, const Objektzeichner& zeichner)
 void objektWiedergeben(Wiedergabe& w)
 {
     const Artregister& reg = Artregister::instanz();
-    if (!reg.eingetragen(w.objektart))
+    if (!reg.eingetragen(*w.zeile))
         return;
-    const Objektzeichner* zeichner = reg.zeichner(w.objektart, w.art);
+    const Objektzeichner* zeichner = reg.zeichner(*w.zeile, w.art);
     Canvas* drucker = w.art == Ausgabeart::Drucker ? zielCanvas(ziel::drucker) : nullptr;
     try {
         ansichtBerechnen(w);
@@ -556,7 +586,7 @@ bool ObjektZeichnen(int blatt, int objekt)
     w.zeile = artzeile(w.objektart);
     if (!w.zeile)
         return false;
-    const Objektzeichner* zeichner = Artregister::instanz().zeichner(w.objektart, Ausgabeart::Bildschirm);
+    const Objektzeichner* zeichner = Artregister::instanz().zeichner(*w.zeile, Ausgabeart::Bildschirm);
     if (!zeichner)
         return false;
     w.blatt = blatt;

@@ -179,6 +179,10 @@ public:
     bool eingetragen(const QString& art) const;
     // The renderer for a kind in a mode, or nullptr.
     const Objektzeichner* zeichner(const QString& art, Ausgabeart modus) const;
+    // The same for the kind of a row of the argument table, found without
+    // searching (the redraw asks them for every record).
+    bool eingetragen(const Artzeile& zeile) const;
+    const Objektzeichner* zeichner(const Artzeile& zeile, Ausgabeart modus) const;
     // Back to the renderers registered from the start.
     void zuruecksetzen();
 
@@ -188,7 +192,11 @@ private:
         unsigned modi = 0;
         Objektzeichner zeichner;
     };
+    static const Objektzeichner* zeichnerIn(const Eintrag* e, Ausgabeart modus);
     std::map<QString, Eintrag> eintraege_;
+    // The entry of each row of the argument table (in its order), nullptr
+    // for a kind without one; it points into eintraege_.
+    std::vector<const Eintrag*> nachZeile_;
     std::map<QString, Objektzeichner> standard_;
 };
 

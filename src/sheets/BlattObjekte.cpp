@@ -9,13 +9,8 @@
 
 namespace kx {
 
-double Zelle::zahl(bool* ok) const
+double Zelle::zahlAusText(bool* ok) const
 {
-    if (const double* d = std::get_if<double>(&wert_)) {
-        if (ok)
-            *ok = true;
-        return *d;
-    }
     if (const QString* t = std::get_if<QString>(&wert_)) {
         bool gut = false;
         const double v = zahlLesenLocale(t->trimmed(), &gut);
@@ -79,20 +74,6 @@ BlattObjekte::BlattObjekte() : zellen_(size_t(nB) * nO * nF)
 {
     for (int b = 0; b < nB; ++b)
         neuAnfangen(b);
-}
-
-bool BlattObjekte::gueltig(int blatt, int objekt, int feld)
-{
-    return blatt >= 0 && blatt <= maxBlatt && objekt >= 0 && objekt <= maxObjekt && feld >= 0
-           && feld <= maxFeld;
-}
-
-const Zelle& BlattObjekte::feld(int blatt, int objekt, int feld) const
-{
-    static const Zelle leer;
-    if (!gueltig(blatt, objekt, feld))
-        return leer;
-    return zellen_[index(blatt, objekt, feld)];
 }
 
 void BlattObjekte::setzen(int blatt, int objekt, int feld, const Zelle& wert)

@@ -30,7 +30,15 @@ public:
     // The cell as a number: a stored number as it is, a text read with the
     // user's number settings ("0,5" is one half under German settings).
     // Nothing, or a text that is no number, gives 0 and ok = false.
-    double zahl(bool* ok = nullptr) const;
+    double zahl(bool* ok = nullptr) const
+    {
+        if (const double* d = std::get_if<double>(&wert_)) {
+            if (ok)
+                *ok = true;
+            return *d;
+        }
+        return zahlAusText(ok);
+    }
     // The cell as a text: a stored text as it is, a number in the user's
     // number settings, nothing as the empty text.
     QString text() const;
@@ -38,6 +46,7 @@ public:
     bool operator==(const Zelle& o) const { return wert_ == o.wert_; }
 
 private:
+    double zahlAusText(bool* ok) const; // zahl() of a text or of nothing
     std::variant<std::monostate, double, QString> wert_;
 };
 
@@ -97,7 +106,10 @@ public:
 
     BlattObjekte();
 
-    const Zelle& feld(int blatt, int objekt, int feld) const;
+    const Zelle& feld(int blatt, int objekt, int feld) const
+    {
+        return gueltig(blatt, objekt, feld) ? zellen_[index(blatt, objekt, feld)] : leer_;
+    }
     void setzen(int blatt, int objekt, int feld, const Zelle& wert);
 
     // The object count N of a sheet (field 1 of object 1) as a whole number
@@ -131,11 +143,16 @@ public:
     // Marks the sheet's list as started afresh.
     void neuAnfangen(int blatt);
 
-    static bool gueltig(int blatt, int objekt, int feld);
+    static bool gueltig(int blatt, int objekt, int feld)
+    {
+        return blatt >= 0 && blatt <= maxBlatt && objekt >= 0 && objekt <= maxObjekt && feld >= 0 &&
+               feld <= maxFeld;
+    }
 
 private:
     static constexpr int nF = maxFeld + 1, nO = maxObjekt + 1, nB = maxBlatt + 1;
     static size_t index(int b, int o, int f) { return (size_t(b) * nO + size_t(o)) * nF + size_t(f); }
+    inline static const Zelle leer_{}; // what a read outside the table gives
     std::vector<Zelle> zellen_;
     std::array<bool, nB> vollGemeldet_{};
     std::array<std::uint64_t, nB> neuanfang_{};

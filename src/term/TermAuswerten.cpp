@@ -282,7 +282,7 @@ void TermMaschine::offenSetzen(double v)
     for (std::uint8_t p : offen_)
         wertplatz_[p] = v;
     if (planBereit_ && !offen_.empty())
-        detail::blockzeilenFuellen(plan_, wertplatz_.data(), zeilen_);
+        konstantenzeilenFuellen();
 }
 
 std::string TermMaschine::vorbereiten(std::string_view term)
@@ -418,6 +418,69 @@ void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
     wertplatz_ = t.wertplatz;
     offen_.clear();
     planBereit_ = false;
+}
+
+void TermMaschine::tauschen(Geparkt& g)
+{
+    std::swap(vorratEintrag_, g.vorratEintrag);
+    tokenterm_.swap(g.tokenterm);
+    std::swap(band_, g.band);
+    std::swap(plan_, g.plan);
+    konstantenzeilen_.swap(g.konstantenzeilen);
+    std::swap(planBereit_, g.planBereit);
+}
+
+bool TermMaschine::ausParkplatz(std::uint64_t eintrag, const VorbereiteterTerm& t)
+{
+    if (eintrag == 0)
+        return false;
+    const auto it = std::find(parknummern_.begin(), parknummern_.end(), eintrag);
+    if (it == parknummern_.end())
+        return false;
+    const std::size_t i = std::size_t(it - parknummern_.begin());
+    // The place receives the current term; one that belongs to no entry
+    // leaves it free (number 0).
+    tauschen(geparkt_[i]);
+    parknummern_[i] = geparkt_[i].vorratEintrag;
+    geparktUm_[i] = ++parkuhr_;
+    wertplatz_ = t.wertplatz;
+    offen_.clear(); // a stored term has no open slots
+    return true;
+}
+
+void TermMaschine::parken()
+{
+    if (vorratEintrag_ == 0)
+        return;
+    std::size_t i = std::size_t(std::find(parknummern_.begin(), parknummern_.end(), 0) - parknummern_.begin());
+    if (i == parknummern_.size()) {
+        if (geparkt_.size() < kParkplaetze) {
+            geparkt_.emplace_back();
+            parknummern_.push_back(0);
+            geparktUm_.push_back(0);
+        } else { // the one parked longest ago makes room
+            i = std::size_t(std::min_element(geparktUm_.begin(), geparktUm_.end()) - geparktUm_.begin());
+        }
+    }
+    if (konstantenzeilen_.capacity() > kParkZeilenGrenze) {
+        konstantenzeilen_ = {};
+        planBereit_ = false;
+    }
+    tauschen(geparkt_[i]);
+    parknummern_[i] = geparkt_[i].vorratEintrag;
+    geparktUm_[i] = ++parkuhr_;
+    // What the place held before is left over, to be overwritten.
+    vorratEintrag_ = 0;
+    planBereit_ = false;
+}
+
+void TermMaschine::konstantenzeilenFuellen()
+{
+    const std::size_t breite = detail::kBlockbreite;
+    konstantenzeilen_.resize(plan_.konstanten.size() * breite);
+    for (std::size_t i = 0; i < plan_.konstanten.size(); ++i)
+        std::fill_n(konstantenzeilen_.begin() + std::ptrdiff_t(i * breite), breite,
+                    wertplatz_[plan_.konstanten[i].second]);
 }
 
 namespace {
@@ -560,12 +623,17 @@ bool TermMaschine::werte(std::span<double> xy, bool grad)
     }
     if (!planBereit_) {
         plan_ = detail::blockplanBilden(band_);
-        detail::blockzeilenFuellen(plan_, wertplatz_.data(), zeilen_);
-        zeiger_.resize(std::size_t(plan_.zeilen));
+        konstantenzeilenFuellen();
         planBereit_ = true;
     }
-    for (std::size_t z = 0; z < zeiger_.size(); ++z)
+    const std::size_t zeilen = std::size_t(plan_.zeilen);
+    if (zeilen_.size() < zeilen * kBreite)
+        zeilen_.resize(zeilen * kBreite);
+    zeiger_.resize(zeilen);
+    for (std::size_t z = 0; z < zeilen; ++z)
         zeiger_[z] = zeilen_.data() + z * kBreite;
+    for (std::size_t i = 0; i < plan_.konstanten.size(); ++i)
+        zeiger_[plan_.konstanten[i].first] = konstantenzeilen_.data() + i * kBreite;
     for (std::size_t anfang = 0; anfang < xy.size(); anfang += kBreite)
         blockRechnen(xy.data() + anfang, int(std::min<std::size_t>(kBreite, xy.size() - anfang)), grad);
     return std::isnan(xy.back());

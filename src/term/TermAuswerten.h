@@ -147,6 +147,38 @@ public:
 private:
     friend class Termvorrat;
 
+    // The state of a term taken from a Termvorrat, parked while the machine
+    // works on other terms, so that switching back to it costs a swap: the
+    // prepared term and its block plan with the constant rows filled (the
+    // value slots come from the store's entry). Entry numbers are never
+    // reused, so a parked state whose entry has gone is never taken again;
+    // it makes room for others.
+    struct Geparkt {
+        std::uint64_t vorratEintrag = 0; // 0: the place is free
+        std::string tokenterm;
+        detail::Band band;
+        detail::Blockplan plan;
+        std::vector<double> konstantenzeilen;
+        bool planBereit = false;
+    };
+    // At most this many states are parked.
+    static constexpr std::size_t kParkplaetze = 32;
+    // A state whose constant rows take more values than this is parked
+    // without its plan (made again at its next block evaluation).
+    static constexpr std::size_t kParkZeilenGrenze = std::size_t(16) * detail::kBlockbreite;
+    // Swaps the current state (all but the value slots) with g.
+    void tauschen(Geparkt& g);
+    // Makes the parked state of the store entry the current term, with the
+    // entry's prepared term t, the current one parked in its place when it
+    // belongs to an entry itself. False when no state of that entry is
+    // parked (nothing changes then).
+    bool ausParkplatz(std::uint64_t eintrag, const VorbereiteterTerm& t);
+    // Parks the current term when it belongs to a store entry, before
+    // another one replaces it.
+    void parken();
+    // Fills the constant rows of the plan from the value slots.
+    void konstantenzeilenFuellen();
+
     double wertIntern(double x, bool grad, bool& fehler);
     // The value of the current term at x with the conventions of a call:
     // after an error fehlerFlag is -1, x is 1000 and the value 0.
@@ -156,8 +188,12 @@ private:
     friend double TermAuswertenWert(double x, bool& fehler);
 
     // The block evaluation of the current term, set up at its first use.
+    // The rows of the steps' values lie in zeilen_ (at their place in the
+    // plan), which every term shares; the constant rows, filled once, in
+    // konstantenzeilen_ in the order of plan_.konstanten.
     detail::Blockplan plan_;
     std::vector<double> zeilen_;
+    std::vector<double> konstantenzeilen_;
     std::vector<double*> zeiger_; // where each row lies for the current piece
     bool planBereit_ = false;
 
@@ -172,6 +208,12 @@ private:
     std::uint64_t vorratEintrag_ = 0;
     // Value slots 0..120: x, the literals, folded constants and step results.
     std::array<double, detail::kPlatzAnzahl> wertplatz_{};
+    std::vector<Geparkt> geparkt_;
+    // For each place: its entry number (as in geparkt_, kept apart for a
+    // quick search) and when it was last parked, for making room.
+    std::vector<std::uint64_t> parknummern_;
+    std::vector<std::uint64_t> geparktUm_;
+    std::uint64_t parkuhr_ = 0;
 };
 
 // True when the real evaluator can read the term: prepared as TermMaschine

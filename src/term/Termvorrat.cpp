@@ -10,13 +10,16 @@ const std::string& Termvorrat::vorbereiten(TermMaschine& maschine, const std::st
     if (auto it = eintraege_.find(text); it != eintraege_.end()) {
         reihenfolge_.splice(reihenfolge_.begin(), reihenfolge_, it->second.alter);
         // A machine that holds this entry already stays as it is, with its
-        // block plan.
-        if (maschine.vorratEintrag_ != it->second.nummer) {
+        // block plan; one that has it parked takes it back as it was.
+        const std::uint64_t nummer = it->second.nummer;
+        if (maschine.vorratEintrag_ != nummer && !maschine.ausParkplatz(nummer, it->second.term)) {
+            maschine.parken();
             maschine.uebernehmen(it->second.term);
-            maschine.vorratEintrag_ = it->second.nummer;
+            maschine.vorratEintrag_ = nummer;
         }
         return maschine.tokenterm();
     }
+    maschine.parken();
     maschine.vorbereiten(text);
     if (grenze_ == 0)
         return maschine.tokenterm();

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <limits>
 #include <cmath>
 #include <functional>
@@ -421,6 +422,88 @@ TEST_F(Graph, GraphFolgtDerGeaendertenKonstante)
             }
         }
     }
+}
+
+// The curve renderers prepare their terms from a store and evaluate them in
+// blocks on the one shared machine, which keeps the block plans of the terms
+// it switches between. Terms drawn in turn must evaluate exactly as on a
+// fresh machine, also after the user constants changed (which empties the
+// store), after the shared state was reset, and after the shared machine was
+// given other terms by the other ways.
+TEST(Kurventerme, WechselnWieFrischVorbereitet)
+{
+    shellZustandZuruecksetzen();
+    termZustandZuruecksetzen();
+    const char* const texte[] = {
+        "x^3-3*x^2+2", "(x^2-1)/(x-2)", "1/x",    "sin(x)*cos(2*x)", "exp(-x^2)", "ln(abs(x))",
+        "sqr(x+4)",    "2^x-3",         "7",      "x",               "tan(x)",    "(x^2+1)*exp(-0.5*x)",
+        "x mod 3",     "2+*3",          "sgn(x)", "int(x)*2-1",
+    };
+    std::vector<double> stellen;
+    for (int i = -250; i <= 250; ++i)
+        stellen.push_back(i / 30.0);
+    struct Soll {
+        std::string token;
+        std::vector<std::uint64_t> werte;
+    };
+    auto abdruck = [&](const std::vector<double>& ys) {
+        std::vector<std::uint64_t> w;
+        for (double y : ys)
+            w.push_back(std::isnan(y) ? 1 : std::bit_cast<std::uint64_t>(y));
+        return w;
+    };
+    std::vector<Soll> soll;
+    for (const char* t : texte) {
+        TermMaschine frisch;
+        Soll s{frisch.vorbereiten(t), {}};
+        std::vector<double> xy = stellen;
+        frisch.werte(xy);
+        s.werte = abdruck(xy);
+        soll.push_back(s);
+    }
+
+    struct Zwischenschritt {
+        const char* name;
+        void (*machen)();
+    };
+    const Zwischenschritt zwischen[] = {
+        {"nothing", [] {}},
+        {"constant named", [] { shellZustand().nutzerNamen[1] = "a"; }},
+        {"constant defined", [] { shellZustand().nutzerDefinitionen[1] = "2*x"; }},
+        {"constant defined again", [] { shellZustand().nutzerDefinitionen[1] = "3"; }},
+        {"constants reset", [] { shellZustandZuruecksetzen(); }},
+        {"shared state reset", [] { termZustandZuruecksetzen(); }},
+        {"evaluated in mode 2", [] {
+             std::string t = "x^2+5";
+             double x = 1;
+             TermAuswerten(t, x, VorbereitenAuswerten);
+         }},
+        {"shared machine prepared directly", [] { gemeinsameTermMaschine().vorbereiten("cos(x)+1"); }},
+    };
+    for (const Zwischenschritt& z : zwischen) {
+        for (int runde = 0; runde < 2; ++runde) {
+            for (std::size_t i = 0; i < std::size(texte); ++i) {
+                std::string t = texte[i];
+                kurvenTermVorbereiten(t);
+                EXPECT_EQ(t, soll[i].token) << texte[i];
+                EXPECT_EQ(termZustand().fehlerFlag, 0);
+                std::vector<double> xy = stellen;
+                TermAuswertenReihe(xy);
+                EXPECT_EQ(abdruck(xy), soll[i].werte) << texte[i] << " after " << z.name << ", round " << runde;
+                // Point by point, as the analysis evaluates a curve's term.
+                std::vector<double> einzeln;
+                for (double x : stellen) {
+                    double xx = x;
+                    const double v = TermAuswerten(t, xx, Auswerten);
+                    einzeln.push_back(termZustand().fehlerFlag ? std::nan("") : v);
+                }
+                EXPECT_EQ(abdruck(einzeln), soll[i].werte) << texte[i] << " point by point after " << z.name;
+                if (i % 5 == 2)
+                    z.machen();
+            }
+        }
+    }
+    shellZustandZuruecksetzen();
 }
 
 TEST_F(Graph, GraphAufDemBild)

@@ -119,6 +119,46 @@ TEST_F(Neuzeichnen, ArtenNachModusUndUnbekannteUebergangen)
     }
 }
 
+// Taking a kind's renderer out, registering one again and changing its modes
+// shows in the very next replay and in drawing one record.
+TEST_F(Neuzeichnen, RegisterAenderungenGeltenSofort)
+{
+    liste({"FX", "GERADE", "FX"});
+    auto gezeichnet = [this](Ausgabeart art) {
+        aufrufe.clear();
+        BlattNeuZeichnen(2, art);
+        QStringList arten;
+        for (const Aufruf& a : aufrufe)
+            arten << a.art;
+        return arten;
+    };
+    Artregister& reg = Artregister::instanz();
+    EXPECT_EQ(gezeichnet(Ausgabeart::Bildschirm), QStringList({"FX", "GERADE", "FX"}));
+
+    reg.austragen("GERADE");
+    EXPECT_EQ(gezeichnet(Ausgabeart::Bildschirm), QStringList({"FX", "FX"}));
+    EXPECT_FALSE(ObjektZeichnen(2, 3));
+
+    reg.eintragen("GERADE", modusTeX, [this](const Wiedergabe& w) {
+        aufrufe.push_back({w.objekt, "neu", w.ziel, w.u, w.xo, w.yo});
+    });
+    EXPECT_EQ(gezeichnet(Ausgabeart::Bildschirm), QStringList({"FX", "FX"}));
+    EXPECT_EQ(gezeichnet(Ausgabeart::TeX), QStringList({"FX", "neu", "FX"}));
+    EXPECT_FALSE(ObjektZeichnen(2, 3));
+
+    reg.eintragen("GERADE", modusBildschirm, [this](const Wiedergabe& w) {
+        aufrufe.push_back({w.objekt, "wieder", w.ziel, w.u, w.xo, w.yo});
+    });
+    EXPECT_EQ(gezeichnet(Ausgabeart::TeX), QStringList({"FX", "FX"}));
+    aufrufe.clear();
+    EXPECT_TRUE(ObjektZeichnen(2, 3));
+    ASSERT_EQ(aufrufe.size(), 1u);
+    EXPECT_EQ(aufrufe[0].art, "wieder");
+
+    reg.austragen("FX");
+    EXPECT_EQ(gezeichnet(Ausgabeart::Bildschirm), QStringList({"wieder"}));
+}
+
 TEST_F(Neuzeichnen, DruckerLaesstDieAblesekopienInRuhe)
 {
     liste({});

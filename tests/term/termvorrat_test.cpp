@@ -135,6 +135,73 @@ TEST(Termvorrat, WiederDerselbeTextNachAnderenAenderungen)
     EXPECT_TRUE(Abdruck(kopie) == soll);
 }
 
+// One machine switching between many terms through stores: every term it is
+// given must evaluate as on a fresh machine, whichever terms it held in
+// between, however the stores changed (emptied, entries pushed out and
+// prepared again under new numbers, a second store), and whatever the machine
+// was made to do by other ways in between. More terms than a machine keeps
+// states of, and terms with few and many rows in their block plans, so that
+// a state taken back for the wrong term shows in the values.
+TEST(Termvorrat, WechselZwischenVielenTermen)
+{
+    std::vector<std::string> texte(std::begin(kTerme), std::end(kTerme));
+    for (int i = 1; i <= 30; ++i)
+        texte.push_back(std::to_string(i) + "*x^" + std::to_string(i % 5) + "+" + std::to_string(i) + "/(x-" +
+                        std::to_string(i % 7) + ")" + (i % 3 ? "" : "*sin(" + std::to_string(i) + "x)"));
+    texte.push_back("((((x+1)*(x+2)+3)*(x+4)+5)*(x+6)+7)/((x-1)*(x-2)*(x-3)*(x-4)+8)");
+    std::vector<Abdruck> soll;
+    for (const std::string& t : texte) {
+        kx::TermMaschine frisch;
+        frisch.vorbereiten(t);
+        soll.emplace_back(frisch);
+    }
+
+    kx::Termvorrat vorrat;
+    kx::Termvorrat klein(5); // pushes entries out all the time
+    kx::Termvorrat zweiter;
+    kx::TermMaschine maschine;
+    struct Zwischenschritt {
+        const char* name;
+        void (*machen)(kx::TermMaschine&, kx::Termvorrat&);
+    };
+    const Zwischenschritt zwischen[] = {
+        {"nothing", [](kx::TermMaschine&, kx::Termvorrat&) {}},
+        {"store emptied", [](kx::TermMaschine&, kx::Termvorrat& v) { v.leeren(); }},
+        {"prepared directly", [](kx::TermMaschine& m, kx::Termvorrat&) { m.vorbereiten("x^3-2"); }},
+        {"literals left open and set", [](kx::TermMaschine& m, kx::Termvorrat&) {
+             m.vorbereitenOffen("2*x+3", {2, 3});
+             m.offenSetzen(5);
+             std::vector<double> xy = {1, 2, 3};
+             m.werte(xy);
+         }},
+        {"copied from another machine", [](kx::TermMaschine& m, kx::Termvorrat&) {
+             kx::TermMaschine andere;
+             andere.vorbereiten("cos(x)");
+             m = andere;
+         }},
+        {"replaced by a fresh machine", [](kx::TermMaschine& m, kx::Termvorrat&) { m = kx::TermMaschine{}; }},
+    };
+    // Rounds over the first 20 terms (fewer than the machine keeps, so it
+    // switches between kept states) and over all (more, so that states make
+    // room), through one store, then alternately through the others.
+    for (const Zwischenschritt& z : zwischen) {
+        for (int runde = 0; runde < 5; ++runde) {
+            const std::size_t n = runde == 2 || runde == 3 ? texte.size() : 20;
+            for (std::size_t i = 0; i < n; ++i) {
+                const std::size_t k = runde == 3 ? n - 1 - i : i;
+                kx::Termvorrat& v = runde < 3 ? vorrat : (i % 2 ? klein : zweiter);
+                v.vorbereiten(maschine, texte[k]);
+                EXPECT_TRUE(Abdruck(maschine) == soll[k]) << texte[k] << " after " << z.name << ", round " << runde;
+                if (i % 7 == 3) {
+                    z.machen(maschine, i % 2 ? vorrat : klein);
+                    v.vorbereiten(maschine, texte[k]);
+                    EXPECT_TRUE(Abdruck(maschine) == soll[k]) << texte[k] << " right after " << z.name;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 // The shared evaluator keeps its prepared texts too: a call of mode 0, 2 or 3
