@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* art : {"FX", "GERADE", "INTEGRAL"})
-            Artregister::instanz().austragen(QString::fromLatin1(art));
+        // The kinds' own renderers come back for the tests after this one.
+        Artregister::instanz().zuruecksetzen();
         BlattTest::TearDown();
     }
 
