@@ -64,9 +64,8 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
     const double D = z.p * z.p / 4 - z.q;
     const double Y = allgemein ? a * D : D;
     // A vertex height beyond the range of numbers has no value.
-    auto scheitelText = [](double v) { return std::isfinite(v) ? formatMuster(v, "###0.0##") : nichtDefiniertText(); };
-    r.scheitel = QStringLiteral("(") + scheitelText(-z.p / 2) + QStringLiteral(" ; ") + scheitelText(-Y)
-                 + QStringLiteral(")");
+    r.scheitel = QStringLiteral("(") + zahlOderNichtDefiniert(-z.p / 2, "###0.0##") + QStringLiteral(" ; ")
+                 + zahlOderNichtDefiniert(-Y, "###0.0##") + QStringLiteral(")");
     if (D >= 0) {
         auto nullText = [](double x) {
             return std::round(x * 1e4) == 0 ? QStringLiteral("0.000") : formatMuster(x, "####0.0###");

@@ -199,7 +199,7 @@ void Form81::berechnen()
     }
     // A sum that overflows has no value; without an area there is no
     // centroid.
-    auto text = [](double v) { return std::isfinite(v) ? formatMuster(v, "###0.0#####") : nichtDefiniertText(); };
+    auto text = [](double v) { return zahlOderNichtDefiniert(v, "###0.0#####"); };
     const bool flaecheDa = e.sehnen > 0 && std::isfinite(e.flaeche) && e.flaeche != 0;
     ergebnisSetzen(texte_[3], e.sehnen > 0 ? text(e.flaeche) : nichtDefiniertText());
     ergebnisSetzen(texte_[4], e.sehnen > 0 ? text(e.laenge) : nichtDefiniertText());

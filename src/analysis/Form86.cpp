@@ -115,7 +115,7 @@ void Form86::berechnen()
     const Parameterflaeche e =
         parameterflaecheBerechnen(p.x.term, p.y.term, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
     // A sum that overflows has no value.
-    ergebnisSetzen(texte_[3], std::isfinite(e.flaeche) ? formatMuster(e.flaeche, "###0.0###") : nichtDefiniertText());
+    ergebnisSetzen(texte_[3], zahlOderNichtDefiniert(e.flaeche, "###0.0###"));
 }
 
 } // namespace kx

@@ -104,4 +104,9 @@ QString nichtDefiniertText()
     return QStringLiteral("nicht definiert");
 }
 
+QString zahlOderNichtDefiniert(double v, const char* muster)
+{
+    return std::isfinite(v) ? formatMuster(v, muster) : nichtDefiniertText();
+}
+
 } // namespace kx

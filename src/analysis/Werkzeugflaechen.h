@@ -30,6 +30,8 @@ int intervallObjektAnhaengen(int s, const QString& art, const std::string& term,
 // "nicht definiert": what a result box shows when the term could not be
 // evaluated where the result needs it.
 QString nichtDefiniertText();
+// The value in the pattern, or "nicht definiert" when it is no finite number.
+QString zahlOderNichtDefiniert(double v, const char* muster);
 
 // Draws one pass of an area on sheet s by the sheet's own view (the area
 // between f and g when g is given) and shows the picture.

@@ -24,6 +24,15 @@ namespace {
 void wertZeigen() { fensterZeigen(QStringLiteral("wertkomplex")); }
 void extremaZeigen() { fensterZeigen(QStringLiteral("kextrem")); }
 
+// The term read from the input, or nothing after the user was told that
+// the evaluator cannot read it.
+std::optional<std::string> geprueft(std::string term, const QString& eingabe)
+{
+    if (!komplexTermPruefen(term, eingabe))
+        return std::nullopt;
+    return term;
+}
+
 Kartenfenster karte()
 {
     Kartenfenster a;
@@ -38,12 +47,7 @@ Kartenfenster karte()
     a.hilfeThema = QStringLiteral("HKOMPLEX");
     a.objektart = Objektart::KLINIE;
     a.ablesung = &BlattZustand::komplexablesung;
-    a.term = [](const QString& eingabe) -> std::optional<std::string> {
-        std::string term = komplexKartenterm(eingabe);
-        if (!komplexTermPruefen(term, eingabe))
-            return std::nullopt;
-        return term;
-    };
+    a.term = [](const QString& eingabe) { return geprueft(komplexKartenterm(eingabe), eingabe); };
     a.tipps = {{5, QStringLiteral("startet den Zeichenvorgang")},
                {4, QStringLiteral("bricht den Zeichenvorgang ab")},
                {2, QStringLiteral("sucht nach Extrema")},
@@ -63,12 +67,7 @@ DreiDFenster dreiD()
     a.exAktion = extremaZeigen;
     a.drahtmodus = QStringLiteral("DDKOMPLEX");
     a.objektart = Objektart::DDKOMPLEX;
-    a.term = [](const QString& eingabe) -> std::optional<std::string> {
-        std::string term = komplexTerm(eingabe, true);
-        if (!komplexTermPruefen(term, eingabe))
-            return std::nullopt;
-        return term;
-    };
+    a.term = [](const QString& eingabe) { return geprueft(komplexTerm(eingabe, true), eingabe); };
     a.tipps = {{5, QStringLiteral("3D-Grafik erzeugen")},
                {4, QStringLiteral("Zeichenvorgang abbrechen")},
                {0, QStringLiteral("Grafik als Drahtmodell erzeugen")},

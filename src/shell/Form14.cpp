@@ -93,8 +93,9 @@ Form14::Form14(QWidget* parent) : QWidget(parent)
     for (int n = 2; n <= 6; ++n)
         commands_[n]->setAutoDefault(false);
 
-    connect(commands_[3], &QPushButton::clicked, this, [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
-    connect(commands_[5], &QPushButton::clicked, this, [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
+    for (int n : {3, 5})
+        connect(commands_[n], &QPushButton::clicked, this,
+                [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
     connect(commands_[6], &QPushButton::clicked, this,
             [this] { seiteOeffnenOderMelden(QStringLiteral("online/index.htm"), this); });
     for (int n : {2, 4})

@@ -63,7 +63,8 @@ Form64::Form64(QWidget* parent) : QWidget(parent)
             [this] { programmStartenOderMelden(QStringLiteral("sapio.exe"), {}, this); });
     connect(commands_[3], &QPushButton::clicked, this,
             [this] { seiteOeffnenOderMelden(QStringLiteral("HTML/handbuch.htm"), this); });
-    connect(commands_[5], &QPushButton::clicked, this, [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
+    connect(commands_[5], &QPushButton::clicked, this,
+            [this] { mailSchreibenOderMelden(QStringLiteral("Kurvanix"), this); });
     connect(commands_[4], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 
     // Top 100 twips, the left edge 4500 twips left of the main window's right edge.

@@ -122,8 +122,7 @@ bool Form48::speichern()
             t->document()->setModified(false);
         } else {
             if (!fremd.isEmpty())
-                grund = englisch() ? QStringLiteral("It cannot hold the characters %1.").arg(fremd)
-                                   : QStringLiteral("Sie kann die Zeichen %1 nicht aufnehmen.").arg(fremd);
+                grund = nichtSpeicherbarGrund(fremd, englisch());
             fehler << (englisch() ? QStringLiteral("The file %1 could not be saved.").arg(datei)
                                   : QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(datei))
                           + QLatin1Char(' ') + grund;

@@ -68,6 +68,11 @@ QString notizbuchZurAnzeige(const std::string& text)
     return fromCp1252(out);
 }
 
+QString nichtSpeicherbarGrund(const QString& fremd, bool englisch)
+{
+    return englisch ? QStringLiteral("It cannot hold the characters %1.").arg(fremd)
+                    : QStringLiteral("Sie kann die Zeichen %1 nicht aufnehmen.").arg(fremd);
+}
 
 Kopierzeilen kopierZeilen(const QString& text)
 {

@@ -35,6 +35,9 @@ bool ordnerSchreiben(const QString& ordner, const QString& datei, const std::str
 std::string notizbuchAusAnzeige(const QString& anzeige);
 QString notizbuchZurAnzeige(const std::string& text);
 
+// Why a file is not written: it cannot hold the characters fremd (as
+// nichtSpeicherbareZeichen() names them), in the interface language.
+QString nichtSpeicherbarGrund(const QString& fremd, bool englisch);
 
 // The lines that a copy takes from a notebook's text (lines apart by CR LF):
 // up to 100 lines ended by CR LF, then the rest without CR LF when it is

@@ -168,8 +168,7 @@ bool formellisteSchreiben(const QString& pfad, const QStringList& eintraege, QSt
     const QString fremd = nichtSpeicherbareZeichen(eintraege.join(QString()));
     if (!fremd.isEmpty()) {
         if (fehler)
-            *fehler = englisch() ? QStringLiteral("It cannot hold the characters %1.").arg(fremd)
-                                 : QStringLiteral("Sie kann die Zeichen %1 nicht aufnehmen.").arg(fremd);
+            *fehler = nichtSpeicherbarGrund(fremd, englisch());
         return false;
     }
     std::vector<std::string> zeilen;

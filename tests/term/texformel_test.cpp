@@ -6,12 +6,14 @@
 
 namespace {
 
+// A term and its TeX text.
+struct Fall {
+    const char* term;
+    const char* tex;
+};
+
 TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
 {
-    struct Fall {
-        const char* term;
-        const char* tex;
-    };
     const Fall faelle[] = {
         {"(x+1)/(x-1)", " \\,  \\frac {x+1} {x-1}"},
         {"1/2", " \\,  \\frac {1} {2}"},
@@ -46,10 +48,6 @@ TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
 // the powers they stand for.
 TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
 {
-    struct Fall {
-        const char* term;
-        const char* tex;
-    };
     const Fall faelle[] = {
         {"e^(2x)", " \\, e^{(2x)}"},
         {"x^(n+1)-1", " \\, x^{(n+1)}-1"},
