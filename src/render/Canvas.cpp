@@ -902,28 +902,109 @@ __attribute__((target("avx2"))) size_t vierPunkteAvx2(const Punktpass& d, size_t
     return i;
 }
 
-bool vierfachMoeglich()
+// Eight lane masks of a column's values (all bits set or none) as a mask register.
+__attribute__((target("avx512f"), always_inline)) inline __mmask8 maske(const double* q)
 {
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    return avx2;
+    const __m512i v = _mm512_loadu_si512(q);
+    return _mm512_test_epi64_mask(v, v);
+}
+
+// The same pass eight samples at a time with AVX-512, while eight are left
+// before point m; the lane tests in mask registers. Its own multiplications
+// and additions, never fused (the build turns contraction off).
+__attribute__((target("avx512f,avx512vl,avx512dq"))) size_t achtPunkteAvx512(const Punktpass& d, size_t s,
+                                                                          size_t i, size_t m, double& vorXe,
+                                                                          double& vorYe)
+{
+    const double *const pxW = d.teil->px.data(), *const gutW = d.teil->gutX.data();
+    const double *const tauglichW = d.teil->tauglichX.data(), *const nahW = d.teil->nahX.data();
+    const double* const gxRundW = d.teil->gxRund.data();
+    const double* const yW = d.y;
+    int *const gyW = d.gy, *const ortW = d.ort, *const artW = d.art;
+    double* const eyW = d.ey;
+    const __m512d vorzeichen =
+        _mm512_castsi512_pd(_mm512_set1_epi64(static_cast<long long>(0x8000000000000000ULL)));
+    const __m512d knappHalb = _mm512_set1_pd(0.49999999999999994);
+    const __m512d grenze = _mm512_set1_pd(pixelGrenze);
+    const __m512d nan = _mm512_set1_pd(std::numeric_limits<double>::quiet_NaN());
+    const __m512d minusDreissig = _mm512_set1_pd(-30), summandY = _mm512_set1_pd(240);
+    const __m512d schrittX = _mm512_set1_pd(d.schrittX), schrittY = _mm512_set1_pd(d.schrittY);
+    const __m512d ursprungY = _mm512_set1_pd(d.ursprungY), skalaY = _mm512_set1_pd(d.skalaY);
+    const __m512d nahLo = _mm512_set1_pd(-2000), nahUnten = _mm512_set1_pd(d.nahUnten);
+    const __m512d zeileD = _mm512_set1_pd(d.zeile);
+    const __m512d obenGrenze = _mm512_set1_pd(-2), untenGrenze = _mm512_set1_pd(d.untenGrenze);
+    // Lane 0 from the last lane of the points before, lanes 1..7 from 0..6.
+    const __m512i davor = _mm512_setr_epi64(15, 0, 1, 2, 3, 4, 5, 6);
+    const __m256i null = _mm256_setzero_si256();
+    __m512d vorX = _mm512_set1_pd(vorXe), vorY = _mm512_set1_pd(vorYe);
+    for (; i + 8 <= m; i += 8) {
+        const size_t k = s + i - 1;
+        const __m512d yv = _mm512_loadu_pd(yW + k);
+        const __m512d px = _mm512_loadu_pd(pxW + k);
+        const __m512d py = _mm512_add_pd(_mm512_mul_pd(yv, minusDreissig), summandY);
+        const __mmask8 gut = maske(gutW + k) & _mm512_cmp_pd_mask(_mm512_abs_pd(py), grenze, _CMP_LE_OQ);
+        const __m512d pxn = _mm512_mask_blend_pd(gut, nan, px);
+        const __m512d davorX = _mm512_permutex2var_pd(pxn, davor, vorX);
+        const __m512d davorY = _mm512_permutex2var_pd(py, davor, vorY);
+        const __m512d dx = _mm512_abs_pd(_mm512_sub_pd(pxn, davorX));
+        const __m512d dy = _mm512_abs_pd(_mm512_sub_pd(py, davorY));
+        const __mmask8 verbunden =
+            _mm512_cmp_pd_mask(dx, schrittX, _CMP_LT_OQ) & _mm512_cmp_pd_mask(dy, schrittY, _CMP_LT_OQ);
+        vorX = pxn;
+        vorY = py;
+        const __m512d gyD = _mm512_mul_pd(_mm512_sub_pd(py, ursprungY), skalaY);
+        const __mmask8 t =
+            gut & maske(tauglichW + k) & _mm512_cmp_pd_mask(_mm512_abs_pd(gyD), grenze, _CMP_LE_OQ);
+        const __mmask8 nah = t & maske(nahW + k) & _mm512_cmp_pd_mask(gyD, nahLo, _CMP_GE_OQ) &
+                             _mm512_cmp_pd_mask(gyD, nahUnten, _CMP_LE_OQ);
+        const __m256i iy = _mm512_cvttpd_epi32(
+            _mm512_add_pd(gyD, _mm512_or_pd(_mm512_and_pd(gyD, vorzeichen), knappHalb)));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(gyW + i), iy);
+        const __m512d o = _mm512_add_pd(_mm512_mul_pd(_mm512_cvtepi32_pd(iy), zeileD), _mm512_loadu_pd(gxRundW + k));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(ortW + i), _mm512_cvttpd_epi32(o));
+        _mm512_storeu_pd(eyW + i, gyD);
+        const __mmask8 oben = t & _mm512_cmp_pd_mask(gyD, obenGrenze, _CMP_LT_OQ);
+        const __mmask8 unten = t & _mm512_cmp_pd_mask(gyD, untenGrenze, _CMP_GT_OQ);
+        __m256i art = _mm256_mask_mov_epi32(null, t, _mm256_set1_epi32(1));
+        art = _mm256_mask_or_epi32(art, nah, art, _mm256_set1_epi32(4));
+        art = _mm256_mask_or_epi32(art, verbunden, art, _mm256_set1_epi32(16));
+        art = _mm256_mask_or_epi32(art, oben, art, _mm256_set1_epi32(64));
+        art = _mm256_mask_or_epi32(art, unten, art, _mm256_set1_epi32(256));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(artW + i), art);
+    }
+    vorXe = _mm_cvtsd_f64(_mm_unpackhi_pd(_mm512_extractf64x2_pd(vorX, 3), _mm512_extractf64x2_pd(vorX, 3)));
+    vorYe = _mm_cvtsd_f64(_mm_unpackhi_pd(_mm512_extractf64x2_pd(vorY, 3), _mm512_extractf64x2_pd(vorY, 3)));
+    return i;
+}
+
+// The most samples the processor can map at a time: 8, 4 or 2.
+int moeglicheSpuren()
+{
+    static const int spuren = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+                                      __builtin_cpu_supports("avx512dq")
+                                  ? 8
+                              : __builtin_cpu_supports("avx2") ? 4
+                                                               : 2;
+    return spuren;
 }
 #else
-bool vierfachMoeglich() { return false; }
+int moeglicheSpuren() { return 2; }
 #endif
 
-bool vierfachErlaubt = true;
+int erlaubteSpuren = 8;
+
 #endif
 
 } // namespace
 
-bool zugblockVierfachErlauben(bool ja)
+int zugblockSpurenErlauben(int hoechstens)
 {
 #ifdef __SSE2__
-    vierfachErlaubt = ja;
-    return ja && vierfachMoeglich();
+    erlaubteSpuren = hoechstens;
+    return std::min(hoechstens >= 8 ? 8 : hoechstens >= 4 ? 4 : 2, moeglicheSpuren());
 #else
-    (void)ja;
-    return false;
+    (void)hoechstens;
+    return 1;
 #endif
 }
 
@@ -1020,7 +1101,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     if (!teil.passt(z, ursprungX_, skalaX_, nahR))
         teil.fuellen(z, ursprungX_, skalaX_, nahR);
 #ifdef KX_VIERFACH
-    const bool vierfach = vierfachErlaubt && vierfachMoeglich();
+    const int spuren = std::min(erlaubteSpuren, moeglicheSpuren());
     const Punktpass pass{&teil,   z.y.data(), z.maxSchrittX, z.maxSchrittY, ursprungY_, skalaY_, nahU,
                          double(zeile), hoehe + 2.0, gy,   ort,           art,        ey};
 #endif
@@ -1071,8 +1152,10 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
         };
         size_t i = 1;
 #ifdef KX_VIERFACH
-        if (vierfach && m >= 5) {
+        if (spuren >= 4 && m >= 5) {
             double vx = _mm_cvtsd_f64(_mm_unpackhi_pd(vorX, vorX)), vy = _mm_cvtsd_f64(_mm_unpackhi_pd(vorY, vorY));
+            if (spuren >= 8)
+                i = achtPunkteAvx512(pass, s, i, m, vx, vy);
             i = vierPunkteAvx2(pass, s, i, m, vx, vy);
             vorX = _mm_set1_pd(vx);
             vorY = _mm_set1_pd(vy);

@@ -169,10 +169,11 @@ protected:
     QColor hintergrundfarbe_ = Qt::white;
 };
 
-// Whether a picture may map the samples of a curve block four at a time
-// where the processor can (it does by default; otherwise two at a time, with
-// the same result). Returns whether it now does. For tests of both ways.
-bool zugblockVierfachErlauben(bool ja);
+// How many samples of a curve block a picture may map at a time: 8, 4 or 2
+// (8 by default; it takes as many as the processor can, up to that, always
+// with the same result). Returns how many it now takes. For tests of every
+// way.
+int zugblockSpurenErlauben(int hoechstens);
 
 // ---------------------------------------------------------------------------
 class BildCanvas : public Canvas {

@@ -554,12 +554,12 @@ TEST(BildCanvasPixel, ZugblockWieKette)
     const Aufbau doppelt{"Blatt doppelt so gross", QSize(511, 421), Massstab{125, 30, 380.5, 240.5}, std::nullopt};
     const std::vector<const Aufbau*> reihe = {&a[0], &a[5], &a[1], &doppelt, &a[1], &verschoben, &a[2], &a[3], &a[4]};
     bool gemalt = false;
-    // Both ways of mapping the samples: four at a time where the processor
-    // can, and two at a time.
-    for (const bool vierfach : {true, false}) {
-        if (zugblockVierfachErlauben(vierfach) != vierfach)
+    // Every way of mapping the samples: eight or four at a time where the
+    // processor can, and two at a time.
+    for (const int spuren : {8, 4, 2}) {
+        if (zugblockSpurenErlauben(spuren) != spuren)
             continue;
-        SCOPED_TRACE(vierfach ? "vier auf einmal" : "zwei auf einmal");
+        SCOPED_TRACE(std::to_string(spuren) + " auf einmal");
         for (const Aufbau* aufbau : reihe) {
             unsigned saat = 1;
             for (const Lauf& l : laeufe) {
@@ -591,7 +591,7 @@ TEST(BildCanvasPixel, ZugblockWieKette)
             }
         }
     }
-    zugblockVierfachErlauben(true);
+    zugblockSpurenErlauben(8);
     EXPECT_TRUE(gemalt);
 }
 
