@@ -24,10 +24,11 @@ double cosG(double grad) { return std::cos(grad * kPiGrad / 180); }
 double atanGrad(double v) { return std::atan(v) * 180 / kPiGrad; }
 
 // The angle in degrees whose sine is s, between 0 and 90: exactly 90 for
-// s = 1, not a number for s above 1.
+// s = 1, not a number for s above 1. A right angle found from the sides
+// (25, 24 and 7) gives a sine that rounding puts just above 1; it is 1.
 double arcsinGrad(double s)
 {
-    if (s == 1)
+    if (s >= 1 && s <= 1 + 1e-12)
         return 90;
     return atanGrad(s / std::sqrt(1 - s * s));
 }

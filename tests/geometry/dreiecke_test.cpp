@@ -209,6 +209,8 @@ TEST(BeliebigLoesen, DieFaelleDerFalltabelle)
         {"wsw b alfa gamma", {0, 5, 0, 40, 0, 80}, {3.71, 5, 5.69, 40, 60, 80}},
         {"wsw a beta gamma", {5, 0, 0, 0, 60, 80}, {5, 6.74, 7.66, 40, 60, 80}},
         {"sss obtuse gamma", {3, 4, 6, 0, 0, 0}, {3, 4, 6, 26.38, 36.34, 117.28}},
+        {"sss right alfa, sine rounded above 1", {25, 24, 7, 0, 0, 0}, {25, 24, 7, 90, 73.74, 16.26}},
+        {"sss right alfa, larger sides", {41, 40, 9, 0, 0, 0}, {41, 40, 9, 90, 77.32, 12.68}},
     };
     for (const Fall& f : faelle) {
         const Dreiecksloesung l = beliebigLoesen(f.gegeben);
