@@ -45,7 +45,9 @@ double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
         return 180;
     const double s = std::sqrt(1 - c * c);
     const double a = std::atan(c / s);
-    return -180 * (a + 1.5708) / 3.14159265 + 180;
+    // The two constants put the angle of vectors whose cosine comes out just
+    // below 1 a little below 0; no angle between vectors is negative.
+    return std::clamp(-180 * (a + 1.5708) / 3.14159265 + 180, 0.0, 180.0);
 }
 
 Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& q, Punkt3& r,

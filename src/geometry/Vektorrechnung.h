@@ -21,7 +21,7 @@ struct Vektorergebnis {
     QString rahmen;
 };
 
-// The angle between p and q in degrees. A zero vector gives 90; a cosine
+// The angle between p and q in degrees, 0 to 180. A zero vector gives 90; a cosine
 // that rounding puts just beyond 1 or -1 counts as 1 or -1.
 double vektorwinkel(const Punkt3& p, const Punkt3& q);
 

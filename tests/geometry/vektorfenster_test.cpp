@@ -33,7 +33,7 @@ protected:
 
 TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
 {
-    const std::array<Rechenfall, 16> faelle{{
+    const std::array<Rechenfall, 17> faelle{{
         {"dot product", {"1", "2", "3"}, {"4", "5", "6"}, 4, {"32,0", "", ""}, "p·q"},
         {"right angle", {"1", "0", "0"}, {"0", "1", "0"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
         {"parallel", {"1", "0", "0"}, {"2", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
@@ -41,6 +41,9 @@ TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
         {"zero vector", {"0", "0", "0"}, {"1", "2", "3"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
         // c comes out just above 1 here.
         {"rounded parallel", {"0,1", "0,1", "2"}, {"0,3", "0,3", "6"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        // c comes out just below 1 here: the formula alone gives a negative angle.
+        {"rounded parallel, below 1", {"1", "1", "1"}, {"0,3", "0,3", "0,3"}, 5, {"0,0°", "", ""},
+         "| Winkel(p,q) |"},
         {"rounded antiparallel", {"0,1", "0,1", "2"}, {"-0,3", "-0,3", "-6"}, 5, {"180,0°", "", ""},
          "| Winkel(p,q) |"},
         {"60 degrees", {"1", "0", "0"}, {"1", "1,7320508075688772", "0"}, 5, {"60,0°", "", ""}, "| Winkel(p,q) |"},
