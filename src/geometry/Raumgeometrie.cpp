@@ -206,7 +206,8 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein,
         e.parallelMeldung = !s;
         return s;
     };
-    for (bool nochmal = false;; nochmal = true) {
+    Punkt3 ausgang;
+    for (int runde = 0;; ++runde) {
         if (gleich(p1, p2)) {
             e.piepen = true;
             p1 = plus(p1, a1);
@@ -227,13 +228,17 @@ Ebenenschnitt ebenenSchnitt(Punkt3 p1, const Punkt3& a1Ein, const Punkt3& b1Ein,
                 return e;
             }
         }
-        if (nochmal) {
+        if (runde == 2) {
             e.richtung = {};
             return e;
         }
         // Both lines met plane 2 in one point (P1 lies on it): once more from
-        // another point of plane 1.
-        p1 = plus(p1, plus(a1, b1));
+        // another point of plane 1. When a1 + b1 runs along plane 2 that point
+        // lies on it as well; a1 - b1 then does not, unless the planes are
+        // parallel.
+        if (runde == 0)
+            ausgang = p1;
+        p1 = plus(ausgang, runde == 0 ? plus(a1, b1) : minus(a1, b1));
     }
 }
 

@@ -298,6 +298,18 @@ TEST_F(GeometTest, EbenenSchnittgeradeAuchVonGleichenPunkten)
     EXPECT_NEAR(zahlLesenPunkt(f->text(25)->text()), 0, 1e-12);
     EXPECT_NE(zahlLesenPunkt(f->text(27)->text()), 0);
     EXPECT_EQ(boxen(1), (std::array<QString, 3>{"2", "3", "0"}));
+
+    // P1 on plane 2 and a1 + b1 along it: the planes y = 0 and z = 0 meet
+    // in the x axis, they are not parallel.
+    figuren({"0", "0", "0", "0", "0", "1", "1", "0", "-1", "5", "5", "0", "1", "0", "0", "0", "1", "0"});
+    f->command(17)->click();
+    EXPECT_TRUE(f->label(22)->isHidden());
+    EXPECT_NEAR(zahlLesenPunkt(f->text(24)->text()), 0, 1e-12);
+    EXPECT_NEAR(zahlLesenPunkt(f->text(25)->text()), 0, 1e-12);
+    EXPECT_NE(zahlLesenPunkt(f->text(26)->text()), 0);
+    EXPECT_NEAR(zahlLesenPunkt(f->text(27)->text()), 0, 1e-12);
+    EXPECT_NEAR(zahlLesenPunkt(f->text(28)->text()), 0, 1e-12);
+    EXPECT_EQ(boxen(1), (std::array<QString, 3>{"0", "0", "0"}));
 }
 
 TEST_F(GeometTest, ParalleleEbenenUnloesbarUndLeeresBild)
