@@ -57,6 +57,25 @@ TEST(Formelsammlung, DateiHinUndZurueck)
     EXPECT_EQ(wieder.formel(3, 4), QStringLiteral("f4=3,4"));
 }
 
+TEST(Formelsammlung, ZeichenOhneByteHaltenDieDateiUnveraendert)
+{
+    // A wavelength or a difference typed with a Greek letter the file has
+    // no byte for would come back as "?"; the file keeps its content.
+    kxtest::Arbeitsordner ordner;
+    Formelsammlung s = fuenfThemen();
+    const QString pfad = ordner.datei(QStringLiteral("FORMEL.TXT"));
+    ASSERT_TRUE(s.speichern(pfad));
+    const QByteArray vorher = kxtest::dateiBytes(pfad);
+    ASSERT_TRUE(s.themaAnhaengen(QString::fromUtf8("Wellen λ")));
+    s.zeile(6, 1) = QString::fromUtf8("λ=c/f");
+    s.zeile(6, 2) = QString::fromUtf8("Δs=v·Δt");
+    QString grund;
+    EXPECT_FALSE(s.speichern(pfad, &grund));
+    EXPECT_TRUE(grund.contains(QString::fromUtf8("λ Δ"))) << grund.toStdString();
+    EXPECT_FALSE(grund.contains(QString::fromUtf8("·")));
+    EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+}
+
 TEST(Formelsammlung, LadenPacktLuecken)
 {
     kxtest::Arbeitsordner ordner;
