@@ -7,6 +7,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
+#include "termui/Ordnerdatei.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,7 +151,21 @@ void Form6::speichern()
         name.truncate(p);
     if (name.isEmpty())
         return;
+    // A name with a folder in it would put the collection outside the
+    // trainer's folder, where the trainer does not look.
+    if (!einzelnerName(name)) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englischGewaehlt());
+        warnen(this, m.titel, m.text);
+        return;
+    }
     name += QString::fromLatin1(kArten[art_ - 1].endung);
+    // A character the file has no byte for would come back as "?".
+    if (const QString fremd = nichtSpeicherbareZeichen(text1_->toPlainText()); !fremd.isEmpty()) {
+        const Dateimeldung m =
+            speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englischGewaehlt()), englischGewaehlt());
+        warnen(this, m.titel, m.text);
+        return;
+    }
     const QString pfad = ordner() + QLatin1Char('/') + name;
     if (!ueberschreibenErlaubt(pfad, name, [this](const QString& titel, const QString& text) {
             return frageJaNein(this, titel, text);

@@ -5,6 +5,7 @@
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 #include "term/TermAuswerten.h"
+#include "termui/Ordnerdatei.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,17 @@ std::string Formelsammlung::bytes() const
 
 bool Formelsammlung::speichern(const QString& pfad, QString* grund) const
 {
+    // A character the file has no byte for would come back as "?": such a
+    // collection is not written, and the file keeps what it holds.
+    QString alles;
+    for (int t = 1; t <= themen; ++t)
+        for (int i = 0; i <= formeln; ++i)
+            alles += zeile(t, i);
+    if (const QString fremd = nichtSpeicherbareZeichen437(alles); !fremd.isEmpty()) {
+        if (grund)
+            *grund = nichtSpeicherbarGrund(fremd, oberflaecheEnglisch());
+        return false;
+    }
     const Dateigrund g = dateiSchreiben(pfad, bytes());
     if (g != Dateigrund::Keiner && grund)
         *grund = dateigrundText(g);

@@ -1,5 +1,7 @@
 #include "common/Cp437.h"
 
+#include <QStringList>
+
 #include <array>
 #include <unordered_map>
 
@@ -60,6 +62,20 @@ std::string toCp437(const QString& text)
         }
     }
     return s;
+}
+
+QString nichtSpeicherbareZeichen437(const QString& text)
+{
+    const auto& t = rueckwaerts();
+    QStringList fremd;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 128 || (c <= 0xFFFF && t.contains(char16_t(c))))
+            continue;
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        if (!fremd.contains(zeichen))
+            fremd << zeichen;
+    }
+    return fremd.join(QLatin1Char(' '));
 }
 
 } // namespace kx

@@ -13,5 +13,8 @@ namespace kx {
 QString fromCp437(std::string_view bytes);
 // Characters without a byte become '?'; the sharp s is written as 225.
 std::string toCp437(const QString& text);
+// The characters of a text that have no byte here, each once, in the order
+// they first occur, apart by blanks; empty when there are none.
+QString nichtSpeicherbareZeichen437(const QString& text);
 
 } // namespace kx

@@ -15,9 +15,11 @@ namespace kx {
 
 namespace {
 
+// An end point the file can hold: an infinite coordinate would be written as
+// a word that no reader takes for a number.
 bool zahl(const Punkt3& p)
 {
-    return !(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // A field that holds one number with a point and nothing else but blanks.
@@ -44,8 +46,10 @@ std::vector<std::string> drahtdateiZeilen(const std::vector<Strecke>& strecken, 
 {
     std::vector<std::string> z;
     z.reserve(8 + 10 * strecken.size());
+    // A centre typed beyond the range of a number is the origin in the file,
+    // so that the file can be loaded again.
     for (double v : {versatz.x, versatz.y, versatz.z, zentrum.x, zentrum.y, zentrum.z, zoom})
-        z.push_back(zahlText(v));
+        z.push_back(zahlText(std::isfinite(v) ? v : 0.0));
     z.push_back(" " + std::to_string(strecken.size()) + " ");
     for (const Strecke& s : strecken) {
         const bool gut = zahl(s.aAusgang) && zahl(s.bAusgang);

@@ -11,6 +11,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "sheets/Dateiabfrage.h"
+#include "termui/Ordnerdatei.h"
 
 #include "VrmlAnsicht.h"
 #include "VrmlSzene.h"
@@ -894,6 +895,14 @@ bool baukasten::scriptSpeichern()
         return false;
     const QString pfad = endungErsetzen(gewaehlt, QStringLiteral(".wrs"));
     QString text = text4_->toPlainText();
+    // A character the file has no byte for would come back as "?".
+    if (const QString fremd = nichtSpeicherbareZeichen(text); !fremd.isEmpty()) {
+        const bool englisch = englischeOberflaeche();
+        const Dateimeldung m =
+            speichernFehlerMeldung(QFileInfo(pfad).fileName(), nichtSpeicherbarGrund(fremd, englisch), englisch);
+        warnen(this, m.titel, m.text);
+        return false;
+    }
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return dateiSchreibenMelden(pfad, QFileInfo(pfad).fileName(), toCp1252(text) + "\r\n");
 }

@@ -25,6 +25,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -288,6 +290,17 @@ bool Modelleditor::streckenAnfuegen(const std::vector<std::pair<Punkt3, Punkt3>>
                    : QString::fromUtf8("Das Modell ist voll: es kann höchstens 10000 Strecken aufnehmen."));
         return false;
     }
+    // A number beyond the range of a double (typed as 1E999) gives no point
+    // that can be drawn or saved: nothing is added.
+    for (const auto& [a, b] : neu)
+        for (double v : {a.x, a.y, a.z, b.x, b.y, b.z})
+            if (!std::isfinite(v)) {
+                warnen(this, QStringLiteral("Kurvanix"),
+                       englischeOberflaeche()
+                           ? QStringLiteral("A coordinate is too large; nothing was added to the model.")
+                           : QString::fromUtf8("Eine Koordinate ist zu groß; dem Modell wurde nichts hinzugefügt."));
+                return false;
+            }
     // Every committed turn undone, the bars at 0.
     balkenNullen();
     motor_.drehungZuruecksetzen();

@@ -57,6 +57,25 @@ TEST(Formelsammlung, DateiHinUndZurueck)
     EXPECT_EQ(wieder.formel(3, 4), QStringLiteral("f4=3,4"));
 }
 
+TEST(Formelsammlung, ZeichenOhneByteHaltenDieDateiUnveraendert)
+{
+    // A wavelength or a difference typed with a Greek letter the file has
+    // no byte for would come back as "?"; the file keeps its content.
+    kxtest::Arbeitsordner ordner;
+    Formelsammlung s = fuenfThemen();
+    const QString pfad = ordner.datei(QStringLiteral("FORMEL.TXT"));
+    ASSERT_TRUE(s.speichern(pfad));
+    const QByteArray vorher = kxtest::dateiBytes(pfad);
+    ASSERT_TRUE(s.themaAnhaengen(QString::fromUtf8("Wellen λ")));
+    s.zeile(6, 1) = QString::fromUtf8("λ=c/f");
+    s.zeile(6, 2) = QString::fromUtf8("Δs=v·Δt");
+    QString grund;
+    EXPECT_FALSE(s.speichern(pfad, &grund));
+    EXPECT_TRUE(grund.contains(QString::fromUtf8("λ Δ"))) << grund.toStdString();
+    EXPECT_FALSE(grund.contains(QString::fromUtf8("·")));
+    EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+}
+
 TEST(Formelsammlung, LadenPacktLuecken)
 {
     kxtest::Arbeitsordner ordner;
@@ -300,6 +319,37 @@ TEST_F(Uebungseditor, SpeichernNachArt)
     w.text1()->clear();
     w.laden();
     EXPECT_EQ(w.text1()->toPlainText(), QStringLiteral("x+1=3\n2x=4\n"));
+}
+
+TEST_F(Uebungseditor, WasDieDateiNichtHaltenKannWirdNichtGespeichert)
+{
+    Form6 w;
+    w.text1()->setPlainText(QStringLiteral("x+1=3"));
+    w.text2()->setText(QStringLiteral("lin"));
+    w.speichern();
+    const QString datei = Form6::ordner() + "/lin.gle";
+    const QByteArray vorher = kxtest::dateiBytes(datei);
+    ASSERT_EQ(vorher, QByteArray("x+1=3\r\n"));
+
+    // Signs the file has no byte for would come back as "?".
+    w.text1()->setPlainText(QString::fromUtf8("x ≤ 3\n√x = 2\nx ≤ 4"));
+    w.speichern();
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_TRUE(fragen[0].contains(QString::fromUtf8("≤ √"))) << fragen[0].toStdString();
+    EXPECT_EQ(kxtest::dateiBytes(datei), vorher);
+
+    // A name that leads out of the trainer's folder is refused.
+    fragen.clear();
+    for (const char* name : {"../aussen", "unter/aufgaben"}) {
+        w.text1()->setPlainText(QStringLiteral("x=1"));
+        w.text2()->setText(QString::fromLatin1(name));
+        w.speichern();
+    }
+    EXPECT_EQ(fragen.size(), 2);
+    for (const QString& f : fragen)
+        EXPECT_TRUE(f.contains(QString::fromUtf8("ungültig"))) << f.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(imArbeitsordner(QStringLiteral("aussen.gle"))));
+    EXPECT_FALSE(QFileInfo::exists(Form6::ordner() + "/unter"));
 }
 
 TEST(Uebungseditormenue, KeinMenuepunktOeffnetIhn)

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <limits>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -46,12 +48,24 @@ TEST(Drahtdatei, ZeilenDesModells)
     EXPECT_EQ(z[13], " 1E-05");
     EXPECT_EQ(z[17], "X");
     EXPECT_EQ(z[27], "X");
-    // A segment with a point that is no number is written empty.
-    auto mitLuecke = zweiStrecken();
-    mitLuecke[1].aAusgang.z = std::nan("");
-    const auto l = drahtdateiZeilen(mitLuecke, {}, {}, 50);
-    for (size_t k = 18; k < 24; ++k)
-        EXPECT_EQ(l[k], " 0") << k;
+    // A segment with a point that is no number, or beyond the range of one
+    // (typed as 1E999), is written empty; such a centre is the origin. The
+    // file can be loaded again.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double fremd : {std::nan(""), inf, -inf}) {
+        SCOPED_TRACE(fremd);
+        auto mitLuecke = zweiStrecken();
+        mitLuecke[1].aAusgang.z = fremd;
+        const auto l = drahtdateiZeilen(mitLuecke, {}, {fremd, 1, 0}, 50);
+        EXPECT_EQ(l[3], " 0");
+        EXPECT_EQ(l[4], " 1");
+        for (size_t k = 18; k < 24; ++k)
+            EXPECT_EQ(l[k], " 0") << k;
+        const auto wieder = drahtdateiAusZeilen(l);
+        ASSERT_TRUE(wieder);
+        EXPECT_EQ(wieder->strecken.size(), 2u);
+        EXPECT_EQ(wieder->strecken[0].a.x, 1);
+    }
     // What is written comes back.
     const auto d = drahtdateiAusZeilen(z);
     ASSERT_TRUE(d);

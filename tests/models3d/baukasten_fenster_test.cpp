@@ -314,6 +314,22 @@ TEST_F(Baukastenfenster, ScriptDateien)
     EXPECT_FALSE(k->vrmlSpeichern());
 }
 
+TEST_F(Baukastenfenster, ScriptMitZeichenOhneByteBleibtUngeschrieben)
+{
+    // A label with a Greek letter would come back as "?" from the file; the
+    // script is not written and an older file keeps its content.
+    baukasten* k = kit();
+    k->text4()->setPlainText(QStringLiteral("KS"));
+    dateiwahl(ordner_.datei(QStringLiteral("winkel.wrs")));
+    ASSERT_TRUE(k->scriptSpeichern());
+    const QByteArray vorher = dateiBytes(ordner_.datei(QStringLiteral("winkel.wrs")));
+    k->text4()->setPlainText(QString::fromUtf8("Text(1,0,0),rgb(0,0,0),12,\"α\"\nText(0,1,0),rgb(0,0,0),12,\"β\""));
+    EXPECT_FALSE(k->scriptSpeichern());
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_TRUE(meldungen_[0].contains(QString::fromUtf8("α β"))) << meldungen_[0].toStdString();
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("winkel.wrs"))), vorher);
+}
+
 TEST_F(Baukastenfenster, Ebenengleichungen)
 {
     Form87* f = form87();

@@ -190,6 +190,35 @@ TEST_F(Modellfenster, VollesModellLehntAbUndBehaeltDieAnzahl)
     EXPECT_EQ(meldungen.size(), 2u);
 }
 
+TEST_F(Modellfenster, KoordinateJenseitsDesZahlbereichsWirdAbgelehnt)
+{
+    // 1E999 is beyond any number: such a point could neither be drawn nor
+    // saved in a file that loads again.
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    DreiF* f = dreiF();
+    f->motor().modell().anhaengen({1, 1, 1}, {2, 2, 2}, 0, 0, 0);
+    felder(f, {{1, "0"}, {2, "0"}, {3, "0"}, {4, "1"}, {5, "0"}, {6, "0"},
+               {11, "0"}, {12, "1"}, {13, "0"}, {14, "1"}, {15, "1"}, {16, "-1E999"}});
+    f->command(15)->click();
+    form18* d = drahtfenster();
+    felder(d, {{1, "1E999"}, {2, "0"}, {3, "0"}, {4, "1"}, {5, "1"}, {6, "1"}});
+    d->command(2)->click();
+    EXPECT_EQ(f->motor().modell().anzahlStrecken(), 1);
+    EXPECT_EQ(d->motor().modell().anzahlStrecken(), 0);
+    ASSERT_EQ(meldungen.size(), 2u);
+    for (const QString& m : meldungen)
+        EXPECT_EQ(m, QString::fromUtf8("Eine Koordinate ist zu groß; dem Modell wurde nichts hinzugefügt."));
+    // A large number that is still one is taken.
+    felder(d, {{1, "1E300"}});
+    d->command(2)->click();
+    EXPECT_EQ(d->motor().modell().anzahlStrecken(), 1);
+    EXPECT_EQ(meldungen.size(), 2u);
+}
+
 TEST_F(Modellfenster, BalkenBeschriftungenUndZuruecksetzen)
 {
     const LocaleWahl locale(deutsch());
