@@ -270,8 +270,21 @@ void Form35::berechnen()
         label18_->setText(QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
         label18_->show();
     };
-    eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken);
-    aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken);
+    // A system whose numbers leave the range of a double gets no solutions:
+    // after an overflow the table is no longer an elimination of it.
+    const auto ueberlauf = [this] {
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+        label18_->show();
+    };
+    if (!eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken)) {
+        ueberlauf();
+    } else if (aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken) == Aufloesung::Ueberlauf) {
+        for (int i = 1; i <= n; ++i) {
+            loesungen_[size_t(i)]->clear();
+            loesungen_[size_t(i)]->repaint();
+        }
+        ueberlauf();
+    }
     laeuft_ = false;
 }
 

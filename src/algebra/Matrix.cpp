@@ -275,8 +275,14 @@ bool Matrix::invertiereUndZeige(int m)
 {
     einlesen();
     label18_->clear();
-    if (!invertieren(zustand(), tabelle(m), zustand().ordnung)) {
+    switch (invertieren(zustand(), tabelle(m), zustand().ordnung)) {
+    case Aufloesung::Geloest:
+        break;
+    case Aufloesung::Nullpivot:
         label18_->setText(nichtDefiniert);
+        return false;
+    case Aufloesung::Ueberlauf:
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
         return false;
     }
     zeigen(m, true);
@@ -301,8 +307,8 @@ void Matrix::determinanteZeigen(int m)
 {
     einlesen();
     MatrixZustand& z = zustand();
-    const double d = determinante(z, tabelle(m), z.ordnung);
-    label18_->setText(std::isfinite(d) ? punktform(d) : QString());
+    const std::optional<double> d = determinante(z, tabelle(m), z.ordnung);
+    label18_->setText(d ? punktform(*d) : QString::fromUtf8(gaussUeberlaufText));
     label3_->setText(QStringLiteral("Det(Matrix%1)").arg(m));
 }
 

@@ -105,6 +105,28 @@ TEST_F(Form35Test, NichtEindeutigLoesbar)
     EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
 }
 
+TEST_F(Form35Test, UeberlaufZeigtKeineLoesungen)
+{
+    // The elimination overflows in row 2 (which would leave X1 = -1E+308,
+    // X2 = 1), or the back substitution does in X1 (after X2 = 1): neither
+    // is a solution of the system.
+    fenster->hscroll1()->setValue(2);
+    for (const auto& system : {std::vector<std::vector<const char*>>{{"1e-8", "1e300", "1"}, {"1e300", "1", "1"}},
+                               std::vector<std::vector<const char*>>{{"1e-300", "0", "1e300"}, {"0", "1", "1"}}}) {
+        eingeben(system);
+        fenster->berechnen();
+        EXPECT_EQ(loesungen(2), QStringList({"", ""}));
+        EXPECT_TRUE(fenster->label18()->isVisibleTo(fenster.get()));
+        EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    }
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    eingeben({{"2", "1", "3"}, {"1", "3", "4"}});
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({" 1", " 1"}));
+    EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
+}
+
 TEST_F(Form35Test, TauschZeigtPunktformUndEliminierteZeilenLandesform)
 {
     fenster->hscroll1()->setValue(3);

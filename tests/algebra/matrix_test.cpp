@@ -95,6 +95,35 @@ TEST_F(MatrixTest, Inverse)
     EXPECT_EQ(zeile(2, 1), QStringList({"1,0", "-1,0"}));
 }
 
+TEST_F(MatrixTest, UeberlaufStattFalscherErgebnisse)
+{
+    // Eliminating row 2 overflows; the half-eliminated table would give the
+    // determinant 1E-08 and an "inverse" with 1E+08 in its corner.
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1e-8", "1e300"}, {"1e300", "1"}});
+    fenster->determinanteZeigen(1);
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    EXPECT_EQ(zeile(1, 1), QStringList({"1e-8", "1e300"}));
+    EXPECT_EQ(algebraZustand().matrix.matrix1[1][1], 1e-8);
+
+    // The product of the diagonal overflows.
+    eingeben(1, {{"1e200", "0"}, {"0", "1e200"}});
+    fenster->determinanteZeigen(1);
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+
+    // The inverse exists but its corner -1e600 overflows in the back
+    // substitution: no "not defined", no quotient, M2 and M3 unchanged.
+    eingeben(2, {{"1", "1e300"}, {"0", "1e-300"}});
+    eingeben(3, {{"7", "7"}, {"7", "7"}});
+    fenster->quotientBilden();
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    EXPECT_EQ(zeile(2, 1), QStringList({"1", "1e300"}));
+    EXPECT_EQ(zeile(3, 1), QStringList({"7", "7"}));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
 TEST_F(MatrixTest, InverseZehnMalZehn)
 {
     // A well-conditioned 10 by 10 matrix times its inverse is the unit matrix.
