@@ -232,9 +232,12 @@ bool Form35::tabelleEinlesen()
             else if (r <= n && c <= n + 1)
                 vollstaendig = false;
         }
+    // A refused calculation or save leaves the system to restore as it was.
+    if (!vollstaendig)
+        return false;
     z.ausgangsTabelle = z.koeffizientenTabelle;
     z.ausgangBelegt = true;
-    return vollstaendig;
+    return true;
 }
 
 void Form35::zahlenbereichMelden()

@@ -147,6 +147,10 @@ TEST_F(Form35Test, ZahlJenseitsDesBereichsWirdNichtDurchAltenWertErsetzt)
     fenster->speichern();
     EXPECT_FALSE(QFile::exists(ordner.datei("gross.GLS")));
     EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    // Restoring brings back the system of the last calculation, not a
+    // mixture of the refused input and old cells.
+    fenster->rueckgaengig();
+    EXPECT_EQ(zeile(3), QStringList({"2", "1", "-1", "1"}));
 
     // A hidden box outside the system in use does not matter.
     fenster->feld(3, 2)->setText(QStringLiteral("1"));
