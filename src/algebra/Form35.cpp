@@ -219,17 +219,31 @@ void Form35::pause()
     }
 }
 
-void Form35::tabelleEinlesen()
+bool Form35::tabelleEinlesen()
 {
     Form35Zustand& z = zustand();
+    const int n = z.systemGroesse;
+    bool vollstaendig = true;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
             const double w = zahlLesenOhneLeerzeichen(felder_[size_t(r)][size_t(c)]->text());
             if (std::isfinite(w))
                 z.koeffizientenTabelle[size_t(r)][size_t(c)] = w;
+            else if (r <= n && c <= n + 1)
+                vollstaendig = false;
         }
+    // A refused calculation or save leaves the system to restore as it was.
+    if (!vollstaendig)
+        return false;
     z.ausgangsTabelle = z.koeffizientenTabelle;
     z.ausgangBelegt = true;
+    return true;
+}
+
+void Form35::zahlenbereichMelden()
+{
+    label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+    label18_->show();
 }
 
 void Form35::berechnen()
@@ -244,7 +258,12 @@ void Form35::berechnen()
         loesungen_[size_t(i)]->clear();
         loesungen_[size_t(i)]->repaint();
     }
-    tabelleEinlesen();
+    if (!tabelleEinlesen()) {
+        // A cell would keep its old value: that is not the typed system.
+        zahlenbereichMelden();
+        laeuft_ = false;
+        return;
+    }
     const int n = z.systemGroesse;
 
     Gausshaken haken;
@@ -270,8 +289,17 @@ void Form35::berechnen()
         label18_->setText(QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
         label18_->show();
     };
-    eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken);
-    aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken);
+    // A system whose numbers leave the range of a double gets no solutions:
+    // after an overflow the table is no longer an elimination of it.
+    if (!eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken)) {
+        zahlenbereichMelden();
+    } else if (aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken) == Aufloesung::Ueberlauf) {
+        for (int i = 1; i <= n; ++i) {
+            loesungen_[size_t(i)]->clear();
+            loesungen_[size_t(i)]->repaint();
+        }
+        zahlenbereichMelden();
+    }
     laeuft_ = false;
 }
 
@@ -292,7 +320,11 @@ void Form35::rueckgaengig()
 
 void Form35::speichern()
 {
-    tabelleEinlesen();
+    if (!tabelleEinlesen()) {
+        // The file would hold an old value in place of the typed one.
+        zahlenbereichMelden();
+        return;
+    }
     Gleichungssystemdatei d;
     d.n = zustand().systemGroesse;
     d.a = zustand().koeffizientenTabelle;

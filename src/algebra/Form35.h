@@ -54,7 +54,12 @@ private:
     void beiAktivierung();
     // The 110 boxes read into the table (a number beyond a double's range
     // leaves its cell as it was), then the table copied as the starting one.
-    void tabelleEinlesen();
+    // False when such a number stands in the system in use (rows 1 to n,
+    // columns 1 to n + 1): the table then is not the system as typed, and
+    // the starting table is left as it was.
+    bool tabelleEinlesen();
+    // The result line says that a number lies beyond a double's range.
+    void zahlenbereichMelden();
 
     std::array<std::array<QLineEdit*, gaussSpalten + 1>, gaussZeilen + 1> felder_{};
     std::array<QLineEdit*, gaussZeilen + 1> loesungen_{};

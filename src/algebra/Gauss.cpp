@@ -13,7 +13,7 @@ void Swapp(Gausstabelle& a, int breite, int p, int q, const Gausshaken& haken)
         haken.zeilenGetauscht(p, q);
 }
 
-void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken)
+bool Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken)
 {
     auto& pivotzeile = a[size_t(m)];
     for (int i = m + 1; i <= n; ++i) {
@@ -27,11 +27,11 @@ void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& h
         }
         const double f = zeile[size_t(m)] / pivotzeile[size_t(m)];
         if (!std::isfinite(f))
-            return;
+            return false;
         for (int c = m; c <= breite; ++c) {
             const double neu = zeile[size_t(c)] - pivotzeile[size_t(c)] * f;
             if (!std::isfinite(neu))
-                return;
+                return false;
             zeile[size_t(c)] = neu;
             if (haken.zelleGeaendert)
                 haken.zelleGeaendert(i, c);
@@ -39,6 +39,7 @@ void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& h
         if (haken.pause)
             haken.pause();
     }
+    return true;
 }
 
 Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken)
@@ -63,13 +64,16 @@ Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gaus
     return Aufloesung::Geloest;
 }
 
-void eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken)
+bool eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken)
 {
+    bool vollstaendig = true;
     for (int m = 1; m <= n; ++m) {
-        Subtrahieren(a, n, breite, m, haken);
+        if (!Subtrahieren(a, n, breite, m, haken))
+            vollstaendig = false;
         if (haken.pause)
             haken.pause();
     }
+    return vollstaendig;
 }
 
 } // namespace kx

@@ -16,6 +16,9 @@ inline constexpr int gaussZeilen = 10;
 inline constexpr int gaussSpalten = 11;
 // Below this magnitude a pivot counts as zero.
 inline constexpr double gaussNullpivot = 1e-8;
+// Shown instead of a result when the elimination or the back substitution
+// leaves the range of a double.
+inline constexpr char gaussUeberlaufText[] = "Zahlenbereich überschritten";
 
 using Gausstabelle = std::array<std::array<double, gaussSpalten + 1>, gaussZeilen + 1>;
 // X1 to X10 at 1 to 10.
@@ -40,8 +43,9 @@ struct Gausshaken {
 // rows whose entry in column m is not 0, in turn, each row passed over that
 // way without a pause; the rows after the first usable pivot are eliminated.
 // A cell whose new value would not be finite ends the step early; it keeps
-// its value.
-void Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken);
+// its value, and the result is false: the table is then no longer an
+// elimination of the system, and no solution may be taken from it.
+bool Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken);
 
 // Exchanges rows p and q over the columns 1 to breite.
 void Swapp(Gausstabelle& a, int breite, int p, int q, const Gausshaken& haken);
@@ -59,6 +63,7 @@ enum class Aufloesung {
 Aufloesung aufloesen(const Gausstabelle& a, int n, Gaussloesungen& x, const Gausshaken& haken);
 
 // The whole elimination: Subtrahieren and a pause for each column 1 to n.
-void eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken);
+// False when a step overflowed (the later steps still run).
+bool eliminieren(Gausstabelle& a, int n, int breite, const Gausshaken& haken);
 
 } // namespace kx

@@ -219,7 +219,7 @@ Matrixtabelle& Matrix::tabelle(int m)
     return m == 1 ? z.matrix1 : m == 2 ? z.matrix2 : z.matrix3;
 }
 
-void Matrix::einlesen()
+bool Matrix::einlesen()
 {
     MatrixZustand& z = zustand();
     const int n = int(zahlLesenPunkt(label2_->text()));
@@ -230,11 +230,14 @@ void Matrix::einlesen()
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) {
                 const double w = zahlLesenOhneLeerzeichen(felder_[size_t(m)][size_t(r)][size_t(c)]->text());
-                if (!std::isfinite(w))
-                    return;
+                if (!std::isfinite(w)) {
+                    label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+                    return false;
+                }
                 t[size_t(r)][size_t(c)] = w;
             }
     }
+    return true;
 }
 
 void Matrix::zeigen(int m, bool inTabellenform, int bis)
@@ -249,7 +252,8 @@ void Matrix::zeigen(int m, bool inTabellenform, int bis)
 
 void Matrix::summeBilden()
 {
-    einlesen();
+    if (!einlesen())
+        return;
     MatrixZustand& z = zustand();
     summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
     zeigen(3, true, z.ordnung);
@@ -257,7 +261,8 @@ void Matrix::summeBilden()
 
 void Matrix::differenzBilden()
 {
-    einlesen();
+    if (!einlesen())
+        return;
     MatrixZustand& z = zustand();
     differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
     zeigen(3, true, z.ordnung);
@@ -265,7 +270,8 @@ void Matrix::differenzBilden()
 
 void Matrix::produktBilden()
 {
-    einlesen();
+    if (!einlesen())
+        return;
     MatrixZustand& z = zustand();
     produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
     zeigen(3, true, z.ordnung);
@@ -273,10 +279,17 @@ void Matrix::produktBilden()
 
 bool Matrix::invertiereUndZeige(int m)
 {
-    einlesen();
+    if (!einlesen())
+        return false;
     label18_->clear();
-    if (!invertieren(zustand(), tabelle(m), zustand().ordnung)) {
+    switch (invertieren(zustand(), tabelle(m), zustand().ordnung)) {
+    case Aufloesung::Geloest:
+        break;
+    case Aufloesung::Nullpivot:
         label18_->setText(nichtDefiniert);
+        return false;
+    case Aufloesung::Ueberlauf:
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
         return false;
     }
     zeigen(m, true);
@@ -285,7 +298,8 @@ bool Matrix::invertiereUndZeige(int m)
 
 void Matrix::quotientBilden()
 {
-    einlesen();
+    if (!einlesen())
+        return;
     MatrixZustand& z = zustand();
     const Matrixtabelle m2 = z.matrix2;
     if (!invertiereUndZeige(2))
@@ -299,10 +313,11 @@ void Matrix::quotientBilden()
 
 void Matrix::determinanteZeigen(int m)
 {
-    einlesen();
+    if (!einlesen())
+        return;
     MatrixZustand& z = zustand();
-    const double d = determinante(z, tabelle(m), z.ordnung);
-    label18_->setText(std::isfinite(d) ? punktform(d) : QString());
+    const std::optional<double> d = determinante(z, tabelle(m), z.ordnung);
+    label18_->setText(d ? punktform(*d) : QString::fromUtf8(gaussUeberlaufText));
     label3_->setText(QStringLiteral("Det(Matrix%1)").arg(m));
 }
 
@@ -313,14 +328,16 @@ void Matrix::inverseBilden(int m)
 
 void Matrix::transponiere(int m)
 {
-    einlesen();
+    if (!einlesen())
+        return;
     transponieren(tabelle(m));
     zeigen(m, false);
 }
 
 void Matrix::tauschen(int a, int b)
 {
-    einlesen();
+    if (!einlesen())
+        return;
     std::swap(tabelle(a), tabelle(b));
     zeigen(a, false);
     zeigen(b, false);
@@ -338,7 +355,8 @@ void Matrix::loeschenAlle()
 
 void Matrix::speichern()
 {
-    einlesen();
+    if (!einlesen())
+        return;
     const MatrixZustand& z = zustand();
     Matrixdatei d;
     d.n = z.ordnung;

@@ -53,8 +53,10 @@ private:
     void anordnen();
     void beiAktivierung();
     // Sets the order from the count shown, then reads M1, M3 and M2; a box
-    // whose number lies beyond a double's range ends the reading there.
-    void einlesen();
+    // whose number lies beyond a double's range ends the reading there, the
+    // result line says so, and the result is false: the operation must not
+    // go on with the cells that kept their old values.
+    bool einlesen();
     Matrixtabelle& tabelle(int m);
     // Shows rows 1 to bis, all ten columns, of matrix m.
     void zeigen(int m, bool tabellenform, int bis = 10);

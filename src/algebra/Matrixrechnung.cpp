@@ -20,7 +20,7 @@ void zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
 
 } // namespace
 
-double determinante(MatrixZustand& z, const Matrixtabelle& m, int n)
+std::optional<double> determinante(MatrixZustand& z, const Matrixtabelle& m, int n)
 {
     for (int r = 1; r <= 10; ++r)
         for (int c = 1; c <= 10; ++c) {
@@ -30,15 +30,21 @@ double determinante(MatrixZustand& z, const Matrixtabelle& m, int n)
     z.vorzeichen = 1;
     Gausshaken haken;
     haken.zeilenGetauscht = [&z](int, int) { z.vorzeichen = -z.vorzeichen; };
+    bool vollstaendig = true;
     for (int k = 1; k <= n; ++k)
-        Subtrahieren(z.arbeitsTabelle, n, gaussSpalten, k, haken);
+        if (!Subtrahieren(z.arbeitsTabelle, n, gaussSpalten, k, haken))
+            vollstaendig = false;
+    if (!vollstaendig)
+        return std::nullopt;
     double d = 1;
     for (int i = 1; i <= n; ++i)
         d *= z.arbeitsTabelle[size_t(i)][size_t(i)];
+    if (!std::isfinite(d))
+        return std::nullopt;
     return d * z.vorzeichen;
 }
 
-bool invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
+Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
 {
     Matrixtabelle& ergebnis = z.ergebnisTabelle;
     const Gausshaken haken;
@@ -49,15 +55,19 @@ bool invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
                 a[size_t(r)][size_t(c)] = m[size_t(r)][size_t(c)];
             a[size_t(r)][size_t(n + 1)] = r == k ? 1 : 0;
         }
+        bool vollstaendig = true;
         for (int s = 1; s <= n; ++s)
-            Subtrahieren(a, n, gaussSpalten, s, haken);
-        if (aufloesen(a, n, z.loesungen, haken) != Aufloesung::Geloest)
-            return false;
+            if (!Subtrahieren(a, n, gaussSpalten, s, haken))
+                vollstaendig = false;
+        if (!vollstaendig)
+            return Aufloesung::Ueberlauf;
+        if (const Aufloesung e = aufloesen(a, n, z.loesungen, haken); e != Aufloesung::Geloest)
+            return e;
         for (int r = 1; r <= n; ++r)
             ergebnis[size_t(r)][size_t(k)] = z.loesungen[size_t(r)];
     }
     m = ergebnis;
-    return true;
+    return Aufloesung::Geloest;
 }
 
 void summe(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)

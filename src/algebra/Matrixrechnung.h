@@ -3,20 +3,25 @@
 // determinant and inverse by the Gauss elimination (no pauses), sum,
 // difference, product and transpose. n is the order in use (2 to 10).
 #include "algebra/AlgebraZustand.h"
+#include "algebra/Gauss.h"
+
+#include <optional>
 
 namespace kx {
 
 // The determinant of the n by n block of m: m goes into arbeitsTabelle
 // (all 10 by 10 cells) and from there into ergebnisTabelle, vorzeichen
 // starts at +1 and every row exchange negates it. A singular matrix gives 0
-// or a value near 0. Not finite when the product overflows.
-double determinante(MatrixZustand& z, const Matrixtabelle& m, int n);
+// or a value near 0. Nothing when the elimination or the product leaves the
+// range of a double.
+std::optional<double> determinante(MatrixZustand& z, const Matrixtabelle& m, int n);
 
 // Replaces m by its inverse, column by column through ergebnisTabelle; all
-// 10 by 10 cells of ergebnisTabelle then go into m. False, with m as it
-// was, when a column has no unique solution (or a solution would not be
-// finite); the columns found before it stay in ergebnisTabelle.
-bool invertieren(MatrixZustand& z, Matrixtabelle& m, int n);
+// 10 by 10 cells of ergebnisTabelle then go into m. Nullpivot or Ueberlauf,
+// with m as it was, when a column has no unique solution or its elimination
+// or solution leaves the range of a double; the columns found before it stay
+// in ergebnisTabelle.
+Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n);
 
 // ziel(r, c) := a(r, c) + b(r, c), a - b, or the sum of a(r, j)·b(j, c) over
 // j = 1 to n, for rows and columns 1 to n; the other cells of ziel keep their

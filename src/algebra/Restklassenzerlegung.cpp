@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <numeric>
 
 namespace kx {
 
@@ -131,7 +132,11 @@ Zerlegungslauf restklassenZerlegen(const std::array<double, 10>& roh, int n, dou
     Restklassenpolynom p{};
     for (int k = 0; k <= n; ++k)
         p[size_t(k)] = restklasseVon(roh[size_t(k)], rk.m);
-    if (p[0] == 0)
+    // Made monic by dividing by the leading coefficient: without an inverse
+    // modulo m (0, or a common divisor with m) the division gives a
+    // polynomial that is no multiple of the typed one, and its factors would
+    // be shown as the typed polynomial's.
+    if (std::gcd(p[0], rk.m) != 1)
         return ablehnen(Zerlegungslauf::Ende::ungueltig, restklassenUngueltigText());
     if (zuVieleSchritte(1, restklassenKandidaten(rk.m, n), 1))
         return ablehnen(Zerlegungslauf::Ende::zuVieleSchritte, zuVieleSchritteText());

@@ -81,7 +81,8 @@ QString restklassenUngueltigText();
 // Refused, with one line of their text and nothing else: m not a whole
 // number from restklassenModulMin to restklassenModulMax, n outside 0 to
 // restklassenGradMax, a coefficient that is not finite, a leading
-// coefficient 0 modulo m (" Eingabe ungültig"); more candidates than the
+// coefficient without an inverse modulo m, 0 included (" Eingabe ungültig");
+// more candidates than the
 // shared bound of steps (zuVieleSchritteText()).
 Zerlegungslauf restklassenZerlegen(const std::array<double, 10>& roh, int n, double m, const Zerlegungsmelder& melder);
 

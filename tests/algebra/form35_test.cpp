@@ -4,6 +4,7 @@
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,6 +106,61 @@ TEST_F(Form35Test, NichtEindeutigLoesbar)
     EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
 }
 
+TEST_F(Form35Test, UeberlaufZeigtKeineLoesungen)
+{
+    // The elimination overflows in row 2 (which would leave X1 = -1E+308,
+    // X2 = 1), or the back substitution does in X1 (after X2 = 1): neither
+    // is a solution of the system.
+    fenster->hscroll1()->setValue(2);
+    for (const auto& system : {std::vector<std::vector<const char*>>{{"1e-8", "1e300", "1"}, {"1e300", "1", "1"}},
+                               std::vector<std::vector<const char*>>{{"1e-300", "0", "1e300"}, {"0", "1", "1"}}}) {
+        eingeben(system);
+        fenster->berechnen();
+        EXPECT_EQ(loesungen(2), QStringList({"", ""}));
+        EXPECT_TRUE(fenster->label18()->isVisibleTo(fenster.get()));
+        EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    }
+    EXPECT_TRUE(meldungen.isEmpty());
+
+    eingeben({{"2", "1", "3"}, {"1", "3", "4"}});
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({" 1", " 1"}));
+    EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
+}
+
+TEST_F(Form35Test, ZahlJenseitsDesBereichsWirdNichtDurchAltenWertErsetzt)
+{
+    // After a calculation the table holds the eliminated rows; a typed
+    // number beyond a double's range would leave such a value in its cell,
+    // and the window would solve or save a system nobody typed.
+    beispielEingeben();
+    fenster->berechnen();
+    beispielEingeben();
+    fenster->feld(3, 2)->setText(QStringLiteral("1e400"));
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(3), QStringList({"", "", ""}));
+    EXPECT_TRUE(fenster->label18()->isVisibleTo(fenster.get()));
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    EXPECT_EQ(zeile(3), QStringList({"2", "1e400", "-1", "1"}));
+
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("gross"));
+    fenster->speichern();
+    EXPECT_FALSE(QFile::exists(ordner.datei("gross.GLS")));
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    // Restoring brings back the system of the last calculation, not a
+    // mixture of the refused input and old cells.
+    fenster->rueckgaengig();
+    EXPECT_EQ(zeile(3), QStringList({"2", "1", "-1", "1"}));
+
+    // A hidden box outside the system in use does not matter.
+    fenster->feld(3, 2)->setText(QStringLiteral("1"));
+    fenster->feld(9, 9)->setText(QStringLiteral("1e400"));
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(3), QStringList({" 1", " 2", " 3"}));
+    EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
 TEST_F(Form35Test, TauschZeigtPunktformUndEliminierteZeilenLandesform)
 {
     fenster->hscroll1()->setValue(3);
@@ -123,11 +179,11 @@ TEST_F(Form35Test, EingabeRegeln)
     eingeben({{"0,5", "1", "1 000"}, {"0", "0.5", "3x"}});
     fenster->berechnen();
     EXPECT_EQ(loesungen(2), QStringList({" 1988", " 6"}));
-    // A number beyond a double keeps the cell's value from the last reading.
+    // A number beyond a double is not solved with another value.
     fenster->rueckgaengig();
     fenster->feld(1, 2)->setText(QStringLiteral("1E+400"));
     fenster->berechnen();
-    EXPECT_EQ(loesungen(2), QStringList({" 1988", " 6"}));
+    EXPECT_EQ(loesungen(2), QStringList({"", ""}));
     fenster->feld(1, 2)->setText(QStringLiteral("abc"));
     fenster->berechnen();
     EXPECT_EQ(loesungen(2), QStringList({" 2000", " 6"}));

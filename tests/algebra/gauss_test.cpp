@@ -162,15 +162,22 @@ TEST(Gauss, UeberlaufEndetDenSchritt)
 {
     // Row 2 minus 1e300 times row 1 overflows in column 2: the cell keeps
     // its value, the rest of the row is not touched.
+    // The step reports that the table is no elimination of the system any
+    // more: back substitution on it would give X2 = 1, X1 = -1e308.
     Gausstabelle a = tabelle(2, {{1e-8, 1e300, 1}, {1e300, 1, 1}});
     Protokoll p;
-    Subtrahieren(a, 2, gaussSpalten, 1, p.haken());
+    EXPECT_FALSE(Subtrahieren(a, 2, gaussSpalten, 1, p.haken()));
     EXPECT_EQ(a[2][2], 1);
     EXPECT_EQ(a[2][3], 1);
     EXPECT_EQ(p.anzahl("p"), 0);
     for (const auto& zeile : a)
         for (double w : zeile)
             EXPECT_TRUE(std::isfinite(w));
+
+    Gausstabelle voll = tabelle(2, {{1e-8, 1e300, 1}, {1e300, 1, 1}});
+    EXPECT_FALSE(eliminieren(voll, 2, gaussSpalten, {}));
+    Gausstabelle gut = tabelle(2, {{2, 1, 3}, {1, 3, 4}});
+    EXPECT_TRUE(eliminieren(gut, 2, gaussSpalten, {}));
 
     Gausstabelle b = tabelle(2, {{1e-300, 0, 1e300}, {0, 1, 1}});
     Gaussloesungen x{};

@@ -4,10 +4,12 @@
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <functional>
 #include <memory>
 
 using namespace kx;
@@ -93,6 +95,71 @@ TEST_F(MatrixTest, Inverse)
     fenster->inverseBilden(2);
     EXPECT_EQ(fenster->label18()->text(), QString());
     EXPECT_EQ(zeile(2, 1), QStringList({"1,0", "-1,0"}));
+}
+
+TEST_F(MatrixTest, UeberlaufStattFalscherErgebnisse)
+{
+    // Eliminating row 2 overflows; the half-eliminated table would give the
+    // determinant 1E-08 and an "inverse" with 1E+08 in its corner.
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1e-8", "1e300"}, {"1e300", "1"}});
+    fenster->determinanteZeigen(1);
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    EXPECT_EQ(zeile(1, 1), QStringList({"1e-8", "1e300"}));
+    EXPECT_EQ(algebraZustand().matrix.matrix1[1][1], 1e-8);
+
+    // The product of the diagonal overflows.
+    eingeben(1, {{"1e200", "0"}, {"0", "1e200"}});
+    fenster->determinanteZeigen(1);
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+
+    // The inverse exists but its corner -1e600 overflows in the back
+    // substitution: no "not defined", no quotient, M2 and M3 unchanged.
+    eingeben(2, {{"1", "1e300"}, {"0", "1e-300"}});
+    eingeben(3, {{"7", "7"}, {"7", "7"}});
+    fenster->quotientBilden();
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    EXPECT_EQ(zeile(2, 1), QStringList({"1", "1e300"}));
+    EXPECT_EQ(zeile(3, 1), QStringList({"7", "7"}));
+    EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(MatrixTest, ZahlJenseitsDesBereichsWirdNichtDurchAltenWertErsetzt)
+{
+    // A box beyond a double's range ended the reading, and the operation
+    // went on with the values the later cells held before.
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1", "2"}, {"3", "4"}});
+    eingeben(2, {{"1", "0"}, {"0", "1"}});
+    fenster->produktBilden();
+    ASSERT_EQ(zeile(3, 1), QStringList({"1,0", "2,0"}));
+
+    eingeben(1, {{"1e400", "5"}, {"6", "7"}});
+    eingeben(2, {{"2", "0"}, {"0", "2"}});
+    const struct {
+        const char* name;
+        std::function<void()> aktion;
+    } faelle[] = {
+        {"Produkt", [this] { fenster->produktBilden(); }},
+        {"Summe", [this] { fenster->summeBilden(); }},
+        {"Determinante", [this] { fenster->determinanteZeigen(2); }},
+        {"Inverse", [this] { fenster->inverseBilden(2); }},
+        {"Quotient", [this] { fenster->quotientBilden(); }},
+    };
+    for (const auto& f : faelle) {
+        fenster->label18()->clear();
+        f.aktion();
+        EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten")) << f.name;
+        EXPECT_EQ(zeile(3, 1), QStringList({"1,0", "2,0"})) << f.name;
+        EXPECT_EQ(zeile(2, 1), QStringList({"2", "0"})) << f.name;
+    }
+
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("gross"));
+    fenster->speichern();
+    EXPECT_FALSE(QFile::exists(ordner.datei("gross.MTX")));
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 TEST_F(MatrixTest, InverseZehnMalZehn)

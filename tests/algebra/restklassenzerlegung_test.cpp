@@ -114,15 +114,12 @@ TEST(Restklassenzerlegung, Ergebniszeilen)
         // Degrees 0 and 1 have no candidates.
         {{5}, 7, "mod 7: 1x^0\n nicht zerlegbar in Z/( 7)\n", 0},
         {{2, 3}, 7, "mod 7: 1x^1+5\n nicht zerlegbar in Z/( 7)\n", 0},
-        // A modulus that is no prime: the largest quotient is taken.
-        {{2, 0, 2}, 4, "mod 4: 3x^2+0x^1+3\n", -1},
+        // A modulus that is no prime, with a leading coefficient that has an
+        // inverse modulo 4.
+        {{3, 0, 3}, 4, "mod 4: 1x^2+0x^1+1\n nicht zerlegbar in Z/( 4)\n", 4},
     };
     for (const Fall& f : faelle) {
         const Lauf l = zerlegen(f.c, f.m);
-        if (f.kandidaten < 0) {
-            EXPECT_TRUE(l.text.startsWith(QString::fromLatin1(f.text))) << l.text.toStdString();
-            continue;
-        }
         EXPECT_EQ(l.text, QString::fromLatin1(f.text));
         EXPECT_EQ(l.ergebnis.ende, Zerlegungslauf::Ende::fertig);
         EXPECT_EQ(l.ergebnis.kandidaten, f.kandidaten) << f.text;
@@ -145,6 +142,9 @@ TEST(Restklassenzerlegung, Ablehnungen)
                                            {{1, 0, 1}, 7.5, 2},
                                            {{7, 3, 1}, 7, 2},   // leading coefficient 0 modulo 7
                                            {{0, 3, 1}, 7, 2},
+                                           // no inverse modulo m: 2x^2+2 would be shown as 3x^2+3 modulo 4
+                                           {{2, 0, 2}, 4, 2},
+                                           {{3, 1, 1}, 6, 2},
                                            {{1, 0, 1}, 7, -1},
                                            {{1, 0, 1}, 7, 10},
                                            {{1, HUGE_VAL, 1}, 7, 2}}) {
