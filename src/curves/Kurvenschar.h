@@ -13,7 +13,8 @@ namespace kx {
 struct Farbe;
 
 // The values von, von + schritt, von + 2*schritt, ... (counted, never summed)
-// that do not pass bis; a value within 1E-12 of 0 is 0. Empty for a step of
+// that do not pass bis; a value within a billionth of the step of 0 is 0
+// (the rounding of the steps). Empty for a step of
 // 0 or one that points away from bis; nothing when there would be more than
 // the shared step bound.
 std::optional<std::vector<double>> scharWerte(double von, double bis, double schritt);

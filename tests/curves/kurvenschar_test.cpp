@@ -109,6 +109,22 @@ TEST(Scharwerte, GezaehltUndNullGerundet)
     EXPECT_FALSE(scharWerte(0, 1e9, 1e-3));
 }
 
+// A family of small parameters keeps its values: only the rounding left
+// over from the steps is taken for 0, not a value that is small itself.
+TEST(Scharwerte, KleineWerteBleiben)
+{
+    const auto w = scharWerte(0, 4e-13, 1e-13);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->size(), 5u);
+    EXPECT_EQ((*w)[0], 0.0);
+    EXPECT_DOUBLE_EQ((*w)[1], 1e-13);
+    EXPECT_DOUBLE_EQ(w->back(), 4e-13);
+    EXPECT_EQ(scharLabel("t", (*w)[2]), QStringLiteral("t =  2E-13"));
+    EXPECT_EQ(ParameterEinsetzen(QStringLiteral("y = t*x"), scharWertText((*w)[1])), ".0000000000001*x");
+    // Negative small values as well.
+    EXPECT_DOUBLE_EQ(scharWerte(-3e-13, 0, 1e-13)->front(), -3e-13);
+}
+
 TEST(Scharwerte, FarbverlaufVonAnfangBisEnde)
 {
     const Farbe a{0, 0, 255}, e{255, 10, 0};
