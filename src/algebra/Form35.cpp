@@ -240,6 +240,14 @@ bool Form35::tabelleEinlesen()
     return true;
 }
 
+void Form35::loesungenLeeren(int bis)
+{
+    for (int i = 1; i <= bis; ++i) {
+        loesungen_[size_t(i)]->clear();
+        loesungen_[size_t(i)]->repaint();
+    }
+}
+
 void Form35::zahlenbereichMelden()
 {
     label18_->setText(QString::fromUtf8(gaussUeberlaufText));
@@ -254,10 +262,7 @@ void Form35::berechnen()
     Form35Zustand& z = zustand();
     label18_->hide();
     z.pausenDauer = hscroll2_->value() / 2.0;
-    for (int i = 1; i <= gaussZeilen; ++i) {
-        loesungen_[size_t(i)]->clear();
-        loesungen_[size_t(i)]->repaint();
-    }
+    loesungenLeeren(gaussZeilen);
     if (!tabelleEinlesen()) {
         // A cell would keep its old value: that is not the typed system.
         zahlenbereichMelden();
@@ -294,10 +299,7 @@ void Form35::berechnen()
     if (!eliminieren(z.koeffizientenTabelle, n, gaussSpalten, haken)) {
         zahlenbereichMelden();
     } else if (aufloesen(z.koeffizientenTabelle, n, z.loesungen, haken) == Aufloesung::Ueberlauf) {
-        for (int i = 1; i <= n; ++i) {
-            loesungen_[size_t(i)]->clear();
-            loesungen_[size_t(i)]->repaint();
-        }
+        loesungenLeeren(n);
         zahlenbereichMelden();
     }
     laeuft_ = false;

@@ -60,6 +60,8 @@ private:
     bool tabelleEinlesen();
     // The result line says that a number lies beyond a double's range.
     void zahlenbereichMelden();
+    // Empties the solution boxes X1 to X(bis) at once.
+    void loesungenLeeren(int bis);
 
     std::array<std::array<QLineEdit*, gaussSpalten + 1>, gaussZeilen + 1> felder_{};
     std::array<QLineEdit*, gaussZeilen + 1> loesungen_{};

@@ -30,11 +30,7 @@ std::optional<double> determinante(MatrixZustand& z, const Matrixtabelle& m, int
     z.vorzeichen = 1;
     Gausshaken haken;
     haken.zeilenGetauscht = [&z](int, int) { z.vorzeichen = -z.vorzeichen; };
-    bool vollstaendig = true;
-    for (int k = 1; k <= n; ++k)
-        if (!Subtrahieren(z.arbeitsTabelle, n, gaussSpalten, k, haken))
-            vollstaendig = false;
-    if (!vollstaendig)
+    if (!eliminieren(z.arbeitsTabelle, n, gaussSpalten, haken))
         return std::nullopt;
     double d = 1;
     for (int i = 1; i <= n; ++i)
@@ -55,11 +51,7 @@ Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
                 a[size_t(r)][size_t(c)] = m[size_t(r)][size_t(c)];
             a[size_t(r)][size_t(n + 1)] = r == k ? 1 : 0;
         }
-        bool vollstaendig = true;
-        for (int s = 1; s <= n; ++s)
-            if (!Subtrahieren(a, n, gaussSpalten, s, haken))
-                vollstaendig = false;
-        if (!vollstaendig)
+        if (!eliminieren(a, n, gaussSpalten, haken))
             return Aufloesung::Ueberlauf;
         if (const Aufloesung e = aufloesen(a, n, z.loesungen, haken); e != Aufloesung::Geloest)
             return e;

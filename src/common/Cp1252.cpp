@@ -76,17 +76,24 @@ bool isCp1252(const QString& text)
     return true;
 }
 
+QString zeichenOhneByte(const QString& text, bool (*hatByte)(char32_t))
+{
+    QStringList fremd;
+    for (const char32_t c : text.toUcs4()) {
+        if (hatByte(c))
+            continue;
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        if (!fremd.contains(zeichen))
+            fremd << zeichen;
+    }
+    return fremd.join(QLatin1Char(' '));
+}
+
 QString nichtSpeicherbareZeichen(const QString& text)
 {
     if (isCp1252(text))
         return QString();
-    QStringList fremd;
-    for (const char32_t c : text.toUcs4()) {
-        const QString zeichen = QString::fromUcs4(&c, 1);
-        if (!isCp1252(zeichen) && !fremd.contains(zeichen))
-            fremd << zeichen;
-    }
-    return fremd.join(QLatin1Char(' '));
+    return zeichenOhneByte(text, [](char32_t c) { return byteVon(c) >= 0; });
 }
 
 std::vector<std::string> splitLines(std::string_view data)

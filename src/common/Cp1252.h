@@ -17,6 +17,8 @@ bool isCp1252(const QString& text);
 // The characters of a text that the code page cannot hold, each once, in the
 // order they first occur, apart by blanks; empty when there are none.
 QString nichtSpeicherbareZeichen(const QString& text);
+// The same for any code page: the characters c for which hatByte(c) is false.
+QString zeichenOhneByte(const QString& text, bool (*hatByte)(char32_t));
 
 // Splits a file's bytes into lines; accepts CR LF and LF (and a lone CR).
 // A final line end does not make an extra empty line.

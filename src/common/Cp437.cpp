@@ -1,6 +1,6 @@
 #include "common/Cp437.h"
 
-#include <QStringList>
+#include "common/Cp1252.h"
 
 #include <array>
 #include <unordered_map>
@@ -66,16 +66,9 @@ std::string toCp437(const QString& text)
 
 QString nichtSpeicherbareZeichen437(const QString& text)
 {
-    const auto& t = rueckwaerts();
-    QStringList fremd;
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 128 || (c <= 0xFFFF && t.contains(char16_t(c))))
-            continue;
-        const QString zeichen = QString::fromUcs4(&c, 1);
-        if (!fremd.contains(zeichen))
-            fremd << zeichen;
-    }
-    return fremd.join(QLatin1Char(' '));
+    return zeichenOhneByte(text, [](char32_t c) {
+        return c < 128 || (c <= 0xFFFF && rueckwaerts().contains(char16_t(c)));
+    });
 }
 
 } // namespace kx
