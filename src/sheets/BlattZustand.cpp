@@ -4,6 +4,8 @@
 #include "shell/ShellZustand.h"
 
 
+#include <cmath>
+
 namespace kx {
 
 BlattZustand& blattZustand()
@@ -29,6 +31,9 @@ QString blattVollText()
 
 bool zuVieleSchritte(double von, double bis, double schritt)
 {
+    // An interval without an end ("1E999" in a field) is never stepped through.
+    if (std::isinf(von) || std::isinf(bis))
+        return true;
     return !schrittAnzahl(von, bis, schritt).has_value();
 }
 

@@ -220,6 +220,11 @@ TEST_F(Kurvenarten, ZuVieleSchritte)
 {
     EXPECT_FALSE(zuVieleSchritte(0, 40, 0.03));
     EXPECT_TRUE(zuVieleSchritte(0, 1, 1e-7));
+    // An endless interval: a loop "while x <= bis" would never end.
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(zuVieleSchritte(inf, inf, 0.1));
+    EXPECT_TRUE(zuVieleSchritte(-inf, 3, 0.1));
+    EXPECT_TRUE(zuVieleSchritte(0, inf, 1));
     EXPECT_EQ(zuVieleSchritteText(),
               QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."));
     shellZustand().sprache = QStringLiteral("english");

@@ -1,0 +1,290 @@
+// Every button, option and menu command of every built window, pressed the
+// way a careless user would: with the fields as the window opens, with all
+// fields empty, with a number beyond the range, with a huge count and with
+// a term that cannot be read. None of it may crash or hang the program.
+// Questions are answered with No or Cancel (so a long loop stops at its
+// bound), file, print and colour dialogs are cancelled, and no outside
+// program can be started. A press that is still running after three
+// seconds (an animation with a pause of 1E999 seconds, say) is answered as
+// a user would: by closing the window, which must end it.
+//
+// Each press is written to standard error before it happens, so the last
+// line names the press that crashed; a press that takes longer than a
+// minute ends the test with its name.
+#include "Fensteranmeldung.h"
+
+#include "analysis/AnalyseFenster.h"
+#include "analysis/Themenfenster.h"
+#include "common/Arbeitsordner.h"
+#include "render/Ausgabeziele.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+#include "testhilfe.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <thread>
+
+using namespace kx;
+
+namespace {
+
+// Ends the process when one press does not return within a minute.
+class Wachhund {
+public:
+    Wachhund()
+        : faden_([this] { wachen(); })
+    {
+    }
+    ~Wachhund()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_);
+            ende_ = true;
+        }
+        cv_.notify_all();
+        faden_.join();
+    }
+    void druecken(const std::string& was)
+    {
+        std::fprintf(stderr, "%s\n", was.c_str());
+        std::lock_guard<std::mutex> l(m_);
+        was_ = was;
+        ++zaehler_;
+    }
+
+private:
+    void wachen()
+    {
+        std::unique_lock<std::mutex> l(m_);
+        unsigned long long gesehen = zaehler_;
+        while (!ende_) {
+            if (cv_.wait_for(l, std::chrono::seconds(60), [&] { return ende_ || zaehler_ != gesehen; })) {
+                gesehen = zaehler_;
+                continue;
+            }
+            std::fprintf(stderr, "hangs for a minute: %s\n", was_.c_str());
+            std::fflush(stderr);
+            std::abort();
+        }
+    }
+    std::mutex m_;
+    std::condition_variable cv_;
+    std::string was_ = "start";
+    unsigned long long zaehler_ = 0;
+    bool ende_ = false;
+    std::thread faden_;
+};
+
+// Answers every question with No or Cancel when the box has one, else with
+// its escape or default button.
+QMessageBox::StandardButton vorsichtigAntworten(QMessageBox& box)
+{
+    for (QMessageBox::StandardButton k : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Abort})
+        if (box.standardButtons() & k)
+            return k;
+    if (QAbstractButton* k = box.escapeButton())
+        return box.standardButton(k);
+    if (QPushButton* k = box.defaultButton())
+        return box.standardButton(k);
+    return QMessageBox::Ok;
+}
+
+struct Knopf {
+    int nummer = -1;     // among the window's buttons or actions, in creation order
+    bool aktion = false; // a menu command rather than a button
+    QString name;        // for the log
+};
+
+QList<QAbstractButton*> knoepfeVon(QWidget* w)
+{
+    QList<QAbstractButton*> k;
+    for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        k << b;
+    return k;
+}
+
+QList<QAction*> aktionenVon(QWidget* w)
+{
+    QList<QAction*> a;
+    for (QAction* x : w->findChildren<QAction*>())
+        if (!x->isSeparator() && !x->menu() && !x->text().isEmpty())
+            a << x;
+    return a;
+}
+
+class JederKnopf : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        alterPfad_ = qgetenv("PATH");
+        // No sibling program, browser or mail program can be found.
+        qputenv("PATH", leer_.path().toLocal8Bit());
+        arbeitsordnerEinrichten();
+        QDir::setCurrent(ordner_.pfad());
+        setzePiepser([] {});
+        setzeNachrichtenersatz(vorsichtigAntworten);
+        // Dialogs opened with exec() run their own event loop: close them there.
+        schliesser_.setInterval(10);
+        QObject::connect(&schliesser_, &QTimer::timeout, [] {
+            if (laeuft_.isValid() && laeuft_.elapsed() > 3000 && fenster_) {
+                std::fprintf(stderr, "still running after three seconds: the window is closed\n");
+                fenster_->close();
+                laeuft_.invalidate();
+            }
+            if (QWidget* p = QApplication::activePopupWidget())
+                p->close();
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                if (auto* d = qobject_cast<QDialog*>(m))
+                    d->reject();
+                else
+                    m->close();
+            }
+        });
+        schliesser_.start();
+    }
+    void TearDown() override
+    {
+        schliesser_.stop();
+        aufraeumen();
+        setzeNachrichtenersatz({});
+        qputenv("PATH", alterPfad_);
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+    static void aufraeumen()
+    {
+        Fensterregister::instanz().zuruecksetzen();
+        QApplication::processEvents();
+        shellZustandZuruecksetzen();
+        renderZustandZuruecksetzen();
+        blattZustandZuruecksetzen();
+        analyseZustandZuruecksetzen();
+        termZustandZuruecksetzen();
+    }
+
+    // Opens the window afresh and puts the text into every field that takes input.
+    // With nurNeu, an open window keeps its fields.
+    static QWidget* oeffnen(const QString& name, const char* eingabe, bool nurNeu = false)
+    {
+        // A window closed by the last press may still wait for its deletion.
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Fensterregister& reg = Fensterregister::instanz();
+        QWidget* w = reg.offen(name);
+        const bool neu = !w;
+        if (neu)
+            w = reg.zeigen(name);
+        if (w && eingabe && (neu || !nurNeu))
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                if (e->isEnabled() && !e->isReadOnly())
+                    e->setText(QString::fromUtf8(eingabe));
+        QApplication::processEvents();
+        return w;
+    }
+
+    // The window of the press under way, and since when it runs.
+    static inline QPointer<QWidget> fenster_;
+    static inline QElapsedTimer laeuft_;
+
+    kxtest::Arbeitsordner ordner_;
+    QTemporaryDir leer_;
+    QString altesVerzeichnis_;
+    QByteArray alterPfad_;
+    QTimer schliesser_;
+};
+
+TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
+{
+    const char* eingabe = GetParam();
+    Wachhund hund;
+    aufraeumen();
+    alleFensterEintragen();
+    Fensterregister& reg = Fensterregister::instanz();
+    int gedrueckt = 0;
+    for (const QString& name : reg.namen()) {
+        const Fenstereintrag* e = reg.eintrag(name);
+        if (!e || !e->fabrik)
+            continue;
+        reg.schliessen(name);
+        QWidget* w = oeffnen(name, eingabe);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+
+        // The window's buttons and commands as it opens, in a fixed order,
+        // so that a window closed by one of them can be opened again and
+        // the next one found by its place.
+        QList<Knopf> liste;
+        const QList<QAbstractButton*> kn = knoepfeVon(w);
+        for (int i = 0; i < kn.size(); ++i)
+            liste << Knopf{i, false, kn[i]->objectName() + QStringLiteral(" \"") + kn[i]->text() + QLatin1Char('"')};
+        const QList<QAction*> ak = aktionenVon(w);
+        for (int i = 0; i < ak.size(); ++i)
+            liste << Knopf{i, true, QStringLiteral("menu \"") + ak[i]->text() + QLatin1Char('"')};
+
+        for (const Knopf& k : liste) {
+            w = oeffnen(name, eingabe, true);
+            ASSERT_NE(w, nullptr) << name.toStdString();
+            hund.druecken(QStringLiteral("%1 [%2]: %3")
+                              .arg(name, QString::fromUtf8(eingabe ? eingabe : "as opened"), k.name)
+                              .toStdString());
+            fenster_ = w;
+            laeuft_.start();
+            if (k.aktion) {
+                const QList<QAction*> a = aktionenVon(w);
+                if (k.nummer < a.size() && a[k.nummer]->isEnabled()) {
+                    a[k.nummer]->trigger();
+                    ++gedrueckt;
+                }
+            } else {
+                const QList<QAbstractButton*> b = knoepfeVon(w);
+                if (k.nummer < b.size() && b[k.nummer]->isEnabled() && b[k.nummer]->isVisibleTo(w)) {
+                    b[k.nummer]->click();
+                    ++gedrueckt;
+                }
+            }
+            QApplication::processEvents();
+            if (laeuft_.isValid() && laeuft_.elapsed() > 1000)
+                std::fprintf(stderr, "took %lld ms\n", (long long)laeuft_.elapsed());
+            laeuft_.invalidate();
+        }
+        reg.schliessen(name);
+        QApplication::processEvents();
+    }
+    EXPECT_GT(gedrueckt, 100);
+}
+
+const char* const kEingabenamen[] = {"WieGeoeffnet", "Leer", "Ueberlauf", "RiesigeAnzahl", "Negativ",
+                                    "KaputterTerm", "Null"};
+std::string eingabename(const ::testing::TestParamInfo<const char*>& i)
+{
+    return kEingabenamen[i.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Eingaben, JederKnopf,
+                         ::testing::Values(nullptr, "", "1E999", "99999999", "-1", "x/(", "0"), eingabename);
+
+} // namespace
