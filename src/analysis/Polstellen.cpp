@@ -1,6 +1,7 @@
 #include "analysis/Polstellen.h"
 
 #include "analysis/Asymptoten.h"
+#include "analysis/Suchlisten.h"
 
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
@@ -82,19 +83,20 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
     double f2 = 0, f1 = 0, f0 = 0;  // f(x - 0.2), f(x - 0.1), f(x)
 
     // The scan walks x by repeated addition; its values are evaluated a
-    // block at a time.
+    // block at a time. Its passes are bounded by the count the step allows:
+    // at -1E308 adding 0.1 does not move x.
     constexpr size_t kBlock = 256;
     std::array<double, kBlock> xs{}, ys{};
-    double x = xmin - 0.3;
-    const double ende = xmax + 0.2;
-    while (x <= ende) {
+    Suchlauf lauf(xmin - 0.3, xmax + 0.2, 0.1);
+    for (;;) {
         size_t n = 0;
-        double xn = x;
-        while (n < kBlock && xn <= ende) {
+        double xn = 0;
+        while (n < kBlock && lauf.weiter(xn)) {
             xs[n] = ys[n] = xn;
             ++n;
-            xn += 0.1;
         }
+        if (n == 0)
+            break;
         werteAlsAufrufe(std::span<double>(ys.data(), n));
         for (size_t i = 0; i < n; ++i) {
             const double xi = xs[i];
@@ -106,17 +108,18 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
                 continue;
             // Refinement from x - 0.1 to x + 0.1 in steps of 0.001, in small blocks.
             std::array<double, 32> ts{}, fs{};
-            double t = xi - 0.1;
-            const double tEnde = xi + 0.1;
+            Suchlauf verfeinerung(xi - 0.1, xi + 0.1, 0.001);
             bool gefunden = false;
             double pol = 0;
-            while (!gefunden && t <= tEnde) {
+            while (!gefunden) {
                 size_t m = 0;
-                while (m < ts.size() && t <= tEnde) {
+                double t = 0;
+                while (m < ts.size() && verfeinerung.weiter(t)) {
                     ts[m] = fs[m] = t;
                     ++m;
-                    t += 0.001;
                 }
+                if (m == 0)
+                    break;
                 werteAlsAufrufe(std::span<double>(fs.data(), m));
                 for (size_t j = 0; j < m; ++j) {
                     if (ts[j] != letzterPol && std::fabs(fs[j]) > 1000) {
@@ -139,7 +142,6 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
             }
             ++zaehler;
         }
-        x = xn;
     }
     return erg;
 }

@@ -150,6 +150,19 @@ TEST_F(WerkzeugTest, PolstellenListe)
     for (double p : viele.pole)
         EXPECT_NEAR(std::remainder(p - 1.5707963, 3.14159265), 0, 0.002) << p;
     EXPECT_TRUE(std::is_sorted(viele.pole.begin(), viele.pole.end()));
+
+    // Bounds where adding 0.1 does not move x, or that have no end: the
+    // search ends (an endless one is refused as too many steps).
+    const struct {
+        double von, bis;
+        bool zuViele;
+    } grenzen[] = {{-1e308, -1e308, false}, {1e300, 1e300, false}, {-INFINITY, 8, true}, {INFINITY, INFINITY, true}};
+    for (const auto& g : grenzen) {
+        std::string bruch = "1/x";
+        const Polstellenergebnis e = PolstellenSuche(bruch, 1, 0, 0, g.von, g.bis, 0, 0, 0, 0, 0, 0, 0);
+        EXPECT_EQ(e.zuVieleSchritte, g.zuViele) << g.von;
+        EXPECT_TRUE(e.pole.empty()) << g.von;
+    }
 }
 
 TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)

@@ -1,7 +1,7 @@
 // Every button, option and menu command of every built window, pressed the
 // way a careless user would: with the fields as the window opens, with all
-// fields empty, with a number beyond the range, with a huge count and with
-// a term that cannot be read. None of it may crash or hang the program.
+// fields empty, with a number beyond the range, with a huge count, with the
+// largest and a tiny number and with a term that cannot be read. None of it may crash or hang the program.
 // Questions are answered with No or Cancel (so a long loop stops at its
 // bound), file, print and colour dialogs are cancelled, and no outside
 // program can be started. A press that is still running after three
@@ -278,13 +278,14 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
 }
 
 const char* const kEingabenamen[] = {"WieGeoeffnet", "Leer", "Ueberlauf", "RiesigeAnzahl", "Negativ",
-                                    "KaputterTerm", "Null"};
+                                    "KaputterTerm", "Null", "Riesig", "Winzig"};
 std::string eingabename(const ::testing::TestParamInfo<const char*>& i)
 {
     return kEingabenamen[i.index];
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, JederKnopf,
-                         ::testing::Values(nullptr, "", "1E999", "99999999", "-1", "x/(", "0"), eingabename);
+                         ::testing::Values(nullptr, "", "1E999", "99999999", "-1", "x/(", "0", "-1E308", "1E-300"),
+                         eingabename);
 
 } // namespace
