@@ -1,7 +1,9 @@
-// Every button, option and menu command of every built window, pressed the
-// way a careless user would: with the fields as the window opens, with all
-// fields empty, with a number beyond the range, with a huge count, with the
-// largest and a tiny number and with a term that cannot be read. None of it may crash or hang the program.
+// Every button, option, menu command and Return in every field of every
+// built window, pressed the way a careless user would: with the fields as
+// the window opens, with all fields empty, with a number beyond the range,
+// with a huge count, with the largest and a tiny number, with a term that
+// cannot be read, and with awkward terms in the input bar. None of it may
+// crash or hang the program.
 // Questions are answered with No or Cancel (so a long loop stops at its
 // bound), file, print and colour dialogs are cancelled, and no outside
 // program can be started. A press that is still running after three
@@ -23,6 +25,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "termui/Eingabeleiste.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -31,6 +34,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -115,9 +119,10 @@ QMessageBox::StandardButton vorsichtigAntworten(QMessageBox& box)
 }
 
 struct Knopf {
-    int nummer = -1;     // among the window's buttons or actions, in creation order
-    bool aktion = false; // a menu command rather than a button
-    QString name;        // for the log
+    enum Art { Knopf_, Aktion, Eingabetaste };
+    int nummer = -1;  // among the window's buttons, actions or fields, in creation order
+    Art art = Knopf_; // a button, a menu command, or Return in a field
+    QString name;     // for the log
 };
 
 QList<QAbstractButton*> knoepfeVon(QWidget* w)
@@ -137,7 +142,15 @@ QList<QAction*> aktionenVon(QWidget* w)
     return a;
 }
 
-class JederKnopf : public ::testing::TestWithParam<const char*> {
+// What the fields get: nothing (as the window opens) or one text for all,
+// with a term in the input bar that the windows take from there.
+struct Eingabe {
+    const char* name;
+    const char* felder;
+    const char* leiste;
+};
+
+class JederKnopf : public ::testing::TestWithParam<Eingabe> {
 protected:
     void SetUp() override
     {
@@ -220,10 +233,12 @@ protected:
 
 TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
 {
-    const char* eingabe = GetParam();
+    const char* eingabe = GetParam().felder;
     Wachhund hund;
     aufraeumen();
     alleFensterEintragen();
+    if (GetParam().leiste)
+        eingabeTextSetzen(QString::fromUtf8(GetParam().leiste));
     Fensterregister& reg = Fensterregister::instanz();
     int gedrueckt = 0;
     for (const QString& name : reg.namen()) {
@@ -240,10 +255,13 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         QList<Knopf> liste;
         const QList<QAbstractButton*> kn = knoepfeVon(w);
         for (int i = 0; i < kn.size(); ++i)
-            liste << Knopf{i, false, kn[i]->objectName() + QStringLiteral(" \"") + kn[i]->text() + QLatin1Char('"')};
+            liste << Knopf{i, Knopf::Knopf_, kn[i]->objectName() + QStringLiteral(" \"") + kn[i]->text() + QLatin1Char('"')};
         const QList<QAction*> ak = aktionenVon(w);
         for (int i = 0; i < ak.size(); ++i)
-            liste << Knopf{i, true, QStringLiteral("menu \"") + ak[i]->text() + QLatin1Char('"')};
+            liste << Knopf{i, Knopf::Aktion, QStringLiteral("menu \"") + ak[i]->text() + QLatin1Char('"')};
+        const QList<QLineEdit*> fe = w->findChildren<QLineEdit*>();
+        for (int i = 0; i < fe.size(); ++i)
+            liste << Knopf{i, Knopf::Eingabetaste, QStringLiteral("Return in ") + fe[i]->objectName()};
 
         for (const Knopf& k : liste) {
             w = oeffnen(name, eingabe, true);
@@ -253,10 +271,17 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
                               .toStdString());
             fenster_ = w;
             laeuft_.start();
-            if (k.aktion) {
+            if (k.art == Knopf::Aktion) {
                 const QList<QAction*> a = aktionenVon(w);
                 if (k.nummer < a.size() && a[k.nummer]->isEnabled()) {
                     a[k.nummer]->trigger();
+                    ++gedrueckt;
+                }
+            } else if (k.art == Knopf::Eingabetaste) {
+                const QList<QLineEdit*> f = w->findChildren<QLineEdit*>();
+                if (k.nummer < f.size() && f[k.nummer]->isEnabled()) {
+                    QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                    QApplication::sendEvent(f[k.nummer], &taste);
                     ++gedrueckt;
                 }
             } else {
@@ -277,15 +302,26 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
     EXPECT_GT(gedrueckt, 100);
 }
 
-const char* const kEingabenamen[] = {"WieGeoeffnet", "Leer", "Ueberlauf", "RiesigeAnzahl", "Negativ",
-                                    "KaputterTerm", "Null", "Riesig", "Winzig"};
-std::string eingabename(const ::testing::TestParamInfo<const char*>& i)
+const Eingabe kEingaben[] = {
+    {"WieGeoeffnet", nullptr, nullptr},
+    {"Leer", "", nullptr},
+    {"Ueberlauf", "1E999", nullptr},
+    {"RiesigeAnzahl", "99999999", nullptr},
+    {"Negativ", "-1", nullptr},
+    {"KaputterTerm", "x/(", nullptr},
+    {"Null", "0", nullptr},
+    {"Riesig", "-1E308", nullptr},
+    {"Winzig", "1E-300", nullptr},
+    {"PoleImTerm", nullptr, " y = 1/(x^2-1)"},
+    {"WurzelMitNegativ", "-1", " y = sqr(x)"},
+    {"TangensMitWinzig", "1E-300", " y = tan(x)"},
+};
+
+std::string eingabename(const ::testing::TestParamInfo<Eingabe>& i)
 {
-    return kEingabenamen[i.index];
+    return i.param.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Eingaben, JederKnopf,
-                         ::testing::Values(nullptr, "", "1E999", "99999999", "-1", "x/(", "0", "-1E308", "1E-300"),
-                         eingabename);
+INSTANTIATE_TEST_SUITE_P(Eingaben, JederKnopf, ::testing::ValuesIn(kEingaben), eingabename);
 
 } // namespace
