@@ -218,10 +218,15 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
     double R = 0;
     while (gefunden < gradAnfang) {
         const std::vector<double> kopie(a.begin(), a.begin() + n + 1);
+        // A coefficient that is no number (an endless leading one divided
+        // into the others) is refused like an endless one.
         double m = R;
-        for (int i = 0; i <= n; ++i)
+        bool endlich = true;
+        for (int i = 0; i <= n; ++i) {
+            endlich = endlich && std::isfinite(a[size_t(i)]);
             m = std::max(m, std::fabs(a[size_t(i)]));
-        if (!std::isfinite(m) || zuVieleSchritte(-(m + 1.1), m + 1.1, 0.1))
+        }
+        if (!endlich || !std::isfinite(m) || zuVieleSchritte(-(m + 1.1), m + 1.1, 0.1))
             return Suchende::ZuVieleSchritte;
         double w = 0;
         Fundart art = Fundart::Vorzeichenwechsel;

@@ -171,6 +171,15 @@ TEST_F(PolynomTest, RiesigeKoeffizientenSprengenDieSchrittgrenzeNicht)
     }
     // A value that is no number ends without hanging.
     nullstellen({1, std::nan(""), 1});
+    // An endless leading coefficient turns the others into "no number" when
+    // they are divided by it: refused as well, never a scan of NaN steps.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (auto l : {std::initializer_list<double>{inf, 1, 1}, std::initializer_list<double>{inf, inf, inf},
+                   std::initializer_list<double>{1, std::nan(""), 1}}) {
+        const std::vector<QString> z = nullstellen(l);
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_EQ(z[0], kx::zuVieleSchritteText());
+    }
 }
 
 TEST_F(PolynomTest, ZerlegungInR)
