@@ -19,7 +19,10 @@
 #include "analysis/Themenfenster.h"
 #include "common/Arbeitsordner.h"
 #include "render/Ausgabeziele.h"
+#include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
+#include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
@@ -143,11 +146,13 @@ QList<QAction*> aktionenVon(QWidget* w)
 }
 
 // What the fields get: nothing (as the window opens) or one text for all,
-// with a term in the input bar that the windows take from there.
+// with a term in the input bar that the windows take from there, and
+// whether the windows draw onto an open sheet.
 struct Eingabe {
     const char* name;
     const char* felder;
     const char* leiste;
+    bool blatt = false; // sheet 1 open and active with its coordinate system throughout
 };
 
 class JederKnopf : public ::testing::TestWithParam<Eingabe> {
@@ -240,12 +245,16 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
     if (GetParam().leiste)
         eingabeTextSetzen(QString::fromUtf8(GetParam().leiste));
     Fensterregister& reg = Fensterregister::instanz();
-    int gedrueckt = 0;
+    int gedrueckt = 0, meisteObjekte = 0;
     for (const QString& name : reg.namen()) {
         const Fenstereintrag* e = reg.eintrag(name);
         if (!e || !e->fabrik)
             continue;
         reg.schliessen(name);
+        if (GetParam().blatt && !BlattFenster::offen(1)) {
+            Form59::laden()->setzeAngehakt(1, true);
+            KoordinatensystemAnlegen(1);
+        }
         QWidget* w = oeffnen(name, eingabe);
         ASSERT_NE(w, nullptr) << name.toStdString();
 
@@ -292,6 +301,7 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
                 }
             }
             QApplication::processEvents();
+            meisteObjekte = std::max(meisteObjekte, blattZustand().blattObjekte.anzahl(1));
             if (laeuft_.isValid() && laeuft_.elapsed() > 1000)
                 std::fprintf(stderr, "took %lld ms\n", (long long)laeuft_.elapsed());
             laeuft_.invalidate();
@@ -300,6 +310,9 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         QApplication::processEvents();
     }
     EXPECT_GT(gedrueckt, 100);
+    // The windows did draw onto the open sheet.
+    if (GetParam().blatt)
+        EXPECT_GT(meisteObjekte, 2);
 }
 
 const Eingabe kEingaben[] = {
@@ -315,6 +328,11 @@ const Eingabe kEingaben[] = {
     {"PoleImTerm", nullptr, " y = 1/(x^2-1)"},
     {"WurzelMitNegativ", "-1", " y = sqr(x)"},
     {"TangensMitWinzig", "1E-300", " y = tan(x)"},
+    {"BlattWieGeoeffnet", nullptr, " y = 1/(x^2-1)", true},
+    {"BlattLeer", "", nullptr, true},
+    {"BlattUeberlauf", "1E999", nullptr, true},
+    {"BlattRiesig", "-1E308", " y = x^3", true},
+    {"BlattWinzig", "1E-300", " y = ln(x)", true},
 };
 
 std::string eingabename(const ::testing::TestParamInfo<Eingabe>& i)
