@@ -1,5 +1,5 @@
-// Every button, option, menu command and Return in every field of every
-// built window, pressed the way a careless user would: with the fields as
+// Every button, option, menu command, slider end and Return in every field
+// of every built window, pressed the way a careless user would: with the fields as
 // the window opens, with all fields empty, with a number beyond the range,
 // with a huge count, with the largest and a tiny number, with a term that
 // cannot be read, and with awkward terms in the input bar. None of it may
@@ -32,6 +32,7 @@
 #include "testhilfe.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -122,9 +123,9 @@ QMessageBox::StandardButton vorsichtigAntworten(QMessageBox& box)
 }
 
 struct Knopf {
-    enum Art { Knopf_, Aktion, Eingabetaste };
-    int nummer = -1;  // among the window's buttons, actions or fields, in creation order
-    Art art = Knopf_; // a button, a menu command, or Return in a field
+    enum Art { Knopf_, Aktion, Eingabetaste, ReglerAnfang, ReglerEnde };
+    int nummer = -1;  // among the window's buttons, actions, fields or sliders, in creation order
+    Art art = Knopf_; // a button, a menu command, Return in a field, a slider to one end
     QString name;     // for the log
 };
 
@@ -271,6 +272,11 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         const QList<QLineEdit*> fe = w->findChildren<QLineEdit*>();
         for (int i = 0; i < fe.size(); ++i)
             liste << Knopf{i, Knopf::Eingabetaste, QStringLiteral("Return in ") + fe[i]->objectName()};
+        const QList<QAbstractSlider*> re = w->findChildren<QAbstractSlider*>();
+        for (int i = 0; i < re.size(); ++i) {
+            liste << Knopf{i, Knopf::ReglerAnfang, re[i]->objectName() + QStringLiteral(" to its start")};
+            liste << Knopf{i, Knopf::ReglerEnde, re[i]->objectName() + QStringLiteral(" to its end")};
+        }
 
         for (const Knopf& k : liste) {
             w = oeffnen(name, eingabe, true);
@@ -291,6 +297,13 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
                 if (k.nummer < f.size() && f[k.nummer]->isEnabled()) {
                     QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
                     QApplication::sendEvent(f[k.nummer], &taste);
+                    ++gedrueckt;
+                }
+            } else if (k.art == Knopf::ReglerAnfang || k.art == Knopf::ReglerEnde) {
+                const QList<QAbstractSlider*> r = w->findChildren<QAbstractSlider*>();
+                if (k.nummer < r.size() && r[k.nummer]->isEnabled()) {
+                    r[k.nummer]->triggerAction(k.art == Knopf::ReglerAnfang ? QAbstractSlider::SliderToMinimum
+                                                                             : QAbstractSlider::SliderToMaximum);
                     ++gedrueckt;
                 }
             } else {
