@@ -23,7 +23,10 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
+#include "shell/Kleinfenster.h"
+#include "shell/MDIForm1.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -40,7 +43,9 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -53,6 +58,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -156,7 +163,7 @@ struct Eingabe {
     bool blatt = false; // sheet 1 open and active with its coordinate system throughout
 };
 
-class JederKnopf : public ::testing::TestWithParam<Eingabe> {
+class Bedienung : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -236,6 +243,8 @@ protected:
     QByteArray alterPfad_;
     QTimer schliesser_;
 };
+
+class JederKnopf : public Bedienung, public ::testing::WithParamInterface<Eingabe> {};
 
 TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
 {
@@ -326,6 +335,77 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
     // The windows did draw onto the open sheet.
     if (GetParam().blatt)
         EXPECT_GT(meisteObjekte, 2);
+}
+
+// Every command of the main window's menus and icon bar, with every window
+// built, as a
+// user would try them one after the other on a sheet with a graph; the
+// windows they open are closed after each. Leaving the program is answered
+// with No.
+TEST_F(Bedienung, JederBefehlDesHauptmenues)
+{
+    Wachhund hund;
+    aufraeumen();
+    alleFensterEintragen();
+    auto haupt = std::make_unique<MDIForm1>();
+    haupt->setzeBeendenFrage([](const QString&, const QString&) { return false; });
+    haupt->setzeMeldung([](const QString&, const QString&) {});
+    setzeSeitenOeffner([](const QString&) { return true; });
+    setzeShellMeldung([](QMessageBox::Icon, const QString&, const QString&) {});
+    haupt->show();
+    QApplication::processEvents();
+
+    QList<QAction*> befehle;
+    std::function<void(QMenu*)> sammeln = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (a->menu())
+                sammeln(a->menu());
+            else if (!a->isSeparator() && !a->text().isEmpty())
+                befehle << a;
+        }
+    };
+    for (QAction* a : haupt->menuBar()->actions())
+        if (a->menu())
+            sammeln(a->menu());
+    ASSERT_GT(befehle.size(), 50);
+    // The icon bar's buttons as well.
+    QList<QAbstractButton*> knoepfe;
+    for (QAbstractButton* b : haupt->findChildren<QAbstractButton*>())
+        if (!haupt->mdiBereich()->isAncestorOf(b))
+            knoepfe << b;
+    ASSERT_GT(knoepfe.size(), 10);
+
+    for (int i = 0; i < befehle.size() + knoepfe.size(); ++i) {
+        // The menus and the icon bar are the main window's own: they live
+        // as long as it does.
+        QAction* a = i < befehle.size() ? befehle[i] : nullptr;
+        QAbstractButton* b = a ? nullptr : knoepfe[i - befehle.size()];
+        // Sheet 1 shows a graph with a pole, for the commands that print,
+        // save, copy or redraw it.
+        if (!BlattFenster::offen(1)) {
+            Form59::laden()->setzeAngehakt(1, true);
+            KoordinatensystemAnlegen(1);
+            std::string term = "1/(X^2-1)";
+            GraphEintragen(term, QStringLiteral("f"), 0, 0, 255);
+        }
+        hund.druecken((a ? QStringLiteral("main menu: ") + a->text()
+                         : QStringLiteral("icon bar: ") + b->objectName() + QLatin1Char(' ') + b->toolTip())
+                          .toStdString());
+        fenster_ = haupt.get();
+        laeuft_.start();
+        if (a && a->isEnabled())
+            a->trigger();
+        else if (b && b->isEnabled())
+            b->click();
+        QApplication::processEvents();
+        laeuft_.invalidate();
+        haupt->mdiBereich()->closeAllSubWindows();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    haupt.reset();
+    setzeSeitenOeffner({});
+    setzeShellMeldung({});
 }
 
 const Eingabe kEingaben[] = {
