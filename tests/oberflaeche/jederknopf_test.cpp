@@ -1,9 +1,9 @@
-// Every button, option, menu command, slider end and Return in every field
-// of every built window, pressed the way a careless user would: with the fields as
-// the window opens, with all fields empty, with a number beyond the range,
-// with a huge count, with the largest and a tiny number, with a term that
-// cannot be read, and with awkward terms in the input bar. None of it may
-// crash or hang the program.
+// Every button, option, menu command, slider end, list end and Return in
+// every field of every built window, pressed the way a careless user would:
+// with the fields as the window opens, with all fields empty, with a number
+// beyond the range, with a huge count, with the largest and a tiny number,
+// with a term that cannot be read, and with awkward terms in the input bar.
+// None of it may crash or hang the program.
 // Questions are answered with No or Cancel (so a long loop stops at its
 // bound), file, print and colour dialogs are cancelled, and no outside
 // program can be started. A press that is still running after three
@@ -38,6 +38,7 @@
 #include <QAbstractSlider>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -130,9 +131,9 @@ QMessageBox::StandardButton vorsichtigAntworten(QMessageBox& box)
 }
 
 struct Knopf {
-    enum Art { Knopf_, Aktion, Eingabetaste, ReglerAnfang, ReglerEnde };
+    enum Art { Knopf_, Aktion, Eingabetaste, ReglerAnfang, ReglerEnde, ListeAnfang, ListeEnde };
     int nummer = -1;  // among the window's buttons, actions, fields or sliders, in creation order
-    Art art = Knopf_; // a button, a menu command, Return in a field, a slider to one end
+    Art art = Knopf_; // a button, a menu command, Return in a field, a slider or a list to one end
     QString name;     // for the log
 };
 
@@ -286,6 +287,11 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
             liste << Knopf{i, Knopf::ReglerAnfang, re[i]->objectName() + QStringLiteral(" to its start")};
             liste << Knopf{i, Knopf::ReglerEnde, re[i]->objectName() + QStringLiteral(" to its end")};
         }
+        const QList<QComboBox*> li = w->findChildren<QComboBox*>();
+        for (int i = 0; i < li.size(); ++i) {
+            liste << Knopf{i, Knopf::ListeEnde, li[i]->objectName() + QStringLiteral(" to its last entry")};
+            liste << Knopf{i, Knopf::ListeAnfang, li[i]->objectName() + QStringLiteral(" to its first entry")};
+        }
 
         for (const Knopf& k : liste) {
             w = oeffnen(name, eingabe, true);
@@ -313,6 +319,14 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
                 if (k.nummer < r.size() && r[k.nummer]->isEnabled()) {
                     r[k.nummer]->triggerAction(k.art == Knopf::ReglerAnfang ? QAbstractSlider::SliderToMinimum
                                                                              : QAbstractSlider::SliderToMaximum);
+                    ++gedrueckt;
+                }
+            } else if (k.art == Knopf::ListeAnfang || k.art == Knopf::ListeEnde) {
+                const QList<QComboBox*> l = w->findChildren<QComboBox*>();
+                if (k.nummer < l.size() && l[k.nummer]->isEnabled() && l[k.nummer]->count() > 0) {
+                    l[k.nummer]->setCurrentIndex(k.art == Knopf::ListeAnfang ? 0 : l[k.nummer]->count() - 1);
+                    // As a user's choice: the signal of an activated entry as well.
+                    emit l[k.nummer]->activated(l[k.nummer]->currentIndex());
                     ++gedrueckt;
                 }
             } else {
