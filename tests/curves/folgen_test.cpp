@@ -205,6 +205,9 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     EXPECT_EQ(summeBerechnen("2N+1", 1, 3), 15);
     EXPECT_EQ(summeBerechnen("2N+1", 4, 3), 0);
     EXPECT_FALSE(summeBerechnen("1/N", 0, 3).has_value());
+    // Terms each within the range whose sum is not: no value (it read Inf).
+    EXPECT_FALSE(summeBerechnen("10^308", 1, 2).has_value());
+    EXPECT_EQ(summeBerechnen("10^308*(2-N)", 1, 3), 0);
     EXPECT_FALSE(folgenwertBerechnen("LN(N)", -1).has_value());
 }
 
