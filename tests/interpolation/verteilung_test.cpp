@@ -4,7 +4,9 @@
 #include "statistik_testhilfe.h"
 
 #include "curves/Form75.h"
+#include "curves/Kurvenfenster.h"
 #include "curves/Verteilung.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
 
 #include <QLabel>
@@ -195,6 +197,26 @@ TEST_F(Verteilungen, FensterZeichnetAufJedemAngehaktenBlatt)
     EXPECT_TRUE(t.feld(1, 3, 3).text().isEmpty());
     EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), "(1) ");
     delete g;
+}
+
+// A parameter beyond the range of numbers is refused with a message: its
+// record would make the saved sheet file unreadable.
+TEST_F(Verteilungen, ZahlJenseitsDesBereichsWirdAbgewiesen)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    auto* f = qobject_cast<Form75*>(Fensterregister::instanz().aktivieren("Form75"));
+    ASSERT_NE(f, nullptr);
+    f->command(2)->click();
+    f->text(1)->setText("1E999");
+    f->command(6)->click();
+    EXPECT_EQ(meldungen, QStringList{"WMS|" + zahlZuGrossText()});
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
+    f->text(1)->setText("3");
+    f->command(6)->click();
+    ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
+    Blattliste liste;
+    EXPECT_TRUE(blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste));
 }
 
 } // namespace
