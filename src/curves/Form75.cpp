@@ -184,6 +184,10 @@ void Form75::zeichnen()
             return;
         }
     }
+    if (const QString fehler = verteilungParameterFehler(art_, p[1], p[2], p[3]); !fehler.isEmpty()) {
+        warnen(this, windowTitle(), fehler);
+        return;
+    }
     const Form59* tafel = Form59::offen();
     if (!tafel)
         return;
