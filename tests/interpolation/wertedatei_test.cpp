@@ -325,14 +325,32 @@ TEST(Kennwerte, RandDesZahlbereichs)
     }
 }
 
+// Results that are no number, or lie beyond the range of numbers, read
+// "nicht definiert" (the sum of 1E308 and 1E308 read Inf).
 TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
 {
+    struct Fall {
+        std::vector<const char*> werte;
+        const char *summe, *mittel, *abweichung;
+    };
+    const char* nd = "nicht definiert";
+    const Fall faelle[] = {
+        {{"1e400", "-1e400"}, nd, nd, nd},
+        {{"1e308", "1e308"}, nd, " 1E+308", " 0"},
+        {{"-1e308", "-1e308"}, nd, "-1E+308", " 0"},
+        {{"1.5e308", "1.7e308"}, nd, " 1.6E+308", nd},
+    };
     Form42* f = oeffnen<Form42>("Form42");
-    eingeben(f, "1e400");
-    eingeben(f, "-1e400");
-    f->command(3)->click();
-    for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
-        EXPECT_EQ(e->text(), "nicht definiert") << e->objectName().toStdString();
+    for (const Fall& fall : faelle) {
+        f->alleLoeschen();
+        for (const char* w : fall.werte)
+            eingeben(f, QString::fromLatin1(w));
+        f->command(3)->click();
+        EXPECT_EQ(f->text3()->text(), QString::fromLatin1(fall.summe)) << fall.werte[0];
+        EXPECT_EQ(f->text2()->text(), QString::fromLatin1(fall.mittel)) << fall.werte[0];
+        EXPECT_EQ(f->text4()->text(), QString::fromLatin1(fall.abweichung)) << fall.werte[0];
+    }
+    piepser = 0;
     f->command(2)->click();
     EXPECT_EQ(piepser, 1);
 }
