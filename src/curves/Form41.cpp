@@ -7,6 +7,8 @@
 #include "curves/Interpolation.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/TermFensterHilfe.h"
@@ -93,8 +95,17 @@ void Form41::formelBestimmen()
         return;
     const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, tabelle_.x, tabelle_.y, methode,
                                                        anzahl(), 0);
-    if (!t.formel.isEmpty())
+    if (!t.formel.isEmpty()) {
         text3_->setPlainText(t.formel);
+        return;
+    }
+    // No formula (no values, or two values with the same x for Newton): the
+    // formula of earlier values does not stay as if it were theirs.
+    text3_->setPlainText(QStringLiteral("Formel\n"));
+    if (t.gleichesX)
+        warnen(this, windowTitle(), gleichesXText());
+    else
+        piepen();
 }
 
 void Form41::funktionswert()

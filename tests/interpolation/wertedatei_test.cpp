@@ -6,6 +6,7 @@
 #include "curves/Form41.h"
 #include "curves/Form42.h"
 #include "curves/Form75.h"
+#include "curves/Interpolation.h"
 #include "curves/Wertedatei.h"
 #include "sheets/Dateiabfrage.h"
 
@@ -234,6 +235,30 @@ TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
         f->command(8)->click();
         EXPECT_EQ(f->text5()->text(), y) << x;
     }
+}
+
+// No formula to show (Newton through two values with the same x, or no
+// values at all): the formula of earlier values no longer stands as if it
+// were theirs.
+TEST_F(Wertetabellen, OhneFormelBleibtKeineAlteStehen)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "0", "0");
+    eingeben(f, "1", "1");
+    f->option2()->setChecked(true);
+    f->command(2)->click();
+    ASSERT_EQ(f->text3()->toPlainText(), " y = 1.00000000x+0.00000000");
+    eingeben(f, "1", "2");
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), "Formel\n");
+    EXPECT_EQ(meldungen, QStringList{"Interpolation: numerisch|" + gleichesXText()});
+    f->option1()->setChecked(true);
+    f->command(2)->click();
+    EXPECT_TRUE(f->text3()->toPlainText().startsWith(" y = 1.50000000x")) << f->text3()->toPlainText().toStdString();
+    f->alleLoeschen();
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), "Formel\n");
+    EXPECT_EQ(piepser, 1);
 }
 
 // After the formula the values are sorted while the lines are not: deleting
