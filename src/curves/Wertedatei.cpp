@@ -77,7 +77,10 @@ bool wertedateiLesen(const QString& pfad, Wertetabelle& t, QString* grund)
         return fehler(Dateigrund::Beschaedigt);
     Wertetabelle neu;
     for (size_t i = 1; i <= size_t(n); ++i) {
-        const QString z = fromCp1252(zeilen[i]).left(59).leftJustified(59, QLatin1Char(' '));
+        // A decimal comma (a table written by hand) is read as the window
+        // reads a typed one: the line showed 1,5 while 1 was computed.
+        const QString z = fromCp1252(zeilen[i]).replace(QLatin1Char(','), QLatin1Char('.')).left(59).leftJustified(
+            59, QLatin1Char(' '));
         neu.zeilen.push_back(z);
         neu.x.push_back(zeileX(z));
         neu.y.push_back(zeileY(z));

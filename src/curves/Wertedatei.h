@@ -38,6 +38,7 @@ bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* gr
 // Reads a table; false (and t unchanged) when the file cannot be read, is
 // larger than a table can be, holds a count that is not a whole number from
 // 0 to 120, or has fewer value lines than its count; grund then says why.
+// A decimal comma in a line is turned into a point, as in a typed value.
 bool wertedateiLesen(const QString& pfad, Wertetabelle& t, QString* grund = nullptr);
 
 } // namespace kx

@@ -165,6 +165,23 @@ TEST_F(Wertetabellen, SpeichernLadenUndUeberschreibenNurNachFrage)
         << meldungen[0].toStdString();
 }
 
+// A table written by hand with decimal commas: the list showed 1,5 while
+// the statistics took 1. The values now are those the lines show.
+TEST_F(Wertetabellen, KommaInDerDateiZaehltWieEingetippt)
+{
+    ASSERT_TRUE(schreiben(ordner.datei("hand.WMS"),
+                          {" 3 ", "1,5", "-2,25", std::string("2,5").append(27, ' ') + "7,75"}));
+    Form42* f = oeffnen<Form42>("Form42");
+    f->text7()->setText("hand");
+    f->command(9)->click();
+    ASSERT_EQ(f->anzahl(), 3);
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{1.5, -2.25, 2.5}));
+    EXPECT_EQ(f->tabelle().y[2], 7.75);
+    EXPECT_EQ(f->combo1()->itemText(0), QString("1.5").leftJustified(59));
+    f->command(3)->click();
+    EXPECT_EQ(f->text3()->text(), " 1.75");
+}
+
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
 {
     ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
