@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "termui/Ordnerdatei.h"
 
 
 #include <cmath>
@@ -51,6 +52,16 @@ QString wertedateiName(const QString& namensfeld, const QString& endung)
 
 bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* grund)
 {
+    // A typed character the file has no byte for would come back as "?":
+    // such a table is not written, and the file keeps what it holds.
+    QString alles;
+    for (const QString& z : t.zeilen)
+        alles += z;
+    if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+        if (grund)
+            *grund = nichtSpeicherbarGrund(fremd, oberflaecheEnglisch());
+        return false;
+    }
     std::vector<std::string> zeilen;
     zeilen.push_back(zahlText(t.anzahl()) + " ");
     for (const QString& z : t.zeilen)

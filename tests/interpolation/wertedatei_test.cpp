@@ -182,6 +182,27 @@ TEST_F(Wertetabellen, KommaInDerDateiZaehltWieEingetippt)
     EXPECT_EQ(f->text3()->text(), " 1.75");
 }
 
+// A value typed with a character the file has no byte for (2π) was saved
+// as "2?"; the table is not written, the message names the character and
+// the file keeps what it held.
+TEST_F(Wertetabellen, ZeichenOhneByteHaltenDieDateiUnveraendert)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "1", "2");
+    f->text7()->setText("werte");
+    f->command(6)->click();
+    const QString pfad = ordner.datei("werte.INT");
+    const QByteArray vorher = dateiBytes(pfad);
+    ASSERT_FALSE(vorher.isEmpty());
+    eingeben(f, QString::fromUtf8("2π"), "3");
+    meldungen.clear();
+    f->command(6)->click();
+    ASSERT_EQ(meldungen.size(), 2);   // the question to overwrite, then the refusal
+    EXPECT_TRUE(meldungen[1].startsWith("Fehler beim Speichern|")) << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].contains(QString::fromUtf8("π"))) << meldungen[1].toStdString();
+    EXPECT_EQ(dateiBytes(pfad), vorher);
+}
+
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
 {
     ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
