@@ -7,6 +7,7 @@
 #include "curves/Form42.h"
 #include "curves/Form75.h"
 #include "curves/Interpolation.h"
+#include "curves/Kurvenfenster.h"
 #include "curves/Wertedatei.h"
 #include "sheets/Dateiabfrage.h"
 
@@ -297,6 +298,23 @@ TEST_F(Wertetabellen, OhneFormelBleibtKeineAlteStehen)
     f->command(2)->click();
     EXPECT_EQ(f->text3()->toPlainText(), "Formel\n");
     EXPECT_EQ(piepser, 1);
+}
+
+// A value typed beyond the range of numbers gave a formula with NaN in it,
+// which "&f(x) =" then could not read; the formula is refused with the
+// message instead, for the line and for Newton.
+TEST_F(Wertetabellen, FormelMitZahlJenseitsDesBereichs)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "0", "1");
+    eingeben(f, "1E999", "2");
+    for (QRadioButton* o : {f->option1(), f->option2()}) {
+        o->setChecked(true);
+        meldungen.clear();
+        f->command(2)->click();
+        EXPECT_EQ(f->text3()->toPlainText(), "Formel\n") << o->text().toStdString();
+        EXPECT_EQ(meldungen, QStringList{"Interpolation: numerisch|" + zahlZuGrossText()});
+    }
 }
 
 // After the formula the values are sorted while the lines are not: deleting
