@@ -204,6 +204,28 @@ TEST_F(Wertetabellen, ZeichenOhneByteHaltenDieDateiUnveraendert)
     EXPECT_EQ(dateiBytes(pfad), vorher);
 }
 
+// The tables live in the work folder: a name with a folder in it wrote or
+// deleted a table elsewhere. Saving is refused with the message for an
+// invalid name, deleting with the message that the file was not deleted.
+TEST_F(Wertetabellen, NameMitOrdnerWirdAbgewiesen)
+{
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("unter"));
+    const QString alt = ordner.datei("unter/alt.WMS");
+    ASSERT_TRUE(schreiben(alt, {" 0 "}));
+    Form42* f = oeffnen<Form42>("Form42");
+    eingeben(f, "1");
+    f->text7()->setText("unter/werte");
+    f->command(6)->click();
+    EXPECT_FALSE(QFile::exists(ordner.datei("unter/werte.WMS")));
+    EXPECT_EQ(meldungen, QStringList{"Speichern|Der Dateiname unter/werte.WMS ist ungültig. Bitte geben Sie "
+                                     "einen einzelnen Dateinamen ein."});
+    meldungen.clear();
+    f->text7()->setText("unter/alt");
+    f->command(7)->click();
+    EXPECT_TRUE(QFile::exists(alt));
+    EXPECT_EQ(meldungen, QStringList{"Fehler beim Löschen|Die Datei unter/alt.WMS konnte nicht gelöscht werden."});
+}
+
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
 {
     ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
