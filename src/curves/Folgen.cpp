@@ -89,6 +89,9 @@ std::optional<double> summeBerechnen(const std::string& term, double von, double
             return std::nullopt;
         summe += v;
     }
+    // A sum beyond the range of numbers has no value to show.
+    if (!std::isfinite(summe))
+        return std::nullopt;
     return summe;
 }
 

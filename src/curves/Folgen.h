@@ -39,8 +39,8 @@ std::string folgenterm(std::string term);
 
 // The value of a term of n at one n, or the sum of the values at n = von,
 // von + 1, ... up to bis (0 for an empty range). Nothing where the term is
-// not defined; summeBerechnen also nothing beyond the step bound (check it
-// first with zuVieleSchritte).
+// not defined; summeBerechnen also nothing for a sum beyond the range of
+// numbers and beyond the step bound (check it first with zuVieleSchritte).
 std::optional<double> folgenwertBerechnen(const std::string& term, double n);
 std::optional<double> summeBerechnen(const std::string& term, double von, double bis);
 

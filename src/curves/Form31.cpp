@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -165,6 +167,10 @@ void Form31::zeichnenAls(const QString& art)
         return;
     const double nMin = zahlLesenPunkt(texte_[0]->text());
     const double nMax = zahlLesenPunkt(texte_[1]->text());
+    if (!std::isfinite(nMin) || !std::isfinite(nMax)) {
+        warnen(this, windowTitle(), zahlZuGrossText());
+        return;
+    }
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
     if (!anzahl || *anzahl > folgenGrenze) {
         warnen(this, windowTitle(), zuVieleSchritteText());
@@ -204,6 +210,10 @@ void Form31::summeBerechnen()
     if (!zeichenbar(e))
         return;
     const double von = zahlLesenPunkt(texte_[0]->text()), bis = zahlLesenPunkt(texte_[2]->text());
+    if (!std::isfinite(von) || !std::isfinite(bis)) {
+        warnen(this, windowTitle(), zahlZuGrossText());
+        return;
+    }
     if (zuVieleSchritte(von, bis, 1)) {
         warnen(this, windowTitle(), zuVieleSchritteText());
         return;

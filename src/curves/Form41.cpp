@@ -5,8 +5,11 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "curves/Interpolation.h"
+#include "curves/Kurvenfenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/TermFensterHilfe.h"
@@ -19,6 +22,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
+#include <cmath>
 
 namespace kx {
 
@@ -91,10 +97,29 @@ void Form41::formelBestimmen()
         methode = QStringLiteral("NEWTONNUM");
     else
         return;
+    // A value typed beyond the range of numbers (1E999) has no formula: the
+    // line's sums give NaN, the polynomial one that misses the value.
+    const auto endlich = [](const std::vector<double>& v) {
+        return std::all_of(v.begin(), v.end(), [](double w) { return std::isfinite(w); });
+    };
+    if (!endlich(tabelle_.x) || !endlich(tabelle_.y)) {
+        text3_->setPlainText(QStringLiteral("Formel\n"));
+        warnen(this, windowTitle(), zahlZuGrossText());
+        return;
+    }
     const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, tabelle_.x, tabelle_.y, methode,
                                                        anzahl(), 0);
-    if (!t.formel.isEmpty())
+    if (!t.formel.isEmpty()) {
         text3_->setPlainText(t.formel);
+        return;
+    }
+    // No formula (no values, or two values with the same x for Newton): the
+    // formula of earlier values does not stay as if it were theirs.
+    text3_->setPlainText(QStringLiteral("Formel\n"));
+    if (t.gleichesX)
+        warnen(this, windowTitle(), gleichesXText());
+    else
+        piepen();
 }
 
 void Form41::funktionswert()

@@ -102,9 +102,14 @@ void Form42::berechnen()
 {
     label7_->setText(label1_->text());
     const Kennwerte k = kennwerte(tabelle_.x);
-    ergebnisSetzen(summe_, std::isnan(k.summe) ? nichtDefiniert() : QString::fromLatin1(zahlText(k.summe)));
-    ergebnisSetzen(mittel_, k.mittel ? QString::fromLatin1(zahlText(*k.mittel)) : nichtDefiniert());
-    ergebnisSetzen(abweichung_, k.abweichung ? QString::fromLatin1(zahlText(*k.abweichung)) : nichtDefiniert());
+    // A result beyond the range of numbers (the sum of 1E308 and 1E308) has
+    // no value to show, as one that is no number.
+    auto anzeige = [](std::optional<double> v) {
+        return v && std::isfinite(*v) ? QString::fromLatin1(zahlText(*v)) : nichtDefiniert();
+    };
+    ergebnisSetzen(summe_, anzeige(k.summe));
+    ergebnisSetzen(mittel_, anzeige(k.mittel));
+    ergebnisSetzen(abweichung_, anzeige(k.abweichung));
 }
 
 void Form42::grafik()

@@ -14,6 +14,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -295,6 +296,10 @@ void Form66::kurveZeichnen(const QString& art)
     const QString methode = art == Objektart::INTERPOLG   ? QStringLiteral("GERADE")
                             : art == Objektart::INTERPOLN ? QStringLiteral("NEWTON")
                                                           : QStringLiteral("SPLINE");
+    if (!kurveMoeglich(methode, xs_, ys_, anzahl_)) {
+        warnen(this, windowTitle(), gleichesXText());
+        return;
+    }
     Sanduhr sanduhr;
     const QString feld = punktfeldPacken(xs_, ys_, anzahl_);
     const int k = BlattObjektAnhaengen(s, art);

@@ -5,6 +5,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "curves/Fensterplatz.h"
+#include "curves/Kurvenfenster.h"
 #include "curves/Verteilung.h"
 #include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
@@ -13,6 +14,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -20,6 +22,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace kx {
 
@@ -175,6 +179,14 @@ void Form75::zeichnen()
     double p[4] = {};
     for (int n = 1; n <= 3; ++n) {
         p[n] = zahlLesenKomma(texte_[size_t(n)]->text());
+        if (!std::isfinite(p[n])) {
+            warnen(this, windowTitle(), zahlZuGrossText());
+            return;
+        }
+    }
+    if (const QString fehler = verteilungParameterFehler(art_, p[1], p[2], p[3]); !fehler.isEmpty()) {
+        warnen(this, windowTitle(), fehler);
+        return;
     }
     const Form59* tafel = Form59::offen();
     if (!tafel)

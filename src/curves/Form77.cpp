@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -136,6 +138,10 @@ void Form77::zeichnen()
     const Reihenbereich b{feldzahl(texte_[4]->text()), feldzahl(texte_[5]->text()), feldzahl(texte_[6]->text())};
     if (b.nSchritt == 0) {
         piepen();
+        return;
+    }
+    if (!std::isfinite(b.nVon) || !std::isfinite(b.nBis) || !std::isfinite(b.nSchritt)) {
+        warnen(this, windowTitle(), zahlZuGrossText());
         return;
     }
     const auto anzahl = schrittAnzahl(b.nVon, b.nBis, b.nSchritt);

@@ -4,6 +4,7 @@
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "shell/ShellZustand.h"
 
 #include <QColor>
 
@@ -114,6 +115,37 @@ void austauschSortieren(std::vector<double>& xs, std::vector<double>& ys, int n)
                 std::swap(xs[size_t(i)], xs[size_t(j)]);
                 std::swap(ys[size_t(i)], ys[size_t(j)]);
             }
+}
+
+// The points a polynomial or a spline passes through, from points sorted by
+// x: a point that repeats another counts once; a second y at the same x
+// leaves no such curve (the divided differences would divide by 0 and give
+// a curve that misses the points).
+struct Stuetzstellen {
+    std::vector<double> x, y;
+    bool gleichesX = false;
+};
+
+Stuetzstellen stuetzstellen(const std::vector<double>& xs, const std::vector<double>& ys, int n)
+{
+    Stuetzstellen st;
+    for (int i = 0; i < n; ++i) {
+        const double x = xs[size_t(i)], y = ys[size_t(i)];
+        // Sorted: points with the same x lie side by side.
+        if (!st.x.empty() && st.x.back() == x) {
+            st.gleichesX = st.gleichesX || st.y.back() != y;
+            continue;
+        }
+        st.x.push_back(x);
+        st.y.push_back(y);
+    }
+    return st;
+}
+
+bool geradeVerlangt(const QString& methode, int n)
+{
+    return methode == QLatin1String("GERADE") || methode == QLatin1String("GERADENUM")
+           || (methode == QLatin1String("SPLINE") && n < 3);
 }
 
 double newtonWert(const std::vector<double>& xs, const std::vector<double>& c, double x)
@@ -232,6 +264,25 @@ void splineZeichnen(Kurvenstift& stift, const std::vector<double>& xs, const std
 
 } // namespace
 
+bool kurveMoeglich(const QString& methode, const std::vector<double>& xs, const std::vector<double>& ys, int anzahl)
+{
+    const int n = std::clamp(anzahl, 0, int(std::min(xs.size(), ys.size())));
+    if (geradeVerlangt(methode, n))
+        return true;
+    std::vector<double> x(xs.begin(), xs.begin() + n), y(ys.begin(), ys.begin() + n);
+    austauschSortieren(x, y, n);
+    return !stuetzstellen(x, y, n).gleichesX;
+}
+
+QString gleichesXText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("Two points have the same x and different y: no such curve passes through all "
+                              "points.");
+    return QString::fromUtf8("Zwei Punkte haben dasselbe x und verschiedene y: Keine solche Kurve geht durch alle "
+                             "Punkte.");
+}
+
 Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int n)
 {
     Gerade g;
@@ -314,10 +365,6 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
     Canvas* c = (istBlatt(ziel) || ziel == ziel::drucker) ? zielCanvas(ziel) : nullptr;
     const bool drucker = ziel == ziel::drucker;
     const bool spline = methode == QLatin1String("SPLINE");
-    const bool gerade = methode == QLatin1String("GERADE") || methode == QLatin1String("GERADENUM")
-                        || (spline && n < 3);
-    const bool newton = methode == QLatin1String("NEWTON") || methode == QLatin1String("NEWTONNUM")
-                        || (spline && n == 3);
     const bool numerisch = methode.endsWith(QLatin1String("NUM"));
     const bool texte = ziel < 6 && ohneAnzeige == 0;
     ex = std::clamp(ex, -8, 100);
@@ -330,6 +377,19 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
         markieren(*c, drucker, s, r, ox, oy, xs, ys, n);
     }
     austauschSortieren(xs, ys, n);
+    const bool nurGerade = geradeVerlangt(methode, n);
+    const Stuetzstellen st = nurGerade ? Stuetzstellen{} : stuetzstellen(xs, ys, n);
+    if (st.gleichesX) {
+        if (c && drucker)
+            druckerSeiteFest(*c);
+        text.gleichesX = true;
+        return text;
+    }
+    // The spline's kind of curve follows the points left.
+    const int m = nurGerade ? n : int(st.x.size());
+    const bool gerade = nurGerade || (spline && m < 3);
+    const bool newton = methode == QLatin1String("NEWTON") || methode == QLatin1String("NEWTONNUM")
+                        || (spline && m == 3);
     const double xmin = xs[0], xmax = xs[size_t(n - 1)];
     const Sichtbereich sicht = sichtbereich(s, ox, ex);
     const double h = einheitSicher(s) / 30;
@@ -357,14 +417,14 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
             }
         }
     } else if (newton) {
-        const std::vector<double> koeff = newtonKoeffizienten(xs, ys, n);
+        const std::vector<double> koeff = newtonKoeffizienten(st.x, st.y, m);
         if (stift)
-            fegen([&](double x) { return newtonWert(xs, koeff, x); });
+            fegen([&](double x) { return newtonWert(st.x, koeff, x); });
         if (texte)
-            text = newtontext(newtonAusmultipliziert(xs, koeff), numerisch, !numerisch);
+            text = newtontext(newtonAusmultipliziert(st.x, koeff), numerisch, !numerisch);
     } else if (spline) {
         if (stift)
-            splineZeichnen(*stift, xs, ys, n, s, r, ox, sicht);
+            splineZeichnen(*stift, st.x, st.y, m, s, r, ox, sicht);
         if (texte)
             text.formel = QStringLiteral(" Spline - Interpolation");
     }

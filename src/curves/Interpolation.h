@@ -23,17 +23,30 @@ struct Interpolationstext {
     // item to show is angezeigt (-1 when the list is not touched).
     QStringList koeffizienten;
     int angezeigt = -1;
+    // Two points with the same x and different y: no polynomial or spline
+    // passes through both, so only the marks are drawn and no text is made.
+    bool gleichesX = false;
 };
 
 // Methods: "GERADE", "GERADENUM", "NEWTON", "NEWTONNUM", "SPLINE".
 // xs and ys hold the points (the first anzahl entries are used); they come
-// back sorted by ascending x, each y moving with its x. Targets 1 to 4 draw
+// back sorted by ascending x, each y moving with its x. The polynomial and
+// the spline take a point that repeats another only once (the spline's kind
+// of curve follows the count of the points left). Targets 1 to 4 draw
 // on the sheet picture, 7 on the printer, anything else draws nothing. The
 // texts are made only when the target is below 6 and ohneAnzeige is 0.
 Interpolationstext InterpolationZeichnen(double einheit, double streckung, double ursprungX, double ursprungY,
                                          int erweiterungX, int erweiterungY, Zeichenziel ziel,
                                          std::vector<double>& xs, std::vector<double>& ys, const QString& methode,
                                          int anzahl, int ohneAnzeige);
+
+// Whether the method lays a curve through the points: the line always; the
+// polynomial and the spline not when two points have the same x and
+// different y. Points that repeat one another count once.
+bool kurveMoeglich(const QString& methode, const std::vector<double>& xs, const std::vector<double>& ys,
+                   int anzahl);
+// What a window says when kurveMoeglich is false.
+QString gleichesXText();
 
 // The least-squares line y = m x + n (m = 0 when all x are equal).
 struct Gerade {

@@ -5,6 +5,7 @@
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "shell/ShellZustand.h"
 
 #include <QColor>
 
@@ -151,6 +152,25 @@ double dichte(const QString& art, double p1, double p2, double x)
     if (art == QLatin1String("EXPONENTIAL"))
         return x >= 0 ? p1 * std::exp(-p1 * x) : 0;
     return 0;
+}
+
+QString verteilungParameterFehler(const QString& art, double p1, double p2, double p3)
+{
+    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    if (art == QLatin1String("BINOMIAL") && !(p2 >= 0 && p2 <= 1))
+        return englisch ? QStringLiteral("Binomial distribution: p must lie between 0 and 1.")
+                        : QStringLiteral("Binomialverteilung: p muss zwischen 0 und 1 liegen.");
+    if (art == QLatin1String("POISSON") && p1 < 0)
+        return englisch ? QStringLiteral("Poisson distribution: l must not be negative.")
+                        : QStringLiteral("Poissonverteilung: l darf nicht negativ sein.");
+    if (art == QLatin1String("EXPONENTIAL") && p1 < 0)
+        return englisch ? QString::fromUtf8("Exponential distribution: α must not be negative.")
+                        : QString::fromUtf8("Exponentialverteilung: α darf nicht negativ sein.");
+    if (art == QLatin1String("HYPER") && !(p3 >= 0 && p3 <= p2 && p1 >= 0 && p1 <= p2))
+        return englisch ? QStringLiteral("Hypergeometric distribution: 0 <= M <= N and 0 <= n <= N must hold.")
+                        : QString::fromUtf8("Hypergeometrische Verteilung: Es muss 0 <= M <= N und 0 <= n <= N "
+                                            "gelten.");
+    return {};
 }
 
 QString verteilungTitel(const QString& art, double p1, double p2)

@@ -27,6 +27,13 @@ double binomial(double a, double b);
 // for "GLEICHS", whose edges the renderer draws itself).
 double dichte(const QString& art, double p1, double p2, double x);
 
+// Why the parameters give no distribution of the kind: a probability p
+// outside 0 to 1, a negative lambda or alpha, or a hypergeometric draw that
+// does not fit its population (the formulas then give negative
+// "probabilities" or ones above 1). Empty when they do, and for the cases
+// the drawing treats itself (a sigma of 0 or below, no n).
+QString verteilungParameterFehler(const QString& art, double p1, double p2, double p3);
+
 // The caption of a drawn distribution ("" for an unknown kind).
 QString verteilungTitel(const QString& art, double p1, double p2);
 

@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "termui/Ordnerdatei.h"
 
 
 #include <cmath>
@@ -51,6 +52,16 @@ QString wertedateiName(const QString& namensfeld, const QString& endung)
 
 bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* grund)
 {
+    // A typed character the file has no byte for would come back as "?":
+    // such a table is not written, and the file keeps what it holds.
+    QString alles;
+    for (const QString& z : t.zeilen)
+        alles += z;
+    if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+        if (grund)
+            *grund = nichtSpeicherbarGrund(fremd, oberflaecheEnglisch());
+        return false;
+    }
     std::vector<std::string> zeilen;
     zeilen.push_back(zahlText(t.anzahl()) + " ");
     for (const QString& z : t.zeilen)
@@ -77,7 +88,10 @@ bool wertedateiLesen(const QString& pfad, Wertetabelle& t, QString* grund)
         return fehler(Dateigrund::Beschaedigt);
     Wertetabelle neu;
     for (size_t i = 1; i <= size_t(n); ++i) {
-        const QString z = fromCp1252(zeilen[i]).left(59).leftJustified(59, QLatin1Char(' '));
+        // A decimal comma (a table written by hand) is read as the window
+        // reads a typed one: the line showed 1,5 while 1 was computed.
+        const QString z = fromCp1252(zeilen[i]).replace(QLatin1Char(','), QLatin1Char('.')).left(59).leftJustified(
+            59, QLatin1Char(' '));
         neu.zeilen.push_back(z);
         neu.x.push_back(zeileX(z));
         neu.y.push_back(zeileY(z));

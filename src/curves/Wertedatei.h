@@ -34,10 +34,12 @@ double zeileY(const QString& zeile);
 QString wertedateiName(const QString& namensfeld, const QString& endung);
 
 // Writes the table whole; on failure the old file stays and grund says why.
+// A table with a character the file cannot hold is not written.
 bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* grund = nullptr);
 // Reads a table; false (and t unchanged) when the file cannot be read, is
 // larger than a table can be, holds a count that is not a whole number from
 // 0 to 120, or has fewer value lines than its count; grund then says why.
+// A decimal comma in a line is turned into a point, as in a typed value.
 bool wertedateiLesen(const QString& pfad, Wertetabelle& t, QString* grund = nullptr);
 
 } // namespace kx

@@ -176,6 +176,13 @@ void Wertefenster::speichern()
     const QString name = genannteDatei();
     if (name.isEmpty())
         return;
+    // The tables live in the work folder: a name with a folder in it
+    // (../werte) would write elsewhere.
+    if (!einzelnerName(name)) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englischeOberflaeche());
+        warnen(this, m.titel, m.text);
+        return;
+    }
     const QString pfad = pfadVon(name);
     const bool englisch = englischeOberflaeche();
     if (!ueberschreibenErlaubt(pfad, QFileInfo(pfad).fileName(),
@@ -213,7 +220,9 @@ void Wertefenster::loeschen()
     if (name.isEmpty())
         return;
     const QString pfad = pfadVon(name);
-    if (QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
+    // Only a table of the work folder is deleted, never one a folder in the
+    // name (../werte) leads to.
+    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
         const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
         warnen(this, m.titel, m.text);
     }

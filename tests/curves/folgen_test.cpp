@@ -8,6 +8,7 @@
 #include "render/Canvas.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
+#include "sheets/Blattdatei.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QElapsedTimer>
@@ -205,6 +206,9 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     EXPECT_EQ(summeBerechnen("2N+1", 1, 3), 15);
     EXPECT_EQ(summeBerechnen("2N+1", 4, 3), 0);
     EXPECT_FALSE(summeBerechnen("1/N", 0, 3).has_value());
+    // Terms each within the range whose sum is not: no value (it read Inf).
+    EXPECT_FALSE(summeBerechnen("10^308", 1, 2).has_value());
+    EXPECT_EQ(summeBerechnen("10^308*(2-N)", 1, 3), 0);
     EXPECT_FALSE(folgenwertBerechnen("LN(N)", -1).has_value());
 }
 
@@ -283,4 +287,40 @@ TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
     blattZustand().blattObjekte.setzen(1, 2, 9, Zelle(2));
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_EQ(balken(aufzeichnung).size(), 2u);
+}
+
+// A bound beyond the range of numbers: a record holding it would make the
+// saved sheet file unreadable, and a sum up to it would read 0. Both are
+// refused with the message; the sheet file stays readable.
+TEST_F(Folgen, ZahlJenseitsDesBereichsWirdAbgewiesen)
+{
+    renderZustand().ziele.abmelden(1);
+    Form31* f = oeffnen<Form31>("Form31");
+    ASSERT_NE(f, nullptr);
+    f->text(5)->setText(QStringLiteral("0"));
+    eingabeTextSetzen(QStringLiteral("1/n"));
+    struct Fall {
+        const char* nmin;
+        const char* nmax;
+        int knopf;
+    };
+    for (const Fall& fall : {Fall{"1", "1E999", 4}, Fall{"-1E999", "3", 5}, Fall{"1", "1E999", 2}}) {
+        meldungen.clear();
+        f->text(1)->setText(QString::fromLatin1(fall.nmin));
+        f->text(2)->setText(QString::fromLatin1(fall.nmax));
+        f->text(3)->setText(QString::fromLatin1(fall.nmax));
+        f->text(4)->setText(QString());
+        f->command(fall.knopf)->click();
+        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText()}) << fall.knopf;
+        EXPECT_EQ(anzahl(1), 0) << fall.knopf;
+        EXPECT_TRUE(f->text(4)->text().isEmpty()) << fall.knopf;
+    }
+    f->text(1)->setText(QStringLiteral("1"));
+    f->text(2)->setText(QStringLiteral("3"));
+    f->command(4)->click();
+    ASSERT_EQ(anzahl(1), 2);
+    Blattliste liste;
+    QString grund;
+    EXPECT_TRUE(blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste, &grund))
+        << grund.toStdString();
 }

@@ -185,3 +185,21 @@ TEST_F(Funktionsreihen, DruckerSchneidetAmRahmen)
     // Nothing for TeX and SVG.
     EXPECT_FALSE(reiheZeichnen("x^n", 1, 1, 0, 0, {0, 2, 1}, 0, 0, ziel::svg));
 }
+
+// A start, end or step beyond the range of numbers is refused: its record
+// would make the saved sheet file unreadable.
+TEST_F(Funktionsreihen, ZahlJenseitsDesBereichsWirdAbgewiesen)
+{
+    Form77* f = oeffnen<Form77>("Form77");
+    eingabeTextSetzen(QStringLiteral(" f(x,n) = x^n/n!"));
+    for (int feldNr : {4, 5, 6}) {
+        meldungen.clear();
+        f->text(4)->setText(QStringLiteral("0"));
+        f->text(5)->setText(QStringLiteral("10"));
+        f->text(6)->setText(QStringLiteral("1"));
+        f->text(feldNr)->setText(feldNr == 4 ? QStringLiteral("-1E999") : QStringLiteral("1E999"));
+        f->command(2)->click();
+        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText()}) << feldNr;
+        EXPECT_EQ(anzahl(1), 0) << feldNr;
+    }
+}

@@ -4,6 +4,7 @@
 #include "statistik_testhilfe.h"
 
 #include "curves/Form66.h"
+#include "curves/Interpolation.h"
 #include "render/Canvas.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
@@ -127,6 +128,31 @@ TEST_F(Interpolationsfenster, NewtonKommtNachDemZoomWieder)
     blattZustand().ansicht.blattZoom[1] = 2;
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_GT(magentaZaehlen(), 20);
+}
+
+// Two clicks above one another: no polynomial or spline passes through
+// both. The message says so and no record is written; the line still is.
+TEST_F(Interpolationsfenster, ZweiPunkteUebereinanderOhnePolynom)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    Form66* f = oeffnen();
+    eingabeTextSetzen("x");
+    for (int knopf : {5, 1}) {
+        f->command(2)->click();
+        klicken(1, 440, 30);    // (2, 7)
+        klicken(1, 410, 150);   // (1, 3)
+        klicken(1, 410, 210);   // (1, 1)
+        meldungen.clear();
+        f->command(knopf)->click();
+        EXPECT_EQ(meldungen, QStringList{"Interpol|" + gleichesXText()}) << knopf;
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1) << knopf;
+        EXPECT_EQ(eingabeText(), "x") << knopf;
+    }
+    meldungen.clear();
+    f->command(3)->click();
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 TEST_F(Interpolationsfenster, DreissigPunkteUndFremdeBlaetter)

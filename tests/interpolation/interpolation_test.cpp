@@ -115,12 +115,59 @@ TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
     EXPECT_TRUE(t.formel.endsWith("1.00000000x+1.00000000")) << t.formel.toStdString();
 }
 
-TEST_F(Interpolation, GleicheXBeiNewtonBleibenOhneAbsturz)
+// Two points with the same x: with different y no polynomial or spline
+// passes through both (the divided differences gave a curve that missed the
+// points, under a formula as if it were theirs); only the marks are drawn
+// and no text is made. A point that repeats another counts once.
+TEST_F(Interpolation, GleicheXBeiNewtonUndSpline)
 {
-    std::vector<double> x{1, 1, 2}, y{1, 2, 3};
-    const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "NEWTON", 3, 0);
-    EXPECT_FALSE(t.formel.isEmpty());
-    EXPECT_FALSE(t.formel.contains("nan", Qt::CaseInsensitive));
+    aufzeichnen(1);
+    struct Fall {
+        const char* methode;
+        std::vector<double> x, y;
+        bool moeglich;
+        const char* formel;   // nullptr: any formula
+    };
+    const char* parabel = "1.00000000x^2+1.00000000x+1.00000000";
+    const Fall faelle[] = {
+        {"NEWTON", {1, 1, 2}, {1, 2, 3}, false, ""},
+        {"NEWTONNUM", {2, 1, 1}, {3, 1, 2}, false, ""},
+        {"SPLINE", {0, 1, 1, 2}, {0, 1, 2, 0}, false, ""},
+        {"SPLINE", {0, 1, 2, 3, 3}, {0, 1, 2, 3, 0}, false, ""},
+        {"GERADE", {1, 1, 2}, {1, 2, 3}, true, nullptr},
+        {"SPLINE", {1, 1}, {1, 2}, true, nullptr},   // two points: the line
+        {"NEWTON", {0, 1, 1, 2}, {1, 3, 3, 7}, true, parabel},
+        {"SPLINE", {2, 0, 0, 1}, {7, 1, 1, 3}, true, parabel},   // three points left: the parabola
+    };
+    for (Fall f : faelle) {
+        const int n = int(f.x.size());
+        const std::string name = std::string(f.methode) + " " + std::to_string(n);
+        EXPECT_EQ(kurveMoeglich(f.methode, f.x, f.y, n), f.moeglich) << name;
+        aufzeichnung.leeren();
+        const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, f.x, f.y, f.methode, n, 0);
+        EXPECT_EQ(t.gleichesX, !f.moeglich) << name;
+        if (f.formel)
+            EXPECT_EQ(t.formel, QString::fromLatin1(f.formel)) << name;
+        else
+            EXPECT_FALSE(t.formel.isEmpty()) << name;
+        EXPECT_EQ(linien(magenta).empty() && linien(blau).empty(), !f.moeglich) << name;
+        EXPECT_EQ(linien(QColor(0, 0, 0)).size(), 2u * size_t(n)) << name;
+    }
+    // Four points with one repeated: the spline of the three others passes
+    // through each of them.
+    aufzeichnung.leeren();
+    std::vector<double> x{0, 1, 1, 2, 3}, y{0, 1, 1, -1, 2};
+    EXPECT_EQ(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", 5, 0).formel, " Spline - Interpolation");
+    std::vector<AufzeichnungsCanvas::Eintrag> kurve = linien(magenta);
+    for (const auto& e : linien(blau))
+        kurve.push_back(e);
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double px = 380 + 30 * x[i], py = 240 - 30 * y[i];
+        bool getroffen = false;
+        for (const auto& e : kurve)
+            getroffen = getroffen || (std::fabs(e.b.x() - px) <= 1 && std::fabs(e.b.y() - py) <= 2);
+        EXPECT_TRUE(getroffen) << "point " << i;
+    }
 }
 
 TEST_F(Interpolation, WiedergabeUndFremdeZieleSchreibenKeinenText)

@@ -4,7 +4,9 @@
 #include "statistik_testhilfe.h"
 
 #include "curves/Form75.h"
+#include "curves/Kurvenfenster.h"
 #include "curves/Verteilung.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
 
 #include <QLabel>
@@ -195,6 +197,76 @@ TEST_F(Verteilungen, FensterZeichnetAufJedemAngehaktenBlatt)
     EXPECT_TRUE(t.feld(1, 3, 3).text().isEmpty());
     EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), "(1) ");
     delete g;
+}
+
+// A parameter beyond the range of numbers is refused with a message: its
+// record would make the saved sheet file unreadable.
+TEST_F(Verteilungen, ZahlJenseitsDesBereichsWirdAbgewiesen)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    auto* f = qobject_cast<Form75*>(Fensterregister::instanz().aktivieren("Form75"));
+    ASSERT_NE(f, nullptr);
+    f->command(2)->click();
+    f->text(1)->setText("1E999");
+    f->command(6)->click();
+    EXPECT_EQ(meldungen, QStringList{"WMS|" + zahlZuGrossText()});
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
+    f->text(1)->setText("3");
+    f->command(6)->click();
+    ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
+    Blattliste liste;
+    EXPECT_TRUE(blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste));
+}
+
+// Parameters that give no distribution of the kind: the formulas drew
+// negative "probabilities" (p = 1.5, lambda = -3) or ones above 1 (M > N),
+// and a density below the axis (alpha = -1), under the distribution's name.
+// They are refused with a message naming the condition and no record is
+// written; the edge values still draw.
+TEST_F(Verteilungen, UnmoeglicheParameterWerdenAbgewiesen)
+{
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    auto* f = qobject_cast<Form75*>(Fensterregister::instanz().aktivieren("Form75"));
+    ASSERT_NE(f, nullptr);
+    struct Fall {
+        int knopf;
+        const char *p1, *p2, *p3;
+        const char* meldung;   // nullptr: drawn
+    };
+    const char* binomial = "Binomialverteilung: p muss zwischen 0 und 1 liegen.";
+    const char* hyper = "Hypergeometrische Verteilung: Es muss 0 <= M <= N und 0 <= n <= N gelten.";
+    const Fall faelle[] = {
+        {4, "10", "1,5", "", binomial},
+        {4, "10", "-0.1", "", binomial},
+        {4, "10", "0", "", nullptr},
+        {4, "10", "1", "", nullptr},
+        {2, "-3", "", "", "Poissonverteilung: l darf nicht negativ sein."},
+        {2, "0", "", "", nullptr},
+        {3, "-1", "", "", "Exponentialverteilung: α darf nicht negativ sein."},
+        {8, "2", "10", "12", hyper},
+        {8, "12", "10", "5", hyper},
+        {8, "2", "10", "-1", hyper},
+        {8, "10", "10", "10", nullptr},
+        {7, "0", "0", "", nullptr},   // sigma 0: the flat line
+    };
+    int anzahl = 1;
+    for (const Fall& fall : faelle) {
+        meldungen.clear();
+        f->command(fall.knopf)->click();
+        f->text(1)->setText(QString::fromLatin1(fall.p1));
+        f->text(2)->setText(QString::fromLatin1(fall.p2));
+        f->text(3)->setText(QString::fromLatin1(fall.p3));
+        f->command(6)->click();
+        if (fall.meldung) {
+            EXPECT_EQ(meldungen, QStringList{"WMS|" + QString::fromUtf8(fall.meldung)}) << fall.knopf << fall.p2;
+        } else {
+            EXPECT_TRUE(meldungen.isEmpty()) << fall.knopf << fall.p2;
+            ++anzahl;
+        }
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), anzahl) << fall.knopf << fall.p2;
+    }
 }
 
 } // namespace

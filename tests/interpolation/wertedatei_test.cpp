@@ -6,6 +6,8 @@
 #include "curves/Form41.h"
 #include "curves/Form42.h"
 #include "curves/Form75.h"
+#include "curves/Interpolation.h"
+#include "curves/Kurvenfenster.h"
 #include "curves/Wertedatei.h"
 #include "sheets/Dateiabfrage.h"
 
@@ -164,6 +166,66 @@ TEST_F(Wertetabellen, SpeichernLadenUndUeberschreibenNurNachFrage)
         << meldungen[0].toStdString();
 }
 
+// A table written by hand with decimal commas: the list showed 1,5 while
+// the statistics took 1. The values now are those the lines show.
+TEST_F(Wertetabellen, KommaInDerDateiZaehltWieEingetippt)
+{
+    ASSERT_TRUE(schreiben(ordner.datei("hand.WMS"),
+                          {" 3 ", "1,5", "-2,25", std::string("2,5").append(27, ' ') + "7,75"}));
+    Form42* f = oeffnen<Form42>("Form42");
+    f->text7()->setText("hand");
+    f->command(9)->click();
+    ASSERT_EQ(f->anzahl(), 3);
+    EXPECT_EQ(f->tabelle().x, (std::vector<double>{1.5, -2.25, 2.5}));
+    EXPECT_EQ(f->tabelle().y[2], 7.75);
+    EXPECT_EQ(f->combo1()->itemText(0), QString("1.5").leftJustified(59));
+    f->command(3)->click();
+    EXPECT_EQ(f->text3()->text(), " 1.75");
+}
+
+// A value typed with a character the file has no byte for (2π) was saved
+// as "2?"; the table is not written, the message names the character and
+// the file keeps what it held.
+TEST_F(Wertetabellen, ZeichenOhneByteHaltenDieDateiUnveraendert)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "1", "2");
+    f->text7()->setText("werte");
+    f->command(6)->click();
+    const QString pfad = ordner.datei("werte.INT");
+    const QByteArray vorher = dateiBytes(pfad);
+    ASSERT_FALSE(vorher.isEmpty());
+    eingeben(f, QString::fromUtf8("2π"), "3");
+    meldungen.clear();
+    f->command(6)->click();
+    ASSERT_EQ(meldungen.size(), 2);   // the question to overwrite, then the refusal
+    EXPECT_TRUE(meldungen[1].startsWith("Fehler beim Speichern|")) << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].contains(QString::fromUtf8("π"))) << meldungen[1].toStdString();
+    EXPECT_EQ(dateiBytes(pfad), vorher);
+}
+
+// The tables live in the work folder: a name with a folder in it wrote or
+// deleted a table elsewhere. Saving is refused with the message for an
+// invalid name, deleting with the message that the file was not deleted.
+TEST_F(Wertetabellen, NameMitOrdnerWirdAbgewiesen)
+{
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("unter"));
+    const QString alt = ordner.datei("unter/alt.WMS");
+    ASSERT_TRUE(schreiben(alt, {" 0 "}));
+    Form42* f = oeffnen<Form42>("Form42");
+    eingeben(f, "1");
+    f->text7()->setText("unter/werte");
+    f->command(6)->click();
+    EXPECT_FALSE(QFile::exists(ordner.datei("unter/werte.WMS")));
+    EXPECT_EQ(meldungen, QStringList{"Speichern|Der Dateiname unter/werte.WMS ist ungültig. Bitte geben Sie "
+                                     "einen einzelnen Dateinamen ein."});
+    meldungen.clear();
+    f->text7()->setText("unter/alt");
+    f->command(7)->click();
+    EXPECT_TRUE(QFile::exists(alt));
+    EXPECT_EQ(meldungen, QStringList{"Fehler beim Löschen|Die Datei unter/alt.WMS konnte nicht gelöscht werden."});
+}
+
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
 {
     ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
@@ -233,6 +295,47 @@ TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
         f->text4()->setText(x);
         f->command(8)->click();
         EXPECT_EQ(f->text5()->text(), y) << x;
+    }
+}
+
+// No formula to show (Newton through two values with the same x, or no
+// values at all): the formula of earlier values no longer stands as if it
+// were theirs.
+TEST_F(Wertetabellen, OhneFormelBleibtKeineAlteStehen)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "0", "0");
+    eingeben(f, "1", "1");
+    f->option2()->setChecked(true);
+    f->command(2)->click();
+    ASSERT_EQ(f->text3()->toPlainText(), " y = 1.00000000x+0.00000000");
+    eingeben(f, "1", "2");
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), "Formel\n");
+    EXPECT_EQ(meldungen, QStringList{"Interpolation: numerisch|" + gleichesXText()});
+    f->option1()->setChecked(true);
+    f->command(2)->click();
+    EXPECT_TRUE(f->text3()->toPlainText().startsWith(" y = 1.50000000x")) << f->text3()->toPlainText().toStdString();
+    f->alleLoeschen();
+    f->command(2)->click();
+    EXPECT_EQ(f->text3()->toPlainText(), "Formel\n");
+    EXPECT_EQ(piepser, 1);
+}
+
+// A value typed beyond the range of numbers gave a formula with NaN in it,
+// which "&f(x) =" then could not read; the formula is refused with the
+// message instead, for the line and for Newton.
+TEST_F(Wertetabellen, FormelMitZahlJenseitsDesBereichs)
+{
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "0", "1");
+    eingeben(f, "1E999", "2");
+    for (QRadioButton* o : {f->option1(), f->option2()}) {
+        o->setChecked(true);
+        meldungen.clear();
+        f->command(2)->click();
+        EXPECT_EQ(f->text3()->toPlainText(), "Formel\n") << o->text().toStdString();
+        EXPECT_EQ(meldungen, QStringList{"Interpolation: numerisch|" + zahlZuGrossText()});
     }
 }
 
@@ -325,14 +428,32 @@ TEST(Kennwerte, RandDesZahlbereichs)
     }
 }
 
+// Results that are no number, or lie beyond the range of numbers, read
+// "nicht definiert" (the sum of 1E308 and 1E308 read Inf).
 TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
 {
+    struct Fall {
+        std::vector<const char*> werte;
+        const char *summe, *mittel, *abweichung;
+    };
+    const char* nd = "nicht definiert";
+    const Fall faelle[] = {
+        {{"1e400", "-1e400"}, nd, nd, nd},
+        {{"1e308", "1e308"}, nd, " 1E+308", " 0"},
+        {{"-1e308", "-1e308"}, nd, "-1E+308", " 0"},
+        {{"1.5e308", "1.7e308"}, nd, " 1.6E+308", nd},
+    };
     Form42* f = oeffnen<Form42>("Form42");
-    eingeben(f, "1e400");
-    eingeben(f, "-1e400");
-    f->command(3)->click();
-    for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
-        EXPECT_EQ(e->text(), "nicht definiert") << e->objectName().toStdString();
+    for (const Fall& fall : faelle) {
+        f->alleLoeschen();
+        for (const char* w : fall.werte)
+            eingeben(f, QString::fromLatin1(w));
+        f->command(3)->click();
+        EXPECT_EQ(f->text3()->text(), QString::fromLatin1(fall.summe)) << fall.werte[0];
+        EXPECT_EQ(f->text2()->text(), QString::fromLatin1(fall.mittel)) << fall.werte[0];
+        EXPECT_EQ(f->text4()->text(), QString::fromLatin1(fall.abweichung)) << fall.werte[0];
+    }
+    piepser = 0;
     f->command(2)->click();
     EXPECT_EQ(piepser, 1);
 }
