@@ -19,6 +19,7 @@
 #include "analysis/Themenfenster.h"
 #include "common/Arbeitsordner.h"
 #include "render/Ausgabeziele.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -296,9 +297,9 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         for (const Knopf& k : liste) {
             w = oeffnen(name, eingabe, true);
             ASSERT_NE(w, nullptr) << name.toStdString();
-            hund.druecken(QStringLiteral("%1 [%2]: %3")
-                              .arg(name, QString::fromUtf8(eingabe ? eingabe : "as opened"), k.name)
-                              .toStdString());
+            const QString letzteTaste =
+                QStringLiteral("%1 [%2]: %3").arg(name, QString::fromUtf8(eingabe ? eingabe : "as opened"), k.name);
+            hund.druecken(letzteTaste.toStdString());
             fenster_ = w;
             laeuft_.start();
             if (k.art == Knopf::Aktion) {
@@ -338,6 +339,19 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
             }
             QApplication::processEvents();
             meisteObjekte = std::max(meisteObjekte, blattZustand().blattObjekte.anzahl(1));
+            // Whatever the press put onto the sheet can be saved and loaded again.
+            if (blattZustand().blattObjekte.anzahl(1) > 0) {
+                Blattliste liste;
+                QString grund;
+                if (!blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste, &grund)) {
+                    ADD_FAILURE() << "the sheet cannot be loaded after " << letzteTaste.toStdString() << ": "
+                                  << grund.toStdString();
+                    // Reported once: a fresh sheet for the next press.
+                    blattZustand().blattObjekte.setzeAnzahl(1, 0);
+                    if (BlattFenster::offen(1))
+                        KoordinatensystemAnlegen(1);
+                }
+            }
             if (laeuft_.isValid() && laeuft_.elapsed() > 1000)
                 std::fprintf(stderr, "took %lld ms\n", (long long)laeuft_.elapsed());
             laeuft_.invalidate();
