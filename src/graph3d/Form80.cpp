@@ -29,11 +29,12 @@ Form80::Form80(QWidget* parent)
                      return nullptr;
                  return std::make_unique<TermHoehe>(*term);
              },
-             parent)
+             parent, true)
 {
 }
 
-Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion, QWidget* parent)
+Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion, QWidget* parent,
+               bool englischMoeglich)
     : QWidget(parent), funktion_(std::move(funktion))
 {
     setObjectName(name);
@@ -71,7 +72,7 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
     commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2310, 1020);
     commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2310, 1020);
 
-    if (shellZustand().sprache == QLatin1String("english")) {
+    if (englischMoeglich && shellZustand().sprache == QLatin1String("english")) {
         frames_[3]->setTitle(QStringLiteral("Step"));
         commands_[2]->setText(QStringLiteral("&Calculate"));
         commands_[3]->setText(QStringLiteral("&Exit"));

@@ -22,8 +22,10 @@ class Form80 : public QWidget {
     Q_OBJECT
 public:
     explicit Form80(QWidget* parent = nullptr);
-    // The same search on another kind of function, as window name.
-    Form80(const QString& name, const QString& titel, Suchfunktion funktion, QWidget* parent);
+    // The same search on another kind of function, as window name; its
+    // captions stay German unless englischMoeglich.
+    Form80(const QString& name, const QString& titel, Suchfunktion funktion, QWidget* parent,
+           bool englischMoeglich = false);
 
     void berechnen();   // Command2
     void stop();        // Command1

@@ -89,7 +89,13 @@ Form59::Form59(QWidget* parent) : QWidget(parent)
                                             : QStringLiteral("Blatt %1").arg(i + 1),
                                    frame1_);
         checks_[i]->setObjectName(QStringLiteral("Check%1").arg(i + 1));
-        lf->addWidget(checks_[i], i / 2, i % 2);
+        // Two "Window n" side by side are wider than the strip the panel
+        // has in the main window, so the English boxes stand one below the
+        // other (the tab of the bars is as high).
+        if (englisch)
+            lf->addWidget(checks_[i], i, 0);
+        else
+            lf->addWidget(checks_[i], i / 2, i % 2);
     }
     l0->addWidget(frame1_);
     sstab1_->addTab(tab0, englisch ? QStringLiteral("Window") : QStringLiteral("Fenster"));

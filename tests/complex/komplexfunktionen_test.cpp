@@ -7,6 +7,7 @@
 #include "complex/KomplexFenster.h"
 #include "complex/KomplexFunktionen.h"
 #include "graph3d/DreiD.h"
+#include "graph3d/Form80.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Ausgabeziele.h"
@@ -14,6 +15,7 @@
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -320,6 +322,31 @@ TEST_F(KomplexFunktionen, WertAnEinerStelle)
     EXPECT_EQ(w->text(5)->text(), QStringLiteral("2*z+1i"));
     w->berechnen();
     EXPECT_EQ(w->text(3)->text(), QStringLiteral("0,0 + 1,0 i"));
+}
+
+// The complex extremum search shares the search window of z(x,y), but only
+// that one takes English captions; the complex one stays German.
+TEST_F(KomplexFunktionen, NurDieSucheVonZxyWirdEnglisch)
+{
+    struct Fall {
+        const char* fenster;
+        const char* schritt;
+        const char* berechnen;
+        const char* schliessen;
+    } faelle[] = {
+        {"Form80", "Step", "&Calculate", "&Exit"},
+        {"kextrem", "Schritt", "&Berechnen", "&Schließen"},
+    };
+    shellZustand().sprache = QStringLiteral("english");
+    for (const Fall& f : faelle) {
+        Form80* w = fenster<Form80>(f.fenster);
+        ASSERT_NE(w, nullptr) << f.fenster;
+        EXPECT_EQ(w->frame(3)->title(), QString::fromUtf8(f.schritt)) << f.fenster;
+        EXPECT_EQ(w->command(2)->text(), QString::fromUtf8(f.berechnen)) << f.fenster;
+        EXPECT_EQ(w->command(3)->text(), QString::fromUtf8(f.schliessen)) << f.fenster;
+        EXPECT_EQ(w->command(1)->text(), QStringLiteral("S&top")) << f.fenster;
+        EXPECT_EQ(w->option2()->text(), QStringLiteral("Maximium")) << f.fenster;
+    }
 }
 
 TEST_F(KomplexFunktionen, ExtremaDesBetrags)

@@ -27,7 +27,9 @@
 #include <QFontMetricsF>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
@@ -132,6 +134,41 @@ TEST_F(Textpassung, JederTextPasstInSeinSteuerelement)
         int gebaut = 0;
         const QStringList fehler = allesPruefen(sprache, &gebaut);
         EXPECT_GT(gebaut, 5) << sprache;
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// A child window of the main window is not held to the least size of its
+// layout, as a window of its own is: one that sizes itself smaller squeezes
+// its controls there (the sheet boxes read "Window" without their number).
+TEST_F(Textpassung, ImHauptfensterBekommtJedesLayoutSeinenPlatz)
+{
+    QMdiArea bereich;
+    bereich.resize(1280, 940);
+    bereich.show();
+    for (const char* sprache : {"german", "english"}) {
+        neuBeginnen(sprache);
+        auto& reg = Fensterregister::instanz();
+        reg.setzeMdiBereich(&bereich);
+        QStringList fehler;
+        for (const QString& name : reg.namen()) {
+            const Fenstereintrag* e = reg.eintrag(name);
+            if (!e || !e->fabrik)
+                continue;
+            QWidget* w = reg.zeigen(name);
+            if (!w || !w->layout())
+                continue;
+            QApplication::processEvents();
+            const QSize braucht = w->layout()->totalMinimumSize();
+            if (w->width() < braucht.width() || w->height() < braucht.height())
+                fehler << QStringLiteral("%1 (%2): needs %3x%4, has %5x%6")
+                              .arg(name, QLatin1String(sprache))
+                              .arg(braucht.width())
+                              .arg(braucht.height())
+                              .arg(w->width())
+                              .arg(w->height());
+        }
+        reg.setzeMdiBereich(nullptr);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
     }
 }

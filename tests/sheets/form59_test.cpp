@@ -5,9 +5,12 @@
 
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Oberflaechenschrift.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -55,6 +58,36 @@ TEST_F(Tafel, EnglischeBeschriftung)
     EXPECT_EQ(t->command(1)->text(), "Zoom");
     EXPECT_EQ(t->command(4)->text(), "Back");
     EXPECT_EQ(t->label(3)->text(), "horizontal:  0");
+}
+
+// Inside the main window's area the panel keeps its narrow strip; each sheet
+// box still shows its whole caption there, "Window 4" as well as "Blatt 4".
+TEST_F(Tafel, BlattnamenPassenInDenStreifenDesHauptfensters)
+{
+    const QFont alteSchrift = QApplication::font();
+    oberflaechenschriftSetzen();
+    QMdiArea bereich;
+    bereich.resize(1000, 800);
+    bereich.show();
+    Fensterregister& reg = Fensterregister::instanz();
+    reg.setzeMdiBereich(&bereich);
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        Form59* t = Form59::laden();
+        ASSERT_TRUE(t);
+        reg.zeigen(QStringLiteral("Form59"));
+        QApplication::processEvents();
+        for (int i = 1; i <= 4; ++i) {
+            const QCheckBox* c = t->check(i);
+            EXPECT_GE(c->width(), c->sizeHint().width()) << sprache << ": " << c->text().toStdString();
+            EXPECT_GE(c->height(), c->sizeHint().height()) << sprache << ": " << c->text().toStdString();
+            EXPECT_LE(c->geometry().right(), c->parentWidget()->contentsRect().right()) << sprache << " " << i;
+        }
+        reg.schliessen(QStringLiteral("Form59"));
+        QApplication::processEvents();
+    }
+    reg.setzeMdiBereich(nullptr);
+    QApplication::setFont(alteSchrift);
 }
 
 TEST_F(Tafel, BalkenZeigenEinheitUndVerhaeltnis)
