@@ -685,6 +685,22 @@ TEST_F(FraktalmTest, UnlesbareDateiBleibtUnberuehrt)
     EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), inhalt);
 }
 
+TEST_F(FraktalmTest, NameAusserhalbDerCodeseiteWirdAbgelehnt)
+{
+    // A set named λ-Menge would come back as ?-Menge; the file keeps what it held.
+    Fraktalm f;
+    f.combo1()->setEditText(QStringLiteral("alt"));
+    f.satzSpeichern();
+    const QByteArray vorher = kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt")));
+    meldungen_.clear();
+    f.combo1()->setEditText(QStringLiteral("λ-Menge"));
+    f.satzSpeichern();
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("λ"))) << meldungen_[0].toStdString();
+    EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), vorher);
+    EXPECT_EQ(f.combo1()->count(), 1);
+}
+
 TEST_F(FraktalmTest, ZuTiefeIterationWirdAbgelehnt)
 {
     Fraktalm f;
