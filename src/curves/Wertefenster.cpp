@@ -1,12 +1,14 @@
 #include "curves/Wertefenster.h"
 
 #include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "analysis/Werkzeugfenster.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Speichneu.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
+#include "termui/Ordnerdatei.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
@@ -178,6 +180,15 @@ void Wertefenster::speichern()
         return;
     const QString pfad = pfadVon(name);
     const bool englisch = englischeOberflaeche();
+    // The file is 8-bit text: a value typed as ⅓ would come back as "?".
+    QString alles;
+    for (const QString& z : tabelle_.zeilen)
+        alles += z;
+    if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+        const Dateimeldung m = speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englisch), englisch);
+        warnen(this, m.titel, m.text);
+        return;
+    }
     if (!ueberschreibenErlaubt(pfad, QFileInfo(pfad).fileName(),
                                [this](const QString& titel, const QString& text) {
                                    return frageJaNein(this, titel, text);

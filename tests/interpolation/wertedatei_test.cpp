@@ -164,6 +164,26 @@ TEST_F(Wertetabellen, SpeichernLadenUndUeberschreibenNurNachFrage)
         << meldungen[0].toStdString();
 }
 
+TEST_F(Wertetabellen, ZeichenAusserhalbDerCodeseiteWerdenNichtGespeichert)
+{
+    // The x text ⅓ would come back from the file as "?"; the old file stays.
+    Form42* f = oeffnen<Form42>("Form42");
+    eingeben(f, "2");
+    f->text7()->setText("werte");
+    f->command(6)->click();
+    const QString pfad = ordner.datei("werte.WMS");
+    const QByteArray vorher = dateiBytes(pfad);
+    ASSERT_FALSE(vorher.isEmpty());
+    eingeben(f, QString::fromUtf8("⅓"));
+    meldungen.clear();
+    f->command(6)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith("Fehler beim Speichern|Die Datei werte.WMS konnte nicht gespeichert werden."))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("⅓")));
+    EXPECT_EQ(dateiBytes(pfad), vorher);
+}
+
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
 {
     ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
