@@ -170,6 +170,13 @@ QString Wertefenster::genannteDatei() const
         piepen();
         return {};
     }
+    // A name with a folder in it (../x, sub/x) would save, load or delete a
+    // table outside the work folder, where the file list does not look.
+    if (!einzelnerName(name)) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englischeOberflaeche());
+        warnen(const_cast<Wertefenster*>(this), m.titel, m.text);
+        return {};
+    }
     return name;
 }
 

@@ -184,6 +184,33 @@ TEST_F(Wertetabellen, ZeichenAusserhalbDerCodeseiteWerdenNichtGespeichert)
     EXPECT_EQ(dateiBytes(pfad), vorher);
 }
 
+TEST_F(Wertetabellen, NameMitOrdnerWirdAbgelehnt)
+{
+    // sub/x (or ../x) would save, load or delete a table outside the list's
+    // folder.
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("sub"));
+    ASSERT_TRUE(schreiben(ordner.datei("sub/alt.INT"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
+    const QByteArray alt = dateiBytes(ordner.datei("sub/alt.INT"));
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "1", "2");
+    const QString abgelehnt = QString::fromUtf8(
+        "Speichern|Der Dateiname %1 ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.");
+    const struct {
+        const char* name;
+        int knopf;
+    } faelle[] = {{"sub/neu", 6}, {"sub/alt", 9}, {"sub/alt", 7}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + " " + std::to_string(fall.knopf));
+        meldungen.clear();
+        f->text7()->setText(fall.name);
+        f->command(fall.knopf)->click();
+        EXPECT_EQ(meldungen, QStringList{abgelehnt.arg(QString::fromLatin1(fall.name) + ".INT")});
+        EXPECT_EQ(f->anzahl(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(ordner.datei("sub/neu.INT")));
+    EXPECT_EQ(dateiBytes(ordner.datei("sub/alt.INT")), alt);
+}
+
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)
 {
     ASSERT_TRUE(schreiben(ordner.datei("Alt.int"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
