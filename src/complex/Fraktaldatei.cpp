@@ -88,8 +88,14 @@ bool Fraktaldatei::lesen(const QString& pfad, QString* grund)
     if (!zeilen.empty()) {
         const double zahl = zahlLesenPunkt(std::string_view(zeilen[0]));
         const double verfuegbar = double(zeilen.size() - 1);
-        const double n = std::min({std::isfinite(zahl) ? std::floor(zahl) : 0.0, verfuegbar,
-                                   double(fraktalSaetzeMax)});
+        const double n = std::min(std::isfinite(zahl) ? std::floor(zahl) : 0.0, verfuegbar);
+        // More sets than the list holds: reading the first 500 would make the
+        // next save or delete drop the others from the file.
+        if (n > double(fraktalSaetzeMax)) {
+            if (grund)
+                *grund = dateigrundText(Dateigrund::ZuGross);
+            return false;
+        }
         for (int i = 1; i <= int(n); ++i)
             neu.push_back(zeilen[std::size_t(i)]);
     }

@@ -1,6 +1,7 @@
 #include "complex/Fraktalm.h"
 
 #include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Canvas.h"
 #include "render/Zeichenlauf.h"
@@ -16,6 +17,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "termui/Ordnerdatei.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
@@ -790,6 +792,16 @@ void Fraktalm::satzSpeichern()
     }
     s.tiefe = label4_->text();
     s.zoomfeld = text_[4] ? text_[4]->text() : QStringLiteral("1");
+    // The file is 8-bit text: a name such as λ-Menge would come back as ?-Menge.
+    QString alles = s.name + s.tiefe + s.zoomfeld;
+    for (const QString& w : s.werte)
+        alles += w;
+    if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+        const bool en = englischGewaehlt();
+        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), nichtSpeicherbarGrund(fremd, en), en);
+        warnen(this, m.titel, m.text);
+        return;
+    }
     datei_.anhaengen(fraktalsatzBauen(s));
     if (!dateiSchreiben()) {
         datei_.entfernen(datei_.anzahl() - 1);

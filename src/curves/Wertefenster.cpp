@@ -7,6 +7,7 @@
 #include "sheets/Speichneu.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
+#include "termui/Ordnerdatei.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
@@ -168,6 +169,13 @@ QString Wertefenster::genannteDatei() const
         piepen();
         return {};
     }
+    // A name with a folder in it (../x, sub/x) would save, load or delete a
+    // table outside the work folder, where the file list does not look.
+    if (!einzelnerName(name)) {
+        const Dateimeldung m = ungueltigerNameMeldung(name, englischeOberflaeche());
+        warnen(const_cast<Wertefenster*>(this), m.titel, m.text);
+        return {};
+    }
     return name;
 }
 
@@ -176,13 +184,6 @@ void Wertefenster::speichern()
     const QString name = genannteDatei();
     if (name.isEmpty())
         return;
-    // The tables live in the work folder: a name with a folder in it
-    // (../werte) would write elsewhere.
-    if (!einzelnerName(name)) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englischeOberflaeche());
-        warnen(this, m.titel, m.text);
-        return;
-    }
     const QString pfad = pfadVon(name);
     const bool englisch = englischeOberflaeche();
     if (!ueberschreibenErlaubt(pfad, QFileInfo(pfad).fileName(),
@@ -220,9 +221,7 @@ void Wertefenster::loeschen()
     if (name.isEmpty())
         return;
     const QString pfad = pfadVon(name);
-    // Only a table of the work folder is deleted, never one a folder in the
-    // name (../werte) leads to.
-    if (!einzelnerName(name) || QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
+    if (QFileInfo(pfad).isDir() || !QFile::remove(pfad)) {
         const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
         warnen(this, m.titel, m.text);
     }

@@ -16,6 +16,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
+#include "termui/Ordnerdatei.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -1196,6 +1197,21 @@ void Form53::speichern()
         const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
         melden(m.titel, m.text);
         return;
+    }
+    if (endung == QLatin1String(".kst")) {
+        // The file is 8-bit text: a typed line such as "α = 30°" would come
+        // back as "? = 30°".
+        const Konstruktion& k = konstruktion();
+        QString alles;
+        for (int i = 1; i <= k.elementAnzahl; ++i)
+            for (int f = 1; f <= elementFelder; ++f)
+                if (k.feld(i, f).art == Elementzelle::Art::Text)
+                    alles += k.feld(i, f).text;
+        if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+            const Dateimeldung m = speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englisch), englisch);
+            melden(m.titel, m.text);
+            return;
+        }
     }
     const QString pfad = dateipfad(endung);
     if (!ueberschreibenErlaubt(pfad, name,

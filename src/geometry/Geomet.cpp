@@ -16,6 +16,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "termui/Ordnerdatei.h"
 
 #include <QBoxLayout>
 #include <QBuffer>
@@ -684,6 +685,20 @@ void Geomet::speichern()
         warnen(this, m.titel, m.text);
         return;
     }
+    std::array<QString, 18> texte;
+    for (size_t i = 0; i < texte.size(); ++i)
+        texte[i] = texte_[dateiboxen[i]]->text();
+    if (!bitmap) {
+        // The task file is 8-bit text: a box holding √2 would come back as ?2.
+        QString alles;
+        for (const QString& t : texte)
+            alles += t;
+        if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+            const Dateimeldung m = speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englisch), englisch);
+            warnen(this, m.titel, m.text);
+            return;
+        }
+    }
     const QString pfad = QDir(listen_->ordner()).filePath(name);
     if (!ueberschreibenErlaubt(pfad, name,
                                [this](const QString& t, const QString& text) { return frageJaNein(this, t, text); }))
@@ -698,9 +713,6 @@ void Geomet::speichern()
         else
             grund = dateigrundText(Dateigrund::SchreibfehlerAnderer);
     } else {
-        std::array<QString, 18> texte;
-        for (size_t i = 0; i < texte.size(); ++i)
-            texte[i] = texte_[dateiboxen[i]]->text();
         const Dateigrund g = dateiSchreiben(pfad, joinLinesCrLf(raumgeometrieZeilenBauen(fall(), texte)));
         gut = g == Dateigrund::Keiner;
         if (!gut)

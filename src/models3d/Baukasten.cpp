@@ -965,6 +965,17 @@ std::vector<std::string> baukasten::vorgabenZeilen() const
 bool baukasten::einstellungenSpeichern()
 {
     const QString name = QStringLiteral("3d.txt");
+    // A label text such as α would come back from the file as "?".
+    QString alles;
+    for (const Vorgabe& v : vorgaben())
+        if (v.art == 'T' || v.art == 'P')
+            alles += texte_.at(v.n)->text();
+    if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
+        const bool englisch = englischeOberflaeche();
+        const Dateimeldung m = speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englisch), englisch);
+        warnen(this, m.titel, m.text);
+        return false;
+    }
     const Dateigrund g = dateiSchreiben(imArbeitsordner(name), joinLinesCrLf(vorgabenZeilen()));
     if (g != Dateigrund::Keiner) {
         const Dateimeldung m = speichernFehlerMeldung(name, dateigrundText(g), englischeOberflaeche());

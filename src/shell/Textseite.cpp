@@ -28,6 +28,23 @@ QString alsSeitentext(const QString& zeile)
     return seitentextMaskiert(zeile).replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
 }
 
+// Page bytes of a text: a character the code page holds is its byte; any
+// other (π, √, ≈) a numeric reference, which every browser shows as the
+// character whatever the page's charset.
+std::string seitenbytes(const QString& text)
+{
+    std::string s;
+    s.reserve(size_t(text.size()));
+    for (const char32_t c : text.toUcs4()) {
+        const QString zeichen = QString::fromUcs4(&c, 1);
+        if (isCp1252(zeichen))
+            s += toCp1252(zeichen);
+        else
+            s += "&#" + std::to_string(unsigned(c)) + ";";
+    }
+    return s;
+}
+
 bool istStandard(const Profilwert& einstellung)
 {
     const QString t = einstellung.text().trimmed();
@@ -87,7 +104,7 @@ std::vector<std::string> textseiteZeilen(const QString& text, const Farbe& hinte
         if (zeile.startsWith(QLatin1String("--")))
             z.push_back("<HR><BR>");
         else
-            z.push_back("<TT>" + toCp1252(alsSeitentext(zeile)) + "</TT><BR>");
+            z.push_back("<TT>" + seitenbytes(alsSeitentext(zeile)) + "</TT><BR>");
     }
     z.push_back("</BODY>");
     z.push_back("");

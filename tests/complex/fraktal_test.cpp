@@ -1,6 +1,7 @@
 // The escape-time fractals: the kernels without a window, the fractal window
 // (drawing off the interface thread, zoom clicks, stop, marking), the
 // parameter-set file and the picture file panel.
+#include "common/Dateizugriff.h"
 #include "complex/Fraktaldatei.h"
 #include "complex/Fraktalkern.h"
 #include "complex/Fraktalm.h"
@@ -298,7 +299,20 @@ TEST(Fraktaldatei, LesenNimmtWasDaIst)
         EXPECT_TRUE(f.lesen(pfad));
         EXPECT_EQ(f.anzahl(), fall.anzahl) << fall.inhalt;
     }
-    // A count above 500 reads at most 500.
+    // A count above 500 with 500 sets present reads the 500.
+    {
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(" 700 \r\n");
+        for (int i = 0; i < 500; ++i)
+            d.write("1x\r\n");
+        d.close();
+        EXPECT_TRUE(f.lesen(pfad));
+        EXPECT_EQ(f.anzahl(), 500);
+        EXPECT_FALSE(f.anhaengen("1y"));
+    }
+    // 700 sets present: the file is refused and the list stays as it was,
+    // so that no save or delete writes back only the first 500.
     {
         QFile d(pfad);
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
@@ -306,9 +320,10 @@ TEST(Fraktaldatei, LesenNimmtWasDaIst)
         for (int i = 0; i < 700; ++i)
             d.write("1x\r\n");
         d.close();
-        EXPECT_TRUE(f.lesen(pfad));
+        QString grund;
+        EXPECT_FALSE(f.lesen(pfad, &grund));
+        EXPECT_EQ(grund, dateigrundText(Dateigrund::ZuGross));
         EXPECT_EQ(f.anzahl(), 500);
-        EXPECT_FALSE(f.anhaengen("1y"));
     }
 }
 
@@ -683,6 +698,22 @@ TEST_F(FraktalmTest, UnlesbareDateiBleibtUnberuehrt)
     f.satzSpeichern();
     EXPECT_EQ(meldungen_.size(), 2);
     EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), inhalt);
+}
+
+TEST_F(FraktalmTest, NameAusserhalbDerCodeseiteWirdAbgelehnt)
+{
+    // A set named λ-Menge would come back as ?-Menge; the file keeps what it held.
+    Fraktalm f;
+    f.combo1()->setEditText(QStringLiteral("alt"));
+    f.satzSpeichern();
+    const QByteArray vorher = kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt")));
+    meldungen_.clear();
+    f.combo1()->setEditText(QStringLiteral("λ-Menge"));
+    f.satzSpeichern();
+    ASSERT_EQ(meldungen_.size(), 1);
+    EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("λ"))) << meldungen_[0].toStdString();
+    EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), vorher);
+    EXPECT_EQ(f.combo1()->count(), 1);
 }
 
 TEST_F(FraktalmTest, ZuTiefeIterationWirdAbgelehnt)

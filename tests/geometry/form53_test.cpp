@@ -268,6 +268,39 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     EXPECT_EQ(k.elementAnzahl, 2);
 }
 
+TEST_F(Brett, TextzeileAusserhalbDerCodeseiteWirdNichtGespeichert)
+{
+    // A typed line "α = 30°" would come back from the file as "? = 30°":
+    // the construction is not written and the old file stays whole.
+    Konstruktion& k = konstruktion();
+    f_->knopf(1)->click();
+    ziehen({1, 1}, {4, 5});
+    f_->text7()->setText(QStringLiteral("winkel.kst"));
+    f_->knopf(11)->click();
+    const QString pfad = ordner_.datei(QStringLiteral("winkel.kst"));
+    const QByteArray vorher = kxtest::dateiBytes(pfad);
+    ASSERT_FALSE(vorher.isEmpty());
+    const int i = k.neuesElement();
+    ASSERT_GT(i, 0);
+    k.setzen(i, 1, Elementzelle::ganz(Textelement));
+    k.setzen(i, 10, Elementzelle::alsText(QString::fromUtf8("α = 30°")));
+    antwort_ = QMessageBox::Yes;
+    boxen_.clear();
+    f_->knopf(11)->click();
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Speichern"));
+    EXPECT_TRUE(boxen_[0].text.contains(QString::fromUtf8("α"))) << boxen_[0].text.toStdString();
+    EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+
+    // The SVG is UTF-8 and takes it.
+    f_->option(3)->setChecked(true);
+    f_->text7()->setText(QStringLiteral("winkel"));
+    boxen_.clear();
+    f_->knopf(11)->click();
+    EXPECT_TRUE(boxen_.empty());
+    EXPECT_TRUE(QFile::exists(ordner_.datei(QStringLiteral("winkel.svg"))));
+}
+
 TEST_F(Brett, SvgSpeichernParstUndPiept)
 {
     f_->knopf(21)->click();

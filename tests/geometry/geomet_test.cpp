@@ -662,6 +662,30 @@ TEST_F(GeometTest, UeberschreibenNurNachFrage)
     EXPECT_EQ(dateiBytes(pfad("test.geo")), vorher);
 }
 
+TEST_F(GeometTest, ZeichenAusserhalbDerCodeseiteWerdenNichtGespeichert)
+{
+    // A box holding √2 would come back from the file as ?2: the task is not
+    // written and the old file stays whole. The bitmap holds no text.
+    f->text(1)->setText(QStringLiteral("1"));
+    f->text(39)->setText(QStringLiteral("test"));
+    f->command(7)->click();
+    const QByteArray alt = dateiBytes(pfad("test.geo"));
+    ASSERT_FALSE(alt.isEmpty());
+    f->text(1)->setText(QString::fromUtf8("√2"));
+    meldungen.clear();
+    f->command(7)->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].first, QStringLiteral("Fehler beim Speichern"));
+    EXPECT_TRUE(meldungen[0].second.contains(QString::fromUtf8("√"))) << meldungen[0].second.toStdString();
+    EXPECT_EQ(dateiBytes(pfad("test.geo")), alt);
+
+    f->option(10)->click();
+    meldungen.clear();
+    f->command(7)->click();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_TRUE(QFile::exists(pfad("test.bmp")));
+}
+
 TEST_F(GeometTest, BitmapSpeichernUndLoeschen)
 {
     f->fallWaehlen(Raumfall::PunktPunkt);

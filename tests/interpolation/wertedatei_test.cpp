@@ -204,26 +204,31 @@ TEST_F(Wertetabellen, ZeichenOhneByteHaltenDieDateiUnveraendert)
     EXPECT_EQ(dateiBytes(pfad), vorher);
 }
 
-// The tables live in the work folder: a name with a folder in it wrote or
-// deleted a table elsewhere. Saving is refused with the message for an
-// invalid name, deleting with the message that the file was not deleted.
-TEST_F(Wertetabellen, NameMitOrdnerWirdAbgewiesen)
+TEST_F(Wertetabellen, NameMitOrdnerWirdAbgelehnt)
 {
-    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("unter"));
-    const QString alt = ordner.datei("unter/alt.WMS");
-    ASSERT_TRUE(schreiben(alt, {" 0 "}));
-    Form42* f = oeffnen<Form42>("Form42");
-    eingeben(f, "1");
-    f->text7()->setText("unter/werte");
-    f->command(6)->click();
-    EXPECT_FALSE(QFile::exists(ordner.datei("unter/werte.WMS")));
-    EXPECT_EQ(meldungen, QStringList{"Speichern|Der Dateiname unter/werte.WMS ist ungültig. Bitte geben Sie "
-                                     "einen einzelnen Dateinamen ein."});
-    meldungen.clear();
-    f->text7()->setText("unter/alt");
-    f->command(7)->click();
-    EXPECT_TRUE(QFile::exists(alt));
-    EXPECT_EQ(meldungen, QStringList{"Fehler beim Löschen|Die Datei unter/alt.WMS konnte nicht gelöscht werden."});
+    // sub/x (or ../x) would save, load or delete a table outside the list's
+    // folder.
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir("sub"));
+    ASSERT_TRUE(schreiben(ordner.datei("sub/alt.INT"), {" 1 ", std::string("4").append(29, ' ') + "16"}));
+    const QByteArray alt = dateiBytes(ordner.datei("sub/alt.INT"));
+    Form41* f = oeffnen<Form41>("Form41");
+    eingeben(f, "1", "2");
+    const QString abgelehnt = QString::fromUtf8(
+        "Speichern|Der Dateiname %1 ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.");
+    const struct {
+        const char* name;
+        int knopf;
+    } faelle[] = {{"sub/neu", 6}, {"sub/alt", 9}, {"sub/alt", 7}};
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.name) + " " + std::to_string(fall.knopf));
+        meldungen.clear();
+        f->text7()->setText(fall.name);
+        f->command(fall.knopf)->click();
+        EXPECT_EQ(meldungen, QStringList{abgelehnt.arg(QString::fromLatin1(fall.name) + ".INT")});
+        EXPECT_EQ(f->anzahl(), 1);
+    }
+    EXPECT_FALSE(QFile::exists(ordner.datei("sub/neu.INT")));
+    EXPECT_EQ(dateiBytes(ordner.datei("sub/alt.INT")), alt);
 }
 
 TEST_F(Wertetabellen, DateilisteOhneGrossKlein)

@@ -220,6 +220,15 @@ TEST_F(Baukastenfenster, VorgabenSpeichernUndLaden)
     EXPECT_EQ(neu->text(39)->text(), QStringLiteral("99"));
     EXPECT_EQ(neu->text(40)->text(), QStringLiteral("0"));
     EXPECT_TRUE(meldungen_.empty());
+
+    // A label text with a Greek letter would come back as "?": the defaults
+    // are not written and the file keeps what it held.
+    const QByteArray vorher = dateiBytes(ordner_.datei(QStringLiteral("3d.txt")));
+    neu->text(59)->setText(QString::fromUtf8("Winkel α"));
+    EXPECT_FALSE(neu->einstellungenSpeichern());
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_TRUE(meldungen_[0].contains(QString::fromUtf8("α"))) << meldungen_[0].toStdString();
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("3d.txt"))), vorher);
 }
 
 TEST_F(Baukastenfenster, LeeresScriptInTmpWrl)

@@ -63,6 +63,10 @@ TEST_F(TextseiteTest, ZeilenDerSeite)
         {"blank vor den strichen", " --x\r\n", seite({"<TT>&nbsp;--x</TT><BR>"})},
         {"leere zeilen und LF", "a\n\nb\n", seite({"<TT>a</TT><BR>", "<TT></TT><BR>", "<TT>b</TT><BR>"})},
         {"umlaute in cp1252", "Größe 5·2\r\n", seite({"<TT>Gr\xF6\xDF" "e&nbsp;5\xB7" "2</TT><BR>"})},
+        // Characters without a byte of the code page would be "?" on the page.
+        {"zeichen ohne byte", "π ≈ √2 €\r\n",
+         seite({"<TT>&#960;&nbsp;&#8776;&nbsp;&#8730;2&nbsp;\x80</TT><BR>"})},
+        {"ausserhalb der grundebene", "\U0001D465=1\r\n", seite({"<TT>&#119909;=1</TT><BR>"})},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
