@@ -62,6 +62,27 @@ TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
+// The formula shows what the term computes: an exponent of several digits
+// is raised whole, a power or a function with its bracket is a numerator as
+// a whole, and so is a function with its bracket after "/".
+TEST(TexText, BruecheUndExponentenWieGerechnet)
+{
+    const Fall faelle[] = {
+        {"x^12", " \\, x^{12}"},
+        {"x^2,5+1", " \\, x^{2,5}+1"},
+        {"x^2/2", " \\,  \\frac {x^2} {2}"},
+        {"pi^2/6", " \\,  \\frac { \\pi ^2} {6}"},
+        {"(x+1)^2/3", " \\,  \\frac {(x+1)^2} {3}"},
+        {"x^12/5", " \\,  \\frac {x^{12}} {5}"},
+        {"sin(x)/2", " \\,  \\frac {\\sin (x)} {2}"},
+        {"sqr(x)/2", " \\,  \\frac { \\sqrt {x}} {2}"},
+        {"1/sin(x)", " \\,  \\frac {1} {\\sin (x)}"},
+        {"2x(x+1)/3", " \\, 2x \\frac {x+1} {3}"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
 kx::Formelparameter beispielParameter()
 {
     kx::Formelparameter p;
