@@ -204,7 +204,16 @@ std::string TexText(const std::string& term)
     replac("tsq", "sqrt", t);
     replac(std::string(1, kEnde), "", t);
     replac("?", " \\, ", t);
-    return t;
+    // Characters with a meaning of their own in TeX are set as themselves:
+    // a "%" would hide the rest of the formula, a "&" or "$" break it.
+    std::string gesetzt;
+    gesetzt.reserve(t.size());
+    for (char c : t) {
+        if (c == '%' || c == '&' || c == '$')
+            gesetzt += '\\';
+        gesetzt += c;
+    }
+    return gesetzt;
 }
 
 std::string htmlAttributText(const std::string& text)

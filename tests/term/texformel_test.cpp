@@ -64,7 +64,8 @@ TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
 
 // The formula shows what the term computes: an exponent of several digits
 // is raised whole, a power or a function with its bracket is a numerator as
-// a whole, and so is a function with its bracket after "/".
+// a whole, and so is a function with its bracket after "/"; characters with
+// a meaning in TeX are set as themselves.
 TEST(TexText, BruecheUndExponentenWieGerechnet)
 {
     const Fall faelle[] = {
@@ -78,6 +79,7 @@ TEST(TexText, BruecheUndExponentenWieGerechnet)
         {"sqr(x)/2", " \\,  \\frac { \\sqrt {x}} {2}"},
         {"1/sin(x)", " \\,  \\frac {1} {\\sin (x)}"},
         {"2x(x+1)/3", " \\, 2x \\frac {x+1} {3}"},
+        {"p%+a&b$", " \\, p\\%+a\\&b\\$"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
@@ -129,7 +131,7 @@ TEST(Formelseite, ZeichenDerHtmlSpracheImTexTextWerdenMaskiert)
 {
     const std::string seite = kx::TexFormelErzeugen("a<b&\"c\">d", beispielParameter(), 3);
     EXPECT_TRUE(kxtest::enthaeltZeile(
-        seite, "<param name=\"equation\" value=\" \\, a&lt;b&amp;&quot;c&quot;&gt;d\">"));
+        seite, "<param name=\"equation\" value=\" \\, a&lt;b\\&amp;&quot;c&quot;&gt;d\">"));
 }
 
 // Codebase, archive and the colours are typed in the editor: a quote or an
