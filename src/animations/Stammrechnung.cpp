@@ -98,9 +98,25 @@ QString exponent(QString e)
     return e;
 }
 
+// A "-" of an exponent form ("1E-05") is no sign of the number.
+bool exponentMinus(const QString& z, qsizetype i)
+{
+    return i > 0 && (z[i - 1] == QLatin1Char('E') || z[i - 1] == QLatin1Char('e'));
+}
+
+bool hatMinus(const QString& z)
+{
+    for (qsizetype i = 0; i < z.size(); ++i)
+        if (z[i] == QLatin1Char('-') && !exponentMinus(z, i))
+            return true;
+    return false;
+}
+
 QString ohneMinus(QString z)
 {
-    z.remove(QLatin1Char('-'));
+    for (qsizetype i = z.size() - 1; i >= 0; --i)
+        if (z[i] == QLatin1Char('-') && !exponentMinus(z, i))
+            z.remove(i, 1);
     return z;
 }
 
@@ -358,7 +374,7 @@ QString Stammrechnung::Z1DZ2(const QString& zahl1, const QString& zahl2)
 {
     const Zahlteile x = teile(zahl1), y = teile(zahl2);
     if (!x.istBruch && !y.istBruch) {
-        const bool minus1 = zahl1.contains(QLatin1Char('-')), minus2 = zahl2.contains(QLatin1Char('-'));
+        const bool minus1 = hatMinus(zahl1), minus2 = hatMinus(zahl2);
         if (minus1 == minus2)
             return ohneMinus(bruch(std::fabs(x.p), std::fabs(y.p)));
         QString t = QLatin1Char('-') + ohneMinus(zahl1) + QLatin1Char('/') + ohneMinus(zahl2);
@@ -374,8 +390,8 @@ QString Stammrechnung::Z1DZ2(const QString& zahl1, const QString& zahl2)
 
 QString Stammrechnung::Negativ(QString& zahlen)
 {
-    if (zahlen.contains(QLatin1Char('-')))
-        zahlen.remove(QLatin1Char('-'));
+    if (hatMinus(zahlen))
+        zahlen = ohneMinus(zahlen);
     else
         zahlen.prepend(QLatin1Char('-'));
     zahlen.remove(QLatin1Char(' '));

@@ -8,6 +8,8 @@
 #include "animations/AnimationsFenster.h"
 #include "animations/Stamm.h"
 #include "animations/Stammrechnung.h"
+#include "common/Cp1252.h"
+#include "term/TermAuswerten.h"
 #include "analysis/Form10.h"
 #include "termui/Eingabeleiste.h"
 #include "shell/Kleinfenster.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <cmath>
 
 using namespace kx;
 
@@ -179,6 +182,9 @@ TEST(Stammrechnung, Bruchrechnung)
         {'/', "1", "1", "1/1"},      {'/', "2", "1", "2/1"},      {'/', "1/2", "3", "1/6"},
         {'/', "3", "1/2", "6/1"},    {'/', "2/3", "4/9", "3/2"},  {'/', "-3/4", "1/2", "-6/4"},
         {'/', "2.5", "2", "2.5/2"},  {'/', "0.5", "2", ".5/2"},   {'/', "5", "10", "1/2"},
+        // The "-" of an exponent form is no sign.
+        {'/', "0.00005", "2", "5E-05/2"}, {'/', "0.00005", "-2", "-0.00005/2"},
+        {'/', "1E-05", "-1E-05", "-1E-05/1E-05"},
     };
     for (const Rechnung& r : rechnungen) {
         const QString a = QString::fromLatin1(r.z1), b = QString::fromLatin1(r.z2);
@@ -193,6 +199,14 @@ TEST(Stammrechnung, Bruchrechnung)
     EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("3"));
     z = QStringLiteral("- 1/2");
     EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("1/2"));
+    z = QStringLiteral("5E-05");
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("-5E-05"));
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("5E-05"));
+
+    // A small coefficient keeps its size through the table.
+    Stammrechnung r;
+    EXPECT_EQ(integriert("0.00005x", r), QStringLiteral("5E-05/2 x^2  + c"));
+    EXPECT_EQ(integriert("0.00005sin(2x)", r), QStringLiteral("-5E-05/2  cos(2x)  + c"));
 }
 
 TEST(Stammrechnung, Hochgruppen)
