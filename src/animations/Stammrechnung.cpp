@@ -120,6 +120,23 @@ QString ohneMinus(QString z)
     return z;
 }
 
+// An antiderivative of several terms, such as "1/1x*ln(x)-1/1x": a sign
+// in front of it must hold for all of them.
+bool mehrereGlieder(const QString& t)
+{
+    int tiefe = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('('))
+            ++tiefe;
+        else if (c == QLatin1Char(')'))
+            --tiefe;
+        else if (i > 0 && tiefe == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && !exponentMinus(t, i))
+            return true;
+    }
+    return false;
+}
+
 // ---- The table of term shapes ----
 
 // The numbers of the summand: a to d their texts, va to vd their values.
@@ -551,7 +568,11 @@ std::optional<QString> Stammrechnung::integral(QString& term)
             meldung_ = zuLangMeldung();
             return std::nullopt;
         }
-        ergebnis += summandenVorzeichen[size_t(i)] + teil;
+        const QString& vorzeichen = summandenVorzeichen[size_t(i)];
+        if (vorzeichen == QLatin1String("-") && mehrereGlieder(teil))
+            ergebnis += vorzeichen + QLatin1Char('(') + teil + QLatin1Char(')');
+        else
+            ergebnis += vorzeichen + teil;
     }
     static const char* const ordnen[][2] = {
         {"+-", "-"}, {"-+", "-"}, {"++", "+"}, {"--", "+"}, {"x+0)", "x)"}, {"x-0)", "x)"}, {"(1x", "(x"},

@@ -209,6 +209,62 @@ TEST(Stammrechnung, Bruchrechnung)
     EXPECT_EQ(integriert("0.00005sin(2x)", r), QStringLiteral("-5E-05/2  cos(2x)  + c"));
 }
 
+// Every antiderivative the table gives must have the summand as its
+// derivative: the result, read as a term, is differentiated numerically at
+// several points. A minus sign in front of a summand whose antiderivative has
+// several terms (x - ln(x), -3x sin(2x)) holds for all of them.
+TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
+{
+    const struct {
+        const char* term;
+        const char* stamm;
+    } faelle[] = {
+        {"x-ln(x)", "1/2 x^2-(1/1x*ln(x)-1/1x)  + c"},
+        {"-3x*sin(2x)", "-(3/4sin(2x)-3/2x  cos(2x))  + c"},
+        {"1-1(sin(x))\u00B2", "1 x-(1/2x-1/4sin(2x))  + c"},
+        {"x-3x/(2x+1)", "1/2 x^2-(3/2x-3/4ln(2x+1))  + c"},
+        {"2-1(tan(x))^2", "2 x-(1/1tan(x)-1x)  + c"},
+        {"5-1(cos(2x))^2", "5 x-(1/2x+1/8  sin(4x))  + c"},
+        {"-3x/((2x+1)^2)", "-(3/4*1/(2x+1)+3/4ln(2x+1))  + c"},
+        {"1-2ln(3x)", "1 x-(2/1x*ln(3x)-2/1x)  + c"},
+        // One summand of each shape more, with a plus sign and alone.
+        {"3x^2-2x+1", nullptr},
+        {"x^(-1/2)+2(3x+1)^4", nullptr},
+        {"sin(2x)-cos(x)+3x*sin(2x)", nullptr},
+        {"2cos(3x)*sin(3x)-2sin(3x)*cos(3x)+1(sin(x))\u00B2", nullptr},
+        {"1e^(2x)-1xe^(3x)+2e^x", nullptr},
+        {"2/(3x)-2/(3x+1)+3x/((2x+1)^2)", nullptr},
+        {"sqr(2x)-3sqr(2x+1)+sqr(x-1)", nullptr},
+        {"ln(2x)+tan(x)-cot(x)", nullptr},
+    };
+    for (const auto& f : faelle) {
+        Stammrechnung r;
+        const QString stamm = integriert(f.term, r);
+        ASSERT_EQ(r.fehlerAnzahl, 0) << f.term << " gives " << stamm.toStdString();
+        if (f.stamm)
+            EXPECT_EQ(stamm, QString::fromUtf8(f.stamm)) << f.term;
+        QString F = stamm;
+        F.chop(QStringLiteral("  + c").size());
+        // The term language wants the product of x and cos written out.
+        F.replace(QStringLiteral("x  cos"), QStringLiteral("x*cos"));
+        TermMaschine fm, Fm;
+        fm.vorbereiten(toCp1252(QString::fromUtf8(f.term)));
+        Fm.vorbereiten(toCp1252(F));
+        for (double x : {1.1, 1.2, 1.4, 1.5}) {
+            bool fehler = false;
+            const double y = fm.wert(x, false, fehler);
+            ASSERT_FALSE(fehler) << f.term;
+            const double h = 1e-5;
+            const double F1 = Fm.wert(x + h, false, fehler);
+            ASSERT_FALSE(fehler) << F.toStdString();
+            const double F0 = Fm.wert(x - h, false, fehler);
+            const double ableitung = (F1 - F0) / (2 * h);
+            EXPECT_NEAR(ableitung, y, 1e-5 * std::max(1.0, std::fabs(y)))
+                << f.term << " -> " << F.toStdString() << " at x = " << x;
+        }
+    }
+}
+
 TEST(Stammrechnung, Hochgruppen)
 {
     EXPECT_EQ(hochgruppenSetzen(QStringLiteral("x^(-2)+x^(-2)")), QStringLiteral("x^{-2}+x^{-2}"));
