@@ -363,6 +363,11 @@ QString zuLangMeldung()
     return QStringLiteral("Der Term ist zu lang.");
 }
 
+QString zuGrossMeldung()
+{
+    return QString::fromUtf8("Zahlenbereich überschritten");
+}
+
 QString Stammrechnung::Z1PZ2(const QString& zahl1, const QString& zahl2)
 {
     const Zahlteile x = teile(zahl1), y = teile(zahl2);
@@ -488,9 +493,15 @@ QString Stammrechnung::Stammfunktion(QString& summand)
     for (const Termform& f : termformtabelle()) {
         if (t != markierteForm(f.form))
             continue;
-        if (!f.bedingung || f.bedingung(z))
-            return abschliessen(f.ergebnis(z), f.abschluss);
-        break;
+        if (f.bedingung && !f.bedingung(z))
+            break;
+        const QString ergebnis = abschliessen(f.ergebnis(z), f.abschluss);
+        // A coefficient beyond the range of the numbers would read Inf or NaN.
+        if (ergebnis.contains(QLatin1String("Inf")) || ergebnis.contains(QLatin1String("NaN"))) {
+            zuGross_ = true;
+            return {};
+        }
+        return ergebnis;
     }
 
     ++fehlerAnzahl;
@@ -506,6 +517,7 @@ std::optional<QString> Stammrechnung::integral(QString& term)
     fehlerAnzahl = 0;
     meldung_.clear();
     zuLang_ = false;
+    zuGross_ = false;
     for (QString& z : termZahlen)
         z.clear();
     // The markers cannot be typed; anything in their range is dropped.
@@ -564,8 +576,8 @@ std::optional<QString> Stammrechnung::integral(QString& term)
     for (int i = 1; i <= summandenAnzahl; ++i) {
         QString summand = summandenText[size_t(i)];
         const QString teil = Stammfunktion(summand);
-        if (zuLang_) {
-            meldung_ = zuLangMeldung();
+        if (zuLang_ || zuGross_) {
+            meldung_ = zuLang_ ? zuLangMeldung() : zuGrossMeldung();
             return std::nullopt;
         }
         const QString& vorzeichen = summandenVorzeichen[size_t(i)];

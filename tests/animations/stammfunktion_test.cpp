@@ -159,6 +159,12 @@ TEST(Stammrechnung, AbgelehnteTerme)
         zahlen += QStringLiteral("*2");
     EXPECT_EQ(integriert(zahlen.toUtf8().constData(), r), QStringLiteral("<abgelehnt>"));
     EXPECT_EQ(r.meldung(), QStringLiteral("Der Term ist zu lang."));
+    // A coefficient beyond the range of the numbers gives no Inf.
+    const QString riesig = QString(320, QLatin1Char('9'));
+    for (const QString& t : {riesig + QStringLiteral("x"), QStringLiteral("x+") + riesig + QStringLiteral("sin(2x)")}) {
+        EXPECT_EQ(integriert(t.toUtf8().constData(), r), QStringLiteral("<abgelehnt>")) << t.toStdString();
+        EXPECT_EQ(r.meldung(), QString::fromUtf8("Zahlenbereich überschritten"));
+    }
     // A hundred of each is still taken.
     EXPECT_TRUE(integriert(viele.mid(2).toUtf8().constData(), r).endsWith(QStringLiteral("  + c")));
     // A marker character that reached the text some other way is no marker.
