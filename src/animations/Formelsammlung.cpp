@@ -194,19 +194,28 @@ const QString kNeun(9, QLatin1Char(' '));
 constexpr int kFormelSlots = 50;
 constexpr double kPiGenau = 3.14159265358979323846;
 
-// Replaces the leftmost occurrence again and again until none is left;
-// nothing when the replacement itself holds what it replaces.
-void ersetzen(QString& text, const QString& was, const QString& durch)
+bool zahlzeichen(QChar c)
 {
-    if (was.isEmpty() || durch.contains(was))
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
+// Puts a number in place of every occurrence of a name. A number that would
+// touch a digit or a point ("2a", "2π", "ab"), or follow a square or a
+// bracket ("a²b", "(a+b)c"), is kept apart by a multiplication sign, so that
+// 2a with a = 3 is 2·3, not 23.
+void einsetzen(QString& text, const QString& name, const QString& zahl)
+{
+    if (name.isEmpty())
         return;
-    // Each round removes one occurrence; a text cannot keep growing new
-    // ones for longer than this.
-    for (int runde = 0; runde < 100000; ++runde) {
-        const qsizetype p = text.indexOf(was);
-        if (p < 0)
-            return;
-        text.replace(p, was.size(), durch);
+    for (qsizetype p = text.indexOf(name); p >= 0; p = text.indexOf(name, p)) {
+        const qsizetype ende = p + name.size();
+        QString neu = zahl;
+        if (p > 0 && (zahlzeichen(text[p - 1]) || text[p - 1] == QChar(kHoch2) || text[p - 1] == QLatin1Char(')')))
+            neu.prepend(QLatin1Char('*'));
+        if (ende < text.size() && zahlzeichen(text[ende]))
+            neu.append(QLatin1Char('*'));
+        text.replace(p, name.size(), neu);
+        p += neu.size();
     }
 }
 
@@ -269,7 +278,7 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
     r.replace(QLatin1String("sin"), QLatin1String("$"));
     r.replace(QLatin1String("cos"), QLatin1String("?"));
     r.replace(QLatin1String("tan"), QLatin1String("&"));
-    r.replace(QChar(kPi), QLatin1String("3.141593"));
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
     for (int laenge = 3; laenge >= 1; --laenge) {
         for (const QString& e : bekannt) {
             const qsizetype p = e.indexOf(QLatin1Char('='));
@@ -285,7 +294,7 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
             // must not be put into that letter afterwards.
             if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
                 return std::nullopt;
-            ersetzen(r, e.left(p), text);
+            einsetzen(r, e.left(p), text);
         }
     }
     for (QChar c : r) {
@@ -296,7 +305,7 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
     r.replace(QLatin1String("$"), QLatin1String("sin"));
     r.replace(QLatin1String("?"), QLatin1String("cos"));
     r.replace(QLatin1String("&"), QLatin1String("tan"));
-    r.replace(QChar(u'\u00B6'), QLatin1String("3.14"));
+    einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
     r.replace(QChar(kWurzel), QLatin1String("sqr"));
     r.replace(QChar(kHoch2), QLatin1String("^2"));
     r.replace(QChar(kMal), QLatin1String("*"));

@@ -140,6 +140,36 @@ TEST(Formelkette, KetteUeberZwischenwerte)
     EXPECT_TRUE(k.bekannt.contains(QStringLiteral("r=1.25000")));
 }
 
+// A value put in beside a number stays a factor of its own: 2a with a = 3
+// is 2·3, not 23, and so are 2π, ab, a²b and (a+b)r.
+TEST(Formelkette, EingesetzteWerteBleibenFaktoren)
+{
+    const struct {
+        const char* formel;
+        const char* eingesetzt;
+        const char* ergebnis;
+    } faelle[] = {
+        {"U=2a+2b", "U=2·3+2·4", "U=14.00"},
+        {"U=2πr", "U=2·3.141593·5", "U=31.42"},
+        {"A=ab", "A=3·4", "A=12.00"},
+        {"A=ab·r", "A=3·4·5", "A=60.00"},
+        {"V=a²b", "V=3²·4", "V=36.00"},
+        {"V=b.5", "V=4·.5", "V=2.00"},
+        {"A=a·b", "A=3·4", "A=12.00"},
+        {"c=(a+b)r", "c=(3+4)·5", "c=35.00"},
+    };
+    for (const auto& f : faelle) {
+        const Formelsammlung s = thema({QString::fromUtf8(f.formel)});
+        const Formelkette k = formelketteLoesen(s, 1, {"a=3", "b=4", "r=5", "", "", "", "", ""},
+                                                {QString::fromUtf8(f.formel).left(1), "", "", "", "", "", "", ""}, 2,
+                                                true);
+        const QStringList z = zeilen(k);
+        EXPECT_TRUE(z.contains(neun + QString::fromUtf8(f.eingesetzt))) << f.formel << "\n"
+                                                                        << k.protokoll.toStdString();
+        EXPECT_TRUE(z.contains(neun + QString::fromUtf8(f.ergebnis))) << f.formel;
+    }
+}
+
 TEST(Formelkette, Zahlen)
 {
     EXPECT_EQ(formelZahl(0, 3), QStringLiteral("0.000"));
