@@ -265,11 +265,29 @@ private:
 
 int Loeser::bekanntBei(const QString& v) const
 {
+    // The name must be the whole name of the value: a known ha is no a.
     const QString suche = v + QLatin1Char('=');
     for (int i = 0; i < bekannt.size(); ++i)
-        if (bekannt[i].contains(suche))
+        if (bekannt[i].startsWith(suche))
             return i;
     return -1;
+}
+
+// Whether formula f gives the name v: its left side is v, or the sine,
+// cosine or tangent of v (from which the angle v follows). A formula for ha
+// or 2a gives no a.
+bool formelFuer(const QString& f, const QString& v)
+{
+    const qsizetype p = f.indexOf(QLatin1Char('='));
+    if (p < 0)
+        return false;
+    const QString links = f.left(p);
+    if (links == v)
+        return true;
+    for (const char* w : {"sin", "cos", "tan"})
+        if (links.size() == v.size() + 3 && links.startsWith(QLatin1String(w)) && links.endsWith(v))
+            return true;
+    return false;
 }
 
 std::optional<Ergebnis> Loeser::rechnen(const QString& f)
@@ -350,7 +368,7 @@ bool Loeser::phase1()
             bool geschafft = false;
             for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
                 const QString f = formel(slot);
-                if (f.isEmpty() || !f.contains(suche))
+                if (f.isEmpty() || !formelFuer(f, v))
                     continue;
                 suche = f.left(f.indexOf(QLatin1Char('=')) + 1);
                 const std::optional<Ergebnis> e = rechnen(f);
@@ -410,7 +428,7 @@ void Loeser::phase2(int userAnzahl)
             bool geschafft = false;
             for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
                 const QString f = formel(slot);
-                if (f.isEmpty() || !f.contains(suche))
+                if (f.isEmpty() || !formelFuer(f, v))
                     continue;
                 const std::optional<Ergebnis> e = rechnen(f);
                 if (!e)

@@ -170,6 +170,33 @@ TEST(Formelkette, EingesetzteWerteBleibenFaktoren)
     }
 }
 
+// A name is known, or given by a formula, only as a whole name: ha is no a.
+TEST(Formelkette, NameNurAlsGanzerName)
+{
+    {
+        const Formelsammlung s = thema({QString::fromUtf8("a=2·A/ha")});
+        const Formelkette k = formelketteLoesen(s, 1, {"A=12", "ha=4", "", "", "", "", "", ""},
+                                                {"a", "", "", "", "", "", "", ""}, 2, true);
+        const QStringList z = zeilen(k);
+        const qsizetype loesung = z.indexOf(QString::fromUtf8("Lösung: "));
+        ASSERT_GE(loesung, 0);
+        const QStringList erwartet{neun + QString::fromUtf8("a=2·A/ha"), neun + QString::fromUtf8("a=2·12/4"),
+                                   neun + "a=6.00"};
+        EXPECT_EQ(z.mid(loesung + 1, 3).join('|').toStdString(), erwartet.join('|').toStdString());
+        EXPECT_EQ(k.bekannt.last(), QStringLiteral("a=6.0000"));
+    }
+    {
+        // The formula for ha gives no a; it gives ha on the way to a.
+        const Formelsammlung s = thema({QStringLiteral("ha=b+1"), QString::fromUtf8("a=ha·2")});
+        const Formelkette k = formelketteLoesen(s, 1, {"b=3", "", "", "", "", "", "", ""},
+                                                {"a", "", "", "", "", "", "", ""}, 2, true);
+        const QStringList z = zeilen(k);
+        EXPECT_FALSE(z.contains(neun + QStringLiteral("ha=4.00"))) << k.protokoll.toStdString();
+        EXPECT_TRUE(z.contains(neun + QStringLiteral("a=8.00")));
+        EXPECT_TRUE(k.bekannt.contains(QStringLiteral("a=8.0000")));
+    }
+}
+
 TEST(Formelkette, Zahlen)
 {
     EXPECT_EQ(formelZahl(0, 3), QStringLiteral("0.000"));
