@@ -7,6 +7,8 @@
 #include "term/TermAuswerten.h"
 #include "termui/Ordnerdatei.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -242,6 +244,7 @@ private:
     QString formel(int slot) const { return s_.formel(thema_, slot); }
     int bekanntBei(const QString& v) const;
     std::optional<Ergebnis> rechnen(const QString& formel);
+    double wertVon(const QString& text);
     void setze(int l, const QString& text)
     {
         if (l >= int(zeilen_.size()))
@@ -290,6 +293,33 @@ bool formelFuer(const QString& f, const QString& v)
     return false;
 }
 
+// The value of a known name. A given value may be typed as a term of
+// numbers (√2, 1/2, 2π, 3²), which counts as a whole; anything else is read
+// by its leading number (3cm is 3).
+double Loeser::wertVon(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
+    if (text.isEmpty() || zahl.match(text).hasMatch())
+        return zahlLesenPunkt(text);
+    QString r = text;
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
+    const bool nurZahlen = std::none_of(r.begin(), r.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || kGriechisch.contains(c);
+    });
+    if (nurZahlen) {
+        r.replace(QChar(kWurzel), QLatin1String("sqr"));
+        r.replace(QChar(kHoch2), QLatin1String("^2"));
+        r.replace(QChar(kMal), QLatin1String("*"));
+        maschine_.vorbereiten(toCp1252(r));
+        bool fehler = false;
+        const double w = maschine_.wert(1000, grad_, fehler);
+        if (!fehler && std::isfinite(w))
+            return w;
+    }
+    return zahlLesenPunkt(text);
+}
+
 std::optional<Ergebnis> Loeser::rechnen(const QString& f)
 {
     QString r = f.mid(f.indexOf(QLatin1Char('=')) + 1);
@@ -302,7 +332,7 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
             const qsizetype p = e.indexOf(QLatin1Char('='));
             if (p != laenge)
                 continue;
-            const double wert = zahlLesenPunkt(e.mid(p + 1));
+            const double wert = wertVon(e.mid(p + 1));
             QString text = QString::fromLatin1(zahlText(wert)).trimmed();
             // A negative value stays one factor: a² with a = -3 is 9.
             if (wert < 0)

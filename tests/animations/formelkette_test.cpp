@@ -197,6 +197,23 @@ TEST(Formelkette, NameNurAlsGanzerName)
     }
 }
 
+// A given value typed as a term of numbers (the keys F1 to F6 type √, π
+// and ² into the boxes) counts as a whole; one with a unit by its number.
+TEST(Formelkette, GegebenerWertAlsZahlterm)
+{
+    const Formelsammlung s = thema({QString::fromUtf8("c=a·b"), QStringLiteral("d=2r"), QString::fromUtf8("F=m·g")});
+    const Formelkette k =
+        formelketteLoesen(s, 1, {QString::fromUtf8("a=√2"), "b=1/2", QString::fromUtf8("r=3²"),
+                                 QString::fromUtf8("g=2π"), "m=3kg", "", "", ""},
+                          {"c", "d", "F", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("c=0.71"))) << k.protokoll.toStdString();
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("d=18.00")));
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("F=18.85")));
+    // The header shows them as typed.
+    EXPECT_TRUE(z[0].startsWith(QString::fromUtf8("gegeben: a=√2 ")));
+}
+
 TEST(Formelkette, Zahlen)
 {
     EXPECT_EQ(formelZahl(0, 3), QStringLiteral("0.000"));
