@@ -128,6 +128,17 @@ void bruchSetzen(std::string& t, size_t s)
     }
 }
 
+struct LangesWort {
+    const char* wort;
+    const char* zeichen;  // letters no other step of the conversion touches
+    const char* tex;
+};
+constexpr LangesWort langeFunktionswoerter[] = {
+    {"arcsin", "ASN", "\\arcsin "}, {"arccos", "ACS", "\\arccos "}, {"arctan", "ATN", "\\arctan "},
+    {"sinh", "SNH", "\\sinh "},     {"cosh", "CSH", "\\cosh "},     {"tanh", "TNH", "\\tanh "},
+    {"coth", "CTH", "\\coth "},
+};
+
 std::function<void(const TexFormel&)>& anzeige()
 {
     static std::function<void(const TexFormel&)> a;
@@ -149,6 +160,10 @@ std::string TexText(const std::string& term)
     // The raised digits are the powers they stand for.
     replac("\xB2", "^2", t);
     replac("\xB3", "^3", t);
+    // Function words that hold sin, cos, tan or cot stand for themselves
+    // (sinh is no sin h): until the end they wear capitals of their own.
+    for (const auto& [wort, zeichen, tex] : langeFunktionswoerter)
+        replac(wort, zeichen, t);
     for (const char* wort : {"cos", "sin", "tan", "cot", "abs", "sqr", "pi"}) {
         std::string gross = wort;
         grossSchreiben(gross);
@@ -192,6 +207,8 @@ std::string TexText(const std::string& term)
     }
 
     replac("SIN", "\\sin ", t);
+    for (const auto& [wort, zeichen, tex] : langeFunktionswoerter)
+        replac(zeichen, tex, t);
     replac("TAN", "\\tan ", t);
     replac("COS", "\\cos ", t);
     replac("COT", "\\cot ", t);

@@ -85,6 +85,20 @@ TEST(TexText, BruecheUndExponentenWieGerechnet)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
+// The palette's function words that hold sin, cos or tan are TeX's words
+// for them: sinh is no sin times h.
+TEST(TexText, HyperbelUndArkusfunktionen)
+{
+    const Fall faelle[] = {
+        {"sinh(x)+cosh(x)-tanh(x)", " \\, \\sinh (x)+\\cosh (x)-\\tanh (x)"},
+        {"arcsin(x)+arccos(x)+arctan(x)", " \\, \\arcsin (x)+\\arccos (x)+\\arctan (x)"},
+        {"arcsin(x)/2", " \\,  \\frac {\\arcsin (x)} {2}"},
+        {"1/cosh(x)", " \\,  \\frac {1} {\\cosh (x)}"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
 kx::Formelparameter beispielParameter()
 {
     kx::Formelparameter p;
