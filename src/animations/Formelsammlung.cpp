@@ -7,6 +7,8 @@
 #include "term/TermAuswerten.h"
 #include "termui/Ordnerdatei.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -194,19 +196,28 @@ const QString kNeun(9, QLatin1Char(' '));
 constexpr int kFormelSlots = 50;
 constexpr double kPiGenau = 3.14159265358979323846;
 
-// Replaces the leftmost occurrence again and again until none is left;
-// nothing when the replacement itself holds what it replaces.
-void ersetzen(QString& text, const QString& was, const QString& durch)
+bool zahlzeichen(QChar c)
 {
-    if (was.isEmpty() || durch.contains(was))
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.');
+}
+
+// Puts a number in place of every occurrence of a name. A number that would
+// touch a digit or a point ("2a", "2π", "ab"), or follow a square or a
+// bracket ("a²b", "(a+b)c"), is kept apart by a multiplication sign, so that
+// 2a with a = 3 is 2·3, not 23.
+void einsetzen(QString& text, const QString& name, const QString& zahl)
+{
+    if (name.isEmpty())
         return;
-    // Each round removes one occurrence; a text cannot keep growing new
-    // ones for longer than this.
-    for (int runde = 0; runde < 100000; ++runde) {
-        const qsizetype p = text.indexOf(was);
-        if (p < 0)
-            return;
-        text.replace(p, was.size(), durch);
+    for (qsizetype p = text.indexOf(name); p >= 0; p = text.indexOf(name, p)) {
+        const qsizetype ende = p + name.size();
+        QString neu = zahl;
+        if (p > 0 && (zahlzeichen(text[p - 1]) || text[p - 1] == QChar(kHoch2) || text[p - 1] == QLatin1Char(')')))
+            neu.prepend(QLatin1Char('*'));
+        if (ende < text.size() && zahlzeichen(text[ende]))
+            neu.append(QLatin1Char('*'));
+        text.replace(p, name.size(), neu);
+        p += neu.size();
     }
 }
 
@@ -233,6 +244,7 @@ private:
     QString formel(int slot) const { return s_.formel(thema_, slot); }
     int bekanntBei(const QString& v) const;
     std::optional<Ergebnis> rechnen(const QString& formel);
+    double wertVon(const QString& text);
     void setze(int l, const QString& text)
     {
         if (l >= int(zeilen_.size()))
@@ -256,11 +268,56 @@ private:
 
 int Loeser::bekanntBei(const QString& v) const
 {
+    // The name must be the whole name of the value: a known ha is no a.
     const QString suche = v + QLatin1Char('=');
     for (int i = 0; i < bekannt.size(); ++i)
-        if (bekannt[i].contains(suche))
+        if (bekannt[i].startsWith(suche))
             return i;
     return -1;
+}
+
+// Whether formula f gives the name v: its left side is v, or the sine,
+// cosine or tangent of v (from which the angle v follows). A formula for ha
+// or 2a gives no a.
+bool formelFuer(const QString& f, const QString& v)
+{
+    const qsizetype p = f.indexOf(QLatin1Char('='));
+    if (p < 0)
+        return false;
+    const QString links = f.left(p);
+    if (links == v)
+        return true;
+    for (const char* w : {"sin", "cos", "tan"})
+        if (links.size() == v.size() + 3 && links.startsWith(QLatin1String(w)) && links.endsWith(v))
+            return true;
+    return false;
+}
+
+// The value of a known name. A given value may be typed as a term of
+// numbers (√2, 1/2, 2π, 3²), which counts as a whole; anything else is read
+// by its leading number (3cm is 3).
+double Loeser::wertVon(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
+    if (text.isEmpty() || zahl.match(text).hasMatch())
+        return zahlLesenPunkt(text);
+    QString r = text;
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
+    const bool nurZahlen = std::none_of(r.begin(), r.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || kGriechisch.contains(c);
+    });
+    if (nurZahlen) {
+        r.replace(QChar(kWurzel), QLatin1String("sqr"));
+        r.replace(QChar(kHoch2), QLatin1String("^2"));
+        r.replace(QChar(kMal), QLatin1String("*"));
+        maschine_.vorbereiten(toCp1252(r));
+        bool fehler = false;
+        const double w = maschine_.wert(1000, grad_, fehler);
+        if (!fehler && std::isfinite(w))
+            return w;
+    }
+    return zahlLesenPunkt(text);
 }
 
 std::optional<Ergebnis> Loeser::rechnen(const QString& f)
@@ -269,13 +326,13 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
     r.replace(QLatin1String("sin"), QLatin1String("$"));
     r.replace(QLatin1String("cos"), QLatin1String("?"));
     r.replace(QLatin1String("tan"), QLatin1String("&"));
-    r.replace(QChar(kPi), QLatin1String("3.141593"));
+    einsetzen(r, QString(QChar(kPi)), QStringLiteral("3.141593"));
     for (int laenge = 3; laenge >= 1; --laenge) {
         for (const QString& e : bekannt) {
             const qsizetype p = e.indexOf(QLatin1Char('='));
             if (p != laenge)
                 continue;
-            const double wert = zahlLesenPunkt(e.mid(p + 1));
+            const double wert = wertVon(e.mid(p + 1));
             QString text = QString::fromLatin1(zahlText(wert)).trimmed();
             // A negative value stays one factor: a² with a = -3 is 9.
             if (wert < 0)
@@ -285,7 +342,7 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
             // must not be put into that letter afterwards.
             if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
                 return std::nullopt;
-            ersetzen(r, e.left(p), text);
+            einsetzen(r, e.left(p), text);
         }
     }
     for (QChar c : r) {
@@ -296,7 +353,7 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
     r.replace(QLatin1String("$"), QLatin1String("sin"));
     r.replace(QLatin1String("?"), QLatin1String("cos"));
     r.replace(QLatin1String("&"), QLatin1String("tan"));
-    r.replace(QChar(u'\u00B6'), QLatin1String("3.14"));
+    einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
     r.replace(QChar(kWurzel), QLatin1String("sqr"));
     r.replace(QChar(kHoch2), QLatin1String("^2"));
     r.replace(QChar(kMal), QLatin1String("*"));
@@ -341,7 +398,7 @@ bool Loeser::phase1()
             bool geschafft = false;
             for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
                 const QString f = formel(slot);
-                if (f.isEmpty() || !f.contains(suche))
+                if (f.isEmpty() || !formelFuer(f, v))
                     continue;
                 suche = f.left(f.indexOf(QLatin1Char('=')) + 1);
                 const std::optional<Ergebnis> e = rechnen(f);
@@ -401,7 +458,7 @@ void Loeser::phase2(int userAnzahl)
             bool geschafft = false;
             for (int slot = 1; slot <= kFormelSlots && !geschafft; ++slot) {
                 const QString f = formel(slot);
-                if (f.isEmpty() || !f.contains(suche))
+                if (f.isEmpty() || !formelFuer(f, v))
                     continue;
                 const std::optional<Ergebnis> e = rechnen(f);
                 if (!e)

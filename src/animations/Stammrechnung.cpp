@@ -98,10 +98,43 @@ QString exponent(QString e)
     return e;
 }
 
+// A "-" of an exponent form ("1E-05") is no sign of the number.
+bool exponentMinus(const QString& z, qsizetype i)
+{
+    return i > 0 && (z[i - 1] == QLatin1Char('E') || z[i - 1] == QLatin1Char('e'));
+}
+
+bool hatMinus(const QString& z)
+{
+    for (qsizetype i = 0; i < z.size(); ++i)
+        if (z[i] == QLatin1Char('-') && !exponentMinus(z, i))
+            return true;
+    return false;
+}
+
 QString ohneMinus(QString z)
 {
-    z.remove(QLatin1Char('-'));
+    for (qsizetype i = z.size() - 1; i >= 0; --i)
+        if (z[i] == QLatin1Char('-') && !exponentMinus(z, i))
+            z.remove(i, 1);
     return z;
+}
+
+// An antiderivative of several terms, such as "1/1x*ln(x)-1/1x": a sign
+// in front of it must hold for all of them.
+bool mehrereGlieder(const QString& t)
+{
+    int tiefe = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('('))
+            ++tiefe;
+        else if (c == QLatin1Char(')'))
+            --tiefe;
+        else if (i > 0 && tiefe == 0 && (c == QLatin1Char('+') || c == QLatin1Char('-')) && !exponentMinus(t, i))
+            return true;
+    }
+    return false;
 }
 
 // ---- The table of term shapes ----
@@ -330,6 +363,11 @@ QString zuLangMeldung()
     return QStringLiteral("Der Term ist zu lang.");
 }
 
+QString zuGrossMeldung()
+{
+    return QString::fromUtf8("Zahlenbereich überschritten");
+}
+
 QString Stammrechnung::Z1PZ2(const QString& zahl1, const QString& zahl2)
 {
     const Zahlteile x = teile(zahl1), y = teile(zahl2);
@@ -358,7 +396,7 @@ QString Stammrechnung::Z1DZ2(const QString& zahl1, const QString& zahl2)
 {
     const Zahlteile x = teile(zahl1), y = teile(zahl2);
     if (!x.istBruch && !y.istBruch) {
-        const bool minus1 = zahl1.contains(QLatin1Char('-')), minus2 = zahl2.contains(QLatin1Char('-'));
+        const bool minus1 = hatMinus(zahl1), minus2 = hatMinus(zahl2);
         if (minus1 == minus2)
             return ohneMinus(bruch(std::fabs(x.p), std::fabs(y.p)));
         QString t = QLatin1Char('-') + ohneMinus(zahl1) + QLatin1Char('/') + ohneMinus(zahl2);
@@ -374,8 +412,8 @@ QString Stammrechnung::Z1DZ2(const QString& zahl1, const QString& zahl2)
 
 QString Stammrechnung::Negativ(QString& zahlen)
 {
-    if (zahlen.contains(QLatin1Char('-')))
-        zahlen.remove(QLatin1Char('-'));
+    if (hatMinus(zahlen))
+        zahlen = ohneMinus(zahlen);
     else
         zahlen.prepend(QLatin1Char('-'));
     zahlen.remove(QLatin1Char(' '));
@@ -455,9 +493,15 @@ QString Stammrechnung::Stammfunktion(QString& summand)
     for (const Termform& f : termformtabelle()) {
         if (t != markierteForm(f.form))
             continue;
-        if (!f.bedingung || f.bedingung(z))
-            return abschliessen(f.ergebnis(z), f.abschluss);
-        break;
+        if (f.bedingung && !f.bedingung(z))
+            break;
+        const QString ergebnis = abschliessen(f.ergebnis(z), f.abschluss);
+        // A coefficient beyond the range of the numbers would read Inf or NaN.
+        if (ergebnis.contains(QLatin1String("Inf")) || ergebnis.contains(QLatin1String("NaN"))) {
+            zuGross_ = true;
+            return {};
+        }
+        return ergebnis;
     }
 
     ++fehlerAnzahl;
@@ -473,6 +517,7 @@ std::optional<QString> Stammrechnung::integral(QString& term)
     fehlerAnzahl = 0;
     meldung_.clear();
     zuLang_ = false;
+    zuGross_ = false;
     for (QString& z : termZahlen)
         z.clear();
     // The markers cannot be typed; anything in their range is dropped.
@@ -531,11 +576,15 @@ std::optional<QString> Stammrechnung::integral(QString& term)
     for (int i = 1; i <= summandenAnzahl; ++i) {
         QString summand = summandenText[size_t(i)];
         const QString teil = Stammfunktion(summand);
-        if (zuLang_) {
-            meldung_ = zuLangMeldung();
+        if (zuLang_ || zuGross_) {
+            meldung_ = zuLang_ ? zuLangMeldung() : zuGrossMeldung();
             return std::nullopt;
         }
-        ergebnis += summandenVorzeichen[size_t(i)] + teil;
+        const QString& vorzeichen = summandenVorzeichen[size_t(i)];
+        if (vorzeichen == QLatin1String("-") && mehrereGlieder(teil))
+            ergebnis += vorzeichen + QLatin1Char('(') + teil + QLatin1Char(')');
+        else
+            ergebnis += vorzeichen + teil;
     }
     static const char* const ordnen[][2] = {
         {"+-", "-"}, {"-+", "-"}, {"++", "+"}, {"--", "+"}, {"x+0)", "x)"}, {"x-0)", "x)"}, {"(1x", "(x"},

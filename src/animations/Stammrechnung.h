@@ -22,8 +22,9 @@ public:
 
     // The antiderivative of the whole term, ending in "  + c"; the caller's
     // text is changed on the way. Nothing when the term is refused (brackets
-    // that do not balance, too many summands or numbers): meldung() then
-    // tells why. Sets summandenAnzahl, fehlerAnzahl and meldung().
+    // that do not balance, too many summands or numbers, a coefficient
+    // beyond the range of the numbers): meldung() then tells why. Sets
+    // summandenAnzahl, fehlerAnzahl and meldung().
     std::optional<QString> integral(QString& term);
     // The antiderivative of one summand without sign and constant; for a
     // shape not in the table "\int " summand "  dx   " (the summand as it
@@ -59,10 +60,12 @@ private:
     QString meldung_;
     int naechsteMarke_ = 1;
     bool zuLang_ = false;
+    bool zuGross_ = false;
 };
 
 // The refusals, in the system's words.
 QString klammerMeldung();
 QString zuLangMeldung();
+QString zuGrossMeldung();
 
 } // namespace kx

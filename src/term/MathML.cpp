@@ -50,6 +50,48 @@ void wurzelnMarkieren(std::string& t, const char* wort)
     }
 }
 
+// The start of the numerator that ends right before position e: a bracket
+// group (with the function word before it, as in sin(x)/2), a root, or a run
+// of names and digits; when it is the exponent of a power, the power's base
+// belongs to it as well (x^2/2 is x^2 over 2). e when there is none.
+size_t zaehlerAnfang(const std::string& t, size_t e)
+{
+    if (e == 0)
+        return e;
+    size_t a = e;
+    const char c = t[e - 1];
+    if (c == ')') {
+        const size_t auf = oeffnendeKlammer(t, e - 1);
+        if (auf == npos)
+            return e;
+        size_t w = auf;
+        while (w > 0 && buchstabe(t[w - 1]))
+            --w;
+        a = auf - w >= 2 ? w : auf;
+    } else if (c == kWurzelZu) {
+        int tiefe = 0;
+        for (size_t i = e; i-- > 0;) {
+            if (t[i] == kWurzelZu)
+                ++tiefe;
+            else if (t[i] == kWurzelAuf && --tiefe == 0) {
+                a = i;
+                break;
+            }
+        }
+        if (a == e)
+            return e;
+    } else {
+        while (a > 0 && (zahlZeichen(t[a - 1]) || buchstabe(t[a - 1])))
+            --a;
+    }
+    if (a >= 2 && a < e && t[a - 1] == '^') {
+        const size_t basis = zaehlerAnfang(t, a - 1);
+        if (basis < a - 1)
+            a = basis;
+    }
+    return a;
+}
+
 void markieren(std::string& t)
 {
     wurzelnMarkieren(t, "sqrt");
@@ -59,22 +101,42 @@ void markieren(std::string& t)
         if (zu != npos)
             t[zu] = kBruchZu;
         const size_t auf = oeffnendeKlammer(t, p);
-        if (auf != npos)
-            t[auf] = kBruchAuf;
-        t.replace(p, 3, 1, kBruchStrich);
+        const size_t a = zaehlerAnfang(t, p + 1);
+        if (auf == npos || a == auf) {
+            if (auf != npos)
+                t[auf] = kBruchAuf;
+            t.replace(p, 3, 1, kBruchStrich);
+        } else {
+            // The numerator keeps its brackets: sin(x)/(x+1).
+            t.replace(p + 1, 2, 1, kBruchStrich);
+            t.insert(a, 1, kBruchAuf);
+        }
     }
-    // A number on either side of "/", with its decimal point or comma, is
-    // the numerator or the denominator.
+    // Other fractions: a bracket group or a number, with its decimal point
+    // or comma, after "/" is the denominator; the operand before it the
+    // numerator.
     for (size_t p = t.find('/'); p != npos; p = t.find('/')) {
-        size_t e = p + 1;
-        while (e < t.size() && zahlZeichen(t[e]))
-            ++e;
-        t.insert(e, 1, kBruchZu);
-        size_t a = p;
-        while (a > 0 && zahlZeichen(t[a - 1]))
-            --a;
-        t.insert(a, 1, kBruchAuf);
-        t[p + 1] = kBruchStrich;
+        const size_t nennerZu = p + 1 < t.size() && t[p + 1] == '(' ? schliessendeKlammer(t, p + 1) : npos;
+        if (nennerZu != npos) {
+            t[nennerZu] = kBruchZu;
+            t.erase(p + 1, 1);
+        } else {
+            size_t e = p + 1;
+            while (e < t.size() && zahlZeichen(t[e]))
+                ++e;
+            t.insert(e, 1, kBruchZu);
+        }
+        const size_t a = zaehlerAnfang(t, p);
+        if (p > 0 && t[p - 1] == ')' && a == oeffnendeKlammer(t, p - 1)) {
+            // A bracket group alone: its brackets become the fraction's rows.
+            t[a] = kBruchAuf;
+            t.erase(p - 1, 1);
+            --p;
+        } else {
+            t.insert(a, 1, kBruchAuf);
+            ++p;
+        }
+        t[p] = kBruchStrich;
     }
 }
 

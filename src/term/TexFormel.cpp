@@ -21,10 +21,52 @@ bool operandZeichen(char c)
     return zahlZeichen(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+bool buchstabe(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// The start of a function word (two letters or more) that stands right
+// before the bracket at auf; auf itself when there is none.
+size_t funktionswortAnfang(const std::string& t, size_t auf)
+{
+    size_t w = auf;
+    while (w > 0 && buchstabe(t[w - 1]))
+        --w;
+    return auf - w >= 2 ? w : auf;
+}
+
+// The start of the operand that begins at a, taken back over a function word
+// before its bracket and over the base of a power it is the exponent of:
+// in x^2/2 and sin(x)/2 the whole x^2 and sin(x) are the numerator.
+size_t operandAnfang(const std::string& t, size_t a)
+{
+    for (;;) {
+        if (t[a] == '(')
+            a = funktionswortAnfang(t, a);
+        if (a < 2 || t[a - 1] != '^')
+            return a;
+        const size_t hoch = a - 1;
+        if (t[hoch - 1] == ')') {
+            const size_t auf = oeffnendeKlammer(t, hoch - 1);
+            if (auf == npos)
+                return a;
+            a = auf;
+        } else if (operandZeichen(t[hoch - 1])) {
+            a = hoch;
+            while (a > 0 && operandZeichen(t[a - 1]))
+                --a;
+        } else {
+            return a;
+        }
+    }
+}
+
 // "/" in t at s: the operands on both sides become TeX groups, the "/" a blank.
 void bruchSetzen(std::string& t, size_t s)
 {
-    // The denominator: a bracket group or a number after the "/".
+    // The denominator: a bracket group, a number, or a function word with
+    // its bracket after the "/".
     if (s + 1 < t.size()) {
         if (t[s + 1] == '(') {
             const size_t zu = schliessendeKlammer(t, s + 1);
@@ -38,6 +80,15 @@ void bruchSetzen(std::string& t, size_t s)
                 ++e;
             t.insert(e, "}");
             t.insert(s + 1, "{");
+        } else if (buchstabe(t[s + 1])) {
+            size_t e = s + 1;
+            while (e < t.size() && buchstabe(t[e]))
+                ++e;
+            const size_t zu = e - (s + 1) >= 2 && e < t.size() && t[e] == '(' ? schliessendeKlammer(t, e) : npos;
+            if (zu != npos) {
+                t.insert(zu + 1, "}");
+                t.insert(s + 1, "{");
+            }
         }
     }
     t[s] = ' ';
@@ -45,9 +96,16 @@ void bruchSetzen(std::string& t, size_t s)
     // The numerator: a bracket group, pi, a number, or a name before it.
     if (s > 0 && t[s - 1] == ')') {
         const size_t auf = oeffnendeKlammer(t, s - 1);
-        if (auf != npos) {
+        if (auf == npos)
+            return;
+        const size_t a = operandAnfang(t, auf);
+        if (a == auf) {
+            // A bracket group alone: its brackets become the group's braces.
             t[s - 1] = '}';
             t.replace(auf, 1, " \\frac {");
+        } else {
+            t.insert(s, "}");
+            t.insert(a, " \\frac {");
         }
         return;
     }
@@ -64,10 +122,22 @@ void bruchSetzen(std::string& t, size_t s)
         size_t a = s;
         while (a > 0 && (zahl ? zahlZeichen(t[a - 1]) : operandZeichen(t[a - 1])))
             --a;
+        a = operandAnfang(t, a);
         t.insert(s, "}");
         t.insert(a, " \\frac {");
     }
 }
+
+struct LangesWort {
+    const char* wort;
+    const char* zeichen;  // letters no other step of the conversion touches
+    const char* tex;
+};
+constexpr LangesWort langeFunktionswoerter[] = {
+    {"arcsin", "ASN", "\\arcsin "}, {"arccos", "ACS", "\\arccos "}, {"arctan", "ATN", "\\arctan "},
+    {"sinh", "SNH", "\\sinh "},     {"cosh", "CSH", "\\cosh "},     {"tanh", "TNH", "\\tanh "},
+    {"coth", "CTH", "\\coth "},
+};
 
 std::function<void(const TexFormel&)>& anzeige()
 {
@@ -90,6 +160,10 @@ std::string TexText(const std::string& term)
     // The raised digits are the powers they stand for.
     replac("\xB2", "^2", t);
     replac("\xB3", "^3", t);
+    // Function words that hold sin, cos, tan or cot stand for themselves
+    // (sinh is no sin h): until the end they wear capitals of their own.
+    for (const auto& [wort, zeichen, tex] : langeFunktionswoerter)
+        replac(wort, zeichen, t);
     for (const char* wort : {"cos", "sin", "tan", "cot", "abs", "sqr", "pi"}) {
         std::string gross = wort;
         grossSchreiben(gross);
@@ -121,7 +195,20 @@ std::string TexText(const std::string& term)
         t.insert(h + 1, "{");
     }
 
+    // An exponent of several digits is raised whole: x^12 is not x^1 2.
+    for (size_t h = t.find('^'); h != npos; h = t.find('^', h + 1)) {
+        size_t e = h + 1;
+        while (e < t.size() && zahlZeichen(t[e]))
+            ++e;
+        if (e - (h + 1) < 2)
+            continue;
+        t.insert(e, "}");
+        t.insert(h + 1, "{");
+    }
+
     replac("SIN", "\\sin ", t);
+    for (const auto& [wort, zeichen, tex] : langeFunktionswoerter)
+        replac(zeichen, tex, t);
     replac("TAN", "\\tan ", t);
     replac("COS", "\\cos ", t);
     replac("COT", "\\cot ", t);
@@ -134,7 +221,16 @@ std::string TexText(const std::string& term)
     replac("tsq", "sqrt", t);
     replac(std::string(1, kEnde), "", t);
     replac("?", " \\, ", t);
-    return t;
+    // Characters with a meaning of their own in TeX are set as themselves:
+    // a "%" would hide the rest of the formula, a "&" or "$" break it.
+    std::string gesetzt;
+    gesetzt.reserve(t.size());
+    for (char c : t) {
+        if (c == '%' || c == '&' || c == '$')
+            gesetzt += '\\';
+        gesetzt += c;
+    }
+    return gesetzt;
 }
 
 std::string htmlAttributText(const std::string& text)

@@ -10,6 +10,7 @@
 #include "termui/TermFensterHilfe.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -112,6 +113,19 @@ bool Form48::speichern()
         if (unlesbar_[size_t(i)] && !t->document()->isModified())
             continue;
         const QString datei = ordnerdatei(i).datei;
+        // The file could not be read when the window opened, so the notebook
+        // shown does not hold what the file holds: it is replaced only when
+        // the user says so.
+        if (unlesbar_[size_t(i)] && QFileInfo(dateiOhneGrossKlein(ordner, datei)).isFile()
+            && !frageJaNein(this, englisch() ? QStringLiteral("Library") : QStringLiteral("Bibliothek"),
+                            englisch() ? QStringLiteral("The file %1 could not be read when the window was opened. "
+                                                        "Shall it be replaced by the notebook shown?")
+                                             .arg(datei)
+                                       : QString::fromUtf8("Die Datei %1 konnte beim Öffnen nicht gelesen werden. "
+                                                           "Soll sie durch das angezeigte Notizbuch ersetzt werden?")
+                                             .arg(datei),
+                            false))
+            continue;
         const QString text = anzeigeText(t);
         QString grund;
         // A character the file cannot hold would come back as "?": such a

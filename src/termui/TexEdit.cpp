@@ -816,6 +816,18 @@ bool TexEdit::formelInDateiSpeichern()
     QString text = sammlung_.isEmpty() ? text10_->toPlainText() : sammlung_;
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
+    // The file declares no encoding and no entities: a blank of the MathML
+    // text and every character beyond ASCII (the raised dot, a "°") go in as
+    // numeric references, so that any XML reader takes the file.
+    text.replace(QStringLiteral("&nbsp;"), QStringLiteral("&#160;"));
+    QString ascii;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80)
+            ascii += QChar(char16_t(c));
+        else
+            ascii += QStringLiteral("&#%1;").arg(quint32(c));
+    }
+    text = ascii;
     std::string s = "<?xml version=\"1.0\" ?>\r\n";
     s += "<?xml-stylesheet href=\"test.css\" type=\"text/css\"?>\r\n";
     s += "<Homepage xmlns:html=\"http://www.w3.org/TR/REC-html40\">\r\n";

@@ -140,6 +140,80 @@ TEST(Formelkette, KetteUeberZwischenwerte)
     EXPECT_TRUE(k.bekannt.contains(QStringLiteral("r=1.25000")));
 }
 
+// A value put in beside a number stays a factor of its own: 2a with a = 3
+// is 2·3, not 23, and so are 2π, ab, a²b and (a+b)r.
+TEST(Formelkette, EingesetzteWerteBleibenFaktoren)
+{
+    const struct {
+        const char* formel;
+        const char* eingesetzt;
+        const char* ergebnis;
+    } faelle[] = {
+        {"U=2a+2b", "U=2·3+2·4", "U=14.00"},
+        {"U=2πr", "U=2·3.141593·5", "U=31.42"},
+        {"A=ab", "A=3·4", "A=12.00"},
+        {"A=ab·r", "A=3·4·5", "A=60.00"},
+        {"V=a²b", "V=3²·4", "V=36.00"},
+        {"V=b.5", "V=4·.5", "V=2.00"},
+        {"A=a·b", "A=3·4", "A=12.00"},
+        {"c=(a+b)r", "c=(3+4)·5", "c=35.00"},
+    };
+    for (const auto& f : faelle) {
+        const Formelsammlung s = thema({QString::fromUtf8(f.formel)});
+        const Formelkette k = formelketteLoesen(s, 1, {"a=3", "b=4", "r=5", "", "", "", "", ""},
+                                                {QString::fromUtf8(f.formel).left(1), "", "", "", "", "", "", ""}, 2,
+                                                true);
+        const QStringList z = zeilen(k);
+        EXPECT_TRUE(z.contains(neun + QString::fromUtf8(f.eingesetzt))) << f.formel << "\n"
+                                                                        << k.protokoll.toStdString();
+        EXPECT_TRUE(z.contains(neun + QString::fromUtf8(f.ergebnis))) << f.formel;
+    }
+}
+
+// A name is known, or given by a formula, only as a whole name: ha is no a.
+TEST(Formelkette, NameNurAlsGanzerName)
+{
+    {
+        const Formelsammlung s = thema({QString::fromUtf8("a=2·A/ha")});
+        const Formelkette k = formelketteLoesen(s, 1, {"A=12", "ha=4", "", "", "", "", "", ""},
+                                                {"a", "", "", "", "", "", "", ""}, 2, true);
+        const QStringList z = zeilen(k);
+        const qsizetype loesung = z.indexOf(QString::fromUtf8("Lösung: "));
+        ASSERT_GE(loesung, 0);
+        const QStringList erwartet{neun + QString::fromUtf8("a=2·A/ha"), neun + QString::fromUtf8("a=2·12/4"),
+                                   neun + "a=6.00"};
+        EXPECT_EQ(z.mid(loesung + 1, 3).join('|').toStdString(), erwartet.join('|').toStdString());
+        EXPECT_EQ(k.bekannt.last(), QStringLiteral("a=6.0000"));
+    }
+    {
+        // The formula for ha gives no a; it gives ha on the way to a.
+        const Formelsammlung s = thema({QStringLiteral("ha=b+1"), QString::fromUtf8("a=ha·2")});
+        const Formelkette k = formelketteLoesen(s, 1, {"b=3", "", "", "", "", "", "", ""},
+                                                {"a", "", "", "", "", "", "", ""}, 2, true);
+        const QStringList z = zeilen(k);
+        EXPECT_FALSE(z.contains(neun + QStringLiteral("ha=4.00"))) << k.protokoll.toStdString();
+        EXPECT_TRUE(z.contains(neun + QStringLiteral("a=8.00")));
+        EXPECT_TRUE(k.bekannt.contains(QStringLiteral("a=8.0000")));
+    }
+}
+
+// A given value typed as a term of numbers (the keys F1 to F6 type √, π
+// and ² into the boxes) counts as a whole; one with a unit by its number.
+TEST(Formelkette, GegebenerWertAlsZahlterm)
+{
+    const Formelsammlung s = thema({QString::fromUtf8("c=a·b"), QStringLiteral("d=2r"), QString::fromUtf8("F=m·g")});
+    const Formelkette k =
+        formelketteLoesen(s, 1, {QString::fromUtf8("a=√2"), "b=1/2", QString::fromUtf8("r=3²"),
+                                 QString::fromUtf8("g=2π"), "m=3kg", "", "", ""},
+                          {"c", "d", "F", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("c=0.71"))) << k.protokoll.toStdString();
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("d=18.00")));
+    EXPECT_TRUE(z.contains(neun + QStringLiteral("F=18.85")));
+    // The header shows them as typed.
+    EXPECT_TRUE(z[0].startsWith(QString::fromUtf8("gegeben: a=√2 ")));
+}
+
 TEST(Formelkette, Zahlen)
 {
     EXPECT_EQ(formelZahl(0, 3), QStringLiteral("0.000"));

@@ -8,6 +8,8 @@
 #include "animations/AnimationsFenster.h"
 #include "animations/Stamm.h"
 #include "animations/Stammrechnung.h"
+#include "common/Cp1252.h"
+#include "term/TermAuswerten.h"
 #include "analysis/Form10.h"
 #include "termui/Eingabeleiste.h"
 #include "shell/Kleinfenster.h"
@@ -20,6 +22,7 @@
 #include <QPushButton>
 
 #include <cerrno>
+#include <cmath>
 
 using namespace kx;
 
@@ -156,6 +159,12 @@ TEST(Stammrechnung, AbgelehnteTerme)
         zahlen += QStringLiteral("*2");
     EXPECT_EQ(integriert(zahlen.toUtf8().constData(), r), QStringLiteral("<abgelehnt>"));
     EXPECT_EQ(r.meldung(), QStringLiteral("Der Term ist zu lang."));
+    // A coefficient beyond the range of the numbers gives no Inf.
+    const QString riesig = QString(320, QLatin1Char('9'));
+    for (const QString& t : {riesig + QStringLiteral("x"), QStringLiteral("x+") + riesig + QStringLiteral("sin(2x)")}) {
+        EXPECT_EQ(integriert(t.toUtf8().constData(), r), QStringLiteral("<abgelehnt>")) << t.toStdString();
+        EXPECT_EQ(r.meldung(), QString::fromUtf8("Zahlenbereich überschritten"));
+    }
     // A hundred of each is still taken.
     EXPECT_TRUE(integriert(viele.mid(2).toUtf8().constData(), r).endsWith(QStringLiteral("  + c")));
     // A marker character that reached the text some other way is no marker.
@@ -179,6 +188,9 @@ TEST(Stammrechnung, Bruchrechnung)
         {'/', "1", "1", "1/1"},      {'/', "2", "1", "2/1"},      {'/', "1/2", "3", "1/6"},
         {'/', "3", "1/2", "6/1"},    {'/', "2/3", "4/9", "3/2"},  {'/', "-3/4", "1/2", "-6/4"},
         {'/', "2.5", "2", "2.5/2"},  {'/', "0.5", "2", ".5/2"},   {'/', "5", "10", "1/2"},
+        // The "-" of an exponent form is no sign.
+        {'/', "0.00005", "2", "5E-05/2"}, {'/', "0.00005", "-2", "-0.00005/2"},
+        {'/', "1E-05", "-1E-05", "-1E-05/1E-05"},
     };
     for (const Rechnung& r : rechnungen) {
         const QString a = QString::fromLatin1(r.z1), b = QString::fromLatin1(r.z2);
@@ -193,6 +205,70 @@ TEST(Stammrechnung, Bruchrechnung)
     EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("3"));
     z = QStringLiteral("- 1/2");
     EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("1/2"));
+    z = QStringLiteral("5E-05");
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("-5E-05"));
+    EXPECT_EQ(Stammrechnung::Negativ(z), QStringLiteral("5E-05"));
+
+    // A small coefficient keeps its size through the table.
+    Stammrechnung r;
+    EXPECT_EQ(integriert("0.00005x", r), QStringLiteral("5E-05/2 x^2  + c"));
+    EXPECT_EQ(integriert("0.00005sin(2x)", r), QStringLiteral("-5E-05/2  cos(2x)  + c"));
+}
+
+// Every antiderivative the table gives must have the summand as its
+// derivative: the result, read as a term, is differentiated numerically at
+// several points. A minus sign in front of a summand whose antiderivative has
+// several terms (x - ln(x), -3x sin(2x)) holds for all of them.
+TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
+{
+    const struct {
+        const char* term;
+        const char* stamm;
+    } faelle[] = {
+        {"x-ln(x)", "1/2 x^2-(1/1x*ln(x)-1/1x)  + c"},
+        {"-3x*sin(2x)", "-(3/4sin(2x)-3/2x  cos(2x))  + c"},
+        {"1-1(sin(x))\u00B2", "1 x-(1/2x-1/4sin(2x))  + c"},
+        {"x-3x/(2x+1)", "1/2 x^2-(3/2x-3/4ln(2x+1))  + c"},
+        {"2-1(tan(x))^2", "2 x-(1/1tan(x)-1x)  + c"},
+        {"5-1(cos(2x))^2", "5 x-(1/2x+1/8  sin(4x))  + c"},
+        {"-3x/((2x+1)^2)", "-(3/4*1/(2x+1)+3/4ln(2x+1))  + c"},
+        {"1-2ln(3x)", "1 x-(2/1x*ln(3x)-2/1x)  + c"},
+        // One summand of each shape more, with a plus sign and alone.
+        {"3x^2-2x+1", nullptr},
+        {"x^(-1/2)+2(3x+1)^4", nullptr},
+        {"sin(2x)-cos(x)+3x*sin(2x)", nullptr},
+        {"2cos(3x)*sin(3x)-2sin(3x)*cos(3x)+1(sin(x))\u00B2", nullptr},
+        {"1e^(2x)-1xe^(3x)+2e^x", nullptr},
+        {"2/(3x)-2/(3x+1)+3x/((2x+1)^2)", nullptr},
+        {"sqr(2x)-3sqr(2x+1)+sqr(x-1)", nullptr},
+        {"ln(2x)+tan(x)-cot(x)", nullptr},
+    };
+    for (const auto& f : faelle) {
+        Stammrechnung r;
+        const QString stamm = integriert(f.term, r);
+        ASSERT_EQ(r.fehlerAnzahl, 0) << f.term << " gives " << stamm.toStdString();
+        if (f.stamm)
+            EXPECT_EQ(stamm, QString::fromUtf8(f.stamm)) << f.term;
+        QString F = stamm;
+        F.chop(QStringLiteral("  + c").size());
+        // The term language wants the product of x and cos written out.
+        F.replace(QStringLiteral("x  cos"), QStringLiteral("x*cos"));
+        TermMaschine fm, Fm;
+        fm.vorbereiten(toCp1252(QString::fromUtf8(f.term)));
+        Fm.vorbereiten(toCp1252(F));
+        for (double x : {1.1, 1.2, 1.4, 1.5}) {
+            bool fehler = false;
+            const double y = fm.wert(x, false, fehler);
+            ASSERT_FALSE(fehler) << f.term;
+            const double h = 1e-5;
+            const double F1 = Fm.wert(x + h, false, fehler);
+            ASSERT_FALSE(fehler) << F.toStdString();
+            const double F0 = Fm.wert(x - h, false, fehler);
+            const double ableitung = (F1 - F0) / (2 * h);
+            EXPECT_NEAR(ableitung, y, 1e-5 * std::max(1.0, std::fabs(y)))
+                << f.term << " -> " << F.toStdString() << " at x = " << x;
+        }
+    }
 }
 
 TEST(Stammrechnung, Hochgruppen)

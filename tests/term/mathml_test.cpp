@@ -48,7 +48,7 @@ TEST(MathMLText, ElementeDerTabelle)
                          "</m:mrow><m:mrow>", "<m:mi>x</m:mi>", "<m:mo>-</m:mo>", "<m:mn>1</m:mn>",
                          "</m:mrow></m:mfrac>"}},
         {"1/2", {"<m:mfrac><m:mrow>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
-        {"x/2", {"<m:mi>x</m:mi>", "<m:mfrac><m:mrow>", "</m:mrow><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
+        {"x/2", {"<m:mfrac><m:mrow>", "<m:mi>x</m:mi>", "</m:mrow><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
         {"3/4x", {"<m:mfrac><m:mrow>", "<m:mn>3</m:mn>", "</m:mrow><m:mrow>", "<m:mn>4</m:mn>",
                   "</m:mrow></m:mfrac>", "<m:mi>x</m:mi>"}},
         {"sqr(x)", {"<m:msqrt>", "<m:mi>x</m:mi>", "</m:msqrt>"}},
@@ -99,6 +99,21 @@ TEST(MathMLText, ZeigtWasDerTermBedeutet)
                        "<m:mo>)</m:mo>", "</m:mrow>", "</m:msup>"}},
         {"2,5/0.5", {"<m:mfrac><m:mrow>", "<m:mn>2,5</m:mn>", "</m:mrow><m:mrow>", "<m:mn>0.5</m:mn>",
                      "</m:mrow></m:mfrac>"}},
+        // A fraction holds the whole operand on each side: a power, a
+        // function with its bracket, a root, a bracket group.
+        {"x^2/2", {"<m:mfrac><m:mrow>", "<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>",
+                   "</m:mrow><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
+        {"1/(x+1)", {"<m:mfrac><m:mrow>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>",
+                     "<m:mn>1</m:mn>", "</m:mrow></m:mfrac>"}},
+        {"(x+1)/2", {"<m:mfrac><m:mrow>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>",
+                     "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
+        {"ln(x)/(x+1)", {"<m:mfrac><m:mrow>", "<m:mi>l</m:mi>", "<m:mi>n</m:mi>", "<m:mo>(</m:mo>", "<m:mi>x</m:mi>",
+                         "<m:mo>)</m:mo>", "</m:mrow><m:mrow>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>",
+                         "</m:mrow></m:mfrac>"}},
+        {"sqr(x)/2", {"<m:mfrac><m:mrow>", "<m:msqrt>", "<m:mi>x</m:mi>", "</m:msqrt>", "</m:mrow><m:mrow>",
+                      "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
+        {"pi/2", {"<m:mfrac><m:mrow>", "<m:mi>&#960;</m:mi>", "</m:mrow><m:mrow>", "<m:mn>2</m:mn>",
+                  "</m:mrow></m:mfrac>"}},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(innen(f.term), f.innen) << "term: " << f.term;

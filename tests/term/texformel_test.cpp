@@ -62,6 +62,43 @@ TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
+// The formula shows what the term computes: an exponent of several digits
+// is raised whole, a power or a function with its bracket is a numerator as
+// a whole, and so is a function with its bracket after "/"; characters with
+// a meaning in TeX are set as themselves.
+TEST(TexText, BruecheUndExponentenWieGerechnet)
+{
+    const Fall faelle[] = {
+        {"x^12", " \\, x^{12}"},
+        {"x^2,5+1", " \\, x^{2,5}+1"},
+        {"x^2/2", " \\,  \\frac {x^2} {2}"},
+        {"pi^2/6", " \\,  \\frac { \\pi ^2} {6}"},
+        {"(x+1)^2/3", " \\,  \\frac {(x+1)^2} {3}"},
+        {"x^12/5", " \\,  \\frac {x^{12}} {5}"},
+        {"sin(x)/2", " \\,  \\frac {\\sin (x)} {2}"},
+        {"sqr(x)/2", " \\,  \\frac { \\sqrt {x}} {2}"},
+        {"1/sin(x)", " \\,  \\frac {1} {\\sin (x)}"},
+        {"2x(x+1)/3", " \\, 2x \\frac {x+1} {3}"},
+        {"p%+a&b$", " \\, p\\%+a\\&b\\$"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
+// The palette's function words that hold sin, cos or tan are TeX's words
+// for them: sinh is no sin times h.
+TEST(TexText, HyperbelUndArkusfunktionen)
+{
+    const Fall faelle[] = {
+        {"sinh(x)+cosh(x)-tanh(x)", " \\, \\sinh (x)+\\cosh (x)-\\tanh (x)"},
+        {"arcsin(x)+arccos(x)+arctan(x)", " \\, \\arcsin (x)+\\arccos (x)+\\arctan (x)"},
+        {"arcsin(x)/2", " \\,  \\frac {\\arcsin (x)} {2}"},
+        {"1/cosh(x)", " \\,  \\frac {1} {\\cosh (x)}"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
 kx::Formelparameter beispielParameter()
 {
     kx::Formelparameter p;
@@ -108,7 +145,7 @@ TEST(Formelseite, ZeichenDerHtmlSpracheImTexTextWerdenMaskiert)
 {
     const std::string seite = kx::TexFormelErzeugen("a<b&\"c\">d", beispielParameter(), 3);
     EXPECT_TRUE(kxtest::enthaeltZeile(
-        seite, "<param name=\"equation\" value=\" \\, a&lt;b&amp;&quot;c&quot;&gt;d\">"));
+        seite, "<param name=\"equation\" value=\" \\, a&lt;b\\&amp;&quot;c&quot;&gt;d\">"));
 }
 
 // Codebase, archive and the colours are typed in the editor: a quote or an

@@ -1,4 +1,5 @@
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Bibliothek.h"
 #include "termui/Eingabeleiste.h"
@@ -267,6 +268,39 @@ TEST_F(BibliothekTest, UebergrosseDateiWirdNichtGelesen)
     bib->textfeld(0)->insertPlainText("f");
     EXPECT_TRUE(bib->speichern());
     EXPECT_EQ(lies(home.datei("ORDNERA.txt")), gross);
+}
+
+// Typing into a notebook whose file could not be read must not replace that
+// file without a question: only a Yes replaces it.
+TEST_F(BibliothekTest, NichtGeleseneDateiWirdNurNachRueckfrageErsetzt)
+{
+    const QByteArray gross(2 * 1024 * 1024, 'x');
+    schreibe(home.datei("ORDNERA.txt"), gross);
+    QStringList fragen;
+    auto antwort = QMessageBox::No;
+    kx::setzeNachrichtenersatz([&](QMessageBox& box) {
+        fragen << box.text();
+        return antwort;
+    });
+    bib = oeffnen();
+    bib->textfeld(2)->insertPlainText("a^2");
+    bib->textfeld(0)->insertPlainText("f");
+    EXPECT_TRUE(bib->speichern());
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_EQ(fragen[0], QString::fromUtf8("Die Datei ORDNERA.txt konnte beim Öffnen nicht gelesen werden. "
+                                           "Soll sie durch das angezeigte Notizbuch ersetzt werden?"));
+    EXPECT_EQ(lies(home.datei("ORDNERA.txt")), gross);
+    EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "f\r\n");
+
+    antwort = QMessageBox::Yes;
+    EXPECT_TRUE(bib->speichern());
+    EXPECT_EQ(fragen.size(), 2);
+    EXPECT_EQ(lies(home.datei("ORDNERA.txt")), "a^2\r\n");
+    // Once written, the notebook is the file's content: no further question.
+    bib->textfeld(2)->insertPlainText("+1");
+    EXPECT_TRUE(bib->speichern());
+    EXPECT_EQ(fragen.size(), 2);
+    kx::setzeNachrichtenersatz({});
 }
 
 TEST_F(BibliothekTest, UnlesbareDateiWirdNichtMitLeeremTextUeberschrieben)

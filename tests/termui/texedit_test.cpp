@@ -22,6 +22,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -353,6 +354,28 @@ TEST_F(TexEditTest, SammelnUndFormelInDateiSpeichern)
     std::string beide = kx::MathMLText("x^2") + kx::MathMLText("1/2");
     beide.resize(beide.size() - 2);
     EXPECT_EQ(datei("test.xml").toStdString(), kopf + beide + "\r\n</Homepage>\r\n");
+}
+
+// test.xml declares neither an encoding nor entities: the blanks and the
+// raised dot of the MathML text must not make it unreadable.
+TEST_F(TexEditTest, FormelDateiIstLesbaresXml)
+{
+    kx::TexEdit* e = oeffnen();
+    e->combo3()->setEditText(QString::fromUtf8("2·x >= 1"));
+    ASSERT_TRUE(e->formelInDateiSpeichern());
+    const QByteArray xml = datei("test.xml");
+    QXmlStreamReader r(xml);
+    r.setNamespaceProcessing(false);
+    QString inhalt;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isCharacters())
+            inhalt += r.text();
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString() << "\n" << xml.constData();
+    EXPECT_TRUE(inhalt.contains(QChar(0x00B7)));
+    EXPECT_TRUE(inhalt.contains(QChar(0x00A0)));
+    EXPECT_TRUE(inhalt.contains(QChar(0x2267)));
 }
 
 TEST_F(TexEditTest, AnsichtAktualisierenZeigtDasBearbeiteteScript)
