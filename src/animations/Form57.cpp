@@ -1,5 +1,6 @@
 #include "animations/Form57.h"
 
+#include "analysis/Eingabeterm.h"
 #include "animations/Animationslauf.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -177,6 +178,10 @@ void Form57::anordnen()
 void Form57::animation()
 {
     if (lauf_->laeuft())
+        return;
+    // A term the evaluator cannot read is refused before anything is drawn.
+    const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren);
+    if (!TermZeichenbar(e))
         return;
     commands_[0]->setEnabled(false);
     const double pause = pauseLesen(text2_->text());

@@ -6,11 +6,13 @@
 #include "animations/anisin.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "testhilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace kx;
 
@@ -131,6 +134,44 @@ TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
     w.animation();
     ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
     EXPECT_EQ(schritte, 242);
+}
+
+TEST(Ableitungsanimation, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
+{
+    // A term the evaluator cannot read ran all 242 steps with empty values
+    // and no word; now it is refused with the message of the term check.
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Form57 w;
+    w.text(2)->setText(QStringLiteral("0"));
+    int schritte = 0;
+    w.setzeSchrittBeobachter([&](int) { ++schritte; });
+    for (const char* term : {"y = (x+", "y = 2^-x", "sin"}) {
+        meldungen.clear();
+        w.text(1)->setText(QString::fromLatin1(term));
+        const QImage vorher = w.bild3()->bild().copy();
+        w.animation();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(w.lauf()->laeuft()) << term;
+        EXPECT_EQ(schritte, 0) << term;
+        ASSERT_EQ(meldungen.size(), 1u) << term;
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht ausgewertet werden"))) << term;
+        EXPECT_EQ(w.bild3()->bild(), vorher) << term;
+        EXPECT_TRUE(w.command(1)->isEnabled()) << term;
+        EXPECT_TRUE(w.command(5)->isEnabled()) << term;
+    }
+    // A term that is only undefined in places still runs.
+    meldungen.clear();
+    w.text(1)->setText(QStringLiteral("y = 1/x"));
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_EQ(schritte, 242);
+    EXPECT_TRUE(meldungen.empty());
+    setzeNachrichtenersatz({});
 }
 
 TEST(Ableitungsanimation, UnterbrechenFortsetzenAbbrechen)
