@@ -1,5 +1,6 @@
 #include "curves/anit.h"
 
+#include "analysis/Eingabeterm.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
@@ -118,9 +119,26 @@ void anit::bildZeichnen(double t, const Bereich& b)
         ++bilder_;
 }
 
+bool anit::termPruefen(bool immerMelden)
+{
+    const QString text = eingabeText();
+    if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
+        return false;
+    Eingabeterm e = EingabetermHolen(text, SchrittLeerNull);
+    e.term = ParameterEinsetzen(text, "1");
+    if (TermZeichenbar(e)) {
+        abgelehnt_.reset();
+        return true;
+    }
+    abgelehnt_ = text;
+    return false;
+}
+
 void anit::starten()
 {
     if (laeuft_ || zeichnungLaeuft())
+        return;
+    if (!termPruefen(true))
         return;
     Bereich b = lesen();
     if (Form59* tafel = Form59::laden())
@@ -191,6 +209,8 @@ void anit::reglerGeaendert()
     const Bereich b = lesen();
     const int m = hscroll1_->maximum();
     const double t = m == 0 ? b.von : b.von + hscroll1_->value() * (b.bis - b.von) / m;
+    if (!termPruefen(false))
+        return;
     blattVorbereiten(gewaehltesBlatt());
     bildZeichnen(t, b);
 }
