@@ -421,6 +421,32 @@ TEST_F(Regleranimationen, SummenDerStreifen)
     EXPECT_EQ(fxAnzahl(1), 1) << "the frame with both sums entered its graph";
 }
 
+TEST_F(Regleranimationen, IntervallJenseitsDesZahlenbereichs)
+{
+    // An interval wider than the largest number drew no strips and showed
+    // the sum 0,000; it has no sum that a number can hold.
+    eingabeTextSetzen(QStringLiteral("y = 1"));
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    const struct {
+        const char* von;
+        const char* bis;
+        int n;
+    } faelle[] = {{"1e999", "8", 10}, {"-8", "-1e999", 10}, {"-1e308", "1e308", 10}, {"-1e308", "1e308", 0}};
+    for (bool trapeze : {false, true}) {
+        a->check(4)->setChecked(trapeze);
+        QLabel* summe = a->label(trapeze ? 7 : 6);
+        for (const auto& f : faelle) {
+            a->text(5)->setText(QString::fromLatin1(f.von));
+            a->text(6)->setText(QString::fromLatin1(f.bis));
+            summe->setText(QStringLiteral("0"));
+            a->UnterteilungZeichnen(f.n);
+            EXPECT_EQ(summe->text(), QStringLiteral("nicht definiert")) << f.von << " " << f.bis << " " << trapeze;
+        }
+    }
+    EXPECT_EQ(piepser, 0);
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(Regleranimationen, ReglerbereichBeimFokus)
 {
     eingabeTextSetzen(QStringLiteral("y = x"));
