@@ -26,6 +26,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 
 using namespace kx;
 
@@ -241,6 +242,25 @@ TEST_F(Regleranimationen, NichtDefiniertZeichnetKeineSekante)
     EXPECT_EQ(d->label(6)->text(), QStringLiteral("nicht definiert"));
     EXPECT_EQ(d->label(9)->text(), QStringLiteral("nicht definiert"));
     EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+    EXPECT_TRUE(meldungen.empty());
+}
+
+TEST_F(Regleranimationen, SchrittweiteJenseitsDesZahlenbereichs)
+{
+    // An h beyond the largest number was shown as 0,0 and the quotient
+    // taken with h = 0.0001, a step nobody had typed.
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    d->text(1)->setText(QStringLiteral("1e999"));
+    d->hscroll1()->setValue(d->hscroll1()->maximum() / 2);
+    for (int n : {1, 7, 6, 9})
+        EXPECT_EQ(d->label(n)->text(), QStringLiteral("nicht definiert")) << n;
+    EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+    // Ends that are numbers whose distance is not one: h lies between them.
+    EXPECT_NEAR(schrittweiteH(-1e308, 1e308, 75, 100), 5e307, 1e294);
+    EXPECT_DOUBLE_EQ(schrittweiteH(-1e308, 1e308, 50, 100), 0.0001);
+    EXPECT_TRUE(std::isinf(schrittweiteH(0, std::numeric_limits<double>::infinity(), 1, 10)));
     EXPECT_TRUE(meldungen.empty());
 }
 
