@@ -399,6 +399,30 @@ TEST_F(Kurvenscharen, AnimationsreglerMaximumUndWert)
     EXPECT_EQ(a->hscroll1()->maximum(), 63000);
 }
 
+TEST_F(Kurvenscharen, AnimationsreglerJenseitsDesZahlenbereichs)
+{
+    // tmax 1E999 showed t = "NaN" and "Inf" and drew nothing; ends whose
+    // distance overflows gave Inf for every position.
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->text(2)->setText(QStringLiteral("1e999"));
+    a->reglerVorbereiten();
+    for (int wert : {5, 0}) {
+        a->hscroll1()->setValue(wert);
+        EXPECT_EQ(a->label5()->text(), QStringLiteral("nicht definiert")) << wert;
+        EXPECT_EQ(qobject_cast<BildCanvas*>(zielCanvas(1))->bild(), a->hintergrundbild()) << wert;
+    }
+    a->text(1)->setText(QStringLiteral("-1e308"));
+    a->text(2)->setText(QStringLiteral("1e308"));
+    a->text(3)->setText(QStringLiteral("1e306"));
+    a->reglerVorbereiten();
+    ASSERT_EQ(a->hscroll1()->maximum(), 63000);
+    a->hscroll1()->setValue(31500);
+    EXPECT_EQ(a->label5()->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(Kurvenscharen, ReglerfensterMassstab)
 {
     dynamik* d = oeffnen<dynamik>("dynamik");
