@@ -234,7 +234,8 @@ void Form57::schritt(int k)
     } else {
         const double d = (f - fVorher_) * 15 / einheit;
         panels_[1]->setText(QStringLiteral("f(x) = ") + ableitungsWertText(f));
-        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = ") + ableitungsWertText(d));
+        // The first value after a gap has no step to take a slope over.
+        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = ") + (luecke_ ? QString() : ableitungsWertText(d)));
         const double X = std::floor(380 + 30 * x / einheit) + 30 * rz.ursprungX;
         const double Y = std::floor(240 - 30 * d / einheit) - 30 * rz.ursprungY;
         if (!luecke_ && std::abs(X - xVorher_) < 20 && std::abs(Y - yVorher_) < 100 && x > -7.9 &&

@@ -126,14 +126,27 @@ TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
 {
     // ln x has no value left of 0: the run goes on to the end and draws the
     // derivative right of 0 only.
+    kxtest::LocaleWahl de(kxtest::deutsch());
     Form57 w;
     w.text(1)->setText(QStringLiteral("y = ln(x)"));
     w.text(2)->setText(QStringLiteral("0"));
     int schritte = 0;
-    w.setzeSchrittBeobachter([&](int) { ++schritte; });
+    QString ersteAbleitung, zweiteAbleitung;
+    w.setzeSchrittBeobachter([&](int k) {
+        ++schritte;
+        // Step 122 is x = 1/30, the first with a value; step 123 x = 0.1.
+        if (k == 122)
+            ersteAbleitung = w.panel(3)->text();
+        if (k == 123)
+            zweiteAbleitung = w.panel(3)->text();
+    });
     w.animation();
     ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
     EXPECT_EQ(schritte, 242);
+    // The first value after the gap has no step to take a slope over (it
+    // showed -51,0 from the value 0 before the run); the next one has.
+    EXPECT_EQ(ersteAbleitung, QString::fromUtf8("f\u00B4(x) = "));
+    EXPECT_EQ(zweiteAbleitung, QString::fromUtf8("f\u00B4(x) = 16,5"));
 }
 
 TEST(Ableitungsanimation, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
