@@ -168,6 +168,10 @@ void Form57::anordnen()
     const int bildBreite = w - 2200, bildHoehe = h - 1380;
     twipsRechteck(ansicht_, 120, 120, bildBreite, bildHoehe);
     twipsRechteck(text1_, 120, h - 930, bildBreite, 375);
+    // A run keeps the pictures it started with, whose scale its drawings
+    // share; they take the new size when it ends.
+    if (lauf_ && lauf_->laeuft())
+        return;
     const QSize groesse = ansicht_->size();
     if (bild1_->groesse() != groesse) {
         bild1_->groesseSetzen(groesse);
@@ -301,6 +305,7 @@ void Form57::ende()
 {
     commands_[0]->setEnabled(true);
     commands_[4]->setEnabled(true);
+    anordnen();
 }
 
 } // namespace kx

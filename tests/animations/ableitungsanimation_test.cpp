@@ -6,6 +6,7 @@
 #include "animations/anisin.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Canvasansicht.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "testhilfe.h"
@@ -98,6 +99,52 @@ TEST(Ableitungsanimation, LaufVonXQuadrat)
     for (int dy = -2; dy <= 2 && !gefunden; ++dy)
         gefunden = w.bild1()->pixelLesen(QPointF(440, 120 + dy)) == abl;
     EXPECT_TRUE(gefunden);
+}
+
+TEST(Ableitungsanimation, GroesserWaehrendDesLaufs)
+{
+    // Enlarging the window during a run left the graph of f small in the
+    // corner while the derivative and the tangent went on at the new size's
+    // scale; the run now ends in the pictures it started with.
+    ShellZustand& sz = shellZustand();
+    const ShellZustand vorher = sz;
+    sz.farbeHintergrund = {255, 255, 255};
+    sz.farbeGraph = {0, 0, 255};
+    sz.farbeAbleitung1 = {255, 0, 0};
+    const QColor graph(0, 0, 255), abl(255, 0, 0);
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("y = x^2"));
+    w.text(2)->setText(QStringLiteral("0"));
+    w.show();
+    const QSize anfang = w.bild1()->groesse();
+    auto naheBei = [&](QPointF p, const QColor& farbe) {
+        for (int dy = -2; dy <= 2; ++dy)
+            if (w.bild1()->pixelLesen(p + QPointF(0, dy)) == farbe)
+                return true;
+        return false;
+    };
+    bool graphDa = false, ableitungDa = false;
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 20) {
+            w.resize(w.width() * 2, w.height() * 2);
+            QCoreApplication::processEvents();
+        }
+        if (k == 241) {
+            // f at x = 1 and its derivative at x = 2, in one scale.
+            graphDa = naheBei(QPointF(410, 210), graph);
+            ableitungDa = naheBei(QPointF(440, 120), abl);
+        }
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_TRUE(graphDa);
+    EXPECT_TRUE(ableitungDa);
+    // After the run the pictures take the window's size; the next run draws
+    // everything at it.
+    EXPECT_NE(w.bild1()->groesse(), anfang);
+    EXPECT_EQ(w.bild1()->groesse(), w.ansicht()->size());
+    EXPECT_EQ(w.bild3()->groesse(), w.ansicht()->size());
+    sz = vorher;
 }
 
 TEST(Ableitungsanimation, LeereFunktionIstFlach)
