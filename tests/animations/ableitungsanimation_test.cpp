@@ -7,6 +7,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Canvasansicht.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "testhilfe.h"
@@ -145,6 +146,40 @@ TEST(Ableitungsanimation, GroesserWaehrendDesLaufs)
     EXPECT_EQ(w.bild1()->groesse(), w.ansicht()->size());
     EXPECT_EQ(w.bild3()->groesse(), w.ansicht()->size());
     sz = vorher;
+}
+
+TEST(Ableitungsanimation, BlattNeuGezeichnetWaehrendDesLaufs)
+{
+    // A sheet redrawn during a run (zoomed or shifted) leaves its unit and
+    // origin in the shared values; the derivative went on at that unit and
+    // origin, away from the graph of f. The run keeps its own.
+    ShellZustand& sz = shellZustand();
+    const ShellZustand vorher = sz;
+    sz.farbeHintergrund = {255, 255, 255};
+    sz.farbeAbleitung1 = {255, 0, 0};
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("y = x^2"));
+    w.text(2)->setText(QStringLiteral("0"));
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 20) {
+            blattZustand().einheit = 2;
+            blattZustand().streckungY = 3;
+            renderZustand().ursprungX = 4;
+            renderZustand().ursprungY = -2;
+        }
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    // The derivative of x^2 at x = 2 at the pixel (440, 120).
+    bool gefunden = false;
+    for (int dy = -2; dy <= 2 && !gefunden; ++dy)
+        gefunden = w.bild1()->pixelLesen(QPointF(440, 120 + dy)) == QColor(255, 0, 0);
+    EXPECT_TRUE(gefunden);
+    sz = vorher;
+    blattZustand().einheit = 1;
+    blattZustand().streckungY = 1;
+    renderZustand().ursprungX = 0;
+    renderZustand().ursprungY = 0;
 }
 
 TEST(Ableitungsanimation, LeereFunktionIstFlach)
