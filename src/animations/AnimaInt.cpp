@@ -56,10 +56,18 @@ Unterteilungssummen unterteilungZeichnen(int s, const QImage& hintergrund, const
     Unterteilungssummen e;
     hintergrundbildZurueck(s, hintergrund);
     const double breite = n == 0 ? 0 : 1e-10 + std::fabs(b - a) / n;
+    // An interval wider than the largest number has no sum a number holds.
+    const bool zuWeit = !std::isfinite(b - a);
     auto streifen = [&](int modus) {
+        Integralsummen keine;
+        if (zuWeit) {
+            keine.ueberallDefiniert = false;
+            keine.berechnet = false;
+            return keine;
+        }
         // No strips: the renderer is not asked, so it does not beep for them.
         if (!(breite > 0) || !std::isfinite(breite))
-            return Integralsummen{};
+            return keine;
         return flaecheAufBlatt(s, term, nullptr, a, b, breite, modus);
     };
     switch (art) {

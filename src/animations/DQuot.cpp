@@ -79,8 +79,12 @@ double schrittweiteH(double von, double bis, int wert, int max)
 {
     if (max == 0)
         return 0.0001;
-    const double h = von + wert * (bis - von) / max;
-    return h == 0 || !std::isfinite(h) ? 0.0001 : h;
+    double h = von + wert * (bis - von) / max;
+    // Ends whose distance overflows: the same step taken from each end.
+    if (!std::isfinite(bis - von) && std::isfinite(von) && std::isfinite(bis))
+        h = von + wert * (bis / max - von / max);
+    // An h beyond the range of numbers stays so: the frame has no quotient.
+    return h == 0 ? 0.0001 : h;
 }
 
 Differenzenquotient differenzenquotientBerechnen(const std::string& term, double x0, double h)
@@ -88,6 +92,8 @@ Differenzenquotient differenzenquotientBerechnen(const std::string& term, double
     Differenzenquotient d;
     d.x0 = x0;
     d.h = h;
+    if (!std::isfinite(h))
+        return d;
     TermMaschine m;
     m.vorbereiten(term);
     bool fehler1 = false, fehler0 = false;
@@ -220,8 +226,8 @@ void DQuot::zeichnen()
     const int s = blattWaehlen();
     const double von = feldzahl(text1_->text()), bis = feldzahl(text2_->text()), x0 = feldzahl(text3_->text());
     const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
-    setzeUndZeige(labels_[1], formatMuster(h, "##0.0##"));
-    setzeUndZeige(labels_[7], formatMuster(h, "##0.00"));
+    setzeUndZeige(labels_[1], zahlOderNichtDefiniert(h, "##0.0##"));
+    setzeUndZeige(labels_[7], zahlOderNichtDefiniert(h, "##0.00"));
     letzter_ = differenzenquotientBerechnen(e.term, x0, h);
     if (letzter_.definiert) {
         setzeUndZeige(labels_[6], formatMuster(letzter_.f1 - letzter_.f0, "##0.00"));

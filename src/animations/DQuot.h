@@ -28,7 +28,8 @@ struct Differenzenquotient {
 };
 
 // h at slider position wert of a slider whose maximum is max, running from
-// von to bis; 0.0001 where it would be 0 or cannot be computed.
+// von to bis; 0.0001 where it would be 0 or the maximum is 0. An h beyond
+// the range of numbers is returned as it is (not finite).
 double schrittweiteH(double von, double bis, int wert, int max);
 
 // The quotient of the term (cp1252, not yet prepared) at x0 with step h.

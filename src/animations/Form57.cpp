@@ -1,5 +1,6 @@
 #include "animations/Form57.h"
 
+#include "analysis/Eingabeterm.h"
 #include "animations/Animationslauf.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -167,6 +168,10 @@ void Form57::anordnen()
     const int bildBreite = w - 2200, bildHoehe = h - 1380;
     twipsRechteck(ansicht_, 120, 120, bildBreite, bildHoehe);
     twipsRechteck(text1_, 120, h - 930, bildBreite, 375);
+    // A run keeps the pictures it started with, whose scale its drawings
+    // share; they take the new size when it ends.
+    if (lauf_ && lauf_->laeuft())
+        return;
     const QSize groesse = ansicht_->size();
     if (bild1_->groesse() != groesse) {
         bild1_->groesseSetzen(groesse);
@@ -177,6 +182,10 @@ void Form57::anordnen()
 void Form57::animation()
 {
     if (lauf_->laeuft())
+        return;
+    // A term the evaluator cannot read is refused before anything is drawn.
+    const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren);
+    if (!TermZeichenbar(e))
         return;
     commands_[0]->setEnabled(false);
     const double pause = pauseLesen(text2_->text());
@@ -202,6 +211,10 @@ void Form57::animation()
     maschine_.vorbereiten(term);
     z.einheit = 1;
     z.streckungY = 1;
+    // The run's unit, ratio and origin: a sheet redrawn meanwhile leaves its
+    // own in the shared values.
+    const RenderZustand& rz = renderZustand();
+    sicht_ = {einheitSicher(z.einheit), z.streckungY, rz.ursprungX, rz.ursprungY};
     fVorher_ = xVorher_ = yVorher_ = 0;
     luecke_ = false;
     commands_[4]->setEnabled(false);
@@ -211,9 +224,7 @@ void Form57::animation()
 void Form57::schritt(int k)
 {
     const double x = kStart + k * kSchrittweite;
-    const BlattZustand& z = blattZustand();
-    const RenderZustand& rz = renderZustand();
-    const double einheit = einheitSicher(z.einheit);
+    const double einheit = sicht_.einheit;
     const QColor farbe = shellZustand().farbeAbleitung1.farbe();
 
     bool fehler = false;
@@ -229,9 +240,10 @@ void Form57::schritt(int k)
     } else {
         const double d = (f - fVorher_) * 15 / einheit;
         panels_[1]->setText(QStringLiteral("f(x) = ") + ableitungsWertText(f));
-        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = ") + ableitungsWertText(d));
-        const double X = std::floor(380 + 30 * x / einheit) + 30 * rz.ursprungX;
-        const double Y = std::floor(240 - 30 * d / einheit) - 30 * rz.ursprungY;
+        // The first value after a gap has no step to take a slope over.
+        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = ") + (luecke_ ? QString() : ableitungsWertText(d)));
+        const double X = std::floor(380 + 30 * x / einheit) + 30 * sicht_.ursprungX;
+        const double Y = std::floor(240 - 30 * d / einheit) - 30 * sicht_.ursprungY;
         if (!luecke_ && std::abs(X - xVorher_) < 20 && std::abs(Y - yVorher_) < 100 && x > -7.9 &&
             zeichenbar(X, Y, xVorher_, yVorher_))
             bild1_->linie(punkt(xVorher_, yVorher_), punkt(X, Y), farbe);
@@ -248,18 +260,16 @@ void Form57::schritt(int k)
 
 void Form57::tangenteZeichnen(double x, double f)
 {
-    const BlattZustand& z = blattZustand();
-    const RenderZustand& rz = renderZustand();
-    const double einheit = einheitSicher(z.einheit);
+    const double einheit = sicht_.einheit;
     bool fehler = false;
     const double f1 = maschine_.wert(x + 0.001, false, fehler);
     if (fehler)
         return;
-    const double y0 = f * z.streckungY + rz.ursprungY * einheit;
-    const double y1 = f1 * z.streckungY + rz.ursprungY * einheit;
+    const double y0 = f * sicht_.streckungY + sicht_.ursprungY * einheit;
+    const double y1 = f1 * sicht_.streckungY + sicht_.ursprungY * einheit;
     const double m = (y1 - y0) / 0.001;
-    const double xL = (-8 - rz.ursprungX) * einheit;
-    const double xR = (8 - rz.ursprungX) * einheit;
+    const double xL = (-8 - sicht_.ursprungX) * einheit;
+    const double xR = (8 - sicht_.ursprungX) * einheit;
     double XL = 140, XR = 620;
     double YL = std::floor(240 - 30 * (y0 + m * (xL - x)) / einheit);
     double YR = std::floor(240 - 30 * (y0 + m * (xR - x)) / einheit);
@@ -295,6 +305,7 @@ void Form57::ende()
 {
     commands_[0]->setEnabled(true);
     commands_[4]->setEnabled(true);
+    anordnen();
 }
 
 } // namespace kx

@@ -68,6 +68,10 @@ private:
     double xVorher_ = 0;
     double yVorher_ = 0;
     bool luecke_ = false; // the step before could not be evaluated
+    // The unit, ratio and origin the run started with.
+    struct Sicht {
+        double einheit = 1, streckungY = 1, ursprungX = 0, ursprungY = 0;
+    } sicht_;
 };
 
 // The value text of the derivative animation: "###.#" with the decimal

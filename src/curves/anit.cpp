@@ -1,7 +1,9 @@
 #include "curves/anit.h"
 
+#include "analysis/Eingabeterm.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
 #include "curves/Kurvenschar.h"
@@ -105,9 +107,16 @@ void anit::bildZeichnen(double t, const Bereich& b)
 {
     if (std::fabs(t) < 1e-12)
         t = 0;
+    const int s = gewaehltesBlatt();
+    if (!std::isfinite(t)) {
+        // A t beyond the range of numbers has no curve.
+        label5_->setText(nichtDefiniertText());
+        label5_->repaint();
+        hintergrundbildZurueck(s, picture1_);
+        return;
+    }
     label5_->setText(formatMuster(t, "##0.0##"));
     label5_->repaint();
-    const int s = gewaehltesBlatt();
     const ShellZustand& z = shellZustand();
     const double i = b.schritt == 0 ? 0 : (t - b.von) / b.schritt;
     const Verlaufsfarbe f =
@@ -118,9 +127,26 @@ void anit::bildZeichnen(double t, const Bereich& b)
         ++bilder_;
 }
 
+bool anit::termPruefen(bool immerMelden)
+{
+    const QString text = eingabeText();
+    if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
+        return false;
+    Eingabeterm e = EingabetermHolen(text, SchrittLeerNull);
+    e.term = ParameterEinsetzen(text, "1");
+    if (TermZeichenbar(e)) {
+        abgelehnt_.reset();
+        return true;
+    }
+    abgelehnt_ = text;
+    return false;
+}
+
 void anit::starten()
 {
     if (laeuft_ || zeichnungLaeuft())
+        return;
+    if (!termPruefen(true))
         return;
     Bereich b = lesen();
     if (Form59* tafel = Form59::laden())
@@ -190,7 +216,12 @@ void anit::reglerGeaendert()
 {
     const Bereich b = lesen();
     const int m = hscroll1_->maximum();
-    const double t = m == 0 ? b.von : b.von + hscroll1_->value() * (b.bis - b.von) / m;
+    double t = m == 0 ? b.von : b.von + hscroll1_->value() * (b.bis - b.von) / m;
+    // Ends whose distance overflows: the same step taken from each end.
+    if (m != 0 && !std::isfinite(b.bis - b.von) && std::isfinite(b.von) && std::isfinite(b.bis))
+        t = b.von + hscroll1_->value() * (b.bis / m - b.von / m);
+    if (!termPruefen(false))
+        return;
     blattVorbereiten(gewaehltesBlatt());
     bildZeichnen(t, b);
 }

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +53,10 @@ private:
     };
     Bereich lesen() const;
     void bildZeichnen(double t, const Bereich& b);
+    // The input-bar term, checked with a value for t: a term the evaluator
+    // cannot read is reported (the slider reports a term once, until it
+    // changes) and false returned.
+    bool termPruefen(bool immerMelden);
 
     QLineEdit* texte_[3] = {};
     QRadioButton* optionen_[4] = {};
@@ -58,6 +64,8 @@ private:
     QLabel* label5_ = nullptr;
     QPushButton* commands_[4] = {};
     QImage picture1_;
+    // The input-bar text last refused for the slider.
+    std::optional<QString> abgelehnt_;
     bool abbruch_ = false;
     bool laeuft_ = false;
     bool schliessen_ = false;

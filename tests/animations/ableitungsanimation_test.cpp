@@ -6,11 +6,15 @@
 #include "animations/anisin.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Canvasansicht.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "testhilfe.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace kx;
 
@@ -97,6 +102,86 @@ TEST(Ableitungsanimation, LaufVonXQuadrat)
     EXPECT_TRUE(gefunden);
 }
 
+TEST(Ableitungsanimation, GroesserWaehrendDesLaufs)
+{
+    // Enlarging the window during a run left the graph of f small in the
+    // corner while the derivative and the tangent went on at the new size's
+    // scale; the run now ends in the pictures it started with.
+    ShellZustand& sz = shellZustand();
+    const ShellZustand vorher = sz;
+    sz.farbeHintergrund = {255, 255, 255};
+    sz.farbeGraph = {0, 0, 255};
+    sz.farbeAbleitung1 = {255, 0, 0};
+    const QColor graph(0, 0, 255), abl(255, 0, 0);
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("y = x^2"));
+    w.text(2)->setText(QStringLiteral("0"));
+    w.show();
+    const QSize anfang = w.bild1()->groesse();
+    auto naheBei = [&](QPointF p, const QColor& farbe) {
+        for (int dy = -2; dy <= 2; ++dy)
+            if (w.bild1()->pixelLesen(p + QPointF(0, dy)) == farbe)
+                return true;
+        return false;
+    };
+    bool graphDa = false, ableitungDa = false;
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 20) {
+            w.resize(w.width() * 2, w.height() * 2);
+            QCoreApplication::processEvents();
+        }
+        if (k == 241) {
+            // f at x = 1 and its derivative at x = 2, in one scale.
+            graphDa = naheBei(QPointF(410, 210), graph);
+            ableitungDa = naheBei(QPointF(440, 120), abl);
+        }
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_TRUE(graphDa);
+    EXPECT_TRUE(ableitungDa);
+    // After the run the pictures take the window's size; the next run draws
+    // everything at it.
+    EXPECT_NE(w.bild1()->groesse(), anfang);
+    EXPECT_EQ(w.bild1()->groesse(), w.ansicht()->size());
+    EXPECT_EQ(w.bild3()->groesse(), w.ansicht()->size());
+    sz = vorher;
+}
+
+TEST(Ableitungsanimation, BlattNeuGezeichnetWaehrendDesLaufs)
+{
+    // A sheet redrawn during a run (zoomed or shifted) leaves its unit and
+    // origin in the shared values; the derivative went on at that unit and
+    // origin, away from the graph of f. The run keeps its own.
+    ShellZustand& sz = shellZustand();
+    const ShellZustand vorher = sz;
+    sz.farbeHintergrund = {255, 255, 255};
+    sz.farbeAbleitung1 = {255, 0, 0};
+    Form57 w;
+    w.text(1)->setText(QStringLiteral("y = x^2"));
+    w.text(2)->setText(QStringLiteral("0"));
+    w.setzeSchrittBeobachter([&](int k) {
+        if (k == 20) {
+            blattZustand().einheit = 2;
+            blattZustand().streckungY = 3;
+            renderZustand().ursprungX = 4;
+            renderZustand().ursprungY = -2;
+        }
+    });
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    // The derivative of x^2 at x = 2 at the pixel (440, 120).
+    bool gefunden = false;
+    for (int dy = -2; dy <= 2 && !gefunden; ++dy)
+        gefunden = w.bild1()->pixelLesen(QPointF(440, 120 + dy)) == QColor(255, 0, 0);
+    EXPECT_TRUE(gefunden);
+    sz = vorher;
+    blattZustand().einheit = 1;
+    blattZustand().streckungY = 1;
+    renderZustand().ursprungX = 0;
+    renderZustand().ursprungY = 0;
+}
+
 TEST(Ableitungsanimation, LeereFunktionIstFlach)
 {
     kxtest::LocaleWahl de(kxtest::deutsch());
@@ -123,14 +208,65 @@ TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
 {
     // ln x has no value left of 0: the run goes on to the end and draws the
     // derivative right of 0 only.
+    kxtest::LocaleWahl de(kxtest::deutsch());
     Form57 w;
     w.text(1)->setText(QStringLiteral("y = ln(x)"));
     w.text(2)->setText(QStringLiteral("0"));
     int schritte = 0;
-    w.setzeSchrittBeobachter([&](int) { ++schritte; });
+    QString ersteAbleitung, zweiteAbleitung;
+    w.setzeSchrittBeobachter([&](int k) {
+        ++schritte;
+        // Step 122 is x = 1/30, the first with a value; step 123 x = 0.1.
+        if (k == 122)
+            ersteAbleitung = w.panel(3)->text();
+        if (k == 123)
+            zweiteAbleitung = w.panel(3)->text();
+    });
     w.animation();
     ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
     EXPECT_EQ(schritte, 242);
+    // The first value after the gap has no step to take a slope over (it
+    // showed -51,0 from the value 0 before the run); the next one has.
+    EXPECT_EQ(ersteAbleitung, QString::fromUtf8("f\u00B4(x) = "));
+    EXPECT_EQ(zweiteAbleitung, QString::fromUtf8("f\u00B4(x) = 16,5"));
+}
+
+TEST(Ableitungsanimation, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
+{
+    // A term the evaluator cannot read ran all 242 steps with empty values
+    // and no word; now it is refused with the message of the term check.
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Form57 w;
+    w.text(2)->setText(QStringLiteral("0"));
+    int schritte = 0;
+    w.setzeSchrittBeobachter([&](int) { ++schritte; });
+    for (const char* term : {"y = (x+", "y = 2^-x", "sin"}) {
+        meldungen.clear();
+        w.text(1)->setText(QString::fromLatin1(term));
+        const QImage vorher = w.bild3()->bild().copy();
+        w.animation();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        EXPECT_FALSE(w.lauf()->laeuft()) << term;
+        EXPECT_EQ(schritte, 0) << term;
+        ASSERT_EQ(meldungen.size(), 1u) << term;
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kann nicht ausgewertet werden"))) << term;
+        EXPECT_EQ(w.bild3()->bild(), vorher) << term;
+        EXPECT_TRUE(w.command(1)->isEnabled()) << term;
+        EXPECT_TRUE(w.command(5)->isEnabled()) << term;
+    }
+    // A term that is only undefined in places still runs.
+    meldungen.clear();
+    w.text(1)->setText(QStringLiteral("y = 1/x"));
+    w.animation();
+    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    EXPECT_EQ(schritte, 242);
+    EXPECT_TRUE(meldungen.empty());
+    setzeNachrichtenersatz({});
 }
 
 TEST(Ableitungsanimation, UnterbrechenFortsetzenAbbrechen)

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 
 using namespace kx;
 
@@ -244,6 +245,25 @@ TEST_F(Regleranimationen, NichtDefiniertZeichnetKeineSekante)
     EXPECT_TRUE(meldungen.empty());
 }
 
+TEST_F(Regleranimationen, SchrittweiteJenseitsDesZahlenbereichs)
+{
+    // An h beyond the largest number was shown as 0,0 and the quotient
+    // taken with h = 0.0001, a step nobody had typed.
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    d->text(1)->setText(QStringLiteral("1e999"));
+    d->hscroll1()->setValue(d->hscroll1()->maximum() / 2);
+    for (int n : {1, 7, 6, 9})
+        EXPECT_EQ(d->label(n)->text(), QStringLiteral("nicht definiert")) << n;
+    EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+    // Ends that are numbers whose distance is not one: h lies between them.
+    EXPECT_NEAR(schrittweiteH(-1e308, 1e308, 75, 100), 5e307, 1e294);
+    EXPECT_DOUBLE_EQ(schrittweiteH(-1e308, 1e308, 50, 100), 0.0001);
+    EXPECT_TRUE(std::isinf(schrittweiteH(0, std::numeric_limits<double>::infinity(), 1, 10)));
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
 {
     eingabeTextSetzen(QStringLiteral("y = 2+*x"));
@@ -419,6 +439,32 @@ TEST_F(Regleranimationen, SummenDerStreifen)
     a->UnterteilungZeichnen(4);
     EXPECT_EQ(a->label(7)->text(), QStringLiteral("nicht definiert"));
     EXPECT_EQ(fxAnzahl(1), 1) << "the frame with both sums entered its graph";
+}
+
+TEST_F(Regleranimationen, IntervallJenseitsDesZahlenbereichs)
+{
+    // An interval wider than the largest number drew no strips and showed
+    // the sum 0,000; it has no sum that a number can hold.
+    eingabeTextSetzen(QStringLiteral("y = 1"));
+    auto* a = oeffnen<AnimaInt>("AnimaInt");
+    const struct {
+        const char* von;
+        const char* bis;
+        int n;
+    } faelle[] = {{"1e999", "8", 10}, {"-8", "-1e999", 10}, {"-1e308", "1e308", 10}, {"-1e308", "1e308", 0}};
+    for (bool trapeze : {false, true}) {
+        a->check(4)->setChecked(trapeze);
+        QLabel* summe = a->label(trapeze ? 7 : 6);
+        for (const auto& f : faelle) {
+            a->text(5)->setText(QString::fromLatin1(f.von));
+            a->text(6)->setText(QString::fromLatin1(f.bis));
+            summe->setText(QStringLiteral("0"));
+            a->UnterteilungZeichnen(f.n);
+            EXPECT_EQ(summe->text(), QStringLiteral("nicht definiert")) << f.von << " " << f.bis << " " << trapeze;
+        }
+    }
+    EXPECT_EQ(piepser, 0);
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(Regleranimationen, ReglerbereichBeimFokus)

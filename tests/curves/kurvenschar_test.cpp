@@ -326,6 +326,36 @@ TEST_F(Kurvenscharen, AnimationRueckwaertsUndAbbruch)
     EXPECT_FALSE(a->laeuft());
 }
 
+TEST_F(Kurvenscharen, AnimationMitUnlesbaremTermMeldetIhn)
+{
+    // "Starten" drew 451 empty frames without a word; the slider likewise.
+    eingabeTextSetzen(QStringLiteral(" y = 2^-t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->setzeBildabstand(0);
+    a->command(1)->click();
+    EXPECT_EQ(a->bilder(), 0);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E2^-t*x\u201C kann nicht ausgewertet werden")))
+        << meldungen[0].toStdString();
+    EXPECT_TRUE(a->command(1)->isEnabled());
+    a->command(1)->click();
+    EXPECT_EQ(meldungen.size(), 2u) << "every press of the button is answered";
+
+    // The slider tells a term once, until it changes, and draws nothing.
+    a->reglerVorbereiten();
+    a->hscroll1()->setValue(10);
+    EXPECT_EQ(meldungen.size(), 2u) << "this term has been told already";
+    eingabeTextSetzen(QStringLiteral(" y = t*x+"));
+    a->hscroll1()->setValue(20);
+    a->hscroll1()->setValue(30);
+    EXPECT_EQ(a->bilder(), 0);
+    EXPECT_EQ(meldungen.size(), 3u);
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    a->hscroll1()->setValue(40);
+    EXPECT_EQ(a->bilder(), 1);
+    EXPECT_EQ(meldungen.size(), 3u);
+}
+
 TEST_F(Kurvenscharen, AnimationSchliessenWaehrendDesLaufs)
 {
     eingabeTextSetzen(QStringLiteral(" y = t*x"));
@@ -367,6 +397,30 @@ TEST_F(Kurvenscharen, AnimationsreglerMaximumUndWert)
     a->text(3)->setText(QStringLiteral("0.0001"));
     a->reglerVorbereiten();
     EXPECT_EQ(a->hscroll1()->maximum(), 63000);
+}
+
+TEST_F(Kurvenscharen, AnimationsreglerJenseitsDesZahlenbereichs)
+{
+    // tmax 1E999 showed t = "NaN" and "Inf" and drew nothing; ends whose
+    // distance overflows gave Inf for every position.
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    a->text(2)->setText(QStringLiteral("1e999"));
+    a->reglerVorbereiten();
+    for (int wert : {5, 0}) {
+        a->hscroll1()->setValue(wert);
+        EXPECT_EQ(a->label5()->text(), QStringLiteral("nicht definiert")) << wert;
+        EXPECT_EQ(qobject_cast<BildCanvas*>(zielCanvas(1))->bild(), a->hintergrundbild()) << wert;
+    }
+    a->text(1)->setText(QStringLiteral("-1e308"));
+    a->text(2)->setText(QStringLiteral("1e308"));
+    a->text(3)->setText(QStringLiteral("1e306"));
+    a->reglerVorbereiten();
+    ASSERT_EQ(a->hscroll1()->maximum(), 63000);
+    a->hscroll1()->setValue(31500);
+    EXPECT_EQ(a->label5()->text(), QStringLiteral("0.0"));
+    EXPECT_EQ(anzahl(1), 1);
+    EXPECT_TRUE(meldungen.empty());
 }
 
 TEST_F(Kurvenscharen, ReglerfensterMassstab)
