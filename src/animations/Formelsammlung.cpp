@@ -245,6 +245,10 @@ private:
     int bekanntBei(const QString& v) const;
     std::optional<Ergebnis> rechnen(const QString& formel);
     double wertVon(const QString& text);
+    // The value of a right side of numbers, with the window's own root,
+    // square and product signs written as the term language has them (r
+    // keeps that form); nothing when it has no value.
+    std::optional<double> ausrechnen(QString& r);
     void setze(int l, const QString& text)
     {
         if (l >= int(zeilen_.size()))
@@ -307,17 +311,23 @@ double Loeser::wertVon(const QString& text)
         const char16_t u = c.unicode();
         return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || kGriechisch.contains(c);
     });
-    if (nurZahlen) {
-        r.replace(QChar(kWurzel), QLatin1String("sqr"));
-        r.replace(QChar(kHoch2), QLatin1String("^2"));
-        r.replace(QChar(kMal), QLatin1String("*"));
-        maschine_.vorbereiten(toCp1252(r));
-        bool fehler = false;
-        const double w = maschine_.wert(1000, grad_, fehler);
-        if (!fehler && std::isfinite(w))
-            return w;
-    }
+    if (nurZahlen)
+        if (const std::optional<double> w = ausrechnen(r))
+            return *w;
     return zahlLesenPunkt(text);
+}
+
+std::optional<double> Loeser::ausrechnen(QString& r)
+{
+    r.replace(QChar(kWurzel), QLatin1String("sqr"));
+    r.replace(QChar(kHoch2), QLatin1String("^2"));
+    r.replace(QChar(kMal), QLatin1String("*"));
+    maschine_.vorbereiten(toCp1252(r));
+    bool fehler = false;
+    const double w = maschine_.wert(1000, grad_, fehler);
+    if (fehler || !std::isfinite(w))
+        return std::nullopt;
+    return w;
 }
 
 std::optional<Ergebnis> Loeser::rechnen(const QString& f)
@@ -354,19 +364,14 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
     r.replace(QLatin1String("?"), QLatin1String("cos"));
     r.replace(QLatin1String("&"), QLatin1String("tan"));
     einsetzen(r, QString(QChar(u'\u00B6')), QStringLiteral("3.14"));
-    r.replace(QChar(kWurzel), QLatin1String("sqr"));
-    r.replace(QChar(kHoch2), QLatin1String("^2"));
-    r.replace(QChar(kMal), QLatin1String("*"));
-    maschine_.vorbereiten(toCp1252(r));
-    bool fehler = false;
-    const double w = maschine_.wert(1000, grad_, fehler);
     // A right side without a value is not computable: the next formula is tried.
-    if (fehler || !std::isfinite(w))
+    const std::optional<double> w = ausrechnen(r);
+    if (!w)
         return std::nullopt;
     r.replace(QLatin1String("sqr"), QString(QChar(kWurzel)));
     r.replace(QLatin1String("^2"), QString(QChar(kHoch2)));
     r.replace(QLatin1String("*"), QString(QChar(kMal)));
-    return Ergebnis{r, w};
+    return Ergebnis{r, *w};
 }
 
 double Loeser::winkel(const QString& art, double w)

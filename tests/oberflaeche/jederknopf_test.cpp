@@ -33,6 +33,7 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
+#include "programmzustand.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -204,16 +205,7 @@ protected:
         qputenv("PATH", alterPfad_);
         QDir::setCurrent(altesVerzeichnis_);
     }
-    static void aufraeumen()
-    {
-        Fensterregister::instanz().zuruecksetzen();
-        QApplication::processEvents();
-        shellZustandZuruecksetzen();
-        renderZustandZuruecksetzen();
-        blattZustandZuruecksetzen();
-        analyseZustandZuruecksetzen();
-        termZustandZuruecksetzen();
-    }
+    static void aufraeumen() { kxtest::programmZuruecksetzen(); }
 
     // Opens the window afresh and puts the text into every field that takes input.
     // With nurNeu, an open window keeps its fields.

@@ -17,6 +17,7 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/TermFenster.h"
+#include "programmzustand.h"
 #include "testhilfe.h"
 
 #include <QApplication>
@@ -65,16 +66,7 @@ protected:
         Fensterregister::instanz().setzeEnglisch(z.sprache == QLatin1String("english"));
         alleFensterEintragen();
     }
-    static void aufraeumen()
-    {
-        Fensterregister::instanz().zuruecksetzen();
-        QApplication::processEvents();
-        shellZustandZuruecksetzen();
-        renderZustandZuruecksetzen();
-        blattZustandZuruecksetzen();
-        analyseZustandZuruecksetzen();
-        termZustandZuruecksetzen();
-    }
+    static void aufraeumen() { kxtest::programmZuruecksetzen(); }
 
     // The texts that do not fit, over every built window, one line each.
     static QStringList allesPruefen(const char* sprache, int* gebaut = nullptr)
