@@ -8,7 +8,8 @@
 // bound), file, print and colour dialogs are cancelled, and no outside
 // program can be started. A press that is still running after three
 // seconds (an animation with a pause of 1E999 seconds, say) is answered as
-// a user would: by closing the window, which must end it.
+// a user would: by closing the window, which must end it, and after six
+// seconds by closing the sheets it draws on.
 //
 // Each press is written to standard error before it happens, so the last
 // line names the press that crashed; a press that takes longer than a
@@ -64,6 +65,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -166,6 +168,90 @@ struct Eingabe {
     bool blatt = false; // sheet 1 open and active with its coordinate system throughout
 };
 
+// The controls of a window in a fixed order: buttons, menu commands,
+// Return in each field, each slider's and each list's two ends.
+QList<Knopf> bedienelemente(QWidget* w)
+{
+    QList<Knopf> liste;
+    const QList<QAbstractButton*> kn = knoepfeVon(w);
+    for (int i = 0; i < kn.size(); ++i)
+        liste << Knopf{i, Knopf::Knopf_, kn[i]->objectName() + QStringLiteral(" \"") + kn[i]->text() + QLatin1Char('"')};
+    const QList<QAction*> ak = aktionenVon(w);
+    for (int i = 0; i < ak.size(); ++i)
+        liste << Knopf{i, Knopf::Aktion, QStringLiteral("menu \"") + ak[i]->text() + QLatin1Char('"')};
+    const QList<QLineEdit*> fe = w->findChildren<QLineEdit*>();
+    for (int i = 0; i < fe.size(); ++i)
+        liste << Knopf{i, Knopf::Eingabetaste, QStringLiteral("Return in ") + fe[i]->objectName()};
+    const QList<QAbstractSlider*> re = w->findChildren<QAbstractSlider*>();
+    for (int i = 0; i < re.size(); ++i) {
+        liste << Knopf{i, Knopf::ReglerAnfang, re[i]->objectName() + QStringLiteral(" to its start")};
+        liste << Knopf{i, Knopf::ReglerEnde, re[i]->objectName() + QStringLiteral(" to its end")};
+    }
+    const QList<QComboBox*> li = w->findChildren<QComboBox*>();
+    for (int i = 0; i < li.size(); ++i) {
+        liste << Knopf{i, Knopf::ListeEnde, li[i]->objectName() + QStringLiteral(" to its last entry")};
+        liste << Knopf{i, Knopf::ListeAnfang, li[i]->objectName() + QStringLiteral(" to its first entry")};
+    }
+    return liste;
+}
+
+// Uses the control k of w as a user would; false when it is gone or disabled.
+bool betaetigen(QWidget* w, const Knopf& k)
+{
+    if (k.art == Knopf::Aktion) {
+        const QList<QAction*> a = aktionenVon(w);
+        if (k.nummer < a.size() && a[k.nummer]->isEnabled()) {
+            a[k.nummer]->trigger();
+            return true;
+        }
+    } else if (k.art == Knopf::Eingabetaste) {
+        const QList<QLineEdit*> f = w->findChildren<QLineEdit*>();
+        if (k.nummer < f.size() && f[k.nummer]->isEnabled()) {
+            QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            QApplication::sendEvent(f[k.nummer], &taste);
+            return true;
+        }
+    } else if (k.art == Knopf::ReglerAnfang || k.art == Knopf::ReglerEnde) {
+        const QList<QAbstractSlider*> r = w->findChildren<QAbstractSlider*>();
+        if (k.nummer < r.size() && r[k.nummer]->isEnabled()) {
+            r[k.nummer]->triggerAction(k.art == Knopf::ReglerAnfang ? QAbstractSlider::SliderToMinimum
+                                                                     : QAbstractSlider::SliderToMaximum);
+            return true;
+        }
+    } else if (k.art == Knopf::ListeAnfang || k.art == Knopf::ListeEnde) {
+        const QList<QComboBox*> l = w->findChildren<QComboBox*>();
+        if (k.nummer < l.size() && l[k.nummer]->isEnabled() && l[k.nummer]->count() > 0) {
+            l[k.nummer]->setCurrentIndex(k.art == Knopf::ListeAnfang ? 0 : l[k.nummer]->count() - 1);
+            // As a user's choice: the signal of an activated entry as well.
+            emit l[k.nummer]->activated(l[k.nummer]->currentIndex());
+            return true;
+        }
+    } else {
+        const QList<QAbstractButton*> b = knoepfeVon(w);
+        if (k.nummer < b.size() && b[k.nummer]->isEnabled() && b[k.nummer]->isVisibleTo(w)) {
+            b[k.nummer]->click();
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whatever is on sheet 1 can be saved and loaded again; when not, the
+// failure names the last press and the sheet starts afresh (reported once).
+void blattPruefen(const QString& letzteTaste)
+{
+    if (blattZustand().blattObjekte.anzahl(1) <= 0)
+        return;
+    Blattliste liste;
+    QString grund;
+    if (blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste, &grund))
+        return;
+    ADD_FAILURE() << "the sheet cannot be loaded after " << letzteTaste.toStdString() << ": " << grund.toStdString();
+    blattZustand().blattObjekte.setzeAnzahl(1, 0);
+    if (BlattFenster::offen(1))
+        KoordinatensystemAnlegen(1);
+}
+
 class Bedienung : public ::testing::Test {
 protected:
     void SetUp() override
@@ -184,6 +270,13 @@ protected:
             if (laeuft_.isValid() && laeuft_.elapsed() > 3000 && fenster_) {
                 std::fprintf(stderr, "still running after three seconds: the window is closed\n");
                 fenster_->close();
+                fenster_ = nullptr;
+            } else if (laeuft_.isValid() && laeuft_.elapsed() > 6000) {
+                // A drawing that goes on (bars with a pause each) ends with its sheets.
+                std::fprintf(stderr, "still running after six seconds: the sheets are closed\n");
+                for (int s = 1; s <= 4; ++s)
+                    if (BlattFenster* b = BlattFenster::offen(s))
+                        b->close();
                 laeuft_.invalidate();
             }
             if (QWidget* p = QApplication::activePopupWidget())
@@ -262,29 +355,10 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         QWidget* w = oeffnen(name, eingabe);
         ASSERT_NE(w, nullptr) << name.toStdString();
 
-        // The window's buttons and commands as it opens, in a fixed order,
-        // so that a window closed by one of them can be opened again and
-        // the next one found by its place.
-        QList<Knopf> liste;
-        const QList<QAbstractButton*> kn = knoepfeVon(w);
-        for (int i = 0; i < kn.size(); ++i)
-            liste << Knopf{i, Knopf::Knopf_, kn[i]->objectName() + QStringLiteral(" \"") + kn[i]->text() + QLatin1Char('"')};
-        const QList<QAction*> ak = aktionenVon(w);
-        for (int i = 0; i < ak.size(); ++i)
-            liste << Knopf{i, Knopf::Aktion, QStringLiteral("menu \"") + ak[i]->text() + QLatin1Char('"')};
-        const QList<QLineEdit*> fe = w->findChildren<QLineEdit*>();
-        for (int i = 0; i < fe.size(); ++i)
-            liste << Knopf{i, Knopf::Eingabetaste, QStringLiteral("Return in ") + fe[i]->objectName()};
-        const QList<QAbstractSlider*> re = w->findChildren<QAbstractSlider*>();
-        for (int i = 0; i < re.size(); ++i) {
-            liste << Knopf{i, Knopf::ReglerAnfang, re[i]->objectName() + QStringLiteral(" to its start")};
-            liste << Knopf{i, Knopf::ReglerEnde, re[i]->objectName() + QStringLiteral(" to its end")};
-        }
-        const QList<QComboBox*> li = w->findChildren<QComboBox*>();
-        for (int i = 0; i < li.size(); ++i) {
-            liste << Knopf{i, Knopf::ListeEnde, li[i]->objectName() + QStringLiteral(" to its last entry")};
-            liste << Knopf{i, Knopf::ListeAnfang, li[i]->objectName() + QStringLiteral(" to its first entry")};
-        }
+        // The window's controls as it opens, in a fixed order, so that a
+        // window closed by one of them can be opened again and the next one
+        // found by its place.
+        const QList<Knopf> liste = bedienelemente(w);
 
         for (const Knopf& k : liste) {
             w = oeffnen(name, eingabe, true);
@@ -294,56 +368,11 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
             hund.druecken(letzteTaste.toStdString());
             fenster_ = w;
             laeuft_.start();
-            if (k.art == Knopf::Aktion) {
-                const QList<QAction*> a = aktionenVon(w);
-                if (k.nummer < a.size() && a[k.nummer]->isEnabled()) {
-                    a[k.nummer]->trigger();
-                    ++gedrueckt;
-                }
-            } else if (k.art == Knopf::Eingabetaste) {
-                const QList<QLineEdit*> f = w->findChildren<QLineEdit*>();
-                if (k.nummer < f.size() && f[k.nummer]->isEnabled()) {
-                    QKeyEvent taste(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                    QApplication::sendEvent(f[k.nummer], &taste);
-                    ++gedrueckt;
-                }
-            } else if (k.art == Knopf::ReglerAnfang || k.art == Knopf::ReglerEnde) {
-                const QList<QAbstractSlider*> r = w->findChildren<QAbstractSlider*>();
-                if (k.nummer < r.size() && r[k.nummer]->isEnabled()) {
-                    r[k.nummer]->triggerAction(k.art == Knopf::ReglerAnfang ? QAbstractSlider::SliderToMinimum
-                                                                             : QAbstractSlider::SliderToMaximum);
-                    ++gedrueckt;
-                }
-            } else if (k.art == Knopf::ListeAnfang || k.art == Knopf::ListeEnde) {
-                const QList<QComboBox*> l = w->findChildren<QComboBox*>();
-                if (k.nummer < l.size() && l[k.nummer]->isEnabled() && l[k.nummer]->count() > 0) {
-                    l[k.nummer]->setCurrentIndex(k.art == Knopf::ListeAnfang ? 0 : l[k.nummer]->count() - 1);
-                    // As a user's choice: the signal of an activated entry as well.
-                    emit l[k.nummer]->activated(l[k.nummer]->currentIndex());
-                    ++gedrueckt;
-                }
-            } else {
-                const QList<QAbstractButton*> b = knoepfeVon(w);
-                if (k.nummer < b.size() && b[k.nummer]->isEnabled() && b[k.nummer]->isVisibleTo(w)) {
-                    b[k.nummer]->click();
-                    ++gedrueckt;
-                }
-            }
+            if (betaetigen(w, k))
+                ++gedrueckt;
             QApplication::processEvents();
             meisteObjekte = std::max(meisteObjekte, blattZustand().blattObjekte.anzahl(1));
-            // Whatever the press put onto the sheet can be saved and loaded again.
-            if (blattZustand().blattObjekte.anzahl(1) > 0) {
-                Blattliste liste;
-                QString grund;
-                if (!blattdateiPruefen(blattdateiZeilen(blattZustand().blattObjekte, 1), liste, &grund)) {
-                    ADD_FAILURE() << "the sheet cannot be loaded after " << letzteTaste.toStdString() << ": "
-                                  << grund.toStdString();
-                    // Reported once: a fresh sheet for the next press.
-                    blattZustand().blattObjekte.setzeAnzahl(1, 0);
-                    if (BlattFenster::offen(1))
-                        KoordinatensystemAnlegen(1);
-                }
-            }
+            blattPruefen(letzteTaste);
             if (laeuft_.isValid() && laeuft_.elapsed() > 1000)
                 std::fprintf(stderr, "took %lld ms\n", (long long)laeuft_.elapsed());
             laeuft_.invalidate();
@@ -355,6 +384,87 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
     // The windows did draw onto the open sheet.
     if (GetParam().blatt)
         EXPECT_GT(meisteObjekte, 2);
+}
+
+// Long walks a user might take: windows opened side by side, fields filled
+// with good and bad texts, controls used in any order, windows closed in
+// between, on a sheet with a graph. The walk is fixed by its seed; set
+// KX_BEDIENUNG_SAAT and KX_BEDIENUNG_SCHRITTE to take others.
+TEST_F(Bedienung, LangeWegeDurchAlleFenster)
+{
+    const unsigned saat = qEnvironmentVariableIsSet("KX_BEDIENUNG_SAAT")
+                              ? unsigned(qEnvironmentVariableIntValue("KX_BEDIENUNG_SAAT"))
+                              : 20261214u;
+    const int schritte = qEnvironmentVariableIsSet("KX_BEDIENUNG_SCHRITTE")
+                             ? qEnvironmentVariableIntValue("KX_BEDIENUNG_SCHRITTE")
+                             : 3000;
+    static const char* const texte[] = {"", "0", "1", "-1", "2,5", "1E999", "-1E308", "1E-300", "99999999",
+                                        "x^2-4", "1/(x^2-1)", "sin(x)", "ln(x)", "x/(", "tan(x)*1E300"};
+    Wachhund hund;
+    aufraeumen();
+    alleFensterEintragen();
+    Fensterregister& reg = Fensterregister::instanz();
+    QStringList namen;
+    for (const QString& name : reg.namen())
+        if (const Fenstereintrag* e = reg.eintrag(name); e && e->fabrik)
+            namen << name;
+    ASSERT_GT(namen.size(), 20);
+    std::mt19937 zufall(saat);
+    auto wahl = [&](qsizetype n) { return qsizetype(std::uniform_int_distribution<qsizetype>(0, n - 1)(zufall)); };
+
+    QElapsedTimer schrittzeit;
+    for (int i = 0; i < schritte; ++i) {
+        if (schrittzeit.isValid() && schrittzeit.elapsed() > 300)
+            std::fprintf(stderr, "took %lld ms\n", (long long)schrittzeit.elapsed());
+        schrittzeit.start();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!BlattFenster::offen(1)) {
+            Form59::laden()->setzeAngehakt(1, true);
+            KoordinatensystemAnlegen(1);
+            std::string term = "1/(X^2-1)";
+            GraphEintragen(term, QStringLiteral("f"), 0, 0, 255);
+        }
+        QStringList offen;
+        for (const QString& n : namen)
+            if (reg.offen(n))
+                offen << n;
+        const int art = int(wahl(20));
+        if (offen.isEmpty() || art == 0 || (art == 1 && offen.size() < 6)) {
+            const QString n = namen[wahl(namen.size())];
+            hund.druecken(QStringLiteral("%1: open %2").arg(i).arg(n).toStdString());
+            reg.zeigen(n);
+        } else if (art == 2) {
+            const QString n = offen[wahl(offen.size())];
+            hund.druecken(QStringLiteral("%1: close %2").arg(i).arg(n).toStdString());
+            reg.schliessen(n);
+        } else if (art < 6) {
+            const QString n = offen[wahl(offen.size())];
+            const QList<QLineEdit*> felder = reg.offen(n)->findChildren<QLineEdit*>();
+            if (felder.isEmpty())
+                continue;
+            QLineEdit* feld = felder[wahl(felder.size())];
+            const char* text = texte[wahl(std::size(texte))];
+            hund.druecken(QStringLiteral("%1: %2 %3 := \"%4\"").arg(i).arg(n, feld->objectName(), QString::fromUtf8(text)).toStdString());
+            if (feld->isEnabled() && !feld->isReadOnly())
+                feld->setText(QString::fromUtf8(text));
+        } else {
+            const QString n = offen[wahl(offen.size())];
+            QWidget* w = reg.offen(n);
+            const QList<Knopf> liste = bedienelemente(w);
+            if (liste.isEmpty())
+                continue;
+            const Knopf& k = liste[wahl(liste.size())];
+            const QString taste = QStringLiteral("%1: %2 %3").arg(i).arg(n, k.name);
+            hund.druecken(taste.toStdString());
+            fenster_ = w;
+            laeuft_.start();
+            betaetigen(w, k);
+            QApplication::processEvents();
+            laeuft_.invalidate();
+            blattPruefen(taste);
+        }
+        QApplication::processEvents();
+    }
 }
 
 // Every command of the main window's menus and icon bar, with every window
