@@ -38,7 +38,8 @@ void ergebnisfarbeSetzen(QLabel* label)
 
 bool schrittPruefen(QWidget* fenster, double a, double b, double schritt)
 {
-    if (!(schritt > 0)) {
+    // A step beyond the number range (1E999) cannot be stepped either.
+    if (!(schritt > 0) || !std::isfinite(schritt)) {
         piepen();
         return false;
     }

@@ -17,8 +17,9 @@ QLabel* ergebnisLabel(QWidget* eltern, const char* name, int x, int y, int breit
 // The back colour of a result label (farbeAnzeigefelder).
 void ergebnisfarbeSetzen(QLabel* label);
 
-// False, after beeping, for a step of 0 or below, and after the too-many
-// steps message for more than the shared step bound from a to b.
+// False, after beeping, for a step of 0 or below or beyond the number
+// range, and after the too-many steps message for more than the shared step
+// bound from a to b (or an end beyond the number range).
 bool schrittPruefen(QWidget* fenster, double a, double b, double schritt);
 
 // Appends a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") to

@@ -164,11 +164,18 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->bogenBerechnen();
     EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
 
-    // Step 0 beeps; too many chords or strips give the message; nothing changes.
+    // Step 0 beeps, and so does a step beyond the number range (it went
+    // into the sheet, whose file could then not be loaded); too many chords
+    // or strips give the message; nothing changes.
     f->text(3)->setText(QStringLiteral("0"));
     f->bogenBerechnen();
     f->summenBerechnen();
     EXPECT_EQ(piepser, 2);
+    f->text(3)->setText(QStringLiteral("1E999"));
+    f->summenBerechnen();
+    f->trapezBerechnen();
+    EXPECT_EQ(piepser, 4);
+    EXPECT_EQ(anzahl(1), 1);
     f->text(1)->setText(QStringLiteral("-8"));
     f->text(2)->setText(QStringLiteral("8"));
     f->text(3)->setText(QStringLiteral("0,00001"));
