@@ -272,12 +272,13 @@ protected:
                 fenster_->close();
                 fenster_ = nullptr;
             } else if (laeuft_.isValid() && laeuft_.elapsed() > 6000) {
-                // A drawing that goes on (bars with a pause each) ends with its sheets.
-                std::fprintf(stderr, "still running after six seconds: the sheets are closed\n");
+                // A drawing that goes on (bars with a pause each) ends with its
+                // sheets; one that goes on to the next ticked sheet ends there.
                 for (int s = 1; s <= 4; ++s)
-                    if (BlattFenster* b = BlattFenster::offen(s))
+                    if (BlattFenster* b = BlattFenster::offen(s)) {
+                        std::fprintf(stderr, "still running after six seconds: sheet %d is closed\n", s);
                         b->close();
-                laeuft_.invalidate();
+                    }
             }
             if (QWidget* p = QApplication::activePopupWidget())
                 p->close();
