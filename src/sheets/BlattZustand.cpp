@@ -31,8 +31,10 @@ QString blattVollText()
 
 bool zuVieleSchritte(double von, double bis, double schritt)
 {
-    // An interval without an end ("1E999" in a field) is never stepped through.
-    if (std::isinf(von) || std::isinf(bis))
+    // An interval without an end ("1E999" in a field) is never stepped
+    // through, and a step beyond the number range cannot be stored with the
+    // object (its sheet file could not be loaded again).
+    if (std::isinf(von) || std::isinf(bis) || std::isinf(schritt))
         return true;
     return !schrittAnzahl(von, bis, schritt).has_value();
 }

@@ -146,8 +146,9 @@ QString blattVollText();
 // The bound of every loop that a user's numbers size (strips, steps,
 // tangents, scans): true when von to bis in steps of schritt would take
 // more than schrittGrenze steps (render/Zeichenlauf.h, where the renderers
-// refuse such a loop as well). A window then shows zuVieleSchritteText()
-// and registers nothing.
+// refuse such a loop as well), or when an end or the step lies beyond the
+// number range. A window then shows zuVieleSchritteText() and registers
+// nothing.
 bool zuVieleSchritte(double von, double bis, double schritt);
 QString zuVieleSchritteText();
 

@@ -225,6 +225,7 @@ TEST_F(Kurvenarten, ZuVieleSchritte)
     EXPECT_TRUE(zuVieleSchritte(inf, inf, 0.1));
     EXPECT_TRUE(zuVieleSchritte(-inf, 3, 0.1));
     EXPECT_TRUE(zuVieleSchritte(0, inf, 1));
+    EXPECT_TRUE(zuVieleSchritte(0, 6.28, inf));
     EXPECT_EQ(zuVieleSchritteText(),
               QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."));
     shellZustand().sprache = QStringLiteral("english");
