@@ -29,6 +29,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kx {
 
 Form73::Form73(QWidget* parent) : QWidget(parent)
@@ -105,7 +108,10 @@ void Form73::zeichnen()
     for (int i = 0; i < 6; ++i)
         w[i] = feldzahl(texte_[i]->text());
     const double xmin = w[0], xmax = w[1], grafen = w[2], fimin = w[3], fimax = w[4], ellipsen = w[5];
-    if (!rotationsAnzahlGueltig(grafen) || !rotationsAnzahlGueltig(ellipsen)) {
+    // A value beyond the number range (an angle of 1E999) would go into the
+    // sheet, whose file could then not be loaded.
+    if (!rotationsAnzahlGueltig(grafen) || !rotationsAnzahlGueltig(ellipsen)
+        || !std::all_of(w, w + 6, [](double x) { return std::isfinite(x); })) {
         piepen();
         return;
     }

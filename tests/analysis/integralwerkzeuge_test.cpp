@@ -438,6 +438,16 @@ TEST_F(Integralwerkzeuge, RotationskoerperMitDenVorgaben)
     f->zeichnen();
     EXPECT_EQ(piepser, 3);
     EXPECT_EQ(anzahl(1), 2);
+    // An angle beyond the number range as well: it went into the sheet,
+    // whose file could then not be loaded.
+    f->text(3)->setText(QStringLiteral("19"));
+    for (int feld : {4, 5}) {
+        f->text(feld)->setText(QStringLiteral("1E999"));
+        f->zeichnen();
+        f->text(feld)->setText(feld == 4 ? QStringLiteral("0") : QStringLiteral("6,28"));
+    }
+    EXPECT_EQ(piepser, 5);
+    EXPECT_EQ(anzahl(1), 2);
 
     // fimin = fimax: one graph line; Xmin = Xmax: one ellipse.
     c1.leeren();
