@@ -387,6 +387,58 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         EXPECT_GT(meisteObjekte, 2);
 }
 
+// One field at a time beyond the number range, the others as the window
+// opens, on a sheet with its coordinate system: every button is pressed.
+// Nothing may hang, and whatever reaches the sheet can be saved and loaded.
+// It opens every window afresh for each of some 20,000 presses and takes
+// about ten minutes, so it runs only when KX_BEDIENUNG_GRUENDLICH is set.
+TEST_F(Bedienung, EinFeldJenseitsDesZahlenbereichs)
+{
+    if (!qEnvironmentVariableIsSet("KX_BEDIENUNG_GRUENDLICH"))
+        GTEST_SKIP() << "about ten minutes: set KX_BEDIENUNG_GRUENDLICH=1 to run it";
+    Wachhund hund;
+    aufraeumen();
+    alleFensterEintragen();
+    Fensterregister& reg = Fensterregister::instanz();
+    for (const QString& name : reg.namen()) {
+        const Fenstereintrag* e = reg.eintrag(name);
+        if (!e || !e->fabrik)
+            continue;
+        reg.schliessen(name);
+        QWidget* w = oeffnen(name, nullptr);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        const qsizetype felder = w->findChildren<QLineEdit*>().size();
+        const qsizetype knoepfe = knoepfeVon(w).size();
+        for (qsizetype f = 0; f < felder; ++f) {
+            for (qsizetype b = 0; b < knoepfe; ++b) {
+                if (!BlattFenster::offen(1)) {
+                    Form59::laden()->setzeAngehakt(1, true);
+                    KoordinatensystemAnlegen(1);
+                }
+                // Each press on the window as it opens, with only field f changed.
+                reg.schliessen(name);
+                w = oeffnen(name, nullptr);
+                ASSERT_NE(w, nullptr) << name.toStdString();
+                const QList<QLineEdit*> fe = w->findChildren<QLineEdit*>();
+                if (f >= fe.size())
+                    break;
+                fe[f]->setText(QStringLiteral("1E999"));
+                const Knopf k{int(b), Knopf::Knopf_, knoepfeVon(w).value(b) ? knoepfeVon(w)[b]->objectName() : QString()};
+                const QString taste = QStringLiteral("%1 [%2 = 1E999]: %3").arg(name, fe[f]->objectName(), k.name);
+                hund.druecken(taste.toStdString());
+                fenster_ = w;
+                laeuft_.start();
+                betaetigen(w, k);
+                QApplication::processEvents();
+                laeuft_.invalidate();
+                blattPruefen(taste);
+            }
+        }
+        reg.schliessen(name);
+        QApplication::processEvents();
+    }
+}
+
 // Long walks a user might take: windows opened side by side, fields filled
 // with good and bad texts, controls used in any order, windows closed in
 // between, on a sheet with a graph. The walk is fixed by its seed; set
