@@ -301,6 +301,36 @@ protected:
     }
     static void aufraeumen() { kxtest::programmZuruecksetzen(); }
 
+    // Sheet 1 open and ticked with its coordinate system, when it is not;
+    // mitGraph: with the graph of 1/(x^2-1) as well.
+    static void blattSichern(bool mitGraph = false)
+    {
+        if (BlattFenster::offen(1))
+            return;
+        Form59::laden()->setzeAngehakt(1, true);
+        KoordinatensystemAnlegen(1);
+        if (mitGraph) {
+            std::string term = "1/(X^2-1)";
+            GraphEintragen(term, QStringLiteral("f"), 0, 0, 255);
+        }
+    }
+
+    // One press of control k of w, named taste in the log, watched by hund;
+    // afterwards the sheet must still load. False when k was gone or disabled.
+    static bool druecken(Wachhund& hund, QWidget* w, const Knopf& k, const QString& taste)
+    {
+        hund.druecken(taste.toStdString());
+        fenster_ = w;
+        laeuft_.start();
+        const bool gedrueckt = betaetigen(w, k);
+        QApplication::processEvents();
+        blattPruefen(taste);
+        if (laeuft_.isValid() && laeuft_.elapsed() > 1000)
+            std::fprintf(stderr, "took %lld ms\n", (long long)laeuft_.elapsed());
+        laeuft_.invalidate();
+        return gedrueckt;
+    }
+
     // Opens the window afresh and puts the text into every field that takes input.
     // With nurNeu, an open window keeps its fields.
     static QWidget* oeffnen(const QString& name, const char* eingabe, bool nurNeu = false)
@@ -349,10 +379,8 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         if (!e || !e->fabrik)
             continue;
         reg.schliessen(name);
-        if (GetParam().blatt && !BlattFenster::offen(1)) {
-            Form59::laden()->setzeAngehakt(1, true);
-            KoordinatensystemAnlegen(1);
-        }
+        if (GetParam().blatt)
+            blattSichern();
         QWidget* w = oeffnen(name, eingabe);
         ASSERT_NE(w, nullptr) << name.toStdString();
 
@@ -366,17 +394,9 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
             ASSERT_NE(w, nullptr) << name.toStdString();
             const QString letzteTaste =
                 QStringLiteral("%1 [%2]: %3").arg(name, QString::fromUtf8(eingabe ? eingabe : "as opened"), k.name);
-            hund.druecken(letzteTaste.toStdString());
-            fenster_ = w;
-            laeuft_.start();
-            if (betaetigen(w, k))
+            if (druecken(hund, w, k, letzteTaste))
                 ++gedrueckt;
-            QApplication::processEvents();
             meisteObjekte = std::max(meisteObjekte, blattZustand().blattObjekte.anzahl(1));
-            blattPruefen(letzteTaste);
-            if (laeuft_.isValid() && laeuft_.elapsed() > 1000)
-                std::fprintf(stderr, "took %lld ms\n", (long long)laeuft_.elapsed());
-            laeuft_.invalidate();
         }
         reg.schliessen(name);
         QApplication::processEvents();
@@ -411,10 +431,7 @@ TEST_F(Bedienung, EinFeldJenseitsDesZahlenbereichs)
         const qsizetype knoepfe = knoepfeVon(w).size();
         for (qsizetype f = 0; f < felder; ++f) {
             for (qsizetype b = 0; b < knoepfe; ++b) {
-                if (!BlattFenster::offen(1)) {
-                    Form59::laden()->setzeAngehakt(1, true);
-                    KoordinatensystemAnlegen(1);
-                }
+                blattSichern();
                 // Each press on the window as it opens, with only field f changed.
                 reg.schliessen(name);
                 w = oeffnen(name, nullptr);
@@ -423,15 +440,9 @@ TEST_F(Bedienung, EinFeldJenseitsDesZahlenbereichs)
                 if (f >= fe.size())
                     break;
                 fe[f]->setText(QStringLiteral("1E999"));
-                const Knopf k{int(b), Knopf::Knopf_, knoepfeVon(w).value(b) ? knoepfeVon(w)[b]->objectName() : QString()};
-                const QString taste = QStringLiteral("%1 [%2 = 1E999]: %3").arg(name, fe[f]->objectName(), k.name);
-                hund.druecken(taste.toStdString());
-                fenster_ = w;
-                laeuft_.start();
-                betaetigen(w, k);
-                QApplication::processEvents();
-                laeuft_.invalidate();
-                blattPruefen(taste);
+                const QList<QAbstractButton*> kn = knoepfeVon(w);
+                const Knopf k{int(b), Knopf::Knopf_, b < kn.size() ? kn[b]->objectName() : QString()};
+                druecken(hund, w, k, QStringLiteral("%1 [%2 = 1E999]: %3").arg(name, fe[f]->objectName(), k.name));
             }
         }
         reg.schliessen(name);
@@ -471,12 +482,7 @@ TEST_F(Bedienung, LangeWegeDurchAlleFenster)
             std::fprintf(stderr, "took %lld ms\n", (long long)schrittzeit.elapsed());
         schrittzeit.start();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!BlattFenster::offen(1)) {
-            Form59::laden()->setzeAngehakt(1, true);
-            KoordinatensystemAnlegen(1);
-            std::string term = "1/(X^2-1)";
-            GraphEintragen(term, QStringLiteral("f"), 0, 0, 255);
-        }
+        blattSichern(true);
         QStringList offen;
         for (const QString& n : namen)
             if (reg.offen(n))
@@ -507,14 +513,7 @@ TEST_F(Bedienung, LangeWegeDurchAlleFenster)
             if (liste.isEmpty())
                 continue;
             const Knopf& k = liste[wahl(liste.size())];
-            const QString taste = QStringLiteral("%1: %2 %3").arg(i).arg(n, k.name);
-            hund.druecken(taste.toStdString());
-            fenster_ = w;
-            laeuft_.start();
-            betaetigen(w, k);
-            QApplication::processEvents();
-            laeuft_.invalidate();
-            blattPruefen(taste);
+            druecken(hund, w, k, QStringLiteral("%1: %2 %3").arg(i).arg(n, k.name));
         }
         QApplication::processEvents();
     }
@@ -565,12 +564,7 @@ TEST_F(Bedienung, JederBefehlDesHauptmenues)
         QAbstractButton* b = a ? nullptr : knoepfe[i - befehle.size()];
         // Sheet 1 shows a graph with a pole, for the commands that print,
         // save, copy or redraw it.
-        if (!BlattFenster::offen(1)) {
-            Form59::laden()->setzeAngehakt(1, true);
-            KoordinatensystemAnlegen(1);
-            std::string term = "1/(X^2-1)";
-            GraphEintragen(term, QStringLiteral("f"), 0, 0, 255);
-        }
+        blattSichern(true);
         hund.druecken((a ? QStringLiteral("main menu: ") + a->text()
                          : QStringLiteral("icon bar: ") + b->objectName() + QLatin1Char(' ') + b->toolTip())
                           .toStdString());
