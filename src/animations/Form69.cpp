@@ -1,6 +1,7 @@
 #include "animations/Form69.h"
 
 #include "common/Arbeitsordner.h"
+#include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
@@ -126,6 +127,12 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
         commands_[k.nummer - 1]->setText(QString::fromUtf8(k.text));
         y += 450;
     }
+
+    // The language choice: the menu entry for it stays hidden, so this is
+    // where English captions are switched on.
+    commands_[11] = steuerelement<QPushButton>(this, "Command12", 9000, 3330, 1620, 375);
+    commands_[11]->setText(QStringLiteral("Sprache/Language"));
+    connect(commands_[11], &QPushButton::clicked, this, [] { fensterZeigen(QStringLiteral("Form74")); });
 
     quickInfoAnbinden(commands_[0], QStringLiteral("druckt die Lösung"));
     quickInfoAnbinden(commands_[9], QStringLiteral("speichert die Formelsammlung"));

@@ -45,7 +45,7 @@ public:
     QScrollBar* hbildlauf1() const { return hbildlauf1_; }
     QLabel* bezeichnung5() const { return bezeichnung5_; }
     QRadioButton* option(int n) const { return n == 1 ? option1_ : n == 2 ? option2_ : nullptr; }
-    QPushButton* command(int n) const { return n >= 1 && n <= 11 ? commands_[n - 1] : nullptr; }
+    QPushButton* command(int n) const { return n >= 1 && n <= 12 ? commands_[n - 1] : nullptr; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -67,7 +67,7 @@ private:
     QLabel* bezeichnung5_ = nullptr;
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
-    QPushButton* commands_[11] = {};
+    QPushButton* commands_[12] = {};
 };
 
 } // namespace kx

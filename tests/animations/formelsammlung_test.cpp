@@ -9,6 +9,9 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Rueckfrage.h"
+#include "shell/ShellFenster.h"
+#include "shell/ShellZustand.h"
+#include "shell/Sprachwahl.h"
 #include "testhilfe.h"
 
 #include <QComboBox>
@@ -20,6 +23,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -212,6 +216,31 @@ TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
     ASSERT_TRUE(wieder.laden(imArbeitsordner(QStringLiteral("FORMEL.TXT"))));
     EXPECT_EQ(wieder.name(6), QStringLiteral("Pythagoras"));
     EXPECT_EQ(wieder.formel(6, 1), QString::fromUtf8("c=√(a²+b²)"));
+}
+
+// The exercise window is the way to the language choice: English chosen
+// there gives English captions to the windows opened afterwards.
+TEST_F(Aufgabenfenster, FuehrtZurSprachwahl)
+{
+    auto& reg = Fensterregister::instanz();
+    reg.zuruecksetzen();
+    shellFensterEintragen();
+    animationsFensterEintragen();
+    shellZustand().sprache = QStringLiteral("german");
+    auto* w = qobject_cast<Form69*>(reg.zeigen(QStringLiteral("Form69")));
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->command(12), nullptr);
+    EXPECT_EQ(w->command(12)->text(), QStringLiteral("Sprache/Language"));
+    w->command(12)->click();
+    auto* sprache = qobject_cast<Form74*>(reg.offen(QStringLiteral("Form74")));
+    ASSERT_NE(sprache, nullptr);
+    sprache->option(2)->click();
+    EXPECT_EQ(shellZustand().sprache, QStringLiteral("english"));
+    QWidget* start = reg.zeigen(QStringLiteral("Form56"));
+    ASSERT_NE(start, nullptr);
+    EXPECT_EQ(start->windowTitle(), QStringLiteral("Start Up Position"));
+    shellZustand().sprache = QStringLiteral("german");
+    reg.zuruecksetzen();
 }
 
 TEST_F(Aufgabenfenster, UnlesbareSammlungWirdNurNachFrageErsetzt)
