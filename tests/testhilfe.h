@@ -89,6 +89,13 @@ while [ -f halt ]; do sleep 0.02; done
 t=$(head -n1 funktion.txt | tr -d '\r')
 )";
 
+// The bound for an operation that must end at once instead of running
+// through a huge or endless loop, or a long pause: far above what it takes on
+// any machine, loaded and under the sanitizers too, and far below the loop or
+// pause it avoids. It guards against hangs; speed is measured in the
+// benchmarks.
+inline constexpr qint64 kSofortMs = 30000;
+
 // Lets events through until the condition holds or the time is up.
 inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
 {

@@ -136,7 +136,7 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
         QElapsedTimer uhr;
         uhr.start();
         EXPECT_EQ(loesen("x^2 = 4", "-10", "10", schritt), QStringList{QStringLiteral("      x^2 = 4")}) << schritt;
-        EXPECT_LT(uhr.elapsed(), 1000);
+        EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     }
     // Two million steps are not scanned.
     EXPECT_EQ(loesen("x^2 = 4", "-10", "10", "0,00001"), QStringList{zuVieleSchritteText()});

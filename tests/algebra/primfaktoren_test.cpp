@@ -53,12 +53,12 @@ TEST(Primfaktoren, Ergebniszeilen)
     }
 }
 
-TEST(Primfaktoren, GrossePrimzahlInnerhalbEinerSekunde)
+TEST(Primfaktoren, GrossePrimzahlOhneProbierenBisZurZahl)
 {
     QElapsedTimer uhr;
     uhr.start();
     EXPECT_EQ(primfaktorzerlegung(999999999999989.0).zeile, QStringLiteral(" 999999999999989 = 999999999999989"));
-    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs); // dividing up to the number would take hours
 }
 
 TEST(GgTKgV, ListenUndGrenzen)

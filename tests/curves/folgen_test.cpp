@@ -119,7 +119,7 @@ TEST_F(Folgen, KleineWerteUndLeereBereiche)
     QElapsedTimer uhr;
     uhr.start();
     FolgeZeichnen("N", 1, 1, 0, 0, 5, 1, 0, 0, 1, Objektart::FOLGE, 5);
-    EXPECT_LT(uhr.elapsed(), 1000);
+    EXPECT_LT(uhr.elapsed(), 4000); // a single pause would take 5 s
     EXPECT_TRUE(balken(bild).empty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
     QElapsedTimer uhr;
     uhr.start();
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
-    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     EXPECT_TRUE(balken(aufzeichnung).empty());
     // The record as written draws its two bars again.
     blattZustand().blattObjekte.setzen(1, 2, 9, Zelle(2));

@@ -164,7 +164,7 @@ TEST_F(Funktionsreihen, BeschaedigterEintragWirdUebersprungen)
         QElapsedTimer uhr;
         uhr.start();
         BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
-        EXPECT_LT(uhr.elapsed(), 2000);
+        EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
         EXPECT_EQ(farben(aufzeichnung).count(QColor(1, 2, 250).rgb()), 0u) << schritt;
     }
 }

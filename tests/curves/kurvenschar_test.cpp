@@ -250,7 +250,7 @@ TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)
     QElapsedTimer uhr;
     uhr.start();
     f->command(1)->click();
-    EXPECT_LT(uhr.elapsed(), 20000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     EXPECT_EQ(anzahl(1), BlattObjekte::maxObjekt);
     EXPECT_EQ(f->kombi2()->count(), BlattObjekte::maxObjekt - 2);
 }

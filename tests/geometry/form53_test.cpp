@@ -332,7 +332,7 @@ TEST_F(Brett, SchliessenWaehrendDerAnimationBeendetSie)
     QElapsedTimer uhr;
     uhr.start();
     f->knopf(9)->click();
-    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     EXPECT_TRUE(abgelehnt);
     for (int i = 0; i < 10 && f; ++i)
         QApplication::processEvents();

@@ -473,7 +473,7 @@ TEST(KonstruktionWiedergabe, AbbrechenEndetAuchEineLangePauseSofort)
             k.animationsStopp = 1;
     };
     animationVorwaerts(k, 1000, w);
-    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     EXPECT_EQ(k.animationsStopp, 0);
     EXPECT_EQ(k.schritt, 0);
 

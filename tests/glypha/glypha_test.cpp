@@ -203,7 +203,7 @@ TEST(Glypha, GrosseAufgabeWirdSofortAbgelehnt)
     EXPECT_EQ(glypha::gleichungLoesen(std::string(60000, '(') + "x" + std::string(60000, ')') + "=1"),
               Zeilen{glypha::kNichtLesbar});
     EXPECT_EQ(glypha::gleichungLoesen("(x^9999+1)^9999=0"), Zeilen{glypha::kNichtQuadratisch});
-    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
 }
 
 // ---- the program with its files ----

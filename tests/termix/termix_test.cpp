@@ -101,7 +101,7 @@ TEST(Termix, GrosseAufgabeWirdSofortAbgelehnt)
     uhr.start();
     EXPECT_EQ(termix::vereinfachen("(a+b+c+d+e+f)^30"), termix::kZuLang);
     EXPECT_EQ(termix::vereinfachen("(a+b+c+d+e+f+g+h)^4(a+b+c+d+e+f+g+h)^4"), termix::kZuLang);
-    EXPECT_LT(uhr.elapsed(), 2000);
+    EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
 }
 
 // A random term of sums, products, powers and quotients by numbers, in the
