@@ -51,6 +51,27 @@ inline Z aus(std::complex<double> c) { return {c.real(), c.imag()}; }
 // An exponent with an imaginary part is exp(w·Log z), Log z = ln r + i·φ.
 inline Z hoch(Z z, Z w, bool& gut)
 {
+    // A whole exponent is a product of factors: the angle of the modulus
+    // form is rounded (1.57 for i), so (2i)^2 would come out -4 + 0.006i.
+    constexpr double kGanzGrenze = 1024;
+    if (w.im == 0 && w.re == std::trunc(w.re) && std::fabs(w.re) <= kGanzGrenze) {
+        auto n = static_cast<long>(std::fabs(w.re));
+        std::complex<double> p(1, 0), f(z.re, z.im);
+        while (n > 0) {
+            if (n & 1)
+                p *= f;
+            f *= f;
+            n >>= 1;
+        }
+        if (w.re < 0) {
+            if (p == std::complex<double>(0, 0)) { // a power of 0 with a negative exponent
+                gut = false;
+                return {0, 0};
+            }
+            p = 1.0 / p;
+        }
+        return aus(p);
+    }
     const double r = KomplexBetrag(z.re, z.im);
     const double phi = KomplexArgument(z.re, z.im);
     if (w.im == 0) {

@@ -25,11 +25,68 @@ bool istBinaer(Op op)
     }
 }
 
+namespace {
+
+// Whether the text ends with a function word that is reduced after "^"
+// (SQR, ABS and, in the real language, INT).
+bool endetMitWortNachHoch(std::string_view t, bool komplex)
+{
+    return t.ends_with("SQR") || t.ends_with("ABS") || (!komplex && t.ends_with("INT"));
+}
+
+// Whether the text at p starts a word, x, pi or a bracket that a ")" before
+// it multiplies.
+bool produktFolgt(std::string_view t, std::size_t p, bool komplex)
+{
+    if (p >= t.size())
+        return false;
+    switch (t[p]) {
+    case 'S': case 'C': case 'E': case 'T': case 'A': case 'L': case 'X': case '(':
+        return true;
+    case 'I':
+        return !komplex;
+    case 'P':
+        return p + 1 < t.size() && t[p + 1] == 'I';
+    default:
+        return false;
+    }
+}
+
+// "(X)" becomes "X", also where the brackets are doubled ("((X))"). Two
+// brackets keep what they meant: x before the bracket, and a word, x, pi or
+// a bracket after it, stay factors of their own ("SIN(X)COS(X)" and
+// "X(X)" are products), and the bracket after SQR, ABS or INT stays when
+// "^" follows, since those words are reduced after "^" and the power
+// belongs to their value ("INT(X)^2"). One pass over the text.
+void klammerUmXLoesen(std::string& t, bool komplex)
+{
+    if (t.find("(X)") == std::string::npos)
+        return;
+    std::string aus;
+    aus.reserve(t.size() + t.size() / 2);
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        aus.push_back(t[i]);
+        if (t[i] != ')' || aus.size() < 3 || aus.compare(aus.size() - 3, 3, "(X)") != 0)
+            continue;
+        const std::string_view davor = std::string_view(aus).substr(0, aus.size() - 3);
+        if (i + 1 < t.size() && t[i + 1] == '^' && endetMitWortNachHoch(davor, komplex))
+            continue;
+        const bool malDavor = !davor.empty() && davor.back() == 'X';
+        aus.resize(aus.size() - 3);
+        aus += malDavor ? "*X" : "X";
+        if (produktFolgt(t, i + 1, komplex))
+            aus.push_back('*');
+    }
+    t = std::move(aus);
+}
+
+} // namespace
+
 std::string tokentermBilden(std::string t, bool komplex, bool& missgebildet)
 {
     grossSchreiben(t);
     replac("\xB7", "*", t);
-    replac("(X)", "X", t);
+    klammerUmXLoesen(t, komplex);
     replac(" ", "", t);
     if (!t.empty() && t[0] == '-')
         t.insert(0, "0");
@@ -222,8 +279,14 @@ bool Aufzeichner::literaleLesen(std::string_view t, std::vector<int>& aus)
                 return false;
             band_.literalSpeicher.push_back(wert);
             aus.push_back(kMarke + platz);
-            // A literal standing alone in brackets loses them, pair by pair.
+            // A literal standing alone in brackets loses them, pair by pair,
+            // except the bracket after SQR, ABS or INT that "^" follows (the
+            // power belongs to the function's value, as for "(X)").
             while (aus.size() >= 2 && aus[aus.size() - 2] == '(' && j < t.size() && t[j] == ')') {
+                if (j + 1 < t.size() && t[j + 1] == '^' && aus.size() >= 3
+                    && (aus[aus.size() - 3] == 'W' || aus[aus.size() - 3] == 'A'
+                        || (!komplex_ && aus[aus.size() - 3] == 'I')))
+                    break;
                 aus.erase(aus.end() - 2);
                 ++j;
             }
@@ -334,6 +397,22 @@ bool Aufzeichner::reduzieren(std::vector<int>& text)
         int platz = 0;
         if (!flach(innen, platz))
             return false;
+        // SQR, ABS and INT right before the bracket take its value at once.
+        // In a flat text they come after "^" ("SQR X^2" is the root of x²),
+        // but a bracket closes their operand: "INT(X)^2" squares the integer.
+        if (!stapel.empty() && !istMarke(stapel.back())) {
+            const int wort = stapel.back();
+            Op op{};
+            if ((wort == 'W' || wort == 'A' || (wort == 'I' && !komplex_)) && codeZuOp(wort, komplex_, op)) {
+                int ziel = 0;
+                if (!neuerPlatz(ziel))
+                    return false;
+                band_.schritte.push_back(Schritt{op, static_cast<std::uint8_t>(platz), 0,
+                                                 static_cast<std::uint8_t>(ziel)});
+                stapel.back() = kMarke + ziel;
+                continue;
+            }
+        }
         stapel.push_back(kMarke + platz);
     }
     return flach(stapel, band_.ergebnis);

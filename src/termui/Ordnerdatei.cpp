@@ -27,8 +27,11 @@ Leseergebnis ordnerLesen(const QString& ordner, const QString& datei, std::strin
     // A notebook has no bound of its own; a larger file is not read.
     if (bytesLesen(pfad, standardLesegrenze, text) != Dateigrund::Keiner)
         return Leseergebnis::Unlesbar;
+    // The one final line end: CR LF, or LF in a file written with LF alone.
     if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
         text.resize(text.size() - 2);
+    else if (!text.empty() && text.back() == '\n')
+        text.pop_back();
     return Leseergebnis::Gelesen;
 }
 

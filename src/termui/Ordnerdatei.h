@@ -21,7 +21,7 @@ constexpr int ordnerAnzahl = 3;
 enum class Leseergebnis { Gelesen, Fehlt, Unlesbar };
 
 // Reads a notebook from the folder, whatever the case of its file name (the
-// exact name first). The text comes without its one final CR LF. A missing
+// exact name first). The text comes without its one final CR LF (or LF). A missing
 // file gives an empty text; a file that exists but cannot be read, or is
 // larger than 1 MB, gives an empty text and Unlesbar.
 Leseergebnis ordnerLesen(const QString& ordner, const QString& datei, std::string& text);

@@ -299,7 +299,7 @@ TEST_F(KomplexFunktionen, WertAnEinerStelle)
         const char* betrag;
     };
     for (const Fall& c : {Fall{"z^2", "1", "1", "0,0 + 2,0 i", "2,0"},
-                          Fall{"w = z^2", "1", "-1", "-0,001 - 2,0 i", "2,0"},
+                          Fall{"w = z^2", "1", "-1", "0,0 - 2,0 i", "2,0"},
                           Fall{"z*z", "1", "-1", "0,0 - 2,0 i", "2,0"},
                           Fall{"2*z+1i", "0,5", "0,25", "1,0 + 1,5 i", "1,803"}}) {
         SCOPED_TRACE(c.term);

@@ -45,6 +45,14 @@ public:
             const int p = flach(innen);
             if (p < 0)
                 return std::nullopt;
+            // SQR, ABS and INT right before the bracket take its value at once.
+            if (auf > 0 && vorHoch(t[auf - 1])) {
+                if (++k_ > 105)
+                    return std::nullopt;
+                platz_[k_] = funktionsWert(t[auf - 1], platz_[p]);
+                t.replace(auf - 1, zu - auf + 2, 1, marke(k_));
+                continue;
+            }
             t.replace(auf, zu - auf + 1, 1, marke(p));
             if (k_ != vorher)
                 k_ = p;
@@ -59,6 +67,8 @@ private:
     static char marke(int k) { return static_cast<char>(150 + k); }
     static int platzVon(char c) { return static_cast<unsigned char>(c) - 150; }
     static bool istMarke(char c) { return static_cast<unsigned char>(c) >= 151; }
+    // The functions that a flat text reduces after "^".
+    static bool vorHoch(char c) { return c == 'W' || c == 'A' || c == 'I'; }
 
     bool literaleLesen(std::string& t)
     {
@@ -73,7 +83,9 @@ private:
                 return false;
             platz_[k_] = std::strtod(lit.c_str(), nullptr); // stops at a second "."
             t.replace(i, j - i, 1, marke(k_));
-            while (i > 0 && i + 1 < t.size() && t[i - 1] == '(' && t[i + 1] == ')') {
+            // The bracket after SQR, ABS or INT stays when "^" follows it.
+            while (i > 0 && i + 1 < t.size() && t[i - 1] == '(' && t[i + 1] == ')'
+                   && !(i > 1 && vorHoch(t[i - 2]) && i + 2 < t.size() && t[i + 2] == '^')) {
                 t.erase(i + 1, 1);
                 t.erase(i - 1, 1);
                 --i;

@@ -85,6 +85,22 @@ struct Fall {
     double erwartet; // kFehler: error outcome
 };
 
+// Prepares and evaluates the case's term in mode 2 and checks the value or
+// the error outcome.
+void pruefe(const Fall& f)
+{
+    SCOPED_TRACE(std::string("term: ") + f.term + "  x = " + std::to_string(f.x));
+    const Ergebnis r = rufe(f.term, f.x, kx::VorbereitenAuswerten);
+    if (std::isnan(f.erwartet)) {
+        EXPECT_EQ(r.fehlerFlag, -1);
+        EXPECT_EQ(r.x, 1000);
+    } else {
+        EXPECT_EQ(r.fehlerFlag, 0);
+        EXPECT_EQ(r.x, f.x);
+        EXPECT_NEAR(r.wert, f.erwartet, 1e-12 * std::max(1.0, std::fabs(f.erwartet)));
+    }
+}
+
 TEST_F(TermAuswertenTest, WerteUndFehler)
 {
     const double e = std::exp(1.0);
@@ -205,18 +221,44 @@ TEST_F(TermAuswertenTest, WerteUndFehler)
         {"*x", 1, kFehler},
         {"sin", 1, kFehler},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string("term: ") + f.term + "  x = " + std::to_string(f.x));
-        const Ergebnis r = rufe(f.term, f.x, kx::VorbereitenAuswerten);
-        if (std::isnan(f.erwartet)) {
-            EXPECT_EQ(r.fehlerFlag, -1);
-            EXPECT_EQ(r.x, 1000);
-        } else {
-            EXPECT_EQ(r.fehlerFlag, 0);
-            EXPECT_EQ(r.x, f.x);
-            EXPECT_NEAR(r.wert, f.erwartet, 1e-12 * std::max(1.0, std::fabs(f.erwartet)));
-        }
-    }
+    for (const Fall& f : faelle)
+        pruefe(f);
+}
+
+// A lone x in brackets loses them, but not what they meant: the bracket
+// still multiplies what follows it or stands before it, and it still closes
+// the operand of SQR, ABS and INT, which a flat text reduces after "^".
+TEST_F(TermAuswertenTest, KlammerUmEinzelnenWertBehaeltIhreBedeutung)
+{
+    const Fall faelle[] = {
+        {"sin(x)cos(x)", 1, std::sin(1.0) * std::cos(1.0)},
+        {"ln(x)sin(x)", 2, std::log(2.0) * std::sin(2.0)},
+        {"sin(x)x", 2, std::sin(2.0) * 2},
+        {"2sin(x)e^x", 1, 2 * std::sin(1.0) * std::exp(1.0)},
+        {"(x)pi", 2, 6.28318},
+        {"x(x)", 3, 9},
+        {"(x)(x)", 3, 9},
+        {"((x))(x+1)", 3, 12},
+        {"int(x)^2", 1.5, 1},
+        {"int((x))^2", -1.5, 4},
+        {"int(1.5)^2", 0, 1},
+        {"int(x/2)^2", 3, 1},
+        {"2^int(x)^2", 1.5, 4},
+        {"abs(x)^0.5", -4, 2},
+        {"abs(x-5)^0.5", 1, 2},
+        {"sqr(x)^2", 4, 4},
+        {"sqr(x)^2", -3, kFehler},
+        {"sqr(x+1)^2", -3, kFehler},
+        {"sin sqr(x+1)", 3, std::sin(2.0)},
+        // without brackets the order of the flat reduction stands
+        {"sqr x^2", -3, 3},
+        {"int x^2", 1.5, 2},
+        {"(x)mod 2", 3, 1},
+    };
+    for (const Fall& f : faelle)
+        pruefe(f);
+    EXPECT_EQ(tokenterm("sin(x)cos(x)"), "S" + X + "*C" + X);
+    EXPECT_EQ(tokenterm("int(x)^2"), "I(" + X + ")^2");
 }
 
 TEST_F(TermAuswertenTest, NaechsterGuterAufrufLoeschtFehlerFlag)

@@ -204,6 +204,18 @@ TEST_F(BibliothekTest, SpeichernUndWiederLesenGibtJedesByteZurueck)
         EXPECT_EQ(lies(home.datei(namen[i])), QByteArray::fromStdString(texte[i] + "\r\n"));
 }
 
+TEST_F(BibliothekTest, DateiMitLfZeilenendenGewinntBeimSpeichernKeineLeereZeile)
+{
+    schreibe(home.datei("ORDNERF.txt"), "x^2\nsin(x)\n");
+    schreibe(home.datei("ORDNERA.txt"), "a\n\n");
+    bib = oeffnen();
+    EXPECT_EQ(bib->textfeld(0)->toPlainText(), "x^2\nsin(x)");
+    EXPECT_EQ(bib->textfeld(2)->toPlainText(), "a\n");
+    ASSERT_TRUE(bib->speichern());
+    EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "x^2\r\nsin(x)\r\n");
+    EXPECT_EQ(lies(home.datei("ORDNERA.txt")), "a\r\n\r\n");
+}
+
 TEST_F(BibliothekTest, GespeichertesWirdBeimNaechstenStartGelesen)
 {
     // An old shipped-style name in capitals, then a save under the exact name.
