@@ -48,7 +48,9 @@ QString ZahlAmPunktAusrichten(double x)
     QString t = std::round(x * 1e6) == 0 ? QStringLiteral("0.000000") : formatMuster(x, "0.000000", true);
     const qsizetype punkt = t.indexOf(QLatin1Char('.'));
     QString vor = t.left(punkt);
-    vor = vor.size() >= 4 ? vor.right(4) : QString(4 - vor.size(), QLatin1Char(' ')) + vor;
+    // Sign and digits beyond four widen the field rather than lose digits.
+    if (vor.size() < 4)
+        vor = QString(4 - vor.size(), QLatin1Char(' ')) + vor;
     return vor + t.mid(punkt, 7);
 }
 

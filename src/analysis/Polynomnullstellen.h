@@ -33,7 +33,8 @@ double PolynomImaginaerteil(const Suchkoeffizienten& c, float r, double phi);
 double PolynomAbweichung(const Suchkoeffizienten& c, float r, double phi);
 
 // x rounded to six decimals in a field of 11 characters with the point in
-// column 5: "   1.500000", "  -0.250000", "   0.000000".
+// column 5: "   1.500000", "  -0.250000", "   0.000000"; a number with more
+// than four characters before its point widens the field ("-12345.000000").
 QString ZahlAmPunktAusrichten(double x);
 
 // How the search treats what it finds.

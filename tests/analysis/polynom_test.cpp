@@ -52,7 +52,9 @@ TEST(Polynomfeld, ZahlAmPunktAusrichten)
     } faelle[] = {
         {1.5, "   1.500000"},     {-0.25, "  -0.250000"}, {12, "  12.000000"},
         {0, "   0.000000"},       {-4e-7, "   0.000000"}, {-1, "  -1.000000"},
-        {12345.5, "2345.500000"}, {0.7071067811, "   0.707107"},
+        {0.7071067811, "   0.707107"},
+        // Digits beyond four before the point widen the field.
+        {12345.5, "12345.500000"}, {-1234, "-1234.000000"}, {1234, "1234.000000"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -73,6 +75,7 @@ TEST_F(PolynomTest, ReelleUndKomplexeNullstellenListen)
         {{5}, {}},
         // A leading 0 lowers the degree: x² - 1.
         {{0, 1, 0, -1}, {"  -1.000000", "   1.000000"}},
+        {{1, -12345}, {"12345.000000"}},
     };
     for (const Fall& f : faelle) {
         const std::vector<QString> z = nullstellen(f.a);
