@@ -195,6 +195,33 @@ bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi)
     return false;
 }
 
+namespace {
+
+// The search again on p(s·z) / s^m, whose zeros lie near the unit circle:
+// the descent walks r in steps of at most 0.1 from r < 5 and cannot reach
+// a zero far from it (x² + 10000 at ±100i).
+bool skaliertSuchen(const Suchkoeffizienten& c, int m, float& r, double& phi)
+{
+    double s = 0;
+    for (int k = 1; k <= m; ++k)
+        s = std::max(s, std::pow(std::fabs(c[size_t(8 - m + k)]), 1.0 / k));
+    if (!(s > 0) || !std::isfinite(s))
+        return false;
+    Suchkoeffizienten skaliert{};
+    double faktor = 1;
+    for (int k = 0; k <= m; ++k) {
+        skaliert[size_t(8 - m + k)] = c[size_t(8 - m + k)] / faktor;
+        faktor *= s;
+    }
+    float rs = 1;
+    if (!KomplexesPaarSuchen(skaliert, rs, phi))
+        return false;
+    r = float(double(rs) * s);
+    return true;
+}
+
+} // namespace
+
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
                          const std::function<void(float r, double phi)>& komplex)
@@ -254,7 +281,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             c[size_t(8 - i)] = a[size_t(m - i)];
         float r = 1;
         double phi = 1;
-        if (!KomplexesPaarSuchen(c, r, phi))
+        if (!KomplexesPaarSuchen(c, r, phi) && !skaliertSuchen(c, m, r, phi))
             return Suchende::KeineKonvergenz;
         if (komplex)
             komplex(r, phi);

@@ -96,6 +96,37 @@ TEST_F(PolynomTest, KomplexesPaarOhneReelleNullstelle)
     EXPECT_EQ(nullstellen({1, 0, 5, 0, 4}).size(), 2u);
 }
 
+// Zeros far from the unit circle, which the descent from r < 5 cannot
+// reach by itself.
+TEST_F(PolynomTest, KomplexeNullstellenFernVomEinheitskreis)
+{
+    const QString pm = QString(QChar(0x00B1));
+    struct Fall {
+        std::initializer_list<double> a;
+        std::vector<QString> erlaubt;
+    } faelle[] = {
+        {{1, 0, 10000},
+         {QStringLiteral("   0.000000 ") + pm + QStringLiteral("  100.000000 i"),
+          QStringLiteral("   0.000000 ") + pm + QStringLiteral(" -100.000000 i")}},
+        {{1, -200, 10100},
+         {QStringLiteral(" 100.000000 ") + pm + QStringLiteral("   10.000000 i"),
+          QStringLiteral(" 100.000000 ") + pm + QStringLiteral("  -10.000000 i")}},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<QString> z = nullstellen(f.a);
+        ASSERT_FALSE(z.empty());
+        EXPECT_TRUE(z.back() == f.erlaubt[0] || z.back() == f.erlaubt[1]) << z.back().toStdString();
+    }
+    std::vector<double> a = koeff({1, 0, 10000});
+    int n = 2;
+    const std::vector<QString> r = kx::PolynomZerlegenR(a, n);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].endsWith(QString::fromUtf8("   0.000000x+10000.000000)"))) << r[0].toStdString();
+    const QString z = kx::PolynomZerlegenZ(a, n);
+    EXPECT_TRUE(z == QString::fromUtf8("(x\u00B2+0x+10000)") || z == QString::fromUtf8("(x\u00B2-0x+10000)"))
+        << z.toStdString();
+}
+
 TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
 {
     kxtest::LocaleWahl l{kxtest::deutsch()};
