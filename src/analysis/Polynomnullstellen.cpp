@@ -105,22 +105,41 @@ double vorzeichenwechselVerfeinern(const std::vector<double>& a, int n, double x
     return grob ? x : w;
 }
 
+// The lowest point of |p| near the sample x: steps of 0.01 to either side,
+// a tenth of the step when neither side is lower.
 double beruehrpunktVerfeinern(const std::vector<double>& a, int n, double x)
 {
-    x -= 0.5;
+    double y = std::fabs(horner(a, n, x));
     double h = 0.01;
-    for (int i = 0; i < 200; ++i) {
-        const double y0 = horner(a, n, x);
-        x += h;
-        const double y1 = horner(a, n, x);
-        if (std::fabs(y1) < 1e-9)
-            break;
-        if (std::fabs(y1) > std::fabs(y0)) {
-            x -= h;
-            h /= 10;
+    for (int i = 0; i < 200 && y >= 1e-9; ++i) {
+        const double rechts = std::fabs(horner(a, n, x + h));
+        if (rechts < y) {
+            x += h;
+            y = rechts;
+            continue;
         }
+        const double links = std::fabs(horner(a, n, x - h));
+        if (links < y) {
+            x -= h;
+            y = links;
+            continue;
+        }
+        h /= 10;
+        if (x + h == x)
+            break;
     }
     return x;
+}
+
+// Whether p is 0 at w within what rounding leaves of its terms there: the
+// lowest point of |p| is a zero only then, and a plateau above the axis
+// (x² + 0.05 at 0) is none.
+bool istNullstelle(const std::vector<double>& a, int n, double w)
+{
+    double betrag = 0;
+    for (int k = 0; k <= n; ++k)
+        betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
+    return std::fabs(horner(a, n, w)) <= std::max(1e-9, 1e-11 * betrag);
 }
 
 // Descent from (r, phi) with the step 0.1.
@@ -165,11 +184,17 @@ bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, cons
             art = Fundart::Vorzeichenwechsel;
             return true;
         }
-        if (x > -R + 0.3 && std::fabs(s2) < v.beruehrSchwelle && std::fabs(s2) < std::fabs(s3)
-            && std::fabs(s2) < std::fabs(s1)) {
-            w = beruehrpunktVerfeinern(a, n, x);
-            art = Fundart::Beruehrpunkt;
-            return true;
+        // Every lowest sample of |p| between higher ones is looked at closely,
+        // however far above the axis it lies (a double zero between two
+        // samples can leave both well above it); it is a touching point only
+        // when p is 0 there.
+        if (x > -R + 0.3 && std::fabs(s2) < std::fabs(s3) && std::fabs(s2) < std::fabs(s1)) {
+            const double kandidat = beruehrpunktVerfeinern(a, n, x - 0.2);
+            if (istNullstelle(a, n, kandidat)) {
+                w = kandidat;
+                art = Fundart::Beruehrpunkt;
+                return true;
+            }
         }
         s3 = s2;
         s2 = s1;

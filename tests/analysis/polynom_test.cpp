@@ -1,4 +1,5 @@
 #include "analysis/Polynomnullstellen.h"
+#include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
 #include "testhilfe.h"
@@ -127,6 +128,47 @@ TEST_F(PolynomTest, KomplexeNullstellenFernVomEinheitskreis)
         << z.toStdString();
 }
 
+// A double zero between two samples of the scan, whose values lie well
+// above the axis, is found twice; a lowest point above the axis is no
+// zero at all.
+TEST_F(PolynomTest, BeruehrpunkteNurAufDerAchse)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    for (double w : {1.05, -1.05, 2.04, 7.05, 0.5, -3.27}) {
+        SCOPED_TRACE(w);
+        const std::initializer_list<double> a{1, -2 * w, w * w};
+        const std::vector<QString> z = nullstellen(a);
+        EXPECT_EQ(z, std::vector<QString>(2, kx::ZahlAmPunktAusrichten(w)));
+        kx::nullstellenTabelle().leeren();
+        nullstellen(a, 2);
+        const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
+        EXPECT_EQ(t.zeile1[1], kx::formatMuster(w, "###0.000"));
+        EXPECT_EQ(t.zeile1[2], QStringLiteral("2"));
+        EXPECT_TRUE(t.zeile1[3].isEmpty());
+        std::vector<double> b = koeff(a);
+        int n = 2;
+        EXPECT_EQ(kx::PolynomZerlegenR(b, n),
+                  std::vector<QString>(2, QStringLiteral("(x ") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                                              + kx::ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')')));
+    }
+
+    // x² + 0.001 and x² + 0.05 have no real zero: one complex pair, one
+    // quadratic factor.
+    for (double q : {0.001, 0.05, 0.1}) {
+        SCOPED_TRACE(q);
+        const std::vector<QString> z = nullstellen({1, 0, q});
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_TRUE(z[0].contains(QChar(0x00B1))) << z[0].toStdString();
+        std::vector<double> b = koeff({1, 0, q});
+        int n = 2;
+        const std::vector<QString> r = kx::PolynomZerlegenR(b, n);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(r[0].startsWith(QString::fromUtf8("(x\u00B2"))) << r[0].toStdString();
+        EXPECT_TRUE(r[0].endsWith(QStringLiteral("x+   ") + kx::ZahlAmPunktAusrichten(q).trimmed() + QLatin1Char(')')))
+            << r[0].toStdString();
+    }
+}
+
 TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
 {
     kxtest::LocaleWahl l{kxtest::deutsch()};
@@ -242,14 +284,6 @@ TEST_F(PolynomTest, ZerlegungInR)
 
 TEST_F(PolynomTest, ZerlegungInRQuadratischerFaktor)
 {
-    // x² + 0.05: the minimum lies below 0.13 and counts as a touching point.
-    std::vector<double> b = koeff({1, 0, 0.05});
-    int m = 2;
-    const std::vector<QString> zb = kx::PolynomZerlegenR(b, m);
-    ASSERT_EQ(zb.size(), 2u);
-    for (const QString& zeile : zb)
-        EXPECT_EQ(zeile.mid(4), QStringLiteral("   0.000000)"));
-
     std::vector<double> a = koeff({1, 2, 5});
     int n = 2;
     const std::vector<QString> z = kx::PolynomZerlegenR(a, n);
