@@ -455,8 +455,11 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
     QString text;
     std::vector<Faktor> liste;
     auto reell = [&](double w, Fundart art) {
-        if (art == Fundart::Beruehrpunkt) {
-            const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
+        // A whole touching point is written at once; one that is not whole
+        // (±√2 of (x² - 2)²) waits in the list for its partners like any
+        // other zero.
+        const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
+        if (art == Fundart::Beruehrpunkt && ganz(zahl)) {
             text += ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
                                + zt(std::fabs(zahl)) + QLatin1Char(')'));
         } else if (liste.size() < 20) {

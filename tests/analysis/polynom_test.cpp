@@ -315,6 +315,11 @@ TEST_F(PolynomTest, ZerlegungInZ)
         {{0, 1, -3, 2}, {" Neueingabe mit ao = 1"}},
         {{1, 0.5, 0}, {" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"}},
         {{1}, {"Faktor nicht gefunden"}},
+        // Double zeros that are not whole: (x² - 2)² and (x² - x - 1)².
+        {{1, 0, -4, 0, 4},
+         {"(x^2+0x^1-2)(x^2-0x^1-2)", "(x^2-0x^1-2)(x^2+0x^1-2)", "(x^2+0x^1-2)(x^2+0x^1-2)",
+          "(x^2-0x^1-2)(x^2-0x^1-2)"}},
+        {{1, -2, -1, 2, 1}, {"(x^2-1x^1-1)(x^2-1x^1-1)"}},
         {{1, 0, 0, 0, -4}, {"(x\u00B2+0x+2)(x^2+0x^1-2)", "(x\u00B2-0x+2)(x^2+0x^1-2)", "(x\u00B2+0x+2)(x^2-0x^1-2)",
                             "(x\u00B2-0x+2)(x^2-0x^1-2)"}},
     };
