@@ -350,26 +350,35 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
     std::vector<QString> zeilen;
     Nullstellentabelle& tab = nullstellenTabelle();
     int cursor = 1;
-    auto reell = [&](double w, Fundart) {
-        if (modus == 1) {
-            zeilen.push_back(ZahlAmPunktAusrichten(w));
-        } else if (modus == 2) {
-            // A zero reached from below reads 0,000, not -0,000.
-            const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
-            if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
-                QString& v = tab.zeile1[size_t(cursor - 1)];
-                v = QString::number(v.toInt() + 1);
-            } else if (cursor + 1 <= 20) {
-                tab.zeile1[size_t(cursor)] = t;
-                tab.zeile1[size_t(cursor + 1)] = QStringLiteral("1");
-                cursor += 2;
-            }
+    auto eintragen = [&](double w) {
+        // A zero reached from below reads 0,000, not -0,000.
+        const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
+        if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
+            QString& v = tab.zeile1[size_t(cursor - 1)];
+            v = QString::number(v.toInt() + 1);
+        } else if (cursor + 1 <= 20) {
+            tab.zeile1[size_t(cursor)] = t;
+            tab.zeile1[size_t(cursor + 1)] = QStringLiteral("1");
+            cursor += 2;
         }
+    };
+    auto reell = [&](double w, Fundart) {
+        if (modus == 1)
+            zeilen.push_back(ZahlAmPunktAusrichten(w));
+        else if (modus == 2)
+            eintragen(w);
     };
     auto komplex = [&](float r, double phi) {
         if (modus == 1)
             zeilen.push_back(ZahlAmPunktAusrichten(r * std::cos(phi)) + QLatin1Char(' ') + pm + QLatin1Char(' ')
                              + ZahlAmPunktAusrichten(r * std::sin(phi)) + QStringLiteral(" i"));
+        // A pair whose imaginary part is 0 at the table's three decimals is
+        // a double real zero there: what is left of a triple zero once the
+        // scan has divided one out lies a rounding apart from the axis.
+        if (modus == 2 && std::fabs(r * std::sin(phi)) < 0.0005) {
+            eintragen(r * std::cos(phi));
+            eintragen(r * std::cos(phi));
+        }
     };
     const Suchende e = polynomZerlegen(a, n, nullstellenVariante, reell, komplex);
     if (modus == 1 && e != Suchende::Fertig)

@@ -169,6 +169,43 @@ TEST_F(PolynomTest, BeruehrpunkteNurAufDerAchse)
     }
 }
 
+// The coefficients of the polynomial with the given zeros, leading first.
+std::vector<double> ausNullstellen(std::initializer_list<double> nullstellen)
+{
+    std::vector<double> c{1.0};
+    for (double w : nullstellen) {
+        c.push_back(0.0);
+        for (size_t i = c.size() - 1; i > 0; --i)
+            c[i] -= w * c[i - 1];
+    }
+    return c;
+}
+
+// Triple zeros keep their multiplicity in the rational window's table.
+TEST_F(PolynomTest, DreifacheNullstellenInDerTabelle)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    struct Fall {
+        std::initializer_list<double> nullstellen;
+        std::vector<const char*> tabelle;
+    } faelle[] = {
+        {{1.17, 1.17, 1.17}, {"1,170", "3"}},
+        {{-2.28, -2.28, -2.28}, {"-2,280", "3"}},
+        {{3.17, 3.17, 3.17, -4.35, -4.35}, {"-4,350", "2", "3,170", "3"}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<double> a = ausNullstellen(f.nullstellen);
+        int n = int(a.size()) - 1;
+        a.resize(21, 0.0);
+        kx::nullstellenTabelle().leeren();
+        PolynomNullstellenBerechnen(a, n, 2);
+        const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
+        for (size_t i = 0; i < 20; ++i)
+            EXPECT_EQ(t.zeile1[i + 1], i < f.tabelle.size() ? QString::fromLatin1(f.tabelle[i]) : QString())
+                << f.tabelle[0] << " position " << i + 1;
+    }
+}
+
 TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
 {
     kxtest::LocaleWahl l{kxtest::deutsch()};
