@@ -48,7 +48,9 @@ QString ZahlAmPunktAusrichten(double x)
     QString t = std::round(x * 1e6) == 0 ? QStringLiteral("0.000000") : formatMuster(x, "0.000000", true);
     const qsizetype punkt = t.indexOf(QLatin1Char('.'));
     QString vor = t.left(punkt);
-    vor = vor.size() >= 4 ? vor.right(4) : QString(4 - vor.size(), QLatin1Char(' ')) + vor;
+    // Sign and digits beyond four widen the field rather than lose digits.
+    if (vor.size() < 4)
+        vor = QString(4 - vor.size(), QLatin1Char(' ')) + vor;
     return vor + t.mid(punkt, 7);
 }
 
@@ -103,22 +105,41 @@ double vorzeichenwechselVerfeinern(const std::vector<double>& a, int n, double x
     return grob ? x : w;
 }
 
+// The lowest point of |p| near the sample x: steps of 0.01 to either side,
+// a tenth of the step when neither side is lower.
 double beruehrpunktVerfeinern(const std::vector<double>& a, int n, double x)
 {
-    x -= 0.5;
+    double y = std::fabs(horner(a, n, x));
     double h = 0.01;
-    for (int i = 0; i < 200; ++i) {
-        const double y0 = horner(a, n, x);
-        x += h;
-        const double y1 = horner(a, n, x);
-        if (std::fabs(y1) < 1e-9)
-            break;
-        if (std::fabs(y1) > std::fabs(y0)) {
-            x -= h;
-            h /= 10;
+    for (int i = 0; i < 200 && y >= 1e-9; ++i) {
+        const double rechts = std::fabs(horner(a, n, x + h));
+        if (rechts < y) {
+            x += h;
+            y = rechts;
+            continue;
         }
+        const double links = std::fabs(horner(a, n, x - h));
+        if (links < y) {
+            x -= h;
+            y = links;
+            continue;
+        }
+        h /= 10;
+        if (x + h == x)
+            break;
     }
     return x;
+}
+
+// Whether p is 0 at w within what rounding leaves of its terms there: the
+// lowest point of |p| is a zero only then, and a plateau above the axis
+// (x² + 0.05 at 0) is none.
+bool istNullstelle(const std::vector<double>& a, int n, double w)
+{
+    double betrag = 0;
+    for (int k = 0; k <= n; ++k)
+        betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
+    return std::fabs(horner(a, n, w)) <= std::max(1e-9, 1e-11 * betrag);
 }
 
 // Descent from (r, phi) with the step 0.1.
@@ -163,11 +184,17 @@ bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, cons
             art = Fundart::Vorzeichenwechsel;
             return true;
         }
-        if (x > -R + 0.3 && std::fabs(s2) < v.beruehrSchwelle && std::fabs(s2) < std::fabs(s3)
-            && std::fabs(s2) < std::fabs(s1)) {
-            w = beruehrpunktVerfeinern(a, n, x);
-            art = Fundart::Beruehrpunkt;
-            return true;
+        // Every lowest sample of |p| between higher ones is looked at closely,
+        // however far above the axis it lies (a double zero between two
+        // samples can leave both well above it); it is a touching point only
+        // when p is 0 there.
+        if (x > -R + 0.3 && std::fabs(s2) < std::fabs(s3) && std::fabs(s2) < std::fabs(s1)) {
+            const double kandidat = beruehrpunktVerfeinern(a, n, x - 0.2);
+            if (istNullstelle(a, n, kandidat)) {
+                w = kandidat;
+                art = Fundart::Beruehrpunkt;
+                return true;
+            }
         }
         s3 = s2;
         s2 = s1;
@@ -192,6 +219,33 @@ bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi)
     }
     return false;
 }
+
+namespace {
+
+// The search again on p(s·z) / s^m, whose zeros lie near the unit circle:
+// the descent walks r in steps of at most 0.1 from r < 5 and cannot reach
+// a zero far from it (x² + 10000 at ±100i).
+bool skaliertSuchen(const Suchkoeffizienten& c, int m, float& r, double& phi)
+{
+    double s = 0;
+    for (int k = 1; k <= m; ++k)
+        s = std::max(s, std::pow(std::fabs(c[size_t(8 - m + k)]), 1.0 / k));
+    if (!(s > 0) || !std::isfinite(s))
+        return false;
+    Suchkoeffizienten skaliert{};
+    double faktor = 1;
+    for (int k = 0; k <= m; ++k) {
+        skaliert[size_t(8 - m + k)] = c[size_t(8 - m + k)] / faktor;
+        faktor *= s;
+    }
+    float rs = 1;
+    if (!KomplexesPaarSuchen(skaliert, rs, phi))
+        return false;
+    r = float(double(rs) * s);
+    return true;
+}
+
+} // namespace
 
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
@@ -252,7 +306,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             c[size_t(8 - i)] = a[size_t(m - i)];
         float r = 1;
         double phi = 1;
-        if (!KomplexesPaarSuchen(c, r, phi))
+        if (!KomplexesPaarSuchen(c, r, phi) && !skaliertSuchen(c, m, r, phi))
             return Suchende::KeineKonvergenz;
         if (komplex)
             komplex(r, phi);
@@ -296,26 +350,35 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
     std::vector<QString> zeilen;
     Nullstellentabelle& tab = nullstellenTabelle();
     int cursor = 1;
-    auto reell = [&](double w, Fundart) {
-        if (modus == 1) {
-            zeilen.push_back(ZahlAmPunktAusrichten(w));
-        } else if (modus == 2) {
-            // A zero reached from below reads 0,000, not -0,000.
-            const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
-            if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
-                QString& v = tab.zeile1[size_t(cursor - 1)];
-                v = QString::number(v.toInt() + 1);
-            } else if (cursor + 1 <= 20) {
-                tab.zeile1[size_t(cursor)] = t;
-                tab.zeile1[size_t(cursor + 1)] = QStringLiteral("1");
-                cursor += 2;
-            }
+    auto eintragen = [&](double w) {
+        // A zero reached from below reads 0,000, not -0,000.
+        const QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000");
+        if (cursor > 1 && tab.zeile1[size_t(cursor - 2)] == t) {
+            QString& v = tab.zeile1[size_t(cursor - 1)];
+            v = QString::number(v.toInt() + 1);
+        } else if (cursor + 1 <= 20) {
+            tab.zeile1[size_t(cursor)] = t;
+            tab.zeile1[size_t(cursor + 1)] = QStringLiteral("1");
+            cursor += 2;
         }
+    };
+    auto reell = [&](double w, Fundart) {
+        if (modus == 1)
+            zeilen.push_back(ZahlAmPunktAusrichten(w));
+        else if (modus == 2)
+            eintragen(w);
     };
     auto komplex = [&](float r, double phi) {
         if (modus == 1)
             zeilen.push_back(ZahlAmPunktAusrichten(r * std::cos(phi)) + QLatin1Char(' ') + pm + QLatin1Char(' ')
                              + ZahlAmPunktAusrichten(r * std::sin(phi)) + QStringLiteral(" i"));
+        // A pair whose imaginary part is 0 at the table's three decimals is
+        // a double real zero there: what is left of a triple zero once the
+        // scan has divided one out lies a rounding apart from the axis.
+        if (modus == 2 && std::fabs(r * std::sin(phi)) < 0.0005) {
+            eintragen(r * std::cos(phi));
+            eintragen(r * std::cos(phi));
+        }
     };
     const Suchende e = polynomZerlegen(a, n, nullstellenVariante, reell, komplex);
     if (modus == 1 && e != Suchende::Fertig)
@@ -401,8 +464,11 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
     QString text;
     std::vector<Faktor> liste;
     auto reell = [&](double w, Fundart art) {
-        if (art == Fundart::Beruehrpunkt) {
-            const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
+        // A whole touching point is written at once; one that is not whole
+        // (±√2 of (x² - 2)²) waits in the list for its partners like any
+        // other zero.
+        const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
+        if (art == Fundart::Beruehrpunkt && ganz(zahl)) {
             text += ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
                                + zt(std::fabs(zahl)) + QLatin1Char(')'));
         } else if (liste.size() < 20) {

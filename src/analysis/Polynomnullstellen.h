@@ -33,19 +33,19 @@ double PolynomImaginaerteil(const Suchkoeffizienten& c, float r, double phi);
 double PolynomAbweichung(const Suchkoeffizienten& c, float r, double phi);
 
 // x rounded to six decimals in a field of 11 characters with the point in
-// column 5: "   1.500000", "  -0.250000", "   0.000000".
+// column 5: "   1.500000", "  -0.250000", "   0.000000"; a number with more
+// than four characters before its point widens the field ("-12345.000000").
 QString ZahlAmPunktAusrichten(double x);
 
-// How the search treats what it finds.
+// How the search treats what it finds. A touching point is a lowest sample
+// of |p| at which p, looked at closely, is 0.
 struct Suchvariante {
-    // A minimum of |p| below this counts as a touching point.
-    double beruehrSchwelle = 0.0013;
     // Sign-change refinement: false keeps a provisional zero and ends when
     // the step falls below 1e-99 or a sample is 0; true ends at |y| < 1e-25.
     bool grob = false;
 };
-inline constexpr Suchvariante nullstellenVariante{0.0013, false};
-inline constexpr Suchvariante zerlegungsVariante{0.13, true};
+inline constexpr Suchvariante nullstellenVariante{false};
+inline constexpr Suchvariante zerlegungsVariante{true};
 
 enum class Fundart { Vorzeichenwechsel, Beruehrpunkt };
 

@@ -139,8 +139,9 @@ void blockweiseAbtasten(Abtastlauf& lauf, Block&& block, Schritt&& schritt)
 // does the same for the scan points a block at a time: xy holds the x
 // values and receives the values, fehler (as long as xy) receives 1 where
 // an evaluation fails. Each scan point must get exactly what f gives it.
-// - a change of sign between two scan points whose values differ by less
-//   than 20 (a larger jump is a pole), refined from the left point;
+// - a change of sign between two scan points, refined from the left point;
+//   when their values differ by 20 or more it is a pole, unless the
+//   refinement ends between them with |f| below 0.00001 (a steep zero);
 // - a touching zero: three points of one sign, the middle one below 0.01 in
 //   size and smaller than both neighbours, refined from that middle point,
 //   and kept only when the refined |f| is below 0.00001.
@@ -168,10 +169,21 @@ void nullstellenRechnenBlockweise(F&& f, Block&& block, double xmin, double xmax
     Abtastlauf lauf(xmin - nullstellenVersatz, xmax, schritt, punkte);
     blockweiseAbtasten(lauf, block, [&](double x, double w, bool) {
         bool pruefen = false;
-        if (vorzeichen(w) * vorzeichen(vorher) == -1 && std::fabs(vorher - w) < 20) {
+        const bool wechsel = vorzeichen(w) * vorzeichen(vorher) == -1;
+        if (wechsel && std::fabs(vorher - w) < 20) {
             double best = vorher;
             kandidat = detail::verfeinern(f, x - schritt, best, schritteVomSchritt);
             pruefen = true;
+        } else if (wechsel) {
+            // A jump of 20 or more is a pole, unless the search ends between
+            // the two points with |f| as small as at a touching zero: then f
+            // is merely steep there (e^x - 1000 at 6.9).
+            double best = vorher;
+            const double c = detail::verfeinern(f, x - schritt, best, schritteVomSchritt);
+            if (std::fabs(best) < 0.00001 && c >= x - schritt && c <= x) {
+                kandidat = c;
+                pruefen = true;
+            }
         } else if (vorzeichen(w) == vorzeichen(vorher) && vorzeichen(vorher) == vorzeichen(davor)
                    && std::fabs(vorher) < 0.01 && std::fabs(vorher) < std::fabs(w)
                    && std::fabs(davor) > std::fabs(vorher)) {

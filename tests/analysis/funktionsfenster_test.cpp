@@ -422,6 +422,9 @@ TEST_F(RationalTest, ZaehlerNennerListen)
               QStringLiteral("   Nenner:\r\n   Nullstellen     Vielfachheit\r\nEs wurden keine reellen Nullstellen gefunden.\r\n"));
     // A double pole that the numerator lacks.
     EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, Bruchreihe{1, 2, 1}).contains(QStringLiteral("       -1.000            2")));
+    // The same where both samples of the scan around it lie well above the axis.
+    const QString doppelt = unstetigkeitsListe(Bruchreihe{1}, Bruchreihe{1.1025, -2.1, 1});
+    EXPECT_TRUE(doppelt.contains(QStringLiteral("        1.050            2"))) << doppelt.toStdString();
     EXPECT_TRUE(unstetigkeitsListe(Bruchreihe{1}, nenner).contains(QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.")));
 
     // (x² + x)/x: the zero 0 of numerator and denominator is a gap, not a

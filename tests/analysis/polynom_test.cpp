@@ -1,4 +1,5 @@
 #include "analysis/Polynomnullstellen.h"
+#include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
 #include "testhilfe.h"
@@ -52,7 +53,9 @@ TEST(Polynomfeld, ZahlAmPunktAusrichten)
     } faelle[] = {
         {1.5, "   1.500000"},     {-0.25, "  -0.250000"}, {12, "  12.000000"},
         {0, "   0.000000"},       {-4e-7, "   0.000000"}, {-1, "  -1.000000"},
-        {12345.5, "2345.500000"}, {0.7071067811, "   0.707107"},
+        {0.7071067811, "   0.707107"},
+        // Digits beyond four before the point widen the field.
+        {12345.5, "12345.500000"}, {-1234, "-1234.000000"}, {1234, "1234.000000"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.text);
@@ -73,6 +76,7 @@ TEST_F(PolynomTest, ReelleUndKomplexeNullstellenListen)
         {{5}, {}},
         // A leading 0 lowers the degree: x² - 1.
         {{0, 1, 0, -1}, {"  -1.000000", "   1.000000"}},
+        {{1, -12345}, {"12345.000000"}},
     };
     for (const Fall& f : faelle) {
         const std::vector<QString> z = nullstellen(f.a);
@@ -91,6 +95,115 @@ TEST_F(PolynomTest, KomplexesPaarOhneReelleNullstelle)
         << z[0].toStdString();
     // Degree 4 without real zeros: two complex lines.
     EXPECT_EQ(nullstellen({1, 0, 5, 0, 4}).size(), 2u);
+}
+
+// Zeros far from the unit circle, which the descent from r < 5 cannot
+// reach by itself.
+TEST_F(PolynomTest, KomplexeNullstellenFernVomEinheitskreis)
+{
+    const QString pm = QString(QChar(0x00B1));
+    struct Fall {
+        std::initializer_list<double> a;
+        std::vector<QString> erlaubt;
+    } faelle[] = {
+        {{1, 0, 10000},
+         {QStringLiteral("   0.000000 ") + pm + QStringLiteral("  100.000000 i"),
+          QStringLiteral("   0.000000 ") + pm + QStringLiteral(" -100.000000 i")}},
+        {{1, -200, 10100},
+         {QStringLiteral(" 100.000000 ") + pm + QStringLiteral("   10.000000 i"),
+          QStringLiteral(" 100.000000 ") + pm + QStringLiteral("  -10.000000 i")}},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<QString> z = nullstellen(f.a);
+        ASSERT_FALSE(z.empty());
+        EXPECT_TRUE(z.back() == f.erlaubt[0] || z.back() == f.erlaubt[1]) << z.back().toStdString();
+    }
+    std::vector<double> a = koeff({1, 0, 10000});
+    int n = 2;
+    const std::vector<QString> r = kx::PolynomZerlegenR(a, n);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_TRUE(r[0].endsWith(QString::fromUtf8("   0.000000x+10000.000000)"))) << r[0].toStdString();
+    const QString z = kx::PolynomZerlegenZ(a, n);
+    EXPECT_TRUE(z == QString::fromUtf8("(x\u00B2+0x+10000)") || z == QString::fromUtf8("(x\u00B2-0x+10000)"))
+        << z.toStdString();
+}
+
+// A double zero between two samples of the scan, whose values lie well
+// above the axis, is found twice; a lowest point above the axis is no
+// zero at all.
+TEST_F(PolynomTest, BeruehrpunkteNurAufDerAchse)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    for (double w : {1.05, -1.05, 2.04, 7.05, 0.5, -3.27}) {
+        SCOPED_TRACE(w);
+        const std::initializer_list<double> a{1, -2 * w, w * w};
+        const std::vector<QString> z = nullstellen(a);
+        EXPECT_EQ(z, std::vector<QString>(2, kx::ZahlAmPunktAusrichten(w)));
+        kx::nullstellenTabelle().leeren();
+        nullstellen(a, 2);
+        const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
+        EXPECT_EQ(t.zeile1[1], kx::formatMuster(w, "###0.000"));
+        EXPECT_EQ(t.zeile1[2], QStringLiteral("2"));
+        EXPECT_TRUE(t.zeile1[3].isEmpty());
+        std::vector<double> b = koeff(a);
+        int n = 2;
+        EXPECT_EQ(kx::PolynomZerlegenR(b, n),
+                  std::vector<QString>(2, QStringLiteral("(x ") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                                              + kx::ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')')));
+    }
+
+    // x² + 0.001 and x² + 0.05 have no real zero: one complex pair, one
+    // quadratic factor.
+    for (double q : {0.001, 0.05, 0.1}) {
+        SCOPED_TRACE(q);
+        const std::vector<QString> z = nullstellen({1, 0, q});
+        ASSERT_EQ(z.size(), 1u);
+        EXPECT_TRUE(z[0].contains(QChar(0x00B1))) << z[0].toStdString();
+        std::vector<double> b = koeff({1, 0, q});
+        int n = 2;
+        const std::vector<QString> r = kx::PolynomZerlegenR(b, n);
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(r[0].startsWith(QString::fromUtf8("(x\u00B2"))) << r[0].toStdString();
+        EXPECT_TRUE(r[0].endsWith(QStringLiteral("x+   ") + kx::ZahlAmPunktAusrichten(q).trimmed() + QLatin1Char(')')))
+            << r[0].toStdString();
+    }
+}
+
+// The coefficients of the polynomial with the given zeros, leading first.
+std::vector<double> ausNullstellen(std::initializer_list<double> nullstellen)
+{
+    std::vector<double> c{1.0};
+    for (double w : nullstellen) {
+        c.push_back(0.0);
+        for (size_t i = c.size() - 1; i > 0; --i)
+            c[i] -= w * c[i - 1];
+    }
+    return c;
+}
+
+// Triple zeros keep their multiplicity in the rational window's table.
+TEST_F(PolynomTest, DreifacheNullstellenInDerTabelle)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    struct Fall {
+        std::initializer_list<double> nullstellen;
+        std::vector<const char*> tabelle;
+    } faelle[] = {
+        {{1.17, 1.17, 1.17}, {"1,170", "3"}},
+        {{-2.28, -2.28, -2.28}, {"-2,280", "3"}},
+        {{3.17, 3.17, 3.17, -4.35, -4.35}, {"-4,350", "2", "3,170", "3"}},
+    };
+    for (const Fall& f : faelle) {
+        std::vector<double> a = ausNullstellen(f.nullstellen);
+        int n = int(a.size()) - 1;
+        a.resize(21, 0.0);
+        kx::nullstellenTabelle().leeren();
+        PolynomNullstellenBerechnen(a, n, 2);
+        const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
+        for (size_t i = 0; i < 20; ++i)
+            EXPECT_EQ(t.zeile1[i + 1], i < f.tabelle.size() ? QString::fromLatin1(f.tabelle[i]) : QString())
+                << f.tabelle[0] << " position " << i + 1;
+    }
 }
 
 TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
@@ -208,14 +321,6 @@ TEST_F(PolynomTest, ZerlegungInR)
 
 TEST_F(PolynomTest, ZerlegungInRQuadratischerFaktor)
 {
-    // x² + 0.05: the minimum lies below 0.13 and counts as a touching point.
-    std::vector<double> b = koeff({1, 0, 0.05});
-    int m = 2;
-    const std::vector<QString> zb = kx::PolynomZerlegenR(b, m);
-    ASSERT_EQ(zb.size(), 2u);
-    for (const QString& zeile : zb)
-        EXPECT_EQ(zeile.mid(4), QStringLiteral("   0.000000)"));
-
     std::vector<double> a = koeff({1, 2, 5});
     int n = 2;
     const std::vector<QString> z = kx::PolynomZerlegenR(a, n);
@@ -247,6 +352,11 @@ TEST_F(PolynomTest, ZerlegungInZ)
         {{0, 1, -3, 2}, {" Neueingabe mit ao = 1"}},
         {{1, 0.5, 0}, {" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"}},
         {{1}, {"Faktor nicht gefunden"}},
+        // Double zeros that are not whole: (x² - 2)² and (x² - x - 1)².
+        {{1, 0, -4, 0, 4},
+         {"(x^2+0x^1-2)(x^2-0x^1-2)", "(x^2-0x^1-2)(x^2+0x^1-2)", "(x^2+0x^1-2)(x^2+0x^1-2)",
+          "(x^2-0x^1-2)(x^2-0x^1-2)"}},
+        {{1, -2, -1, 2, 1}, {"(x^2-1x^1-1)(x^2-1x^1-1)"}},
         {{1, 0, 0, 0, -4}, {"(x\u00B2+0x+2)(x^2+0x^1-2)", "(x\u00B2-0x+2)(x^2+0x^1-2)", "(x\u00B2+0x+2)(x^2-0x^1-2)",
                             "(x\u00B2-0x+2)(x^2-0x^1-2)"}},
     };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 using namespace kx;
@@ -43,6 +44,33 @@ TEST(Nullstellenrechnung, AbtastungBegrenzt)
     EXPECT_TRUE(nullstellen(gerade, -8, 200, -1).empty());
     EXPECT_TRUE(nullstellen(gerade, -8, 100, 1).empty());
     EXPECT_TRUE(nullstellen([](double x) { return 1 / x; }, -8, 8, 0.1).empty());
+}
+
+// A change of sign with a jump of 20 or more between two scan points is a
+// zero where f is merely steep, and no zero at a pole or a step.
+TEST(Nullstellenrechnung, SteileNullstelleUndPol)
+{
+    constexpr double pi = std::numbers::pi;
+    struct Fall {
+        const char* name;
+        double (*f)(double);
+        std::vector<double> erwartet;
+    } faelle[] = {
+        {"300x - 1", [](double x) { return 300 * x - 1; }, {1.0 / 300}},
+        {"e^x - 1000", [](double x) { return std::exp(x) - 1000; }, {std::log(1000.0)}},
+        {"x^5 - 1000", [](double x) { return std::pow(x, 5) - 1000; }, {std::pow(1000.0, 0.2)}},
+        {"1/(x - 2.03)", [](double x) { return 1 / (x - 2.03); }, {}},
+        {"1/x^2 - 10", [](double x) { return 1 / (x * x) - 10; }, {-1 / std::sqrt(10.0), 1 / std::sqrt(10.0)}},
+        {"100 sgn(x)", [](double x) { return x > 0 ? 100.0 : -100.0; }, {}},
+        {"tan x", [](double x) { return std::tan(x); }, {-2 * pi, -pi, 0, pi, 2 * pi}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto z = nullstellen(f.f, -8, 8, 0.1);
+        ASSERT_EQ(z.size(), f.erwartet.size());
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_NEAR(z[i], f.erwartet[i], 1e-6);
+    }
 }
 
 } // namespace
