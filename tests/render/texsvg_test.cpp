@@ -207,6 +207,19 @@ TEST_F(TexSvg, KoordinatensystemTexRasterUndGroessenstufen)
          {"\\multiput(0,0)(0,1.0){15}{\\begin{picture}(0,0)\\multiput(0.5,0)(1.0,0){17}{\\circle*{0.05}}"
           "\\end{picture}}"}},
         {6, 0, 0, {}},
+        // A sheet smaller than the base sheet (9 cm wide: ex = -4) gets its
+        // grid only as far as it reaches; a larger side keeps the base length.
+        {1, -4, -4, {"\\multiput(0,0)(0,0.5){13}{\\line(1,0){9}}", "\\multiput(0,0)(0.5,0){19}{\\line(0,1){6}}"}},
+        {5, -1, -2, {"\\multiput(0,0)(0,0.1){101}{\\line(1,0){15}}", "\\multiput(0,0)(0.1,0){151}{\\line(0,1){10}}"}},
+        {2, -4, -1,
+         {"\\multiput(0,0)(0,1){13}{\\line(1,0){9}}", "\\multiput(0.5,0)(1,0){9}{\\line(0,1){12}}",
+          "\\put(0,0){\\line(0,1){12}}", "\\put(9,0){\\line(0,1){12}}"}},
+        {2, 1, -2,
+         {"\\multiput(0,0)(0,1){11}{\\line(1,0){17}}", "\\multiput(0.5,0)(1,0){17}{\\line(0,1){10}}",
+          "\\put(0,0){\\line(0,1){10}}", "\\put(17,0){\\line(0,1){10}}"}},
+        {4, -2, -3,
+         {"\\multiput(0,0)(0,1.0){9}{\\begin{picture}(0,0)\\multiput(0.5,0)(1.0,0){13}{\\circle*{0.05}}"
+          "\\end{picture}}"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "grid " << f.raster << " ex " << f.ex << " ey " << f.ey);
