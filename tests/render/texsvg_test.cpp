@@ -566,6 +566,14 @@ TEST_F(TexSvg, PfadEinStueckJeLauf)
     // The piece from x = 0 to 0.5: ends (170, 140) and (180, 135); the end
     // slopes of its first and last column cross at (175, 139.83).
     EXPECT_TRUE(enthaeltZeile(t, "M 170.00 , 140.00 Q 175.00 ,139.83 , 180.00 , 135.00"));
+
+    // A picture taller than 2000 user units (1000 pixels wide, 12 size steps
+    // down: 38 units of about 58.8) keeps the pieces of its lower part; the
+    // line y = -17 lies at 2117.6, inside it.
+    renderZustand().svgMassstab = 1000.0 / 340 * 20;
+    t = kurve(ziel::svg, "-17", Kurve::Graph, 1, 0, 12);
+    EXPECT_EQ(pfadstuecke(t).size(), 32u);
+    EXPECT_TRUE(enthaeltZeile(t, "M 588.24 , 2117.65 Q 602.94 ,2117.65 , 617.65 , 2117.65")) << t;
 }
 
 TEST_F(TexSvg, TexStreckenregel)
