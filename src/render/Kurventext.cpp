@@ -110,7 +110,10 @@ void TexSegmente::strecke(QPointF von, QPointF bis)
             if (x < links || x > rechts)
                 return;
     }
-    const auto k = rahmenSchneiden(regeln_, von, bis, ey_);
+    // A curve that runs in any direction is cut at the side columns too, so
+    // that it ends on the picture's edge rather than beside the picture.
+    const auto k = regeln_.seitenSchnitt ? rundumSchneiden(regeln_, von, bis, ex_, ey_)
+                                         : rahmenSchneiden(regeln_, von, bis, ey_);
     if (!k || !endlich(k->von) || !endlich(k->bis))
         return;
     const double x1 = texX(k->von.x(), ex_), y1 = texY(k->von.y(), ey_);
