@@ -6,6 +6,7 @@
 #include "render/Kurventext.h"
 #include "shell/ShellZustand.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -54,20 +55,24 @@ void koordinatensystemTexSchreiben(Textsenke& tex, const KsText& ks)
     tex.zeile("\\begin {picture}(" + F(W, "#0.0#") + "," + F(H, "#0.0#") + ")");
     tex.zeile("%Beginn Koordinatensystem");
 
+    // The line grids cover the base sheet of 17 by 14 units; a sheet smaller
+    // than that (negative size steps) gets them only as far as it reaches.
+    const double Wg = std::min(W, 17.0), Hg = std::min(H, 14.0);
+    const std::string wg = F(Wg, "##0"), hg = F(Hg, "##0");
     switch (ks.rasterArt) {
     case 1:
-        tex.zeile("\\multiput(0,0)(0,0.5){" + F(29 + 4.0 * ey, "##0") + "}{\\line(1,0){17}}");
-        tex.zeile("\\multiput(0,0)(0.5,0){" + F(35 + 4.0 * ex, "##0") + "}{\\line(0,1){14}}");
+        tex.zeile("\\multiput(0,0)(0,0.5){" + F(29 + 4.0 * ey, "##0") + "}{\\line(1,0){" + wg + "}}");
+        tex.zeile("\\multiput(0,0)(0.5,0){" + F(35 + 4.0 * ex, "##0") + "}{\\line(0,1){" + hg + "}}");
         break;
     case 5:
-        tex.zeile("\\multiput(0,0)(0,0.1){141}{\\line(1,0){17}}");
-        tex.zeile("\\multiput(0,0)(0.1,0){171}{\\line(0,1){14}}");
+        tex.zeile("\\multiput(0,0)(0,0.1){" + F(10 * Hg + 1, "##0") + "}{\\line(1,0){" + wg + "}}");
+        tex.zeile("\\multiput(0,0)(0.1,0){" + F(10 * Wg + 1, "##0") + "}{\\line(0,1){" + hg + "}}");
         break;
     case 2:
-        tex.zeile("\\multiput(0,0)(0,1){15}{\\line(1,0){17}}");
-        tex.zeile("\\multiput(0.5,0)(1,0){17}{\\line(0,1){14}}");
-        tex.zeile("\\put(0,0){\\line(0,1){14}}");
-        tex.zeile("\\put(17,0){\\line(0,1){14}}");
+        tex.zeile("\\multiput(0,0)(0,1){" + F(Hg + 1, "##0") + "}{\\line(1,0){" + wg + "}}");
+        tex.zeile("\\multiput(0.5,0)(1,0){" + wg + "}{\\line(0,1){" + hg + "}}");
+        tex.zeile("\\put(0,0){\\line(0,1){" + hg + "}}");
+        tex.zeile("\\put(" + wg + ",0){\\line(0,1){" + hg + "}}");
         break;
     case 3:
         tex.zeile("\\multiput(0,0)(0,0.5){" + F(29 + 4.0 * ey, "##0") +
@@ -75,8 +80,8 @@ void koordinatensystemTexSchreiben(Textsenke& tex, const KsText& ks)
                   "}{\\circle*{0.05}}\\end{picture}}");
         break;
     case 4:
-        tex.zeile("\\multiput(0,0)(0,1.0){15}{\\begin{picture}(0,0)\\multiput(0.5,0)(1.0,0){17}"
-                  "{\\circle*{0.05}}\\end{picture}}");
+        tex.zeile("\\multiput(0,0)(0,1.0){" + F(Hg + 1, "##0") + "}{\\begin{picture}(0,0)\\multiput(0.5,0)(1.0,0){" +
+                  wg + "}{\\circle*{0.05}}\\end{picture}}");
         break;
     default:
         break;

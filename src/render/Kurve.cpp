@@ -80,13 +80,14 @@ const Kurvenregeln abl2TeX      {1,  0,   0,   false, 0, 3,  3,  kG,  0, true,  
 const Kurvenregeln abl2Svg      {1,  0,   0,   false, 0, 3,  3,  kG,  0, true,  0,  true,
                                  kG,  "#000.00",  "####.00",  false, false};
 // Parametric curves: joined by the horizontal step only on pictures and the
-// printer; every cut along the segment; the printer also cuts at the sides.
+// printer; every cut along the segment; the printer and TeX also cut at the
+// sides (LaTeX would draw beside the picture, an SVG viewer clips).
 const Kurvenregeln paraBild     {1,  0,   0,   true,  0, 0,  50, kG,  0, false, 0,  false,
                                  kG,  "#000.00",  "#000.00",  false, true};
 const Kurvenregeln paraDrucker  {15, 0,   0,   true,  0, 0,  750, kG, 1, true,  0,  false,
                                  kG,  "#000.00",  "#000.00",  false, true, true, 6300};
 const Kurvenregeln paraTeX      {1,  0,   0,   false, 0, 0,  30, 400, 0, true,  0,  false,
-                                 kG,  "#000.00",  "#000.00",  false, true};
+                                 kG,  "#000.00",  "#000.00",  false, true, true};
 const Kurvenregeln paraSvg      {1,  0,   0,   false, 0, 0,  30, 400, 0, true,  0,  false,
                                  kG,  "####.00",  "####.00",  false, true};
 

@@ -83,7 +83,7 @@ struct Kurvenregeln {
     // Frame clip: the cut point's x interpolated along the segment (curves
     // that run in any direction) instead of by the column step.
     bool schnittEntlang = false;
-    // Printer: the frame clip also cuts at the side columns (see
+    // Printer and TeX: the frame clip also cuts at the side columns (see
     // rundumSchneiden), except for segments whose vertical step is this or
     // more.
     bool seitenSchnitt = false;

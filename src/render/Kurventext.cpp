@@ -110,7 +110,10 @@ void TexSegmente::strecke(QPointF von, QPointF bis)
             if (x < links || x > rechts)
                 return;
     }
-    const auto k = rahmenSchneiden(regeln_, von, bis, ey_);
+    // A curve that runs in any direction is cut at the side columns too, so
+    // that it ends on the picture's edge rather than beside the picture.
+    const auto k = regeln_.seitenSchnitt ? rundumSchneiden(regeln_, von, bis, ex_, ey_)
+                                         : rahmenSchneiden(regeln_, von, bis, ey_);
     if (!k || !endlich(k->von) || !endlich(k->bis))
         return;
     const double x1 = texX(k->von.x(), ex_), y1 = texY(k->von.y(), ey_);
@@ -265,9 +268,12 @@ void SvgPfad::lauf(const std::vector<QPointF>& l)
     const std::string x1 = n(svgX(l.front().x(), ex_, S_)), y1 = n(svgY(l.front().y(), ey_, S_));
     const std::string x2 = n(svgX(l.back().x(), ex_, S_)), y2 = n(svgY(l.back().y(), ey_, S_));
     const std::string cx = n(svgX(m.x(), ex_, S_)), cy = n(svgY(m.y(), ey_, S_));
-    // The ends as written decide whether the piece can show.
+    // The ends as written decide whether the piece can show: not both above
+    // the picture, and not both below 2000 or, on a taller picture, below
+    // its lower edge.
     const double w1 = zahlLesenPunkt(y1), w2 = zahlLesenPunkt(y2);
-    if ((w1 > 0 || w2 > 0) && (w1 < 2000 || w2 < 2000))
+    const double unten = std::max(2000.0, S_ * (14 + 2.0 * ey_));
+    if ((w1 > 0 || w2 > 0) && (w1 < unten || w2 < unten))
         senke_.zeile("M " + x1 + " , " + y1 + " Q " + cx + " ," + cy + " , " + x2 + " , " + y2);
 }
 

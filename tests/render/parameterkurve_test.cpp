@@ -194,6 +194,31 @@ TEST_F(Parameterkurve, TexUndSvg)
     EXPECT_EQ(t[1].rfind("\\bezier{", 0), 0u);
 }
 
+TEST_F(Parameterkurve, TexEndetAmBildrand)
+{
+    // x = 10·sin t runs out to 10 units, beyond the right edge of the
+    // picture at 8.5 (X = 17): the TeX text stays inside the picture, and the
+    // curve leaves and comes back exactly on its edge, as on paper.
+    kurve("10*sin(x)", "x/4", 0, 3.14, 0.01, ziel::tex);
+    const QRegularExpression bezier(QStringLiteral(
+        "^\\\\bezier\\{[0-9]+\\}\\(([-0-9.]+),([-0-9.]+)\\)\\(([-0-9.]+),([-0-9.]+)\\)\\(([-0-9.]+),([-0-9.]+)\\)$"));
+    int amRand = 0, zeilen = 0;
+    for (const std::string& z : kxtest::zeilen(renderZustand().texPuffer.text())) {
+        const auto m = bezier.match(QString::fromStdString(z));
+        if (!m.hasMatch())
+            continue;
+        ++zeilen;
+        for (int i : {1, 3, 5}) {
+            const double x = m.captured(i).toDouble();
+            EXPECT_GE(x, 0) << z;
+            EXPECT_LE(x, 17) << z;
+        }
+        amRand += (m.captured(1) == QLatin1String("17.000")) + (m.captured(5) == QLatin1String("17.000"));
+    }
+    EXPECT_GT(zeilen, 100);
+    EXPECT_EQ(amRand, 2);
+}
+
 TEST_F(Parameterkurve, RundumSchnitt)
 {
     const Kurvenregeln& r = kurvenregeln(Kurvenart::Parameter, Zielart::Drucker);

@@ -207,6 +207,19 @@ TEST_F(TexSvg, KoordinatensystemTexRasterUndGroessenstufen)
          {"\\multiput(0,0)(0,1.0){15}{\\begin{picture}(0,0)\\multiput(0.5,0)(1.0,0){17}{\\circle*{0.05}}"
           "\\end{picture}}"}},
         {6, 0, 0, {}},
+        // A sheet smaller than the base sheet (9 cm wide: ex = -4) gets its
+        // grid only as far as it reaches; a larger side keeps the base length.
+        {1, -4, -4, {"\\multiput(0,0)(0,0.5){13}{\\line(1,0){9}}", "\\multiput(0,0)(0.5,0){19}{\\line(0,1){6}}"}},
+        {5, -1, -2, {"\\multiput(0,0)(0,0.1){101}{\\line(1,0){15}}", "\\multiput(0,0)(0.1,0){151}{\\line(0,1){10}}"}},
+        {2, -4, -1,
+         {"\\multiput(0,0)(0,1){13}{\\line(1,0){9}}", "\\multiput(0.5,0)(1,0){9}{\\line(0,1){12}}",
+          "\\put(0,0){\\line(0,1){12}}", "\\put(9,0){\\line(0,1){12}}"}},
+        {2, 1, -2,
+         {"\\multiput(0,0)(0,1){11}{\\line(1,0){17}}", "\\multiput(0.5,0)(1,0){17}{\\line(0,1){10}}",
+          "\\put(0,0){\\line(0,1){10}}", "\\put(17,0){\\line(0,1){10}}"}},
+        {4, -2, -3,
+         {"\\multiput(0,0)(0,1.0){9}{\\begin{picture}(0,0)\\multiput(0.5,0)(1.0,0){13}{\\circle*{0.05}}"
+          "\\end{picture}}"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(testing::Message() << "grid " << f.raster << " ex " << f.ex << " ey " << f.ey);
@@ -553,6 +566,14 @@ TEST_F(TexSvg, PfadEinStueckJeLauf)
     // The piece from x = 0 to 0.5: ends (170, 140) and (180, 135); the end
     // slopes of its first and last column cross at (175, 139.83).
     EXPECT_TRUE(enthaeltZeile(t, "M 170.00 , 140.00 Q 175.00 ,139.83 , 180.00 , 135.00"));
+
+    // A picture taller than 2000 user units (1000 pixels wide, 12 size steps
+    // down: 38 units of about 58.8) keeps the pieces of its lower part; the
+    // line y = -17 lies at 2117.6, inside it.
+    renderZustand().svgMassstab = 1000.0 / 340 * 20;
+    t = kurve(ziel::svg, "-17", Kurve::Graph, 1, 0, 12);
+    EXPECT_EQ(pfadstuecke(t).size(), 32u);
+    EXPECT_TRUE(enthaeltZeile(t, "M 588.24 , 2117.65 Q 602.94 ,2117.65 , 617.65 , 2117.65")) << t;
 }
 
 TEST_F(TexSvg, TexStreckenregel)
