@@ -873,10 +873,8 @@ TEST_F(SpeichneuTest, OrdnerbaumZeigtDenAktuellenOrdner)
             return i.isValid() && baum->viewport()->rect().contains(r)
                    && std::abs(r.center().y() - baum->viewport()->rect().center().y()) <= 2 * r.height();
         };
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!imBlick() && uhr.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        // The file system model fills the tree in the background.
+        kxtest::warteBis(imBlick, kxtest::kSofortMs);
         const QModelIndex hier = baum->currentIndex();
         EXPECT_EQ(QDir::cleanPath(modell->filePath(hier)), s.ordner(Speichneu::Reiter(r)));
         for (QModelIndex p = hier.parent(); p.isValid() && p != baum->rootIndex(); p = p.parent())
