@@ -86,7 +86,10 @@ bool Fraktaldatei::lesen(const QString& pfad, QString* grund)
     }
     std::vector<std::string> neu;
     if (!zeilen.empty()) {
-        const double zahl = zahlLesenPunkt(std::string_view(zeilen[0]));
+        const std::string_view kopf(zeilen[0]);
+        const std::size_t erstes = kopf.find_first_not_of(' ');
+        const bool hatZahl = erstes != std::string_view::npos && kopf[erstes] >= '0' && kopf[erstes] <= '9';
+        const double zahl = hatZahl ? zahlLesenPunkt(kopf) : 0.0;
         const double verfuegbar = double(zeilen.size() - 1);
         const double n = std::min(std::isfinite(zahl) ? std::floor(zahl) : 0.0, verfuegbar);
         // More sets than the list holds: reading the first 500 would make the
@@ -96,6 +99,14 @@ bool Fraktaldatei::lesen(const QString& pfad, QString* grund)
                 *grund = dateigrundText(Dateigrund::ZuGross);
             return false;
         }
+        // Sets beyond the count (or after a count line that holds none)
+        // would be dropped from the file by the next save or delete.
+        for (std::size_t i = std::size_t(n) + 1; i < zeilen.size(); ++i)
+            if (zeilen[i].find_first_not_of(" \t\r") != std::string::npos) {
+                if (grund)
+                    *grund = dateigrundText(Dateigrund::Beschaedigt);
+                return false;
+            }
         for (int i = 1; i <= int(n); ++i)
             neu.push_back(zeilen[std::size_t(i)]);
     }

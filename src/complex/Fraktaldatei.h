@@ -46,7 +46,8 @@ public:
     // Reads the file: the count (blanks skipped), then that many lines, but
     // no more than there are and at most 500. A missing file gives an empty
     // list and true; a file that cannot be read gives false, grund set, and
-    // the list stays as it was.
+    // the list stays as it was. So does a file with lines beyond its count
+    // (or no count before its lines), which a save would lose.
     bool lesen(const QString& pfad, QString* grund = nullptr);
     // Writes the count line and every record, whole or not at all.
     bool schreiben(const QString& pfad, QString* grund = nullptr) const;

@@ -3,6 +3,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "complex/KomplexBilder.h"
+#include "curves/Kurvenfenster.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -10,12 +11,15 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace kx {
 
@@ -147,6 +151,15 @@ QLineEdit* wertkomplex::text(int n) const
 
 void wertkomplex::berechnen()
 {
+    // A part beyond the range of numbers (1E999) is no point of the plane:
+    // read as 0 it would show the value at another point.
+    const auto teil = [](const QLineEdit* t) { return zahlLesenKomma(t->text()); };
+    if (!std::isfinite(teil(texte_[1])) || !std::isfinite(teil(texte_[2]))) {
+        texte_[3]->clear();
+        texte_[6]->clear();
+        warnen(this, windowTitle(), zahlZuGrossText());
+        return;
+    }
     double a = feldZahl(texte_[1]->text());
     const double b = feldZahl(texte_[2]->text());
     std::string term = komplexKartenterm(texte_[5]->text());

@@ -18,6 +18,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -147,11 +150,15 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
             ergebnis("Ergebnis p/q", *r);
         } else {
             frame1_->setTitle(QStringLiteral("Ergebnis p/q"));
-            texte_[9]->setText(QStringLiteral("Error"));
+            fehlerZeigen();
         }
     });
     auto norm = [this](const Quaternion& x) {
-        ergebnisSetzen(texte_[9], roh(quaternionNorm(x)));
+        const double betrag = quaternionNorm(x);
+        if (std::isfinite(betrag))
+            ergebnisSetzen(texte_[9], roh(betrag));
+        else
+            fehlerZeigen();
         for (int n = 10; n <= 12; ++n)
             texte_[size_t(n)]->clear();
     };
@@ -237,9 +244,29 @@ void Quaternionen::einlesen()
     q_ = {lesen(8), lesen(7), lesen(6), lesen(5)};
 }
 
+namespace {
+
+bool endlich(const Quaternion& r)
+{
+    return std::all_of(r.begin(), r.end(), [](double v) { return std::isfinite(v); });
+}
+
+} // namespace
+
+void Quaternionen::fehlerZeigen()
+{
+    texte_[9]->setText(QStringLiteral("Error"));
+}
+
 void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
 {
     frame1_->setTitle(QString::fromUtf8(titel));
+    // A result beyond the range of numbers is no result: as for a division
+    // by 0, only the first box says so.
+    if (!endlich(r)) {
+        fehlerZeigen();
+        return;
+    }
     r_ = r;
     for (int i = 0; i < 4; ++i)
         ergebnisSetzen(texte_[size_t(9 + i)], arithmetik(r[size_t(i)]));
@@ -247,6 +274,10 @@ void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
 
 void Quaternionen::ergebnisRoh(const Quaternion& r)
 {
+    if (!endlich(r)) {
+        fehlerZeigen();
+        return;
+    }
     r_ = r;
     for (int i = 0; i < 4; ++i)
         ergebnisSetzen(texte_[size_t(9 + i)], roh(r[size_t(i)]));

@@ -38,6 +38,8 @@ private:
     void zeile(QWidget* eltern, int y, const char* name, std::array<int, 4> felder);
     void ergebnis(const char* titel, const Quaternion& r);
     void ergebnisRoh(const Quaternion& r);
+    // "Error" in the first result box.
+    void fehlerZeigen();
     void tauschen(std::array<std::pair<int, int>, 4> paare);
     void farbenSetzen();
     void englischSetzen();

@@ -283,21 +283,30 @@ TEST(Fraktaldatei, LesenNimmtWasDaIst)
 
     struct Fall {
         const char* inhalt;
-        int anzahl;
+        int anzahl;  // -1: refused as damaged, the list kept as it was
     };
     const Fall faelle[] = {
-        {" 2 \r\nA\r\nB\r\nC\r\n", 2},
+        {" 2 \r\nA\r\nB\r\n\r\n", 2},
         {" 9 \r\nA\r\nB\n", 2},        // more counted than present
-        {"x\r\nA\r\n", 0},             // no count
+        {"x\r\n", 0},                   // no count and no set
         {"", 0},
+        // Sets the count leaves out would be lost by the next save.
+        {" 2 \r\nA\r\nB\r\nC\r\n", -1},
+        {"x\r\nA\r\n", -1},
+        {"\r\nA\r\nB\r\n", -1},
+        {"-1\r\nA\r\n", -1},
     };
     for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.inhalt);
         QFile d(pfad);
         ASSERT_TRUE(d.open(QIODevice::WriteOnly));
         d.write(fall.inhalt);
         d.close();
-        EXPECT_TRUE(f.lesen(pfad));
-        EXPECT_EQ(f.anzahl(), fall.anzahl) << fall.inhalt;
+        const int vorher = f.anzahl();
+        QString grund;
+        EXPECT_EQ(f.lesen(pfad, &grund), fall.anzahl >= 0);
+        EXPECT_EQ(f.anzahl(), fall.anzahl >= 0 ? fall.anzahl : vorher);
+        EXPECT_EQ(grund, fall.anzahl >= 0 ? QString() : dateigrundText(Dateigrund::Beschaedigt));
     }
     // A count above 500 with 500 sets present reads the 500.
     {
@@ -686,18 +695,26 @@ TEST_F(FraktalmTest, HoechstensFuenfhundertSaetze)
 
 TEST_F(FraktalmTest, UnlesbareDateiBleibtUnberuehrt)
 {
-    // Beyond what a parameter-set file can hold: reported, and never overwritten.
-    QByteArray inhalt = " 1 \r\n";
-    inhalt += QByteArray(2 * 1024 * 1024, 'x');
-    schreibe(QStringLiteral("Fraktale.txt"), inhalt);
-    Fraktalm f;
-    ASSERT_EQ(meldungen_.size(), 1);
-    EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Die Datei Fraktale.txt konnte nicht gelesen werden")));
-    EXPECT_EQ(f.combo1()->count(), 0);
-    f.combo1()->setEditText(QStringLiteral("neu"));
-    f.satzSpeichern();
-    EXPECT_EQ(meldungen_.size(), 2);
-    EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), inhalt);
+    // Beyond what a parameter-set file can hold, or holding sets its count
+    // leaves out: reported, and never overwritten.
+    const std::string satz = "1Julia" + std::string(13, ' ') + "-0.8" + std::string(16, ' ') + "0.156"
+                             + std::string(15, ' ') + "15" + std::string(8, ' ') + "1" + std::string(17, ' ');
+    const QByteArray zuGross = QByteArray(" 1 \r\n") + QByteArray(2 * 1024 * 1024, 'x');
+    const QByteArray zuKurzGezaehlt = QByteArray::fromStdString(" 1 \r\n" + satz + "\r\n" + satz + "\r\n");
+    const QByteArray ohneZahl = QByteArray::fromStdString("\r\n" + satz + "\r\n");
+    for (const QByteArray& inhalt : {zuGross, zuKurzGezaehlt, ohneZahl}) {
+        SCOPED_TRACE(inhalt.left(8).toStdString());
+        meldungen_.clear();
+        schreibe(QStringLiteral("Fraktale.txt"), inhalt);
+        Fraktalm f;
+        ASSERT_EQ(meldungen_.size(), 1);
+        EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Die Datei Fraktale.txt konnte nicht gelesen werden")));
+        EXPECT_EQ(f.combo1()->count(), 0);
+        f.combo1()->setEditText(QStringLiteral("neu"));
+        f.satzSpeichern();
+        EXPECT_EQ(meldungen_.size(), 2);
+        EXPECT_EQ(kxtest::dateiBytes(dir_.filePath(QStringLiteral("Fraktale.txt"))), inhalt);
+    }
 }
 
 TEST_F(FraktalmTest, NameAusserhalbDerCodeseiteWirdAbgelehnt)

@@ -433,6 +433,35 @@ TEST_F(QuaternionTest, GrosseUndKleineKomponenten)
     EXPECT_EQ(r(w), (QStringList{" .6", " 0", " .8", " 0"}));
 }
 
+// A result beyond the range of numbers shows "Error" in the first box, as a
+// division by 0 does, never "Inf" or "NaN" as if it were a value.
+TEST_F(QuaternionTest, ErgebnisJenseitsDesZahlenbereichs)
+{
+    struct Fall {
+        const char* wie;
+        int knopf;
+        std::array<const char*, 4> p, q;
+        QStringList erwartet;
+    };
+    const Fall faelle[] = {
+        {"p+q", 1, {"1e308", "1", "", ""}, {"1e308", "1", "", ""}, {"Error", "8.0", "10.0", "12.0"}},
+        {"p-q of a typed 1E999", 2, {"1E999", "", "", ""}, {"", "", "", ""}, {"Error", "8.0", "10.0", "12.0"}},
+        {"p x q", 3, {"1e200", "1e200", "", ""}, {"1e200", "1e200", "", ""}, {"Error", "8.0", "10.0", "12.0"}},
+        {"p / q", 4, {"1e300", "", "", ""}, {"1e-300", "", "", ""}, {"Error", "8.0", "10.0", "12.0"}},
+        {"N(p)", 9, {"1e308", "1e308", "1e308", "1e308"}, {"", "", "", ""}, {"Error", "", "", ""}},
+        {"e(q) of a typed 1E999", 11, {"", "", "", ""}, {"1E999", "1", "", ""}, {"Error", "8.0", "10.0", "12.0"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        Quaternionen* w = rechner();
+        setzen(w, {"1", "2", "3", "4"}, {"5", "6", "7", "8"});
+        w->command(1)->click();
+        setzen(w, f.p, f.q);
+        w->command(f.knopf)->click();
+        EXPECT_EQ(r(w), f.erwartet);
+    }
+}
+
 TEST_F(QuaternionTest, HinweiseUndEnglisch)
 {
     MDIForm1 haupt;

@@ -481,3 +481,44 @@ TEST_F(KomplexFunktionen, WertAnEinemPol)
 }
 
 } // namespace
+
+namespace {
+
+// A part of z beyond the range of numbers is refused with a message; it
+// was read as 0, and the window showed the value at another point.
+TEST_F(KomplexFunktionen, WertJenseitsDesZahlenbereichs)
+{
+    LocaleWahl de(deutsch());
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    eingabeTextSetzen(QStringLiteral("z+1"));
+    wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+    for (auto [a, b] : {std::pair{"1E999", "0"}, {"2", "-1e400"}, {"1,5E999", ""}}) {
+        SCOPED_TRACE(a);
+        meldungen.clear();
+        w->text(1)->setText(QStringLiteral("2"));
+        w->text(2)->setText(QString());
+        w->berechnen();
+        ASSERT_EQ(w->text(6)->text(), QStringLiteral("3,0"));
+        w->text(1)->setText(QString::fromUtf8(a));
+        w->text(2)->setText(QString::fromUtf8(b));
+        w->berechnen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], QString::fromUtf8("Eine eingegebene Zahl ist zu groß."));
+        EXPECT_TRUE(w->text(3)->text().isEmpty());
+        EXPECT_TRUE(w->text(6)->text().isEmpty());
+    }
+    // Small parts are points like any other.
+    meldungen.clear();
+    w->text(1)->setText(QStringLiteral("1e-400"));
+    w->text(2)->setText(QStringLiteral("1E-999"));
+    w->berechnen();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(w->text(6)->text(), QStringLiteral("1,0"));
+    setzeNachrichtenersatz({});
+}
+
+} // namespace
