@@ -401,6 +401,11 @@ std::pair<Punkt3, Punkt3> ebenenrichtungen(const Punkt3& a, const Punkt3& b)
     Punkt3 w1 = a.z != 0 ? minus(b, mal(b.z / a.z, a)) : minus(a, mal(a.z / b.z, b));
     w1 = einheit(w1);
     const double nenner = a.x * w1.x + a.y * w1.y;
+    // a already stands square on w1 (an upright a of an upright plane, such
+    // as a = (0, 0, 1) and b = (1, 0, 0)); b + r*a would need an endless r,
+    // and b itself runs along w1, which left the square a line.
+    if (nenner == 0 && vektorlaenge(a) > 0)
+        return {w1, einheit(a)};
     double r = 0;
     if (nenner != 0) {
         r = -(b.x * w1.x + b.y * w1.y) / nenner;

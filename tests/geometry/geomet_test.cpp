@@ -510,6 +510,27 @@ TEST_F(GeometTest, PunktEbeneQuadratUmDenFusspunkt)
     slotIst(34, {6, 6, 0}, {6, 6, 2});
 }
 
+// An upright plane whose first direction stands upright: the square lies
+// in the plane with edges along x and z, whichever direction comes first.
+TEST_F(GeometTest, AufrechteEbeneGibtEinQuadratInJederReihenfolge)
+{
+    const std::array<std::array<const char*, 18>, 2> faelle{{
+        {"1", "3", "1", "", "", "", "", "", "", "0", "0", "0", "0", "0", "1", "1", "0", "0"},
+        {"1", "3", "1", "", "", "", "", "", "", "0", "0", "0", "1", "0", "0", "0", "0", "1"},
+    }};
+    f->fallWaehlen(Raumfall::PunktEbene);
+    for (const auto& werte : faelle) {
+        SCOPED_TRACE(werte[12]);
+        figuren(werte);
+        f->command(16)->click();
+        EXPECT_EQ(boxen(26), (std::array<QString, 3>{"1,0000", "0,0000", "1,0000"}));
+        slotIst(40, {6, 0, 6}, {-4, 0, 6});
+        slotIst(41, {6, 0, -4}, {-4, 0, -4});
+        slotIst(30, {6, 0, 6}, {6, 0, -4});
+        slotIst(26, {1, 0, 1.5}, {1, 0, 0.5});
+    }
+}
+
 TEST_F(GeometTest, GeradeEbeneMarkeUndParalleleGerade)
 {
     f->fallWaehlen(Raumfall::GeradeEbene);
