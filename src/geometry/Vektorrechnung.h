@@ -60,8 +60,8 @@ struct Vektorbau {
 int vektormodellBauen(std::vector<Strecke>& t, const Vektorbau& b);
 
 // Segments 7 and 8 after an operation: for p+q the two other sides of the
-// parallelogram from the current ends of p and q (segments 4 and 5) to r,
-// for every other operation both collapsed to the origin.
+// parallelogram from the ends of p and q to r, for every other operation
+// both collapsed to the origin.
 void parallelogrammSetzen(Strecke& s7, Strecke& s8, const Punkt3& endeP, const Punkt3& endeQ, bool summe,
                           const Punkt3& r);
 
