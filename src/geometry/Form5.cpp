@@ -243,7 +243,7 @@ void Form5::rechnen(Vektoroperation op)
     // The sides start at p and q as read here, which is where "&Zeichnen"
     // puts them: the live ends of segments 4 and 5 may lie elsewhere (a
     // decimal comma ends their number, a turn of the view moves them).
-    parallelogrammSetzen(strecke(7), strecke(8), p_, q_, op == Vektoroperation::Summe, r_);
+    parallelogrammSetzen(strecke(7), strecke(8), p_, q_, op == Vektoroperation::Summe && e.endlich, r_);
 }
 
 void Form5::tauschen(const std::array<std::pair<int, int>, 3>& paare)
