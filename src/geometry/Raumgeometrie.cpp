@@ -254,13 +254,23 @@ std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a,
     return std::array<double, 4>{n.x, n.y, n.z, -(n.x * p.x + n.y * p.y + n.z * p.z)};
 }
 
+namespace {
+
+// The plain form, or "nicht definiert" for a value beyond the range.
+std::string schlichtText(double v)
+{
+    return std::isfinite(v) ? zahlText(v) : std::string("nicht definiert");
+}
+
+} // namespace
+
 Parametertexte parameterform(double A, double B, double C, double D)
 {
     Parametertexte t;
     if (C != 0) {
-        t.punkt = {"0", "0", zahlText(-D / C)};
-        t.a = {"1", "0", zahlText(-A / C)};
-        t.b = {"0", "1", zahlText(-B / C)};
+        t.punkt = {"0", "0", schlichtText(-D / C)};
+        t.a = {"1", "0", schlichtText(-A / C)};
+        t.b = {"0", "1", schlichtText(-B / C)};
         return t;
     }
     t.b = {"0", "0", "1"};
@@ -269,10 +279,10 @@ Parametertexte parameterform(double A, double B, double C, double D)
         if (A == 0)
             t.punktGesetzt = false;
         else
-            t.punkt = {zahlText(-D / A), "0", "0"};
+            t.punkt = {schlichtText(-D / A), "0", "0"};
     } else {
-        t.punkt = {"1", zahlText((-D - A) / B), "0"};
-        t.a = {"1", zahlText(-A / B), "0"};
+        t.punkt = {"1", schlichtText((-D - A) / B), "0"};
+        t.a = {"1", schlichtText(-A / B), "0"};
     }
     return t;
 }
