@@ -240,7 +240,10 @@ void Form5::rechnen(Vektoroperation op)
         frame1_->setTitle(e.rahmen);
     for (size_t i = 0; i < 3; ++i)
         ergebnisSetzen(texte_[boxenR[i]], e.texte[i]);
-    parallelogrammSetzen(strecke(7), strecke(8), strecke(4).b, strecke(5).b, op == Vektoroperation::Summe, r_);
+    // The sides start at p and q as read here, which is where "&Zeichnen"
+    // puts them: the live ends of segments 4 and 5 may lie elsewhere (a
+    // decimal comma ends their number, a turn of the view moves them).
+    parallelogrammSetzen(strecke(7), strecke(8), p_, q_, op == Vektoroperation::Summe && e.endlich, r_);
 }
 
 void Form5::tauschen(const std::array<std::pair<int, int>, 3>& paare)

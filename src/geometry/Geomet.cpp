@@ -86,6 +86,16 @@ QString nummerName(const char* art, int n)
 
 const QString parallelText = QStringLiteral("Gerade und Ebene sind parallel");
 
+// A result beyond the range of numbers (a point typed as 1E999, a distance
+// of 1E308 and -1E308) has no value to show.
+const QString nichtDefiniertText = QStringLiteral("nicht definiert");
+QString ergebnisText(double v, const char* muster)
+{
+    if (!std::isfinite(v))
+        return nichtDefiniertText;
+    return muster ? formatMuster(v, muster) : QString::fromStdString(zahlText(v));
+}
+
 } // namespace
 
 GeometZustand& geometZustand()
@@ -447,8 +457,7 @@ void Geomet::punktSchreiben(int erster, const Punkt3& p, bool muster)
 {
     const std::array<double, 3> w{p.x, p.y, p.z};
     for (int i = 0; i < 3; ++i)
-        ergebnisSetzen(texte_[erster + i], muster ? formatMuster(w[size_t(i)], "##0.0000")
-                                                  : QString::fromStdString(zahlText(w[size_t(i)])));
+        ergebnisSetzen(texte_[erster + i], ergebnisText(w[size_t(i)], muster ? "##0.0000" : nullptr));
 }
 
 void Geomet::einlesen()
@@ -466,7 +475,7 @@ void Geomet::Punkt_Punkt()
     }
     const Punkt3 p = lesen(1, 2, 3), q = lesen(13, 14, 15);
     const double d = std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
-    ergebnisSetzen(texte_[22], QString::fromStdString(zahlText(d)));
+    ergebnisSetzen(texte_[22], ergebnisText(d, nullptr));
 }
 
 // ---- "&Berechnen" ----------------------------------------------------------
@@ -500,7 +509,17 @@ void Geomet::berechnenIn(Streckentabelle& t)
         for (int n : {23, 24, 25})
             texte_[n]->clear();
         meldung->hide();
-        const std::optional<Punkt3> s = geradeEbeneSchnitt(p1, lesen(8, 7, 6), p2, a2, b2);
+        const Punkt3 a1 = lesen(8, 7, 6);
+        // A figure beyond the range of numbers meets the plane nowhere that
+        // can be told; it is not parallel to it for that.
+        for (const Punkt3& v : {p1, a1, p2, a2, b2})
+            if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+                keinSchnittpunkt_ = true;
+                for (int n : {23, 24, 25})
+                    ergebnisSetzen(texte_[n], nichtDefiniertText);
+                return;
+            }
+        const std::optional<Punkt3> s = geradeEbeneSchnitt(p1, a1, p2, a2, b2);
         keinSchnittpunkt_ = !s;
         if (!s) {
             meldung->setText(parallelText);
@@ -567,7 +586,7 @@ void Geomet::berechnenIn(Streckentabelle& t)
             zeigen);
         r = geradenAbstand(p1, a1, p2, a2);
     }
-    ergebnisSetzen(text22, formatMuster(r.abstand, "###0.000"));
+    ergebnisSetzen(text22, ergebnisText(r.abstand, "###0.000"));
     punktSchreiben(23, r.fuss1, true);
     punktSchreiben(26, r.fuss2, true);
     beide(6, r.fuss1, r.fuss2);
@@ -639,7 +658,7 @@ void Geomet::inHesseform()
     }
     const std::array<int, 4> boxen{10, 9, 11, 38};
     for (size_t i = 0; i < 4; ++i)
-        ergebnisSetzen(texte_[boxen[i]], QString::fromStdString(zahlText((*h)[i])));
+        ergebnisSetzen(texte_[boxen[i]], ergebnisText((*h)[i], nullptr));
 }
 
 void Geomet::inParameterform()

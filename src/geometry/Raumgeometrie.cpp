@@ -254,13 +254,23 @@ std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a,
     return std::array<double, 4>{n.x, n.y, n.z, -(n.x * p.x + n.y * p.y + n.z * p.z)};
 }
 
+namespace {
+
+// The plain form, or "nicht definiert" for a value beyond the range.
+std::string schlichtText(double v)
+{
+    return std::isfinite(v) ? zahlText(v) : std::string("nicht definiert");
+}
+
+} // namespace
+
 Parametertexte parameterform(double A, double B, double C, double D)
 {
     Parametertexte t;
     if (C != 0) {
-        t.punkt = {"0", "0", zahlText(-D / C)};
-        t.a = {"1", "0", zahlText(-A / C)};
-        t.b = {"0", "1", zahlText(-B / C)};
+        t.punkt = {"0", "0", schlichtText(-D / C)};
+        t.a = {"1", "0", schlichtText(-A / C)};
+        t.b = {"0", "1", schlichtText(-B / C)};
         return t;
     }
     t.b = {"0", "0", "1"};
@@ -269,10 +279,10 @@ Parametertexte parameterform(double A, double B, double C, double D)
         if (A == 0)
             t.punktGesetzt = false;
         else
-            t.punkt = {zahlText(-D / A), "0", "0"};
+            t.punkt = {schlichtText(-D / A), "0", "0"};
     } else {
-        t.punkt = {"1", zahlText((-D - A) / B), "0"};
-        t.a = {"1", zahlText(-A / B), "0"};
+        t.punkt = {"1", schlichtText((-D - A) / B), "0"};
+        t.a = {"1", schlichtText(-A / B), "0"};
     }
     return t;
 }
@@ -401,6 +411,11 @@ std::pair<Punkt3, Punkt3> ebenenrichtungen(const Punkt3& a, const Punkt3& b)
     Punkt3 w1 = a.z != 0 ? minus(b, mal(b.z / a.z, a)) : minus(a, mal(a.z / b.z, b));
     w1 = einheit(w1);
     const double nenner = a.x * w1.x + a.y * w1.y;
+    // a already stands square on w1 (an upright a of an upright plane, such
+    // as a = (0, 0, 1) and b = (1, 0, 0)); b + r*a would need an endless r,
+    // and b itself runs along w1, which left the square a line.
+    if (nenner == 0 && vektorlaenge(a) > 0)
+        return {w1, einheit(a)};
     double r = 0;
     if (nenner != 0) {
         r = -(b.x * w1.x + b.y * w1.y) / nenner;

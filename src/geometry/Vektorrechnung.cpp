@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -20,17 +21,19 @@ QString schlicht(double v)
     return QString::fromLatin1(zahlText(v));
 }
 
-// A statement that overflows is skipped: the coordinate keeps its value.
-void setzen(double& ziel, double wert)
+// What a result box shows for a coordinate beyond the range of numbers.
+QString nichtDefiniert()
 {
-    if (std::isfinite(wert))
-        ziel = wert;
+    return QStringLiteral("nicht definiert");
 }
 
 } // namespace
 
 double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
+    // A coordinate beyond the range leaves no direction to compare.
+    if (!std::isfinite(groessteKoordinate(pEin)) || !std::isfinite(groessteKoordinate(qEin)))
+        return std::numeric_limits<double>::quiet_NaN();
     // The angle does not change when a vector is scaled.
     const Punkt3 p = handlich(pEin), q = handlich(qEin);
     double c = 0;
@@ -54,47 +57,60 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
                              const QString& skalarTitel, const QString& winkelTitel)
 {
     Vektorergebnis e;
-    auto vektorZeigen = [&] {
-        e.texte = {muster(r.x, "####0.0###"), muster(r.y, "####0.0###"), muster(r.z, "####0.0###")};
+    // A coordinate whose computation overflows keeps its old value in r, and
+    // its box says that it has none rather than show the old one as the
+    // result.
+    std::array<bool, 3> endlich{true, true, true};
+    double* const ziel[] = {&r.x, &r.y, &r.z};
+    auto setzen = [&](int i, double wert) {
+        if (std::isfinite(wert))
+            *ziel[i] = wert;
+        else
+            endlich[size_t(i)] = false;
     };
-    auto zahlZeigen = [&](const QString& t) { e.texte = {t, QString(), QString()}; };
+    auto text = [&](int i, const QString& t) { return endlich[size_t(i)] ? t : nichtDefiniert(); };
+    auto vektorZeigen = [&] {
+        e.texte = {text(0, muster(r.x, "####0.0###")), text(1, muster(r.y, "####0.0###")),
+                   text(2, muster(r.z, "####0.0###"))};
+    };
+    auto zahlZeigen = [&](const QString& t) { e.texte = {text(0, t), QString(), QString()}; };
     switch (op) {
     case Vektoroperation::Summe:
         e.rahmen = QStringLiteral("Ergebnis p+q");
-        setzen(r.x, p.x + q.x);
-        setzen(r.y, p.y + q.y);
-        setzen(r.z, p.z + q.z);
+        setzen(0, p.x + q.x);
+        setzen(1, p.y + q.y);
+        setzen(2, p.z + q.z);
         vektorZeigen();
         break;
     case Vektoroperation::Differenz:
         e.rahmen = QStringLiteral("Ergebnis p-q");
-        setzen(r.x, p.x - q.x);
-        setzen(r.y, p.y - q.y);
-        setzen(r.z, p.z - q.z);
+        setzen(0, p.x - q.x);
+        setzen(1, p.y - q.y);
+        setzen(2, p.z - q.z);
         vektorZeigen();
         break;
     case Vektoroperation::Kreuzprodukt:
         e.rahmen = QStringLiteral("Ergebnis pxq");
-        setzen(r.x, p.y * q.z - p.z * q.y);
-        setzen(r.y, p.z * q.x - p.x * q.z);
-        setzen(r.z, p.x * q.y - p.y * q.x);
+        setzen(0, p.y * q.z - p.z * q.y);
+        setzen(1, p.z * q.x - p.x * q.z);
+        setzen(2, p.x * q.y - p.y * q.x);
         vektorZeigen();
         break;
     case Vektoroperation::Skalarprodukt:
         e.rahmen = skalarTitel;
-        setzen(r.x, p.x * q.x + p.y * q.y + p.z * q.z);
+        setzen(0, p.x * q.x + p.y * q.y + p.z * q.z);
         zahlZeigen(muster(r.x, "####0.0###"));
         break;
     case Vektoroperation::Winkel:
         e.rahmen = winkelTitel;
-        setzen(r.x, vektorwinkel(p, q));
+        setzen(0, vektorwinkel(p, q));
         zahlZeigen(muster(r.x, "####0.0#") + QChar(0xB0));
         break;
     case Vektoroperation::LaengeP:
     case Vektoroperation::LaengeQ: {
         const bool vonP = op == Vektoroperation::LaengeP;
         e.rahmen = vonP ? QStringLiteral("Ergebnis N(p)") : QStringLiteral("Ergebnis N(q)");
-        setzen(r.x, vektorlaenge(vonP ? p : q));
+        setzen(0, vektorlaenge(vonP ? p : q));
         zahlZeigen(schlicht(r.x));
         break;
     }
@@ -103,16 +119,21 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
         const Punkt3& v = op == Vektoroperation::EinheitP ? p : q;
         const double l = vektorlaenge(v);
         if (l > 0 && std::isfinite(l)) {
-            setzen(r.x, v.x / l);
-            setzen(r.y, v.y / l);
-            setzen(r.z, v.z / l);
+            setzen(0, v.x / l);
+            setzen(1, v.y / l);
+            setzen(2, v.z / l);
         } else if (l == 0) {
             r = {};
+        } else {
+            // A vector with a coordinate beyond the range has no direction
+            // to be read.
+            endlich = {false, false, false};
         }
-        e.texte = {schlicht(r.x), schlicht(r.y), schlicht(r.z)};
+        e.texte = {text(0, schlicht(r.x)), text(1, schlicht(r.y)), text(2, schlicht(r.z))};
         break;
     }
     }
+    e.endlich = endlich[0] && endlich[1] && endlich[2];
     return e;
 }
 

@@ -19,14 +19,17 @@ enum class Vektoroperation { Summe, Differenz, Kreuzprodukt, Skalarprodukt, Wink
 struct Vektorergebnis {
     std::array<QString, 3> texte;
     QString rahmen;
+    bool endlich = true;  // false: a coordinate overflowed and reads "nicht definiert"
 };
 
 // The angle between p and q in degrees, 0 to 180. A zero vector gives 90; a cosine
-// that rounding puts just beyond 1 or -1 counts as 1 or -1.
+// that rounding puts just beyond 1 or -1 counts as 1 or -1. A coordinate
+// beyond the range of numbers gives no number.
 double vektorwinkel(const Punkt3& p, const Punkt3& q);
 
 // Carries out the operation. r holds the last result and keeps a coordinate
-// whose computation overflows; skalarTitel is the caption of the dot-product
+// whose computation overflows, whose box then reads "nicht definiert";
+// skalarTitel is the caption of the dot-product
 // button, winkelTitel that of the angle button.
 Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& q, Punkt3& r,
                              const QString& skalarTitel, const QString& winkelTitel);
@@ -60,8 +63,8 @@ struct Vektorbau {
 int vektormodellBauen(std::vector<Strecke>& t, const Vektorbau& b);
 
 // Segments 7 and 8 after an operation: for p+q the two other sides of the
-// parallelogram from the current ends of p and q (segments 4 and 5) to r,
-// for every other operation both collapsed to the origin.
+// parallelogram from the ends of p and q to r, for every other operation
+// both collapsed to the origin.
 void parallelogrammSetzen(Strecke& s7, Strecke& s8, const Punkt3& endeP, const Punkt3& endeQ, bool summe,
                           const Punkt3& r);
 

@@ -17,9 +17,11 @@ namespace {
 
 constexpr int kBreite = 7200, kHoehe = 3300;
 
+// A value beyond the range of numbers (a point typed as 1E999) reads
+// "nicht definiert".
 QString zahl(double v)
 {
-    return QString::fromStdString(zahlText(v));
+    return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : QStringLiteral("nicht definiert");
 }
 
 } // namespace

@@ -367,6 +367,41 @@ TEST_F(GeometTest, EbenenformenHinUndZurueck)
     EXPECT_EQ(f->text(38)->text(), QStringLiteral("5"));
 }
 
+// Results beyond the range of numbers showed Inf or NaN; they now have no
+// value, in the result frame and in the plane-form panel alike.
+TEST_F(GeometTest, ErgebnisseJenseitsDesZahlenbereichs)
+{
+    f->fallWaehlen(Raumfall::PunktPunkt);
+    figuren({"1E308", "0", "0", "", "", "", "", "", "", "-1E308", "0", "0", "", "", "", "", "", ""});
+    f->command(17)->click();
+    EXPECT_EQ(f->text(22)->text(), QStringLiteral("nicht definiert"));
+
+    f->fallWaehlen(Raumfall::PunktGerade);
+    figuren({"1E999", "0", "0", "", "", "", "", "", "", "0", "0", "0", "0", "1", "0", "", "", ""});
+    f->command(17)->click();
+    EXPECT_EQ(f->text(22)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(f->text(23)->text(), QStringLiteral("nicht definiert"));
+
+    // A line beyond the range is not parallel to the plane for that.
+    f->fallWaehlen(Raumfall::GeradeEbene);
+    figuren({"1E999", "0", "0", "1", "1", "1", "", "", "", "0", "0", "0", "1", "0", "0", "0", "1", "0"});
+    f->command(17)->click();
+    EXPECT_EQ(boxen(23), (std::array<QString, 3>{"nicht definiert", "nicht definiert", "nicht definiert"}));
+    EXPECT_TRUE(f->label(22)->isHidden());
+
+    ebenenform({"1E999", "0", "0", "0", "1", "0", "0", "0", "1"});
+    f->command(2)->click();
+    EXPECT_EQ(f->text(10)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f->text(38)->text(), QStringLiteral("nicht definiert"));
+
+    for (const auto& [n, t] :
+         std::array<std::pair<int, const char*>, 4>{{{10, "0"}, {9, "0"}, {11, "1E-300"}, {38, "1E10"}}})
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(3)->click();
+    EXPECT_EQ(boxen(29), (std::array<QString, 3>{"0", "0", "nicht definiert"}));
+    EXPECT_EQ(boxen(32), (std::array<QString, 3>{"1", "0", " 0"}));
+}
+
 // The converted numbers are long (" .577350269189626"): each box shows its
 // beginning, sign and all, not its last digits.
 TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
@@ -508,6 +543,27 @@ TEST_F(GeometTest, PunktEbeneQuadratUmDenFusspunkt)
     slotIst(6, {1, 1, 7}, {1, 1, 2});
     // The riser of corner E1.
     slotIst(34, {6, 6, 0}, {6, 6, 2});
+}
+
+// An upright plane whose first direction stands upright: the square lies
+// in the plane with edges along x and z, whichever direction comes first.
+TEST_F(GeometTest, AufrechteEbeneGibtEinQuadratInJederReihenfolge)
+{
+    const std::array<std::array<const char*, 18>, 2> faelle{{
+        {"1", "3", "1", "", "", "", "", "", "", "0", "0", "0", "0", "0", "1", "1", "0", "0"},
+        {"1", "3", "1", "", "", "", "", "", "", "0", "0", "0", "1", "0", "0", "0", "0", "1"},
+    }};
+    f->fallWaehlen(Raumfall::PunktEbene);
+    for (const auto& werte : faelle) {
+        SCOPED_TRACE(werte[12]);
+        figuren(werte);
+        f->command(16)->click();
+        EXPECT_EQ(boxen(26), (std::array<QString, 3>{"1,0000", "0,0000", "1,0000"}));
+        slotIst(40, {6, 0, 6}, {-4, 0, 6});
+        slotIst(41, {6, 0, -4}, {-4, 0, -4});
+        slotIst(30, {6, 0, 6}, {6, 0, -4});
+        slotIst(26, {1, 0, 1.5}, {1, 0, 0.5});
+    }
 }
 
 TEST_F(GeometTest, GeradeEbeneMarkeUndParalleleGerade)

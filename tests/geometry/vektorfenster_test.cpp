@@ -108,6 +108,42 @@ TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
     }
 }
 
+// A coordinate beyond the range of numbers showed the result of the
+// operation before as if it were this one's; it now has no value.
+TEST_F(Vektorfenster, UeberlaufZeigtKeinenAltenWert)
+{
+    const std::array<Rechenfall, 7> faelle{{
+        {"sum", {"1E308", "0", "0"}, {"1E308", "1", "0"}, 1, {"nicht definiert", "1,0", "0,0"}, "Ergebnis p+q"},
+        {"difference", {"0", "-1E308", "0"}, {"0", "1E308", "0"}, 2, {"0,0", "nicht definiert", "0,0"},
+         "Ergebnis p-q"},
+        {"cross product", {"1E200", "0", "0"}, {"0", "1E200", "0"}, 3, {"0,0", "0,0", "nicht definiert"},
+         "Ergebnis pxq"},
+        {"dot product", {"1E200", "0", "0"}, {"1E200", "0", "0"}, 4, {"nicht definiert", "", ""},
+         "p·q"},
+        {"angle", {"1E999", "0", "0"}, {"1", "0", "0"}, 5, {"nicht definiert", "", ""}, "| Winkel(p,q) |"},
+        {"length", {"1E999", "0", "0"}, {"", "", ""}, 9, {"nicht definiert", "", ""}, "Ergebnis N(p)"},
+        // e(p) keeps the caption of the cross product pressed before.
+        {"unit vector", {"1E999", "0", "0"}, {"", "", ""}, 10, {"nicht definiert", "nicht definiert", "nicht definiert"},
+         "Ergebnis pxq"},
+    }};
+    Form5* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const Rechenfall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        // A result that differs from every expected one, so that a kept value shows.
+        vektorenSetzen(f, {"7", "7", "7"}, {"1", "0", "0"});
+        f->command(3)->click();
+        rechnen(f, c);
+    }
+    // No parallelogram to a kept sum.
+    vektorenSetzen(f, {"1", "2", "3"}, {"4", "5", "6"});
+    f->command(1)->click();
+    vektorenSetzen(f, {"1E308", "0", "0"}, {"1E308", "0", "0"});
+    f->command(1)->click();
+    EXPECT_EQ(f->strecke(7).b.x, 0);
+    EXPECT_EQ(f->strecke(8).b.x, 0);
+}
+
 TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
 {
     Form5* f = oeffnen();

@@ -178,4 +178,34 @@ TEST_F(Vektormodell, ParallelogrammNurNachSumme)
     EXPECT_EQ(f->strecke(6).b.y, 0);
 }
 
+// The two sides of p+q close the parallelogram of the vectors drawn: the
+// picture of p ends where the typed p ends, also for a p typed with a
+// decimal comma (which the live picture read as 1) and after a turn of the
+// view (which moved the live end of p).
+TEST_F(Vektormodell, ParallelogrammSchliesstAnDieGezeichnetenVektoren)
+{
+    Form5* f = oeffnen();
+    vektorenSetzen(f, {"1,5", "0", "0"}, {"0", "2", "0"});
+    f->command(1)->click();
+    f->command(16)->click();
+    EXPECT_EQ(f->strecke(4).b.x, 1.5);
+    EXPECT_EQ(f->strecke(7).a.x, 1.5);
+    EXPECT_EQ(f->strecke(7).b.x, 1.5);
+    EXPECT_EQ(f->strecke(7).b.y, 2);
+    EXPECT_EQ(f->strecke(8).a.y, 2);
+
+    vektorenSetzen(f, {"3", "0", "0"}, {"0", "1", "0"});
+    f->command(16)->click();
+    balkenZiehen(f->drehbalken(Drehachse::Z), 90);
+    f->command(1)->click();
+    f->command(16)->click();
+    EXPECT_NEAR(f->strecke(7).a.x, 3, 1e-12);
+    EXPECT_NEAR(f->strecke(7).a.y, 0, 1e-12);
+    // The view keeps an x of 0 as 0.0001.
+    EXPECT_NEAR(f->strecke(8).a.x, 0, 1e-3);
+    EXPECT_NEAR(f->strecke(8).a.y, 1, 1e-12);
+    EXPECT_EQ(f->strecke(7).b.x, 3);
+    EXPECT_EQ(f->strecke(7).b.y, 1);
+}
+
 } // namespace

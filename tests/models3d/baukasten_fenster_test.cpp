@@ -357,6 +357,11 @@ TEST_F(Baukastenfenster, Ebenengleichungen)
     f->command(2)->click();
     EXPECT_EQ(f->label32()->text(), QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
     EXPECT_EQ(f->text(38)->text(), QStringLiteral("-2"));
+    // A point beyond the range: d has no value (it read NaN).
+    setze87({{29, "1E999"}, {30, "0"}, {31, "0"}, {32, "0"}, {33, "1"}, {34, "0"}, {35, "0"}, {36, "0"}, {37, "1"}});
+    f->command(2)->click();
+    EXPECT_EQ(f->text(10)->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(f->text(38)->text(), QStringLiteral("nicht definiert"));
 
     struct Fall {
         const char *a, *b, *c, *d;
@@ -371,6 +376,8 @@ TEST_F(Baukastenfenster, Ebenengleichungen)
         {"0", "0", "0", "1", {"x", "x", "x", "0", "1", "0", "0", "0", "1"}, "keine Ebenengleichung!"},
         // The text the other direction writes reads back whole.
         {" .707106781186548", "0", " .707106781186548", "0", {"0", "0", " 0", "1", "0", "-1", "0", "1", " 0"}, ""},
+        // A point beyond the range of numbers has no value (it read -Inf).
+        {"0", "0", "1E-300", "1E10", {"0", "0", "nicht definiert", "1", "0", " 0", "0", "1", " 0"}, ""},
     };
     for (const Fall& c : faelle) {
         SCOPED_TRACE(c.a);
