@@ -306,7 +306,8 @@ void form51::speichern()
 {
     ShellZustand& shell = shellZustand();
     shell.festeTerme = festeTermeAusBoxen();
-    ProfilSchreiben(shell.profilPfad);
+    // A profile that cannot be written is reported, never passed over.
+    profilSpeichern(this);
 }
 
 void form51::drucken()

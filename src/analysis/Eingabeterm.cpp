@@ -7,6 +7,7 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
+#include <array>
 #include <vector>
 
 namespace kx {
@@ -61,6 +62,57 @@ QString TermfehlerText(const QString& termText)
                                "Klammern, z. B. 2^(-x) statt 2^-x.");
 }
 
+namespace {
+
+// The first user constant that the prepared term needs, by its placeholder or
+// through the definition of another constant it needs, and whose definition
+// the evaluator cannot read; 0 when there is none.
+int unlesbareKonstante(const std::string& term)
+{
+    const ShellZustand& z = shellZustand();
+    std::array<std::string, 11> namen;
+    std::array<bool, 11> gebraucht{};
+    for (int i = 1; i <= 10; ++i) {
+        namen[size_t(i)] = toCp1252(z.nutzerNamen[size_t(i)]);
+        gebraucht[size_t(i)] = !namen[size_t(i)].empty() && term.find(char(210 + i)) != std::string::npos;
+    }
+    // The earlier names a definition uses, read as its evaluation reads them.
+    auto frueher = [&](int i) {
+        std::vector<std::string> n;
+        for (int j = 1; j < i; ++j)
+            if (!namen[size_t(j)].empty())
+                n.push_back(namen[size_t(j)]);
+        return n;
+    };
+    for (int i = 10; i >= 2; --i) {
+        if (!gebraucht[size_t(i)])
+            continue;
+        const std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
+        const std::vector<std::string> vorher = frueher(i);
+        for (int j = 1; j < i; ++j) {
+            if (namen[size_t(j)].empty())
+                continue;
+            std::string probe = d;
+            nameErsetzen(probe, namen[size_t(j)], "\x01", vorher);
+            gebraucht[size_t(j)] = gebraucht[size_t(j)] || probe != d;
+        }
+    }
+    for (int i = 1; i <= 10; ++i) {
+        if (!gebraucht[size_t(i)])
+            continue;
+        std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
+        const std::vector<std::string> vorher = frueher(i);
+        for (int j = 1; j < i; ++j)
+            if (!namen[size_t(j)].empty())
+                nameErsetzen(d, namen[size_t(j)], "(1)", vorher);
+        if (!TermWohlgeformt(d))
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
 bool TermZeichenbar(const Eingabeterm& e)
 {
     // A user constant's placeholder is replaced by its value in brackets
@@ -73,8 +125,23 @@ bool TermZeichenbar(const Eingabeterm& e)
         else
             t += c;
     }
-    if (TermWohlgeformt(t))
-        return true;
+    if (TermWohlgeformt(t)) {
+        const int k = unlesbareKonstante(e.term);
+        if (k == 0)
+            return true;
+        // The term is sound, but a constant it needs is not: say which.
+        const ShellZustand& z = shellZustand();
+        const QString name = z.nutzerNamen[size_t(k)];
+        const QString definition = z.nutzerDefinitionen[size_t(k)];
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"),
+               englischeOberflaeche()
+                   ? QStringLiteral("The definition \"%1\" of the constant %2 cannot be evaluated. Please check it "
+                                    "under Setup/Konstante/Funktionen.").arg(definition, name)
+                   : QString::fromUtf8("Die Definition \u201E%1\u201C der Konstanten %2 kann nicht ausgewertet "
+                                       "werden. Bitte prüfen Sie sie unter Setup/Konstante/Funktionen.")
+                         .arg(definition, name));
+        return false;
+    }
     QString typed = e.beschriftung;
     typed.replace(QChar(0x00B7), QLatin1Char('*'));
     warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed));

@@ -298,7 +298,11 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
         const double v = vorbereitenAuswerten(d, xi, fest);
         fest = fest && d.find(char(detail::kPlatzX)) == std::string::npos;
         if (termZustand().fehlerFlag != 0 || !std::isfinite(v)) {
-            fehler = true;
+            // Only a constant the term needs spoils it; one it does not name
+            // (or names only through a later constant, whose definition then
+            // keeps the name and fails in turn) does not.
+            fehler = fehler || term.find(platzhalter(i)) != std::string::npos;
+            termZustand().fehlerFlag = 0;
             continue;
         }
         werte[i] = v;

@@ -53,6 +53,10 @@ QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
         t = QStringLiteral("0");
     t.replace(QChar(0x00B7), QLatin1Char('*'));
     t.replace(QLatin1Char(':'), QLatin1Char('/'));
+    // A line that already shows results goes on from the last of them:
+    // "2+3 = 5,00·2 = 10,00+1" is 10,00+1, not everything after the first "=".
+    if (const qsizetype gleich = t.lastIndexOf(QLatin1Char('=')); gleich >= 0)
+        t = t.mid(gleich + 1);
     std::string term = toCp1252(t);
     TermNormieren(term);
     double x = 1;
@@ -60,8 +64,10 @@ QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
     const bool englisch = shellZustand().sprache == QLatin1String("english");
     if (termZustand().fehlerFlag != 0 || !std::isfinite(wert))
         return zeile + (englisch ? QStringLiteral(" = error") : QStringLiteral(" = Fehler"));
-    const std::string muster = "0." + std::string(size_t(std::clamp(stellen, 1, 6)), '0');
-    return zeile + QStringLiteral(" = ") + formatMuster(wert, muster);
+    const int n = std::clamp(stellen, 1, 6);
+    const std::string muster = "0." + std::string(size_t(n), '0');
+    // A rounding rest below zero (the sine of -180 degrees) reads 0, not -0.
+    return zeile + QStringLiteral(" = ") + formatMuster(rundetZuNull(wert, n) ? 0.0 : wert, muster);
 }
 
 Form72::Form72(QWidget* parent) : QWidget(parent)

@@ -7,9 +7,11 @@
 #include "exchange/Austauschprotokoll.h"
 #include "formelsatz/Seitenansicht.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Bibliothek.h"
 #include "term/MathML.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +28,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -458,6 +461,27 @@ TEST_F(Form51Lauf, SpeichernSchreibtDieFestenTermeInsProfil)
     delete fenster;
     oeffnen();
     EXPECT_EQ(fenster->text1(3)->text(), QStringLiteral("x^2+1"));
+}
+
+TEST_F(Form51Lauf, SpeichernDasScheitertWirdGemeldet)
+{
+    shellZustand().profilPfad = ordner.datei("test.pro");
+    QStringList meldungen;
+    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    oeffnen();
+    fenster->text1(3)->setText(QStringLiteral("x^2+1"));
+    {
+        kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
+        fenster->command(5)->click();
+    }
+    setzeNachrichtenersatz({});
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")))
+        << meldungen.first().toStdString();
+    EXPECT_FALSE(QFile::exists(ordner.datei("test.pro")));
 }
 
 TEST_F(Form51Lauf, BibliothekFuelltKombi1)

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 
 using namespace kx;
 
@@ -80,6 +81,58 @@ TEST_F(KonstanteTest, KonstanteUndHilfsfunktionImTerm)
     TermMitKonstantenAuswerten(wert, e.term, x, 10);
     EXPECT_EQ(termZustand().fehlerFlag, 0);
     EXPECT_DOUBLE_EQ(wert, 3.75);
+}
+
+// A constant whose definition cannot be evaluated spoils only the terms that
+// need it, itself or through another constant's definition; such a term is
+// refused before drawing with a message that names the constant.
+TEST_F(KonstanteTest, FehlerhafteKonstanteNurWoSieGebrauchtWird)
+{
+    const struct {
+        const char* k;  // slot 1
+        const char* m;  // slot 2
+        const char* term;
+        bool zeichenbar;
+        double wert;    // at x = 2; NaN for no value
+    } faelle[] = {
+        {"4", "3", "k*x", true, 8},
+        {"2+", "3", "m*x", true, 6},        // k is broken but not used
+        {"(x", "3", "m*x", true, 6},
+        {"", "3", "k+m", true, 3},           // an empty definition is 0
+        {"2+", "3", "k*x", false, NAN},
+        {"2+", "k+1", "m*x", false, NAN},    // m needs k
+        {"4", "k+q", "m*x", false, NAN},     // q is no constant
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.term + std::string(" with k = ") + f.k + ", m = " + f.m);
+        meldungen.clear();
+        termZustand().fehlerFlag = 0;
+        Konstante w;
+        w.nameBox(1)->setText(QStringLiteral("k"));
+        w.definitionBox(1)->setText(QString::fromUtf8(f.k));
+        w.nameBox(2)->setText(QStringLiteral("m"));
+        w.definitionBox(2)->setText(QString::fromUtf8(f.m));
+        ASSERT_TRUE(w.uebernehmen());
+        Eingabeterm e = EingabetermHolen(QStringLiteral("y = ") + QString::fromUtf8(f.term),
+                                         SchrittKonstanten | SchrittNormieren);
+        EXPECT_EQ(TermZeichenbar(e), f.zeichenbar);
+        if (f.zeichenbar) {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_EQ(meldungen.size(), 1);
+            const QString kaputt = QString::fromUtf8(std::string(f.term) == "k*x" || std::string(f.m) == "k+1" ? "k" : "m");
+            EXPECT_TRUE(meldungen.first().contains(QStringLiteral(" ") + kaputt + QStringLiteral(" ")))
+                << meldungen.first().toStdString();
+        }
+        double x = 2, wert = 0;
+        TermMitKonstantenAuswerten(wert, e.term, x, 10);
+        if (std::isnan(f.wert)) {
+            EXPECT_NE(termZustand().fehlerFlag, 0);
+        } else {
+            EXPECT_EQ(termZustand().fehlerFlag, 0);
+            EXPECT_DOUBLE_EQ(wert, f.wert);
+        }
+    }
 }
 
 TEST_F(KonstanteTest, DateiZurueckGelesen)
