@@ -231,6 +231,14 @@ TEST_F(MatrixTest, SummeDifferenzProduktNurImBlock)
     fenster->produktBilden();
     EXPECT_EQ(zeile(3, 1), QStringList({"19,0", "22,0"}));
     EXPECT_EQ(zeile(3, 2), QStringList({"43,0", "50,0"}));
+
+    // 0.3·1 + 0.1·(-3) leaves a rounding rest just below 0: it reads 0,0,
+    // not -0,0.
+    eingeben(1, {{"0,3", "0,1"}, {"0,1", "0,3"}});
+    eingeben(2, {{"1", "0"}, {"-3", "1"}});
+    fenster->produktBilden();
+    EXPECT_EQ(zeile(3, 1), QStringList({"0,0", "0,1"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"-0,8", "0,3"}));
 }
 
 TEST_F(MatrixTest, TransponierenTauschenLoeschen)
