@@ -16,15 +16,9 @@ void Swapp(Gausstabelle& a, int breite, int p, int q, const Gausshaken& haken)
 bool Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& haken)
 {
     auto& pivotzeile = a[size_t(m)];
-    for (int i = m + 1; i <= n; ++i) {
+    // Row i minus the multiple of the pivot row that clears its column m.
+    const auto zeileEliminieren = [&](int i) {
         auto& zeile = a[size_t(i)];
-        if (std::fabs(pivotzeile[size_t(m)]) < gaussNullpivot) {
-            if (zeile[size_t(m)] != 0)
-                Swapp(a, breite, m, i, haken);
-            if (i == n && haken.pause)
-                haken.pause();
-            continue;
-        }
         const double f = zeile[size_t(m)] / pivotzeile[size_t(m)];
         if (!std::isfinite(f))
             return false;
@@ -38,7 +32,29 @@ bool Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& h
         }
         if (haken.pause)
             haken.pause();
+        return true;
+    };
+    // Rows passed over while the pivot was too small. A row that received
+    // the former pivot row by a swap may still hold a small entry in column
+    // m; left standing, it would be ignored by the back substitution.
+    std::array<bool, gaussZeilen + 1> uebergangen{};
+    for (int i = m + 1; i <= n; ++i) {
+        if (std::fabs(pivotzeile[size_t(m)]) < gaussNullpivot) {
+            if (a[size_t(i)][size_t(m)] != 0)
+                Swapp(a, breite, m, i, haken);
+            uebergangen[size_t(i)] = true;
+            if (i == n && haken.pause)
+                haken.pause();
+            continue;
+        }
+        if (!zeileEliminieren(i))
+            return false;
     }
+    if (pivotzeile[size_t(m)] == 0)
+        return true;
+    for (int i = m + 1; i <= n; ++i)
+        if (uebergangen[size_t(i)] && a[size_t(i)][size_t(m)] != 0 && !zeileEliminieren(i))
+            return false;
     return true;
 }
 

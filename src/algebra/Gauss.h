@@ -41,7 +41,9 @@ struct Gausshaken {
 // Eliminates column m below the pivot row m of an n-row system over the
 // columns m to breite. A pivot below gaussNullpivot is replaced by the later
 // rows whose entry in column m is not 0, in turn, each row passed over that
-// way without a pause; the rows after the first usable pivot are eliminated.
+// way without a pause; the rows after the first usable pivot are eliminated,
+// and then every row passed over that still holds an entry in column m (the
+// small former pivot row a swap moved down), unless the pivot stayed 0.
 // A cell whose new value would not be finite ends the step early; it keeps
 // its value, and the result is false: the table is then no longer an
 // elimination of the system, and no solution may be taken from it.

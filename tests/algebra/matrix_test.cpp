@@ -58,6 +58,9 @@ TEST_F(MatrixTest, Determinante)
         {{{"0", "1"}, {"1", "0"}}, "-1"},       // one row exchange
         {{{"2", "4"}, {"1", "2"}}, " 0"},       // singular: no message
         {{{"0,5", "0"}, {"0", "8"}}, " 4"},
+        // A first pivot of 2^-30 goes down by the swap and is eliminated
+        // there: the matrix is singular, its determinant not -1.
+        {{{"0.000000000931322574615478515625", "1"}, {"1", "1073741824"}}, " 0"},
     };
     for (const Fall& f : faelle) {
         eingeben(1, f.zeilen);
@@ -89,6 +92,12 @@ TEST_F(MatrixTest, Inverse)
     EXPECT_EQ(zeile(1, 1), QStringList({"1", "2"}));
     EXPECT_EQ(zeile(1, 2), QStringList({"1", "2"}));
     EXPECT_EQ(algebraZustand().matrix.matrix1[1][1], 1);
+
+    // Singular as well, though its first pivot 2^-30 is swapped away.
+    eingeben(1, {{"0.000000000931322574615478515625", "1"}, {"1", "1073741824"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("1/M nicht definiert"));
+    EXPECT_EQ(zeile(1, 2), QStringList({"1", "1073741824"}));
 
     // The next inverse empties the line.
     eingeben(2, {{"1", "1"}, {"0", "1"}});
