@@ -1,5 +1,6 @@
 #include "algebra/Gauss.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -23,9 +24,15 @@ bool Subtrahieren(Gausstabelle& a, int n, int breite, int m, const Gausshaken& h
         if (!std::isfinite(f))
             return false;
         for (int c = m; c <= breite; ++c) {
-            const double neu = zeile[size_t(c)] - pivotzeile[size_t(c)] * f;
+            const double abzug = pivotzeile[size_t(c)] * f;
+            double neu = zeile[size_t(c)] - abzug;
             if (!std::isfinite(neu))
                 return false;
+            // Where two numbers cancel but for their rounding (0,3 - 0,1·3),
+            // the rest is no value: left standing, it would show as a tiny
+            // number and make a singular system look solvable.
+            if (std::fabs(neu) <= gaussAusloeschung * std::max(std::fabs(zeile[size_t(c)]), std::fabs(abzug)))
+                neu = 0;
             zeile[size_t(c)] = neu;
             if (haken.zelleGeaendert)
                 haken.zelleGeaendert(i, c);

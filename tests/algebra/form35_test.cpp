@@ -100,6 +100,19 @@ TEST_F(Form35Test, NichtEindeutigLoesbar)
     EXPECT_EQ(loesungen(3), QStringList({"", "", " 1"}));
     EXPECT_TRUE(meldungen.isEmpty());
 
+    // Proportional rows in decimals: their elimination leaves only a
+    // rounding rest, which shows as 0 and gets the message, without or with
+    // a right side that fits.
+    fenster->hscroll1()->setValue(2);
+    for (const char* b2 : {"1,6", "1,5"}) {
+        eingeben({{"0,1", "0,3", "0,5"}, {"0,3", "0,9", b2}});
+        fenster->berechnen();
+        EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar")) << b2;
+        EXPECT_TRUE(fenster->label18()->isVisibleTo(fenster.get())) << b2;
+        EXPECT_EQ(zeile(2).mid(0, 2), QStringList({"0", "0"})) << b2;
+        EXPECT_EQ(loesungen(2), QStringList({"", ""})) << b2;
+    }
+
     // The next calculation hides the message.
     beispielEingeben();
     fenster->berechnen();

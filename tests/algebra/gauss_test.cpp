@@ -193,6 +193,45 @@ TEST(Gauss, NichtEindeutigLoesbar)
     EXPECT_EQ(p.anzahl("x2"), 0);
 }
 
+TEST(Gauss, RundungsrestIstKeinPivot)
+{
+    // 0,3 - 0,1·(0,3/0,1) leaves about 1E-16 in binary numbers: the second
+    // row of a singular system must become 0, not a tiny pivot that turns
+    // the system into a "solution" of size 1E+15.
+    struct Fall {
+        const char* name;
+        std::vector<std::vector<double>> zeilen;
+        bool eindeutig;
+        std::vector<double> loesung;
+    };
+    const Fall faelle[] = {
+        {"keineLoesung", {{0.1, 0.3, 0.5}, {0.3, 0.9, 1.6}}, false, {}},
+        {"unendlichViele", {{0.1, 0.3, 0.5}, {0.3, 0.9, 1.5}}, false, {}},
+        {"dreiZeilen", {{0.1, 0.2, 0.3, 1}, {0.4, 0.5, 0.6, 2}, {0.7, 0.8, 0.9, 3}}, false, {}},
+        // A system that is nearly singular but not singular keeps its solution.
+        {"fastSingulaer", {{1, 1, 2}, {1, 1.000001, 2.000001}}, true, {1, 1}},
+        {"kleineZahlen", {{1e-9, 2e-9, 3e-9}, {3e-9, 1e-9, 4e-9}}, true, {1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        const int n = int(f.zeilen.size());
+        Gausstabelle a = tabelle(n, f.zeilen);
+        ASSERT_TRUE(eliminieren(a, n, gaussSpalten, {})) << f.name;
+        for (int i = 2; i <= n; ++i)
+            for (int j = 1; j < i; ++j)
+                EXPECT_EQ(a[size_t(i)][size_t(j)], 0) << f.name << " row " << i << " column " << j;
+        Gaussloesungen x{};
+        const Aufloesung e = aufloesen(a, n, x, {});
+        if (!f.eindeutig) {
+            EXPECT_EQ(e, Aufloesung::Nullpivot) << f.name << " X1 = " << x[1];
+            EXPECT_EQ(a[size_t(n)][size_t(n)], 0) << f.name;
+            continue;
+        }
+        ASSERT_EQ(e, Aufloesung::Geloest) << f.name;
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(x[size_t(i)], f.loesung[size_t(i - 1)], 1e-6) << f.name << " X" << i;
+    }
+}
+
 TEST(Gauss, UeberlaufEndetDenSchritt)
 {
     // Row 2 minus 1e300 times row 1 overflows in column 2: the cell keeps

@@ -61,6 +61,8 @@ TEST_F(MatrixTest, Determinante)
         // A first pivot of 2^-30 goes down by the swap and is eliminated
         // there: the matrix is singular, its determinant not -1.
         {{{"0.000000000931322574615478515625", "1"}, {"1", "1073741824"}}, " 0"},
+        // Proportional rows in decimals: 0, not a rounding rest.
+        {{{"0,1", "0,3"}, {"0,3", "0,9"}}, " 0"},
     };
     for (const Fall& f : faelle) {
         eingeben(1, f.zeilen);
@@ -92,6 +94,13 @@ TEST_F(MatrixTest, Inverse)
     EXPECT_EQ(zeile(1, 1), QStringList({"1", "2"}));
     EXPECT_EQ(zeile(1, 2), QStringList({"1", "2"}));
     EXPECT_EQ(algebraZustand().matrix.matrix1[1][1], 1);
+
+    // Singular as well: proportional rows in decimals, whose elimination
+    // leaves only a rounding rest.
+    eingeben(1, {{"0,1", "0,3"}, {"0,3", "0,9"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("1/M nicht definiert"));
+    EXPECT_EQ(zeile(1, 1), QStringList({"0,1", "0,3"}));
 
     // Singular as well, though its first pivot 2^-30 is swapped away.
     eingeben(1, {{"0.000000000931322574615478515625", "1"}, {"1", "1073741824"}});
