@@ -370,9 +370,10 @@ void Matrix::laden()
     const QString pfad = dateifeld_->genannterPfad();
     if (pfad.isEmpty())
         return;
-    const std::optional<Matrixdatei> d = matrixdateiLesen(pfad);
+    Dateigrund grund = Dateigrund::Keiner;
+    const std::optional<Matrixdatei> d = matrixdateiLesen(pfad, &grund);
     if (!d) {
-        dateifeld_->ladefehlerMelden();
+        dateifeld_->ladefehlerMelden(pfad, grund);
         return;
     }
     MatrixZustand& z = zustand();

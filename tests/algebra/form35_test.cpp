@@ -299,13 +299,15 @@ TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
     struct Fall {
         const char* name;
         QStringList zeilen;
+        const char* grund = kxtest::beschaedigt;
     };
     QStringList elf = gut, kurz = gut.mid(0, 50), abc = gut, gross = gut, mehr = gut;
     elf[0] = QStringLiteral(" 11 ");
     abc[30] = QStringLiteral("abc");
     gross[30] = QStringLiteral("1E+400");
     mehr << QStringLiteral(" 4 ");
-    const Fall faelle[] = {{"elf", elf}, {"kurz", kurz}, {"abc", abc}, {"gross", gross}, {"mehr", mehr}};
+    const Fall faelle[] = {{"elf", elf}, {"kurz", kurz}, {"abc", abc}, {"gross", gross},
+                          {"mehr", mehr, "Die Datei ist größer, als ihr Format erlaubt."}};
 
     fenster->hscroll1()->setValue(3);
     fenster->feld(1, 1)->setText(QStringLiteral("getippt"));
@@ -315,7 +317,9 @@ TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
         fenster->dateifeld()->show();
         fenster->dateifeld()->speicher()->setText(QString::fromLatin1(f.name));
         fenster->laden();
-        EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler})) << f.name;
+        // The message names the file and why it is not taken.
+        EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler(QString::fromLatin1(f.name) + ".GLS", f.grund)}))
+            << f.name;
         EXPECT_EQ(fenster->hscroll1()->value(), 3) << f.name;
         EXPECT_EQ(fenster->feld(1, 1)->text(), QStringLiteral("getippt")) << f.name;
         EXPECT_EQ(fenster->feld(1, 2)->text(), QStringLiteral("0")) << f.name;
@@ -323,7 +327,7 @@ TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
     meldungen.clear();
     fenster->dateifeld()->speicher()->setText(QStringLiteral("fehlt"));
     fenster->laden();
-    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler}));
+    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler("fehlt.GLS", "Die Datei existiert nicht.")}));
 
     // The same file with an empty line after its last value loads.
     QStringList leer = gut;

@@ -338,7 +338,7 @@ TEST_F(MatrixTest, DateiHatImmer301Zeilen)
     fenster->feld(1, 1, 1)->setText(QStringLiteral("getippt"));
     fenster->dateifeld()->speicher()->setText(QStringLiteral("s"));
     fenster->laden();
-    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler}));
+    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler("s.MTX", kxtest::beschaedigt)}));
     EXPECT_EQ(fenster->feld(1, 1, 1)->text(), QStringLiteral("getippt"));
     EXPECT_EQ(fenster->hscroll1()->value(), 2);
 }
