@@ -338,9 +338,10 @@ void Form35::laden()
     const QString pfad = dateifeld_->genannterPfad();
     if (pfad.isEmpty())
         return;
-    const std::optional<Gleichungssystemdatei> d = gleichungssystemLesen(pfad);
+    Dateigrund grund = Dateigrund::Keiner;
+    const std::optional<Gleichungssystemdatei> d = gleichungssystemLesen(pfad, &grund);
     if (!d) {
-        dateifeld_->ladefehlerMelden();
+        dateifeld_->ladefehlerMelden(pfad, grund);
         return;
     }
     Form35Zustand& z = zustand();

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace kx {
 
@@ -230,8 +231,9 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     Kompassmelder m;
     m.punkt = [this](const Kompassstand& st) {
         texte_[8]->setText(formatMuster(st.z, "####0.00000000"));
-        texte_[6]->setText(formatMuster(st.x, "####0.000000"));
-        texte_[7]->setText(formatMuster(st.y, "####0.000000"));
+        // A rounding rest just below 0 reads 0,000000, not -0,000000.
+        for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
+            texte_[size_t(box)]->setText(formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
     };

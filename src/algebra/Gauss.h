@@ -16,6 +16,9 @@ inline constexpr int gaussZeilen = 10;
 inline constexpr int gaussSpalten = 11;
 // Below this magnitude a pivot counts as zero.
 inline constexpr double gaussNullpivot = 1e-8;
+// A difference this small against the numbers it came from is taken for
+// rounding and made 0.
+inline constexpr double gaussAusloeschung = 1e-12;
 // Shown instead of a result when the elimination or the back substitution
 // leaves the range of a double.
 inline constexpr char gaussUeberlaufText[] = "Zahlenbereich überschritten";
@@ -41,7 +44,11 @@ struct Gausshaken {
 // Eliminates column m below the pivot row m of an n-row system over the
 // columns m to breite. A pivot below gaussNullpivot is replaced by the later
 // rows whose entry in column m is not 0, in turn, each row passed over that
-// way without a pause; the rows after the first usable pivot are eliminated.
+// way without a pause; the rows after the first usable pivot are eliminated,
+// and then every row passed over that still holds an entry in column m (the
+// small former pivot row a swap moved down), unless the pivot stayed 0.
+// A new value that is no more than the rounding of the two numbers it is
+// the difference of (gaussAusloeschung) becomes 0.
 // A cell whose new value would not be finite ends the step early; it keeps
 // its value, and the result is false: the table is then no longer an
 // elimination of the system, and no solution may be taken from it.

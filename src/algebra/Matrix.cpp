@@ -47,7 +47,8 @@ QString punktform(double v)
 
 QString tabellenform(double v)
 {
-    return formatMuster(v, "#####0.0#####");
+    // A rounding rest just below 0 reads 0,0, not -0,0.
+    return formatMuster(rundetZuNull(v, 6) ? 0.0 : v, "#####0.0#####");
 }
 
 } // namespace
@@ -369,9 +370,10 @@ void Matrix::laden()
     const QString pfad = dateifeld_->genannterPfad();
     if (pfad.isEmpty())
         return;
-    const std::optional<Matrixdatei> d = matrixdateiLesen(pfad);
+    Dateigrund grund = Dateigrund::Keiner;
+    const std::optional<Matrixdatei> d = matrixdateiLesen(pfad, &grund);
     if (!d) {
-        dateifeld_->ladefehlerMelden();
+        dateifeld_->ladefehlerMelden(pfad, grund);
         return;
     }
     MatrixZustand& z = zustand();

@@ -171,7 +171,7 @@ std::optional<QString> Polynomdivision::sofortErgebnis() const
 
 bool Polynomdivision::fertig() const
 {
-    return db_ < 0 || da_ < db_ || i_ < db_;
+    return ueberlauf_ || db_ < 0 || da_ < db_ || i_ < db_;
 }
 
 QString Polynomdivision::schritt()
@@ -180,6 +180,17 @@ QString Polynomdivision::schritt()
         return QString();
     const int i = i_;
     const double q = rest_[size_t(i)] / divisor_[size_t(db_)];
+    // A quotient, product or remainder beyond the range of a double would
+    // stand in the columns as Inf or NaN, and every later step with it.
+    bool endlich = std::isfinite(q);
+    for (int j = i; endlich && j >= i - db_; --j) {
+        const double p = divisor_[size_t(j - i + db_)] * q;
+        endlich = std::isfinite(p) && std::isfinite(rest_[size_t(j)] - p);
+    }
+    if (!endlich) {
+        ueberlauf_ = true;
+        return QString();
+    }
     letztesQ_ = q;
     QString produkt;
     QString rest;

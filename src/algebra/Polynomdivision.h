@@ -59,12 +59,15 @@ public:
     // 0, or a dividend of lower degree than the divisor. Nothing otherwise.
     std::optional<QString> sofortErgebnis() const;
 
-    // True once every step is done (at once for sofortErgebnis).
+    // True once every step is done (at once for sofortErgebnis), or once a
+    // step has left the range of a double.
     bool fertig() const;
     // The next step: the quotient grows by one term and the product line,
     // the dash line and the remainder line (indented, each with CR LF) are
-    // returned.
+    // returned. A step whose numbers would not be finite is not made: it
+    // returns nothing and the division ends with ueberlauf().
     QString schritt();
+    bool ueberlauf() const { return ueberlauf_; }
     // The quotient so far: its terms in quotient form, without a leading
     // "+" and without "x^0".
     QString quotient() const { return quotient_; }
@@ -90,6 +93,7 @@ private:
     int db_ = -1;
     int i_ = 0;          // the power of the next step
     double letztesQ_ = 0;
+    bool ueberlauf_ = false;
 };
 
 } // namespace kx

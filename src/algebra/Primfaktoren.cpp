@@ -14,8 +14,13 @@ QString text(double v)
     return QString::fromStdString(zahlText(v));
 }
 
+// A factor: a whole number with all its digits (the plain text form keeps
+// only 15 of them, and a prime factor from 1E15 on would read as a rounded,
+// even number); any other number in the plain text form without its blank.
 QString ohneBlank(double v)
 {
+    if (v == std::floor(v) && std::abs(v) < kGroessteZerlegbareZahl)
+        return QString::number(static_cast<std::int64_t>(v));
     QString t = text(v);
     if (t.startsWith(QLatin1Char(' ')))
         t.remove(0, 1);

@@ -52,7 +52,9 @@ long long restklasseVon(double c, long long m)
 {
     const double md = double(m);
     const double a = std::fabs(c);
-    const double r = md * (a / md - std::floor(a / md + 0.001));
+    // A whole coefficient by the exact remainder: from about 1E13 on, the
+    // rounding of a / m would move the residue by one.
+    const double r = a == std::floor(a) ? std::fmod(a, md) : md * (a / md - std::floor(a / md + 0.001));
     double v = std::floor(r + 0.001);
     if (c < 0)
         v = -v;

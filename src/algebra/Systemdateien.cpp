@@ -59,13 +59,25 @@ std::optional<int> werteLesen(const std::vector<std::string>& zeilen, int werte,
     return n;
 }
 
-std::optional<std::vector<std::string>> zeilenHolen(const QString& pfad, int werte)
+std::optional<std::vector<std::string>> zeilenHolen(const QString& pfad, int werte, Dateigrund* grund)
 {
     std::vector<std::string> zeilen;
     const Lesegrenze grenze{werte + 1, leerzeilenErlaubt, groessteDatei};
-    if (zeilenLesen(pfad, grenze, zeilen) != Dateigrund::Keiner)
+    const Dateigrund g = zeilenLesen(pfad, grenze, zeilen);
+    if (grund)
+        *grund = g;
+    if (g != Dateigrund::Keiner)
         return std::nullopt;
     return zeilen;
+}
+
+// A file that was read but is not of its format is damaged.
+template <class Datei>
+std::optional<Datei> gelesen(std::optional<Datei> d, Dateigrund* grund)
+{
+    if (!d && grund)
+        *grund = Dateigrund::Beschaedigt;
+    return d;
 }
 
 } // namespace
@@ -152,16 +164,16 @@ std::optional<Matrixdatei> matrixdateiAusZeilen(const std::vector<std::string>& 
     return d;
 }
 
-std::optional<Gleichungssystemdatei> gleichungssystemLesen(const QString& pfad)
+std::optional<Gleichungssystemdatei> gleichungssystemLesen(const QString& pfad, Dateigrund* grund)
 {
-    const auto zeilen = zeilenHolen(pfad, gleichungssystemZellen);
-    return zeilen ? gleichungssystemAusZeilen(*zeilen) : std::nullopt;
+    const auto zeilen = zeilenHolen(pfad, gleichungssystemZellen, grund);
+    return zeilen ? gelesen(gleichungssystemAusZeilen(*zeilen), grund) : std::nullopt;
 }
 
-std::optional<Matrixdatei> matrixdateiLesen(const QString& pfad)
+std::optional<Matrixdatei> matrixdateiLesen(const QString& pfad, Dateigrund* grund)
 {
-    const auto zeilen = zeilenHolen(pfad, matrixZellen);
-    return zeilen ? matrixdateiAusZeilen(*zeilen) : std::nullopt;
+    const auto zeilen = zeilenHolen(pfad, matrixZellen, grund);
+    return zeilen ? gelesen(matrixdateiAusZeilen(*zeilen), grund) : std::nullopt;
 }
 
 QString systemdateiName(const QString& namensfeld, const QString& endung)

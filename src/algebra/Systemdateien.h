@@ -11,6 +11,7 @@
 // count 2 to 10, then exactly the cells, each line one finite number with
 // "." (blanks around it allowed), and after them nothing but empty lines.
 #include "algebra/Gauss.h"
+#include "common/Dateizugriff.h"
 
 #include <QString>
 
@@ -42,9 +43,10 @@ std::optional<Gleichungssystemdatei> gleichungssystemAusZeilen(const std::vector
 std::optional<Matrixdatei> matrixdateiAusZeilen(const std::vector<std::string>& zeilen);
 
 // Read through the bounded reader; nullopt when the file cannot be read or
-// is not of its format.
-std::optional<Gleichungssystemdatei> gleichungssystemLesen(const QString& pfad);
-std::optional<Matrixdatei> matrixdateiLesen(const QString& pfad);
+// is not of its format, with the reason in grund when given (Beschaedigt for
+// a file that is read but not of its format).
+std::optional<Gleichungssystemdatei> gleichungssystemLesen(const QString& pfad, Dateigrund* grund = nullptr);
+std::optional<Matrixdatei> matrixdateiLesen(const QString& pfad, Dateigrund* grund = nullptr);
 
 // One line holding nothing but a finite number written with "." (blanks and
 // tabs around it allowed); nullopt otherwise.

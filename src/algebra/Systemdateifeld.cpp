@@ -96,10 +96,11 @@ bool Systemdateifeld::speichern(const std::vector<std::string>& zeilen)
     return geschrieben;
 }
 
-void Systemdateifeld::ladefehlerMelden()
+void Systemdateifeld::ladefehlerMelden(const QString& pfad, Dateigrund grund)
 {
-    warnen(this, QStringLiteral("Fehler beim Laden"),
-           QString::fromUtf8("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    const bool englisch = englischeOberflaeche();
+    const Dateimeldung m = ladenFehlerMeldung(QFileInfo(pfad).fileName(), dateigrundText(grund, englisch), englisch);
+    warnen(this, m.titel, m.text);
 }
 
 void Systemdateifeld::loeschen()

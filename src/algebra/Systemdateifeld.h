@@ -4,6 +4,8 @@
 // buttons to save, load, delete and close. The panel builds the file name
 // from the name box, asks before a file is overwritten and reports what
 // fails; what goes into a file and what comes out is the window's business.
+#include "common/Dateizugriff.h"
+
 #include <QFrame>
 #include <QString>
 
@@ -40,8 +42,8 @@ public:
     // Writes the lines as the named file, after the overwrite question when
     // it exists; a failure is reported. The list follows. True when written.
     bool speichern(const std::vector<std::string>& zeilen);
-    // The message of a file that cannot be loaded.
-    void ladefehlerMelden();
+    // The message of a file that cannot be loaded: its name and the reason.
+    void ladefehlerMelden(const QString& pfad, Dateigrund grund);
     // Deletes the named file; a failure is reported. The list follows.
     void loeschen();
 

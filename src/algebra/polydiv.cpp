@@ -2,6 +2,7 @@
 
 #include "algebra/Algebraaufgaben.h"
 #include "algebra/Algebrafelder.h"
+#include "algebra/Gauss.h"
 #include "common/Cp1252.h"
 #include "exchange/Austauschprotokoll.h"
 #include "shell/Hauptfenster.h"
@@ -155,7 +156,10 @@ void polydiv::fortsetzen()
 {
     while (lauf_ && !lauf_->fertig()) {
         weiterGedrueckt_ = 0;
-        QString t = text5Inhalt() + lauf_->schritt();
+        const QString schritt = lauf_->schritt();
+        if (lauf_->ueberlauf())
+            break;
+        QString t = text5Inhalt() + schritt;
         const int zeilenende = t.indexOf(kCrLf);
         t.replace(0, zeilenende < 0 ? t.size() : zeilenende, lauf_->ersteZeile());
         text5Setzen(t);
@@ -180,6 +184,12 @@ void polydiv::weiter()
 void polydiv::abschliessen()
 {
     const std::unique_ptr<Polynomdivision> lauf = std::move(lauf_);
+    if (lauf->ueberlauf()) {
+        // No remainder and no check of a division that could not be ended.
+        text5Anhaengen(QStringLiteral(" ") + QString::fromUtf8(gaussUeberlaufText) + kCrLf);
+        laufBeenden();
+        return;
+    }
     text5Anhaengen(lauf->schluss());
     laufBeenden();
     if (!check2_->isChecked())

@@ -59,7 +59,12 @@ protected:
     QMessageBox::StandardButton antwort = QMessageBox::Yes;
 };
 
-inline const QString ladefehler =
-    QString::fromUtf8("Fehler beim Laden|Die ausgewählte Datei konnte nicht geöffnet werden.");
+// The message of a file that cannot be loaded, with its name and reason.
+inline QString ladefehler(const QString& datei, const char* grund)
+{
+    return QString::fromUtf8("Fehler beim Laden|Die ausgewählte Datei konnte nicht geöffnet werden.\n") + datei
+           + QLatin1Char('\n') + QString::fromUtf8(grund);
+}
+inline constexpr char beschaedigt[] = "Die Datei ist beschädigt.";
 
 } // namespace kxtest

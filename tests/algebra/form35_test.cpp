@@ -100,6 +100,19 @@ TEST_F(Form35Test, NichtEindeutigLoesbar)
     EXPECT_EQ(loesungen(3), QStringList({"", "", " 1"}));
     EXPECT_TRUE(meldungen.isEmpty());
 
+    // Proportional rows in decimals: their elimination leaves only a
+    // rounding rest, which shows as 0 and gets the message, without or with
+    // a right side that fits.
+    fenster->hscroll1()->setValue(2);
+    for (const char* b2 : {"1,6", "1,5"}) {
+        eingeben({{"0,1", "0,3", "0,5"}, {"0,3", "0,9", b2}});
+        fenster->berechnen();
+        EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar")) << b2;
+        EXPECT_TRUE(fenster->label18()->isVisibleTo(fenster.get())) << b2;
+        EXPECT_EQ(zeile(2).mid(0, 2), QStringList({"0", "0"})) << b2;
+        EXPECT_EQ(loesungen(2), QStringList({"", ""})) << b2;
+    }
+
     // The next calculation hides the message.
     beispielEingeben();
     fenster->berechnen();
@@ -286,13 +299,15 @@ TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
     struct Fall {
         const char* name;
         QStringList zeilen;
+        const char* grund = kxtest::beschaedigt;
     };
     QStringList elf = gut, kurz = gut.mid(0, 50), abc = gut, gross = gut, mehr = gut;
     elf[0] = QStringLiteral(" 11 ");
     abc[30] = QStringLiteral("abc");
     gross[30] = QStringLiteral("1E+400");
     mehr << QStringLiteral(" 4 ");
-    const Fall faelle[] = {{"elf", elf}, {"kurz", kurz}, {"abc", abc}, {"gross", gross}, {"mehr", mehr}};
+    const Fall faelle[] = {{"elf", elf}, {"kurz", kurz}, {"abc", abc}, {"gross", gross},
+                          {"mehr", mehr, "Die Datei ist größer, als ihr Format erlaubt."}};
 
     fenster->hscroll1()->setValue(3);
     fenster->feld(1, 1)->setText(QStringLiteral("getippt"));
@@ -302,7 +317,9 @@ TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
         fenster->dateifeld()->show();
         fenster->dateifeld()->speicher()->setText(QString::fromLatin1(f.name));
         fenster->laden();
-        EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler})) << f.name;
+        // The message names the file and why it is not taken.
+        EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler(QString::fromLatin1(f.name) + ".GLS", f.grund)}))
+            << f.name;
         EXPECT_EQ(fenster->hscroll1()->value(), 3) << f.name;
         EXPECT_EQ(fenster->feld(1, 1)->text(), QStringLiteral("getippt")) << f.name;
         EXPECT_EQ(fenster->feld(1, 2)->text(), QStringLiteral("0")) << f.name;
@@ -310,7 +327,7 @@ TEST_F(Form35Test, FehlerhafteDateiAendertNichts)
     meldungen.clear();
     fenster->dateifeld()->speicher()->setText(QStringLiteral("fehlt"));
     fenster->laden();
-    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler}));
+    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler("fehlt.GLS", "Die Datei existiert nicht.")}));
 
     // The same file with an empty line after its last value loads.
     QStringList leer = gut;

@@ -123,11 +123,17 @@ TEST_F(Form8Test, LoestSystemeUndBeschriftetDieBuchstaben)
         const char* erste;
         const char* zweite;
         QStringList anzeige;
+        const char* x = "0";
+        const char* y = "0";
     };
     const Fall faelle[] = {
         {"x + y = 3", "x - y = 1", {"2,000000", "1,000000", "0,00000000", "0,0000000", "x =", "y ="}},
         {"a + b = 3", "a - b = 1", {"2,000000", "1,000000", "0,00000000", "0,0000000", "a =", "b ="}},
         {"A·B = 2", "a - b - 1", {"-1,000000", "-2,000000", "0,00000000", "0,0000000", "a =", "b ="}},
+        // The steps back to 0 leave rounding rests just below it: 0,000000,
+        // not -0,000000.
+        {"x + y = 0", "x - y = 0", {"0,000000", "0,000000", "0,00000000", "0,0000000", "x =", "y ="}, "0,05", "0,07"},
+        {"x + y = 0,1", "x - y = 0,1", {"0,100000", "0,000000", "0,00000000", "0,0000000", "x =", "y ="}, "0,35", "0,25"},
         // The function word's letters are no variables.
         {"sin(u) = 0", "u + v = 1", {"0,000000", "1,000000", "0,00000000", "0,0000000", "u =", "v ="}},
         // One letter: y stays where it started, the label of y keeps the
@@ -136,7 +142,7 @@ TEST_F(Form8Test, LoestSystemeUndBeschriftetDieBuchstaben)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
-        rechnen(f.erste, f.zweite);
+        rechnen(f.erste, f.zweite, f.x, f.y);
         EXPECT_EQ(anzeige(), f.anzeige);
         EXPECT_FALSE(fenster->sucht());
         EXPECT_TRUE(fenster->command(3)->isEnabled());
@@ -295,3 +301,4 @@ TEST_F(Form8Test, SternWirdMalpunkt)
 }
 
 } // namespace
+

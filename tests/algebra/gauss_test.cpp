@@ -139,6 +139,41 @@ TEST(Gauss, KleinerPivotOhneErsatzBleibt)
     EXPECT_DOUBLE_EQ(x[1], (1 - 2) / 1e-9);
 }
 
+TEST(Gauss, KleinerPivotWirdNachDemTauschAuchEliminiert)
+{
+    // A pivot below 1e-8 that is not 0 goes down by the swap; the row that
+    // receives it still holds it in column 1 and is eliminated with the new
+    // pivot, or the back substitution would solve a different system.
+    struct Fall {
+        const char* name;
+        int n;
+        std::vector<std::vector<double>> zeilen;
+        std::vector<double> loesung;
+    };
+    const Fall faelle[] = {
+        // A well-posed system in small units: X1 = X2 = 1 (not 0.75 and 1.5).
+        {"klein", 2, {{1e-9, 2e-9, 3e-9}, {2e-9, 1e-9, 3e-9}}, {1, 1}},
+        // Two swaps in column 1 (1e-10, then 1e-9 go down): both rows passed
+        // over hold an entry afterwards.
+        {"zweiTausche", 3, {{1e-10, 1, 1, 5.0000000001}, {1e-9, 1, -1, -0.999999999}, {5, 1, 2, 13}}, {1, 2, 3}},
+        // The pivot stays small but not 0 after the swap: the row passed
+        // over is eliminated with it.
+        {"bleibtKlein", 2, {{1e-10, 1, 1}, {1e-9, 1, 2}}, {1 / 9e-10, 1 - 1 / 9.0}},
+    };
+    for (const Fall& f : faelle) {
+        Gausstabelle a = tabelle(f.n, f.zeilen);
+        ASSERT_TRUE(eliminieren(a, f.n, gaussSpalten, {})) << f.name;
+        for (int i = 2; i <= f.n; ++i)
+            for (int j = 1; j < i; ++j)
+                EXPECT_NEAR(a[size_t(i)][size_t(j)], 0, 1e-20) << f.name << " row " << i << " column " << j;
+        Gaussloesungen x{};
+        ASSERT_EQ(aufloesen(a, f.n, x, {}), Aufloesung::Geloest) << f.name;
+        for (int i = 1; i <= f.n; ++i)
+            EXPECT_NEAR(x[size_t(i)], f.loesung[size_t(i - 1)], 1e-6 * std::max(1.0, std::fabs(f.loesung[size_t(i - 1)])))
+                << f.name << " X" << i;
+    }
+}
+
 TEST(Gauss, NichtEindeutigLoesbar)
 {
     // Two equal rows: the back substitution stops at row 2; X3 is found, X1
@@ -156,6 +191,45 @@ TEST(Gauss, NichtEindeutigLoesbar)
     EXPECT_EQ(x[2], 88);
     EXPECT_EQ(p.anzahl("x3"), 1);
     EXPECT_EQ(p.anzahl("x2"), 0);
+}
+
+TEST(Gauss, RundungsrestIstKeinPivot)
+{
+    // 0,3 - 0,1·(0,3/0,1) leaves about 1E-16 in binary numbers: the second
+    // row of a singular system must become 0, not a tiny pivot that turns
+    // the system into a "solution" of size 1E+15.
+    struct Fall {
+        const char* name;
+        std::vector<std::vector<double>> zeilen;
+        bool eindeutig;
+        std::vector<double> loesung;
+    };
+    const Fall faelle[] = {
+        {"keineLoesung", {{0.1, 0.3, 0.5}, {0.3, 0.9, 1.6}}, false, {}},
+        {"unendlichViele", {{0.1, 0.3, 0.5}, {0.3, 0.9, 1.5}}, false, {}},
+        {"dreiZeilen", {{0.1, 0.2, 0.3, 1}, {0.4, 0.5, 0.6, 2}, {0.7, 0.8, 0.9, 3}}, false, {}},
+        // A system that is nearly singular but not singular keeps its solution.
+        {"fastSingulaer", {{1, 1, 2}, {1, 1.000001, 2.000001}}, true, {1, 1}},
+        {"kleineZahlen", {{1e-9, 2e-9, 3e-9}, {3e-9, 1e-9, 4e-9}}, true, {1, 1}},
+    };
+    for (const Fall& f : faelle) {
+        const int n = int(f.zeilen.size());
+        Gausstabelle a = tabelle(n, f.zeilen);
+        ASSERT_TRUE(eliminieren(a, n, gaussSpalten, {})) << f.name;
+        for (int i = 2; i <= n; ++i)
+            for (int j = 1; j < i; ++j)
+                EXPECT_EQ(a[size_t(i)][size_t(j)], 0) << f.name << " row " << i << " column " << j;
+        Gaussloesungen x{};
+        const Aufloesung e = aufloesen(a, n, x, {});
+        if (!f.eindeutig) {
+            EXPECT_EQ(e, Aufloesung::Nullpivot) << f.name << " X1 = " << x[1];
+            EXPECT_EQ(a[size_t(n)][size_t(n)], 0) << f.name;
+            continue;
+        }
+        ASSERT_EQ(e, Aufloesung::Geloest) << f.name;
+        for (int i = 1; i <= n; ++i)
+            EXPECT_NEAR(x[size_t(i)], f.loesung[size_t(i - 1)], 1e-6) << f.name << " X" << i;
+    }
 }
 
 TEST(Gauss, UeberlaufEndetDenSchritt)

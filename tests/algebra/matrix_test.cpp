@@ -58,6 +58,11 @@ TEST_F(MatrixTest, Determinante)
         {{{"0", "1"}, {"1", "0"}}, "-1"},       // one row exchange
         {{{"2", "4"}, {"1", "2"}}, " 0"},       // singular: no message
         {{{"0,5", "0"}, {"0", "8"}}, " 4"},
+        // A first pivot of 2^-30 goes down by the swap and is eliminated
+        // there: the matrix is singular, its determinant not -1.
+        {{{"0.000000000931322574615478515625", "1"}, {"1", "1073741824"}}, " 0"},
+        // Proportional rows in decimals: 0, not a rounding rest.
+        {{{"0,1", "0,3"}, {"0,3", "0,9"}}, " 0"},
     };
     for (const Fall& f : faelle) {
         eingeben(1, f.zeilen);
@@ -89,6 +94,19 @@ TEST_F(MatrixTest, Inverse)
     EXPECT_EQ(zeile(1, 1), QStringList({"1", "2"}));
     EXPECT_EQ(zeile(1, 2), QStringList({"1", "2"}));
     EXPECT_EQ(algebraZustand().matrix.matrix1[1][1], 1);
+
+    // Singular as well: proportional rows in decimals, whose elimination
+    // leaves only a rounding rest.
+    eingeben(1, {{"0,1", "0,3"}, {"0,3", "0,9"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("1/M nicht definiert"));
+    EXPECT_EQ(zeile(1, 1), QStringList({"0,1", "0,3"}));
+
+    // Singular as well, though its first pivot 2^-30 is swapped away.
+    eingeben(1, {{"0.000000000931322574615478515625", "1"}, {"1", "1073741824"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("1/M nicht definiert"));
+    EXPECT_EQ(zeile(1, 2), QStringList({"1", "1073741824"}));
 
     // The next inverse empties the line.
     eingeben(2, {{"1", "1"}, {"0", "1"}});
@@ -231,6 +249,14 @@ TEST_F(MatrixTest, SummeDifferenzProduktNurImBlock)
     fenster->produktBilden();
     EXPECT_EQ(zeile(3, 1), QStringList({"19,0", "22,0"}));
     EXPECT_EQ(zeile(3, 2), QStringList({"43,0", "50,0"}));
+
+    // 0.3·1 + 0.1·(-3) leaves a rounding rest just below 0: it reads 0,0,
+    // not -0,0.
+    eingeben(1, {{"0,3", "0,1"}, {"0,1", "0,3"}});
+    eingeben(2, {{"1", "0"}, {"-3", "1"}});
+    fenster->produktBilden();
+    EXPECT_EQ(zeile(3, 1), QStringList({"0,0", "0,1"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"-0,8", "0,3"}));
 }
 
 TEST_F(MatrixTest, TransponierenTauschenLoeschen)
@@ -312,7 +338,7 @@ TEST_F(MatrixTest, DateiHatImmer301Zeilen)
     fenster->feld(1, 1, 1)->setText(QStringLiteral("getippt"));
     fenster->dateifeld()->speicher()->setText(QStringLiteral("s"));
     fenster->laden();
-    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler}));
+    EXPECT_EQ(meldungen, QStringList({kxtest::ladefehler("s.MTX", kxtest::beschaedigt)}));
     EXPECT_EQ(fenster->feld(1, 1, 1)->text(), QStringLiteral("getippt"));
     EXPECT_EQ(fenster->hscroll1()->value(), 2);
 }

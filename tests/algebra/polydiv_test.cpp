@@ -195,6 +195,28 @@ TEST_F(Polydiv, RandfaelleUndEingaberegel)
     EXPECT_TRUE(fenster->text6()->text().isEmpty());
 }
 
+TEST_F(Polydiv, UeberlaufBeendetDieDivision)
+{
+    // Dividing by 1E-20x+1 makes each quotient coefficient 1E20 times the
+    // last; the 16th would lie beyond the range of a double.
+    oeffnen();
+    fenster->check2()->setChecked(true);
+    for (const bool schrittweise : {false, true}) {
+        fenster->check1()->setChecked(schrittweise);
+        dividieren("x^19", "0.00000000000000000001x+1");
+        while (fenster->wartetAufWeiter())
+            fenster->command(2)->click();
+        const QString text = fenster->text5Inhalt();
+        EXPECT_TRUE(text.endsWith(QString::fromUtf8(" Zahlenbereich überschritten\r\n"))) << text.toStdString();
+        for (const char* falsch : {"Inf", "NaN", "Rest:", "Probe:"})
+            EXPECT_FALSE(text.contains(QLatin1String(falsch))) << falsch << schrittweise;
+        EXPECT_EQ(strichzeilen(), 15) << schrittweise;
+        EXPECT_TRUE(fenster->command(7)->isEnabled());
+        EXPECT_FALSE(fenster->command(2)->isEnabled());
+        EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("polydiv")));
+    }
+}
+
 TEST_F(Polydiv, SchrittweiseMitWeiter)
 {
     oeffnen();

@@ -43,6 +43,9 @@ TEST(Primfaktoren, Ergebniszeilen)
         {49, " 49 = 7\xC2\xB7" "7", true},
         // 2^53 - 1: factors beyond what a division in doubles tells apart.
         {9007199254740991.0, " 9.00719925474099E+15 = 6361\xC2\xB7" "69431\xC2\xB7" "20394401", true},
+        // A prime factor from 1E15 on shows all its digits.
+        {2000000000000074.0, " 2.00000000000007E+15 = 2\xC2\xB7" "1000000000000037", true},
+        {1000000000000037.0, " 1.00000000000004E+15 = 1000000000000037", true},
         {9007199254740992.0, " Zahl zu gro\xC3\x9F", false},
         {-1e300, " Zahl zu gro\xC3\x9F", false},
     };

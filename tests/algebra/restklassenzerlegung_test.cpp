@@ -67,7 +67,10 @@ TEST(Restklassen, KoeffizientAlsRestklasse)
         long long m, erwartet;
     };
     for (const Fall& f : std::vector<Fall>{{-3, 7, 4}, {10, 7, 3}, {7, 7, 0}, {-7, 7, 0}, {2.5, 7, 2},
-                                           {-14.2, 7, 0}, {1e6 + 1, 2, 1}, {-1, 2147483647, 2147483646}})
+                                           {-14.2, 7, 0}, {1e6 + 1, 2, 1}, {-1, 2147483647, 2147483646},
+                                           // Whole coefficients from about 1E13 on keep their exact residue.
+                                           {778446643620922, 7, 3}, {-778446643620922, 7, 4},
+                                           {877774645801907, 97, 95}, {6.995, 7, 6}, {999.5, 1000, 999}})
         EXPECT_EQ(restklasseVon(f.c, f.m), f.erwartet) << f.c << " mod " << f.m;
 }
 
