@@ -279,6 +279,35 @@ TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
     EXPECT_EQ(piepser, 3);
 }
 
+TEST_F(Kurvenscharen, ManuellGetippterWertMitRechenzeichenZaehltAlsGanzes)
+{
+    // t = 1/2 in x^t is the square root, not x/2; t = 1+1 in t*x is 2x.
+    struct Fall {
+        const char* eingabe;
+        const char* t;
+        const char* term;
+    };
+    const Fall faelle[] = {
+        {" y = x^t", "1/2", "x^(1/2)"},
+        {" y = t*x", "1+1", "(1+1)*x"},
+        {" y = x^t", "2pi", "x^(2pi)"},
+        {" y = x^t", "2,5", "x^2,5"},
+        {" y = x^t", " 3 ", "x^3"},
+        {" y = x^t", "-2", "x^(-2)"},
+    };
+    Form44* f = oeffnen<Form44>("Form44");
+    int n = 1;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.t);
+        eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+        f->text(7)->setText(QString::fromUtf8(fall.t));
+        f->command(2)->click();
+        ASSERT_EQ(anzahl(1), ++n);
+        EXPECT_EQ(feld(1, n, 3).text(), QString::fromUtf8(fall.term));
+        EXPECT_EQ(f->kombi1()->currentText(), QStringLiteral("t = ") + QString::fromUtf8(fall.t));
+    }
+}
+
 TEST_F(Kurvenscharen, AnimationMitVorgabenZeichnetOhneEintrag)
 {
     eingabeTextSetzen(QStringLiteral(" y = t*x"));
