@@ -151,6 +151,13 @@ TEST(Dynamikterm, WerteOhneFunktionswoerterZuVerletzen)
         {" y = MOD(x,2)+cos(x)+cot(b)", {0, 1.25, 0, 0}, "MOD(x,2)+cos(x)+cot(1.25)"},
         {" y = A*x+a", {2, 0, 0, 0}, "A*x+2.0"},
         {" y = x+c", {0, 0, -2, 0}, "x+(-2.0)"},
+        // A value the three decimals cannot hold goes in whole: a slider
+        // from 0 to 0.01 in steps of 0.0001 moves the graph at every step.
+        {" y = a*x", {0.0004, 0, 0, 0}, "0.0004*x"},
+        {" y = x+b", {0, 1.23456, 0, 0}, "x+1.23456"},
+        {" y = x+d", {0, 0, 0, -0.00075}, "x+(-0.00075)"},
+        // The rounding rest of a slider position is no value of its own.
+        {" y = a*x", {0.1 + 0.2, 0, 0, 0}, "0.3*x"},
     };
     for (const Fall& f : faelle) {
         std::string texte[4];
