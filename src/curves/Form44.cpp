@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace kx {
@@ -52,6 +53,17 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
     k->setObjectName(QString::fromLatin1(name));
     k->setGeometry(twips(60), twips(y), twips(kInnen - 120), twips(315));
     return k;
+}
+
+// The typed t as it goes into the term: a plain number as typed, anything
+// else (1/2, 1+1, 2pi) in brackets, so that it counts as one value in x^t.
+std::string manuellerWert(const QString& getippt)
+{
+    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)\s*$)"));
+    const std::string text = toCp1252(getippt);
+    if (getippt.trimmed().isEmpty() || zahl.match(getippt).hasMatch())
+        return text;
+    return "(" + text + ")";
 }
 
 // The term of one value with the check every drawn term passes.
@@ -254,7 +266,7 @@ void Form44::manuellZeichnen()
         piepen();
         return;
     }
-    const std::string term = ParameterEinsetzen(eingabeText(), toCp1252(texte_[7]->text()));
+    const std::string term = ParameterEinsetzen(eingabeText(), manuellerWert(texte_[7]->text()));
     if (!zeichenbar(term))
         return;
     {

@@ -6,6 +6,7 @@
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace kx {
@@ -131,7 +132,14 @@ std::string dynamikTerm(const QString& eingabe, const std::string werte[4], cons
 
 std::string reglerText(double v)
 {
-    return formatMusterPunkt(v, "##0.0##");
+    const std::string t = formatMusterPunkt(v, "##0.0##");
+    // Three decimals hold the slider's usual values; a smaller or finer one
+    // (0.0004, 1.23456) would be drawn as another, so it goes in whole.
+    if (!std::isfinite(v) || std::fabs(zahlLesenPunkt(t) - v) <= 1e-12 * std::fabs(v))
+        return t;
+    char puffer[400];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
+    return fehler == std::errc() ? std::string(puffer, ende) : t;
 }
 
 } // namespace kx

@@ -76,7 +76,8 @@ QString scharLabel(const char* name, double wert);
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4], const double zahlen[4]);
 
 // The value text of a slider or animation value in a term: the pattern
-// "##0.0##" with a decimal point.
+// "##0.0##" with a decimal point, or the whole value where three decimals
+// do not hold it.
 std::string reglerText(double v);
 
 } // namespace kx

@@ -44,6 +44,17 @@ void gitterBauen(Streckenmodell& m, const GitterEingaben& e, Hoehenfunktion& h, 
     m.gitterYmax = e.ymax;
     m.gitterZeilen = gitterSchritte(e.ymin, e.ymax, e.ySchritt);
     m.gitterSpalten = gitterSchritte(e.xmin, e.xmax, e.xSchritt);
+    // The fill joins segment i with segment i + gitterSpalten, so the shape
+    // names the segments a row and a column really get. The loops let in a
+    // tenth of a step more than the shape's Int(0.0003 + range / step): -8 to
+    // 8 in steps of 1.61 builds ten segments a row, not nine.
+    auto gebaut = [hoechstzahl](double von, double bis, double schritt, int& form) {
+        const size_t n = zaehlwerte(von + schritt, bis, schritt, schritt / 10, hoechstzahl).size();
+        if (form >= 0 && n < size_t(hoechstzahl))
+            form = int(n);
+    };
+    gebaut(e.xmin, e.xmax, e.xSchritt, m.gitterSpalten);
+    gebaut(e.ymin, e.ymax, e.ySchritt, m.gitterZeilen);
     m.gitterZellen = (long long)m.gitterZeilen * m.gitterSpalten;
     m.strecken.clear();
     m.versatzpunkte.clear();

@@ -151,6 +151,13 @@ TEST(Dynamikterm, WerteOhneFunktionswoerterZuVerletzen)
         {" y = MOD(x,2)+cos(x)+cot(b)", {0, 1.25, 0, 0}, "MOD(x,2)+cos(x)+cot(1.25)"},
         {" y = A*x+a", {2, 0, 0, 0}, "A*x+2.0"},
         {" y = x+c", {0, 0, -2, 0}, "x+(-2.0)"},
+        // A value the three decimals cannot hold goes in whole: a slider
+        // from 0 to 0.01 in steps of 0.0001 moves the graph at every step.
+        {" y = a*x", {0.0004, 0, 0, 0}, "0.0004*x"},
+        {" y = x+b", {0, 1.23456, 0, 0}, "x+1.23456"},
+        {" y = x+d", {0, 0, 0, -0.00075}, "x+(-0.00075)"},
+        // The rounding rest of a slider position is no value of its own.
+        {" y = a*x", {0.1 + 0.2, 0, 0, 0}, "0.3*x"},
     };
     for (const Fall& f : faelle) {
         std::string texte[4];
@@ -277,6 +284,35 @@ TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
     // A value listed twice: one beep per row.
     emit f->kombi1()->textActivated(QStringLiteral("t = -0,5"));
     EXPECT_EQ(piepser, 3);
+}
+
+TEST_F(Kurvenscharen, ManuellGetippterWertMitRechenzeichenZaehltAlsGanzes)
+{
+    // t = 1/2 in x^t is the square root, not x/2; t = 1+1 in t*x is 2x.
+    struct Fall {
+        const char* eingabe;
+        const char* t;
+        const char* term;
+    };
+    const Fall faelle[] = {
+        {" y = x^t", "1/2", "x^(1/2)"},
+        {" y = t*x", "1+1", "(1+1)*x"},
+        {" y = x^t", "2pi", "x^(2pi)"},
+        {" y = x^t", "2,5", "x^2,5"},
+        {" y = x^t", " 3 ", "x^3"},
+        {" y = x^t", "-2", "x^(-2)"},
+    };
+    Form44* f = oeffnen<Form44>("Form44");
+    int n = 1;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.t);
+        eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+        f->text(7)->setText(QString::fromUtf8(fall.t));
+        f->command(2)->click();
+        ASSERT_EQ(anzahl(1), ++n);
+        EXPECT_EQ(feld(1, n, 3).text(), QString::fromUtf8(fall.term));
+        EXPECT_EQ(f->kombi1()->currentText(), QStringLiteral("t = ") + QString::fromUtf8(fall.t));
+    }
 }
 
 TEST_F(Kurvenscharen, AnimationMitVorgabenZeichnetOhneEintrag)

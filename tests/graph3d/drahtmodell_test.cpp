@@ -92,6 +92,44 @@ TEST_F(Drahtmodell, DgrafSchrittNullUndFalscheRichtungEndenSicher)
     }
 }
 
+// Cell i of the fill joins segment i with segment i + gitterSpalten, so the
+// shape must name as many segments per row as the row pass builds: the two
+// segments of a cell lie one row apart over the same x step, and the cells
+// of the last row reach the last row segment.
+TEST_F(Drahtmodell, DgrafGitterformZaehltDieGebautenStrecken)
+{
+    struct Fall {
+        double xmin, xmax, xSchritt, ymin, ymax, ySchritt;
+        int spalten, zeilen;
+    };
+    const Fall faelle[] = {
+        {-8, 8, 1, -8, 8, 1, 16, 16},         // whole multiples
+        {-8, 8, 3, -8, 8, 1, 5, 16},          // a rest below a tenth of a step is cut off
+        {-8, 8, 1.61, -8, 8, 1, 10, 16},      // 16 / 1.61 = 9.94: the row reaches 8.1
+        {-8, 8, 1, 0, 1, 0.52, 16, 2},        // 1 / 0.52 = 1.92: the column reaches 1.04
+    };
+    for (const Fall& f : faelle) {
+        Streckenmodell m;
+        GitterEingaben e;
+        e.eingabe = QStringLiteral("x*y");
+        e.xmin = f.xmin, e.xmax = f.xmax, e.xSchritt = f.xSchritt;
+        e.ymin = f.ymin, e.ymax = f.ymax, e.ySchritt = f.ySchritt;
+        DGRAF(m, e, 9999);
+        SCOPED_TRACE(f.xSchritt);
+        EXPECT_EQ(m.gitterSpalten, f.spalten);
+        EXPECT_EQ(m.gitterZeilen, f.zeilen);
+        EXPECT_EQ(m.gitterZellen, (long long)f.spalten * f.zeilen);
+        ASSERT_EQ(m.anzahlStrecken(), (f.zeilen + 1) * f.spalten + (f.spalten + 1) * f.zeilen);
+        for (long long i = 0; i < m.gitterZellen; ++i) {
+            const Strecke& s1 = m.strecken[size_t(i)];
+            const Strecke& s2 = m.strecken[size_t(i + m.gitterSpalten)];
+            ASSERT_EQ(s1.a.x, s2.a.x) << i;
+            ASSERT_EQ(s1.b.x, s2.b.x) << i;
+            ASSERT_NEAR(s2.a.y - s1.a.y, f.ySchritt, 1e-9) << i;
+        }
+    }
+}
+
 TEST_F(Drahtmodell, DkomBetragDesKomplexenWerts)
 {
     Streckenmodell m;
