@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "curves/Interpolation.h"
 #include "curves/Kurvenfenster.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"

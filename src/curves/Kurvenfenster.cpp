@@ -13,11 +13,4 @@ Kurvenfenster::Kurvenfenster(QWidget* parent) : Eingabefenster(parent)
     eingabeleisteZeigen();
 }
 
-QString zahlZuGrossText()
-{
-    if (shellZustand().sprache == QLatin1String("english"))
-        return QStringLiteral("A number typed is too large.");
-    return QStringLiteral("Eine eingegebene Zahl ist zu groß.");
-}
-
 } // namespace kx

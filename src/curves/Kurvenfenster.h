@@ -12,10 +12,4 @@ protected:
     explicit Kurvenfenster(QWidget* parent);
 };
 
-// A typed number beyond the range of numbers (1E999) cannot be kept in a
-// sheet record: the sheet file would write it as a word that no reader
-// takes back. A window refuses it with this text, and registers or
-// computes nothing.
-QString zahlZuGrossText();
-
 } // namespace kx

@@ -135,6 +135,8 @@ void DDGRAF::zeichnen()
     if (!gelesen)
         return;
     const std::string& term = *gelesen;
+    if (!zahlenImBereich({4, 5, 6, 2, 8, 9, 3, 1}))
+        return;
     const double zmin = zahl(4), zmax = zahl(5);
     const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
     const double xSchritt = zahl(3), ySchritt = zahl(1);

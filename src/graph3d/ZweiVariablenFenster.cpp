@@ -3,14 +3,18 @@
 #include "analysis/Werkzeugfenster.h"
 #include "graph3d/Hoehenfarbe.h"
 #include "common/Cp1252.h"
+#include "common/Zahlformat.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
+#include <cmath>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,6 +41,22 @@ double ZweiVariablenFenster::zahl(int n) const
 {
     const QLineEdit* t = text(n);
     return t ? feldZahl(t->text()) : 0;
+}
+
+bool ZweiVariablenFenster::zahlenImBereich(std::initializer_list<int> felder) const
+{
+    for (int n : felder) {
+        const QLineEdit* t = text(n);
+        if (!t)
+            continue;
+        QString s = t->text();
+        s.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (!std::isfinite(zahlLesenPunkt(s))) {
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zahlZuGrossText());
+            return false;
+        }
+    }
+    return true;
 }
 
 QLineEdit* ZweiVariablenFenster::zahlfeld(int n, const QString& beschriftung, const QString& wert, int x, int y)

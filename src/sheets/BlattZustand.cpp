@@ -46,4 +46,11 @@ QString zuVieleSchritteText()
     return QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
 }
 
+QString zahlZuGrossText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("A number typed is too large.");
+    return QStringLiteral("Eine eingegebene Zahl ist zu groß.");
+}
+
 } // namespace kx

@@ -152,4 +152,10 @@ QString blattVollText();
 bool zuVieleSchritte(double von, double bis, double schritt);
 QString zuVieleSchritteText();
 
+// A typed number beyond the range of numbers (1E999) cannot be kept in a
+// sheet record: the sheet file would write it as a word that no reader
+// takes back. A window refuses it with this text, and registers or
+// computes nothing.
+QString zahlZuGrossText();
+
 } // namespace kx

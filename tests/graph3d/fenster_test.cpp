@@ -143,18 +143,23 @@ TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
         const char* fenster;
         int feld;
         const char* wert;
+        QString meldung;
     };
     // The map evaluates only what the sheet shows: it refuses only a range
-    // too wide to index.
-    for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001"}, Fall{"DDGRAF", 9, "1e9"}, Fall{"Form78", 9, "1e20"},
-                          Fall{"Form78", 2, "1e20"}}) {
+    // too wide to index. A number beyond the range would be read as 0, and
+    // the picture drawn for another range or height.
+    const QString schritte = zuVieleSchritteText(), zuGross = zahlZuGrossText();
+    for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001", schritte}, Fall{"DDGRAF", 9, "1e9", schritte},
+                          Fall{"Form78", 9, "1e20", schritte}, Fall{"Form78", 2, "1e20", schritte},
+                          Fall{"DDGRAF", 8, "-1E999", zuGross}, Fall{"DDGRAF", 3, "1E999", zuGross},
+                          Fall{"Form78", 5, "1E999", zuGross}, Fall{"Form78", 6, "-1e999", zuGross}}) {
         SCOPED_TRACE(f.wert);
         meldungen.clear();
         auto* w = fenster<ZweiVariablenFenster>(f.fenster);
         w->text(f.feld)->setText(QString::fromLatin1(f.wert));
         w->command(5)->click();
         ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+        EXPECT_EQ(meldungen[0], f.meldung);
         EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 0);
         Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
     }
