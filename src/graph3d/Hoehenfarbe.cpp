@@ -103,9 +103,7 @@ std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool p
 
 double feldZahl(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    const double v = zahlLesenPunkt(t);
+    const double v = zahlLesenKomma(text);
     return std::isfinite(v) ? v : 0;
 }
 

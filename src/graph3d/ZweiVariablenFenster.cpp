@@ -49,9 +49,7 @@ bool ZweiVariablenFenster::zahlenImBereich(std::initializer_list<int> felder) co
         const QLineEdit* t = text(n);
         if (!t)
             continue;
-        QString s = t->text();
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-        if (!std::isfinite(zahlLesenPunkt(s))) {
+        if (!std::isfinite(zahlLesenKomma(t->text()))) {
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), zahlZuGrossText());
             return false;
         }
