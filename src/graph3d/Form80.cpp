@@ -4,6 +4,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Hoehenbilder.h"
+#include "graph3d/ZweiVariablenFenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -109,7 +110,7 @@ void Form80::berechnen()
     if (sucht_)
         return;
     const std::unique_ptr<Hoehenfunktion> f = funktion_(eingabeText());
-    if (!f)
+    if (!f || !zahlfelderImBereich({texte_[1], texte_[2], texte_[3]}))
         return;
     int& status = shellZustand().abbruchStatus;
     if (status == 1)

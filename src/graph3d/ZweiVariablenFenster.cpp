@@ -43,17 +43,22 @@ double ZweiVariablenFenster::zahl(int n) const
     return t ? feldZahl(t->text()) : 0;
 }
 
-bool ZweiVariablenFenster::zahlenImBereich(std::initializer_list<int> felder) const
+bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder)
 {
-    for (int n : felder) {
-        const QLineEdit* t = text(n);
-        if (!t)
-            continue;
-        if (!std::isfinite(zahlLesenKomma(t->text()))) {
+    for (const QLineEdit* t : felder) {
+        if (t && !std::isfinite(zahlLesenKomma(t->text()))) {
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), zahlZuGrossText());
             return false;
         }
     }
+    return true;
+}
+
+bool ZweiVariablenFenster::zahlenImBereich(std::initializer_list<int> felder) const
+{
+    for (int n : felder)
+        if (!zahlfelderImBereich({text(n)}))
+            return false;
     return true;
 }
 

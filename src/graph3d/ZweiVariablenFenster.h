@@ -16,6 +16,11 @@ class QPushButton;
 
 namespace kx {
 
+// False, after telling the user, when one of the boxes holds a number
+// beyond the range of numbers (1E999), which feldZahl would read as 0;
+// null boxes are skipped.
+bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder);
+
 class ZweiVariablenFenster : public Eingabefenster {
     Q_OBJECT
 public:

@@ -387,6 +387,32 @@ TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
     EXPECT_EQ(shellZustand().abbruchStatus, 2);
 }
 
+TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
+{
+    // A start or step beyond the range of numbers is refused, not read as
+    // 0: the point of the last search stays.
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Form80* f = suche("z = (x-1)^2+(y-2)^2", "0", "0", "1", false);
+    const QStringList vorher = punkt(f);
+    ASSERT_EQ(vorher, (QStringList{"1,000000", "2,000000", "0,000000"}));
+    for (int feld : {1, 2, 3}) {
+        SCOPED_TRACE(feld);
+        meldungen.clear();
+        eingabeTextSetzen(QStringLiteral("z = x^2+y^2"));
+        for (int k : {1, 2, 3})
+            f->text(k)->setText(k == feld ? QStringLiteral("-1E999") : QStringLiteral("1"));
+        f->command(2)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], zahlZuGrossText());
+        EXPECT_EQ(punkt(f), vorher);
+    }
+    setzeNachrichtenersatz({});
+}
+
 TEST_F(Extrema, EnglischeBeschriftung)
 {
     Fensterregister::instanz().zuruecksetzen();
