@@ -4,6 +4,7 @@
 #include "shell/Fensterhilfen.h"
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Systemdateifeld.h"
+#include "algebra/Koeffiziententext.h"
 #include "algebra/Systemdateien.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
@@ -226,7 +227,7 @@ bool Form35::tabelleEinlesen()
     bool vollstaendig = true;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
-            const double w = zahlLesenOhneLeerzeichen(felder_[size_t(r)][size_t(c)]->text());
+            const double w = koeffizientLesen(felder_[size_t(r)][size_t(c)]->text());
             if (std::isfinite(w))
                 z.koeffizientenTabelle[size_t(r)][size_t(c)] = w;
             else if (r <= n && c <= n + 1)

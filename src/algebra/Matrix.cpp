@@ -3,6 +3,7 @@
 #include "algebra/Algebrafelder.h"
 #include "shell/Fensterhilfen.h"
 #include "algebra/AlgebraZustand.h"
+#include "algebra/Koeffiziententext.h"
 #include "algebra/Matrixrechnung.h"
 #include "algebra/Systemdateifeld.h"
 #include "common/Zahlformat.h"
@@ -230,7 +231,7 @@ bool Matrix::einlesen()
         Matrixtabelle& t = tabelle(m);
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) {
-                const double w = zahlLesenOhneLeerzeichen(felder_[size_t(m)][size_t(r)][size_t(c)]->text());
+                const double w = koeffizientLesen(felder_[size_t(m)][size_t(r)][size_t(c)]->text());
                 if (!std::isfinite(w)) {
                     label18_->setText(QString::fromUtf8(gaussUeberlaufText));
                     return false;

@@ -202,6 +202,26 @@ TEST_F(Form35Test, EingabeRegeln)
     EXPECT_EQ(loesungen(2), QStringList({" 2000", " 6"}));
 }
 
+TEST_F(Form35Test, BruecheAlsKoeffizienten)
+{
+    // x/2 + y/3 = 2 and x - y = 1, typed with fractions: x = 2.8, y = 1.8.
+    fenster->hscroll1()->setValue(2);
+    eingeben({{"1/2", "1/3", "2"}, {"1", "-1", "1"}});
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({" 2.8", " 1.8"}));
+    EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
+
+    // A fraction over 0 is no coefficient: refused like a number beyond a
+    // double, and nothing is saved.
+    eingeben({{"1/0", "1/3", "2"}, {"1", "-1", "1"}});
+    fenster->berechnen();
+    EXPECT_EQ(loesungen(2), QStringList({"", ""}));
+    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("bruch"));
+    fenster->speichern();
+    EXPECT_FALSE(QFile::exists(ordner.datei("bruch.GLS")));
+}
+
 TEST_F(Form35Test, LayoutFuerN)
 {
     fenster->hscroll1()->setValue(3);

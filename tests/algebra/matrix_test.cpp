@@ -115,6 +115,18 @@ TEST_F(MatrixTest, Inverse)
     EXPECT_EQ(zeile(2, 1), QStringList({"1,0", "-1,0"}));
 }
 
+TEST_F(MatrixTest, BruecheInDenFeldern)
+{
+    // Cells typed as fractions count as their quotients.
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"1/2", "0"}, {"0", "-1/4"}});
+    fenster->determinanteZeigen(1);
+    EXPECT_EQ(fenster->label18()->text(), QStringLiteral("-.125"));
+    fenster->inverseBilden(1);
+    EXPECT_EQ(zeile(1, 1), QStringList({"2,0", "0,0"}));
+    EXPECT_EQ(zeile(1, 2), QStringList({"0,0", "-4,0"}));
+}
+
 TEST_F(MatrixTest, UeberlaufStattFalscherErgebnisse)
 {
     // Eliminating row 2 overflows; the half-eliminated table would give the

@@ -1,6 +1,7 @@
 // The number texts of the grid and matrix boxes: reading with comma or
 // point, blanks and tabs left out; the plain form, the user's form and the
 // table pattern under German settings.
+#include "algebra/Koeffiziententext.h"
 #include "common/Zahlformat.h"
 #include "testhilfe.h"
 
@@ -23,6 +24,26 @@ TEST(Zahltexte, Zahlwert)
         EXPECT_EQ(kx::zahlLesenOhneLeerzeichen(QString::fromUtf8(f.text)), f.wert) << f.text;
     // Beyond a double: not finite, so the caller keeps the cell's value.
     EXPECT_FALSE(std::isfinite(kx::zahlLesenOhneLeerzeichen(QStringLiteral("1E+400"))));
+}
+
+// A box of the grid or a matrix: a fraction counts as its quotient, not as
+// its numerator; anything else as above.
+TEST(Zahltexte, Koeffizient)
+{
+    struct Fall {
+        const char* text;
+        double wert;
+    };
+    const Fall faelle[] = {
+        {"1/2", 0.5},   {"-3/4", -0.75}, {"2,5/5", 0.5}, {" 1 / 8 ", 0.125}, {"3/-2", -1.5},
+        {"1E2/4", 25},  {"0,5", 0.5},    {"3x", 3},      {"1/2x", 1},         {"abc", 0},
+        {"", 0},        {"1 000", 1000},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::koeffizientLesen(QString::fromUtf8(f.text)), f.wert) << f.text;
+    // No value: a fraction over 0, or beyond a double.
+    for (const char* t : {"1/0", "0/0", "1E300/1E-300", "1E+400"})
+        EXPECT_FALSE(std::isfinite(kx::koeffizientLesen(QString::fromUtf8(t)))) << t;
 }
 
 TEST(Zahltexte, Schreibformen)
