@@ -622,17 +622,134 @@ std::string vorbereiten(const std::string& text)
 
 } // namespace
 
+namespace {
+
+// p divided by the monomial m times the number k (every term of p holds m).
+Polynom durchMonom(const Polynom& p, const Monom& m, const Bruch& k)
+{
+    Polynom r;
+    for (const auto& [monom, wert] : p.terme()) {
+        Polynom t(wert / k);
+        for (const auto& [s, x] : monom) {
+            const auto it = m.find(s);
+            const int rest = x - (it == m.end() ? 0 : it->second);
+            if (rest > 0)
+                t = t * Polynom::symbol(s).hoch(rest);
+        }
+        r = r + t;
+    }
+    return r;
+}
+
+// Divides out what numerator and denominator share as a factor of every
+// term: the lowest power of each letter, and the greatest common divisor of
+// their coefficients when all of them are whole.
+void gemeinsamesMonomKuerzen(Quotient& q)
+{
+    Monom gemeinsam;
+    bool erster = true;
+    std::int64_t teiler = 0;
+    bool ganz = true;
+    for (const Polynom* p : {&q.zaehler, &q.nenner})
+        for (const auto& [monom, wert] : p->terme()) {
+            if (erster) {
+                gemeinsam = monom;
+                erster = false;
+            } else {
+                for (auto it = gemeinsam.begin(); it != gemeinsam.end();) {
+                    const auto x = monom.find(it->first);
+                    if (x == monom.end()) {
+                        it = gemeinsam.erase(it);
+                        continue;
+                    }
+                    it->second = std::min(it->second, x->second);
+                    ++it;
+                }
+            }
+            if (!wert.ganz() || wert.zaehler() == std::numeric_limits<std::int64_t>::min())
+                ganz = false;
+            else
+                teiler = std::gcd(teiler, wert.zaehler() < 0 ? -wert.zaehler() : wert.zaehler());
+        }
+    const Bruch k(ganz && teiler > 1 ? teiler : 1);
+    if (gemeinsam.empty() && k == Bruch(1))
+        return;
+    q.zaehler = durchMonom(q.zaehler, gemeinsam, k);
+    q.nenner = durchMonom(q.nenner, gemeinsam, k);
+}
+
+// The greatest common divisor of two polynomials in the one letter s, with
+// the leading coefficient 1; 1 when they share no factor.
+Polynom ggtIn(Polynom a, Polynom b, char s)
+{
+    while (!b.null()) {
+        Polynom quotient;
+        Polynom rest;
+        if (!teilen(a, b, s, quotient, rest))
+            return Polynom(Bruch(1));
+        a = std::move(b);
+        b = std::move(rest);
+    }
+    Bruch fuehrend;
+    if (!a.koeffizient(s, a.grad(s)).konstant(&fuehrend) || fuehrend.null())
+        return Polynom(Bruch(1));
+    return a.durch(fuehrend);
+}
+
+// The numerator is a number times the denominator: that number, else none.
+bool vielfaches(const Quotient& q, Bruch& faktor)
+{
+    if (q.zaehler.terme().size() != q.nenner.terme().size() || q.nenner.null())
+        return false;
+    const auto& [mz, wz] = *q.zaehler.terme().begin();
+    const auto& [mn, wn] = *q.nenner.terme().begin();
+    if (mz != mn)
+        return false;
+    faktor = wz / wn;
+    return q.zaehler == q.nenner * Polynom(faktor);
+}
+
+} // namespace
+
 Quotient Quotient::gekuerzt() const
 {
     Quotient q = vereinfacht(*this);
     const std::string s = q.nenner.symbole();
-    if (s.size() != 1)
+    if (s.empty())
         return q;
     Polynom quotient;
     Polynom rest;
-    if (teilen(q.zaehler, q.nenner, s[0], quotient, rest) && rest.null())
+    if (s.size() == 1 && teilen(q.zaehler, q.nenner, s[0], quotient, rest) && rest.null())
         return {quotient, Polynom(Bruch(1))};
-    return q;
+    // What numerator and denominator have in common, as far as these rules
+    // find it; a step that leaves the exact range keeps the quotient as it is.
+    try {
+        Quotient k = q;
+        gemeinsamesMonomKuerzen(k);
+        const std::string sk = k.nenner.symbole();
+        Bruch faktor;
+        if (sk.empty() || vielfaches(k, faktor))
+            return sk.empty() ? vereinfacht(k) : Quotient{Polynom(faktor), Polynom(Bruch(1))};
+        const std::string sz = k.zaehler.symbole();
+        if (sk.size() == 1 && (sz.empty() || sz == sk)) {
+            const Polynom g = ggtIn(k.zaehler, k.nenner, sk[0]);
+            if (g.grad(sk[0]) > 0) {
+                Polynom zaehlerRest;
+                Polynom nennerRest;
+                Polynom zaehler;
+                Polynom nenner;
+                teilen(k.zaehler, g, sk[0], zaehler, zaehlerRest);
+                teilen(k.nenner, g, sk[0], nenner, nennerRest);
+                if (zaehlerRest.null() && nennerRest.null())
+                    k = vereinfacht({zaehler, nenner});
+            }
+        }
+        return k;
+    } catch (const Ueberlauf&) {
+        return q;
+    } catch (const ZuLang&) {
+        return q;
+    }
 }
 
 std::string Quotient::text() const

@@ -136,7 +136,11 @@ struct Quotient {
 
     // The quotient as simple as these rules make it: a numeric denominator
     // divides the numerator; a denominator in one symbol that divides the
-    // numerator exactly is cancelled.
+    // numerator exactly is cancelled; a power of a letter or a whole number
+    // that every term of both holds is divided out; a numerator that is a
+    // number times the denominator gives that number; and numerator and
+    // denominator in the same one symbol are divided by their greatest
+    // common divisor.
     Quotient gekuerzt() const;
     // "p" for a denominator of 1, else "(p)/(q)".
     std::string text() const;

@@ -48,6 +48,14 @@ TEST(Termix, AntwortenAlsTabelle)
         {"Aa+aA", "2Aa"},
         {"0.125", "1/8"},
         {"(x+1)^0", "1"},
+        // Common factors are cancelled: a power of a letter, a whole number,
+        // a constant ratio, a common divisor in one letter.
+        {"(4a^2b)/(2ab)", "2a"},
+        {"2/(4x)", "(1)/(2x)"},
+        {"(2a+2b)/(a+b)", "2"},
+        {"(x^2+x)/(x^2-1)", "(x)/(x-1)"},
+        {"1/(x^2-1)-1/(x-1)", "(-x)/(x^2-1)"},
+        {"(x^2-2x+1)/(2x^2-2)", "(x-1)/(2x+2)"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(termix::vereinfachen(f.aufgabe), f.antwort) << f.aufgabe;
