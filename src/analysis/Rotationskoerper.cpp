@@ -229,11 +229,16 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
             vorher = w;
         }
     } else {
+        // The n discs of width h between the n + 1 cross-sections: each
+        // takes the mean of the circles at its two ends, so the end circles
+        // count half. (Every circle counted whole gave one disc too many: the
+        // cylinder of radius 1 and length 7 came to 23.15 instead of 21.99.)
         for (long long i = 0; i <= letzter; ++i) {
             const double w = f.wert(a + double(i) * h);
             if (!std::isfinite(w))
                 return std::nullopt;
-            v += h * 3.141592 * w * w;
+            const double gewicht = (i == 0 || i == letzter) ? 0.5 : 1.0;
+            v += gewicht * h * 3.141592 * w * w;
         }
     }
     if (!std::isfinite(v))

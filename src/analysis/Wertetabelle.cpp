@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace kx {
 
@@ -13,8 +14,17 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
     suchtermVorbereiten(term);
     QString zeilen;
     const double ende = xmax + schritt / 3;
-    double x = xmin;
-    for (int n = 0; n < wertetabelleZeilenMax && (schritt >= 0 ? x <= ende : x >= ende); ++n, x += schritt) {
+    for (int n = 0; n < wertetabelleZeilenMax; ++n) {
+        // The rows are counted, not summed: a sum of steps drifts off the
+        // points of the table (-1 plus ten times 0.1 lies below 0, where
+        // sqr(x) has no value, and -1 plus twenty times 0.1 below 1, where
+        // int(x) is 0). What lies within a billionth of a step of 0 is the
+        // rounding of the steps.
+        double x = xmin + double(n) * schritt;
+        if (std::fabs(x) < std::fabs(schritt) * 1e-9)
+            x = 0;
+        if (!(schritt >= 0 ? x <= ende : x >= ende))
+            break;
         bool fehler = false;
         const double y = suchwert(x, &fehler);
         erg.x.push_back(x);

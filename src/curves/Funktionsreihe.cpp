@@ -105,11 +105,21 @@ std::string reihenTermAus(const std::string& vorlage, double n)
         {"(2N)", [](double k) { return 2 * k; }},
         {"N!", [](double k) { return k > 0 ? fakultaet(k) : 1.0; }},
     };
+    // A negative number goes in brackets: x^n for n = -1 is x^(-1), which
+    // the term language reads, not x^-1.
+    auto zahl = [](double v) {
+        const std::string t = zahlTextDezimal(v);
+        return v < 0 ? "(" + t + ")" : t;
+    };
     for (const auto& [text, wert] : platzhalter)
         if (term.find(text) != std::string::npos)
-            ersetzen(term, text, zahlTextDezimal(wert(n)));
-    if (term.find('N') != std::string::npos)
-        nameErsetzen(term, "N", zahlTextDezimal(n), {}, true);
+            ersetzen(term, text, zahl(wert(n)));
+    if (term.find('N') != std::string::npos) {
+        // A number before n multiplies it: 2n for n = 3 is 2*3, not 23.
+        for (char d : std::string("0123456789."))
+            ersetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
+        nameErsetzen(term, "N", zahl(n), {}, true);
+    }
     std::erase(term, ' ');
     ersetzen(term, "E+", "E");
     return term;

@@ -402,8 +402,17 @@ Integralsummen IntegralFgZeichnen(const std::string& termF, const std::string& t
                 oben = fo, unten = go, D = fo - go;
             } else {
                 oben = fi, unten = gi, D = fi - gi;
-                // Where f changes its sign the rectangle collapses onto the axis.
-                if (sgn(f1) != sgn(f2))
+                // Inner ends that pass each other (the graphs meet in the
+                // strip, or their gap changes by more than it is wide) leave
+                // no rectangle between the graphs: the strip adds nothing,
+                // where its summand had the wrong sign (below g, f = x and
+                // g = x + 0.5 gave the lower sum +1).
+                const bool gekreuzt = f1 > g1 ? D < 0 : D > 0;
+                if (gekreuzt)
+                    D = 0;
+                // Where f changes its sign, or nothing lies between the
+                // inner ends, the rectangle collapses onto the axis.
+                if (sgn(f1) != sgn(f2) || gekreuzt)
                     oben = unten = 0;
             }
             if (aus) {

@@ -470,7 +470,10 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         bool yAchse;
         const char* volumen;
     } faelle[] = {
-        {"1", "0", "7", "19", false, "23,1486"},
+        // The cylinder of radius 1 and length 7 (7 pi), and the cone of
+        // radius 3 and height 3 (9 pi) by three discs.
+        {"1", "0", "7", "19", false, "21,9911"},
+        {"x", "0", "3", "3", false, "29,8451"},
         {"1", "2", "2", "19", false, "0,0"},
         {"1", "2", "2", "19", true, "0,0"},
         {"x", "0", "1", "1", true, "3,1416"},

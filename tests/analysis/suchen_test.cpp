@@ -288,8 +288,7 @@ TEST_F(SuchenTest, WertetabelleZeilen)
     ASSERT_EQ(lang.x.size(), 100u);
     const QStringList langZeilen = zeilen(lang.text);
     EXPECT_EQ(langZeilen.last().left(10), QStringLiteral("     1.900"));
-    // x = 0 reached by adding 0.1 eighty times is a little off 0; it shows
-    // as 0.000 without a sign.
+    // x = 0 after eighty steps of 0.1 shows as 0.000 without a sign.
     EXPECT_EQ(langZeilen.value(2 + 80), QStringLiteral("     0.000        0.000      "));
 
     EXPECT_EQ(tabelle("x", 8, -8, 1).x.size(), 0u);   // only the header
@@ -297,6 +296,32 @@ TEST_F(SuchenTest, WertetabelleZeilen)
     const Suchergebnis null = tabelle("x", 2, 8, 0);
     EXPECT_EQ(null.x.size(), 100u);
     EXPECT_EQ(null.x.back(), 2);
+}
+
+// The rows of a table lie on its points, as typed: a step of 0.1 reaches 0
+// and 1 themselves, so a function defined from 0 on, or one that jumps at 1,
+// shows its value there.
+TEST_F(SuchenTest, WertetabelleTrifftDiePunkte)
+{
+    struct Fall {
+        const char* term;
+        double xmin, schritt;
+        int zeile;  // the row of the point, counted from 0
+        const char* erwartet;
+    } faelle[] = {
+        {"sqr(x)", -1, 0.1, 10, "     0.000        0.000      "},
+        {"sqr(x)", -8, 0.1, 80, "     0.000        0.000      "},
+        {"sqr(x)", -2, 0.2, 10, "     0.000        0.000      "},
+        {"1/x", -1, 0.1, 10, "     0.000     nicht definiert  "},
+        {"1/x", -8, 0.1, 80, "     0.000     nicht definiert  "},
+        {"int(x)", -1, 0.1, 20, "     1.000        1.000      "},
+        {"int(x)", -8, 0.1, 90, "     1.000        1.000      "},
+    };
+    for (const Fall& f : faelle) {
+        const QStringList z = zeilen(tabelle(f.term, f.xmin, 8, f.schritt).text);
+        EXPECT_EQ(z.value(2 + f.zeile), QString::fromLatin1(f.erwartet))
+            << f.term << " from " << f.xmin << " in steps of " << f.schritt;
+    }
 }
 
 // Target 5 fills the report's rows: zeros from column 1 (31 characters),

@@ -6,6 +6,7 @@
 #include "curves/Funktionsreihe.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Renderterm.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
@@ -70,10 +71,18 @@ TEST(Reihenterm, PlatzhalterUndN)
         {"sinh(n*x)+ln(n)+sgn(x)", 2, "SINH(2*X)+LN(2)+SGN(X)"},
         // 21! in plain digits, never with an exponent.
         {"x^(2n+1)/(2n+1)!", 10, "X^21/51090942171709400000"},
-        {"x*n", -0.5, "X*-.5"},
+        // A number before n multiplies it; a negative n goes in brackets.
+        {"2n*x/10", 3, "2*3*X/10"},
+        {"x^(2n-1)/(1.5n)", 2, "X^(2*2-1)/(1.5*2)"},
+        {"x*n", -0.5, "X*(-.5)"},
+        {"x^n", -1, "X^(-1)"},
+        {"x^(2n+1)+(2n)", -1, "X^(-1)+(-2)"},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(reihenTerm(f.term, f.n), f.ergebnis) << f.term << " n = " << f.n;
+    // The terms are read as meant.
+    EXPECT_DOUBLE_EQ(Renderterm(reihenTerm("2n*x/10", 3)).wert(1), 0.6);
+    EXPECT_DOUBLE_EQ(Renderterm(reihenTerm("x^n", -1)).wert(2), 0.5);
 }
 
 TEST(Spaltensumme, TaylorUndFourier)

@@ -80,6 +80,11 @@ TEST_F(Integralflaeche, SummenJeModus)
         {"1", "-1", 0, 2, 1, 9, 4, 4},
         {"x", "-1", 0, 2, 1, 1, 5, 5},              // upper: outer ends 1 - -1 and 2 - -1
         {"0", "x", 0, 2, 1, 9, 2, -2},              // g above f: oriented negative
+        // Lower sums between graphs whose inner ends pass each other: such a
+        // strip adds nothing, never a summand of the wrong sign.
+        {"x", "x+0.5", 0, 2, 1, 0, 0, 0},
+        {"x+0.5", "x", 0, 2, 1, 0, 0, 0},
+        {"x^2", "x+2", -1, 2, 0.2, 0, 3.72, -3.72},
     };
     for (const Summenfall& c : faelle) {
         SCOPED_TRACE(testing::Message() << c.f << (c.g ? std::string(" / ") + c.g : "") << " mode " << c.modus);
