@@ -5,6 +5,7 @@
 #include "shell/Farben.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -47,6 +48,32 @@ QLabel* wertLabel(QWidget* eltern, const char* name)
     l->setObjectName(QLatin1String(name));
     l->setMinimumWidth(40);
     return l;
+}
+
+// A unit bar of the sheet panel gives v/100 up to 100 and 1 + (v - 100)/10
+// above; these turn a largest unit into the bar's largest value and back.
+double einheitZuBalken(double z)
+{
+    return z < 1 ? z * 100 : (z - 1) * 10 + 100;
+}
+
+double balkenZuEinheit(int v)
+{
+    return v < 100 ? v / 100.0 : (v - 100) / 10.0 + 1;
+}
+
+// Whether the text starts with a number as the boxes read it (blanks, a
+// sign, then a digit or a point and a digit); "abc" or an empty box holds
+// none and would be read as 0.
+bool hatZahl(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+        ++i;
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        ++i;
+    return i < t.size() && t[i].isDigit();
 }
 
 } // namespace
@@ -107,7 +134,7 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     haupt->addLayout(t);
 
     auto* knoepfe = new QHBoxLayout;
-    auto knopf = [&](const char* name, const QString& text, void (Form70::*aktion)()) {
+    auto knopf = [&](const char* name, const QString& text, auto aktion) {
         auto* k = new QPushButton(text, this);
         k->setObjectName(QLatin1String(name));
         connect(k, &QPushButton::clicked, this, aktion);
@@ -151,8 +178,8 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     hScroll2_->setValue(hPx);
     label5_->setText(mitBlank(bPx));
     label7_->setText(mitBlank(hPx));
-    text_[1]->setText(mitBlank((sh.zoomGrenzeX - 100) / 10.0 + 1));
-    text_[2]->setText(mitBlank((sh.zoomGrenzeY - 100) / 10.0 + 1));
+    text_[1]->setText(mitBlank(balkenZuEinheit(sh.zoomGrenzeX)));
+    text_[2]->setText(mitBlank(balkenZuEinheit(sh.zoomGrenzeY)));
     text_[3]->setText(mitBlank(sh.verschiebungGrenzeX));
     text_[4]->setText(mitBlank(sh.verschiebungGrenzeY));
 
@@ -203,22 +230,46 @@ void Form70::hoeheGeaendert(int h)
     blattZustand().erweiterungY = ganzNaechste((h - 14) / 2.0);
 }
 
-void Form70::uebernehmen()
+bool Form70::uebernehmen()
 {
-    ShellZustand& sh = shellZustand();
-    auto gelesen = [this](int i) { return zahlLesenPunkt(text_[i]->text()); };
+    const bool englisch = englischeOberflaeche();
+    // The boxes are named by their labels, which the dialog shows in German only.
+    const char* const namen[] = {"Zoom x-Achse:", "Zoom y-Achse:", "Verschiebung x-Achse:", "Verschiebung y-Achse:"};
     // The limits are 16-bit numbers, as the profile keeps them: a larger one
     // would let the panel make axes that no sheet file can hold.
     auto grenze = [](double v) { return std::clamp(ganzNaechste(v), -32768, 32767); };
-    sh.zoomGrenzeX = grenze((gelesen(1) - 1) * 10 + 100);
-    sh.zoomGrenzeY = grenze((gelesen(2) - 1) * 10 + 100);
-    sh.verschiebungGrenzeX = grenze(gelesen(3));
-    sh.verschiebungGrenzeY = grenze(gelesen(4));
+    int werte[5] = {};
+    for (int i = 1; i <= 4; ++i) {
+        const QString text = text_[i]->text();
+        const double v = zahlLesenPunkt(text);
+        werte[i] = grenze(i <= 2 ? einheitZuBalken(v) : v);
+        // A box without a number, or a largest unit that no bar value
+        // reaches, would move the panel's unit bar and change the unit of
+        // every coordinate system to come; all limits stay as they are.
+        if (!hatZahl(text) || (i <= 2 && werte[i] < 1)) {
+            const QString name = QString::fromUtf8(namen[i - 1]);
+            const QString ab = i <= 2 ? (englisch ? QStringLiteral(" from 0.01 on") : QStringLiteral(" ab 0.01"))
+                                      : QString();
+            const QString meldung =
+                englisch ? QStringLiteral("\"%1\" needs a number%2; the limits stay as they were.").arg(name, ab)
+                         : QStringLiteral("\"%1\" braucht eine Zahl%2; die Grenzen bleiben, wie sie waren.").arg(name, ab);
+            melden(this, QMessageBox::Warning, QStringLiteral("Kurvanix"), meldung);
+            text_[i]->setFocus();
+            return false;
+        }
+    }
+    ShellZustand& sh = shellZustand();
+    sh.zoomGrenzeX = werte[1];
+    sh.zoomGrenzeY = werte[2];
+    sh.verschiebungGrenzeX = werte[3];
+    sh.verschiebungGrenzeY = werte[4];
+    return true;
 }
 
 void Form70::speichern()
 {
-    uebernehmen();
+    if (!uebernehmen())
+        return;
     farbenSpeichern(this);
     profilSpeichern(this);
 }

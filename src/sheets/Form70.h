@@ -31,7 +31,9 @@ public:
     QCheckBox* check1() const { return check1_; }
     QLineEdit* text(int i) const;                           // Text1 .. Text4
 
-    void uebernehmen();     // "&Übernehmen"
+    // "&Übernehmen"; false (with a message, nothing changed) when a box
+    // holds no number or a largest unit below 0.01.
+    bool uebernehmen();
     void speichern();       // "S&peichern"
     void standard();        // "Standard wiederherstellen"
 

@@ -485,7 +485,10 @@ bool Speichneu::nameZumSchreibenGueltig(Reiter r)
 {
     const QString roh = namensfeld(r)->text();
     const QString name = dateiname(r);
-    if (!roh.trimmed().isEmpty() && !hatPlatzhalter(name) && !QFileInfo(name).fileName().isEmpty())
+    // A name that starts with a point (".svg", the SVG tab's start text)
+    // makes a hidden file, which no file list of the dialog shows.
+    const QString datei = QFileInfo(name).fileName();
+    if (!roh.trimmed().isEmpty() && !hatPlatzhalter(name) && !datei.isEmpty() && !datei.startsWith(QLatin1Char('.')))
         return true;
     const Dateimeldung m = ungueltigerNameMeldung(name, englisch());
     melden(QMessageBox::Warning, m.titel, m.text);

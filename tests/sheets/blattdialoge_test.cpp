@@ -12,6 +12,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Farben.h"
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -123,16 +125,69 @@ TEST_F(Groessendialog, StandardUndUebernehmen)
     EXPECT_EQ(sh.verschiebungGrenzeX, 100);
     EXPECT_EQ(sh.verschiebungGrenzeY, 100);
 
-    // Read with a decimal point: a comma ends the number, an empty text is 0.
+    // Read with a decimal point: a comma ends the number.
     const struct {
         const char* text;
         int grenze;
-    } faelle[] = {{"2,5", 110}, {"2.5", 115}, {"", 90}, {"abc", 90}, {"1e30", 32767}, {"3.55", 126}};
+    } faelle[] = {{"2,5", 110}, {"2.5", 115}, {"1e30", 32767}, {"3.55", 126}};
     for (const auto& f : faelle) {
         d->text(1)->setText(QString::fromLatin1(f.text));
-        d->uebernehmen();
+        EXPECT_TRUE(d->uebernehmen()) << f.text;
         EXPECT_EQ(sh.zoomGrenzeX, f.grenze) << f.text;
     }
+}
+
+// A box without a number was read as 0, which made the largest x unit 0.9:
+// the panel's unit bar then slid from 1 to 0.9 and every new coordinate
+// system got that unit. A largest unit below 1 is the bar value of that unit.
+TEST_F(Groessendialog, GrenzenOhneZahlWerdenAbgelehnt)
+{
+    QStringList meldungen;
+    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    ShellZustand& sh = shellZustand();
+    auto d = std::make_unique<Form70>();
+    d->standard();
+    ASSERT_TRUE(d->uebernehmen());
+    ASSERT_TRUE(meldungen.isEmpty());
+
+    const struct {
+        int feld;
+        const char* text;
+        const char* name;
+    } abgelehnt[] = {{1, "", "Zoom x-Achse:"},          {1, "abc", "Zoom x-Achse:"},
+                     {2, ",5", "Zoom y-Achse:"},        {1, "0", "Zoom x-Achse:"},
+                     {2, "-3", "Zoom y-Achse:"},        {1, "0.004", "Zoom x-Achse:"},
+                     {3, "x", "Verschiebung x-Achse:"}, {4, " ", "Verschiebung y-Achse:"}};
+    for (const auto& f : abgelehnt) {
+        d->standard();
+        d->text(f.feld)->setText(QString::fromLatin1(f.text));
+        meldungen.clear();
+        EXPECT_FALSE(d->uebernehmen()) << f.text;
+        EXPECT_EQ(sh.zoomGrenzeX, 200) << f.text;
+        EXPECT_EQ(sh.zoomGrenzeY, 200) << f.text;
+        EXPECT_EQ(sh.verschiebungGrenzeX, 100) << f.text;
+        EXPECT_EQ(sh.verschiebungGrenzeY, 100) << f.text;
+        ASSERT_EQ(meldungen.size(), 1) << f.text;
+        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("\"%1\" braucht eine Zahl").arg(QString::fromUtf8(f.name))))
+            << meldungen[0].toStdString();
+    }
+
+    const struct {
+        const char* text;
+        int grenze;
+        const char* geladen;
+    } klein[] = {{"0.5", 50, " .5"}, {"0.01", 1, " .01"}, {".25", 25, " .25"}, {"1", 100, " 1"}};
+    d->standard();
+    for (const auto& f : klein) {
+        d->text(1)->setText(QString::fromLatin1(f.text));
+        EXPECT_TRUE(d->uebernehmen()) << f.text;
+        EXPECT_EQ(sh.zoomGrenzeX, f.grenze) << f.text;
+        EXPECT_EQ(Form70().text(1)->text(), QString::fromLatin1(f.geladen)) << f.text;
+    }
+    setzeNachrichtenersatz({});
 }
 
 TEST_F(Groessendialog, SpeichernUeberstehtDenNeustart)
@@ -160,10 +215,12 @@ TEST_F(Groessendialog, AmRandDerGrenzenGezeichnetBleibtLadbar)
     kxtest::Arbeitsordner ordner;
     ShellZustand& sh = shellZustand();
     auto d = std::make_unique<Form70>();
-    for (const char* grenze : {"1e30", "99999", "-99999"}) {
+    // A largest unit must be positive; a shift limit may be negative.
+    const std::pair<const char*, const char*> grenzen[] = {{"1e30", "1e30"}, {"99999", "99999"}, {"99999", "-99999"}};
+    for (const auto& [einheit, grenze] : grenzen) {
         for (int i = 1; i <= 4; ++i)
-            d->text(i)->setText(QString::fromLatin1(grenze));
-        d->uebernehmen();
+            d->text(i)->setText(QString::fromLatin1(i <= 2 ? einheit : grenze));
+        EXPECT_TRUE(d->uebernehmen()) << grenze;
         tafel->aktivieren();
         for (int i = 1; i <= 4; ++i) {
             QScrollBar* b = tafel->hBildlauf(i);
@@ -179,7 +236,7 @@ TEST_F(Groessendialog, AmRandDerGrenzenGezeichnetBleibtLadbar)
         EXPECT_TRUE(blattdateiLesen(pfad, liste, &grund)) << grenze << ": " << grund.toStdString();
     }
     // The limits stay in the range the profile keeps them in.
-    EXPECT_EQ(sh.zoomGrenzeX, -32768);
+    EXPECT_EQ(sh.zoomGrenzeX, 32767);
     EXPECT_EQ(sh.verschiebungGrenzeX, -32768);
 }
 

@@ -568,6 +568,23 @@ TEST_F(SpeichneuTest, SchreibfehlerWerdenGemeldet)
     }
     EXPECT_TRUE(QDir(ordner.pfad()).entryList({"*.x"}, QDir::Files).isEmpty());
 
+    // A name that is only an extension, as the SVG tab's start text ".svg",
+    // made a hidden file that no file list showed; it is refused as well.
+    for (const auto& f : faelle) {
+        for (const char* name : {".svg", ".x"}) {
+            meldungen.clear();
+            s.namensfeld(f.r)->setText(QLatin1String(name));
+            s.findChild<QPushButton*>(f.knopf)->click();
+            ASSERT_EQ(meldungen.size(), 1u) << f.name << name;
+            EXPECT_EQ(meldungen[0].text, QStringLiteral("Der Dateiname %1 ist ungültig. Bitte geben Sie einen "
+                                                        "einzelnen Dateinamen ein.")
+                                             .arg(QLatin1String(name)))
+                << f.name;
+        }
+    }
+    for (const char* unter : {"", "bmp", "fkt", "tex"})
+        EXPECT_TRUE(QDir(ordner.datei(unter)).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty()) << unter;
+
     // In English.
     shellZustand().sprache = "english";
     meldungen.clear();
