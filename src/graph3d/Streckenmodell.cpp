@@ -2,13 +2,40 @@
 
 #include "common/Zahlformat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kx {
 
 namespace {
 constexpr double kPi = 3.141592653;
 constexpr double kGradZuRad = 2 * kPi / 360;
+
+// The part of the segment from p to q inside the square from -grenze to
+// grenze on both axes, or nothing when it misses the square.
+std::optional<QLineF> streckeImKasten(QPointF p, QPointF q, double grenze)
+{
+    // Liang and Barsky: the part of p + t (q - p), t in [0, 1], inside the box.
+    double t0 = 0, t1 = 1;
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    auto kante = [&](double richtung, double abstand) {
+        if (richtung == 0)
+            return abstand >= 0;
+        const double t = abstand / richtung;
+        if (richtung < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        return t0 <= t1;
+    };
+    if (!(kante(-dx, p.x() + grenze) && kante(dx, grenze - p.x()) && kante(-dy, p.y() + grenze) &&
+          kante(dy, grenze - p.y())))
+        return std::nullopt;
+    const QPointF von = t0 > 0 ? QPointF(p.x() + t0 * dx, p.y() + t0 * dy) : p;
+    const QPointF bis = t1 < 1 ? QPointF(p.x() + t1 * dx, p.y() + t1 * dy) : q;
+    return QLineF(von, bis);
+}
 } // namespace
 
 Massstab drahtMassstab(int zoomWert)
@@ -86,18 +113,27 @@ void Drahtmotor::streckeZeichnen(Canvas& c, const Punkt3& a, const Punkt3& b, co
     const double bx = b.x + ansicht_.versatzX, by = b.y + ansicht_.versatzY, bz = b.z + ansicht_.versatzZ;
     if (!std::isfinite(ax + ay + az + bx + by + bz))
         return;
+    // A segment that reaches far beyond the picture (a corner at 2000000) is
+    // cut to a box a hundred times the picture, so that the canvas, which
+    // drops a line whose end lies beyond its pixel range, still draws the
+    // part in sight.
+    const double grenze = 100 * drahtMassstab(ansicht_.zoomWert).rechts;
+    auto linie = [&](QPointF p, QPointF q) {
+        if (const auto s = streckeImKasten(p, q, grenze))
+            c.linie(s->p1(), s->p2(), farbe);
+    };
     switch (ansicht_.projektion) {
     case Projektion::Draufsicht:
-        c.linie({ax, ay}, {bx, by}, farbe);
+        linie({ax, ay}, {bx, by});
         return;
     case Projektion::Vorderansicht:
-        c.linie({ax, az}, {bx, bz}, farbe);
+        linie({ax, az}, {bx, bz});
         return;
     case Projektion::Schraegbild:
     case Projektion::SchraegUndDraufsicht:
-        c.linie({ax + 0.36 * ay, az + 0.36 * ay}, {bx + 0.36 * by, bz + 0.36 * by}, farbe);
+        linie({ax + 0.36 * ay, az + 0.36 * ay}, {bx + 0.36 * by, bz + 0.36 * by});
         if (ansicht_.projektion == Projektion::SchraegUndDraufsicht)
-            c.linie({ax + 0.36 * ay, 0.36 * ay - 8}, {bx + 0.36 * by, 0.36 * by - 8}, farbe);
+            linie({ax + 0.36 * ay, 0.36 * ay - 8}, {bx + 0.36 * by, 0.36 * by - 8});
         return;
     }
 }

@@ -219,6 +219,42 @@ TEST_F(Modellfenster, KoordinateJenseitsDesZahlbereichsWirdAbgelehnt)
     EXPECT_EQ(meldungen.size(), 2u);
 }
 
+TEST_F(Modellfenster, StreckeWeitUeberDasBildHinausBleibtSichtbar)
+{
+    // A segment from near the origin to x = 2000000 runs out of the picture
+    // to the right: its part in sight is drawn, in every view, turned or not,
+    // like one that ends just beyond the edge.
+    form18* f = drahtfenster();
+    f->farbkasten(4)->click();
+    const QColor rot(255, 0, 0);
+    const int breite = f->canvas()->bild().width();
+    for (const char* ende : {"30", "2000000", "-2000000"}) {
+        f->command(1)->click();
+        felder(f, {{1, "0,5"}, {2, "0"}, {3, "0"}, {4, ende}, {5, "0"}, {6, "0"}});
+        f->command(2)->click();
+        EXPECT_GT(pixelIn(f->canvas()->bild(), rot), breite / 3) << ende;
+        for (int ansicht : {2, 3, 6}) {
+            f->option(ansicht)->click();
+            EXPECT_GT(pixelIn(f->canvas()->bild(), rot), breite / 3) << ende << " " << ansicht;
+        }
+        f->option(1)->click();
+        // A preview turn of 20 degrees about z.
+        f->hScroll(1)->setValue(20);
+        EXPECT_GT(pixelIn(f->canvas()->bild(), rot), breite / 3) << ende;
+        f->command(11)->click();
+    }
+    // One far beyond the picture on both ends crosses it.
+    f->command(1)->click();
+    felder(f, {{1, "-3000000"}, {2, "0"}, {3, "1"}, {4, "3000000"}, {5, "0"}, {6, "1"}});
+    f->command(2)->click();
+    EXPECT_GT(pixelIn(f->canvas()->bild(), rot), breite * 9 / 10);
+    // One wholly beside the picture stays out of it.
+    f->command(1)->click();
+    felder(f, {{1, "100"}, {2, "0"}, {3, "0"}, {4, "2000000"}, {5, "0"}, {6, "0"}});
+    f->command(2)->click();
+    EXPECT_EQ(pixelIn(f->canvas()->bild(), rot), 0);
+}
+
 TEST_F(Modellfenster, BalkenBeschriftungenUndZuruecksetzen)
 {
     const LocaleWahl locale(deutsch());
