@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -518,6 +519,32 @@ TEST_F(GeometTest, StartmodellAchsenUndStriche)
     EXPECT_EQ(f->strecke(20).rot, 200);
     EXPECT_EQ(f->strecke(80).rot, 10);
     EXPECT_TRUE(bildLeer());
+}
+
+// The window opened anew holds the axes and ticks only: the figures of a
+// task drawn before it was closed came back at the first turn or zoom,
+// beside empty boxes.
+TEST_F(GeometTest, NeuGeoeffnetOhneFigurenVonFrueher)
+{
+    f->fallWaehlen(Raumfall::GeradeGerade);
+    f->check(2)->setChecked(true);
+    figuren({"2", "2", "2", "0", "0", "1", "", "", "", "0", "0", "0", "0", "1", "0", "", "", ""});
+    f->command(16)->click();
+    ASSERT_NE(f->strecke(4).bAusgang.z, 0);
+    f.reset();
+
+    f = std::make_unique<Geomet>();
+    f->listen()->setzeOrdner(ordner_.pfad());
+    for (int i = 4; i <= 49; ++i)
+        slotIst(i, {}, {});
+    slotIst(2, {0, -15, 0}, {0, 15, 0});
+    slotIst(51, {-14, -0.25, 0}, {-14, 0.3, 0});
+    // A move of the zoom bar draws what the model holds: the axes and ticks.
+    f->hScroll(2)->setValue(60);
+    for (int i = 4; i <= 49; ++i) {
+        const Strecke& s = f->strecke(i);
+        EXPECT_NEAR(std::hypot(s.b.x - s.a.x, s.b.y - s.a.y, s.b.z - s.a.z), 0, 1e-3) << i;
+    }
 }
 
 // ---- drawing --------------------------------------------------------------------------
