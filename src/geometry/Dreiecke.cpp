@@ -349,12 +349,22 @@ void beliebigZeichnen(Canvas& bild, const Dreieckteile& t)
     const double r = M / 5;
     const QColor farbe = Qt::black;
     const Schrift s = bildSchrift();
+    const QPointF C(c - bCos + r, bSin + r);
     bild.loeschen();
-    // x grows from right to left, y upwards.
-    bild.massstabSetzen(Massstab{1.3 * (M + 2 * r), M + 3 * r, -0.3 * (M + 2 * r), 0});
+    // x grows from right to left, y upwards. An obtuse angle at B puts C
+    // beyond B, where it and its letter could leave the picture on the right
+    // (an angle of 150 at B with a short c); the picture then moves over at
+    // the same scale, so far that C keeps a margin of r. Its width of
+    // 1.6 (M + 2r) holds any triangle, whose corners lie at most M apart
+    // across.
+    double links = 1.3 * (M + 2 * r), rechts = -0.3 * (M + 2 * r);
+    if (const double noetig = C.x() - r; noetig < rechts) {
+        links -= rechts - noetig;
+        rechts = noetig;
+    }
+    bild.massstabSetzen(Massstab{links, M + 3 * r, rechts, 0});
     bild.linie({0.5 * r, M + 2.5 * r}, {0.5 * r + 1, M + 2.5 * r}, farbe);
     bild.text({1.5 * r, M + 2.96 * r}, QStringLiteral(" 1 cm"), s, farbe);
-    const QPointF C(c - bCos + r, bSin + r);
     bild.linie({r, r}, {c + r, r}, farbe);
     bild.linie({r, r}, C, farbe);
     bild.linie({c + r, r}, C, farbe);

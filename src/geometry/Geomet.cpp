@@ -647,9 +647,11 @@ void Geomet::zeichnen()
 void Geomet::inHesseform()
 {
     labels_[32]->clear();
+    // The panel's boxes take a decimal comma as the figure boxes do: 2,5
+    // read as 2 gave the normal form of another plane.
     auto punkt = [this](int n) {
-        return Punkt3{zahlLesenPunkt(texte_[n]->text()), zahlLesenPunkt(texte_[n + 1]->text()),
-                      zahlLesenPunkt(texte_[n + 2]->text())};
+        return Punkt3{zahlLesenKomma(texte_[n]->text()), zahlLesenKomma(texte_[n + 1]->text()),
+                      zahlLesenKomma(texte_[n + 2]->text())};
     };
     const std::optional<std::array<double, 4>> h = hesseform(punkt(29), punkt(32), punkt(35));
     if (!h) {
@@ -665,8 +667,8 @@ void Geomet::inParameterform()
 {
     labels_[32]->clear();
     const Parametertexte p =
-        parameterform(zahlLesenPunkt(texte_[10]->text()), zahlLesenPunkt(texte_[9]->text()),
-                      zahlLesenPunkt(texte_[11]->text()), zahlLesenPunkt(texte_[38]->text()));
+        parameterform(zahlLesenKomma(texte_[10]->text()), zahlLesenKomma(texte_[9]->text()),
+                      zahlLesenKomma(texte_[11]->text()), zahlLesenKomma(texte_[38]->text()));
     for (size_t i = 0; i < 3; ++i) {
         if (p.punktGesetzt)
             ergebnisSetzen(texte_[29 + int(i)], QString::fromStdString(p.punkt[i]));

@@ -563,6 +563,12 @@ int geometGrundmodell(std::vector<Strecke>& t, const Geometfarben& f)
     }
     for (int i : {50, 80, 110, 140})
         beide(slot(t, i), {}, {});
+    // The figures of a task drawn before the window was closed; its boxes
+    // open empty, and a turn or zoom would show them beside them.
+    for (int i = 4; i <= 49; ++i) {
+        beide(slot(t, i), {}, {});
+        slot(t, i).winkel1 = slot(t, i).winkel2 = 0;
+    }
     faerben(slot(t, 1), f.achseX);
     faerben(slot(t, 2), f.achseY);
     faerben(slot(t, 3), f.achseZ);

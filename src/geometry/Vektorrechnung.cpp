@@ -203,6 +203,11 @@ int vektorGrundmodell(std::vector<Strecke>& t, const Vektorfarben& f)
     beideSetzen(segment(t, 2), {0, -15, 0}, {0, 15, 0});
     beideSetzen(segment(t, 3), {0, 0, -15}, {0, 0, 15});
     strichmarkenBauen(t);
+    // The parallelogram sides belong to a sum in the result boxes, which a
+    // window opens empty; those of a sum before it was closed would join
+    // points that none of the new vectors has.
+    beideSetzen(segment(t, 7), {}, {});
+    beideSetzen(segment(t, 8), {}, {});
     farbeSetzen(segment(t, 1), f.achseX);
     farbeSetzen(segment(t, 2), f.achseY);
     farbeSetzen(segment(t, 3), f.achseZ);

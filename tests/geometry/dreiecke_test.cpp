@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kx;
@@ -300,21 +301,45 @@ TEST(BeliebigZeichnen, DreiVierFuenfImMassstab)
 }
 
 // The largest of c, the height of C, a and b sets the scale: an obtuse
-// triangle whose C lies beyond A still fits.
+// triangle whose C lies beyond A still fits, and so does one whose C lies
+// beyond B (an angle of 150 at B put C and its letter past the right edge
+// of the picture), at the same scale as any other triangle.
 TEST(BeliebigZeichnen, StumpferWinkelPasstInDenMassstab)
 {
-    AufzeichnungsCanvas c;
-    const Dreiecksloesung l = beliebigLoesen({10, 3, 0, 0, 0, 30});
-    ASSERT_EQ(l.fall, Dreiecksfall::Geloest);
-    beliebigZeichnen(c, l.teile);
-    const Massstab m = c.nur(Art::Massstab).at(0).massstab;
-    for (const auto& e : c.nur(Art::Linie))
-        for (QPointF p : {e.a, e.b}) {
-            EXPECT_LE(p.x(), m.links);
-            EXPECT_GE(p.x(), m.rechts);
-            EXPECT_LE(p.y(), m.oben);
-            EXPECT_GE(p.y(), m.unten);
+    const struct {
+        Dreieckteile gegeben;
+        const char* was;
+    } faelle[] = {
+        {{10, 3, 0, 0, 0, 30}, "alfa obtuse"},
+        {{10, 0, 2, 0, 150, 0}, "beta 150"},
+        {{10, 0, 1, 0, 170, 0}, "beta 170"},
+        {{4, 0, 2, 0, 120, 0}, "beta 120"},
+    };
+    for (const auto& f : faelle) {
+        AufzeichnungsCanvas c;
+        const Dreiecksloesung l = beliebigLoesen(f.gegeben);
+        ASSERT_EQ(l.fall, Dreiecksfall::Geloest) << f.was;
+        beliebigZeichnen(c, l.teile);
+        const Massstab m = c.nur(Art::Massstab).at(0).massstab;
+        const double M = std::max({l.teile.c, l.teile.b * std::sin(l.teile.alfa * 3.141593 / 180), l.teile.a,
+                                   l.teile.b});
+        EXPECT_NEAR(m.links - m.rechts, 1.6 * 1.4 * M, 1e-9) << f.was;
+        EXPECT_NEAR(m.oben - m.unten, 1.6 * M, 1e-9) << f.was;
+        auto drin = [&](QPointF p, const char* teil) {
+            EXPECT_LE(p.x(), m.links) << f.was << " " << teil;
+            EXPECT_GE(p.x(), m.rechts) << f.was << " " << teil;
+            EXPECT_LE(p.y(), m.oben) << f.was << " " << teil;
+            EXPECT_GE(p.y(), m.unten) << f.was << " " << teil;
+        };
+        for (const auto& e : c.nur(Art::Linie)) {
+            drin(e.a, "line");
+            drin(e.b, "line");
         }
+        // The letters start at their point and run to the right, towards
+        // smaller x: a tenth of the width is left for them.
+        for (const auto& e : c.nur(Art::Text))
+            drin(e.a - QPointF(0.1 * (m.links - m.rechts), 0), qPrintable(e.text));
+    }
 }
 
 // ---- The right-triangle class ---------------------------------------------

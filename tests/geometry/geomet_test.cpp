@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -421,6 +422,36 @@ TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
         EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
 }
 
+// The panel took 2,5 as 2, as a comma ended the number: the plane through
+// z = 2,5 came out as z - 2 = 0. Its boxes now read a decimal comma as the
+// figure boxes of the window do, and the point still.
+TEST_F(GeometTest, EbenenformLiestDezimalkommas)
+{
+    ebenenform({"1", "2", "2,5", "0,5", "0", "0", "0", "1.5", "0"});
+    f->command(2)->click();
+    const std::array<int, 4> hesse{10, 9, 11, 38};
+    const std::array<const char*, 4> erwartet{" 0", " 0", " 1", "-2.5"};
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(f->text(hesse[i])->text(), QString::fromLatin1(erwartet[i])) << i;
+
+    // 0,5x + 0y + 0,25z - 1 = 0: the point (0, 0, 4) and the direction
+    // (1, 0, -2).
+    for (const auto& [n, t] :
+         std::array<std::pair<int, const char*>, 4>{{{10, "0,5"}, {9, "0"}, {11, "0,25"}, {38, "-1"}}})
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(3)->click();
+    EXPECT_EQ(boxen(29), (std::array<QString, 3>{"0", "0", " 4"}));
+    EXPECT_EQ(boxen(32), (std::array<QString, 3>{"1", "0", "-2"}));
+
+    // Without z, the comma in the coefficient of y: 2x + 0,5y - 3 = 0.
+    for (const auto& [n, t] :
+         std::array<std::pair<int, const char*>, 4>{{{10, "2"}, {9, "0,5"}, {11, "0"}, {38, "-3"}}})
+        f->text(n)->setText(QString::fromLatin1(t));
+    f->command(3)->click();
+    EXPECT_EQ(boxen(29), (std::array<QString, 3>{"1", " 2", "0"}));
+    EXPECT_EQ(boxen(32), (std::array<QString, 3>{"1", "-4", "0"}));
+}
+
 // ---- layouts ------------------------------------------------------------------------
 
 TEST_F(GeometTest, FallLayoutZeigtNurDieNoetigenBoxen)
@@ -488,6 +519,32 @@ TEST_F(GeometTest, StartmodellAchsenUndStriche)
     EXPECT_EQ(f->strecke(20).rot, 200);
     EXPECT_EQ(f->strecke(80).rot, 10);
     EXPECT_TRUE(bildLeer());
+}
+
+// The window opened anew holds the axes and ticks only: the figures of a
+// task drawn before it was closed came back at the first turn or zoom,
+// beside empty boxes.
+TEST_F(GeometTest, NeuGeoeffnetOhneFigurenVonFrueher)
+{
+    f->fallWaehlen(Raumfall::GeradeGerade);
+    f->check(2)->setChecked(true);
+    figuren({"2", "2", "2", "0", "0", "1", "", "", "", "0", "0", "0", "0", "1", "0", "", "", ""});
+    f->command(16)->click();
+    ASSERT_NE(f->strecke(4).bAusgang.z, 0);
+    f.reset();
+
+    f = std::make_unique<Geomet>();
+    f->listen()->setzeOrdner(ordner_.pfad());
+    for (int i = 4; i <= 49; ++i)
+        slotIst(i, {}, {});
+    slotIst(2, {0, -15, 0}, {0, 15, 0});
+    slotIst(51, {-14, -0.25, 0}, {-14, 0.3, 0});
+    // A move of the zoom bar draws what the model holds: the axes and ticks.
+    f->hScroll(2)->setValue(60);
+    for (int i = 4; i <= 49; ++i) {
+        const Strecke& s = f->strecke(i);
+        EXPECT_NEAR(std::hypot(s.b.x - s.a.x, s.b.y - s.a.y, s.b.z - s.a.z), 0, 1e-3) << i;
+    }
 }
 
 // ---- drawing --------------------------------------------------------------------------

@@ -178,6 +178,35 @@ TEST_F(Vektormodell, ParallelogrammNurNachSumme)
     EXPECT_EQ(f->strecke(6).b.y, 0);
 }
 
+// A window opened anew shows no sum, and its first drawing no
+// parallelogram: the sides of a p+q from before the window was closed were
+// drawn beside the new p and q, joining points that none of them has.
+TEST_F(Vektormodell, NeuGeoeffnetOhneParallelogrammVonFrueher)
+{
+    Form5* f = oeffnen();
+    vektorenSetzen(f, {"1,5", "2", "3"}, {"4", "5", "-6"});
+    f->command(1)->click();
+    f->command(16)->click();
+    ASSERT_FALSE(leer(f->strecke(7)));
+    schliessen();
+
+    f = oeffnen();
+    vektorenSetzen(f, {"5", "0", "0"}, {"0", "5", "0"});
+    f->command(16)->click();
+    for (int i : {7, 8}) {
+        EXPECT_TRUE(leer(f->strecke(i))) << i;
+        Strecke gebaut;
+        gebaut.a = f->strecke(i).aAusgang;
+        gebaut.b = f->strecke(i).bAusgang;
+        EXPECT_TRUE(leer(gebaut)) << i;
+    }
+    // The sum of this window draws its parallelogram as ever.
+    f->command(1)->click();
+    f->command(16)->click();
+    EXPECT_EQ(f->strecke(7).b.x, 5);
+    EXPECT_EQ(f->strecke(7).b.y, 5);
+}
+
 // The two sides of p+q close the parallelogram of the vectors drawn: the
 // picture of p ends where the typed p ends, also for a p typed with a
 // decimal comma (which the live picture read as 1) and after a turn of the
