@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -50,6 +52,19 @@ constexpr int kKnopfRechts = 4770;
 bool istPolar(int feld)
 {
     return feld >= 7 && feld <= 10;
+}
+
+// A number typed beyond the range of numbers (1E999) has no other form: the
+// boxes of the other form say so, as the quaternion calculator does, instead
+// of showing "Inf" or "NaN" as if it were a value.
+bool endlich(const Komplexzahl& z)
+{
+    return std::isfinite(z.re) && std::isfinite(z.im) && std::isfinite(z.betrag) && std::isfinite(z.winkel);
+}
+
+QString fehlerText()
+{
+    return QStringLiteral("Error");
 }
 
 } // namespace
@@ -217,8 +232,9 @@ void Form79::kartesischGeaendert(int feld)
     const int re = erste ? 1 : 3;
     Komplexzahl& z = erste ? z1_ : z2_;
     z = komplexAusKartesisch(feldLesen(texte_[size_t(re)]->text()), feldLesen(texte_[size_t(re + 1)]->text()));
-    schreiben(erste ? 7 : 9, zahlAnzeige(z.betrag));
-    schreiben(erste ? 8 : 10, zahlAnzeige(z.winkel));
+    const bool gueltig = endlich(z);
+    schreiben(erste ? 7 : 9, gueltig ? zahlAnzeige(z.betrag) : fehlerText());
+    schreiben(erste ? 8 : 10, gueltig ? zahlAnzeige(z.winkel) : fehlerText());
 }
 
 void Form79::polarGeaendert(int feld)
@@ -229,8 +245,9 @@ void Form79::polarGeaendert(int feld)
     const int betrag = erste ? 7 : 9;
     Komplexzahl& z = erste ? z1_ : z2_;
     z = komplexAusPolar(feldLesen(texte_[size_t(betrag)]->text()), feldLesen(texte_[size_t(betrag + 1)]->text()));
-    schreiben(erste ? 1 : 3, zahlAnzeige(z.re));
-    schreiben(erste ? 2 : 4, zahlAnzeige(z.im));
+    const bool gueltig = endlich(z);
+    schreiben(erste ? 1 : 3, gueltig ? zahlAnzeige(z.re) : fehlerText());
+    schreiben(erste ? 2 : 4, gueltig ? zahlAnzeige(z.im) : fehlerText());
 }
 
 void Form79::rechnen(Komplexoperation op)

@@ -209,6 +209,38 @@ TEST_F(KomplexTest, GrosseUndKleineBetraege)
     EXPECT_TRUE(f->text(11)->text().startsWith("5000")) << f->text(11)->text().toStdString();
 }
 
+// A number typed beyond the range of numbers has no other form: the
+// converted boxes say "Error", never "Inf" or "NaN" as if it were a value.
+TEST_F(KomplexTest, UeberlaufBeimUmrechnenHeisstError)
+{
+    struct Fall {
+        const char* wie;
+        int feld1, feld2;
+        const char* wert1;
+        const char* wert2;
+        int ziel1, ziel2;
+    };
+    const Fall faelle[] = {
+        {"real part 1E999", 1, 2, "1E999", "4", 7, 8},
+        {"imaginary part -1E999 of Z2", 3, 4, "1", "-1E999", 9, 10},
+        {"modulus 1E999", 7, 8, "1E999", "1", 1, 2},
+        {"angle 1E999 of Z2", 9, 10, "2", "1E999", 3, 4},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.wie);
+        Form79* f = rechner();
+        tippen(f, fall.feld1, QString::fromUtf8(fall.wert1));
+        tippen(f, fall.feld2, QString::fromUtf8(fall.wert2));
+        EXPECT_EQ(f->text(fall.ziel1)->text(), "Error");
+        EXPECT_EQ(f->text(fall.ziel2)->text(), "Error");
+        // A number back in range converts again.
+        tippen(f, fall.feld1, "3");
+        tippen(f, fall.feld2, fall.feld1 == 7 || fall.feld1 == 9 ? "0" : "4");
+        EXPECT_EQ(f->text(fall.ziel1)->text(), fall.feld1 == 7 || fall.feld1 == 9 ? "3.0" : "5.0");
+        Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
+    }
+}
+
 TEST_F(KomplexTest, TauschenVertauschtTexteUndZahlen)
 {
     Form79* f = rechner();
