@@ -96,8 +96,14 @@ void markieren(std::string& t)
 {
     wurzelnMarkieren(t, "sqrt");
     wurzelnMarkieren(t, "sqr");
-    for (size_t p = t.find(")/("); p != npos; p = t.find(")/(")) {
+    for (size_t p = t.find(")/("); p != npos; p = t.find(")/(", p)) {
         const size_t zu = schliessendeKlammer(t, p + 2);
+        if (zu != npos && potenzEnde(t, zu + 1) != zu + 1) {
+            // A power of the bracket is the denominator: (x+1)/(x-1)^2
+            // keeps the brackets below the bar.
+            ++p;
+            continue;
+        }
         if (zu != npos)
             t[zu] = kBruchZu;
         const size_t auf = oeffnendeKlammer(t, p);
@@ -112,19 +118,40 @@ void markieren(std::string& t)
             t.insert(a, 1, kBruchAuf);
         }
     }
-    // Other fractions: a bracket group or a number, with its decimal point
-    // or comma, after "/" is the denominator; the operand before it the
-    // numerator.
+    // Other fractions: a bracket group, a number with its decimal point or
+    // comma, a name of one letter or a function word with its bracket after
+    // "/", with the powers that follow it, is the denominator (2/x^2 is 2
+    // over x^2); the operand before it the numerator.
     for (size_t p = t.find('/'); p != npos; p = t.find('/')) {
-        const size_t nennerZu = p + 1 < t.size() && t[p + 1] == '(' ? schliessendeKlammer(t, p + 1) : npos;
-        if (nennerZu != npos) {
-            t[nennerZu] = kBruchZu;
-            t.erase(p + 1, 1);
-        } else {
-            size_t e = p + 1;
+        size_t e = p + 1;  // the end of the operand, behind its last character
+        bool klammer = false;
+        if (e < t.size() && t[e] == '(') {
+            const size_t zu = schliessendeKlammer(t, e);
+            if (zu != npos) {
+                e = zu + 1;
+                klammer = true;
+            }
+        } else if (e < t.size() && zahlZeichen(t[e])) {
             while (e < t.size() && zahlZeichen(t[e]))
                 ++e;
-            t.insert(e, 1, kBruchZu);
+        } else if (e < t.size() && buchstabe(t[e])) {
+            size_t w = e;
+            while (w < t.size() && buchstabe(t[w]))
+                ++w;
+            if (w - e >= 2 && w < t.size() && t[w] == '(') {
+                const size_t zu = schliessendeKlammer(t, w);
+                if (zu != npos)
+                    e = zu + 1;
+            } else if (w - e == 1 || (w - e == 2 && t.compare(e, 2, "pi") == 0)) {
+                e = w;
+            }
+        }
+        const size_t ende = potenzEnde(t, e);
+        if (klammer && ende == e) {
+            t[e - 1] = kBruchZu;
+            t.erase(p + 1, 1);
+        } else {
+            t.insert(ende, 1, kBruchZu);
         }
         const size_t a = zaehlerAnfang(t, p);
         if (p > 0 && t[p - 1] == ')' && a == oeffnendeKlammer(t, p - 1)) {

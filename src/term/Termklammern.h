@@ -36,4 +36,35 @@ inline std::size_t oeffnendeKlammer(const std::string& t, std::size_t ab)
     return std::string::npos;
 }
 
+// The end of the powers that follow an operand ending before e: in x^2,
+// (x-1)^2 and e^(x+1) the exponent belongs to the operand, since a power
+// binds more tightly than "/". An exponent is a bracket group, a number, pi
+// or one letter; 2^3^2 raises twice. e itself when no "^" follows.
+inline std::size_t potenzEnde(const std::string& t, std::size_t e)
+{
+    const auto zahlZeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
+    const auto buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    while (e + 1 < t.size() && t[e] == '^') {
+        const std::size_t h = e + 1;
+        std::size_t n = h;
+        if (t[h] == '(') {
+            const std::size_t zu = schliessendeKlammer(t, h);
+            if (zu == std::string::npos)
+                return e;
+            n = zu + 1;
+        } else if (zahlZeichen(t[h])) {
+            while (n < t.size() && zahlZeichen(t[n]))
+                ++n;
+        } else if (t.compare(h, 2, "PI") == 0 || t.compare(h, 2, "pi") == 0) {
+            n = h + 2;
+        } else if (buchstabe(t[h])) {
+            n = h + 1;
+        } else {
+            return e;
+        }
+        e = n;
+    }
+    return e;
+}
+
 } // namespace kx

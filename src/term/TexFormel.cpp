@@ -65,28 +65,42 @@ size_t operandAnfang(const std::string& t, size_t a)
 // "/" in t at s: the operands on both sides become TeX groups, the "/" a blank.
 void bruchSetzen(std::string& t, size_t s)
 {
-    // The denominator: a bracket group, a number, or a function word with
-    // its bracket after the "/".
+    // The denominator: a bracket group, a number, a name of one letter, or a
+    // function word with its bracket after the "/", with the powers that
+    // follow it: 2/x^2 is 2 over x^2, not (2/x)^2.
     if (s + 1 < t.size()) {
+        size_t e = npos;  // the end of the operand, behind its last character
+        bool klammer = false;
         if (t[s + 1] == '(') {
             const size_t zu = schliessendeKlammer(t, s + 1);
             if (zu != npos) {
-                t[s + 1] = '{';
-                t[zu] = '}';
+                e = zu + 1;
+                klammer = true;
             }
         } else if (zahlZeichen(t[s + 1])) {
-            size_t e = s + 1;
+            e = s + 1;
             while (e < t.size() && zahlZeichen(t[e]))
                 ++e;
-            t.insert(e, "}");
-            t.insert(s + 1, "{");
         } else if (buchstabe(t[s + 1])) {
-            size_t e = s + 1;
-            while (e < t.size() && buchstabe(t[e]))
-                ++e;
-            const size_t zu = e - (s + 1) >= 2 && e < t.size() && t[e] == '(' ? schliessendeKlammer(t, e) : npos;
-            if (zu != npos) {
-                t.insert(zu + 1, "}");
+            size_t w = s + 1;
+            while (w < t.size() && buchstabe(t[w]))
+                ++w;
+            if (w - (s + 1) >= 2 && w < t.size() && t[w] == '(') {
+                const size_t zu = schliessendeKlammer(t, w);
+                if (zu != npos)
+                    e = zu + 1;
+            } else if (w - (s + 1) == 1) {
+                e = w;
+            }
+        }
+        if (e != npos) {
+            const size_t ende = potenzEnde(t, e);
+            if (klammer && ende == e) {
+                // A bracket group alone: its brackets become the group's braces.
+                t[s + 1] = '{';
+                t[e - 1] = '}';
+            } else {
+                t.insert(ende, "}");
                 t.insert(s + 1, "{");
             }
         }

@@ -122,6 +122,35 @@ TEST(MathMLText, ZeigtWasDerTermBedeutet)
                       "<m:mn>1</m:mn>", "<m:mi>)</m:mi>", "</m:mrow>", "</m:msup>"}));
 }
 
+// A power after "/" belongs to the denominator (2/x^2 is 2 over x^2), and a
+// name of one letter or pi is a denominator as a number is.
+TEST(MathMLText, NennerMitSeinerPotenz)
+{
+    struct Fall {
+        const char* term;
+        Zeilen innen;
+    };
+    const Fall faelle[] = {
+        {"2/x^2", {"<m:mfrac><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow><m:mrow>", "<m:msup>", "<m:mi>x</m:mi>",
+                   "<m:mn>2</m:mn>", "</m:msup>", "</m:mrow></m:mfrac>"}},
+        {"1/x", {"<m:mfrac><m:mrow>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>", "<m:mi>x</m:mi>", "</m:mrow></m:mfrac>"}},
+        {"2/pi", {"<m:mfrac><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow><m:mrow>", "<m:mi>&#960;</m:mi>",
+                  "</m:mrow></m:mfrac>"}},
+        // The brackets of a squared denominator stay below the bar.
+        {"(x+1)/(x-1)^2", {"<m:mfrac><m:mrow>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>",
+                           "</m:mrow><m:mrow>", "<m:mo>(</m:mo>", "<m:mi>x</m:mi>", "<m:mo>-</m:mo>", "<m:mn>1</m:mn>",
+                           "<m:msup>", "<m:mo>)</m:mo>", "<m:mn>2</m:mn>", "</m:msup>", "</m:mrow></m:mfrac>"}},
+        {"1/e^(2x)", {"<m:mfrac><m:mrow>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>", "<m:msup>", "<m:mi>e</m:mi>",
+                      "<m:mrow>", "<m:mo>(</m:mo>", "<m:mn>2</m:mn>", "<m:mi>x</m:mi>", "<m:mo>)</m:mo>", "</m:mrow>",
+                      "</m:msup>", "</m:mrow></m:mfrac>"}},
+        // A product after the denominator stays outside: 3/4x is 3/4 times x.
+        {"3/4x^2", {"<m:mfrac><m:mrow>", "<m:mn>3</m:mn>", "</m:mrow><m:mrow>", "<m:mn>4</m:mn>",
+                    "</m:mrow></m:mfrac>", "<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(innen(f.term), f.innen) << "term: " << f.term;
+}
+
 TEST(MathMLText, AlgebraFormSchreibtKlammernAlsBezeichnerUndSchliesstVorDemOeffnen)
 {
     using kx::MathMLVariante;

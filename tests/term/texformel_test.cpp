@@ -85,6 +85,26 @@ TEST(TexText, BruecheUndExponentenWieGerechnet)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
+// A power after "/" belongs to the denominator, since it binds more
+// tightly: 2/x^2 is 2 over x^2, not the square of 2/x; a name of one letter
+// is a denominator as a number is, and a product after it stays outside.
+TEST(TexText, NennerMitSeinerPotenz)
+{
+    const Fall faelle[] = {
+        {"2/x^2", " \\,  \\frac {2} {x^2}"},
+        {"1/x", " \\,  \\frac {1} {x}"},
+        {"(x+1)/(x-1)^2", " \\,  \\frac {x+1} {(x-1)^2}"},
+        {"1/(x+1)^2+1", " \\,  \\frac {1} {(x+1)^2}+1"},
+        {"1/e^(2x)", " \\,  \\frac {1} {e^{(2x)}}"},
+        {"3/2^2", " \\,  \\frac {3} {2^2}"},
+        {"1/sin(x)^2", " \\,  \\frac {1} {\\sin (x)^2}"},
+        {"1/2x", " \\,  \\frac {1} {2}x"},
+        {"x^2/x^3", " \\,  \\frac {x^2} {x^3}"},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
 // The palette's function words that hold sin, cos or tan are TeX's words
 // for them: sinh is no sin times h.
 TEST(TexText, HyperbelUndArkusfunktionen)
