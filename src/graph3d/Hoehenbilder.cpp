@@ -167,6 +167,12 @@ void KomplexBetragHoehe::werte(std::span<double> v)
 
 // ---------------------------------------------------------------------------
 
+int& durchlassAbstandMs()
+{
+    static int abstand = 30;
+    return abstand;
+}
+
 namespace {
 
 constexpr double keinPunkt = -10000;
@@ -175,14 +181,15 @@ constexpr double keinPunkt = -10000;
 // no pixel.
 constexpr double sichtRand = 4;
 
-// Lets events through at most every 30 ms, so the picture refreshes while it
-// grows without repainting for every line. False once the target is closed.
+// Lets events through at most every durchlassAbstandMs(), so the picture
+// refreshes while it grows without repainting for every line. False once the
+// target is closed.
 class Durchlass {
 public:
     explicit Durchlass(Zeichenlauf& lauf) : lauf_(lauf) { uhr_.start(); }
     bool weiter()
     {
-        if (uhr_.elapsed() >= 30) {
+        if (uhr_.elapsed() >= durchlassAbstandMs()) {
             uhr_.restart();
             return lauf_.durchlassen();
         }

@@ -100,6 +100,10 @@ struct Hoehenkarte {
     bool beschneiden = true;
 };
 void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& k, Zeichenziel ziel);
+// The least time in ms between two passes of waiting events while a map or
+// an oblique picture is drawn (30). Tests set 0, so that a stop pressed
+// during the drawing is seen however fast the machine draws.
+int& durchlassAbstandMs();
 
 // The renderers of the record kinds with their arguments in the order of the
 // kinds' rows. The term is a term of x and y (any case); empty counts as 0.

@@ -141,14 +141,24 @@ TEST_F(KomplexFunktionen, KarteUngestoertVomWertfensterInDerPause)
 
 TEST_F(KomplexFunktionen, StopLaesstDieKarteBisZurLetztenZeile)
 {
-    // A term slow enough that the drawing takes several pauses.
+    // Every row lets events through, so the stop comes within the first rows
+    // however fast the map is drawn.
+    durchlassAbstandMs() = 0;
     eingabeTextSetzen(QStringLiteral("exp(z)*sin(z)^3/(z^2+1)+cos(z)^2"));
     funkomplex* f = fenster<funkomplex>("funkomplex");
     KoordinatensystemAnlegen(1);
     const QImage leer = bild(1);
     f->check1()->setChecked(true);
-    QTimer::singleShot(0, f, [f] { f->stop(); });
+    // Stop at the fifth pass of events, a few rows into the map.
+    QTimer uhr;
+    int durchlaeufe = 0;
+    QObject::connect(&uhr, &QTimer::timeout, f, [&] {
+        if (++durchlaeufe == 5)
+            f->stop();
+    });
+    uhr.start(0);
     f->command(5)->click();
+    uhr.stop();
     EXPECT_EQ(shellZustand().abbruchStatus, 2);
     const QImage gestoppt = bild(1);
     EXPECT_FALSE(gestoppt == leer);
@@ -157,6 +167,7 @@ TEST_F(KomplexFunktionen, StopLaesstDieKarteBisZurLetztenZeile)
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_FALSE(bild(1) == gestoppt);
     EXPECT_EQ(shellZustand().abbruchStatus, 0);
+    durchlassAbstandMs() = 30;
 }
 
 TEST_F(KomplexFunktionen, AblesenUnterDerMaus)
