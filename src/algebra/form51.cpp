@@ -14,6 +14,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
+#include "termui/Ordnerdatei.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
@@ -305,7 +306,19 @@ void form51::seiteSchreiben()
 void form51::speichern()
 {
     ShellZustand& shell = shellZustand();
-    shell.festeTerme = festeTermeAusBoxen();
+    const std::array<QString, 5> terme = festeTermeAusBoxen();
+    // The profile holds Windows-1252 text: a term with a character beyond it
+    // would come back with "?" in its place, so the profile keeps its terms.
+    QString fremd;
+    for (const QString& t : terme)
+        fremd += nichtSpeicherbareZeichen(t);
+    fremd = nichtSpeicherbareZeichen(fremd);
+    if (!fremd.isEmpty()) {
+        warnen(this, QStringLiteral("Kurvanix"),
+               profilSpeichernMeldung(shell.profilPfad, nichtSpeicherbarGrund(fremd, englischeOberflaeche())));
+        return;
+    }
+    shell.festeTerme = terme;
     // A profile that cannot be written is reported, never passed over.
     profilSpeichern(this);
 }

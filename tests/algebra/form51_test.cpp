@@ -484,6 +484,33 @@ TEST_F(Form51Lauf, SpeichernDasScheitertWirdGemeldet)
     EXPECT_FALSE(QFile::exists(ordner.datei("test.pro")));
 }
 
+// The profile is Windows-1252 text: a root sign would come back as "?".
+TEST_F(Form51Lauf, SpeichernEinesTermsMitZeichenOhneByteWirdAbgelehnt)
+{
+    shellZustand().profilPfad = ordner.datei("test.pro");
+    QStringList meldungen;
+    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    oeffnen();
+    fenster->text1(0)->setText(QStringLiteral("(a+b)"));
+    fenster->command(5)->click();
+    ASSERT_TRUE(meldungen.isEmpty());
+    const QByteArray vorher = datei("test.pro");
+
+    fenster->text1(0)->setText(QString::fromUtf8("\u221A(a+b)"));
+    fenster->text1(2)->setText(QString::fromUtf8("2\u03C0r"));
+    fenster->command(5)->click();
+    setzeNachrichtenersatz({});
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")))
+        << meldungen.first().toStdString();
+    EXPECT_TRUE(meldungen.first().contains(QString::fromUtf8("\u221A \u03C0"))) << meldungen.first().toStdString();
+    EXPECT_EQ(datei("test.pro"), vorher);
+    EXPECT_EQ(shellZustand().festeTerme[0], QStringLiteral("(a+b)"));
+}
+
 TEST_F(Form51Lauf, BibliothekFuelltKombi1)
 {
     auto& reg = Fensterregister::instanz();
