@@ -487,8 +487,8 @@ bool Speichneu::nameZumSchreibenGueltig(Reiter r)
     const QString name = dateiname(r);
     // A name that starts with a point (".svg", the SVG tab's start text)
     // makes a hidden file, which no file list of the dialog shows.
-    const QString datei = QFileInfo(name).fileName();
-    if (!roh.trimmed().isEmpty() && !hatPlatzhalter(name) && !datei.isEmpty() && !datei.startsWith(QLatin1Char('.')))
+    // A name with a folder in it would write outside the listed folder.
+    if (einzelnerName(roh) && !hatPlatzhalter(name) && !name.startsWith(QLatin1Char('.')))
         return true;
     const Dateimeldung m = ungueltigerNameMeldung(name, englisch());
     melden(QMessageBox::Warning, m.titel, m.text);
@@ -548,6 +548,12 @@ void Speichneu::internLaden()
     const int blatt = gewaehltesBlatt(Intern);
     if (blatt == 0)
         return;
+    // Only a file of the listed folder is loaded.
+    if (!einzelnerName(namensfeld(Intern)->text())) {
+        const Dateimeldung m = ungueltigerNameMeldung(dateiname(Intern), englisch());
+        melden(QMessageBox::Warning, m.titel, m.text);
+        return;
+    }
     // The whole file is read and checked before the sheet changes.
     Blattliste liste;
     QString grund;
@@ -742,7 +748,8 @@ void Speichneu::loeschen(Reiter r)
     }
     const QString pfad = QDir::cleanPath(QDir(t.listen->ordner()).filePath(name));
     const QFileInfo fi(pfad);
-    if (fi.isDir() || !QFile::remove(pfad)) {
+    // Only a file of the listed folder, never one a path in the name reaches.
+    if (!einzelnerName(name) || fi.isDir() || !QFile::remove(pfad)) {
         const Dateimeldung m = loeschenFehlerMeldung(name, englisch());
         melden(QMessageBox::Warning, m.titel, m.text);
     }

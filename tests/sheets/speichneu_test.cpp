@@ -778,6 +778,49 @@ TEST_F(SpeichneuTest, LoeschenGenauDieEineDatei)
     EXPECT_FALSE(QFile::exists(ordner.datei("x.svg")));
 }
 
+// The name box names one file of the listed folder: a name with a folder in
+// it never saves, loads or deletes a file elsewhere.
+TEST_F(SpeichneuTest, NameMitOrdnerBleibtImGewaehltenOrdner)
+{
+    blattMitDreiObjekten(1);
+    Speichneu& s = dialog();
+    QDir(ordner.datei("fkt")).mkdir("unter");
+    // A sheet file of one coordinate system, which loads.
+    const QByteArray gueltig = "1\r\nKS\r\n" + QByteArray("\r\n").repeated(19);
+    schreiben(ordner.datei("draussen.fkt"), gueltig);
+    schreiben(ordner.datei("fkt/unter/drin.fkt"), gueltig);
+    const QString absolut = ordner.datei("absolut.fkt");
+    const QString namen[] = {"../draussen.fkt", "unter/drin.fkt", "..\\draussen.fkt", absolut, ".."};
+    auto ungueltig = [](const QString& name) {
+        return "Der Dateiname " + name + " ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.";
+    };
+    for (const auto& f : speicherReiter) {
+        for (const QString& name : namen) {
+            SCOPED_TRACE(QString("%1 %2").arg(f.name, name).toStdString());
+            meldungen.clear();
+            antwort = true;
+            s.namensfeld(f.r)->setText(name);
+            s.findChild<QPushButton*>(f.knopf)->click();
+            nurMeldung("Speichern", ungueltig(name));
+
+            meldungen.clear();
+            s.loeschen(f.r);
+            nurMeldung("Fehler beim Löschen", "Die Datei " + name + " konnte nicht gelöscht werden.");
+        }
+    }
+    s.setzeBlatt(Speichneu::Intern, 1);
+    for (const QString& name : namen) {
+        meldungen.clear();
+        s.namensfeld(Speichneu::Intern)->setText(name);
+        s.findChild<QPushButton*>("Command3")->click();
+        nurMeldung("Speichern", ungueltig(name));
+    }
+    EXPECT_EQ(inhalt(ordner.datei("draussen.fkt")), gueltig);
+    EXPECT_EQ(inhalt(ordner.datei("fkt/unter/drin.fkt")), gueltig);
+    EXPECT_FALSE(QFile::exists(absolut));
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 3);
+}
+
 TEST_F(SpeichneuTest, OrdnerwechselUndDateiauswahl)
 {
     Speichneu& s = dialog();
