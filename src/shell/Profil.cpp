@@ -180,6 +180,10 @@ std::string gemischtText(const Profilwert& w)
 
 struct Schreiber {
     std::vector<std::string> zeilen;
+    // The characters of the texts that the file has no byte for.
+    QString fremd;
+
+    void merken(const QString& s) { fremd += nichtSpeicherbareZeichen(s); }
 
     // A 16-bit item is kept inside its range, so that a value some window put
     // out of range can never make the whole profile unreadable.
@@ -189,11 +193,24 @@ struct Schreiber {
         zeilen.push_back(ganzText(w));
     }
     void dezimal(const double& v) { zeilen.push_back(dezimalText(v)); }
-    void flags(const QString& s) { zeilen.push_back(einzeilig(s)); }
-    void text(const QString& s) { zeilen.push_back(einzeilig(s)); }
+    void flags(const QString& s)
+    {
+        merken(s);
+        zeilen.push_back(einzeilig(s));
+    }
+    void text(const QString& s)
+    {
+        merken(s);
+        zeilen.push_back(einzeilig(s));
+    }
     // A plain-text password is never written: it goes out in its safe form.
     void passwort(const QString& s) { zeilen.push_back(einzeilig(passwortEintrag(s))); }
-    void gemischt(const Profilwert& w) { zeilen.push_back(gemischtText(w)); }
+    void gemischt(const Profilwert& w)
+    {
+        if (w.istText())
+            merken(w.text());
+        zeilen.push_back(gemischtText(w));
+    }
     void reserviert() { zeilen.push_back(ganzText(0)); }
     void farbe(const Farbe& f)
     {
@@ -384,9 +401,22 @@ bool ProfilSchreiben(const QString& pfad, const ShellZustand& z, QString* fehler
             *fehler = oberflaecheEnglisch() ? QStringLiteral("No file name.") : QStringLiteral("Kein Dateiname.");
         return false;
     }
+    Schreiber s;
+    s.zeilen.reserve(profilAnzahl);
+    alleEintraege(z, s);
+    // A text with a character beyond Windows-1252 would come back with "?"
+    // in its place: the profile keeps what it holds.
+    if (const QString fremd = nichtSpeicherbareZeichen(s.fremd); !fremd.isEmpty()) {
+        if (fehler)
+            *fehler = oberflaecheEnglisch()
+                ? QStringLiteral("The settings hold the characters %1, which the file cannot store.").arg(fremd)
+                : QStringLiteral("Die Einstellungen enthalten die Zeichen %1, die die Datei nicht aufnehmen kann.")
+                      .arg(fremd);
+        return false;
+    }
     // A relative name is written in the work folder under its exact name, or
     // over the file that a case-insensitive lookup finds there.
-    return writeLines(profilDatei(pfad), profilZeilen(z), fehler);
+    return writeLines(profilDatei(pfad), s.zeilen, fehler);
 }
 
 QString profilSpeichernMeldung(const QString& pfad, const QString& grund)

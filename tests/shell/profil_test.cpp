@@ -409,6 +409,39 @@ TEST_F(ProfilTest, FehlgeschlagenesSchreibenBehaeltDieAlteDatei)
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+// The profile is Windows-1252 text: a typed text with a character beyond it
+// (a root sign, a Polish letter in a path) would come back as "?".
+TEST_F(ProfilTest, TextMitZeichenOhneByteWirdNichtGeschrieben)
+{
+    const QString pfad = home.datei("alt.pro");
+    ASSERT_TRUE(ProfilSchreiben(pfad, bunterZustand()));
+    const QByteArray alt = dateiBytes(pfad);
+
+    struct Fall {
+        const char* feld;
+        void (*setzen)(ShellZustand&);
+        const char* zeichen;
+    };
+    const Fall faelle[] = {
+        {"fester Term", [](ShellZustand& z) { z.festeTerme[1] = QString::fromUtf8("\u221A(a+b)"); }, "\u221A"},
+        {"Codebase", [](ShellZustand& z) { z.formelCodebase = Profilwert(QString::fromUtf8("C:/\u0141ukasz/a")); },
+         "\u0141"},
+        {"Malprogramm", [](ShellZustand& z) { z.malBefehl = QString::fromUtf8("mal \u03C0 \u221A \u03C0"); },
+         "\u03C0 \u221A"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld);
+        ShellZustand z = bunterZustand();
+        f.setzen(z);
+        QString grund;
+        EXPECT_FALSE(ProfilSchreiben(pfad, z, &grund));
+        EXPECT_EQ(grund, QString::fromUtf8("Die Einstellungen enthalten die Zeichen %1, die die Datei nicht "
+                                           "aufnehmen kann.")
+                             .arg(QString::fromUtf8(f.zeichen)));
+        EXPECT_EQ(dateiBytes(pfad), alt);
+    }
+}
+
 // ---- the loading step of the start-up ----
 
 class ProfilStartTest : public ProfilTest {
