@@ -620,13 +620,15 @@ void Speichneu::texAnzeigen()
 
 void Speichneu::svgSpeichern()
 {
-    if (!nameZumSchreibenGueltig(Svg))
+    // Without a chosen sheet there is no drawing to save.
+    const int blatt = gewaehltesBlatt(Svg);
+    if (blatt == 0 || !nameZumSchreibenGueltig(Svg))
         return;
     const QString pfad = dateiPfad(Svg);
     const QString name = dateiname(Svg);
     if (!ueberschreibenErlaubt(pfad, name))
         return;
-    const std::string& text = blattSvgAufbauen(gewaehltesBlatt(Svg), hScroll_[3]->value(), hScroll_[4]->value());
+    const std::string& text = blattSvgAufbauen(blatt, hScroll_[3]->value(), hScroll_[4]->value());
     QString grund;
     if (!svgDateiSchreiben(pfad, text, &grund))
         speichernFehlgeschlagen(name, grund);
@@ -635,8 +637,10 @@ void Speichneu::svgSpeichern()
 bool Speichneu::svgVorschauSchreiben(bool browser, QString& pfad)
 {
     strichstaerkenUebernehmen();
-    const std::string& text =
-        blattSvgAufbauen(gewaehltesBlatt(Svg), hScroll_[3]->value(), hScroll_[4]->value(), browser);
+    const int blatt = gewaehltesBlatt(Svg);
+    if (blatt == 0)
+        return false;
+    const std::string& text = blattSvgAufbauen(blatt, hScroll_[3]->value(), hScroll_[4]->value(), browser);
     pfad = imArbeitsordner(vorschauName);
     QString grund;
     if (!svgDateiSchreiben(pfad, text, &grund)) {

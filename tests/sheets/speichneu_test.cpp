@@ -317,8 +317,8 @@ TEST_F(SpeichneuTest, BlattwahlFolgtDenOffenenBlattfenstern)
     s.deaktivieren();
     EXPECT_EQ(shellZustand().hilfeThema, "LEER");
 
-    // No sheet open: nothing offered, nothing chosen, and Save and Load of
-    // the "intern" tab do nothing.
+    // No sheet open: nothing offered, nothing chosen, and saving, loading
+    // and showing do nothing: no empty drawing replaces a file.
     blattZustand().offeneFenster.clear();
     s.aktivieren();
     for (int r = Speichneu::Bmp; r <= Speichneu::Svg; ++r) {
@@ -331,6 +331,15 @@ TEST_F(SpeichneuTest, BlattwahlFolgtDenOffenenBlattfenstern)
     s.findChild<QPushButton*>("Command3")->click();
     s.findChild<QPushButton*>("Befehl2")->click();
     EXPECT_FALSE(QFile::exists(ordner.datei("fkt/leer.fkt")));
+    schreiben(ordner.datei("bild.svg"), "alt");
+    s.namensfeld(Speichneu::Svg)->setText("bild");
+    antwort = true;
+    for (const char* knopf : {"Command10", "Command9", "Command13"})
+        s.findChild<QPushButton*>(knopf)->click();
+    EXPECT_EQ(inhalt(ordner.datei("bild.svg")), "alt");
+    EXPECT_FALSE(QFile::exists(ordner.datei("tmp.svg")));
+    EXPECT_TRUE(gestartet.isEmpty());
+    EXPECT_TRUE(geoeffnet.isEmpty());
     EXPECT_TRUE(meldungen.empty());
     EXPECT_TRUE(fragen.isEmpty());
 }
@@ -670,6 +679,7 @@ TEST_F(SpeichneuTest, SvgDateiVorschauUndBrowser)
 
 TEST_F(SpeichneuTest, StrichstaerkenNurAlsZahlen)
 {
+    blattMitDreiObjekten(1);
     ShellZustand& sh = shellZustand();
     sh.strichstaerkeGraph = "1.0";
     sh.strichstaerkeAbleitung1 = "1.0";
