@@ -471,9 +471,12 @@ void Loeser::phase2(int userAnzahl)
                 ++geloest_;
                 QString neuerWert = suche + formelZahl(e->wert, n_ + 2);
                 if (vomNutzer) {
+                    // The lines name what the formula gives: sinα=0.5, not
+                    // α=0.5, before the angle line α=30.
+                    const QString t = f.left(f.indexOf(QLatin1Char('=')) + 1);
                     setze(l_++, kNeun + f);
-                    setze(l_++, kNeun + suche + e->rechts);
-                    setze(l_, kNeun + suche + formelZahl(e->wert, n_));
+                    setze(l_++, kNeun + t + e->rechts);
+                    setze(l_, kNeun + t + formelZahl(e->wert, n_));
                 }
                 const QString art = f.left(3);
                 if ((art == QLatin1String("sin") || art == QLatin1String("cos") || art == QLatin1String("tan")) &&

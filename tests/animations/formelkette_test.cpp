@@ -98,6 +98,22 @@ TEST(Formelkette, WinkelAusKosinusUndSinus)
     }
 }
 
+TEST(Formelkette, WinkelUeberZwischenwertNenntDenSinus)
+{
+    // c is found in the second phase; the lines for α then name sinα, and
+    // only the angle line says α.
+    const Formelsammlung s = thema({QString::fromUtf8("c=√(a²+b²)"), QString::fromUtf8("sinα=a/c")});
+    const Formelkette k = formelketteLoesen(s, 1, {"a=3", "b = 4,5", "", "", "", "", "", ""},
+                                            {QString::fromUtf8("α"), "", "", "", "", "", "", ""}, 1, true);
+    const QStringList z = zeilen(k);
+    const qsizetype formel = z.indexOf(neun + QString::fromUtf8("sinα=a/c"));
+    ASSERT_GE(formel, 0) << k.protokoll.toStdString();
+    EXPECT_EQ(z[formel + 1], neun + QString::fromUtf8("sinα=3/5.408"));
+    EXPECT_EQ(z[formel + 2], neun + QString::fromUtf8("sinα=0.6"));
+    EXPECT_EQ(z[formel + 3], neun + QString::fromUtf8("α=33.7"));
+    EXPECT_EQ(k.bekannt.last(), QString::fromUtf8("α=33.7"));
+}
+
 TEST(Formelkette, NichtBerechenbareFormelWirdUebersprungen)
 {
     // c = a/b fails for b = 0; the next formula gives c.
