@@ -2,6 +2,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "render/Canvas.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+
+#include <cmath>
 
 namespace kx {
 
@@ -66,8 +69,23 @@ void Drahtsteuerung::zentrumLesen()
     // A window whose centre is always the origin has no centre boxes.
     if (!motor_.optionen().zentrumAusFeldern)
         return;
-    motor_.ansicht().zentrum = {kx::zentrumLesen(texte_[8]->text()), kx::zentrumLesen(texte_[9]->text()),
-                                kx::zentrumLesen(texte_[10]->text())};
+    // A centre beyond the range of numbers (1E999) would move every point of
+    // the model to infinity and lose it at the next turn: it is refused with
+    // a message, and its box shows the 0 that is used instead.
+    std::array<double, 3> c{};
+    bool zuGross = false;
+    for (size_t i = 0; i < 3; ++i) {
+        QLineEdit* t = texte_[8 + int(i)];
+        c[i] = kx::zentrumLesen(t->text());
+        if (!std::isfinite(c[i])) {
+            c[i] = 0;
+            t->setText(QStringLiteral("0"));
+            zuGross = true;
+        }
+    }
+    motor_.ansicht().zentrum = {c[0], c[1], c[2]};
+    if (zuGross)
+        warnen(texte_[8]->window(), QStringLiteral("Kurvanix"), zahlZuGrossText());
 }
 
 void Drahtsteuerung::versatzLesen()
