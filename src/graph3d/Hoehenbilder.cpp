@@ -280,6 +280,11 @@ bool kurveAufBild(Hoehenfunktion& h, bool xVariabel, double fest, double von, lo
     const auto [j0, j1] = *bereich;
     if (j0 > 0)
         vor = {};
+    // Only a curve that is not cut to the picture can be this long.
+    if (j1 - j0 >= schrittGrenze) {
+        vor = {};
+        return true;
+    }
     h.linie(xVariabel, fest);
     werte.resize(size_t(j1 - j0 + 1));
     for (long long j = j0; j <= j1; ++j)
@@ -380,8 +385,12 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
     b.u = einheitSicher(b.u);
     const auto zeilen = schrittAnzahl(b.ymax, b.ymin - b.ySchritt / 10, -b.ySchritt);
     const auto spalten = schrittAnzahl(b.xmax, b.xmin - b.xSchritt / 10, -b.xSchritt);
-    const auto proZeile = schrittAnzahl(b.xmin, b.xmax, b.u / 30);
-    const auto proSpalte = schrittAnzahl(b.ymin, b.ymax, b.u / 30);
+    // One sample per pixel along a curve; on a sheet only those in sight are
+    // evaluated, so a sheet zoomed in far still shows its part of the range.
+    // The printer evaluates every sample.
+    const long long grenze = ziel == ziel::drucker ? schrittGrenze : indexGrenze;
+    const auto proZeile = schrittAnzahl(b.xmin, b.xmax, b.u / 30, grenze);
+    const auto proSpalte = schrittAnzahl(b.ymin, b.ymax, b.u / 30, grenze);
     if (!zeilen || !spalten || !proZeile || !proSpalte)
         return;
     std::vector<double> werte;
