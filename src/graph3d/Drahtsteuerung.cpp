@@ -12,10 +12,13 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -85,7 +88,23 @@ void Drahtsteuerung::zentrumLesen()
     }
     motor_.ansicht().zentrum = {c[0], c[1], c[2]};
     if (zuGross)
-        warnen(texte_[8]->window(), QStringLiteral("Kurvanix"), zahlZuGrossText());
+        zuGrossMelden(texte_[8]->window());
+}
+
+void Drahtsteuerung::zuGrossMelden(QWidget* fenster)
+{
+    // A message box opened while a scroll bar is held would take the release
+    // of the mouse button, and the bar would go on turning the model: the
+    // message waits until the button is up.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QPointer<QWidget> w(fenster);
+        QTimer::singleShot(50, fenster, [this, w] {
+            if (w)
+                zuGrossMelden(w);
+        });
+        return;
+    }
+    warnen(fenster, QStringLiteral("Kurvanix"), zahlZuGrossText());
 }
 
 void Drahtsteuerung::versatzLesen()
