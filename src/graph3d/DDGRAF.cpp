@@ -152,10 +152,12 @@ void DDGRAF::zeichnen()
     QPointer<DDGRAF> selbst(this);
     Form59* tafel = Form59::laden();
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
-        // One sample per pixel along each curve at this sheet's scale.
+        // One sample per pixel along each curve at this sheet's scale, of
+        // which only those on the sheet are evaluated: refuse only a range
+        // too wide to index at this scale.
         const Blattansicht& a = blattZustand().ansicht;
         const double u = einheitSicher(a.blattEinheit[size_t(k)] * a.blattZoom[size_t(k)]);
-        if (zuVieleSchritte(xmin, xmax, u / 30) || zuVieleSchritte(ymin, ymax, u / 30)) {
+        if (!schrittAnzahl(xmin, xmax, u / 30, indexGrenze) || !schrittAnzahl(ymin, ymax, u / 30, indexGrenze)) {
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
             return;
         }

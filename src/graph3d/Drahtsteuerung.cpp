@@ -2,6 +2,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "render/Canvas.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
@@ -11,10 +12,15 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
 
 namespace kx {
 
@@ -66,8 +72,39 @@ void Drahtsteuerung::zentrumLesen()
     // A window whose centre is always the origin has no centre boxes.
     if (!motor_.optionen().zentrumAusFeldern)
         return;
-    motor_.ansicht().zentrum = {kx::zentrumLesen(texte_[8]->text()), kx::zentrumLesen(texte_[9]->text()),
-                                kx::zentrumLesen(texte_[10]->text())};
+    // A centre beyond the range of numbers (1E999) would move every point of
+    // the model to infinity and lose it at the next turn: it is refused with
+    // a message, and its box shows the 0 that is used instead.
+    std::array<double, 3> c{};
+    bool zuGross = false;
+    for (size_t i = 0; i < 3; ++i) {
+        QLineEdit* t = texte_[8 + int(i)];
+        c[i] = kx::zentrumLesen(t->text());
+        if (!std::isfinite(c[i])) {
+            c[i] = 0;
+            t->setText(QStringLiteral("0"));
+            zuGross = true;
+        }
+    }
+    motor_.ansicht().zentrum = {c[0], c[1], c[2]};
+    if (zuGross)
+        zuGrossMelden(texte_[8]->window());
+}
+
+void Drahtsteuerung::zuGrossMelden(QWidget* fenster)
+{
+    // A message box opened while a scroll bar is held would take the release
+    // of the mouse button, and the bar would go on turning the model: the
+    // message waits until the button is up.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        QPointer<QWidget> w(fenster);
+        QTimer::singleShot(50, fenster, [this, w] {
+            if (w)
+                zuGrossMelden(w);
+        });
+        return;
+    }
+    warnen(fenster, QStringLiteral("Kurvanix"), zahlZuGrossText());
 }
 
 void Drahtsteuerung::versatzLesen()

@@ -280,6 +280,11 @@ bool kurveAufBild(Hoehenfunktion& h, bool xVariabel, double fest, double von, lo
     const auto [j0, j1] = *bereich;
     if (j0 > 0)
         vor = {};
+    // Only a curve that is not cut to the picture can be this long.
+    if (j1 - j0 >= schrittGrenze) {
+        vor = {};
+        return true;
+    }
     h.linie(xVariabel, fest);
     werte.resize(size_t(j1 - j0 + 1));
     for (long long j = j0; j <= j1; ++j)
@@ -314,21 +319,53 @@ struct Druckpunkt {
 void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von, long long anzahl, double schritt,
                      const Schraegbild& b, Canvas& c, Druckpunkt& vor, std::vector<double>& werte)
 {
+    if (anzahl <= 0)
+        return;
     const double u = b.u;
     const double links = 15 * (125 - 30.0 * b.ex), rechts = 15 * (635 + 30.0 * b.ex);
     const double T = 15 * (31 - 30.0 * b.ey), B = 15 * (449 + 30.0 * b.ey);
     const double grenze = 15 * (420 + 60.0 * b.ey);
     const double oben = 15 * (30 - 30.0 * b.ey), unten = 15 * (450 + 30.0 * b.ey);
-    h.linie(xVariabel, fest);
-    werte.resize(size_t(anzahl));
-    for (long long j = 0; j < anzahl; ++j)
-        werte[size_t(j)] = von + double(j) * schritt;
-    h.werte(werte);
-    for (long long j = 0; j < anzahl; ++j) {
+    auto pxVon = [&](double x, double y) { return std::floor(5700 + 450 * x / u) + 450 * b.sx + 225 * y / u; };
+    auto punktX = [&](double t) { return xVariabel ? t : fest; };
+    auto punktY = [&](double t) { return xVariabel ? fest : t; };
+    // Only the samples between the left and the right print line (and one
+    // beside each end) can make a line; a sample beyond them only becomes
+    // the previous sample, so the curve is evaluated there alone. After it,
+    // its last sample is the previous one, as if every sample had been seen.
+    const auto bereich = sichtbereich(anzahl, links, rechts, b.beschneiden, [&](long long j) {
         const double t = von + double(j) * schritt;
-        const double x = xVariabel ? t : fest, y = xVariabel ? fest : t;
-        const double z = werte[size_t(j)];
-        const double px = std::floor(5700 + 450 * x / u) + 450 * b.sx + 225 * y / u;
+        return pxVon(punktX(t), punktY(t));
+    });
+    auto beiseite = [&](long long j) {
+        const double t = von + double(j) * schritt;
+        double z = t;
+        h.werte(std::span<double>(&z, 1));
+        const double px = pxVon(punktX(t), punktY(t));
+        const double py = std::floor(3600 - 450 * z / u) - 450 * b.sy - 225 * punktY(t) / u;
+        if (!std::isfinite(z) || !pixelTauglich(px) || !pixelTauglich(py))
+            vor = {};
+        else
+            vor = {px, py, py};
+    };
+    if (!bereich || bereich->second - bereich->first >= schrittGrenze) {
+        h.linie(xVariabel, fest);
+        beiseite(anzahl - 1);
+        return;
+    }
+    const auto [j0, j1] = *bereich;
+    h.linie(xVariabel, fest);
+    if (j0 > 0)
+        vor = {};
+    werte.resize(size_t(j1 - j0 + 1));
+    for (long long j = j0; j <= j1; ++j)
+        werte[size_t(j - j0)] = von + double(j) * schritt;
+    h.werte(werte);
+    for (long long j = j0; j <= j1; ++j) {
+        const double t = von + double(j) * schritt;
+        const double x = punktX(t), y = punktY(t);
+        const double z = werte[size_t(j - j0)];
+        const double px = pxVon(x, y);
         const double py = std::floor(3600 - 450 * z / u) - 450 * b.sy - 225 * y / u;
         if (!std::isfinite(z) || !pixelTauglich(px) || !pixelTauglich(py)) {
             vor = {};
@@ -357,6 +394,8 @@ void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von,
         }
         vor = {px, py, endeY};
     }
+    if (j1 < anzahl - 1)
+        beiseite(anzahl - 1);
 }
 
 bool gestoppt3D()
@@ -380,8 +419,11 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
     b.u = einheitSicher(b.u);
     const auto zeilen = schrittAnzahl(b.ymax, b.ymin - b.ySchritt / 10, -b.ySchritt);
     const auto spalten = schrittAnzahl(b.xmax, b.xmin - b.xSchritt / 10, -b.xSchritt);
-    const auto proZeile = schrittAnzahl(b.xmin, b.xmax, b.u / 30);
-    const auto proSpalte = schrittAnzahl(b.ymin, b.ymax, b.u / 30);
+    // One sample per pixel along a curve, of which only those in sight on the
+    // sheet or the page are evaluated, so a sheet zoomed in far still shows
+    // its part of the range.
+    const auto proZeile = schrittAnzahl(b.xmin, b.xmax, b.u / 30, indexGrenze);
+    const auto proSpalte = schrittAnzahl(b.ymin, b.ymax, b.u / 30, indexGrenze);
     if (!zeilen || !spalten || !proZeile || !proSpalte)
         return;
     std::vector<double> werte;

@@ -153,6 +153,50 @@ TEST_F(DreiDFenster, BalkenDrehenUndFokuswechselSchreibtFest)
     QLocale::setDefault(vorherLocale);
 }
 
+// A centre beyond the range of numbers would send every point to infinity:
+// it is refused with a message and 0 is used, so the turn keeps the model.
+TEST_F(DreiDFenster, ZentrumJenseitsDesZahlbereichsWirdAbgelehnt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    DreiD* d = fenster<DreiD>("DreiD");
+    d->motor().modell().anhaengen({1, 0, 0}, {2, 0, 0}, 0, 0, 0);
+    d->show();
+    for (const char* text : {"1E999", "-1e999", "1,5E999"}) {
+        SCOPED_TRACE(text);
+        meldungen.clear();
+        d->command(11)->click();
+        d->text(9)->setText(QString::fromLatin1(text));
+        QScrollBar* z = d->drehbalken(Drehachse::Z);
+        z->setFocus();
+        z->setValue(90);
+        // Committed by the next handler: a turn about the origin.
+        d->option(1)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], QStringLiteral("Eine eingegebene Zahl ist zu groß."));
+        EXPECT_EQ(d->text(9)->text(), QStringLiteral("0"));
+        const Punkt3 a = d->motor().modell().strecken[0].a, b = d->motor().modell().strecken[0].b;
+        EXPECT_NEAR(a.x, 0, 1e-3);
+        EXPECT_NEAR(a.y, 1, 1e-6);
+        EXPECT_NEAR(b.y, 2, 1e-6);
+        EXPECT_EQ(a.z, 0);
+    }
+    // A centre within the range turns about itself, without a message.
+    meldungen.clear();
+    d->command(11)->click();
+    d->text(8)->setText(QStringLiteral("1,5"));
+    QScrollBar* z = d->drehbalken(Drehachse::Z);
+    z->setFocus();
+    z->setValue(180);
+    d->option(1)->click();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_NEAR(d->motor().modell().strecken[0].a.x, 2, 1e-5);
+    EXPECT_NEAR(d->motor().modell().strecken[0].b.x, 1, 1e-5);
+}
+
 TEST_F(DreiDFenster, MarkiertesRechteckWirdKopiert)
 {
     DreiD* d = fenster<DreiD>("DreiD");

@@ -124,6 +124,62 @@ TEST_F(Fenster3D, DdgrafStopImLeerlaufUndZweitesOk)
     EXPECT_EQ(blattZustand().modus, QStringLiteral("DDGRAF"));
 }
 
+// A sheet zoomed in far shows the part of a wide range that lies on it:
+// drawn before the zoom and replayed, or drawn at that zoom.
+TEST_F(Fenster3D, DdgrafWeitHineingezoomtZeigtDenSichtbarenTeil)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    // z = x: the curve y = 0 runs through the origin of the sheet.
+    eingabeTextSetzen(QStringLiteral("z = x"));
+    DDGRAF* f = fenster<DDGRAF>("DDGRAF");
+    KoordinatensystemAnlegen(1);
+    for (int n : {8, 6})
+        f->text(n)->setText(QStringLiteral("-20"));
+    for (int n : {9, 2})
+        f->text(n)->setText(QStringLiteral("20"));
+    for (int n : {3, 1})
+        f->text(n)->setText(QStringLiteral("5"));
+    f->text(4)->setText(QStringLiteral("100"));
+    f->text(5)->setText(QStringLiteral("200"));
+    // The curve y = 0 of z = x is the diagonal through the origin of the
+    // sheet at any zoom: the pixels on it and beside it in the low colour
+    // (the picture begins at the sheet's pixel (125, 30)).
+    auto aufDiagonale = [] {
+        const Blattansicht& a = blattZustand().ansicht;
+        const int ox = 256 + int(30 * (a.blattVerschiebungX[1] + a.blattZoomVerschiebungX[1]));
+        const int oy = 210 - int(30 * (a.blattVerschiebungY[1] + a.blattZoomVerschiebungY[1]));
+        const QImage b = bild(1);
+        int n = 0;
+        for (int k = -120; k <= 120; ++k)
+            for (int d = -1; d <= 1; ++d)
+                if (b.valid(ox + k + d, oy - k))
+                    n += QColor(b.pixel(ox + k + d, oy - k)) == QColor(0, 0, 255);
+        return n;
+    };
+    f->command(5)->click();
+    EXPECT_GT(aufDiagonale(), 200);
+    // Ten zoom clicks: one unit is 30720 pixels, the range 1228800.
+    ansichtSetzen(1, 1.0 / 1024, 0, 0, 0, 0);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    EXPECT_GT(aufDiagonale(), 200);
+    KoordinatensystemAnlegen(1);
+    EXPECT_LT(aufDiagonale(), 50);
+    f->command(5)->click();
+    EXPECT_TRUE(meldungen.empty());
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
+    EXPECT_GT(aufDiagonale(), 200);
+    // A range beyond any zoom is still refused.
+    f->text(9)->setText(QStringLiteral("1E300"));
+    f->command(5)->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
+}
+
 TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
 {
     std::vector<QString> meldungen;

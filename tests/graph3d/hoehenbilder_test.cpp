@@ -245,6 +245,50 @@ TEST_F(Schraegbilder, DruckerBehaeltVergroesserteBlaetter)
     EXPECT_EQ(drucker.massstab().links, 65);
 }
 
+// The printer evaluates only the samples between its left and right print
+// lines: the same lines as the full pass, and a sheet zoomed in far is
+// printed with its part of the range.
+TEST_F(Schraegbilder, DruckerBeschnittenGleichVollerDurchlauf)
+{
+    struct Fall {
+        const char* term;
+        double u, sx, sy;
+        int ex, ey;
+    };
+    const Fall faelle[] = {
+        {"sin(x)*cos(y)", 0.5, 2, -3, 0, 0}, {"(x^2-y^2)/5", 0.25, -4, 1, 1, 2}, {"ln(x)+y", 4, 0.5, 0, 0, 0},
+        {"x*y", 1, 9, 0, 2, 0}, {"x", 1.0 / 64, 0, 0, 0, 0},
+    };
+    auto linien = [](const Fall& f, bool beschneiden) {
+        AufzeichnungsCanvas drucker;
+        renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+        TermHoehe h(f.term);
+        Schraegbild b;
+        b.u = f.u, b.sx = f.sx, b.sy = f.sy, b.ex = f.ex, b.ey = f.ey;
+        b.xmin = -20, b.xmax = 20, b.ySchritt = 2;
+        b.farben = rampe();
+        b.beschneiden = beschneiden;
+        schraegbildZeichnen(h, b, ziel::drucker);
+        renderZustand().ziele.abmelden(ziel::drucker);
+        std::vector<std::tuple<double, double, double, double, QRgb>> l;
+        for (const auto& e : drucker.nur(AufzeichnungsCanvas::Art::Linie))
+            l.emplace_back(e.a.x(), e.a.y(), e.b.x(), e.b.y(), e.farbe.rgb());
+        return l;
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        const auto voll = linien(f, false);
+        EXPECT_FALSE(voll.empty());
+        EXPECT_TRUE(voll == linien(f, true));
+    }
+    // Ten zoom clicks: 1228800 samples a curve, of which the page holds a
+    // few hundred; z = x at y = 0 is the diagonal through the origin.
+    const auto gezoomt = linien({"x", 1.0 / 1024, 0, 0, 0, 0}, true);
+    ASSERT_GT(gezoomt.size(), 300u);
+    for (const auto& [ax, ay, bx, by, farbe] : gezoomt)
+        EXPECT_NEAR(bx - 1 - 5700, 3600 - by, 15) << bx << " " << by;
+}
+
 // ---------------------------------------------------------------------------
 
 class Hoehenkarten : public Schraegbilder {};
