@@ -251,7 +251,12 @@ void splineZeichnen(Kurvenstift& stift, const std::vector<double>& xs, const std
             p.b = steigung;
         else
             p.b = teilen(dy - dq * steigung / (2 * x(i)), dx - dq / (2 * x(i)), p.b);
-        p.a = teilen(dy - p.b * dx, dq, p.a);
+        // Nodes at -x and x (dq = 0): a follows from the slope at x(i);
+        // the a of the parabola before would put a corner into the curve.
+        if (dq == 0 && x(i) != 0)
+            p.a = (steigung - p.b) / (2 * x(i));
+        else
+            p.a = teilen(dy - p.b * dx, dq, p.a);
         p.c = y(i) - p.b * x(i) - p.a * x(i) * x(i);
         steigung = p.b + 2 * p.a * x(i + 1);
         const bool letzte = i == n - 1;

@@ -8,6 +8,7 @@
 #include "term/TermAuswerten.h"
 
 #include <cmath>
+#include <map>
 
 using namespace kx;
 using namespace kxtest;
@@ -238,6 +239,36 @@ TEST_F(Interpolation, SplineNachAnzahlDerPunkte)
         for (const auto& e : kurve)
             getroffen = getroffen || (std::fabs(e.b.x() - px) <= 1 && std::fabs(e.b.y() - py) <= 2);
         EXPECT_TRUE(getroffen) << "point " << i;
+    }
+}
+
+// Nodes at -1 and 1 (x² the same at both ends of a piece): the parabola
+// took the curvature of the one before and met its neighbour at -1 with a
+// corner (slope -2.5 coming in, 4 going on). The spline has no corner at any
+// node, whether or not two nodes lie symmetric about the y axis.
+TEST_F(Interpolation, SplineOhneKnickAnDenKnoten)
+{
+    const std::vector<std::vector<double>> faelle[] = {
+        {{-3, -2, -1, 1, 2}, {0, 2, 1, 3, 1}},
+        {{-5, -4, -2, 2, 3}, {1, -1, 2, 0, 1}},
+        {{-3, -1, 0, 1, 2}, {2, 0, 1, -1, 1}},
+    };
+    for (const auto& fall : faelle) {
+        aufzeichnung.leeren();
+        aufzeichnen(1);
+        std::vector<double> x = fall[0], y = fall[1];
+        InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", int(x.size()), 1);
+        // The row of the curve at each pixel column it reaches.
+        std::map<int, double> zeile;
+        for (const QColor& f : {magenta, blau})
+            for (const auto& e : linien(f))
+                zeile[int(e.b.x())] = e.b.y();
+        for (size_t k = 1; k + 1 < fall[0].size(); ++k) {
+            const int c = int(380 + 30 * fall[0][k]);
+            ASSERT_TRUE(zeile.count(c - 3) && zeile.count(c) && zeile.count(c + 3)) << fall[0][k];
+            const double links = zeile[c] - zeile[c - 3], rechts = zeile[c + 3] - zeile[c];
+            EXPECT_NEAR(links, rechts, 2.5) << "node " << fall[0][k];
+        }
     }
 }
 
