@@ -288,27 +288,54 @@ QString gleichesXText()
                              "Punkte.");
 }
 
+namespace {
+
+// The mean of the first n values; values near the largest number overflow
+// their sum, not their mean.
+double mittelwert(const std::vector<double>& v, int n)
+{
+    double summe = 0;
+    for (int i = 0; i < n; ++i)
+        summe += v[size_t(i)];
+    if (std::isfinite(summe))
+        return summe / n;
+    double m = 0;
+    for (int i = 0; i < n; ++i)
+        m += v[size_t(i)] / n;
+    return m;
+}
+
+// The largest distance of the first n values from m (1 when it is 0).
+double groessterAbstand(const std::vector<double>& v, int n, double m)
+{
+    double a = 0;
+    for (int i = 0; i < n; ++i)
+        a = std::max(a, std::fabs(v[size_t(i)] - m));
+    return a > 0 && std::isfinite(a) ? a : 1;
+}
+
+} // namespace
+
 Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int n)
 {
     Gerade g;
     if (n <= 0)
         return g;
-    double sx = 0, sy = 0;
-    for (int i = 0; i < n; ++i) {
-        sx += xs[size_t(i)];
-        sy += ys[size_t(i)];
-    }
-    const double mx = sx / n, my = sy / n;
+    const double mx = mittelwert(xs, n), my = mittelwert(ys, n);
     // The sums of x y - mean x mean y and of x^2 - mean x^2, taken about the
     // means: the plain sums lose every digit of the slope once the x values
-    // lie far from 0 (x around 1E8 gave a flat line).
+    // lie far from 0 (x around 1E8 gave a flat line). The distances are
+    // scaled to at most 1, so their products stay in range for values
+    // around 1E200 as well.
+    const double ax = groessterAbstand(xs, n, mx), ay = groessterAbstand(ys, n, my);
     double sxy = 0, sxx = 0;
     for (int i = 0; i < n; ++i) {
-        const double dx = xs[size_t(i)] - mx;
-        sxy += dx * (ys[size_t(i)] - my);
+        const double dx = (xs[size_t(i)] - mx) / ax;
+        sxy += dx * ((ys[size_t(i)] - my) / ay);
         sxx += dx * dx;
     }
-    g.m = teilen(sxy, sxx, 0);
+    const double m = teilen(sxy, sxx, 0) * (ay / ax);
+    g.m = std::isfinite(m) ? m : 0;
     // All x equal up to rounding: the line is y = mean.
     bool gleich = true;
     for (int i = 1; i < n; ++i)

@@ -89,6 +89,29 @@ TEST(Ausgleichsgerade, ExaktAuchFernVomUrsprung)
     }
 }
 
+// Values so large that their products or squares lie beyond the range of
+// numbers (x and y around 1E200): the sums overflowed and the line came out
+// flat at the mean of y, so (1E200, 3E200), (2E200, 6E200) gave y = 4.5E200.
+TEST(Ausgleichsgerade, GrosseWerteBehaltenIhreSteigung)
+{
+    struct Fall {
+        std::vector<double> x, y;
+        double m, n;
+    };
+    const Fall faelle[] = {
+        {{1e200, 2e200, 4e200}, {3e200, 6e200, 12e200}, 3, 0},
+        {{1e300, 2e300, 3e300}, {1, 2, 3}, 1e-300, 0},
+        {{-1e308, 1e308}, {-1e308, 1e308}, 1, 0},
+        {{1e308, 1e308, 1e308}, {1, 2, 3}, 0, 2},   // all x equal: y = mean
+        {{1, 2, 3}, {1e308, 1.5e308, 1e308}, 0, 3.5 / 3 * 1e308},
+    };
+    for (const Fall& f : faelle) {
+        const Gerade g = ausgleichsgerade(f.x, f.y, int(f.x.size()));
+        EXPECT_NEAR(g.m, f.m, 1e-12 * std::fabs(f.m)) << f.x[0] << " " << f.y[0];
+        EXPECT_NEAR(g.n, f.n, 1e-12 * std::max(std::fabs(f.n), f.y[0])) << f.x[0] << " " << f.y[0];
+    }
+}
+
 TEST_F(Interpolation, NumerischeVariantenSchreibenNurDieFormel)
 {
     LocaleWahl de(deutsch());
