@@ -9,6 +9,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -180,7 +181,29 @@ Interpolationstext geradentext(const Gerade& g, bool numerisch)
     return t;
 }
 
-Interpolationstext newtontext(const std::vector<double>& r, bool numerisch, bool liste)
+// A coefficient with all its digits, in plain decimals with a point.
+QString alleStellen(double v)
+{
+    char buf[800];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return QString::fromLatin1(zahlTextDezimal(v));
+    return QString::fromLatin1(buf, qsizetype(r.ptr - buf));
+}
+
+// The value at x of the polynomial with coefficients r (entry e for x^e).
+double polynomwert(const std::vector<double>& r, double x)
+{
+    double summe = 0, potenz = 1;
+    for (double c : r) {
+        summe += c * potenz;
+        potenz *= x;
+    }
+    return summe;
+}
+
+Interpolationstext newtontext(const std::vector<double>& r, const std::vector<double>& knoten, bool numerisch,
+                              bool liste)
 {
     const int n = int(r.size());
     auto koeff = [&](int e) { return formatMuster(e < n ? r[size_t(e)] : 0.0, "##0.00000000"); };
@@ -190,10 +213,27 @@ Interpolationstext newtontext(const std::vector<double>& r, bool numerisch, bool
             t.koeffizienten << QStringLiteral("a(%1) = ").arg(i) + ohneLeerzeichen(koeff(n - 1 - i));
         t.angezeigt = n - 1;
     }
+    // The formula is written with eight decimals. Where these move its value
+    // at a node (x far from 0 or a high degree: over the years 2000 to 2004
+    // the coefficients reach 6.7E12 while the values are single digits), it
+    // carries all the digits of its coefficients instead.
+    std::vector<double> gerundet(r.size());
+    for (int e = 0; e < n; ++e) {
+        QString k = koeff(e);
+        k.replace(QLatin1Char(','), QLatin1Char('.'));
+        gerundet[size_t(e)] = zahlLesenPunkt(ohneLeerzeichen(k));
+    }
+    bool achtStellen = true;
+    for (double x : knoten) {
+        const double voll = polynomwert(r, x);
+        const double abweichung = std::fabs(polynomwert(gerundet, x) - voll);
+        achtStellen = achtStellen && abweichung <= 1e-6 * std::max(1.0, std::fabs(voll));
+    }
+    auto formelKoeff = [&](int e) { return achtStellen ? koeff(e) : alleStellen(e < n ? r[size_t(e)] : 0.0); };
     QString f;
     for (int e = n - 1; e >= 2; --e)
-        f += koeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");
-    f += koeff(1) + QStringLiteral("x+") + koeff(0);
+        f += formelKoeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");
+    f += formelKoeff(1) + QStringLiteral("x+") + formelKoeff(0);
     f.remove(QLatin1Char(' '));
     f.replace(QStringLiteral("+-"), QStringLiteral("-"));
     f.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -453,7 +493,7 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
         if (stift)
             fegen([&](double x) { return newtonWert(st.x, koeff, x); });
         if (texte)
-            text = newtontext(newtonAusmultipliziert(st.x, koeff), numerisch, !numerisch);
+            text = newtontext(newtonAusmultipliziert(st.x, koeff), st.x, numerisch, !numerisch);
     } else if (spline) {
         if (stift)
             splineZeichnen(*stift, st.x, st.y, m, s, r, ox, sicht);

@@ -125,6 +125,45 @@ TEST_F(Interpolation, NumerischeVariantenSchreibenNurDieFormel)
     EXPECT_EQ(g.formel, " y = 2,00000000x -0,33333333");
 }
 
+// Values over the years 2000 to 2004: the polynomial's coefficients reach
+// 6.7E12 while its values are single digits, so eight decimals lost them
+// and "&f(x) =" at 2000 gave -53355 instead of 5. Such a formula carries all
+// digits of its coefficients and gives the values back; where eight
+// decimals are enough they stay.
+TEST_F(Interpolation, NewtonFormelTrifftDieWerteAuchFernVomUrsprung)
+{
+    LocaleWahl de(deutsch());
+    struct Fall {
+        std::vector<double> x, y;
+        double toleranz;
+    };
+    const Fall faelle[] = {
+        {{2000, 2001, 2002, 2003, 2004}, {5, 7, 6, 8, 9}, 0.01},
+        {{1000, 1010, 1030}, {1, 4, 2}, 1e-6},
+        {{0, 5, 10, 15, 20, 25}, {0, 1, 3, 2, 5, 4}, 1e-4},
+        {{0, 1, 3}, {0, 1, 2}, 1e-7},
+        // Twenty points on the line y = 1 + x: the coefficients of the high
+        // powers are rounding noise that cancels only with all its digits
+        // (with eight decimals the formula missed the last values).
+        {{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9},
+         {1, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9},
+         1e-6},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* methode : {"NEWTON", "NEWTONNUM"}) {
+            std::vector<double> x = f.x, y = f.y;
+            const Interpolationstext t =
+                InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, methode, int(x.size()), 0);
+            for (size_t i = 0; i < x.size(); ++i)
+                EXPECT_NEAR(formelWert(t.formel, x[i]), y[i], f.toleranz) << methode << " " << t.formel.toStdString();
+        }
+    }
+    // Eight decimals are enough here, and are kept.
+    std::vector<double> x{0, 1, 3}, y{0, 1, 2};
+    EXPECT_EQ(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, "NEWTONNUM", 3, 0).formel,
+              " y = -0.16666667x^2+1.16666667x+0.00000000");
+}
+
 TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
 {
     std::vector<double> x, y;
@@ -134,9 +173,9 @@ TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
     }
     const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "NEWTON", 25, 0);
     EXPECT_EQ(t.koeffizienten.size(), 25);
-    EXPECT_TRUE(t.formel.startsWith("0.00000000x^24")) << t.formel.toStdString();
+    EXPECT_TRUE(t.formel.contains("x^24")) << t.formel.toStdString();
     EXPECT_EQ(t.formel.count("x"), 24);
-    EXPECT_TRUE(t.formel.endsWith("1.00000000x+1.00000000")) << t.formel.toStdString();
+    EXPECT_TRUE(t.formel.endsWith("x+1")) << t.formel.toStdString();
 }
 
 // Two points with the same x: with different y no polynomial or spline
