@@ -201,7 +201,12 @@ void Form31::wertBerechnen()
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    ergebnisZeigen(folgenwertBerechnen(e.term, zahlLesenPunkt(texte_[2]->text())));
+    const double n = zahlLesenPunkt(texte_[2]->text());
+    if (!std::isfinite(n)) {
+        warnen(this, windowTitle(), zahlZuGrossText());
+        return;
+    }
+    ergebnisZeigen(folgenwertBerechnen(e.term, n));
 }
 
 void Form31::summeBerechnen()

@@ -38,6 +38,14 @@ Kennwerte kennwerte(const std::vector<double>& x)
     // A value that is no number (typed beyond the number range) has no mean.
     if (!std::isfinite(m))
         return k;
+    // The rounding of the sum leaves the mean a unit of the last digit off
+    // (0.1, 0.1, 0.1 sum to 0.30000000000000004), and equal values then
+    // showed a deviation; the mean of their distances from it puts it back.
+    double rest = 0;
+    for (double v : x)
+        rest += (v - m) / n;
+    if (std::isfinite(m + rest))
+        m += rest;
     k.mittel = m;
     if (x.size() < 2)
         return k;

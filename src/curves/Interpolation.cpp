@@ -9,6 +9,7 @@
 #include <QColor>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -180,7 +181,29 @@ Interpolationstext geradentext(const Gerade& g, bool numerisch)
     return t;
 }
 
-Interpolationstext newtontext(const std::vector<double>& r, bool numerisch, bool liste)
+// A coefficient with all its digits, in plain decimals with a point.
+QString alleStellen(double v)
+{
+    char buf[800];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        return QString::fromLatin1(zahlTextDezimal(v));
+    return QString::fromLatin1(buf, qsizetype(r.ptr - buf));
+}
+
+// The value at x of the polynomial with coefficients r (entry e for x^e).
+double polynomwert(const std::vector<double>& r, double x)
+{
+    double summe = 0, potenz = 1;
+    for (double c : r) {
+        summe += c * potenz;
+        potenz *= x;
+    }
+    return summe;
+}
+
+Interpolationstext newtontext(const std::vector<double>& r, const std::vector<double>& knoten, bool numerisch,
+                              bool liste)
 {
     const int n = int(r.size());
     auto koeff = [&](int e) { return formatMuster(e < n ? r[size_t(e)] : 0.0, "##0.00000000"); };
@@ -190,10 +213,27 @@ Interpolationstext newtontext(const std::vector<double>& r, bool numerisch, bool
             t.koeffizienten << QStringLiteral("a(%1) = ").arg(i) + ohneLeerzeichen(koeff(n - 1 - i));
         t.angezeigt = n - 1;
     }
+    // The formula is written with eight decimals. Where these move its value
+    // at a node (x far from 0 or a high degree: over the years 2000 to 2004
+    // the coefficients reach 6.7E12 while the values are single digits), it
+    // carries all the digits of its coefficients instead.
+    std::vector<double> gerundet(r.size());
+    for (int e = 0; e < n; ++e) {
+        QString k = koeff(e);
+        k.replace(QLatin1Char(','), QLatin1Char('.'));
+        gerundet[size_t(e)] = zahlLesenPunkt(ohneLeerzeichen(k));
+    }
+    bool achtStellen = true;
+    for (double x : knoten) {
+        const double voll = polynomwert(r, x);
+        const double abweichung = std::fabs(polynomwert(gerundet, x) - voll);
+        achtStellen = achtStellen && abweichung <= 1e-6 * std::max(1.0, std::fabs(voll));
+    }
+    auto formelKoeff = [&](int e) { return achtStellen ? koeff(e) : alleStellen(e < n ? r[size_t(e)] : 0.0); };
     QString f;
     for (int e = n - 1; e >= 2; --e)
-        f += koeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");
-    f += koeff(1) + QStringLiteral("x+") + koeff(0);
+        f += formelKoeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");
+    f += formelKoeff(1) + QStringLiteral("x+") + formelKoeff(0);
     f.remove(QLatin1Char(' '));
     f.replace(QStringLiteral("+-"), QStringLiteral("-"));
     f.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -251,7 +291,12 @@ void splineZeichnen(Kurvenstift& stift, const std::vector<double>& xs, const std
             p.b = steigung;
         else
             p.b = teilen(dy - dq * steigung / (2 * x(i)), dx - dq / (2 * x(i)), p.b);
-        p.a = teilen(dy - p.b * dx, dq, p.a);
+        // Nodes at -x and x (dq = 0): a follows from the slope at x(i);
+        // the a of the parabola before would put a corner into the curve.
+        if (dq == 0 && x(i) != 0)
+            p.a = (steigung - p.b) / (2 * x(i));
+        else
+            p.a = teilen(dy - p.b * dx, dq, p.a);
         p.c = y(i) - p.b * x(i) - p.a * x(i) * x(i);
         steigung = p.b + 2 * p.a * x(i + 1);
         const bool letzte = i == n - 1;
@@ -283,27 +328,54 @@ QString gleichesXText()
                              "Punkte.");
 }
 
+namespace {
+
+// The mean of the first n values; values near the largest number overflow
+// their sum, not their mean.
+double mittelwert(const std::vector<double>& v, int n)
+{
+    double summe = 0;
+    for (int i = 0; i < n; ++i)
+        summe += v[size_t(i)];
+    if (std::isfinite(summe))
+        return summe / n;
+    double m = 0;
+    for (int i = 0; i < n; ++i)
+        m += v[size_t(i)] / n;
+    return m;
+}
+
+// The largest distance of the first n values from m (1 when it is 0).
+double groessterAbstand(const std::vector<double>& v, int n, double m)
+{
+    double a = 0;
+    for (int i = 0; i < n; ++i)
+        a = std::max(a, std::fabs(v[size_t(i)] - m));
+    return a > 0 && std::isfinite(a) ? a : 1;
+}
+
+} // namespace
+
 Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int n)
 {
     Gerade g;
     if (n <= 0)
         return g;
-    double sx = 0, sy = 0;
-    for (int i = 0; i < n; ++i) {
-        sx += xs[size_t(i)];
-        sy += ys[size_t(i)];
-    }
-    const double mx = sx / n, my = sy / n;
+    const double mx = mittelwert(xs, n), my = mittelwert(ys, n);
     // The sums of x y - mean x mean y and of x^2 - mean x^2, taken about the
     // means: the plain sums lose every digit of the slope once the x values
-    // lie far from 0 (x around 1E8 gave a flat line).
+    // lie far from 0 (x around 1E8 gave a flat line). The distances are
+    // scaled to at most 1, so their products stay in range for values
+    // around 1E200 as well.
+    const double ax = groessterAbstand(xs, n, mx), ay = groessterAbstand(ys, n, my);
     double sxy = 0, sxx = 0;
     for (int i = 0; i < n; ++i) {
-        const double dx = xs[size_t(i)] - mx;
-        sxy += dx * (ys[size_t(i)] - my);
+        const double dx = (xs[size_t(i)] - mx) / ax;
+        sxy += dx * ((ys[size_t(i)] - my) / ay);
         sxx += dx * dx;
     }
-    g.m = teilen(sxy, sxx, 0);
+    const double m = teilen(sxy, sxx, 0) * (ay / ax);
+    g.m = std::isfinite(m) ? m : 0;
     // All x equal up to rounding: the line is y = mean.
     bool gleich = true;
     for (int i = 1; i < n; ++i)
@@ -421,7 +493,7 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
         if (stift)
             fegen([&](double x) { return newtonWert(st.x, koeff, x); });
         if (texte)
-            text = newtontext(newtonAusmultipliziert(st.x, koeff), numerisch, !numerisch);
+            text = newtontext(newtonAusmultipliziert(st.x, koeff), st.x, numerisch, !numerisch);
     } else if (spline) {
         if (stift)
             splineZeichnen(*stift, st.x, st.y, m, s, r, ox, sicht);

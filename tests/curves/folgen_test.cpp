@@ -290,8 +290,9 @@ TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
 }
 
 // A bound beyond the range of numbers: a record holding it would make the
-// saved sheet file unreadable, and a sum up to it would read 0. Both are
-// refused with the message; the sheet file stays readable.
+// saved sheet file unreadable, and a sum up to it would read 0, as did 1/n
+// at n = 1E999. All are refused with the message; the sheet file stays
+// readable.
 TEST_F(Folgen, ZahlJenseitsDesBereichsWirdAbgewiesen)
 {
     renderZustand().ziele.abmelden(1);
@@ -304,7 +305,8 @@ TEST_F(Folgen, ZahlJenseitsDesBereichsWirdAbgewiesen)
         const char* nmax;
         int knopf;
     };
-    for (const Fall& fall : {Fall{"1", "1E999", 4}, Fall{"-1E999", "3", 5}, Fall{"1", "1E999", 2}}) {
+    for (const Fall& fall : {Fall{"1", "1E999", 4}, Fall{"-1E999", "3", 5}, Fall{"1", "1E999", 2},
+                            Fall{"1", "1E999", 3}}) {
         meldungen.clear();
         f->text(1)->setText(QString::fromLatin1(fall.nmin));
         f->text(2)->setText(QString::fromLatin1(fall.nmax));

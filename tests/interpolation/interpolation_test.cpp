@@ -8,6 +8,7 @@
 #include "term/TermAuswerten.h"
 
 #include <cmath>
+#include <map>
 
 using namespace kx;
 using namespace kxtest;
@@ -88,6 +89,29 @@ TEST(Ausgleichsgerade, ExaktAuchFernVomUrsprung)
     }
 }
 
+// Values so large that their products or squares lie beyond the range of
+// numbers (x and y around 1E200): the sums overflowed and the line came out
+// flat at the mean of y, so (1E200, 3E200), (2E200, 6E200) gave y = 4.5E200.
+TEST(Ausgleichsgerade, GrosseWerteBehaltenIhreSteigung)
+{
+    struct Fall {
+        std::vector<double> x, y;
+        double m, n;
+    };
+    const Fall faelle[] = {
+        {{1e200, 2e200, 4e200}, {3e200, 6e200, 12e200}, 3, 0},
+        {{1e300, 2e300, 3e300}, {1, 2, 3}, 1e-300, 0},
+        {{-1e308, 1e308}, {-1e308, 1e308}, 1, 0},
+        {{1e308, 1e308, 1e308}, {1, 2, 3}, 0, 2},   // all x equal: y = mean
+        {{1, 2, 3}, {1e308, 1.5e308, 1e308}, 0, 3.5 / 3 * 1e308},
+    };
+    for (const Fall& f : faelle) {
+        const Gerade g = ausgleichsgerade(f.x, f.y, int(f.x.size()));
+        EXPECT_NEAR(g.m, f.m, 1e-12 * std::fabs(f.m)) << f.x[0] << " " << f.y[0];
+        EXPECT_NEAR(g.n, f.n, 1e-12 * std::max(std::fabs(f.n), f.y[0])) << f.x[0] << " " << f.y[0];
+    }
+}
+
 TEST_F(Interpolation, NumerischeVariantenSchreibenNurDieFormel)
 {
     LocaleWahl de(deutsch());
@@ -101,6 +125,45 @@ TEST_F(Interpolation, NumerischeVariantenSchreibenNurDieFormel)
     EXPECT_EQ(g.formel, " y = 2,00000000x -0,33333333");
 }
 
+// Values over the years 2000 to 2004: the polynomial's coefficients reach
+// 6.7E12 while its values are single digits, so eight decimals lost them
+// and "&f(x) =" at 2000 gave -53355 instead of 5. Such a formula carries all
+// digits of its coefficients and gives the values back; where eight
+// decimals are enough they stay.
+TEST_F(Interpolation, NewtonFormelTrifftDieWerteAuchFernVomUrsprung)
+{
+    LocaleWahl de(deutsch());
+    struct Fall {
+        std::vector<double> x, y;
+        double toleranz;
+    };
+    const Fall faelle[] = {
+        {{2000, 2001, 2002, 2003, 2004}, {5, 7, 6, 8, 9}, 0.01},
+        {{1000, 1010, 1030}, {1, 4, 2}, 1e-6},
+        {{0, 5, 10, 15, 20, 25}, {0, 1, 3, 2, 5, 4}, 1e-4},
+        {{0, 1, 3}, {0, 1, 2}, 1e-7},
+        // Twenty points on the line y = 1 + x: the coefficients of the high
+        // powers are rounding noise that cancels only with all its digits
+        // (with eight decimals the formula missed the last values).
+        {{0, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9},
+         {1, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2, 2.1, 2.2, 2.3, 2.4, 2.5, 2.6, 2.7, 2.8, 2.9},
+         1e-6},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* methode : {"NEWTON", "NEWTONNUM"}) {
+            std::vector<double> x = f.x, y = f.y;
+            const Interpolationstext t =
+                InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, methode, int(x.size()), 0);
+            for (size_t i = 0; i < x.size(); ++i)
+                EXPECT_NEAR(formelWert(t.formel, x[i]), y[i], f.toleranz) << methode << " " << t.formel.toStdString();
+        }
+    }
+    // Eight decimals are enough here, and are kept.
+    std::vector<double> x{0, 1, 3}, y{0, 1, 2};
+    EXPECT_EQ(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, "NEWTONNUM", 3, 0).formel,
+              " y = -0.16666667x^2+1.16666667x+0.00000000");
+}
+
 TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
 {
     std::vector<double> x, y;
@@ -110,9 +173,9 @@ TEST_F(Interpolation, MehrAlsEinundzwanzigPunkteGebenDieGanzeFormel)
     }
     const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "NEWTON", 25, 0);
     EXPECT_EQ(t.koeffizienten.size(), 25);
-    EXPECT_TRUE(t.formel.startsWith("0.00000000x^24")) << t.formel.toStdString();
+    EXPECT_TRUE(t.formel.contains("x^24")) << t.formel.toStdString();
     EXPECT_EQ(t.formel.count("x"), 24);
-    EXPECT_TRUE(t.formel.endsWith("1.00000000x+1.00000000")) << t.formel.toStdString();
+    EXPECT_TRUE(t.formel.endsWith("x+1")) << t.formel.toStdString();
 }
 
 // Two points with the same x: with different y no polynomial or spline
@@ -238,6 +301,36 @@ TEST_F(Interpolation, SplineNachAnzahlDerPunkte)
         for (const auto& e : kurve)
             getroffen = getroffen || (std::fabs(e.b.x() - px) <= 1 && std::fabs(e.b.y() - py) <= 2);
         EXPECT_TRUE(getroffen) << "point " << i;
+    }
+}
+
+// Nodes at -1 and 1 (x² the same at both ends of a piece): the parabola
+// took the curvature of the one before and met its neighbour at -1 with a
+// corner (slope -2.5 coming in, 4 going on). The spline has no corner at any
+// node, whether or not two nodes lie symmetric about the y axis.
+TEST_F(Interpolation, SplineOhneKnickAnDenKnoten)
+{
+    const std::vector<std::vector<double>> faelle[] = {
+        {{-3, -2, -1, 1, 2}, {0, 2, 1, 3, 1}},
+        {{-5, -4, -2, 2, 3}, {1, -1, 2, 0, 1}},
+        {{-3, -1, 0, 1, 2}, {2, 0, 1, -1, 1}},
+    };
+    for (const auto& fall : faelle) {
+        aufzeichnung.leeren();
+        aufzeichnen(1);
+        std::vector<double> x = fall[0], y = fall[1];
+        InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, "SPLINE", int(x.size()), 1);
+        // The row of the curve at each pixel column it reaches.
+        std::map<int, double> zeile;
+        for (const QColor& f : {magenta, blau})
+            for (const auto& e : linien(f))
+                zeile[int(e.b.x())] = e.b.y();
+        for (size_t k = 1; k + 1 < fall[0].size(); ++k) {
+            const int c = int(380 + 30 * fall[0][k]);
+            ASSERT_TRUE(zeile.count(c - 3) && zeile.count(c) && zeile.count(c + 3)) << fall[0][k];
+            const double links = zeile[c] - zeile[c - 3], rechts = zeile[c + 3] - zeile[c];
+            EXPECT_NEAR(links, rechts, 2.5) << "node " << fall[0][k];
+        }
     }
 }
 

@@ -433,6 +433,25 @@ TEST(Kennwerte, RandDesZahlbereichs)
     }
 }
 
+// Equal values such as 0.1, 0.1, 0.1: their sum 0.30000000000000004 gave a
+// mean one unit of the last digit off, and the mean squared deviation read
+// 2.88889491658085E-34 instead of 0 (and "&Grafik" passed a sigma of 1.7E-17).
+TEST(Kennwerte, GleicheWerteWeichenNichtAb)
+{
+    for (double v : {0.1, 0.7, 0.3, 1e-5, 123.456}) {
+        for (size_t n : {2u, 3u, 10u, 120u}) {
+            const Kennwerte k = kennwerte(std::vector<double>(n, v));
+            ASSERT_TRUE(k.mittel && k.abweichung) << v << " " << n;
+            EXPECT_EQ(*k.mittel, v) << n;
+            EXPECT_EQ(*k.abweichung, 0) << v << " " << n;
+        }
+    }
+    // Values that differ keep their deviation.
+    const Kennwerte k = kennwerte({0.1, 0.2, 0.3});
+    EXPECT_NEAR(*k.mittel, 0.2, 1e-16);
+    EXPECT_NEAR(*k.abweichung, 0.01, 1e-17);
+}
+
 // Results that are no number, or lie beyond the range of numbers, read
 // "nicht definiert" (the sum of 1E308 and 1E308 read Inf).
 TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
