@@ -52,8 +52,9 @@ void wurzelnMarkieren(std::string& t, const char* wort)
 
 // The start of the numerator that ends right before position e: a bracket
 // group (with the function word before it, as in sin(x)/2), a root, or a run
-// of names and digits; when it is the exponent of a power, the power's base
-// belongs to it as well (x^2/2 is x^2 over 2). e when there is none.
+// of names and digits; when it is the exponent of a power or an index, the
+// base belongs to it as well (x^2/2 is x^2 over 2, a_1/2 is a_1 over 2). e
+// when there is none.
 size_t zaehlerAnfang(const std::string& t, size_t e)
 {
     if (e == 0)
@@ -84,7 +85,7 @@ size_t zaehlerAnfang(const std::string& t, size_t e)
         while (a > 0 && (zahlZeichen(t[a - 1]) || buchstabe(t[a - 1])))
             --a;
     }
-    if (a >= 2 && a < e && t[a - 1] == '^') {
+    if (a >= 2 && a < e && (t[a - 1] == '^' || t[a - 1] == '_')) {
         const size_t basis = zaehlerAnfang(t, a - 1);
         if (basis < a - 1)
             a = basis;
@@ -119,7 +120,7 @@ void markieren(std::string& t)
         }
     }
     // Other fractions: a bracket group, a number with its decimal point or
-    // comma, a name of one letter or a function word with its bracket after
+    // comma, a root, a name of one letter or a function word with its bracket after
     // "/", with the powers that follow it, is the denominator (2/x^2 is 2
     // over x^2); the operand before it the numerator.
     for (size_t p = t.find('/'); p != npos; p = t.find('/')) {
@@ -134,6 +135,17 @@ void markieren(std::string& t)
         } else if (e < t.size() && zahlZeichen(t[e])) {
             while (e < t.size() && zahlZeichen(t[e]))
                 ++e;
+        } else if (e < t.size() && t[e] == kWurzelAuf) {
+            // A root as a whole: 1/sqr(x) is 1 over the root of x.
+            int tiefe = 0;
+            for (size_t i = e; i < t.size(); ++i) {
+                if (t[i] == kWurzelAuf) {
+                    ++tiefe;
+                } else if (t[i] == kWurzelZu && --tiefe == 0) {
+                    e = i + 1;
+                    break;
+                }
+            }
         } else if (e < t.size() && buchstabe(t[e])) {
             size_t w = e;
             while (w < t.size() && buchstabe(t[w]))
@@ -262,6 +274,49 @@ void elementSchreiben(Markup& m, const std::string& t, size_t p, size_t e, MathM
     }
 }
 
+// The start of the element that ends at position e: a number run, pi, or
+// the character itself.
+size_t elementAnfang(const std::string& t, size_t e)
+{
+    if (zahlZeichen(t[e])) {
+        size_t a = e;
+        while (a > 0 && zahlZeichen(t[a - 1]))
+            --a;
+        return a;
+    }
+    if (t[e] == 'i' && e > 0 && t[e - 1] == 'p')
+        return e - 1;
+    return e;
+}
+
+// The start of the base of the script whose mark "^" or "_" stands at h: a
+// root as a whole, and for a power of an indexed name (x_1^2) the name with
+// its index.
+size_t basisAnfang(const std::string& t, size_t h, int tiefe = 0)
+{
+    const size_t e = h - 1;
+    if (t[e] == kWurzelZu) {
+        int n = 0;
+        for (size_t i = e + 1; i-- > 0;) {
+            if (t[i] == kWurzelZu)
+                ++n;
+            else if (t[i] == kWurzelAuf && --n == 0)
+                return i;
+        }
+        return e;
+    }
+    size_t a = elementAnfang(t, e);
+    if (t[e] == ')') {
+        // A bracketed index: x_(n+1)^2.
+        const size_t auf = oeffnendeKlammer(t, e);
+        if (auf != npos && auf >= 2 && t[auf - 1] == '_')
+            a = auf;
+    }
+    if (t[h] == '^' && a >= 2 && t[a - 1] == '_' && tiefe < 64)
+        return basisAnfang(t, a - 1, tiefe + 1);
+    return elementAnfang(t, e);
+}
+
 } // namespace
 
 std::string MathMLText(const std::string& term, MathMLVariante variante)
@@ -272,15 +327,30 @@ std::string MathMLText(const std::string& term, MathMLVariante variante)
     replac("\xB3", "^3", t);
     markieren(t);
 
-    // A bracket right after "^" is the whole exponent: the script then
-    // closes behind its ")" instead of after the "(".
+    // A bracket right after "^" or "_" is the whole exponent or index: the
+    // script then closes behind its ")" instead of after the "(".
     std::vector<size_t> gruppenEnde(t.size(), npos);
-    for (size_t h = t.find("^("); h != npos; h = t.find("^(", h + 1))
-        gruppenEnde[h + 1] = schliessendeKlammer(t, h + 1);
+    for (const char* skript : {"^(", "_("})
+        for (size_t h = t.find(skript); h != npos; h = t.find(skript, h + 1))
+            gruppenEnde[h + 1] = schliessendeKlammer(t, h + 1);
     const auto gruppe = [&](size_t auf) { return auf < t.size() && gruppenEnde[auf] != npos; };
-    std::vector<size_t> offeneGruppen;
+    std::vector<std::pair<size_t, const char*>> offeneGruppen;  // the ")" and the script it closes
 
-    const bool algebra = variante == MathMLVariante::Algebra;
+    // A script whose base is more than the element before its mark (a root,
+    // an indexed name) opens before the whole base instead.
+    std::vector<std::vector<const char*>> vorBasis(t.size());
+    std::vector<bool> basisVerlegt(t.size(), false);
+    for (size_t h = 1; h < t.size(); ++h) {
+        if (t[h] != '^' && t[h] != '_')
+            continue;
+        const size_t natuerlich = elementAnfang(t, h - 1);
+        const size_t basis = basisAnfang(t, h);
+        if (basis == natuerlich)
+            continue;
+        vorBasis[basis].push_back(t[h] == '^' ? "msup" : "msub");
+        basisVerlegt[natuerlich] = true;
+    }
+
     Markup m;
     m.auf("math");
     m.auf("mrow");
@@ -290,30 +360,30 @@ std::string MathMLText(const std::string& term, MathMLVariante variante)
         const char c = t[p];
         if (c == '_')
             continue;
-        // A script opens before the whole element it belongs to, and closes
-        // before the element two places after its mark.
+        // A script closes before the element two places after its mark,
+        // and before a script of the next element opens (x^2y^3).
         const size_t e = elementEnde(t, p);
-        if (zeichen(e + 1) == '_')
-            m.auf("msub");
-        if (p >= 2 && t[p - 2] == '_')
+        if (p >= 2 && t[p - 2] == '_' && !gruppe(p - 1))
             m.zu("msub");
-        const bool skriptZu = p >= 2 && t[p - 2] == '^' && !gruppe(p - 1);
-        if (algebra && skriptZu)
+        if (p >= 2 && t[p - 2] == '^' && !gruppe(p - 1))
             m.zu("msup");
         if (c == '^')
             continue;
-        if (zeichen(e + 1) == '^')
+        // A script opens before the whole element it belongs to.
+        for (auto it = vorBasis[p].rbegin(); it != vorBasis[p].rend(); ++it)
+            m.auf(*it);
+        if (!basisVerlegt[p] && zeichen(e + 1) == '_')
+            m.auf("msub");
+        if (!basisVerlegt[p] && zeichen(e + 1) == '^')
             m.auf("msup");
-        if (!algebra && skriptZu)
-            m.zu("msup");
-        if (p >= 1 && t[p - 1] == '^' && gruppe(p)) {
+        if (p >= 1 && (t[p - 1] == '^' || t[p - 1] == '_') && gruppe(p)) {
             m.auf("mrow");
-            offeneGruppen.push_back(gruppenEnde[p]);
+            offeneGruppen.emplace_back(gruppenEnde[p], t[p - 1] == '^' ? "msup" : "msub");
         }
         elementSchreiben(m, t, p, e, variante);
-        while (!offeneGruppen.empty() && offeneGruppen.back() == p) {
+        while (!offeneGruppen.empty() && offeneGruppen.back().first == p) {
             m.zu("mrow");
-            m.zu("msup");
+            m.zu(offeneGruppen.back().second);
             offeneGruppen.pop_back();
         }
         if (e > p) {

@@ -36,15 +36,16 @@ inline std::size_t oeffnendeKlammer(const std::string& t, std::size_t ab)
     return std::string::npos;
 }
 
-// The end of the powers that follow an operand ending before e: in x^2,
-// (x-1)^2 and e^(x+1) the exponent belongs to the operand, since a power
-// binds more tightly than "/". An exponent is a bracket group, a number, pi
-// or one letter; 2^3^2 raises twice. e itself when no "^" follows.
+// The end of the powers and indices that follow an operand ending before e:
+// in x^2, (x-1)^2, e^(x+1) and b_10 the exponent or index belongs to the
+// operand, since it binds more tightly than "/". An exponent or index is a
+// bracket group, a number, pi or one letter; 2^3^2 raises twice. e itself
+// when no "^" or "_" follows.
 inline std::size_t potenzEnde(const std::string& t, std::size_t e)
 {
     const auto zahlZeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
     const auto buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    while (e + 1 < t.size() && t[e] == '^') {
+    while (e + 1 < t.size() && (t[e] == '^' || t[e] == '_')) {
         const std::size_t h = e + 1;
         std::size_t n = h;
         if (t[h] == '(') {

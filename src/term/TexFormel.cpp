@@ -37,14 +37,15 @@ size_t funktionswortAnfang(const std::string& t, size_t auf)
 }
 
 // The start of the operand that begins at a, taken back over a function word
-// before its bracket and over the base of a power it is the exponent of:
-// in x^2/2 and sin(x)/2 the whole x^2 and sin(x) are the numerator.
+// before its bracket and over the base of a power or index it is the
+// exponent or index of: in x^2/2, a_1/2 and sin(x)/2 the whole x^2, a_1 and
+// sin(x) are the numerator.
 size_t operandAnfang(const std::string& t, size_t a)
 {
     for (;;) {
         if (t[a] == '(')
             a = funktionswortAnfang(t, a);
-        if (a < 2 || t[a - 1] != '^')
+        if (a < 2 || (t[a - 1] != '^' && t[a - 1] != '_'))
             return a;
         const size_t hoch = a - 1;
         if (t[hoch - 1] == ')') {
@@ -200,17 +201,21 @@ std::string TexText(const std::string& term)
         t.replace(w, 3, " \\tsq ");
     }
 
-    // A bracket after "^" is the whole exponent: TeX raises one token only.
-    for (size_t h = t.find("^("); h != npos; h = t.find("^(", h + 1)) {
-        const size_t zu = schliessendeKlammer(t, h + 1);
-        if (zu == npos)
-            continue;
-        t.insert(zu + 1, "}");
-        t.insert(h + 1, "{");
+    // A bracket after "^" or "_" is the whole exponent or index: TeX
+    // raises or lowers one token only.
+    for (const char* skript : {"^(", "_("}) {
+        for (size_t h = t.find(skript); h != npos; h = t.find(skript, h + 1)) {
+            const size_t zu = schliessendeKlammer(t, h + 1);
+            if (zu == npos)
+                continue;
+            t.insert(zu + 1, "}");
+            t.insert(h + 1, "{");
+        }
     }
 
-    // An exponent of several digits is raised whole: x^12 is not x^1 2.
-    for (size_t h = t.find('^'); h != npos; h = t.find('^', h + 1)) {
+    // An exponent or index of several digits is set whole: x^12 is not
+    // x^1 2, a_12 not a_1 2.
+    for (size_t h = t.find_first_of("^_"); h != npos; h = t.find_first_of("^_", h + 1)) {
         size_t e = h + 1;
         while (e < t.size() && zahlZeichen(t[e]))
             ++e;

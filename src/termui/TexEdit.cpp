@@ -32,6 +32,8 @@
 #include <QSpinBox>
 #include <QTabWidget>
 
+#include <vector>
+
 namespace kx {
 
 namespace {
@@ -93,6 +95,10 @@ bool englisch()
 {
     return shellZustand().sprache == QLatin1String("english");
 }
+
+// The mark that stands for a character outside the code page while the TeX
+// text is made (a control character nobody types).
+constexpr char kFremdesZeichen = '\x01';
 
 // The editor that shows the results of mode-2 calls of TexFormelErzeugen.
 QPointer<TexEdit>& anzeigeFenster()
@@ -241,7 +247,7 @@ TexEdit::TexEdit(QWidget* parent) : QWidget(parent)
     anzeigeFenster() = this;
     setzeTexFormelAnzeige([](const TexFormel& f) {
         if (TexEdit* e = anzeigeFenster())
-            e->anzeigen(f.tex, f.appletBlock, f.seite);
+            e->anzeigen(fromCp1252(f.tex), f.appletBlock, f.seite);
     });
 
     aktivierungVerfolgen(this, [this](bool aktiv) {
@@ -625,17 +631,53 @@ void TexEdit::texSeiteErzeugen()
     p.codebase = toCp1252(text4_->text());
     p.archiv = toCp1252(text5_->text());
     p.rand = check_[2]->isChecked() ? "1" : "0";
-    const std::string seite = TexFormelErzeugen(toCp1252(text2_->text()), p, 2);
+
+    // A character the term's code page does not hold (a Greek letter) goes
+    // through the conversion as a mark and comes out as itself, as every
+    // character the conversion does not know: in the TeX text as typed, in
+    // the page as a character reference.
+    QString term;
+    std::vector<char32_t> fremde;
+    for (const char32_t c : text2_->text().toUcs4()) {
+        const QString z = QString::fromUcs4(&c, 1);
+        if (c == char32_t(kFremdesZeichen))
+            continue;
+        if (isCp1252(z)) {
+            term += z;
+        } else {
+            fremde.push_back(c);
+            term += QChar(kFremdesZeichen);
+        }
+    }
+    TexFormel f = texFormelBauen(toCp1252(term), p, 2);
+    const auto alsReferenzen = [&fremde](std::string& s) {
+        size_t i = 0;
+        for (size_t m = s.find(kFremdesZeichen); m != std::string::npos; m = s.find(kFremdesZeichen, m)) {
+            const std::string ref = i < fremde.size() ? "&#" + std::to_string(quint32(fremde[i++])) + ";" : "";
+            s.replace(m, 1, ref);
+            m += ref.size();
+        }
+    };
+    QString tex = fromCp1252(f.tex);
+    for (const char32_t c : fremde) {
+        const qsizetype m = tex.indexOf(QChar(kFremdesZeichen));
+        if (m < 0)
+            break;
+        tex.replace(m, 1, QString::fromUcs4(&c, 1));
+    }
+    alsReferenzen(f.appletBlock);
+    alsReferenzen(f.seite);
+    anzeigen(tex, f.appletBlock, f.seite);
     // A page that cannot be written keeps its old content; the view shows
     // the formula all the same.
     const QString pfad = formelOrdnerDatei(QStringLiteral("formel.htm"));
     QDir().mkpath(QFileInfo(pfad).absolutePath());
-    writeBytes(pfad, seite);
+    writeBytes(pfad, f.seite);
 }
 
-void TexEdit::anzeigen(const std::string& tex, const std::string& appletBlock, const std::string& seite)
+void TexEdit::anzeigen(const QString& tex, const std::string& appletBlock, const std::string& seite)
 {
-    text1_->setText(fromCp1252(tex));
+    text1_->setText(tex);
     text3_->setPlainText(alsAnzeige(appletBlock));
     webBrowser1_->seiteZeigen(fromCp1252(seite));
 }

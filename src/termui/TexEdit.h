@@ -127,7 +127,7 @@ private:
     void einstellungenAusSteuerelementen();
     void texSeiteErzeugen();
     void text2Geaendert();
-    void anzeigen(const std::string& tex, const std::string& appletBlock, const std::string& seite);
+    void anzeigen(const QString& tex, const std::string& appletBlock, const std::string& seite);
     void reiterAnordnen(int reiter);
     void farbfeldSetzen(QFrame* feld, const QString& text);
     bool comboTaste(QKeyEvent* ev);

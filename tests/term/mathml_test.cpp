@@ -151,7 +151,44 @@ TEST(MathMLText, NennerMitSeinerPotenz)
         EXPECT_EQ(innen(f.term), f.innen) << "term: " << f.term;
 }
 
-TEST(MathMLText, AlgebraFormSchreibtKlammernAlsBezeichnerUndSchliesstVorDemOeffnen)
+// A script has two children, its base and its script: one closes before the
+// next opens (x^2y^3 is x^2 times y^3), a bracket after "_" is the whole
+// index, a power of an indexed name raises the name with its index, a power
+// or index of a root takes the root as its base, and a root or an indexed
+// name beside "/" is the numerator or denominator as a whole.
+TEST(MathMLText, SkriptUndNennerUmfassenIhreGanzeBasis)
+{
+    struct Fall {
+        const char* term;
+        Zeilen innen;
+    };
+    const Fall faelle[] = {
+        {"x^2y^3", {"<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>", "<m:msup>", "<m:mi>y</m:mi>",
+                    "<m:mn>3</m:mn>", "</m:msup>"}},
+        {"x_1y_2", {"<m:msub>", "<m:mi>x</m:mi>", "<m:mn>1</m:mn>", "</m:msub>", "<m:msub>", "<m:mi>y</m:mi>",
+                    "<m:mn>2</m:mn>", "</m:msub>"}},
+        {"x_1^2+a_12^2", {"<m:msup>", "<m:msub>", "<m:mi>x</m:mi>", "<m:mn>1</m:mn>", "</m:msub>", "<m:mn>2</m:mn>",
+                          "</m:msup>", "<m:mo>+</m:mo>", "<m:msup>", "<m:msub>", "<m:mi>a</m:mi>", "<m:mn>12</m:mn>",
+                          "</m:msub>", "<m:mn>2</m:mn>", "</m:msup>"}},
+        {"a_(n+1)^2", {"<m:msup>", "<m:msub>", "<m:mi>a</m:mi>", "<m:mrow>", "<m:mo>(</m:mo>", "<m:mi>n</m:mi>",
+                       "<m:mo>+</m:mo>", "<m:mn>1</m:mn>", "<m:mo>)</m:mo>", "</m:mrow>", "</m:msub>", "<m:mn>2</m:mn>",
+                       "</m:msup>"}},
+        {"a_1/2", {"<m:mfrac><m:mrow>", "<m:msub>", "<m:mi>a</m:mi>", "<m:mn>1</m:mn>", "</m:msub>",
+                   "</m:mrow><m:mrow>", "<m:mn>2</m:mn>", "</m:mrow></m:mfrac>"}},
+        {"sqr(x+1)^2", {"<m:msup>", "<m:msqrt>", "<m:mi>x</m:mi>", "<m:mo>+</m:mo>", "<m:mn>1</m:mn>", "</m:msqrt>",
+                        "<m:mn>2</m:mn>", "</m:msup>"}},
+        {"sqrt(x)_1", {"<m:msub>", "<m:msqrt>", "<m:mi>x</m:mi>", "</m:msqrt>", "<m:mn>1</m:mn>", "</m:msub>"}},
+        {"1/sqr(x)", {"<m:mfrac><m:mrow>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>", "<m:msqrt>", "<m:mi>x</m:mi>",
+                      "</m:msqrt>", "</m:mrow></m:mfrac>"}},
+        {"1/sqr(x)^2+1", {"<m:mfrac><m:mrow>", "<m:mn>1</m:mn>", "</m:mrow><m:mrow>", "<m:msup>", "<m:msqrt>",
+                          "<m:mi>x</m:mi>", "</m:msqrt>", "<m:mn>2</m:mn>", "</m:msup>", "</m:mrow></m:mfrac>",
+                          "<m:mo>+</m:mo>", "<m:mn>1</m:mn>"}},
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(innen(f.term), f.innen) << "term: " << f.term;
+}
+
+TEST(MathMLText, AlgebraFormSchreibtKlammernAlsBezeichner)
 {
     using kx::MathMLVariante;
     EXPECT_EQ(innen("(a+b)/(c)", MathMLVariante::Algebra),
@@ -161,10 +198,10 @@ TEST(MathMLText, AlgebraFormSchreibtKlammernAlsBezeichnerUndSchliesstVorDemOeffn
               (Zeilen{"<m:mi>(</m:mi>", "<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>", "<m:msup>",
                       "<m:mi>)</m:mi>", "<m:mn>3</m:mn>", "</m:msup>"}));
     EXPECT_EQ(innen("(x^2)^3"),
-              (Zeilen{"<m:mo>(</m:mo>", "<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "<m:msup>", "</m:msup>",
+              (Zeilen{"<m:mo>(</m:mo>", "<m:msup>", "<m:mi>x</m:mi>", "<m:mn>2</m:mn>", "</m:msup>", "<m:msup>",
                       "<m:mo>)</m:mo>", "<m:mn>3</m:mn>", "</m:msup>"}));
-    // Both forms agree where neither brackets nor a second script meet.
-    for (const char* term : {"x^2+1", "sqr(x+1)", "3/4x", "2,5", "a b"})
+    // Both forms agree where no brackets meet.
+    for (const char* term : {"x^2+1", "sqr(x+1)", "3/4x", "2,5", "a b", "x^2y^3", "x_1^2"})
         EXPECT_EQ(kx::MathMLText(term, MathMLVariante::Algebra), kx::MathMLText(term)) << term;
 }
 
@@ -192,6 +229,7 @@ TEST(MathMLText, BleibtAusgeglichenBeiJedemTerm)
         "sqr(x^12)", "(x+1)/(x-1", "x)/(y)", "((x)/(y", ")/(", "/", "//", "1/2/3", "sqr(1/2)/(sqr(3))",
         "?&\xA7$%", "(((((", ")))))", "x^pi^2", "pi^2", "2<=x<>3>=4", "x_", "sqrsqrt(x)", "sqrt", "sqr",
         "e^(x/2)", "x^(1/2)", "x^1.5_2", "x^(", "x^()", "x^((1)", "x^(a)/(b)", "x^(1_(2))^(3", "[x]^(2]",
+        "sqr(x)^", "sqr(x_1^2)^2_3", "1/sqr(", "1/sqr(sqr(x)", "_^2", "pi_1^pi",
     };
     for (const char* term : terme) {
         wohlgeformt(kx::MathMLText(term), term);

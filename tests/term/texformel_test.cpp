@@ -105,6 +105,25 @@ TEST(TexText, NennerMitSeinerPotenz)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
+// An index is set as an exponent is: several digits or a bracket after "_"
+// are lowered whole, and a name with its index is a numerator or
+// denominator as a whole.
+TEST(TexText, IndizesWieExponenten)
+{
+    const Fall faelle[] = {
+        {"a_12+a_1", " \\, a_{12}+a_1"},
+        {"a_(n+1)=a_n+2", " \\, a_{(n+1)}=a_n+2"},
+        {"x_12^2", " \\, x_{12}^2"},
+        {"a_1/2", " \\,  \\frac {a_1} {2}"},
+        {"a_10/b_10", " \\,  \\frac {a_{10}} {b_{10}}"},
+        {"1/x_1^2", " \\,  \\frac {1} {x_1^2}"},
+        {"a_(n+1)/2", " \\,  \\frac {a_{(n+1)}} {2}"},
+        {"x_(1", " \\, x_(1"},                      // no closing bracket: left as it stands
+    };
+    for (const Fall& f : faelle)
+        EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
+}
+
 // The palette's function words that hold sin, cos or tan are TeX's words
 // for them: sinh is no sin times h.
 TEST(TexText, HyperbelUndArkusfunktionen)

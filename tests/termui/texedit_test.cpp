@@ -25,6 +25,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -135,6 +136,37 @@ TEST_F(TexEditTest, Text2Allein_SchreibtDieTexSeiteMitDerGleichung)
     EXPECT_TRUE(datei("Formel/formel.htm").contains("value=\" \\, x^2\""));
     e->aktualisieren();
     EXPECT_TRUE(datei("Formel/formel.htm").contains("value=\" \\, x^3\""));
+}
+
+// A character beyond the term's code page is set as typed, as any character
+// the conversion does not know: a Greek letter stays in the TeX text and
+// goes into the page as a character reference, and the view shows it.
+TEST_F(TexEditTest, GriechischeBuchstabenBleibenStehen)
+{
+    kx::TexEdit* e = oeffnen();
+    e->text2()->setText(QString::fromUtf8("α+β=180°-γ?"));
+    EXPECT_EQ(e->text1()->text(), QString::fromUtf8(" \\, α+β=180°-γ \\, "));
+    const QByteArray seite = datei("Formel/formel.htm");
+    EXPECT_TRUE(seite.contains("value=\" \\, &#945;+&#946;=180\xB0-&#947; \\, \">")) << seite.toStdString();
+    EXPECT_TRUE(e->text3()->toPlainText().contains("&#945;+&#946;"));
+    const auto& ansicht = e->webBrowser1()->seite();
+    ASSERT_TRUE(ansicht.darstellbar);
+    ASSERT_FALSE(ansicht.zeilen.empty());
+    ASSERT_FALSE(ansicht.zeilen[0].empty());
+    QString gezeigt;
+    const std::function<void(const Knoten&)> sammeln = [&](const Knoten& k) {
+        gezeigt += k.text;
+        for (const Knoten& c : k.kinder)
+            sammeln(c);
+    };
+    sammeln(ansicht.zeilen[0][0].formel);
+    EXPECT_TRUE(gezeigt.contains(QString::fromUtf8("α")) && gezeigt.contains(QString::fromUtf8("γ")))
+        << gezeigt.toStdString();
+
+    // A letter beyond the basic plane, and the conversion's mark typed in.
+    e->text2()->setText(QString::fromUtf8("𝑥/2\x01"));
+    EXPECT_EQ(e->text1()->text(), QString::fromUtf8(" \\, 𝑥 {2}"));
+    EXPECT_TRUE(datei("Formel/formel.htm").contains("value=\" \\, &#119909; {2}\">"));
 }
 
 TEST_F(TexEditTest, SchiebereglerUndSchriftgroessenGehenInDieSeite)
