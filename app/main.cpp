@@ -3,11 +3,10 @@
 #include "shell/MDIForm1.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Sprachwahl.h"
 #include "shell/Willkommen.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 
 int main(int argc, char** argv)
 {
@@ -15,11 +14,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
     kx::oberflaechenschriftSetzen();
     // The user interface starts in German. The program labels the buttons of
-    // its own boxes itself; Qt's remaining texts follow German when Qt's
-    // translations are installed.
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    // its own boxes itself; Qt's remaining texts follow the chosen language
+    // (German when Qt's translations are installed).
+    kx::qtTexteZurSprache();
     if (!kx::arbeitsordnerEinrichten()) {
         kx::melden(nullptr, QMessageBox::Critical, QStringLiteral("Kurvanix"),
                    QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n") + kx::arbeitsordner());

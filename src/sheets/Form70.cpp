@@ -80,7 +80,9 @@ bool hatZahl(const QString& text)
 
 int ganzNaechste(double v)
 {
-    if (!std::isfinite(v))
+    // A number beyond the range of numbers (1E999) is as far out as any
+    // other beyond a million; only a value that is no number gives 0.
+    if (std::isnan(v))
         return 0;
     return int(std::nearbyint(std::clamp(v, -1e6, 1e6)));
 }

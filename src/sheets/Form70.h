@@ -14,7 +14,7 @@ namespace kx {
 
 
 // A whole number nearest to v, a half going to the even neighbour; values
-// beyond a million are held at a million.
+// beyond a million, infinite ones too, are held at a million.
 int ganzNaechste(double v);
 
 class Form70 : public QWidget {

@@ -4,8 +4,12 @@
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTranslator>
 
 namespace kx {
 
@@ -25,8 +29,14 @@ Sprachwahl::Sprachwahl(const QList<const char*>& optionen, const char* schliesse
     commands_[2] = steuerelement<QPushButton>(this, "Command2", 1770, knopfOben, 1500, 375,
                                               en ? QString::fromUtf8(schliessenEn) : QString::fromUtf8("&Schließen"));
     connect(commands_[2], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
-    connect(optionen_[0], &QRadioButton::clicked, this, [] { shellZustand().sprache = QStringLiteral("german"); });
-    connect(optionen_[1], &QRadioButton::clicked, this, [] { shellZustand().sprache = QStringLiteral("english"); });
+    connect(optionen_[0], &QRadioButton::clicked, this, [] {
+        shellZustand().sprache = QStringLiteral("german");
+        qtTexteZurSprache();
+    });
+    connect(optionen_[1], &QRadioButton::clicked, this, [] {
+        shellZustand().sprache = QStringLiteral("english");
+        qtTexteZurSprache();
+    });
 
     const QString& sprache = shellZustand().sprache;
     if (sprache == QLatin1String("english"))
@@ -54,6 +64,24 @@ Form74::Form74(QWidget* parent)
 land::land(QWidget* parent)
     : Sprachwahl({"Deutsch", "English", "Italiano", "Französisch", "Spanisch/Espanol"}, "&Exit", parent)
 {
+}
+
+void qtTexteZurSprache()
+{
+    static QPointer<QTranslator> deutsch;
+    if (deutsch)
+        QCoreApplication::removeTranslator(deutsch);
+    if (shellZustand().sprache == QLatin1String("english"))
+        return;
+    if (!deutsch) {
+        auto* t = new QTranslator(QCoreApplication::instance());
+        if (!t->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            delete t;
+            return;
+        }
+        deutsch = t;
+    }
+    QCoreApplication::installTranslator(deutsch);
 }
 
 Fenstereintrag form74Eintrag()

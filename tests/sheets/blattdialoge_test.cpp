@@ -125,16 +125,34 @@ TEST_F(Groessendialog, StandardUndUebernehmen)
     EXPECT_EQ(sh.verschiebungGrenzeX, 100);
     EXPECT_EQ(sh.verschiebungGrenzeY, 100);
 
-    // Read with a decimal point: a comma ends the number.
+    // Read with a decimal point: a comma ends the number. A number beyond
+    // the range of numbers is the largest limit, as 1e30 is: 1E999 was taken
+    // as 0, which refused the unit ("from 0.01 on") and made the shift limit
+    // 0, so that the panel could not shift at all.
     const struct {
         const char* text;
         int grenze;
-    } faelle[] = {{"2,5", 110}, {"2.5", 115}, {"1e30", 32767}, {"3.55", 126}};
+        int verschiebung;
+    } faelle[] = {{"2,5", 110, 2},    {"2.5", 115, 2},          {"1e30", 32767, 32767},
+                  {"3.55", 126, 4},   {"1E999", 32767, 32767}};
+    QStringList meldungen;
+    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
     for (const auto& f : faelle) {
         d->text(1)->setText(QString::fromLatin1(f.text));
+        d->text(4)->setText(QString::fromLatin1(f.text));
         EXPECT_TRUE(d->uebernehmen()) << f.text;
         EXPECT_EQ(sh.zoomGrenzeX, f.grenze) << f.text;
+        EXPECT_EQ(sh.verschiebungGrenzeY, f.verschiebung) << f.text;
     }
+    d->standard();
+    d->text(3)->setText(QStringLiteral("-1E999"));
+    EXPECT_TRUE(d->uebernehmen());
+    EXPECT_EQ(sh.verschiebungGrenzeX, -32768);
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    setzeNachrichtenersatz({});
 }
 
 // A box without a number was read as 0, which made the largest x unit 0.9:

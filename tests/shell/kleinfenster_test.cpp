@@ -87,6 +87,35 @@ TEST_F(KleinfensterTest, SpracheWirktAufSpaeterGeladeneFenster)
     EXPECT_EQ(shellZustand().sprache, "english");
 }
 
+// Qt's own texts (the buttons of a file dialog, the menu of a text box, here
+// "Select All") follow the language chosen, not only the program's captions:
+// an English window showed a German menu.
+TEST_F(KleinfensterTest, QtsEigeneTexteFolgenDerSprache)
+{
+    const auto allesAuswaehlen = [] { return QCoreApplication::translate("QLineEdit", "Select All"); };
+    const QString deutsch = QString::fromUtf8("Alles auswählen");
+    shellZustand().sprache = "german";
+    qtTexteZurSprache();
+    if (allesAuswaehlen() != deutsch)
+        GTEST_SKIP() << "Qt's German translation is not installed";
+
+    auto* sprache = zeigen<Form74>("Form74");
+    ASSERT_NE(sprache, nullptr);
+    sprache->option(2)->click();            // "Englisch/English"
+    EXPECT_EQ(allesAuswaehlen(), "Select All");
+    sprache->option(3)->click();            // "Italienisch/Italiano" changes nothing
+    EXPECT_EQ(allesAuswaehlen(), "Select All");
+    sprache->option(1)->click();            // back to German
+    EXPECT_EQ(allesAuswaehlen(), deutsch);
+    sprache->option(1)->click();            // twice German is still German
+    EXPECT_EQ(allesAuswaehlen(), deutsch);
+
+    auto* zwilling = zeigen<land>("land");
+    ASSERT_NE(zwilling, nullptr);
+    zwilling->option(2)->click();           // "English"
+    EXPECT_EQ(allesAuswaehlen(), "Select All");
+}
+
 TEST_F(KleinfensterTest, StartpositionSpeichern)
 {
     shellZustand().startModus = 3;
