@@ -50,6 +50,18 @@ inline int vorzeichen(double v)
     return (v > 0) - (v < 0);
 }
 
+// The lowest value of the parabola through |a|, |b| and |c| at three points
+// of equal distance, where |b| is below both others.
+inline double parabelTiefpunkt(double a, double b, double c)
+{
+    a = std::fabs(a);
+    b = std::fabs(b);
+    c = std::fabs(c);
+    const double kruemmung = (a - 2 * b + c) / 2;
+    const double anstieg = (c - a) / 2;
+    return b - anstieg * anstieg / (4 * kruemmung);
+}
+
 // The steps h = 2^-k of the pattern search for k = k0, k0 + 1, k0 + 2, ...
 // (k counted up by adding 1, as the search does), each worked out once: the
 // searches from one start exponent take the same steps.
@@ -142,9 +154,12 @@ void blockweiseAbtasten(Abtastlauf& lauf, Block&& block, Schritt&& schritt)
 // - a change of sign between two scan points, refined from the left point;
 //   when their values differ by 20 or more it is a pole, unless the
 //   refinement ends between them with |f| below 0.00001 (a steep zero);
-// - a touching zero: three points of one sign, the middle one below 0.01 in
-//   size and smaller than both neighbours, refined from that middle point,
-//   and kept only when the refined |f| is below 0.00001.
+// - a touching zero: three points of one sign, the middle one smaller than
+//   both neighbours and below 0.01 in size, or the parabola through the
+//   three reaching below 0.01 (a steep double zero between two points, as
+//   (3x - 1)^2 with the step 0.1, whose nearest points lie at 0.01), refined
+//   from that middle point, and kept only when the refined |f| is below
+//   0.00001.
 // The refinement is 50 trials of p + h and p - h on |f|, h halving whenever
 // neither is better (from 2^-log2(1/schritt) after a change of sign, from
 // 1/8 for a touching zero); a point that cannot be evaluated is never
@@ -185,8 +200,8 @@ void nullstellenRechnenBlockweise(F&& f, Block&& block, double xmin, double xmax
                 pruefen = true;
             }
         } else if (vorzeichen(w) == vorzeichen(vorher) && vorzeichen(vorher) == vorzeichen(davor)
-                   && std::fabs(vorher) < 0.01 && std::fabs(vorher) < std::fabs(w)
-                   && std::fabs(davor) > std::fabs(vorher)) {
+                   && std::fabs(vorher) < std::fabs(w) && std::fabs(davor) > std::fabs(vorher)
+                   && (std::fabs(vorher) < 0.01 || detail::parabelTiefpunkt(davor, vorher, w) < 0.01)) {
             double best = vorher;
             // From the scan point whose value is the start's best (the point
             // 0.1 to the left only when the step is 0.1: from there a search

@@ -141,6 +141,8 @@ TEST_F(SuchenTest, NullstellenGenau)
         {"x^2-2", 1, {-1.41421356, 1.41421356}},
         {"sin(x)", 0.1, {-6.28318531, -3.14159265, 0, 3.14159265, 6.28318531}},
         {"(x-1)^2", 0.1, {1}},
+        // A double zero between scan points whose values are 0.01 or more.
+        {"9x^2-6x+1", 0.1, {0.33333333}},
         {"ln(x)", 0.1, {1}},
         // The refinement's first trial left of the sign change cannot be
         // evaluated: the zero is still found, not dropped or moved away.

@@ -33,6 +33,32 @@ TEST(Nullstellenrechnung, BeruehrendeNullstelleBeiJedemSchritt)
     }
 }
 
+// A double zero where f is steep lies between two scan points whose values
+// are 0.01 or more: it is found for every step, and a low point above the
+// axis is still no zero.
+TEST(Nullstellenrechnung, SteileBeruehrendeNullstelle)
+{
+    struct Fall {
+        const char* name;
+        double (*f)(double);
+        std::vector<double> erwartet;
+    } faelle[] = {
+        {"(3x - 1)^2", [](double x) { return (3 * x - 1) * (3 * x - 1); }, {1.0 / 3}},
+        {"-10(x - 1.05)^2", [](double x) { return -10 * (x - 1.05) * (x - 1.05); }, {1.05}},
+        {"1000(x - 2.37)^4", [](double x) { return 1000 * std::pow(x - 2.37, 4); }, {2.37}},
+        {"(3x - 1)^2 + 0.001", [](double x) { return (3 * x - 1) * (3 * x - 1) + 0.001; }, {}},
+        {"10(x - 1.05)^2 + 0.02", [](double x) { return 10 * (x - 1.05) * (x - 1.05) + 0.02; }, {}},
+    };
+    for (const Fall& f : faelle) {
+        for (double schritt : {0.3, 0.1, 0.05}) {
+            const auto z = nullstellen(f.f, -8, 8, schritt);
+            ASSERT_EQ(z.size(), f.erwartet.size()) << f.name << " " << schritt;
+            for (std::size_t i = 0; i < z.size(); ++i)
+                EXPECT_NEAR(z[i], f.erwartet[i], 0.002) << f.name << " " << schritt;
+        }
+    }
+}
+
 // The scan takes at most the points it is given and nothing with a step of
 // 0 or less; a zero on the range's edge is not inside it.
 TEST(Nullstellenrechnung, AbtastungBegrenzt)
