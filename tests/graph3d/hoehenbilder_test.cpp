@@ -85,6 +85,9 @@ protected:
         }
         return {bilder[0], bilder[1]};
     }
+
+public:
+    // Blue at -1 to red at 1.
     static Farbrampe rampe() { return {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -1, 1), -1}; }
 };
 
@@ -191,27 +194,35 @@ TEST_F(Schraegbilder, StopNachDerErstenKurveNurWennErNeuIst)
     }
 }
 
+// An oblique picture of a term at a scale, shift and enlargement, from -20
+// to 20 in rows 2 apart, with or without cutting its curves to the picture.
+struct Schraegfall {
+    const char* term;
+    double u, sx, sy;
+    int ex, ey;
+
+    Schraegbild bild(bool beschneiden) const
+    {
+        Schraegbild b;
+        b.u = u, b.sx = sx, b.sy = sy, b.ex = ex, b.ey = ey;
+        b.xmin = -20, b.xmax = 20, b.ySchritt = 2;
+        b.farben = Schraegbilder::rampe();
+        b.beschneiden = beschneiden;
+        return b;
+    }
+};
+
 TEST_F(Schraegbilder, BeschnittenGleichVollerDurchlauf)
 {
-    struct Fall {
-        const char* term;
-        double u, sx, sy;
-        int ex, ey;
-    };
-    const Fall faelle[] = {
+    const Schraegfall faelle[] = {
         {"sin(x)*cos(y)", 0.5, 2, -3, 0, 0}, {"(x^2-y^2)/5", 0.25, -4, 1, 1, 2}, {"ln(x)+y", 4, 0.5, 0, 0, 0},
         {"x*y", 1, 9, 0, 2, 0},
     };
-    for (const Fall& f : faelle) {
+    for (const Schraegfall& f : faelle) {
         SCOPED_TRACE(f.term);
         const auto [voll, beschnitten] = beideDurchlaeufe(f.ex, f.ey, [&](bool beschneiden) {
             TermHoehe h(f.term);
-            Schraegbild b;
-            b.u = f.u, b.sx = f.sx, b.sy = f.sy, b.ex = f.ex, b.ey = f.ey;
-            b.xmin = -20, b.xmax = 20, b.ySchritt = 2;
-            b.farben = rampe();
-            b.beschneiden = beschneiden;
-            schraegbildZeichnen(h, b, 4);
+            schraegbildZeichnen(h, f.bild(beschneiden), 4);
         });
         EXPECT_TRUE(voll == beschnitten);
         EXPECT_GT(pixelIn(voll, QColor(255, 255, 255)), 0);
@@ -250,32 +261,22 @@ TEST_F(Schraegbilder, DruckerBehaeltVergroesserteBlaetter)
 // printed with its part of the range.
 TEST_F(Schraegbilder, DruckerBeschnittenGleichVollerDurchlauf)
 {
-    struct Fall {
-        const char* term;
-        double u, sx, sy;
-        int ex, ey;
-    };
-    const Fall faelle[] = {
+    const Schraegfall faelle[] = {
         {"sin(x)*cos(y)", 0.5, 2, -3, 0, 0}, {"(x^2-y^2)/5", 0.25, -4, 1, 1, 2}, {"ln(x)+y", 4, 0.5, 0, 0, 0},
         {"x*y", 1, 9, 0, 2, 0}, {"x", 1.0 / 64, 0, 0, 0, 0},
     };
-    auto linien = [](const Fall& f, bool beschneiden) {
+    auto linien = [](const Schraegfall& f, bool beschneiden) {
         AufzeichnungsCanvas drucker;
         renderZustand().ziele.anmelden(ziel::drucker, &drucker);
         TermHoehe h(f.term);
-        Schraegbild b;
-        b.u = f.u, b.sx = f.sx, b.sy = f.sy, b.ex = f.ex, b.ey = f.ey;
-        b.xmin = -20, b.xmax = 20, b.ySchritt = 2;
-        b.farben = rampe();
-        b.beschneiden = beschneiden;
-        schraegbildZeichnen(h, b, ziel::drucker);
+        schraegbildZeichnen(h, f.bild(beschneiden), ziel::drucker);
         renderZustand().ziele.abmelden(ziel::drucker);
         std::vector<std::tuple<double, double, double, double, QRgb>> l;
         for (const auto& e : drucker.nur(AufzeichnungsCanvas::Art::Linie))
             l.emplace_back(e.a.x(), e.a.y(), e.b.x(), e.b.y(), e.farbe.rgb());
         return l;
     };
-    for (const Fall& f : faelle) {
+    for (const Schraegfall& f : faelle) {
         SCOPED_TRACE(f.term);
         const auto voll = linien(f, false);
         EXPECT_FALSE(voll.empty());
