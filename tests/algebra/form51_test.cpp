@@ -230,12 +230,26 @@ protected:
     }
     void TearDown() override
     {
+        setzeNachrichtenersatz({});
         delete fenster;
         Austauschprotokoll::instanz().zuruecksetzen();
         Austauschprotokoll::instanz().setzeZeitlimit(30000);
         shellZustand().festeTerme = {};
         QDir::setCurrent(altesVerzeichnis_);
     }
+
+    // The window open with its profile in the test folder; every message
+    // box it shows is answered and its text kept in meldungen.
+    void profilMitMeldungen()
+    {
+        shellZustand().profilPfad = ordner.datei("test.pro");
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
+        oeffnen();
+    }
+    QStringList meldungen;
 
     // The real termix under its name in the PATH.
     void echtesTermix() { ASSERT_TRUE(QFile::link(QStringLiteral(KX_TERMIX), bin.filePath("termix"))); }
@@ -465,19 +479,12 @@ TEST_F(Form51Lauf, SpeichernSchreibtDieFestenTermeInsProfil)
 
 TEST_F(Form51Lauf, SpeichernDasScheitertWirdGemeldet)
 {
-    shellZustand().profilPfad = ordner.datei("test.pro");
-    QStringList meldungen;
-    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
-        meldungen << box.text();
-        return QMessageBox::Ok;
-    });
-    oeffnen();
+    profilMitMeldungen();
     fenster->text1(3)->setText(QStringLiteral("x^2+1"));
     {
         kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
         fenster->command(5)->click();
     }
-    setzeNachrichtenersatz({});
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")))
         << meldungen.first().toStdString();
@@ -487,13 +494,7 @@ TEST_F(Form51Lauf, SpeichernDasScheitertWirdGemeldet)
 // The profile is Windows-1252 text: a root sign would come back as "?".
 TEST_F(Form51Lauf, SpeichernEinesTermsMitZeichenOhneByteWirdAbgelehnt)
 {
-    shellZustand().profilPfad = ordner.datei("test.pro");
-    QStringList meldungen;
-    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
-        meldungen << box.text();
-        return QMessageBox::Ok;
-    });
-    oeffnen();
+    profilMitMeldungen();
     fenster->text1(0)->setText(QStringLiteral("(a+b)"));
     fenster->command(5)->click();
     ASSERT_TRUE(meldungen.isEmpty());
@@ -502,7 +503,6 @@ TEST_F(Form51Lauf, SpeichernEinesTermsMitZeichenOhneByteWirdAbgelehnt)
     fenster->text1(0)->setText(QString::fromUtf8("\u221A(a+b)"));
     fenster->text1(2)->setText(QString::fromUtf8("2\u03C0r"));
     fenster->command(5)->click();
-    setzeNachrichtenersatz({});
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.")))
         << meldungen.first().toStdString();
