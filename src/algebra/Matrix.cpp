@@ -257,7 +257,10 @@ void Matrix::summeBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
-    summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
+    if (!summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung)) {
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+        return;
+    }
     zeigen(3, true, z.ordnung);
 }
 
@@ -266,7 +269,10 @@ void Matrix::differenzBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
-    differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
+    if (!differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung)) {
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+        return;
+    }
     zeigen(3, true, z.ordnung);
 }
 
@@ -275,7 +281,10 @@ void Matrix::produktBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
-    produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
+    if (!produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)) {
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+        return;
+    }
     zeigen(3, true, z.ordnung);
 }
 
@@ -307,8 +316,11 @@ void Matrix::quotientBilden()
     if (!invertiereUndZeige(2))
         return;
     // M1 times the inverse as computed, not as its boxes show it rounded.
-    produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
-    zeigen(3, true, z.ordnung);
+    const bool imBereich = produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
+    if (imBereich)
+        zeigen(3, true, z.ordnung);
+    else
+        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
     z.matrix2 = m2;
     zeigen(2, true);
 }

@@ -7,15 +7,20 @@ namespace kx {
 
 namespace {
 
+// Into a copy first: one overflowing cell leaves the whole of ziel as it was.
 template <class Rechnung>
-void zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
+bool zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
 {
+    Matrixtabelle neu = ziel;
     for (int r = 1; r <= n; ++r)
         for (int c = 1; c <= n; ++c) {
             const double w = rechnung(r, c);
-            if (std::isfinite(w))
-                ziel[size_t(r)][size_t(c)] = w;
+            if (!std::isfinite(w))
+                return false;
+            neu[size_t(r)][size_t(c)] = w;
         }
+    ziel = neu;
+    return true;
 }
 
 } // namespace
@@ -62,19 +67,19 @@ Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
     return Aufloesung::Geloest;
 }
 
-void summe(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
+bool summe(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
 {
-    zellweise(ziel, n, [&](int r, int c) { return a[size_t(r)][size_t(c)] + b[size_t(r)][size_t(c)]; });
+    return zellweise(ziel, n, [&](int r, int c) { return a[size_t(r)][size_t(c)] + b[size_t(r)][size_t(c)]; });
 }
 
-void differenz(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
+bool differenz(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
 {
-    zellweise(ziel, n, [&](int r, int c) { return a[size_t(r)][size_t(c)] - b[size_t(r)][size_t(c)]; });
+    return zellweise(ziel, n, [&](int r, int c) { return a[size_t(r)][size_t(c)] - b[size_t(r)][size_t(c)]; });
 }
 
-void produkt(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
+bool produkt(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n)
 {
-    zellweise(ziel, n, [&](int r, int c) {
+    return zellweise(ziel, n, [&](int r, int c) {
         double s = 0;
         for (int j = 1; j <= n; ++j)
             s += a[size_t(r)][size_t(j)] * b[size_t(j)][size_t(c)];

@@ -25,10 +25,11 @@ Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n);
 
 // ziel(r, c) := a(r, c) + b(r, c), a - b, or the sum of a(r, j)·b(j, c) over
 // j = 1 to n, for rows and columns 1 to n; the other cells of ziel keep their
-// values, and so does a cell whose result would not be finite.
-void summe(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n);
-void differenz(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n);
-void produkt(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n);
+// values. False, with ziel as it was, when a cell's result would leave the
+// range of a double.
+bool summe(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n);
+bool differenz(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n);
+bool produkt(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel, int n);
 
 // All 10 by 10 cells transposed.
 void transponieren(Matrixtabelle& m);

@@ -192,6 +192,39 @@ TEST_F(MatrixTest, ZahlJenseitsDesBereichsWirdNichtDurchAltenWertErsetzt)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
+TEST_F(MatrixTest, UeberlaufInSummeDifferenzProduktQuotient)
+{
+    // A cell beyond the range kept the value M3 held before, so 1E308 + 1E308
+    // showed the old 1,0 as if it were the sum.
+    fenster->hscroll1()->setValue(2);
+    eingeben(3, {{"1", "2"}, {"3", "4"}});
+    const struct {
+        const char* name;
+        std::vector<std::vector<const char*>> m1, m2;
+        std::function<void()> aktion;
+    } faelle[] = {
+        {"Summe", {{"1e308", "0"}, {"0", "1"}}, {{"1e308", "0"}, {"0", "1"}}, [this] { fenster->summeBilden(); }},
+        {"Differenz", {{"1", "0"}, {"0", "-1e308"}}, {{"1", "0"}, {"0", "1e308"}},
+         [this] { fenster->differenzBilden(); }},
+        {"Produkt", {{"1e200", "0"}, {"0", "1"}}, {{"1e200", "0"}, {"0", "1"}}, [this] { fenster->produktBilden(); }},
+        {"Quotient", {{"1e200", "0"}, {"0", "1"}}, {{"1e-200", "0"}, {"0", "1"}},
+         [this] { fenster->quotientBilden(); }},
+    };
+    for (const auto& f : faelle) {
+        eingeben(1, f.m1);
+        eingeben(2, f.m2);
+        fenster->label18()->clear();
+        f.aktion();
+        EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten")) << f.name;
+        EXPECT_EQ(zeile(3, 1), QStringList({"1", "2"})) << f.name;
+        EXPECT_EQ(zeile(3, 2), QStringList({"3", "4"})) << f.name;
+        EXPECT_EQ(algebraZustand().matrix.matrix3[2][2], 4) << f.name;
+    }
+    // The quotient put M2 back, not its inverse.
+    EXPECT_EQ(algebraZustand().matrix.matrix2[1][1], 1e-200);
+    EXPECT_EQ(zeile(1, 1), QStringList({"1e200", "0"}));
+}
+
 TEST_F(MatrixTest, InverseZehnMalZehn)
 {
     // A well-conditioned 10 by 10 matrix times its inverse is the unit matrix.
