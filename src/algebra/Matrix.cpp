@@ -252,16 +252,25 @@ void Matrix::zeigen(int m, bool inTabellenform, int bis)
         }
 }
 
+bool Matrix::bereichMelden(bool imBereich)
+{
+    // A result beyond the range of numbers is said in the result line, and a
+    // later one in range no longer stands beside that message.
+    const QString text = QString::fromUtf8(gaussUeberlaufText);
+    if (!imBereich)
+        label18_->setText(text);
+    else if (label18_->text() == text)
+        label18_->clear();
+    return imBereich;
+}
+
 void Matrix::summeBilden()
 {
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
-    if (!summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung)) {
-        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
-        return;
-    }
-    zeigen(3, true, z.ordnung);
+    if (bereichMelden(summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
+        zeigen(3, true, z.ordnung);
 }
 
 void Matrix::differenzBilden()
@@ -269,11 +278,8 @@ void Matrix::differenzBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
-    if (!differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung)) {
-        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
-        return;
-    }
-    zeigen(3, true, z.ordnung);
+    if (bereichMelden(differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
+        zeigen(3, true, z.ordnung);
 }
 
 void Matrix::produktBilden()
@@ -281,11 +287,8 @@ void Matrix::produktBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
-    if (!produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)) {
-        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
-        return;
-    }
-    zeigen(3, true, z.ordnung);
+    if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
+        zeigen(3, true, z.ordnung);
 }
 
 bool Matrix::invertiereUndZeige(int m)
@@ -316,11 +319,8 @@ void Matrix::quotientBilden()
     if (!invertiereUndZeige(2))
         return;
     // M1 times the inverse as computed, not as its boxes show it rounded.
-    const bool imBereich = produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung);
-    if (imBereich)
+    if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
         zeigen(3, true, z.ordnung);
-    else
-        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
     z.matrix2 = m2;
     zeigen(2, true);
 }

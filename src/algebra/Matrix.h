@@ -62,6 +62,9 @@ private:
     void zeigen(int m, bool tabellenform, int bis = 10);
     // The inverse of matrix m in place; false after "1/M nicht definiert".
     bool invertiereUndZeige(int m);
+    // The overflow message of the result line for a result (not) in range;
+    // returns whether it is in range.
+    bool bereichMelden(bool imBereich);
 
     std::array<std::array<std::array<QLineEdit*, 11>, 11>, 4> felder_{};
     std::array<QFrame*, 4> panels_{};

@@ -223,6 +223,12 @@ TEST_F(MatrixTest, UeberlaufInSummeDifferenzProduktQuotient)
     // The quotient put M2 back, not its inverse.
     EXPECT_EQ(algebraZustand().matrix.matrix2[1][1], 1e-200);
     EXPECT_EQ(zeile(1, 1), QStringList({"1e200", "0"}));
+    // A sum in range shows itself and no longer the message.
+    eingeben(1, {{"1", "0"}, {"0", "1"}});
+    eingeben(2, {{"2", "0"}, {"0", "2"}});
+    fenster->summeBilden();
+    EXPECT_EQ(fenster->label18()->text(), QString());
+    EXPECT_EQ(zeile(3, 1), QStringList({"3,0", "0,0"}));
 }
 
 TEST_F(MatrixTest, InverseZehnMalZehn)
