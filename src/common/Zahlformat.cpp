@@ -313,6 +313,18 @@ std::string zahlText(double v)
     return out;
 }
 
+std::optional<std::string> zahlTextAlleStellen(double v)
+{
+    if (!std::isfinite(v))
+        return std::nullopt;
+    // 1E308 has 309 digits before the point, 5E-324 has 324 after it.
+    char buf[400];
+    const auto [ende, fehler] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
+    if (fehler != std::errc())
+        return std::nullopt;
+    return std::string(buf, ende);
+}
+
 std::string zahlTextDezimal(double v)
 {
     if (!std::isfinite(v))

@@ -2,6 +2,7 @@
 // Number texts: the format patterns of the system, the plain number text,
 // and the two readers of typed numbers.
 #include <QString>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ std::string zahlText(double v);
 // boxes that are read back: at most 15 significant digits and 15 decimals;
 // a value that rounds to 0 gives " 0" (1.5E-05 -> " .000015").
 std::string zahlTextDezimal(double v);
+// Every digit of v in plain decimals with a point, no blank and no exponent:
+// the shortest text that reads back as v (0.1 -> "0.1", 6.7E12 ->
+// "6700000000000", -1E-20 -> "-0.00000000000000000001"). Nothing for a value
+// that is no finite number.
+std::optional<std::string> zahlTextAlleStellen(double v);
 // The plain number text as the user reads numbers: the decimal separator of
 // QLocale(), a 0 before it, no leading blank (0.5 -> "0,5" under German
 // settings, -0.25 -> "-0,25", 1E+20 -> "1E+20").

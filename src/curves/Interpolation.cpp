@@ -9,7 +9,6 @@
 #include <QColor>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -181,16 +180,6 @@ Interpolationstext geradentext(const Gerade& g, bool numerisch)
     return t;
 }
 
-// A coefficient with all its digits, in plain decimals with a point.
-QString alleStellen(double v)
-{
-    char buf[800];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    if (r.ec != std::errc())
-        return QString::fromLatin1(zahlTextDezimal(v));
-    return QString::fromLatin1(buf, qsizetype(r.ptr - buf));
-}
-
 // The value at x of the polynomial with coefficients r (entry e for x^e).
 double polynomwert(const std::vector<double>& r, double x)
 {
@@ -229,7 +218,12 @@ Interpolationstext newtontext(const std::vector<double>& r, const std::vector<do
         const double abweichung = std::fabs(polynomwert(gerundet, x) - voll);
         achtStellen = achtStellen && abweichung <= 1e-6 * std::max(1.0, std::fabs(voll));
     }
-    auto formelKoeff = [&](int e) { return achtStellen ? koeff(e) : alleStellen(e < n ? r[size_t(e)] : 0.0); };
+    auto formelKoeff = [&](int e) {
+        if (achtStellen)
+            return koeff(e);
+        const double c = e < n ? r[size_t(e)] : 0.0;
+        return QString::fromLatin1(zahlTextAlleStellen(c).value_or(zahlTextDezimal(c)));
+    };
     QString f;
     for (int e = n - 1; e >= 2; --e)
         f += formelKoeff(e) + QStringLiteral("x^") + QString::number(e) + QStringLiteral("+");

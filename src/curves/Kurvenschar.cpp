@@ -6,7 +6,6 @@
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
-#include <charconv>
 #include <cmath>
 
 namespace kx {
@@ -137,9 +136,7 @@ std::string reglerText(double v)
     // (0.0004, 1.23456) would be drawn as another, so it goes in whole.
     if (!std::isfinite(v) || std::fabs(zahlLesenPunkt(t) - v) <= 1e-12 * std::fabs(v))
         return t;
-    char puffer[400];
-    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
-    return fehler == std::errc() ? std::string(puffer, ende) : t;
+    return zahlTextAlleStellen(v).value_or(t);
 }
 
 } // namespace kx

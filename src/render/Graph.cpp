@@ -1,6 +1,7 @@
 #include "render/Graph.h"
 
 #include "common/Cp1252.h"
+#include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Kurve.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -191,11 +191,10 @@ int platzhalterIndex(const std::string& term)
 
 std::string konstantenText(double v)
 {
-    if (!std::isfinite(v))
+    const std::optional<std::string> t = zahlTextAlleStellen(v);
+    if (!t)
         return "0.0";
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed);
-    std::string s(buf, r.ptr);
+    std::string s = *t;
     if (s.find('.') == std::string::npos)
         s += ".0";
     return s;
