@@ -35,7 +35,7 @@ esac
 const QString kF1 = QString::fromUtf8(" f\u00B4(x) = ");
 const QString kF2 = QStringLiteral(" f\"(x) = ");
 
-std::vector<std::string> zeilen(std::initializer_list<const char*> l) { return {l.begin(), l.end()}; }
+std::vector<std::string> zeilenAus(std::initializer_list<const char*> l) { return {l.begin(), l.end()}; }
 
 TEST(Ableitungsaufgabe, JederAnfordererSchreibtSeineZeilen)
 {
@@ -46,17 +46,17 @@ TEST(Ableitungsaufgabe, JederAnfordererSchreibtSeineZeilen)
         int flag;
         std::vector<std::string> zeilen;
     } faelle[] = {
-        {A::Form10, " y = 1/x", 1, zeilen({"1*/X", " 1 "})},
-        {A::Form10, " y = (x+1)(x-1)", 1, zeilen({"(X+1)*(X-1)", " 1 "})},
-        {A::Form21, " y = (x+1)(x-1)", 1, zeilen({"(X+1)*(X-1)", " 1 "})},
-        {A::Form44, " y = (x+1)(x-1)", 1, zeilen({"(X+1)*(X-1)", " 1 "})},
-        {A::Form45, " y = (x+1)(x-1)", 1, zeilen({"(X+1)(X-1)"})},
-        {A::Form20, "(x+1)(x-1)", 1, zeilen({"(X+1)(X-1)", " 1 "})},
-        {A::Form21, " y = x^2", 0, zeilen({"X^2", " 0 "})},
-        {A::Form10, " y = ", 1, zeilen({"0", " 1 "})},
-        {A::Form10, "2 \u00B7 x/3/x", 1, zeilen({"2*X*/3*/X", " 1 "})},
-        {A::Form45, " y = 1/(2x)", 1, zeilen({"1*/(2*X)"})},
-        {A::Form20, "1/X", 1, zeilen({"1*/X", " 1 "})},
+        {A::Form10, " y = 1/x", 1, zeilenAus({"1*/X", " 1 "})},
+        {A::Form10, " y = (x+1)(x-1)", 1, zeilenAus({"(X+1)*(X-1)", " 1 "})},
+        {A::Form21, " y = (x+1)(x-1)", 1, zeilenAus({"(X+1)*(X-1)", " 1 "})},
+        {A::Form44, " y = (x+1)(x-1)", 1, zeilenAus({"(X+1)*(X-1)", " 1 "})},
+        {A::Form45, " y = (x+1)(x-1)", 1, zeilenAus({"(X+1)(X-1)"})},
+        {A::Form20, "(x+1)(x-1)", 1, zeilenAus({"(X+1)(X-1)", " 1 "})},
+        {A::Form21, " y = x^2", 0, zeilenAus({"X^2", " 0 "})},
+        {A::Form10, " y = ", 1, zeilenAus({"0", " 1 "})},
+        {A::Form10, "2 \u00B7 x/3/x", 1, zeilenAus({"2*X*/3*/X", " 1 "})},
+        {A::Form45, " y = 1/(2x)", 1, zeilenAus({"1*/(2*X)"})},
+        {A::Form20, "1/X", 1, zeilenAus({"1*/X", " 1 "})},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(anfordererName(f.wer).toStdString() + " " + f.text);

@@ -27,7 +27,8 @@ using namespace kxtest;
 
 namespace {
 
-std::string p(int i) { return std::string(1, char(210 + i)); }
+// The placeholder byte of user-constant slot i.
+std::string konstantenByte(int i) { return std::string(1, char(210 + i)); }
 
 using Form10Test = AnalyseTest;
 
@@ -48,7 +49,7 @@ TEST_F(Form10Test, ZeichenknoepfeGebenTermBeschriftungUndFarbeWeiter)
         {"x^2", 9, "FX", "X^2", "x^2", graph},
         {" y = ", 9, "FX", "0", "0", graph},
         // The graph button puts the constant's placeholder in; tan keeps its a.
-        {" y = 2ax + tan(x)", 9, "FX", "2" + p(1) + "X+TAN(X)", "2ax+tan(x)", graph},
+        {" y = 2ax + tan(x)", 9, "FX", "2" + konstantenByte(1) + "X+TAN(X)", "2ax+tan(x)", graph},
         // The derivative buttons leave the constant's name as it is.
         {" y = 2ax + tan(x)", 10, "FX1", "2*AX+TAN(X)", "2ax+tan(x)", abl1},
         {" y = 2 \u00B7 x", 11, "FX2", "2*X", "2\u00B7x", abl2},

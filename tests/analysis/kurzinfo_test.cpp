@@ -54,22 +54,22 @@ TEST(Kurzinfomassstab, IntervallGibtEinheitUndVerschiebung)
 
 // The stand-in derivative program: 3*x^2-3 and 6*x for x^3-3x, 2*x and 2
 // for x^2, the term with "'" and "''" else.
-const QByteArray kGradix = kGeschwisterAnfang + R"(case "$t" in
+const QByteArray kGradixKurzinfo = kGeschwisterAnfang + R"(case "$t" in
   X^3-3*X) printf '3*x^2-3\r\n' > ab1.txt; printf '6*x\r\n' > ab2.txt ;;
   X^2) printf '2*x\r\n' > ab1.txt; printf '2\r\n' > ab2.txt ;;
   *) printf "%s'\r\n" "$t" > ab1.txt; printf "%s''\r\n" "$t" > ab2.txt ;;
 esac
 )";
 
-const QString kF1 = QString::fromUtf8(" f\u00B4(x) = ");
-const QString kF2 = QStringLiteral(" f\"(x) = ");
+const QString kErsteAbleitung = QString::fromUtf8(" f\u00B4(x) = ");
+const QString kZweiteAbleitung = QStringLiteral(" f\"(x) = ");
 
 class KurzinfoTest : public AnalyseTest {
 protected:
     void SetUp() override
     {
         AnalyseTest::SetUp();
-        ASSERT_TRUE(schreibeSkript(bin.filePath("gradix6"), kGradix));
+        ASSERT_TRUE(schreibeSkript(bin.filePath("gradix6"), kGradixKurzinfo));
         ShellZustand& sh = shellZustand();
         sh.farbeAsymptote = {200, 0, 200};
         sh.farbePolstelle = {0, 200, 200};
@@ -143,8 +143,8 @@ TEST_F(KurzinfoTest, OkFuelltDenBericht)
     EXPECT_TRUE(zeile(1).mid(32, 25).contains("-1.000"));
     EXPECT_TRUE(zeile(1).mid(57).contains("0.000"));
 
-    EXPECT_EQ(f->inhalt(4), kF1 + "3*x^2-3\r\n");
-    EXPECT_EQ(f->inhalt(5), kF2 + "6*x");
+    EXPECT_EQ(f->inhalt(4), kErsteAbleitung + "3*x^2-3\r\n");
+    EXPECT_EQ(f->inhalt(5), kZweiteAbleitung + "6*x");
     EXPECT_EQ(f->inhalt(8), "zentral");
     EXPECT_FALSE(f->inhalt(9).isEmpty());
     EXPECT_EQ(blattZustand().ausgabeZiel, 3);
@@ -213,7 +213,7 @@ TEST_F(KurzinfoTest, SchlechteEingabenWerdenGemeldet)
     EXPECT_EQ(hinweise, QStringList{zuVieleSchritteText()});
     EXPECT_TRUE(f->inhalt(1).isEmpty());
     EXPECT_EQ(f->inhalt(8), "axial");
-    EXPECT_EQ(f->inhalt(4), kF1 + "2*x\r\n");
+    EXPECT_EQ(f->inhalt(4), kErsteAbleitung + "2*x\r\n");
     EXPECT_EQ(blattZustand().ausgabeZiel, 1);
 
     // The page of a term that cannot be read is still written whole.
@@ -277,7 +277,7 @@ TEST_F(KurzinfoTest, KopierenLegtTextUndBildAb)
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->hasImage());
     EXPECT_EQ(qvariant_cast<QImage>(d->imageData()).size(), f->canvas()->bild().size());
-    const QString soll = " y = x^2\r\n" + kF1 + "2*x\r\n" + kF2 + "2" + "Nullstellen:\r\n" + f->inhalt(1)
+    const QString soll = " y = x^2\r\n" + kErsteAbleitung + "2*x\r\n" + kZweiteAbleitung + "2" + "Nullstellen:\r\n" + f->inhalt(1)
                          + "Extrema:\r\n" + f->inhalt(2) + "Wendepunkte:\r\n" + f->inhalt(3);
     EXPECT_EQ(d->text(), soll);
 }
@@ -293,8 +293,8 @@ Kurzinfotexte festerBericht()
                              "  1.7321      0.0000\r\n");
     b.text2 = QStringLiteral("      x          f(x)\r\n\r\nH -1.000      2.000\r\nT  1.000     -2.000\r\n");
     b.text3 = QStringLiteral("      x         f(x)\r\n\r\n  0.000     0.000\r\n");
-    b.text4 = kF1 + "3*x^2-3\r\n";
-    b.text5 = kF2 + "6*x";
+    b.text4 = kErsteAbleitung + "3*x^2-3\r\n";
+    b.text5 = kZweiteAbleitung + "6*x";
     b.text8 = QStringLiteral("zentral");
     b.text9 = QStringLiteral("+ :  nicht gefunden\r\n- :  nicht gefunden");
     return b;
@@ -318,8 +318,8 @@ TEST_F(KurzinfoTest, SeiteUndBildWieDieGoldenenDateien)
 
     // A term with an asymptote and a pole: both are drawn into the picture.
     Kurzinfotexte p = b;
-    p.text4 = kF1 + "1-1/x^2\r\n";
-    p.text5 = kF2 + "2/x^3";
+    p.text4 = kErsteAbleitung + "1-1/x^2\r\n";
+    p.text5 = kZweiteAbleitung + "2/x^3";
     ASSERT_TRUE(kurzinfoSeiteSchreibenUndZeigen("X+1/X", p, nullptr));
     const std::string polSvg = dateiBytes(ordner.datei("tmp.svg")).toStdString();
     goldenVergleichen(polSvg, QStringLiteral("analysis/data/kurzinfo_pol.svg"));
@@ -397,14 +397,14 @@ TEST(Kurzinfoseite, TexteWerdenMaskiertMathMLNicht)
     ShellZustand& sh = shellZustand();
     Kurzinfotexte b;
     b.titel = QStringLiteral("y = (x<1)&x");
-    b.text4 = kF1 + "a<b\r\n";
+    b.text4 = kErsteAbleitung + "a<b\r\n";
     b.text8 = QStringLiteral("A&B");
     b.text9 = QStringLiteral("+ : <1>\r\n- : 2");
     const auto z = kurzinfoSeiteZeilen(b);
     EXPECT_EQ(z.at(14), "y = (x&lt;1)&amp;x ");
     EXPECT_EQ(z.at(26), "<P>Asymptote:  + : &lt;1&gt; &nbsp;&nbsp;&nbsp; - : 2");
     EXPECT_EQ(z.at(27), "<P>Symmetrie: A&amp;B");
-    EXPECT_EQ(z.at(31), "<P>" + toCp1252(kF1) + "a&lt;b\r\n");
+    EXPECT_EQ(z.at(31), "<P>" + toCp1252(kErsteAbleitung) + "a&lt;b\r\n");
     EXPECT_EQ(z.at(10), "<BODY BGCOLOR = \"" + farbText(sh.farbeHtmlHintergrund) + "\">");
 
     b.mathml = true;
@@ -467,8 +467,8 @@ TEST_F(KurzinfoTest, TextblockAufDemProtokoll)
     EXPECT_EQ(texte[3].a, QPointF(225, 455));
     EXPECT_EQ(texte[4].text, "Ableitungen:");
     EXPECT_EQ(texte[4].a, QPointF(125, 480));
-    EXPECT_EQ(texte[5].text, kF1 + "3*x^2-3");
-    EXPECT_EQ(texte[6].text, kF2 + "6*x");
+    EXPECT_EQ(texte[5].text, kErsteAbleitung + "3*x^2-3");
+    EXPECT_EQ(texte[6].text, kZweiteAbleitung + "6*x");
     // Symmetry and asymptotes side by side.
     EXPECT_EQ(texte[7].text, "Symmetrie: ");
     EXPECT_EQ(texte[8].text, "zentral");

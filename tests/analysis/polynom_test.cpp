@@ -21,7 +21,7 @@ std::vector<double> koeff(std::initializer_list<double> l)
     return a;
 }
 
-std::vector<QString> nullstellen(std::initializer_list<double> l, int modus = 1)
+std::vector<QString> nullstellenVon(std::initializer_list<double> l, int modus = 1)
 {
     std::vector<double> a = koeff(l);
     int n = int(l.size()) - 1;
@@ -79,7 +79,7 @@ TEST_F(PolynomTest, ReelleUndKomplexeNullstellenListen)
         {{1, -12345}, {"12345.000000"}},
     };
     for (const Fall& f : faelle) {
-        const std::vector<QString> z = nullstellen(f.a);
+        const std::vector<QString> z = nullstellenVon(f.a);
         ASSERT_EQ(z.size(), f.zeilen.size());
         for (size_t i = 0; i < z.size(); ++i)
             EXPECT_EQ(z[i], QString::fromUtf8(f.zeilen[i]));
@@ -88,13 +88,13 @@ TEST_F(PolynomTest, ReelleUndKomplexeNullstellenListen)
 
 TEST_F(PolynomTest, KomplexesPaarOhneReelleNullstelle)
 {
-    const std::vector<QString> z = nullstellen({1, 0, 1});
+    const std::vector<QString> z = nullstellenVon({1, 0, 1});
     ASSERT_EQ(z.size(), 1u);
     EXPECT_TRUE(z[0] == QString::fromUtf8("   0.000000 \u00B1    1.000000 i")
                 || z[0] == QString::fromUtf8("   0.000000 \u00B1   -1.000000 i"))
         << z[0].toStdString();
     // Degree 4 without real zeros: two complex lines.
-    EXPECT_EQ(nullstellen({1, 0, 5, 0, 4}).size(), 2u);
+    EXPECT_EQ(nullstellenVon({1, 0, 5, 0, 4}).size(), 2u);
 }
 
 // Zeros far from the unit circle, which the descent from r < 5 cannot
@@ -114,7 +114,7 @@ TEST_F(PolynomTest, KomplexeNullstellenFernVomEinheitskreis)
           QStringLiteral(" 100.000000 ") + pm + QStringLiteral("  -10.000000 i")}},
     };
     for (const Fall& f : faelle) {
-        const std::vector<QString> z = nullstellen(f.a);
+        const std::vector<QString> z = nullstellenVon(f.a);
         ASSERT_FALSE(z.empty());
         EXPECT_TRUE(z.back() == f.erlaubt[0] || z.back() == f.erlaubt[1]) << z.back().toStdString();
     }
@@ -137,10 +137,10 @@ TEST_F(PolynomTest, BeruehrpunkteNurAufDerAchse)
     for (double w : {1.05, -1.05, 2.04, 7.05, 0.5, -3.27}) {
         SCOPED_TRACE(w);
         const std::initializer_list<double> a{1, -2 * w, w * w};
-        const std::vector<QString> z = nullstellen(a);
+        const std::vector<QString> z = nullstellenVon(a);
         EXPECT_EQ(z, std::vector<QString>(2, kx::ZahlAmPunktAusrichten(w)));
         kx::nullstellenTabelle().leeren();
-        nullstellen(a, 2);
+        nullstellenVon(a, 2);
         const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
         EXPECT_EQ(t.zeile1[1], kx::formatMuster(w, "###0.000"));
         EXPECT_EQ(t.zeile1[2], QStringLiteral("2"));
@@ -156,7 +156,7 @@ TEST_F(PolynomTest, BeruehrpunkteNurAufDerAchse)
     // quadratic factor.
     for (double q : {0.001, 0.05, 0.1}) {
         SCOPED_TRACE(q);
-        const std::vector<QString> z = nullstellen({1, 0, q});
+        const std::vector<QString> z = nullstellenVon({1, 0, q});
         ASSERT_EQ(z.size(), 1u);
         EXPECT_TRUE(z[0].contains(QChar(0x00B1))) << z[0].toStdString();
         std::vector<double> b = koeff({1, 0, q});
@@ -209,19 +209,19 @@ TEST_F(PolynomTest, DreifacheNullstellenInDerTabelle)
 TEST_F(PolynomTest, TabelleFasstGleicheNullstellenZusammen)
 {
     kxtest::LocaleWahl l{kxtest::deutsch()};
-    nullstellen({1, -2, 1}, 2);
+    nullstellenVon({1, -2, 1}, 2);
     const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
     EXPECT_EQ(t.zeile1[1], QStringLiteral("1,000"));
     EXPECT_EQ(t.zeile1[2], QStringLiteral("2"));
     EXPECT_TRUE(t.zeile1[3].isEmpty());
 
     kx::nullstellenTabelle().leeren();
-    nullstellen({1, 0, 1}, 2); // complex pairs are not entered
-    nullstellen({7}, 2);
+    nullstellenVon({1, 0, 1}, 2); // complex pairs are not entered
+    nullstellenVon({7}, 2);
     for (const QString& s : t.zeile1)
         EXPECT_TRUE(s.isEmpty());
 
-    nullstellen({1, 0, -1, 0}, 2);
+    nullstellenVon({1, 0, -1, 0}, 2);
     EXPECT_EQ(t.zeile1[1], QStringLiteral("-1,000"));
     EXPECT_EQ(t.zeile1[3], QStringLiteral("0,000"));
     EXPECT_EQ(t.zeile1[5], QStringLiteral("1,000"));
@@ -243,7 +243,7 @@ TEST_F(PolynomTest, NullstelleNullOhneVorzeichenInDerTabelle)
     };
     for (const auto& f : faelle) {
         kx::nullstellenTabelle().leeren();
-        nullstellen(f.a, 2);
+        nullstellenVon(f.a, 2);
         const kx::Nullstellentabelle& t = kx::nullstellenTabelle();
         for (size_t i = 0; i < f.nullstellen.size(); ++i) {
             EXPECT_EQ(t.zeile1[2 * i + 1], QString::fromLatin1(f.nullstellen[i])) << f.nullstellen.back();
@@ -274,7 +274,7 @@ TEST_F(PolynomTest, KomplexeSucheGibtAuf)
 TEST_F(PolynomTest, RiesigeKoeffizientenSprengenDieSchrittgrenzeNicht)
 {
     for (double riesig : {-1e300, std::numeric_limits<double>::infinity()}) {
-        const std::vector<QString> z = nullstellen({1, 0, riesig});
+        const std::vector<QString> z = nullstellenVon({1, 0, riesig});
         ASSERT_EQ(z.size(), 1u);
         EXPECT_EQ(z[0], kx::zuVieleSchritteText());
         std::vector<double> a = koeff({1, riesig, 0});
@@ -283,13 +283,13 @@ TEST_F(PolynomTest, RiesigeKoeffizientenSprengenDieSchrittgrenzeNicht)
         EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
     }
     // A value that is no number ends without hanging.
-    nullstellen({1, std::nan(""), 1});
+    nullstellenVon({1, std::nan(""), 1});
     // An endless leading coefficient turns the others into "no number" when
     // they are divided by it: refused as well, never a scan of NaN steps.
     const double inf = std::numeric_limits<double>::infinity();
     for (auto l : {std::initializer_list<double>{inf, 1, 1}, std::initializer_list<double>{inf, inf, inf},
                    std::initializer_list<double>{1, std::nan(""), 1}}) {
-        const std::vector<QString> z = nullstellen(l);
+        const std::vector<QString> z = nullstellenVon(l);
         ASSERT_EQ(z.size(), 1u);
         EXPECT_EQ(z[0], kx::zuVieleSchritteText());
     }

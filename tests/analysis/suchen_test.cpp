@@ -36,7 +36,7 @@ std::string normiert(const char* t)
 }
 
 // The lines of a listing, each of which must end in CR LF.
-QStringList zeilen(const QString& text)
+QStringList textZeilen(const QString& text)
 {
     QStringList z = text.split(QStringLiteral("\r\n"));
     EXPECT_TRUE(z.last().isEmpty()) << "the last line does not end in CR LF: " << z.last().toStdString();
@@ -79,10 +79,10 @@ TEST_F(SuchenTest, NullstellenListe)
                                      "    -2.000      0.000          \r\n"
                                      "     2.000      0.000          \r\n"));
     // The touching zero of x^2, without a sign.
-    EXPECT_EQ(zeilen(nullstellen("x^2", -8, 8).text).value(1), QStringLiteral("     0.000      0.000          "));
+    EXPECT_EQ(textZeilen(nullstellen("x^2", -8, 8).text).value(1), QStringLiteral("     0.000      0.000          "));
     // The point of y stands in column stellen + 15, that of x in column 7.
     for (int stellen : {1, 5, 8}) {
-        const QStringList z = zeilen(nullstellen("x-2.5", -8, 8, 0.1, stellen).text);
+        const QStringList z = textZeilen(nullstellen("x-2.5", -8, 8, 0.1, stellen).text);
         ASSERT_EQ(z.size(), 2) << stellen;
         EXPECT_EQ(z[1].size(), 31);
         EXPECT_EQ(z[1].indexOf('.') + 1, 7) << stellen;
@@ -167,7 +167,7 @@ TEST_F(SuchenTest, GleichungslisteStehtUnterDemGleichheitszeichen)
 {
     std::string t = normiert("(x^2)-(2)");
     const Suchergebnis e = NullstellenSuche(t, -8, 8, SuchzielGleichung, 0.1, 3, QStringLiteral("x^2=2"));
-    const QStringList z = zeilen(e.text);
+    const QStringList z = textZeilen(e.text);
     ASSERT_EQ(z.size(), 3);
     EXPECT_EQ(z[0], QStringLiteral("      x^2=2"));
     EXPECT_EQ(z[1], QStringLiteral("       x = -1.414") + QString(27, ' '));
@@ -176,7 +176,7 @@ TEST_F(SuchenTest, GleichungslisteStehtUnterDemGleichheitszeichen)
         EXPECT_EQ(z[i].indexOf('=') + 1, 10) << i;
     // Between 0 and 1 a second blank follows the "=".
     std::string t2 = normiert("(x)-(0.5)");
-    EXPECT_EQ(zeilen(NullstellenSuche(t2, -8, 8, SuchzielGleichung, 0.1, 3, QStringLiteral("x=0.5")).text).value(1),
+    EXPECT_EQ(textZeilen(NullstellenSuche(t2, -8, 8, SuchzielGleichung, 0.1, 3, QStringLiteral("x=0.5")).text).value(1),
               QStringLiteral("     x =  0.500") + QString(29, ' '));
     // A term without "=" (set to 0) and a left side reaching past the
     // line's 44 characters: each zero is still shown, under the term's first
@@ -196,7 +196,7 @@ TEST_F(SuchenTest, GleichungslisteStehtUnterDemGleichheitszeichen)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         std::string t4 = normiert(f.term);
-        const QStringList z4 = zeilen(NullstellenSuche(t4, -8, 8, SuchzielGleichung, 0.1, 3, f.gleichung).text);
+        const QStringList z4 = textZeilen(NullstellenSuche(t4, -8, 8, SuchzielGleichung, 0.1, 3, f.gleichung).text);
         ASSERT_EQ(z4.size(), 2);
         EXPECT_EQ(z4[1], f.zeile);
     }
@@ -211,16 +211,16 @@ TEST_F(SuchenTest, ExtremaListe)
     EXPECT_EQ(extrema("x^3-3x").text, QStringLiteral("       x          f(x)  \r\n\r\n"
                                                      "H    -1.000       2.000        \r\n"
                                                            "T     1.000      -2.000        \r\n"));
-    EXPECT_EQ(zeilen(extrema("x^2-2x").text).value(2), QStringLiteral("T     1.000      -1.000        "));
+    EXPECT_EQ(textZeilen(extrema("x^2-2x").text).value(2), QStringLiteral("T     1.000      -1.000        "));
     // Beyond xmax, as the scan runs past it.
-    EXPECT_EQ(zeilen(extrema("(x-8.03)^2", 0, 8).text).value(2), QStringLiteral("T     8.030       0.000        "));
+    EXPECT_EQ(textZeilen(extrema("(x-8.03)^2", 0, 8).text).value(2), QStringLiteral("T     8.030       0.000        "));
     for (const char* ohne : {"x", "1/(x-0.01)^2", "exp(x)"})
         EXPECT_EQ(extrema(ohne).text, QStringLiteral("Es wurden im Such-\r\nintervall keine \r\nExtrema gefunden."))
             << ohne;
     EXPECT_EQ(extrema("x^2", 8, -8).text, QStringLiteral("Es wurden im Such-\r\nintervall keine \r\nExtrema gefunden."));
     // Decimals: the point of y in column stellen + 17.
     for (int stellen : {1, 6}) {
-        const QStringList z = zeilen(extrema("(x-0.5)^2+1", -8, 8, stellen).text);
+        const QStringList z = textZeilen(extrema("(x-0.5)^2+1", -8, 8, stellen).text);
         ASSERT_EQ(z.size(), 3);
         EXPECT_EQ(z[0], QStringLiteral("       x       ") + QString(stellen, ' ') + QStringLiteral("f(x)  "));
         EXPECT_EQ(z[2].indexOf('.') + 1, 8);
@@ -258,7 +258,7 @@ TEST_F(SuchenTest, WendepunkteListe)
     for (double x : s.x)
         xs << suchzahlText(x, 3);
     EXPECT_EQ(xs.join(' '), QStringLiteral("-6.283 -3.142 0.000 3.142 6.283"));
-    const QStringList z = zeilen(wendepunkte("x^3-3x^2").text);
+    const QStringList z = textZeilen(wendepunkte("x^3-3x^2").text);
     EXPECT_EQ(z.value(2), QStringLiteral("      1.000      -2.000       "));
     for (const char* ohne : {"x^2", "1/(x-0.05)", "x"})
         EXPECT_EQ(wendepunkte(ohne).text,
@@ -268,19 +268,19 @@ TEST_F(SuchenTest, WendepunkteListe)
 
 TEST_F(SuchenTest, WertetabelleZeilen)
 {
-    const QStringList quadrat = zeilen(tabelle("x^2", -8, 8, 1).text);
+    const QStringList quadrat = textZeilen(tabelle("x^2", -8, 8, 1).text);
     ASSERT_EQ(quadrat.size(), 2 + 17);
     EXPECT_EQ(quadrat[0], QStringLiteral("      x           f(x)  "));
     EXPECT_EQ(quadrat[1], QString());
     EXPECT_EQ(quadrat[2], QStringLiteral("    -8.000       64.000      "));
     EXPECT_EQ(quadrat[18], QStringLiteral("     8.000       64.000      "));
 
-    const QStringList kehrwert = zeilen(tabelle("1/x", -1, 1, 1).text);
+    const QStringList kehrwert = textZeilen(tabelle("1/x", -1, 1, 1).text);
     ASSERT_EQ(kehrwert.size(), 5);
     EXPECT_EQ(kehrwert[3], QStringLiteral("     0.000     nicht definiert  "));
     EXPECT_EQ(kehrwert[4], QStringLiteral("     1.000        1.000      "));
 
-    const QStringList gross = zeilen(tabelle("10^x", 14, 16, 1).text);
+    const QStringList gross = textZeilen(tabelle("10^x", 14, 16, 1).text);
     ASSERT_EQ(gross.size(), 5);
     EXPECT_TRUE(gross[2].contains(QStringLiteral("100000000000"))) << gross[2].toStdString();
     EXPECT_EQ(gross[3], QStringLiteral("    15.000    unbekannt      "));
@@ -288,7 +288,7 @@ TEST_F(SuchenTest, WertetabelleZeilen)
 
     const Suchergebnis lang = tabelle("x", -8, 8, 0.1);
     ASSERT_EQ(lang.x.size(), 100u);
-    const QStringList langZeilen = zeilen(lang.text);
+    const QStringList langZeilen = textZeilen(lang.text);
     EXPECT_EQ(langZeilen.last().left(10), QStringLiteral("     1.900"));
     // x = 0 after eighty steps of 0.1 shows as 0.000 without a sign.
     EXPECT_EQ(langZeilen.value(2 + 80), QStringLiteral("     0.000        0.000      "));
@@ -320,7 +320,7 @@ TEST_F(SuchenTest, WertetabelleTrifftDiePunkte)
         {"int(x)", -8, 0.1, 90, "     1.000        1.000      "},
     };
     for (const Fall& f : faelle) {
-        const QStringList z = zeilen(tabelle(f.term, f.xmin, 8, f.schritt).text);
+        const QStringList z = textZeilen(tabelle(f.term, f.xmin, 8, f.schritt).text);
         EXPECT_EQ(z.value(2 + f.zeile), QString::fromLatin1(f.erwartet))
             << f.term << " from " << f.xmin << " in steps of " << f.schritt;
     }

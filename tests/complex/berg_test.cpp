@@ -41,7 +41,7 @@ protected:
 };
 
 // The colours in the picture.
-std::set<QRgb> farben(const QImage& b)
+std::set<QRgb> bildfarben(const QImage& b)
 {
     std::set<QRgb> s;
     for (int y = 0; y < b.height(); ++y)
@@ -104,17 +104,17 @@ TEST_F(BergTest, AusmalenVorDerErstenLandschaftMaltKeineFlaeche)
 {
     Berg b;
     b.command(14)->click();
-    EXPECT_EQ(farben(b.canvas()->bild()).size(), 1u);
+    EXPECT_EQ(bildfarben(b.canvas()->bild()).size(), 1u);
     b.check1()->click();
     b.command(14)->click();
-    const std::set<QRgb> mitKreuz = farben(b.canvas()->bild());
+    const std::set<QRgb> mitKreuz = bildfarben(b.canvas()->bild());
     EXPECT_EQ(mitKreuz.size(), 2u);
     EXPECT_TRUE(mitKreuz.count(qRgb(127, 127, 127)));
 
     // After a landscape the faces come in their colours.
     b.command(13)->click();
     b.command(14)->click();
-    EXPECT_GT(farben(b.canvas()->bild()).size(), 20u);
+    EXPECT_GT(bildfarben(b.canvas()->bild()).size(), 20u);
 }
 
 TEST_F(BergTest, DrahtdateiHinUndHerMitDemDreiDFenster)

@@ -39,14 +39,14 @@ struct Quelle {
     int aufrufe = 0;
 };
 
-Fraktalfarben farben(int r0, int g0, int b0, int r1, int g1, int b1)
+Fraktalfarben verlauf(int r0, int g0, int b0, int r1, int g1, int b1)
 {
     Fraktalfarben f;
     f.minR = r0, f.minG = g0, f.minB = b0, f.maxR = r1, f.maxG = g1, f.maxB = b1;
     return f;
 }
 
-constexpr std::uint32_t leer = 0xFF0A0B0Cu;
+constexpr std::uint32_t ungemalt = 0xFF0A0B0Cu;
 
 } // namespace
 
@@ -73,7 +73,7 @@ TEST(Plasma, ZufallIstDerMittelwert)
 
 TEST(Plasma, FarbeEinerHoeheAbgerundet)
 {
-    const Fraktalfarben f = farben(0, 10, 255, 255, 11, 0);
+    const Fraktalfarben f = verlauf(0, 10, 255, 255, 11, 0);
     struct Fall {
         double h;
         std::uint32_t farbe;
@@ -98,8 +98,8 @@ TEST(Plasma, HoehenBleibenImBereichUndJederPunktWirdGemalt)
         if (art == 2)
             q = std::make_unique<Quelle>(std::vector<double>{0.999999});
         const int n = 64;
-        std::vector<std::uint32_t> pixel(size_t(n * n), leer);
-        Plasmalauf lauf(n, {pixel.data(), n, n, n}, farben(0, 0, 0, 255, 255, 255));
+        std::vector<std::uint32_t> pixel(size_t(n * n), ungemalt);
+        Plasmalauf lauf(n, {pixel.data(), n, n, n}, verlauf(0, 0, 0, 255, 255, 255));
         int meldungen = 0;
         lauf.ganz([&] { ++meldungen; });
         EXPECT_TRUE(lauf.fertig());
@@ -109,9 +109,9 @@ TEST(Plasma, HoehenBleibenImBereichUndJederPunktWirdGemalt)
                 ASSERT_GE(lauf.hoehe(u, v), 120.0) << art << " " << u << " " << v;
                 ASSERT_LE(lauf.hoehe(u, v), 200.0) << art << " " << u << " " << v;
             }
-        EXPECT_EQ(pixel[0], leer);
+        EXPECT_EQ(pixel[0], ungemalt);
         for (size_t i = 1; i < pixel.size(); ++i)
-            ASSERT_NE(pixel[i], leer) << art << " " << i;
+            ASSERT_NE(pixel[i], ungemalt) << art << " " << i;
         // The lowest source only pushes down, the highest only up.
         for (int u = 0; u <= n; ++u)
             for (int v = 0; v <= n; ++v) {
@@ -126,8 +126,8 @@ TEST(Plasma, HoehenBleibenImBereichUndJederPunktWirdGemalt)
 TEST(Plasma, GleicheFarbenGebenEineFlaeche)
 {
     const int n = 128;
-    std::vector<std::uint32_t> pixel(size_t(n * n), leer);
-    Plasmalauf lauf(n, {pixel.data(), n, n, n}, farben(40, 80, 120, 40, 80, 120));
+    std::vector<std::uint32_t> pixel(size_t(n * n), ungemalt);
+    Plasmalauf lauf(n, {pixel.data(), n, n, n}, verlauf(40, 80, 120, 40, 80, 120));
     lauf.ganz();
     for (size_t i = 1; i < pixel.size(); ++i)
         ASSERT_EQ(pixel[i], 0xFF285078u) << i;
@@ -137,8 +137,8 @@ TEST(Plasma, OhneVerschiebungBleibtAllesAufDerStarthoehe)
 {
     Quelle q({0.5});
     const int n = 64;
-    std::vector<std::uint32_t> pixel(size_t(n * n), leer);
-    Plasmalauf lauf(n, {pixel.data(), n, n, n}, farben(0, 0, 0, 80, 80, 80));
+    std::vector<std::uint32_t> pixel(size_t(n * n), ungemalt);
+    Plasmalauf lauf(n, {pixel.data(), n, n, n}, verlauf(0, 0, 0, 80, 80, 80));
     // A run in slices ends as one in a single go.
     while (lauf.weiter(3)) {
     }

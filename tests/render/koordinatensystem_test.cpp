@@ -23,14 +23,14 @@ const QColor hintergrund(255, 255, 255);
 const QColor raster(200, 200, 200);
 const QColor achsen(0, 0, 128);
 
-struct Strecke {
+struct Strich {
     QPointF a, b;
-    bool operator==(const Strecke&) const = default;
+    bool operator==(const Strich&) const = default;
 };
 
-std::vector<Strecke> strecken(const std::vector<AufzeichnungsCanvas::Eintrag>& e, const QColor& farbe)
+std::vector<Strich> striche(const std::vector<AufzeichnungsCanvas::Eintrag>& e, const QColor& farbe)
 {
-    std::vector<Strecke> r;
+    std::vector<Strich> r;
     for (const auto& x : e)
         if (x.art == Art::Linie && x.farbe == farbe)
             r.push_back({x.a, x.b});
@@ -38,16 +38,16 @@ std::vector<Strecke> strecken(const std::vector<AufzeichnungsCanvas::Eintrag>& e
 }
 
 // The strokes of a number text drawn from a pen, as the stroke font draws them.
-std::vector<Strecke> zahlStriche(const std::string& text, double x, double y, bool drucker = false)
+std::vector<Strich> zahlStriche(const std::string& text, double x, double y, bool drucker = false)
 {
     AufzeichnungsCanvas c;
     for (char ch : text)
         ZifferZeichnen(std::string_view(&ch, 1), &c, drucker, x, y);
-    return strecken(c.eintraege(), achsen);
+    return striche(c.eintraege(), achsen);
 }
 
 // True when the strokes occur as one run in the drawing.
-bool enthaelt(const std::vector<Strecke>& alle, const std::vector<Strecke>& teil)
+bool enthaelt(const std::vector<Strich>& alle, const std::vector<Strich>& teil)
 {
     return std::search(alle.begin(), alle.end(), teil.begin(), teil.end()) != alle.end();
 }
@@ -113,15 +113,15 @@ TEST_F(Koordinatensystem, StandardblattAufBlatt1)
     EXPECT_EQ(kaesten[0].a, QPointF(125, 30));
     EXPECT_EQ(kaesten[0].b, QPointF(635, 451));
 
-    const auto gitter = strecken(blatt.eintraege(), raster);
-    std::vector<Strecke> erwartet;
+    const auto gitter = striche(blatt.eintraege(), raster);
+    std::vector<Strich> erwartet;
     for (int x = 140; x <= 620; x += 30)
         erwartet.push_back({{double(x), 30}, {double(x), 450}});
     for (int y = 60; y <= 450; y += 30)
         erwartet.push_back({{125, double(y)}, {635, double(y)}});
     EXPECT_EQ(gitter, erwartet);
 
-    const auto ks = strecken(blatt.eintraege(), achsen);
+    const auto ks = striche(blatt.eintraege(), achsen);
     size_t zahlStrecken = 0;
     for (int i = -7; i <= 7; i += 2) {
         const auto z = zahlStriche(achsenZahlText(i), 370 + 30 * i, 252);
@@ -138,12 +138,12 @@ TEST_F(Koordinatensystem, StandardblattAufBlatt1)
     // in particular no number 0.
     EXPECT_EQ(ks.size(), 15 + 13 + 11 + zahlStrecken);
 
-    const std::vector<Strecke> achsenStriche(ks.end() - 11, ks.end());
-    EXPECT_EQ(achsenStriche[0], (Strecke{{140, 240}, {620, 240}}));
-    EXPECT_EQ(achsenStriche[1], (Strecke{{380, 46}, {380, 434}}));
-    EXPECT_EQ(achsenStriche[2], (Strecke{{610, 237}, {620, 240}}));
-    EXPECT_EQ(achsenStriche[6], (Strecke{{377, 54}, {380, 46}}));
-    EXPECT_EQ(achsenStriche[8], (Strecke{{370, 54}, {373, 49}}));
+    const std::vector<Strich> achsenStriche(ks.end() - 11, ks.end());
+    EXPECT_EQ(achsenStriche[0], (Strich{{140, 240}, {620, 240}}));
+    EXPECT_EQ(achsenStriche[1], (Strich{{380, 46}, {380, 434}}));
+    EXPECT_EQ(achsenStriche[2], (Strich{{610, 237}, {620, 240}}));
+    EXPECT_EQ(achsenStriche[6], (Strich{{377, 54}, {380, 46}}));
+    EXPECT_EQ(achsenStriche[8], (Strich{{370, 54}, {373, 49}}));
     EXPECT_EQ(renderZustand().ursprungX, 0);
 }
 
@@ -151,10 +151,10 @@ TEST_F(Koordinatensystem, UrsprungAusserhalbWirdGeklemmt)
 {
     renderZustand().ziele.anmelden(ziel::blatt1, &blatt);
     zeichnen(1, 1, 20, -10, 0, 0, ziel::blatt1);
-    const auto ks = strecken(blatt.eintraege(), achsen);
-    const std::vector<Strecke> achsenStriche(ks.end() - 11, ks.end());
-    EXPECT_EQ(achsenStriche[0], (Strecke{{140, 420}, {620, 420}}));
-    EXPECT_EQ(achsenStriche[1], (Strecke{{620, 46}, {620, 434}}));
+    const auto ks = striche(blatt.eintraege(), achsen);
+    const std::vector<Strich> achsenStriche(ks.end() - 11, ks.end());
+    EXPECT_EQ(achsenStriche[0], (Strich{{140, 420}, {620, 420}}));
+    EXPECT_EQ(achsenStriche[1], (Strich{{620, 46}, {620, 434}}));
     // The numbers show the true origin: column -7 is -27, row 5 is 15.
     EXPECT_TRUE(enthaelt(ks, zahlStriche("-27.0", 160, 432)));
     EXPECT_TRUE(enthaelt(ks, zahlStriche("15.0", 598, 88)));
@@ -166,8 +166,8 @@ TEST_F(Koordinatensystem, NullAnUngeraderSpalte)
 {
     renderZustand().ziele.anmelden(ziel::blatt1, &blatt);
     zeichnen(1, 1, 1, 0, 0, 0, ziel::blatt1);
-    const auto ks = strecken(blatt.eintraege(), achsen);
-    EXPECT_EQ(ks[ks.size() - 10], (Strecke{{410, 46}, {410, 434}}));
+    const auto ks = striche(blatt.eintraege(), achsen);
+    EXPECT_EQ(ks[ks.size() - 10], (Strich{{410, 46}, {410, 434}}));
     EXPECT_TRUE(enthaelt(ks, zahlStriche("0.0", 400, 252)));
 }
 
@@ -176,7 +176,7 @@ TEST_F(Koordinatensystem, GroessenstufeUndStreckung)
     renderZustand().ziele.anmelden(ziel::blatt1, &blatt);
     zeichnen(2, 0.5, 0, 0, 0, 1, ziel::blatt1);
     EXPECT_EQ(blatt.massstab(), (Massstab{125, 0, 636, 481}));
-    const auto ks = strecken(blatt.eintraege(), achsen);
+    const auto ks = striche(blatt.eintraege(), achsen);
     // y numbers at rows -7, -5, ..., 5 worth k*u/r = 4k; row 7 gets none.
     for (int k = -7; k <= 5; k += 2)
         EXPECT_TRUE(enthaelt(ks, zahlStriche(achsenZahlText(4.0 * k), 358, 238 - 30 * k))) << k;
@@ -199,8 +199,8 @@ TEST_F(Koordinatensystem, UeberzeichnenLaesstDasBildStehen)
     EXPECT_TRUE(blatt.nur(Art::Loeschen).empty());
     EXPECT_TRUE(blatt.nur(Art::Rechteck).empty());
     EXPECT_TRUE(blatt.nur(Art::Massstab).empty());
-    EXPECT_FALSE(strecken(blatt.eintraege(), raster).empty());
-    EXPECT_FALSE(strecken(blatt.eintraege(), achsen).empty());
+    EXPECT_FALSE(striche(blatt.eintraege(), raster).empty());
+    EXPECT_FALSE(striche(blatt.eintraege(), achsen).empty());
 }
 
 TEST_F(Koordinatensystem, Rasterarten)
@@ -229,9 +229,9 @@ TEST_F(Koordinatensystem, Rasterarten)
             if (e.art == Art::Punkt && e.farbe == raster)
                 ++punkte;
         EXPECT_EQ(punkte, f.punkte);
-        EXPECT_EQ(strecken(c.eintraege(), raster).size(), f.linien);
+        EXPECT_EQ(striche(c.eintraege(), raster).size(), f.linien);
         // Ticks, numbers and axes whatever the grid.
-        EXPECT_GT(strecken(c.eintraege(), achsen).size(), 39u);
+        EXPECT_GT(striche(c.eintraege(), achsen).size(), 39u);
     }
 }
 
@@ -245,9 +245,9 @@ TEST_F(Koordinatensystem, DruckerUnterschiede)
     EXPECT_TRUE(blatt.nur(Art::Massstab).empty());
     EXPECT_TRUE(blatt.nur(Art::Loeschen).empty());
     // Dots are lines from the point to itself, in the caller's width.
-    const auto gitter = strecken(blatt.eintraege(), raster);
+    const auto gitter = striche(blatt.eintraege(), raster);
     ASSERT_EQ(gitter.size(), 17u * 15u);
-    EXPECT_EQ(gitter[0], (Strecke{{140, 30}, {140, 30}}));
+    EXPECT_EQ(gitter[0], (Strich{{140, 30}, {140, 30}}));
     for (const auto& e : blatt.eintraege()) {
         if (e.art == Art::Linie && e.farbe == achsen)
             EXPECT_EQ(e.strichbreite, 3);
@@ -256,12 +256,12 @@ TEST_F(Koordinatensystem, DruckerUnterschiede)
     }
     EXPECT_EQ(blatt.strichbreite(), 1);
 
-    const auto ks = strecken(blatt.eintraege(), achsen);
-    const std::vector<Strecke> a(ks.end() - 11, ks.end());
-    EXPECT_EQ(a[2], (Strecke{{610, 236}, {620, 240}}));
-    EXPECT_EQ(a[4], (Strecke{{609, 252}, {615, 246}}));
-    EXPECT_EQ(a[6], (Strecke{{376, 53}, {380, 46}}));
-    EXPECT_EQ(a[8], (Strecke{{370, 54}, {373, 50}}));
+    const auto ks = striche(blatt.eintraege(), achsen);
+    const std::vector<Strich> a(ks.end() - 11, ks.end());
+    EXPECT_EQ(a[2], (Strich{{610, 236}, {620, 240}}));
+    EXPECT_EQ(a[4], (Strich{{609, 252}, {615, 246}}));
+    EXPECT_EQ(a[6], (Strich{{376, 53}, {380, 46}}));
+    EXPECT_EQ(a[8], (Strich{{370, 54}, {373, 50}}));
     // Numbers use the printer's end points.
     EXPECT_TRUE(enthaelt(ks, zahlStriche("-7.0", 160, 252, true)));
 
@@ -284,9 +284,9 @@ TEST_F(Koordinatensystem, BerichtsbildWirdGeloeschtUndSkaliert)
     zeichnen(1, 1, 0, 0, 0, 0, ziel::bericht);
     EXPECT_EQ(blatt.massstab(), bildMassstab(0, 0));
     EXPECT_EQ(blatt.nur(Art::Loeschen).size(), 1u);
-    const auto gitter = strecken(blatt.eintraege(), raster);
-    EXPECT_EQ(gitter.front(), (Strecke{{128, -60}, {128, 540}}));
-    EXPECT_EQ(gitter.back(), (Strecke{{20, 450}, {740, 450}}));
+    const auto gitter = striche(blatt.eintraege(), raster);
+    EXPECT_EQ(gitter.front(), (Strich{{128, -60}, {128, 540}}));
+    EXPECT_EQ(gitter.back(), (Strich{{20, 450}, {740, 450}}));
 }
 
 // The report keeps the picture it drew last and puts it back when nothing it
@@ -368,7 +368,7 @@ TEST_F(Koordinatensystem, UnbrauchbareWerteZeichnenOhneAbsturz)
     zeichnen(std::nan(""), 0, std::nan(""), INFINITY, 0, 0, ziel::blatt1);
     zeichnen(0, 0, 0, 0, 0, 0, ziel::blatt1);
     // A unit and ratio of 0 count as 1: the default numbers appear.
-    const auto ks = strecken(blatt.eintraege(), achsen);
+    const auto ks = striche(blatt.eintraege(), achsen);
     EXPECT_TRUE(enthaelt(ks, zahlStriche("7.0", 580, 252)));
 }
 

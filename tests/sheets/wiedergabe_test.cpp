@@ -15,7 +15,7 @@ using namespace kx;
 
 namespace {
 
-struct Aufruf {
+struct Malaufruf {
     QString art;
     int objekt = 0;
     std::vector<double> zahlen;
@@ -59,7 +59,7 @@ protected:
     void stub(const QString& art, std::vector<int> zahlArgs, std::vector<int> textArgs = {})
     {
         Artregister::instanz().eintragen(art, [=, this](const Wiedergabe& w) {
-            Aufruf a{art, w.objekt};
+            Malaufruf a{art, w.objekt};
             for (int i : zahlArgs)
                 a.zahlen.push_back(i < 0 ? w.flaechenmodus : w.argZahl(i));
             for (int i : textArgs)
@@ -72,14 +72,14 @@ protected:
     QStringList arten() const
     {
         QStringList l;
-        for (const Aufruf& a : aufrufe)
+        for (const Malaufruf& a : aufrufe)
             l << a.art;
         return l;
     }
 
     AufzeichnungsCanvas bild;
     AufzeichnungsCanvas drucker;
-    std::vector<Aufruf> aufrufe;
+    std::vector<Malaufruf> aufrufe;
 };
 
 std::vector<std::pair<QPointF, QPointF>> linien(const AufzeichnungsCanvas& c)
@@ -144,7 +144,7 @@ TEST_F(Wiedergabetest, IntegralDurchgaengeNachFlaechenmodus)
         aufrufe.clear();
         BlattNeuZeichnen(2, Ausgabeart::Bildschirm);
         std::vector<double> modi[2];
-        for (const Aufruf& a : aufrufe) {
+        for (const Malaufruf& a : aufrufe) {
             const bool fg = a.art == "INTEGRALFG";
             modi[fg].push_back(a.zahlen[0]);
             // Each pass starts from the stored term texts.
@@ -194,7 +194,7 @@ TEST_F(Wiedergabetest, FigurenWortUndStrichbreite)
     // Line width on the printer: field 9 for shapes, unchanged for the
     // eraser (1 after the shape before it), 3 for graphs.
     std::vector<int> breiten;
-    for (const Aufruf& a : aufrufe)
+    for (const Malaufruf& a : aufrufe)
         breiten.push_back(a.strichbreite);
     EXPECT_EQ(breiten, (std::vector<int>{5, 1, 5, 3, 5}));
     EXPECT_EQ(drucker.strichbreite(), 1);

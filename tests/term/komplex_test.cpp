@@ -18,26 +18,26 @@ protected:
     void SetUp() override { kx::termZustandZuruecksetzen(); }
 };
 
-struct Ergebnis {
+struct KomplexErgebnis {
     double betrag;
     C wert;
     int fehlerFlag;
     double re;
 };
 
-Ergebnis rufe(std::string term, C z, int modus = kx::VorbereitenAuswerten)
+KomplexErgebnis rufeKomplex(std::string term, C z, int modus = kx::VorbereitenAuswerten)
 {
     double re = z.real();
     const double b = kx::KomplexTermAuswerten(term, re, z.imag(), modus);
     return {b, kx::gemeinsameKomplexTermMaschine().letzterWert(), kx::termZustand().fehlerFlag, re};
 }
 
-constexpr double kFehler = NAN;
+constexpr double kKomplexFehler = NAN;
 
-struct Fall {
+struct KomplexFall {
     const char* term;
     C z;
-    C erwartet; // real part kFehler: error outcome
+    C erwartet; // real part kKomplexFehler: error outcome
     double genau = 1e-12;
 };
 
@@ -45,7 +45,7 @@ TEST_F(KomplexTest, WerteUndFehler)
 {
     const C i(0, 1);
     const double ln2 = std::log(2.0);
-    const Fall faelle[] = {
+    const KomplexFall faelle[] = {
         {"x^2", {1, 1}, {0, 2}, 1e-6},                 // the argument uses 3.141592653 and friends
         {"x+2i", 1, {1, 2}},
         {"x+2i+0", 1, {1, 2}},
@@ -88,27 +88,27 @@ TEST_F(KomplexTest, WerteUndFehler)
         {"x", {0.25, -7}, {0.25, -7}},
         {"pi", 0, 3.14159},
         // errors
-        {"1/x", 0, kFehler},
-        {"ln(x)", 0, kFehler},
-        {"x^(0-1)", 0, kFehler},
-        {"x^i", 0, kFehler},            // the logarithm of 0
-        {"exp(x)", 1000, kFehler},
-        {"x+i", 1, kFehler},            // a lone i is no literal
-        {"e^x", 1, kFehler},            // "e^" is not read here
-        {"x mod 2", 5, kFehler},
-        {"int(x)", 1, kFehler},         // no INT in the complex language
-        {"2i3", 1, kFehler},            // an "I" inside a literal
-        {"", 1, kFehler},               // an empty term stays empty
-        {"x x", 1, kFehler},
-        {"()", 1, kFehler},
-        {"arctan(x)", i, kFehler},      // a pole
-        {"cot(x)", 0, kFehler},
-        {"x^3\xB3", 1, kFehler},        // "³" is not read here
+        {"1/x", 0, kKomplexFehler},
+        {"ln(x)", 0, kKomplexFehler},
+        {"x^(0-1)", 0, kKomplexFehler},
+        {"x^i", 0, kKomplexFehler},            // the logarithm of 0
+        {"exp(x)", 1000, kKomplexFehler},
+        {"x+i", 1, kKomplexFehler},            // a lone i is no literal
+        {"e^x", 1, kKomplexFehler},            // "e^" is not read here
+        {"x mod 2", 5, kKomplexFehler},
+        {"int(x)", 1, kKomplexFehler},         // no INT in the complex language
+        {"2i3", 1, kKomplexFehler},            // an "I" inside a literal
+        {"", 1, kKomplexFehler},               // an empty term stays empty
+        {"x x", 1, kKomplexFehler},
+        {"()", 1, kKomplexFehler},
+        {"arctan(x)", i, kKomplexFehler},      // a pole
+        {"cot(x)", 0, kKomplexFehler},
+        {"x^3\xB3", 1, kKomplexFehler},        // "³" is not read here
     };
-    for (const Fall& f : faelle) {
+    for (const KomplexFall& f : faelle) {
         SCOPED_TRACE(std::string("term: ") + f.term + "  z = " + std::to_string(f.z.real()) + " + " +
                      std::to_string(f.z.imag()) + "i");
-        const Ergebnis r = rufe(f.term, f.z);
+        const KomplexErgebnis r = rufeKomplex(f.term, f.z);
         if (std::isnan(f.erwartet.real())) {
             EXPECT_EQ(r.fehlerFlag, -1);
             EXPECT_EQ(r.re, 1000);
@@ -125,23 +125,23 @@ TEST_F(KomplexTest, WerteUndFehler)
 TEST_F(KomplexTest, Modus3SchreibtDenWertAlsText)
 {
     kxtest::LocaleWahl deutsch(kxtest::deutsch());
-    Ergebnis r = rufe("x^2", {1, 1}, kx::VorbereitenAuswertenGrad);
+    KomplexErgebnis r = rufeKomplex("x^2", {1, 1}, kx::VorbereitenAuswertenGrad);
     EXPECT_NEAR(r.betrag, 2, 1e-12);
     EXPECT_EQ(kx::termZustand().komplexWertText, "0,0 + 2,0 i");
 
-    rufe("x+2.5i", 1, kx::VorbereitenAuswertenGrad);
+    rufeKomplex("x+2.5i", 1, kx::VorbereitenAuswertenGrad);
     EXPECT_EQ(kx::termZustand().komplexWertText, "1,0 + 2,5 i");
-    rufe("x-1.23456i", 1234.5, kx::VorbereitenAuswertenGrad);
+    rufeKomplex("x-1.23456i", 1234.5, kx::VorbereitenAuswertenGrad);
     EXPECT_EQ(kx::termZustand().komplexWertText, "1234,5 - 1,235 i");
 
     // Mode 2 leaves the text alone; a failed mode-3 call shows no old value.
-    rufe("x", 7, kx::VorbereitenAuswerten);
+    rufeKomplex("x", 7, kx::VorbereitenAuswerten);
     EXPECT_EQ(kx::termZustand().komplexWertText, "1234,5 - 1,235 i");
-    rufe("1/x", 0, kx::VorbereitenAuswertenGrad);
+    rufeKomplex("1/x", 0, kx::VorbereitenAuswertenGrad);
     EXPECT_EQ(kx::termZustand().komplexWertText, "");
 
     kxtest::LocaleWahl c(QLocale::c());
-    rufe("x+2.5i", 1, kx::VorbereitenAuswertenGrad);
+    rufeKomplex("x+2.5i", 1, kx::VorbereitenAuswertenGrad);
     EXPECT_EQ(kx::termZustand().komplexWertText, "1.0 + 2.5 i");
 }
 
@@ -158,7 +158,7 @@ TEST_F(KomplexTest, ModiUndEigenerZustand)
     EXPECT_EQ(kx::termZustand().fehlerFlag, 0);
 
     // Mode 1 evaluates the current complex term whatever the text says.
-    Ergebnis r = rufe("egal", {0, 1}, kx::Auswerten);
+    KomplexErgebnis r = rufeKomplex("egal", {0, 1}, kx::Auswerten);
     EXPECT_EQ(r.fehlerFlag, 0);
     EXPECT_NEAR(r.betrag, 0, 1e-15);
 
@@ -167,12 +167,12 @@ TEST_F(KomplexTest, ModiUndEigenerZustand)
     EXPECT_EQ(kx::TermAuswerten(real, x, kx::Auswerten), 9);
 
     for (int modus : {-1, 4}) {
-        r = rufe("x", 2, modus);
+        r = rufeKomplex("x", 2, modus);
         EXPECT_EQ(r.fehlerFlag, -1);
         EXPECT_EQ(r.re, 1000);
         EXPECT_EQ(r.betrag, 0);
     }
-    r = rufe("", {3, 4}, kx::Auswerten);
+    r = rufeKomplex("", {3, 4}, kx::Auswerten);
     EXPECT_NEAR(r.betrag, std::abs(C(3, 4) * C(3, 4) + 1.0), 1e-12);
 }
 

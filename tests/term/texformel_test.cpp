@@ -7,14 +7,14 @@
 namespace {
 
 // A term and its TeX text.
-struct Fall {
+struct TexFall {
     const char* term;
     const char* tex;
 };
 
 TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
 {
-    const Fall faelle[] = {
+    const TexFall faelle[] = {
         {"(x+1)/(x-1)", " \\,  \\frac {x+1} {x-1}"},
         {"1/2", " \\,  \\frac {1} {2}"},
         {"2/pi", " \\,  \\frac {2}   {\\pi}"},
@@ -39,7 +39,7 @@ TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
         {"sqr(x", " \\,  \\sqrt (x"},
         {"1//2", " \\,  \\frac {1}  {2}"},
     };
-    for (const Fall& f : faelle)
+    for (const TexFall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
@@ -48,7 +48,7 @@ TEST(TexText, FormtBruecheWurzelnUndFunktionswoerter)
 // the powers they stand for.
 TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
 {
-    const Fall faelle[] = {
+    const TexFall faelle[] = {
         {"e^(2x)", " \\, e^{(2x)}"},
         {"x^(n+1)-1", " \\, x^{(n+1)}-1"},
         {"e^(-x^(2))", " \\, e^{(-x^{(2)})}"},
@@ -58,7 +58,7 @@ TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
         {"sqrt(sqrt(x))", " \\,  \\sqrt { \\sqrt {x}}"},
         {"x\xB2+y\xB3", " \\, x^2+y^3"},
     };
-    for (const Fall& f : faelle)
+    for (const TexFall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
@@ -68,7 +68,7 @@ TEST(TexText, ExponentenUndWurzelnSchreibweisenWieImTerm)
 // a meaning in TeX are set as themselves.
 TEST(TexText, BruecheUndExponentenWieGerechnet)
 {
-    const Fall faelle[] = {
+    const TexFall faelle[] = {
         {"x^12", " \\, x^{12}"},
         {"x^2,5+1", " \\, x^{2,5}+1"},
         {"x^2/2", " \\,  \\frac {x^2} {2}"},
@@ -81,7 +81,7 @@ TEST(TexText, BruecheUndExponentenWieGerechnet)
         {"2x(x+1)/3", " \\, 2x \\frac {x+1} {3}"},
         {"p%+a&b$", " \\, p\\%+a\\&b\\$"},
     };
-    for (const Fall& f : faelle)
+    for (const TexFall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
@@ -90,7 +90,7 @@ TEST(TexText, BruecheUndExponentenWieGerechnet)
 // is a denominator as a number is, and a product after it stays outside.
 TEST(TexText, NennerMitSeinerPotenz)
 {
-    const Fall faelle[] = {
+    const TexFall faelle[] = {
         {"2/x^2", " \\,  \\frac {2} {x^2}"},
         {"1/x", " \\,  \\frac {1} {x}"},
         {"(x+1)/(x-1)^2", " \\,  \\frac {x+1} {(x-1)^2}"},
@@ -101,7 +101,7 @@ TEST(TexText, NennerMitSeinerPotenz)
         {"1/2x", " \\,  \\frac {1} {2}x"},
         {"x^2/x^3", " \\,  \\frac {x^2} {x^3}"},
     };
-    for (const Fall& f : faelle)
+    for (const TexFall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
@@ -110,7 +110,7 @@ TEST(TexText, NennerMitSeinerPotenz)
 // denominator as a whole.
 TEST(TexText, IndizesWieExponenten)
 {
-    const Fall faelle[] = {
+    const TexFall faelle[] = {
         {"a_12+a_1", " \\, a_{12}+a_1"},
         {"a_(n+1)=a_n+2", " \\, a_{(n+1)}=a_n+2"},
         {"x_12^2", " \\, x_{12}^2"},
@@ -120,7 +120,7 @@ TEST(TexText, IndizesWieExponenten)
         {"a_(n+1)/2", " \\,  \\frac {a_{(n+1)}} {2}"},
         {"x_(1", " \\, x_(1"},                      // no closing bracket: left as it stands
     };
-    for (const Fall& f : faelle)
+    for (const TexFall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 
@@ -128,13 +128,13 @@ TEST(TexText, IndizesWieExponenten)
 // for them: sinh is no sin times h.
 TEST(TexText, HyperbelUndArkusfunktionen)
 {
-    const Fall faelle[] = {
+    const TexFall faelle[] = {
         {"sinh(x)+cosh(x)-tanh(x)", " \\, \\sinh (x)+\\cosh (x)-\\tanh (x)"},
         {"arcsin(x)+arccos(x)+arctan(x)", " \\, \\arcsin (x)+\\arccos (x)+\\arctan (x)"},
         {"arcsin(x)/2", " \\,  \\frac {\\arcsin (x)} {2}"},
         {"1/cosh(x)", " \\,  \\frac {1} {\\cosh (x)}"},
     };
-    for (const Fall& f : faelle)
+    for (const TexFall& f : faelle)
         EXPECT_EQ(kx::TexText(f.term), f.tex) << "term: " << f.term;
 }
 

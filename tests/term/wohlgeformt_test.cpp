@@ -7,13 +7,13 @@
 
 namespace {
 
-struct Fall {
+struct WohlgeformtFall {
     const char* term;
     bool wohlgeformt;
 };
 
 // Typed terms as the input bar hands them on (blanks already removed or not).
-const Fall faelle[] = {
+const WohlgeformtFall faelle[] = {
     // Not well-formed: no x gives a value.
     {"2+*3", false},
     {"2^-x", false},   // typed for 2^(-x)
@@ -48,7 +48,7 @@ const Fall faelle[] = {
 
 TEST(TermWohlgeformt, Tabelle)
 {
-    for (const Fall& f : faelle)
+    for (const WohlgeformtFall& f : faelle)
         EXPECT_EQ(kx::TermWohlgeformt(f.term), f.wohlgeformt) << f.term;
 }
 
@@ -57,7 +57,7 @@ TEST(TermWohlgeformt, Tabelle)
 TEST(TermWohlgeformt, StimmtMitDemAuswerterUeberein)
 {
     const double stellen[] = {-3, -0.5, 0, 0.7, 2, 25};
-    for (const Fall& f : faelle) {
+    for (const WohlgeformtFall& f : faelle) {
         const std::string text = f.term;
         if (text == "1/0" || text == "sqr(-1)")
             continue;

@@ -69,7 +69,7 @@ Streckenmodell koerper(double phi1)
     return m;
 }
 
-std::string grafSzene(bool draufsicht)
+std::string grafSzeneText(bool draufsicht)
 {
     VrmlGrafEinstellung e;
     e.draufsicht = draufsicht;
@@ -109,9 +109,9 @@ std::vector<Korpusfall> korpus()
 {
     const kxtest::LocaleWahl deutsch(kxtest::deutsch());
     return {
-        {"default graph", grafSzene(false), zellen + 2 + kastenFormen + beschriftungen,
+        {"default graph", grafSzeneText(false), zellen + 2 + kastenFormen + beschriftungen,
          zellen * 4 + 2 * gitterPunkte + kastenPunkte, zellen * 4 + 2 * gitterIndizes + kastenIndizes, beschriftungen},
-        {"graph with floor map and four grids", grafSzene(true), 2 * zellen + 4 + kastenFormen + beschriftungen,
+        {"graph with floor map and four grids", grafSzeneText(true), 2 * zellen + 4 + kastenFormen + beschriftungen,
          2 * zellen * 4 + 4 * gitterPunkte + kastenPunkte, 2 * zellen * 4 + 4 * gitterIndizes + kastenIndizes,
          beschriftungen},
         {"default solid", rotationsSzene(koerper(6.28)), 3, 3 * 340, 323 * 5 + 2 * 3 * (323 + 340), 0},
