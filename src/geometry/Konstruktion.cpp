@@ -470,6 +470,27 @@ Lesegrenze konstruktionsdateiGrenze()
     return g;
 }
 
+namespace {
+
+// The largest number a field of a construction file may hold. The board
+// shows 0 to 20; a drag far beyond its edge at the smallest zoom reaches some
+// ten thousand units, a colour 16777215, a character code 65535 and a font
+// size 14000. A file beyond this was not written from a board, and its
+// numbers would overflow the SVG, the TeX text and the drawing.
+constexpr double feldGrenze = 1e9;
+
+// A field a figure reads as a number and that holds one beyond feldGrenze
+// (1E999 reads as infinite). The text of a TeX line (field 10 of a text
+// element without a character code) is no number.
+bool feldZuGross(const Elementzelle& z, int f, const Elementzelle& art, const Elementzelle& code)
+{
+    if (f == 10 && ganzzahl(art.wert()) == Textelement && code.text.trimmed().isEmpty())
+        return false;
+    return !(std::fabs(z.wert()) <= feldGrenze);
+}
+
+} // namespace
+
 bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktion& k)
 {
     if (zeilen.size() < 8)
@@ -486,9 +507,17 @@ bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktio
         if (zeilen[z].find_first_not_of(" \t") != std::string::npos)
             return false;
     const int anzahl = int(n);
+    std::vector<Elementzelle> zellen;
+    zellen.reserve(10 * size_t(anzahl));
+    for (size_t z = 8; z < noetig; ++z)
+        zellen.push_back(Elementzelle::alsText(fromCp1252(zeilen[z])));
+    for (size_t e = 0; e < zellen.size(); e += elementFelder)
+        for (int f = 1; f <= elementFelder; ++f)
+            if (feldZuGross(zellen[e + size_t(f - 1)], f, zellen[e], zellen[e + 3]))
+                return false;
     for (int i = 1; i <= anzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)
-            k.setzen(i, f, Elementzelle::alsText(fromCp1252(zeilen[8 + 10 * size_t(i - 1) + size_t(f - 1)])));
+            k.setzen(i, f, std::move(zellen[10 * size_t(i - 1) + size_t(f - 1)]));
     k.elementAnzahl = anzahl;
     k.schritt = anzahl;
     return true;

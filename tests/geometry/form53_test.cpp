@@ -268,6 +268,44 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     EXPECT_EQ(k.elementAnzahl, 2);
 }
 
+// A line dragged far beyond the edge at the smallest zoom is saved and
+// loads again; the same file with 1E999 in its place gives the load message
+// and leaves the board as it was (its SVG would hold "Inf").
+TEST_F(Brett, DateiMitUnendlichemFeldWirdNichtGeladen)
+{
+    Konstruktion& k = konstruktion();
+    f_->hscroll2()->setValue(100);
+    f_->knopf(1)->click();
+    ziehen({10, 10}, {-9800, 9800});
+    f_->text7()->setText(QStringLiteral("weit.kst"));
+    f_->knopf(11)->click();
+    ASSERT_TRUE(boxen_.empty());
+    f_->knopf(2)->click();
+    ziehen({5, 5}, {6, 6});
+    ASSERT_EQ(k.elementAnzahl, 2);
+    f_->knopf(14)->click();
+    EXPECT_TRUE(boxen_.empty());
+    ASSERT_EQ(k.elementAnzahl, 1);
+    EXPECT_EQ(k.wert(1, 4), -9800);
+
+    QByteArray bytes = kxtest::dateiBytes(ordner_.datei(QStringLiteral("weit.kst")));
+    ASSERT_TRUE(bytes.contains("-9800"));
+    bytes.replace("-9800", "1E999");
+    QFile kaputt(ordner_.datei(QStringLiteral("kaputt.kst")));
+    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
+    kaputt.write(bytes);
+    kaputt.close();
+    f_->knopf(2)->click();
+    ziehen({5, 5}, {6, 6});
+    f_->text7()->setText(QStringLiteral("kaputt.kst"));
+    f_->knopf(14)->click();
+    ASSERT_EQ(boxen_.size(), 1u);
+    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
+    EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    ASSERT_EQ(k.elementAnzahl, 2);
+    EXPECT_EQ(k.art(2), Kreis);
+}
+
 TEST_F(Brett, TextzeileAusserhalbDerCodeseiteWirdNichtGespeichert)
 {
     // A typed line "α = 30°" would come back from the file as "? = 30°":

@@ -220,6 +220,46 @@ TEST(Konstruktionsdatei, FalscheDateienAendernNichts)
     EXPECT_TRUE(konstruktionsdateiLesen(mitLeerzeile, k));
 }
 
+// A damaged file whose numbers no board holds (1E999 read as infinite, 1E300
+// as a radius) is refused as a whole, as a file of the wrong length is,
+// while the largest numbers a board writes load: a drag far beyond the edge
+// at the smallest zoom, white, the last character code, the largest font,
+// and a TeX line whose text looks like a number.
+TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
+{
+    const auto gut = zeilenVon(konstruktionsdateiText(beispiel()));
+    struct Fall {
+        int element, feld;
+        const char* wert;
+    };
+    const Fall falsch[] = {
+        {1, 2, " 1E999 "},   {1, 5, "-1E308 "},  {2, 4, " 1E300 "},  {3, 6, "-1E999 "},    {4, 3, " 1,5E10 "},
+        {8, 5, " 1E999 "},   {1, 7, " 1E300 "},  {1, 8, " 1E999 "},  {7, 10, " 1E999 "},   {9, 2, "1000000001"},
+        {8, 4, "&HFFFFFFFFFFFF"},
+    };
+    for (const Fall& f : falsch) {
+        auto z = gut;
+        z[8 + 10 * size_t(f.element - 1) + size_t(f.feld - 1)] = f.wert;
+        Konstruktion k = beispiel();
+        k.schritt = 4;
+        const std::string vorher = konstruktionsdateiText(k);
+        EXPECT_FALSE(konstruktionsdateiLesen(z, k)) << f.element << "," << f.feld << ": " << f.wert;
+        EXPECT_EQ(k.schritt, 4);
+        EXPECT_TRUE(konstruktionsdateiText(k) == vorher) << f.element << "," << f.feld;
+    }
+    const Fall richtig[] = {
+        {1, 2, "-9800 "}, {2, 4, " 13859,87 "}, {1, 7, " 16777215 "}, {8, 4, " 65535 "}, {8, 5, " 14000 "},
+        {9, 10, "1E999"}, {7, 10, "-1E9"},
+    };
+    auto z = gut;
+    for (const Fall& f : richtig)
+        z[8 + 10 * size_t(f.element - 1) + size_t(f.feld - 1)] = f.wert;
+    Konstruktion k;
+    ASSERT_TRUE(konstruktionsdateiLesen(z, k));
+    EXPECT_EQ(k.wert(1, 2), -9800);
+    EXPECT_EQ(k.feld(9, 10).text, QStringLiteral("1E999"));
+}
+
 TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
 {
     Konstruktion k = beispiel();
@@ -490,16 +530,17 @@ TEST(Konstruktionsdatei, SeltsameFelderZeichnenOhneAbsturz)
 {
     // Every kind with fields no drawing expects: huge, infinite, negative,
     // words, nothing.
+    // A file with the huge ones is refused; the table can hold them all the same.
     const char* const werte[] = {" 1E+300 ", "-1E+300 ", " 1E+999 ", "abc", "", "-5", " 0 ", "1,5", "2147483648"};
-    std::vector<std::string> zeilen = {" 72 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "};
+    Konstruktion k;
     for (int art = 1; art <= 8; ++art)
         for (const char* w : werte) {
-            zeilen.push_back(std::to_string(art));
+            const int i = k.neuesElement();
+            k.setzen(i, 1, Elementzelle::ganz(art));
             for (int f = 2; f <= 10; ++f)
-                zeilen.push_back(f == 7 ? " 255 " : w);
+                k.setzen(i, f, Elementzelle::alsText(QString::fromLatin1(f == 7 ? " 255 " : w)));
         }
-    Konstruktion k;
-    ASSERT_TRUE(konstruktionsdateiLesen(zeilen, k));
+    ASSERT_EQ(k.elementAnzahl, 72);
     BildCanvas bild(QSize(300, 300));
     bild.massstabSetzen(Massstab{0, 20, 20, 0});
     for (bool tex : {false, true}) {
