@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace kx {
 
@@ -215,7 +216,54 @@ double polarWinkel(QPointF c, QPointF p)
 
 namespace {
 
+// Where a dotted chain stands: how far its current piece has gone and
+// whether that piece is a dot.
+struct Punktfolge {
+    double rest = 0;
+    bool an = true;
+};
+
+// Moves the dots on by the length s without drawing, as a walk along s
+// would leave them.
+void punkteWeiter(Punktfolge& f, double s, double punkt)
+{
+    if (!(s > 0))
+        return;
+    double p = std::fmod((f.an ? 0 : punkt) + f.rest + s, 2 * punkt);
+    f.an = p < punkt;
+    if (!f.an)
+        p -= punkt;
+    f.rest = p;
+    if (f.rest >= punkt - 1e-12) {
+        f.rest = 0;
+        f.an = !f.an;
+    }
+}
+
+// The part of the user plane whose lines can leave ink on the canvas: its
+// scale's rectangle, grown by the pen's width and two pixels. A picture
+// tells its pixels; any other device has more than 16 across. Nothing
+// while the canvas has no scale.
+std::optional<QRectF> sichtbarerBereich(const Canvas& c)
+{
+    const Massstab& m = c.massstab();
+    const QRectF box = QRectF(QPointF(m.links, m.oben), QPointF(m.rechts, m.unten)).normalized();
+    if (!(box.width() > 0 && box.height() > 0 && std::isfinite(box.width()) && std::isfinite(box.height())))
+        return std::nullopt;
+    double proPixel = std::max(box.width(), box.height()) / 16;
+    if (const auto* bild = dynamic_cast<const BildCanvas*>(&c)) {
+        const QSize g = bild->groesse();
+        if (g.width() > 0 && g.height() > 0)
+            proPixel = std::max(box.width() / g.width(), box.height() / g.height());
+    }
+    const double rand = (c.strichbreite() + 2) * proPixel;
+    return box.adjusted(-rand, -rand, rand, rand);
+}
+
 // A chain of lines, solid or dotted (every other piece of length punkt).
+// Dots are made only where they can show on the canvas, so a figure far
+// larger than the board costs what its visible part costs; the pattern runs
+// on unseen over the rest.
 void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool gepunktet, double punkt)
 {
     std::vector<QLineF> strecken;
@@ -223,32 +271,46 @@ void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool
         for (size_t i = 1; i < pkt.size(); ++i)
             strecken.emplace_back(pkt[i - 1], pkt[i]);
     } else {
-        double rest = 0;    // how far the current piece has gone
-        bool an = true;     // the current piece is a dot
+        const std::optional<QRectF> bereich = sichtbarerBereich(c);
+        Punktfolge folge;
         for (size_t i = 1; i < pkt.size(); ++i) {
             const QPointF a = pkt[i - 1], b = pkt[i];
             const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
             if (!std::isfinite(laenge))
                 continue;
-            double t = 0;
-            // Bounded by the length of the piece: a board is 20 units wide.
-            const double n = laenge / punkt;
-            if (n > 1e6)
+            // The stretch von..bis of the piece that lies on the canvas.
+            double von = 0, bis = laenge;
+            if (bereich && !(bereich->contains(a) && bereich->contains(b))) {
+                QPointF p = a, q = b;
+                if (!schneideZu(p, q, *bereich)) {
+                    punkteWeiter(folge, laenge, punkt);
+                    continue;
+                }
+                von = std::hypot(p.x() - a.x(), p.y() - a.y());
+                bis = std::min(laenge, std::hypot(q.x() - a.x(), q.y() - a.y()));
+            }
+            // Bounded by the visible length: a board is 20 units wide.
+            if ((bis - von) / punkt > 1e6) {
+                punkteWeiter(folge, laenge, punkt);
                 continue;
-            while (t < laenge) {
-                const double schritt = std::min(punkt - rest, laenge - t);
-                if (an) {
+            }
+            punkteWeiter(folge, von, punkt);
+            double t = von;
+            while (t < bis) {
+                const double schritt = std::min(punkt - folge.rest, bis - t);
+                if (folge.an) {
                     const QPointF p = a + (b - a) * (t / laenge);
                     const QPointF q = a + (b - a) * ((t + schritt) / laenge);
                     strecken.emplace_back(p, q);
                 }
                 t += schritt;
-                rest += schritt;
-                if (rest >= punkt - 1e-12) {
-                    rest = 0;
-                    an = !an;
+                folge.rest += schritt;
+                if (folge.rest >= punkt - 1e-12) {
+                    folge.rest = 0;
+                    folge.an = !folge.an;
                 }
             }
+            punkteWeiter(folge, laenge - bis, punkt);
         }
     }
     if (!strecken.empty())

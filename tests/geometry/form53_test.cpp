@@ -434,3 +434,35 @@ TEST_F(Brett, TexZeileEndetMitEnterOhneZeichenAufDemBrett)
     EXPECT_FALSE(f_->text4()->isVisible());
     EXPECT_TRUE(f_->text4()->text().isEmpty());
 }
+
+// One dotted circle of radius 5,000,000 in a file ran the board out of
+// memory at "L&aden"; now it loads and its top shows as dots across the
+// middle of the board.
+TEST_F(Brett, RiesigerGepunkteterKreisLaedt)
+{
+    Konstruktion datei;
+    datei.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::doppelt(10 - 5e6), Elementzelle::doppelt(5e6),
+                                 Elementzelle::ganz(0)},
+                         {0, 1, 2});
+    QFile f(ordner_.datei(QStringLiteral("riesig.kst")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(konstruktionsdateiText(datei)));
+    f.close();
+    f_->text7()->setText(QStringLiteral("riesig.kst"));
+    f_->knopf(14)->click();
+    EXPECT_TRUE(boxen_.empty());
+    ASSERT_EQ(konstruktion().elementAnzahl, 1);
+    // Along the row of y = 10: ink and gaps in turn from edge to edge.
+    const QImage bild = f_->canvas()->bild();
+    const int zeile = bild.height() / 2;
+    int wechsel = 0;
+    bool vorher = false;
+    for (int x = 0; x < bild.width(); ++x) {
+        bool tinte = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            tinte = tinte || bild.pixel(x, zeile + dy) != qRgb(255, 255, 255);
+        wechsel += tinte != vorher;
+        vorher = tinte;
+    }
+    EXPECT_GT(wechsel, 100);
+}

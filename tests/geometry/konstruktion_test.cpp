@@ -452,6 +452,89 @@ TEST(KonstruktionZeichnen, BogenGegenDenUhrzeigersinn)
     }
 }
 
+// The picture of a board against the one in tests/geometry/data (written
+// anew with KX_GOLDEN_SCHREIBEN set).
+void bildVergleichen(const QImage& bild, const QString& name)
+{
+    const QString pfad = KX_FIXTURE(QStringLiteral("geometry/data/") + name);
+    if (qEnvironmentVariableIsSet("KX_GOLDEN_SCHREIBEN")) {
+        ASSERT_TRUE(bild.save(pfad, "PNG")) << pfad.toStdString();
+        return;
+    }
+    const QImage soll = QImage(pfad).convertToFormat(QImage::Format_RGB32);
+    const QImage ist = bild.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ist.size(), soll.size()) << name.toStdString();
+    int anders = 0;
+    QPoint erstes;
+    for (int y = 0; y < ist.height(); ++y)
+        for (int x = 0; x < ist.width(); ++x)
+            if (ist.pixel(x, y) != soll.pixel(x, y) && anders++ == 0)
+                erstes = QPoint(x, y);
+    EXPECT_EQ(anders, 0) << name.toStdString() << ", first at " << erstes.x() << "," << erstes.y();
+}
+
+// Dotted figures whole on the board or running over its edge, at zoom 1 and
+// 2, give the pixels they gave when every dot of a figure was made.
+TEST(KonstruktionZeichnen, GepunkteteFigurenWieZuvor)
+{
+    Konstruktion k;
+    const Stift duenn{0, 1, 2}, breit{wertAusFarbe(QColor(0, 0, 255)), 3, 2};
+    const auto e = [](double v) { return Elementzelle::einfach(v); };
+    const auto d = [](double v) { return Elementzelle::doppelt(v); };
+    k.figurAnhaengen(Kreis, {e(10), e(10), d(4), Elementzelle::ganz(0)}, duenn);
+    k.figurAnhaengen(Kreis, {e(18), e(3), d(5), Elementzelle::ganz(0)}, duenn);
+    k.figurAnhaengen(Kreis, {e(10), e(-20), d(32.5), Elementzelle::ganz(0)}, breit);
+    k.figurAnhaengen(Bogen, {e(3), e(15), d(6), d(5.5), d(2.8)}, duenn);
+    k.figurAnhaengen(Rechteck, {e(14), e(12), e(25), e(25)}, duenn);
+    k.figurAnhaengen(Strecke, {e(2), e(2), e(-40), e(30)}, breit);
+    k.figurAnhaengen(Freihand, {e(1), e(19), e(19), e(18.5)}, duenn);
+    const int w = k.figurAnhaengen(Winkelelement, {e(5), e(5), e(9), e(5), e(5)}, duenn);
+    k.setzen(w, 10, e(40));
+    for (const int px : {467, 934}) {
+        BildCanvas c(QSize(px, px));
+        c.loeschen();
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        Zeichenvorgaben v;
+        v.punktLaenge = 2.0 * 20.0 / px;
+        Stift s;
+        elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
+        bildVergleichen(c.bild(), QStringLiteral("punktiert_%1.png").arg(px));
+    }
+}
+
+// A dotted circle far larger than the board is dotted where it crosses the
+// board only: one of radius 20000 made 1.3 million dots, one of radius
+// 5,000,000 would have needed some 300 million (11 GB).
+TEST(KonstruktionZeichnen, RiesigerGepunkteterKreisNurAufDemBrett)
+{
+    for (const double r : {20000.0, 5e6}) {
+        SCOPED_TRACE(r);
+        Konstruktion k;
+        // Its top passes through the middle of the board.
+        k.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::doppelt(10 - r), Elementzelle::doppelt(r),
+                                 Elementzelle::ganz(0)},
+                         {0, 1, 2});
+        AufzeichnungsCanvas c;
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        Stift s;
+        elementeZeichnen(k, c, 1, 1, {}, s);
+        const auto punkte = c.nur(AufzeichnungsCanvas::Art::Linie);
+        // Dots of 0.05 across the board and a little beyond, one gap each.
+        EXPECT_GT(punkte.size(), 150u);
+        EXPECT_LT(punkte.size(), 500u);
+        size_t abseits = 0;
+        bool mitte = false;
+        for (const auto& p : punkte) {
+            const bool nah = std::fabs(p.a.y() - 10) < 0.2 && p.a.x() > -10 && p.a.x() < 30
+                             && std::hypot(p.b.x() - p.a.x(), p.b.y() - p.a.y()) <= 0.05 + 1e-9;
+            abseits += !nah;
+            mitte = mitte || std::fabs(p.a.x() - 10) < 0.1;
+        }
+        EXPECT_EQ(abseits, 0u);
+        EXPECT_TRUE(mitte);
+    }
+}
+
 TEST(KonstruktionWiedergabe, PauseLesen)
 {
     EXPECT_DOUBLE_EQ(pauseLesen(QStringLiteral("0,5")), 0.5);
