@@ -636,8 +636,9 @@ void Geomet::zeichnen()
     const bool gebaut = geometBauen(t, b, farben);
     tabelleZeigen(anzahl);
     if (!gebaut) {
+        // The axes stay in the picture, the message in sight.
         labels_[22]->setText(QStringLiteral("Aufgabe kann nicht gelöst werden."));
-        return;
+        labels_[22]->show();
     }
     drehen(1);
 }

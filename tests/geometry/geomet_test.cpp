@@ -313,16 +313,48 @@ TEST_F(GeometTest, EbenenSchnittgeradeAuchVonGleichenPunkten)
     EXPECT_EQ(boxen(1), (std::array<QString, 3>{"0", "0", "0"}));
 }
 
-TEST_F(GeometTest, ParalleleEbenenUnloesbarUndLeeresBild)
+// Planes without an intersection line: "&Zeichnen" shows "Aufgabe kann
+// nicht gelöst werden." and draws the axes. With a plane 1 whose directions
+// are parallel, the message went into a hidden label and the picture was
+// left empty.
+TEST_F(GeometTest, EbenenOhneSchnittgeradeMeldungUndAchsen)
 {
-    f->fallWaehlen(Raumfall::EbeneEbene);
-    figuren({"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "3", "1", "1", "0", "1", "-1", "0"});
-    f->command(17)->click();
-    EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 0", " 0"}));
-    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Gerade und Ebene sind parallel"));
-    f->command(16)->click();
-    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Aufgabe kann nicht gelöst werden."));
-    EXPECT_TRUE(bildLeer());
+    struct Fall {
+        const char* name;
+        std::array<const char*, 18> werte;
+        const char* berechnet;  // Label22 after "&Berechnen"
+    };
+    const Fall faelle[] = {
+        {"parallel planes", {"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "3", "1", "1", "0", "1", "-1", "0"},
+         "Gerade und Ebene sind parallel"},
+        {"parallel directions in plane 1",
+         {"0", "0", "1", "1", "0", "0", "2", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "1"}, nullptr},
+    };
+    const auto farbeImBild = [this](QRgb farbe) {
+        const QImage b = f->canvas()->bild();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) == farbe)
+                    return true;
+        return false;
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        f->fallWaehlen(Raumfall::EbeneEbene);
+        figuren(c.werte);
+        f->command(17)->click();
+        EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 0", " 0"}));
+        EXPECT_EQ(f->label(22)->isHidden(), c.berechnet == nullptr);
+        if (c.berechnet) {
+            EXPECT_EQ(f->label(22)->text(), QString::fromUtf8(c.berechnet));
+        }
+        f->command(16)->click();
+        EXPECT_EQ(f->label(22)->text(), QStringLiteral("Aufgabe kann nicht gelöst werden."));
+        EXPECT_FALSE(f->label(22)->isHidden());
+        EXPECT_TRUE(farbeImBild(qRgb(10, 10, 10)));
+        EXPECT_TRUE(farbeImBild(qRgb(20, 20, 20)));
+        EXPECT_TRUE(farbeImBild(qRgb(30, 30, 30)));
+    }
 }
 
 // ---- the plane-form panel -----------------------------------------------------
