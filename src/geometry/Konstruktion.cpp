@@ -787,6 +787,10 @@ QString texZeichen(const QString& t)
         case '_': r += QStringLiteral("\\_"); break;
         case '^': r += QStringLiteral("\\^{}"); break;
         case '~': r += QStringLiteral("\\~{}"); break;
+        // The text fonts of TeX print "¡", "¿" and "—" in these places.
+        case '<': r += QStringLiteral("\\textless{}"); break;
+        case '>': r += QStringLiteral("\\textgreater{}"); break;
+        case '|': r += QStringLiteral("\\textbar{}"); break;
         default:
             if (ch.unicode() >= 0x20)
                 r += ch;

@@ -341,7 +341,8 @@ TEST(KonstruktionTex, RahmenStreckeBogenUndText)
 {
     kxtest::LocaleWahl l(kxtest::deutsch());
     Konstruktion k = beispiel();
-    textelement(k, '%');
+    for (const char c : {'%', '<', '>', '|'})
+        textelement(k, c);
     k.schritt = k.elementAnzahl;
     const QStringList z = konstruktionTex(k).split(QStringLiteral("\r\n"));
     EXPECT_EQ(z.first(), QStringLiteral("\\unitlength 0.5 cm"));
@@ -361,6 +362,10 @@ TEST(KonstruktionTex, RahmenStreckeBogenUndText)
     EXPECT_TRUE(z.contains(QStringLiteral("\\put(06.00,05.70){A}")));
     EXPECT_TRUE(z.contains(QStringLiteral("\\put(02.00,11.70){$a^2$ & <b>}")));  // a TeX line as typed
     EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\%}")));
+    // Not the "¡", "¿" and "—" that TeX's text fonts hold in their places.
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\textless{}}")));
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\textgreater{}}")));
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\textbar{}}")));
     // Only the elements up to the step.
     k.schritt = 1;
     EXPECT_EQ(konstruktionTex(k).split(QStringLiteral("\r\n")).size(), 4);
