@@ -131,7 +131,7 @@ struct Abstandsfall {
 
 TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
 {
-    const std::array<Abstandsfall, 8> faelle{{
+    const std::array<Abstandsfall, 9> faelle{{
         // The hidden directions of figure 2 do not count for two points.
         {"two points", Raumfall::PunktPunkt, {"0", "0", "0", "", "", "", "", "", "", "3", "4", "0", "7", "7", "7", "1", "2", "3"},
          "5,000", {"0,0000", "0,0000", "0,0000"}, {"3,0000", "4,0000", "0,0000"}},
@@ -149,6 +149,11 @@ TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
         {"parallel lines", Raumfall::GeradeGerade,
          {"1", "0", "0", "1", "0", "0", "", "", "", "5", "2", "0", "-2", "0", "0", "", "", ""}, "2,000",
          {"1,0000", "0,0000", "0,0000"}, {"1,0000", "2,0000", "0,0000"}},
+        // One line typed twice: the foot on the second line is off by 1E-16
+        // and showed as "-0,0000".
+        {"identical lines", Raumfall::GeradeGerade,
+         {"0", "0", "0", "0,3", "0,7", "-1,3", "", "", "", "0,3", "0,7", "-1,3", "0,3", "0,7", "-1,3", "", "", ""}, "0,000",
+         {"0,0000", "0,0000", "0,0000"}, {"0,0000", "0,0000", "0,0000"}},
         // A zero direction makes figure 1 a point.
         {"zero direction", Raumfall::GeradeGerade,
          {"0", "3", "0", "0", "0", "0", "", "", "", "1", "0", "0", "1", "0", "0", "", "", ""}, "3,000",
