@@ -58,6 +58,25 @@ protected:
         f_->mausLoslassen(knopf, b);
     }
 
+    // A file with these bytes in the board's folder.
+    void dateiAblegen(const char* name, const QByteArray& bytes)
+    {
+        QFile f(ordner_.datei(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // "L&aden" of the named file gives the load message and no other.
+    void ladenMitMeldung(const char* name)
+    {
+        boxen_.clear();
+        f_->text7()->setText(QString::fromLatin1(name));
+        f_->knopf(14)->click();
+        ASSERT_EQ(boxen_.size(), 1u);
+        EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
+        EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    }
+
     struct Box {
         QString titel, text;
     };
@@ -255,16 +274,8 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
 
     // A broken file changes nothing and says so.
-    QFile kaputt(ordner_.datei(QStringLiteral("kaputt.kst")));
-    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
-    kaputt.write(" 30000 \r\n");
-    kaputt.close();
-    boxen_.clear();
-    f_->text7()->setText(QStringLiteral("kaputt.kst"));
-    f_->knopf(14)->click();
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
-    EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    dateiAblegen("kaputt.kst", " 30000 \r\n");
+    ladenMitMeldung("kaputt.kst");
     EXPECT_EQ(k.elementAnzahl, 2);
 }
 
@@ -291,17 +302,10 @@ TEST_F(Brett, DateiMitUnendlichemFeldWirdNichtGeladen)
     QByteArray bytes = kxtest::dateiBytes(ordner_.datei(QStringLiteral("weit.kst")));
     ASSERT_TRUE(bytes.contains("-9800"));
     bytes.replace("-9800", "1E999");
-    QFile kaputt(ordner_.datei(QStringLiteral("kaputt.kst")));
-    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
-    kaputt.write(bytes);
-    kaputt.close();
+    dateiAblegen("kaputt.kst", bytes);
     f_->knopf(2)->click();
     ziehen({5, 5}, {6, 6});
-    f_->text7()->setText(QStringLiteral("kaputt.kst"));
-    f_->knopf(14)->click();
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
-    EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    ladenMitMeldung("kaputt.kst");
     ASSERT_EQ(k.elementAnzahl, 2);
     EXPECT_EQ(k.art(2), Kreis);
 }
@@ -444,10 +448,7 @@ TEST_F(Brett, RiesigerGepunkteterKreisLaedt)
     datei.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::doppelt(10 - 5e6), Elementzelle::doppelt(5e6),
                                  Elementzelle::ganz(0)},
                          {0, 1, 2});
-    QFile f(ordner_.datei(QStringLiteral("riesig.kst")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QByteArray::fromStdString(konstruktionsdateiText(datei)));
-    f.close();
+    dateiAblegen("riesig.kst", QByteArray::fromStdString(konstruktionsdateiText(datei)));
     f_->text7()->setText(QStringLiteral("riesig.kst"));
     f_->knopf(14)->click();
     EXPECT_TRUE(boxen_.empty());
