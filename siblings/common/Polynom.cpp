@@ -548,6 +548,9 @@ private:
             }
             if (p_ == anfang)
                 throw NichtLesbar("Exponent ohne Ziffern");
+            // Only whole exponents: "x^0.5" is no x^0 times 0.5.
+            if (da() == '.' || da() == ',')
+                throw NichtLesbar("Exponent mit Dezimalstellen");
             q = hoch(q, static_cast<int>(n));
         }
         return q;

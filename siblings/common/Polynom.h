@@ -9,8 +9,9 @@
 //
 // The reader takes the task syntax of the exchange files: numbers with "."
 // or "," (made exact), single letters, brackets, "+", "-", optional "*" and
-// "·", juxtaposition ("2ab", ")(", "2(x+1)"), "/", "^" with a run of digits,
-// "²" and "³"; blanks are ignored. Texts are cp1252 bytes.
+// "·", juxtaposition ("2ab", ")(", "2(x+1)"), "/", "^" with a run of digits
+// (a whole number: no "." or "," after it), "²" and "³"; blanks are ignored.
+// Texts are cp1252 bytes.
 #include <cstdint>
 #include <map>
 #include <stdexcept>

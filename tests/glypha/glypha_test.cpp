@@ -98,6 +98,10 @@ TEST(Glypha, AufgabenDieDasProgrammNichtLoest)
         {"=", glypha::kNichtLesbar},
         {"(x+1=2", glypha::kNichtLesbar},
         {"x^=2", glypha::kNichtLesbar},
+        // Only whole exponents: x^0.5 is no x^0 times 0.5.
+        {"x^0.5=2", glypha::kNichtLesbar},
+        {"x^1.5=8", glypha::kNichtLesbar},
+        {"x^2,5=1", glypha::kNichtLesbar},
         {"x$=2", glypha::kNichtLesbar},
         {"", glypha::kNichtLesbar},
         {"XXXXXXXXXXXX", glypha::kNichtLesbar},
