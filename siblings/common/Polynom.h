@@ -150,8 +150,10 @@ struct Quotient {
 // Reads a term of the task syntax (see above). Throws NichtLesbar for a text
 // that is none (an unknown character, "=", a run of letters holding a
 // function word such as "sin", "sqr" or "pi", unbalanced brackets, a missing
-// operand), DurchNull, ZuLang or Ueberlauf.
-Quotient termLesen(const std::string& text);
+// operand), DurchNull, ZuLang or Ueberlauf. symbolImNenner, when given, tells
+// whether a divisor of the text as it stands holds a symbol: 1/(1/x) reads
+// as x, but has x in a denominator.
+Quotient termLesen(const std::string& text, bool* symbolImNenner = nullptr);
 
 // The text without its blanks, tabs and line ends.
 std::string ohneLeerraum(const std::string& text);

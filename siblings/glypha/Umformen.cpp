@@ -162,11 +162,15 @@ std::vector<std::string> loesen(const std::string& gleichung)
         return {kNichtLesbar};
     const std::string links = t.substr(0, gleich);
     const std::string rechts = t.substr(gleich + 1);
-    const polynom::Quotient l = polynom::termLesen(links);
-    const polynom::Quotient r = polynom::termLesen(rechts);
-    // A number in a denominator is divided out while reading; what is left
-    // there holds a letter.
-    if (!l.nenner.konstant() || !r.nenner.konstant())
+    bool linksImNenner = false;
+    bool rechtsImNenner = false;
+    const polynom::Quotient l = polynom::termLesen(links, &linksImNenner);
+    const polynom::Quotient r = polynom::termLesen(rechts, &rechtsImNenner);
+    // A number in a denominator is divided out while reading. A letter in a
+    // denominator of the equation as typed is refused, also where reading
+    // takes it out again: 1/(1/x) reads as x, but 0 is no solution of
+    // 1/(1/x) = 0.
+    if (linksImNenner || rechtsImNenner)
         return {kImNenner};
     for (const char s : l.zaehler.symbole() + r.zaehler.symbole())
         if (s != 'x')

@@ -84,6 +84,12 @@ TEST(Glypha, AufgabenDieDasProgrammNichtLoest)
         {"3/x=1", glypha::kImNenner},
         {"x/x=1", glypha::kImNenner},
         {"1=2/(x+1)", glypha::kImNenner},
+        // x in a denominator as typed, also where reading takes it out again:
+        // 1/(1/x) reads as x, but 0 is no solution of 1/(1/x) = 0.
+        {"1/(1/x)=0", glypha::kImNenner},
+        {"x/(1/x)=0", glypha::kImNenner},
+        {"0=2/(3/(x+1))", glypha::kImNenner},
+        {"(1/x)^0=1", glypha::kImNenner},
         {"x/0=1", glypha::kDurchNull},
         {"1/(x-x)=1", glypha::kDurchNull},
         {"99999999999999999999x=1", glypha::kZuGross},
