@@ -111,6 +111,13 @@ std::string teiler(const Bruch& b)
     return b.ganz() && !b.negativ() ? b.text() : "(" + b.text() + ")";
 }
 
+// A line of the answer, unless it repeats the one before.
+void neueZeile(std::vector<std::string>& z, const std::string& zeile)
+{
+    if (z.empty() || zeile != z.back())
+        z.push_back(zeile);
+}
+
 // The lines from a·x² + b·x + c = 0 on, appended to z.
 void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vector<std::string>& z)
 {
@@ -126,7 +133,7 @@ void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vect
     const Bruch h = b / a / Bruch(2);
     const Bruch d = h * h - c / a;
     if (h.null())
-        z.push_back("x^2 = " + d.text());
+        neueZeile(z, "x^2 = " + d.text());
     else
         z.push_back("(x" + std::string(h.negativ() ? "-" : "+") + (h.negativ() ? -h : h).text() + ")^2 = " + d.text());
     if (d.negativ()) {
@@ -180,10 +187,7 @@ std::vector<std::string> loesen(const std::string& gleichung)
         return {kNichtQuadratisch};
 
     std::vector<std::string> z{links + " = " + rechts};
-    auto neu = [&z](const std::string& zeile) {
-        if (zeile != z.back())
-            z.push_back(zeile);
-    };
+    auto neu = [&z](const std::string& zeile) { neueZeile(z, zeile); };
     neu(l.zaehler.text() + " = " + r.zaehler.text());
     Bruch a;
     Bruch b;

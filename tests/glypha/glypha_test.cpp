@@ -59,6 +59,9 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         {"x^3+x=x^3+2", {"x^3+x = x^3+2", "x-2 = 0", "x = 2", "L = {2}"}},
         // Already of the form b·x = c: no detour through "= 0".
         {"-3x=0", {"-3x = 0", "x = 0", "L = {0}"}},
+        // x^2 = 0 stands once before the solutions, with or without a division.
+        {"x^2=0", {"x^2 = 0", "x1 = 0", "x2 = 0", "L = {0}"}},
+        {"3x^2=0", {"3x^2 = 0   | :3", "x^2 = 0", "x1 = 0", "x2 = 0", "L = {0}"}},
         {"3x+1=x+5", {"3x+1 = x+5", "2x-4 = 0", "2x = 4", "x = 2", "L = {2}"}},
         // No x left: every number or none.
         {"2x+1=2x+1", {"2x+1 = 2x+1", "0 = 0", "jede Zahl ist L\x94sung", "L = R"}},
