@@ -579,6 +579,34 @@ TEST_F(Gleichungsfenster, EchtesGlypha)
 }
 #endif
 
+#ifdef KX_GLYPHA
+// Equations the exact program cannot solve are refused, not misread: x^0.5
+// is no x^0 times 0.5, and 1/(1/x) = 0 has no solution 0, though 1/(1/x)
+// reads as x. The window gives its refusal, and "&numerisch" solves
+// x^0.5 = 2.
+TEST_F(Gleichungsfenster, EchtesGlyphaLehntAb)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    oeffnen3();
+    for (const char* g : {"x^0.5=2", "x^1.5=8", "x^2,5=1", "1/(1/x)=0", "x/(1/x)=0"}) {
+        SCOPED_TRACE(g);
+        form3->kombi1()->clearEditText();
+        QTest::keyClicks(form3->kombi1(), QString::fromUtf8(g));
+        QTest::mouseClick(form3->befehl(1), Qt::LeftButton);
+        ASSERT_TRUE(fertig("Form3"));
+        EXPECT_EQ(text(form3->text1()), QString::fromUtf8(kGlyphaUnloesbar));
+    }
+#ifdef KX_AEQUOR
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    form3->kombi1()->clearEditText();
+    QTest::keyClicks(form3->kombi1(), QStringLiteral("x^0.5=2"));
+    QTest::mouseClick(form3->befehl(2), Qt::LeftButton);
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(text(form3->text1()), QStringLiteral("x1 = 4\r\n\r\n"));
+#endif
+}
+#endif
+
 #ifdef KX_AEQUOR
 TEST_F(Gleichungsfenster, EchtesAequor)
 {
