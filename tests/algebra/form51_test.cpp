@@ -101,6 +101,40 @@ TEST(Algebrasendung, FesteTermeAlsBuchstaben)
     EXPECT_EQ(algebraAntwort(QStringLiteral("CE+C"), fest, s.ersatz), QStringLiteral("Cy+C"));
 }
 
+TEST(Algebrasendung, FesteTermeKommenAlsEinFaktorZurueck)
+{
+    // Each letter stood for one factor; its term comes back as one, so that
+    // the answer still means what termix computed.
+    const struct {
+        const char* a;        // fixed term 0, for A
+        const char* b;        // fixed term 1, for B
+        const char* antwort;
+        const char* gezeigt;
+    } faelle[] = {
+        {"a+b", "2x", "A^2", "(a+b)^2"},
+        {"a+b", "2x", "2A", "2(a+b)"},
+        {"a+b", "2x", "B^2", "(2x)^2"},
+        {"a+b", "2x", "A^2+2AB+B^2", "(a+b)^2+2(a+b)(2x)+(2x)^2"},
+        {"-2", "x", "y^A", "y^(-2)"},
+        {"(a)+(b)", "x", "A^2", "((a)+(b))^2"},
+        {"sqr(x)", "x", "A^2", "(sqr(x))^2"},
+        // Already one factor: no brackets of their own.
+        {"(a+b)", "x", "A^2+2A", "(a+b)^2+2(a+b)"},
+        {"a", "x", "2A^2B", "2a^2x"},
+        {"12", "2,5", "y^A+B^2+By", "y^12+2,5^2+2,5y"},
+        // A number that a digit or a letter before it would join.
+        {"2,5", "3", "2A+yB", "2(2,5)+y(3)"},
+        {"2", "3", "AB", "2(3)"},
+        {"2", "x", "A5", "(2)5"},
+    };
+    for (const auto& f : faelle) {
+        const std::array<QString, 5> fest{QString::fromLatin1(f.a), QString::fromLatin1(f.b), {}, {}, {}};
+        const std::array<QString, 5> ersatz{QStringLiteral("A"), QStringLiteral("B"), {}, {}, {}};
+        EXPECT_EQ(algebraAntwort(QString::fromLatin1(f.antwort), fest, ersatz), QString::fromLatin1(f.gezeigt))
+            << f.a << " " << f.b << " " << f.antwort;
+    }
+}
+
 TEST(Algebrasendung, ZeilenDerListe)
 {
     EXPECT_EQ(algebraZeilen(QStringLiteral("(a+b)^2\n\n  \n2 * x\r\n")),
@@ -317,6 +351,20 @@ TEST_F(Form51Lauf, AufgabeUndMarkeUndFesterTerm)
     EXPECT_EQ(datei("losunga1.gesehen"), "XXXXXXXXXXXX\r\n");
     EXPECT_EQ(fenster->text2Inhalt(), QStringLiteral(" (a+b)^2 = (a+b)^2+2(a+b)+1\r\n"));
     EXPECT_EQ(shellZustand().festeTerme[0], QStringLiteral("(a+b)"));
+}
+
+TEST_F(Form51Lauf, FesteTermeBehaltenIhrenSinnMitDemEchtenTermix)
+{
+    // a+b and 2x are single letters for termix; each answer, with its
+    // term put back, must still equal its task.
+    echtesTermix();
+    oeffnen();
+    fenster->text1(0)->setText(QStringLiteral("a+b"));
+    fenster->text1(1)->setText(QStringLiteral("2x"));
+    rechnen(QStringLiteral("(a+b)^2\n2(a+b)\n(2x)^2\n"));
+    ASSERT_TRUE(fertig());
+    EXPECT_EQ(fenster->text2Inhalt(),
+              QStringLiteral(" (a+b)^2 = (a+b)^2\r\n 2(a+b) = 2(a+b)\r\n (2x)^2 = (2x)^2\r\n"));
 }
 
 TEST_F(Form51Lauf, AbgelehnteZeileBeendetDenLauf)
