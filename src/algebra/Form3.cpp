@@ -77,6 +77,9 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
     kombi1_->setEditable(true);
     kombi1_->setInsertPolicy(QComboBox::NoInsert);
     kombi1_->setFont(courier());
+    // An editable combo box has the focus itself and hands the keys to its
+    // line edit directly, past any filter there: the keys are taken here.
+    kombi1_->installEventFilter(this);
     kombi1_->lineEdit()->installEventFilter(this);
     text1_ = steuerelement<QPlainTextEdit>(seite0_, "Text1", 0, 0, 8000, kText1Hoehe);
     text3_ = steuerelement<QPlainTextEdit>(seite0_, "Text3", 0, 0, 6000, 2000);
@@ -497,7 +500,7 @@ void Form3::mousePressEvent(QMouseEvent* e)
 
 bool Form3::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == kombi1_->lineEdit() && e->type() == QEvent::KeyPress) {
+    if ((o == kombi1_ || o == kombi1_->lineEdit()) && e->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(e);
         if (kombiListentaste(taste, kombi1_))
             return true;

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -490,17 +491,28 @@ TEST_F(Form51Lauf, SeiteOhneOrdnerUndUnschreibbar)
 
 TEST_F(Form51Lauf, KombiTasten)
 {
+    // Typed as on a keyboard: a click into the box, then every key to the
+    // widget that has the focus.
     oeffnen();
+    QApplication::setActiveWindow(fenster);
     QComboBox* k = fenster->kombi1();
-    k->setEditText(QStringLiteral("2"));
-    QTest::keyClick(k->lineEdit(), Qt::Key_Asterisk);
-    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
-    QTest::keyClick(k->lineEdit(), Qt::Key_Return);
-    ASSERT_EQ(k->count(), 1);
+    QTest::mouseClick(k->lineEdit(), Qt::LeftButton);
+    const auto tippen = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto taste = [](Qt::Key t) { QTest::keyClick(QApplication::focusWidget(), t); };
+    tippen("2*x");
+    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7x"));
+    taste(Qt::Key_Return);
+    tippen("+1");
+    taste(Qt::Key_Enter);
+    ASSERT_EQ(k->count(), 2);
+    EXPECT_EQ(k->itemText(0), QString::fromUtf8("2\xC2\xB7x"));
+    EXPECT_EQ(k->itemText(1), QString::fromUtf8("2\xC2\xB7x+1"));
+    // Escape removes the entry chosen from the list and keeps the text.
     k->setCurrentIndex(0);
-    QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(k->count(), 0);
-    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
+    taste(Qt::Key_Escape);
+    ASSERT_EQ(k->count(), 1);
+    EXPECT_EQ(k->itemText(0), QString::fromUtf8("2\xC2\xB7x+1"));
+    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7x"));
 }
 
 } // namespace

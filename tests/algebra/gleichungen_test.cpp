@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -501,18 +502,28 @@ TEST_F(Gleichungsfenster, SammelnKopierenHtmlUndTasten)
     EXPECT_EQ(piepser, 1);
     piepser = 0;
 
-    // "*" typed into the equation becomes a blank, with a beep.
+    // "*" typed into the equation becomes a blank, with a beep; Enter and
+    // Escape keep and drop list entries. The keys go to the widget that has
+    // the focus after a click into the box, as a keyboard's do.
+    QApplication::setActiveWindow(form3);
     QComboBox* k = form3->kombi1();
-    k->setEditText(QStringLiteral("2"));
-    QTest::keyClick(k->lineEdit(), Qt::Key_Asterisk);
-    EXPECT_EQ(k->currentText(), QStringLiteral("2 "));
+    k->setEditText(QString());
+    QTest::mouseClick(k->lineEdit(), Qt::LeftButton);
+    const auto tippen = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto taste = [](Qt::Key t) { QTest::keyClick(QApplication::focusWidget(), t); };
+    tippen("2*x=4");
+    EXPECT_EQ(k->currentText(), QStringLiteral("2 x=4"));
     EXPECT_EQ(piepser, 1);
-    QTest::keyClick(k->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(k->count(), 1);
+    taste(Qt::Key_Return);
+    tippen("0");
+    taste(Qt::Key_Enter);
+    ASSERT_EQ(k->count(), 2);
+    EXPECT_EQ(k->itemText(1), QStringLiteral("2 x=40"));
     k->setCurrentIndex(0);
-    QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(k->count(), 0);
-    EXPECT_EQ(k->currentText(), QStringLiteral("2 "));
+    taste(Qt::Key_Escape);
+    ASSERT_EQ(k->count(), 1);
+    EXPECT_EQ(k->itemText(0), QStringLiteral("2 x=40"));
+    EXPECT_EQ(k->currentText(), QStringLiteral("2 x=4"));
 }
 
 TEST_F(Gleichungsfenster, EnglischeBeschriftungUndTooltips)
