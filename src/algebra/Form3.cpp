@@ -390,14 +390,20 @@ void Form3::ausgangAbholen()
         return;
     }
     QString text;
-    if (!antwort)
+    bool geloest = false;
+    if (!antwort) {
         text = austauschFehlertext(*e, englischeOberflaeche());
-    else if (art == QLatin1Char('N'))
+    } else if (art == QLatin1Char('N')) {
         text = aequorAntwort(roh, variable);
-    else
+        geloest = aequorGeloest(roh);
+    } else {
         text = glyphaAntwort(roh, variable, true);
+        geloest = glyphaGeloest(roh);
+    }
     text1_->setPlainText(boxAnzeige(text));
-    kombi1_->setEditText(QString());
+    // An equation that was not solved stays, to be mended rather than typed again.
+    if (geloest)
+        kombi1_->setEditText(QString());
     kombi1_->setFocus();
 }
 

@@ -325,14 +325,16 @@ TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
         int knopf;          // Befehl1 glypha, Befehl2 aequor
         const char* gleichung;
         QString text1;
+        bool geloest;       // the box is emptied for the next equation; else the equation stays
     } faelle[] = {
         {"glypha Aufgabe", "glypha", "Diese Aufgabe ist nicht quadratisch: x\\r\\n", 1, "(x+1)(x+1)(x+1)=0",
-         QString::fromUtf8(kGlyphaUnloesbar)},
+         QString::fromUtf8(kGlyphaUnloesbar), false},
         {"aequor Nullstellen", "aequor", "x1 = -1.414214\\r\\nx2 = 1.414214\\r\\n", 2, "a^2=2",
-         QStringLiteral("a1 = -1.414214\r\na2 = 1.414214\r\n\r\n")},
+         QStringLiteral("a1 = -1.414214\r\na2 = 1.414214\r\n\r\n"), true},
         {"aequor Gleichung", "aequor", "Gleichung ohne Nullstelle\\r\\n", 2, "x^2=-1",
-         QString::fromUtf8("Gleichung ist für Programm nicht lösbar.\r\n")},
-        {"leere Antwort", "glypha", "", 1, "x=1", QStringLiteral("\r\n")},
+         QString::fromUtf8("Gleichung ist für Programm nicht lösbar.\r\n"), false},
+        {"leere Antwort", "glypha", "", 1, "x=1", QStringLiteral("\r\n"), false},
+        {"glypha Loesung", "glypha", "x = 1\\r\\n", 1, "x=1", QStringLiteral("x = 1\r\n\r\n"), true},
     };
     oeffnen3();
     for (const auto& f : faelle) {
@@ -343,6 +345,7 @@ TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
         EXPECT_EQ(austauschZustand().austauschStatus, f.knopf == 1 ? 3 : 1);
         ASSERT_TRUE(fertig("Form3"));
         EXPECT_EQ(text(form3->text1()), f.text1);
+        EXPECT_EQ(form3->kombi1()->currentText(), f.geloest ? QString() : QString::fromUtf8(f.gleichung));
     }
     // aequor got the equation in capitals, its letter made x.
     EXPECT_EQ(datei("aequor1.gesehen"), "x^2=2\r\n");
@@ -356,12 +359,16 @@ TEST_F(Gleichungsfenster, FehlendesOderStummesProgramm)
     ASSERT_TRUE(fertig("Form3"));
     EXPECT_EQ(text(form3->text1()), QStringLiteral("Das Programm glypha konnte nicht gestartet werden."));
     EXPECT_EQ(form3->cursor().shape(), Qt::ArrowCursor);
+    // Nothing was solved: the equation stays, and goes out again as it was.
+    EXPECT_EQ(form3->kombi1()->currentText(), QStringLiteral("x=1"));
 
     programm("glypha", "exit 0\n");
     form3->befehl(1)->click();
     ASSERT_TRUE(fertig("Form3"));
     EXPECT_EQ(text(form3->text1()), QStringLiteral("Das Programm glypha hat keine Antwort geliefert."));
     EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_EQ(datei("glypha1.gesehen"), "x=1\r\n");
+    EXPECT_EQ(form3->kombi1()->currentText(), QStringLiteral("x=1"));
 }
 
 TEST_F(Gleichungsfenster, ListeEndetBeiAbgelehnterGleichung)
@@ -436,6 +443,40 @@ TEST_F(Gleichungsfenster, SystemMitBuchstabenDesBenutzers)
     EXPECT_EQ(form16->text1()->text(), QStringLiteral("x+y+z=1"));
     warteBis([] { return false; }, 100);
     EXPECT_EQ(datei("eqsolva.laeufe"), "2\n");
+}
+
+TEST_F(Gleichungsfenster, UngeloestesSystemBleibtStehen)
+{
+    // Only a solved system empties the boxes; after a failure the pupil
+    // mends the equations instead of typing them again.
+    const struct {
+        const char* fall;
+        const char* antwort;  // nullptr: no program at all
+        const char* g1;
+        const char* g2;
+        bool geloest;
+    } faelle[] = {
+        {"kein Programm", nullptr, "2a+b=5", "a-b=1", false},
+        {"Klammerfehler", "Nicht linear.\\r\\n", "2(a+b=5", "a-b=1", false},
+        {"leere Felder", "Nicht linear.\\r\\n", "", "", false},
+        {"keine Antwort", "", "2a+b=5", "a-b=1", false},
+        {"keine Loesung", "Keine L\\224sung.\\r\\n", "a+b=1", "a+b=2", true},
+        {"geloest", "x = 2\\r\\ny = 1\\r\\n", "2a+b=5", "a-b=1", true},
+    };
+    oeffnen16();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(bin.filePath("eqsolva"));
+        if (f.antwort)
+            programm("eqsolva", QByteArray("printf '") + f.antwort + "' > losung.txt\n");
+        form16->text1()->setText(QString::fromUtf8(f.g1));
+        form16->text2()->setText(QString::fromUtf8(f.g2));
+        form16->command(3)->click();
+        ASSERT_TRUE(fertig("Form16"));
+        EXPECT_FALSE(form16->text3Inhalt().isEmpty());
+        EXPECT_EQ(form16->text1()->text(), f.geloest ? QString() : QString::fromUtf8(f.g1));
+        EXPECT_EQ(form16->text2()->text(), f.geloest ? QString() : QString::fromUtf8(f.g2));
+    }
 }
 
 TEST_F(Gleichungsfenster, NumerischWartetAufDasLaufendeSystem)
