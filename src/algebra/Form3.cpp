@@ -14,6 +14,7 @@
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
 #include "shell/Textseite.h"
+#include "sheets/Dateiabfrage.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QClipboard>
@@ -289,12 +290,18 @@ namespace {
 
 // A refused equation still leaves its line in the task file, unless a task
 // of the equation programs is open: that one's file stays as it was sent.
-void abgelehnteAufgabeSchreiben(const std::string& zeile)
+// A write that fails is reported.
+void abgelehnteAufgabeSchreiben(QWidget* fenster, const std::string& zeile)
 {
     const Austauschprotokoll& p = Austauschprotokoll::instanz();
     if (p.wartet(QStringLiteral("Form3")) || p.wartet(QStringLiteral("Form16")))
         return;
-    writeLines(imArbeitsordner(QStringLiteral("gleichun.txt")), {zeile});
+    const QString name = QStringLiteral("gleichun.txt");
+    QString grund;
+    if (!writeLines(imArbeitsordner(name), {zeile}, &grund)) {
+        const Dateimeldung m = speichernFehlerMeldung(name, grund, englischeOberflaeche());
+        warnen(fenster, m.titel, m.text);
+    }
 }
 
 } // namespace
@@ -304,9 +311,9 @@ void Form3::berechnen()
     eingabeArt_ = 1;
     const Gleichungssendung s = glyphaSendung(kombi1_->currentText());
     if (!s.gesendet()) {
-        if (s.aufgabeSchreiben)
-            abgelehnteAufgabeSchreiben(s.aufgabe);
         text1_->setPlainText(s.meldung);
+        if (s.aufgabeSchreiben)
+            abgelehnteAufgabeSchreiben(this, s.aufgabe);
         return;
     }
     senden(s.aufgabe, Art::Einzeln, s.variable);
@@ -316,8 +323,8 @@ void Form3::numerisch()
 {
     const Gleichungssendung s = aequorSendung(kombi1_->currentText());
     if (!s.gesendet()) {
-        abgelehnteAufgabeSchreiben(s.aufgabe);
         text1_->setPlainText(s.meldung);
+        abgelehnteAufgabeSchreiben(this, s.aufgabe);
         return;
     }
     senden(s.aufgabe, Art::Numerisch, s.variable);
@@ -335,9 +342,9 @@ void Form3::listengleichungSenden()
 {
     const Gleichungssendung s = glyphaSendung(listenGleichungen_.value(listenZeile_ - 1));
     if (!s.gesendet()) {
-        if (s.aufgabeSchreiben)
-            abgelehnteAufgabeSchreiben(s.aufgabe);
         text1_->setPlainText(s.meldung);
+        if (s.aufgabeSchreiben)
+            abgelehnteAufgabeSchreiben(this, s.aufgabe);
         // The list ends with the refused line.
         listenZeile_ = listenAnzahl();
         return;

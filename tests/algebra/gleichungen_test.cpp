@@ -8,8 +8,10 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Bibliothek.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace kx;
 using kxtest::warteBis;
@@ -314,6 +318,36 @@ TEST_F(Gleichungsfenster, AbgelehnteGleichungenStartenNichts)
     EXPECT_EQ(text(form3->text1()), mehrereVariable);
     EXPECT_EQ(datei("gleichun.txt"), "x*x=2\r\n");
     EXPECT_FALSE(da("losung.txt"));
+}
+
+TEST_F(Gleichungsfenster, AufgabedateiOhnePlatzWirdGemeldet)
+{
+    // A refused equation still goes into the task file; a full disk is
+    // reported as every save reports it, and the old file stays.
+    QStringList meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    oeffnen3();
+    form3->kombi1()->setEditText(QStringLiteral("x+y=1"));
+    form3->befehl(1)->click();
+    ASSERT_EQ(datei("gleichun.txt"), "x+x=1\r\n");
+    ASSERT_TRUE(meldungen.isEmpty());
+    {
+        kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
+        form3->kombi1()->setEditText(QStringLiteral("a+b=2"));
+        form3->befehl(1)->click();
+        form3->kombi1()->setEditText(QStringLiteral("a*b=2"));
+        form3->befehl(2)->click();
+    }
+    setzeNachrichtenersatz({});
+    ASSERT_EQ(meldungen.size(), 2);
+    for (const QString& m : meldungen)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei gleichun.txt konnte nicht gespeichert werden.\n")))
+            << m.toStdString();
+    EXPECT_EQ(text(form3->text1()), mehrereVariable);
+    EXPECT_EQ(datei("gleichun.txt"), "x+x=1\r\n");
 }
 
 TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
