@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -24,11 +25,23 @@ QString zahl(double v)
     return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : QStringLiteral("nicht definiert");
 }
 
+// The direction divided by its largest component in size: the cross product
+// of two such stays in range (1E200 times 1E200 would overflow, 1E-200 times
+// 1E-200 vanish) and points the same way.
+std::array<double, 3> skaliert(const std::array<double, 3>& r)
+{
+    const double m = std::max({std::abs(r[0]), std::abs(r[1]), std::abs(r[2])});
+    if (!(m > 0))
+        return r;
+    return {r[0] / m, r[1] / m, r[2] / m};
+}
+
 } // namespace
 
-std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& u,
-                                                     const std::array<double, 3>& v)
+std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& ru,
+                                                     const std::array<double, 3>& rv)
 {
+    const std::array<double, 3> u = skaliert(ru), v = skaliert(rv);
     const double nx = u[1] * v[2] - u[2] * v[1];
     const double ny = u[2] * v[0] - u[0] * v[2];
     const double nz = u[0] * v[1] - u[1] * v[0];
