@@ -462,4 +462,39 @@ TEST_F(Baukastenfenster, EbenengleichungMitGrossenUndKleinenRichtungen)
     }
 }
 
+// A result longer than its box shows its start (the sign and the first
+// digits), in both directions of the conversion.
+TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
+{
+    Form87* f = form87();
+    ASSERT_TRUE(f);
+    f->show();
+    auto anfangSichtbar = [f](std::initializer_list<int> boxen) {
+        f->grab(); // paints the boxes as the screen would
+        int lange = 0;
+        for (int n : boxen) {
+            QLineEdit* t = f->text(n);
+            if (t->fontMetrics().horizontalAdvance(t->text()) <= t->contentsRect().width())
+                continue;
+            ++lange;
+            EXPECT_LT(t->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), t->width() / 4) << n << " " << t->text().toStdString();
+        }
+        EXPECT_GT(lange, 0);
+    };
+    const char* puv[9] = {"1", "2", "3", "1", "0", "2", "0", "1", "0"};
+    for (int i = 0; i < 9; ++i)
+        tippen(f, 29 + i, QString::fromLatin1(puv[i]));
+    f->command(2)->click();
+    ASSERT_EQ(f->text(10)->text(), QStringLiteral("-.894427190999916"));
+    anfangSichtbar({10, 9, 11, 38});
+
+    const char* abcd[4] = {"1", "1", "3", "1"};
+    const int boxen[4] = {10, 9, 11, 38};
+    for (int i = 0; i < 4; ++i)
+        tippen(f, boxen[i], QString::fromLatin1(abcd[i]));
+    f->command(3)->click();
+    ASSERT_EQ(f->text(31)->text(), QStringLiteral("-.333333333333333"));
+    anfangSichtbar({29, 30, 31, 32, 33, 34, 35, 36, 37});
+}
+
 } // namespace
