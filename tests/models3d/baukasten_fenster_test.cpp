@@ -6,6 +6,7 @@
 #include "models3d/Baukasten.h"
 #include "models3d/BaukastenForm87.h"
 #include "models3d/ModellFenster.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -336,6 +337,33 @@ TEST_F(Baukastenfenster, ScriptDateien)
     EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("szene.wrl"))).toStdString(), k->szenenText() + "\r\n");
     dateiwahl(QString());
     EXPECT_FALSE(k->vrmlSpeichern());
+}
+
+// A short script whose coordinate systems fit the step bound one by one but
+// not together: loading it gives the shared message and the old scene stays
+// in the view, in tmp.wrl and for saving.
+TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
+{
+    baukasten* k = kit();
+    k->text4()->setPlainText(QStringLiteral("Punkt(1,1,1),1,1,rgb(0,0,0)\n"));
+    k->command(3)->click();
+    const QByteArray datei = dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl")));
+    const std::string alt = k->szenenText();
+    const size_t gruppen = k->webBrowser1()->sicht().szene().gruppen.size();
+    ASSERT_TRUE(datei.contains("0.10 0.20 -0.20,"));
+
+    const QByteArray ks = "KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\r\n";
+    QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ks + ks + ks);
+    f.close();
+    dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
+    EXPECT_FALSE(k->scriptLaden());
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+    EXPECT_EQ(k->szenenText(), alt);
+    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
 }
 
 TEST_F(Baukastenfenster, ScriptMitZeichenOhneByteBleibtUngeschrieben)
