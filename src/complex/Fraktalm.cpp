@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -46,6 +47,8 @@ namespace {
 
 constexpr int kSpalte = 2340;   // width of the right-hand column (twips)
 constexpr int kZeile = 255;     // height of a label or bar row
+// How often a running drawing shows its new rows and progress (ms).
+constexpr int kAnzeigeTaktMs = 25;
 
 // A number box: commas become points, blanks are ignored, the leading number counts.
 void faerben(QWidget* w, const Farbe& f)
@@ -55,6 +58,25 @@ void faerben(QWidget* w, const Farbe& f)
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->update();
+}
+
+// The bands of st joined into those of gesammelt, whose share becomes st's.
+void streifenVereinigen(Fraktalstreifen& gesammelt, const Fraktalstreifen& st)
+{
+    auto vereinigen = [](int& von, int& bis, int v, int b) {
+        if (v < 0 || b < v)
+            return;
+        if (von < 0 || bis < von) {
+            von = v;
+            bis = b;
+            return;
+        }
+        von = std::min(von, v);
+        bis = std::max(bis, b);
+    };
+    vereinigen(gesammelt.von1, gesammelt.bis1, st.von1, st.bis1);
+    vereinigen(gesammelt.von2, gesammelt.bis2, st.von2, st.bis2);
+    gesammelt.anteil = st.anteil;
 }
 
 QString ohneLeerzeichen(QString t)
@@ -120,6 +142,9 @@ Fraktalm::Fraktalm(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Fraktalm"));
     setWindowTitle(QStringLiteral("Fraktale: Juliamengen"));
     aufbauen();
+    anzeigeTakt_ = new QTimer(this);
+    anzeigeTakt_->setInterval(kAnzeigeTaktMs);
+    connect(anzeigeTakt_, &QTimer::timeout, this, [this] { zeilenAbholen(); });
 
     // Load.
     if (englischGewaehlt())
@@ -465,7 +490,11 @@ void Fraktalm::breiteGeaendert(bool ziehen)
 void Fraktalm::bildGroesseSetzen()
 {
     const int w = std::clamp(int(std::lround(zahlLesenPunkt(label1_->text()))), 1, 4000);
-    bild_ = QImage(w, fraktalHoehe(w), QImage::Format_RGB32);
+    const QSize groesse(w, fraktalHoehe(w));
+    // A picture of the same size is cleared and painted over: the pages of
+    // a fresh buffer for a wide picture cost more than drawing it.
+    if (bild_.size() != groesse)
+        bild_ = QImage(groesse, QImage::Format_RGB32);
     bild_.fill(hintergrund_);
     picture1_->resize(bild_.size());
     picture1_->update();
@@ -578,13 +607,20 @@ void Fraktalm::starten(int art)
     const Bildpuffer puffer{reinterpret_cast<std::uint32_t*>(bild_.bits()), bild_.width(), bild_.height(),
                             bild_.bytesPerLine() / 4};
     const unsigned lauf = ++lauf_;
+    {
+        const std::lock_guard<std::mutex> sperre(meldeSperre_);
+        offen_ = Fraktalstreifen{};
+    }
     worker_ = std::thread([this, puffer, a, art, lauf] {
         const Fraktalfarbquelle farben = [this] {
             const std::lock_guard<std::mutex> sperre(farbSperre_);
             return farben_;
         };
-        const Fraktalmeldung meldung = [this, lauf](const Fraktalstreifen& st) {
-            QMetaObject::invokeMethod(this, [this, st, lauf] { zeileFertig(st, lauf); }, Qt::QueuedConnection);
+        // Rows come far faster than the window could show them one by one:
+        // they gather until the window's clock fetches them.
+        const Fraktalmeldung meldung = [this](const Fraktalstreifen& st) {
+            const std::lock_guard<std::mutex> sperre(meldeSperre_);
+            streifenVereinigen(offen_, st);
         };
         if (art == 1)
             fraktal::Julia(puffer, a, farben, meldung, &abbruch_);
@@ -594,14 +630,20 @@ void Fraktalm::starten(int art)
             fraktal::Quaternion(puffer, a, farben, meldung, &abbruch_);
         QMetaObject::invokeMethod(this, [this, lauf] { laufEnde(lauf); }, Qt::QueuedConnection);
     });
+    anzeigeTakt_->start();
 }
 
-void Fraktalm::zeileFertig(Fraktalstreifen st, unsigned lauf)
+void Fraktalm::zeilenAbholen()
 {
-    if (lauf != lauf_)
-        return;
+    Fraktalstreifen st;
+    {
+        const std::lock_guard<std::mutex> sperre(meldeSperre_);
+        st = offen_;
+        offen_ = Fraktalstreifen{};
+        offen_.anteil = st.anteil;
+    }
     fortschrittSetzen(st.anteil);
-    // The colour settings may have changed since the last row.
+    // The colour settings may have changed since the last rows.
     farbenKopieren();
     const int b = picture1_->width();
     if (st.bis1 >= st.von1)
@@ -616,6 +658,8 @@ void Fraktalm::laufEnde(unsigned lauf)
         worker_.join();
     if (lauf != lauf_)
         return;
+    anzeigeTakt_->stop();
+    zeilenAbholen();
     picture1_->update();
     piepen();
     emit zeichnungBeendet();
@@ -916,6 +960,7 @@ void Fraktalm::closeEvent(QCloseEvent* e)
     abbruch_ = true;
     if (worker_.joinable())
         worker_.join();
+    anzeigeTakt_->stop();
     QWidget::closeEvent(e);
 }
 
