@@ -131,8 +131,10 @@ void Canvas::bogen(QPointF m, double rx, double ry, double von, double bis, cons
     constexpr double vollkreis = 2 * 3.14159265358979323846;
     if (bis == von)
         bis = von + vollkreis;
-    // About one line per 8 pixels of the outline, at least 8 per arc.
-    const double umfang = (std::abs(rx) + std::abs(ry)) * std::abs(bis - von) / 2;
+    // About one line per 8 device pixels of the outline (a printer's user
+    // unit may be a centimetre), at least 8 per arc.
+    const QPointF skala = pixelJeEinheit();
+    const double umfang = (std::abs(rx * skala.x()) + std::abs(ry * skala.y())) * std::abs(bis - von) / 2;
     if (!std::isfinite(umfang))
         return;
     const int n = std::clamp(int(umfang / 8), 8, 720);
