@@ -10,6 +10,9 @@
 //                       lines paint their end point.
 //   AufzeichnungsCanvas keeps every primitive in user coordinates, for tests.
 //
+// Each has a file of its own; the picture's pixel painter of lines and curve
+// blocks, with its vector paths, is in Pixelmaler.cpp.
+//
 // Coordinates that are not finite or lie far outside (see pixelGrenze) are
 // dropped by the canvas: such a primitive draws nothing.
 #include "render/Zeichenziel.h"
