@@ -391,6 +391,39 @@ TEST(KonstruktionDruck, ZentimeterAufDerSeite)
     EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
 }
 
+TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
+{
+    // A page of 12 cm by 12 cm at 150 dots per inch, printed as "Drucken"
+    // prints: the circle of radius 3.4 cm (201 dots) about (6, 14) must not
+    // show the corners of a polygon, whose sides of 16 lie 3.9 dots inside.
+    QImage seite(709, 709, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(5906);
+    seite.setDotsPerMeterY(5906);
+    seite.fill(Qt::white);
+    Konstruktion k;
+    k.figurAnhaengen(Kreis, {Elementzelle::einfach(6), Elementzelle::einfach(14), Elementzelle::doppelt(3.4)},
+                     Stift{0, 1, 0});
+    k.schritt = k.elementAnzahl;
+    {
+        QPainter maler(&seite);
+        DruckerCanvas drucker(&maler, QRectF(0, 0, 709, 709));
+        ASSERT_NEAR(drucker.seiteBreiteCm(), 12.0, 0.01);
+        konstruktionDrucken(k, drucker, {});
+    }
+    const double punkteJeCm = 150 / 2.54;
+    int gemalt = 0;
+    double abweichung = 0;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (seite.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++gemalt;
+                const double r = std::hypot(x - 6 * punkteJeCm, y - 6 * punkteJeCm);
+                abweichung = std::max(abweichung, std::fabs(r - 3.4 * punkteJeCm));
+            }
+    EXPECT_GT(gemalt, 1000);
+    EXPECT_LT(abweichung, 1.5);
+}
+
 TEST(KonstruktionZeichnen, StiftAusDenFeldern)
 {
     Konstruktion k;
