@@ -14,7 +14,9 @@
 # QT_WIDGETS_LIB or KX_TERMIX, which none of the precompiled headers mentions
 # (QtTest, which does, stays out of them). Targets that link no Qt get nothing.
 # A target with compile options of its own gets no header either; so does one
-# that sets the property KX_OHNE_PCH.
+# that sets the property KX_OHNE_PCH. Options that the top folder gives every
+# target (add_compile_options there) are no target's own: the carriers of the
+# headers have them as well.
 #
 # Include this file after the compiler launcher is chosen and before the first
 # target. When precompiled headers are asked for together with ccache, ccache is
@@ -124,6 +126,7 @@ function(kx_vorkompilieren)
     return()
   endif()
   _kx_ziele_unter(${CMAKE_SOURCE_DIR} ziele)
+  get_property(fuer_alle DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY COMPILE_OPTIONS)
 
   set(traeger_da)
   foreach(ziel IN LISTS ziele)
@@ -133,6 +136,9 @@ function(kx_vorkompilieren)
     endif()
     get_target_property(ohne ${ziel} KX_OHNE_PCH)
     get_target_property(optionen ${ziel} COMPILE_OPTIONS)
+    if(optionen AND fuer_alle)
+      list(REMOVE_ITEM optionen ${fuer_alle})
+    endif()
     get_target_property(schon ${ziel} PRECOMPILE_HEADERS)
     if(ohne OR optionen OR schon)
       continue()

@@ -31,6 +31,9 @@ fi
 if [ "$aufgabe" != run ]; then
   pakete+=(clang)
 fi
+if [ "$aufgabe" = test ]; then
+  pakete+=(lld)
+fi
 if [ "$aufgabe" = test ] || [ "$aufgabe" = sanitize ]; then
   pakete+=(librsvg2-bin)
 elif [ "$aufgabe" = run ]; then
@@ -65,7 +68,13 @@ case "$aufgabe" in
       -DKURVANIX_FUZZ=ON -DKURVANIX_TESTS=OFF -DKURVANIX_BENCH=OFF >/dev/null
     ;;
   test)
+    # Optimised as the program is, with line tables only: a failing test's
+    # message names its file and line, and a crash's backtrace names functions
+    # and lines; full debug information would triple the size of the objects
+    # and the time to write and link them. lld links the test programs.
     CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
+      -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" \
       -DKURVANIX_PCH=ON >/dev/null
     ;;
   *)
