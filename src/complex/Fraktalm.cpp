@@ -44,7 +44,7 @@ namespace kx {
 
 namespace {
 
-constexpr int kSpalte = 2250;   // width of the right-hand column (twips)
+constexpr int kSpalte = 2340;   // width of the right-hand column (twips)
 constexpr int kZeile = 255;     // height of a label or bar row
 
 // A number box: commas become points, blanks are ignored, the leading number counts.
@@ -291,12 +291,13 @@ void Fraktalm::aufbauen()
     label9_ = steuerelement<QLabel>(picture8, "Label9", 0, 0, 1200, kZeile, QStringLiteral("Farbverlauf"));
     check1_ = steuerelement<QCheckBox>(picture8, "Check1", 0, kZeile, 1200, kZeile, QStringLiteral("fließend"));
     connect(check1_, &QCheckBox::toggled, this, [this] { farbenKopieren(); });
-    label7_ = steuerelement<QLabel>(rechts_, "Label7", 1260, y, 990, kZeile, QStringLiteral("Farben"));
-    steuerelement<QLabel>(rechts_, "LabelMin", 1260, y + kZeile, 300, kZeile, QStringLiteral("min"));
+    // The colours end at the column's right edge.
+    label7_ = steuerelement<QLabel>(rechts_, "Label7", kSpalte - 990, y, 990, kZeile, QStringLiteral("Farben"));
+    steuerelement<QLabel>(rechts_, "LabelMin", kSpalte - 990, y + kZeile, 300, kZeile, QStringLiteral("min"));
     // "max" is wider than "min": its label reaches back to the low colour.
-    steuerelement<QLabel>(rechts_, "LabelMax", 1740, y + kZeile, 330, kZeile, QStringLiteral("max"));
-    picture4_ = steuerelement<QWidget>(rechts_, "Picture4", 1560, y + kZeile, 180, 240);
-    picture6_ = steuerelement<QWidget>(rechts_, "Picture6", 2070, y + kZeile, 180, 240);
+    steuerelement<QLabel>(rechts_, "LabelMax", kSpalte - 510, y + kZeile, 330, kZeile, QStringLiteral("max"));
+    picture4_ = steuerelement<QWidget>(rechts_, "Picture4", kSpalte - 690, y + kZeile, 180, 240);
+    picture6_ = steuerelement<QWidget>(rechts_, "Picture6", kSpalte - 180, y + kZeile, 180, 240);
     for (QWidget* w : {picture4_, picture6_}) {
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
@@ -315,16 +316,16 @@ void Fraktalm::aufbauen()
     auto* picture11 = steuerelement<QWidget>(rechts_, "Picture11", 0, y, kSpalte, 330);
     check2_ = steuerelement<QCheckBox>(picture11, "Check2", 0, 30, 1100, kZeile, QStringLiteral("Markieren"));
     connect(check2_, &QCheckBox::toggled, this, [this] { markierungLoeschen(); });
-    knopf(picture11, 15, "Kopieren", 1150, 0, 1100);
+    knopf(picture11, 15, "Kopieren", kSpalte - 1100, 0, 1100);
     connect(command_[15], &QPushButton::clicked, this, [this] { markierteKopieren(); });
     y += 360;
 
     // Commands.
     auto* picture3 = steuerelement<QWidget>(rechts_, "Picture3", 0, y, kSpalte, 1050);
     knopf(picture3, 1, "&Zeichnen", 0, 0, 1100);
-    knopf(picture3, 2, "&Abbrechen", 1150, 0, 1100);
+    knopf(picture3, 2, "&Abbrechen", kSpalte - 1100, 0, 1100);
     knopf(picture3, 3, "&Datei", 0, 360, 1100);
-    knopf(picture3, 12, "&Drucken", 1150, 360, 1100);
+    knopf(picture3, 12, "&Drucken", kSpalte - 1100, 360, 1100);
     knopf(picture3, 6, "&Schließen", 0, 720, 1100);
     connect(command_[1], &QPushButton::clicked, this, [this] { zeichnen(); });
     connect(command_[2], &QPushButton::clicked, this, [this] { abbrechen(); });
@@ -487,8 +488,8 @@ void Fraktalm::anordnen()
     if (isMinimized())
         return;
     rollfeld().zuruecksetzen();
-    rechts_->move(width() - twips(2370), twips(60));
-    const int vb = std::max(width() - twips(2595), twips(1000));
+    rechts_->move(width() - twips(kSpalte + 120), twips(60));
+    const int vb = std::max(width() - twips(kSpalte + 345), twips(1000));
     const int vh = std::max(height() - twips(120), twips(1000));
     picture2_->setGeometry(twips(60), twips(60), vb, vh);
     rollfeld().anordnen();

@@ -547,8 +547,9 @@ void standardProfilSetzen(ShellZustand& z)
 namespace {
 
 // Iteration counts a stored form may name: never fewer than this program
-// writes, and not so many that checking an entry would hang the window.
-constexpr int passwortIterationenHoechstens = 10000000;
+// writes, and at most ten times as many, so that checking an entry takes a
+// moment, not the seconds of a hand-edited count of millions.
+constexpr int passwortIterationenHoechstens = 10 * passwortIterationen;
 constexpr int passwortSalzLaenge = 16;
 constexpr int passwortSchluesselLaenge = 32;
 
