@@ -87,8 +87,9 @@ inline bool algebraPruefen(const std::string& losung)
                                        QStringLiteral("sin(x)")};
     const std::array<QString, 5> ersatz{QStringLiteral("A"), QStringLiteral("B"), QString(), QString(),
                                         QStringLiteral("E")};
+    // Each capital may become its fixed term, at most six characters here.
     const QString antwort = kx::algebraAntwort(kx::fromCp1252(losung), feste, ersatz);
-    if (!inProportion(antwort.size(), losung.size()))
+    if (!inProportion(antwort.size(), losung.size(), 6))
         return false;
     const QString ergebnisse = QStringLiteral(" (a+b)^2 = ") + antwort + QStringLiteral("\r\n");
     const kx::Algebraergebnisse e = kx::algebraErgebnisseLesen(ergebnisse);
@@ -97,7 +98,7 @@ inline bool algebraPruefen(const std::string& losung)
     std::size_t seite = 0;
     for (const std::string& z : kx::algebraMathMLSeite(e.aufgaben, e.ergebnisse, Qt::white, Qt::blue))
         seite += z.size() + 2;
-    return inProportion(qsizetype(seite), losung.size(), 64);
+    return inProportion(qsizetype(seite), std::size_t(antwort.size()), 64);
 }
 
 inline bool ableitungenPruefen(const std::string& ab1, const std::string& ab2)
