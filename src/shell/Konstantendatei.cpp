@@ -2,34 +2,20 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
+#include "shell/Profil.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace kx {
 
-namespace {
-
-// A text as one line of the file: a line end inside it would shift every
-// following slot.
-std::string zeile(const QString& s)
-{
-    std::string t = toCp1252(s);
-    for (char& c : t)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return t;
-}
-
-} // namespace
-
 std::vector<std::string> konstantenZeilen(const ShellZustand& z)
 {
     std::vector<std::string> zeilen;
     zeilen.reserve(konstantenZeilenAnzahl);
     for (size_t i = 1; i <= 10; ++i) {
-        zeilen.push_back(zeile(z.nutzerNamen[i]));
-        zeilen.push_back(zeile(z.nutzerDefinitionen[i]));
+        zeilen.push_back(einzeilig(z.nutzerNamen[i]));
+        zeilen.push_back(einzeilig(z.nutzerDefinitionen[i]));
     }
     return zeilen;
 }
