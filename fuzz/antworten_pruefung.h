@@ -20,6 +20,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -87,9 +88,12 @@ inline bool algebraPruefen(const std::string& losung)
                                        QStringLiteral("sin(x)")};
     const std::array<QString, 5> ersatz{QStringLiteral("A"), QStringLiteral("B"), QString(), QString(),
                                         QStringLiteral("E")};
-    // Each capital may become its fixed term, at most six characters here.
+    // Each capital may become its fixed term in brackets.
+    std::size_t laengster = 1;
+    for (const QString& t : feste)
+        laengster = std::max(laengster, std::size_t(t.size()) + 2);
     const QString antwort = kx::algebraAntwort(kx::fromCp1252(losung), feste, ersatz);
-    if (!inProportion(antwort.size(), losung.size(), 6))
+    if (!inProportion(antwort.size(), losung.size(), laengster))
         return false;
     const QString ergebnisse = QStringLiteral(" (a+b)^2 = ") + antwort + QStringLiteral("\r\n");
     const kx::Algebraergebnisse e = kx::algebraErgebnisseLesen(ergebnisse);

@@ -46,25 +46,44 @@ inline bool tabelleEndlich(const kx::Matrixtabelle& m, int n)
     return true;
 }
 
-inline bool gleichungssystemPruefen(const QString& pfad, const QString& zurueck)
+// Reads the file with its reader. A refused file must name its reason (gut
+// then holds whether it did). An accepted one has a count from 2 to 10 and
+// cells that zellenGut accepts, and the file written back reads as the same
+// lines; it is returned, with gut set.
+template <class Datei, class Lesen, class Zeilen, class Zellen>
+std::optional<Datei> gelesenUndZurueck(Lesen lesen, Zeilen zeilenVon, Zellen zellenGut, const QString& pfad,
+                                       const QString& zurueck, bool& gut)
 {
     kx::Dateigrund grund = kx::Dateigrund::Keiner;
-    const std::optional<kx::Gleichungssystemdatei> d = kx::gleichungssystemLesen(pfad, &grund);
-    if (!d)
-        return grund != kx::Dateigrund::Keiner;
-    if (d->n < 2 || d->n > kx::gaussZeilen)
-        return false;
-    for (int r = 1; r <= kx::gaussZeilen; ++r)
-        for (int c = 1; c <= kx::gaussSpalten; ++c)
-            if (!zelleGut(d->a[size_t(r)][size_t(c)]))
-                return false;
-
-    const std::vector<std::string> zeilen = kx::gleichungssystemZeilen(*d);
+    std::optional<Datei> d = lesen(pfad, &grund);
+    gut = !d && grund != kx::Dateigrund::Keiner;
+    if (!d || d->n < 2 || d->n > 10 || !zellenGut(*d))
+        return std::nullopt;
+    const std::vector<std::string> zeilen = zeilenVon(*d);
     if (kx::dateiSchreiben(zurueck, kx::joinLinesCrLf(zeilen)) != kx::Dateigrund::Keiner)
-        return false;
-    const std::optional<kx::Gleichungssystemdatei> wieder = kx::gleichungssystemLesen(zurueck);
-    if (!wieder || kx::gleichungssystemZeilen(*wieder) != zeilen)
-        return false;
+        return std::nullopt;
+    const std::optional<Datei> wieder = lesen(zurueck, nullptr);
+    if (!wieder || zeilenVon(*wieder) != zeilen)
+        return std::nullopt;
+    gut = true;
+    return d;
+}
+
+inline bool gleichungssystemPruefen(const QString& pfad, const QString& zurueck)
+{
+    bool gut = false;
+    const std::optional<kx::Gleichungssystemdatei> d = gelesenUndZurueck<kx::Gleichungssystemdatei>(
+        &kx::gleichungssystemLesen, &kx::gleichungssystemZeilen,
+        [](const kx::Gleichungssystemdatei& g) {
+            for (int r = 1; r <= kx::gaussZeilen; ++r)
+                for (int c = 1; c <= kx::gaussSpalten; ++c)
+                    if (!zelleGut(g.a[size_t(r)][size_t(c)]))
+                        return false;
+            return true;
+        },
+        pfad, zurueck, gut);
+    if (!d)
+        return gut;
 
     // "Berechnen" on the loaded system, without pauses.
     kx::Gausstabelle a = d->a;
@@ -81,24 +100,20 @@ inline bool gleichungssystemPruefen(const QString& pfad, const QString& zurueck)
 
 inline bool matrixdateiPruefen(const QString& pfad, const QString& zurueck)
 {
-    kx::Dateigrund grund = kx::Dateigrund::Keiner;
-    const std::optional<kx::Matrixdatei> d = kx::matrixdateiLesen(pfad, &grund);
+    bool gut = false;
+    const std::optional<kx::Matrixdatei> d = gelesenUndZurueck<kx::Matrixdatei>(
+        &kx::matrixdateiLesen, &kx::matrixdateiZeilen,
+        [](const kx::Matrixdatei& m) {
+            for (const kx::Matrixtabelle& t : m.m)
+                for (int r = 1; r <= 10; ++r)
+                    for (int c = 1; c <= 10; ++c)
+                        if (!zelleGut(t[size_t(r)][size_t(c)]))
+                            return false;
+            return true;
+        },
+        pfad, zurueck, gut);
     if (!d)
-        return grund != kx::Dateigrund::Keiner;
-    if (d->n < 2 || d->n > 10)
-        return false;
-    for (const kx::Matrixtabelle& m : d->m)
-        for (int r = 1; r <= 10; ++r)
-            for (int c = 1; c <= 10; ++c)
-                if (!zelleGut(m[size_t(r)][size_t(c)]))
-                    return false;
-
-    const std::vector<std::string> zeilen = kx::matrixdateiZeilen(*d);
-    if (kx::dateiSchreiben(zurueck, kx::joinLinesCrLf(zeilen)) != kx::Dateigrund::Keiner)
-        return false;
-    const std::optional<kx::Matrixdatei> wieder = kx::matrixdateiLesen(zurueck);
-    if (!wieder || kx::matrixdateiZeilen(*wieder) != zeilen)
-        return false;
+        return gut;
 
     // The calculator's operations on the loaded M1 and M2.
     const int n = d->n;

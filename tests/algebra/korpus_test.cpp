@@ -5,24 +5,16 @@
 #include "../../fuzz/systemdatei_pruefung.h"
 #include "korpus.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 TEST(SystemdateiKorpus, JedeEingabeHaeltDieRegelnDerLeser)
 {
-    QTemporaryDir arbeit;
-    kxtest::korpusAbspielen("algebra", "fund_sys_", [&arbeit](const std::uint8_t* daten, std::size_t groesse) {
-        return kxfuzz::systemdateiEingabePruefen(daten, groesse, arbeit.path());
-    });
+    kxtest::korpusImOrdnerAbspielen("algebra", "fund_sys_", kxfuzz::systemdateiEingabePruefen);
 }
 
 TEST(AntwortenKorpus, JedeEingabeHaeltDieRegelnDerLeser)
 {
-    QTemporaryDir arbeit;
-    kxtest::korpusAbspielen("exchange", "fund_antwort_", [&arbeit](const std::uint8_t* daten, std::size_t groesse) {
-        return kxfuzz::antwortenEingabePruefen(daten, groesse, arbeit.path());
-    });
+    kxtest::korpusImOrdnerAbspielen("exchange", "fund_antwort_", kxfuzz::antwortenEingabePruefen);
 }
 
 } // namespace

@@ -4,16 +4,11 @@
 #include "../../fuzz/konstruktion_pruefung.h"
 #include "korpus.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 TEST(KonstruktionKorpus, JedeEingabeHaeltDieRegelnDesLesers)
 {
-    QTemporaryDir arbeit;
-    kxtest::korpusAbspielen("geometry", "fund_kst_", [&arbeit](const std::uint8_t* daten, std::size_t groesse) {
-        return kxfuzz::konstruktionEingabePruefen(daten, groesse, arbeit.path());
-    });
+    kxtest::korpusImOrdnerAbspielen("geometry", "fund_kst_", kxfuzz::konstruktionEingabePruefen);
 }
 
 TEST(GeoKorpus, JedeEingabeHaeltDieRegelnDesFensters)
