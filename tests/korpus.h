@@ -14,6 +14,9 @@
 
 #include "testhilfe.h"
 
+#include <QString>
+#include <QTemporaryDir>
+
 namespace kxtest {
 
 inline void korpusAbspielen(const char* unterordner, const std::string& praefix,
@@ -31,6 +34,18 @@ inline void korpusAbspielen(const char* unterordner, const std::string& praefix,
         ++anzahl;
     }
     EXPECT_GT(anzahl, 0) << "no inputs in " << ordner;
+}
+
+// The same for a harness whose check works in a folder: a temporary folder
+// for the whole replay.
+inline void korpusImOrdnerAbspielen(
+    const char* unterordner, const std::string& praefix,
+    const std::function<bool(const std::uint8_t*, std::size_t, const QString& ordner)>& pruefen)
+{
+    QTemporaryDir arbeit;
+    korpusAbspielen(unterordner, praefix, [&](const std::uint8_t* daten, std::size_t groesse) {
+        return pruefen(daten, groesse, arbeit.path());
+    });
 }
 
 } // namespace kxtest

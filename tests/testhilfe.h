@@ -109,6 +109,16 @@ inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
     return true;
 }
 
+// Lets events through until the condition holds, waiting each time for the
+// next event, with no clock: for a condition that the program's own events
+// bring about (the timer of a running animation, say), however slowly a
+// loaded machine delivers them. The time limit of the test run bounds it.
+inline void warteAufEreignis(const std::function<bool()>& bedingung)
+{
+    while (!bedingung())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 } // namespace kxtest
 
 namespace kxtest {

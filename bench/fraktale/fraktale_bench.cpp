@@ -18,11 +18,31 @@
 // samples side by side on as many threads as the machine has cores, both in
 // wall-clock time (aim: 2 or less).
 //
+// The window: "&Zeichnen" in the fractal window (shown, offscreen unless
+// QT_QPA_PLATFORM says otherwise) from the click to the end of the drawing
+// with its last repaint, against the kernel on the same picture: the
+// Mandelbrot picture of width 2000 and depth 100 (aim: 2 or less), and the
+// window as it opens (the Julia picture of width 200, depth 15). Before the
+// run the window's pictures are checked against the kernel's.
+//
 // Run: bench_fraktale --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "complex/Fraktalkern.h"
+#include "complex/Fraktalm.h"
+#include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
 
 #include <benchmark/benchmark.h>
 #include "bestzeiten.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
@@ -46,13 +66,21 @@ struct Puffer {
     void leeren() { std::fill(p.begin(), p.end(), 0xFFFFFFFFu); }
 };
 
-Fraktalauftrag juliaAuftrag()
+// The Julia picture of c = -0.8 + 0.156i, unzoomed; the window opens with
+// it at width 200 and depth 15.
+Fraktalauftrag julia(int w, double n)
 {
     Fraktalauftrag a;
-    a.w = 2000;
-    a.n = 100;
+    a.w = w;
+    a.n = n;
     a.cRe = -0.8;
     a.cIm = 0.156;
+    return a;
+}
+
+Fraktalauftrag juliaAuftrag()
+{
+    Fraktalauftrag a = julia(2000, 100);
     // One left click into the middle of the picture.
     a.zoom = 2;
     a.zoomX = 1000;
@@ -335,6 +363,70 @@ BENCHMARK(QuaternionReferenz)->Unit(benchmark::kMillisecond);
 BENCHMARK(MandelbrotKernWand)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(MandelbrotAlleKerne)->UseRealTime()->Unit(benchmark::kMillisecond);
 
+// ---- the window ----
+
+// The window as it opens, and the one set to the Mandelbrot picture of
+// width 2000 and depth 100.
+kx::Fraktalm* standardFenster = nullptr;
+kx::Fraktalm* grossesFenster = nullptr;
+
+void fensterEinstellen(kx::Fraktalm& f)
+{
+    f.option(2)->click();
+    f.text(5)->setText(QStringLiteral("1"));
+    f.text(3)->setText(QStringLiteral("0"));
+    f.hScroll(1)->setValue(2000);
+    f.hScroll(2)->setValue(100);
+}
+
+// "&Zeichnen" clicked; returns once the drawing has ended and is shown.
+void fensterZeichnen(kx::Fraktalm& f)
+{
+    QEventLoop schleife;
+    QObject::connect(&f, &kx::Fraktalm::zeichnungBeendet, &schleife, &QEventLoop::quit);
+    f.command(1)->click();
+    if (f.zeichnet())
+        schleife.exec();
+    QCoreApplication::processEvents();
+}
+
+void Fenster(benchmark::State& state)
+{
+    kx::Fraktalm* f = state.range(0) ? grossesFenster : standardFenster;
+    for (auto _ : state)
+        fensterZeichnen(*f);
+}
+
+// The kernel on the window's two pictures.
+void FensterKern(benchmark::State& state)
+{
+    if (state.range(0))
+        messen(state, 2000, [](Puffer& b) { kernLaufen(kx::fraktal::mandelbrot, b, mandelbrotAuftrag()); });
+    else
+        messen(state, 200, [](Puffer& b) { kernLaufen(kx::fraktal::Julia, b, julia(200, 15)); });
+}
+
+BENCHMARK(Fenster)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FensterKern)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The window's picture must be the kernel's on the window's background.
+bool fensterGleich(const char* name, kx::Fraktalm& f, Kern kern, const Fraktalauftrag& a)
+{
+    fensterZeichnen(f);
+    Puffer k(a.w);
+    kernLaufen(kern, k, a);
+    const QImage& b = f.bild();
+    bool gleich = b.width() == k.w && b.height() == k.h;
+    for (int y = 0; gleich && y < k.h; ++y)
+        gleich = std::equal(k.p.begin() + std::ptrdiff_t(y) * k.w, k.p.begin() + std::ptrdiff_t(y + 1) * k.w,
+                            reinterpret_cast<const std::uint32_t*>(b.constScanLine(y)));
+    if (!gleich)
+        std::fprintf(stderr, "%s: window and kernel differ\n", name);
+    else
+        std::printf("%s: window and kernel pictures equal\n", name);
+    return gleich;
+}
+
 // The kernel and its reference must paint the same picture.
 template <class R>
 bool gleich(const char* name, Kern kern, R referenz, const Fraktalauftrag& a)
@@ -357,14 +449,41 @@ bool gleich(const char* name, Kern kern, R referenz, const Fraktalauftrag& a)
 
 int main(int argc, char** argv)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kx::setzePiepser([] {});
+    kx::setzeNachrichtenersatz([](QMessageBox& box) {
+        std::fprintf(stderr, "message: %s\n", box.text().toLocal8Bit().constData());
+        return QMessageBox::Ok;
+    });
+    // The window keeps its parameter sets in the current folder, and its
+    // hidden file panel watches that folder and the ones above it: in a busy
+    // /tmp the panel's updates would take the interface thread's time.
+    QTemporaryDir ordner(QCoreApplication::applicationDirPath() + QStringLiteral("/fenster-XXXXXX"));
+    QDir::setCurrent(ordner.path());
+    kx::ShellZustand& sh = kx::shellZustand();
+    sh.farbeFraktalMin = {farben.minR, farben.minG, farben.minB};
+    sh.farbeFraktalMax = {farben.maxR, farben.maxG, farben.maxB};
+    sh.farbeHintergrundGrafik = {255, 255, 255};
+    kx::Fraktalm standard, gross;
+    standardFenster = &standard;
+    grossesFenster = &gross;
+    fensterEinstellen(gross);
+    standard.show();
+    gross.show();
+    QCoreApplication::processEvents();
+
     if (!gleich("Julia", kx::fraktal::Julia, juliaReferenz, juliaAuftrag())
         || !gleich("Mandelbrot", kx::fraktal::mandelbrot, mandelbrotReferenz, mandelbrotAuftrag())
-        || !gleich("Quaternion", kx::fraktal::Quaternion, quaternionReferenz, quaternionAuftrag()))
+        || !gleich("Quaternion", kx::fraktal::Quaternion, quaternionReferenz, quaternionAuftrag())
+        || !fensterGleich("Window as it opens", standard, kx::fraktal::Julia, julia(200, 15))
+        || !fensterGleich("Window, Mandelbrot", gross, kx::fraktal::mandelbrot, mandelbrotAuftrag()))
         return 1;
 
     kxbench::Bestzeiten sammler;
     for (const char* wand : {"JuliaKern", "JuliaReferenz", "MandelbrotKern", "MandelbrotReferenz", "MandelbrotKernWand", "MandelbrotAlleKerne",
-                             "MandelbrotKlicks"})
+                             "MandelbrotKlicks", "Fenster", "FensterKern"})
         sammler.wandzeit(wand);
     if (!kxbench::laufen(argc, argv, sammler))
         return 1;
@@ -381,6 +500,16 @@ int main(int argc, char** argv)
             std::printf("Mandelbrot on all cores (wall time): kernel %.1f ms, 8 lanes on every core %.1f ms, ratio %s "
                         "(aim: 2 or less)\n",
                         tk, tr, sammler.verhaeltnis("MandelbrotKernWand", "", "MandelbrotAlleKerne").text().c_str());
+    }
+    for (const char* arg : {"1", "0"}) {
+        const kxbench::Streuung tf = sammler.zeitStreuung("Fenster", arg), tk = sammler.zeitStreuung("FensterKern", arg);
+        if (!std::isnan(tf.median) && !std::isnan(tk.median))
+            std::printf("%s: window %s ms, kernel %s ms, ratio %s%s\n",
+                        arg[0] == '1' ? "Mandelbrot width 2000, depth 100 (wall time)"
+                                      : "Julia width 200, depth 15, as the window opens (wall time)",
+                        tf.text("%.2f").c_str(), tk.text("%.2f").c_str(),
+                        sammler.verhaeltnis("Fenster", arg, "FensterKern", arg).text().c_str(),
+                        arg[0] == '1' ? " (aim: 2 or less)" : "");
     }
     // The unzoomed picture computes half its rows and mirrors them, so a
     // zoomed one, computed whole, costs twice as much at depth 0; one click

@@ -479,6 +479,7 @@ public:
             throw NichtLesbar("Zeichen nach dem Term");
         return q;
     }
+    bool symbolImNenner() const { return symbolImNenner_; }
 
 private:
     static constexpr int kTiefste = 200;
@@ -516,7 +517,10 @@ private:
                 q = mal(q, potenz());
             } else if (da() == '/') {
                 ++p_;
-                q = geteilt(q, potenz());
+                const Quotient teiler = potenz();
+                if (!teiler.zaehler.konstant() || !teiler.nenner.konstant())
+                    symbolImNenner_ = true;
+                q = geteilt(q, teiler);
             } else if (beginntFaktor()) {
                 q = mal(q, potenz());
             } else {
@@ -548,6 +552,9 @@ private:
             }
             if (p_ == anfang)
                 throw NichtLesbar("Exponent ohne Ziffern");
+            // Only whole exponents: "x^0.5" is no x^0 times 0.5.
+            if (da() == '.' || da() == ',')
+                throw NichtLesbar("Exponent mit Dezimalstellen");
             q = hoch(q, static_cast<int>(n));
         }
         return q;
@@ -583,6 +590,7 @@ private:
     std::string t_;
     std::size_t p_ = 0;
     int tiefe_ = 0;
+    bool symbolImNenner_ = false;
 };
 
 // Blanks go, "·" is "*", "²" and "³" are powers; every run of letters is
@@ -760,12 +768,16 @@ std::string Quotient::text() const
     return "(" + zaehler.text() + ")/(" + nenner.text() + ")";
 }
 
-Quotient termLesen(const std::string& text)
+Quotient termLesen(const std::string& text, bool* symbolImNenner)
 {
     const std::string t = vorbereiten(text);
     if (t.empty())
         throw NichtLesbar("leer");
-    return Leser(t).ganz();
+    Leser leser(t);
+    Quotient q = leser.ganz();
+    if (symbolImNenner)
+        *symbolImNenner = leser.symbolImNenner();
+    return q;
 }
 
 std::string ohneLeerraum(const std::string& text)

@@ -9,8 +9,9 @@
 //
 // The reader takes the task syntax of the exchange files: numbers with "."
 // or "," (made exact), single letters, brackets, "+", "-", optional "*" and
-// "·", juxtaposition ("2ab", ")(", "2(x+1)"), "/", "^" with a run of digits,
-// "²" and "³"; blanks are ignored. Texts are cp1252 bytes.
+// "·", juxtaposition ("2ab", ")(", "2(x+1)"), "/", "^" with a run of digits
+// (a whole number: no "." or "," after it), "²" and "³"; blanks are ignored.
+// Texts are cp1252 bytes.
 #include <cstdint>
 #include <map>
 #include <stdexcept>
@@ -149,8 +150,10 @@ struct Quotient {
 // Reads a term of the task syntax (see above). Throws NichtLesbar for a text
 // that is none (an unknown character, "=", a run of letters holding a
 // function word such as "sin", "sqr" or "pi", unbalanced brackets, a missing
-// operand), DurchNull, ZuLang or Ueberlauf.
-Quotient termLesen(const std::string& text);
+// operand), DurchNull, ZuLang or Ueberlauf. symbolImNenner, when given, tells
+// whether a divisor of the text as it stands holds a symbol: 1/(1/x) reads
+// as x, but has x in a denominator.
+Quotient termLesen(const std::string& text, bool* symbolImNenner = nullptr);
 
 // The text without its blanks, tabs and line ends.
 std::string ohneLeerraum(const std::string& text);

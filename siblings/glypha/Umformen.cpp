@@ -111,6 +111,13 @@ std::string teiler(const Bruch& b)
     return b.ganz() && !b.negativ() ? b.text() : "(" + b.text() + ")";
 }
 
+// A line of the answer, unless it repeats the one before.
+void neueZeile(std::vector<std::string>& z, const std::string& zeile)
+{
+    if (z.empty() || zeile != z.back())
+        z.push_back(zeile);
+}
+
 // The lines from a·x² + b·x + c = 0 on, appended to z.
 void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vector<std::string>& z)
 {
@@ -126,7 +133,7 @@ void quadratischLoesen(const Bruch& a, const Bruch& b, const Bruch& c, std::vect
     const Bruch h = b / a / Bruch(2);
     const Bruch d = h * h - c / a;
     if (h.null())
-        z.push_back("x^2 = " + d.text());
+        neueZeile(z, "x^2 = " + d.text());
     else
         z.push_back("(x" + std::string(h.negativ() ? "-" : "+") + (h.negativ() ? -h : h).text() + ")^2 = " + d.text());
     if (d.negativ()) {
@@ -162,11 +169,15 @@ std::vector<std::string> loesen(const std::string& gleichung)
         return {kNichtLesbar};
     const std::string links = t.substr(0, gleich);
     const std::string rechts = t.substr(gleich + 1);
-    const polynom::Quotient l = polynom::termLesen(links);
-    const polynom::Quotient r = polynom::termLesen(rechts);
-    // A number in a denominator is divided out while reading; what is left
-    // there holds a letter.
-    if (!l.nenner.konstant() || !r.nenner.konstant())
+    bool linksImNenner = false;
+    bool rechtsImNenner = false;
+    const polynom::Quotient l = polynom::termLesen(links, &linksImNenner);
+    const polynom::Quotient r = polynom::termLesen(rechts, &rechtsImNenner);
+    // A number in a denominator is divided out while reading. A letter in a
+    // denominator of the equation as typed is refused, also where reading
+    // takes it out again: 1/(1/x) reads as x, but 0 is no solution of
+    // 1/(1/x) = 0.
+    if (linksImNenner || rechtsImNenner)
         return {kImNenner};
     for (const char s : l.zaehler.symbole() + r.zaehler.symbole())
         if (s != 'x')
@@ -176,10 +187,7 @@ std::vector<std::string> loesen(const std::string& gleichung)
         return {kNichtQuadratisch};
 
     std::vector<std::string> z{links + " = " + rechts};
-    auto neu = [&z](const std::string& zeile) {
-        if (zeile != z.back())
-            z.push_back(zeile);
-    };
+    auto neu = [&z](const std::string& zeile) { neueZeile(z, zeile); };
     neu(l.zaehler.text() + " = " + r.zaehler.text());
     Bruch a;
     Bruch b;

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -164,14 +166,70 @@ std::string probeAufgabe(const QString& ausdruck)
     return t;
 }
 
+namespace {
+
+bool zahlzeichen(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+
+bool eineZahl(const QString& t)
+{
+    const qsizetype trenner = t.count(QLatin1Char('.')) + t.count(QLatin1Char(','));
+    return trenner <= 1 && t.size() > trenner && std::all_of(t.begin(), t.end(), zahlzeichen);
+}
+
+bool eineKlammer(const QString& t)
+{
+    int tiefe = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('('))
+            ++tiefe;
+        else if (t[i] == QLatin1Char(')') && --tiefe == 0)
+            return i == t.size() - 1;
+        else if (tiefe == 0)
+            return false;
+    }
+    return false;
+}
+
+// A fixed term put in place of its letter, between the characters vor and
+// nach of the answer (0 at an end). The letter was one factor ("A^2", "2A"),
+// so the term must stay one: in brackets, unless it is one bracket group or
+// one letter, or a number that no digit, point or comma joins, and no letter
+// or bracket precedes.
+QString alsFaktor(const QString& term, QChar vor, QChar nach)
+{
+    if ((term.size() == 1 && term[0].isLetter()) || eineKlammer(term))
+        return term;
+    if (eineZahl(term) && !zahlzeichen(vor) && !vor.isLetter() && vor != QLatin1Char(')') && !zahlzeichen(nach))
+        return term;
+    return QLatin1Char('(') + term + QLatin1Char(')');
+}
+
+} // namespace
+
 QString algebraAntwort(const QString& antwort, const std::array<QString, 5>& festeTerme,
                        const std::array<QString, 5>& ersatz)
 {
-    std::string a = toCp1252(antwort);
-    for (int i = 0; i < 5; ++i)
-        if (!ersatz[i].isEmpty())
-            replac(toCp1252(ersatz[i]), toCp1252(festeTerme[i]), a);
-    return fromCp1252(a);
+    QString a = antwort;
+    for (int i = 0; i < 5; ++i) {
+        if (ersatz[i].size() != 1)
+            continue;
+        const QChar buchstabe = ersatz[i][0];
+        QString neu;
+        for (qsizetype p = 0; p < a.size(); ++p) {
+            if (a[p] != buchstabe) {
+                neu += a[p];
+                continue;
+            }
+            const QChar vor = neu.isEmpty() ? QChar() : neu.back();
+            const QChar nach = p + 1 < a.size() ? a[p + 1] : QChar();
+            neu += alsFaktor(festeTerme[i], vor, nach);
+        }
+        a = neu;
+    }
+    return a;
 }
 
 Algebraergebnisse algebraErgebnisseLesen(const QString& text2)

@@ -49,7 +49,10 @@ Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>
 // "()" removed; products keep their "*" and nothing is refused.
 std::string probeAufgabe(const QString& ausdruck);
 
-// The answer with each replacing capital turned back into its fixed term.
+// The answer with each replacing capital turned back into its fixed term,
+// in brackets unless the term is one letter or one bracket group, or a
+// number that no digit, point or comma of the answer joins and no letter or
+// ")" precedes.
 QString algebraAntwort(const QString& antwort, const std::array<QString, 5>& festeTerme,
                        const std::array<QString, 5>& ersatz);
 

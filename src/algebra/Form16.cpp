@@ -131,15 +131,16 @@ void Form16::ausgangAbholen()
     if (!e)
         return;
     setCursor(Qt::ArrowCursor);
-    QString text;
-    if (e->ausgang == Austauschausgang::Antwort)
-        text = eqsolvaAntwort(e->antworten.empty() ? std::string() : e->antworten.front(),
-                              buchstabeAus(e->vermerk, 0), buchstabeAus(e->vermerk, 1));
-    else
-        text = austauschFehlertext(*e, englischeOberflaeche());
+    const std::string roh = e->antworten.empty() ? std::string() : e->antworten.front();
+    const bool antwort = e->ausgang == Austauschausgang::Antwort;
+    const QString text = antwort ? eqsolvaAntwort(roh, buchstabeAus(e->vermerk, 0), buchstabeAus(e->vermerk, 1))
+                                 : austauschFehlertext(*e, englischeOberflaeche());
     text3_->setPlainText(boxAnzeige(text));
-    text1_->clear();
-    text2_->clear();
+    // Equations that were not solved stay, to be mended rather than typed again.
+    if (antwort && eqsolvaGeloest(roh)) {
+        text1_->clear();
+        text2_->clear();
+    }
     text1_->setFocus();
 }
 

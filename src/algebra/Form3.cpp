@@ -14,6 +14,7 @@
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
 #include "shell/Textseite.h"
+#include "sheets/Dateiabfrage.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QClipboard>
@@ -77,6 +78,9 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
     kombi1_->setEditable(true);
     kombi1_->setInsertPolicy(QComboBox::NoInsert);
     kombi1_->setFont(courier());
+    // An editable combo box has the focus itself and hands the keys to its
+    // line edit directly, past any filter there: the keys are taken here.
+    kombi1_->installEventFilter(this);
     kombi1_->lineEdit()->installEventFilter(this);
     text1_ = steuerelement<QPlainTextEdit>(seite0_, "Text1", 0, 0, 8000, kText1Hoehe);
     text3_ = steuerelement<QPlainTextEdit>(seite0_, "Text3", 0, 0, 6000, 2000);
@@ -286,12 +290,18 @@ namespace {
 
 // A refused equation still leaves its line in the task file, unless a task
 // of the equation programs is open: that one's file stays as it was sent.
-void abgelehnteAufgabeSchreiben(const std::string& zeile)
+// A write that fails is reported.
+void abgelehnteAufgabeSchreiben(QWidget* fenster, const std::string& zeile)
 {
     const Austauschprotokoll& p = Austauschprotokoll::instanz();
     if (p.wartet(QStringLiteral("Form3")) || p.wartet(QStringLiteral("Form16")))
         return;
-    writeLines(imArbeitsordner(QStringLiteral("gleichun.txt")), {zeile});
+    const QString name = QStringLiteral("gleichun.txt");
+    QString grund;
+    if (!writeLines(imArbeitsordner(name), {zeile}, &grund)) {
+        const Dateimeldung m = speichernFehlerMeldung(name, grund, englischeOberflaeche());
+        warnen(fenster, m.titel, m.text);
+    }
 }
 
 } // namespace
@@ -301,9 +311,9 @@ void Form3::berechnen()
     eingabeArt_ = 1;
     const Gleichungssendung s = glyphaSendung(kombi1_->currentText());
     if (!s.gesendet()) {
-        if (s.aufgabeSchreiben)
-            abgelehnteAufgabeSchreiben(s.aufgabe);
         text1_->setPlainText(s.meldung);
+        if (s.aufgabeSchreiben)
+            abgelehnteAufgabeSchreiben(this, s.aufgabe);
         return;
     }
     senden(s.aufgabe, Art::Einzeln, s.variable);
@@ -313,8 +323,8 @@ void Form3::numerisch()
 {
     const Gleichungssendung s = aequorSendung(kombi1_->currentText());
     if (!s.gesendet()) {
-        abgelehnteAufgabeSchreiben(s.aufgabe);
         text1_->setPlainText(s.meldung);
+        abgelehnteAufgabeSchreiben(this, s.aufgabe);
         return;
     }
     senden(s.aufgabe, Art::Numerisch, s.variable);
@@ -332,9 +342,9 @@ void Form3::listengleichungSenden()
 {
     const Gleichungssendung s = glyphaSendung(listenGleichungen_.value(listenZeile_ - 1));
     if (!s.gesendet()) {
-        if (s.aufgabeSchreiben)
-            abgelehnteAufgabeSchreiben(s.aufgabe);
         text1_->setPlainText(s.meldung);
+        if (s.aufgabeSchreiben)
+            abgelehnteAufgabeSchreiben(this, s.aufgabe);
         // The list ends with the refused line.
         listenZeile_ = listenAnzahl();
         return;
@@ -387,14 +397,20 @@ void Form3::ausgangAbholen()
         return;
     }
     QString text;
-    if (!antwort)
+    bool geloest = false;
+    if (!antwort) {
         text = austauschFehlertext(*e, englischeOberflaeche());
-    else if (art == QLatin1Char('N'))
+    } else if (art == QLatin1Char('N')) {
         text = aequorAntwort(roh, variable);
-    else
+        geloest = aequorGeloest(roh);
+    } else {
         text = glyphaAntwort(roh, variable, true);
+        geloest = glyphaGeloest(roh);
+    }
     text1_->setPlainText(boxAnzeige(text));
-    kombi1_->setEditText(QString());
+    // An equation that was not solved stays, to be mended rather than typed again.
+    if (geloest)
+        kombi1_->setEditText(QString());
     kombi1_->setFocus();
 }
 
@@ -497,7 +513,7 @@ void Form3::mousePressEvent(QMouseEvent* e)
 
 bool Form3::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == kombi1_->lineEdit() && e->type() == QEvent::KeyPress) {
+    if ((o == kombi1_ || o == kombi1_->lineEdit()) && e->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(e);
         if (kombiListentaste(taste, kombi1_))
             return true;

@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "term/TermAuswerten.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace kx {
@@ -198,6 +199,30 @@ QString eqsolvaAntwort(std::string antwort, char erste, char zweite)
             z = kleinerBuchstabe(zweite);
     }
     return fromCp1252(antwort);
+}
+
+namespace {
+
+bool leer(const std::string& antwort)
+{
+    return std::all_of(antwort.begin(), antwort.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
+} // namespace
+
+bool glyphaGeloest(const std::string& antwort)
+{
+    return !leer(antwort) && !enthaelt(antwort, "Aufgabe");
+}
+
+bool aequorGeloest(const std::string& antwort)
+{
+    return !leer(antwort) && !enthaelt(antwort, "Gleichung");
+}
+
+bool eqsolvaGeloest(const std::string& antwort)
+{
+    return !leer(antwort) && !enthaelt(antwort, "Nicht linear");
 }
 
 QStringList listenGleichungen(const QString& liste)

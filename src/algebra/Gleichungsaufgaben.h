@@ -68,6 +68,14 @@ QString aequorAntwort(std::string antwort, char variable);
 // and "y" the second, each on the answer as it came.
 QString eqsolvaAntwort(std::string antwort, char erste, char zweite);
 
+// Whether an answer solved the task, so that the window may empty the
+// boxes for the next one: not for an empty answer, nor for the programs'
+// refusals (glypha's answers holding "Aufgabe", aequor's holding
+// "Gleichung", eqsolva's "Nicht linear.").
+bool glyphaGeloest(const std::string& antwort);
+bool aequorGeloest(const std::string& antwort);
+bool eqsolvaGeloest(const std::string& antwort);
+
 // The lines of an equation list: every line, empty ones too, at most
 // kHoechsteListengleichungen.
 QStringList listenGleichungen(const QString& liste);

@@ -3,6 +3,9 @@
 #include "common/Zahlformat.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace kx {
 
@@ -39,6 +42,147 @@ double fuehrendeZahl(const QString& t)
 double ohneMinusNull(double v)
 {
     return v == 0 ? 0.0 : v;
+}
+
+// ---- Exact fractions for the check ----
+
+// z/n reduced, n above 0; both fit into 64 bits.
+struct Bruch64 {
+    std::int64_t z = 0;
+    std::int64_t n = 1;
+};
+
+std::optional<Bruch64> bruch64(__int128 z, __int128 n)
+{
+    if (n == 0)
+        return std::nullopt;
+    if (n < 0) {
+        z = -z;
+        n = -n;
+    }
+    __int128 a = z < 0 ? -z : z;
+    __int128 b = n;
+    while (b != 0) {
+        const __int128 r = a % b;
+        a = b;
+        b = r;
+    }
+    if (a > 1) {
+        z /= a;
+        n /= a;
+    }
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    if (z < kMin || z > kMax || n > kMax)
+        return std::nullopt;
+    return Bruch64{static_cast<std::int64_t>(z), static_cast<std::int64_t>(n)};
+}
+
+// Products of two 64-bit numbers and their sums stay within 128 bits.
+std::optional<Bruch64> minus(const Bruch64& a, const Bruch64& b)
+{
+    return bruch64(__int128(a.z) * b.n - __int128(b.z) * a.n, __int128(a.n) * b.n);
+}
+
+std::optional<Bruch64> mal(const Bruch64& a, const Bruch64& b)
+{
+    return bruch64(__int128(a.z) * b.z, __int128(a.n) * b.n);
+}
+
+std::optional<Bruch64> durch(const Bruch64& a, const Bruch64& b)
+{
+    return bruch64(__int128(a.z) * b.n, __int128(a.n) * b.z);
+}
+
+// The decimal a coefficient was typed as: the shortest decimal that reads
+// back as the double (0.1 -> 1/10).
+std::optional<Bruch64> alsBruch(double v)
+{
+    const std::optional<std::string> text = zahlTextAlleStellen(v);
+    if (!text)
+        return std::nullopt;
+    __int128 z = 0;
+    __int128 n = 1;
+    bool nachPunkt = false;
+    int stellen = 0;
+    for (const char c : *text) {
+        if (c == '.') {
+            nachPunkt = true;
+        } else if (c >= '0' && c <= '9') {
+            // 10^18 and a number of 18 digits still fit into 64 bits.
+            if (z != 0 || c != '0')
+                ++stellen;
+            if (stellen > 18 || n >= __int128(1000000000000000000))
+                return std::nullopt;
+            z = z * 10 + (c - '0');
+            if (nachPunkt)
+                n *= 10;
+        }
+    }
+    return bruch64(text->front() == '-' ? -z : z, n);
+}
+
+// The division done with exact fractions: the quotient's coefficients at
+// 0 to da - db; the remainder's at 0 to da, those from db on reduced to 0.
+struct ExakteTeilung {
+    std::vector<Bruch64> quotient;
+    std::vector<Bruch64> rest;
+};
+
+std::optional<ExakteTeilung> exaktTeilen(const Polynomkoeffizienten& dividend, const Polynomkoeffizienten& divisor,
+                                         int da, int db)
+{
+    std::vector<Bruch64> r(size_t(da) + 1);
+    std::vector<Bruch64> b(size_t(db) + 1);
+    for (int i = 0; i <= da; ++i) {
+        const std::optional<Bruch64> k = alsBruch(dividend[size_t(i)]);
+        if (!k)
+            return std::nullopt;
+        r[size_t(i)] = *k;
+    }
+    for (int i = 0; i <= db; ++i) {
+        const std::optional<Bruch64> k = alsBruch(divisor[size_t(i)]);
+        if (!k)
+            return std::nullopt;
+        b[size_t(i)] = *k;
+    }
+    ExakteTeilung t;
+    t.quotient.resize(size_t(da - db) + 1);
+    for (int i = da; i >= db; --i) {
+        const std::optional<Bruch64> q = durch(r[size_t(i)], b[size_t(db)]);
+        if (!q)
+            return std::nullopt;
+        t.quotient[size_t(i - db)] = *q;
+        for (int j = i; j >= i - db; --j) {
+            const std::optional<Bruch64> p = mal(b[size_t(j - i + db)], *q);
+            const std::optional<Bruch64> neu = p ? minus(r[size_t(j)], *p) : std::nullopt;
+            if (!neu)
+                return std::nullopt;
+            r[size_t(j)] = *neu;
+        }
+    }
+    t.rest = std::move(r);
+    return t;
+}
+
+// A fraction with at most three decimals below 1E15: the number forms of
+// the columns write it exactly.
+bool dreiStellen(const Bruch64& b)
+{
+    return 1000 % b.n == 0 && std::abs(double(b.z) / double(b.n)) < 1e15;
+}
+
+// A coefficient the number forms would round: its sign and "(z/n)".
+QString bruchform(const Bruch64& b)
+{
+    const QString betrag = QString::number(b.z < 0 ? -static_cast<std::uint64_t>(b.z) : std::uint64_t(b.z));
+    return (b.z < 0 ? QStringLiteral("-(") : QStringLiteral("+(")) + betrag + QLatin1Char('/') + QString::number(b.n)
+           + QLatin1Char(')');
+}
+
+double wert(const Bruch64& b)
+{
+    return double(b.z) / double(b.n);
 }
 
 } // namespace
@@ -133,7 +277,7 @@ QString restform(double c)
 
 Polynomdivision::Polynomdivision(const Polynomkoeffizienten& dividend, const Polynomkoeffizienten& divisor,
                                  const QString& divisorText)
-    : rest_(dividend), divisor_(divisor), divisorText_(divisorText)
+    : dividend_(dividend), rest_(dividend), divisor_(divisor), divisorText_(divisorText)
 {
     da_ = polynomGrad(rest_);
     db_ = polynomGrad(divisor_);
@@ -214,12 +358,17 @@ QString Polynomdivision::schritt()
 
 QString Polynomdivision::restzeile() const
 {
+    return restzeileAus([this](int i) { return restform(rest_[size_t(i)]); });
+}
+
+QString Polynomdivision::restzeileAus(const std::function<QString(int)>& koeffizient) const
+{
     QString r;
     for (int i = db_ - 1; i >= 2; --i)
-        r += restform(rest_[size_t(i)]) + QStringLiteral("x^") + QString::number(i);
+        r += koeffizient(i) + QStringLiteral("x^") + QString::number(i);
     if (db_ >= 1)
-        r += restform(rest_[1]) + QStringLiteral("x");
-    r += restform(rest_[0]);
+        r += koeffizient(1) + QStringLiteral("x");
+    r += koeffizient(0);
     r.remove(QLatin1Char(' '));
     if (r.startsWith(QLatin1Char('+')))
         r[0] = QLatin1Char(' ');
@@ -239,7 +388,26 @@ QString Polynomdivision::probe() const
 {
     QString divisor = divisorText_;
     divisor.replace(QLatin1Char('X'), QLatin1Char('x'));
-    return QStringLiteral("(") + divisor + QStringLiteral(")(") + quotient_ + QStringLiteral(")+(") + restzeile()
+    QString quotient = quotient_;
+    QString rest = restzeile();
+    if (const std::optional<ExakteTeilung> t = exaktTeilen(dividend_, divisor_, da_, db_)) {
+        // The quotient and the remainder as the result writes them, each
+        // coefficient that would be rounded there as a fraction.
+        quotient.clear();
+        for (int k = da_ - db_; k >= 0; --k) {
+            const Bruch64& c = t->quotient[size_t(k)];
+            quotient += dreiStellen(c) ? quotientenform(wert(c), k)
+                                       : bruchform(c) + QStringLiteral("x^") + QString::number(k) + QLatin1Char(' ');
+        }
+        if (quotient.startsWith(QLatin1Char('+')))
+            quotient.remove(0, 1);
+        quotient.remove(QStringLiteral("x^0"));
+        rest = restzeileAus([&t](int i) {
+            const Bruch64& c = t->rest[size_t(i)];
+            return dreiStellen(c) ? restform(wert(c)) : bruchform(c);
+        });
+    }
+    return QStringLiteral("(") + divisor + QStringLiteral(")(") + quotient + QStringLiteral(")+(") + rest
            + QStringLiteral(")");
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace kx {
@@ -80,10 +81,18 @@ public:
     // The remainder as the result shows it behind "Rest:  ".
     QString restzeile() const;
     // The check: "(divisor)(quotient)+(remainder)", the divisor with every
-    // capital X made x.
+    // capital X made x. Quotient and remainder are the exact ones: a
+    // coefficient that the forms above would round is written as a fraction
+    // in brackets ("(1/3)x^1"), so that the check gives the dividend back.
+    // Only where a fraction would need more than 64 bits, the rounded forms
+    // stand.
     QString probe() const;
 
 private:
+    // The remainder line with the given coefficient forms (index 0 to db - 1).
+    QString restzeileAus(const std::function<QString(int)>& koeffizient) const;
+
+    Polynomkoeffizienten dividend_{};
     Polynomkoeffizienten rest_{};
     Polynomkoeffizienten divisor_{};
     QString divisorText_;

@@ -104,7 +104,8 @@ Primzerlegung primfaktorzerlegung(double n)
         return {QString::fromUtf8(" Zahl zu groß"), false};
     if (a == 0)
         return {text(a) + QStringLiteral(" = ") + QStringLiteral(" 0 "), false};
-    QString zeile = text(a) + QStringLiteral(" = ");
+    // The number with all its digits, as its factors are written.
+    QString zeile = QLatin1Char(' ') + ohneBlank(a) + QStringLiteral(" = ");
     double m = a;
     double erster = 2;
     for (;;) {

@@ -16,6 +16,11 @@ constexpr int matrixZellen = 3 * 100;                               // 300
 // (a value line of the plain number text is at most 23 bytes and its end).
 constexpr int leerzeilenErlaubt = 1000;
 constexpr qint64 groessteDatei = 64 * 1024;
+// The largest number a cell shows: its plain number text has 15 significant
+// digits, and a larger double (up to 1.7976931348623157E+308) would show as
+// 1.79769313486232E+308, beyond the range, so that the window could neither
+// compute with the cell nor read back the file it writes.
+constexpr double groessteZahl = 1.79769313486231e308;
 
 bool blank(char c)
 {
@@ -49,7 +54,7 @@ std::optional<int> werteLesen(const std::vector<std::string>& zeilen, int werte,
         return std::nullopt;
     for (int k = 0; k < werte; ++k) {
         const std::optional<double> w = zahlzeileLesen(zeilen[size_t(k) + 1]);
-        if (!w)
+        if (!w || std::fabs(*w) > groessteZahl)
             return std::nullopt;
         ziel(k, *w);
     }

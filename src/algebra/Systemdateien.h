@@ -9,7 +9,8 @@
 //
 // A file is read whole and checked before anything is taken from it: the
 // count 2 to 10, then exactly the cells, each line one finite number with
-// "." (blanks around it allowed), and after them nothing but empty lines.
+// "." (blanks around it allowed) that a cell can show (at most
+// 1.79769313486231E+308 in size), and after them nothing but empty lines.
 #include "algebra/Gauss.h"
 #include "common/Dateizugriff.h"
 

@@ -70,6 +70,9 @@ form51::form51(QWidget* parent) : QWidget(parent)
     kombi1_->setEditable(true);
     kombi1_->setInsertPolicy(QComboBox::NoInsert);
     kombi1_->setFont(courier());
+    // An editable combo box has the focus itself and hands the keys to its
+    // line edit directly, past any filter there: the keys are taken here.
+    kombi1_->installEventFilter(this);
     kombi1_->lineEdit()->installEventFilter(this);
 
     label1_ = steuerelement<QLabel>(this, "Label1", kLinks, kLabelOben, 1500, 255, QStringLiteral("Aufgaben:"));
@@ -419,7 +422,7 @@ void form51::mouseReleaseEvent(QMouseEvent* e)
 
 bool form51::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == kombi1_->lineEdit() && e->type() == QEvent::KeyPress) {
+    if ((o == kombi1_ || o == kombi1_->lineEdit()) && e->type() == QEvent::KeyPress) {
         auto* taste = static_cast<QKeyEvent*>(e);
         if (kombiListentaste(taste, kombi1_))
             return true;

@@ -51,9 +51,10 @@ const Suchfensterart wendepunktArt = {
     "Form25", "WDP", "Wendepunkte:", "Inflection Points:", "Command1", "Command2", "Command3", "&HTML", nullptr, 4,
     SchrittNormieren, "<B><Font Size: +2> Wendepunkte: ",
 };
+// The table takes the user constants, as the graph of the same term does.
 const Suchfensterart wertetabelleArt = {
     "Form13", "WTB", "Wertetabelle:", "Value Table:", "Command1", "Command2", "Command3", "HTML", "1", 6,
-    SchrittLeerNull | SchrittNormieren, "<B><Font Size: +2> Wertetabelle: ",
+    SchrittLeerNull | SchrittKonstanten | SchrittNormieren, "<B><Font Size: +2> Wertetabelle: ",
 };
 
 struct Tipp {

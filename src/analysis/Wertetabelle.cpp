@@ -1,9 +1,12 @@
 #include "analysis/Wertetabelle.h"
 
 #include "common/Zahlformat.h"
+#include "render/Graph.h"
+#include "render/Renderterm.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kx {
 
@@ -11,7 +14,13 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
 {
     Suchergebnis erg;
     stellen = std::clamp(stellen, 1, 6);
-    suchtermVorbereiten(term);
+    // A term with user constants takes their values at every x, as its graph
+    // does; any other is prepared in place.
+    std::optional<Renderterm> mitKonstanten;
+    if (platzhalterIndex(term) > 0)
+        mitKonstanten.emplace(term);
+    else
+        suchtermVorbereiten(term);
     QString zeilen;
     const double ende = xmax + schritt / 3;
     for (int n = 0; n < wertetabelleZeilenMax; ++n) {
@@ -26,7 +35,14 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
         if (!(schritt >= 0 ? x <= ende : x >= ende))
             break;
         bool fehler = false;
-        const double y = suchwert(x, &fehler);
+        double y = 0;
+        if (mitKonstanten) {
+            const double v = mitKonstanten->wert(x);
+            fehler = std::isnan(v);
+            y = fehler ? 0 : v;
+        } else {
+            y = suchwert(x, &fehler);
+        }
         erg.x.push_back(x);
         erg.y.push_back(y);
         const QString xt = punktzahlText(x, stellen);

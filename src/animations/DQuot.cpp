@@ -73,6 +73,16 @@ void setzeUndZeige(QLabel* l, const QString& text)
     l->repaint();
 }
 
+// A number of the fraction display: the pattern, or from 1E15 up the
+// exponent form of the plain number text, where a pattern would write every
+// digit (309 of them for 1E308); "nicht definiert" for no finite number.
+QString bruchzahl(double v, const char* muster)
+{
+    if (std::isfinite(v) && zahlText(v).find("E+") != std::string::npos)
+        return Landesform(v);
+    return zahlOderNichtDefiniert(v, muster);
+}
+
 } // namespace
 
 double schrittweiteH(double von, double bis, int wert, int max)
@@ -80,9 +90,12 @@ double schrittweiteH(double von, double bis, int wert, int max)
     if (max == 0)
         return 0.0001;
     double h = von + wert * (bis - von) / max;
-    // Ends whose distance overflows: the same step taken from each end.
-    if (!std::isfinite(bis - von) && std::isfinite(von) && std::isfinite(bis))
-        h = von + wert * (bis / max - von / max);
+    // Ends whose distance overflows: a mean of the ends weighted by the
+    // slider's place, which stays in range and is the to-value at the end.
+    if (!std::isfinite(bis - von) && std::isfinite(von) && std::isfinite(bis)) {
+        const double t = double(wert) / max;
+        h = von * (1 - t) + bis * t;
+    }
     // An h beyond the range of numbers stays so: the frame has no quotient.
     return h == 0 ? 0.0001 : h;
 }
@@ -226,12 +239,12 @@ void DQuot::zeichnen()
     const int s = blattWaehlen();
     const double von = feldzahl(text1_->text()), bis = feldzahl(text2_->text()), x0 = feldzahl(text3_->text());
     const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
-    setzeUndZeige(labels_[1], zahlOderNichtDefiniert(h, "##0.0##"));
-    setzeUndZeige(labels_[7], zahlOderNichtDefiniert(h, "##0.00"));
+    setzeUndZeige(labels_[1], bruchzahl(h, "##0.0##"));
+    setzeUndZeige(labels_[7], bruchzahl(h, "##0.00"));
     letzter_ = differenzenquotientBerechnen(e.term, x0, h);
     if (letzter_.definiert) {
-        setzeUndZeige(labels_[6], formatMuster(letzter_.f1 - letzter_.f0, "##0.00"));
-        setzeUndZeige(labels_[9], formatMuster(letzter_.q, "##0.00"));
+        setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
+        setzeUndZeige(labels_[9], bruchzahl(letzter_.q, "##0.00"));
     } else {
         setzeUndZeige(labels_[6], nichtDefiniertText());
         setzeUndZeige(labels_[9], nichtDefiniertText());

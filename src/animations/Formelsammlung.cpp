@@ -333,6 +333,12 @@ std::optional<double> Loeser::ausrechnen(QString& r)
 std::optional<Ergebnis> Loeser::rechnen(const QString& f)
 {
     QString r = f.mid(f.indexOf(QLatin1Char('=')) + 1);
+    // A name gives way to a number of at most 26 characters, signs and
+    // brackets included, and no name of a quantity occurs in the numbers put
+    // in. Only names that are numbers themselves (formulas such as "1=22" and
+    // "2=11") put values into the values put in before, so that the right
+    // side would grow without end: such a formula is not computable.
+    const qsizetype grenze = 32 * (f.size() + 1);
     r.replace(QLatin1String("sin"), QLatin1String("$"));
     r.replace(QLatin1String("cos"), QLatin1String("?"));
     r.replace(QLatin1String("tan"), QLatin1String("&"));
@@ -353,6 +359,8 @@ std::optional<Ergebnis> Loeser::rechnen(const QString& f)
             if (text.contains(QLatin1Char('E')) && r.contains(e.left(p)))
                 return std::nullopt;
             einsetzen(r, e.left(p), text);
+            if (r.size() > grenze)
+                return std::nullopt;
         }
     }
     for (QChar c : r) {

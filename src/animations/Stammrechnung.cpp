@@ -293,6 +293,15 @@ const std::vector<Termform>& termformtabelle()
         // 26
         {"Acot(Bx)", bInnen, [](const Zahlen& z) { return q(z.a, z.b) + T("ln(sin(") + z.b + T("x))"); },
          Abschluss::OhneLeer},
+        // Row 3 divided by a number: "x^2/3" is x^2 divided by 3. A fraction
+        // after the "/" is no divisor, since x^2/3/4 is (x^2/3)/4.
+        {"Ax^B/C", [](const Zahlen& z) { return z.vc != 0 && !z.c.contains(QLatin1Char('/')); },
+         [](const Zahlen& z) {
+             if (z.vb == -1)
+                 return q(z.a, z.c) + T("  ln (x)");
+             return q(z.a, m(z.c, s(z.b, T("1")))) + T(" x^") + exponent(s(z.b, T("1")));
+         },
+         Abschluss::Keiner},
     };
     return tabelle;
 }
@@ -432,21 +441,28 @@ QString Stammrechnung::Stammfunktion(QString& summand)
 
     // Every number of the summand becomes a marker, in the order in which
     // the numbers stand; the marker's slot keeps the number's text.
+    // A number that starts right after "^" ends before a "/": that "/"
+    // divides the power ("x^2/3" is x^2 divided by 3). A "/" right after a
+    // number starts none.
     const QChar ziffern = marke(0);
     while (hatZifferOderPunkt(t)) {
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         QString zahl;
         bool drin = false;
+        bool hochzahl = false;
         for (qsizetype i = 1; i < t.size(); ++i) {
             const QChar c = t[i];
             if (!drin) {
                 const bool anfang = istZiffer(c) || c == QLatin1Char('.')
                                     || (c == QLatin1Char('-') && t[i - 1] == QLatin1Char('('))
-                                    || (c == QLatin1Char('/') && bruchstrich(t, i));
+                                    || (c == QLatin1Char('/') && bruchstrich(t, i) && !istMarke(t[i - 1]));
                 if (!anfang)
                     continue;
                 drin = true;
+                hochzahl = t[i - 1] == QLatin1Char('^');
             } else if (c == QLatin1Char('/')) {
+                if (hochzahl)
+                    break;
                 // A "/" before anything but 1 to 9 neither belongs to the
                 // number nor ends it.
                 if (!bruchstrich(t, i))

@@ -27,9 +27,10 @@ const std::unordered_map<char16_t, char>& rueckwaerts()
 {
     static const std::unordered_map<char16_t, char> tabelle = [] {
         std::unordered_map<char16_t, char> t;
+        // The sharp s has no byte of its own: 225 is the beta here, and a
+        // sharp s written there would come back as one.
         for (int b = 0; b < 128; ++b)
             t.emplace(kOben[b], char(128 + b));
-        t.emplace(u'\u00DF', char(225)); // sharp s, shown as beta
         return t;
     }();
     return tabelle;

@@ -11,7 +11,8 @@ namespace kx {
 // The character of each byte; 225 is read as the Greek beta, as the formula
 // collection uses it.
 QString fromCp437(std::string_view bytes);
-// Characters without a byte become '?'; the sharp s is written as 225.
+// Characters without a byte become '?'; so does the sharp s, whose byte 225
+// is the beta's here.
 std::string toCp437(const QString& text);
 // The characters of a text that have no byte here, each once, in the order
 // they first occur, apart by blanks; empty when there are none.

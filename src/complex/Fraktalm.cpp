@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -44,8 +45,10 @@ namespace kx {
 
 namespace {
 
-constexpr int kSpalte = 2250;   // width of the right-hand column (twips)
+constexpr int kSpalte = 2340;   // width of the right-hand column (twips)
 constexpr int kZeile = 255;     // height of a label or bar row
+// How often a running drawing shows its new rows and progress (ms).
+constexpr int kAnzeigeTaktMs = 25;
 
 // A number box: commas become points, blanks are ignored, the leading number counts.
 void faerben(QWidget* w, const Farbe& f)
@@ -55,6 +58,25 @@ void faerben(QWidget* w, const Farbe& f)
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->update();
+}
+
+// The bands of st joined into those of gesammelt, whose share becomes st's.
+void streifenVereinigen(Fraktalstreifen& gesammelt, const Fraktalstreifen& st)
+{
+    auto vereinigen = [](int& von, int& bis, int v, int b) {
+        if (v < 0 || b < v)
+            return;
+        if (von < 0 || bis < von) {
+            von = v;
+            bis = b;
+            return;
+        }
+        von = std::min(von, v);
+        bis = std::max(bis, b);
+    };
+    vereinigen(gesammelt.von1, gesammelt.bis1, st.von1, st.bis1);
+    vereinigen(gesammelt.von2, gesammelt.bis2, st.von2, st.bis2);
+    gesammelt.anteil = st.anteil;
 }
 
 QString ohneLeerzeichen(QString t)
@@ -120,6 +142,9 @@ Fraktalm::Fraktalm(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Fraktalm"));
     setWindowTitle(QStringLiteral("Fraktale: Juliamengen"));
     aufbauen();
+    anzeigeTakt_ = new QTimer(this);
+    anzeigeTakt_->setInterval(kAnzeigeTaktMs);
+    connect(anzeigeTakt_, &QTimer::timeout, this, [this] { zeilenAbholen(); });
 
     // Load.
     if (englischGewaehlt())
@@ -291,12 +316,13 @@ void Fraktalm::aufbauen()
     label9_ = steuerelement<QLabel>(picture8, "Label9", 0, 0, 1200, kZeile, QStringLiteral("Farbverlauf"));
     check1_ = steuerelement<QCheckBox>(picture8, "Check1", 0, kZeile, 1200, kZeile, QStringLiteral("fließend"));
     connect(check1_, &QCheckBox::toggled, this, [this] { farbenKopieren(); });
-    label7_ = steuerelement<QLabel>(rechts_, "Label7", 1260, y, 990, kZeile, QStringLiteral("Farben"));
-    steuerelement<QLabel>(rechts_, "LabelMin", 1260, y + kZeile, 300, kZeile, QStringLiteral("min"));
+    // The colours end at the column's right edge.
+    label7_ = steuerelement<QLabel>(rechts_, "Label7", kSpalte - 990, y, 990, kZeile, QStringLiteral("Farben"));
+    steuerelement<QLabel>(rechts_, "LabelMin", kSpalte - 990, y + kZeile, 300, kZeile, QStringLiteral("min"));
     // "max" is wider than "min": its label reaches back to the low colour.
-    steuerelement<QLabel>(rechts_, "LabelMax", 1740, y + kZeile, 330, kZeile, QStringLiteral("max"));
-    picture4_ = steuerelement<QWidget>(rechts_, "Picture4", 1560, y + kZeile, 180, 240);
-    picture6_ = steuerelement<QWidget>(rechts_, "Picture6", 2070, y + kZeile, 180, 240);
+    steuerelement<QLabel>(rechts_, "LabelMax", kSpalte - 510, y + kZeile, 330, kZeile, QStringLiteral("max"));
+    picture4_ = steuerelement<QWidget>(rechts_, "Picture4", kSpalte - 690, y + kZeile, 180, 240);
+    picture6_ = steuerelement<QWidget>(rechts_, "Picture6", kSpalte - 180, y + kZeile, 180, 240);
     for (QWidget* w : {picture4_, picture6_}) {
         w->setCursor(Qt::PointingHandCursor);
         w->installEventFilter(this);
@@ -315,16 +341,16 @@ void Fraktalm::aufbauen()
     auto* picture11 = steuerelement<QWidget>(rechts_, "Picture11", 0, y, kSpalte, 330);
     check2_ = steuerelement<QCheckBox>(picture11, "Check2", 0, 30, 1100, kZeile, QStringLiteral("Markieren"));
     connect(check2_, &QCheckBox::toggled, this, [this] { markierungLoeschen(); });
-    knopf(picture11, 15, "Kopieren", 1150, 0, 1100);
+    knopf(picture11, 15, "Kopieren", kSpalte - 1100, 0, 1100);
     connect(command_[15], &QPushButton::clicked, this, [this] { markierteKopieren(); });
     y += 360;
 
     // Commands.
     auto* picture3 = steuerelement<QWidget>(rechts_, "Picture3", 0, y, kSpalte, 1050);
     knopf(picture3, 1, "&Zeichnen", 0, 0, 1100);
-    knopf(picture3, 2, "&Abbrechen", 1150, 0, 1100);
+    knopf(picture3, 2, "&Abbrechen", kSpalte - 1100, 0, 1100);
     knopf(picture3, 3, "&Datei", 0, 360, 1100);
-    knopf(picture3, 12, "&Drucken", 1150, 360, 1100);
+    knopf(picture3, 12, "&Drucken", kSpalte - 1100, 360, 1100);
     knopf(picture3, 6, "&Schließen", 0, 720, 1100);
     connect(command_[1], &QPushButton::clicked, this, [this] { zeichnen(); });
     connect(command_[2], &QPushButton::clicked, this, [this] { abbrechen(); });
@@ -464,7 +490,11 @@ void Fraktalm::breiteGeaendert(bool ziehen)
 void Fraktalm::bildGroesseSetzen()
 {
     const int w = std::clamp(int(std::lround(zahlLesenPunkt(label1_->text()))), 1, 4000);
-    bild_ = QImage(w, fraktalHoehe(w), QImage::Format_RGB32);
+    const QSize groesse(w, fraktalHoehe(w));
+    // A picture of the same size is cleared and painted over: the pages of
+    // a fresh buffer for a wide picture cost more than drawing it.
+    if (bild_.size() != groesse)
+        bild_ = QImage(groesse, QImage::Format_RGB32);
     bild_.fill(hintergrund_);
     picture1_->resize(bild_.size());
     picture1_->update();
@@ -487,8 +517,8 @@ void Fraktalm::anordnen()
     if (isMinimized())
         return;
     rollfeld().zuruecksetzen();
-    rechts_->move(width() - twips(2370), twips(60));
-    const int vb = std::max(width() - twips(2595), twips(1000));
+    rechts_->move(width() - twips(kSpalte + 120), twips(60));
+    const int vb = std::max(width() - twips(kSpalte + 345), twips(1000));
     const int vh = std::max(height() - twips(120), twips(1000));
     picture2_->setGeometry(twips(60), twips(60), vb, vh);
     rollfeld().anordnen();
@@ -577,13 +607,20 @@ void Fraktalm::starten(int art)
     const Bildpuffer puffer{reinterpret_cast<std::uint32_t*>(bild_.bits()), bild_.width(), bild_.height(),
                             bild_.bytesPerLine() / 4};
     const unsigned lauf = ++lauf_;
+    {
+        const std::lock_guard<std::mutex> sperre(meldeSperre_);
+        offen_ = Fraktalstreifen{};
+    }
     worker_ = std::thread([this, puffer, a, art, lauf] {
         const Fraktalfarbquelle farben = [this] {
             const std::lock_guard<std::mutex> sperre(farbSperre_);
             return farben_;
         };
-        const Fraktalmeldung meldung = [this, lauf](const Fraktalstreifen& st) {
-            QMetaObject::invokeMethod(this, [this, st, lauf] { zeileFertig(st, lauf); }, Qt::QueuedConnection);
+        // Rows come far faster than the window could show them one by one:
+        // they gather until the window's clock fetches them.
+        const Fraktalmeldung meldung = [this](const Fraktalstreifen& st) {
+            const std::lock_guard<std::mutex> sperre(meldeSperre_);
+            streifenVereinigen(offen_, st);
         };
         if (art == 1)
             fraktal::Julia(puffer, a, farben, meldung, &abbruch_);
@@ -593,14 +630,20 @@ void Fraktalm::starten(int art)
             fraktal::Quaternion(puffer, a, farben, meldung, &abbruch_);
         QMetaObject::invokeMethod(this, [this, lauf] { laufEnde(lauf); }, Qt::QueuedConnection);
     });
+    anzeigeTakt_->start();
 }
 
-void Fraktalm::zeileFertig(Fraktalstreifen st, unsigned lauf)
+void Fraktalm::zeilenAbholen()
 {
-    if (lauf != lauf_)
-        return;
+    Fraktalstreifen st;
+    {
+        const std::lock_guard<std::mutex> sperre(meldeSperre_);
+        st = offen_;
+        offen_ = Fraktalstreifen{};
+        offen_.anteil = st.anteil;
+    }
     fortschrittSetzen(st.anteil);
-    // The colour settings may have changed since the last row.
+    // The colour settings may have changed since the last rows.
     farbenKopieren();
     const int b = picture1_->width();
     if (st.bis1 >= st.von1)
@@ -615,6 +658,8 @@ void Fraktalm::laufEnde(unsigned lauf)
         worker_.join();
     if (lauf != lauf_)
         return;
+    anzeigeTakt_->stop();
+    zeilenAbholen();
     picture1_->update();
     piepen();
     emit zeichnungBeendet();
@@ -915,6 +960,7 @@ void Fraktalm::closeEvent(QCloseEvent* e)
     abbruch_ = true;
     if (worker_.joinable())
         worker_.join();
+    anzeigeTakt_->stop();
     QWidget::closeEvent(e);
 }
 

@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollBar;
+class QTimer;
 
 namespace kx {
 
@@ -132,7 +133,8 @@ private:
     // Only the colours the next rows are painted with (the worker reads a copy).
     void farbenKopieren();
     void starten(int art);
-    void zeileFertig(Fraktalstreifen st, unsigned lauf);
+    // Shows the rows painted since the last call and the progress.
+    void zeilenAbholen();
     void laufEnde(unsigned lauf);
     void fortschrittSetzen(double anteil);
     void markierungLoeschen();
@@ -187,6 +189,11 @@ private:
     unsigned lauf_ = 0;
     std::mutex farbSperre_;
     Fraktalfarben farben_;
+    // The rows painted since the window last fetched them; the clock that
+    // fetches them while a drawing runs.
+    std::mutex meldeSperre_;
+    Fraktalstreifen offen_;
+    QTimer* anzeigeTakt_ = nullptr;
 };
 
 } // namespace kx

@@ -200,11 +200,10 @@ void Austauschprotokoll::laufBeenden()
     naechsterLauf();
 }
 
-bool Austauschprotokoll::antwortLesen(const QString& datei, std::string& text, bool& zuGross) const
+bool antwortdateiLesen(const QString& pfad, std::string& text, bool& zuGross)
 {
     zuGross = false;
-    const QString pfad = QDir(arbeitsordner()).filePath(datei);
-    if (QFileInfo(pfad).size() > kHoechsteAntwort) {
+    if (QFileInfo(pfad).size() > Austauschprotokoll::kHoechsteAntwort) {
         zuGross = true;
         return false;
     }
@@ -234,7 +233,7 @@ void Austauschprotokoll::ticken()
 
     bool zuGross = false;
     std::string ergebnis;
-    if (!antwortLesen(lauf.auftrag.ergebnisdatei, ergebnis, zuGross)) {
+    if (!antwortdateiLesen(QDir(arbeitsordner()).filePath(lauf.auftrag.ergebnisdatei), ergebnis, zuGross)) {
         if (zuGross || zuSpaet) {
             ausgangAblegen(lauf, keineAntwort);
             laufBeenden();
@@ -249,7 +248,7 @@ void Austauschprotokoll::ticken()
     Austauschergebnis e{Austauschausgang::Antwort, lauf.auftrag.programm, {}};
     for (const QString& datei : lauf.auftrag.antwortdateien) {
         std::string text;
-        if (!antwortLesen(datei, text, zuGross)) {
+        if (!antwortdateiLesen(QDir(arbeitsordner()).filePath(datei), text, zuGross)) {
             if (zuGross || zuSpaet) {
                 ausgangAblegen(lauf, keineAntwort);
                 laufBeenden();

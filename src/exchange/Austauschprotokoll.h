@@ -93,6 +93,11 @@ struct Austauschergebnis {
     QString vermerk;                    // the request's note
 };
 
+// Reads an answer file whole as the exchange takes it: its lines, each ended
+// by CR LF. False while it cannot be read; a file larger than the largest
+// answer (zuGross set) never counts as one.
+bool antwortdateiLesen(const QString& pfad, std::string& text, bool& zuGross);
+
 // The message for an outcome that is no answer, in the system's words
 // ("Das Programm gradix6 konnte nicht gestartet werden."); "" for an answer.
 QString austauschFehlertext(const Austauschergebnis& e, bool englisch);
@@ -157,7 +162,6 @@ private:
     void laufStarten(Austauschauftrag auftrag);
     void ausgangAblegen(Lauf& lauf, Austauschergebnis e);
     void laufBeenden();
-    bool antwortLesen(const QString& datei, std::string& text, bool& zuGross) const;
 
     std::deque<Austauschauftrag> warteschlange_;
     std::unique_ptr<Lauf> lauf_;

@@ -40,6 +40,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
 
 namespace kx {
 
@@ -93,7 +94,11 @@ QString ergebnisText(double v, const char* muster)
 {
     if (!std::isfinite(v))
         return nichtDefiniertText;
-    return muster ? formatMuster(v, muster) : QString::fromStdString(zahlText(v));
+    if (!muster)
+        return QString::fromStdString(zahlText(v));
+    // A value that rounds to 0 shows as 0, not as -0,0000.
+    const char* punkt = std::strchr(muster, '.');
+    return formatMuster(rundetZuNull(v, punkt ? int(std::strlen(punkt + 1)) : 0) ? 0.0 : v, muster);
 }
 
 } // namespace
@@ -636,8 +641,9 @@ void Geomet::zeichnen()
     const bool gebaut = geometBauen(t, b, farben);
     tabelleZeigen(anzahl);
     if (!gebaut) {
+        // The axes stay in the picture, the message in sight.
         labels_[22]->setText(QStringLiteral("Aufgabe kann nicht gelöst werden."));
-        return;
+        labels_[22]->show();
     }
     drehen(1);
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 namespace kx {
 
@@ -215,7 +216,54 @@ double polarWinkel(QPointF c, QPointF p)
 
 namespace {
 
+// Where a dotted chain stands: how far its current piece has gone and
+// whether that piece is a dot.
+struct Punktfolge {
+    double rest = 0;
+    bool an = true;
+};
+
+// Moves the dots on by the length s without drawing, as a walk along s
+// would leave them.
+void punkteWeiter(Punktfolge& f, double s, double punkt)
+{
+    if (!(s > 0))
+        return;
+    double p = std::fmod((f.an ? 0 : punkt) + f.rest + s, 2 * punkt);
+    f.an = p < punkt;
+    if (!f.an)
+        p -= punkt;
+    f.rest = p;
+    if (f.rest >= punkt - 1e-12) {
+        f.rest = 0;
+        f.an = !f.an;
+    }
+}
+
+// The part of the user plane whose lines can leave ink on the canvas: its
+// scale's rectangle, grown by the pen's width and two pixels. A picture
+// tells its pixels; any other device has more than 16 across. Nothing
+// while the canvas has no scale.
+std::optional<QRectF> sichtbarerBereich(const Canvas& c)
+{
+    const Massstab& m = c.massstab();
+    const QRectF box = QRectF(QPointF(m.links, m.oben), QPointF(m.rechts, m.unten)).normalized();
+    if (!(box.width() > 0 && box.height() > 0 && std::isfinite(box.width()) && std::isfinite(box.height())))
+        return std::nullopt;
+    double proPixel = std::max(box.width(), box.height()) / 16;
+    if (const auto* bild = dynamic_cast<const BildCanvas*>(&c)) {
+        const QSize g = bild->groesse();
+        if (g.width() > 0 && g.height() > 0)
+            proPixel = std::max(box.width() / g.width(), box.height() / g.height());
+    }
+    const double rand = (c.strichbreite() + 2) * proPixel;
+    return box.adjusted(-rand, -rand, rand, rand);
+}
+
 // A chain of lines, solid or dotted (every other piece of length punkt).
+// Dots are made only where they can show on the canvas, so a figure far
+// larger than the board costs what its visible part costs; the pattern runs
+// on unseen over the rest.
 void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool gepunktet, double punkt)
 {
     std::vector<QLineF> strecken;
@@ -223,32 +271,46 @@ void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool
         for (size_t i = 1; i < pkt.size(); ++i)
             strecken.emplace_back(pkt[i - 1], pkt[i]);
     } else {
-        double rest = 0;    // how far the current piece has gone
-        bool an = true;     // the current piece is a dot
+        const std::optional<QRectF> bereich = sichtbarerBereich(c);
+        Punktfolge folge;
         for (size_t i = 1; i < pkt.size(); ++i) {
             const QPointF a = pkt[i - 1], b = pkt[i];
             const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
             if (!std::isfinite(laenge))
                 continue;
-            double t = 0;
-            // Bounded by the length of the piece: a board is 20 units wide.
-            const double n = laenge / punkt;
-            if (n > 1e6)
+            // The stretch von..bis of the piece that lies on the canvas.
+            double von = 0, bis = laenge;
+            if (bereich && !(bereich->contains(a) && bereich->contains(b))) {
+                QPointF p = a, q = b;
+                if (!schneideZu(p, q, *bereich)) {
+                    punkteWeiter(folge, laenge, punkt);
+                    continue;
+                }
+                von = std::hypot(p.x() - a.x(), p.y() - a.y());
+                bis = std::min(laenge, std::hypot(q.x() - a.x(), q.y() - a.y()));
+            }
+            // Bounded by the visible length: a board is 20 units wide.
+            if ((bis - von) / punkt > 1e6) {
+                punkteWeiter(folge, laenge, punkt);
                 continue;
-            while (t < laenge) {
-                const double schritt = std::min(punkt - rest, laenge - t);
-                if (an) {
+            }
+            punkteWeiter(folge, von, punkt);
+            double t = von;
+            while (t < bis) {
+                const double schritt = std::min(punkt - folge.rest, bis - t);
+                if (folge.an) {
                     const QPointF p = a + (b - a) * (t / laenge);
                     const QPointF q = a + (b - a) * ((t + schritt) / laenge);
                     strecken.emplace_back(p, q);
                 }
                 t += schritt;
-                rest += schritt;
-                if (rest >= punkt - 1e-12) {
-                    rest = 0;
-                    an = !an;
+                folge.rest += schritt;
+                if (folge.rest >= punkt - 1e-12) {
+                    folge.rest = 0;
+                    folge.an = !folge.an;
                 }
             }
+            punkteWeiter(folge, laenge - bis, punkt);
         }
     }
     if (!strecken.empty())
@@ -470,6 +532,27 @@ Lesegrenze konstruktionsdateiGrenze()
     return g;
 }
 
+namespace {
+
+// The largest number a field of a construction file may hold. The board
+// shows 0 to 20; a drag far beyond its edge at the smallest zoom reaches some
+// ten thousand units, a colour 16777215, a character code 65535 and a font
+// size 14000. A file beyond this was not written from a board, and its
+// numbers would overflow the SVG, the TeX text and the drawing.
+constexpr double feldGrenze = 1e9;
+
+// A field a figure reads as a number and that holds one beyond feldGrenze
+// (1E999 reads as infinite). The text of a TeX line (field 10 of a text
+// element without a character code) is no number.
+bool feldZuGross(const Elementzelle& z, int f, const Elementzelle& art, const Elementzelle& code)
+{
+    if (f == 10 && ganzzahl(art.wert()) == Textelement && code.text.trimmed().isEmpty())
+        return false;
+    return !(std::fabs(z.wert()) <= feldGrenze);
+}
+
+} // namespace
+
 bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktion& k)
 {
     if (zeilen.size() < 8)
@@ -486,9 +569,17 @@ bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktio
         if (zeilen[z].find_first_not_of(" \t") != std::string::npos)
             return false;
     const int anzahl = int(n);
+    std::vector<Elementzelle> zellen;
+    zellen.reserve(10 * size_t(anzahl));
+    for (size_t z = 8; z < noetig; ++z)
+        zellen.push_back(Elementzelle::alsText(fromCp1252(zeilen[z])));
+    for (size_t e = 0; e < zellen.size(); e += elementFelder)
+        for (int f = 1; f <= elementFelder; ++f)
+            if (feldZuGross(zellen[e + size_t(f - 1)], f, zellen[e], zellen[e + 3]))
+                return false;
     for (int i = 1; i <= anzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)
-            k.setzen(i, f, Elementzelle::alsText(fromCp1252(zeilen[8 + 10 * size_t(i - 1) + size_t(f - 1)])));
+            k.setzen(i, f, std::move(zellen[10 * size_t(i - 1) + size_t(f - 1)]));
     k.elementAnzahl = anzahl;
     k.schritt = anzahl;
     return true;
@@ -696,6 +787,10 @@ QString texZeichen(const QString& t)
         case '_': r += QStringLiteral("\\_"); break;
         case '^': r += QStringLiteral("\\^{}"); break;
         case '~': r += QStringLiteral("\\~{}"); break;
+        // The text fonts of TeX print "¡", "¿" and "—" in these places.
+        case '<': r += QStringLiteral("\\textless{}"); break;
+        case '>': r += QStringLiteral("\\textgreater{}"); break;
+        case '|': r += QStringLiteral("\\textbar{}"); break;
         default:
             if (ch.unicode() >= 0x20)
                 r += ch;

@@ -146,7 +146,8 @@ Schrift zeichenSchrift(double groesse, double stilcode);
 // The construction file of elements 1..elementAnzahl.
 std::string konstruktionsdateiText(const Konstruktion& k);
 // Reads the lines of a construction file into k (elements, both counters).
-// False, and k unchanged, when the lines are no construction file.
+// False, and k unchanged, when the lines are no construction file or a
+// field holds a number no board holds (beyond 1E9, such as 1E999).
 bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktion& k);
 // The bound of the reader.
 Lesegrenze konstruktionsdateiGrenze();

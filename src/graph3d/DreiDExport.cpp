@@ -136,7 +136,10 @@ void svgBildSchluss(Textsenke& puffer, const SvgBildEinstellung& s)
     puffer.zeile("</g>");
     if (s.transformGruppe)
         puffer.zeile("</g>");
-    puffer.zeile("</svg>");
+    if (s.schlussZeilenende)
+        puffer.zeile("</svg>");
+    else
+        puffer.anhaengen("</svg>");
 }
 
 void SVGFlaechenbildErzeugen(Textsenke& puffer, Drahtmotor& motor, const std::vector<Flaecheneinstellung>& ansichten,

@@ -42,6 +42,9 @@ struct SvgBildEinstellung {
     std::string strichbreite = "0.5";
     std::string deckkraft = "1.00"; // opacity text of the faces
     Farbe hintergrund{255, 255, 255};
+    // The surface picture ends "</svg>" with a line end (its file adds one
+    // more); the wire drawing ends without, so its file has one.
+    bool schlussZeilenende = true;
 };
 
 // Appends the polygon line of one face (corners in picture coordinates).

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -24,11 +25,31 @@ QString zahl(double v)
     return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : QStringLiteral("nicht definiert");
 }
 
+// A result is shown from its start: -.894427190999916 is longer than its
+// box, and the sign and the first digits are what a reader needs.
+void ergebnisZeigen(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+// The direction divided by its largest component in size: the cross product
+// of two such stays in range (1E200 times 1E200 would overflow, 1E-200 times
+// 1E-200 vanish) and points the same way.
+std::array<double, 3> skaliert(const std::array<double, 3>& r)
+{
+    const double m = std::max({std::abs(r[0]), std::abs(r[1]), std::abs(r[2])});
+    if (!(m > 0))
+        return r;
+    return {r[0] / m, r[1] / m, r[2] / m};
+}
+
 } // namespace
 
-std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& u,
-                                                     const std::array<double, 3>& v)
+std::optional<std::array<double, 4>> hesseNormalform(const std::array<double, 3>& p, const std::array<double, 3>& ru,
+                                                     const std::array<double, 3>& rv)
 {
+    const std::array<double, 3> u = skaliert(ru), v = skaliert(rv);
     const double nx = u[1] * v[2] - u[2] * v[1];
     const double ny = u[2] * v[0] - u[0] * v[2];
     const double nz = u[0] * v[1] - u[1] * v[0];
@@ -94,10 +115,10 @@ void Form87::inHesse()
         label32_->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
         return;
     }
-    texte_[10]->setText(zahl((*e)[0]));
-    texte_[9]->setText(zahl((*e)[1]));
-    texte_[11]->setText(zahl((*e)[2]));
-    texte_[38]->setText(zahl((*e)[3]));
+    ergebnisZeigen(texte_[10], zahl((*e)[0]));
+    ergebnisZeigen(texte_[9], zahl((*e)[1]));
+    ergebnisZeigen(texte_[11], zahl((*e)[2]));
+    ergebnisZeigen(texte_[38], zahl((*e)[3]));
 }
 
 void Form87::inParameter()
@@ -107,9 +128,9 @@ void Form87::inParameter()
                  c = zahlLesenKomma(texte_[11]->text()), d = zahlLesenKomma(texte_[38]->text());
     const QString null = QStringLiteral("0"), eins = QStringLiteral("1");
     auto setze = [this](int ab, const QString& x, const QString& y, const QString& z) {
-        texte_[ab]->setText(x);
-        texte_[ab + 1]->setText(y);
-        texte_[ab + 2]->setText(z);
+        ergebnisZeigen(texte_[ab], x);
+        ergebnisZeigen(texte_[ab + 1], y);
+        ergebnisZeigen(texte_[ab + 2], z);
     };
     if (c != 0) {
         setze(29, null, null, zahl(-d / c));

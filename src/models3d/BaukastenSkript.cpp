@@ -160,6 +160,25 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             }
     };
 
+    // One count of steps for the whole script: every element takes one, a
+    // coordinate system also its axis and grid steps. The run ends before
+    // the scene grows past the shared bound, however the steps are spread
+    // over the lines (a bare "KS" repeats the previous system in full).
+    long long schritte = 0;
+    bool zuViele = false;
+    auto schritt = [&](long long n) {
+        if (n > schrittGrenze - schritte) {
+            zuViele = true;
+            return false;
+        }
+        schritte += n;
+        return true;
+    };
+    auto zuVieleSchritte = [&] {
+        r.meldung = zuVieleSchritteText();
+        return r;
+    };
+
     QString arbeit = skript;
     arbeit.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     arbeit += QLatin1String("       \n");
@@ -203,6 +222,8 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             normieren(zeile);
             einlesen(zeile);
             registerEndlich();
+            if (!schritt(1))
+                return zuVieleSchritte();
             szene += kasten::VRMLTEXT(punkt(1), farbe(4), zelle(7), f, label);
         }
 
@@ -214,7 +235,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             zeile.remove(QString::fromUtf8(wort));
             einlesen(zeile);
             registerEndlich();
-            return !ueberlauf;
+            return !ueberlauf && schritt(1);
         };
 
         if (test("KS")) {
@@ -228,10 +249,8 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             ks.rasterXY = zelle(9);
             ks.rasterXZ = zelle(10);
             ks.rasterYZ = zelle(11);
-            if (kasten::ksSchritte(ks) > schrittGrenze) {
-                r.meldung = zuVieleSchritteText();
-                return r;
-            }
+            if (!schritt(kasten::ksSchritte(ks)))
+                return zuVieleSchritte();
             szene += kasten::VRMLKS(ks, f);
         }
         if (test("PUNKT"))
@@ -292,6 +311,8 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             }
             szene += kasten::VRMLFlaeche(p1, p2, p3, p4, farbe(13), farbe(16), zelle(19), zelle(20), zelle(21), f);
         }
+        if (zuViele)
+            return zuVieleSchritte();
         registerEndlich();
         if (ueberlauf) {
             r.meldung = zuGrossText(nummer);

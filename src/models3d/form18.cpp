@@ -253,6 +253,7 @@ std::string form18::svgZeichnung()
     s.transformGruppe = false;
     s.strichbreite = "0.5";
     s.hintergrund = shellZustand().farbeHintergrundGrafik;
+    s.schlussZeilenende = false;
     RenderZustand& r = renderZustand();
     r.svgMassstab = s.massstab;
     Textsenke& puffer = r.svgPuffer;

@@ -10,6 +10,9 @@
 //                       lines paint their end point.
 //   AufzeichnungsCanvas keeps every primitive in user coordinates, for tests.
 //
+// Each has a file of its own; the picture's pixel painter of lines and curve
+// blocks, with its vector paths, is in Pixelmaler.cpp.
+//
 // Coordinates that are not finite or lie far outside (see pixelGrenze) are
 // dropped by the canvas: such a primitive draws nothing.
 #include "render/Zeichenziel.h"
@@ -98,6 +101,10 @@ public:
     // Line width in device pixels (at least 1).
     virtual void strichbreiteSetzen(int breite) { strichbreite_ = breite < 1 ? 1 : breite; }
     int strichbreite() const { return strichbreite_; }
+
+    // Device pixels per user unit along x and y (signed; 1 on a surface
+    // without a device). Arcs are cut into pieces by their length in pixels.
+    virtual QPointF pixelJeEinheit() const { return {1, 1}; }
 
     // The colour that clearing fills with.
     virtual void hintergrundfarbeSetzen(const QColor& c) { hintergrundfarbe_ = c; }
@@ -202,6 +209,7 @@ public:
     std::optional<QPoint> geraetepunkt(QPointF p) const;
 
     void massstabSetzen(const Massstab& m) override;
+    QPointF pixelJeEinheit() const override { return {skalaX_, skalaY_}; }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
     void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
@@ -281,6 +289,7 @@ public:
     void beenden();
 
     void massstabSetzen(const Massstab& m) override;
+    QPointF pixelJeEinheit() const override { return {skalaX(), skalaY()}; }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;

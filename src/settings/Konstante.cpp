@@ -1,6 +1,5 @@
 #include "settings/Konstante.h"
 
-#include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "sheets/Dateiabfrage.h"
 #include "shell/Kleinfenster.h"
@@ -18,54 +17,7 @@ namespace {
 constexpr int kBreite = 8535;
 constexpr int kHoehe = 4650;
 
-// A text as one line of the file: a line end inside it would shift every
-// following slot.
-std::string zeile(const QString& s)
-{
-    std::string t = toCp1252(s);
-    for (char& c : t)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return t;
-}
-
 } // namespace
-
-std::vector<std::string> konstantenZeilen(const ShellZustand& z)
-{
-    std::vector<std::string> zeilen;
-    zeilen.reserve(konstantenZeilenAnzahl);
-    for (size_t i = 1; i <= 10; ++i) {
-        zeilen.push_back(zeile(z.nutzerNamen[i]));
-        zeilen.push_back(zeile(z.nutzerDefinitionen[i]));
-    }
-    return zeilen;
-}
-
-QString konstantenDatei()
-{
-    const QString name = QString::fromLatin1(konstantenDateiName);
-    const QString gefunden = dateiOhneGrossKlein(arbeitsordner(), name);
-    return gefunden.isEmpty() ? imArbeitsordner(name) : gefunden;
-}
-
-Dateigrund KonstantenLesen(ShellZustand& z)
-{
-    std::vector<std::string> zeilen;
-    const Lesegrenze grenze{konstantenZeilenAnzahl, 8, standardLesegrenze};
-    if (const Dateigrund g = zeilenLesen(konstantenDatei(), grenze, zeilen); g != Dateigrund::Keiner)
-        return g;
-    for (size_t i = 1; i <= 10; ++i) {
-        const size_t n = 2 * (i - 1);
-        if (n >= zeilen.size())
-            return Dateigrund::Beschaedigt;
-        z.nutzerNamen[i] = fromCp1252(zeilen[n]);
-        if (n + 1 >= zeilen.size())
-            return Dateigrund::Beschaedigt;
-        z.nutzerDefinitionen[i] = fromCp1252(zeilen[n + 1]);
-    }
-    return Dateigrund::Keiner;
-}
 
 Konstante::Konstante(QWidget* eltern) : QWidget(eltern)
 {

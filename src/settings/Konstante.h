@@ -1,33 +1,16 @@
 #pragma once
 // The ten user constants and auxiliary functions: the window "Konstante und
-// Funktionen " that edits them, and the file "NeuFunktion.txt" that keeps
-// them (20 lines: name, then definition, for the slots 1 to 10).
-#include "common/Dateizugriff.h"
-#include "shell/ShellZustand.h"
+// Funktionen " that edits them. The lines and the reader of the file
+// "NeuFunktion.txt" that keeps them are in shell/Konstantendatei.h, as the
+// start-up reads it too.
+#include "shell/Konstantendatei.h"
 
-#include <QString>
 #include <QWidget>
 #include <array>
-#include <string>
-#include <vector>
 
 class QLineEdit;
 
 namespace kx {
-
-inline constexpr const char* konstantenDateiName = "NeuFunktion.txt";
-inline constexpr int konstantenZeilenAnzahl = 20;
-
-// The 20 lines (cp1252, without line ends) of the slots of the state.
-std::vector<std::string> konstantenZeilen(const ShellZustand& z = shellZustand());
-// Where the file lies in the work folder.
-QString konstantenDatei();
-
-// Reads "NeuFunktion.txt" into the ten slots, line by line. A missing file,
-// one of fewer than 20 lines or one that holds more than the file can is a
-// failure (the reason is returned); the slots read before a missing line keep
-// their new values.
-Dateigrund KonstantenLesen(ShellZustand& z = shellZustand());
 
 class Konstante : public QWidget {
     Q_OBJECT

@@ -319,8 +319,10 @@ void nutzerprof::alsProfilSpeichern()
     const QString text = speicherListen_->name()->text();
     const QString name = profilName(text);
     const bool englisch = englischeOberflaeche();
+    // The message names what was typed: "../evil" has no name before its
+    // first dot, and ".pro" would tell the user nothing.
     if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(text, englisch);
         melden(m.titel, m.text);
         return;
     }
@@ -359,7 +361,7 @@ void nutzerprof::profilWaehlen()
     } else {
         const QString name = profilName(text);
         if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
-            const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+            const Dateimeldung m = ungueltigerNameMeldung(text, englisch);
             melden(m.titel, m.text);
             return;
         }

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <utility>
+
 namespace kx {
 
 Dateilisten::Dateilisten(QWidget* eltern, const Namen& namen, const QStringList& muster,
@@ -50,14 +52,25 @@ Dateilisten::Dateilisten(QWidget* eltern, const Namen& namen, const QStringList&
     verzeichnis_->setHeaderHidden(true);
     for (int c = 1; c < ordnerModell_->columnCount(); ++c)
         verzeichnis_->hideColumn(c);
-    // The folder model reads lazily: once a folder on the way to the chosen
-    // one has been read, bring the chosen folder into view again.
+    // The folder model reads a folder in the background, adds its rows and
+    // sorts them a moment later. When a folder on the way to the chosen one
+    // that was being read has its rows, the chosen folder comes into view
+    // again once they are sorted; later changes on disk leave the tree alone.
     // A tree scrolled while its panel was hidden did not know its size yet:
     // whenever the panel opens, its folder comes into view.
     verzeichnis_->installEventFilter(this);
+    connect(ordnerModell_, &QFileSystemModel::rowsInserted, verzeichnis_, [this](const QModelIndex& eltern) {
+        const QString e = QDir::cleanPath(ordnerModell_->filePath(eltern));
+        if (eltern.isValid() && laedt_.contains(e) && aufDemWeg(e))
+            nachSortierung_ = true;
+    });
+    connect(ordnerModell_, &QFileSystemModel::layoutChanged, verzeichnis_, [this] {
+        if (std::exchange(nachSortierung_, false))
+            ordnerInSicht();
+    });
     connect(ordnerModell_, &QFileSystemModel::directoryLoaded, verzeichnis_, [this](const QString& geladen) {
         const QString g = QDir::cleanPath(geladen);
-        if (ordner_ == g || ordner_.startsWith(g.endsWith(QLatin1Char('/')) ? g : g + QLatin1Char('/')))
+        if (laedt_.remove(g) && aufDemWeg(g))
             ordnerInSicht();
     });
     connect(verzeichnis_->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -132,6 +145,10 @@ bool Dateilisten::setzeOrdner(const QString& pfad)
     const QModelIndex wurzel =
         laufwerk >= 0 ? ordnerModell_->index(laufwerk_->itemData(laufwerk).toString()) : QModelIndex();
     const QModelIndex hier = ordnerModell_->index(ordner);
+    // The folders that the expanding below has the model read.
+    for (QModelIndex p = hier; p.isValid(); p = p.parent())
+        if (ordnerModell_->canFetchMore(p))
+            laedt_.insert(QDir::cleanPath(ordnerModell_->filePath(p)));
     {
         const QSignalBlocker sperre(verzeichnis_->selectionModel());
         verzeichnis_->setRootIndex(wurzel);
@@ -156,6 +173,12 @@ bool Dateilisten::eventFilter(QObject* objekt, QEvent* ereignis)
     if (objekt == verzeichnis_ && ereignis->type() == QEvent::Show)
         QTimer::singleShot(0, this, [this] { ordnerInSicht(); });
     return QObject::eventFilter(objekt, ereignis);
+}
+
+bool Dateilisten::aufDemWeg(const QString& ordner) const
+{
+    return ordner_ == ordner ||
+           ordner_.startsWith(ordner.endsWith(QLatin1Char('/')) ? ordner : ordner + QLatin1Char('/'));
 }
 
 void Dateilisten::ordnerInSicht()

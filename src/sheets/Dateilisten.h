@@ -6,6 +6,7 @@
 // host window lays the four controls out as it likes. The sheet export
 // dialog and the picture file panel of the fractal windows use it.
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -68,8 +69,14 @@ protected:
 
 private:
     void laufwerkeFuellen();
+    // Whether ordner is the chosen folder or one above it.
+    bool aufDemWeg(const QString& ordner) const;
 
     QString ordner_;
+    // Folders the model is reading for the way to the chosen one, and
+    // whether rows came for one of them that the model has yet to sort.
+    QSet<QString> laedt_;
+    bool nachSortierung_ = false;
     QFileSystemModel* ordnerModell_ = nullptr;
     QFileSystemModel* dateiModell_ = nullptr;
     QComboBox* laufwerk_ = nullptr;

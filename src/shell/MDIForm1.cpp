@@ -7,6 +7,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Iconleiste.h"
+#include "shell/Konstantendatei.h"
 #include "shell/KontextHilfe.h"
 #include "shell/Profil.h"
 #include "shell/ShellZustand.h"
@@ -325,12 +326,17 @@ void MDIForm1::Programmstart()
     z.versionsText = QStringLiteral("6.2");
     label1_->setText(tageszeit_().toString(QStringLiteral("hh:mm")));
 
-    const QString meldung = profilBeimStartLaden(z);
+    QStringList meldungen;
+    meldungen << profilBeimStartLaden(z);
+    // The constants that "S&peichern" saved, over the profile's.
+    meldungen << konstantenBeimStartLesen(z);
+    meldungen.removeAll(QString());
     startEinstellungenAnwenden();
 
-    // Neither the named nor the default profile could be read: the built-in
-    // settings are in use, and the user learns once which file failed.
-    if (!meldung.isEmpty()) {
+    // A profile or the saved constants could not be read: the user learns
+    // once which file failed and what is in use instead.
+    if (!meldungen.isEmpty()) {
+        const QString meldung = meldungen.join(QStringLiteral("\n\n"));
         const QString titel = QStringLiteral("Kurvanix ") + z.versionsText;
         if (meldung_)
             meldung_(titel, meldung);

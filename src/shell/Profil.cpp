@@ -18,6 +18,15 @@
 
 namespace kx {
 
+std::string einzeilig(const QString& text)
+{
+    std::string s = toCp1252(text);
+    for (char& c : s)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    return s;
+}
+
 namespace {
 
 // How a whole-number item is bounded: the window rectangle (items 1 to 4) may
@@ -139,17 +148,6 @@ void alleEintraege(Z& z, V& v)
 
 // A whole number as the profile writes it: " 5 ", "-1000 ".
 std::string ganzText(double v) { return zahlText(v) + ' '; }
-
-// A text on one line: a line break inside it would shift every following
-// item, so CR and LF become blanks.
-std::string einzeilig(const QString& text)
-{
-    std::string s = toCp1252(text);
-    for (char& c : s)
-        if (c == '\r' || c == '\n')
-            c = ' ';
-    return s;
-}
 
 // The print scale factor: its single-precision value with a point, a blank
 // before a non-negative value and no 0 before the point (" .95", " 1.25").
@@ -547,8 +545,9 @@ void standardProfilSetzen(ShellZustand& z)
 namespace {
 
 // Iteration counts a stored form may name: never fewer than this program
-// writes, and not so many that checking an entry would hang the window.
-constexpr int passwortIterationenHoechstens = 10000000;
+// writes, and at most ten times as many, so that checking an entry takes a
+// moment, not the seconds of a hand-edited count of millions.
+constexpr int passwortIterationenHoechstens = 10 * passwortIterationen;
 constexpr int passwortSalzLaenge = 16;
 constexpr int passwortSchluesselLaenge = 32;
 

@@ -26,6 +26,10 @@ inline constexpr const char* profilzeigerName = "kurvanixsetup.txt";
 // stays as it is.
 QString profilDatei(const QString& pfad);
 
+// A text as one line of a settings file, in cp1252: a line break inside it
+// would shift every following item, so CR and LF become blanks.
+std::string einzeilig(const QString& text);
+
 // Reads the profile at pfad into the state. False, and fehlerFlag -1, when
 // the file cannot be opened, has fewer than 239 lines or more than 239 and a
 // few blank ones, or a line cannot be taken as its item's number (an empty

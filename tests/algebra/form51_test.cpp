@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -99,6 +100,40 @@ TEST(Algebrasendung, FesteTermeAlsBuchstaben)
     EXPECT_EQ(s.ersatz[2], QString());
     EXPECT_EQ(s.aufgabe, "CE");
     EXPECT_EQ(algebraAntwort(QStringLiteral("CE+C"), fest, s.ersatz), QStringLiteral("Cy+C"));
+}
+
+TEST(Algebrasendung, FesteTermeKommenAlsEinFaktorZurueck)
+{
+    // Each letter stood for one factor; its term comes back as one, so that
+    // the answer still means what termix computed.
+    const struct {
+        const char* a;        // fixed term 0, for A
+        const char* b;        // fixed term 1, for B
+        const char* antwort;
+        const char* gezeigt;
+    } faelle[] = {
+        {"a+b", "2x", "A^2", "(a+b)^2"},
+        {"a+b", "2x", "2A", "2(a+b)"},
+        {"a+b", "2x", "B^2", "(2x)^2"},
+        {"a+b", "2x", "A^2+2AB+B^2", "(a+b)^2+2(a+b)(2x)+(2x)^2"},
+        {"-2", "x", "y^A", "y^(-2)"},
+        {"(a)+(b)", "x", "A^2", "((a)+(b))^2"},
+        {"sqr(x)", "x", "A^2", "(sqr(x))^2"},
+        // Already one factor: no brackets of their own.
+        {"(a+b)", "x", "A^2+2A", "(a+b)^2+2(a+b)"},
+        {"a", "x", "2A^2B", "2a^2x"},
+        {"12", "2,5", "y^A+B^2+By", "y^12+2,5^2+2,5y"},
+        // A number that a digit or a letter before it would join.
+        {"2,5", "3", "2A+yB", "2(2,5)+y(3)"},
+        {"2", "3", "AB", "2(3)"},
+        {"2", "x", "A5", "(2)5"},
+    };
+    for (const auto& f : faelle) {
+        const std::array<QString, 5> fest{QString::fromLatin1(f.a), QString::fromLatin1(f.b), {}, {}, {}};
+        const std::array<QString, 5> ersatz{QStringLiteral("A"), QStringLiteral("B"), {}, {}, {}};
+        EXPECT_EQ(algebraAntwort(QString::fromLatin1(f.antwort), fest, ersatz), QString::fromLatin1(f.gezeigt))
+            << f.a << " " << f.b << " " << f.antwort;
+    }
 }
 
 TEST(Algebrasendung, ZeilenDerListe)
@@ -319,6 +354,20 @@ TEST_F(Form51Lauf, AufgabeUndMarkeUndFesterTerm)
     EXPECT_EQ(shellZustand().festeTerme[0], QStringLiteral("(a+b)"));
 }
 
+TEST_F(Form51Lauf, FesteTermeBehaltenIhrenSinnMitDemEchtenTermix)
+{
+    // a+b and 2x are single letters for termix; each answer, with its
+    // term put back, must still equal its task.
+    echtesTermix();
+    oeffnen();
+    fenster->text1(0)->setText(QStringLiteral("a+b"));
+    fenster->text1(1)->setText(QStringLiteral("2x"));
+    rechnen(QStringLiteral("(a+b)^2\n2(a+b)\n(2x)^2\n"));
+    ASSERT_TRUE(fertig());
+    EXPECT_EQ(fenster->text2Inhalt(),
+              QStringLiteral(" (a+b)^2 = (a+b)^2\r\n 2(a+b) = 2(a+b)\r\n (2x)^2 = (2x)^2\r\n"));
+}
+
 TEST_F(Form51Lauf, AbgelehnteZeileBeendetDenLauf)
 {
     echtesTermix();
@@ -442,17 +491,28 @@ TEST_F(Form51Lauf, SeiteOhneOrdnerUndUnschreibbar)
 
 TEST_F(Form51Lauf, KombiTasten)
 {
+    // Typed as on a keyboard: a click into the box, then every key to the
+    // widget that has the focus.
     oeffnen();
+    QApplication::setActiveWindow(fenster);
     QComboBox* k = fenster->kombi1();
-    k->setEditText(QStringLiteral("2"));
-    QTest::keyClick(k->lineEdit(), Qt::Key_Asterisk);
-    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
-    QTest::keyClick(k->lineEdit(), Qt::Key_Return);
-    ASSERT_EQ(k->count(), 1);
+    QTest::mouseClick(k->lineEdit(), Qt::LeftButton);
+    const auto tippen = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto taste = [](Qt::Key t) { QTest::keyClick(QApplication::focusWidget(), t); };
+    tippen("2*x");
+    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7x"));
+    taste(Qt::Key_Return);
+    tippen("+1");
+    taste(Qt::Key_Enter);
+    ASSERT_EQ(k->count(), 2);
+    EXPECT_EQ(k->itemText(0), QString::fromUtf8("2\xC2\xB7x"));
+    EXPECT_EQ(k->itemText(1), QString::fromUtf8("2\xC2\xB7x+1"));
+    // Escape removes the entry chosen from the list and keeps the text.
     k->setCurrentIndex(0);
-    QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(k->count(), 0);
-    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7"));
+    taste(Qt::Key_Escape);
+    ASSERT_EQ(k->count(), 1);
+    EXPECT_EQ(k->itemText(0), QString::fromUtf8("2\xC2\xB7x+1"));
+    EXPECT_EQ(k->currentText(), QString::fromUtf8("2\xC2\xB7x"));
 }
 
 } // namespace

@@ -8,12 +8,15 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Bibliothek.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -26,6 +29,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
 
 using namespace kx;
 using kxtest::warteBis;
@@ -315,6 +320,36 @@ TEST_F(Gleichungsfenster, AbgelehnteGleichungenStartenNichts)
     EXPECT_FALSE(da("losung.txt"));
 }
 
+TEST_F(Gleichungsfenster, AufgabedateiOhnePlatzWirdGemeldet)
+{
+    // A refused equation still goes into the task file; a full disk is
+    // reported as every save reports it, and the old file stays.
+    QStringList meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    oeffnen3();
+    form3->kombi1()->setEditText(QStringLiteral("x+y=1"));
+    form3->befehl(1)->click();
+    ASSERT_EQ(datei("gleichun.txt"), "x+x=1\r\n");
+    ASSERT_TRUE(meldungen.isEmpty());
+    {
+        kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
+        form3->kombi1()->setEditText(QStringLiteral("a+b=2"));
+        form3->befehl(1)->click();
+        form3->kombi1()->setEditText(QStringLiteral("a*b=2"));
+        form3->befehl(2)->click();
+    }
+    setzeNachrichtenersatz({});
+    ASSERT_EQ(meldungen.size(), 2);
+    for (const QString& m : meldungen)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("Die Datei gleichun.txt konnte nicht gespeichert werden.\n")))
+            << m.toStdString();
+    EXPECT_EQ(text(form3->text1()), mehrereVariable);
+    EXPECT_EQ(datei("gleichun.txt"), "x+x=1\r\n");
+}
+
 TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
 {
     const struct {
@@ -324,14 +359,16 @@ TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
         int knopf;          // Befehl1 glypha, Befehl2 aequor
         const char* gleichung;
         QString text1;
+        bool geloest;       // the box is emptied for the next equation; else the equation stays
     } faelle[] = {
         {"glypha Aufgabe", "glypha", "Diese Aufgabe ist nicht quadratisch: x\\r\\n", 1, "(x+1)(x+1)(x+1)=0",
-         QString::fromUtf8(kGlyphaUnloesbar)},
+         QString::fromUtf8(kGlyphaUnloesbar), false},
         {"aequor Nullstellen", "aequor", "x1 = -1.414214\\r\\nx2 = 1.414214\\r\\n", 2, "a^2=2",
-         QStringLiteral("a1 = -1.414214\r\na2 = 1.414214\r\n\r\n")},
+         QStringLiteral("a1 = -1.414214\r\na2 = 1.414214\r\n\r\n"), true},
         {"aequor Gleichung", "aequor", "Gleichung ohne Nullstelle\\r\\n", 2, "x^2=-1",
-         QString::fromUtf8("Gleichung ist für Programm nicht lösbar.\r\n")},
-        {"leere Antwort", "glypha", "", 1, "x=1", QStringLiteral("\r\n")},
+         QString::fromUtf8("Gleichung ist für Programm nicht lösbar.\r\n"), false},
+        {"leere Antwort", "glypha", "", 1, "x=1", QStringLiteral("\r\n"), false},
+        {"glypha Loesung", "glypha", "x = 1\\r\\n", 1, "x=1", QStringLiteral("x = 1\r\n\r\n"), true},
     };
     oeffnen3();
     for (const auto& f : faelle) {
@@ -342,6 +379,7 @@ TEST_F(Gleichungsfenster, AntwortenDerProgrammeUmgeschrieben)
         EXPECT_EQ(austauschZustand().austauschStatus, f.knopf == 1 ? 3 : 1);
         ASSERT_TRUE(fertig("Form3"));
         EXPECT_EQ(text(form3->text1()), f.text1);
+        EXPECT_EQ(form3->kombi1()->currentText(), f.geloest ? QString() : QString::fromUtf8(f.gleichung));
     }
     // aequor got the equation in capitals, its letter made x.
     EXPECT_EQ(datei("aequor1.gesehen"), "x^2=2\r\n");
@@ -355,12 +393,16 @@ TEST_F(Gleichungsfenster, FehlendesOderStummesProgramm)
     ASSERT_TRUE(fertig("Form3"));
     EXPECT_EQ(text(form3->text1()), QStringLiteral("Das Programm glypha konnte nicht gestartet werden."));
     EXPECT_EQ(form3->cursor().shape(), Qt::ArrowCursor);
+    // Nothing was solved: the equation stays, and goes out again as it was.
+    EXPECT_EQ(form3->kombi1()->currentText(), QStringLiteral("x=1"));
 
     programm("glypha", "exit 0\n");
     form3->befehl(1)->click();
     ASSERT_TRUE(fertig("Form3"));
     EXPECT_EQ(text(form3->text1()), QStringLiteral("Das Programm glypha hat keine Antwort geliefert."));
     EXPECT_EQ(austauschZustand().austauschStatus, 0);
+    EXPECT_EQ(datei("glypha1.gesehen"), "x=1\r\n");
+    EXPECT_EQ(form3->kombi1()->currentText(), QStringLiteral("x=1"));
 }
 
 TEST_F(Gleichungsfenster, ListeEndetBeiAbgelehnterGleichung)
@@ -437,6 +479,40 @@ TEST_F(Gleichungsfenster, SystemMitBuchstabenDesBenutzers)
     EXPECT_EQ(datei("eqsolva.laeufe"), "2\n");
 }
 
+TEST_F(Gleichungsfenster, UngeloestesSystemBleibtStehen)
+{
+    // Only a solved system empties the boxes; after a failure the pupil
+    // mends the equations instead of typing them again.
+    const struct {
+        const char* fall;
+        const char* antwort;  // nullptr: no program at all
+        const char* g1;
+        const char* g2;
+        bool geloest;
+    } faelle[] = {
+        {"kein Programm", nullptr, "2a+b=5", "a-b=1", false},
+        {"Klammerfehler", "Nicht linear.\\r\\n", "2(a+b=5", "a-b=1", false},
+        {"leere Felder", "Nicht linear.\\r\\n", "", "", false},
+        {"keine Antwort", "", "2a+b=5", "a-b=1", false},
+        {"keine Loesung", "Keine L\\224sung.\\r\\n", "a+b=1", "a+b=2", true},
+        {"geloest", "x = 2\\r\\ny = 1\\r\\n", "2a+b=5", "a-b=1", true},
+    };
+    oeffnen16();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(bin.filePath("eqsolva"));
+        if (f.antwort)
+            programm("eqsolva", QByteArray("printf '") + f.antwort + "' > losung.txt\n");
+        form16->text1()->setText(QString::fromUtf8(f.g1));
+        form16->text2()->setText(QString::fromUtf8(f.g2));
+        form16->command(3)->click();
+        ASSERT_TRUE(fertig("Form16"));
+        EXPECT_FALSE(form16->text3Inhalt().isEmpty());
+        EXPECT_EQ(form16->text1()->text(), f.geloest ? QString() : QString::fromUtf8(f.g1));
+        EXPECT_EQ(form16->text2()->text(), f.geloest ? QString() : QString::fromUtf8(f.g2));
+    }
+}
+
 TEST_F(Gleichungsfenster, NumerischWartetAufDasLaufendeSystem)
 {
     programm("eqsolva", "printf 'x = 2\\r\\ny = 1\\r\\n' > losung.txt\n");
@@ -501,18 +577,28 @@ TEST_F(Gleichungsfenster, SammelnKopierenHtmlUndTasten)
     EXPECT_EQ(piepser, 1);
     piepser = 0;
 
-    // "*" typed into the equation becomes a blank, with a beep.
+    // "*" typed into the equation becomes a blank, with a beep; Enter and
+    // Escape keep and drop list entries. The keys go to the widget that has
+    // the focus after a click into the box, as a keyboard's do.
+    QApplication::setActiveWindow(form3);
     QComboBox* k = form3->kombi1();
-    k->setEditText(QStringLiteral("2"));
-    QTest::keyClick(k->lineEdit(), Qt::Key_Asterisk);
-    EXPECT_EQ(k->currentText(), QStringLiteral("2 "));
+    k->setEditText(QString());
+    QTest::mouseClick(k->lineEdit(), Qt::LeftButton);
+    const auto tippen = [](const char* text) { QTest::keyClicks(QApplication::focusWidget(), text); };
+    const auto taste = [](Qt::Key t) { QTest::keyClick(QApplication::focusWidget(), t); };
+    tippen("2*x=4");
+    EXPECT_EQ(k->currentText(), QStringLiteral("2 x=4"));
     EXPECT_EQ(piepser, 1);
-    QTest::keyClick(k->lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(k->count(), 1);
+    taste(Qt::Key_Return);
+    tippen("0");
+    taste(Qt::Key_Enter);
+    ASSERT_EQ(k->count(), 2);
+    EXPECT_EQ(k->itemText(1), QStringLiteral("2 x=40"));
     k->setCurrentIndex(0);
-    QTest::keyClick(k->lineEdit(), Qt::Key_Escape);
-    EXPECT_EQ(k->count(), 0);
-    EXPECT_EQ(k->currentText(), QStringLiteral("2 "));
+    taste(Qt::Key_Escape);
+    ASSERT_EQ(k->count(), 1);
+    EXPECT_EQ(k->itemText(0), QStringLiteral("2 x=40"));
+    EXPECT_EQ(k->currentText(), QStringLiteral("2 x=4"));
 }
 
 TEST_F(Gleichungsfenster, EnglischeBeschriftungUndTooltips)
@@ -576,6 +662,34 @@ TEST_F(Gleichungsfenster, EchtesGlypha)
     EXPECT_TRUE(t.contains(QStringLiteral("= -2"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QString::fromUtf8("t²"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QLatin1Char('x'))) << t.toStdString();
+}
+#endif
+
+#ifdef KX_GLYPHA
+// Equations the exact program cannot solve are refused, not misread: x^0.5
+// is no x^0 times 0.5, and 1/(1/x) = 0 has no solution 0, though 1/(1/x)
+// reads as x. The window gives its refusal, and "&numerisch" solves
+// x^0.5 = 2.
+TEST_F(Gleichungsfenster, EchtesGlyphaLehntAb)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    oeffnen3();
+    for (const char* g : {"x^0.5=2", "x^1.5=8", "x^2,5=1", "1/(1/x)=0", "x/(1/x)=0"}) {
+        SCOPED_TRACE(g);
+        form3->kombi1()->clearEditText();
+        QTest::keyClicks(form3->kombi1(), QString::fromUtf8(g));
+        QTest::mouseClick(form3->befehl(1), Qt::LeftButton);
+        ASSERT_TRUE(fertig("Form3"));
+        EXPECT_EQ(text(form3->text1()), QString::fromUtf8(kGlyphaUnloesbar));
+    }
+#ifdef KX_AEQUOR
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    form3->kombi1()->clearEditText();
+    QTest::keyClicks(form3->kombi1(), QStringLiteral("x^0.5=2"));
+    QTest::mouseClick(form3->befehl(2), Qt::LeftButton);
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(text(form3->text1()), QStringLiteral("x1 = 4\r\n\r\n"));
+#endif
 }
 #endif
 

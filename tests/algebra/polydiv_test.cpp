@@ -276,6 +276,37 @@ TEST_F(Polydiv, ProbeMitDemEchtenTermix)
     EXPECT_TRUE(fenster->text5Inhalt().endsWith(QStringLiteral(" = x^2-1\r\n"))) << fenster->text5Inhalt().toStdString();
 }
 
+// The check is built from the exact quotient and remainder, so that it gives
+// the dividend back, as a pupil multiplies it out: 1/3 is no 0.333.
+TEST_F(Polydiv, ProbeGibtDenDividendenZurueck)
+{
+    echtesTermix();
+    oeffnen();
+    fenster->check2()->setChecked(true);
+    const struct {
+        const char* dividend;
+        const char* divisor;
+        const char* probe;   // as the window shows it
+        const char* ergebnis;
+    } faelle[] = {
+        {"x^2+1", "3x", "(3x)((1/3)x^1 +0,0 )+( 0,0x+1,0)", "x^2+1"},
+        {"x^2+1", "3x+1", "(3x+1)((1/3)x^1 -(1/9) )+( 0,0x+(10/9))", "x^2+1"},
+        {"2x^3-x+5", "7x^2+3", "(7x^2+3)((2/7)x^1 +0,0 )+(-(13/7)x+5,0)", "2x^3-x+5"},
+        {"0,1x^2+1", "0,3x", "(0,3x)((1/3)x^1 +0,0 )+( 0,0x+1,0)", "1/10x^2+1"},
+        // Coefficients with at most three decimals keep their form.
+        {"x^2-1", "2x", "(2x)(0,5x^1 +0,0 )+( 0,0x-1,0)", "x^2-1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dividend + std::string(" : ") + f.divisor);
+        dividieren(f.dividend, f.divisor);
+        ASSERT_TRUE(probeFertig());
+        const QString text = fenster->text5Inhalt();
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nProbe:\r\n\r\n") + QString::fromUtf8(f.probe)
+                                  + QStringLiteral(" \r\n = ") + QString::fromUtf8(f.ergebnis) + QStringLiteral("\r\n")))
+            << text.toStdString();
+    }
+}
+
 // termix is busy with the algebra window's task when the check is sent: the
 // check waits for it, and each window gets its own answer.
 TEST_F(Polydiv, ProbeWartetAufDasAlgebrafenster)

@@ -42,10 +42,10 @@ TEST(Primfaktoren, Ergebniszeilen)
         {-1, " 1 = 1", true},
         {49, " 49 = 7\xC2\xB7" "7", true},
         // 2^53 - 1: factors beyond what a division in doubles tells apart.
-        {9007199254740991.0, " 9.00719925474099E+15 = 6361\xC2\xB7" "69431\xC2\xB7" "20394401", true},
-        // A prime factor from 1E15 on shows all its digits.
-        {2000000000000074.0, " 2.00000000000007E+15 = 2\xC2\xB7" "1000000000000037", true},
-        {1000000000000037.0, " 1.00000000000004E+15 = 1000000000000037", true},
+        {9007199254740991.0, " 9007199254740991 = 6361\xC2\xB7" "69431\xC2\xB7" "20394401", true},
+        // From 1E15 on the number and its prime factors show all their digits.
+        {2000000000000074.0, " 2000000000000074 = 2\xC2\xB7" "1000000000000037", true},
+        {1000000000000037.0, " 1000000000000037 = 1000000000000037", true},
         {9007199254740992.0, " Zahl zu gro\xC3\x9F", false},
         {-1e300, " Zahl zu gro\xC3\x9F", false},
     };
@@ -53,6 +53,21 @@ TEST(Primfaktoren, Ergebniszeilen)
         const Primzerlegung z = primfaktorzerlegung(f.n);
         EXPECT_EQ(z.zeile, QString::fromUtf8(f.zeile)) << f.n;
         EXPECT_EQ(z.eingabeLeeren, f.leeren) << f.n;
+        // As a pupil checks it: the factors multiplied give the number
+        // before the "=".
+        const QStringList seiten = z.zeile.split(QStringLiteral(" = "));
+        if (seiten.size() != 2 || f.n != std::floor(f.n) || f.n == 0)
+            continue;
+        bool gelesen = false;
+        const qulonglong zahl = seiten[0].trimmed().toULongLong(&gelesen);
+        ASSERT_TRUE(gelesen) << z.zeile.toStdString();
+        qulonglong produkt = 1;
+        for (const QString& faktor : seiten[1].split(QChar(0xB7))) {
+            const qulonglong k = faktor.toULongLong(&gelesen);
+            ASSERT_TRUE(gelesen) << z.zeile.toStdString();
+            ASSERT_FALSE(__builtin_mul_overflow(produkt, k, &produkt)) << z.zeile.toStdString();
+        }
+        EXPECT_EQ(produkt, zahl) << z.zeile.toStdString();
     }
 }
 

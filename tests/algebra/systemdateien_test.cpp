@@ -74,6 +74,11 @@ TEST(Systemdateien, FehlerhafteDateienWerdenAbgelehnt)
         {"110 lines", [](auto& z) { z.pop_back(); }, false},
         {"abc", [](auto& z) { z[40] = "abc"; }, false},
         {"1E+400", [](auto& z) { z[40] = "1E+400"; }, false},
+        // A cell shows 15 significant digits: the largest double would show
+        // as 1.79769313486232E+308, which no box or file reads back.
+        {"the largest number a cell shows", [](auto& z) { z[40] = "-1.79769313486231E+308"; }, true},
+        {"the largest double", [](auto& z) { z[40] = "1.7976931348623157E+308"; }, false},
+        {"just below the largest double, negative", [](auto& z) { z[40] = "-1.7976931348623155E+308"; }, false},
         {"a decimal comma", [](auto& z) { z[40] = "3,5"; }, false},
         {"a number and more", [](auto& z) { z[40] = "3 4"; }, false},
         {"an empty value line", [](auto& z) { z[40] = ""; }, false},
@@ -87,6 +92,8 @@ TEST(Systemdateien, FehlerhafteDateienWerdenAbgelehnt)
     }
     std::vector<std::string> m = matrixdateiZeilen(Matrixdatei{});
     m[300] = "nan";
+    EXPECT_FALSE(matrixdateiAusZeilen(m));
+    m[300] = "-1.7976931348623157E+308";
     EXPECT_FALSE(matrixdateiAusZeilen(m));
     m[300] = "-.25";
     ASSERT_TRUE(matrixdateiAusZeilen(m));

@@ -174,6 +174,45 @@ TEST_F(SuchfensterTest, WendepunktUndWertetabelle)
     EXPECT_EQ(z.value(2), "    -8.000       64.000      ");
 }
 
+// A term with user constants, which its graph draws, is tabulated with their
+// values at every x, as the same term written out is; it was refused as a
+// term that cannot be evaluated.
+TEST_F(SuchfensterTest, WertetabelleMitNutzerkonstanten)
+{
+    ShellZustand& z = shellZustand();
+    z.nutzerNamen[1] = QStringLiteral("k");
+    z.nutzerDefinitionen[1] = QStringLiteral("2,5");
+    const struct {
+        const char* g;
+        const char* ausgeschrieben;
+        int nichtDefiniert; // rows
+    } faelle[] = {
+        {"x^2-k", " y = (x^2-2.5)*2.5", 0},
+        // Not defined left of 0, in the table as in the term written out.
+        {"sqr(x)", " y = sqr(x)*2.5", 4},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.g);
+        z.nutzerNamen[2] = QStringLiteral("g");
+        z.nutzerDefinitionen[2] = QString::fromUtf8(f.g);
+        meldungen.clear();
+        auto* t = oeffnen<Form13>("Form13", f.ausgeschrieben);
+        ASSERT_NE(t, nullptr);
+        t->text(2)->setText(QStringLiteral("-2"));
+        t->text(3)->setText(QStringLiteral("2"));
+        t->text(4)->setText(QStringLiteral("0,5"));
+        t->findChild<QPushButton*>("Command1")->click();
+        const QString erwartet = t->liste();
+        ASSERT_EQ(erwartet.count("\r\n"), 2 + 9);
+        ASSERT_EQ(erwartet.count("nicht definiert"), f.nichtDefiniert);
+
+        eingabeTextSetzen(QStringLiteral(" y = g*k"));
+        t->findChild<QPushButton*>("Command1")->click();
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(t->liste(), erwartet);
+    }
+}
+
 // The page takes at most 100 lines of a listing; the window keeps them all.
 TEST_F(SuchfensterTest, SeiteMitHundertZeilen)
 {

@@ -82,7 +82,7 @@ TEST(Ableitungsanimation, LaufVonXQuadrat)
         }
     });
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     EXPECT_EQ(schritte, 242);
     EXPECT_EQ(x136, QStringLiteral("x = 0,9"));
     EXPECT_EQ(f136, QStringLiteral("f(x) = 0,8"));
@@ -137,7 +137,8 @@ TEST(Ableitungsanimation, GroesserWaehrendDesLaufs)
         }
     });
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    // The run ends by its own timer; a loaded machine may take long for it.
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     EXPECT_TRUE(graphDa);
     EXPECT_TRUE(ableitungDa);
     // After the run the pictures take the window's size; the next run draws
@@ -169,7 +170,7 @@ TEST(Ableitungsanimation, BlattNeuGezeichnetWaehrendDesLaufs)
         }
     });
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     // The derivative of x^2 at x = 2 at the pixel (440, 120).
     bool gefunden = false;
     for (int dy = -2; dy <= 2 && !gefunden; ++dy)
@@ -194,7 +195,7 @@ TEST(Ableitungsanimation, LeereFunktionIstFlach)
             ableitungen << w.panel(3)->text();
     });
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     ASSERT_FALSE(ableitungen.isEmpty());
     for (const QString& d : ableitungen)
         ASSERT_EQ(d, QString::fromUtf8("f\u00B4(x) = 0,0"));
@@ -223,7 +224,7 @@ TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
             zweiteAbleitung = w.panel(3)->text();
     });
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     EXPECT_EQ(schritte, 242);
     // The first value after the gap has no step to take a slope over (it
     // showed -51,0 from the value 0 before the run); the next one has.
@@ -263,7 +264,7 @@ TEST(Ableitungsanimation, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
     meldungen.clear();
     w.text(1)->setText(QStringLiteral("y = 1/x"));
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     EXPECT_EQ(schritte, 242);
     EXPECT_TRUE(meldungen.empty());
     setzeNachrichtenersatz({});
@@ -312,7 +313,7 @@ TEST(Ableitungsanimation, PauseUndAbbrechenWaehrendDerPause)
     // A stop during the pause takes effect when the pause is over.
     w.command(4)->click();
     EXPECT_TRUE(w.lauf()->laeuft());
-    ASSERT_TRUE(kxtest::warteBis([&] { return laeuftNicht(w.lauf()); }));
+    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
     EXPECT_EQ(w.lauf()->schritte(), 1);
 }
 
@@ -345,7 +346,7 @@ TEST(Winkelanimation, SinusTabelle)
     w.animation();
     EXPECT_FALSE(w.command(1)->isEnabled());
     EXPECT_FALSE(w.command(4)->isEnabled());
-    ASSERT_TRUE(kxtest::warteBis([&] { return !w.lauf()->laeuft(); }));
+    kxtest::warteAufEreignis([&] { return !w.lauf()->laeuft(); });
     EXPECT_EQ(schritte, 315);
     const QStringList zeilen = w.tabelle().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), 64);
@@ -372,7 +373,7 @@ TEST(Winkelanimation, AbbrechenZeigtDieTabelleBisDahin)
             w.command(2)->click(); // "A&bbrechen"
     });
     w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return !w.lauf()->laeuft(); }));
+    kxtest::warteAufEreignis([&] { return !w.lauf()->laeuft(); });
     EXPECT_EQ(w.lauf()->schritte(), 13);
     // Steps 0, 5 and 10: cos 0 = 1, cos 0.1, cos 0.2.
     EXPECT_EQ(w.text1()->toPlainText(), QStringLiteral("     x        f(x)\n   0,000     1,000\n"

@@ -142,6 +142,26 @@ TEST(Formelkette, WertInExponentformIstNichtBerechenbar)
     }
 }
 
+TEST(Formelkette, NamenAusZiffernWachsenNichtOhneEnde)
+{
+    // A damaged collection whose names are numbers: for z = 0 each value is
+    // put into the digits of the values before it, fifteen times as long at
+    // each of the ten names. Such a formula is not computable, and the run
+    // ends as with any formula that is not.
+    QStringList formeln{QStringLiteral("w=q")};
+    for (int i = 0; i < 10; ++i)
+        formeln << QStringLiteral("%1=%2").arg(i).arg(QString(15, QLatin1Char(char('0' + (i + 1) % 10))));
+    formeln << QStringLiteral("z=0");
+    const Formelsammlung s = thema(formeln);
+    const Formelkette k = formelketteLoesen(s, 1, {"a=3", "", "", "", "", "", "", ""},
+                                            {"w", "", "", "", "", "", "", ""}, 2, true);
+    EXPECT_TRUE(zeilen(k).contains(neun + QString::fromUtf8("geeignete Formel für w fehlt weiterhin")))
+        << k.protokoll.toStdString();
+    EXPECT_TRUE(k.bekannt.contains(QStringLiteral("8=999999999999999.0000"))) << k.bekannt.join(QLatin1Char(' ')).toStdString();
+    for (const QString& b : k.bekannt)
+        EXPECT_FALSE(b.startsWith(QStringLiteral("z="))) << b.toStdString();
+}
+
 TEST(Formelkette, KetteUeberZwischenwerte)
 {
     // u needs r first; r is no wanted name, so the second phase finds it.

@@ -50,15 +50,18 @@ TEST(Formelsammlung, DateiHinUndZurueck)
     kxtest::Arbeitsordner ordner;
     Formelsammlung s = fuenfThemen();
     s.zeile(2, 7) = QString::fromUtf8("c=√(a²+b²)·π");
+    s.zeile(2, 8) = QString::fromUtf8("β=90°-α");
     const QString pfad = ordner.datei(QStringLiteral("FORMEL.TXT"));
     ASSERT_TRUE(s.speichern(pfad));
     const QByteArray bytes = kxtest::dateiBytes(pfad);
     EXPECT_EQ(bytes.count("\r\n"), 10100);
     EXPECT_TRUE(bytes.contains(QByteArray("c=\xFB(a\xFD+b\xFD)\xFA\xE3")));
+    EXPECT_TRUE(bytes.contains(QByteArray("\xE1=90\xF8-\xE0\r\n")));
     Formelsammlung wieder;
     ASSERT_TRUE(wieder.laden(pfad));
     EXPECT_EQ(wieder.bytes(), s.bytes());
     EXPECT_EQ(wieder.formel(3, 4), QStringLiteral("f4=3,4"));
+    EXPECT_EQ(wieder.formel(2, 8), QString::fromUtf8("β=90°-α"));
 }
 
 TEST(Formelsammlung, ZeichenOhneByteHaltenDieDateiUnveraendert)
@@ -77,6 +80,14 @@ TEST(Formelsammlung, ZeichenOhneByteHaltenDieDateiUnveraendert)
     EXPECT_FALSE(s.speichern(pfad, &grund));
     EXPECT_TRUE(grund.contains(QString::fromUtf8("λ Δ"))) << grund.toStdString();
     EXPECT_FALSE(grund.contains(QString::fromUtf8("·")));
+    EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+
+    // The sharp s shares its byte with the beta and would come back as
+    // "Flächen groβ": it is refused as well.
+    Formelsammlung gross = fuenfThemen();
+    ASSERT_TRUE(gross.themaAnhaengen(QString::fromUtf8("Flächen groß")));
+    EXPECT_FALSE(gross.speichern(pfad, &grund));
+    EXPECT_EQ(grund, QString::fromUtf8("Sie kann die Zeichen ß nicht aufnehmen."));
     EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
 }
 
@@ -195,6 +206,13 @@ TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
     EXPECT_EQ(w.text(18)->text(), QString::fromUtf8("c=√(a²+b²)"));
     w.neueFormel();
     EXPECT_EQ(w.kombi(1)->currentText(), QString::fromUtf8("c=√(a²+b²)"));
+    // F3 and F2 give the angles β and α.
+    w.text(18)->clear();
+    taste(w.text(18), Qt::Key_F3);
+    w.text(18)->setText(w.text(18)->text() + QStringLiteral("=90-"));
+    taste(w.text(18), Qt::Key_F2);
+    w.neueFormel();
+    EXPECT_EQ(w.kombi(1)->currentText(), QString::fromUtf8("β=90-α"));
     // F5 belongs to the wanted boxes, not to the given ones.
     taste(w.text(1), Qt::Key_F5);
     EXPECT_EQ(w.text(1)->text(), QString());
@@ -216,6 +234,18 @@ TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
     ASSERT_TRUE(wieder.laden(imArbeitsordner(QStringLiteral("FORMEL.TXT"))));
     EXPECT_EQ(wieder.name(6), QStringLiteral("Pythagoras"));
     EXPECT_EQ(wieder.formel(6, 1), QString::fromUtf8("c=√(a²+b²)"));
+    EXPECT_EQ(wieder.formel(6, 2), QString::fromUtf8("β=90-α"));
+
+    // A sharp s would come back as a beta: the collection is not saved.
+    const QByteArray vorher = kxtest::dateiBytes(imArbeitsordner(QStringLiteral("FORMEL.TXT")));
+    meldungen.clear();
+    w.text(18)->setText(QString::fromUtf8("Flächen groß"));
+    w.neuesThema();
+    w.speichern();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().endsWith(QString::fromUtf8("\nSie kann die Zeichen ß nicht aufnehmen.")))
+        << meldungen.first().toStdString();
+    EXPECT_EQ(kxtest::dateiBytes(imArbeitsordner(QStringLiteral("FORMEL.TXT"))), vorher);
 }
 
 // The exercise window is the way to the language choice: English chosen

@@ -264,6 +264,45 @@ TEST_F(Regleranimationen, SchrittweiteJenseitsDesZahlenbereichs)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// Ends of ±1E308 gave h as a number of 309 digits in its label: numbers from
+// 1E15 up show in exponent form, as the plain number text writes them.
+TEST_F(Regleranimationen, GrosseSchrittweiteInExponentenform)
+{
+    eingabeTextSetzen(QStringLiteral("y = x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    d->text(1)->setText(QStringLiteral("-1e308"));
+    d->text(2)->setText(QStringLiteral("1e308"));
+    // Far more steps than a slider holds: the maximum stays 100, and the
+    // slider at it.
+    ASSERT_EQ(d->hscroll1()->maximum(), 100);
+    ASSERT_EQ(d->hscroll1()->value(), 100);
+    const struct {
+        int regler;
+        const char* h;         // Label1 and Label7
+        const char* differenz; // Label6: f(2 + h) - f(2)
+    } faelle[] = {
+        {75, "5E+307", "5E+307"},
+        {100, "1E+308", "1E+308"},
+        {25, "-5E+307", "-5E+307"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.regler);
+        d->hscroll1()->setValue(f.regler);
+        EXPECT_EQ(d->label(1)->text(), QString::fromLatin1(f.h));
+        EXPECT_EQ(d->label(7)->text(), QString::fromLatin1(f.h));
+        EXPECT_EQ(d->label(6)->text(), QString::fromLatin1(f.differenz));
+        // The slope of y = x.
+        EXPECT_EQ(d->label(9)->text(), QStringLiteral("1,00"));
+    }
+    // Below 1E15 the patterns stand as before.
+    d->text(1)->setText(QStringLiteral("0"));
+    d->text(2)->setText(QStringLiteral("999999999999999"));
+    d->hscroll1()->setValue(d->hscroll1()->maximum());
+    EXPECT_EQ(d->label(1)->text(), QStringLiteral("999999999999999,0"));
+    EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
 {
     eingabeTextSetzen(QStringLiteral("y = 2+*x"));

@@ -106,6 +106,9 @@ TEST(Stammrechnung, Termformtabelle)
         {"2cos(1/2x)*sin(1/3x)", nullptr},
         {"1(cos(x))^(2/3)", nullptr},
         {"1(tan(x))^(2/5)", nullptr},
+        // x^2/0 divides by 0, and x^2/3/4 is no division by 3/4.
+        {"x^2/0", nullptr},
+        {"x^2/3/4", nullptr},
     };
     for (const Fall& f : faelle) {
         Stammrechnung r;
@@ -233,6 +236,15 @@ TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
         {"5-1(cos(2x))^2", "5 x-(1/2x+1/8  sin(4x))  + c"},
         {"-3x/((2x+1)^2)", "-(3/4*1/(2x+1)+3/4ln(2x+1))  + c"},
         {"1-2ln(3x)", "1 x-(2/1x*ln(3x)-2/1x)  + c"},
+        // A power divided by a number: the number after "^" ends before "/".
+        {"x^2/2", "1/6 x^3  + c"},
+        {"x^2/3", "1/9 x^3  + c"},
+        {"3x^2/4", "1/4 x^3  + c"},
+        {"x^3/2+1", "1/8 x^4+1 x  + c"},
+        {"x^2,5/2", "1/7 x^3.5  + c"},
+        {"x^(1/2)/3", "2/9 x^(3/2)  + c"},
+        {"x^(-2)/2", "-1/2 x^(-1)  + c"},
+        {"x^(-1)/2", "1/2  ln (x)  + c"},
         // One summand of each shape more, with a plus sign and alone.
         {"3x^2-2x+1", nullptr},
         {"x^(-1/2)+2(3x+1)^4", nullptr},

@@ -25,6 +25,9 @@ TEST(Cp437, ZeichenDerFormelsammlung)
         EXPECT_EQ(fromCp437(std::string(1, char(f.byte))), QString::fromUtf8(f.zeichen)) << int(f.byte);
         EXPECT_EQ(toCp437(QString::fromUtf8(f.zeichen)), std::string(1, char(f.byte))) << f.zeichen;
     }
-    // The sharp s has the beta's byte; a character without a byte is '?'.
-    EXPECT_EQ(toCp437(QString::fromUtf8("ß€")), std::string("\xE1?"));
+    // A character without a byte is '?'. The sharp s is one: its byte 225
+    // reads back as the beta, so a sharp s would come back changed.
+    EXPECT_EQ(toCp437(QString::fromUtf8("ß€")), std::string("??"));
+    EXPECT_EQ(nichtSpeicherbareZeichen437(QString::fromUtf8("Flächen groß: β=90°-α, €")),
+              QString::fromUtf8("ß €"));
 }

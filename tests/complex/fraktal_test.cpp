@@ -19,7 +19,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -396,6 +398,94 @@ TEST_F(FraktalmTest, ZeichnenImHintergrundMitPiepen)
     EXPECT_EQ(f.bild().size(), QSize(200, 150));
     EXPECT_EQ(f.bild().pixel(100, 75), QColor(0, 0, 128).rgb());   // z0 = 0 stays 0
     EXPECT_EQ(f.bild().pixel(0, 0), QColor(255, 255, 255).rgb());  // escaped
+}
+
+TEST_F(FraktalmTest, BildWieDerKernPixelFuerPixel)
+{
+    // "&Zeichnen", and zoom clicks after it, leave in the window the picture
+    // the kernel paints on the window's background: each kind, mirrored and
+    // zoomed, with either colour rule.
+    shellZustand().farbeHintergrundGrafik = {1, 2, 3};  // the test pictures' background
+    auto auftrag = [](int w, double n) {
+        Fraktalauftrag a;
+        a.w = w;
+        a.n = n;
+        return a;
+    };
+    Fraktalauftrag julia = auftrag(200, 15), schief = auftrag(400, 30), raum = auftrag(300, 12);
+    julia.cRe = -0.8;
+    julia.cIm = 0.156;
+    schief.a = 0.7;
+    schief.b = 0.4;
+    const double q[4] = {-0.642, -0.634, 0.564, 0.342};
+    std::copy(q, q + 4, raum.q);
+    raum.schrittweite = 4;
+    Fraktalauftrag juliaBreit = julia;
+    juliaBreit.w = 300;
+    juliaBreit.n = 40;
+    struct Fall {
+        const char* name;
+        int art;
+        Fraktalauftrag a;
+        bool fliessend;
+        std::vector<QPoint> klicks;
+    };
+    const Fall faelle[] = {
+        {"Julia as the window opens", 1, julia, false, {}},
+        {"Julia after two clicks", 1, juliaBreit, false, {QPoint(130, 40), QPoint(200, 150)}},
+        {"0.7 z^2 + 0.4 z + c, flowing colours", 2, schief, true, {}},
+        {"0.7 z^2 + 0.4 z + c after a click", 2, schief, false, {QPoint(170, 120)}},
+        {"3D", 3, raum, false, {}},
+    };
+    const Fraktalfarben farben{0, 0, 128, 255, 255, 0, false};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Fraktalm f;
+        f.option(fall.art)->click();
+        f.hScroll(1)->setValue(fall.a.w);
+        f.hScroll(2)->setValue(int(fall.a.n));
+        f.check1()->setChecked(fall.fliessend);
+        const std::pair<int, double> felder[] = {{1, fall.a.cRe}, {2, fall.a.cIm}, {5, fall.a.a}, {3, fall.a.b},
+                                                 {6, fall.a.q[0]}, {8, fall.a.q[1]}, {9, fall.a.q[2]},
+                                                 {10, fall.a.q[3]}};
+        for (const auto& [n, v] : felder)
+            f.text(n)->setText(QString::number(v));
+        f.command(1)->click();
+        f.warten();
+        Fraktalauftrag a = fall.a;
+        for (const QPoint p : fall.klicks) {
+            QMouseEvent druck(QEvent::MouseButtonPress, QPointF(p), f.picture1()->mapToGlobal(QPointF(p)),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(f.picture1(), &druck);
+            f.warten();
+            a.gezoomt = true;
+            a.zoom *= 2;
+            a.zoomX = 2 * a.zoomX + p.x();
+            a.zoomY = 2 * a.zoomY + p.y();
+        }
+        EXPECT_EQ(piepser_, int(fall.klicks.size()) + 1);
+        piepser_ = 0;
+
+        Testbild soll(a.w);
+        Fraktalfarben fr = farben;
+        fr.fliessend = fall.fliessend;
+        const bool fertig = fall.art == 1   ? fraktal::Julia(soll.puffer(), a, feste(fr), {}, nullptr)
+                            : fall.art == 2 ? fraktal::mandelbrot(soll.puffer(), a, feste(fr), {}, nullptr)
+                                            : fraktal::Quaternion(soll.puffer(), a, feste(fr), {}, nullptr);
+        ASSERT_TRUE(fertig);
+        const QImage& bild = f.bild();
+        ASSERT_EQ(bild.size(), QSize(soll.w, soll.h));
+        int anders = 0, gemalt = 0;
+        for (int y = 0; y < soll.h; ++y)
+            for (int x = 0; x < soll.w; ++x) {
+                anders += bild.pixel(x, y) != soll.at(x, y);
+                gemalt += soll.at(x, y) != hintergrund;
+            }
+        EXPECT_EQ(anders, 0);
+        // Pictures with painted and unpainted pixels.
+        EXPECT_GT(gemalt, 100);
+        EXPECT_LT(gemalt, soll.w * soll.h - 100);
+    }
 }
 
 TEST_F(FraktalmTest, KommaInAllenFeldern)

@@ -58,6 +58,25 @@ protected:
         f_->mausLoslassen(knopf, b);
     }
 
+    // A file with these bytes in the board's folder.
+    void dateiAblegen(const char* name, const QByteArray& bytes)
+    {
+        QFile f(ordner_.datei(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    // "L&aden" of the named file gives the load message and no other.
+    void ladenMitMeldung(const char* name)
+    {
+        boxen_.clear();
+        f_->text7()->setText(QString::fromLatin1(name));
+        f_->knopf(14)->click();
+        ASSERT_EQ(boxen_.size(), 1u);
+        EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
+        EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    }
+
     struct Box {
         QString titel, text;
     };
@@ -255,17 +274,40 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
 
     // A broken file changes nothing and says so.
-    QFile kaputt(ordner_.datei(QStringLiteral("kaputt.kst")));
-    ASSERT_TRUE(kaputt.open(QIODevice::WriteOnly));
-    kaputt.write(" 30000 \r\n");
-    kaputt.close();
-    boxen_.clear();
-    f_->text7()->setText(QStringLiteral("kaputt.kst"));
-    f_->knopf(14)->click();
-    ASSERT_EQ(boxen_.size(), 1u);
-    EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
-    EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    dateiAblegen("kaputt.kst", " 30000 \r\n");
+    ladenMitMeldung("kaputt.kst");
     EXPECT_EQ(k.elementAnzahl, 2);
+}
+
+// A line dragged far beyond the edge at the smallest zoom is saved and
+// loads again; the same file with 1E999 in its place gives the load message
+// and leaves the board as it was (its SVG would hold "Inf").
+TEST_F(Brett, DateiMitUnendlichemFeldWirdNichtGeladen)
+{
+    Konstruktion& k = konstruktion();
+    f_->hscroll2()->setValue(100);
+    f_->knopf(1)->click();
+    ziehen({10, 10}, {-9800, 9800});
+    f_->text7()->setText(QStringLiteral("weit.kst"));
+    f_->knopf(11)->click();
+    ASSERT_TRUE(boxen_.empty());
+    f_->knopf(2)->click();
+    ziehen({5, 5}, {6, 6});
+    ASSERT_EQ(k.elementAnzahl, 2);
+    f_->knopf(14)->click();
+    EXPECT_TRUE(boxen_.empty());
+    ASSERT_EQ(k.elementAnzahl, 1);
+    EXPECT_EQ(k.wert(1, 4), -9800);
+
+    QByteArray bytes = kxtest::dateiBytes(ordner_.datei(QStringLiteral("weit.kst")));
+    ASSERT_TRUE(bytes.contains("-9800"));
+    bytes.replace("-9800", "1E999");
+    dateiAblegen("kaputt.kst", bytes);
+    f_->knopf(2)->click();
+    ziehen({5, 5}, {6, 6});
+    ladenMitMeldung("kaputt.kst");
+    ASSERT_EQ(k.elementAnzahl, 2);
+    EXPECT_EQ(k.art(2), Kreis);
 }
 
 TEST_F(Brett, TextzeileAusserhalbDerCodeseiteWirdNichtGespeichert)
@@ -395,4 +437,33 @@ TEST_F(Brett, TexZeileEndetMitEnterOhneZeichenAufDemBrett)
     EXPECT_FLOAT_EQ(float(k.wert(1, 3)), 4.55f);
     EXPECT_FALSE(f_->text4()->isVisible());
     EXPECT_TRUE(f_->text4()->text().isEmpty());
+}
+
+// One dotted circle of radius 5,000,000 in a file ran the board out of
+// memory at "L&aden"; now it loads and its top shows as dots across the
+// middle of the board.
+TEST_F(Brett, RiesigerGepunkteterKreisLaedt)
+{
+    Konstruktion datei;
+    datei.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::doppelt(10 - 5e6), Elementzelle::doppelt(5e6),
+                                 Elementzelle::ganz(0)},
+                         {0, 1, 2});
+    dateiAblegen("riesig.kst", QByteArray::fromStdString(konstruktionsdateiText(datei)));
+    f_->text7()->setText(QStringLiteral("riesig.kst"));
+    f_->knopf(14)->click();
+    EXPECT_TRUE(boxen_.empty());
+    ASSERT_EQ(konstruktion().elementAnzahl, 1);
+    // Along the row of y = 10: ink and gaps in turn from edge to edge.
+    const QImage bild = f_->canvas()->bild();
+    const int zeile = bild.height() / 2;
+    int wechsel = 0;
+    bool vorher = false;
+    for (int x = 0; x < bild.width(); ++x) {
+        bool tinte = false;
+        for (int dy = -2; dy <= 2; ++dy)
+            tinte = tinte || bild.pixel(x, zeile + dy) != qRgb(255, 255, 255);
+        wechsel += tinte != vorher;
+        vorher = tinte;
+    }
+    EXPECT_GT(wechsel, 100);
 }

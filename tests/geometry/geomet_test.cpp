@@ -131,7 +131,7 @@ struct Abstandsfall {
 
 TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
 {
-    const std::array<Abstandsfall, 8> faelle{{
+    const std::array<Abstandsfall, 9> faelle{{
         // The hidden directions of figure 2 do not count for two points.
         {"two points", Raumfall::PunktPunkt, {"0", "0", "0", "", "", "", "", "", "", "3", "4", "0", "7", "7", "7", "1", "2", "3"},
          "5,000", {"0,0000", "0,0000", "0,0000"}, {"3,0000", "4,0000", "0,0000"}},
@@ -149,6 +149,11 @@ TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
         {"parallel lines", Raumfall::GeradeGerade,
          {"1", "0", "0", "1", "0", "0", "", "", "", "5", "2", "0", "-2", "0", "0", "", "", ""}, "2,000",
          {"1,0000", "0,0000", "0,0000"}, {"1,0000", "2,0000", "0,0000"}},
+        // One line typed twice: the foot on the second line is off by 1E-16
+        // and showed as "-0,0000".
+        {"identical lines", Raumfall::GeradeGerade,
+         {"0", "0", "0", "0,3", "0,7", "-1,3", "", "", "", "0,3", "0,7", "-1,3", "0,3", "0,7", "-1,3", "", "", ""}, "0,000",
+         {"0,0000", "0,0000", "0,0000"}, {"0,0000", "0,0000", "0,0000"}},
         // A zero direction makes figure 1 a point.
         {"zero direction", Raumfall::GeradeGerade,
          {"0", "3", "0", "0", "0", "0", "", "", "", "1", "0", "0", "1", "0", "0", "", "", ""}, "3,000",
@@ -313,16 +318,48 @@ TEST_F(GeometTest, EbenenSchnittgeradeAuchVonGleichenPunkten)
     EXPECT_EQ(boxen(1), (std::array<QString, 3>{"0", "0", "0"}));
 }
 
-TEST_F(GeometTest, ParalleleEbenenUnloesbarUndLeeresBild)
+// Planes without an intersection line: "&Zeichnen" shows "Aufgabe kann
+// nicht gelöst werden." and draws the axes. With a plane 1 whose directions
+// are parallel, the message went into a hidden label and the picture was
+// left empty.
+TEST_F(GeometTest, EbenenOhneSchnittgeradeMeldungUndAchsen)
 {
-    f->fallWaehlen(Raumfall::EbeneEbene);
-    figuren({"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "3", "1", "1", "0", "1", "-1", "0"});
-    f->command(17)->click();
-    EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 0", " 0"}));
-    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Gerade und Ebene sind parallel"));
-    f->command(16)->click();
-    EXPECT_EQ(f->label(22)->text(), QStringLiteral("Aufgabe kann nicht gelöst werden."));
-    EXPECT_TRUE(bildLeer());
+    struct Fall {
+        const char* name;
+        std::array<const char*, 18> werte;
+        const char* berechnet;  // Label22 after "&Berechnen"
+    };
+    const Fall faelle[] = {
+        {"parallel planes", {"0", "0", "0", "1", "0", "0", "0", "1", "0", "0", "0", "3", "1", "1", "0", "1", "-1", "0"},
+         "Gerade und Ebene sind parallel"},
+        {"parallel directions in plane 1",
+         {"0", "0", "1", "1", "0", "0", "2", "0", "0", "0", "0", "0", "0", "1", "0", "0", "0", "1"}, nullptr},
+    };
+    const auto farbeImBild = [this](QRgb farbe) {
+        const QImage b = f->canvas()->bild();
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (b.pixel(x, y) == farbe)
+                    return true;
+        return false;
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        f->fallWaehlen(Raumfall::EbeneEbene);
+        figuren(c.werte);
+        f->command(17)->click();
+        EXPECT_EQ(boxen(26), (std::array<QString, 3>{" 0", " 0", " 0"}));
+        EXPECT_EQ(f->label(22)->isHidden(), c.berechnet == nullptr);
+        if (c.berechnet) {
+            EXPECT_EQ(f->label(22)->text(), QString::fromUtf8(c.berechnet));
+        }
+        f->command(16)->click();
+        EXPECT_EQ(f->label(22)->text(), QStringLiteral("Aufgabe kann nicht gelöst werden."));
+        EXPECT_FALSE(f->label(22)->isHidden());
+        EXPECT_TRUE(farbeImBild(qRgb(10, 10, 10)));
+        EXPECT_TRUE(farbeImBild(qRgb(20, 20, 20)));
+        EXPECT_TRUE(farbeImBild(qRgb(30, 30, 30)));
+    }
 }
 
 // ---- the plane-form panel -----------------------------------------------------

@@ -220,6 +220,46 @@ TEST(Konstruktionsdatei, FalscheDateienAendernNichts)
     EXPECT_TRUE(konstruktionsdateiLesen(mitLeerzeile, k));
 }
 
+// A damaged file whose numbers no board holds (1E999 read as infinite, 1E300
+// as a radius) is refused as a whole, as a file of the wrong length is,
+// while the largest numbers a board writes load: a drag far beyond the edge
+// at the smallest zoom, white, the last character code, the largest font,
+// and a TeX line whose text looks like a number.
+TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
+{
+    const auto gut = zeilenVon(konstruktionsdateiText(beispiel()));
+    struct Fall {
+        int element, feld;
+        const char* wert;
+    };
+    const Fall falsch[] = {
+        {1, 2, " 1E999 "},   {1, 5, "-1E308 "},  {2, 4, " 1E300 "},  {3, 6, "-1E999 "},    {4, 3, " 1,5E10 "},
+        {8, 5, " 1E999 "},   {1, 7, " 1E300 "},  {1, 8, " 1E999 "},  {7, 10, " 1E999 "},   {9, 2, "1000000001"},
+        {8, 4, "&HFFFFFFFFFFFF"},
+    };
+    for (const Fall& f : falsch) {
+        auto z = gut;
+        z[8 + 10 * size_t(f.element - 1) + size_t(f.feld - 1)] = f.wert;
+        Konstruktion k = beispiel();
+        k.schritt = 4;
+        const std::string vorher = konstruktionsdateiText(k);
+        EXPECT_FALSE(konstruktionsdateiLesen(z, k)) << f.element << "," << f.feld << ": " << f.wert;
+        EXPECT_EQ(k.schritt, 4);
+        EXPECT_TRUE(konstruktionsdateiText(k) == vorher) << f.element << "," << f.feld;
+    }
+    const Fall richtig[] = {
+        {1, 2, "-9800 "}, {2, 4, " 13859,87 "}, {1, 7, " 16777215 "}, {8, 4, " 65535 "}, {8, 5, " 14000 "},
+        {9, 10, "1E999"}, {7, 10, "-1E9"},
+    };
+    auto z = gut;
+    for (const Fall& f : richtig)
+        z[8 + 10 * size_t(f.element - 1) + size_t(f.feld - 1)] = f.wert;
+    Konstruktion k;
+    ASSERT_TRUE(konstruktionsdateiLesen(z, k));
+    EXPECT_EQ(k.wert(1, 2), -9800);
+    EXPECT_EQ(k.feld(9, 10).text, QStringLiteral("1E999"));
+}
+
 TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
 {
     Konstruktion k = beispiel();
@@ -301,7 +341,8 @@ TEST(KonstruktionTex, RahmenStreckeBogenUndText)
 {
     kxtest::LocaleWahl l(kxtest::deutsch());
     Konstruktion k = beispiel();
-    textelement(k, '%');
+    for (const char c : {'%', '<', '>', '|'})
+        textelement(k, c);
     k.schritt = k.elementAnzahl;
     const QStringList z = konstruktionTex(k).split(QStringLiteral("\r\n"));
     EXPECT_EQ(z.first(), QStringLiteral("\\unitlength 0.5 cm"));
@@ -321,6 +362,10 @@ TEST(KonstruktionTex, RahmenStreckeBogenUndText)
     EXPECT_TRUE(z.contains(QStringLiteral("\\put(06.00,05.70){A}")));
     EXPECT_TRUE(z.contains(QStringLiteral("\\put(02.00,11.70){$a^2$ & <b>}")));  // a TeX line as typed
     EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\%}")));
+    // Not the "¡", "¿" and "—" that TeX's text fonts hold in their places.
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\textless{}}")));
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\textgreater{}}")));
+    EXPECT_TRUE(z.contains(QStringLiteral("\\put(01.00,00.70){\\textbar{}}")));
     // Only the elements up to the step.
     k.schritt = 1;
     EXPECT_EQ(konstruktionTex(k).split(QStringLiteral("\r\n")).size(), 4);
@@ -344,6 +389,39 @@ TEST(KonstruktionDruck, ZentimeterAufDerSeite)
     // The circle as two half arcs, nothing beyond the step.
     EXPECT_EQ(c.nur(AufzeichnungsCanvas::Art::Bogen).size(), 2u);
     EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
+}
+
+TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
+{
+    // A page of 12 cm by 12 cm at 150 dots per inch, printed as "Drucken"
+    // prints: the circle of radius 3.4 cm (201 dots) about (6, 14) must not
+    // show the corners of a polygon, whose sides of 16 lie 3.9 dots inside.
+    QImage seite(709, 709, QImage::Format_RGB32);
+    seite.setDotsPerMeterX(5906);
+    seite.setDotsPerMeterY(5906);
+    seite.fill(Qt::white);
+    Konstruktion k;
+    k.figurAnhaengen(Kreis, {Elementzelle::einfach(6), Elementzelle::einfach(14), Elementzelle::doppelt(3.4)},
+                     Stift{0, 1, 0});
+    k.schritt = k.elementAnzahl;
+    {
+        QPainter maler(&seite);
+        DruckerCanvas drucker(&maler, QRectF(0, 0, 709, 709));
+        ASSERT_NEAR(drucker.seiteBreiteCm(), 12.0, 0.01);
+        konstruktionDrucken(k, drucker, {});
+    }
+    const double punkteJeCm = 150 / 2.54;
+    int gemalt = 0;
+    double abweichung = 0;
+    for (int y = 0; y < seite.height(); ++y)
+        for (int x = 0; x < seite.width(); ++x)
+            if (seite.pixel(x, y) != qRgb(255, 255, 255)) {
+                ++gemalt;
+                const double r = std::hypot(x - 6 * punkteJeCm, y - 6 * punkteJeCm);
+                abweichung = std::max(abweichung, std::fabs(r - 3.4 * punkteJeCm));
+            }
+    EXPECT_GT(gemalt, 1000);
+    EXPECT_LT(abweichung, 1.5);
 }
 
 TEST(KonstruktionZeichnen, StiftAusDenFeldern)
@@ -409,6 +487,89 @@ TEST(KonstruktionZeichnen, BogenGegenDenUhrzeigersinn)
                                 (f.drucker ? " printed" : "") + (f.stil == 2 ? " dotted" : "");
         EXPECT_TRUE(tinte(f.drauf)) << was;
         EXPECT_FALSE(tinte(f.daneben)) << was;
+    }
+}
+
+// The picture of a board against the one in tests/geometry/data (written
+// anew with KX_GOLDEN_SCHREIBEN set).
+void bildVergleichen(const QImage& bild, const QString& name)
+{
+    const QString pfad = KX_FIXTURE(QStringLiteral("geometry/data/") + name);
+    if (qEnvironmentVariableIsSet("KX_GOLDEN_SCHREIBEN")) {
+        ASSERT_TRUE(bild.save(pfad, "PNG")) << pfad.toStdString();
+        return;
+    }
+    const QImage soll = QImage(pfad).convertToFormat(QImage::Format_RGB32);
+    const QImage ist = bild.convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(ist.size(), soll.size()) << name.toStdString();
+    int anders = 0;
+    QPoint erstes;
+    for (int y = 0; y < ist.height(); ++y)
+        for (int x = 0; x < ist.width(); ++x)
+            if (ist.pixel(x, y) != soll.pixel(x, y) && anders++ == 0)
+                erstes = QPoint(x, y);
+    EXPECT_EQ(anders, 0) << name.toStdString() << ", first at " << erstes.x() << "," << erstes.y();
+}
+
+// Dotted figures whole on the board or running over its edge, at zoom 1 and
+// 2, give the pixels they gave when every dot of a figure was made.
+TEST(KonstruktionZeichnen, GepunkteteFigurenWieZuvor)
+{
+    Konstruktion k;
+    const Stift duenn{0, 1, 2}, breit{wertAusFarbe(QColor(0, 0, 255)), 3, 2};
+    const auto e = [](double v) { return Elementzelle::einfach(v); };
+    const auto d = [](double v) { return Elementzelle::doppelt(v); };
+    k.figurAnhaengen(Kreis, {e(10), e(10), d(4), Elementzelle::ganz(0)}, duenn);
+    k.figurAnhaengen(Kreis, {e(18), e(3), d(5), Elementzelle::ganz(0)}, duenn);
+    k.figurAnhaengen(Kreis, {e(10), e(-20), d(32.5), Elementzelle::ganz(0)}, breit);
+    k.figurAnhaengen(Bogen, {e(3), e(15), d(6), d(5.5), d(2.8)}, duenn);
+    k.figurAnhaengen(Rechteck, {e(14), e(12), e(25), e(25)}, duenn);
+    k.figurAnhaengen(Strecke, {e(2), e(2), e(-40), e(30)}, breit);
+    k.figurAnhaengen(Freihand, {e(1), e(19), e(19), e(18.5)}, duenn);
+    const int w = k.figurAnhaengen(Winkelelement, {e(5), e(5), e(9), e(5), e(5)}, duenn);
+    k.setzen(w, 10, e(40));
+    for (const int px : {467, 934}) {
+        BildCanvas c(QSize(px, px));
+        c.loeschen();
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        Zeichenvorgaben v;
+        v.punktLaenge = 2.0 * 20.0 / px;
+        Stift s;
+        elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
+        bildVergleichen(c.bild(), QStringLiteral("punktiert_%1.png").arg(px));
+    }
+}
+
+// A dotted circle far larger than the board is dotted where it crosses the
+// board only: one of radius 20000 made 1.3 million dots, one of radius
+// 5,000,000 would have needed some 300 million (11 GB).
+TEST(KonstruktionZeichnen, RiesigerGepunkteterKreisNurAufDemBrett)
+{
+    for (const double r : {20000.0, 5e6}) {
+        SCOPED_TRACE(r);
+        Konstruktion k;
+        // Its top passes through the middle of the board.
+        k.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::doppelt(10 - r), Elementzelle::doppelt(r),
+                                 Elementzelle::ganz(0)},
+                         {0, 1, 2});
+        AufzeichnungsCanvas c;
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        Stift s;
+        elementeZeichnen(k, c, 1, 1, {}, s);
+        const auto punkte = c.nur(AufzeichnungsCanvas::Art::Linie);
+        // Dots of 0.05 across the board and a little beyond, one gap each.
+        EXPECT_GT(punkte.size(), 150u);
+        EXPECT_LT(punkte.size(), 500u);
+        size_t abseits = 0;
+        bool mitte = false;
+        for (const auto& p : punkte) {
+            const bool nah = std::fabs(p.a.y() - 10) < 0.2 && p.a.x() > -10 && p.a.x() < 30
+                             && std::hypot(p.b.x() - p.a.x(), p.b.y() - p.a.y()) <= 0.05 + 1e-9;
+            abseits += !nah;
+            mitte = mitte || std::fabs(p.a.x() - 10) < 0.1;
+        }
+        EXPECT_EQ(abseits, 0u);
+        EXPECT_TRUE(mitte);
     }
 }
 
@@ -490,16 +651,17 @@ TEST(Konstruktionsdatei, SeltsameFelderZeichnenOhneAbsturz)
 {
     // Every kind with fields no drawing expects: huge, infinite, negative,
     // words, nothing.
+    // A file with the huge ones is refused; the table can hold them all the same.
     const char* const werte[] = {" 1E+300 ", "-1E+300 ", " 1E+999 ", "abc", "", "-5", " 0 ", "1,5", "2147483648"};
-    std::vector<std::string> zeilen = {" 72 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 ", " 0 "};
+    Konstruktion k;
     for (int art = 1; art <= 8; ++art)
         for (const char* w : werte) {
-            zeilen.push_back(std::to_string(art));
+            const int i = k.neuesElement();
+            k.setzen(i, 1, Elementzelle::ganz(art));
             for (int f = 2; f <= 10; ++f)
-                zeilen.push_back(f == 7 ? " 255 " : w);
+                k.setzen(i, f, Elementzelle::alsText(QString::fromLatin1(f == 7 ? " 255 " : w)));
         }
-    Konstruktion k;
-    ASSERT_TRUE(konstruktionsdateiLesen(zeilen, k));
+    ASSERT_EQ(k.elementAnzahl, 72);
     BildCanvas bild(QSize(300, 300));
     bild.massstabSetzen(Massstab{0, 20, 20, 0});
     for (bool tex : {false, true}) {

@@ -59,6 +59,9 @@ TEST(Glypha, UmformungenUndLoesungenAlsTabelle)
         {"x^3+x=x^3+2", {"x^3+x = x^3+2", "x-2 = 0", "x = 2", "L = {2}"}},
         // Already of the form b·x = c: no detour through "= 0".
         {"-3x=0", {"-3x = 0", "x = 0", "L = {0}"}},
+        // x^2 = 0 stands once before the solutions, with or without a division.
+        {"x^2=0", {"x^2 = 0", "x1 = 0", "x2 = 0", "L = {0}"}},
+        {"3x^2=0", {"3x^2 = 0   | :3", "x^2 = 0", "x1 = 0", "x2 = 0", "L = {0}"}},
         {"3x+1=x+5", {"3x+1 = x+5", "2x-4 = 0", "2x = 4", "x = 2", "L = {2}"}},
         // No x left: every number or none.
         {"2x+1=2x+1", {"2x+1 = 2x+1", "0 = 0", "jede Zahl ist L\x94sung", "L = R"}},
@@ -84,6 +87,12 @@ TEST(Glypha, AufgabenDieDasProgrammNichtLoest)
         {"3/x=1", glypha::kImNenner},
         {"x/x=1", glypha::kImNenner},
         {"1=2/(x+1)", glypha::kImNenner},
+        // x in a denominator as typed, also where reading takes it out again:
+        // 1/(1/x) reads as x, but 0 is no solution of 1/(1/x) = 0.
+        {"1/(1/x)=0", glypha::kImNenner},
+        {"x/(1/x)=0", glypha::kImNenner},
+        {"0=2/(3/(x+1))", glypha::kImNenner},
+        {"(1/x)^0=1", glypha::kImNenner},
         {"x/0=1", glypha::kDurchNull},
         {"1/(x-x)=1", glypha::kDurchNull},
         {"99999999999999999999x=1", glypha::kZuGross},
@@ -98,6 +107,10 @@ TEST(Glypha, AufgabenDieDasProgrammNichtLoest)
         {"=", glypha::kNichtLesbar},
         {"(x+1=2", glypha::kNichtLesbar},
         {"x^=2", glypha::kNichtLesbar},
+        // Only whole exponents: x^0.5 is no x^0 times 0.5.
+        {"x^0.5=2", glypha::kNichtLesbar},
+        {"x^1.5=8", glypha::kNichtLesbar},
+        {"x^2,5=1", glypha::kNichtLesbar},
         {"x$=2", glypha::kNichtLesbar},
         {"", glypha::kNichtLesbar},
         {"XXXXXXXXXXXX", glypha::kNichtLesbar},

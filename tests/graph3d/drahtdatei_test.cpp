@@ -12,14 +12,17 @@
 #include "shell/Rueckfrage.h"
 #include "testhilfe.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTreeView>
 
 #include <limits>
 
@@ -111,6 +114,58 @@ TEST(Drahtdatei, BeschaedigteDateienWerdenAbgewiesen)
     std::vector<std::string> viel(8 + 10 * 10001 + 50, " 1");
     ASSERT_TRUE(writeLines(gross, viel));
     EXPECT_FALSE(drahtdateiLesen(gross));
+}
+
+// The first "&Datei" of a fresh window: the folder model reads the folders
+// on the way to "Draht" in the background and sorts their rows after the
+// panel has opened. Once they are read and sorted, "Draht" stands in view,
+// below many other folders of the work folder; a later change on disk does
+// not move a tree the user has scrolled.
+TEST_F(Graph3dTest, DateifeldZeigtDrahtBeimErstenOeffnen)
+{
+    Arbeitsordner ordner;
+    QDir arbeit(ordner.pfad());
+    for (int i = 0; i < 80; ++i)
+        ASSERT_TRUE(arbeit.mkdir(QStringLiteral("a%1").arg(i, 2, 10, QLatin1Char('0'))));
+    const QString draht = drahtOrdner();
+    DreiD* d = fenster<DreiD>("DreiD");
+    ASSERT_NE(d, nullptr);
+    QTreeView* baum = d->dateilisten()->verzeichnis();
+    auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+    ASSERT_NE(modell, nullptr);
+
+    // The folders above "Draht" still to be read; the sort that follows the
+    // last of them.
+    QStringList oben;
+    for (QDir o(draht); o.cdUp();) {
+        oben << QDir::cleanPath(o.path());
+        if (o.isRoot())
+            break;
+    }
+    bool sortiert = false;
+    QObject::connect(modell, &QFileSystemModel::directoryLoaded, baum,
+                     [&oben](const QString& p) { oben.removeAll(QDir::cleanPath(p)); });
+    QObject::connect(modell, &QFileSystemModel::layoutChanged, baum, [&] { sortiert = oben.isEmpty(); });
+
+    d->findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    ASSERT_TRUE(warteBis([&] { return sortiert; })) << oben.join(QLatin1Char(' ')).toStdString();
+    QApplication::processEvents();
+    ASSERT_EQ(QDir::cleanPath(modell->filePath(baum->currentIndex())), QDir::cleanPath(draht));
+    auto inSicht = [baum] {
+        const QRect r = baum->visualRect(baum->currentIndex());
+        return r.isValid() && baum->viewport()->rect().contains(r);
+    };
+    EXPECT_TRUE(inSicht()) << baum->visualRect(baum->currentIndex()).y();
+
+    // The user scrolls to the top; a new folder appears in the work folder,
+    // and the model reads it again and sorts its rows.
+    baum->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+    oben = QStringList{QDir::cleanPath(arbeit.path())};
+    sortiert = false;
+    ASSERT_TRUE(arbeit.mkdir(QStringLiteral("b00")));
+    ASSERT_TRUE(warteBis([&] { return sortiert; }));
+    QApplication::processEvents();
+    EXPECT_EQ(baum->verticalScrollBar()->value(), 0);
 }
 
 class DrahtFenster : public Graph3dTest {

@@ -2,9 +2,11 @@
 // tabs build, the colour chooser, the straight-line tools, the defaults file,
 // the script and scene files, the shown scene, and the conversions.
 #include "common/Cp1252.h"
+#include "common/Zahlformat.h"
 #include "models3d/Baukasten.h"
 #include "models3d/BaukastenForm87.h"
 #include "models3d/ModellFenster.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -22,7 +24,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace kx;
 using namespace kxtest;
@@ -67,6 +73,16 @@ protected:
     {
         for (const auto& [n, w] : werte)
             k->text(n)->setText(QString::fromUtf8(w));
+    }
+    // Types into a box of the plane window as the keyboard does: the box
+    // takes the focus, its old text is selected and typed over.
+    static void tippen(Form87* f, int n, const QString& text)
+    {
+        f->text(n)->setFocus();
+        QWidget* fokus = f->focusWidget();
+        ASSERT_EQ(fokus, f->text(n));
+        QTest::keyClick(fokus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(fokus, text);
     }
 
     const LocaleWahl deutsch_{kxtest::deutsch()};
@@ -323,6 +339,33 @@ TEST_F(Baukastenfenster, ScriptDateien)
     EXPECT_FALSE(k->vrmlSpeichern());
 }
 
+// A short script whose coordinate systems fit the step bound one by one but
+// not together: loading it gives the shared message and the old scene stays
+// in the view, in tmp.wrl and for saving.
+TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
+{
+    baukasten* k = kit();
+    k->text4()->setPlainText(QStringLiteral("Punkt(1,1,1),1,1,rgb(0,0,0)\n"));
+    k->command(3)->click();
+    const QByteArray datei = dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl")));
+    const std::string alt = k->szenenText();
+    const size_t gruppen = k->webBrowser1()->sicht().szene().gruppen.size();
+    ASSERT_TRUE(datei.contains("0.10 0.20 -0.20,"));
+
+    const QByteArray ks = "KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\r\n";
+    QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ks + ks + ks);
+    f.close();
+    dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
+    EXPECT_FALSE(k->scriptLaden());
+    ASSERT_EQ(meldungen_.size(), 1u);
+    EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+    EXPECT_EQ(k->szenenText(), alt);
+    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+}
+
 TEST_F(Baukastenfenster, ScriptMitZeichenOhneByteBleibtUngeschrieben)
 {
     // A label with a Greek letter would come back as "?" from the file; the
@@ -399,6 +442,87 @@ TEST_F(Baukastenfenster, Ebenengleichungen)
     k->command(20)->click();
     EXPECT_TRUE(k->text(69)->text().startsWith(QStringLiteral("Ebene(1,0.5,2,-1),(-6,-6),(-6,6),(6,-6),(6,6),")))
         << k->text(69)->text().toStdString();
+}
+
+// A point and two directions with very large or very small numbers: the
+// plane is found, and the pupil's check holds: the normal has length 1, the
+// point satisfies the equation and both directions are at right angles to
+// the normal.
+TEST_F(Baukastenfenster, EbenengleichungMitGrossenUndKleinenRichtungen)
+{
+    Form87* f = form87();
+    ASSERT_TRUE(f);
+    struct Fall {
+        std::array<const char*, 9> puv; // P, u, v as typed
+    };
+    const Fall faelle[] = {
+        {{"0", "0", "0", "1E200", "0", "0", "0", "1E200", "0"}},
+        {{"0", "0", "0", "1E-200", "0", "0", "0", "1E-200", "0"}},
+        {{"0", "0", "0", "1E200", "0", "0", "0", "1E-200", "0"}},
+        {{"1", "2", "3", "2E200", "-1E200", "0", "0", "1E200", "3E200"}},
+        {{"1", "2", "3", "2E-200", "-1E-200", "0", "0", "1E-200", "3E-200"}},
+        {{"1", "2", "3", "1E200", "1E200", "0", "0", "0", "1E-200"}},
+        {{"0", "0", "5", "1E-200", "2E-200", "0", "-3E200", "0", "1E200"}},
+        {{"-1", "0,5", "2", "1E300", "-2E300", "3E300", "4E-300", "5E-300", "-6E-300"}},
+    };
+    for (const Fall& c : faelle) {
+        SCOPED_TRACE(std::string(c.puv[3]) + " " + c.puv[7]);
+        for (int i = 0; i < 9; ++i)
+            tippen(f, 29 + i, QString::fromLatin1(c.puv[size_t(i)]));
+        f->command(2)->click();
+        EXPECT_EQ(f->label32()->text(), QString());
+        std::array<double, 4> e{};
+        const int boxen[4] = {10, 9, 11, 38};
+        for (int i = 0; i < 4; ++i) {
+            e[size_t(i)] = zahlLesenKomma(f->text(boxen[i])->text());
+            ASSERT_TRUE(std::isfinite(e[size_t(i)])) << f->text(boxen[i])->text().toStdString();
+        }
+        std::array<double, 9> z{};
+        for (int i = 0; i < 9; ++i)
+            z[size_t(i)] = zahlLesenKomma(QString::fromLatin1(c.puv[size_t(i)]));
+        EXPECT_NEAR(e[0] * e[0] + e[1] * e[1] + e[2] * e[2], 1, 1e-12);
+        EXPECT_NEAR(e[0] * z[0] + e[1] * z[1] + e[2] * z[2] + e[3], 0, 1e-12);
+        // Each direction measured against its largest component.
+        for (int r : {3, 6}) {
+            const double m = std::max({std::abs(z[size_t(r)]), std::abs(z[size_t(r + 1)]), std::abs(z[size_t(r + 2)])});
+            EXPECT_NEAR((e[0] * z[size_t(r)] + e[1] * z[size_t(r + 1)] + e[2] * z[size_t(r + 2)]) / m, 0, 1e-12) << r;
+        }
+    }
+}
+
+// A result longer than its box shows its start (the sign and the first
+// digits), in both directions of the conversion.
+TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
+{
+    Form87* f = form87();
+    ASSERT_TRUE(f);
+    f->show();
+    auto anfangSichtbar = [f](std::initializer_list<int> boxen) {
+        f->grab(); // paints the boxes as the screen would
+        int lange = 0;
+        for (int n : boxen) {
+            QLineEdit* t = f->text(n);
+            if (t->fontMetrics().horizontalAdvance(t->text()) <= t->contentsRect().width())
+                continue;
+            ++lange;
+            EXPECT_LT(t->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), t->width() / 4) << n << " " << t->text().toStdString();
+        }
+        EXPECT_GT(lange, 0);
+    };
+    const char* puv[9] = {"1", "2", "3", "1", "0", "2", "0", "1", "0"};
+    for (int i = 0; i < 9; ++i)
+        tippen(f, 29 + i, QString::fromLatin1(puv[i]));
+    f->command(2)->click();
+    ASSERT_EQ(f->text(10)->text(), QStringLiteral("-.894427190999916"));
+    anfangSichtbar({10, 9, 11, 38});
+
+    const char* abcd[4] = {"1", "1", "3", "1"};
+    const int boxen[4] = {10, 9, 11, 38};
+    for (int i = 0; i < 4; ++i)
+        tippen(f, boxen[i], QString::fromLatin1(abcd[i]));
+    f->command(3)->click();
+    ASSERT_EQ(f->text(31)->text(), QStringLiteral("-.333333333333333"));
+    anfangSichtbar({29, 30, 31, 32, 33, 34, 35, 36, 37});
 }
 
 } // namespace

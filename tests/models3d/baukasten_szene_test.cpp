@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "graph3d/DreiDExport.h"
 #include "models3d/BaukastenSkript.h"
+#include "sheets/BlattZustand.h"
 #include "shell/ShellZustand.h"
 #include "testhilfe.h"
 
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 
 using namespace kx;
 using namespace kxtest;
@@ -366,6 +368,59 @@ TEST(BaukastenSkript, LaeufeDieAbbrechen)
     const Skriptergebnis danach = laufen(QStringLiteral("Punkt(1,2,3),0.5,1,rgb(255,0,0)\n"), true, &p);
     EXPECT_TRUE(danach.fertig) << danach.meldung.toStdString();
     EXPECT_TRUE(vrml::szeneLesen(QByteArray::fromStdString(danach.szene)).ok);
+}
+
+// The steps of the whole script count together: each of these lines fits the
+// bound alone, together they do not, also when a bare "KS" repeats a system
+// whose numbers came from the line before. The run ends with the shared
+// message before the last system is written, and gives no scene.
+TEST(BaukastenSkript, SchritteDesGanzenScripts)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    const QString gross = QStringLiteral("KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\n");
+    for (const QString& skript :
+         {QStringLiteral("KS rgb(0,0,0),0.8,6,1,1,1,1,1,1\n") + gross,
+          QStringLiteral("Punkt(1,1,1)\n").repeated(20) + QStringLiteral("Punkt(0,0,0),0.8,55555,1,1,1,1,1,1\nKS\n")}) {
+        SCOPED_TRACE(skript.left(40).toStdString());
+        const Skriptergebnis r = laufen(skript);
+        EXPECT_FALSE(r.fertig);
+        EXPECT_TRUE(r.szene.empty());
+        EXPECT_EQ(r.meldung, zuVieleSchritteText());
+    }
+}
+
+// Random bytes with script lines among them: coordinate systems that each
+// fit the bound, bare "KS" lines, points and lines of bytes. The run ends
+// with the shared message once the steps of all lines pass the bound.
+TEST(BaukastenSkript, ZufaelligeBytesEnden)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    std::mt19937 zufall(73);
+    auto bis = [&zufall](unsigned n) { return zufall() % n; };
+    std::string bytes;
+    while (bytes.size() < 200000) {
+        switch (bis(4)) {
+        case 0:
+            bytes += "KS rgb(" + std::to_string(bis(256)) + ",0,0),0.8," + std::to_string(bis(40000)) + ",1,0,0," +
+                     std::to_string(bis(2)) + ",1,1\r\n";
+            break;
+        case 1: bytes += "KS\r\n"; break;
+        case 2: bytes += "Punkt(" + std::to_string(bis(10)) + ",1,1)\r\n"; break;
+        default:
+            for (unsigned n = bis(300); n > 0; --n)
+                bytes += char(bis(256));
+            bytes += "\r\n";
+        }
+    }
+    QString skript;
+    for (const std::string& z : splitLines(bytes))
+        skript += fromCp1252(z) + QLatin1Char('\n');
+    const Skriptergebnis r = laufen(skript);
+    EXPECT_FALSE(r.fertig);
+    EXPECT_TRUE(r.szene.empty());
+    EXPECT_EQ(r.meldung, zuVieleSchritteText());
 }
 
 } // namespace

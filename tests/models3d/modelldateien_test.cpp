@@ -383,6 +383,9 @@ TEST_F(Modelldateien, SvgSpeichernImDrahtfenster)
     const QByteArray svg = dateiBytes(datei("bild.svg"));
     EXPECT_TRUE(svg.contains("<line "));
     EXPECT_TRUE(QSvgRenderer(svg).isValid());
+    // The file ends with "</svg>" and one line end.
+    EXPECT_TRUE(svg.endsWith("</g>\r\n</svg>\r\n")) << svg.right(20).toStdString();
+    EXPECT_FALSE(svg.endsWith("\r\n\r\n"));
 }
 
 // ---- exports ---------------------------------------------------------------------
@@ -455,7 +458,11 @@ TEST_F(Modellexporte, SvgZeichnungMitEigenenLiniengruppen)
 
     // tmp.svg reaches the viewer only once written.
     d->command(19)->click();
-    EXPECT_TRUE(QSvgRenderer(dateiBytes(QDir(ordner.pfad()).filePath(QStringLiteral("tmp.svg")))).isValid());
+    const QByteArray tmp = dateiBytes(QDir(ordner.pfad()).filePath(QStringLiteral("tmp.svg")));
+    EXPECT_TRUE(QSvgRenderer(tmp).isValid());
+    // The drawing ends with "</svg>", the file with one line end after it.
+    EXPECT_TRUE(tmp.endsWith("</g>\r\n</svg>\r\n")) << tmp.right(20).toStdString();
+    EXPECT_FALSE(tmp.endsWith("\r\n\r\n"));
 }
 
 std::string szene(std::initializer_list<std::tuple<Punkt3, Punkt3, std::array<int, 3>>> strecken)

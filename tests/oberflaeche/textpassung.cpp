@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
@@ -234,20 +235,51 @@ void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden)
     gefunden.insert(aus.begin(), aus.end());
 }
 
+// A frame or panel that the window keeps hidden until one of its choices
+// shows it: a group box, or a plain frame or widget that holds controls (not
+// a page of a tab control, whose pages are shown by their tabs).
+bool verborgenerRahmen(const QWidget* w)
+{
+    const QMetaObject* art = w->metaObject();
+    return w->isHidden() && !w->isWindow()
+           && (art == &QGroupBox::staticMetaObject || art == &QFrame::staticMetaObject
+               || art == &QWidget::staticMetaObject)
+           && !qobject_cast<const QStackedWidget*>(w->parentWidget())
+           && !w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+}
+
+// Shows each hidden frame inside innerhalb whose parent is shown, one at a
+// time (frames that share one place are never shown together), checks the
+// window, then the hidden frames inside it, and hides it again.
+void pruefeVerborgeneRahmen(QWidget* fenster, QWidget* innerhalb, std::set<QString>& gefunden)
+{
+    for (QWidget* r : innerhalb->findChildren<QWidget*>()) {
+        if (!verborgenerRahmen(r) || !r->parentWidget()->isVisibleTo(fenster))
+            continue;
+        r->show();
+        pruefeSichtbare(fenster, gefunden);
+        pruefeVerborgeneRahmen(fenster, r, gefunden);
+        r->hide();
+    }
+}
+
 } // namespace
 
 QStringList unpassendeTexte(QWidget* fenster)
 {
     std::set<QString> gefunden;
     pruefeSichtbare(fenster, gefunden);
+    pruefeVerborgeneRahmen(fenster, fenster, gefunden);
     for (QTabWidget* t : fenster->findChildren<QTabWidget*>()) {
         const int vorher = t->currentIndex();
         for (int i = 0; i < t->count(); ++i) {
             t->setCurrentIndex(i);
             pruefeSichtbare(fenster, gefunden);
+            pruefeVerborgeneRahmen(fenster, t->widget(i), gefunden);
         }
         t->setCurrentIndex(vorher);
     }
+    QApplication::processEvents();
     return QStringList(gefunden.begin(), gefunden.end());
 }
 

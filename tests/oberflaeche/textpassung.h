@@ -15,7 +15,9 @@ inline constexpr int kPassungsSpiel = 1;
 
 // One line per text that does not fit, naming the control (objectName, or
 // class and text), its text, the room it needs and the room it has. Every
-// page of every tab control is looked at.
+// page of every tab control is looked at, and every frame or panel the
+// window keeps hidden until a choice shows it (shown for the check, one at a
+// time, and hidden again).
 QStringList unpassendeTexte(QWidget* fenster);
 
 } // namespace kxtest

@@ -26,6 +26,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -202,6 +203,41 @@ TEST_F(Textpassung, VomElternteilVerdeckterLabelWirdGenannt)
     // Moved into the window it fits.
     rahmen->move(0, 0);
     EXPECT_TRUE(kxtest::unpassendeTexte(&fenster).isEmpty());
+}
+
+// A frame that a choice shows in the place of another is measured too, and
+// hidden again after the check; so is a frame inside it.
+TEST_F(Textpassung, VerborgenerRahmenWirdGemessen)
+{
+    QWidget fenster;
+    fenster.resize(300, 200);
+    auto* sichtbar = new QGroupBox(QStringLiteral("Startwerte"), &fenster);
+    sichtbar->setObjectName(QStringLiteral("Frame1"));
+    sichtbar->setGeometry(0, 0, 150, 60);
+    auto* verborgen = new QGroupBox(QStringLiteral("Mandelbrot - Mengen: az²+bz+c"), &fenster);
+    verborgen->setObjectName(QStringLiteral("Frame2"));
+    verborgen->setGeometry(0, 0, 100, 60);
+    new QLineEdit(verborgen);
+    auto* tafel = new QWidget(&fenster);
+    tafel->setGeometry(0, 80, 300, 100);
+    auto* innen = new QGroupBox(QStringLiteral("Laden/Speichern"), tafel);
+    innen->setObjectName(QStringLiteral("Frame3"));
+    innen->setGeometry(0, 0, 40, 60);
+    new QLabel(QStringLiteral("Fraktal"), innen);
+    fenster.show();
+    verborgen->hide();
+    tafel->hide();
+    innen->hide();
+
+    const QStringList fehler = kxtest::unpassendeTexte(&fenster);
+    ASSERT_EQ(fehler.size(), 2) << fehler.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(fehler[0].startsWith(QStringLiteral("Frame2 \"Mandelbrot - Mengen: az²+bz+c\": needs ")))
+        << fehler[0].toStdString();
+    EXPECT_TRUE(fehler[1].startsWith(QStringLiteral("Frame3 \"Laden/Speichern\": needs "))) << fehler[1].toStdString();
+    EXPECT_TRUE(verborgen->isHidden());
+    EXPECT_TRUE(tafel->isHidden());
+    EXPECT_TRUE(innen->isHidden());
+    EXPECT_FALSE(sichtbar->isHidden());
 }
 
 // The scene panel of the vector window, hidden until "&Datei", fits too,

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -188,6 +189,38 @@ TEST(DruckerCanvas, PdfDruckSeitengroesse)
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+}
+
+TEST(Canvas, BogenIstAuchBeiGrossemMassstabRund)
+{
+    // A circle of radius 3 units at 80 pixels a unit, as two half arcs: cut
+    // into pieces by its length in units it would be a 16-gon, its sides
+    // 4.6 pixels inside the circle at their middle.
+    const QRectF geraet(0, 0, 800, 800);
+    const Massstab m{0, 10, 10, 0};
+    auto halbkreise = [](Canvas& c) {
+        c.bogen({5, 5}, 3, 3, 0, 3.14, Qt::black);
+        c.bogen({5, 5}, 3, 3, 3.14, 6.28, Qt::black);
+    };
+    BildCanvas bild(geraet.size().toSize());
+    bild.massstabSetzen(m);
+    halbkreise(bild);
+    QImage seite(geraet.size().toSize(), QImage::Format_RGB32);
+    seite.fill(Qt::white);
+    {
+        QPainter maler(&seite);
+        DruckerCanvas drucker(&maler, geraet);
+        drucker.massstabSetzen(m);
+        halbkreise(drucker);
+    }
+    for (const auto& [name, b] : {std::pair{"Bild", bild.bild()}, std::pair{"Drucker", seite}}) {
+        const auto p = gemalt(b);
+        ASSERT_GT(p.size(), 1000u) << name;
+        double abweichung = 0;
+        for (const auto& [x, y] : p)
+            abweichung = std::max(abweichung, std::fabs(std::hypot(x - 400, y - 400) - 240));
+        EXPECT_LT(abweichung, 1.5) << name;
+    }
 }
 
 TEST(Zielregister, NurOffeneZieleHabenEinenCanvas)

@@ -304,17 +304,28 @@ TEST_F(NutzerprofTest, VorhandeneDateiNurNachFrage)
     EXPECT_EQ(zeilen(pfad)[7][46], '0');
 }
 
+// The message names the name as typed, whether it is to be saved or chosen.
 TEST_F(NutzerprofTest, UngueltigerNameSpeichertNichts)
 {
     nutzerprof w;
     entsperren(w, QString());
     const QString flags = shellZustand().menueFlags;
-    for (const char* name : {"", ".neu", "*.pro", "a/b"}) {
-        meldungen.clear();
-        speichernAls(w, QString::fromLatin1(name));
-        ASSERT_EQ(meldungen.size(), 1) << name;
-        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Bitte geben Sie einen einzelnen Dateinamen ein."))) << name;
+    const QByteArray zeiger = dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt")));
+    for (const char* name : {"", ".neu", "*.pro", "a/b", "../evil", "../evil.pro"}) {
+        for (const bool speichern : {true, false}) {
+            meldungen.clear();
+            if (speichern)
+                speichernAls(w, QString::fromLatin1(name));
+            else
+                waehlen(w, QString::fromLatin1(name));
+            ASSERT_EQ(meldungen.size(), 1) << name << " " << speichern;
+            EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Der Dateiname %1 ist ungültig. Bitte geben Sie einen "
+                                                             "einzelnen Dateinamen ein.").arg(QString::fromLatin1(name))))
+                << meldungen[0].toStdString();
+        }
     }
+    EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), zeiger);
+    EXPECT_FALSE(QFile::exists(QDir(home.pfad()).filePath(QStringLiteral("../evil.pro"))));
     EXPECT_FALSE(QFile::exists(home.datei(QStringLiteral(".pro"))));
     EXPECT_EQ(QDir(home.pfad()).entryList({QStringLiteral("*.pro")}, QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Kurvanix.pro")});

@@ -2,16 +2,11 @@
 #include "../../fuzz/profil_pruefung.h"
 #include "korpus.h"
 
-#include <QTemporaryDir>
-
 namespace {
 
 TEST(ProfilKorpus, JedeEingabeHaeltDieRegelnDesLesers)
 {
-    QTemporaryDir arbeit;
-    kxtest::korpusAbspielen("shell", "fund_", [&arbeit](const std::uint8_t* daten, std::size_t groesse) {
-        return kxfuzz::profilEingabePruefen(daten, groesse, arbeit.path());
-    });
+    kxtest::korpusImOrdnerAbspielen("shell", "fund_", kxfuzz::profilEingabePruefen);
 }
 
 } // namespace

@@ -690,6 +690,11 @@ TEST(Profilpasswort, SichereFormUndVergleich)
         // Damaged safe forms match nothing, and none takes long.
         {QStringLiteral("geheim"), kopf + QStringLiteral("99999$") + teile[2] + QLatin1Char('$') + teile[3], false},
         {QStringLiteral("geheim"), kopf + QStringLiteral("2000000000$") + teile[2] + QLatin1Char('$') + teile[3], false},
+        // More than ten times the count the program writes, with the key
+        // that count gives (computed apart): refused before it is derived.
+        {QStringLiteral("geheim"),
+         kopf + QStringLiteral("1000001$AAECAwQFBgcICQoLDA0ODw==$byREP2S+7dbyTZB7uJk+eCrn0+ZlL5nALVCXKNvh8Ew="), false},
+        {QStringLiteral("geheim"), kopf + QStringLiteral("10000000$") + teile[2] + QLatin1Char('$') + teile[3], false},
         {QStringLiteral("geheim"), kopf + QStringLiteral("abc$") + teile[2] + QLatin1Char('$') + teile[3], false},
         {QStringLiteral("geheim"), kopf + teile[1] + QStringLiteral("$!!$") + teile[3], false},
         {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2] + QStringLiteral("$AAAA"), false},

@@ -1,0 +1,97 @@
+#pragma once
+// One fuzz input as a task file (".geo") of the window "Punkte, Geraden und
+// Ebenen im Raum", driven as the user does: named in the name box and
+// loaded with "L&aden", drawn with "&Zeichnen", saved with "S&peichern" under
+// another name and loaded again. The rules: a refused file gives the load
+// message and changes no box; an accepted one saves without a message, and
+// the saved task loads back to the same case and the same boxes. Time and
+// memory per input are bounded by the harness's budget. Used by the fuzz
+// harness and by the test that replays the kept inputs.
+#include "common/Dateizugriff.h"
+#include "geometry/Geomet.h"
+#include "sheets/Dateilisten.h"
+#include "shell/Rueckfrage.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kxfuzz {
+
+namespace geo {
+
+// The boxes a task file fills, in the file's order.
+inline constexpr std::array<int, 18> aufgabenboxen{1, 2, 3, 8, 7, 6, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+
+inline std::array<QString, 18> boxen(const kx::Geomet& f)
+{
+    std::array<QString, 18> t;
+    for (size_t i = 0; i < t.size(); ++i)
+        t[i] = f.text(aufgabenboxen[i])->text();
+    return t;
+}
+
+// Loads the named task; the messages it gave.
+inline QStringList laden(kx::Geomet& f, const QString& name)
+{
+    QStringList meldungen;
+    kx::setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Yes;
+    });
+    f.text(39)->setText(name);
+    f.command(10)->click();
+    kx::setzeNachrichtenersatz({});
+    return meldungen;
+}
+
+} // namespace geo
+
+// f is a window whose file panel lists ordner.
+inline bool geoEingabePruefen(const std::uint8_t* daten, std::size_t groesse, kx::Geomet& f, const QString& ordner)
+{
+    if (kx::dateiSchreiben(ordner + QStringLiteral("/fuzz.geo"),
+                           std::string_view(reinterpret_cast<const char*>(daten), groesse))
+        != kx::Dateigrund::Keiner)
+        return false;
+
+    // The window before: a task of its own in every box.
+    f.fallWaehlen(kx::Raumfall::GeradeGerade);
+    for (size_t i = 0; i < geo::aufgabenboxen.size(); ++i)
+        f.text(geo::aufgabenboxen[i])->setText(QString::number(i + 1));
+    const std::array<QString, 18> vorher = geo::boxen(f);
+
+    const QStringList meldungen = geo::laden(f, QStringLiteral("fuzz"));
+    if (!meldungen.isEmpty())
+        return meldungen == QStringList{QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.")}
+               && geo::boxen(f) == vorher && f.fall() == kx::Raumfall::GeradeGerade;
+
+    f.command(16)->click();
+    const kx::Raumfall fall = f.fall();
+    const std::array<QString, 18> geladen = geo::boxen(f);
+
+    // Saved under a new name and loaded into a window that shows another task
+    // meanwhile.
+    QFile::remove(ordner + QStringLiteral("/zurueck.geo"));
+    QStringList gespeichert;
+    kx::setzeNachrichtenersatz([&gespeichert](QMessageBox& box) {
+        gespeichert << box.text();
+        return QMessageBox::Yes;
+    });
+    f.text(39)->setText(QStringLiteral("zurueck"));
+    f.command(7)->click();
+    kx::setzeNachrichtenersatz({});
+    if (!gespeichert.isEmpty())
+        return false;
+    f.fallWaehlen(fall == kx::Raumfall::PunktPunkt ? kx::Raumfall::EbeneEbene : kx::Raumfall::PunktPunkt);
+    for (size_t i = 0; i < geo::aufgabenboxen.size(); ++i)
+        f.text(geo::aufgabenboxen[i])->clear();
+    return geo::laden(f, QStringLiteral("zurueck")).isEmpty() && f.fall() == fall && geo::boxen(f) == geladen;
+}
+
+} // namespace kxfuzz

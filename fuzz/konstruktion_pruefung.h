@@ -1,0 +1,74 @@
+#pragma once
+// One fuzz input as a construction file (".kst") of the construction board,
+// as "L&aden" takes it: read through the bounded reader into a board that
+// holds a figure already, then drawn on the board's picture, and written as
+// the SVG and TeX texts. The rules: a refused file leaves the board as it
+// was; an accepted one sets both counters to its count, and the file the
+// board writes back reads as the same file; the texts stay in proportion to
+// the elements. Time and memory per input are bounded by the harness's
+// budget (a figure that costs seconds or gigabytes is reported there). Used
+// by the fuzz harness and by the test that replays the kept inputs.
+#include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
+#include "geometry/Konstruktion.h"
+#include "render/Canvas.h"
+#include "shell/Hauptfenster.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace kxfuzz {
+
+// No text of a figure comes near this many bytes.
+inline constexpr std::size_t konstruktionstextJeElement = 4 * 1024 * 1024;
+
+inline bool konstruktionEingabePruefen(const std::uint8_t* daten, std::size_t groesse, const QString& ordner)
+{
+    const QString pfad = ordner + QStringLiteral("/fuzz.kst");
+    if (kx::dateiSchreiben(pfad, std::string_view(reinterpret_cast<const char*>(daten), groesse))
+        != kx::Dateigrund::Keiner)
+        return false;
+
+    // The board before: one segment.
+    kx::Konstruktion k;
+    k.figurAnhaengen(kx::Strecke,
+                     {kx::Elementzelle::einfach(1), kx::Elementzelle::einfach(2), kx::Elementzelle::einfach(3),
+                      kx::Elementzelle::einfach(4)},
+                     kx::Stift{});
+    const std::string vorher = kx::konstruktionsdateiText(k);
+
+    std::vector<std::string> zeilen;
+    if (kx::zeilenLesen(pfad, kx::konstruktionsdateiGrenze(), zeilen) != kx::Dateigrund::Keiner
+        || !kx::konstruktionsdateiLesen(zeilen, k))
+        return kx::konstruktionsdateiText(k) == vorher && k.schritt == 1;
+    if (k.schritt != k.elementAnzahl || k.elementAnzahl < 0 || k.elementAnzahl > kx::maxElemente)
+        return false;
+
+    // Written back and read again: the same file.
+    const std::string text = kx::konstruktionsdateiText(k);
+    kx::Konstruktion wieder;
+    if (!kx::konstruktionsdateiLesen(kx::splitLines(text), wieder) || kx::konstruktionsdateiText(wieder) != text)
+        return false;
+
+    // The board's picture, as the window draws after loading.
+    kx::BildCanvas bild(QSize(kx::twipsZuPixel(7000), kx::twipsZuPixel(7000)));
+    bild.massstabSetzen(kx::Massstab{0, 20, 20, 0});
+    kx::Zeichenvorgaben v;
+    v.punktLaenge = 2.0 * 20.0 / bild.groesse().width();
+    kx::Stift stift;
+    bild.loeschen();
+    kx::elementeZeichnen(k, bild, 1, k.elementAnzahl, v, stift);
+
+    const std::size_t grenze = konstruktionstextJeElement * std::size_t(k.elementAnzahl + 1);
+    kx::Textsenke svg;
+    kx::konstruktionSvg(k, 37.8, "6 1", v, svg);
+    if (svg.text().size() > grenze)
+        return false;
+    v.texModus = true;
+    kx::Textsenke svgTex;
+    kx::konstruktionSvg(k, 37.8, "5 4", v, svgTex);
+    return svgTex.text().size() <= grenze && std::size_t(kx::konstruktionTex(k).size()) <= grenze;
+}
+
+} // namespace kxfuzz

@@ -1,0 +1,173 @@
+// The printer canvas: a page (or any paint device) through QPainter.
+#include "render/Canvas.h"
+
+#include "render/Canvasintern.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+#include <memory>
+
+namespace kx {
+
+DruckerCanvas::DruckerCanvas(QPainter* maler, const QRectF& seite) : maler_(maler), seite_(seite)
+{
+    if (maler_ && maler_->device()) {
+        const QPaintDevice* d = maler_->device();
+        if (d->logicalDpiX() > 0)
+            breiteCm_ = seite_.width() / d->logicalDpiX() * 2.54;
+        if (d->logicalDpiY() > 0)
+            hoeheCm_ = seite_.height() / d->logicalDpiY() * 2.54;
+    }
+    massstab_ = {seite_.left(), seite_.top(), seite_.right(), seite_.bottom()};
+}
+
+DruckerCanvas::DruckerCanvas(QPrinter* drucker) : drucker_(drucker)
+{
+    if (!drucker_)
+        return;
+    eigenerMaler_ = std::make_unique<QPainter>();
+    if (!eigenerMaler_->begin(drucker_)) {
+        eigenerMaler_.reset();
+        return;
+    }
+    maler_ = eigenerMaler_.get();
+    seite_ = druckerSeite(*drucker_);
+    const QRectF mm = drucker_->paperRect(QPrinter::Millimeter);
+    breiteCm_ = mm.width() / 10;
+    hoeheCm_ = mm.height() / 10;
+    massstab_ = {seite_.left(), seite_.top(), seite_.right(), seite_.bottom()};
+}
+
+QRectF DruckerCanvas::druckerSeite(const QPrinter& drucker)
+{
+    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
+    const QRectF druckbar = drucker.pageRect(QPrinter::DevicePixel);
+    // The painter's origin is the printable area unless the printer is set
+    // to full page.
+    return drucker.fullPage() ? papier : papier.translated(-druckbar.topLeft());
+}
+
+DruckerCanvas::~DruckerCanvas()
+{
+    beenden();
+}
+
+void DruckerCanvas::neueSeite()
+{
+    if (drucker_ && maler_)
+        drucker_->newPage();
+}
+
+void DruckerCanvas::beenden()
+{
+    if (eigenerMaler_ && eigenerMaler_->isActive())
+        eigenerMaler_->end();
+    eigenerMaler_.reset();
+    maler_ = nullptr;
+}
+
+void DruckerCanvas::massstabSetzen(const Massstab& m)
+{
+    Canvas::massstabSetzen(m);
+}
+
+double DruckerCanvas::skalaX() const
+{
+    return massstabGesetzt_ ? seite_.width() / massstab_.breite() : 1.0;
+}
+
+double DruckerCanvas::skalaY() const
+{
+    return massstabGesetzt_ ? seite_.height() / massstab_.hoehe() : 1.0;
+}
+
+QPointF DruckerCanvas::nachGeraet(QPointF p) const
+{
+    if (!massstabGesetzt_)
+        return p;
+    return {seite_.left() + (p.x() - massstab_.links) * skalaX(),
+            seite_.top() + (p.y() - massstab_.oben) * skalaY()};
+}
+
+void DruckerCanvas::stift(const QColor& c)
+{
+    // The printer's line includes its end point.
+    maler_->setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    maler_->setBrush(Qt::NoBrush);
+}
+
+void DruckerCanvas::linie(QPointF von, QPointF bis, const QColor& c)
+{
+    if (!maler_ || !tauglich(von) || !tauglich(bis))
+        return;
+    const QPointF a = nachGeraet(von), b = nachGeraet(bis);
+    if (!tauglich(a) || !tauglich(b))
+        return;
+    stift(c);
+    if (a == b)
+        maler_->drawPoint(a);
+    else
+        maler_->drawLine(a, b);
+}
+
+void DruckerCanvas::punkt(QPointF p, const QColor& c)
+{
+    if (!maler_ || !tauglich(p))
+        return;
+    stift(c);
+    maler_->drawPoint(nachGeraet(p));
+}
+
+void DruckerCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
+{
+    if (!maler_ || !tauglich(a) || !tauglich(b))
+        return;
+    const QRectF r = QRectF(nachGeraet(a), nachGeraet(b)).normalized();
+    if (gefuellt) {
+        maler_->fillRect(r, c);
+    } else {
+        stift(c);
+        maler_->drawRect(r);
+    }
+}
+
+void DruckerCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optional<QColor> fuellung)
+{
+    const double rx = std::fabs(radius * skalaX());
+    if (!maler_ || !tauglich(mitte) || !pixelTauglich(rx))
+        return;
+    stift(c);
+    maler_->setBrush(fuellung ? QBrush(*fuellung) : QBrush(Qt::NoBrush));
+    maler_->drawEllipse(nachGeraet(mitte), rx, rx);
+}
+
+void DruckerCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
+{
+    if (!maler_)
+        return;
+    QPolygonF poly;
+    for (const QPointF& p : punkte) {
+        if (!tauglich(p))
+            return;
+        poly << nachGeraet(p);
+    }
+    stift(c);
+    maler_->setBrush(c);
+    maler_->drawPolygon(poly);
+}
+
+void DruckerCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QColor& c)
+{
+    if (!maler_ || !tauglich(pos) || s.isEmpty())
+        return;
+    const QPaintDevice* d = maler_->device();
+    const double pixelProPunkt = (d && d->logicalDpiY() > 0) ? d->logicalDpiY() / 72.0 : 96.0 / 72.0;
+    maler_->setFont(qtSchrift(f, pixelProPunkt));
+    maler_->setPen(c);
+    const QPointF g = nachGeraet(pos);
+    maler_->drawText(QRectF(g, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+}
+
+} // namespace kx
