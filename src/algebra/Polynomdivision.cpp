@@ -2,9 +2,10 @@
 
 #include "common/Zahlformat.h"
 
+#include "Polynom.h"
+
 #include <cmath>
-#include <cstdint>
-#include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace kx {
@@ -46,143 +47,83 @@ double ohneMinusNull(double v)
 
 // ---- Exact fractions for the check ----
 
-// z/n reduced, n above 0; both fit into 64 bits.
-struct Bruch64 {
-    std::int64_t z = 0;
-    std::int64_t n = 1;
-};
-
-std::optional<Bruch64> bruch64(__int128 z, __int128 n)
-{
-    if (n == 0)
-        return std::nullopt;
-    if (n < 0) {
-        z = -z;
-        n = -n;
-    }
-    __int128 a = z < 0 ? -z : z;
-    __int128 b = n;
-    while (b != 0) {
-        const __int128 r = a % b;
-        a = b;
-        b = r;
-    }
-    if (a > 1) {
-        z /= a;
-        n /= a;
-    }
-    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
-    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-    if (z < kMin || z > kMax || n > kMax)
-        return std::nullopt;
-    return Bruch64{static_cast<std::int64_t>(z), static_cast<std::int64_t>(n)};
-}
-
-// Products of two 64-bit numbers and their sums stay within 128 bits.
-std::optional<Bruch64> minus(const Bruch64& a, const Bruch64& b)
-{
-    return bruch64(__int128(a.z) * b.n - __int128(b.z) * a.n, __int128(a.n) * b.n);
-}
-
-std::optional<Bruch64> mal(const Bruch64& a, const Bruch64& b)
-{
-    return bruch64(__int128(a.z) * b.z, __int128(a.n) * b.n);
-}
-
-std::optional<Bruch64> durch(const Bruch64& a, const Bruch64& b)
-{
-    return bruch64(__int128(a.z) * b.n, __int128(a.n) * b.z);
-}
+using polynom::Bruch;
 
 // The decimal a coefficient was typed as: the shortest decimal that reads
-// back as the double (0.1 -> 1/10).
-std::optional<Bruch64> alsBruch(double v)
+// back as the double (0.1 -> 1/10); none beyond the exact range.
+std::optional<Bruch> alsBruch(double v)
 {
     const std::optional<std::string> text = zahlTextAlleStellen(v);
     if (!text)
         return std::nullopt;
-    __int128 z = 0;
-    __int128 n = 1;
-    bool nachPunkt = false;
-    int stellen = 0;
-    for (const char c : *text) {
-        if (c == '.') {
-            nachPunkt = true;
-        } else if (c >= '0' && c <= '9') {
-            // 10^18 and a number of 18 digits still fit into 64 bits.
-            if (z != 0 || c != '0')
-                ++stellen;
-            if (stellen > 18 || n >= __int128(1000000000000000000))
-                return std::nullopt;
-            z = z * 10 + (c - '0');
-            if (nachPunkt)
-                n *= 10;
-        }
+    const bool negativ = text->front() == '-';
+    try {
+        const Bruch b = polynom::dezimalLesen(negativ ? text->substr(1) : *text);
+        return negativ ? -b : b;
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
     }
-    return bruch64(text->front() == '-' ? -z : z, n);
 }
 
 // The division done with exact fractions: the quotient's coefficients at
 // 0 to da - db; the remainder's at 0 to da, those from db on reduced to 0.
 struct ExakteTeilung {
-    std::vector<Bruch64> quotient;
-    std::vector<Bruch64> rest;
+    std::vector<Bruch> quotient;
+    std::vector<Bruch> rest;
 };
 
 std::optional<ExakteTeilung> exaktTeilen(const Polynomkoeffizienten& dividend, const Polynomkoeffizienten& divisor,
                                          int da, int db)
 {
-    std::vector<Bruch64> r(size_t(da) + 1);
-    std::vector<Bruch64> b(size_t(db) + 1);
+    std::vector<Bruch> r(size_t(da) + 1);
+    std::vector<Bruch> b(size_t(db) + 1);
     for (int i = 0; i <= da; ++i) {
-        const std::optional<Bruch64> k = alsBruch(dividend[size_t(i)]);
+        const std::optional<Bruch> k = alsBruch(dividend[size_t(i)]);
         if (!k)
             return std::nullopt;
         r[size_t(i)] = *k;
     }
     for (int i = 0; i <= db; ++i) {
-        const std::optional<Bruch64> k = alsBruch(divisor[size_t(i)]);
+        const std::optional<Bruch> k = alsBruch(divisor[size_t(i)]);
         if (!k)
             return std::nullopt;
         b[size_t(i)] = *k;
     }
     ExakteTeilung t;
     t.quotient.resize(size_t(da - db) + 1);
-    for (int i = da; i >= db; --i) {
-        const std::optional<Bruch64> q = durch(r[size_t(i)], b[size_t(db)]);
-        if (!q)
-            return std::nullopt;
-        t.quotient[size_t(i - db)] = *q;
-        for (int j = i; j >= i - db; --j) {
-            const std::optional<Bruch64> p = mal(b[size_t(j - i + db)], *q);
-            const std::optional<Bruch64> neu = p ? minus(r[size_t(j)], *p) : std::nullopt;
-            if (!neu)
-                return std::nullopt;
-            r[size_t(j)] = *neu;
+    try {
+        for (int i = da; i >= db; --i) {
+            const Bruch q = r[size_t(i)] / b[size_t(db)];
+            t.quotient[size_t(i - db)] = q;
+            for (int j = i; j >= i - db; --j)
+                r[size_t(j)] = r[size_t(j)] - b[size_t(j - i + db)] * q;
         }
+    } catch (const std::runtime_error&) {
+        // A fraction beyond 64 bits.
+        return std::nullopt;
     }
     t.rest = std::move(r);
     return t;
 }
 
+double wert(const Bruch& b)
+{
+    return double(b.zaehler()) / double(b.nenner());
+}
+
 // A fraction with at most three decimals below 1E15: the number forms of
 // the columns write it exactly.
-bool dreiStellen(const Bruch64& b)
+bool dreiStellen(const Bruch& b)
 {
-    return 1000 % b.n == 0 && std::abs(double(b.z) / double(b.n)) < 1e15;
+    return 1000 % b.nenner() == 0 && std::abs(wert(b)) < 1e15;
 }
 
 // A coefficient the number forms would round: its sign and "(z/n)".
-QString bruchform(const Bruch64& b)
+QString bruchform(const Bruch& b)
 {
-    const QString betrag = QString::number(b.z < 0 ? -static_cast<std::uint64_t>(b.z) : std::uint64_t(b.z));
-    return (b.z < 0 ? QStringLiteral("-(") : QStringLiteral("+(")) + betrag + QLatin1Char('/') + QString::number(b.n)
-           + QLatin1Char(')');
-}
-
-double wert(const Bruch64& b)
-{
-    return double(b.z) / double(b.n);
+    const Bruch betrag = b.negativ() ? -b : b;
+    return (b.negativ() ? QStringLiteral("-(") : QStringLiteral("+(")) + QString::number(betrag.zaehler())
+           + QLatin1Char('/') + QString::number(betrag.nenner()) + QLatin1Char(')');
 }
 
 } // namespace
@@ -395,7 +336,7 @@ QString Polynomdivision::probe() const
         // coefficient that would be rounded there as a fraction.
         quotient.clear();
         for (int k = da_ - db_; k >= 0; --k) {
-            const Bruch64& c = t->quotient[size_t(k)];
+            const Bruch& c = t->quotient[size_t(k)];
             quotient += dreiStellen(c) ? quotientenform(wert(c), k)
                                        : bruchform(c) + QStringLiteral("x^") + QString::number(k) + QLatin1Char(' ');
         }
@@ -403,7 +344,7 @@ QString Polynomdivision::probe() const
             quotient.remove(0, 1);
         quotient.remove(QStringLiteral("x^0"));
         rest = restzeileAus([&t](int i) {
-            const Bruch64& c = t->rest[size_t(i)];
+            const Bruch& c = t->rest[size_t(i)];
             return dreiStellen(c) ? restform(wert(c)) : bruchform(c);
         });
     }
