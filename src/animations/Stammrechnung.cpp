@@ -355,6 +355,43 @@ bool bruchstrich(const QString& t, qsizetype i)
     return i + 1 < t.size() && t[i + 1] >= QLatin1Char('1') && t[i + 1] <= QLatin1Char('9');
 }
 
+// "^", "/" or "*": a sign right after one of them belongs to what follows
+// it ("x^-2" is x to the power -2), so it neither ends a summand nor is the
+// sign of one.
+bool rechenzeichen(QChar c)
+{
+    return c == QLatin1Char('^') || c == QLatin1Char('/') || c == QLatin1Char('*');
+}
+
+// Signs right after "^", "/" or "*" made one: a "+" goes, two "-" cancel
+// ("x^--2" is x^2, "x^-+2" x^-2).
+void vorzeichenZusammenfassen(QString& term)
+{
+    for (qsizetype p = 1; p < term.size();) {
+        const QChar c = term[p];
+        if (!rechenzeichen(term[p - 1]) || (c != QLatin1Char('+') && c != QLatin1Char('-'))) {
+            ++p;
+            continue;
+        }
+        qsizetype ende = p;
+        bool minus = false;
+        while (ende < term.size() && (term[ende] == QLatin1Char('+') || term[ende] == QLatin1Char('-')))
+            minus ^= term[ende++] == QLatin1Char('-');
+        term.replace(p, ende - p, minus ? QStringLiteral("-") : QString());
+        ++p;
+    }
+}
+
+// "+s" to "+1s" and the like: a sign that starts a summand followed by the
+// letter gets the coefficient 1; a sign that belongs to an exponent or a
+// divisor keeps what follows as it is ("x^-sin(x)" is no x^-1 sin(x)).
+void einsNachVorzeichen(QString& term, QChar vorzeichen, QChar buchstabe)
+{
+    for (qsizetype p = 1; p + 1 < term.size(); ++p)
+        if (term[p] == vorzeichen && term[p + 1] == buchstabe && !rechenzeichen(term[p - 1]))
+            term.insert(p + 1, QLatin1Char('1'));
+}
+
 } // namespace
 
 QChar Stammrechnung::marke(int k)
@@ -443,7 +480,8 @@ QString Stammrechnung::Stammfunktion(QString& summand)
     // the numbers stand; the marker's slot keeps the number's text.
     // A number that starts right after "^" ends before a "/": that "/"
     // divides the power ("x^2/3" is x^2 divided by 3). A "/" right after a
-    // number starts none.
+    // number starts none. A "-" right after "^", "/" or "*" before a digit
+    // is the sign of the number ("x^-2", "x^2/-3").
     const QChar ziffern = marke(0);
     while (hatZifferOderPunkt(t)) {
         t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -455,6 +493,8 @@ QString Stammrechnung::Stammfunktion(QString& summand)
             if (!drin) {
                 const bool anfang = istZiffer(c) || c == QLatin1Char('.')
                                     || (c == QLatin1Char('-') && t[i - 1] == QLatin1Char('('))
+                                    || (c == QLatin1Char('-') && rechenzeichen(t[i - 1]) && i + 1 < t.size()
+                                        && (istZiffer(t[i + 1]) || t[i + 1] == QLatin1Char('.')))
                                     || (c == QLatin1Char('/') && bruchstrich(t, i) && !istMarke(t[i - 1]));
                 if (!anfang)
                     continue;
@@ -554,14 +594,19 @@ std::optional<QString> Stammrechnung::integral(QString& term)
         term.prepend(QLatin1Char('0'));
     if (term.startsWith(QLatin1Char('+')))
         term.remove(0, 1);
+    vorzeichenZusammenfassen(term);
     term = QLatin1Char('#') + term + QLatin1Char('#');
     static const char* const einsen[][2] = {
-        {"sinx", "sin(x)"}, {"#s", "#1s"}, {"+s", "+1s"},   {"-s", "-1s"},     {"cotx", "cot(x)"},
-        {"cosx", "cos(x)"}, {"#c", "#1c"}, {"+c", "+1c"},   {"-c", "-1c"},     {"tanx", "tan(x)"},
-        {"#t", "#1t"},      {"+t", "+1t"}, {"-t", "-1t"},   {"(x", "(1x"},
+        {"sinx", "sin(x)"}, {"#s", "#1s"}, {"+s", ""}, {"-s", ""}, {"cotx", "cot(x)"}, {"cosx", "cos(x)"},
+        {"#c", "#1c"},      {"+c", ""},    {"-c", ""}, {"tanx", "tan(x)"}, {"#t", "#1t"}, {"+t", ""},
+        {"-t", ""},         {"(x", "(1x"},
     };
-    for (const auto& e : einsen)
-        ersetzen(term, QLatin1String(e[0]), QLatin1String(e[1]));
+    for (const auto& e : einsen) {
+        if (*e[1])
+            ersetzen(term, QLatin1String(e[0]), QLatin1String(e[1]));
+        else
+            einsNachVorzeichen(term, QLatin1Char(e[0][0]), QLatin1Char(e[0][1]));
+    }
 
     // The summands end at a sign or at the closing "#" outside brackets.
     qsizetype anfang = 0;
@@ -573,7 +618,7 @@ std::optional<QString> Stammrechnung::integral(QString& term)
         else if (c == QLatin1Char(')'))
             --tiefe;
         const bool trenner = c == QLatin1Char('+') || c == QLatin1Char('-') || c == QLatin1Char('#');
-        if (!trenner || tiefe != 0 || p < 2)
+        if (!trenner || tiefe != 0 || p < 2 || (c != QLatin1Char('#') && rechenzeichen(term[p - 1])))
             continue;
         if (summandenAnzahl == grenze) {
             meldung_ = zuLangMeldung();

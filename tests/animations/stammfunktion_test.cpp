@@ -53,7 +53,7 @@ TEST(Stammrechnung, Termformtabelle)
         {"0,5x", ".5/2 x^2  + c"},
         {"1/2x^2", "1/6 x^3  + c"},
         {"0", "0  + c"},
-        {"x^-1", nullptr},
+        {"x^-1", "1/1  ln (x)  + c"},
         {"(2x+1)^3", nullptr},
         {"1(2x+1)^3", "1/8(2x+1)^4  + c"},
         {"3(2x+0)^2", "1/2(2x)^3  + c"},
@@ -140,6 +140,18 @@ TEST(Stammrechnung, SummandenUndNichtIntegrierbares)
     EXPECT_EQ(r.meldung(), QStringLiteral(" 2 Terme konnten nicht integriert werden."));
     EXPECT_EQ(integriert("sin(0x)", r), QStringLiteral("\\int 1sin(0x)  dx     + c"));
     EXPECT_EQ(r.meldung(), QStringLiteral("Ein Term konnte nicht integriert werden."));
+    // A sign right after "^", "/" or "*" ends no summand: what it belongs
+    // to stays whole, integrated or not.
+    const Fall ganze[] = {
+        {"e^-x", "\\int e^-x  dx     + c"},
+        {"x^-sin(x)+1", "\\int x^-sin(x)  dx   +1 x  + c"},
+        {"2*-x", "\\int 2*-x  dx     + c"},
+        {"x^2/-x", "\\int x^2/-x  dx     + c"},
+    };
+    for (const Fall& f : ganze) {
+        EXPECT_EQ(integriert(f.term, r), QString::fromUtf8(f.stamm)) << f.term;
+        EXPECT_EQ(r.fehlerAnzahl, 1) << f.term;
+    }
     // A new computation starts its count afresh.
     EXPECT_EQ(integriert("1e^x", r), QStringLiteral("1e^x  + c"));
     EXPECT_TRUE(r.meldung().isEmpty());
@@ -227,6 +239,7 @@ TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
     const struct {
         const char* term;
         const char* stamm;
+        const char* gelesen = nullptr;  // the term as the term language writes it, where it differs
     } faelle[] = {
         {"x-ln(x)", "1/2 x^2-(1/1x*ln(x)-1/1x)  + c"},
         {"-3x*sin(2x)", "-(3/4sin(2x)-3/2x  cos(2x))  + c"},
@@ -245,6 +258,13 @@ TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
         {"x^(1/2)/3", "2/9 x^(3/2)  + c"},
         {"x^(-2)/2", "-1/2 x^(-1)  + c"},
         {"x^(-1)/2", "1/2  ln (x)  + c"},
+        // A sign right after "^", "/" or "*" belongs to the number after it;
+        // the term language wants such a number in brackets.
+        {"x^-2/2", "-1/2 x^(-1)  + c", "x^(-2)/2"},
+        {"x^2/-2", "-1/6 x^3  + c", "x^2/(-2)"},
+        {"3-x^-3", "3 x+1/2 x^(-2)  + c", "3-x^(-3)"},
+        {"x^+2-4x^--1", "1/3 x^3-2/1 x^2  + c", "x^2-4x"},
+        {"2x^-1/4+1", "1/2  ln (x)+1 x  + c", "2x^(-1)/4+1"},
         // One summand of each shape more, with a plus sign and alone.
         {"3x^2-2x+1", nullptr},
         {"x^(-1/2)+2(3x+1)^4", nullptr},
@@ -266,7 +286,7 @@ TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
         // The term language wants the product of x and cos written out.
         F.replace(QStringLiteral("x  cos"), QStringLiteral("x*cos"));
         TermMaschine fm, Fm;
-        fm.vorbereiten(toCp1252(QString::fromUtf8(f.term)));
+        fm.vorbereiten(toCp1252(QString::fromUtf8(f.gelesen ? f.gelesen : f.term)));
         Fm.vorbereiten(toCp1252(F));
         for (double x : {1.1, 1.2, 1.4, 1.5}) {
             bool fehler = false;
