@@ -115,6 +115,7 @@ Bruch dezimalLesen(const std::string& ziffern)
     Gross n = 1;
     bool komma = false;
     bool ziffer = false;
+    bool zuFein = false;
     for (const char c : ziffern) {
         if (c == '.' || c == ',') {
             if (komma)
@@ -125,9 +126,20 @@ Bruch dezimalLesen(const std::string& ziffern)
         if (c < '0' || c > '9')
             throw NichtLesbar("keine Zahl");
         ziffer = true;
+        // Only zeros so far, but more places than a denominator holds: any
+        // other digit now makes a fraction beyond the range.
+        if (zuFein && c != '0')
+            throw Ueberlauf();
         z = z * 10 + (c - '0');
         if (komma)
             n *= 10;
+        if (z == 0 && n > kGroesste) {
+            // 0 with its places: nothing to cancel (reducing 0/n would make
+            // the places after it count as tenths again).
+            zuFein = true;
+            n = 1;
+            continue;
+        }
         // Leading zeros and trailing zeros of decimals may run long; the
         // value itself must stay in range.
         if (z > kGroesste || n > Gross(kGroesste)) {

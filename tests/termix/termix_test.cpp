@@ -206,6 +206,13 @@ TEST(Polynom, BruecheBleibenImBereich)
     EXPECT_THROW(Bruch(1) / Bruch(0), polynom::DurchNull);
     EXPECT_EQ(polynom::dezimalLesen("0,250").text(), "1/4");
     EXPECT_EQ(polynom::dezimalLesen("000000000000000000000000012.50000000000000000000000").text(), "25/2");
+    // More places after the point than a 64-bit denominator holds: the
+    // value is out of range, never a number ten or a hundred times as large.
+    EXPECT_EQ(polynom::dezimalLesen("0.000000000000000001").text(), "1/1000000000000000000");
+    for (const char* zuFein : {"0.00000000000000000001", "0,00000000000000000000000000000000000000000001",
+                               "0.0000000000000000000000000000000000000000000000000000000000000000000000000002"})
+        EXPECT_THROW(polynom::dezimalLesen(zuFein), polynom::Ueberlauf) << zuFein;
+    EXPECT_EQ(polynom::dezimalLesen("0.000000000000000000000000000000000000000000000000000000000000000000000").text(), "0");
 }
 
 // ---- the program with its files ----
