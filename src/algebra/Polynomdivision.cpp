@@ -325,29 +325,28 @@ QString Polynomdivision::schluss() const
     return t;
 }
 
-QString Polynomdivision::probe() const
+std::optional<QString> Polynomdivision::probe() const
 {
     QString divisor = divisorText_;
     divisor.replace(QLatin1Char('X'), QLatin1Char('x'));
-    QString quotient = quotient_;
-    QString rest = restzeile();
-    if (const std::optional<ExakteTeilung> t = exaktTeilen(dividend_, divisor_, da_, db_)) {
-        // The quotient and the remainder as the result writes them, each
-        // coefficient that would be rounded there as a fraction.
-        quotient.clear();
-        for (int k = da_ - db_; k >= 0; --k) {
-            const Bruch& c = t->quotient[size_t(k)];
-            quotient += dreiStellen(c) ? quotientenform(wert(c), k)
-                                       : bruchform(c) + QStringLiteral("x^") + QString::number(k) + QLatin1Char(' ');
-        }
-        if (quotient.startsWith(QLatin1Char('+')))
-            quotient.remove(0, 1);
-        quotient.remove(QStringLiteral("x^0"));
-        rest = restzeileAus([&t](int i) {
-            const Bruch& c = t->rest[size_t(i)];
-            return dreiStellen(c) ? restform(wert(c)) : bruchform(c);
-        });
+    const std::optional<ExakteTeilung> t = exaktTeilen(dividend_, divisor_, da_, db_);
+    if (!t)
+        return std::nullopt;
+    // The quotient and the remainder as the result writes them, each
+    // coefficient that would be rounded there as a fraction.
+    QString quotient;
+    for (int k = da_ - db_; k >= 0; --k) {
+        const Bruch& c = t->quotient[size_t(k)];
+        quotient += dreiStellen(c) ? quotientenform(wert(c), k)
+                                   : bruchform(c) + QStringLiteral("x^") + QString::number(k) + QLatin1Char(' ');
     }
+    if (quotient.startsWith(QLatin1Char('+')))
+        quotient.remove(0, 1);
+    quotient.remove(QStringLiteral("x^0"));
+    const QString rest = restzeileAus([&t](int i) {
+        const Bruch& c = t->rest[size_t(i)];
+        return dreiStellen(c) ? restform(wert(c)) : bruchform(c);
+    });
     return QStringLiteral("(") + divisor + QStringLiteral(")(") + quotient + QStringLiteral(")+(") + rest
            + QStringLiteral(")");
 }

@@ -16,6 +16,10 @@ using Polynomkoeffizienten = std::array<double, 21>;
 // The highest power a polynomial may hold, plus one.
 inline constexpr int kPolynomGradGrenze = 20;
 
+// The line of the check where the exact quotient and remainder cannot be
+// written with fractions of 64 bits.
+inline constexpr char kProbeNichtExakt[] = "Die Probe kann nicht exakt gemacht werden: Zahlenbereich überschritten";
+
 // The message for a polynomial that cannot be read.
 inline constexpr char kPolynomEingaberegel[] = " Eingabe: anx^n+....+ao (Eingabe ohne Klammer, n<20)";
 
@@ -84,9 +88,9 @@ public:
     // capital X made x. Quotient and remainder are the exact ones: a
     // coefficient that the forms above would round is written as a fraction
     // in brackets ("(1/3)x^1"), so that the check gives the dividend back.
-    // Only where a fraction would need more than 64 bits, the rounded forms
-    // stand.
-    QString probe() const;
+    // Nothing where a fraction would need more than 64 bits: the rounded
+    // forms would check to another dividend than the one divided.
+    std::optional<QString> probe() const;
 
 private:
     // The remainder line with the given coefficient forms (index 0 to db - 1).

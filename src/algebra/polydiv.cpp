@@ -194,9 +194,15 @@ void polydiv::abschliessen()
     laufBeenden();
     if (!check2_->isChecked())
         return;
-    const QString probe = lauf->probe();
-    text5Anhaengen(kCrLf + QStringLiteral("Probe:") + kCrLf + kCrLf + probe);
-    probeSenden(probe);
+    text5Anhaengen(kCrLf + QStringLiteral("Probe:") + kCrLf + kCrLf);
+    const std::optional<QString> probe = lauf->probe();
+    if (!probe) {
+        // A check of the rounded quotient would disprove a correct division.
+        text5Anhaengen(QStringLiteral(" ") + QString::fromUtf8(kProbeNichtExakt) + kCrLf);
+        return;
+    }
+    text5Anhaengen(*probe);
+    probeSenden(*probe);
 }
 
 void polydiv::laufBeenden()

@@ -335,6 +335,52 @@ printf 'Antwort %s\r\n' $n > losunga.txt
         << fenster->text5Inhalt().toStdString();
 }
 
+// Where the exact quotient or remainder needs fractions beyond 64 bits, the
+// check says that it cannot be made exactly and sends nothing: the rounded
+// quotient would check to another dividend. Just inside the range the
+// check still gives the dividend back.
+TEST_F(Polydiv, ProbeJenseitsDerExaktenBrueche)
+{
+    echtesTermix();
+    oeffnen();
+    fenster->check2()->setChecked(true);
+    const struct {
+        const char* dividend;
+        const char* divisor;
+        const char* ergebnis;  // termix's answer; nullptr: no exact check
+    } faelle[] = {
+        // 13^19 in the denominators of the quotient.
+        {"x^19+1", "13x-7", nullptr},
+        {"2x^19-x", "17x+1", nullptr},
+        // A coefficient that no 64-bit fraction holds.
+        {"123456789012345678901x^2+1", "x+1", nullptr},
+        {"x^2+1", "0,00000000000000000001x+1", nullptr},
+        {"x^12+1", "13x-7", "x^12+1"},
+        {"x^18-x+2", "0,3x^2+7", "x^18-x+2"},
+        {"x^19+1", "2x-7", "x^19+1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.dividend + std::string(" : ") + f.divisor);
+        QFile::remove(ordner.datei(QStringLiteral("variable.txt")));
+        dividieren(f.dividend, f.divisor);
+        ASSERT_TRUE(probeFertig());
+        const QString text = fenster->text5Inhalt();
+        ASSERT_TRUE(text.contains(QStringLiteral("\r\nRest:  "))) << text.toStdString();
+        if (f.ergebnis) {
+            EXPECT_TRUE(text.endsWith(QStringLiteral(" \r\n = ") + QString::fromUtf8(f.ergebnis) + QStringLiteral("\r\n")))
+                << text.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(text.endsWith(QStringLiteral("\r\nProbe:\r\n\r\n ") + QString::fromUtf8(kProbeNichtExakt)
+                                  + QStringLiteral("\r\n")))
+            << text.toStdString();
+        EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("variable.txt"))));
+        EXPECT_EQ(austauschZustand().austauschStatus, 0);
+        EXPECT_EQ(fenster->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_TRUE(fenster->command(7)->isEnabled());
+    }
+}
+
 // A termix that cannot be started ends the wait with the exchange's message.
 TEST_F(Polydiv, ProbeOhneTermix)
 {
