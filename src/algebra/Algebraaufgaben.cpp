@@ -1,13 +1,18 @@
 #include "algebra/Algebraaufgaben.h"
 
+#include "algebra/Funktionswortmaske.h"
 #include "common/Cp1252.h"
 #include "term/MathML.h"
 #include "term/TermAuswerten.h"
+
+#include "Polynom.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 
 namespace kx {
 
@@ -116,6 +121,141 @@ std::string produktKlammern(std::string t)
 
 namespace {
 
+// One bracket group: the ")" that closes the first "(" is the last character.
+bool eineKlammer(const std::string& t)
+{
+    int tiefe = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '(')
+            ++tiefe;
+        else if (t[i] == ')' && --tiefe == 0)
+            return i == t.size() - 1;
+        else if (tiefe == 0)
+            return false;
+    }
+    return false;
+}
+
+// Every ")" closes a "(" before it, and every "(" is closed.
+bool ausgeglichen(const std::string& t)
+{
+    int tiefe = 0;
+    for (const char c : t) {
+        if (c == '(')
+            ++tiefe;
+        else if (c == ')' && --tiefe < 0)
+            return false;
+    }
+    return tiefe == 0;
+}
+
+bool istBuchstabe(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A function word and one bracket group: "sin(x)", "sqr(a+b)".
+bool funktionsaufruf(const std::string& t)
+{
+    const std::size_t auf = t.find('(');
+    if (auf == 0 || auf == std::string::npos || !eineKlammer(t.substr(auf))
+        || !std::all_of(t.begin(), t.begin() + std::ptrdiff_t(auf), istBuchstabe))
+        return false;
+    // The mask hides each function word (and the letter E) behind one
+    // character of its own.
+    const QString maske = funktionswoerterMaskieren(QString::fromLatin1(t.substr(0, auf)).toUpper());
+    const QString e = funktionswoerterMaskieren(QStringLiteral("E"));
+    return std::any_of(maske.begin(), maske.end(), [&e](QChar c) { return c.unicode() > 127 && c != e[0]; });
+}
+
+// The typed task read exactly, and each text of it with fixed terms in
+// place compared with it.
+class Aufgabenvergleich {
+public:
+    explicit Aufgabenvergleich(const std::string& getippt)
+    {
+        try {
+            getippt_ = polynom::termLesen(getippt);
+        } catch (const std::runtime_error&) {
+            getippt_.reset();
+        }
+    }
+    // Whether the text reads as the same term as the typed one; nothing
+    // when the typed task cannot be read exactly (a function word, a power
+    // that is no whole number, numbers beyond the range).
+    std::optional<bool> gleich(const std::string& text) const
+    {
+        if (!getippt_)
+            return std::nullopt;
+        try {
+            const polynom::Quotient t = polynom::termLesen(text);
+            return getippt_->zaehler * t.nenner == t.zaehler * getippt_->nenner;
+        } catch (const polynom::NichtLesbar&) {
+            return false;
+        } catch (const std::runtime_error&) {
+            return std::nullopt;
+        }
+    }
+
+private:
+    std::optional<polynom::Quotient> getippt_;
+};
+
+// The task with each letter that stands for a fixed term (fuer[i] its
+// index, -1 for the characters as typed) put back as that term in brackets.
+std::string zurueckgesetzt(const std::string& t, const std::vector<int>& fuer,
+                           const std::array<std::string, 5>& feste)
+{
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        r += fuer[i] < 0 ? std::string(1, t[i]) : "(" + feste[std::size_t(fuer[i])] + ")";
+    return r;
+}
+
+// Where the fixed terms stand in the task as single capitals. A fixed term
+// stands for its letter only where it is a whole operand: where the task
+// with the letter put back as the bracketed term means the same as the
+// task typed ("2(x-y)" holds x-y as one, "2x-y" does not, nor "12x" the
+// number 2). Where the task cannot be read exactly, an occurrence in
+// brackets of its own is one: the term is one bracket group or a function
+// word with its bracket, or the task has a bracket around it. Text that a
+// letter already replaced is no longer the task as typed.
+void festeTermeEinsetzen(std::string& t, const std::array<QString, 5>& festeTerme,
+                         const std::array<QString, 5>& ersatz)
+{
+    std::array<std::string, 5> feste;
+    for (std::size_t i = 0; i < 5; ++i)
+        feste[i] = toCp1252(festeTerme[i]);
+    const Aufgabenvergleich vergleich(t);
+    std::vector<int> fuer(t.size(), -1);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string& f = feste[i];
+        if (ersatz[i].size() != 1 || f.empty() || !ausgeglichen(f))
+            continue;
+        const char buchstabe = char(ersatz[i][0].unicode());
+        for (std::size_t p = t.find(f); p != std::string::npos; p = t.find(f, p + 1)) {
+            const auto anfang = fuer.begin() + std::ptrdiff_t(p);
+            if (std::any_of(anfang, anfang + std::ptrdiff_t(f.size()), [](int k) { return k >= 0; }))
+                continue;
+            std::string neu = t;
+            neu.replace(p, f.size(), 1, buchstabe);
+            std::vector<int> neuFuer = fuer;
+            neuFuer.erase(neuFuer.begin() + std::ptrdiff_t(p), neuFuer.begin() + std::ptrdiff_t(p + f.size()));
+            neuFuer.insert(neuFuer.begin() + std::ptrdiff_t(p), int(i));
+            bool ganz;
+            if (const std::optional<bool> gleich = vergleich.gleich(zurueckgesetzt(neu, neuFuer, feste)))
+                ganz = *gleich;
+            else
+                ganz = eineKlammer(f) || (funktionsaufruf(f) && (p == 0 || !istBuchstabe(t[p - 1])))
+                       || (p > 0 && t[p - 1] == '(' && p + f.size() < t.size() && t[p + f.size()] == ')');
+            if (!ganz)
+                continue;
+            t = std::move(neu);
+            fuer = std::move(neuFuer);
+        }
+    }
+}
+
 // The steps after the fixed terms that both senders share.
 void potenzenUndZahlen(std::string& t)
 {
@@ -145,9 +285,7 @@ Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>
     for (int i = 0; i < 5; ++i)
         if (!festeTerme[i].isEmpty() && t.find(buchstaben[i]) == std::string::npos)
             s.ersatz[i] = QString(QLatin1Char(buchstaben[i]));
-    for (int i = 0; i < 5; ++i)
-        if (!s.ersatz[i].isEmpty())
-            replac(toCp1252(festeTerme[i]), std::string(1, buchstaben[i]), t);
+    festeTermeEinsetzen(t, festeTerme, s.ersatz);
     potenzenUndZahlen(t);
     t = produktKlammern(t);
     replac("()", "", t);
@@ -179,20 +317,6 @@ bool eineZahl(const QString& t)
     return trenner <= 1 && t.size() > trenner && std::all_of(t.begin(), t.end(), zahlzeichen);
 }
 
-bool eineKlammer(const QString& t)
-{
-    int tiefe = 0;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] == QLatin1Char('('))
-            ++tiefe;
-        else if (t[i] == QLatin1Char(')') && --tiefe == 0)
-            return i == t.size() - 1;
-        else if (tiefe == 0)
-            return false;
-    }
-    return false;
-}
-
 // A fixed term put in place of its letter, between the characters vor and
 // nach of the answer (0 at an end). The letter was one factor ("A^2", "2A"),
 // so the term must stay one: in brackets, unless it is one bracket group or
@@ -200,7 +324,7 @@ bool eineKlammer(const QString& t)
 // or bracket precedes.
 QString alsFaktor(const QString& term, QChar vor, QChar nach)
 {
-    if ((term.size() == 1 && term[0].isLetter()) || eineKlammer(term))
+    if ((term.size() == 1 && term[0].isLetter()) || eineKlammer(toCp1252(term)))
         return term;
     if (eineZahl(term) && !zahlzeichen(vor) && !vor.isLetter() && vor != QLatin1Char(')') && !zahlzeichen(nach))
         return term;

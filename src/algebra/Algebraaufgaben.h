@@ -40,8 +40,11 @@ struct Algebrasendung {
 
 // Prepares a task line for termix: blanks removed, "·" to "*", refused with
 // "*-" or "*+", fixed term i (not empty, its letter A to E not in the term)
-// replaced by that letter, exponent bracketing, "," to ".", "²" and "³" to
-// powers, product bracketing, every "()" removed.
+// replaced by that letter where it stands as a whole operand (the task with
+// the letter put back as the bracketed term means the same; where the task
+// cannot be read exactly, where the term stands in brackets of its own),
+// exponent bracketing, "," to ".", "²" and "³" to powers, product
+// bracketing, every "()" removed.
 Algebrasendung algebraSendung(const QString& zeile, const std::array<QString, 5>& festeTerme);
 
 // The task line of the check of the polynomial division: blanks removed,

@@ -4,6 +4,7 @@
 #include "algebra/Algebraaufgaben.h"
 #include "algebra/AlgebraZustand.h"
 #include "algebra/form51.h"
+#include "common/Cp1252.h"
 #include "exchange/Austauschprotokoll.h"
 #include "formelsatz/Seitenansicht.h"
 #include "shell/Fensterregister.h"
@@ -28,8 +29,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "Polynom.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -366,6 +372,75 @@ TEST_F(Form51Lauf, FesteTermeBehaltenIhrenSinnMitDemEchtenTermix)
     ASSERT_TRUE(fertig());
     EXPECT_EQ(fenster->text2Inhalt(),
               QStringLiteral(" (a+b)^2 = (a+b)^2\r\n 2(a+b) = 2(a+b)\r\n (2x)^2 = (2x)^2\r\n"));
+}
+
+// A fixed term stands for its letter only where it is a whole operand of
+// the task; elsewhere the task goes as typed. Every line shown must be a
+// true equation: both sides agree at random values of their letters.
+TEST_F(Form51Lauf, FesteTermeNurAlsGanzeOperanden)
+{
+    const struct {
+        std::array<const char*, 3> feste;  // boxes 1 to 3
+        const char* aufgabe;
+        const char* antwort;               // as the window shows it
+    } faelle[] = {
+        // Inside a sum, a product, a power or a number: the text stays.
+        {{"x-y", "3a", "-b"}, "2x-y", "2x-y"},
+        {{"x-y", "3a", "-b"}, "3a^2", "3a^2"},
+        {{"x-y", "3a", "-b"}, "a-b", "a-b"},
+        {{"x-y", "3a", "-b"}, "4x-y+1", "4x-y+1"},
+        {{"x-y", "3a", "-b"}, "a^2-b^2", "a^2-b^2"},
+        {{"2", "", ""}, "12x", "12x"},
+        {{"2", "", ""}, "x^12+2", "x^12+2"},
+        {{"1/2", "", ""}, "31/2", "31/2"},
+        {{"a+b", "", ""}, "2a+b", "2a+b"},
+        // A whole operand: the letter goes and the term comes back as one.
+        {{"x-y", "3a", "-b"}, "(x-y)^2", "(x-y)^2"},
+        {{"x-y", "3a", "-b"}, "2(x-y)", "2(x-y)"},
+        {{"x-y", "3a", "-b"}, "(3a)^2", "(3a)^2"},
+        {{"x-y", "3a", "-b"}, "a+(-b)", "(-b)+a"},
+        {{"x-y", "3a", "-b"}, "2x-y+(x-y)^2", "(x-y)^2+2x-y"},
+        {{"2", "", ""}, "2x", "2x"},
+        {{"1/2", "", ""}, "3(1/2)", "3(1/2)"},
+        {{"a+b", "", ""}, "(a+b)^2", "(a+b)^2"},
+        {{"a+b", "", ""}, "(a+b)^2-(a+b)", "(a+b)^2-(a+b)"},
+        // A task that cannot be read exactly: a term in brackets of its own.
+        {{"sin(x)", "x+1", ""}, "sin(x)^2+2sin(x)", "(sin(x))^2+2(sin(x))"},
+        {{"sin(x)", "x+1", ""}, "2asin(x)", "Term nicht lesbar"},
+    };
+    echtesTermix();
+    oeffnen();
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.aufgabe) + " with " + f.feste[0] + ", " + f.feste[1] + ", " + f.feste[2]);
+        for (int i = 0; i < 3; ++i)
+            fenster->text1(i)->setText(QString::fromUtf8(f.feste[size_t(i)]));
+        fenster->text2()->clear();
+        rechnen(QString::fromUtf8(f.aufgabe));
+        ASSERT_TRUE(fertig());
+        const QString zeile = fenster->text2Inhalt();
+        EXPECT_EQ(zeile, QStringLiteral(" ") + QString::fromUtf8(f.aufgabe) + QStringLiteral(" = ")
+                             + QString::fromUtf8(f.antwort) + QStringLiteral("\r\n"));
+        const qsizetype gleich = zeile.indexOf(QStringLiteral(" = "));
+        ASSERT_GT(gleich, 0);
+        const std::string links = toCp1252(zeile.mid(1, gleich - 1));
+        const std::string rechts = toCp1252(zeile.mid(gleich + 3).trimmed());
+        if (links.find("sin") != std::string::npos)
+            continue;  // no function of the exact reader
+        const polynom::Quotient l = polynom::termLesen(links);
+        const polynom::Quotient r = polynom::termLesen(rechts);
+        std::mt19937 zufall(7);
+        std::uniform_int_distribution<int> zahl(-9, 9);
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            std::map<char, polynom::Bruch> belegung;
+            for (char c : links + rechts)
+                if (std::isalpha(static_cast<unsigned char>(c)))
+                    belegung[c] = polynom::Bruch(zahl(zufall), 5);
+            const polynom::Bruch ln = l.nenner.wert(belegung), rn = r.nenner.wert(belegung);
+            if (ln.null() || rn.null())
+                continue;
+            EXPECT_EQ((l.zaehler.wert(belegung) / ln).text(), (r.zaehler.wert(belegung) / rn).text());
+        }
+    }
 }
 
 TEST_F(Form51Lauf, AbgelehnteZeileBeendetDenLauf)
