@@ -135,9 +135,12 @@ void Stamm::berechnen()
     text2_->setText(*ergebnis);
     text2_->setCursorPosition(0);
 
+    // The formula shows the term as it was read: a signed number after "^"
+    // or "/" stays one exponent or one divisor.
+    const QString gelesen = vorzeichenZahlenEinklammern(f);
     QString text = rechnung_.summandenAnzahl == 1
-                      ? QStringLiteral("INTEGRAL ") + f + QStringLiteral(" dx   =  ") + *ergebnis
-                      : QStringLiteral("INTEGRAL ( ") + f + QStringLiteral(") dx   =  ") + *ergebnis;
+                      ? QStringLiteral("INTEGRAL ") + gelesen + QStringLiteral(" dx   =  ") + *ergebnis
+                      : QStringLiteral("INTEGRAL ( ") + gelesen + QStringLiteral(") dx   =  ") + *ergebnis;
     seitentext_ = hochgruppenSetzen(text);
     const QString& formel = seitentext_;
     Formelparameter p;

@@ -394,6 +394,25 @@ void einsNachVorzeichen(QString& term, QChar vorzeichen, QChar buchstabe)
 
 } // namespace
 
+QString vorzeichenZahlenEinklammern(QString term)
+{
+    vorzeichenZusammenfassen(term);
+    for (qsizetype p = 1; p < term.size(); ++p) {
+        if (term[p] != QLatin1Char('-') || !rechenzeichen(term[p - 1]))
+            continue;
+        qsizetype ende = p + 1;
+        while (ende < term.size()
+               && (istZiffer(term[ende]) || term[ende] == QLatin1Char('.') || term[ende] == QLatin1Char(',')))
+            ++ende;
+        if (ende == p + 1)
+            continue;
+        term.insert(ende, QLatin1Char(')'));
+        term.insert(p, QLatin1Char('('));
+        p = ende + 1;
+    }
+    return term;
+}
+
 QChar Stammrechnung::marke(int k)
 {
     return QChar(char16_t(markenAnfang + k));

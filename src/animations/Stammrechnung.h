@@ -63,6 +63,11 @@ private:
     bool zuGross_ = false;
 };
 
+// The term with each sign right after "^", "/" or "*" and the number after
+// it in brackets ("x^-2/2" as "x^(-2)/2", "x^2/-3" as "x^2/(-3)"), as the
+// antiderivative reads it; for the formula of the term.
+QString vorzeichenZahlenEinklammern(QString term);
+
 // The refusals, in the system's words.
 QString klammerMeldung();
 QString zuLangMeldung();

@@ -124,6 +124,22 @@ void bruchSetzen(std::string& t, size_t s)
         }
         return;
     }
+    if (s > 0 && t[s - 1] == '}') {
+        // A group in braces, such as an exponent already raised (x^{-2}/2),
+        // with the base it belongs to.
+        size_t auf = s - 1;
+        for (int tiefe = 0;; --auf) {
+            tiefe += t[auf] == '}' ? 1 : t[auf] == '{' ? -1 : 0;
+            if (tiefe == 0)
+                break;
+            if (auf == 0)
+                return;
+        }
+        const size_t a = operandAnfang(t, auf);
+        t.insert(s, "}");
+        t.insert(a, " \\frac {");
+        return;
+    }
     if (s >= 2 && t.compare(s - 2, 2, "PI") == 0) {
         t.replace(s - 2, 2, " \\frac {\\pi}");
         return;

@@ -362,6 +362,9 @@ TEST_F(Stammfenster, SeitentextUndFormelseite)
         {"x^(-2)", "-1/1 x^(-1)  + c", "INTEGRAL x^{-2} dx   =  -1/1 x^{-1}  + c"},
         {"", "0  + c", "INTEGRAL 0 dx   =  0  + c"},
         {" y = 3x^2 + 2x", "1/1 x^3+1/1 x^2  + c", "INTEGRAL ( 3x^2+2x) dx   =  1/1 x^3+1/1 x^2  + c"},
+        // A sign right after "^" or "/" stays with its number in the formula too.
+        {"3x^-4/2+x^2/-5", "-3/6 x^(-3)-1/15 x^3  + c",
+         "INTEGRAL ( 3x^{-4}/2+x^2/(-5)) dx   =  -3/6 x^{-3}-1/15 x^3  + c"},
     };
     for (const Fall& f : faelle) {
         w->text1()->setText(QString::fromUtf8(f.text1));

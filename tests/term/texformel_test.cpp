@@ -118,6 +118,9 @@ TEST(TexText, IndizesWieExponenten)
         {"a_10/b_10", " \\,  \\frac {a_{10}} {b_{10}}"},
         {"1/x_1^2", " \\,  \\frac {1} {x_1^2}"},
         {"a_(n+1)/2", " \\,  \\frac {a_{(n+1)}} {2}"},
+        // An exponent already in braces, as the antiderivative window sets it.
+        {"x^{-2}/2", " \\,  \\frac {x^{-2}} {2}"},
+        {"3x^{-4}/2+1", " \\,  \\frac {3x^{-4}} {2}+1"},
         {"x_(1", " \\, x_(1"},                      // no closing bracket: left as it stands
     };
     for (const TexFall& f : faelle)
