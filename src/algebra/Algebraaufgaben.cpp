@@ -218,8 +218,9 @@ std::string zurueckgesetzt(const std::string& t, const std::vector<int>& fuer,
 // task typed ("2(x-y)" holds x-y as one, "2x-y" does not, nor "12x" the
 // number 2). Where the task cannot be read exactly, an occurrence in
 // brackets of its own is one: the term is one bracket group or a function
-// word with its bracket, or the task has a bracket around it. Text that a
-// letter already replaced is no longer the task as typed.
+// word with its bracket and no letter before it (in "sin(a+b)" the bracket
+// is the sine's), or the task has a bracket around it. Text that a letter
+// already replaced is no longer the task as typed.
 void festeTermeEinsetzen(std::string& t, const std::array<QString, 5>& festeTerme,
                          const std::array<QString, 5>& ersatz)
 {
@@ -246,7 +247,7 @@ void festeTermeEinsetzen(std::string& t, const std::array<QString, 5>& festeTerm
             if (const std::optional<bool> gleich = vergleich.gleich(zurueckgesetzt(neu, neuFuer, feste)))
                 ganz = *gleich;
             else
-                ganz = eineKlammer(f) || (funktionsaufruf(f) && (p == 0 || !istBuchstabe(t[p - 1])))
+                ganz = ((eineKlammer(f) || funktionsaufruf(f)) && (p == 0 || !istBuchstabe(t[p - 1])))
                        || (p > 0 && t[p - 1] == '(' && p + f.size() < t.size() && t[p + f.size()] == ')');
             if (!ganz)
                 continue;

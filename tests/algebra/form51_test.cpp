@@ -142,6 +142,27 @@ TEST(Algebrasendung, FesteTermeKommenAlsEinFaktorZurueck)
     }
 }
 
+// A task with a function word cannot be read exactly: there a fixed term
+// stands for its letter only in brackets of its own.
+TEST(Algebrasendung, FesteTermeInAufgabenMitFunktionen)
+{
+    const struct {
+        const char* fest;
+        const char* zeile;
+        const char* aufgabe;
+    } faelle[] = {
+        {"sin(x)", "sin(x)^2+2sin(x)", "A^2+2A"},
+        {"sin(x)", "asin(x)", "asin(x)"},
+        {"(a+b)", "sin(a+b)+(a+b)^2", "sin(a+b)+A^2"},
+        {"x+1", "sqr(x+1)-x+1", "sqr(A)-x+1"},
+        {"x+1", "sqr(2x+1)", "sqr(2x+1)"},
+    };
+    for (const auto& f : faelle) {
+        const std::array<QString, 5> fest{QString::fromLatin1(f.fest), {}, {}, {}, {}};
+        EXPECT_EQ(algebraSendung(QString::fromLatin1(f.zeile), fest).aufgabe, f.aufgabe) << f.zeile;
+    }
+}
+
 TEST(Algebrasendung, ZeilenDerListe)
 {
     EXPECT_EQ(algebraZeilen(QStringLiteral("(a+b)^2\n\n  \n2 * x\r\n")),
