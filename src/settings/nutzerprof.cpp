@@ -184,9 +184,9 @@ void nutzerprof::einlesen(const QString& flagText)
     baum_->viewport()->update();
 }
 
-void nutzerprof::FlagTextBilden()
+QString nutzerprof::FlagTextBilden() const
 {
-    shellZustand().menueFlags = flagTextAus(punktSichtbar_);
+    return flagTextAus(punktSichtbar_);
 }
 
 QTreeWidgetItem* nutzerprof::knoten(const QString& text) const
@@ -331,15 +331,15 @@ void nutzerprof::alsProfilSpeichern()
             return frageJaNein(this, titel, frage);
         }))
         return;
-    ShellZustand& z = shellZustand();
-    const QString alteFlags = z.menueFlags;
-    FlagTextBilden();
+    // The new profile gets the running program's settings with the flags of
+    // the tree. The running program keeps its own flags: every later write of
+    // its profile would otherwise carry the other profile's, up to a hidden
+    // "Setup" that locks the user out of this window.
+    ShellZustand profil = shellZustand();
+    profil.menueFlags = FlagTextBilden();
     QString grund;
-    if (!ProfilSchreiben(pfad, z, &grund)) {
-        // Nothing was saved, so the running program keeps its flags too.
-        z.menueFlags = alteFlags;
+    if (!ProfilSchreiben(pfad, profil, &grund))
         melden(QStringLiteral("Kurvanix"), profilSpeichernMeldung(pfad, grund));
-    }
     speicherListen_->setzeOrdner(speicherListen_->ordner());
     auswahlListen_->setzeOrdner(auswahlListen_->ordner());
 }

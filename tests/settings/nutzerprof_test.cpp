@@ -2,6 +2,7 @@
 // choosing the profile of the next start, and the password.
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
+#include "settings/frmScrollBars.h"
 #include "settings/nutzerprof.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Profil.h"
@@ -19,6 +20,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,8 +113,8 @@ TEST_F(NutzerprofTest, OhneFlagsIstAllesGrau)
     for (QTreeWidgetItemIterator it(w.baum()); *it; ++it, ++knoten)
         EXPECT_EQ((*it)->foreground(0).color(), grau) << (*it)->text(0).toStdString();
     EXPECT_EQ(knoten, 79);
-    w.FlagTextBilden();
-    EXPECT_EQ(shellZustand().menueFlags, QString(100, QLatin1Char('0')));
+    EXPECT_EQ(w.FlagTextBilden(), QString(100, QLatin1Char('0')));
+    EXPECT_TRUE(shellZustand().menueFlags.isEmpty());
 }
 
 TEST_F(NutzerprofTest, FlagtextOhneAenderungKommtGleichZurueck)
@@ -125,8 +127,7 @@ TEST_F(NutzerprofTest, FlagtextOhneAenderungKommtGleichZurueck)
     EXPECT_EQ(farbe(w, "Raster"), grau);
     EXPECT_EQ(farbe(w, "Statisik"), grau);
     EXPECT_EQ(farbe(w, "Setup"), schwarz);
-    w.FlagTextBilden();
-    EXPECT_EQ(shellZustand().menueFlags, text);
+    EXPECT_EQ(w.FlagTextBilden(), text);
 }
 
 TEST_F(NutzerprofTest, KlickZeigtBeschreibungOderLaesstSieStehen)
@@ -208,11 +209,10 @@ TEST_F(NutzerprofTest, SpeichernAlsProfilUndAuswaehlen)
     const std::vector<std::string> l = zeilen(pfad);
     ASSERT_EQ(l.size(), size_t(profilAnzahl));
     EXPECT_EQ(l[7].substr(0, 1), "0");
-    EXPECT_EQ(z.menueFlags, QStringLiteral("0") + QString(99, QLatin1Char('1')));
+    EXPECT_EQ(z.menueFlags, QString(100, QLatin1Char('1')));
     EXPECT_EQ(z.profilPfad, profilVorher);
 
     // Choosing it: the pointer names it; the program's flags and profile stay.
-    z.menueFlags = QString(100, QLatin1Char('1'));
     waehlen(w, QStringLiteral("test.pro"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), pfad.toUtf8() + "\r\n");
@@ -510,4 +510,120 @@ TEST_F(NutzerprofTest, ZeigerNenntNurPfadeDieErHaltenKann)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kurvanixsetup.txt"))) << meldungen[0].toStdString();
     EXPECT_EQ(dateiBytes(zeiger), QByteArray("schueler.pro\r\n"));
+}
+
+namespace {
+
+// The flag line (item 8) of a profile file, or "" when it cannot be read.
+QString nutzerprofFlagzeile(const QString& pfad)
+{
+    std::vector<std::string> l;
+    return readLines(pfad, l) && l.size() > 7 ? QString::fromStdString(l[7]) : QString();
+}
+
+// All entries shown but those at the given positions (1-based).
+QString nutzerprofFlags(std::initializer_list<int> aus)
+{
+    QString t(100, QLatin1Char('1'));
+    for (int i : aus)
+        t[i - 1] = QLatin1Char('0');
+    return t;
+}
+
+} // namespace
+
+// Saving the settings as another profile gives that profile the flags of the
+// tree; the running program keeps its own, so that no later write of its
+// profile, by whichever window, carries the other profile's flags, and the
+// next start reads each profile's own.
+TEST_F(NutzerprofTest, AlsProfilSpeichernLaesstDieEigenenFlags)
+{
+    const QString alle = nutzerprofFlags({});
+    const QString ohneSetup = nutzerprofFlags({1});
+    const QString ohneRechner = nutzerprofFlags({47});
+    const QString eigenesProfil = shellZustand().profilPfad;
+    const QString b = home.datei(QStringLiteral("schueler.pro"));
+    const QString c = home.datei(QStringLiteral("klasse.pro"));
+    const QByteArray eigenesVorher = dateiBytes(eigenesProfil);
+
+    using Ablauf = std::function<void(nutzerprof&)>;
+    const Ablauf alsBOhneSetup = [this](nutzerprof& w) {
+        klicken(w, "Setup");
+        w.ausblenden();
+        speichernAls(w, QStringLiteral("schueler"));
+    };
+    const struct {
+        const char* fall;
+        Ablauf ablauf;
+        QString erwartetEigenes;   // the own profile's flag line
+        QString erwartetB;
+        QString erwartetC;         // "" for no file
+        QString erwartetLaufend;   // menueFlags of the running program
+    } faelle[] = {
+        {"nur als B", alsBOhneSetup, alle, ohneSetup, {}, alle},
+        {"dann Farben speichern",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             frmScrollBars farben;
+             EXPECT_TRUE(farben.speichern());
+         },
+         alle, ohneSetup, {}, alle},
+        {"dann der gemeinsame Profilschreiber (Skalierung, Blatt, Startposition, Icons)",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             EXPECT_TRUE(profilSpeichern(nullptr));
+         },
+         alle, ohneSetup, {}, alle},
+        {"dann Passwort speichern",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             teil<QLineEdit>(w, "Text5")->setText(QStringLiteral("geheim"));
+             w.passwortSpeichern();
+         },
+         alle, ohneSetup, {}, alle},
+        {"B waehlen und neu starten: B gilt, das eigene bleibt",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             waehlen(w, QStringLiteral("schueler.pro"));
+             shellZustandZuruecksetzen();
+             EXPECT_TRUE(profilBeimStartLaden(shellZustand()).isEmpty());
+             EXPECT_EQ(shellZustand().profilPfad, b);
+         },
+         alle, ohneSetup, {}, ohneSetup},
+        {"als B und als C mit anderen Flags",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             w.einblenden();
+             klicken(w, "Rechner");
+             w.ausblenden();
+             speichernAls(w, QStringLiteral("klasse"));
+             EXPECT_TRUE(profilSpeichern(nullptr));
+         },
+         alle, ohneSetup, ohneRechner, alle},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(b);
+        QFile::remove(c);
+        QFile::remove(home.datei(QStringLiteral("kurvanixsetup.txt")));
+        {
+            QFile d(eigenesProfil);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(eigenesVorher);
+        }
+        shellZustandZuruecksetzen();
+        ASSERT_TRUE(ProfilLesen(eigenesProfil, shellZustand()));
+        shellZustand().profilPfad = eigenesProfil;
+        meldungen.clear();
+        {
+            nutzerprof w;
+            entsperren(w, QString());
+            f.ablauf(w);
+        }
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(nutzerprofFlagzeile(eigenesProfil), f.erwartetEigenes);
+        EXPECT_EQ(nutzerprofFlagzeile(b), f.erwartetB);
+        EXPECT_EQ(nutzerprofFlagzeile(c), f.erwartetC);
+        EXPECT_EQ(shellZustand().menueFlags, f.erwartetLaufend);
+    }
 }
