@@ -627,3 +627,58 @@ TEST_F(NutzerprofTest, AlsProfilSpeichernLaesstDieEigenenFlags)
         EXPECT_EQ(shellZustand().menueFlags, f.erwartetLaufend);
     }
 }
+
+// A damaged password item is not a wrong password: the window says that the
+// item is damaged and how to get in again, and that way works.
+TEST_F(NutzerprofTest, BeschaedigterPasswortEintragWirdGenanntUndBehoben)
+{
+    ShellZustand& z = shellZustand();
+    const QString sicher = passwortSchuetzen(QStringLiteral("geheim"));
+    const QStringList teile = sicher.split(QLatin1Char('$'));
+    ASSERT_EQ(teile.size(), 4);
+    const struct {
+        const char* fall;
+        QString eintrag;
+        const char* eingabe;
+        bool beschaedigt;
+    } faelle[] = {
+        {"zehn Millionen Durchlaeufe", teile[0] + "$10000000$" + teile[2] + "$" + teile[3], "geheim", true},
+        {"Schluessel fehlt", teile[0] + "$" + teile[1] + "$" + teile[2], "geheim", true},
+        {"Salz kein Base64", teile[0] + "$" + teile[1] + "$!!$" + teile[3], "", true},
+        {"heil, falsches Passwort", sicher, "geheimx", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<std::string> l = profilZeilen(z);
+        l[194] = f.eintrag.toStdString();
+        ASSERT_TRUE(writeLines(z.profilPfad, l));
+        ASSERT_TRUE(ProfilLesen(z.profilPfad, z));
+        meldungen.clear();
+        nutzerprof w;
+        entsperren(w, QString::fromLatin1(f.eingabe));
+        EXPECT_TRUE(gesperrt(w));
+        const QString label = teil<QLabel>(w, "Label13")->text();
+        if (!f.beschaedigt) {
+            EXPECT_EQ(label, QStringLiteral("Falsches Passwort!"));
+            EXPECT_TRUE(meldungen.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(label, QStringLiteral("Passworteintrag beschädigt!"));
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Passworteintrag ist beschädigt"))) << meldungen[0].toStdString();
+        EXPECT_TRUE(meldungen[0].contains(QDir::toNativeSeparators(z.profilPfad)));
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Zeile 195")));
+        EXPECT_FALSE(meldungen[0].contains(QStringLiteral("Falsches Passwort")));
+
+        // What the message advises: line 195 emptied, an empty entry unlocks.
+        l[194].clear();
+        ASSERT_TRUE(writeLines(z.profilPfad, l));
+        ShellZustand gelesen;
+        ASSERT_TRUE(ProfilLesen(z.profilPfad, gelesen));
+        z.profilPasswort = gelesen.profilPasswort;
+        entsperren(w, QString());
+        EXPECT_FALSE(gesperrt(w));
+        // Locked again for the next row.
+        z.profilPasswort.clear();
+    }
+}
