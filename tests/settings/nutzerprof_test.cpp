@@ -311,7 +311,7 @@ TEST_F(NutzerprofTest, UngueltigerNameSpeichertNichts)
     entsperren(w, QString());
     const QString flags = shellZustand().menueFlags;
     const QByteArray zeiger = dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt")));
-    for (const char* name : {"", ".neu", "*.pro", "a/b", "../evil", "../evil.pro"}) {
+    for (const char* name : {"", "  ", ".neu", "*.pro", "a/b", "../evil", "../evil.pro"}) {
         for (const bool speichern : {true, false}) {
             meldungen.clear();
             if (speichern)
@@ -319,9 +319,13 @@ TEST_F(NutzerprofTest, UngueltigerNameSpeichertNichts)
             else
                 waehlen(w, QString::fromLatin1(name));
             ASSERT_EQ(meldungen.size(), 1) << name << " " << speichern;
-            EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Der Dateiname %1 ist ungültig. Bitte geben Sie einen "
-                                                             "einzelnen Dateinamen ein.").arg(QString::fromLatin1(name))))
-                << meldungen[0].toStdString();
+            // An empty box is asked to be filled; no message quotes a name
+            // that is not there.
+            const QString erwartet = QString::fromLatin1(name).trimmed().isEmpty()
+                ? QStringLiteral("Bitte geben Sie einen Dateinamen ein.")
+                : QStringLiteral("Der Dateiname %1 ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.")
+                      .arg(QString::fromLatin1(name));
+            EXPECT_EQ(meldungen[0], erwartet);
         }
     }
     EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), zeiger);
