@@ -12,6 +12,10 @@
 #include "testhilfe.h"
 
 #include <QDir>
+#include <QFileSystemModel>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -684,5 +688,49 @@ TEST_F(NutzerprofTest, BeschaedigterPasswortEintragWirdGenanntUndBehoben)
         EXPECT_FALSE(gesperrt(w));
         // Locked again for the next row.
         z.profilPasswort.clear();
+    }
+}
+
+// A work folder deep in the tree: in both file panels every folder on the
+// way shows its whole name in the narrow list, and the chosen folder's name
+// is in view.
+TEST_F(NutzerprofTest, TiefeOrdnerSindInDenListenLesbar)
+{
+    const QString tief = QDir::cleanPath(home.pfad() + QStringLiteral(
+        "/Schuljahr 2026-27/Mathematik Klasse 10b/Analysis und Funktionen/Kurvendiskussion/Unterordner"));
+    ASSERT_TRUE(QDir().mkpath(tief));
+    nutzerprof w;
+    w.show();
+    entsperren(w, QString());
+    for (const bool speichern : {true, false}) {
+        SCOPED_TRACE(speichern ? "Einstellungen als Profil speichern" : "Vorhandenes Profil auswählen");
+        speichern ? w.speicherfeldZeigen() : w.auswahlfeldZeigen();
+        Dateilisten* l = speichern ? w.speicherListen() : w.auswahlListen();
+        ASSERT_TRUE(l->setzeOrdner(tief));
+        QTreeView* baum = l->verzeichnis();
+        auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+        ASSERT_NE(modell, nullptr);
+        // The folder on the way that is cut, if any, as "name: shown of needed".
+        auto abgeschnitten = [&]() -> QString {
+            const QModelIndex hier = baum->currentIndex();
+            if (!hier.isValid() || QDir::cleanPath(modell->filePath(hier)) != tief)
+                return QStringLiteral("nicht gewählt");
+            for (QModelIndex i = hier; i.isValid() && i != baum->rootIndex(); i = i.parent()) {
+                const int gezeigt = baum->visualRect(i).width();
+                const int gebraucht = baum->sizeHintForIndex(i).width();
+                if (gezeigt < gebraucht)
+                    return QStringLiteral("%1: %2 von %3").arg(modell->fileName(i)).arg(gezeigt).arg(gebraucht);
+            }
+            // The chosen folder's name lies in the list, from its start.
+            const QRect r = baum->visualRect(hier);
+            const QRect sicht = baum->viewport()->rect();
+            if (r.left() < 0 || r.left() >= sicht.width() / 2 || !sicht.intersects(r))
+                return QStringLiteral("außer Sicht: %1").arg(r.left());
+            return QString();
+        };
+        QTest::qWaitFor([&] { return abgeschnitten().isEmpty(); }, 5000);
+        EXPECT_EQ(abgeschnitten(), QString());
+        // The list reaches the rest sideways.
+        EXPECT_GT(baum->horizontalScrollBar()->maximum(), 0);
     }
 }
