@@ -355,13 +355,20 @@ void nutzerprof::alsProfilSpeichern()
         return;
     // The new profile gets the running program's settings with the flags of
     // the tree. The running program keeps its own flags: every later write of
-    // its profile would otherwise carry the other profile's, up to a hidden
+    // its profile would otherwise carry another profile's, up to a hidden
     // "Setup" that locks the user out of this window.
-    ShellZustand profil = shellZustand();
+    ShellZustand& z = shellZustand();
+    ShellZustand profil = z;
     profil.menueFlags = FlagTextBilden();
     QString grund;
-    if (!ProfilSchreiben(pfad, profil, &grund))
+    if (!ProfilSchreiben(pfad, profil, &grund)) {
         melden(QStringLiteral("Kurvanix"), profilSpeichernMeldung(pfad, grund));
+    } else if (const QString eigenes = QFileInfo(profilDatei(z.profilPfad)).canonicalFilePath();
+               !eigenes.isEmpty() && QFileInfo(pfad).canonicalFilePath() == eigenes) {
+        // Saved over the own profile: its flags are the program's from now
+        // on, so that the next write of it keeps them.
+        z.menueFlags = profil.menueFlags;
+    }
     speicherListen_->setzeOrdner(speicherListen_->ordner());
     auswahlListen_->setzeOrdner(auswahlListen_->ordner());
 }

@@ -608,6 +608,18 @@ TEST_F(NutzerprofTest, AlsProfilSpeichernLaesstDieEigenenFlags)
              EXPECT_TRUE(profilSpeichern(nullptr));
          },
          alle, ohneSetup, ohneRechner, alle},
+        {"ueber das eigene Profil, dann Farben speichern",
+         [&](nutzerprof& w) {
+             klicken(w, "Rechner");
+             w.ausblenden();
+             speichernAls(w, QStringLiteral("Kurvanix"));
+             // Only the question before the file is replaced.
+             EXPECT_EQ(meldungen.size(), 1);
+             meldungen.clear();
+             frmScrollBars farben;
+             EXPECT_TRUE(farben.speichern());
+         },
+         ohneRechner, {}, {}, ohneRechner},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
