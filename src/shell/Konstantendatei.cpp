@@ -4,7 +4,6 @@
 #include "common/Cp1252.h"
 #include "shell/Profil.h"
 
-
 namespace kx {
 
 std::vector<std::string> konstantenZeilen(const ShellZustand& z)
