@@ -1,11 +1,9 @@
 #pragma once
 // One fuzz input as each of the two settings files of the work folder: the
-// user constants "NeuFunktion.txt" (read by the window and at start-up) and
-// the older colour record "Farben.txt" (read with the constants the program
-// writes beside it). The rules: a refused file names its reason, and the
-// start-up keeps the profile's constants with a message; the constants file
-// written back holds the lines read; the colour record written back reads to
-// the same settings.
+// user constants "NeuFunktion.txt" and the older colour record "Farben.txt"
+// (read with the constants the program writes beside it). The rules: a
+// refused file names its reason; the constants file written back holds the
+// lines read; the colour record written back reads to the same settings.
 // Used by the fuzz harness and by the test that replays the kept inputs; both
 // work in the work folder (KURVANIX_HOME).
 #include "common/Arbeitsordner.h"
@@ -38,16 +36,7 @@ inline bool konstantenPruefen(std::string_view bytes)
     if (kx::dateiSchreiben(kx::konstantenDatei(), bytes) != kx::Dateigrund::Keiner)
         return false;
     kx::ShellZustand z = standard();
-    const bool ganz = kx::KonstantenLesen(z) == kx::Dateigrund::Keiner;
-    // The start-up takes the slots of a file it reads whole, and keeps the
-    // profile's with a message otherwise.
-    kx::ShellZustand start = standard();
-    const QString meldung = kx::konstantenBeimStartLesen(start);
-    const kx::ShellZustand& erwartet = ganz ? z : standard();
-    if (meldung.isEmpty() != ganz || start.nutzerNamen != erwartet.nutzerNamen
-        || start.nutzerDefinitionen != erwartet.nutzerDefinitionen)
-        return false;
-    if (!ganz)
+    if (kx::KonstantenLesen(z) != kx::Dateigrund::Keiner)
         return true;
     std::vector<std::string> gelesen = kx::splitLines(bytes);
     gelesen.resize(size_t(kx::konstantenZeilenAnzahl));

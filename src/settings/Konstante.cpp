@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "sheets/Dateiabfrage.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Profil.h"
 #include "shell/Rueckfrage.h"
 
 #include <QLabel>
@@ -78,12 +79,17 @@ bool Konstante::speichern()
     if (!uebernehmen())
         return false;
     QString grund;
-    if (writeLines(konstantenDatei(), konstantenZeilen(), &grund))
-        return true;
-    const Dateimeldung m =
-        speichernFehlerMeldung(QString::fromLatin1(konstantenDateiName), grund, englischeOberflaeche());
-    warnen(this, m.titel, m.text);
-    return false;
+    const bool datei = writeLines(konstantenDatei(), konstantenZeilen(), &grund);
+    if (!datei) {
+        const Dateimeldung m =
+            speichernFehlerMeldung(QString::fromLatin1(konstantenDateiName), grund, englischeOberflaeche());
+        warnen(this, m.titel, m.text);
+    }
+    // The start-up reads the constants from the profile alone: without this,
+    // the saved pairs would be gone at the next start, and a profile written
+    // later by any window keeps the pairs it holds then.
+    const bool profil = profilSpeichern(this);
+    return datei && profil;
 }
 
 } // namespace kx

@@ -1,8 +1,7 @@
 #pragma once
 // The ten user constants and auxiliary functions: the window "Konstante und
 // Funktionen " that edits them. The lines and the reader of the file
-// "NeuFunktion.txt" that keeps them are in shell/Konstantendatei.h, as the
-// start-up reads it too.
+// "NeuFunktion.txt" are in shell/Konstantendatei.h.
 #include "shell/Konstantendatei.h"
 
 #include <QWidget>
@@ -21,8 +20,9 @@ public:
     // the file and the profile cannot hold (beyond Windows-1252) is named in
     // a message, and nothing is taken over.
     bool uebernehmen();
-    // "S&peichern": takes the boxes over and writes the file; a failed write
-    // is told in a message box and leaves the old file.
+    // "S&peichern": takes the boxes over and writes them into the file and
+    // into the current profile, from which the next start takes them. Each
+    // failed write is told in a message box and leaves that file as it was.
     bool speichern();
 
     QLineEdit* nameBox(int slot) const { return namen_[size_t(slot)]; }

@@ -184,9 +184,9 @@ void nutzerprof::einlesen(const QString& flagText)
     baum_->viewport()->update();
 }
 
-void nutzerprof::FlagTextBilden()
+QString nutzerprof::FlagTextBilden() const
 {
-    shellZustand().menueFlags = flagTextAus(punktSichtbar_);
+    return flagTextAus(punktSichtbar_);
 }
 
 QTreeWidgetItem* nutzerprof::knoten(const QString& text) const
@@ -236,10 +236,32 @@ void nutzerprof::melden(const QString& titel, const QString& text)
 
 void nutzerprof::passwortPruefen()
 {
-    const bool passt = passwortPasst(text4_->text(), shellZustand().profilPasswort);
+    const ShellZustand& z = shellZustand();
+    const Passwortbefund befund = passwortPruefung(text4_->text(), z.profilPasswort);
     text4_->clear();
-    if (!passt) {
+    if (befund == Passwortbefund::Falsch) {
         passwortMeldung_->setText(QStringLiteral("Falsches Passwort!"));
+        return;
+    }
+    if (befund == Passwortbefund::Beschaedigt) {
+        // No entry can match: saying the password was wrong would send the
+        // user to try others for ever.
+        const bool englisch = englischeOberflaeche();
+        const QString datei = QDir::toNativeSeparators(profilDatei(z.profilPfad));
+        passwortMeldung_->setText(englisch ? QStringLiteral("Password item damaged!")
+                                           : QStringLiteral("Passworteintrag beschädigt!"));
+        melden(QStringLiteral("Kurvanix"),
+               englisch ? QStringLiteral("The password item stored in the profile %1 is damaged: no password can "
+                                         "unlock this window.\nOpen the profile file in a text editor and empty "
+                                         "line 195 (the password item) without removing it. Then an empty entry "
+                                         "unlocks the window, and \"Passwort speichern\" sets a new password.")
+                              .arg(datei)
+                        : QStringLiteral("Der im Profil %1 gespeicherte Passworteintrag ist beschädigt: Kein "
+                                         "Passwort kann dieses Fenster entsperren.\nÖffnen Sie die Profildatei mit "
+                                         "einem Texteditor und leeren Sie die Zeile 195 (den Passworteintrag), ohne "
+                                         "sie zu entfernen. Danach entsperrt eine leere Eingabe das Fenster, und "
+                                         "\"Passwort speichern\" legt ein neues Passwort fest.")
+                              .arg(datei));
         return;
     }
     passwortMeldung_->clear();
@@ -331,14 +353,21 @@ void nutzerprof::alsProfilSpeichern()
             return frageJaNein(this, titel, frage);
         }))
         return;
+    // The new profile gets the running program's settings with the flags of
+    // the tree. The running program keeps its own flags: every later write of
+    // its profile would otherwise carry another profile's, up to a hidden
+    // "Setup" that locks the user out of this window.
     ShellZustand& z = shellZustand();
-    const QString alteFlags = z.menueFlags;
-    FlagTextBilden();
+    ShellZustand profil = z;
+    profil.menueFlags = FlagTextBilden();
     QString grund;
-    if (!ProfilSchreiben(pfad, z, &grund)) {
-        // Nothing was saved, so the running program keeps its flags too.
-        z.menueFlags = alteFlags;
+    if (!ProfilSchreiben(pfad, profil, &grund)) {
         melden(QStringLiteral("Kurvanix"), profilSpeichernMeldung(pfad, grund));
+    } else if (const QString eigenes = QFileInfo(profilDatei(z.profilPfad)).canonicalFilePath();
+               !eigenes.isEmpty() && QFileInfo(pfad).canonicalFilePath() == eigenes) {
+        // Saved over the own profile: its flags are the program's from now
+        // on, so that the next write of it keeps them.
+        z.menueFlags = profil.menueFlags;
     }
     speicherListen_->setzeOrdner(speicherListen_->ordner());
     auswahlListen_->setzeOrdner(auswahlListen_->ordner());

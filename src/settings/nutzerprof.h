@@ -29,8 +29,8 @@ public:
     // Reads a flag text into the table, starting from every entry hidden,
     // and builds the tree again. menueFlags stays as it is.
     void einlesen(const QString& flagText);
-    // Puts the table's flag text into menueFlags.
-    void FlagTextBilden();
+    // The table's flag text, as a profile stores it.
+    QString FlagTextBilden() const;
 
     // The handlers of the buttons.
     void passwortPruefen();       // "&OK" of the password panel

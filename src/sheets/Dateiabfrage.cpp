@@ -33,6 +33,10 @@ Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool 
 
 Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch)
 {
+    // An empty box has no name to quote: the user is asked for one.
+    if (name.trimmed().isEmpty())
+        return englisch ? Dateimeldung{QStringLiteral("Save"), QStringLiteral("Please enter a file name.")}
+                        : Dateimeldung{QStringLiteral("Speichern"), QStringLiteral("Bitte geben Sie einen Dateinamen ein.")};
     if (englisch)
         return {QStringLiteral("Save"), QStringLiteral("The file name ") + name
                                             + QStringLiteral(" is not valid. Please enter a single file name.")};

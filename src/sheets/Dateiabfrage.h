@@ -27,7 +27,8 @@ struct Dateimeldung {
 Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch);
 // A file could not be loaded; its name and the reason (may be empty) follow.
 Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch);
-// A name that names no single file (empty, with a wildcard).
+// A name that names no single file (with a wildcard, a path); for an empty
+// or blank name, the request to enter one.
 Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch);
 // A file could not be deleted.
 Dateimeldung loeschenFehlerMeldung(const QString& name, bool englisch);

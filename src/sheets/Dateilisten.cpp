@@ -7,9 +7,11 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QScrollBar>
 #include <QStorageInfo>
 #include <QTimer>
 #include <QTreeView>
@@ -17,6 +19,14 @@
 #include <utility>
 
 namespace kx {
+
+namespace {
+
+// Indentation of a folder under its parent, in pixels: room for the branch
+// mark, so that a folder eight levels deep still starts within the list.
+constexpr int kOrdnerEinzug = 10;
+
+} // namespace
 
 Dateilisten::Dateilisten(QWidget* eltern, const Namen& namen, const QStringList& muster,
                          QFileSystemModel* ordnerModell)
@@ -52,6 +62,15 @@ Dateilisten::Dateilisten(QWidget* eltern, const Namen& namen, const QStringList&
     verzeichnis_->setHeaderHidden(true);
     for (int c = 1; c < ordnerModell_->columnCount(); ++c)
         verzeichnis_->hideColumn(c);
+    // The list is narrow and a work folder may lie deep: with the style's
+    // indentation a column as wide as the list left the names of deep
+    // folders cut to a letter or to nothing. A small indentation, and a
+    // column as wide as its names that the list scrolls sideways.
+    verzeichnis_->setIndentation(kOrdnerEinzug);
+    verzeichnis_->setTextElideMode(Qt::ElideNone);
+    verzeichnis_->header()->setStretchLastSection(false);
+    verzeichnis_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    verzeichnis_->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // The folder model reads a folder in the background, adds its rows and
     // sorts them a moment later. When a folder on the way to the chosen one
     // that was being read has its rows, the chosen folder comes into view
@@ -183,8 +202,16 @@ bool Dateilisten::aufDemWeg(const QString& ordner) const
 
 void Dateilisten::ordnerInSicht()
 {
-    if (verzeichnis_->currentIndex().isValid())
-        verzeichnis_->scrollTo(verzeichnis_->currentIndex(), QAbstractItemView::PositionAtCenter);
+    const QModelIndex hier = verzeichnis_->currentIndex();
+    if (!hier.isValid())
+        return;
+    verzeichnis_->scrollTo(hier, QAbstractItemView::PositionAtCenter);
+    // Sideways, the chosen folder's name comes into view from its start (the
+    // view centres the whole column, which for a deep folder shows its
+    // parents only), with its parent's branch beside it.
+    QScrollBar* quer = verzeichnis_->horizontalScrollBar();
+    const int links = verzeichnis_->visualRect(hier).left() - verzeichnis_->indentation();
+    quer->setValue(quer->value() + links);
 }
 
 Dateilisten::Spalten Dateilisten::anordnen(QBoxLayout* zeile, const std::array<const char*, 4>& labelNamen)

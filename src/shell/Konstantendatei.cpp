@@ -4,9 +4,6 @@
 #include "common/Cp1252.h"
 #include "shell/Profil.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace kx {
 
 std::vector<std::string> konstantenZeilen(const ShellZustand& z)
@@ -43,28 +40,6 @@ Dateigrund KonstantenLesen(ShellZustand& z)
         z.nutzerDefinitionen[i] = fromCp1252(zeilen[n + 1]);
     }
     return Dateigrund::Keiner;
-}
-
-QString konstantenBeimStartLesen(ShellZustand& z)
-{
-    const QString datei = konstantenDatei();
-    if (!QFileInfo::exists(datei))
-        return QString();
-    // Read into a copy, so that a file that stops half-way changes no slot.
-    ShellZustand gelesen;
-    const Dateigrund grund = KonstantenLesen(gelesen);
-    if (grund == Dateigrund::Keiner) {
-        z.nutzerNamen = gelesen.nutzerNamen;
-        z.nutzerDefinitionen = gelesen.nutzerDefinitionen;
-        return QString();
-    }
-    const bool englisch = z.sprache == QLatin1String("english");
-    const QString wo = QDir::toNativeSeparators(datei) + QLatin1Char('\n') + dateigrundText(grund, englisch);
-    return englisch
-        ? QStringLiteral("The saved constants and functions could not be read:\n%1\n"
-                         "Kurvanix starts with those of the user profile.").arg(wo)
-        : QStringLiteral("Die gespeicherten Konstanten und Funktionen konnten nicht gelesen werden:\n%1\n"
-                         "Kurvanix startet mit denen des Nutzerprofils.").arg(wo);
 }
 
 } // namespace kx

@@ -1,8 +1,9 @@
 #pragma once
 // The file "NeuFunktion.txt" that keeps the ten user constants and auxiliary
 // functions (20 lines: name, then definition, for the slots 1 to 10). The
-// window that edits them lives with the settings; the start-up reads the
-// file back after the profile.
+// window that edits them lives with the settings. The start-up takes the
+// constants from the profile alone; the file is read by the colour settings
+// record.
 #include "common/Dateizugriff.h"
 #include "shell/ShellZustand.h"
 
@@ -25,12 +26,5 @@ QString konstantenDatei();
 // failure (the reason is returned); the slots read before a missing line keep
 // their new values.
 Dateigrund KonstantenLesen(ShellZustand& z = shellZustand());
-
-// The part of the start-up that follows the profile: the constants that
-// "S&peichern" saved take the place of the profile's. Without the file
-// nothing changes; a file that cannot be read changes no slot, and the
-// message (in the language of z) says which file failed and why. Empty when
-// all is well.
-QString konstantenBeimStartLesen(ShellZustand& z);
 
 } // namespace kx

@@ -7,7 +7,6 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Iconleiste.h"
-#include "shell/Konstantendatei.h"
 #include "shell/KontextHilfe.h"
 #include "shell/Profil.h"
 #include "shell/ShellZustand.h"
@@ -326,17 +325,14 @@ void MDIForm1::Programmstart()
     z.versionsText = QStringLiteral("6.2");
     label1_->setText(tageszeit_().toString(QStringLiteral("hh:mm")));
 
-    QStringList meldungen;
-    meldungen << profilBeimStartLaden(z);
-    // The constants that "S&peichern" saved, over the profile's.
-    meldungen << konstantenBeimStartLesen(z);
-    meldungen.removeAll(QString());
+    // The profile is the one source of the settings, the user constants
+    // among them: "S&peichern" of the constants writes them into it.
+    const QString meldung = profilBeimStartLaden(z);
     startEinstellungenAnwenden();
 
-    // A profile or the saved constants could not be read: the user learns
-    // once which file failed and what is in use instead.
-    if (!meldungen.isEmpty()) {
-        const QString meldung = meldungen.join(QStringLiteral("\n\n"));
+    // The profile could not be read: the user learns once which file failed
+    // and what is in use instead.
+    if (!meldung.isEmpty()) {
         const QString titel = QStringLiteral("Kurvanix ") + z.versionsText;
         if (meldung_)
             meldung_(titel, meldung);

@@ -25,9 +25,9 @@ public:
     // The main window of the program, or nullptr.
     static MDIForm1* instanz();
 
-    // The start-up: start values, the settings profile, the saved user
-    // constants ("NeuFunktion.txt", when there is one), then everything that
-    // startEinstellungenAnwenden does. Opens no child window.
+    // The start-up: start values, the settings profile (with the user
+    // constants), then everything that startEinstellungenAnwenden does.
+    // Opens no child window.
     void Programmstart();
     // The part of the start-up that follows the profile: menu visibility,
     // placement, caption, background colour, icon bar, quick-info line,

@@ -605,23 +605,29 @@ QString passwortEintrag(const QString& wert)
     return passwortSchuetzen(wert);
 }
 
-bool passwortPasst(const QString& eingabe, const QString& eintrag)
+Passwortbefund passwortPruefung(const QString& eingabe, const QString& eintrag)
 {
+    const auto befund = [](bool gleich) { return gleich ? Passwortbefund::Passt : Passwortbefund::Falsch; };
     if (!passwortGeschuetzt(eintrag))
-        return gleichInKonstanterZeit(passwortBytes(eingabe), passwortBytes(eintrag));
+        return befund(gleichInKonstanterZeit(passwortBytes(eingabe), passwortBytes(eintrag)));
     const QStringList teile = eintrag.mid(int(qstrlen(passwortPraefix))).split(QLatin1Char('$'));
     if (teile.size() != 3)
-        return false;
+        return Passwortbefund::Beschaedigt;
     bool zahl = false;
     const int iterationen = teile[0].toInt(&zahl);
     if (!zahl || iterationen < passwortIterationen || iterationen > passwortIterationenHoechstens)
-        return false;
+        return Passwortbefund::Beschaedigt;
     const QByteArray salz = base64Lesen(teile[1]);
     const QByteArray schluessel = base64Lesen(teile[2]);
     if (salz.size() != passwortSalzLaenge || schluessel.size() != passwortSchluesselLaenge)
-        return false;
-    return gleichInKonstanterZeit(
-        pbkdf2Sha256(passwortBytes(eingabe), salz, iterationen, passwortSchluesselLaenge), schluessel);
+        return Passwortbefund::Beschaedigt;
+    return befund(gleichInKonstanterZeit(
+        pbkdf2Sha256(passwortBytes(eingabe), salz, iterationen, passwortSchluesselLaenge), schluessel));
+}
+
+bool passwortPasst(const QString& eingabe, const QString& eintrag)
+{
+    return passwortPruefung(eingabe, eintrag) == Passwortbefund::Passt;
 }
 
 QString profilzeigerLesen()

@@ -80,9 +80,15 @@ bool passwortGeschuetzt(const QString& eintrag);
 // What item 195 holds for the value: "" and a safe form as they are, a
 // plain-text password in the safe form.
 QString passwortEintrag(const QString& wert);
-// True when the entry unlocks the item (safe form or plain text), compared
-// without regard to case and in constant time. A damaged safe form matches
-// nothing.
+// What the check of an entry against item 195 found: the entry unlocks, it
+// does not, or the item has the prefix of the safe form but is damaged (a
+// part missing, an iteration count out of range, a salt or key of the wrong
+// size), so that no entry can unlock it.
+enum class Passwortbefund { Passt, Falsch, Beschaedigt };
+// The entry checked against the item (safe form or plain text), compared
+// without regard to case and in constant time.
+Passwortbefund passwortPruefung(const QString& eingabe, const QString& eintrag);
+// True when the entry unlocks the item. A damaged safe form matches nothing.
 bool passwortPasst(const QString& eingabe, const QString& eintrag);
 
 // The first line of the profile pointer file, or "" when it is missing,

@@ -316,7 +316,10 @@ TEST_F(BergTest, VersatzlabelsUndOrdnerbaumBeimOeffnen)
         QTreeView* baum = w.dateilisten()->verzeichnis();
         EXPECT_TRUE(kxtest::warteBis([baum] {
             const QRect r = baum->visualRect(baum->currentIndex());
-            return r.isValid() && baum->viewport()->rect().contains(r);
+            // Its row within the view, its name from the start (the column
+            // is as wide as the longest name and scrolls sideways).
+            const QRect v = baum->viewport()->rect();
+            return r.isValid() && r.top() >= v.top() && r.bottom() <= v.bottom() && v.contains(r.topLeft());
         })) << baum->visualRect(baum->currentIndex()).y();
     };
     {

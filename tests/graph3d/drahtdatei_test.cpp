@@ -153,7 +153,10 @@ TEST_F(Graph3dTest, DateifeldZeigtDrahtBeimErstenOeffnen)
     ASSERT_EQ(QDir::cleanPath(modell->filePath(baum->currentIndex())), QDir::cleanPath(draht));
     auto inSicht = [baum] {
         const QRect r = baum->visualRect(baum->currentIndex());
-        return r.isValid() && baum->viewport()->rect().contains(r);
+        // Its row within the view, its name from the start (the column is as
+        // wide as the longest name and scrolls sideways).
+        const QRect v = baum->viewport()->rect();
+        return r.isValid() && r.top() >= v.top() && r.bottom() <= v.bottom() && v.contains(r.topLeft());
     };
     EXPECT_TRUE(inSicht()) << baum->visualRect(baum->currentIndex()).y();
 

@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "common/Cp1252.h"
 #include "render/Graph.h"
+#include "shell/Profil.h"
 #include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
 #include "schreibfehler.h"
@@ -25,6 +26,9 @@ protected:
     {
         shellZustandZuruecksetzen();
         termZustand().fehlerFlag = 0;
+        // "S&peichern" writes the current profile too.
+        standardProfilSetzen(shellZustand());
+        shellZustand().profilPfad = home.datei(QStringLiteral("Kurvanix.pro"));
         setzeNachrichtenersatz([this](QMessageBox& box) {
             meldungen << box.windowTitle() + "|" + box.text();
             return QMessageBox::Ok;
@@ -189,10 +193,14 @@ TEST_F(KonstanteTest, SpeichernScheitertMitMeldung)
         kxtest::Schreibfehler fehler(kxtest::Stufe::Schreiben, ENOSPC);
         EXPECT_FALSE(w.speichern());
     }
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.first().startsWith(
+    // Each file that could not be written is named; both stay as they were.
+    ASSERT_EQ(meldungen.size(), 2);
+    EXPECT_TRUE(meldungen[0].startsWith(
         "Fehler beim Speichern|Die Datei NeuFunktion.txt konnte nicht gespeichert werden."));
+    EXPECT_TRUE(meldungen[1].contains("Die Einstellungen konnten nicht gespeichert werden.")) << meldungen[1].toStdString();
+    EXPECT_TRUE(meldungen[1].contains("Kurvanix.pro"));
     EXPECT_EQ(kxtest::dateiBytes(pfad), "alt\r\n");
+    EXPECT_FALSE(QFile::exists(home.datei(QStringLiteral("Kurvanix.pro"))));
     // The slots were taken over all the same.
     EXPECT_EQ(shellZustand().nutzerNamen[1], "k");
 }

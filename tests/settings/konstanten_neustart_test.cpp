@@ -1,6 +1,7 @@
 // The user constants that "S&peichern" saved are there again after a
-// restart: the start-up reads them after the profile.
+// restart: it writes them into the profile, which the start-up reads.
 #include "settings/Konstante.h"
+#include "settings/frmScrollBars.h"
 #include "analysis/Eingabeterm.h"
 #include "common/Arbeitsordner.h"
 #include "render/Graph.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 using namespace kx;
 
@@ -78,57 +80,103 @@ TEST_F(KonstantenNachNeustart, GespeicherteKonstantenSindWiederDa)
     EXPECT_EQ(w.definitionBox(2)->text(), "x^2-k");
 }
 
-// A saved file that cannot be read changes no constant: those of the profile
-// stay, and so does the rest of it; the user learns which file failed, and
-// the file stays as it was.
-TEST_F(KonstantenNachNeustart, UnlesbareDateiGibtMeldungUndDieDesProfils)
-{
-    ShellZustand& z = shellZustand();
-    z.nutzerNamen[1] = QStringLiteral("k");
-    z.nutzerDefinitionen[1] = QStringLiteral("4");
-    z.nutzerNamen[2] = QStringLiteral("g");
-    z.nutzerDefinitionen[2] = QStringLiteral("x+1");
-    z.farbeGraph = {1, 2, 3};
-    ASSERT_TRUE(ProfilSchreiben(QString::fromLatin1(standardProfilName), z));
-    const QString datei = ordner_.datei(QStringLiteral("NeuFunktion.txt"));
+namespace {
 
+// The pairs of slots 1 and 2 as the program holds them.
+QStringList konstantenNeustartPaare()
+{
+    const ShellZustand& z = shellZustand();
+    return {z.nutzerNamen[1], z.nutzerDefinitionen[1], z.nutzerNamen[2], z.nutzerDefinitionen[2]};
+}
+
+// Types the pairs of slots 1 and 2 into the constants window and clicks the
+// button ("Command1" takes them over, "Command2" saves them).
+void konstantenNeustartEingeben(const QStringList& paare, const char* knopf)
+{
+    Konstante w;
+    for (int i = 0; i < 4; ++i)
+        (i % 2 ? w.definitionBox(i / 2 + 1) : w.nameBox(i / 2 + 1))->setText(paare[i]);
+    w.findChild<QPushButton*>(QString::fromLatin1(knopf))->click();
+}
+
+} // namespace
+
+// After a restart the last save holds, and each profile keeps its own
+// pairs: "S&peichern" also writes the pairs into the current profile, and the
+// start-up takes them from the profile alone, never from a "NeuFunktion.txt"
+// that another save or another profile left in the work folder.
+TEST_F(KonstantenNachNeustart, LetztesSpeichernGiltUndJedesProfilBehaeltSeine)
+{
+    const QStringList g15{"g", "1.5", "", ""};
+    const QStringList g2{"g", "2", "", ""};
+    const QStringList pq{"p", "3", "q", "x^2"};
+    const QString lehrer = ordner_.datei(QStringLiteral("lehrer.pro"));
+    auto profilWrite = [] {
+        frmScrollBars farben;
+        EXPECT_TRUE(farben.speichern());
+    };
+    auto profilWaehlen = [this](const QString& pfad) {
+        ASSERT_TRUE(profilzeigerSchreiben(pfad));
+        neuStarten();
+    };
     const struct {
         const char* fall;
-        QByteArray inhalt;
-        Dateigrund grund;
+        std::function<void()> ablauf;
+        QStringList erwartet;
     } faelle[] = {
-        // Slot 1 would read, slot 2 is cut off.
-        {"zu kurz", "k\r\n9\r\ng\r\n", Dateigrund::Beschaedigt},
-        {"zu lang", QByteArray("n\r\n").repeated(40), Dateigrund::ZuGross},
+        {"nur Speichern", [&] { konstantenNeustartEingeben(g15, "Command2"); }, g15},
+        {"Speichern, dann Uebernehmen und ein Profil mit anderen Paaren",
+         [&] {
+             konstantenNeustartEingeben(g15, "Command2");
+             konstantenNeustartEingeben(g2, "Command1");
+             profilWrite();
+         },
+         g2},
+        {"ein Profil mit anderen Paaren, dann Speichern",
+         [&] {
+             konstantenNeustartEingeben(g2, "Command1");
+             profilWrite();
+             konstantenNeustartEingeben(g15, "Command2");
+         },
+         g15},
+        {"zwei Profile: das andere speichert, das eigene behaelt seine",
+         [&] {
+             konstantenNeustartEingeben(pq, "Command1");
+             profilWrite();
+             ShellZustand l = shellZustand();
+             ASSERT_TRUE(ProfilSchreiben(lehrer, l));
+             profilWaehlen(lehrer);
+             konstantenNeustartEingeben(g15, "Command2");
+             profilWaehlen(QStringLiteral("Kurvanix.pro"));
+             EXPECT_EQ(konstantenNeustartPaare(), pq);
+             profilWaehlen(lehrer);
+         },
+         g15},
+        {"eine aeltere oder beschaedigte Datei daneben",
+         [&] {
+             konstantenNeustartEingeben(g15, "Command2");
+             konstantenNeustartEingeben(g2, "Command1");
+             profilWrite();
+             kxtest::schreibeSkript(ordner_.datei(QStringLiteral("NeuFunktion.txt")), "k\r\n9\r\ng\r\n", false);
+         },
+         g2},
     };
+    const QByteArray profilAnfang = kxtest::dateiBytes(ordner_.datei(QStringLiteral("Kurvanix.pro")));
+    ASSERT_FALSE(profilAnfang.isEmpty());
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        meldungen_.clear();
-        QFile d(datei);
-        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        d.write(f.inhalt);
-        d.close();
+        for (const char* weg : {"NeuFunktion.txt", "kurvanixsetup.txt", "lehrer.pro"})
+            QFile::remove(ordner_.datei(QString::fromLatin1(weg)));
+        kxtest::schreibeSkript(ordner_.datei(QStringLiteral("Kurvanix.pro")), profilAnfang, false);
         neuStarten();
-        ASSERT_EQ(meldungen_.size(), 1u);
-        const QString text = meldungen_[0].text;
-        EXPECT_TRUE(text.contains(QStringLiteral("NeuFunktion.txt"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(dateigrundText(f.grund, false))) << text.toStdString();
-        EXPECT_TRUE(text.contains(QStringLiteral("Nutzerprofils"))) << text.toStdString();
-        // The profile's constants, and the rest of the profile.
-        EXPECT_EQ(shellZustand().nutzerNamen[1], "k");
-        EXPECT_EQ(shellZustand().nutzerDefinitionen[1], "4");
-        EXPECT_EQ(shellZustand().nutzerDefinitionen[2], "x+1");
-        EXPECT_EQ(shellZustand().farbeGraph, (Farbe{1, 2, 3}));
-        EXPECT_DOUBLE_EQ(gMalK(), 12);
-        EXPECT_EQ(kxtest::dateiBytes(datei), f.inhalt);
+        f.ablauf();
+        neuStarten();
+        EXPECT_TRUE(meldungen_.empty()) << (meldungen_.empty() ? "" : meldungen_[0].text.toStdString());
+        EXPECT_EQ(konstantenNeustartPaare(), f.erwartet);
+        // The window opens with them.
+        Konstante w;
+        EXPECT_EQ(w.definitionBox(1)->text(), f.erwartet[1]);
     }
-
-    // Without a saved file, the profile's constants are in use and nothing is said.
-    QFile::remove(datei);
-    meldungen_.clear();
-    neuStarten();
-    EXPECT_TRUE(meldungen_.empty());
-    EXPECT_EQ(shellZustand().nutzerDefinitionen[1], "4");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // choosing the profile of the next start, and the password.
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
+#include "settings/frmScrollBars.h"
 #include "settings/nutzerprof.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Profil.h"
@@ -11,6 +12,10 @@
 #include "testhilfe.h"
 
 #include <QDir>
+#include <QFileSystemModel>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeView>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +24,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,8 +117,8 @@ TEST_F(NutzerprofTest, OhneFlagsIstAllesGrau)
     for (QTreeWidgetItemIterator it(w.baum()); *it; ++it, ++knoten)
         EXPECT_EQ((*it)->foreground(0).color(), grau) << (*it)->text(0).toStdString();
     EXPECT_EQ(knoten, 79);
-    w.FlagTextBilden();
-    EXPECT_EQ(shellZustand().menueFlags, QString(100, QLatin1Char('0')));
+    EXPECT_EQ(w.FlagTextBilden(), QString(100, QLatin1Char('0')));
+    EXPECT_TRUE(shellZustand().menueFlags.isEmpty());
 }
 
 TEST_F(NutzerprofTest, FlagtextOhneAenderungKommtGleichZurueck)
@@ -125,8 +131,7 @@ TEST_F(NutzerprofTest, FlagtextOhneAenderungKommtGleichZurueck)
     EXPECT_EQ(farbe(w, "Raster"), grau);
     EXPECT_EQ(farbe(w, "Statisik"), grau);
     EXPECT_EQ(farbe(w, "Setup"), schwarz);
-    w.FlagTextBilden();
-    EXPECT_EQ(shellZustand().menueFlags, text);
+    EXPECT_EQ(w.FlagTextBilden(), text);
 }
 
 TEST_F(NutzerprofTest, KlickZeigtBeschreibungOderLaesstSieStehen)
@@ -208,11 +213,10 @@ TEST_F(NutzerprofTest, SpeichernAlsProfilUndAuswaehlen)
     const std::vector<std::string> l = zeilen(pfad);
     ASSERT_EQ(l.size(), size_t(profilAnzahl));
     EXPECT_EQ(l[7].substr(0, 1), "0");
-    EXPECT_EQ(z.menueFlags, QStringLiteral("0") + QString(99, QLatin1Char('1')));
+    EXPECT_EQ(z.menueFlags, QString(100, QLatin1Char('1')));
     EXPECT_EQ(z.profilPfad, profilVorher);
 
     // Choosing it: the pointer names it; the program's flags and profile stay.
-    z.menueFlags = QString(100, QLatin1Char('1'));
     waehlen(w, QStringLiteral("test.pro"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), pfad.toUtf8() + "\r\n");
@@ -311,7 +315,7 @@ TEST_F(NutzerprofTest, UngueltigerNameSpeichertNichts)
     entsperren(w, QString());
     const QString flags = shellZustand().menueFlags;
     const QByteArray zeiger = dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt")));
-    for (const char* name : {"", ".neu", "*.pro", "a/b", "../evil", "../evil.pro"}) {
+    for (const char* name : {"", "  ", ".neu", "*.pro", "a/b", "../evil", "../evil.pro"}) {
         for (const bool speichern : {true, false}) {
             meldungen.clear();
             if (speichern)
@@ -319,9 +323,13 @@ TEST_F(NutzerprofTest, UngueltigerNameSpeichertNichts)
             else
                 waehlen(w, QString::fromLatin1(name));
             ASSERT_EQ(meldungen.size(), 1) << name << " " << speichern;
-            EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Der Dateiname %1 ist ungültig. Bitte geben Sie einen "
-                                                             "einzelnen Dateinamen ein.").arg(QString::fromLatin1(name))))
-                << meldungen[0].toStdString();
+            // An empty box is asked to be filled; no message quotes a name
+            // that is not there.
+            const QString erwartet = QString::fromLatin1(name).trimmed().isEmpty()
+                ? QStringLiteral("Bitte geben Sie einen Dateinamen ein.")
+                : QStringLiteral("Der Dateiname %1 ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.")
+                      .arg(QString::fromLatin1(name));
+            EXPECT_EQ(meldungen[0], erwartet);
         }
     }
     EXPECT_EQ(dateiBytes(home.datei(QStringLiteral("kurvanixsetup.txt"))), zeiger);
@@ -510,4 +518,231 @@ TEST_F(NutzerprofTest, ZeigerNenntNurPfadeDieErHaltenKann)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].contains(QStringLiteral("kurvanixsetup.txt"))) << meldungen[0].toStdString();
     EXPECT_EQ(dateiBytes(zeiger), QByteArray("schueler.pro\r\n"));
+}
+
+namespace {
+
+// The flag line (item 8) of a profile file, or "" when it cannot be read.
+QString nutzerprofFlagzeile(const QString& pfad)
+{
+    std::vector<std::string> l;
+    return readLines(pfad, l) && l.size() > 7 ? QString::fromStdString(l[7]) : QString();
+}
+
+// All entries shown but those at the given positions (1-based).
+QString nutzerprofFlags(std::initializer_list<int> aus)
+{
+    QString t(100, QLatin1Char('1'));
+    for (int i : aus)
+        t[i - 1] = QLatin1Char('0');
+    return t;
+}
+
+} // namespace
+
+// Saving the settings as another profile gives that profile the flags of the
+// tree; the running program keeps its own, so that no later write of its
+// profile, by whichever window, carries the other profile's flags, and the
+// next start reads each profile's own.
+TEST_F(NutzerprofTest, AlsProfilSpeichernLaesstDieEigenenFlags)
+{
+    const QString alle = nutzerprofFlags({});
+    const QString ohneSetup = nutzerprofFlags({1});
+    const QString ohneRechner = nutzerprofFlags({47});
+    const QString eigenesProfil = shellZustand().profilPfad;
+    const QString b = home.datei(QStringLiteral("schueler.pro"));
+    const QString c = home.datei(QStringLiteral("klasse.pro"));
+    const QByteArray eigenesVorher = dateiBytes(eigenesProfil);
+
+    using Ablauf = std::function<void(nutzerprof&)>;
+    const Ablauf alsBOhneSetup = [this](nutzerprof& w) {
+        klicken(w, "Setup");
+        w.ausblenden();
+        speichernAls(w, QStringLiteral("schueler"));
+    };
+    const struct {
+        const char* fall;
+        Ablauf ablauf;
+        QString erwartetEigenes;   // the own profile's flag line
+        QString erwartetB;
+        QString erwartetC;         // "" for no file
+        QString erwartetLaufend;   // menueFlags of the running program
+    } faelle[] = {
+        {"nur als B", alsBOhneSetup, alle, ohneSetup, {}, alle},
+        {"dann Farben speichern",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             frmScrollBars farben;
+             EXPECT_TRUE(farben.speichern());
+         },
+         alle, ohneSetup, {}, alle},
+        {"dann der gemeinsame Profilschreiber (Skalierung, Blatt, Startposition, Icons)",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             EXPECT_TRUE(profilSpeichern(nullptr));
+         },
+         alle, ohneSetup, {}, alle},
+        {"dann Passwort speichern",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             teil<QLineEdit>(w, "Text5")->setText(QStringLiteral("geheim"));
+             w.passwortSpeichern();
+         },
+         alle, ohneSetup, {}, alle},
+        {"B waehlen und neu starten: B gilt, das eigene bleibt",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             waehlen(w, QStringLiteral("schueler.pro"));
+             shellZustandZuruecksetzen();
+             EXPECT_TRUE(profilBeimStartLaden(shellZustand()).isEmpty());
+             EXPECT_EQ(shellZustand().profilPfad, b);
+         },
+         alle, ohneSetup, {}, ohneSetup},
+        {"als B und als C mit anderen Flags",
+         [&](nutzerprof& w) {
+             alsBOhneSetup(w);
+             w.einblenden();
+             klicken(w, "Rechner");
+             w.ausblenden();
+             speichernAls(w, QStringLiteral("klasse"));
+             EXPECT_TRUE(profilSpeichern(nullptr));
+         },
+         alle, ohneSetup, ohneRechner, alle},
+        {"ueber das eigene Profil, dann Farben speichern",
+         [&](nutzerprof& w) {
+             klicken(w, "Rechner");
+             w.ausblenden();
+             speichernAls(w, QStringLiteral("Kurvanix"));
+             // Only the question before the file is replaced.
+             EXPECT_EQ(meldungen.size(), 1);
+             meldungen.clear();
+             frmScrollBars farben;
+             EXPECT_TRUE(farben.speichern());
+         },
+         ohneRechner, {}, {}, ohneRechner},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        QFile::remove(b);
+        QFile::remove(c);
+        QFile::remove(home.datei(QStringLiteral("kurvanixsetup.txt")));
+        {
+            QFile d(eigenesProfil);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            d.write(eigenesVorher);
+        }
+        shellZustandZuruecksetzen();
+        ASSERT_TRUE(ProfilLesen(eigenesProfil, shellZustand()));
+        shellZustand().profilPfad = eigenesProfil;
+        meldungen.clear();
+        {
+            nutzerprof w;
+            entsperren(w, QString());
+            f.ablauf(w);
+        }
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(nutzerprofFlagzeile(eigenesProfil), f.erwartetEigenes);
+        EXPECT_EQ(nutzerprofFlagzeile(b), f.erwartetB);
+        EXPECT_EQ(nutzerprofFlagzeile(c), f.erwartetC);
+        EXPECT_EQ(shellZustand().menueFlags, f.erwartetLaufend);
+    }
+}
+
+// A damaged password item is not a wrong password: the window says that the
+// item is damaged and how to get in again, and that way works.
+TEST_F(NutzerprofTest, BeschaedigterPasswortEintragWirdGenanntUndBehoben)
+{
+    ShellZustand& z = shellZustand();
+    const QString sicher = passwortSchuetzen(QStringLiteral("geheim"));
+    const QStringList teile = sicher.split(QLatin1Char('$'));
+    ASSERT_EQ(teile.size(), 4);
+    const struct {
+        const char* fall;
+        QString eintrag;
+        const char* eingabe;
+        bool beschaedigt;
+    } faelle[] = {
+        {"zehn Millionen Durchlaeufe", teile[0] + "$10000000$" + teile[2] + "$" + teile[3], "geheim", true},
+        {"Schluessel fehlt", teile[0] + "$" + teile[1] + "$" + teile[2], "geheim", true},
+        {"Salz kein Base64", teile[0] + "$" + teile[1] + "$!!$" + teile[3], "", true},
+        {"heil, falsches Passwort", sicher, "geheimx", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        std::vector<std::string> l = profilZeilen(z);
+        l[194] = f.eintrag.toStdString();
+        ASSERT_TRUE(writeLines(z.profilPfad, l));
+        ASSERT_TRUE(ProfilLesen(z.profilPfad, z));
+        meldungen.clear();
+        nutzerprof w;
+        entsperren(w, QString::fromLatin1(f.eingabe));
+        EXPECT_TRUE(gesperrt(w));
+        const QString label = teil<QLabel>(w, "Label13")->text();
+        if (!f.beschaedigt) {
+            EXPECT_EQ(label, QStringLiteral("Falsches Passwort!"));
+            EXPECT_TRUE(meldungen.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(label, QStringLiteral("Passworteintrag beschädigt!"));
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Passworteintrag ist beschädigt"))) << meldungen[0].toStdString();
+        EXPECT_TRUE(meldungen[0].contains(QDir::toNativeSeparators(z.profilPfad)));
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("Zeile 195")));
+        EXPECT_FALSE(meldungen[0].contains(QStringLiteral("Falsches Passwort")));
+
+        // What the message advises: line 195 emptied, an empty entry unlocks.
+        l[194].clear();
+        ASSERT_TRUE(writeLines(z.profilPfad, l));
+        ShellZustand gelesen;
+        ASSERT_TRUE(ProfilLesen(z.profilPfad, gelesen));
+        z.profilPasswort = gelesen.profilPasswort;
+        entsperren(w, QString());
+        EXPECT_FALSE(gesperrt(w));
+        // Locked again for the next row.
+        z.profilPasswort.clear();
+    }
+}
+
+// A work folder deep in the tree: in both file panels every folder on the
+// way shows its whole name in the narrow list, and the chosen folder's name
+// is in view.
+TEST_F(NutzerprofTest, TiefeOrdnerSindInDenListenLesbar)
+{
+    const QString tief = QDir::cleanPath(home.pfad() + QStringLiteral(
+        "/Schuljahr 2026-27/Mathematik Klasse 10b/Analysis und Funktionen/Kurvendiskussion/Unterordner"));
+    ASSERT_TRUE(QDir().mkpath(tief));
+    nutzerprof w;
+    w.show();
+    entsperren(w, QString());
+    for (const bool speichern : {true, false}) {
+        SCOPED_TRACE(speichern ? "Einstellungen als Profil speichern" : "Vorhandenes Profil auswählen");
+        speichern ? w.speicherfeldZeigen() : w.auswahlfeldZeigen();
+        Dateilisten* l = speichern ? w.speicherListen() : w.auswahlListen();
+        ASSERT_TRUE(l->setzeOrdner(tief));
+        QTreeView* baum = l->verzeichnis();
+        auto* modell = qobject_cast<QFileSystemModel*>(baum->model());
+        ASSERT_NE(modell, nullptr);
+        // The folder on the way that is cut, if any, as "name: shown of needed".
+        auto abgeschnitten = [&]() -> QString {
+            const QModelIndex hier = baum->currentIndex();
+            if (!hier.isValid() || QDir::cleanPath(modell->filePath(hier)) != tief)
+                return QStringLiteral("nicht gewählt");
+            for (QModelIndex i = hier; i.isValid() && i != baum->rootIndex(); i = i.parent()) {
+                const int gezeigt = baum->visualRect(i).width();
+                const int gebraucht = baum->sizeHintForIndex(i).width();
+                if (gezeigt < gebraucht)
+                    return QStringLiteral("%1: %2 von %3").arg(modell->fileName(i)).arg(gezeigt).arg(gebraucht);
+            }
+            // The chosen folder's name lies in the list, from its start.
+            const QRect r = baum->visualRect(hier);
+            const QRect sicht = baum->viewport()->rect();
+            if (r.left() < 0 || r.left() >= sicht.width() / 2 || !sicht.intersects(r))
+                return QStringLiteral("außer Sicht: %1").arg(r.left());
+            return QString();
+        };
+        QTest::qWaitFor([&] { return abgeschnitten().isEmpty(); }, 5000);
+        EXPECT_EQ(abgeschnitten(), QString());
+        // The list reaches the rest sideways.
+        EXPECT_GT(baum->horizontalScrollBar()->maximum(), 0);
+    }
 }

@@ -940,7 +940,10 @@ TEST_F(SpeichneuTest, OrdnerbaumZeigtDenAktuellenOrdner)
         auto imBlick = [&] {
             const QModelIndex i = baum->currentIndex();
             const QRect r = baum->visualRect(i);
-            return i.isValid() && baum->viewport()->rect().contains(r)
+            // Its row within the view, its name from the start (the column
+            // is as wide as the longest name and scrolls sideways).
+            const QRect v = baum->viewport()->rect();
+            return i.isValid() && r.top() >= v.top() && r.bottom() <= v.bottom() && v.contains(r.topLeft())
                    && std::abs(r.center().y() - baum->viewport()->rect().center().y()) <= 2 * r.height();
         };
         // The file system model fills the tree in the background.

@@ -674,35 +674,35 @@ TEST(Profilpasswort, SichereFormUndVergleich)
     struct Fall {
         QString eingabe;
         QString eintrag;
-        bool passt;
+        Passwortbefund befund;
     };
     const Fall faelle[] = {
-        {QStringLiteral("GeHeIm"), form, true},
-        {QStringLiteral("geheim"), form, true},
-        {QStringLiteral("geheimx"), form, false},
-        {QString(), form, false},
+        {QStringLiteral("GeHeIm"), form, Passwortbefund::Passt},
+        {QStringLiteral("geheim"), form, Passwortbefund::Passt},
+        {QStringLiteral("geheimx"), form, Passwortbefund::Falsch},
+        {QString(), form, Passwortbefund::Falsch},
         // Plain text of an older profile, compared without regard to case.
-        {QStringLiteral("ALT"), QStringLiteral("alt"), true},
-        {QStringLiteral("alt "), QStringLiteral("alt"), false},
-        {QStringLiteral("äöü"), QStringLiteral("ÄÖÜ"), true},
-        {QString(), QString(), true},
-        {QStringLiteral("x"), QString(), false},
-        // Damaged safe forms match nothing, and none takes long.
-        {QStringLiteral("geheim"), kopf + QStringLiteral("99999$") + teile[2] + QLatin1Char('$') + teile[3], false},
-        {QStringLiteral("geheim"), kopf + QStringLiteral("2000000000$") + teile[2] + QLatin1Char('$') + teile[3], false},
+        {QStringLiteral("ALT"), QStringLiteral("alt"), Passwortbefund::Passt},
+        {QStringLiteral("alt "), QStringLiteral("alt"), Passwortbefund::Falsch},
+        {QStringLiteral("äöü"), QStringLiteral("ÄÖÜ"), Passwortbefund::Passt},
+        {QString(), QString(), Passwortbefund::Passt},
+        {QStringLiteral("x"), QString(), Passwortbefund::Falsch},
+        // Damaged safe forms: found damaged whatever the entry, and none takes long.
+        {QStringLiteral("geheim"), kopf + QStringLiteral("99999$") + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), kopf + QStringLiteral("2000000000$") + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
         // More than ten times the count the program writes, with the key
         // that count gives (computed apart): refused before it is derived.
         {QStringLiteral("geheim"),
-         kopf + QStringLiteral("1000001$AAECAwQFBgcICQoLDA0ODw==$byREP2S+7dbyTZB7uJk+eCrn0+ZlL5nALVCXKNvh8Ew="), false},
-        {QStringLiteral("geheim"), kopf + QStringLiteral("10000000$") + teile[2] + QLatin1Char('$') + teile[3], false},
-        {QStringLiteral("geheim"), kopf + QStringLiteral("abc$") + teile[2] + QLatin1Char('$') + teile[3], false},
-        {QStringLiteral("geheim"), kopf + teile[1] + QStringLiteral("$!!$") + teile[3], false},
-        {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2] + QStringLiteral("$AAAA"), false},
-        {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2], false},
-        {QString(), kopf, false},
+         kopf + QStringLiteral("1000001$AAECAwQFBgcICQoLDA0ODw==$byREP2S+7dbyTZB7uJk+eCrn0+ZlL5nALVCXKNvh8Ew="), Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), kopf + QStringLiteral("10000000$") + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), kopf + QStringLiteral("abc$") + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), kopf + teile[1] + QStringLiteral("$!!$") + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2] + QStringLiteral("$AAAA"), Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2], Passwortbefund::Beschaedigt},
+        {QString(), kopf, Passwortbefund::Beschaedigt},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(passwortPasst(f.eingabe, f.eintrag), f.passt)
+        EXPECT_EQ(passwortPruefung(f.eingabe, f.eintrag), f.befund)
             << f.eingabe.toStdString() << " / " << f.eintrag.toStdString();
 }
 
