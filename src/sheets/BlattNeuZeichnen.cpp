@@ -593,6 +593,7 @@ bool ObjektZeichnen(int blatt, int objekt)
     w.objekt = objekt;
     w.art = Ausgabeart::Bildschirm;
     w.ziel = blatt;
+    w.beimEintragen = true;
     bool gezeichnet = true;
     try {
         ansichtBerechnen(w);

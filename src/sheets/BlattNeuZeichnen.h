@@ -133,6 +133,9 @@ struct Wiedergabe {
     QString objektart;            // the record's kind keyword
     const Artzeile* zeile = nullptr;
     int flaechenmodus = 0;        // the mode of the current pass of an integral area
+    // True when the record is drawn once right after a window entered it
+    // (ObjektZeichnen), false when a list is replayed.
+    bool beimEintragen = false;
 
     const Zelle& feld(int f) const;
     // A field as a number; empty counts as 0, a text that is no number
