@@ -256,9 +256,10 @@ private:
         const double S = renderZustand().svgMassstab;
         return std::isfinite(S) && S > 0 ? S : 20;
     }
-    // The frame of the drawing: the outlines, 0.5 user units wide, reach a
-    // quarter unit beyond a shape.
-    static QRectF svgSicht(int ex, int ey, double S) { return rahmenMitRand(ex, ey, 1, 1 + 0.25 * 30 / S); }
+    // The frame of the drawing, which is one user unit wider and higher than
+    // it; the outlines, 0.5 user units wide, reach a quarter unit beyond a
+    // shape.
+    static QRectF svgSicht(int ex, int ey, double S) { return rahmenMitRand(ex, ey, 1, 1 + 1.25 * 30 / S); }
 
     Textsenke& svg_;
     std::string farbe_;
