@@ -8,8 +8,9 @@
 //                 (with the sequence window closed) and the printout;
 //   Textrahmen    a text frame of the page designer holding 100,000 lines,
 //                 printed to a PDF file.
-// Each should take well under a second on one core; the summary gives the
-// medians with their quartiles and the bytes each export writes.
+// One record should take well under a second on one core, ten a few
+// seconds; the summary gives the medians with their quartiles and the bytes
+// each export writes.
 //
 // Run: bench_blattflaechen --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "curves/Parameteranmeldung.h"
@@ -189,6 +190,6 @@ int main(int argc, char** argv)
         const auto b = bytes.find(name);
         std::printf("  %-20s %s  %.0f\n", name, s.text("%.1f").c_str(), b == bytes.end() ? 0.0 : b->second);
     }
-    std::printf("aim: each well under a second\n");
+    std::printf("aim: one record well under a second, ten within a few seconds\n");
     return 0;
 }
