@@ -1,11 +1,16 @@
 #pragma once
 // One fuzz input as a sheet file: checked, applied to sheet 1, written back
-// and checked again, then replayed into the TeX and the SVG text. The rules:
+// and checked again, then replayed onto the sheet's picture (as after a zoom,
+// the sequence window closed) and into the TeX and the SVG text. The rules:
 // a refused file says why; an accepted one survives its own round trip; the
-// exports stay in proportion to the list (no loop runs away). Used by the
-// fuzz harness and by the test that replays the kept inputs.
+// exports stay in proportion to the list (no loop runs away); the redraw
+// ends. Used by the fuzz harness and by the test that replays the kept
+// inputs.
 #include "common/Cp1252.h"
+#include "curves/Folgen.h"
 #include "render/Ausgabeziele.h"
+#include "render/Canvas.h"
+#include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattdatei.h"
 #include "shell/ShellZustand.h"
@@ -45,6 +50,16 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
         for (std::size_t f = 2; f < liste.objekte[k].size(); ++f)
             if (wieder.objekte[k][f].text() != liste.objekte[k][f].text())
                 return false;
+
+    // Sequences draw on pictures and paper only.
+    kx::Artregister::instanz().standardEintragen(kx::Objektart::FOLGE, kx::folgeWiedergeben);
+    kx::Artregister::instanz().standardEintragen(kx::Objektart::REIHE, kx::folgeWiedergeben);
+    {
+        kx::BildCanvas bild;
+        kx::renderZustand().ziele.anmelden(1, &bild);
+        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+        kx::renderZustand().ziele.abmelden(1);
+    }
 
     const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl);
     if (kx::texExportMoeglich(1) && kx::blattTexAufbauen(1).size() > grenze)

@@ -106,7 +106,7 @@ QString ergebnisText(double v)
 }
 
 void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
-                   int ey, Zeichenziel ziel, const QString& art, double pause)
+                   int ey, Zeichenziel ziel, const QString& art, std::optional<double> pause)
 {
     const bool reihe = art == Objektart::REIHE;
     if (!reihe && art != Objektart::FOLGE)
@@ -130,9 +130,13 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
         return std::abs(z - achse) > 1 ? z + sgn(u) : achse - sgn(u);
     };
 
-    Zeichenlauf lauf(ziel);
     const bool drucker = ziel == ziel::drucker;
-    Canvas* c = drucker ? zielCanvas(ziel) : lauf.canvas();
+    // Member by member only on a sheet and only when asked for; otherwise
+    // all at once, as on paper.
+    std::optional<Zeichenlauf> lauf;
+    if (pause && !drucker)
+        lauf.emplace(ziel);
+    Canvas* c = lauf ? lauf->canvas() : zielCanvas(ziel);
     if (!c)
         return;
     const Rahmen rahmen(ex, ey);
@@ -147,7 +151,7 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
             piepen();
             continue;
         }
-        if (!drucker && !(c = lauf.canvas()))
+        if (lauf && !(c = lauf->canvas()))
             return;
         if (std::isfinite(v) && w > 1) {
             if (!reihe) {
@@ -185,7 +189,7 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
         }
         if (reihe && std::isfinite(v))
             summe += v;
-        if (!drucker && !lauf.warten(pause))
+        if (lauf && !lauf->warten(*pause))
             return;
     }
     if (drucker)
@@ -194,8 +198,11 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
 
 void folgeWiedergeben(const Wiedergabe& w)
 {
+    // The members are shown one by one as the sequence window enters the
+    // record; every later redraw draws them at once.
+    const std::optional<double> pause = w.beimEintragen ? std::optional<double>(folgenPause()) : std::nullopt;
     FolgeZeichnen(w.argTerm(0), w.argZahl(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
-                  w.argZahl(6), w.argGanz(7), w.argGanz(8), w.ziel, w.argText(10), folgenPause());
+                  w.argZahl(6), w.argGanz(7), w.argGanz(8), w.ziel, w.argText(10), pause);
 }
 
 } // namespace kx

@@ -20,14 +20,17 @@ inline constexpr long long folgenGrenze = 10000;
 // nMin + 1, ... up to nMax. term is normalised and still in the letter n,
 // which is read as the variable wherever it does not lie inside a function
 // word. s is the scale, r the unit ratio, (ox, oy) the origin, ex and ey the
-// size steps. Targets: the sheets 1 to 4, pausing pause seconds after each n
-// (a monotonic clock; the sheet keeps painting and ends the drawing when it
-// is closed), and the printer 7, cut to the sheet frame; others draw
-// nothing. In a series a term beyond 10000 in size beeps and is left out.
+// size steps. Targets: the sheets 1 to 4 and the printer 7, cut to the sheet
+// frame; others draw nothing. With a pause a sheet shows the bars one by one,
+// pausing that many seconds after each n (a monotonic clock; the sheet keeps
+// painting and ends the drawing when it is closed); without one, and always
+// on the printer, all bars are drawn at once. In a series a term beyond 10000
+// in size beeps and is left out.
 void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
-                   int ey, Zeichenziel ziel, const QString& art, double pause);
+                   int ey, Zeichenziel ziel, const QString& art, std::optional<double> pause);
 
-// Replays a "FOLGE" or "REIHE" record, pausing as the sequence window says.
+// Replays a "FOLGE" or "REIHE" record: one by one with the sequence window's
+// pause when the window enters it, at once on every redraw and printout.
 void folgeWiedergeben(const Wiedergabe& w);
 
 // The pause after each bar: the sequence window's box "Pause =" (a comma

@@ -46,13 +46,42 @@ private:
     double ganz(double v) const { return exakt ? v : std::floor(v); }
 };
 
-// Where the strips go.
+// Where the strips go. sicht is the part of the target's plane that can
+// show anything; a strip that lies wholly outside it is neither painted nor
+// written, so that an area reaching far beyond the sheet costs what its
+// visible part costs.
 class Flaechenausgabe {
 public:
+    explicit Flaechenausgabe(const QRectF& sicht) : sicht_(sicht) {}
     virtual ~Flaechenausgabe() = default;
     virtual void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) = 0;
     virtual void rechteck(double links, double oben, double rechts, double unten) = 0;
+
+protected:
+    // False when the box around the points lies wholly outside the visible
+    // part (points that are not numbers leave the decision to the drawing).
+    bool reichtHinein(std::initializer_list<QPointF> punkte) const
+    {
+        double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
+        for (const QPointF& p : punkte) {
+            x0 = std::fmin(x0, p.x()), x1 = std::fmax(x1, p.x());
+            y0 = std::fmin(y0, p.y()), y1 = std::fmax(y1, p.y());
+        }
+        return !(x1 < sicht_.left() || x0 > sicht_.right() || y1 < sicht_.top() || y0 > sicht_.bottom());
+    }
+
+private:
+    QRectF sicht_;
 };
+
+// The sheet frame of size steps ex, ey in units of 1/F pixel, grown by rand
+// pixels on every side.
+QRectF rahmenMitRand(int ex, int ey, double F, double rand)
+{
+    const Massstab m = blattRahmen(ex, ey);
+    return QRectF(QPointF(F * (m.links - rand), F * (m.oben - rand)),
+                  QPointF(F * (m.rechts + rand), F * (m.unten + rand)));
+}
 
 bool brauchbar(std::initializer_list<double> werte, double F)
 {
@@ -62,11 +91,30 @@ bool brauchbar(std::initializer_list<double> werte, double F)
     return true;
 }
 
+// The part of a picture that shows: its user scale once set (the frame of
+// the sheet's own size steps and one pixel), before that the frame of the
+// record's size steps; grown by the width of the outline and a pixel.
+QRectF bildSicht(const Canvas& c, int ex, int ey)
+{
+    const double rand = c.strichbreite() + 1;
+    const Massstab& m = c.massstab();
+    if (!(m.breite() != 0 && m.hoehe() != 0))
+        return rahmenMitRand(ex, ey, 1, rand);
+    return QRectF(QPointF(m.links, m.oben), QPointF(m.rechts, m.unten))
+        .normalized()
+        .adjusted(-rand, -rand, rand, rand);
+}
+
 class Bildausgabe : public Flaechenausgabe {
 public:
-    Bildausgabe(Canvas& c, const QColor& farbe) : c_(c), farbe_(farbe) {}
+    Bildausgabe(Canvas& c, const QColor& farbe, int ex, int ey)
+        : Flaechenausgabe(bildSicht(c, ex, ey)), c_(c), farbe_(farbe)
+    {
+    }
     void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
     {
+        if (!reichtHinein({tl, tr, bl, br}))
+            return;
         if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
             return;
         c_.strichbreiteSetzen(1);
@@ -75,6 +123,8 @@ public:
     }
     void rechteck(double l, double o, double r, double u) override
     {
+        if (!reichtHinein({{l, o}, {r, u}}))
+            return;
         if (!brauchbar({l, o, r, u}, 1))
             return;
         c_.rechteck({l, o}, {r, u}, farbe_, true);
@@ -97,7 +147,8 @@ private:
 // The printer, in units of 1/15 pixel: everything is kept inside the frame.
 class Druckausgabe : public Flaechenausgabe {
 public:
-    Druckausgabe(Canvas& c, const QColor& farbe, int ex, int ey) : c_(c), farbe_(farbe), ex_(ex), ey_(ey)
+    Druckausgabe(Canvas& c, const QColor& farbe, int ex, int ey)
+        : Flaechenausgabe(rahmenMitRand(ex, ey, 15, 1)), c_(c), farbe_(farbe), ex_(ex), ey_(ey)
     {
         druckerSeiteSetzen(c_, ex, ey, 15);
         seite_ = c_.massstab();
@@ -106,6 +157,9 @@ public:
 
     void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
     {
+        // A trapezoid wholly off the frame has nothing to cut out of it.
+        if (!reichtHinein({tl, tr, bl, br}))
+            return;
         if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 15))
             return;
         const QRectF rahmen(QPointF(15 * (125 - 30.0 * ex_), 15 * (30 - 30.0 * ey_)),
@@ -148,11 +202,10 @@ private:
 class Svgausgabe : public Flaechenausgabe {
 public:
     Svgausgabe(const QColor& farbe, int ex, int ey, const char* rechteckMuster)
-        : svg_(renderZustand().svgPuffer), farbe_(farbText(farbe.red(), farbe.green(), farbe.blue())), ex_(ex),
-          ey_(ey), S_(renderZustand().svgMassstab), muster_(rechteckMuster)
+        : Flaechenausgabe(svgSicht(ex, ey, svgMassstabOderVorgabe())), svg_(renderZustand().svgPuffer),
+          farbe_(farbText(farbe.red(), farbe.green(), farbe.blue())), ex_(ex), ey_(ey),
+          S_(svgMassstabOderVorgabe()), muster_(rechteckMuster)
     {
-        if (!std::isfinite(S_) || S_ <= 0)
-            S_ = 20;
         const Objektkommentare km = objektKommentare("INTEGRAL");
         ende_ = km.svgEnde;
         svg_.zeile(km.svgBeginn);
@@ -166,6 +219,8 @@ public:
 
     void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
     {
+        if (!reichtHinein({tl, tr, bl, br}))
+            return;
         if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
             return;
         std::string liste = " ";
@@ -181,6 +236,8 @@ public:
 
     void rechteck(double l, double o, double r, double u) override
     {
+        if (!reichtHinein({{l, o}, {r, u}}))
+            return;
         if (!brauchbar({l, o, r, u}, 1))
             return;
         auto x = [&](double v) { return exportZahl(svgX(v, ex_, S_), muster_); };
@@ -194,6 +251,16 @@ public:
     }
 
 private:
+    static double svgMassstabOderVorgabe()
+    {
+        const double S = renderZustand().svgMassstab;
+        return std::isfinite(S) && S > 0 ? S : 20;
+    }
+    // The frame of the drawing, which is one user unit wider and higher than
+    // it; the outlines, 0.5 user units wide, reach a quarter unit beyond a
+    // shape.
+    static QRectF svgSicht(int ex, int ey, double S) { return rahmenMitRand(ex, ey, 1, 1 + 1.25 * 30 / S); }
+
     Textsenke& svg_;
     std::string farbe_;
     int ex_, ey_;
@@ -276,7 +343,7 @@ Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int 
     if (zeichnetEtwas(modus)) {
         if (istBlatt(ziel)) {
             if (Canvas* c = zielCanvas(ziel))
-                aus = &bild.emplace(*c, farbe);
+                aus = &bild.emplace(*c, farbe, ex, ey);
         } else if (drucker) {
             if (Canvas* c = zielCanvas(ziel))
                 aus = &druck.emplace(*c, farbe, ex, ey);

@@ -39,7 +39,9 @@ struct Integralsummen {
 // that starts more than h/10 before b is drawn even when it reaches past b);
 // 7 the printer (only strips that end by b); 10 appends to svgPuffer; any
 // other target below 7 computes the sums only; other targets do nothing and
-// return 0 sums. The sums are those of the strips the target handles.
+// return 0 sums. The sums are those of the strips the target handles; a strip
+// that lies wholly outside the sheet's frame counts in them but is neither
+// painted, printed nor written.
 Integralsummen IntegralZeichnen(const std::string& term, double s, double r, int ex, int ey, double ox, double oy,
                                 double a, double b, double h, int modus, Zeichenziel ziel);
 

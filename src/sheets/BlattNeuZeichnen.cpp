@@ -593,6 +593,7 @@ bool ObjektZeichnen(int blatt, int objekt)
     w.objekt = objekt;
     w.art = Ausgabeart::Bildschirm;
     w.ziel = blatt;
+    w.beimEintragen = true;
     bool gezeichnet = true;
     try {
         ansichtBerechnen(w);
@@ -630,16 +631,18 @@ void TextblockDrucken(const QString& text, double schriftgroesse, const QString&
     const double hoeheCm = drucker->seiteHoeheCm();
     const double zeile = hoeheCm > 0 ? zeilePunkte * 2.54 / 72.0 * m.hoehe() / hoeheCm : 0;
 
+    // The lines in one walk through the text, down to the frame's bottom
+    // edge: a line that would start below it is not printed, nor any after.
+    const double unten = 450;
     double y = 30;
-    QString rest = text;
-    for (;;) {
-        const qsizetype bruch = rest.indexOf(QLatin1String("\r\n"));
-        const QString zeileText = bruch < 0 ? rest : rest.left(bruch);
+    for (qsizetype anfang = 0; y < unten;) {
+        const qsizetype bruch = text.indexOf(QLatin1String("\r\n"), anfang);
+        const QStringView zeileText = QStringView(text).mid(anfang, bruch < 0 ? -1 : bruch - anfang);
         if (!zeileText.isEmpty())
-            drucker->text(QPointF(125, y), zeileText, schrift, farbe);
+            drucker->text(QPointF(125, y), zeileText.toString(), schrift, farbe);
         if (bruch < 0)
             break;
-        rest = rest.mid(bruch + 2);
+        anfang = bruch + 2;
         y += zeile;
     }
 }

@@ -133,6 +133,9 @@ struct Wiedergabe {
     QString objektart;            // the record's kind keyword
     const Artzeile* zeile = nullptr;
     int flaechenmodus = 0;        // the mode of the current pass of an integral area
+    // True when the record is drawn once right after a window entered it
+    // (ObjektZeichnen), false when a list is replayed.
+    bool beimEintragen = false;
 
     const Zelle& feld(int f) const;
     // A field as a number; empty counts as 0, a text that is no number
@@ -215,7 +218,9 @@ bool ObjektZeichnen(int blatt, int objekt);
 
 // Prints a block of text on the printer page: the page mapping of mode 0,
 // then each line (lines joined by CR LF) starting at x = 125, from y = 30
-// down, one line height apart. Nothing happens when no printer is open.
+// down, one line height apart, as far as the frame's bottom edge (y = 450):
+// lines that would start at or below it are not printed. Nothing happens
+// when no printer is open.
 void TextblockDrucken(const QString& text, double schriftgroesse, const QString& schriftname, bool fett,
                       bool kursiv, bool unterstrichen, const QColor& farbe);
 

@@ -289,6 +289,69 @@ TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)
     EXPECT_EQ(balken(aufzeichnung).size(), 2u);
 }
 
+// Turns of the event loop while a drawing lets events through: a timer that
+// fires at every turn counts them. When the drawing would go on letting
+// events through, the count ends it by closing its target.
+class FolgenDurchlaesse : public QObject {
+public:
+    explicit FolgenDurchlaesse(int abbrechenNach) : abbrechenNach_(abbrechenNach)
+    {
+        zeitgeber_.setInterval(0);
+        connect(&zeitgeber_, &QTimer::timeout, this, [this] {
+            if (!zeichnungLaeuft())
+                return;
+            if (++anzahl == abbrechenNach_)
+                renderZustand().ziele.abmelden(1);
+        });
+        zeitgeber_.start();
+    }
+    int anzahl = 0;
+
+private:
+    int abbrechenNach_;
+    QTimer zeitgeber_;
+};
+
+TEST_F(Folgen, NurDasFensterZeigtDieGliederEinzeln)
+{
+    // The window draws 50 members one by one with its pause of 0: it lets
+    // events through after each. A zoom or a shift of the sheet afterwards
+    // draws all 50 at once, with the window open or closed (whose pause of
+    // 1 s per member made such a redraw wait for minutes).
+    renderZustand().ziele.abmelden(1);
+    Form31* f = oeffnen<Form31>("Form31");
+    ASSERT_NE(f, nullptr);
+    f->text(5)->setText(QStringLiteral("0"));
+    f->text(2)->setText(QStringLiteral("50"));
+    eingabeTextSetzen(QStringLiteral("1"));
+    {
+        FolgenDurchlaesse d(1000);
+        f->command(4)->click();
+        EXPECT_GE(d.anzahl, 50);
+    }
+    ASSERT_EQ(anzahl(1), 2);
+    BlattFenster* b = BlattFenster::offen(1);
+    ASSERT_NE(b, nullptr);
+
+    for (const bool fensterOffen : {true, false}) {
+        if (!fensterOffen) {
+            Fensterregister::instanz().schliessen(QStringLiteral("Form31"));
+            QApplication::processEvents();
+            ASSERT_DOUBLE_EQ(folgenPause(), 1);
+        }
+        for (const Mauszeiger z : {Mauszeiger::Zoom, Mauszeiger::VerschiebungX}) {
+            SCOPED_TRACE(testing::Message() << "window open " << fensterOffen << ", mode " << int(z));
+            AufzeichnungsCanvas aufzeichnung;
+            renderZustand().ziele.anmelden(1, &aufzeichnung);
+            b->setzeMauszeiger(z);
+            FolgenDurchlaesse d(1);
+            b->mausDruecken(1, {400, 200});
+            EXPECT_EQ(d.anzahl, 0);
+            EXPECT_EQ(balken(aufzeichnung).size(), 50u);
+        }
+    }
+}
+
 // A bound beyond the range of numbers: a record holding it would make the
 // saved sheet file unreadable, and a sum up to it would read 0, as did 1/n
 // at n = 1E999. All are refused with the message; the sheet file stays

@@ -265,6 +265,78 @@ TEST_F(Integralflaeche, DruckerBleibtImRahmen)
             EXPECT_GE(p.y(), 15 * 30 - 1e-6);
 }
 
+TEST_F(Integralflaeche, NurStreifenImRahmenKostenEtwas)
+{
+    // 0.25*x^2 from -500 to 500 in strips of 0.01: 100,000 strips, of which
+    // the frame (-8.5 to 8.5 units) shows 1,700. All are summed; only those
+    // that reach into the frame are painted, printed or written.
+    renderZustand().svgMassstab = 20;
+    struct Fall {
+        const char* g; // nullptr: the area under f
+        int modus;
+    };
+    for (const Fall& c : {Fall{nullptr, 0}, Fall{nullptr, 1}, Fall{nullptr, 9}, Fall{"-1", 0}, Fall{"-1", 9}}) {
+        SCOPED_TRACE(testing::Message() << (c.g ? "f, g" : "f") << " mode " << c.modus);
+        auto zeichnen = [&](int modus, Zeichenziel z) {
+            return c.g ? IntegralFgZeichnen("0.25*x^2", c.g, 1, 1, 0, 0, 0, 0, -500, 500, 0.01, modus, z)
+                       : IntegralZeichnen("0.25*x^2", 1, 1, 0, 0, 0, 0, -500, 500, 0.01, modus, z);
+        };
+        const Integralsummen alle = zeichnen(c.modus + flaechenmodus::ohneZeichnung, ziel::bericht);
+        EXPECT_GT(alle.absolut, 2e7);
+        blatt.leeren();
+        drucker.leeren();
+        renderZustand().svgPuffer.leeren();
+        for (const Zeichenziel z : {ziel::blatt1, ziel::svg}) {
+            const Integralsummen s = zeichnen(c.modus, z);
+            EXPECT_DOUBLE_EQ(s.absolut, alle.absolut);
+            EXPECT_DOUBLE_EQ(s.orientiert, alle.orientiert);
+        }
+        zeichnen(c.modus, ziel::drucker);
+        const auto art = c.modus == flaechenmodus::trapez ? Art::Flaeche : Art::Rechteck;
+        const size_t bild = c.modus == flaechenmodus::trapez ? blatt.nur(art).size() : gefuellt(blatt).size();
+        const size_t papier =
+            c.modus == flaechenmodus::trapez ? drucker.nur(art).size() : gefuellt(drucker).size();
+        const std::string& svg = renderZustand().svgPuffer.text();
+        size_t geschrieben = 0;
+        for (const std::string& z : kxtest::zeilen(svg))
+            geschrieben += z.rfind("<polyline", 0) == 0 || z.rfind("<polygon", 0) == 0;
+        for (const size_t n : {bild, papier, geschrieben}) {
+            EXPECT_GE(n, 1690u);
+            EXPECT_LE(n, 1720u);
+        }
+        EXPECT_LT(svg.size(), 1700u * 200);
+    }
+}
+
+TEST_F(Integralflaeche, StreifenAmRandDesRahmens)
+{
+    // Strips of 0.5 from -10 to 10 on a picture with the sheet's user scale
+    // and in SVG: the strips from -9 to 9 reach into the frame (-8.5 to 8.5
+    // units and one pixel), the outermost by their outline only; the others
+    // lie beyond it.
+    renderZustand().svgMassstab = 20;
+    blatt.massstabSetzen(bildMassstab(0, 0));
+    IntegralZeichnen("1", 1, 1, 0, 0, 0, 0, -10, 10, 0.5, 0, ziel::blatt1);
+    const auto r = gefuellt(blatt);
+    ASSERT_EQ(r.size(), 36u);
+    EXPECT_EQ(r.front().a.x(), 380 - 270 + 1);
+    EXPECT_EQ(r.back().b.x(), 380 + 270 + 1);
+    IntegralZeichnen("1", 1, 1, 0, 0, 0, 0, -10, 10, 0.5, 0, ziel::svg);
+    EXPECT_EQ(polylinien(renderZustand().svgPuffer.text()), 36);
+
+    // An area wholly below the frame (its axis 100 units down) shows nothing
+    // on the picture or in the SVG text, but is summed.
+    blatt.leeren();
+    renderZustand().svgPuffer.leeren();
+    for (const Zeichenziel z : {ziel::blatt1, ziel::svg}) {
+        const Integralsummen s = IntegralZeichnen("1", 1, 1, 0, 0, 0, -100, -5, 5, 0.5, 9, z);
+        EXPECT_DOUBLE_EQ(s.absolut, 10);
+    }
+    EXPECT_TRUE(blatt.eintraege().empty());
+    EXPECT_EQ(polylinien(renderZustand().svgPuffer.text()), 0);
+    EXPECT_EQ(renderZustand().svgPuffer.text().find("<polygon"), std::string::npos);
+}
+
 TEST_F(Integralflaeche, SvgText)
 {
     renderZustand().svgMassstab = 20;

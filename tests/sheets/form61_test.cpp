@@ -250,6 +250,35 @@ TEST_F(Seitendruck, ZweiKopienJeMitAllenRahmen)
     EXPECT_TRUE(d->label5()->text().isEmpty());
 }
 
+TEST_F(Seitendruck, TextrahmenEndetAnSeinerUnterkante)
+{
+    // 20,000 lines pasted into the first text frame (3 cm high): the lines
+    // that start within the frame print, in order and one line height
+    // apart; none below it. The other frame prints as before.
+    QString lang;
+    for (int i = 1; i <= 20000; ++i)
+        lang += QStringLiteral("Zeile %1\n").arg(i);
+    d->textfeld(6)->setPlainText(lang);
+    kxtest::Druckprotokoll p;
+    d->drucken();
+    ASSERT_EQ(p.jobs.size(), 1u);
+    std::vector<AufzeichnungsCanvas::Eintrag> zeilen;
+    for (const auto& t : p.nur(0, Art::Text))
+        if (t.text.startsWith(QLatin1String("Zeile ")))
+            zeilen.push_back(t);
+    ASSERT_GE(zeilen.size(), 2u);
+    ASSERT_LT(zeilen.size(), 20u);
+    const double abstand = zeilen[1].a.y() - zeilen[0].a.y();
+    ASSERT_GT(abstand, 0);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        EXPECT_EQ(zeilen[i].text, QStringLiteral("Zeile %1").arg(i + 1));
+        EXPECT_NEAR(zeilen[i].a.y(), 30 + double(i) * abstand, 1e-6);
+        EXPECT_LT(zeilen[i].a.y(), 450);
+    }
+    EXPECT_GE(zeilen.back().a.y() + abstand, 450) << "a line that starts in the frame is left out";
+    EXPECT_EQ(p.nur(0, Art::Text).back().text, QStringLiteral("Fußnote"));
+}
+
 TEST_F(Seitendruck, DerBildrahmenBestimmtAbbildungUndRand)
 {
     kxtest::Druckprotokoll p;
