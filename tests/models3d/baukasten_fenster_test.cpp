@@ -10,6 +10,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include "VrmlAnsicht.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 using namespace kx;
@@ -295,6 +297,45 @@ TEST_F(Baukastenfenster, SzeneNeuOderDieAlteBleibt)
     k->command(3)->click();
     EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), 1u);
     EXPECT_FALSE(k->anzeigeMeldung()->isVisibleTo(k));
+}
+
+// A new scene whose tmp.wrl cannot be written (the disk full at any step of
+// the write) is not shown, and it is not what "Grafik als VRML-Datei
+// speichern" saves afterwards: the scene on view is.
+TEST_F(Baukastenfenster, SzeneDieNichtInTmpWrlKamWirdNichtGespeichert)
+{
+    baukasten* k = kit();
+    k->text4()->setPlainText(QStringLiteral("Punkt(1,1,1),1,1,rgb(0,0,0)\n"));
+    k->command(3)->click();
+    const std::string gezeigt = k->szenenText();
+    const QByteArray datei = dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl")));
+    ASSERT_TRUE(datei.contains("0.10 0.20 -0.20,"));
+    const size_t gruppen = k->webBrowser1()->sicht().szene().gruppen.size();
+
+    for (const Stufe stufe : {Stufe::Oeffnen, Stufe::Schreiben, Stufe::Festschreiben}) {
+        SCOPED_TRACE(int(stufe));
+        meldungen_.clear();
+        k->text4()->setPlainText(QStringLiteral("Punkt(3,3,3),1,1,rgb(255,0,0)\nKS\n"));
+        {
+            const Schreibfehler voll(stufe, ENOSPC);
+            k->command(3)->click();
+        }
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("tmp.wrl"))) << meldungen_[0].toStdString();
+        EXPECT_EQ(k->szenenText(), gezeigt);
+        EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+        EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+
+        dateiwahl(ordner_.datei(QStringLiteral("gespeichert")));
+        QFile::remove(ordner_.datei(QStringLiteral("gespeichert.wrl")));
+        k->command(18)->click();
+        EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("gespeichert.wrl"))), datei);
+    }
+
+    // With room again the same script shows and saves its scene.
+    k->command(3)->click();
+    EXPECT_NE(k->szenenText(), gezeigt);
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))).toStdString(), k->szenenText() + "\r\n");
 }
 
 TEST_F(Baukastenfenster, ScriptDateien)
