@@ -381,8 +381,10 @@ TEST_F(Baukastenfenster, ScriptDateien)
 }
 
 // A short script whose coordinate systems fit the step bound one by one but
-// not together: loading it gives the shared message and the old scene stays
-// in the view, in tmp.wrl and for saving.
+// not together, and a script of 0.9 MB whose bare plane lines repeat a plane
+// with support faces (gigabytes of scene unbounded): loading either gives
+// the shared message and the old scene stays in the view, in tmp.wrl and for
+// saving.
 TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
 {
     baukasten* k = kit();
@@ -394,17 +396,23 @@ TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
     ASSERT_TRUE(datei.contains("0.10 0.20 -0.20,"));
 
     const QByteArray ks = "KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\r\n";
-    QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ks + ks + ks);
-    f.close();
-    dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
-    EXPECT_FALSE(k->scriptLaden());
-    ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
-    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
-    EXPECT_EQ(k->szenenText(), alt);
-    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+    const QByteArray ebenen =
+        "EBENE 1,1,1,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1\r\n" + QByteArray("EBENE\r\n").repeated(130000);
+    for (const QByteArray& inhalt : {ks + ks + ks, ebenen}) {
+        SCOPED_TRACE(inhalt.size());
+        meldungen_.clear();
+        QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
+        EXPECT_FALSE(k->scriptLaden());
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
+        EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+        EXPECT_EQ(k->szenenText(), alt);
+        EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+    }
 }
 
 TEST_F(Baukastenfenster, ScriptMitZeichenOhneByteBleibtUngeschrieben)
