@@ -54,8 +54,13 @@ struct Flaecheneinstellung {
 double viereckInhalt(QPointF a, QPointF b, QPointF c, QPointF d);
 // The hatch of the face with the sides P1-P2 and P3-P4 (and P1-P3, P2-P4):
 // n - 1 pairs of lines between each two opposite sides, n = 3 Int(zoom
-// 30 / 50 + 0.5). It paints a face whose outline encloses no area.
-std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert);
+// 30 / 50 + 0.5). It paints a face whose outline encloses no area. With a
+// target, a line whose ends fall on the same device pixels as those of the
+// line before it in its row is left out, since it would paint the same
+// pixels: a face takes about one line per pixel along its sides, however
+// large n is.
+std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert,
+                                     const Canvas* ziel = nullptr);
 
 // One row of the Flaechentabelle.
 struct Flaechenzeile {
