@@ -102,7 +102,9 @@ struct Flaechenziel {
 
 // Paints the cells of the motor's model in the view of the setting over the
 // target. The model's end points are as before afterwards (up to the
-// engine's 0.0001 rule); the motor's shift is set from the setting.
+// engine's 0.0001 rule); the motor's shift is set from the setting. Faces of
+// the surface-model window that lie wholly beside the target's box (the
+// page, the picture) are left out: they would paint nothing on it.
 void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& ziel);
 
 // The early return of a face: the fill is left out when |X1| + |X2| < 0.01.
