@@ -11,6 +11,14 @@
 // four segments each (9,996 segments) on a 50 x 50 grid of z = sin(x)cos(y),
 // at zoom 50 with 20 degrees pending about z, onto a cleared picture.
 //
+// And the surface model's printout "als Flächenmodell (ausgemalt)" of 2,500
+// faces whose outlines cross (so each is hatched) on a 50 x 50 grid of unit
+// squares at zoom 500, where some 30 of them reach the page: an A4 PDF at
+// 1200 dpi written into memory, against a plain loop that prints the same
+// page's faces with a QPainter, each the zoom's full hatch (3,596 lines)
+// and its edges in one call a pen; the summary also gives the bytes of the
+// PDF.
+//
 // Run: bench_ausmalen --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "graph3d/Flaechenmaler.h"
 #include "drahtgitter.h"
@@ -20,6 +28,10 @@
 #include "bestzeiten.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <algorithm>
 #include <cmath>
@@ -110,6 +122,78 @@ kx::Flaecheneinstellung permanentEinstellung()
     return e;
 }
 
+// 2,500 crossed unit squares, typed going round them, in the plane y = 0.
+void gekreuzteFlaechenBauen(kx::Drahtmotor& m)
+{
+    for (int i = 0; i < 2500; ++i) {
+        const double x = i % 50 - 25, z = i / 50 - 25;
+        const kx::Punkt3 p1{x, 0, z}, p2{x + 1, 0, z}, p3{x + 1, 0, z + 1}, p4{x, 0, z + 1};
+        m.modell().anhaengen(p1, p2, 200, 100, 50);
+        m.modell().anhaengen(p3, p4, 200, 100, 50);
+        m.modell().anhaengen(p1, p3, 200, 100, 50);
+        m.modell().anhaengen(p2, p4, 200, 100, 50);
+    }
+    m.ansicht().zoomWert = 500;
+}
+
+kx::Drahtmotor* gekreuzt = nullptr;
+long long pdfBytes = 0;
+
+// Runs seite on an A4 page of a 1200 dpi PDF written into memory; returns
+// the bytes written.
+template <class F>
+long long pdfSeite(F seite)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&puffer);
+    pdf.setResolution(1200);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    QPainter maler(&pdf);
+    seite(maler, QRectF(0, 0, pdf.width(), pdf.height()));
+    maler.end();
+    return puffer.size();
+}
+
+void DruckGekreuzt(benchmark::State& st)
+{
+    kx::Flaecheneinstellung e;
+    e.vierergruppen = true;
+    e.eigenerDruck = true;
+    for (auto _ : st)
+        pdfBytes = pdfSeite([&](QPainter& maler, QRectF seite) {
+            kx::DruckerCanvas c(&maler, seite);
+            kx::Flaechenziel ziel{&c, true, false, {}};
+            kx::ausmalen(*gekreuzt, e, ziel);
+        });
+}
+BENCHMARK(DruckGekreuzt)->Unit(benchmark::kMillisecond);
+
+// The reference: the faces that reach the page (page x = X + 2, y = 2 - Z
+// in units of a quarter of the page's width), each hatched at pen width 2
+// and edged at 3.
+void ReferenzDruckGekreuzt(benchmark::State& st)
+{
+    for (auto _ : st)
+        benchmark::DoNotOptimize(pdfSeite([](QPainter& maler, QRectF seite) {
+            const double f = seite.width() / 4;
+            for (int i = 0; i < 2500; ++i) {
+                const double x = i % 50 - 25 + 2, y = 2 - (i / 50 - 25);
+                if (x + 1 < 0 || x > 4 || y < 0 || y - 1 > seite.height() / f)
+                    continue;
+                const QPointF p1(x * f, y * f), p2((x + 1) * f, y * f), p3((x + 1) * f, (y - 1) * f),
+                    p4(x * f, (y - 1) * f);
+                const std::vector<QLineF> linien = kx::viereckSchraffur(p1, p2, p3, p4, 500);
+                maler.setPen(QPen(QColor(200, 100, 50), 2));
+                maler.drawLines(linien.data(), int(linien.size()));
+                maler.setPen(QPen(QColor(150, 50, 0), 3));
+                const QPointF umriss[] = {p1, p2, p4, p3, p1};
+                maler.drawPolyline(umriss, 5);
+            }
+        }));
+}
+BENCHMARK(ReferenzDruckGekreuzt)->Unit(benchmark::kMillisecond);
+
 // The tables of the references, made once before the benchmarks run.
 std::vector<kx::Flaechenzeile> tabelle, vierer;
 kx::Drahtmotor* flaechen = nullptr;
@@ -169,6 +253,9 @@ int main(int argc, char** argv)
     f.ansicht().zoomWert = 50;
     flaechen = &f;
     vierer = kx::flaechentabelle(f.modell(), permanentEinstellung());
+    kx::Drahtmotor g;
+    gekreuzteFlaechenBauen(g);
+    gekreuzt = &g;
 
     kxbench::Bestzeiten sammler;
     if (!kxbench::laufen(argc, argv, sammler))
@@ -187,5 +274,10 @@ int main(int argc, char** argv)
         std::printf("AusmalenPermanent zoom 50, 20 degrees pending: %.3f ms, reference %.3f ms, ratio %s "
                     "(aim <= 10)\n",
                     v, r, sammler.verhaeltnis("AusmalenPermanent", "", "ReferenzPermanent").text().c_str());
+    const double d = sammler.zeit("DruckGekreuzt"), dr = sammler.zeit("ReferenzDruckGekreuzt");
+    if (!std::isnan(d) && !std::isnan(dr))
+        std::printf("\nprintout of 2,500 crossed faces at zoom 500: %.3f ms, %lld bytes of PDF; the page's faces "
+                    "by a plain loop %.3f ms, ratio %s\n",
+                    d, pdfBytes, dr, sammler.verhaeltnis("DruckGekreuzt", "", "ReferenzDruckGekreuzt").text().c_str());
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "graph3d/Flaechenmaler.h"
 
+#include "render/Pixelmaler.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -183,24 +185,83 @@ bool spanntFlaeche(QPointF p1, QPointF p2, QPointF p3, QPointF p4)
     };
     return std::max({dreieck(p1, p2, p3), dreieck(p1, p2, p4), dreieck(p1, p3, p4), dreieck(p2, p3, p4)}) >= 1e-9;
 }
+
+// Whether the corners lie wholly on one side of the canvas's box, further
+// out than lines of the pen width (and a pixel for rounding) reach. Corners
+// that are not numbers are left to the canvas.
+bool nebenDemBild(const Canvas& c, const std::array<QPointF, 4>& ecken, int breite)
+{
+    const Massstab& m = c.massstab();
+    const QPointF pixel = c.pixelJeEinheit();
+    const double rx = (breite + 1) / std::abs(pixel.x()), ry = (breite + 1) / std::abs(pixel.y());
+    const double links = std::min(m.links, m.rechts) - rx, rechts = std::max(m.links, m.rechts) + rx;
+    const double oben = std::min(m.oben, m.unten) - ry, unten = std::max(m.oben, m.unten) + ry;
+    if (!(std::isfinite(links) && std::isfinite(rechts) && std::isfinite(oben) && std::isfinite(unten)))
+        return false;
+    auto alle = [&ecken](auto bedingung) {
+        return std::all_of(ecken.begin(), ecken.end(), bedingung);
+    };
+    return alle([&](QPointF p) { return p.x() < links; }) || alle([&](QPointF p) { return p.x() > rechts; }) ||
+           alle([&](QPointF p) { return p.y() < oben; }) || alle([&](QPointF p) { return p.y() > unten; });
+}
 } // namespace
 
-std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert)
+std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert,
+                                     const Canvas* ziel)
 {
     const int n = 3 * int(std::floor(zoomWert * 30 / 50.0 + 0.5));
     std::vector<QLineF> r;
     if (n < 2)
         return r;
-    r.reserve(size_t(4 * (n - 1)));
+    // The device pixel of a point, rounded as a picture rounds the ends of a
+    // thin line before it draws it. Only near the target's box: a line that
+    // reaches far out is cut first, and such lines are all kept.
+    Massstab m;
+    QPointF skala;
+    double breite = 0, hoehe = 0;
+    if (ziel) {
+        m = ziel->massstab();
+        skala = ziel->pixelJeEinheit();
+        breite = std::abs(m.breite() * skala.x());
+        hoehe = std::abs(m.hoehe() * skala.y());
+    }
+    struct Enden {
+        bool gilt = false;
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool operator==(const Enden&) const = default;
+    };
+    auto enden = [&](QPointF a, QPointF b) {
+        Enden e;
+        if (!ziel)
+            return e;
+        const double ax = (a.x() - m.links) * skala.x(), ay = (a.y() - m.oben) * skala.y();
+        const double bx = (b.x() - m.links) * skala.x(), by = (b.y() - m.oben) * skala.y();
+        auto nah = [&](double x, double y) {
+            return x >= -1000 && x <= breite + 1000 && y >= -1000 && y <= hoehe + 1000;
+        };
+        if (nah(ax, ay) && nah(bx, by))
+            e = {true, runden(ax), runden(ay), runden(bx), runden(by)};
+        return e;
+    };
+    // A line whose ends fall on the pixels of the line kept before it in
+    // its row paints the same pixels and is left out.
+    auto aufnehmen = [&](QPointF a, QPointF b, Enden& vorige) {
+        const Enden e = enden(a, b);
+        if (e.gilt && e == vorige)
+            return;
+        vorige = e;
+        r.emplace_back(a, b);
+    };
     auto auf = [](QPointF a, QPointF b, double t) { return a + t * (b - a); };
     // Between the sides a-b and c-d, each line twice: the second one a step
     // behind in x at its start and a step ahead in y at its end.
     auto schar = [&](QPointF a, QPointF b, QPointF c, QPointF d) {
+        Enden gerade, versetzt;
         for (int i = 1; i < n; ++i) {
             const double t = double(i) / n, vor = double(i - 1) / n, nach = double(i + 1) / n;
-            r.emplace_back(auf(a, b, t), auf(c, d, t));
-            r.emplace_back(QPointF(a.x() + vor * (b.x() - a.x()), a.y() + t * (b.y() - a.y())),
-                           QPointF(c.x() + t * (d.x() - c.x()), c.y() + nach * (d.y() - c.y())));
+            aufnehmen(auf(a, b, t), auf(c, d, t), gerade);
+            aufnehmen(QPointF(a.x() + vor * (b.x() - a.x()), a.y() + t * (b.y() - a.y())),
+                      QPointF(c.x() + t * (d.x() - c.x()), c.y() + nach * (d.y() - c.y())), versetzt);
         }
     };
     schar(p1, p2, p3, p4);
@@ -352,13 +413,17 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
     };
     for (const Flaechenzeile& z : tabelle) {
         const QPointF p1 = seite(z.ecken[0]), p2 = seite(z.ecken[1]), p3 = seite(z.ecken[2]), p4 = seite(z.ecken[3]);
+        // A face wholly beside the page or the picture, its edges included,
+        // paints nothing there.
+        if (e.vierergruppen && nebenDemBild(c, {p1, p2, p3, p4}, ziel.druck ? 3 : c.strichbreite()))
+            continue;
         if (ziel.druck && e.eigenerDruck) {
             const Viereckflaeche v = Viereck(p1, p2, p3, p4, z);
             c.strichbreiteSetzen(2);
             if (v.fuellen && viereckInhalt(p1, p2, p4, p3) >= 1e-9)
                 c.flaeche({v.ecken[0], v.ecken[1], v.ecken[2], v.ecken[3]}, QColor::fromRgb(v.flaeche));
             else if (v.fuellen && spanntFlaeche(p1, p2, p3, p4))
-                c.linien(viereckSchraffur(p1, p2, p3, p4, a.zoomWert), QColor::fromRgb(v.flaeche));
+                c.linien(viereckSchraffur(p1, p2, p3, p4, a.zoomWert, &c), QColor::fromRgb(v.flaeche));
             c.strichbreiteSetzen(3);
             const QColor kante = QColor::fromRgb(v.kante);
             for (size_t k = 0; k < 4; ++k)
@@ -377,7 +442,7 @@ void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& zie
             stapel.pop_back();
             if (!stapel.empty())
                 abgeben();
-            c.linien(viereckSchraffur(p1, p2, p3, p4, a.zoomWert), QColor::fromRgb(v.flaeche));
+            c.linien(viereckSchraffur(p1, p2, p3, p4, a.zoomWert, &c), QColor::fromRgb(v.flaeche));
             stapel.push_back(v);
         }
         if (ziel.druck && stapel.size() == 1 && &z == &tabelle.front()) {

@@ -54,8 +54,13 @@ struct Flaecheneinstellung {
 double viereckInhalt(QPointF a, QPointF b, QPointF c, QPointF d);
 // The hatch of the face with the sides P1-P2 and P3-P4 (and P1-P3, P2-P4):
 // n - 1 pairs of lines between each two opposite sides, n = 3 Int(zoom
-// 30 / 50 + 0.5). It paints a face whose outline encloses no area.
-std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert);
+// 30 / 50 + 0.5). It paints a face whose outline encloses no area. With a
+// target, a line whose ends fall on the same device pixels as those of the
+// line before it in its row is left out, since it would paint the same
+// pixels: a face takes about one line per pixel along its sides, however
+// large n is.
+std::vector<QLineF> viereckSchraffur(QPointF p1, QPointF p2, QPointF p3, QPointF p4, int zoomWert,
+                                     const Canvas* ziel = nullptr);
 
 // One row of the Flaechentabelle.
 struct Flaechenzeile {
@@ -97,7 +102,9 @@ struct Flaechenziel {
 
 // Paints the cells of the motor's model in the view of the setting over the
 // target. The model's end points are as before afterwards (up to the
-// engine's 0.0001 rule); the motor's shift is set from the setting.
+// engine's 0.0001 rule); the motor's shift is set from the setting. Faces of
+// the surface-model window that lie wholly beside the target's box (the
+// page, the picture) are left out: they would paint nothing on it.
 void ausmalen(Drahtmotor& motor, const Flaecheneinstellung& e, Flaechenziel& ziel);
 
 // The early return of a face: the fill is left out when |X1| + |X2| < 0.01.

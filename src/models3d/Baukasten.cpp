@@ -846,12 +846,14 @@ bool baukasten::VRMLAnzeige(const std::string& dateiText)
         anordnen();
         return false;
     }
-    szenenText_ = dateiText;
+    // A scene that did not reach tmp.wrl is not shown, and "Grafik als
+    // VRML-Datei speichern" keeps saving the one on view.
     const Dateigrund g = dateiSchreiben(imArbeitsordner(name), datei);
     if (g != Dateigrund::Keiner) {
         melden(dateiNichtGeschriebenText(name, dateigrundText(g)));
         return false;
     }
+    szenenText_ = dateiText;
     meldung_->hide();
     ansicht_->szeneSetzen(std::move(gelesen.szene));
     return true;

@@ -5,6 +5,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -120,10 +121,40 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
     Stuetzflaechen st = e.stuetze;
     st.rand = Farbe{0, 0, 0};
 
+    // One count of steps for the whole script: every element takes one, a
+    // coordinate system also its axis and grid steps. The run ends before
+    // the scene grows past the shared bound, however the steps are spread
+    // over the lines (a bare "KS" repeats the previous system in full).
+    long long schritte = 0;
+    bool zuViele = false;
+    auto schritt = [&](long long n) {
+        if (n > schrittGrenze - schritte) {
+            zuViele = true;
+            return false;
+        }
+        schritte += n;
+        return true;
+    };
+    auto zuVieleSchritte = [&] {
+        r.meldung = zuVieleSchritteText();
+        return r;
+    };
+    // Every piece of the scene goes through here, the faces an element adds
+    // on its own (support faces) included: a piece that would take the scene
+    // past szenenGrenze ends the run in the same way, and nothing more of
+    // the line is written.
+    auto anhaengen = [&](const std::string& stueck) {
+        if (zuViele || stueck.size() > szenenGrenze - std::min(szene.size(), szenenGrenze)) {
+            zuViele = true;
+            return;
+        }
+        szene += stueck;
+    };
+
     auto punkt = [this](int ab) { return Punkt{zelle(ab), zelle(ab + 1), zelle(ab + 2)}; };
     auto farbe = [this](int ab) { return farbeAus(zelle(ab), zelle(ab + 1), zelle(ab + 2)); };
     auto flaeche = [&](const Punkt& a, const Punkt& b, const Punkt& c, const Punkt& d) {
-        szene += kasten::VRMLFlaeche(a, b, c, d, st.flaeche, st.rand, st.transparenz, st.umrandung, 0, f);
+        anhaengen(kasten::VRMLFlaeche(a, b, c, d, st.flaeche, st.rand, st.transparenz, st.umrandung, 0, f));
     };
     // The support faces under the edge a-b: one face down to the x-y plane,
     // or two triangles meeting where the edge crosses it.
@@ -158,25 +189,6 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
                 ueberlauf = true;
                 zelleSetzen(i, 0);
             }
-    };
-
-    // One count of steps for the whole script: every element takes one, a
-    // coordinate system also its axis and grid steps. The run ends before
-    // the scene grows past the shared bound, however the steps are spread
-    // over the lines (a bare "KS" repeats the previous system in full).
-    long long schritte = 0;
-    bool zuViele = false;
-    auto schritt = [&](long long n) {
-        if (n > schrittGrenze - schritte) {
-            zuViele = true;
-            return false;
-        }
-        schritte += n;
-        return true;
-    };
-    auto zuVieleSchritte = [&] {
-        r.meldung = zuVieleSchritteText();
-        return r;
     };
 
     QString arbeit = skript;
@@ -224,7 +236,9 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             registerEndlich();
             if (!schritt(1))
                 return zuVieleSchritte();
-            szene += kasten::VRMLTEXT(punkt(1), farbe(4), zelle(7), f, label);
+            anhaengen(kasten::VRMLTEXT(punkt(1), farbe(4), zelle(7), f, label));
+            if (zuViele)
+                return zuVieleSchritte();
         }
 
         normieren(zeile);
@@ -235,7 +249,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             zeile.remove(QString::fromUtf8(wort));
             einlesen(zeile);
             registerEndlich();
-            return !ueberlauf && schritt(1);
+            return !ueberlauf && !zuViele && schritt(1);
         };
 
         if (test("KS")) {
@@ -251,21 +265,21 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             ks.rasterYZ = zelle(11);
             if (!schritt(kasten::ksSchritte(ks)))
                 return zuVieleSchritte();
-            szene += kasten::VRMLKS(ks, f);
+            anhaengen(kasten::VRMLKS(ks, f));
         }
         if (test("PUNKT"))
-            szene += kasten::VRMLPunkt(punkt(1), f, zelle(4), zelle(5), farbe(6));
+            anhaengen(kasten::VRMLPunkt(punkt(1), f, zelle(4), zelle(5), farbe(6)));
         if (test("VEKTOR")) {
             const Punkt s = punkt(1), v = punkt(4);
             if (zelle(11) == 1)
                 stuetzflaechen(s, Punkt{s.x + v.x, s.y + v.y, s.z + v.z}, false);
-            szene += kasten::VRMLVektor(v, s, f, farbe(7), zelle(10));
+            anhaengen(kasten::VRMLVektor(v, s, f, farbe(7), zelle(10)));
         }
         if (test("STRECKE")) {
             const Punkt p1 = punkt(1), p2 = punkt(4);
             if (zelle(11) == 1)
                 stuetzflaechen(p1, p2, false);
-            szene += kasten::VRMLStrecke(p2, p1, f, farbe(7), zelle(10));
+            anhaengen(kasten::VRMLStrecke(p2, p1, f, farbe(7), zelle(10)));
         }
         if (test("GERADE")) {
             const Punkt p = punkt(1), u = punkt(4);
@@ -280,11 +294,11 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             const Punkt E1 = punkt(1), E2 = punkt(4);
             if (zelle(13) == 1)
                 stuetzflaechen(E1, E2, false);
-            szene += kasten::VRMLStrecke(E1, E2, f, farbe(7), zelle(12));
+            anhaengen(kasten::VRMLStrecke(E1, E2, f, farbe(7), zelle(12)));
         }
         if (test("FLÄCHE"))
-            szene += kasten::VRMLFlaeche(punkt(1), punkt(4), punkt(7), punkt(10), farbe(13), farbe(16), zelle(19),
-                                         zelle(20), zelle(21), f);
+            anhaengen(kasten::VRMLFlaeche(punkt(1), punkt(4), punkt(7), punkt(10), farbe(13), farbe(16), zelle(19),
+                                          zelle(20), zelle(21), f));
         if (test("EBENE")) {
             const double a = zelle(1), b = zelle(2), c = zelle(3), d = zelle(4);
             if (c == 0) {
@@ -309,7 +323,7 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
                 stuetzflaechen(p2, p3, true);
                 stuetzflaechen(p3, p4, false);
             }
-            szene += kasten::VRMLFlaeche(p1, p2, p3, p4, farbe(13), farbe(16), zelle(19), zelle(20), zelle(21), f);
+            anhaengen(kasten::VRMLFlaeche(p1, p2, p3, p4, farbe(13), farbe(16), zelle(19), zelle(20), zelle(21), f));
         }
         if (zuViele)
             return zuVieleSchritte();

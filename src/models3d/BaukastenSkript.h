@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace kx {
@@ -24,6 +25,13 @@ struct Skriptlauf {
     Stuetzflaechen stuetze;
     bool gruppe = true; // the scene turns as a whole by dragging
 };
+
+// The most bytes one run writes into its scene: some ten thousand faces
+// with their borders, far beyond what a script typed or built by the tabs
+// holds. A run that would write more ends with "Zu viele Schritte", as one
+// with too many steps does, so that every script the window reads (up to
+// 1 MB) ends within a second or two, whatever its lines repeat.
+inline constexpr size_t szenenGrenze = size_t(16) << 20;
 
 struct Skriptergebnis {
     // False when a line ended the run; the old scene then stays.

@@ -6,7 +6,11 @@
 #include "graph3d/Flaechenmaler.h"
 #include "graph3d/Modellbauer.h"
 
+#include <QPainter>
+
 #include <cmath>
+#include <functional>
+#include <random>
 
 using namespace kx;
 using namespace kxtest;
@@ -329,15 +333,181 @@ TEST_F(Flaechen, VierergruppenOhneUmrissflaecheWerdenSchraffiert)
             if (x.art == AufzeichnungsCanvas::Art::Linie)
                 linien.push_back(x.farbe);
         }
-        // Zoom 50: n = 90, two lines per step between each pair of sides.
-        ASSERT_EQ(linien.size(), 4u * 89 + 4);
-        for (size_t i = 0; i < 4u * 89; ++i)
+        // Zoom 50: n = 90, two lines per step between each pair of sides;
+        // on the recording canvas a unit is a pixel, so the lines that fall
+        // on the pixels of the one before are left out: a few per unit of
+        // the sides of 4 units.
+        const size_t schraffur = linien.size() - 4;
+        ASSERT_GE(linien.size(), 4u + 8);
+        EXPECT_LE(schraffur, 4u * 2 * 5);
+        for (size_t i = 0; i < schraffur; ++i)
             ASSERT_EQ(linien[i], QColor(200, 100, 50)) << i;
-        for (size_t i = 4u * 89; i < linien.size(); ++i)
+        for (size_t i = schraffur; i < linien.size(); ++i)
             EXPECT_EQ(linien[i], QColor(150, 50, 0)) << i;
     }
+    // Zoom 1 on a face many pixels wide: n = 3, two steps, 8 lines.
     EXPECT_EQ(viereckSchraffur({0, 0}, {1, 0}, {0, 1}, {1, 1}, 1).size(), 8u);
 }
+
+namespace {
+
+// Faces whose outline crosses (corners typed going round them, or the
+// fourth on the first), from a hundredth of a unit to many units, some
+// partly or wholly beside the picture at the larger zooms, in the front
+// view's plane y = 0.
+Drahtmotor gekreuzteFlaechen()
+{
+    Drahtmotor m;
+    std::mt19937 zufall(11);
+    std::uniform_real_distribution<double> ort(-30, 30), mass(-1.2, 1.2);
+    auto anhaengen = [&m](double x, double z, double b, double h, bool dreieck, int r) {
+        const Punkt3 p1{x, 0, z}, p2{x + b, 0, z}, p3{x + b, 0, z + h};
+        viereckAnhaengen(m.modell(), p1, p2, p3, dreieck ? p1 : Punkt3{x, 0, z + h}, r, 255 - r, 90);
+    };
+    for (double seite : {0.01, 0.05, 0.3, 1.5, 6.0})
+        anhaengen(-seite / 2, -seite / 3, seite, seite * 0.7, false, int(seite * 40));
+    for (int i = 0; i < 40; ++i)
+        anhaengen(ort(zufall) / (1 + i % 4 * 4), ort(zufall) / (1 + i % 4 * 4), std::pow(10, mass(zufall)),
+                  std::pow(10, mass(zufall)), i % 3 == 0, 6 * i);
+    return m;
+}
+
+// The picture as the hatch of the zoom alone paints it, n lines between
+// each two sides whatever the face's size, with every face's edges.
+void dichtMalen(Canvas& c, Drahtmotor& m, const Flaecheneinstellung& e, std::function<QPointF(QPointF)> seite)
+{
+    const Flaechentabelle tabelle = flaechentabelle(m.modell(), e);
+    for (const Flaechenzeile& z : tabelle) {
+        const QPointF p1 = seite(z.ecken[0]), p2 = seite(z.ecken[1]), p3 = seite(z.ecken[2]), p4 = seite(z.ecken[3]);
+        Viereckflaeche v = Viereck(p1, p2, p3, p4, z);
+        ASSERT_LT(viereckInhalt(p1, p2, p4, p3), 1e-9);
+        if (e.eigenerDruck)
+            c.strichbreiteSetzen(2);
+        c.linien(viereckSchraffur(p1, p2, p3, p4, m.ansicht().zoomWert), QColor::fromRgb(v.flaeche));
+        if (e.eigenerDruck) {
+            c.strichbreiteSetzen(3);
+            for (size_t k = 0; k < 4; ++k)
+                c.linie(v.ecken[k], v.ecken[(k + 1) % 4], QColor::fromRgb(v.kante));
+        } else {
+            v.fuellen = false;
+            c.vierecke(std::span(&v, 1));
+        }
+    }
+}
+
+int verschiedenePixel(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
+} // namespace
+
+// The hatch follows the face's size in pixels: on the picture the faces
+// without area look as they did with n lines between each two sides at
+// every zoom, with far fewer lines where the faces are small on the
+// picture, and none for a face wholly beside it.
+TEST_F(Flaechen, SchraffurNachGeraetepixelnGleichesBild)
+{
+    for (int zoom : {1, 7, 50, 180, 500}) {
+        SCOPED_TRACE(zoom);
+        Drahtmotor m = gekreuzteFlaechen();
+        m.ansicht().zoomWert = zoom;
+        const Flaecheneinstellung e = vierer(3);
+        BildCanvas neu, dicht;
+        neu.loeschen();
+        dicht.loeschen();
+        Flaechenziel ziel{&neu, false, false, {}};
+        ausmalen(m, e, ziel);
+        dicht.massstabSetzen(drahtMassstab(zoom));
+        dichtMalen(dicht, m, e, [](QPointF p) { return p; });
+        EXPECT_EQ(verschiedenePixel(neu.bild(), dicht.bild()), 0);
+
+        AufzeichnungsCanvas gezaehlt, alle;
+        Flaechenziel zaehlen{&gezaehlt, false, false, {}};
+        // The recording canvas has the picture's box but one pixel a unit:
+        // each face's hatch lines number at most four per unit of its
+        // longer sides, plus eight.
+        ausmalen(m, e, zaehlen);
+        alle.massstabSetzen(drahtMassstab(zoom));
+        dichtMalen(alle, m, e, [](QPointF p) { return p; });
+        EXPECT_LT(gezaehlt.nur(AufzeichnungsCanvas::Art::Linie).size(),
+                  zoom >= 50 ? alle.nur(AufzeichnungsCanvas::Art::Linie).size() / 10 : size_t(-1));
+    }
+}
+
+// On the printer page the same: the picture of the page is the one the
+// dense hatch prints (hatch at pen width 2, edges at 3), while the faces
+// beside the page print nothing and each face's hatch keeps to one line
+// per device pixel along its sides.
+TEST_F(Flaechen, DruckSchraffurNachGeraetepixelnOhneFlaechenNebenDerSeite)
+{
+    for (int zoom : {50, 500}) {
+        SCOPED_TRACE(zoom);
+        Drahtmotor m = gekreuzteFlaechen();
+        m.ansicht().zoomWert = zoom;
+        Flaecheneinstellung e = vierer(3);
+        e.eigenerDruck = true;
+        const double s = 50.0 / zoom;
+        // A page of 21 by 29.7 cm at 60 pixels a centimetre.
+        QImage neu(1260, 1782, QImage::Format_RGB32), dicht(neu.size(), QImage::Format_RGB32);
+        neu.fill(Qt::white);
+        dicht.fill(Qt::white);
+        Massstab seite;
+        {
+            QPainter maler(&neu);
+            DruckerCanvas c(&maler, QRectF(0, 0, neu.width(), neu.height()));
+            Flaechenziel ziel{&c, true, false, {}};
+            ausmalen(m, e, ziel);
+            seite = c.massstab();
+        }
+        EXPECT_NEAR(seite.rechts, 40 * s, 1e-12);
+        EXPECT_NEAR(seite.unten, 40 * s * 1782 / 1260, 1e-12);
+        {
+            QPainter maler(&dicht);
+            DruckerCanvas c(&maler, QRectF(0, 0, dicht.width(), dicht.height()));
+            c.massstabSetzen(seite);
+            dichtMalen(c, m, e, [s](QPointF p) { return QPointF(p.x() + 20 * s, 20 * s - p.y()); });
+        }
+        EXPECT_EQ(verschiedenePixel(neu, dicht), 0);
+    }
+
+    // What reaches the page: at zoom 500 it is 4 units wide, about 2480
+    // pixels a unit at 1200 dpi.
+    class Seite1200 : public AufzeichnungsCanvas {
+    public:
+        QPointF pixelJeEinheit() const override
+        {
+            return {9921 / massstab().breite(), 14031 / massstab().hoehe()};
+        }
+    };
+    Drahtmotor m;
+    // Beside the page to the right, below it, and one face on it of a
+    // tenth of a unit (248 pixels).
+    viereckAnhaengen(m.modell(), {5, 0, 0}, {6, 0, 0}, {6, 0, 1}, {5, 0, 1}, 10, 0, 0);
+    viereckAnhaengen(m.modell(), {0, 0, 30}, {1, 0, 30}, {1, 0, 31}, {0, 0, 31}, 20, 0, 0);
+    viereckAnhaengen(m.modell(), {0, 0, 0}, {0.1, 0, 0}, {0.1, 0, 0.1}, {0, 0, 0.1}, 30, 0, 0);
+    m.ansicht().zoomWert = 500;
+    Flaecheneinstellung e = vierer(3);
+    e.eigenerDruck = true;
+    e.rasterkontrast = 0;
+    Seite1200 seite;
+    Flaechenziel ziel{&seite, true, false, {}};
+    ausmalen(m, e, ziel);
+    const auto linien = seite.nur(AufzeichnungsCanvas::Art::Linie);
+    for (const auto& l : linien)
+        ASSERT_EQ(l.farbe, QColor(30, 0, 0));
+    // Of the 900 steps between each two sides, about one for every pixel of
+    // the sides is kept (at most two, as the two ends reach the next pixel
+    // one after the other), in each of the four rows of lines; and the four
+    // edges.
+    EXPECT_GT(linien.size(), 4u * 248 + 4);
+    EXPECT_LE(linien.size(), 4u * 2 * 249 + 4);
+}
+
 
 TEST_F(Flaechen, VierergruppenDrehenUmDasZentrumUndLassenDasModell)
 {

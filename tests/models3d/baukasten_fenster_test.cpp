@@ -10,6 +10,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "schreibfehler.h"
 #include "testhilfe.h"
 
 #include "VrmlAnsicht.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 
 using namespace kx;
@@ -297,6 +299,45 @@ TEST_F(Baukastenfenster, SzeneNeuOderDieAlteBleibt)
     EXPECT_FALSE(k->anzeigeMeldung()->isVisibleTo(k));
 }
 
+// A new scene whose tmp.wrl cannot be written (the disk full at any step of
+// the write) is not shown, and it is not what "Grafik als VRML-Datei
+// speichern" saves afterwards: the scene on view is.
+TEST_F(Baukastenfenster, SzeneDieNichtInTmpWrlKamWirdNichtGespeichert)
+{
+    baukasten* k = kit();
+    k->text4()->setPlainText(QStringLiteral("Punkt(1,1,1),1,1,rgb(0,0,0)\n"));
+    k->command(3)->click();
+    const std::string gezeigt = k->szenenText();
+    const QByteArray datei = dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl")));
+    ASSERT_TRUE(datei.contains("0.10 0.20 -0.20,"));
+    const size_t gruppen = k->webBrowser1()->sicht().szene().gruppen.size();
+
+    for (const Stufe stufe : {Stufe::Oeffnen, Stufe::Schreiben, Stufe::Festschreiben}) {
+        SCOPED_TRACE(int(stufe));
+        meldungen_.clear();
+        k->text4()->setPlainText(QStringLiteral("Punkt(3,3,3),1,1,rgb(255,0,0)\nKS\n"));
+        {
+            const Schreibfehler voll(stufe, ENOSPC);
+            k->command(3)->click();
+        }
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_TRUE(meldungen_[0].contains(QStringLiteral("tmp.wrl"))) << meldungen_[0].toStdString();
+        EXPECT_EQ(k->szenenText(), gezeigt);
+        EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+        EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+
+        dateiwahl(ordner_.datei(QStringLiteral("gespeichert")));
+        QFile::remove(ordner_.datei(QStringLiteral("gespeichert.wrl")));
+        k->command(18)->click();
+        EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("gespeichert.wrl"))), datei);
+    }
+
+    // With room again the same script shows and saves its scene.
+    k->command(3)->click();
+    EXPECT_NE(k->szenenText(), gezeigt);
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))).toStdString(), k->szenenText() + "\r\n");
+}
+
 TEST_F(Baukastenfenster, ScriptDateien)
 {
     baukasten* k = kit();
@@ -340,8 +381,10 @@ TEST_F(Baukastenfenster, ScriptDateien)
 }
 
 // A short script whose coordinate systems fit the step bound one by one but
-// not together: loading it gives the shared message and the old scene stays
-// in the view, in tmp.wrl and for saving.
+// not together, and a script of 0.9 MB whose bare plane lines repeat a plane
+// with support faces (gigabytes of scene unbounded): loading either gives
+// the shared message and the old scene stays in the view, in tmp.wrl and for
+// saving.
 TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
 {
     baukasten* k = kit();
@@ -353,17 +396,23 @@ TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
     ASSERT_TRUE(datei.contains("0.10 0.20 -0.20,"));
 
     const QByteArray ks = "KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\r\n";
-    QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ks + ks + ks);
-    f.close();
-    dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
-    EXPECT_FALSE(k->scriptLaden());
-    ASSERT_EQ(meldungen_.size(), 1u);
-    EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
-    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
-    EXPECT_EQ(k->szenenText(), alt);
-    EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+    const QByteArray ebenen =
+        "EBENE 1,1,1,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1\r\n" + QByteArray("EBENE\r\n").repeated(130000);
+    for (const QByteArray& inhalt : {ks + ks + ks, ebenen}) {
+        SCOPED_TRACE(inhalt.size());
+        meldungen_.clear();
+        QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        f.close();
+        dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
+        EXPECT_FALSE(k->scriptLaden());
+        ASSERT_EQ(meldungen_.size(), 1u);
+        EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
+        EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
+        EXPECT_EQ(k->szenenText(), alt);
+        EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);
+    }
 }
 
 TEST_F(Baukastenfenster, ScriptMitZeichenOhneByteBleibtUngeschrieben)

@@ -371,7 +371,7 @@ TEST(BaukastenSkript, LaeufeDieAbbrechen)
 }
 
 // The steps of the whole script count together: each of these lines fits the
-// bound alone, together they do not, also when a bare "KS" repeats a system
+// step bound alone, together they do not, also when a bare "KS" repeats a system
 // whose numbers came from the line before. The run ends with the shared
 // message before the last system is written, and gives no scene.
 TEST(BaukastenSkript, SchritteDesGanzenScripts)
@@ -421,6 +421,60 @@ TEST(BaukastenSkript, ZufaelligeBytesEnden)
     EXPECT_FALSE(r.fertig);
     EXPECT_TRUE(r.szene.empty());
     EXPECT_EQ(r.meldung, zuVieleSchritteText());
+}
+
+// The scene's bytes are bounded, whatever an element writes on its own: a
+// plane with the support-face flag adds four support faces and its border,
+// a segment, vector or line crossing z = 0 two support triangles. Each
+// script here, a first line with the numbers and then the bare keyword up to
+// the window's 1 MB, once wrote hundreds of megabytes (a gigabyte and a half
+// for the planes); now it ends with the shared message and no scene.
+TEST(BaukastenSkript, WiederholteElementeBisEinMegabyteEnden)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    struct Fall {
+        const char* erste;
+        const char* bloss;
+    };
+    for (const Fall& f : {Fall{"EBENE 1,1,1,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1", "EBENE"},
+                          Fall{"Strecke(0,0,-1),(1,1,1),rgb(0,0,0),1,1", "STRECKE"},
+                          Fall{"Vektor(0,0,-1),(1,1,2),rgb(0,0,0),1,1", "VEKTOR"},
+                          Fall{"Gerade(0,0,-1),(0,0,1),rgb(0,0,0),0,1,1,1", "GERADE"},
+                          Fall{"Fläche(0,0,0),(1,0,0),(1,1,0),(0,1,0),rgb(0,0,0),rgb(0,0,0),0.5,1,1,1", "FLÄCHE"},
+                          Fall{"Punkt(1,2,3),0.5,1,rgb(255,0,0)", "PUNKT"}}) {
+        SCOPED_TRACE(f.bloss);
+        QString skript = QString::fromUtf8(f.erste) + QLatin1Char('\n');
+        const QString zeile = QString::fromUtf8(f.bloss) + QLatin1Char('\n');
+        skript += zeile.repeated(((1 << 20) - 100) / (zeile.size() + 1));
+        const Skriptergebnis r = laufen(skript);
+        EXPECT_FALSE(r.fertig);
+        EXPECT_TRUE(r.szene.empty());
+        EXPECT_EQ(r.meldung, zuVieleSchritteText());
+    }
+}
+
+// The bound lets through every piece that fits: segments with two support
+// triangles each, as many as fit the bound, make a scene that the viewer
+// reads; one more ends the run.
+TEST(BaukastenSkript, SzeneBisZurGrenze)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    const QString erste = QStringLiteral("Strecke(0,0,-1),(1,1,1),rgb(0,0,0),1,1\n");
+    const size_t start = kasten::VRMLStart(true).size(), ende = kasten::VRMLEnde(true).size();
+    const size_t eine = laufen(erste).szene.size() - start - ende;
+    ASSERT_GT(eine, 2000u);
+    const qsizetype passen = qsizetype((szenenGrenze - start) / eine);
+    const Skriptergebnis r = laufen(erste + QStringLiteral("STRECKE\n").repeated(passen - 1));
+    ASSERT_TRUE(r.fertig) << r.meldung.toStdString();
+    EXPECT_EQ(r.szene.size(), start + size_t(passen) * eine + ende);
+    EXPECT_EQ(anzahl(r.szene, "IndexedFaceSet"), size_t(2 * passen));
+    EXPECT_TRUE(vrml::szeneLesen(QByteArray::fromStdString(r.szene)).ok);
+
+    const Skriptergebnis mehr = laufen(erste + QStringLiteral("STRECKE\n").repeated(passen));
+    EXPECT_FALSE(mehr.fertig);
+    EXPECT_EQ(mehr.meldung, zuVieleSchritteText());
 }
 
 } // namespace

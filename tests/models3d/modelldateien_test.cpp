@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -609,6 +610,35 @@ TEST_F(Modellauftraege, FlaechendruckUndPanel)
     ASSERT_EQ(druck.jobs.size(), 2u);
     EXPECT_FALSE(f->picture3()->isVisibleTo(f));
     EXPECT_EQ(druck.nur(1, AufzeichnungsCanvas::Art::Linie).size(), 8u);
+}
+
+// A model at the limits of the window (10,000 segments, 2,500 faces whose
+// outlines cross, so that they have no area and are hatched) at zoom 500,
+// printed "als Flächenmodell (ausgemalt)" to a PDF: only the faces on the
+// page are printed, each with its hatch, so the page stays a few megabytes
+// (it once held every face's hatch of 3,596 lines, 72 MB).
+TEST_F(Modellauftraege, FlaechendruckGekreuzterFlaechenNurAufDerSeite)
+{
+    PdfDrucker pdf;
+    DreiF* f = fenster<DreiF>("DreiF");
+    Streckenmodell& m = f->motor().modell();
+    m.strecken.clear();
+    for (int i = 0; i < 2500; ++i) {
+        const double x = i % 50 - 25, z = i / 50 - 25;
+        const Punkt3 p1{x, 0, z}, p2{x + 1, 0, z}, p3{x + 1, 0, z + 1}, p4{x, 0, z + 1};
+        for (const auto& [a, b] : {std::pair{p1, p2}, {p3, p4}, {p1, p3}, {p2, p4}})
+            m.anhaengen(a, b, 200, 100, 50);
+    }
+    ASSERT_EQ(m.anzahlStrecken(), Modelleditor::kHoechstzahl);
+    f->findChild<QScrollBar*>(QStringLiteral("HScroll2"))->setValue(500);
+    f->command(12)->click();
+    f->option(8)->setChecked(true);
+    f->command(16)->click();
+    ASSERT_EQ(pdf.dateien.size(), 1);
+    EXPECT_TRUE(pdf.meldungen.isEmpty());
+    const qint64 bytes = QFileInfo(pdf.dateien[0]).size();
+    EXPECT_GT(bytes, 10000);
+    EXPECT_LT(bytes, 8 << 20) << bytes;
 }
 
 } // namespace
