@@ -316,8 +316,9 @@ struct Druckpunkt {
     double endeY = keinPunkt;
 };
 
-// The lines of a curve on the printer, handed over a run of one colour at a
-// time, so that the printer draws each run with one pen as one polyline.
+// The lines of the curves on the printer, handed over a run of one colour
+// within a curve at a time, so that the printer draws each run with one pen
+// as one polyline.
 class Farblauf {
 public:
     explicit Farblauf(Canvas& c) : c_(c) {}
