@@ -1,13 +1,18 @@
 #pragma once
 // One fuzz input as a sheet file: checked, applied to sheet 1, written back
 // and checked again, then replayed onto the sheet's picture (as after a zoom,
-// the sequence window closed) and into the TeX and the SVG text. The rules:
-// a refused file says why; an accepted one survives its own round trip; the
-// exports stay in proportion to the list (no loop runs away); the redraw
-// ends. Used by the fuzz harness and by the test that replays the kept
-// inputs.
+// the sequence window closed), into the TeX and the SVG text and onto a
+// printer page that keeps what it is given (with the renderers of the oblique
+// 3D pictures and the function series, whose printout is their dearest
+// target). The rules: a refused file says why; an accepted one survives its
+// own round trip; the exports stay in proportion to the list (no loop runs
+// away); the redraw ends. Time and memory of the printout are bounded by the
+// harness's budget. Used by the fuzz harness and by the test that replays the
+// kept inputs.
 #include "common/Cp1252.h"
 #include "curves/Folgen.h"
+#include "curves/Funktionsreihe.h"
+#include "graph3d/Hoehenbilder.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -15,6 +20,9 @@
 #include "sheets/Blattdatei.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+
+#include <QPainter>
+#include <QPicture>
 
 #include <cstddef>
 #include <cstdint>
@@ -64,7 +72,30 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl);
     if (kx::texExportMoeglich(1) && kx::blattTexAufbauen(1).size() > grenze)
         return false;
-    return kx::blattSvgAufbauen(1, 340, 15).size() <= grenze;
+    if (kx::blattSvgAufbauen(1, 340, 15).size() > grenze)
+        return false;
+
+    // The renderers of the two kinds for the printout alone (the caller's
+    // register is left as it was).
+    kx::Artregister& reg = kx::Artregister::instanz();
+    std::vector<QString> eingetragen;
+    for (const auto& [art, zeichner] : {std::pair{kx::Objektart::DDGRAF, &kx::dreiDGrafikWiedergeben},
+                                        std::pair{kx::Objektart::FREIHE, &kx::funktionsreiheWiedergeben}})
+        if (!reg.eingetragen(art)) {
+            reg.eintragen(art, zeichner);
+            eingetragen.push_back(art);
+        }
+    QPicture seite;
+    {
+        QPainter maler(&seite);
+        kx::DruckerCanvas drucker(&maler, QRectF(0, 0, 2480, 3508));
+        kx::renderZustand().ziele.anmelden(kx::ziel::drucker, &drucker);
+        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Drucker);
+        kx::renderZustand().ziele.abmelden(&drucker);
+    }
+    for (const QString& art : eingetragen)
+        reg.austragen(art);
+    return true;
 }
 
 } // namespace kxfuzz

@@ -7,12 +7,12 @@
 
 namespace kx {
 
-void druckstreckeZeichnen(Canvas& c, QPointF von, QPointF bis, int ey, double schnittGrenze, double druckGrenze,
-                          double versatz, const QColor& farbe)
+std::optional<QLineF> druckstrecke(QPointF von, QPointF bis, int ey, double schnittGrenze, double druckGrenze,
+                                   double versatz)
 {
     const double dy = std::fabs(bis.y() - von.y());
     if (std::fabs(bis.x() - von.x()) >= 45 || dy >= druckGrenze)
-        return;
+        return std::nullopt;
     Kurvenregeln r;
     r.faktor = 15;
     std::optional<Kurvenstueck> k;
@@ -24,8 +24,16 @@ void druckstreckeZeichnen(Canvas& c, QPointF von, QPointF bis, int ey, double sc
         if (innen(von.y()) && innen(bis.y()))
             k = Kurvenstueck{von, bis};
     }
-    if (k)
-        c.linie(k->von + QPointF(versatz, 0), k->bis + QPointF(versatz, 0), farbe);
+    if (!k)
+        return std::nullopt;
+    return QLineF(k->von + QPointF(versatz, 0), k->bis + QPointF(versatz, 0));
+}
+
+void druckstreckeZeichnen(Canvas& c, QPointF von, QPointF bis, int ey, double schnittGrenze, double druckGrenze,
+                          double versatz, const QColor& farbe)
+{
+    if (const auto l = druckstrecke(von, bis, ey, schnittGrenze, druckGrenze, versatz))
+        c.linie(l->p1(), l->p2(), farbe);
 }
 
 } // namespace kx

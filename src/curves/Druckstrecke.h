@@ -3,7 +3,10 @@
 // segment is cut where it leaves the frame's rows and printed only when both
 // ends lie inside the frame's band.
 #include <QColor>
+#include <QLineF>
 #include <QPointF>
+
+#include <optional>
 
 namespace kx {
 
@@ -16,5 +19,9 @@ class Canvas;
 // units to the right.
 void druckstreckeZeichnen(Canvas& c, QPointF von, QPointF bis, int ey, double schnittGrenze, double druckGrenze,
                           double versatz, const QColor& farbe);
+// The line that druckstreckeZeichnen prints, nothing where it prints none
+// (for a caller that hands a curve's lines over together).
+std::optional<QLineF> druckstrecke(QPointF von, QPointF bis, int ey, double schnittGrenze, double druckGrenze,
+                                   double versatz);
 
 } // namespace kx

@@ -167,9 +167,10 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
                       }
                       const QPointF p(px, py);
                       if (vorher) {
-                          if (drucker)
-                              druckstreckeZeichnen(*c, *vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1, farbe);
-                          else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
+                          if (drucker) {
+                              if (const auto l = druckstrecke(*vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1))
+                                  strecken.push_back(*l);
+                          } else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
                               strecken.emplace_back(*vorher, p);
                       }
                       vorher = p;

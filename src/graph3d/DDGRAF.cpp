@@ -153,11 +153,18 @@ void DDGRAF::zeichnen()
     Form59* tafel = Form59::laden();
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One sample per pixel along each curve at this sheet's scale, of
-        // which only those on the sheet are evaluated: refuse only a range
-        // too wide to index at this scale.
+        // which only those on the sheet are evaluated: refuse a range too wide
+        // to index at this scale, and more curves and samples than the sheet
+        // draws and prints in a few seconds, now and unzoomed, as its sheet
+        // file is loaded.
         const Blattansicht& a = blattZustand().ansicht;
-        const double u = einheitSicher(a.blattEinheit[size_t(k)] * a.blattZoom[size_t(k)]);
-        if (!schrittAnzahl(xmin, xmax, u / 30, indexGrenze) || !schrittAnzahl(ymin, ymax, u / 30, indexGrenze)) {
+        const double einheit = einheitSicher(a.blattEinheit[size_t(k)]);
+        const double breite = 511 + 60.0 * a.blattErweiterungX[size_t(k)];
+        auto zuViele = [&](double u) {
+            const auto n = schraegbildProben(xmin, xmax, ymin, ymax, xSchritt, ySchritt, u, breite);
+            return !n || *n > schraegbildGrenze;
+        };
+        if (zuViele(einheitSicher(einheit * a.blattZoom[size_t(k)])) || zuViele(einheit)) {
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
             return;
         }

@@ -316,8 +316,40 @@ struct Druckpunkt {
     double endeY = keinPunkt;
 };
 
+// The lines of the curves on the printer, handed over a run of one colour
+// within a curve at a time, so that the printer draws each run with one pen
+// as one polyline.
+class Farblauf {
+public:
+    explicit Farblauf(Canvas& c) : c_(c) {}
+    ~Farblauf() { ausgeben(); }
+    Farblauf(const Farblauf&) = delete;
+    Farblauf& operator=(const Farblauf&) = delete;
+
+    void linie(QPointF von, QPointF bis, const QColor& farbe)
+    {
+        // A run longer than any curve on a sheet goes in parts, which the
+        // same pen carries on.
+        if (farbe != farbe_ || linien_.size() >= 65536)
+            ausgeben();
+        farbe_ = farbe;
+        linien_.emplace_back(von, bis);
+    }
+    void ausgeben()
+    {
+        if (!linien_.empty())
+            c_.linien(linien_, farbe_);
+        linien_.clear();
+    }
+
+private:
+    Canvas& c_;
+    std::vector<QLineF> linien_;
+    QColor farbe_;
+};
+
 void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von, long long anzahl, double schritt,
-                     const Schraegbild& b, Canvas& c, Druckpunkt& vor, std::vector<double>& werte)
+                     const Schraegbild& b, Farblauf& c, Druckpunkt& vor, std::vector<double>& werte)
 {
     if (anzahl <= 0)
         return;
@@ -396,6 +428,7 @@ void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von,
     }
     if (j1 < anzahl - 1)
         beiseite(anzahl - 1);
+    c.ausgeben();
 }
 
 bool gestoppt3D()
@@ -427,18 +460,29 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
     if (!zeilen || !spalten || !proZeile || !proSpalte)
         return;
     std::vector<double> werte;
+    // A picture of more samples than a window lets be drawn costs its target
+    // too much: nothing is drawn. A sheet zoomed in shows more of every curve,
+    // so up to twice the bound is drawn.
+    auto zuViele = [&](double breite) {
+        const auto n = schraegbildProben(b.xmin, b.xmax, b.ymin, b.ymax, b.xSchritt, b.ySchritt, b.u, breite);
+        return !n || *n > 2 * schraegbildGrenze;
+    };
 
     if (ziel == ziel::drucker) {
         Canvas* c = zielCanvas(ziel);
-        if (!c)
+        if (!c || zuViele(510 + 60.0 * b.ex))
             return;
         druckerSeiteSetzen(*c, b.ex, b.ey, 15);
         Druckpunkt vor;
-        for (long long i = 0; i < *zeilen; ++i)
-            kurveAufDrucker(h, true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile, b.u / 30, b, *c, vor, werte);
-        for (long long i = 0; i < *spalten; ++i)
-            kurveAufDrucker(h, false, b.xmax - double(i) * b.xSchritt, b.ymin, *proSpalte, b.u / 30, b, *c, vor,
-                            werte);
+        {
+            Farblauf lauf(*c);
+            for (long long i = 0; i < *zeilen; ++i)
+                kurveAufDrucker(h, true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile, b.u / 30, b, lauf, vor,
+                                werte);
+            for (long long i = 0; i < *spalten; ++i)
+                kurveAufDrucker(h, false, b.xmax - double(i) * b.xSchritt, b.ymin, *proSpalte, b.u / 30, b, lauf,
+                                vor, werte);
+        }
         druckerSeiteFest(*c);
         return;
     }
@@ -446,7 +490,7 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
     // A stop pressed while nothing was drawn is stale.
     gestoppt3D();
     Zeichenlauf lauf(ziel);
-    if (!lauf.canvas())
+    if (!lauf.canvas() || zuViele(std::fabs(lauf.canvas()->massstab().breite())))
         return;
     Durchlass durchlass(lauf);
     const Abbildung a{b.u, b.sx, b.sy};

@@ -114,7 +114,9 @@ public:
     // printer it is painted.
     virtual void linie(QPointF von, QPointF bis, const QColor& c) = 0;
     // Several lines in one colour, drawn in order exactly as by linie() one
-    // after another; a picture saves the per-line set-up.
+    // after another; a picture saves the per-line set-up, the printer draws
+    // each run of lines that join end to start as one polyline (joined where
+    // single lines would overlap their square ends).
     virtual void linien(std::span<const QLineF> strecken, const QColor& c);
     // A chain of points: the line from punkte[k-1] to punkte[k] is drawn
     // where verbunden[k] is set (verbunden[0] is not read), the lines in
@@ -291,6 +293,8 @@ public:
     void massstabSetzen(const Massstab& m) override;
     QPointF pixelJeEinheit() const override { return {skalaX(), skalaY()}; }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
+    // The same lines, each run that joins end to start as one polyline.
+    void linien(std::span<const QLineF> strecken, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;

@@ -112,6 +112,44 @@ void DruckerCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         maler_->drawLine(a, b);
 }
 
+void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
+{
+    if (!maler_ || strecken.empty())
+        return;
+    // One pen for all, and every run of lines that join end to start one
+    // polyline: a curve costs the printer one path, not a path and a pen per
+    // piece. Its joins lie under the square ends the pieces would have had.
+    stift(c);
+    QPolygonF zug;
+    auto ausgeben = [&] {
+        if (zug.size() > 1)
+            maler_->drawPolyline(zug);
+        zug.clear();
+    };
+    for (const QLineF& l : strecken) {
+        if (!tauglich(l.p1()) || !tauglich(l.p2()))
+            continue;
+        const QPointF a = nachGeraet(l.p1()), b = nachGeraet(l.p2());
+        if (!tauglich(a) || !tauglich(b))
+            continue;
+        const bool anschluss = !zug.isEmpty() && zug.back().x() == a.x() && zug.back().y() == a.y();
+        if (a == b) {
+            // A line to itself is a dot, which a joined run already covers.
+            if (!anschluss) {
+                ausgeben();
+                maler_->drawPoint(a);
+            }
+            continue;
+        }
+        if (!anschluss) {
+            ausgeben();
+            zug << a;
+        }
+        zug << b;
+    }
+    ausgeben();
+}
+
 void DruckerCanvas::punkt(QPointF p, const QColor& c)
 {
     if (!maler_ || !tauglich(p))

@@ -70,6 +70,25 @@ std::optional<long long> schrittAnzahl(double von, double bis, double schritt, l
     return (long long)std::floor(n + 1e-9) + 1;
 }
 
+std::optional<long long> schraegbildProben(double xmin, double xmax, double ymin, double ymax, double xSchritt,
+                                           double ySchritt, double u, double breite)
+{
+    u = einheitSicher(u);
+    const auto zeilen = schrittAnzahl(ymax, ymin - ySchritt / 10, -ySchritt);
+    const auto spalten = schrittAnzahl(xmax, xmin - xSchritt / 10, -xSchritt);
+    const auto proZeile = schrittAnzahl(xmin, xmax, u / 30, indexGrenze);
+    const auto proSpalte = schrittAnzahl(ymin, ymax, u / 30, indexGrenze);
+    if (!zeilen || !spalten || !proZeile || !proSpalte || !(breite >= 0))
+        return std::nullopt;
+    // A curve is looked at a few pixels beyond the picture on either side.
+    const double sicht = breite + 12;
+    const double n = double(*zeilen) * (std::min(double(*proZeile), sicht) + 1)
+                     + double(*spalten) * (std::min(double(*proSpalte), 2 * sicht) + 1);
+    if (!(n <= 1e18))
+        return std::nullopt;
+    return (long long)n;
+}
+
 Zeichenlauf::Zeichenlauf(Zeichenziel ziel) : ziel_(ziel), canvas_(zielCanvas(ziel))
 {
     ++laufende;

@@ -32,6 +32,23 @@ std::optional<long long> schrittAnzahl(double von, double bis, double schritt, l
 // samples it paints. Up to here every index is an exact double.
 inline constexpr long long indexGrenze = 1LL << 52;
 
+// The samples an oblique picture of z = f(x, y) evaluates at most: its
+// curves of constant y (from ymax down to ymin in steps ySchritt) and of
+// constant x (likewise), each sampled once a pixel at the unit u, every
+// curve counted with as many samples as a picture or page breite pixels wide
+// shows of it (a curve of constant x moves half a pixel a sample) and one
+// for the curve itself. Nothing when the curves or the samples along one
+// pass their bounds.
+std::optional<long long> schraegbildProben(double xmin, double xmax, double ymin, double ymax, double xSchritt,
+                                           double ySchritt, double u, double breite);
+// The most of these samples that a window draws and a sheet file holds,
+// each at the unit it was made with; a redraw draws nothing beyond twice as
+// many (a sheet zoomed in shows more of every curve). Half the step bound:
+// the printout of a sample whose height colour changes writes a pen and a
+// piece of path into the page, and twice this many take a few seconds and
+// some 8 MB of PDF.
+inline constexpr long long schraegbildGrenze = schrittGrenze / 2;
+
 // Shows the parameter t of a parametric or polar curve while it is drawn on
 // a sheet ("t = 0,03"). The parametric curve and the polar curve windows
 // implement it and register in renderZustand() while they are open.

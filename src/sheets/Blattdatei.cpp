@@ -4,6 +4,7 @@
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 
@@ -216,6 +217,19 @@ bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int 
     if (groesste > 0)
         if (const auto v = zahl(9); v && !(*v >= 0 && *v <= groesste * rundung))
             return unmoeglich(9);
+    // An oblique 3D picture of more curves and samples than its window draws
+    // (at the unit and the sheet width it was made with); an empty field
+    // counts as 0, as the drawing reads it.
+    if (art == O::DDGRAF || art == O::DDKOMPLEX) {
+        auto wert = [&](int f) { return zahl(f).value_or(0); };
+        const auto proben = schraegbildProben(wert(10), wert(11), wert(21), wert(22), wert(23), wert(24), wert(4),
+                                              511 + 60 * wert(8));
+        if (!proben || *proben > schraegbildGrenze) {
+            const bool englisch = oberflaecheEnglisch();
+            return fehler(grund, (englisch ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(k)
+                                     + zuVieleSchritteText());
+        }
+    }
     if (art != Objektart::KS)
         return true;
     if (const auto v = zahl(4); v && !(*v >= 0 && *v <= groessteEinheit * rundung))

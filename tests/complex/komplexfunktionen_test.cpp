@@ -225,6 +225,41 @@ TEST_F(KomplexFunktionen, DreiDRecordUndSchritte)
     EXPECT_FALSE(ohneZeilen == voll);
 }
 
+// The modulus picture takes the bound on curves and samples of the oblique
+// picture: the window refuses steps of 0.0001, and a record of them prints
+// nothing.
+TEST_F(KomplexFunktionen, DreiDZuDichteKurvenWerdenAbgelehnt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    eingabeTextSetzen(QStringLiteral("w = z^2"));
+    Dkomplex* f = fenster<Dkomplex>("Dkomplex");
+    ASSERT_TRUE(f);
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    for (int n : {3, 1})
+        f->text(n)->setText(QStringLiteral("0,0001"));
+    f->command(5)->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(objekte().anzahl(1), 1);
+    setzeNachrichtenersatz({});
+
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    for (double schritt : {0.0001, 0.5}) {
+        drucker.leeren();
+        std::string term = "x^2";
+        KomplexDreiDZeichnen(term, 1, 1, 0, 0, -8, 8, -8, 8, 0, 0, ziel::drucker, 0, 0, 255, 1, 0, -1, schritt,
+                             schritt, 0);
+        EXPECT_EQ(drucker.nur(AufzeichnungsCanvas::Art::Linie).empty(), schritt < 0.5) << schritt;
+    }
+    renderZustand().ziele.abmelden(ziel::drucker);
+}
+
 // The modulus of a complex term, remembering the lines asked for.
 class KomplexMitschreiber : public KomplexBetragHoehe {
 public:

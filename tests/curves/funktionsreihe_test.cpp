@@ -2,6 +2,8 @@
 // "FREIHE" records, and their replay on the sheet and the printer.
 #include "kurven_testhilfe.h"
 
+#include "druckzaehler.h"
+
 #include "curves/Form77.h"
 #include "curves/Funktionsreihe.h"
 #include "render/Ausgabeziele.h"
@@ -193,6 +195,46 @@ TEST_F(Funktionsreihen, DruckerSchneidetAmRahmen)
         }
     // Nothing for TeX and SVG.
     EXPECT_FALSE(reiheZeichnen("x^n", 1, 1, 0, 0, {0, 2, 1}, 0, 0, ziel::svg));
+}
+
+// On the printer each curve of the series is one polyline with one pen,
+// its lines the same as the recording canvas keeps; a curve cut at the frame
+// goes in pieces.
+TEST_F(Funktionsreihen, DruckerZiehtJedeKurveAlsEinenZug)
+{
+    struct Fall {
+        const char* term;
+        Reihenbereich bereich;
+    };
+    for (const Fall& f : {Fall{"sin(n*x)/n", {1, 60, 1}}, Fall{"x^n", {0, 2, 1}}}) {
+        SCOPED_TRACE(f.term);
+        AufzeichnungsCanvas aufzeichnung;
+        renderZustand().ziele.anmelden(ziel::drucker, &aufzeichnung);
+        FunktionsreiheDrucken(f.term, 1, 1, 0, 0, f.bereich, 0, 0);
+        renderZustand().ziele.abmelden(ziel::drucker);
+        const auto linien = aufzeichnung.nur(Art::Linie);
+        ASSERT_FALSE(linien.empty());
+        // The runs of lines that join end to start.
+        int laeufe = 0;
+        for (size_t k = 0; k < linien.size(); ++k)
+            laeufe += k == 0 || linien[k].a != linien[k - 1].b || linien[k].farbe != linien[k - 1].farbe;
+
+        kxtest::Druckzaehler zaehler;
+        {
+            QPainter maler(&zaehler);
+            DruckerCanvas d(&maler, zaehler.seite());
+            renderZustand().ziele.anmelden(ziel::drucker, &d);
+            FunktionsreiheDrucken(f.term, 1, 1, 0, 0, f.bereich, 0, 0);
+            renderZustand().ziele.abmelden(ziel::drucker);
+        }
+        const int kurven = int(std::lround((f.bereich.nBis - f.bereich.nVon) / f.bereich.nSchritt)) + 1;
+        EXPECT_EQ(zaehler.linien, 0);
+        EXPECT_EQ(zaehler.zuege, laeufe);
+        EXPECT_EQ(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size());
+        EXPECT_LE(zaehler.stifte, kurven);
+        if (std::string(f.term) == "sin(n*x)/n")
+            EXPECT_EQ(laeufe, kurven);
+    }
 }
 
 // A start, end or step beyond the range of numbers is refused: its record

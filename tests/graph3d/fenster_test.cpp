@@ -180,6 +180,56 @@ TEST_F(Fenster3D, DdgrafWeitHineingezoomtZeigtDenSichtbarenTeil)
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
 }
 
+// An oblique picture is refused when its curves and their samples on the
+// sheet pass the bound, at the sheet's zoom and unzoomed (as its sheet file
+// is loaded and drawn again): finer steps than the sheet shows would make the
+// printout run for minutes.
+TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    eingabeTextSetzen(QStringLiteral("z = x*y"));
+    DDGRAF* f = fenster<DDGRAF>("DDGRAF");
+    KoordinatensystemAnlegen(1);
+    for (int n : {8, 6})
+        f->text(n)->setText(QStringLiteral("-5"));
+    for (int n : {9, 2})
+        f->text(n)->setText(QStringLiteral("5"));
+    struct Fall {
+        const char* schritt;
+        double zoom;
+        bool gezeichnet;
+    };
+    // [-5, 5] is 301 samples a curve unzoomed: 828 curves each way pass,
+    // 829 (steps 0.01208) do not. Zoomed in, a curve shows more samples;
+    // zoomed out fewer, but its file is drawn unzoomed.
+    const Fall faelle[] = {
+        {"0,0001", 1, false}, {"0,0121", 1, true}, {"0,0120", 1, false}, {"0,0121", 0.5, false},
+        {"0,03", 0.5, true},  {"0,0121", 4, true}, {"0,0120", 4, false}, {"1", 1.0 / 1024, true},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.schritt) + " zoom " + std::to_string(fall.zoom));
+        meldungen.clear();
+        ansichtSetzen(1, fall.zoom, 0, 0, 0, 0);
+        const int vorher = blattZustand().blattObjekte.anzahl(1);
+        for (int n : {3, 1})
+            f->text(n)->setText(QString::fromLatin1(fall.schritt));
+        f->command(5)->click();
+        if (fall.gezeichnet) {
+            EXPECT_TRUE(meldungen.empty());
+            EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher + 1);
+        } else {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+            EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher);
+        }
+    }
+    setzeNachrichtenersatz({});
+}
+
 TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
 {
     std::vector<QString> meldungen;

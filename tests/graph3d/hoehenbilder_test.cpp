@@ -2,6 +2,8 @@
 // two variables on a recording canvas, a picture and the printer.
 #include "graph3d_testhilfe.h"
 
+#include "druckzaehler.h"
+
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Ausgabeziele.h"
 #include "render/Graph.h"
@@ -288,6 +290,82 @@ TEST_F(Schraegbilder, DruckerBeschnittenGleichVollerDurchlauf)
     ASSERT_GT(gezoomt.size(), 300u);
     for (const auto& [ax, ay, bx, by, farbe] : gezoomt)
         EXPECT_NEAR(bx - 1 - 5700, 3600 - by, 15) << bx << " " << by;
+}
+
+// On the printer every run of a curve in one colour is one polyline with
+// one pen; the recording canvas keeps the single lines (see above).
+TEST_F(Schraegbilder, DruckerZiehtJedenFarblaufAlsEinenZug)
+{
+    // z = 0: one colour, each of the 34 curves one polyline. sin(x)*cos(y)
+    // from blue at -1 to red at 1 changes its colour along the curves.
+    for (const char* term : {"0", "sin(x)*cos(y)"}) {
+        SCOPED_TRACE(term);
+        AufzeichnungsCanvas aufzeichnung;
+        renderZustand().ziele.anmelden(ziel::drucker, &aufzeichnung);
+        Schraegbild b;
+        b.farben = rampe();
+        TermHoehe h(term);
+        schraegbildZeichnen(h, b, ziel::drucker);
+        renderZustand().ziele.abmelden(ziel::drucker);
+        const auto linien = aufzeichnung.nur(AufzeichnungsCanvas::Art::Linie);
+        ASSERT_GT(linien.size(), 34u * 400);
+        size_t farbwechsel = 0, punkte = 0;
+        for (size_t k = 0; k < linien.size(); ++k) {
+            farbwechsel += k > 0 && linien[k].farbe != linien[k - 1].farbe;
+            punkte += linien[k].a == linien[k].b;
+        }
+
+        kxtest::Druckzaehler zaehler;
+        {
+            QPainter maler(&zaehler);
+            DruckerCanvas d(&maler, zaehler.seite());
+            renderZustand().ziele.anmelden(ziel::drucker, &d);
+            TermHoehe h2(term);
+            schraegbildZeichnen(h2, b, ziel::drucker);
+            renderZustand().ziele.abmelden(ziel::drucker);
+        }
+        EXPECT_EQ(zaehler.linien, 0);
+        EXPECT_GE(zaehler.zuege, 34);
+        EXPECT_LE(size_t(zaehler.zuege), farbwechsel + 34);
+        // Every line is a piece of a polyline (a line to itself a dot at
+        // most); a pen for each change of colour.
+        EXPECT_LE(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size());
+        EXPECT_GE(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size() - punkte);
+        EXPECT_LE(size_t(zaehler.stifte), farbwechsel + 1);
+    }
+}
+
+// More curves and samples than the bound allows even on a sheet zoomed in:
+// nothing is drawn or evaluated, on the sheet and on the printer; up to
+// twice the bound is drawn.
+TEST_F(Schraegbilder, ZuDichtesSchraegbildZeichnetNichts)
+{
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    struct Fall {
+        double schritt;
+        long long kurven; // 0: too many
+    };
+    // [-5, 5]: 302 samples a curve counted; 1539 curves each way make
+    // 929,556 samples, 2001 make 1,208,604.
+    for (const Fall& f : {Fall{0.0065, 2 * 1539}, Fall{0.005, 0}, Fall{1e-6, 0}}) {
+        for (Zeichenziel z : {Zeichenziel(3), ziel::drucker}) {
+            SCOPED_TRACE(std::to_string(f.schritt) + " target " + std::to_string(z));
+            // A term without a value: the curves are prepared, nothing is painted.
+            Mitschreiber h("sqr(-1-x*x)");
+            Schraegbild b;
+            b.xmin = b.ymin = -5, b.xmax = b.ymax = 5;
+            b.xSchritt = b.ySchritt = f.schritt;
+            schraegbildZeichnen(h, b, z);
+            EXPECT_EQ((long long)h.linien.size(), f.kurven);
+        }
+    }
+    EXPECT_EQ(schraegbildProben(-5, 5, -5, 5, 0.0065, 0.0065, 1, 511), 929556);
+    EXPECT_EQ(schraegbildProben(-5, 5, -5, 5, 0.005, 0.005, 1, 511), 1208604);
+    // Zoomed in four times a curve has 1201 samples, of which a sheet shows
+    // 523 along x and 1046 along y.
+    EXPECT_EQ(schraegbildProben(-5, 5, -5, 5, 1, 1, 0.25, 511), 11 * (523 + 1) + 11 * (1046 + 1));
+    EXPECT_FALSE(schraegbildProben(-5, 5, -5, 5, 1e-7, 1e-7, 1, 511));
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,8 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 
+#include "druckzaehler.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -166,6 +168,72 @@ TEST(DruckerCanvas, LinieMaltIhrEnde)
     EXPECT_TRUE(p.count({6, 5})) << "end point";
     EXPECT_TRUE(p.count({2, 5}));
     EXPECT_TRUE(p.count({9, 9})) << "a line to itself is a dot";
+}
+
+// A curve's lines in one call: each run that joins end to start is one
+// polyline with one pen, and the page shows the same as single lines.
+TEST(DruckerCanvas, LinienLaufenAlsEinZug)
+{
+    // A wave of 600 joined lines, a gap, 100 more joined ones, and a line to
+    // itself away from both.
+    std::vector<QLineF> strecken;
+    auto welle = [&](double von, double bis) {
+        for (double x = von; x < bis - 1e-9; x += 0.5)
+            strecken.emplace_back(QPointF(x, 40 + 20 * std::sin(x / 7)), QPointF(x + 0.5, 40 + 20 * std::sin((x + 0.5) / 7)));
+    };
+    welle(10, 310);
+    welle(320, 370);
+    strecken.emplace_back(QPointF(380, 80), QPointF(380, 80));
+    const Massstab m{0, 0, 400, 100};
+
+    kxtest::Druckzaehler zaehler;
+    {
+        QPainter maler(&zaehler);
+        DruckerCanvas d(&maler, zaehler.seite());
+        d.massstabSetzen(m);
+        d.strichbreiteSetzen(3);
+        d.linien(strecken, Qt::red);
+    }
+    EXPECT_EQ(zaehler.zuege, 2);
+    EXPECT_EQ(zaehler.zugpunkte, 601 + 101);
+    EXPECT_EQ(zaehler.punkte, 1);
+    EXPECT_EQ(zaehler.linien, 0);
+    EXPECT_LE(zaehler.stifte, 1);
+
+    // Every pixel painted one way lies within a pixel of one painted the
+    // other way, with a thin and a wide pen.
+    for (int breite : {1, 3}) {
+        auto seite = [&](bool einzeln) {
+            QImage bild(800, 200, QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            DruckerCanvas d(&maler, QRectF(0, 0, 800, 200));
+            d.massstabSetzen(m);
+            d.strichbreiteSetzen(breite);
+            if (einzeln)
+                for (const QLineF& l : strecken)
+                    d.linie(l.p1(), l.p2(), Qt::red);
+            else
+                d.linien(strecken, Qt::red);
+            return gemalt(bild);
+        };
+        const auto zug = seite(false), einzeln = seite(true);
+        ASSERT_GT(zug.size(), 1000u) << breite;
+        auto nahe = [](const std::set<std::pair<int, int>>& a, const std::set<std::pair<int, int>>& b) {
+            for (const auto& [x, y] : a) {
+                bool gefunden = false;
+                for (int dx = -1; dx <= 1 && !gefunden; ++dx)
+                    for (int dy = -1; dy <= 1 && !gefunden; ++dy)
+                        gefunden = b.count({x + dx, y + dy}) > 0;
+                if (!gefunden)
+                    return false;
+            }
+            return true;
+        };
+        EXPECT_TRUE(nahe(zug, einzeln)) << breite;
+        EXPECT_TRUE(nahe(einzeln, zug)) << breite;
+        EXPECT_TRUE(zug.count({760, 160}) && einzeln.count({760, 160})) << "the dot, " << breite;
+    }
 }
 
 TEST(DruckerCanvas, PdfDruckSeitengroesse)

@@ -321,6 +321,41 @@ TEST_F(Blattdatei, UnmoeglicheWerteSindEinSchaden)
     }
 }
 
+// An oblique 3D picture of more curves and samples than its window draws
+// (at the unit and the sheet width of the record) is refused with the
+// message of too many steps; what the window draws loads.
+TEST_F(Blattdatei, ZuDichteSchraegbilderWerdenAbgelehnt)
+{
+    struct Fall {
+        const char* art;
+        const char* schritt;
+        const char* einheit;
+        const char* erweiterung;
+        bool gut;
+    };
+    // [-5, 5]: 301 samples a curve at unit 1; 828 curves each way pass.
+    const Fall faelle[] = {
+        {"DDGRAF", "0,0001", "1", "0", false},  {"DDKOMPLEX", "0,0001", "1", "0", false},
+        {"DDGRAF", "0,0121", "1", "0", true},   {"DDGRAF", "0,0120", "1", "0", false},
+        {"DDGRAF", "0,0120", "4", "0", true},   {"DDGRAF", "1", "1", "0", true},
+        {"DDGRAF", "0,04", "0,25", "0", true},  {"DDGRAF", "0,04", "0,25", "41", false},
+        {"DDGRAF", "", "1", "0", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.art) + " " + f.schritt + " " + f.einheit + " " + f.erweiterung);
+        const QString schritt = QString::fromLatin1(f.schritt);
+        auto z = verbinden({datensatz({{1, "1"}, {2, QString::fromLatin1(f.art)}, {3, "x*y"},
+                                       {4, QString::fromLatin1(f.einheit)}, {8, QString::fromLatin1(f.erweiterung)},
+                                       {10, "-5"}, {11, "5"}, {21, "-5"}}),
+                            {blattdateiZusatzKopf, "5", schritt, schritt, ""}});
+        Blattliste liste;
+        QString grund;
+        EXPECT_EQ(blattdateiPruefen(z, liste, &grund), f.gut);
+        if (!f.gut)
+            EXPECT_EQ(grund, QStringLiteral("Objekt 1: ") + zuVieleSchritteText());
+    }
+}
+
 // The largest list the program can hold: 500 records with a trailer, at the
 // edges of every range. It is written and read back whole.
 TEST_F(Blattdatei, DieGroessteListeKommtGanzZurueck)
