@@ -332,6 +332,16 @@ Dateigrund dateiSchreiben(const QString& pfad, std::string_view bytes)
     return g;
 }
 
+Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch)
+{
+    const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;
+    if (englisch)
+        return {QStringLiteral("Error while saving"),
+                QStringLiteral("The file ") + name + QStringLiteral(" could not be saved.") + zusatz};
+    return {QStringLiteral("Fehler beim Speichern"),
+            QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz};
+}
+
 // ---------------------------------------------------------------------------
 
 bool Zeilenteiler::futter(std::string_view stueck, const std::function<bool(std::string&&)>& zeile)

@@ -91,6 +91,16 @@ using Dateifrage = std::function<bool(const QString& titel, const QString& text)
 // nothing is overwritten.
 bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage);
 
+// Title and text of a message.
+struct Dateimeldung {
+    QString titel;
+    QString text;
+};
+
+// The message of a file that could not be saved; grund (may be empty) says
+// why.
+Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch);
+
 // ---------------------------------------------------------------------------
 // Reading.
 
