@@ -406,11 +406,11 @@ QString algebraMathMLPfad()
 }
 
 bool algebraMathMLSchreiben(const QStringList& aufgaben, const QStringList& ergebnisse,
-                            const QColor& hintergrund, const QColor& antwortfarbe)
+                            const QColor& hintergrund, const QColor& antwortfarbe, QString* grund)
 {
     const QString pfad = algebraMathMLPfad();
     QDir().mkpath(QFileInfo(pfad).absolutePath());
-    return writeLines(pfad, algebraMathMLSeite(aufgaben, ergebnisse, hintergrund, antwortfarbe));
+    return writeLines(pfad, algebraMathMLSeite(aufgaben, ergebnisse, hintergrund, antwortfarbe), grund);
 }
 
 } // namespace kx

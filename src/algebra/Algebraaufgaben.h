@@ -78,8 +78,9 @@ std::vector<std::string> algebraMathMLSeite(const QStringList& aufgaben, const Q
 QString algebraMathMLPfad();
 
 // Writes the page, creating the folder "Formel" when it is missing. False
-// when it could not be written (the old page is left as it was).
+// when it could not be written (the old page is left as it was); grund then
+// says why.
 bool algebraMathMLSchreiben(const QStringList& aufgaben, const QStringList& ergebnisse,
-                            const QColor& hintergrund, const QColor& antwortfarbe);
+                            const QColor& hintergrund, const QColor& antwortfarbe, QString* grund = nullptr);
 
 } // namespace kx

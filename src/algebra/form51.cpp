@@ -4,6 +4,7 @@
 #include "algebra/Algebrafelder.h"
 #include "algebra/AlgebraZustand.h"
 #include "common/Cp1252.h"
+#include "common/Dateizugriff.h"
 #include "common/Programmstarter.h"
 #include "exchange/Austauschprotokoll.h"
 #include "formelsatz/Seitenansicht.h"
@@ -148,7 +149,8 @@ form51::form51(QWidget* parent) : QWidget(parent)
     setMinimumSize(twips(kMinBreite - kRahmenBreite), twips(kMinHoehe - kRahmenHoehe));
     resize(twips(kLadeBreite - kRahmenBreite), twips(kLadeHoehe - kRahmenHoehe));
     anordnen();
-    seiteSchreiben();
+    // Reported when the user asks for the page, not while the window opens.
+    seiteAktualisieren();
     hintergrundSetzen(text2_, shellZustand().farbeAnzeigefelder);
 
     aktivierungVerfolgen(this, [this](bool aktiv) {
@@ -296,14 +298,34 @@ void form51::tabGewaehlt(int tab)
 
 void form51::seiteSchreiben()
 {
+    if (!seiteAktualisieren())
+        seitenfehlerMelden();
+}
+
+bool form51::seiteAktualisieren()
+{
     const Form51Zustand& z = zustand();
     const ShellZustand& shell = shellZustand();
     const QStringList aufgaben = z.aufgabenZeilen.mid(0, z.zeilenAnzahl);
     const QStringList ergebnisse = z.ergebnisZeilen.mid(0, z.zeilenAnzahl);
-    if (algebraMathMLSchreiben(aufgaben, ergebnisse, shell.farbeAnzeigefelder.farbe(), shell.farbeErgebnisse.farbe()))
+    QString grund;
+    if (algebraMathMLSchreiben(aufgaben, ergebnisse, shell.farbeAnzeigefelder.farbe(), shell.farbeErgebnisse.farbe(),
+                               &grund)) {
+        seitenfehler_.clear();
         webBrowser1_->seiteLaden(algebraMathMLPfad());
-    else
-        webBrowser1_->clear();  // an old page would pass for the new results
+        return true;
+    }
+    // An old page would pass for the new results, here and in the viewer.
+    seitenfehler_ = grund.isEmpty() ? dateigrundText(Dateigrund::SchreibfehlerAnderer) : grund;
+    webBrowser1_->clear();
+    return false;
+}
+
+void form51::seitenfehlerMelden()
+{
+    const Dateimeldung m =
+        speichernFehlerMeldung(QFileInfo(algebraMathMLPfad()).fileName(), seitenfehler_, englischeOberflaeche());
+    warnen(this, m.titel, m.text);
 }
 
 void form51::speichern()
@@ -339,6 +361,11 @@ void form51::drucken()
 
 void form51::htmlZeigen()
 {
+    // The page on disk is older than the results: the viewer gets nothing.
+    if (!seitenfehler_.isEmpty()) {
+        seitenfehlerMelden();
+        return;
+    }
     if (!programmStarten(QStringLiteral("vistrel"), {QFileInfo(algebraMathMLPfad()).absoluteFilePath()}))
         warnen(this, windowTitle(),
                englischeOberflaeche() ? QStringLiteral("The program vistrel could not be started.")

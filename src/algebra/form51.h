@@ -50,7 +50,8 @@ public:
     void drucken();
     // "&Html" and Command6: the MathML page in the viewer vistrel.
     void htmlZeigen();
-    // Command12: writes the MathML page of the lists and shows it.
+    // Command12: writes the MathML page of the lists and shows it; a page
+    // that cannot be written is reported with its reason.
     void seiteSchreiben();
 
     double trennerPosition() const { return trennerPosition_; }
@@ -78,6 +79,10 @@ private:
     void laufBeenden();
     void text2Anhaengen(const QString& text);
     void tabGewaehlt(int tab);
+    // Writes the page and shows it; false (and seitenfehler_ set) when it
+    // could not be written.
+    bool seiteAktualisieren();
+    void seitenfehlerMelden();
     void anordnen();
     void senkrechtAnordnen();
     void beiAktivierung();
@@ -96,6 +101,9 @@ private:
     QFrame* line1_ = nullptr;
     double trennerPosition_ = 2340;
     int trennerZiehen_ = 0;
+    // Why the last page could not be written; empty while the page on disk
+    // holds the current results.
+    QString seitenfehler_;
 };
 
 } // namespace kx

@@ -1,6 +1,8 @@
 #include "animations/Form69.h"
 
 #include "common/Arbeitsordner.h"
+#include "common/Cp437.h"
+#include "common/Dateizugriff.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
@@ -10,6 +12,7 @@
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
 #include "shell/Textseite.h"
+#include "termui/Ordnerdatei.h"
 #include "common/Cp1252.h"
 
 #include <QComboBox>
@@ -234,6 +237,21 @@ void Form69::voll()
     warnen(this, kTitel, QStringLiteral("Die Formelsammlung ist voll."));
 }
 
+bool Form69::aufnehmbar(const QString& text)
+{
+    // Refused here rather than at "Speichern", where the only way out would
+    // be to delete the topic with its formulas. The text stays in the box.
+    const QString fremd = nichtSpeicherbareZeichen437(text);
+    if (fremd.isEmpty())
+        return true;
+    const bool englisch = oberflaecheEnglisch();
+    warnen(this, kTitel,
+           (englisch ? QStringLiteral("The formula collection does not take this text.\n")
+                     : QStringLiteral("Die Formelsammlung nimmt diesen Text nicht auf.\n"))
+               + nichtSpeicherbarGrund(fremd, englisch));
+    return false;
+}
+
 void Form69::neueFormel()
 {
     const QString f = texte_[18]->text();
@@ -244,6 +262,8 @@ void Form69::neueFormel()
         piepen();
         return;
     }
+    if (!aufnehmbar(f))
+        return;
     if (!sammlung_.formelAnhaengen(thema_, f)) {
         voll();
         return;
@@ -255,7 +275,7 @@ void Form69::neueFormel()
 void Form69::neuesThema()
 {
     const QString name = texte_[18]->text();
-    if (name.isEmpty())
+    if (name.isEmpty() || !aufnehmbar(name))
         return;
     if (!sammlung_.themaAnhaengen(name)) {
         voll();

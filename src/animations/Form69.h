@@ -53,6 +53,8 @@ protected:
 private:
     void kombi2Fuellen();
     void voll();
+    // False, with a message, when the file cannot keep a character of text.
+    bool aufnehmbar(const QString& text);
     void beiAktivierung(bool aktiv);
 
     Formelsammlung sammlung_;

@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -26,8 +27,19 @@ Schreibgeraetquelle& geraetequelle()
     return quelle;
 }
 
+#ifdef Q_OS_UNIX
+// What the system answers when asked whether pfad may be written: the medium
+// read-only (EROFS) or the permission missing (EACCES); Keiner when it may.
+Dateigrund schreibrechtFragen(const QString& pfad, Dateigrund ohneRecht)
+{
+    if (::access(QFile::encodeName(pfad).constData(), W_OK) == 0)
+        return Dateigrund::Keiner;
+    return errno == EROFS ? Dateigrund::DatentraegerSchreibgeschuetzt : ohneRecht;
+}
+#endif
+
 // Why QSaveFile could not start: it gives no system error number, so the
-// folder and the file are looked at.
+// folder and the file are looked at and the system is asked.
 Dateigrund oeffnenFehlgeschlagen(const QString& pfad)
 {
     const QFileInfo datei(pfad);
@@ -35,12 +47,23 @@ Dateigrund oeffnenFehlgeschlagen(const QString& pfad)
     if (!ordner.exists() || !ordner.isDir())
         return Dateigrund::OrdnerFehlt;
     if (datei.isDir())
-        return Dateigrund::SchreibfehlerAnderer;
+        return Dateigrund::OrdnerStattDatei;
+#ifdef Q_OS_UNIX
+    if (const Dateigrund g = schreibrechtFragen(ordner.absoluteFilePath(), Dateigrund::OrdnerSchreibgeschuetzt);
+        g != Dateigrund::Keiner)
+        return g;
+    if (datei.exists())
+        if (const Dateigrund g = schreibrechtFragen(datei.absoluteFilePath(), Dateigrund::DateiSchreibgeschuetzt);
+            g != Dateigrund::Keiner)
+            return g;
+    return Dateigrund::SchreibfehlerAnderer;
+#else
     if (datei.exists() && !datei.isWritable())
         return Dateigrund::DateiSchreibgeschuetzt;
     if (!ordner.isWritable())
         return Dateigrund::OrdnerSchreibgeschuetzt;
     return Dateigrund::SchreibfehlerAnderer;
+#endif
 }
 
 // A real file: QSaveFile keeps the target until commit() renames the
@@ -116,13 +139,25 @@ private:
 
 Dateigrund oeffnenZumLesen(QFile& f)
 {
+    // Looked at before opening: opening a pipe waits until someone writes
+    // into it, and a folder opens on some systems.
+    const QFileInfo fi(f.fileName());
+    if (fi.exists()) {
+        if (fi.isDir())
+            return Dateigrund::OrdnerStattDatei;
+#ifdef Q_OS_UNIX
+        struct stat st {};
+        if (::stat(QFile::encodeName(fi.absoluteFilePath()).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            return Dateigrund::KeineGewoehnlicheDatei;
+#else
+        if (!fi.isFile())
+            return Dateigrund::KeineGewoehnlicheDatei;
+#endif
+    }
     if (f.open(QIODevice::ReadOnly))
         return Dateigrund::Keiner;
-    const QFileInfo fi(f.fileName());
     if (!fi.exists())
         return Dateigrund::DateiFehlt;
-    if (fi.isDir())
-        return Dateigrund::LesefehlerAnderer;
     if (!fi.isReadable())
         return Dateigrund::KeineLeseberechtigung;
     return Dateigrund::LesefehlerAnderer;
@@ -200,6 +235,9 @@ QString dateigrundText(Dateigrund grund, bool englisch)
                   "The folder cannot be written to (no permission)."});
     case Dateigrund::DateiSchreibgeschuetzt:
         return t({"Die Datei ist schreibgeschützt.", "The file is write-protected."});
+    case Dateigrund::DatentraegerSchreibgeschuetzt:
+        return t({"Der Datenträger ist schreibgeschützt: auf ihm kann nichts gespeichert werden.",
+                  "The medium is read-only: nothing can be saved on it."});
     case Dateigrund::OrdnerFehlt:
         return t({"Der Ordner existiert nicht.", "The folder does not exist."});
     case Dateigrund::DateiGesperrt:
@@ -207,11 +245,16 @@ QString dateigrundText(Dateigrund grund, bool englisch)
                   "The file is locked by another program."});
     case Dateigrund::SchreibfehlerAnderer:
         return t({"Beim Schreiben ist ein Fehler aufgetreten.", "An error occurred while writing."});
+    case Dateigrund::OrdnerStattDatei:
+        return t({"Ein Ordner trägt den Namen der Datei.", "A folder has the name of the file."});
     case Dateigrund::DateiFehlt:
         return t({"Die Datei existiert nicht.", "The file does not exist."});
     case Dateigrund::KeineLeseberechtigung:
         return t({"Die Datei darf nicht gelesen werden (keine Berechtigung).",
                   "The file may not be read (no permission)."});
+    case Dateigrund::KeineGewoehnlicheDatei:
+        return t({"Unter dem Namen der Datei steht keine gewöhnliche Datei (sondern z. B. eine Pipe oder ein Gerät).",
+                  "The name of the file belongs to something other than an ordinary file (such as a pipe or a device)."});
     case Dateigrund::ZuGross:
         return t({"Die Datei ist größer, als ihr Format erlaubt.",
                   "The file is larger than its format allows."});
@@ -235,8 +278,11 @@ Dateigrund schreibgrundAusFehlernummer(int nummer)
         return Dateigrund::DatentraegerVoll;
     case EACCES:
     case EPERM:
-    case EROFS:
         return Dateigrund::OrdnerSchreibgeschuetzt;
+    case EROFS:
+        return Dateigrund::DatentraegerSchreibgeschuetzt;
+    case EISDIR:
+        return Dateigrund::OrdnerStattDatei;
     case ENOENT:
     case ENOTDIR:
         return Dateigrund::OrdnerFehlt;
@@ -284,6 +330,16 @@ Dateigrund dateiSchreiben(const QString& pfad, std::string_view bytes)
     if (g != Dateigrund::Keiner)
         geraet->verwerfen();
     return g;
+}
+
+Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch)
+{
+    const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;
+    if (englisch)
+        return {QStringLiteral("Error while saving"),
+                QStringLiteral("The file ") + name + QStringLiteral(" could not be saved.") + zusatz};
+    return {QStringLiteral("Fehler beim Speichern"),
+            QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz};
 }
 
 // ---------------------------------------------------------------------------

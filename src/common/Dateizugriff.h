@@ -25,12 +25,16 @@ enum class Dateigrund {
     DatentraegerVoll,         // no space left (or the quota is used up)
     OrdnerSchreibgeschuetzt,  // no permission to write into the folder
     DateiSchreibgeschuetzt,   // the file itself is write-protected
+    DatentraegerSchreibgeschuetzt, // the medium is read-only (a locked stick, a read-only mount)
     OrdnerFehlt,              // the folder does not exist
     DateiGesperrt,            // another program holds the file
     SchreibfehlerAnderer,
+    // Both.
+    OrdnerStattDatei,         // a folder has the file's name
     // Reading.
     DateiFehlt,
     KeineLeseberechtigung,
+    KeineGewoehnlicheDatei,   // a pipe, a device or a socket has the file's name
     ZuGross,                  // more than the file's format can hold
     Beschaedigt,              // the content is not of the file's format
     LesefehlerAnderer,
@@ -87,6 +91,16 @@ using Dateifrage = std::function<bool(const QString& titel, const QString& text)
 // nothing is overwritten.
 bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage);
 
+// Title and text of a message.
+struct Dateimeldung {
+    QString titel;
+    QString text;
+};
+
+// The message of a file that could not be saved; grund (may be empty) says
+// why.
+Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch);
+
 // ---------------------------------------------------------------------------
 // Reading.
 
@@ -104,6 +118,8 @@ struct Lesegrenze {
 
 // Reads the file's lines (CR LF, LF or a lone CR end a line; a final line end
 // makes no extra empty line). ZuGross as soon as the file passes the bound.
+// Only ordinary files are opened: a folder, a pipe or a device of that name
+// is refused unopened (a pipe would wait for a writer for good).
 // On any failure lines stays as it was.
 Dateigrund zeilenLesen(const QString& pfad, const Lesegrenze& grenze, std::vector<std::string>& zeilen);
 

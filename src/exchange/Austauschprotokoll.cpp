@@ -31,6 +31,8 @@ QString austauschFehlertext(const Austauschergebnis& e, bool englisch)
     if (name.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
         name.chop(4);
     switch (e.ausgang) {
+    case Austauschausgang::NichtGeschrieben:
+        return speichernFehlerMeldung(e.datei, dateigrundText(e.grund, englisch), englisch).text;
     case Austauschausgang::NichtGestartet:
         return englisch ? QStringLiteral("The program %1 could not be started.").arg(name)
                         : QStringLiteral("Das Programm %1 konnte nicht gestartet werden.").arg(name);
@@ -141,9 +143,21 @@ void Austauschprotokoll::laufStarten(Austauschauftrag auftrag)
     QDir().mkpath(ordner);
     const QString programm = programmFinden(a.programm);
     // The task first, then the mark, as the sibling expects to find them.
-    const bool geschrieben = writeLines(QDir(ordner).filePath(a.aufgabendatei), a.aufgabe)
-        && writeLines(QDir(ordner).filePath(a.ergebnisdatei), {kAustauschmarke});
-    if (programm.isEmpty() || !geschrieben) {
+    // A file that cannot be written is reported as such: the program is not
+    // started without its task.
+    for (const auto& [datei, zeilen] : {std::pair{a.aufgabendatei, a.aufgabe},
+                                        std::pair{a.ergebnisdatei, std::vector<std::string>{kAustauschmarke}}}) {
+        const Dateigrund g = dateiSchreiben(QDir(ordner).filePath(datei), joinLinesCrLf(zeilen));
+        if (g != Dateigrund::Keiner) {
+            Austauschergebnis e{Austauschausgang::NichtGeschrieben, a.programm, {}};
+            e.datei = datei;
+            e.grund = g;
+            ausgangAblegen(lauf, std::move(e));
+            lauf_.reset();
+            return;
+        }
+    }
+    if (programm.isEmpty()) {
         ausgangAblegen(lauf, {Austauschausgang::NichtGestartet, a.programm, {}});
         lauf_.reset();
         return;

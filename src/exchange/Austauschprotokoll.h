@@ -9,6 +9,8 @@
 // waits for that run to end. Each outcome belongs to the requester that
 // asked and is kept until that requester takes it, also while its window is
 // closed.
+#include "common/Dateizugriff.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
@@ -82,6 +84,7 @@ inline Austauschauftrag einfacherAuftrag(const QString& anforderer, const QStrin
 
 enum class Austauschausgang {
     Antwort,          // the answer files were read
+    NichtGeschrieben, // the task file or the mark could not be written
     NichtGestartet,   // the program is missing or did not start
     KeineAntwort,     // it ended leaving the mark, or gave no answer in time
 };
@@ -91,6 +94,9 @@ struct Austauschergebnis {
     QString programm;                   // the program's name as the request gave it
     std::vector<std::string> antworten; // each answer file whole: its lines, each ended by CR LF
     QString vermerk;                    // the request's note
+    // NichtGeschrieben: the file that could not be written and why.
+    QString datei;
+    Dateigrund grund = Dateigrund::Keiner;
 };
 
 // Reads an answer file whole as the exchange takes it: its lines, each ended
@@ -99,7 +105,9 @@ struct Austauschergebnis {
 bool antwortdateiLesen(const QString& pfad, std::string& text, bool& zuGross);
 
 // The message for an outcome that is no answer, in the system's words
-// ("Das Programm gradix6 konnte nicht gestartet werden."); "" for an answer.
+// ("Das Programm gradix6 konnte nicht gestartet werden."; for a file that
+// could not be written the message of every failed save, with its reason);
+// "" for an answer.
 QString austauschFehlertext(const Austauschergebnis& e, bool englisch);
 
 class Austauschprotokoll : public QObject {

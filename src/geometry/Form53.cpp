@@ -1251,10 +1251,13 @@ void Form53::laden()
     const QString pfad = dateipfad(QStringLiteral(".kst"));
     std::vector<std::string> zeilen;
     Konstruktion& k = konstruktion();
-    if (zeilenLesen(pfad, konstruktionsdateiGrenze(), zeilen) != Dateigrund::Keiner
-        || !konstruktionsdateiLesen(zeilen, k)) {
-        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-                  QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    Dateigrund g = zeilenLesen(pfad, konstruktionsdateiGrenze(), zeilen);
+    if (g == Dateigrund::Keiner && !konstruktionsdateiLesen(zeilen, k))
+        g = Dateigrund::Beschaedigt;
+    if (g != Dateigrund::Keiner) {
+        const bool englisch = englischeOberflaeche();
+        const Dateimeldung m = ladenFehlerMeldung(QFileInfo(pfad).fileName(), dateigrundText(g, englisch), englisch);
+        nachricht(this, QMessageBox::Warning, m.titel, m.text);
         return;
     }
     brettLeeren();

@@ -758,12 +758,16 @@ void Geomet::laden()
     Lesegrenze grenze;
     grenze.zeilen = raumgeometrieZeilen;
     grenze.leerzeilenDanach = 2;
-    const bool gelesen = einzelnerName(name)
-                         && zeilenLesen(QDir(listen_->ordner()).filePath(name), grenze, zeilen) == Dateigrund::Keiner
-                         && zeilen.size() >= size_t(raumgeometrieZeilen);
-    if (!gelesen) {
-        nachricht(this, QMessageBox::Warning, QStringLiteral("Fehler beim Laden"),
-                  QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+    Dateigrund g = Dateigrund::Keiner;
+    if (!einzelnerName(name))
+        g = Dateigrund::DateiFehlt;
+    else if (g = zeilenLesen(QDir(listen_->ordner()).filePath(name), grenze, zeilen); g == Dateigrund::Keiner
+             && zeilen.size() < size_t(raumgeometrieZeilen))
+        g = Dateigrund::Beschaedigt;
+    if (g != Dateigrund::Keiner) {
+        const bool englisch = englischeOberflaeche();
+        const Dateimeldung m = ladenFehlerMeldung(name, dateigrundText(g, englisch), englisch);
+        nachricht(this, QMessageBox::Warning, m.titel, m.text);
         return;
     }
     if (const std::optional<Raumfall> f = raumfallAusWort(zeilen[0]))

@@ -12,16 +12,6 @@ bool einzelnerName(const QString& name)
            !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
-Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch)
-{
-    const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;
-    if (englisch)
-        return {QStringLiteral("Error while saving"),
-                QStringLiteral("The file ") + name + QStringLiteral(" could not be saved.") + zusatz};
-    return {QStringLiteral("Fehler beim Speichern"),
-            QStringLiteral("Die Datei ") + name + QStringLiteral(" konnte nicht gespeichert werden.") + zusatz};
-}
-
 Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch)
 {
     const QString zusatz = QStringLiteral("\n") + name + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund);

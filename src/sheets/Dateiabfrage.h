@@ -3,9 +3,10 @@
 // before a file is overwritten and the messages after a failed save or
 // delete, in the interface language.
 //
-// The overwrite question itself (ueberschreibenErlaubt) lives beside the safe
-// writer in common/Dateizugriff.h, so that the printouts below the sheets ask
-// it too.
+// The overwrite question itself (ueberschreibenErlaubt) and the message of a
+// failed save (speichernFehlerMeldung) live beside the safe writer in
+// common/Dateizugriff.h, so that the printouts below the sheets and the
+// exchange with the sibling programs use them too.
 #include "common/Dateizugriff.h"
 
 #include <QString>
@@ -17,14 +18,6 @@ namespace kx {
 // neither "." nor "..".
 bool einzelnerName(const QString& name);
 
-// Title and text of a message.
-struct Dateimeldung {
-    QString titel;
-    QString text;
-};
-
-// A file could not be saved; grund (may be empty) says why.
-Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch);
 // A file could not be loaded; its name and the reason (may be empty) follow.
 Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch);
 // A name that names no single file (with a wildcard, a path); for an empty

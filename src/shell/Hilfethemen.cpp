@@ -112,7 +112,9 @@ constexpr Hilfethema themen[] = {
      "und drucken Sie die Seite.",
      nullptr, nullptr},
     {"RASTER", "Raster",
-     "Wählen Sie die Art des Rasters für die Zeichenblätter. [Speichern] behält sie auch für spätere Starts.",
+     "Wählen Sie die Art des Rasters für die Zeichenblätter; sie gilt, sobald ein Koordinatensystem neu "
+     "gezeichnet wird. Für spätere Starts behält sie das Nutzerprofil, sobald es gespeichert wird, zum "
+     "Beispiel mit [Speichern] in \"Setup\" > \"Blatt\", \"Farben\" oder \"Skalierung\".",
      nullptr, nullptr},
     {"INTEGRAL", "Integral",
      "Geben Sie Anfang, Ende und Schrittweite ein und drücken Sie [Berechnen]. Das Integral wird berechnet "

@@ -574,15 +574,83 @@ TEST_F(Form51Lauf, SeiteOhneOrdnerUndUnschreibbar)
     EXPECT_TRUE(QFile::exists(ordner.datei("Formel/algebramathml.htm")));
     EXPECT_EQ(fenster->webBrowser1()->seitenpfad(), algebraMathMLPfad());
 
-    // A page that cannot be written leaves no old page in view.
+    // A page that cannot be written leaves no old page in view, and says so.
+    setzeNachrichtenersatz([this](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
     fenster->text2()->setPlainText(QStringLiteral(" 2x = 2x"));
     fenster->ssTab1()->setCurrentIndex(1);
     ASSERT_FALSE(fenster->webBrowser1()->toPlainText().isEmpty() && fenster->webBrowser1()->formeln().empty());
     QFile::remove(ordner.datei("Formel/algebramathml.htm"));
     QDir(ordner.pfad()).mkpath(QStringLiteral("Formel/algebramathml.htm"));
+    ASSERT_TRUE(meldungen.isEmpty());
     fenster->ssTab1()->setCurrentIndex(0);
     fenster->ssTab1()->setCurrentIndex(1);
     EXPECT_TRUE(fenster->webBrowser1()->toPlainText().trimmed().isEmpty());
+    EXPECT_EQ(meldungen.size(), 1);
+}
+
+// The page of the results cannot be written (a folder in its place, a full
+// disk): the window says so with the reason, and "&Html" hands no old page to
+// the viewer as the new results; once the page is written again, it does.
+TEST_F(Form51Lauf, SeiteDieNichtGeschriebenWirdMeldetUndHtmlZeigtKeineAlte)
+{
+    const QString viewerLog = ordner.datei("vistrel.log");
+    ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath("vistrel"), "#!/bin/sh\necho \"$1\" >> '" + viewerLog.toUtf8() + "'\n"));
+    const auto viewerLaeufe = [&] { return kxtest::dateiBytes(viewerLog).count('\n'); };
+    termixSkript("printf '7'$n'7\\r\\n' > losunga.txt\n");
+    profilMitMeldungen();
+    const QString seite = ordner.datei("Formel/algebramathml.htm");
+    const QString folderText = QString::fromUtf8("Fehler beim Speichern|Die Datei algebramathml.htm konnte nicht "
+                                                 "gespeichert werden.\nEin Ordner trägt den Namen der Datei.");
+
+    rechnen(QStringLiteral("x*x"));
+    ASSERT_TRUE(fertig());
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    fenster->command(4)->click();
+    ASSERT_TRUE(kxtest::warteBis([&] { return viewerLaeufe() == 1; }));
+
+    // A folder takes the page's place: the next run's page cannot be written.
+    ASSERT_TRUE(QFile::remove(seite));
+    ASSERT_TRUE(QDir().mkpath(seite));
+    // Message boxes are recorded with their titles from here on.
+    setzeNachrichtenersatz([this](QMessageBox& box) {
+        meldungen << box.windowTitle() + "|" + box.text();
+        return QMessageBox::Ok;
+    });
+    rechnen(QStringLiteral("y+y"));
+    ASSERT_TRUE(fertig());
+    ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+    EXPECT_EQ(meldungen, QStringList{folderText});
+    EXPECT_TRUE(fenster->webBrowser1()->toPlainText().trimmed().isEmpty());
+    meldungen.clear();
+    for (int knopf : {4, 6}) {
+        fenster->command(knopf)->click();
+        EXPECT_EQ(meldungen, QStringList{folderText}) << knopf;
+        meldungen.clear();
+    }
+
+    // A full disk while the page is written again: the same, with its reason.
+    ASSERT_TRUE(QDir(seite).removeRecursively());
+    {
+        const kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
+        fenster->command(12)->click();
+    }
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen.first().endsWith(QString::fromUtf8("\nDer Datenträger ist voll."))) << meldungen.first().toStdString();
+    fenster->command(4)->click();
+    EXPECT_EQ(meldungen.size(), 2);
+    EXPECT_FALSE(QFile::exists(seite));
+
+    // Written again: the viewer gets the page with the new results.
+    meldungen.clear();
+    fenster->command(12)->click();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
+    EXPECT_TRUE(kxtest::dateiBytes(seite).contains("727")) << kxtest::dateiBytes(seite).toStdString();
+    fenster->command(4)->click();
+    ASSERT_TRUE(kxtest::warteBis([&] { return viewerLaeufe() == 2; }));
+    EXPECT_TRUE(meldungen.isEmpty());
 }
 
 TEST_F(Form51Lauf, KombiTasten)

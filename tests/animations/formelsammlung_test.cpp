@@ -236,15 +236,37 @@ TEST_F(Aufgabenfenster, ThemaFormelnTastenUndRechnen)
     EXPECT_EQ(wieder.formel(6, 1), QString::fromUtf8("c=√(a²+b²)"));
     EXPECT_EQ(wieder.formel(6, 2), QString::fromUtf8("β=90-α"));
 
-    // A sharp s would come back as a beta: the collection is not saved.
+    // A sharp s would come back as a beta, a euro sign as "?": the text is
+    // refused where it is typed in, stays in the box to be mended, and the
+    // collection and its file stay as they were.
     const QByteArray vorher = kxtest::dateiBytes(imArbeitsordner(QStringLiteral("FORMEL.TXT")));
+    const struct {
+        const char* text;
+        bool thema;
+        const char* zeichen;
+    } abgelehnt[] = {
+        {"Flächen groß", true, "ß"},
+        {"s=groß·2", false, "ß"},
+        {"p=2€+ß", false, "€ ß"},
+    };
+    for (const auto& a : abgelehnt) {
+        SCOPED_TRACE(a.text);
+        meldungen.clear();
+        const int themen = w.kombi(2)->count();
+        const int formeln = w.kombi(1)->count();
+        w.text(18)->setText(QString::fromUtf8(a.text));
+        a.thema ? w.neuesThema() : w.neueFormel();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_EQ(meldungen.first(), QString::fromUtf8("Die Formelsammlung nimmt diesen Text nicht auf.\n"
+                                                       "Sie kann die Zeichen %1 nicht aufnehmen.")
+                                         .arg(QString::fromUtf8(a.zeichen)));
+        EXPECT_EQ(w.kombi(2)->count(), themen);
+        EXPECT_EQ(w.kombi(1)->count(), formeln);
+        EXPECT_EQ(w.text(18)->text(), QString::fromUtf8(a.text));
+    }
     meldungen.clear();
-    w.text(18)->setText(QString::fromUtf8("Flächen groß"));
-    w.neuesThema();
     w.speichern();
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.first().endsWith(QString::fromUtf8("\nSie kann die Zeichen ß nicht aufnehmen.")))
-        << meldungen.first().toStdString();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_EQ(kxtest::dateiBytes(imArbeitsordner(QStringLiteral("FORMEL.TXT"))), vorher);
 }
 

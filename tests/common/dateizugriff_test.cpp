@@ -8,8 +8,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <fcntl.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -39,7 +44,10 @@ TEST(SicheresSchreiben, FehlerInJedemSchrittLaesstDieAlteDateiUnveraendert)
         {Stufe::Festschreiben, ENOSPC, Dateigrund::DatentraegerVoll},
         {Stufe::Leeren, EDQUOT, Dateigrund::DatentraegerVoll},
         {Stufe::Oeffnen, EACCES, Dateigrund::OrdnerSchreibgeschuetzt},
-        {Stufe::Oeffnen, EROFS, Dateigrund::OrdnerSchreibgeschuetzt},
+        {Stufe::Oeffnen, EROFS, Dateigrund::DatentraegerSchreibgeschuetzt},
+        {Stufe::Festschreiben, EROFS, Dateigrund::DatentraegerSchreibgeschuetzt},
+        {Stufe::Oeffnen, EISDIR, Dateigrund::OrdnerStattDatei},
+        {Stufe::Festschreiben, EISDIR, Dateigrund::OrdnerStattDatei},
         {Stufe::Oeffnen, ENOENT, Dateigrund::OrdnerFehlt},
         {Stufe::Festschreiben, EBUSY, Dateigrund::DateiGesperrt},
         {Stufe::Schreiben, EIO, Dateigrund::SchreibfehlerAnderer},
@@ -85,8 +93,9 @@ TEST(SicheresSchreiben, GruendeDerEchtenDateien)
     EXPECT_EQ(kx::dateiSchreiben(d.filePath("fehlt/x.txt"), "x"), Dateigrund::OrdnerFehlt);
     EXPECT_EQ(kx::dateiSchreiben(QString(), "x"), Dateigrund::SchreibfehlerAnderer);
     ASSERT_TRUE(QDir(d.path()).mkdir("ordner"));
-    EXPECT_EQ(kx::dateiSchreiben(d.filePath("ordner"), "x"), Dateigrund::SchreibfehlerAnderer);
+    EXPECT_EQ(kx::dateiSchreiben(d.filePath("ordner"), "x"), Dateigrund::OrdnerStattDatei);
     EXPECT_TRUE(QFileInfo(d.filePath("ordner")).isDir());
+    EXPECT_EQ(dateienIn(d.path()), QStringList{});
 
     // The administrator may write anywhere; the permission cases need a user.
     if (::geteuid() == 0)
@@ -101,6 +110,35 @@ TEST(SicheresSchreiben, GruendeDerEchtenDateien)
     EXPECT_EQ(kxtest::dateiBytes(geschuetzt), QByteArray("alt"));
 }
 
+// A read-only medium, as a locked stick or a read-only mount: the reason is
+// the medium, for a new file and for one that is there. Needs the right to
+// mount a small file system of its own.
+TEST(SicheresSchreiben, NurLesbarerDatentraeger)
+{
+    QTemporaryDir d;
+    const QByteArray punkt = QFile::encodeName(d.filePath("stick"));
+    ASSERT_TRUE(QDir(d.path()).mkdir("stick"));
+    if (::mount("tmpfs", punkt.constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no right to mount a file system here";
+    const QString vorhanden = d.filePath("stick/fest.txt");
+    const bool geschrieben = kx::dateiSchreiben(vorhanden, "alt") == Dateigrund::Keiner;
+    const bool nurLesbar = ::mount("tmpfs", punkt.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=64k") == 0;
+    Dateigrund neu = Dateigrund::Keiner;
+    Dateigrund ersetzt = Dateigrund::Keiner;
+    QByteArray danach;
+    if (geschrieben && nurLesbar) {
+        neu = kx::dateiSchreiben(d.filePath("stick/neu.txt"), "x");
+        ersetzt = kx::dateiSchreiben(vorhanden, "neu");
+        danach = kxtest::dateiBytes(vorhanden);
+    }
+    ::umount2(punkt.constData(), MNT_DETACH);
+    ASSERT_TRUE(geschrieben);
+    ASSERT_TRUE(nurLesbar);
+    EXPECT_EQ(neu, Dateigrund::DatentraegerSchreibgeschuetzt);
+    EXPECT_EQ(ersetzt, Dateigrund::DatentraegerSchreibgeschuetzt);
+    EXPECT_EQ(danach, QByteArray("alt"));
+}
+
 TEST(SicheresSchreiben, GrundAusFehlernummer)
 {
     const std::pair<int, Dateigrund> faelle[] = {
@@ -109,7 +147,8 @@ TEST(SicheresSchreiben, GrundAusFehlernummer)
         {EDQUOT, Dateigrund::DatentraegerVoll},
         {EACCES, Dateigrund::OrdnerSchreibgeschuetzt},
         {EPERM, Dateigrund::OrdnerSchreibgeschuetzt},
-        {EROFS, Dateigrund::OrdnerSchreibgeschuetzt},
+        {EROFS, Dateigrund::DatentraegerSchreibgeschuetzt},
+        {EISDIR, Dateigrund::OrdnerStattDatei},
         {ENOENT, Dateigrund::OrdnerFehlt},
         {ENOTDIR, Dateigrund::OrdnerFehlt},
         {EBUSY, Dateigrund::DateiGesperrt},
@@ -136,6 +175,11 @@ TEST(SicheresSchreiben, GruendeInBeidenSprachen)
     EXPECT_TRUE(kx::dateigrundText(Dateigrund::Keiner).isEmpty());
     EXPECT_TRUE(kx::dateigrundText(Dateigrund::OrdnerSchreibgeschuetzt, false).contains("Ordner"));
     EXPECT_TRUE(kx::dateigrundText(Dateigrund::DatentraegerVoll, false).contains("voll"));
+    // A read-only medium is neither a protected file nor a missing permission.
+    const QString medium = kx::dateigrundText(Dateigrund::DatentraegerSchreibgeschuetzt, false);
+    EXPECT_TRUE(medium.contains("Datenträger")) << medium.toStdString();
+    EXPECT_FALSE(medium.contains("Berechtigung") || medium.contains("Datei ist")) << medium.toStdString();
+    EXPECT_TRUE(kx::dateigrundText(Dateigrund::OrdnerStattDatei, false).contains("Ordner"));
 
     bool englisch = true;
     kx::oberflaechenspracheAbfragen([&englisch] { return englisch; });
@@ -216,11 +260,55 @@ TEST(BegrenztesLesen, ZeilenUndBytesNachDerGrenze)
     }
     std::vector<std::string> zeilen;
     EXPECT_EQ(kx::zeilenLesen(d.filePath("fehlt.txt"), {}, zeilen), Dateigrund::DateiFehlt);
-    EXPECT_EQ(kx::zeilenLesen(d.path(), {}, zeilen), Dateigrund::LesefehlerAnderer);
+    EXPECT_EQ(kx::zeilenLesen(d.path(), {}, zeilen), Dateigrund::OrdnerStattDatei);
 
     std::string daten = "vorher";
     EXPECT_EQ(kx::bytesLesen(pfad, 3, daten), Dateigrund::ZuGross);
     EXPECT_EQ(daten, "vorher");
+}
+
+// What is not an ordinary file is refused before it is opened: a pipe would
+// keep the reader waiting for a writer. A helper tries to write into the pipe
+// the whole time, which would release a reader that opened it (and shows
+// that it did).
+TEST(BegrenztesLesen, PipeUndOrdnerWerdenUngeoeffnetAbgewiesen)
+{
+    QTemporaryDir d;
+    const QString pipe = d.filePath("Kurvanix.pro");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    std::atomic<bool> fertig = false;
+    std::atomic<bool> geoeffnet = false;
+    std::thread schreiber([&] {
+        while (!fertig) {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                geoeffnet = true;
+                ::close(fd);
+            }
+            std::this_thread::yield();
+        }
+    });
+    std::vector<std::string> zeilen = {"vorher"};
+    std::string daten = "vorher";
+    const Dateigrund zeilenGrund = kx::zeilenLesen(pipe, {}, zeilen);
+    const Dateigrund bytesGrund = kx::bytesLesen(pipe, 100, daten);
+    fertig = true;
+    schreiber.join();
+    EXPECT_EQ(zeilenGrund, Dateigrund::KeineGewoehnlicheDatei);
+    EXPECT_EQ(bytesGrund, Dateigrund::KeineGewoehnlicheDatei);
+    EXPECT_FALSE(geoeffnet);
+    EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"});
+    EXPECT_EQ(daten, "vorher");
+    EXPECT_TRUE(kx::dateigrundText(zeilenGrund, false).contains("Pipe"));
+
+    // A folder of the file's name is named as such.
+    ASSERT_TRUE(QDir(d.path()).mkdir("NeuFunktion.txt"));
+    EXPECT_EQ(kx::bytesLesen(d.filePath("NeuFunktion.txt"), 100, daten), Dateigrund::OrdnerStattDatei);
+    // A link to an ordinary file is read as the file.
+    ASSERT_EQ(kx::dateiSchreiben(d.filePath("ziel.txt"), "a\r\n"), Dateigrund::Keiner);
+    ASSERT_TRUE(QFile::link(d.filePath("ziel.txt"), d.filePath("verweis.txt")));
+    EXPECT_EQ(kx::zeilenLesen(d.filePath("verweis.txt"), {}, zeilen), Dateigrund::Keiner);
+    EXPECT_EQ(zeilen, std::vector<std::string>{"a"});
 }
 
 // A file of many empty lines is refused as soon as the bound is passed: the

@@ -66,15 +66,17 @@ protected:
         f.write(bytes);
     }
 
-    // "L&aden" of the named file gives the load message and no other.
-    void ladenMitMeldung(const char* name)
+    // "L&aden" of the named file gives the load message, with the file's
+    // name and the reason, and no other.
+    void ladenMitMeldung(const char* name, const char* grund = "Die Datei ist beschädigt.")
     {
         boxen_.clear();
         f_->text7()->setText(QString::fromLatin1(name));
         f_->knopf(14)->click();
         ASSERT_EQ(boxen_.size(), 1u);
         EXPECT_EQ(boxen_[0].titel, QStringLiteral("Fehler beim Laden"));
-        EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+        EXPECT_EQ(boxen_[0].text, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.\n")
+                                      + QString::fromLatin1(name) + QLatin1Char('\n') + QString::fromUtf8(grund));
     }
 
     struct Box {
@@ -273,10 +275,22 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     f_->knopf(11)->click();
     EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
 
-    // A broken file changes nothing and says so.
+    // A file that cannot be loaded changes nothing and says which and why.
     dateiAblegen("kaputt.kst", " 30000 \r\n");
-    ladenMitMeldung("kaputt.kst");
-    EXPECT_EQ(k.elementAnzahl, 2);
+    ASSERT_TRUE(QDir(ordner_.pfad()).mkdir(QStringLiteral("ordner.kst")));
+    // More lines than the most elements a board holds.
+    dateiAblegen("riesig.kst", QByteArray("1\r\n").repeated(8 + 10 * maxElemente + 3));
+    const std::pair<const char*, const char*> faelle[] = {
+        {"kaputt.kst", "Die Datei ist beschädigt."},
+        {"ordner.kst", "Ein Ordner trägt den Namen der Datei."},
+        {"fehlt.kst", "Die Datei existiert nicht."},
+        {"riesig.kst", "Die Datei ist größer, als ihr Format erlaubt."},
+    };
+    for (const auto& [name, grund] : faelle) {
+        SCOPED_TRACE(name);
+        ladenMitMeldung(name, grund);
+        EXPECT_EQ(k.elementAnzahl, 2);
+    }
 }
 
 // A line dragged far beyond the edge at the smallest zoom is saved and

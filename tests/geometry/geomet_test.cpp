@@ -765,14 +765,22 @@ TEST_F(GeometTest, KurzeOderFehlendeDateiAendertNichts)
         d.write(zwanzig);
     }
     f->text(1)->setText(QStringLiteral("alt"));
-    for (const char* name : {"kurz", "lang.geo", "fehlt"}) {
+    ASSERT_TRUE(QDir().mkpath(pfad("ordner.geo")));
+    const std::pair<const char*, const char*> faelle[] = {
+        {"kurz", "kurz.geo\nDie Datei ist beschädigt."},
+        {"lang.geo", "lang.geo\nDie Datei ist größer, als ihr Format erlaubt."},
+        {"fehlt", "fehlt.geo\nDie Datei existiert nicht."},
+        {"ordner", "ordner.geo\nEin Ordner trägt den Namen der Datei."},
+    };
+    for (const auto& [name, datei] : faelle) {
         SCOPED_TRACE(name);
         meldungen.clear();
         f->text(39)->setText(QString::fromLatin1(name));
         f->command(10)->click();
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0].first, QStringLiteral("Fehler beim Laden"));
-        EXPECT_EQ(meldungen[0].second, QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden."));
+        EXPECT_EQ(meldungen[0].second,
+                  QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.\n") + QString::fromUtf8(datei));
         EXPECT_EQ(f->text(1)->text(), QStringLiteral("alt"));
         EXPECT_EQ(f->fall(), Raumfall::GeradeGerade);
     }

@@ -11,10 +11,12 @@
 #include "sheets/Form70.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Farben.h"
+#include "shell/KontextHilfe.h"
 #include "shell/Profil.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -323,6 +325,60 @@ TEST_F(Rasterdialog, EnglischeBeschriftungen)
     auto* k = d->findChild<QPushButton*>(QStringLiteral("Command1"));
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->text(), QStringLiteral("&Exit"));
+}
+
+// The grid dialog has no save of its own: its help sends the user to the
+// saves that keep the grid, and these do keep it for the next start.
+TEST_F(Rasterdialog, HilfeNenntDieSpeichernDieDasRasterBehalten)
+{
+    const Hilfethema* thema = hilfethema(QStringLiteral("RASTER"));
+    ASSERT_NE(thema, nullptr);
+    const QString hilfe = QString::fromUtf8(thema->text);
+    const auto beschriftungen = [](const QWidget* w) {
+        QStringList b;
+        for (const QPushButton* k : w->findChildren<QPushButton*>())
+            b << k->text().remove(QLatin1Char('&'));
+        return b;
+    };
+    kxtest::Arbeitsordner ordner;
+    ShellZustand& sh = shellZustand();
+    standardProfilSetzen(sh);
+    sh.profilPfad = ordner.datei(QStringLiteral("test.pro"));
+    auto* raster = laden<Form32>("Form32");
+    ASSERT_NE(raster, nullptr);
+    const QStringList eigene = beschriftungen(raster);
+
+    struct Speicherort {
+        const char* menue;  // as the help names it
+        std::function<QWidget*()> oeffnen;
+        std::function<void(QWidget*)> speichern;
+    };
+    const Speicherort orte[] = {
+        {"\"Blatt\"", [] { return static_cast<QWidget*>(laden<Form70>("Form70")); },
+         [](QWidget* w) { w->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); }},
+        {"\"Skalierung\"", [] { return static_cast<QWidget*>(laden<Form2>("Form2")); },
+         [](QWidget* w) { static_cast<Form2*>(w)->speichern(); }},
+    };
+    int art = 2;
+    for (const Speicherort& o : orte) {
+        SCOPED_TRACE(o.menue);
+        EXPECT_TRUE(hilfe.contains(QString::fromUtf8(o.menue))) << hilfe.toStdString();
+        QWidget* fenster = o.oeffnen();
+        ASSERT_NE(fenster, nullptr);
+        // Every button the help names in brackets is one of the window it
+        // names, never one the grid dialog lacks.
+        const QStringList andere = beschriftungen(fenster);
+        for (qsizetype i = hilfe.indexOf(QLatin1Char('[')); i >= 0; i = hilfe.indexOf(QLatin1Char('['), i + 1)) {
+            const QString knopf = hilfe.mid(i + 1, hilfe.indexOf(QLatin1Char(']'), i) - i - 1);
+            EXPECT_TRUE(andere.contains(knopf)) << knopf.toStdString();
+            EXPECT_FALSE(eigene.contains(knopf)) << knopf.toStdString();
+        }
+        raster->option(++art)->click();
+        o.speichern(fenster);
+        ShellZustand neu;
+        ASSERT_TRUE(ProfilLesen(sh.profilPfad, neu));
+        EXPECT_EQ(neu.rasterArt, art);
+    }
 }
 
 // ---------------------------------------------------------------------------

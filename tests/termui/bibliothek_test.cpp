@@ -241,7 +241,7 @@ TEST_F(BibliothekTest, FehlgeschlagenesSpeichernMeldetUndBehaeltDieAlteDatei)
     EXPECT_FALSE(bib->speichern());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], "Bibliothek: Die Datei ORDNERG.txt konnte nicht gespeichert werden. "
-                            "Beim Schreiben ist ein Fehler aufgetreten.");
+                            "Ein Ordner trägt den Namen der Datei.");
     // The other notebooks are still written.
     EXPECT_EQ(lies(home.datei("ORDNERA.txt")), "a neu\r\n");
     EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "f\r\n");
@@ -250,7 +250,7 @@ TEST_F(BibliothekTest, FehlgeschlagenesSpeichernMeldetUndBehaeltDieAlteDatei)
     kx::shellZustand().sprache = "english";
     EXPECT_FALSE(bib->speichern());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], "Library: The file ORDNERG.txt could not be saved. An error occurred while writing.");
+    EXPECT_EQ(meldungen[0], "Library: The file ORDNERG.txt could not be saved. A folder has the name of the file.");
 }
 
 TEST_F(BibliothekTest, VollerDatentraegerBehaeltDieAltenNotizbuecher)

@@ -1,0 +1,210 @@
+// Every window that hands a task to a sibling program: when the task file
+// cannot be written, the window says so with the message of every failed
+// save and its reason, and the program is not started; the program's own
+// message is kept for a program that is missing.
+#include "algebra/Form16.h"
+#include "algebra/Form3.h"
+#include "algebra/form51.h"
+#include "algebra/polydiv.h"
+#include "analysis/Ableitung.h"
+#include "exchange/Austauschprotokoll.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "schreibfehler.h"
+#include "testhilfe.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace kx;
+
+namespace {
+
+class AustauschSchreiben : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        altesVerzeichnis_ = QDir::currentPath();
+        QDir::setCurrent(ordner.pfad());
+        Austauschprotokoll::instanz().zuruecksetzen();
+        Austauschprotokoll::instanz().setzeZeitlimit(30000);
+        setzeAbleitungsmeldung([this](const QString& text) { meldungen << text; });
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
+        // Every sibling is there and notes that it ran.
+        for (const char* name : {"glypha", "aequor", "eqsolva", "termix", "gradix6"})
+            ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath(QString::fromLatin1(name)),
+                                               QByteArray("#!/bin/sh\ntouch gelaufen\n")));
+    }
+    void TearDown() override
+    {
+        setzeAbleitungsmeldung({});
+        setzeNachrichtenersatz({});
+        Austauschprotokoll::instanz().zuruecksetzen();
+        shellZustand().sprache = QStringLiteral("german");
+        QDir::setCurrent(altesVerzeichnis_);
+    }
+
+    kxtest::LocaleWahl locale{kxtest::deutsch()};
+    kxtest::Arbeitsordner ordner;
+    QTemporaryDir bin;
+    kxtest::PfadVorn pfad{bin.path()};
+    QString altesVerzeichnis_;
+    QStringList meldungen;
+};
+
+// One caller: its requester's name, the task file, and the action that asks
+// for the sibling, returning what the window then shows.
+struct AustauschAnforderer {
+    const char* fenster;
+    const char* aufgabendatei;
+    // Opens the window, fills it in as a user does and clicks; the returned
+    // function reads the window's answer box once the wait is over (nullptr:
+    // the message box says it).
+    std::function<std::function<QString()>(std::unique_ptr<QWidget>&)> anfordern;
+};
+
+const AustauschAnforderer austauschAnforderer[] = {
+    {"Form3", "gleichun.txt",
+     [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
+         auto* f = new Form3;
+         w.reset(f);
+         f->show();
+         f->kombi1()->setEditText(QStringLiteral("x+3=5"));
+         f->befehl(1)->click();
+         return [f] { return Form3::inhalt(f->text1()); };
+     }},
+    {"Form3", "gleichun.txt",
+     [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
+         auto* f = new Form3;
+         w.reset(f);
+         f->show();
+         f->kombi1()->setEditText(QStringLiteral("x^2=2"));
+         f->befehl(2)->click();
+         return [f] { return Form3::inhalt(f->text1()); };
+     }},
+    {"Form16", "gleichun.txt",
+     [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
+         auto* f = new Form16;
+         w.reset(f);
+         f->show();
+         f->text1()->setText(QStringLiteral("x+y=3"));
+         f->text2()->setText(QStringLiteral("x-y=1"));
+         f->command(3)->click();
+         return [f] { return f->text3Inhalt(); };
+     }},
+    {"form51", "variable.txt",
+     [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
+         auto* f = new form51;
+         w.reset(f);
+         f->show();
+         f->text3()->setPlainText(QStringLiteral("x*x"));
+         f->command(1)->click();
+         return [f] { return f->text2Inhalt(); };
+     }},
+    {"polydiv", "variable.txt",
+     [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
+         auto* f = new polydiv;
+         w.reset(f);
+         f->show();
+         f->check2()->setChecked(true);
+         f->text6()->setText(QStringLiteral("x^2"));
+         f->text4()->setText(QStringLiteral("x"));
+         f->command(7)->click();
+         return [f] { return f->text5Inhalt(); };
+     }},
+    {"Form45", "funktion.txt",
+     [](std::unique_ptr<QWidget>&) -> std::function<QString()> {
+         AbleitungAnfordern(Ableitungsanforderer::Form45, QStringLiteral("y=x^2"), 1, nullptr);
+         return nullptr;
+     }},
+};
+
+// A full disk (through the writer's device) and a folder in the task file's
+// place: each caller shows the save message with the reason, and the program
+// never runs.
+TEST_F(AustauschSchreiben, AufgabeNichtGeschriebenIstKeinFehlendesProgramm)
+{
+    struct Ursache {
+        const char* name;
+        Dateigrund grund;
+    };
+    const Ursache ursachen[] = {{"voll", Dateigrund::DatentraegerVoll}, {"Ordner", Dateigrund::OrdnerStattDatei}};
+    for (const AustauschAnforderer& a : austauschAnforderer) {
+        for (const Ursache& u : ursachen) {
+            for (const bool englisch : {false, true}) {
+                SCOPED_TRACE(testing::Message() << a.fenster << ", " << u.name << (englisch ? ", englisch" : ""));
+                shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+                const QString datei = QString::fromLatin1(a.aufgabendatei);
+                std::optional<kxtest::Schreibfehler> fehler;
+                if (u.grund == Dateigrund::OrdnerStattDatei)
+                    ASSERT_TRUE(QDir(ordner.pfad()).mkdir(datei));
+                else
+                    fehler.emplace(kxtest::Stufe::Leeren, ENOSPC);
+                meldungen.clear();
+                std::unique_ptr<QWidget> fenster;
+                const std::function<QString()> anzeige = a.anfordern(fenster);
+                const QString wer = QString::fromLatin1(a.fenster);
+                ASSERT_TRUE(kxtest::warteBis([&] { return !Austauschprotokoll::instanz().wartet(wer); }));
+                if (!anzeige)
+                    ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+                fehler.reset();
+
+                const QString erwartet = speichernFehlerMeldung(datei, dateigrundText(u.grund, englisch), englisch).text;
+                // The answer boxes end their lines with CR LF.
+                const QString gezeigt = (anzeige ? anzeige() : meldungen.join(QLatin1Char('|')))
+                                            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+                EXPECT_TRUE(gezeigt.contains(erwartet)) << gezeigt.toStdString();
+                EXPECT_FALSE(gezeigt.contains(QStringLiteral("gestartet")) || gezeigt.contains(QStringLiteral("started")))
+                    << gezeigt.toStdString();
+                EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("gelaufen"))));
+                EXPECT_EQ(austauschZustand().austauschStatus, 0);
+
+                fenster.reset();
+                Austauschprotokoll::instanz().zuruecksetzen();
+                QDir(ordner.pfad()).rmdir(datei);
+            }
+        }
+    }
+}
+
+// A program that is missing while its task is written keeps its own message.
+TEST_F(AustauschSchreiben, FehlendesProgrammBleibtFehlendesProgramm)
+{
+    for (const AustauschAnforderer& a : austauschAnforderer) {
+        SCOPED_TRACE(a.fenster);
+        for (const char* name : {"glypha", "aequor", "eqsolva", "termix", "gradix6"})
+            QFile::remove(bin.filePath(QString::fromLatin1(name)));
+        meldungen.clear();
+        std::unique_ptr<QWidget> fenster;
+        const std::function<QString()> anzeige = a.anfordern(fenster);
+        const QString wer = QString::fromLatin1(a.fenster);
+        ASSERT_TRUE(kxtest::warteBis([&] { return !Austauschprotokoll::instanz().wartet(wer); }));
+        if (!anzeige)
+            ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+        const QString gezeigt = anzeige ? anzeige() : meldungen.join(QLatin1Char('|'));
+        EXPECT_TRUE(gezeigt.contains(QStringLiteral("konnte nicht gestartet werden."))) << gezeigt.toStdString();
+        EXPECT_FALSE(gezeigt.contains(QStringLiteral("gespeichert"))) << gezeigt.toStdString();
+        EXPECT_TRUE(QFile::exists(ordner.datei(QString::fromLatin1(a.aufgabendatei))));
+        fenster.reset();
+        Austauschprotokoll::instanz().zuruecksetzen();
+    }
+}
+
+} // namespace
