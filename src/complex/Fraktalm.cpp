@@ -847,6 +847,13 @@ void Fraktalm::satzSpeichern()
         warnen(this, m.titel, m.text);
         return;
     }
+    // A value too wide for its column is written shorter as the same number;
+    // what cannot be is refused before the file is touched.
+    if (const QString grund = fraktalsatzPasstNicht(s, englischGewaehlt()); !grund.isEmpty()) {
+        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), grund, englischGewaehlt());
+        warnen(this, m.titel, m.text);
+        return;
+    }
     datei_.anhaengen(fraktalsatzBauen(s));
     if (!dateiSchreiben()) {
         datei_.entfernen(datei_.anzahl() - 1);
