@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -419,6 +420,10 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
          {{"Text1", -9.87654321098765e299}, {"Text2", -123456789012345.0}, {"Text3", 1e-300}, {"Text4", 9.87654321098765e299},
           {"Text9", -9.87654321098765e299}, {"Text10", -123456789012345.0}, {"Text11", 1e-300}},
          true},
+        {"Form79", nullptr, {{"Text1", gross}, {"Text2", klein}, {"Text3", lang}, {"Text4", QStringLiteral("1")}},
+         {"Command8"},
+         {{"Text7", 9.87654321098765e299}, {"Text5", -9.87654321098765e299}, {"Text11", 9.87654321098765e299},
+          {"Text9", 123456789012345.0}}},
         {"Form36", nullptr, {{"Text6", gross}, {"Text8", lang}}, {"Command8", "Command9"},
          {{"Text2", -4.938271605493825e299}, {"Text4", -9.87654321098765e299}}},
         {"Form36", nullptr, {{"Text6", lang}, {"Text8", klein}}, {"Command8", "Command9"}, {{"Text2", -61728394506172.5}}},
@@ -467,7 +472,12 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
         for (const auto& [box, text] : z.eingaben) {
             auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(box));
             ASSERT_NE(e, nullptr) << box;
+            // Typed: the box has the focus while its text changes.
+            QFocusEvent rein(QEvent::FocusIn);
+            QApplication::sendEvent(e, &rein);
             e->setText(text);
+            QFocusEvent raus(QEvent::FocusOut);
+            QApplication::sendEvent(e, &raus);
             getippt << e->objectName();
         }
         for (const char* s : rest)
