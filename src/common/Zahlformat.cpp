@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kx {
 
@@ -461,13 +462,13 @@ QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&
         kurz += e < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
         const long long betrag = e < 0 ? -e : e;
         kurz += (betrag < 10 ? QStringLiteral("0") : QString()) + QString::number(betrag);
-        kurzStellen = n;
+        kurzStellen = (long long)m.size(); // the digits it shows
         if (passt(kurz))
             break;
     }
 
     // Plain decimals with fewer of them, where the whole part fits and they
-    // keep at least as many digits as the exponent form.
+    // keep the number to at least as many digits as the exponent form shows.
     if (!mitExponent && !vorTrenner) {
         for (long long n = std::min<long long>((long long)ziffern.size(), 17); n >= kurzStellen; --n) {
             long long e = 0;
@@ -494,6 +495,65 @@ QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&
         }
     }
     return kurz;
+}
+
+QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
+{
+    if (passt(voll))
+        return voll;
+    // The numbers of the text: digits with a point or a comma and digits,
+    // and an exponent "E" with its sign and digits.
+    struct Stueck {
+        qsizetype von, laenge;
+    };
+    std::vector<Stueck> zahlen;
+    for (qsizetype i = 0; i < voll.size();) {
+        const auto ziffer = [&](qsizetype k) { return k < voll.size() && voll[k] >= u'0' && voll[k] <= u'9'; };
+        const bool start = ziffer(i) || ((voll[i] == u'.' || voll[i] == u',') && ziffer(i + 1));
+        if (!start) {
+            ++i;
+            continue;
+        }
+        // Digits right after a letter belong to a name (x2, Text1).
+        if (i > 0 && voll[i - 1].isLetter()) {
+            while (i < voll.size() && voll[i].isLetterOrNumber())
+                ++i;
+            continue;
+        }
+        qsizetype k = i;
+        while (ziffer(k))
+            ++k;
+        if (k < voll.size() && (voll[k] == u'.' || voll[k] == u',') && ziffer(k + 1))
+            for (++k; ziffer(k);)
+                ++k;
+        if (k < voll.size() && (voll[k] == u'E' || voll[k] == u'e')) {
+            qsizetype e = k + 1;
+            if (e < voll.size() && (voll[e] == u'+' || voll[e] == u'-'))
+                ++e;
+            if (ziffer(e)) {
+                for (k = e; ziffer(k);)
+                    ++k;
+            }
+        }
+        zahlen.push_back({i, k - i});
+        i = k;
+    }
+    QString text = voll;
+    for (qsizetype hoechstens = 22; hoechstens >= 1; --hoechstens) {
+        // Each number at most this many characters long.
+        text.clear();
+        qsizetype bis = 0;
+        for (const Stueck& z : zahlen) {
+            text += voll.mid(bis, z.von - bis);
+            text += zahlKuerzen(voll.mid(z.von, z.laenge),
+                                [hoechstens](const QString& t) { return t.size() <= hoechstens; });
+            bis = z.von + z.laenge;
+        }
+        text += voll.mid(bis);
+        if (passt(text))
+            break;
+    }
+    return text;
 }
 
 double zahlLesenPunkt(std::string_view text)

@@ -56,6 +56,13 @@ QString Landesform(double v);
 // (a message, a term) comes back as it is.
 QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
+// The same for the numbers inside a text such as a term: where the text does
+// not pass, every number in it longer than the digits allowed is written in
+// the shorter form of zahlKuerzen, with fewer digits until the text passes
+// (at least one each); signs, letters and operators stay as they stand. A
+// text that does not pass even so comes back in its shortest form.
+QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
+
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional
 // exponent "E"; a comma or any other character ends it; no number gives 0.

@@ -40,7 +40,10 @@ const char* const gezeigterTextName = "kxGezeigterText";
 QString passendeZahl(const QWidget* w, const QString& text, int breite)
 {
     const QFontMetrics fm = w->fontMetrics();
-    return zahlKuerzen(text, [&](const QString& t) { return fm.horizontalAdvance(t) <= breite; });
+    const auto passt = [&](const QString& t) { return fm.horizontalAdvance(t) <= breite; };
+    const QString kurz = zahlKuerzen(text, passt);
+    // A term or a pair of numbers: its numbers shorter.
+    return kurz == text ? zahlenImTextKuerzen(text, passt) : kurz;
 }
 
 } // namespace

@@ -15,7 +15,8 @@ void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
 
 // Writes a result into a single-line box with the cursor at its start. A
 // number wider than the box is shown shorter as the same number (exponent
-// form, fewer digits: zahlKuerzen); ergebnisLesen still gives all of it.
+// form, fewer digits: zahlKuerzen), and so are the numbers of a wider term
+// (zahlenImTextKuerzen); ergebnisLesen still gives all of it.
 void ergebnisSetzen(QLineEdit* feld, const QString& text);
 // The same for a label, within its contents rectangle.
 void ergebnisSetzen(QLabel* feld, const QString& text);
