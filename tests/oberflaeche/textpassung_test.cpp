@@ -420,6 +420,8 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
          {{"Text1", -9.87654321098765e299}, {"Text2", -123456789012345.0}, {"Text3", 1e-300}, {"Text4", 9.87654321098765e299},
           {"Text9", -9.87654321098765e299}, {"Text10", -123456789012345.0}, {"Text11", 1e-300}},
          true},
+        {"anit", " y = t*x", {{"Text1", gross}, {"Text2", grossPlus}, {"Text3", QStringLiteral("1E299")}},
+         {"HScroll1=1", "HScroll1=0"}, {{"Label5", -9.87654321098765e299}}},
         {"Form52", nullptr,
          {{"Text1(2)", gross}, {"Text1(0)", lang}, {"Text2(1)", klein}, {"Text2(0)", QStringLiteral("1")}},
          {"Command8"}, {}},
