@@ -7,6 +7,7 @@
 #include "complex/Fraktalm.h"
 #include "sheets/Bilddateifeld.h"
 #include "sheets/druck_testhilfe.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -714,8 +715,11 @@ TEST_F(FraktalmTest, SaetzeSpeichernUebernehmenLoeschen)
     f.combo1()->setCurrentIndex(2);
     f.satzUebernehmen();
     EXPECT_TRUE(f.option(3)->isChecked());
-    EXPECT_EQ(f.text(6)->text(), QStringLiteral("-0.123457"));
-    EXPECT_EQ(f.text(8)->text(), QStringLiteral("-0.634   "));
+    // The narrow 3D boxes show the values shorter and keep them as saved.
+    EXPECT_EQ(f.text(6)->text(), QStringLiteral("-0.1235"));
+    EXPECT_EQ(ergebnisLesen(f.text(6)), QStringLiteral("-0.123457"));
+    EXPECT_EQ(f.text(8)->text(), QStringLiteral("-0.634"));
+    EXPECT_EQ(ergebnisLesen(f.text(8)), QStringLiteral("-0.634   "));
 
     // A typed name selects nothing: take-over and delete do nothing.
     f.combo1()->setEditText(QStringLiteral("unbekannt"));
@@ -949,7 +953,13 @@ TEST_F(FraktalmTest, BreiteWerteKommenAlsDieselbeZahlZurueck)
         f.combo1()->setCurrentIndex(gespeichert - 1);
         f.satzUebernehmen();
         EXPECT_EQ(f.combo1()->currentText(), QString::fromUtf8(z.name));
-        const QString zurueck = f.text(z.art == 3 ? 6 : 1)->text().trimmed();
+        // The box shows the value whole, or shorter where it is wider than
+        // the box, and draws and saves it as it came from the file.
+        QLineEdit* box = f.text(z.art == 3 ? 6 : 1);
+        const QString gezeigt = box->text();
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(gezeigt, std::strtod(z.wert, nullptr))) << gezeigt.toStdString();
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(gezeigt), textRaum(box)) << gezeigt.toStdString();
+        const QString zurueck = ergebnisLesen(box).trimmed();
         EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(zurueck, std::strtod(z.wert, nullptr))) << zurueck.toStdString();
         // As many digits as fit.
         EXPECT_GE(zurueck.size(), std::min<qsizetype>(qstrlen(z.wert), z.art == 3 ? 8 : 18)) << zurueck.toStdString();
