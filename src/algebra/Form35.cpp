@@ -227,7 +227,7 @@ bool Form35::tabelleEinlesen()
     bool vollstaendig = true;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
-            const double w = koeffizientLesen(felder_[size_t(r)][size_t(c)]->text());
+            const double w = koeffizientLesen(ergebnisLesen(felder_[size_t(r)][size_t(c)]));
             if (std::isfinite(w))
                 z.koeffizientenTabelle[size_t(r)][size_t(c)] = w;
             else if (r <= n && c <= n + 1)

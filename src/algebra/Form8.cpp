@@ -7,6 +7,7 @@
 #include "analysis/Kompasssuche.h"
 #include "analysis/Themenfenster.h"
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
@@ -185,7 +186,7 @@ void Form8::berechnen()
 {
     if (sucht_)
         return;
-    texte_[9]->setText(texte_[5]->text());
+    ergebnisSetzen(texte_[9], texte_[5]->text());
     const double x = zahlLesenKomma(texte_[3]->text());
     const double y = zahlLesenKomma(texte_[4]->text());
     const double h = zahlLesenKomma(texte_[5]->text());
@@ -230,14 +231,14 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     QPointer<Form8> selbst(this);
     Kompassmelder m;
     m.punkt = [this](const Kompassstand& st) {
-        texte_[8]->setText(formatMuster(st.z, "####0.00000000"));
+        ergebnisSetzen(texte_[8], formatMuster(st.z, "####0.00000000"));
         // A rounding rest just below 0 reads 0,000000, not -0,000000.
         for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
-            texte_[size_t(box)]->setText(formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
+            ergebnisSetzen(texte_[size_t(box)], formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
     };
-    m.schritt = [this](double schritt) { texte_[9]->setText(formatMuster(schritt, "##0.0000000")); };
+    m.schritt = [this](double schritt) { ergebnisSetzen(texte_[9], formatMuster(schritt, "##0.0000000")); };
     m.weiter = [this, selbst, &status] {
         QApplication::processEvents();
         if (!selbst || beenden_)

@@ -231,7 +231,7 @@ bool Matrix::einlesen()
         Matrixtabelle& t = tabelle(m);
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) {
-                const double w = koeffizientLesen(felder_[size_t(m)][size_t(r)][size_t(c)]->text());
+                const double w = koeffizientLesen(ergebnisLesen(felder_[size_t(m)][size_t(r)][size_t(c)]));
                 if (!std::isfinite(w)) {
                     label18_->setText(QString::fromUtf8(gaussUeberlaufText));
                     return false;

@@ -119,10 +119,10 @@ QPushButton* Form1::command(int n) const
 
 void Form1::termSchreiben(bool nVonKomma)
 {
-    QString n = text8_->text();
+    QString n = ergebnisLesen(text8_);
     if (nVonKomma)
         n = kommaZuPunkt(n);
-    eingabeTextSetzen(linearTerm(text6_->text(), n));
+    eingabeTextSetzen(linearTerm(ergebnisLesen(text6_), n));
     wiederZeigen(this, kName);
 }
 
@@ -132,8 +132,8 @@ void Form1::nullstelle()
     auto* f = qobject_cast<Form24*>(box);
     if (!f)
         return;
-    f->setWindowTitle(QStringLiteral("y=") + text6_->text() + QStringLiteral("x + ") + text8_->text());
-    ergebnisSetzen(f->text1(), linearNullstelle(text6_->text(), text8_->text()));
+    f->setWindowTitle(QStringLiteral("y=") + ergebnisLesen(text6_) + QStringLiteral("x + ") + ergebnisLesen(text8_));
+    ergebnisSetzen(f->text1(), linearNullstelle(ergebnisLesen(text6_), ergebnisLesen(text8_)));
 }
 
 void Form1::beiAktivierung()

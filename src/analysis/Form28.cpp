@@ -99,8 +99,8 @@ void Form28::zeichnen()
     if (zeichnungLaeuft())
         return;
     Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull);
-    const double xmin = feldzahl(texte_[0]->text()), xmax = feldzahl(texte_[1]->text());
-    const double schritt = feldzahl(texte_[2]->text()), pause = feldzahl(pause_->text());
+    const double xmin = feldzahl(ergebnisLesen(texte_[0])), xmax = feldzahl(ergebnisLesen(texte_[1]));
+    const double schritt = feldzahl(ergebnisLesen(texte_[2])), pause = feldzahl(pause_->text());
     bool einBlattOffen = false;
     const std::vector<int> blaetter = offeneAngehakteBlaetter(einBlattOffen);
     if (blaetter.empty()) {

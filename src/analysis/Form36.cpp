@@ -227,8 +227,8 @@ void Form36::nurRahmen(int n)
 
 void Form36::normalGeaendert()
 {
-    const QString p = kommaZuPunkt(texte_[6]->text());
-    const QString q = kommaZuPunkt(texte_[8]->text());
+    const QString p = kommaZuPunkt(ergebnisLesen(texte_[6]));
+    const QString q = kommaZuPunkt(ergebnisLesen(texte_[8]));
     if (frames_[1]->isVisibleTo(this)) {
         z_.p = zahlLesenPunkt(p);
         z_.q = zahlLesenPunkt(q);
@@ -245,8 +245,8 @@ void Form36::normalGeaendert()
 
 void Form36::scheitelGeaendert()
 {
-    const double d = feldzahl(texte_[2]->text());
-    const double e = feldzahl(texte_[1]->text());
+    const double d = feldzahl(ergebnisLesen(texte_[2]));
+    const double e = feldzahl(ergebnisLesen(texte_[1]));
     if (frames_[2]->isVisibleTo(this)) {
         z_.d = d;
         z_.e = e;
@@ -264,9 +264,9 @@ void Form36::scheitelGeaendert()
 
 void Form36::allgemeinGeaendert()
 {
-    const double a = feldzahl(texte_[3]->text());
-    const double b = feldzahl(texte_[4]->text());
-    const double c = feldzahl(texte_[5]->text());
+    const double a = feldzahl(ergebnisLesen(texte_[3]));
+    const double b = feldzahl(ergebnisLesen(texte_[4]));
+    const double c = feldzahl(ergebnisLesen(texte_[5]));
     if (frames_[3]->isVisibleTo(this)) {
         z_.A = a;
         z_.B = b;
@@ -328,7 +328,7 @@ void Form36::nullstellenScheitel()
     const bool allgemein = frames_[3]->isVisibleTo(this);
     double a = 0;
     if (allgemein) {
-        a = feldzahl(texte_[3]->text());
+        a = feldzahl(ergebnisLesen(texte_[3]));
         z_.A = a;
     }
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);

@@ -97,10 +97,10 @@ void Form38::berechnen()
     if (zeichnungLaeuft())
         return;
     blattZustand().ausgabeZiel = 0;
-    const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren);
     if (!TermZeichenbar(e))
         return;
-    const double x0 = feldzahl(texte_[0]->text());
+    const double x0 = feldzahl(ergebnisLesen(texte_[0]));
     Renderterm f(e.term);
     const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
     const double m = 10000 * (f1 - f0), b = f0 - m * x0;
@@ -126,9 +126,9 @@ void Form38::berechnen()
         GraphEintragen(t, nachGleich(gleichung).trimmed(), farbe.r, farbe.g, farbe.b);
     };
     if (checks_[0]->isChecked())
-        eintragen(texte_[1]->text());
+        eintragen(ergebnisLesen(texte_[1]));
     if (checks_[1]->isChecked() && normale)
-        eintragen(texte_[2]->text());
+        eintragen(ergebnisLesen(texte_[2]));
 }
 
 } // namespace kx

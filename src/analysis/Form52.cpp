@@ -372,7 +372,7 @@ Bruchreihe Form52::reihe(const std::array<QLineEdit*, 10>& boxen) const
 {
     Bruchreihe r{};
     for (size_t i = 0; i < 10; ++i)
-        r[i] = feldzahl(boxen[i]->text());
+        r[i] = feldzahl(ergebnisLesen(boxen[i]));
     return r;
 }
 
@@ -384,10 +384,10 @@ void Form52::anhaengen(const QString& text)
 void Form52::darstellungErgaenzen()
 {
     if (option2_->isChecked()) {
-        ergebnisSetzen(text3_, QStringLiteral("y = (") + text6_->text() + QStringLiteral(")/(") + text4_->text()
-                        + QStringLiteral(")"));
-        const std::array<QString, 10> z = bruchZerlegen(text6_->text());
-        const std::array<QString, 10> n = bruchZerlegen(text4_->text());
+        ergebnisSetzen(text3_, QStringLiteral("y = (") + ergebnisLesen(text6_) + QStringLiteral(")/(")
+                                   + ergebnisLesen(text4_) + QStringLiteral(")"));
+        const std::array<QString, 10> z = bruchZerlegen(ergebnisLesen(text6_));
+        const std::array<QString, 10> n = bruchZerlegen(ergebnisLesen(text4_));
         for (size_t i = 0; i < 10; ++i) {
             text1_[i]->setText(z[i]);
             text2_[i]->setText(n[i]);
@@ -410,14 +410,14 @@ void Form52::zeichnen(int art)
     const ShellZustand& sh = shellZustand();
     if (art == 0) {
         darstellungErgaenzen();
-        termZeichnen(p.graph, text3_->text(), SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
+        termZeichnen(p.graph, ergebnisLesen(text3_), SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
     } else if (art == 1) {
-        termZeichnen(p.ableitung, text3_->text(), SchrittNormieren, sh.farbeAbleitung1);
+        termZeichnen(p.ableitung, ergebnisLesen(text3_), SchrittNormieren, sh.farbeAbleitung1);
     } else {
-        termZeichnen(p.zweiteAbleitung, text3_->text(), SchrittNormieren, sh.farbeAbleitung2);
+        termZeichnen(p.zweiteAbleitung, ergebnisLesen(text3_), SchrittNormieren, sh.farbeAbleitung2);
     }
     fensterZeigen(QStringLiteral("Form10"));
-    eingabeTextSetzen(text3_->text());
+    eingabeTextSetzen(ergebnisLesen(text3_));
 }
 
 void Form52::division()

@@ -102,11 +102,11 @@ void Form73::zeichnen()
 {
     if (zeichnungLaeuft())
         return;
-    const Eingabeterm e = EingabetermHolen(texte_[6]->text(), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren);
     const int achse = optionen_[0]->isChecked() ? AchseX : AchseY;
     double w[6];
     for (int i = 0; i < 6; ++i)
-        w[i] = feldzahl(texte_[i]->text());
+        w[i] = feldzahl(ergebnisLesen(texte_[i]));
     const double xmin = w[0], xmax = w[1], grafen = w[2], fimin = w[3], fimax = w[4], ellipsen = w[5];
     // A value beyond the number range (an angle of 1E999) would go into the
     // sheet, whose file could then not be loaded.
@@ -152,8 +152,9 @@ void Form73::zeichnen()
 
 void Form73::volumen()
 {
-    const Eingabeterm e = EingabetermHolen(texte_[6]->text(), SchrittLeerNull);
-    const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), n = feldzahl(texte_[5]->text());
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull);
+    const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
+                 n = feldzahl(ergebnisLesen(texte_[5]));
     if (!rotationsAnzahlGueltig(n)) {
         piepen();
         return;

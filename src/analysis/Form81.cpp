@@ -173,7 +173,8 @@ void Form81::berechnen()
     std::string r = toCp1252(nachGleich(eingabeText()));
     parameterAlsX(r);
     const Polarterme p = polartermeBilden(fromCp1252(r), false);
-    const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), n = feldzahl(texte_[2]->text());
+    const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
+                 n = feldzahl(ergebnisLesen(texte_[2]));
     const double d = (b - a) / n;
     if (!(d > 0) || !std::isfinite(d))
         return;

@@ -63,7 +63,7 @@ QString Form85::wertText(double v, int stellen)
 void Form85::berechnen()
 {
     std::string term = EingabetermHolen(eingabeText(), SchrittLeerNull).term;
-    double x = zahlLesenKomma(text1_->text());
+    double x = zahlLesenKomma(ergebnisLesen(text1_));
     const double v = TermAuswerten(term, x, VorbereitenAuswerten);
     if (termZustand().fehlerFlag == -1)
         text2_->setText(QStringLiteral("Error"));

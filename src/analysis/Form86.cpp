@@ -101,8 +101,8 @@ void Form86::berechnen()
 {
     picture1_->leeren();
     const Parameterpaar p = parameterpaarHolen(eingabeText());
-    const double tMin = feldzahl(texte_[0]->text()), tMax = feldzahl(texte_[1]->text());
-    const double s = feldzahl(texte_[2]->text());
+    const double tMin = feldzahl(ergebnisLesen(texte_[0])), tMax = feldzahl(ergebnisLesen(texte_[1]));
+    const double s = feldzahl(ergebnisLesen(texte_[2]));
     if (!p.beideMarken || s == 0) {
         piepen();
         return;

@@ -69,7 +69,9 @@ QFrame* bruchstrich(QWidget* eltern, const char* name, int x, int y, int breite)
 
 void setzeUndZeige(QLabel* l, const QString& text)
 {
-    l->setText(text);
+    // A number wider than its centred label would lose its sign and its
+    // exponent on both sides: it is shown shorter as the same number.
+    ergebnisSetzen(l, text);
     l->repaint();
 }
 

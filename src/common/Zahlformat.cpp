@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace kx {
 
@@ -368,6 +369,191 @@ QString Landesform(double v)
     if (punkt >= 0)
         t.replace(punkt, 1, QLocale().decimalPoint());
     return t;
+}
+
+QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
+{
+    if (passt(voll))
+        return voll;
+    // voll read as sign, significant digits and the exponent of the first.
+    const QString t = voll.trimmed();
+    qsizetype i = 0;
+    QString vorzeichen;
+    if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
+        if (t[i] == u'-')
+            vorzeichen = QStringLiteral("-");
+        ++i;
+    }
+    std::string ziffern;
+    long long exponent = 0; // of the digit before the separator
+    bool vorTrenner = true, eineZiffer = false, zifferVorTrenner = false;
+    QChar trenner = u'.';
+    for (; i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c >= u'0' && c <= u'9') {
+            eineZiffer = true;
+            zifferVorTrenner = zifferVorTrenner || vorTrenner;
+            if (!ziffern.empty() || c != u'0')
+                ziffern.push_back(char(c.unicode()));
+            if (vorTrenner && !ziffern.empty())
+                ++exponent;
+            else if (!vorTrenner && ziffern.empty())
+                --exponent;
+        } else if ((c == u'.' || c == u',') && vorTrenner) {
+            vorTrenner = false;
+            trenner = c;
+        } else {
+            break;
+        }
+    }
+    if (!eineZiffer)
+        return voll;
+    const bool mitExponent = i < t.size();
+    if (mitExponent) {
+        if (t[i] != u'e' && t[i] != u'E')
+            return voll;
+        ++i;
+        bool negativ = false;
+        if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
+            negativ = t[i++] == u'-';
+        if (i >= t.size())
+            return voll;
+        long long e = 0;
+        for (; i < t.size(); ++i) {
+            if (t[i] < u'0' || t[i] > u'9' || e > 100000)
+                return voll;
+            e = e * 10 + (t[i].unicode() - u'0');
+        }
+        exponent += negativ ? -e : e;
+    }
+    while (!ziffern.empty() && ziffern.back() == '0')
+        ziffern.pop_back();
+    if (ziffern.empty())
+        return voll; // zero: nothing shorter to say
+    --exponent; // now the exponent of the first significant digit
+
+    // The first n significant digits, rounded half away from zero; e is
+    // raised when 9.99 becomes 10.0.
+    auto gerundet = [&](long long n, long long& e) {
+        std::string m = ziffern.substr(0, size_t(std::min<long long>(n, (long long)ziffern.size())));
+        m.resize(size_t(n), '0');
+        e = exponent;
+        if (size_t(n) < ziffern.size() && ziffern[size_t(n)] >= '5') {
+            plusEins(m);
+            if (m.size() > size_t(n)) {
+                m.pop_back();
+                ++e;
+            }
+        }
+        return m;
+    };
+
+    // Exponent form with as many digits as fit.
+    QString kurz;
+    long long kurzStellen = 1;
+    for (long long n = (long long)ziffern.size(); n >= 1; --n) {
+        long long e = 0;
+        std::string m = gerundet(n, e);
+        while (m.size() > 1 && m.back() == '0')
+            m.pop_back();
+        kurz = vorzeichen + QChar(u'0' + (m[0] - '0'));
+        if (m.size() > 1)
+            kurz += trenner + QString::fromLatin1(m.substr(1));
+        kurz += e < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+        const long long betrag = e < 0 ? -e : e;
+        kurz += (betrag < 10 ? QStringLiteral("0") : QString()) + QString::number(betrag);
+        kurzStellen = (long long)m.size(); // the digits it shows
+        if (passt(kurz))
+            break;
+    }
+
+    // Plain decimals with fewer of them, where the whole part fits and they
+    // keep the number to at least as many digits as the exponent form shows.
+    if (!mitExponent && !vorTrenner) {
+        for (long long n = std::min<long long>((long long)ziffern.size(), 17); n >= kurzStellen; --n) {
+            long long e = 0;
+            const std::string m = gerundet(n, e);
+            const long long nachkomma = n - 1 - e;
+            if (nachkomma < 0)
+                break;
+            std::string ganz, bruch;
+            if (e >= 0) {
+                ganz = m.substr(0, size_t(e + 1));
+                bruch = m.substr(size_t(e + 1));
+            } else {
+                bruch = std::string(size_t(-e - 1), '0') + m;
+            }
+            while (!bruch.empty() && bruch.back() == '0')
+                bruch.pop_back();
+            if (ganz.empty() && (zifferVorTrenner || bruch.empty()))
+                ganz = "0";
+            QString schlicht = vorzeichen + QString::fromLatin1(ganz);
+            if (!bruch.empty())
+                schlicht += trenner + QString::fromLatin1(bruch);
+            if (passt(schlicht))
+                return schlicht;
+        }
+    }
+    return kurz;
+}
+
+QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
+{
+    if (passt(voll))
+        return voll;
+    // The numbers of the text: digits with a point or a comma and digits,
+    // and an exponent "E" with its sign and digits.
+    struct Stueck {
+        qsizetype von, laenge;
+    };
+    std::vector<Stueck> zahlen;
+    for (qsizetype i = 0; i < voll.size();) {
+        const auto ziffer = [&](qsizetype k) { return k < voll.size() && voll[k] >= u'0' && voll[k] <= u'9'; };
+        const bool start = ziffer(i) || ((voll[i] == u'.' || voll[i] == u',') && ziffer(i + 1));
+        if (!start) {
+            ++i;
+            continue;
+        }
+        // Digits right after a letter belong to a name (x2, Text1).
+        if (i > 0 && voll[i - 1].isLetter()) {
+            while (i < voll.size() && voll[i].isLetterOrNumber())
+                ++i;
+            continue;
+        }
+        qsizetype k = i;
+        while (ziffer(k))
+            ++k;
+        if (k < voll.size() && (voll[k] == u'.' || voll[k] == u',') && ziffer(k + 1))
+            for (++k; ziffer(k);)
+                ++k;
+        if (k < voll.size() && (voll[k] == u'E' || voll[k] == u'e')) {
+            qsizetype e = k + 1;
+            if (e < voll.size() && (voll[e] == u'+' || voll[e] == u'-'))
+                ++e;
+            if (ziffer(e)) {
+                for (k = e; ziffer(k);)
+                    ++k;
+            }
+        }
+        zahlen.push_back({i, k - i});
+        i = k;
+    }
+    QString text = voll;
+    for (qsizetype hoechstens = 22; hoechstens >= 1; --hoechstens) {
+        // Each number at most this many characters long.
+        text.clear();
+        qsizetype bis = 0;
+        for (const Stueck& z : zahlen) {
+            text += voll.mid(bis, z.von - bis);
+            text += zahlKuerzen(voll.mid(z.von, z.laenge),
+                                [hoechstens](const QString& t) { return t.size() <= hoechstens; });
+            bis = z.von + z.laenge;
+        }
+        text += voll.mid(bis);
+        if (passt(text))
+            break;
+    }
+    return text;
 }
 
 double zahlLesenPunkt(std::string_view text)

@@ -2,6 +2,7 @@
 // Number texts: the format patterns of the system, the plain number text,
 // and the two readers of typed numbers.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,22 @@ std::optional<std::string> zahlTextAlleStellen(double v);
 // QLocale(), a 0 before it, no leading blank (0.5 -> "0,5" under German
 // settings, -0.25 -> "-0,25", 1E+20 -> "1E+20").
 QString Landesform(double v);
+
+// A number text for a place of limited width: voll itself when passt(voll);
+// otherwise, when voll is one number (blanks around it, a sign, digits with
+// a point or a comma, an optional exponent "E"), the same number in exponent
+// form with as many significant digits as passt allows, rounded half away
+// from zero, at least one ("-9.87654321098765E+299" -> "-9.8765E+299"); its
+// sign, its decimal separator and its exponent are kept. Any other text
+// (a message, a term) comes back as it is.
+QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
+
+// The same for the numbers inside a text such as a term: where the text does
+// not pass, every number in it longer than the digits allowed is written in
+// the shorter form of zahlKuerzen, with fewer digits until the text passes
+// (at least one each); signs, letters and operators stay as they stand. A
+// text that does not pass even so comes back in its shortest form.
+QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional

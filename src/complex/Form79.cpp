@@ -231,7 +231,8 @@ void Form79::kartesischGeaendert(int feld)
     const bool erste = feld == 1 || feld == 2;
     const int re = erste ? 1 : 3;
     Komplexzahl& z = erste ? z1_ : z2_;
-    z = komplexAusKartesisch(feldLesen(texte_[size_t(re)]->text()), feldLesen(texte_[size_t(re + 1)]->text()));
+    z = komplexAusKartesisch(feldLesen(ergebnisLesen(texte_[size_t(re)])),
+                             feldLesen(ergebnisLesen(texte_[size_t(re + 1)])));
     const bool gueltig = endlich(z);
     schreiben(erste ? 7 : 9, gueltig ? zahlAnzeige(z.betrag) : fehlerText());
     schreiben(erste ? 8 : 10, gueltig ? zahlAnzeige(z.winkel) : fehlerText());
@@ -244,7 +245,8 @@ void Form79::polarGeaendert(int feld)
     const bool erste = feld == 7 || feld == 8;
     const int betrag = erste ? 7 : 9;
     Komplexzahl& z = erste ? z1_ : z2_;
-    z = komplexAusPolar(feldLesen(texte_[size_t(betrag)]->text()), feldLesen(texte_[size_t(betrag + 1)]->text()));
+    z = komplexAusPolar(feldLesen(ergebnisLesen(texte_[size_t(betrag)])),
+                        feldLesen(ergebnisLesen(texte_[size_t(betrag + 1)])));
     const bool gueltig = endlich(z);
     schreiben(erste ? 1 : 3, gueltig ? zahlAnzeige(z.re) : fehlerText());
     schreiben(erste ? 2 : 4, gueltig ? zahlAnzeige(z.im) : fehlerText());
@@ -274,8 +276,8 @@ void Form79::rechnen(Komplexoperation op)
 void Form79::tauschen()
 {
     for (auto [a, b] : {std::pair{1, 3}, {2, 4}, {7, 9}, {8, 10}}) {
-        const QString t = texte_[size_t(a)]->text();
-        schreiben(a, texte_[size_t(b)]->text());
+        const QString t = ergebnisLesen(texte_[size_t(a)]);
+        schreiben(a, ergebnisLesen(texte_[size_t(b)]));
         schreiben(b, t);
     }
     std::swap(z1_, z2_);

@@ -13,10 +13,16 @@ namespace kx {
 
 namespace {
 
+// A field's text: a number wider than the field in a shorter form of it.
+std::string feldText(int breite, const QString& text)
+{
+    return toCp1252(zahlKuerzen(text, [breite](const QString& t) { return toCp1252(t).size() <= size_t(breite); }));
+}
+
 // Writes text into the record from column von (from 1), at most breite bytes.
 void feldSetzen(std::string& satz, int von, int breite, const QString& text)
 {
-    const std::string b = toCp1252(text);
+    const std::string b = feldText(breite, text);
     const std::size_t n = std::min<std::size_t>(b.size(), std::size_t(breite));
     satz.replace(std::size_t(von - 1), n, b, 0, n);
 }
@@ -28,6 +34,26 @@ QString ohneLeerzeichen(QString t)
 }
 
 } // namespace
+
+QString fraktalsatzPasstNicht(const Fraktalsatz& s, bool englisch)
+{
+    if (toCp1252(s.name).size() > 18)
+        return englisch ? QStringLiteral("The name %1 is longer than 18 characters.").arg(s.name)
+                        : QStringLiteral("Der Name %1 ist länger als 18 Zeichen.").arg(s.name);
+    std::vector<std::pair<QString, int>> felder;
+    if (s.art == 3)
+        for (const QString& w : s.werte)
+            felder.emplace_back(w, 9);
+    else
+        felder = {{s.werte[0], 19}, {s.werte[1], 19}};
+    felder.emplace_back(ohneLeerzeichen(s.tiefe), 9);
+    felder.emplace_back(ohneLeerzeichen(s.zoomfeld), 9);
+    for (const auto& [text, breite] : felder)
+        if (feldText(breite, text).size() > size_t(breite))
+            return englisch ? QStringLiteral("The value %1 is longer than %2 characters.").arg(text).arg(breite)
+                            : QStringLiteral("Der Wert %1 ist länger als %2 Zeichen.").arg(text).arg(breite);
+    return {};
+}
 
 std::string fraktalsatzBauen(const Fraktalsatz& s)
 {

@@ -5,7 +5,8 @@
 // Columns (from 1): 1 the kind digit ("1" Julia, "2" Mandelbrot, "3" 3D),
 // 2-19 the name, 20-38 and 40-58 the two values (3D: 20-28 r, 30-38 i, 40-48
 // j, 50-58 k), 60-68 the iteration depth, 70-78 the zoom field; the rest is
-// blank. A longer text is cut at its field's width.
+// blank. A number wider than its field is written shorter as the same
+// number; a text that cannot be (a long name) is refused before saving.
 #include <QString>
 
 #include <string>
@@ -25,7 +26,13 @@ struct Fraktalsatz {
     QString zoomfeld;
 };
 
-// The record of a set (the depth and the zoom field lose their blanks).
+// Why the set cannot be kept in its record: a name longer than its field,
+// or a value that is wider than its field and no number that a shorter form
+// could say. Empty when it fits (after the shortening of fraktalsatzBauen).
+QString fraktalsatzPasstNicht(const Fraktalsatz& s, bool englisch);
+// The record of a set (the depth and the zoom field lose their blanks). A
+// number wider than its field is written in exponent form with fewer
+// digits (zahlKuerzen), never cut into another number.
 std::string fraktalsatzBauen(const Fraktalsatz& s);
 // The text of columns von..bis (from 1) of a record, as it stands (a short
 // record reads as if filled with blanks).

@@ -537,14 +537,14 @@ Fraktalauftrag Fraktalm::auftrag() const
     Fraktalauftrag a;
     a.w = int(std::clamp(std::floor(zahlLesenPunkt(label1_->text())), 0.0, 4000.0));
     a.n = zahlLesenPunkt(label4_->text());
-    a.cRe = zahlLesenOhneLeerzeichen(text_[1]->text());
-    a.cIm = zahlLesenOhneLeerzeichen(text_[2]->text());
-    a.a = zahlLesenOhneLeerzeichen(text_[5]->text());
-    a.b = zahlLesenOhneLeerzeichen(text_[3]->text());
-    a.q[0] = zahlLesenOhneLeerzeichen(text_[6]->text());
-    a.q[1] = zahlLesenOhneLeerzeichen(text_[8]->text());
-    a.q[2] = zahlLesenOhneLeerzeichen(text_[9]->text());
-    a.q[3] = zahlLesenOhneLeerzeichen(text_[10]->text());
+    a.cRe = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[1]));
+    a.cIm = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[2]));
+    a.a = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[5]));
+    a.b = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[3]));
+    a.q[0] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[6]));
+    a.q[1] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[8]));
+    a.q[2] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[9]));
+    a.q[3] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[10]));
     a.schrittweite = zahlLesenOhneLeerzeichen(label22_->text());
     a.zoom = zoom_;
     a.zoomX = zoomX_;
@@ -824,16 +824,16 @@ void Fraktalm::satzSpeichern()
     s.art = option_[3]->isChecked() ? 3 : option_[2]->isChecked() ? 2 : 1;
     s.name = combo1_->currentText();
     if (s.art == 1) {
-        s.werte[0] = text_[1]->text();
-        s.werte[1] = text_[2]->text();
+        s.werte[0] = ergebnisLesen(text_[1]);
+        s.werte[1] = ergebnisLesen(text_[2]);
     } else if (s.art == 2) {
-        s.werte[0] = text_[5]->text();
-        s.werte[1] = text_[3]->text();
+        s.werte[0] = ergebnisLesen(text_[5]);
+        s.werte[1] = ergebnisLesen(text_[3]);
     } else {
-        s.werte[0] = text_[6]->text();
-        s.werte[1] = text_[8]->text();
-        s.werte[2] = text_[9]->text();
-        s.werte[3] = text_[10]->text();
+        s.werte[0] = ergebnisLesen(text_[6]);
+        s.werte[1] = ergebnisLesen(text_[8]);
+        s.werte[2] = ergebnisLesen(text_[9]);
+        s.werte[3] = ergebnisLesen(text_[10]);
     }
     s.tiefe = label4_->text();
     s.zoomfeld = text_[4] ? text_[4]->text() : QStringLiteral("1");
@@ -844,6 +844,13 @@ void Fraktalm::satzSpeichern()
     if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
         const bool en = englischGewaehlt();
         const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), nichtSpeicherbarGrund(fremd, en), en);
+        warnen(this, m.titel, m.text);
+        return;
+    }
+    // A value too wide for its column is written shorter as the same number;
+    // what cannot be is refused before the file is touched.
+    if (const QString grund = fraktalsatzPasstNicht(s, englischGewaehlt()); !grund.isEmpty()) {
+        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), grund, englischGewaehlt());
         warnen(this, m.titel, m.text);
         return;
     }
@@ -895,19 +902,21 @@ void Fraktalm::satzAnwenden(const std::string& satz, bool nachArt, bool beimLade
             frame_[1]->setTitle(QStringLiteral("Julia: ") + name);
         else
             frame_[2]->setTitle(QStringLiteral("Mandelbrot: ") + name);
-        text_[art == 1 ? 1 : 5]->setText(w1);
-        text_[art == 1 ? 2 : 3]->setText(w2);
+        // A value wider than its box shows its sign, digits and exponent in
+        // a shorter form; the box keeps it whole for drawing and saving.
+        ergebnisSetzen(text_[art == 1 ? 1 : 5], w1);
+        ergebnisSetzen(text_[art == 1 ? 2 : 3], w2);
     } else if (art == 3) {
         option_[3]->setChecked(true);
         artGewaehlt(3);
-        text_[6]->setText(spalten(20, 28));
-        text_[8]->setText(spalten(30, 38));
-        text_[9]->setText(spalten(40, 48));
-        text_[10]->setText(spalten(50, 58));
+        ergebnisSetzen(text_[6], spalten(20, 28));
+        ergebnisSetzen(text_[8], spalten(30, 38));
+        ergebnisSetzen(text_[9], spalten(40, 48));
+        ergebnisSetzen(text_[10], spalten(50, 58));
     } else if (!nachArt) {
         // The double click: the two values as they stand, whatever the kind.
-        text_[1]->setText(spalten(20, 38));
-        text_[2]->setText(spalten(40, 58));
+        ergebnisSetzen(text_[1], spalten(20, 38));
+        ergebnisSetzen(text_[2], spalten(40, 58));
     }
     const bool roh = beimLaden || !nachArt;
     tiefeUebernehmen(roh ? spalten(60, 68) : ohneLeerzeichen(spalten(60, 68)));

@@ -238,7 +238,7 @@ QString Quaternionen::frame1Titel() const
 void Quaternionen::einlesen()
 {
     auto lesen = [this](int n) {
-        return zahlLesenOhneLeerzeichen(texte_[size_t(n)]->text());
+        return zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[size_t(n)]));
     };
     p_ = {lesen(1), lesen(2), lesen(3), lesen(4)};
     q_ = {lesen(8), lesen(7), lesen(6), lesen(5)};
@@ -286,9 +286,11 @@ void Quaternionen::ergebnisRoh(const Quaternion& r)
 void Quaternionen::tauschen(std::array<std::pair<int, int>, 4> paare)
 {
     for (auto [a, b] : paare) {
-        const QString t = texte_[size_t(a)]->text();
-        texte_[size_t(a)]->setText(texte_[size_t(b)]->text());
-        texte_[size_t(b)]->setText(t);
+        // The whole numbers change places, each shown in the form that
+        // fits its box.
+        const QString t = ergebnisLesen(texte_[size_t(a)]);
+        ergebnisSetzen(texte_[size_t(a)], ergebnisLesen(texte_[size_t(b)]));
+        ergebnisSetzen(texte_[size_t(b)], t);
     }
 }
 

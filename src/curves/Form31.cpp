@@ -140,7 +140,7 @@ QPushButton* Form31::command(int n) const
 
 double Form31::pause() const
 {
-    return feldzahl(texte_[4]->text());
+    return feldzahl(ergebnisLesen(texte_[4]));
 }
 
 double folgenPause()
@@ -165,8 +165,8 @@ void Form31::zeichnenAls(const QString& art)
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const double nMin = zahlLesenPunkt(texte_[0]->text());
-    const double nMax = zahlLesenPunkt(texte_[1]->text());
+    const double nMin = zahlLesenPunkt(ergebnisLesen(texte_[0]));
+    const double nMax = zahlLesenPunkt(ergebnisLesen(texte_[1]));
     if (!std::isfinite(nMin) || !std::isfinite(nMax)) {
         warnen(this, windowTitle(), zahlZuGrossText());
         return;
@@ -201,7 +201,7 @@ void Form31::wertBerechnen()
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const double n = zahlLesenPunkt(texte_[2]->text());
+    const double n = zahlLesenPunkt(ergebnisLesen(texte_[2]));
     if (!std::isfinite(n)) {
         warnen(this, windowTitle(), zahlZuGrossText());
         return;
@@ -214,7 +214,7 @@ void Form31::summeBerechnen()
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const double von = zahlLesenPunkt(texte_[0]->text()), bis = zahlLesenPunkt(texte_[2]->text());
+    const double von = zahlLesenPunkt(ergebnisLesen(texte_[0])), bis = zahlLesenPunkt(ergebnisLesen(texte_[2]));
     if (!std::isfinite(von) || !std::isfinite(bis)) {
         warnen(this, windowTitle(), zahlZuGrossText());
         return;

@@ -143,7 +143,7 @@ void Form41::funktionswert()
         return;
     double x = -1000;
     TermAuswerten(term, x, Vorbereiten);
-    x = zahlLesenKomma(text4_->text());
+    x = zahlLesenKomma(ergebnisLesen(text4_));
     const double y = TermAuswerten(term, x, Auswerten);
     if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
         ergebnisSetzen(text5_, QStringLiteral("nicht definiert"));

@@ -243,8 +243,8 @@ void Form66::punktSpeichern()
     anzahl_ = n;
     xs_.resize(size_t(n));
     ys_.resize(size_t(n));
-    xs_[size_t(n - 1)] = zahlLesenPunkt(text1_->text());
-    ys_[size_t(n - 1)] = zahlLesenPunkt(text3_->text());
+    xs_[size_t(n - 1)] = zahlLesenPunkt(ergebnisLesen(text1_));
+    ys_[size_t(n - 1)] = zahlLesenPunkt(ergebnisLesen(text3_));
 }
 
 void Form66::markenLoeschen()

@@ -12,6 +12,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
@@ -115,7 +116,7 @@ void anit::bildZeichnen(double t, const Bereich& b)
         hintergrundbildZurueck(s, picture1_);
         return;
     }
-    label5_->setText(formatMuster(t, "##0.0##"));
+    ergebnisSetzen(label5_, formatMuster(t, "##0.0##"));
     label5_->repaint();
     const ShellZustand& z = shellZustand();
     const double i = b.schritt == 0 ? 0 : (t - b.von) / b.schritt;

@@ -224,9 +224,9 @@ bool Form5::eventFilter(QObject* o, QEvent* e)
 void Form5::einlesen()
 {
     auto lesen = [this](const std::array<int, 3>& boxen) {
-        return Punkt3{zahlLesenOhneLeerzeichen(texte_[boxen[0]]->text()),
-                      zahlLesenOhneLeerzeichen(texte_[boxen[1]]->text()),
-                      zahlLesenOhneLeerzeichen(texte_[boxen[2]]->text())};
+        return Punkt3{zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[boxen[0]])),
+                      zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[boxen[1]])),
+                      zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[boxen[2]]))};
     };
     p_ = lesen(boxenP);
     q_ = lesen(boxenQ);
@@ -249,8 +249,8 @@ void Form5::rechnen(Vektoroperation op)
 void Form5::tauschen(const std::array<std::pair<int, int>, 3>& paare)
 {
     for (const auto& [a, b] : paare) {
-        const QString t = texte_[a]->text();
-        ergebnisSetzen(texte_[a], texte_[b]->text());
+        const QString t = ergebnisLesen(texte_[a]);
+        ergebnisSetzen(texte_[a], ergebnisLesen(texte_[b]));
         ergebnisSetzen(texte_[b], t);
     }
 }
@@ -260,7 +260,7 @@ void Form5::liveAendern(int n)
     const bool vonP = n == 1 || n == 2 || n == 3;
     Strecke& s = strecke(vonP ? 4 : 5);
     const int achse = vonP ? n - 1 : 8 - n;
-    const double wert = zahlLesenPunkt(texte_[n]->text());
+    const double wert = zahlLesenPunkt(ergebnisLesen(texte_[n]));
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};
     double* b[] = {&s.b.x, &s.b.y, &s.b.z};
     *a[achse] = 0;
@@ -270,8 +270,8 @@ void Form5::liveAendern(int n)
 void Form5::zeichnen()
 {
     auto lesen = [this](const std::array<int, 3>& boxen) {
-        return Punkt3{zahlLesenKomma(texte_[boxen[0]]->text()), zahlLesenKomma(texte_[boxen[1]]->text()),
-                      zahlLesenKomma(texte_[boxen[2]]->text())};
+        return Punkt3{zahlLesenKomma(ergebnisLesen(texte_[boxen[0]])), zahlLesenKomma(ergebnisLesen(texte_[boxen[1]])),
+                      zahlLesenKomma(ergebnisLesen(texte_[boxen[2]]))};
     };
     Vektorbau b;
     b.quader = optionen_[4]->isChecked();
@@ -351,7 +351,7 @@ void Form5::vrmlPanelEinrichten()
 
 std::string Form5::vrmlSzene() const
 {
-    auto box = [this](int n) { return zahlLesenKomma(texte_.at(n)->text()); };
+    auto box = [this](int n) { return zahlLesenKomma(ergebnisLesen(texte_.at(n))); };
     Vektorszene s;
     s.p = {box(1), box(2), box(3)};
     s.q = {box(8), box(7), box(6)};
@@ -387,7 +387,7 @@ void Form5::vrmlAnzeigen()
     // "Inf" or "NaN".
     bool endlich = true;
     for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
-        endlich = endlich && std::isfinite(zahlLesenKomma(texte_.at(n)->text()));
+        endlich = endlich && std::isfinite(zahlLesenKomma(ergebnisLesen(texte_.at(n))));
     if (!endlich || !vrmlZahlenPassen(szene)) {
         melden(englischeOberflaeche()
                    ? QStringLiteral("The vectors have coordinates too large for VRML; no scene was written.")

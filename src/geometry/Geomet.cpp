@@ -445,7 +445,7 @@ void Geomet::liveAendern(int n)
     const bool vonP = n == 1 || n == 2 || n == 3;
     Strecke& s = strecke(vonP ? 4 : 5);
     const int achse = vonP ? n - 1 : 8 - n;
-    const double wert = zahlLesenKomma(texte_[n]->text());
+    const double wert = zahlLesenKomma(ergebnisLesen(texte_[n]));
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};
     double* b[] = {&s.b.x, &s.b.y, &s.b.z};
     *a[achse] = 0;
@@ -454,8 +454,8 @@ void Geomet::liveAendern(int n)
 
 Punkt3 Geomet::lesen(int x, int y, int z) const
 {
-    return {zahlLesenKomma(texte_.at(x)->text()), zahlLesenKomma(texte_.at(y)->text()),
-            zahlLesenKomma(texte_.at(z)->text())};
+    return {zahlLesenKomma(ergebnisLesen(texte_.at(x))), zahlLesenKomma(ergebnisLesen(texte_.at(y))),
+            zahlLesenKomma(ergebnisLesen(texte_.at(z)))};
 }
 
 void Geomet::punktSchreiben(int erster, const Punkt3& p, bool muster)
@@ -467,7 +467,7 @@ void Geomet::punktSchreiben(int erster, const Punkt3& p, bool muster)
 
 void Geomet::einlesen()
 {
-    auto box = [this](int n) { return zahlLesenOhneLeerzeichen(texte_[n]->text()); };
+    auto box = [this](int n) { return zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[n])); };
     eingelesenP_ = {box(1), box(2), box(3)};
     eingelesenA_ = {box(8), box(7), box(6)};
 }
@@ -475,8 +475,8 @@ void Geomet::einlesen()
 void Geomet::Punkt_Punkt()
 {
     for (int i = 0; i < 3; ++i) {
-        texte_[23 + i]->setText(texte_[1 + i]->text());
-        texte_[26 + i]->setText(texte_[13 + i]->text());
+        ergebnisSetzen(texte_[23 + i], ergebnisLesen(texte_[1 + i]));
+        ergebnisSetzen(texte_[26 + i], ergebnisLesen(texte_[13 + i]));
     }
     const Punkt3 p = lesen(1, 2, 3), q = lesen(13, 14, 15);
     const double d = std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
@@ -627,8 +627,8 @@ void Geomet::zeichnen()
     b.b2 = lesen(19, 20, 21);
     if (f == Raumfall::PunktPunkt)
         for (int i = 0; i < 3; ++i) {
-            texte_[23 + i]->setText(texte_[1 + i]->text());
-            texte_[26 + i]->setText(texte_[13 + i]->text());
+            ergebnisSetzen(texte_[23 + i], ergebnisLesen(texte_[1 + i]));
+            ergebnisSetzen(texte_[26 + i], ergebnisLesen(texte_[13 + i]));
         }
     b.ergebnis1 = lesen(23, 24, 25);
     b.ergebnis2 = lesen(26, 27, 28);
@@ -656,8 +656,8 @@ void Geomet::inHesseform()
     // The panel's boxes take a decimal comma as the figure boxes do: 2,5
     // read as 2 gave the normal form of another plane.
     auto punkt = [this](int n) {
-        return Punkt3{zahlLesenKomma(texte_[n]->text()), zahlLesenKomma(texte_[n + 1]->text()),
-                      zahlLesenKomma(texte_[n + 2]->text())};
+        return Punkt3{zahlLesenKomma(ergebnisLesen(texte_[n])), zahlLesenKomma(ergebnisLesen(texte_[n + 1])),
+                      zahlLesenKomma(ergebnisLesen(texte_[n + 2]))};
     };
     const std::optional<std::array<double, 4>> h = hesseform(punkt(29), punkt(32), punkt(35));
     if (!h) {
@@ -673,8 +673,8 @@ void Geomet::inParameterform()
 {
     labels_[32]->clear();
     const Parametertexte p =
-        parameterform(zahlLesenKomma(texte_[10]->text()), zahlLesenKomma(texte_[9]->text()),
-                      zahlLesenKomma(texte_[11]->text()), zahlLesenKomma(texte_[38]->text()));
+        parameterform(zahlLesenKomma(ergebnisLesen(texte_[10])), zahlLesenKomma(ergebnisLesen(texte_[9])),
+                      zahlLesenKomma(ergebnisLesen(texte_[11])), zahlLesenKomma(ergebnisLesen(texte_[38])));
     for (size_t i = 0; i < 3; ++i) {
         if (p.punktGesetzt)
             ergebnisSetzen(texte_[29 + int(i)], QString::fromStdString(p.punkt[i]));
@@ -689,7 +689,7 @@ void Geomet::inParameterform()
 
 QString Geomet::dateistamm() const
 {
-    QString name = texte_.at(39)->text();
+    QString name = ergebnisLesen(texte_.at(39));
     const int punkt = name.indexOf(QLatin1Char('.'));
     if (punkt >= 0)
         name = name.left(punkt);
@@ -714,7 +714,7 @@ void Geomet::speichern()
     }
     std::array<QString, 18> texte;
     for (size_t i = 0; i < texte.size(); ++i)
-        texte[i] = texte_[dateiboxen[i]]->text();
+        texte[i] = ergebnisLesen(texte_[dateiboxen[i]]);
     if (!bitmap) {
         // The task file is 8-bit text: a box holding √2 would come back as ?2.
         QString alles;
@@ -778,7 +778,7 @@ void Geomet::laden()
 
 void Geomet::loeschen()
 {
-    const QString name = texte_[39]->text();
+    const QString name = ergebnisLesen(texte_[39]);
     if (!einzelnerName(name))
         return;
     const QString pfad = QDir(listen_->ordner()).filePath(name);

@@ -119,9 +119,9 @@ void Form80::berechnen()
     QPointer<Form80> selbst(this);
     Kompassmelder m;
     m.punkt = [this](const Kompassstand& st) {
-        bezeichnungen_[3]->setText(formatMuster(st.z, "####0.000000"));
-        bezeichnungen_[1]->setText(formatMuster(st.x, "####0.000000"));
-        bezeichnungen_[2]->setText(formatMuster(st.y, "####0.000000"));
+        ergebnisSetzen(bezeichnungen_[3], formatMuster(st.z, "####0.000000"));
+        ergebnisSetzen(bezeichnungen_[1], formatMuster(st.x, "####0.000000"));
+        ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
     };
     m.schritt = [this](double s) { ergebnisSetzen(texte_[3], formatMuster(s, "##0.000000")); };
     bool angehalten = false;
@@ -138,16 +138,16 @@ void Form80::berechnen()
     };
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };
-    const double x = feldZahl(texte_[1]->text()), y = feldZahl(texte_[2]->text());
-    const Kompassstand st = kompassSuchen(*f, x, y, feldZahl(texte_[3]->text()), option2_->isChecked(),
+    const double x = feldZahl(ergebnisLesen(texte_[1])), y = feldZahl(ergebnisLesen(texte_[2]));
+    const Kompassstand st = kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(),
                                           Kompassgrenzen{100, 6}, m);
     if (!selbst)
         return;
     if (!st.gueltig && !angehalten) {
         // The start point has no value: say so, rather than leave the
         // point of an earlier search standing as this one's result.
-        bezeichnungen_[1]->setText(formatMuster(x, "####0.000000"));
-        bezeichnungen_[2]->setText(formatMuster(y, "####0.000000"));
+        ergebnisSetzen(bezeichnungen_[1], formatMuster(x, "####0.000000"));
+        ergebnisSetzen(bezeichnungen_[2], formatMuster(y, "####0.000000"));
         bezeichnungen_[3]->setText(QStringLiteral("nicht definiert"));
     }
     sucht_ = false;

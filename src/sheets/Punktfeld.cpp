@@ -36,26 +36,29 @@ QString punktfeldZahl(double v)
         v = 0;
     const QString vorzeichen = v < 0 ? QStringLiteral("-") : QStringLiteral(" ");
     const double a = std::fabs(v);
+    QString t;
     if (a >= 1e8) {
         // The whole part alone would fill the nine characters.
-        const QString e = QLocale::c().toString(a, 'E', v < 0 ? 1 : 2);
-        return (vorzeichen + e).left(9);
+        t = QString::fromStdString(zahlText(a)).trimmed();
+    } else {
+        // 15 significant digits in plain decimals, trailing zeros dropped.
+        const int stellen = a == 0 ? 0 : std::clamp(14 - int(std::floor(std::log10(a))), 0, 340);
+        t = QLocale::c().toString(a, 'f', stellen);
+        t.remove(QLatin1Char(','));
+        if (t.contains(QLatin1Char('.'))) {
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(QLatin1Char('.')))
+                t.chop(1);
+        }
+        if (t.startsWith(QStringLiteral("0.")))
+            t.remove(0, 1);
+        if (t.isEmpty())
+            t = QStringLiteral("0");
     }
-    // 15 significant digits in plain decimals, trailing zeros dropped.
-    const int stellen = a == 0 ? 0 : std::clamp(14 - int(std::floor(std::log10(a))), 0, 340);
-    QString t = QLocale::c().toString(a, 'f', stellen);
-    t.remove(QLatin1Char(','));
-    if (t.contains(QLatin1Char('.'))) {
-        while (t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    if (t.startsWith(QStringLiteral("0.")))
-        t.remove(0, 1);
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    return (vorzeichen + t).left(9);
+    // What is wider than the eight characters after the sign is rounded to
+    // fewer digits, in exponent form where the plain one would keep fewer.
+    return vorzeichen + zahlKuerzen(t, [](const QString& k) { return k.size() <= 8; });
 }
 
 QString punktfeldPacken(const std::vector<double>& x, const std::vector<double>& y, int n)

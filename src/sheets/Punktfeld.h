@@ -30,10 +30,11 @@ std::optional<Punktfeld> punktfeldLesen(const QString& gepackt, int n);
 inline constexpr int punktfeldPlaetze = 30;
 
 // A value as it is packed: plain decimals with a point (a blank before a
-// value that is not negative, no 0 before the point), never in exponent
-// form, cut to nine characters, so 2/3 gives " .6666666" and 0.0000123
-// " .0000123". Only a value whose whole part cannot fit nine characters is
-// written in a short exponent form (" 1.23E+08"), so it keeps its magnitude.
+// value that is not negative, no 0 before the point), rounded to fit nine
+// characters, so 2/3 gives " .6666667" and 0.0000123 " .0000123". A value
+// whose whole part cannot fit, or whose plain decimals would keep fewer of
+// its digits, is written in exponent form (" 1.23E+08", " 1.23E-12",
+// " 1.2E+100"), so it keeps its magnitude.
 QString punktfeldZahl(double v);
 
 // Packs the first n points (at most 30) into the 600 characters of field

@@ -262,8 +262,9 @@ TEST_F(MatrixTest, Quotient)
     eingeben(1, {{"1", "0"}, {"0", "1"}});
     eingeben(2, {{"3", "0"}, {"0", "3"}});
     fenster->quotientBilden();
-    EXPECT_EQ(zeile(3, 1), QStringList({"0,333333", "0,0"}));
-    EXPECT_EQ(zeile(3, 2), QStringList({"0,0", "0,333333"}));
+    // 0,333333 is wider than its cell: fewer digits of the same number.
+    EXPECT_EQ(zeile(3, 1), QStringList({"0,333", "0,0"}));
+    EXPECT_EQ(zeile(3, 2), QStringList({"0,0", "0,333"}));
     EXPECT_EQ(zeile(2, 1), QStringList({"3,0", "0,0"}));
     EXPECT_EQ(algebraZustand().matrix.matrix2[1][1], 3);
 

@@ -1,5 +1,6 @@
 // The windows for linear, quadratic, polynomial and rational functions: the
 // terms they write into the input bar, their results, and what they hand on.
+#include "shell/Fensterhilfen.h"
 #include "analyse_testhilfe.h"
 
 #include "analysis/Blattknoepfe.h"
@@ -147,7 +148,9 @@ TEST_F(FunktionsfensterTest, QuadratischNormalformNullstellenUndScheitel)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(listenText(box->text1()),
               QStringLiteral("x1 = 0.000\nx2 = -1") + QString(200, QLatin1Char('0')) + QStringLiteral(",0"));
-    EXPECT_EQ(box->text2()->text(),
+    // The vertex box shows its 200-digit number shorter, and keeps it whole.
+    EXPECT_EQ(box->text2()->text(), QStringLiteral("(-5E+199 ; nicht definiert)"));
+    EXPECT_EQ(ergebnisLesen(box->text2()),
               QStringLiteral("(-5") + QString(199, QLatin1Char('0')) + QStringLiteral(",0 ; nicht definiert)"));
 }
 

@@ -322,3 +322,66 @@ TEST(Zahlformat, ZahlTextDezimal)
         EXPECT_NEAR(kx::zahlLesenPunkt(kx::zahlTextDezimal(f.v)), f.v, 1e-15 + 1e-14 * std::fabs(f.v));
     }
 }
+
+// A number text for a narrow place: the same number, shorter, with its sign,
+// its separator and its exponent; a text that is no number stays as it is.
+TEST(Zahlformat, ZahlKuerzenSagtDieselbeZahlKuerzer)
+{
+    struct Fall {
+        const char* voll;
+        int zeichen; // room in characters
+        const char* kurz;
+    } faelle[] = {
+        {"-9.87654321098765E+299", 22, "-9.87654321098765E+299"}, // fits
+        {"-9.87654321098765E+299", 12, "-9.8765E+299"},
+        {"-9.87654321098765E+299", 13, "-9.87654E+299"},
+        {"-9.87654321098765E+299", 6, "-1E+300"},       // rounded up, the exponent too; at least one digit
+        {"30483157506477300000000000000.00000000", 20, "3.04831575064773E+28"},
+        {"30483157506477300000000000000.00000000", 10, "3.0483E+28"},
+        {"-123456789012345", 9, "-1.23E+14"},
+        {" 1.52415787532387E+29", 7, "1.5E+29"},
+        {"0,000000000001", 8, "1E-12"},                 // a decimal comma
+        {"-0,1234567891", 9, "-0,123457"},              // plain decimals where they keep more digits
+        {" .333333333333333", 8, ".3333333"},
+        {"-999999999999996", 10, "-1E+15"},
+        {"1E-300", 3, "1E-300"},                        // nothing shorter: the shortest form
+        {"-.0000012345", 9, "-1.23E-06"},
+        {"0.15600000000000000001", 19, "0.156"},             // zeros that the rounding drops
+        {"nicht definiert", 5, "nicht definiert"},
+        {"3+4i", 2, "3+4i"},
+        {"0.00000000", 4, "0.00000000"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.voll) + " in " + std::to_string(f.zeichen));
+        const int zeichen = f.zeichen;
+        EXPECT_EQ(kx::zahlKuerzen(QString::fromLatin1(f.voll), [zeichen](const QString& t) { return t.size() <= zeichen; }),
+                  QString::fromLatin1(f.kurz));
+    }
+}
+
+// The numbers inside a term are shortened the same way, the rest of the
+// term left as it stands.
+TEST(Zahlformat, ZahlenImTextKuerzenLaesstDenTermStehen)
+{
+    struct Fall {
+        const char* voll;
+        int zeichen;
+        const char* kurz;
+    } faelle[] = {
+        {"y = (-9876543210987650000000000000x^2-123456789012345)/(x+1)", 80,
+         "y = (-9876543210987650000000000000x^2-123456789012345)/(x+1)"},
+        {"y = (-9876543210987650000000000000x^2-123456789012345)/(x+1)", 50,
+         "y = (-9.876543210988E+27x^2-123456789012345)/(x+1)"},
+        {"y = (-9876543210987650000000000000x^2-123456789012345)/(x+1)", 40, "y = (-9.87654E+27x^2-1.23457E+14)/(x+1)"},
+        {" .000000000000001x^1+2", 12, " 1E-15x^1+2"},
+        {"(3.14159265358979 ; 2.71828182845905)", 16, "(3.142 ; 2.718)"},
+        {"x2+Text1234567890123", 5, "x2+Text1234567890123"}, // digits of names stay
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.voll) + " in " + std::to_string(f.zeichen));
+        const int zeichen = f.zeichen;
+        EXPECT_EQ(kx::zahlenImTextKuerzen(QString::fromLatin1(f.voll),
+                                          [zeichen](const QString& t) { return t.size() <= zeichen; }),
+                  QString::fromLatin1(f.kurz));
+    }
+}

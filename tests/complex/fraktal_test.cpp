@@ -7,10 +7,12 @@
 #include "complex/Fraktalm.h"
 #include "sheets/Bilddateifeld.h"
 #include "sheets/druck_testhilfe.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "testhilfe.h"
+#include "zahlpruefung.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -260,7 +262,8 @@ TEST(Fraktaldatei, SatzInFestenSpalten)
     EXPECT_EQ(fraktalsatzBauen(s), soll);
     EXPECT_EQ(soll.size(), 87u);
 
-    // A 20-character name is cut to 18; 3D values to 9 each.
+    // A 20-character name is cut to 18 (the save refuses it first); 3D
+    // values wider than 9 are rounded to fewer digits.
     s.art = 3;
     s.name = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
     s.werte[0] = QStringLiteral("-0.6420001");
@@ -269,9 +272,9 @@ TEST(Fraktaldatei, SatzInFestenSpalten)
     s.werte[3] = QStringLiteral("0.3420009999");
     const std::string d = fraktalsatzBauen(s);
     EXPECT_EQ(fraktalName(d), QStringLiteral("ABCDEFGHIJKLMNOPQR"));
-    EXPECT_EQ(fraktalSpalten(d, 20, 28), QStringLiteral("-0.642000"));
+    EXPECT_EQ(fraktalSpalten(d, 20, 28), QStringLiteral("-0.642   "));
     EXPECT_EQ(fraktalSpalten(d, 29, 29), QStringLiteral(" "));
-    EXPECT_EQ(fraktalSpalten(d, 50, 58), QStringLiteral("0.3420009"));
+    EXPECT_EQ(fraktalSpalten(d, 50, 58), QStringLiteral("0.342001 "));
     EXPECT_EQ(fraktalArt(d), 3);
 }
 
@@ -712,8 +715,11 @@ TEST_F(FraktalmTest, SaetzeSpeichernUebernehmenLoeschen)
     f.combo1()->setCurrentIndex(2);
     f.satzUebernehmen();
     EXPECT_TRUE(f.option(3)->isChecked());
-    EXPECT_EQ(f.text(6)->text(), QStringLiteral("-0.123456"));
-    EXPECT_EQ(f.text(8)->text(), QStringLiteral("-0.634   "));
+    // The narrow 3D boxes show the values shorter and keep them as saved.
+    EXPECT_EQ(f.text(6)->text(), QStringLiteral("-0.1235"));
+    EXPECT_EQ(ergebnisLesen(f.text(6)), QStringLiteral("-0.123457"));
+    EXPECT_EQ(f.text(8)->text(), QStringLiteral("-0.634"));
+    EXPECT_EQ(ergebnisLesen(f.text(8)), QStringLiteral("-0.634   "));
 
     // A typed name selects nothing: take-over and delete do nothing.
     f.combo1()->setEditText(QStringLiteral("unbekannt"));
@@ -884,3 +890,78 @@ TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
 }
 
 } // namespace
+
+// Values wider than their columns are saved as a shorter form of the same
+// number and come back so after a restart; a name or a value that no shorter
+// form can hold is refused with the save message, the file unchanged.
+TEST_F(FraktalmTest, BreiteWerteKommenAlsDieselbeZahlZurueck)
+{
+    struct Zeile {
+        int art;            // 1 Julia (boxes 1, 2), 3 3D (boxes 6, 8, 9, 10)
+        const char* name;
+        const char* wert;   // typed into the first value box
+        bool abgelehnt;
+    };
+    const Zeile zeilen[] = {
+        {1, "Kleinmenge", "-1.23456789012345E-15", false}, // 21 characters
+        {1, "Neunzehn", "1.2345678901234E-15", false},     // 19: fits as typed
+        {1, "Zwanzig", "-1.234567890123E+15", false},
+        {1, "Zwanzig2", "1.23456789012345E+300", false},
+        {1, "Winzig", "-9.87654321098765E-300", false},
+        {1, "Lang", "-0.123456789012345678", false},
+        {3, "Neun", "1.2345E-1", false},
+        {3, "Zehn", "1.2345E-12", false},
+        {3, "Elf", "-1.2345E+12", false},
+        {3, "Klein", "-1E-300", false},
+        {1, "ABCDEFGHIJKLMNOPQR", "0.5", false},     // a name of 18
+        {1, "ABCDEFGHIJKLMNOPQRS", "0.5", true},     // of 19
+        {1, "Keine Zahl", "abcdefghijklmnopqrstu", true},
+    };
+    const QString pfad = dir_.filePath(QStringLiteral("Fraktale.txt"));
+    int gespeichert = 0;
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(std::string(z.name) + " " + z.wert);
+        const QByteArray vorher = kxtest::dateiBytes(pfad);
+        meldungen_.clear();
+        {
+            Fraktalm f;
+            f.option(z.art)->click();
+            f.combo1()->setEditText(QString::fromUtf8(z.name));
+            f.text(z.art == 3 ? 6 : 1)->setText(QString::fromLatin1(z.wert));
+            f.satzSpeichern();
+        }
+        if (z.abgelehnt) {
+            ASSERT_EQ(meldungen_.size(), 1);
+            EXPECT_TRUE(meldungen_[0].startsWith(QStringLiteral("Die Datei Fraktale.txt konnte nicht gespeichert werden.")))
+                << meldungen_[0].toStdString();
+            EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+            continue;
+        }
+        ASSERT_TRUE(meldungen_.isEmpty()) << meldungen_.join(QLatin1Char('\n')).toStdString();
+        ++gespeichert;
+        const QStringList zeilenDerDatei = dateiZeilen();
+        ASSERT_EQ(zeilenDerDatei.size(), gespeichert + 1);
+        const QString satz = zeilenDerDatei.last();
+        EXPECT_EQ(satz.size(), 87);
+        // The fields keep their columns: the gaps between them stay blank.
+        for (int spalte : z.art == 3 ? std::vector<int>{29, 39, 49, 59} : std::vector<int>{39, 59})
+            EXPECT_EQ(satz[spalte - 1], QLatin1Char(' ')) << spalte;
+
+        // After a restart the set comes back as the same number.
+        Fraktalm f;
+        ASSERT_EQ(f.combo1()->count(), gespeichert);
+        f.combo1()->setCurrentIndex(gespeichert - 1);
+        f.satzUebernehmen();
+        EXPECT_EQ(f.combo1()->currentText(), QString::fromUtf8(z.name));
+        // The box shows the value whole, or shorter where it is wider than
+        // the box, and draws and saves it as it came from the file.
+        QLineEdit* box = f.text(z.art == 3 ? 6 : 1);
+        const QString gezeigt = box->text();
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(gezeigt, std::strtod(z.wert, nullptr))) << gezeigt.toStdString();
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(gezeigt), textRaum(box)) << gezeigt.toStdString();
+        const QString zurueck = ergebnisLesen(box).trimmed();
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(zurueck, std::strtod(z.wert, nullptr))) << zurueck.toStdString();
+        // As many digits as fit.
+        EXPECT_GE(zurueck.size(), std::min<qsizetype>(qstrlen(z.wert), z.art == 3 ? 8 : 18)) << zurueck.toStdString();
+    }
+}

@@ -203,10 +203,10 @@ TEST_F(KomplexTest, GrosseUndKleineBetraege)
     f->check2()->setChecked(false);
     tippen(f, 1, "3e200");
     tippen(f, 2, "4e200");
-    EXPECT_TRUE(f->text(7)->text().startsWith("5000")) << f->text(7)->text().toStdString();
+    EXPECT_EQ(f->text(7)->text(), "5E+200");
     EXPECT_EQ(f->text(8)->text(), "0.927");
     f->command(8)->click();
-    EXPECT_TRUE(f->text(11)->text().startsWith("5000")) << f->text(11)->text().toStdString();
+    EXPECT_EQ(f->text(11)->text(), "5E+200");
 }
 
 // A number typed beyond the range of numbers has no other form: the
@@ -397,7 +397,7 @@ TEST_F(QuaternionTest, Rechenknoepfe)
     EXPECT_EQ(r(w), (QStringList{"-4.0", "-4.0", "-4.0", "-4.0"}));
 
     w->command(9)->click();
-    EXPECT_EQ(r(w), (QStringList{" 5.47722557505166", "", "", ""}));
+    EXPECT_EQ(r(w), (QStringList{"5.477226", "", "", ""}));
     setzen(w, {"", "", "", ""}, {"", "", "", ""});
     w->command(10)->click();
     EXPECT_EQ(r(w), (QStringList{" 0", " 0", " 0", " 0"}));

@@ -1,6 +1,7 @@
 // The analytic geometry window as the user drives it: the six cases
 // computed into the result boxes, the model each drawing builds, the
 // plane-form panel, the case layouts and the task and picture files.
+#include "shell/Fensterhilfen.h"
 #include "geometry/Geomet.h"
 
 #include "common/Dateizugriff.h"
@@ -440,13 +441,14 @@ TEST_F(GeometTest, ErgebnisseJenseitsDesZahlenbereichs)
     EXPECT_EQ(boxen(32), (std::array<QString, 3>{"1", "0", " 0"}));
 }
 
-// The converted numbers are long (" .577350269189626"): each box shows its
-// beginning, sign and all, not its last digits.
+// The converted numbers are long (" .577350269189626"): each box shows them
+// shorter, sign and all, and reads them back whole.
 TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
 {
     ebenenform({"1", "2", "3", "1", "1", "0", "0", "1", "1"});
     f->command(2)->click();
-    EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.577350269189626"));
+    EXPECT_EQ(f->text(9)->text(), QStringLiteral("-.57735"));
+    EXPECT_EQ(ergebnisLesen(f->text(9)), QStringLiteral("-.577350269189626"));
     for (int n : {10, 9, 11, 38})
         EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
     f->text(10)->setText(QStringLiteral("1"));
@@ -454,7 +456,7 @@ TEST_F(GeometTest, EbenenformZeigtDenAnfangDerZahlen)
     f->text(11)->setText(QStringLiteral("3"));
     f->text(38)->setText(QStringLiteral("-1"));
     f->command(3)->click();
-    EXPECT_EQ(f->text(31)->text(), QStringLiteral(" .333333333333333"));
+    EXPECT_EQ(f->text(31)->text(), QStringLiteral(".3333"));
     for (int n = 29; n <= 37; ++n)
         EXPECT_EQ(f->text(n)->cursorPosition(), 0) << n;
 }

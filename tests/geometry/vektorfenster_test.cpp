@@ -1,5 +1,6 @@
 // The vector window as a calculator: reading the boxes, the nine operations
 // with their number forms and frame captions, the swaps and "CE".
+#include "shell/Fensterhilfen.h"
 #include "vektor_testhilfe.h"
 
 #include <QGroupBox>
@@ -171,15 +172,17 @@ TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)
         EXPECT_TRUE(f->text(n)->text().isEmpty()) << n;
 }
 
-// A long text swapped into a box shows from its beginning: the sign and the
-// first digits of a unit vector stay in sight.
+// A long text swapped into a box shows from its beginning, shorter where it
+// is wider than the box: the sign and the first digits of a unit vector stay
+// in sight, and the whole number goes along.
 TEST_F(Vektorfenster, GetauschteTexteZeigenIhrenAnfang)
 {
     Form5* f = oeffnen();
     vektorenSetzen(f, {"-1", "1", "1"}, {"-1", "1", "1"});
     f->command(10)->click();
     f->command(7)->click();
-    EXPECT_EQ(f->text(1)->text(), QStringLiteral("-.577350269189626"));
+    EXPECT_EQ(f->text(1)->text(), QStringLiteral("-.57735027"));
+    EXPECT_EQ(ergebnisLesen(f->text(1)), QStringLiteral("-.577350269189626"));
     f->command(6)->click();
     f->command(8)->click();
     for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})

@@ -10,6 +10,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Punktfeld.h"
 #include "termui/Eingabeleiste.h"
+#include "zahlpruefung.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -38,7 +39,7 @@ protected:
 TEST(Punktfeld, ZahlenInKlarenDezimalenAufNeunZeichen)
 {
     const std::pair<double, const char*> faelle[] = {
-        {2.0 / 3, " .6666666"}, {0.0000123, " .0000123"}, {-1.5, "-1.5"},      {0, " 0"},
+        {2.0 / 3, " .6666667"}, {0.0000123, " .0000123"}, {-1.5, "-1.5"},      {0, " 0"},
         {12, " 12"},            {-0.25, "-.25"},          {123456789, " 1.23E+08"}, {-98765432, "-98765432"},
     };
     for (const auto& [v, text] : faelle)
@@ -50,7 +51,7 @@ TEST(Punktfeld, PackenUndLesenBehaltenDieGroesse)
     const std::vector<double> x{2.0 / 3, 0.0000123, -4}, y{1, -0.5, 123456789};
     const QString feld = punktfeldPacken(x, y, 3);
     ASSERT_EQ(feld.size(), 600);
-    EXPECT_EQ(feld.left(40), " .6666666  1         .0000123 -.5       ");
+    EXPECT_EQ(feld.left(40), " .6666667  1         .0000123 -.5       ");
     EXPECT_TRUE(feld.mid(60).trimmed().isEmpty());
     const auto p = punktfeldLesen(feld, 3);
     ASSERT_TRUE(p);
@@ -193,7 +194,44 @@ TEST_F(Interpolationsfenster, VolleGenauigkeitImFensterSiebenStellenImFeld)
     f->command(1)->click();
     const BlattObjekte& t = blattZustand().blattObjekte;
     EXPECT_EQ(t.art(1, 2), "INTERPOLS");
-    EXPECT_EQ(t.feld(1, 2, 19).text().left(9), " .6666666");
+    EXPECT_EQ(t.feld(1, 2, 19).text().left(9), " .6666667");
+}
+
+// Points from 1E-300 to 1E+300 kept in a sheet record come back from the
+// sheet file as the same numbers, each to the digits its nine characters
+// hold: none reads as 0 or loses digits of its exponent.
+TEST_F(Interpolationsfenster, PunkteAllerGroessenUeberstehenDieBlattdatei)
+{
+    const double werte[] = {1e-300, -1.234e-12, 1.234e-12, 0.000123456, -0.5, 2.0 / 3, 98765432,
+                            -123456789012345, 1.23e+100, -9.87654321098765e+299, 1e+300};
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    Form66* f = oeffnen();
+    f->command(2)->click();
+    int n = 0;
+    for (double v : werte) {
+        ++n;
+        f->punktAufgenommen(n, v, "");
+    }
+    f->command(1)->click();
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.art(1, 2), "INTERPOLS");
+    Arbeitsordner ordner;
+    const QString pfad = ordner.datei("punkte.kvx");
+    ASSERT_TRUE(blattdateiSchreiben(pfad, t, 1));
+    KoordinatensystemAnlegen(1);
+    Blattliste liste;
+    ASSERT_TRUE(blattdateiLesen(pfad, liste));
+    blattlisteAnwenden(liste, 1, blattZustand());
+    const QString feld = blattZustand().blattObjekte.feld(1, 2, 19).text();
+    const auto p = punktfeldLesen(feld, n);
+    ASSERT_TRUE(p);
+    for (int i = 1; i <= n; ++i) {
+        const QString gepackt = feld.mid(20 * (i - 1) + 10, 9);
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(gepackt, werte[i - 1])) << werte[i - 1] << " packed as " << gepackt.toStdString();
+        EXPECT_EQ(p->y[size_t(i)], gepackt.trimmed().toDouble()) << werte[i - 1];
+        EXPECT_EQ(p->x[size_t(i)], i);
+    }
 }
 
 TEST_F(Interpolationsfenster, OhneGewaehltesBlattOderPunkteNichts)

@@ -398,7 +398,7 @@ TEST_F(Wertetabellen, StatistikZeigtErgebnisseVonVorn)
     f->command(3)->click();
     EXPECT_EQ(f->text3()->text(), " 40");
     EXPECT_EQ(f->text2()->text(), " 5");
-    EXPECT_TRUE(f->text4()->text().startsWith(" 4.571428571")) << f->text4()->text().toStdString();
+    EXPECT_EQ(f->text4()->text(), "4.57142857");
     for (QLineEdit* e : {f->text2(), f->text3(), f->text4()})
         EXPECT_EQ(e->cursorPosition(), 0) << e->objectName().toStdString();
 }

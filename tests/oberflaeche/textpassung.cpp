@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -194,6 +195,36 @@ void pruefeReiter(const QTabWidget* t, QStringList& aus)
     }
 }
 
+// The width a single-line box shows its text in: its contents without the
+// frame, the text margins, 2 pixels on either side and 1 for the cursor.
+int zeilenRaum(const QLineEdit* e)
+{
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.rect = e->contentsRect();
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    o.features = QStyleOptionFrame::None;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+    return r.width() - e->textMargins().left() - e->textMargins().right() - 2 * 2 - 1;
+}
+
+// A box whose text is wider than it shows only a part: what is read is
+// another text (a number without its sign, its first digits or its
+// exponent).
+void pruefeZeile(const QLineEdit* e, QStringList& aus)
+{
+    const QString text = e->displayText();
+    if (text.isEmpty())
+        return;
+    const QFontMetrics fm = e->fontMetrics();
+    const QSize braucht(fm.horizontalAdvance(text), fm.height());
+    const QSize hat(zeilenRaum(e), std::max(fm.height(), e->height()));
+    if (!passt(braucht, hat))
+        aus << fehlt(e, text, braucht, hat);
+}
+
 // A control that reaches over its parent's edge is cut off there.
 void pruefeAbgeschnitten(const QWidget* w, QStringList& aus)
 {
@@ -213,7 +244,7 @@ void pruefeAbgeschnitten(const QWidget* w, QStringList& aus)
                                         .arg(eltern->height());
 }
 
-void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden)
+void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden, const QStringList* getippt = nullptr)
 {
     QApplication::processEvents();
     QStringList aus;
@@ -231,6 +262,9 @@ void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden)
             pruefeRahmen(g, aus);
         else if (auto* t = qobject_cast<QTabWidget*>(w))
             pruefeReiter(t, aus);
+        else if (auto* e = qobject_cast<QLineEdit*>(w))
+            if (e->isReadOnly() || (getippt && !getippt->contains(e->objectName())))
+                pruefeZeile(e, aus);
     }
     gefunden.insert(aus.begin(), aus.end());
 }
@@ -264,6 +298,13 @@ void pruefeVerborgeneRahmen(QWidget* fenster, QWidget* innerhalb, std::set<QStri
 }
 
 } // namespace
+
+QStringList unpassendeAnzeigen(QWidget* fenster, const QStringList& getippt)
+{
+    std::set<QString> gefunden;
+    pruefeSichtbare(fenster, gefunden, &getippt);
+    return QStringList(gefunden.begin(), gefunden.end());
+}
 
 QStringList unpassendeTexte(QWidget* fenster)
 {

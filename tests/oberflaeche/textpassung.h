@@ -1,6 +1,6 @@
 #pragma once
 // Which texts of a window do not fit their controls: buttons, labels, check
-// boxes, option buttons, frame titles and tabs, measured with the control's
+// boxes, option buttons, frame titles, tabs and read-only boxes, measured with the control's
 // own font and its contents rectangle (of labels and tabs, the part of it
 // that the parents leave visible).
 #include <QString>
@@ -19,5 +19,11 @@ inline constexpr int kPassungsSpiel = 1;
 // window keeps hidden until a choice shows it (shown for the check, one at a
 // time, and hidden again).
 QStringList unpassendeTexte(QWidget* fenster);
+
+// The same for the controls the window shows now, after it has written its
+// results: every single-line box is looked at too (a cell of a table, a box
+// the program fills), except the boxes named in getippt, which hold what the
+// user typed.
+QStringList unpassendeAnzeigen(QWidget* fenster, const QStringList& getippt);
 
 } // namespace kxtest

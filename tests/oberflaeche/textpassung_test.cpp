@@ -18,11 +18,14 @@
 #include "term/TermAuswerten.h"
 #include "termui/TermFenster.h"
 #include "programmzustand.h"
+#include "zahlpruefung.h"
+#include "termui/Eingabeleiste.h"
 #include "testhilfe.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -33,7 +36,9 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 using namespace kx;
@@ -369,6 +374,131 @@ TEST_F(Textpassung, ZerlegungModuloMIstGebautUndPasst)
         ASSERT_NE(w->findChild<QCheckBox*>(QStringLiteral("Check1")), nullptr) << sprache;
         const QStringList fehler = kxtest::unpassendeTexte(w);
         EXPECT_TRUE(fehler.isEmpty()) << sprache << ": " << fehler.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+// Results at the ends of the number range fit the boxes, labels and cells
+// they are written into, and each reads, as a pupil reads it, as the value
+// to the digits it shows: no sign, leading digit or exponent is lost.
+TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
+{
+    const QString gross = QStringLiteral("-9.87654321098765E+299");
+    const QString grossPlus = QStringLiteral("9.87654321098765E+299");
+    const QString klein = QStringLiteral("1E-300");
+    const QString lang = QStringLiteral("-123456789012345");
+    struct Zeile {
+        const char* fenster;
+        const char* term; // the input line's term, or nothing
+        std::vector<std::pair<const char*, QString>> eingaben;
+        // Buttons clicked, option buttons chosen, or "name=value" for a
+        // slider, in this order.
+        std::vector<const char*> schritte;
+        std::vector<std::pair<const char*, double>> soll; // shown values
+        // The steps write into the typed boxes too (a swap): every box is
+        // held to its width.
+        bool alleBoxen = false;
+    };
+    const Zeile zeilen[] = {
+        {"Matrix", nullptr, {{"Text1(10)", QStringLiteral("123456789012345")}, {"Text1(9)", QStringLiteral("123456789012345")}},
+         {"HScroll1=2", "Command11"}, {{"Text1(20)", 123456789012345.0 * 123456789012345.0}}},
+        {"Geomet", nullptr,
+         {{"Text1", gross}, {"Text2", grossPlus}, {"Text3", lang}, {"Text13", klein}, {"Text14", lang}, {"Text15", gross}},
+         {"Option9", "Command17"},
+         {{"Text23", -9.87654321098765e299}, {"Text24", 9.87654321098765e299}, {"Text25", -123456789012345.0},
+          {"Text26", 1e-300}, {"Text27", -123456789012345.0}, {"Text28", -9.87654321098765e299}}},
+        {"Form5", nullptr,
+         {{"Text1", gross}, {"Text2", klein}, {"Text3", lang}, {"Text8", grossPlus}, {"Text7", klein}, {"Text6", lang}},
+         {"Command2"}, {{"Text9", -1.97530864219753e300}, {"Text11", 0}}},
+        {"Quaternionen", nullptr,
+         {{"Text1", gross}, {"Text2", lang}, {"Text3", klein}, {"Text4", grossPlus},
+          {"Text8", lang}, {"Text7", lang}, {"Text6", klein}, {"Text5", lang}},
+         {"Command1"}, {{"Text9", -9.87654321098765e299}, {"Text10", -246913578024690.0}, {"Text12", 9.87654321098765e299}}},
+        {"Quaternionen", nullptr,
+         {{"Text1", gross}, {"Text2", lang}, {"Text3", klein}, {"Text4", grossPlus},
+          {"Text8", QStringLiteral("2")}, {"Text7", QStringLiteral("0")}, {"Text6", QStringLiteral("0")}, {"Text5", QStringLiteral("0")}},
+         {"Command1", "Command7"},
+         {{"Text1", -9.87654321098765e299}, {"Text2", -123456789012345.0}, {"Text3", 1e-300}, {"Text4", 9.87654321098765e299},
+          {"Text9", -9.87654321098765e299}, {"Text10", -123456789012345.0}, {"Text11", 1e-300}},
+         true},
+        {"anit", " y = t*x", {{"Text1", gross}, {"Text2", grossPlus}, {"Text3", QStringLiteral("1E299")}},
+         {"HScroll1=1", "HScroll1=0"}, {{"Label5", -9.87654321098765e299}}},
+        {"Form52", nullptr,
+         {{"Text1(2)", gross}, {"Text1(0)", lang}, {"Text2(1)", klein}, {"Text2(0)", QStringLiteral("1")}},
+         {"Command8"}, {}},
+        {"Form79", nullptr, {{"Text1", gross}, {"Text2", klein}, {"Text3", lang}, {"Text4", QStringLiteral("1")}},
+         {"Command8"},
+         {{"Text7", 9.87654321098765e299}, {"Text5", -9.87654321098765e299}, {"Text11", 9.87654321098765e299},
+          {"Text9", 123456789012345.0}}},
+        {"Form36", nullptr, {{"Text6", gross}, {"Text8", lang}}, {"Command8", "Command9"},
+         {{"Text2", -4.938271605493825e299}, {"Text4", -9.87654321098765e299}}},
+        {"Form36", nullptr, {{"Text6", lang}, {"Text8", klein}}, {"Command8", "Command9"}, {{"Text2", -61728394506172.5}}},
+        {"Form78", "z = x*y", {{"Text4", gross}, {"Text5", grossPlus}}, {"HBildlauf1=30"},
+         {{"Text1", -9.87654321098765e299 + 1.97530864219753e300 * 0.3}}},
+        {"DQuot", "y = x^2", {{"Text1", QStringLiteral("-1E15")}, {"Text2", QStringLiteral("1E15")}, {"Text9", QStringLiteral("1E15")}},
+         {"HScroll1=0"}, {}},
+        {"Form8", nullptr,
+         {{"Text1", QStringLiteral("-123456789012345x+y=-123456789012345")},
+          {"Text2", QStringLiteral("x-123456789012345y=-123456789012345")}, {"Text3", lang}, {"Text4", lang},
+          {"Text5", lang}},
+         {"Command3"}, {}},
+        {"Form80", "z = x*y", {{"Text1", lang}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"}, {}},
+        {"kextrem", "z^2", {{"Text1", gross}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"}, {}},
+    };
+    for (const Zeile& z : zeilen) {
+        SCOPED_TRACE(z.fenster + std::string(" ") + (z.eingaben.empty() ? "" : z.eingaben[0].second.toStdString()));
+        neuBeginnen("german");
+        if (z.term)
+            eingabeTextSetzen(QString::fromLatin1(z.term));
+        QWidget* w = Fensterregister::instanz().zeigen(QString::fromLatin1(z.fenster));
+        ASSERT_NE(w, nullptr);
+        QStringList getippt;
+        auto schritt = [&](const char* s) {
+            const QString t = QString::fromLatin1(s);
+            if (t.contains(QLatin1Char('='))) {
+                auto* regler = w->findChild<QScrollBar*>(t.section(QLatin1Char('='), 0, 0));
+                ASSERT_NE(regler, nullptr) << s;
+                regler->setValue(t.section(QLatin1Char('='), 1).toInt());
+            } else if (auto* o = w->findChild<QRadioButton*>(t)) {
+                o->click();
+            } else {
+                auto* k = w->findChild<QPushButton*>(t);
+                ASSERT_NE(k, nullptr) << s;
+                k->click();
+            }
+            QApplication::processEvents();
+        };
+        // A slider that sets the order of a table first, then the inputs.
+        std::vector<const char*> rest;
+        for (const char* s : z.schritte)
+            if (std::string(s).rfind("HScroll1=2", 0) == 0 && std::string(z.fenster) == "Matrix")
+                schritt(s);
+            else
+                rest.push_back(s);
+        for (const auto& [box, text] : z.eingaben) {
+            auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(box));
+            ASSERT_NE(e, nullptr) << box;
+            // Typed: the box has the focus while its text changes.
+            QFocusEvent rein(QEvent::FocusIn);
+            QApplication::sendEvent(e, &rein);
+            e->setText(text);
+            QFocusEvent raus(QEvent::FocusOut);
+            QApplication::sendEvent(e, &raus);
+            getippt << e->objectName();
+        }
+        for (const char* s : rest)
+            schritt(s);
+        const QStringList fehler = kxtest::unpassendeAnzeigen(w, z.alleBoxen ? QStringList() : getippt);
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        for (const auto& [name, wert] : z.soll) {
+            QString text;
+            if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name)))
+                text = e->displayText();
+            else if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
+                text = l->text();
+            else
+                ADD_FAILURE() << "no control " << name;
+            EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(text, wert)) << name << " shows " << text.toStdString();
+        }
     }
 }
 
