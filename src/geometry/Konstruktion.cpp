@@ -541,14 +541,31 @@ namespace {
 // numbers would overflow the SVG, the TeX text and the drawing.
 constexpr double feldGrenze = 1e9;
 
-// A field a figure reads as a number and that holds one beyond feldGrenze
-// (1E999 reads as infinite). The text of a TeX line (field 10 of a text
-// element without a character code) is no number.
-bool feldZuGross(const Elementzelle& z, int f, const Elementzelle& art, const Elementzelle& code)
+// The board's TeX line is a line edit, which holds this many characters.
+constexpr qsizetype texZeileGrenze = 32767;
+
+// The board's font size box allows 2000 points at the smallest zoom (100 of
+// 700): a character stores its size at zoom 700.
+constexpr double schriftGrenze = 2000.0 * 700 / 100;
+
+// A field that no board writes: a number beyond feldGrenze (1E999 reads as
+// infinite), a negative radius, a character larger than the size box allows
+// or smaller than nothing, a TeX line longer than the board's line edit
+// holds. The text of a TeX line (field 10 of a text element without a
+// character code) is no number.
+bool feldFalsch(const Elementzelle& z, int f, const Elementzelle& art, const Elementzelle& code)
 {
-    if (f == 10 && ganzzahl(art.wert()) == Textelement && code.text.trimmed().isEmpty())
-        return false;
-    return !(std::fabs(z.wert()) <= feldGrenze);
+    const long a = ganzzahl(art.wert());
+    if (f == 10 && a == Textelement && code.text.trimmed().isEmpty())
+        return z.art == Elementzelle::Art::Text && z.text.size() > texZeileGrenze;
+    const double w = z.wert();
+    if (!(std::fabs(w) <= feldGrenze))
+        return true;
+    if (f == 4 && (a == Kreis || a == Bogen))
+        return w < 0;
+    if (f == 5 && a == Textelement && !code.text.trimmed().isEmpty())
+        return w < 0 || w > schriftGrenze;
+    return false;
 }
 
 } // namespace
@@ -575,7 +592,7 @@ bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktio
         zellen.push_back(Elementzelle::alsText(fromCp1252(zeilen[z])));
     for (size_t e = 0; e < zellen.size(); e += elementFelder)
         for (int f = 1; f <= elementFelder; ++f)
-            if (feldZuGross(zellen[e + size_t(f - 1)], f, zellen[e], zellen[e + 3]))
+            if (feldFalsch(zellen[e + size_t(f - 1)], f, zellen[e], zellen[e + 3]))
                 return false;
     for (int i = 1; i <= anzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)

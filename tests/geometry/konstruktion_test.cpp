@@ -220,22 +220,25 @@ TEST(Konstruktionsdatei, FalscheDateienAendernNichts)
     EXPECT_TRUE(konstruktionsdateiLesen(mitLeerzeile, k));
 }
 
-// A damaged file whose numbers no board holds (1E999 read as infinite, 1E300
-// as a radius) is refused as a whole, as a file of the wrong length is,
-// while the largest numbers a board writes load: a drag far beyond the edge
-// at the smallest zoom, white, the last character code, the largest font,
-// and a TeX line whose text looks like a number.
+// A damaged file whose fields no board holds (1E999 read as infinite, 1E300
+// as a radius, a negative radius, a character beyond the size box, a TeX
+// line longer than the board's line edit holds) is refused as a whole, as a
+// file of the wrong length is, while the largest values a board writes
+// load: a drag far beyond the edge at the smallest zoom, white, the last
+// character code, the largest font, a TeX line whose text looks like a
+// number, and one as long as the line edit holds.
 TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
 {
     const auto gut = zeilenVon(konstruktionsdateiText(beispiel()));
     struct Fall {
         int element, feld;
-        const char* wert;
+        std::string wert;
     };
     const Fall falsch[] = {
         {1, 2, " 1E999 "},   {1, 5, "-1E308 "},  {2, 4, " 1E300 "},  {3, 6, "-1E999 "},    {4, 3, " 1,5E10 "},
         {8, 5, " 1E999 "},   {1, 7, " 1E300 "},  {1, 8, " 1E999 "},  {7, 10, " 1E999 "},   {9, 2, "1000000001"},
-        {8, 4, "&HFFFFFFFFFFFF"},
+        {8, 4, "&HFFFFFFFFFFFF"}, {2, 4, "-1E9 "}, {3, 4, "-0,5 "},  {8, 5, " 1E9 "},      {8, 5, " 14000,5 "},
+        {8, 5, "-6 "},       {9, 10, std::string(32768, 'x')},
     };
     for (const Fall& f : falsch) {
         auto z = gut;
@@ -243,14 +246,15 @@ TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
         Konstruktion k = beispiel();
         k.schritt = 4;
         const std::string vorher = konstruktionsdateiText(k);
-        EXPECT_FALSE(konstruktionsdateiLesen(z, k)) << f.element << "," << f.feld << ": " << f.wert;
+        EXPECT_FALSE(konstruktionsdateiLesen(z, k)) << f.element << "," << f.feld << ": " << f.wert.substr(0, 20);
         EXPECT_EQ(k.schritt, 4);
         EXPECT_TRUE(konstruktionsdateiText(k) == vorher) << f.element << "," << f.feld;
     }
     const Fall richtig[] = {
         {1, 2, "-9800 "}, {2, 4, " 13859,87 "}, {1, 7, " 16777215 "}, {8, 4, " 65535 "}, {8, 5, " 14000 "},
-        {9, 10, "1E999"}, {7, 10, "-1E9"},
+        {9, 10, "1E999"}, {7, 10, "-1E9"}, {3, 4, " 0 "}, {6, 4, "-3 "},
     };
+    const std::string langeZeile(32767, 'x');
     auto z = gut;
     for (const Fall& f : richtig)
         z[8 + 10 * size_t(f.element - 1) + size_t(f.feld - 1)] = f.wert;
@@ -258,6 +262,9 @@ TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
     ASSERT_TRUE(konstruktionsdateiLesen(z, k));
     EXPECT_EQ(k.wert(1, 2), -9800);
     EXPECT_EQ(k.feld(9, 10).text, QStringLiteral("1E999"));
+    z[8 + 10 * 8 + 9] = langeZeile;
+    ASSERT_TRUE(konstruktionsdateiLesen(z, k));
+    EXPECT_EQ(k.feld(9, 10).text.size(), 32767);
 }
 
 TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
