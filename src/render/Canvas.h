@@ -60,6 +60,17 @@ struct Kasten {
 // lies inside.
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 
+// The stretches of the parameter t between von and bis (in either order) over
+// which the elliptic arc (m.x + rx cos t, m.y + ry sin t) lies in the box, in
+// increasing t.
+std::vector<std::pair<double, double>> bogenImKasten(QPointF m, double rx, double ry, double von, double bis,
+                                                     const QRectF& box);
+
+// The number of equal chords of an arc over the angle spanne whose chords
+// stay within abstand of a circle of radius r (the same units); infinite for
+// a span without end.
+double sehnenFuerAbstand(double r, double spanne, double abstand);
+
 // A block of a curve's samples in the plain mapping of a picture (pixels, unit
 // 1, origin 0; see Kurvenabbildung::schlicht): sample k lies at
 // x = start + (a0 + k)*h and has the value y[k]; its point is
@@ -291,6 +302,7 @@ public:
     void massstabSetzen(const Massstab& m) override;
     QPointF pixelJeEinheit() const override { return {skalaX(), skalaY()}; }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;

@@ -7,12 +7,15 @@
 #include "render/Canvas.h"
 #include "testhilfe.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kx;
@@ -391,10 +394,12 @@ TEST(KonstruktionDruck, ZentimeterAufDerSeite)
     EXPECT_DOUBLE_EQ(m[0].massstab.rechts, 21);
     EXPECT_DOUBLE_EQ(m[0].massstab.unten, 20 - 29.7);
     const auto linien = c.nur(AufzeichnungsCanvas::Art::Linie);
-    ASSERT_EQ(linien.size(), 1u);
+    ASSERT_FALSE(linien.empty());
+    // The segment in its pen, then the dotted circle in dots of its own pen,
+    // nothing beyond the step.
     EXPECT_EQ(linien[0].strichbreite, 2);
-    // The circle as two half arcs, nothing beyond the step.
-    EXPECT_EQ(c.nur(AufzeichnungsCanvas::Art::Bogen).size(), 2u);
+    EXPECT_EQ(std::count_if(linien.begin(), linien.end(), [](const auto& l) { return l.strichbreite == 2; }), 1);
+    EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Bogen).empty());
     EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
 }
 
@@ -429,6 +434,116 @@ TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
             }
     EXPECT_GT(gemalt, 1000);
     EXPECT_LT(abweichung, 1.5);
+}
+
+// A board of circles that reach far beyond the page, solid and dotted, with
+// their centres on the board, prints an empty page: what is off the page
+// costs nothing in the PDF. A board of visible circles costs a few hundred
+// bytes a circle, not a line every few dots.
+TEST(KonstruktionDruck, PdfKostetWasAufDerSeiteLiegt)
+{
+    const auto pdfGroesse = [](const Konstruktion& k) {
+        QByteArray pdf;
+        QBuffer puffer(&pdf);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter schreiber(&puffer);
+            schreiber.setResolution(1200);
+            QPainter maler(&schreiber);
+            DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
+            konstruktionDrucken(k, drucker, {});
+        }
+        return pdf.size();
+    };
+    Konstruktion leer;
+    const qsizetype grund = pdfGroesse(leer);
+    struct Fall {
+        double radius;
+        int stil;
+        qsizetype jeKreis; // at most this many bytes a circle
+    };
+    for (const Fall f : {Fall{1000, 0, 1}, Fall{1000, 2, 1}, Fall{5, 0, 400}}) {
+        SCOPED_TRACE(f.radius);
+        SCOPED_TRACE(f.stil);
+        Konstruktion k;
+        for (int i = 0; i < 100; ++i)
+            k.figurAnhaengen(Kreis, {Elementzelle::einfach(2 + (i % 10) * 1.7), Elementzelle::einfach(2 + (i / 10) * 1.7),
+                                     Elementzelle::doppelt(f.radius), Elementzelle::ganz(0)},
+                             Stift{0, 1, f.stil});
+        k.schritt = k.elementAnzahl;
+        EXPECT_LE(pdfGroesse(k) - grund, 100 * f.jeKreis + 200);
+    }
+}
+
+// Printed circles lie on their circle however large they are, solid and
+// dotted: a page of 12 cm by 12 cm at 150 dots per inch, with the top of a
+// circle of radius 100,000 (or 20,000) through the middle of the page.
+// 720 lines to a half circle put the ink of the larger one 14 dots off.
+TEST(KonstruktionDruck, RiesigerKreisAufDemPapierAmRechtenOrt)
+{
+    for (const int stil : {0, 2}) {
+        for (const double r : {1e5, 2e4}) {
+            SCOPED_TRACE(stil);
+            SCOPED_TRACE(r);
+            QImage seite(709, 709, QImage::Format_RGB32);
+            seite.setDotsPerMeterX(5906);
+            seite.setDotsPerMeterY(5906);
+            seite.fill(Qt::white);
+            Konstruktion k;
+            k.figurAnhaengen(Kreis, {Elementzelle::einfach(6.1), Elementzelle::doppelt(14 - r), Elementzelle::doppelt(r)},
+                             Stift{0, 1, stil});
+            k.schritt = k.elementAnzahl;
+            {
+                QPainter maler(&seite);
+                DruckerCanvas drucker(&maler, QRectF(0, 0, 709, 709));
+                konstruktionDrucken(k, drucker, {});
+            }
+            const double punkteJeCm = 150 / 2.54;
+            int gemalt = 0;
+            double abweichung = 0;
+            for (int y = 0; y < seite.height(); ++y)
+                for (int x = 0; x < seite.width(); ++x)
+                    if (seite.pixel(x, y) != qRgb(255, 255, 255)) {
+                        ++gemalt;
+                        const double dx = x / punkteJeCm - 6.1, dy = (20 - y / punkteJeCm) - (14 - r);
+                        abweichung = std::max(abweichung, std::fabs(std::hypot(dx, dy) - r) * punkteJeCm);
+                    }
+            EXPECT_GT(gemalt, stil == 2 ? 200 : 600);
+            EXPECT_LT(abweichung, 1.5);
+        }
+    }
+}
+
+// A dotted circle prints dotted, as the board shows it: dots of the
+// printer's dot length on its outline, no solid arcs; a solid one as two
+// half arcs.
+TEST(KonstruktionDruck, GepunkteterKreisGepunktet)
+{
+    Konstruktion k;
+    k.figurAnhaengen(Kreis, {Elementzelle::einfach(6), Elementzelle::einfach(14), Elementzelle::doppelt(3)},
+                     Stift{wertAusFarbe(QColor(Qt::red)), 3, 0});
+    k.schritt = 1;
+    AufzeichnungsCanvas solid;
+    konstruktionDrucken(k, solid, {});
+    EXPECT_EQ(solid.nur(AufzeichnungsCanvas::Art::Bogen).size(), 2u);
+    EXPECT_TRUE(solid.nur(AufzeichnungsCanvas::Art::Linie).empty());
+    k.setzen(1, 9, Elementzelle::ganz(2));
+    AufzeichnungsCanvas c;
+    konstruktionDrucken(k, c, {});
+    EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Bogen).empty());
+    const auto punkte = c.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_FALSE(punkte.empty());
+    // Half of the outline of 2 pi 3 in dots of at most 0.05.
+    double tinte = 0;
+    for (const auto& p : punkte) {
+        EXPECT_NEAR(std::hypot(p.a.x() - 6, p.a.y() - 14), 3, 0.01);
+        const double l = std::hypot(p.b.x() - p.a.x(), p.b.y() - p.a.y());
+        EXPECT_LE(l, 0.05 + 1e-9);
+        tinte += l;
+        EXPECT_EQ(p.farbe, QColor(Qt::red));
+        EXPECT_EQ(p.strichbreite, 3);
+    }
+    EXPECT_NEAR(tinte, 3.14159 * 3, 0.1);
 }
 
 TEST(KonstruktionZeichnen, StiftAusDenFeldern)
