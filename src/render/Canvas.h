@@ -30,6 +30,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -244,6 +245,11 @@ signals:
     void geaendert();
 
 private:
+    void breiteLinien(std::span<const QLineF> strecken, const QColor& c);
+    // The pixels a short line of a narrow wide pen paints, as runs
+    // (row, first column, length) from its start pixel; by pen width and the
+    // line's steps across and down.
+    const std::vector<std::array<int, 3>>& breiterPunkt(int breite, int dx, int dy);
     double skalaX() const { return skalaX_; }
     double skalaY() const { return skalaY_; }
     QPointF nachGeraet(QPointF p) const
@@ -263,6 +269,7 @@ private:
     void aenderungMelden();
 
     QImage bild_;
+    std::unordered_map<long long, std::vector<std::array<int, 3>>> breitePunkte_;
     QImage hintergrund_;
     // Device x = (user x - ursprungX_) * skalaX_, likewise y; without a set
     // scale the origin is 0 and the factors 1, which maps every value to

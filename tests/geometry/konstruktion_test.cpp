@@ -662,6 +662,45 @@ TEST(KonstruktionZeichnen, GepunkteteFigurenWieZuvor)
     }
 }
 
+// Dotted figures with pens from 2 to 999 pixels wide, on the board and over
+// its edge, give the pixels they gave when every dot was a stroke of its own;
+// a pen of 999 covers the whole board from one dot, a far segment only part
+// of it.
+TEST(KonstruktionZeichnen, BreiteGepunkteteFigurenWieZuvor)
+{
+    const auto e = [](double v) { return Elementzelle::einfach(v); };
+    const auto d = [](double v) { return Elementzelle::doppelt(v); };
+    const auto stift = [](QColor f, int breite) { return Stift{wertAusFarbe(f), breite, 2}; };
+    Konstruktion maessig;
+    maessig.figurAnhaengen(Kreis, {e(18), e(3), d(5), Elementzelle::ganz(0)}, stift(Qt::gray, 150));
+    maessig.figurAnhaengen(Kreis, {e(10), e(10), d(4), Elementzelle::ganz(0)}, stift(Qt::black, 2));
+    maessig.figurAnhaengen(Strecke, {e(2), e(2), e(18), e(5)}, stift(Qt::blue, 5));
+    maessig.figurAnhaengen(Bogen, {e(3), e(15), d(6), d(5.5), d(2.8)}, stift(Qt::red, 12));
+    maessig.figurAnhaengen(Rechteck, {e(14), e(12), e(25), e(25)}, stift(Qt::darkGreen, 40));
+    maessig.figurAnhaengen(Freihand, {e(1), e(19), e(19), e(18.5)}, stift(Qt::magenta, 3));
+    const int w = maessig.figurAnhaengen(Winkelelement, {e(5), e(5), e(9), e(5), e(5)}, stift(Qt::darkCyan, 25));
+    maessig.setzen(w, 10, e(40));
+    Konstruktion riesig;
+    riesig.figurAnhaengen(Kreis, {e(10), e(10), d(5), Elementzelle::ganz(0)}, stift(Qt::yellow, 999));
+    riesig.figurAnhaengen(Kreis, {e(12), e(8), d(3), Elementzelle::ganz(0)}, stift(Qt::black, 4));
+    riesig.figurAnhaengen(Strecke, {e(35), e(10), e(35), e(15)}, stift(Qt::blue, 999));
+    riesig.figurAnhaengen(Bogen, {e(-15), e(-15), d(10), d(0), d(1.5)}, stift(Qt::red, 600));
+    const struct {
+        const Konstruktion* k;
+        const char* name;
+    } bretter[] = {{&maessig, "breit_467.png"}, {&riesig, "breit999_467.png"}};
+    for (const auto& b : bretter) {
+        BildCanvas c(QSize(467, 467));
+        c.loeschen();
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        Zeichenvorgaben v;
+        v.punktLaenge = 2.0 * 20.0 / 467;
+        Stift s;
+        elementeZeichnen(*b.k, c, 1, b.k->elementAnzahl, v, s);
+        bildVergleichen(c.bild(), QString::fromLatin1(b.name));
+    }
+}
+
 // A dotted circle far larger than the board is dotted where it crosses the
 // board only: one of radius 20000 made 1.3 million dots, one of radius
 // 5,000,000 would have needed some 300 million (11 GB).
