@@ -1,8 +1,8 @@
 #pragma once
 // One fuzz input as a construction file (".kst") of the construction board,
 // as "L&aden" takes it: read through the bounded reader into a board that
-// holds a figure already, then drawn on the board's picture, and written as
-// the SVG and TeX texts. The rules: a refused file leaves the board as it
+// holds a figure already, then drawn on the board's picture, printed to a
+// PDF, and written as the SVG and TeX texts. The rules: a refused file leaves the board as it
 // was; an accepted one sets both counters to its count, and the file the
 // board writes back reads as the same file; the texts stay in proportion to
 // the elements. Time and memory per input are bounded by the harness's
@@ -13,6 +13,10 @@
 #include "geometry/Konstruktion.h"
 #include "render/Canvas.h"
 #include "shell/Hauptfenster.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
 
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +65,20 @@ inline bool konstruktionEingabePruefen(const std::uint8_t* daten, std::size_t gr
     kx::elementeZeichnen(k, bild, 1, k.elementAnzahl, v, stift);
 
     const std::size_t grenze = konstruktionstextJeElement * std::size_t(k.elementAnzahl + 1);
+
+    // The printout, as "Drucken" makes it, to a PDF in memory.
+    QByteArray pdf;
+    {
+        QBuffer puffer(&pdf);
+        puffer.open(QIODevice::WriteOnly);
+        QPdfWriter schreiber(&puffer);
+        schreiber.setResolution(1200);
+        QPainter maler(&schreiber);
+        kx::DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
+        kx::konstruktionDrucken(k, drucker, v);
+    }
+    if (std::size_t(pdf.size()) > grenze)
+        return false;
     kx::Textsenke svg;
     kx::konstruktionSvg(k, 37.8, "6 1", v, svg);
     if (svg.text().size() > grenze)

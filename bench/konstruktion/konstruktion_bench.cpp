@@ -9,15 +9,32 @@
 //   Animation/10000    over the first half (aim: at most 2.5 times; redrawing
 //                      1..k at every step would give about 4).
 //
+//
+// Boards that hold as many figures as a file may:
+//   DruckVoll/0        "Drucken" of 20000 dotted circles of radius 1000 about
+//                      points of the board (nothing of them on the page) to a
+//                      PDF at 1200 dpi;
+//   DruckVoll/1        the same with 20000 solid circles of radius 5, all on
+//                      the page (counters: the PDF's bytes);
+//   LadenBreit/999     "L&aden" of 2000 dotted circles of radius 5 in a pen
+//                      999 pixels wide: the file read and the board drawn;
+//   LadenBreit/2       20000 of them in a pen 2 pixels wide, and
+//   LadenBreit/1       in a pen 1 pixel wide (aim: a wider pen costs about
+//                      what the narrowest costs);
+//   LadenBreit/0       20000 of them solid, in a pen 2 pixels wide.
+//
 // Run: bench_konstruktion --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+#include "common/Cp1252.h"
 #include "geometry/Konstruktion.h"
 #include "render/Canvas.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 
 #include <cmath>
 
@@ -109,8 +126,62 @@ void Animation(benchmark::State& st)
     }
 }
 
+// The file of n circles of radius r in the pen (breite, stil), centres
+// spread over the board.
+std::vector<std::string> kreisdatei(int n, double r, int breite, int stil)
+{
+    kx::Konstruktion k;
+    for (int i = 0; i < n; ++i)
+        k.figurAnhaengen(kx::Kreis, {kx::Elementzelle::einfach(1 + (i * 7919 % 1800) / 100.0),
+                                     kx::Elementzelle::einfach(1 + (i * 104729 % 1800) / 100.0),
+                                     kx::Elementzelle::doppelt(r), kx::Elementzelle::ganz(0)},
+                         kx::Stift{0, breite, stil});
+    return kx::splitLines(kx::konstruktionsdateiText(k));
+}
+
+void DruckVoll(benchmark::State& st)
+{
+    kx::Konstruktion k;
+    kx::konstruktionsdateiLesen(st.range(0) == 0 ? kreisdatei(20000, 1000, 1, 2) : kreisdatei(20000, 5, 1, 0), k);
+    qsizetype bytes = 0;
+    for (auto _ : st) {
+        QByteArray pdf;
+        QBuffer puffer(&pdf);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter schreiber(&puffer);
+            schreiber.setResolution(1200);
+            QPainter maler(&schreiber);
+            kx::DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
+            kx::konstruktionDrucken(k, drucker, {});
+        }
+        bytes = pdf.size();
+    }
+    st.counters["pdfBytes"] = double(bytes);
+}
+
+void LadenBreit(benchmark::State& st)
+{
+    const int breite = int(st.range(0));
+    const std::vector<std::string> zeilen =
+        breite == 999 ? kreisdatei(2000, 5, 999, 2) : kreisdatei(20000, 5, breite == 0 ? 2 : breite, breite == 0 ? 0 : 2);
+    kx::BildCanvas& c = brett();
+    kx::Zeichenvorgaben v;
+    v.punktLaenge = 2.0 * 20.0 / c.groesse().width();
+    for (auto _ : st) {
+        kx::Konstruktion k;
+        kx::konstruktionsdateiLesen(zeilen, k);
+        c.loeschen();
+        kx::Stift s;
+        kx::elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
+        benchmark::DoNotOptimize(c.bild().constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(DruckVoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LadenBreit)->Arg(999)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(Zoomneuzeichnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterSchleife)->Unit(benchmark::kMillisecond);
 BENCHMARK(Animation)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -240,39 +240,70 @@ void punkteWeiter(Punktfolge& f, double s, double punkt)
     }
 }
 
-// The part of the user plane whose lines can leave ink on the canvas: its
-// scale's rectangle, grown by the pen's width and two pixels. A picture
-// tells its pixels; any other device has more than 16 across. Nothing
-// while the canvas has no scale.
-std::optional<QRectF> sichtbarerBereich(const Canvas& c)
+// The canvas's scale as a rectangle of the user plane; nothing while the
+// canvas has none.
+std::optional<QRectF> massstabBereich(const Canvas& c)
 {
     const Massstab& m = c.massstab();
     const QRectF box = QRectF(QPointF(m.links, m.oben), QPointF(m.rechts, m.unten)).normalized();
     if (!(box.width() > 0 && box.height() > 0 && std::isfinite(box.width()) && std::isfinite(box.height())))
         return std::nullopt;
+    return box;
+}
+
+// The size of a device pixel in user units: a picture and a page tell theirs;
+// any other device has more than 16 across.
+double pixelgroesse(const Canvas& c, const QRectF& box)
+{
     double proPixel = std::max(box.width(), box.height()) / 16;
     if (const auto* bild = dynamic_cast<const BildCanvas*>(&c)) {
         const QSize g = bild->groesse();
         if (g.width() > 0 && g.height() > 0)
             proPixel = std::max(box.width() / g.width(), box.height() / g.height());
+    } else if (dynamic_cast<const DruckerCanvas*>(&c)) {
+        const QPointF s = c.pixelJeEinheit();
+        const double dichte = std::min(std::fabs(s.x()), std::fabs(s.y()));
+        if (dichte > 0 && std::isfinite(dichte))
+            proPixel = std::min(proPixel, 1 / dichte);
     }
-    const double rand = (c.strichbreite() + 2) * proPixel;
-    return box.adjusted(-rand, -rand, rand, rand);
+    return proPixel;
 }
+
+// The part of the user plane whose lines can leave ink on the canvas: its
+// scale's rectangle, grown by the pen's width and two pixels.
+std::optional<QRectF> sichtbarerBereich(const Canvas& c)
+{
+    const std::optional<QRectF> box = massstabBereich(c);
+    if (!box)
+        return std::nullopt;
+    const double rand = (c.strichbreite() + 2) * pixelgroesse(c, *box);
+    return box->adjusted(-rand, -rand, rand, rand);
+}
+
+// A run of points of a chain, and the length of the chain before it that
+// is left out because nothing of it can show.
+struct Lauf {
+    double davor = 0;
+    std::vector<QPointF> punkte;
+};
 
 // A chain of lines, solid or dotted (every other piece of length punkt).
 // Dots are made only where they can show on the canvas, so a figure far
 // larger than the board costs what its visible part costs; the pattern runs
 // on unseen over the rest.
-void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool gepunktet, double punkt)
+void kette(Canvas& c, const std::vector<Lauf>& laeufe, const QColor& farbe, bool gepunktet, double punkt)
 {
     std::vector<QLineF> strecken;
     if (!gepunktet || !(punkt > 0)) {
-        for (size_t i = 1; i < pkt.size(); ++i)
-            strecken.emplace_back(pkt[i - 1], pkt[i]);
+        for (const Lauf& lauf : laeufe)
+            for (size_t i = 1; i < lauf.punkte.size(); ++i)
+                strecken.emplace_back(lauf.punkte[i - 1], lauf.punkte[i]);
     } else {
         const std::optional<QRectF> bereich = sichtbarerBereich(c);
         Punktfolge folge;
+        for (const Lauf& lauf : laeufe) {
+        const std::vector<QPointF>& pkt = lauf.punkte;
+        punkteWeiter(folge, lauf.davor, punkt);
         for (size_t i = 1; i < pkt.size(); ++i) {
             const QPointF a = pkt[i - 1], b = pkt[i];
             const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
@@ -312,9 +343,15 @@ void kette(Canvas& c, const std::vector<QPointF>& pkt, const QColor& farbe, bool
             }
             punkteWeiter(folge, laenge - bis, punkt);
         }
+        }
     }
     if (!strecken.empty())
         c.linien(strecken, farbe);
+}
+
+void kette(Canvas& c, std::vector<QPointF> pkt, const QColor& farbe, bool gepunktet, double punkt)
+{
+    kette(c, std::vector<Lauf>{Lauf{0, std::move(pkt)}}, farbe, gepunktet, punkt);
 }
 
 // A line of the pen's width on a picture: as many one-pixel lines side by
@@ -366,6 +403,46 @@ std::vector<QPointF> bogenpunkte(QPointF m, double r, double von, double bis)
         p.emplace_back(m.x() + r * std::cos(w), m.y() + r * std::sin(w));
     }
     return p;
+}
+
+// The arc about m from von to bis (von below bis) as chords that look round
+// on the canvas. The board's own number of chords is enough for every arc
+// that fits a few boards; a larger one gets as many more as keep its chords
+// within a quarter pixel of it (a device that tells no pixels is taken to
+// have a thousand across), and of those only the runs that can show.
+std::vector<Lauf> bogenlaeufe(const Canvas& c, QPointF m, double r, double von, double bis)
+{
+    std::vector<Lauf> laeufe;
+    const double umfang = std::fabs(r * (bis - von));
+    if (!std::isfinite(umfang))
+        return laeufe;
+    const int n0 = umfang > 36 ? 720 : std::max(int(umfang * 20), 16);
+    const std::optional<QRectF> bereich = sichtbarerBereich(c);
+    const double spanne = bis - von;
+    double n = n0;
+    if (bereich && spanne > 0 && spanne <= 64 * zweiPi) {
+        const QRectF box = *massstabBereich(c);
+        const double feinheit = std::min(pixelgroesse(c, box), std::max(box.width(), box.height()) / 1000);
+        n = std::max(n, sehnenFuerAbstand(r, spanne, feinheit / 4));
+    }
+    if (n == n0) {
+        laeufe.push_back({0, bogenpunkte(m, r, von, bis)});
+        return laeufe;
+    }
+    const double sehne = 2 * std::fabs(r) * std::sin(spanne / n / 2);
+    double ende = 0; // the last point made so far
+    for (const auto& [a, b] : bogenImKasten(m, r, r, von, bis, *bereich)) {
+        const double i0 = std::max(0.0, std::floor((a - von) / spanne * n));
+        const double i1 = std::min(n, std::ceil((b - von) / spanne * n));
+        if (laeufe.empty() || i0 > ende)
+            laeufe.push_back({(i0 - ende) * sehne, {}});
+        for (double i = laeufe.back().punkte.empty() ? i0 : ende + 1; i <= i1; ++i) {
+            const double w = von + spanne * i / n;
+            laeufe.back().punkte.emplace_back(m.x() + r * std::cos(w), m.y() + r * std::sin(w));
+        }
+        ende = std::max(ende, i1);
+    }
+    return laeufe;
 }
 
 QString zeichenAusCode(double code)
@@ -420,11 +497,11 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
     case Kreis: {
         const QPointF m = punkt(k, i, 2, 3);
         const double r = k.wert(i, 4);
-        if (drucker) {
+        if (gepunktet) {
+            kette(c, bogenlaeufe(c, m, r, 0, zweiPi), farbe, true, pl);
+        } else if (drucker) {
             c.bogen(m, r, r, 0, 3.14, farbe);
             c.bogen(m, r, r, 3.14, 6.28, farbe);
-        } else if (gepunktet) {
-            kette(c, bogenpunkte(m, r, 0, zweiPi), farbe, true, pl);
         } else {
             c.kreis(m, r, farbe);
         }
@@ -440,7 +517,7 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
         if (b < a)
             b += zweiPi * std::ceil((a - b) / zweiPi);
         // Counter-clockwise on the board, whose y runs upwards.
-        kette(c, bogenpunkte(m, r, a, b), farbe, gepunktet, pl);
+        kette(c, bogenlaeufe(c, m, r, a, b), farbe, gepunktet, pl);
         break;
     }
     case Textelement: {
@@ -541,14 +618,31 @@ namespace {
 // numbers would overflow the SVG, the TeX text and the drawing.
 constexpr double feldGrenze = 1e9;
 
-// A field a figure reads as a number and that holds one beyond feldGrenze
-// (1E999 reads as infinite). The text of a TeX line (field 10 of a text
-// element without a character code) is no number.
-bool feldZuGross(const Elementzelle& z, int f, const Elementzelle& art, const Elementzelle& code)
+// The board's TeX line is a line edit, which holds this many characters.
+constexpr qsizetype texZeileGrenze = 32767;
+
+// The board's font size box allows 2000 points at the smallest zoom (100 of
+// 700): a character stores its size at zoom 700.
+constexpr double schriftGrenze = 2000.0 * 700 / 100;
+
+// A field that no board writes: a number beyond feldGrenze (1E999 reads as
+// infinite), a negative radius, a character larger than the size box allows
+// or smaller than nothing, a TeX line longer than the board's line edit
+// holds. The text of a TeX line (field 10 of a text element without a
+// character code) is no number.
+bool feldFalsch(const Elementzelle& z, int f, const Elementzelle& art, const Elementzelle& code)
 {
-    if (f == 10 && ganzzahl(art.wert()) == Textelement && code.text.trimmed().isEmpty())
-        return false;
-    return !(std::fabs(z.wert()) <= feldGrenze);
+    const long a = ganzzahl(art.wert());
+    if (f == 10 && a == Textelement && code.text.trimmed().isEmpty())
+        return z.art == Elementzelle::Art::Text && z.text.size() > texZeileGrenze;
+    const double w = z.wert();
+    if (!(std::fabs(w) <= feldGrenze))
+        return true;
+    if (f == 4 && (a == Kreis || a == Bogen))
+        return w < 0;
+    if (f == 5 && a == Textelement && !code.text.trimmed().isEmpty())
+        return w < 0 || w > schriftGrenze;
+    return false;
 }
 
 } // namespace
@@ -575,7 +669,7 @@ bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktio
         zellen.push_back(Elementzelle::alsText(fromCp1252(zeilen[z])));
     for (size_t e = 0; e < zellen.size(); e += elementFelder)
         for (int f = 1; f <= elementFelder; ++f)
-            if (feldZuGross(zellen[e + size_t(f - 1)], f, zellen[e], zellen[e + 3]))
+            if (feldFalsch(zellen[e + size_t(f - 1)], f, zellen[e], zellen[e + 3]))
                 return false;
     for (int i = 1; i <= anzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)

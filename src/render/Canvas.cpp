@@ -50,6 +50,10 @@ bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
     return true;
 }
 
+namespace {
+constexpr double vollkreis = 2 * 3.14159265358979323846;
+}
+
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;
 
@@ -101,26 +105,119 @@ void Canvas::kastenreihe(std::span<const Kasten> kaesten)
 
 void Canvas::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c)
 {
-    constexpr double vollkreis = 2 * 3.14159265358979323846;
     if (bis == von)
         bis = von + vollkreis;
     // About one line per 8 device pixels of the outline (a printer's user
-    // unit may be a centimetre), at least 8 per arc.
+    // unit may be a centimetre), at least 8 per arc, and never so few that a
+    // line lies more than a quarter pixel inside a large arc.
     const QPointF skala = pixelJeEinheit();
     const double umfang = (std::abs(rx * skala.x()) + std::abs(ry * skala.y())) * std::abs(bis - von) / 2;
     if (!std::isfinite(umfang))
         return;
-    const int n = std::clamp(int(umfang / 8), 8, 720);
-    std::vector<QLineF> strecken;
-    strecken.reserve(size_t(n));
-    QPointF vorher(m.x() + rx * std::cos(von), m.y() - ry * std::sin(von));
-    for (int i = 1; i <= n; ++i) {
-        const double w = von + (bis - von) * i / n;
-        const QPointF p(m.x() + rx * std::cos(w), m.y() - ry * std::sin(w));
-        strecken.emplace_back(vorher, p);
-        vorher = p;
+    const double spanne = std::abs(bis - von);
+    double n = std::floor(std::clamp(umfang / 8, 8.0, 720.0));
+    if (spanne <= 64 * vollkreis)
+        n = std::max(n, sehnenFuerAbstand(std::max(std::abs(rx * skala.x()), std::abs(ry * skala.y())), spanne, 0.25));
+    // Only the lines that can leave ink on the canvas: its scale's rectangle
+    // grown by the pen's width and two pixels.
+    std::vector<std::pair<double, double>> stuecke{{std::min(von, bis), std::max(von, bis)}};
+    if (massstabGesetzt_ && spanne <= 64 * vollkreis) {
+        const QRectF box = QRectF(QPointF(massstab_.links, massstab_.oben), QPointF(massstab_.rechts, massstab_.unten))
+                               .normalized();
+        const double randX = (strichbreite_ + 2) / std::max(std::abs(skala.x()), 1e-300);
+        const double randY = (strichbreite_ + 2) / std::max(std::abs(skala.y()), 1e-300);
+        stuecke = bogenImKasten(m, rx, -ry, von, bis, box.adjusted(-randX, -randY, randX, randY));
     }
-    linien(strecken, c);
+    const auto punktBei = [&](double i) {
+        const double w = von + (bis - von) * i / n;
+        return QPointF(m.x() + rx * std::cos(w), m.y() - ry * std::sin(w));
+    };
+    std::vector<QLineF> strecken;
+    for (const auto& [a, b] : stuecke) {
+        double i0 = (a - von) / (bis - von) * n, i1 = (b - von) / (bis - von) * n;
+        if (i0 > i1)
+            std::swap(i0, i1);
+        i0 = std::max(0.0, std::floor(i0));
+        i1 = std::min(n, std::ceil(i1));
+        QPointF vorher = punktBei(i0);
+        for (double i = i0 + 1; i <= i1; ++i) {
+            const QPointF p = punktBei(i);
+            strecken.emplace_back(vorher, p);
+            vorher = p;
+        }
+    }
+    if (!strecken.empty())
+        linien(strecken, c);
+}
+
+std::vector<std::pair<double, double>> bogenImKasten(QPointF m, double rx, double ry, double von, double bis,
+                                                     const QRectF& box)
+{
+    const double lo = std::min(von, bis), hi = std::max(von, bis);
+    std::vector<std::pair<double, double>> stuecke;
+    if (!(std::isfinite(lo) && std::isfinite(hi) && std::isfinite(m.x()) && std::isfinite(m.y()) && std::isfinite(rx)
+          && std::isfinite(ry)))
+        return stuecke;
+    const auto drin = [&](double t) {
+        const double x = m.x() + rx * std::cos(t), y = m.y() + ry * std::sin(t);
+        return x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom();
+    };
+    if (m.x() - std::abs(rx) >= box.left() && m.x() + std::abs(rx) <= box.right() && m.y() - std::abs(ry) >= box.top()
+        && m.y() + std::abs(ry) <= box.bottom()) {
+        stuecke.emplace_back(lo, hi);
+        return stuecke;
+    }
+    // Where the outline meets the lines of the box's sides, within lo..hi.
+    std::vector<double> grenzen{lo, hi};
+    const auto dazu = [&](double w) {
+        if (!std::isfinite(w))
+            return;
+        for (double t = w + vollkreis * std::ceil((lo - w) / vollkreis); t < hi; t += vollkreis)
+            if (t > lo)
+                grenzen.push_back(t);
+    };
+    if (hi - lo <= 64 * vollkreis) {
+        for (const double x : {box.left(), box.right()}) {
+            const double k = (x - m.x()) / rx;
+            if (std::abs(k) <= 1) {
+                dazu(std::acos(k));
+                dazu(-std::acos(k));
+            }
+        }
+        for (const double y : {box.top(), box.bottom()}) {
+            const double k = (y - m.y()) / ry;
+            if (std::abs(k) <= 1) {
+                dazu(std::asin(k));
+                dazu(vollkreis / 2 - std::asin(k));
+            }
+        }
+    }
+    std::sort(grenzen.begin(), grenzen.end());
+    for (size_t i = 1; i < grenzen.size(); ++i) {
+        const double a = grenzen[i - 1], b = grenzen[i];
+        if (!(b > a) || !drin((a + b) / 2))
+            continue;
+        if (!stuecke.empty() && stuecke.back().second == a)
+            stuecke.back().second = b;
+        else
+            stuecke.emplace_back(a, b);
+    }
+    if (stuecke.empty() && lo == hi && drin(lo))
+        stuecke.emplace_back(lo, hi);
+    return stuecke;
+}
+
+double sehnenFuerAbstand(double r, double spanne, double abstand)
+{
+    r = std::abs(r);
+    if (!(abstand > 0) || !(spanne >= 0))
+        return 0;
+    if (r <= abstand)
+        return std::ceil(spanne / (vollkreis / 4));
+    // A chord over the angle d lies r (1 - cos(d / 2)) = 2 r sin^2(d / 4)
+    // inside the circle at its middle.
+    const double d = 4 * std::asin(std::sqrt(abstand / (2 * r)));
+    return std::ceil(spanne / d);
 }
 
 void Canvas::massstabSetzen(const Massstab& m)

@@ -30,6 +30,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -59,6 +60,17 @@ struct Kasten {
 // Cuts the segment a-b to the box (Liang-Barsky). False when nothing of it
 // lies inside.
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
+
+// The stretches of the parameter t between von and bis (in either order) over
+// which the elliptic arc (m.x + rx cos t, m.y + ry sin t) lies in the box, in
+// increasing t.
+std::vector<std::pair<double, double>> bogenImKasten(QPointF m, double rx, double ry, double von, double bis,
+                                                     const QRectF& box);
+
+// The number of equal chords of an arc over the angle spanne whose chords
+// stay within abstand of a circle of radius r (the same units); infinite for
+// a span without end.
+double sehnenFuerAbstand(double r, double spanne, double abstand);
 
 // A block of a curve's samples in the plain mapping of a picture (pixels, unit
 // 1, origin 0; see Kurvenabbildung::schlicht): sample k lies at
@@ -235,6 +247,11 @@ signals:
     void geaendert();
 
 private:
+    void breiteLinien(std::span<const QLineF> strecken, const QColor& c);
+    // The pixels a short line of a narrow wide pen paints, as runs
+    // (row, first column, length) from its start pixel; by pen width and the
+    // line's steps across and down.
+    const std::vector<std::array<int, 3>>& breiterPunkt(int breite, int dx, int dy);
     double skalaX() const { return skalaX_; }
     double skalaY() const { return skalaY_; }
     QPointF nachGeraet(QPointF p) const
@@ -254,6 +271,7 @@ private:
     void aenderungMelden();
 
     QImage bild_;
+    std::unordered_map<long long, std::vector<std::array<int, 3>>> breitePunkte_;
     QImage hintergrund_;
     // Device x = (user x - ursprungX_) * skalaX_, likewise y; without a set
     // scale the origin is 0 and the factors 1, which maps every value to
@@ -295,6 +313,7 @@ public:
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     // The same lines, each run that joins end to start as one polyline.
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;

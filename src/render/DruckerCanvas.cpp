@@ -4,8 +4,10 @@
 #include "render/Canvasintern.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -148,6 +150,55 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         zug << b;
     }
     ausgeben();
+}
+
+void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c)
+{
+    constexpr double vollkreis = 2 * 3.14159265358979323846;
+    if (!maler_ || !tauglich(m))
+        return;
+    if (bis == von)
+        bis = von + vollkreis;
+    const double spanne = std::abs(bis - von);
+    if (!std::isfinite(spanne) || spanne > 64 * vollkreis) {
+        Canvas::bogen(m, rx, ry, von, bis, c);
+        return;
+    }
+    // On the page: the point at t is g + (ax cos t, ay sin t).
+    const QPointF g = nachGeraet(m);
+    const double ax = rx * skalaX(), ay = -ry * skalaY();
+    const double r = std::max(std::abs(ax), std::abs(ay));
+    if (!std::isfinite(g.x()) || !std::isfinite(g.y()) || !std::isfinite(r))
+        return;
+    // Only what can leave ink on the page, as cubic pieces that stay within a
+    // tenth of a dot of the outline: a quarter turn lies 0.00027 r off, and
+    // the error falls with the sixth power of the angle.
+    const double rand = strichbreite_ + 2;
+    const auto stuecke = bogenImKasten(g, ax, ay, von, bis, seite_.adjusted(-rand, -rand, rand, rand));
+    if (stuecke.empty())
+        return;
+    const double hoechstens =
+        vollkreis / 4 * std::min(1.0, r > 0 ? std::pow(0.1 / (0.00027 * r), 1.0 / 6) : 1.0);
+    const auto punktBei = [&](double t) { return QPointF(g.x() + ax * std::cos(t), g.y() + ay * std::sin(t)); };
+    const auto richtungBei = [&](double t) { return QPointF(-ax * std::sin(t), ay * std::cos(t)); };
+    QPainterPath pfad;
+    for (const auto& [a, b] : stuecke) {
+        const int n = int(std::ceil((b - a) / hoechstens));
+        if (n < 1) {
+            pfad.moveTo(punktBei(a));
+            pfad.lineTo(punktBei(a));
+            continue;
+        }
+        const double h = (b - a) / n;
+        const double k = 4.0 / 3.0 * std::tan(h / 4);
+        pfad.moveTo(punktBei(a));
+        for (int i = 0; i < n; ++i) {
+            const double t0 = a + h * i, t1 = i + 1 == n ? b : a + h * (i + 1);
+            pfad.cubicTo(punktBei(t0) + k * richtungBei(t0), punktBei(t1) - k * richtungBei(t1), punktBei(t1));
+        }
+    }
+    stift(c);
+    maler_->drawPath(pfad);
 }
 
 void DruckerCanvas::punkt(QPointF p, const QColor& c)

@@ -29,6 +29,7 @@
 #include "render/Pixelmaler.h"
 
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 #include <bit>
@@ -346,7 +347,7 @@ KX_IMMER_INLINE inline __m128i vierLaden(const int* q)
 void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 {
     if (strichbreite_ > 1) {
-        Canvas::linien(strecken, c);
+        breiteLinien(strecken, c);
         return;
     }
     const QRgb rgb = c.rgb();
@@ -411,6 +412,188 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
     }
     if (gemalt)
         aenderungMelden();
+}
+
+// Wherever a short line of a wide pen sits, the painter paints the same
+// pixels about its start pixel: they are worked out once for every shape.
+namespace {
+constexpr int schmalerStift = 64;
+constexpr int kurzeStrecke = 8;
+} // namespace
+
+const std::vector<std::array<int, 3>>& BildCanvas::breiterPunkt(int breite, int dx, int dy)
+{
+    const long long schluessel = (long long)breite * 1000000 + (dx + 500) * 1000 + (dy + 500);
+    auto it = breitePunkte_.find(schluessel);
+    if (it != breitePunkte_.end())
+        return it->second;
+    const int o = breite + kurzeStrecke + 2;
+    QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
+    maske.fill(Qt::black);
+    {
+        QPainter p(&maske);
+        p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(QPointF(o, o), QPointF(o + dx, o + dy));
+    }
+    std::vector<std::array<int, 3>> laeufe;
+    for (int y = 0; y < maske.height(); ++y) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
+        for (int x = 0; x < maske.width();) {
+            if (zeile[x] == qRgb(0, 0, 0)) {
+                ++x;
+                continue;
+            }
+            const int x0 = x;
+            while (x < maske.width() && zeile[x] != qRgb(0, 0, 0))
+                ++x;
+            laeufe.push_back({y - o, x0 - o, x - x0});
+        }
+    }
+    return breitePunkte_.emplace(schluessel, std::move(laeufe)).first->second;
+}
+
+// Lines of a wide pen, each painting the pixels linie() paints. A short line
+// of a pen up to 64 wide (a dot of a dotted figure) takes the pixels of its
+// shape; the others go to one painter. Once a line covers the whole picture
+// (a wide pen's dot near a small board) the picture takes its colour and the
+// rest would change nothing.
+void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
+{
+    QPainter p;
+    const double halb = strichbreite_ / 2.0 - 2;
+    const QPointF ecken[4] = {{0.5, 0.5}, {breite_ - 0.5, 0.5}, {0.5, hoehe_ - 0.5}, {breite_ - 0.5, hoehe_ - 0.5}};
+    const auto deckt = [&](QPointF a, QPointF b) {
+        if (halb <= 0)
+            return false;
+        const QPointF d = b - a;
+        const double l2 = QPointF::dotProduct(d, d);
+        for (const QPointF& e : ecken) {
+            const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
+            const QPointF n = e - (a + t * d);
+            if (QPointF::dotProduct(n, n) > halb * halb)
+                return false;
+        }
+        return true;
+    };
+    std::vector<QLineF> geraet;
+    QRgb* bits = nullptr;
+    bool gemalt = false;
+    for (const QLineF& l : strecken) {
+        const QPointF von = l.p1(), bis = l.p2();
+        if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
+            continue;
+        const double ax = (von.x() - ursprungX_) * skalaX_, ay = (von.y() - ursprungY_) * skalaY_;
+        const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
+        if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
+            continue;
+        const QPointF a(std::round(ax), std::round(ay)), b(std::round(bx), std::round(by));
+        if (a != b && deckt(a, b)) {
+            p.begin(&bild_);
+            p.fillRect(QRect(0, 0, breite_, hoehe_), c);
+            p.end();
+            aenderungMelden();
+            return;
+        }
+        const int dx = int(b.x() - a.x()), dy = int(b.y() - a.y());
+        if (strichbreite_ <= schmalerStift && c.alpha() == 255 && std::abs(dx) <= kurzeStrecke
+            && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6 && std::abs(a.y()) < 1e6) {
+            const int ax0 = int(a.x()), ay0 = int(a.y());
+            const QRgb rgb = c.rgb();
+            for (const auto& [zy, zx, n] : breiterPunkt(strichbreite_, dx, dy)) {
+                const int y = ay0 + zy;
+                const int x0 = std::max(0, ax0 + zx), x1 = std::min(breite_, ax0 + zx + n);
+                if (y < 0 || y >= hoehe_ || x0 >= x1)
+                    continue;
+                if (!bits)
+                    bits = reinterpret_cast<QRgb*>(bild_.bits());
+                std::fill(bits + qsizetype(y) * zeilenlaenge_ + x0, bits + qsizetype(y) * zeilenlaenge_ + x1, rgb);
+                gemalt = true;
+            }
+            continue;
+        }
+        geraet.emplace_back(a, b);
+    }
+    if (gemalt)
+        aenderungMelden();
+    if (geraet.empty())
+        return;
+    p.begin(&bild_);
+    p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (strichbreite_ > schmalerStift) {
+        // A very wide pen: the tiles of the picture that one line covers
+        // whole take the colour at once; the lines are drawn only where they
+        // can reach a tile that none covers.
+        constexpr int kachel = 16;
+        const int nx = (breite_ + kachel - 1) / kachel, ny = (hoehe_ + kachel - 1) / kachel;
+        const auto rechteck = [&](int i, int j) {
+            return QRect(i * kachel, j * kachel, std::min(kachel, breite_ - i * kachel),
+                         std::min(kachel, hoehe_ - j * kachel));
+        };
+        // The square of the distance of e from the line a-b.
+        const auto abstand2 = [](QPointF e, QPointF a, QPointF b) {
+            const QPointF d = b - a;
+            const double l2 = QPointF::dotProduct(d, d);
+            const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
+            const QPointF n = e - (a + t * d);
+            return QPointF::dotProduct(n, n);
+        };
+        std::vector<unsigned char> voll(size_t(nx) * size_t(ny), 0);
+        size_t offen = voll.size();
+        for (const QLineF& l : geraet) {
+            if (offen == 0)
+                break;
+            const QPointF a = l.p1(), b = l.p2();
+            if (a == b)
+                continue;
+            const int i0 = std::max(0, int(std::floor((std::min(a.x(), b.x()) - halb) / kachel)));
+            const int i1 = std::min(nx - 1, int(std::floor((std::max(a.x(), b.x()) + halb) / kachel)));
+            const int j0 = std::max(0, int(std::floor((std::min(a.y(), b.y()) - halb) / kachel)));
+            const int j1 = std::min(ny - 1, int(std::floor((std::max(a.y(), b.y()) + halb) / kachel)));
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i) {
+                    unsigned char& v = voll[size_t(j) * size_t(nx) + size_t(i)];
+                    if (v)
+                        continue;
+                    const QRectF r = QRectF(rechteck(i, j)).adjusted(0.5, 0.5, -0.5, -0.5);
+                    if (abstand2(r.topLeft(), a, b) <= halb * halb && abstand2(r.topRight(), a, b) <= halb * halb
+                        && abstand2(r.bottomLeft(), a, b) <= halb * halb
+                        && abstand2(r.bottomRight(), a, b) <= halb * halb) {
+                        v = 1;
+                        --offen;
+                        p.fillRect(rechteck(i, j), c);
+                    }
+                }
+        }
+        if (offen > 0) {
+            QRegion frei;
+            for (int j = 0; j < ny; ++j)
+                for (int i = 0; i < nx; ++i)
+                    if (!voll[size_t(j) * size_t(nx) + size_t(i)])
+                        frei += rechteck(i, j);
+            p.setClipRegion(frei);
+            // A line is drawn when a tile that none covers lies in the box
+            // of its reach.
+            const double reicht = strichbreite_ / 2.0 + 2;
+            for (const QLineF& l : geraet) {
+                const QPointF a = l.p1(), b = l.p2();
+                const int i0 = std::max(0, int(std::floor((std::min(a.x(), b.x()) - reicht) / kachel)));
+                const int i1 = std::min(nx - 1, int(std::floor((std::max(a.x(), b.x()) + reicht) / kachel)));
+                const int j0 = std::max(0, int(std::floor((std::min(a.y(), b.y()) - reicht) / kachel)));
+                const int j1 = std::min(ny - 1, int(std::floor((std::max(a.y(), b.y()) + reicht) / kachel)));
+                bool trifft = false;
+                for (int j = j0; j <= j1 && !trifft; ++j)
+                    for (int i = i0; i <= i1 && !trifft; ++i)
+                        trifft = !voll[size_t(j) * size_t(nx) + size_t(i)];
+                if (trifft)
+                    p.drawLine(l);
+            }
+        }
+    } else {
+        for (const QLineF& l : geraet)
+            p.drawLine(l);
+    }
+    p.end();
+    aenderungMelden();
 }
 
 void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,

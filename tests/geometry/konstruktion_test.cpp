@@ -7,12 +7,15 @@
 #include "render/Canvas.h"
 #include "testhilfe.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace kx;
@@ -220,22 +223,25 @@ TEST(Konstruktionsdatei, FalscheDateienAendernNichts)
     EXPECT_TRUE(konstruktionsdateiLesen(mitLeerzeile, k));
 }
 
-// A damaged file whose numbers no board holds (1E999 read as infinite, 1E300
-// as a radius) is refused as a whole, as a file of the wrong length is,
-// while the largest numbers a board writes load: a drag far beyond the edge
-// at the smallest zoom, white, the last character code, the largest font,
-// and a TeX line whose text looks like a number.
+// A damaged file whose fields no board holds (1E999 read as infinite, 1E300
+// as a radius, a negative radius, a character beyond the size box, a TeX
+// line longer than the board's line edit holds) is refused as a whole, as a
+// file of the wrong length is, while the largest values a board writes
+// load: a drag far beyond the edge at the smallest zoom, white, the last
+// character code, the largest font, a TeX line whose text looks like a
+// number, and one as long as the line edit holds.
 TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
 {
     const auto gut = zeilenVon(konstruktionsdateiText(beispiel()));
     struct Fall {
         int element, feld;
-        const char* wert;
+        std::string wert;
     };
     const Fall falsch[] = {
         {1, 2, " 1E999 "},   {1, 5, "-1E308 "},  {2, 4, " 1E300 "},  {3, 6, "-1E999 "},    {4, 3, " 1,5E10 "},
         {8, 5, " 1E999 "},   {1, 7, " 1E300 "},  {1, 8, " 1E999 "},  {7, 10, " 1E999 "},   {9, 2, "1000000001"},
-        {8, 4, "&HFFFFFFFFFFFF"},
+        {8, 4, "&HFFFFFFFFFFFF"}, {2, 4, "-1E9 "}, {3, 4, "-0,5 "},  {8, 5, " 1E9 "},      {8, 5, " 14000,5 "},
+        {8, 5, "-6 "},       {9, 10, std::string(32768, 'x')},
     };
     for (const Fall& f : falsch) {
         auto z = gut;
@@ -243,14 +249,15 @@ TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
         Konstruktion k = beispiel();
         k.schritt = 4;
         const std::string vorher = konstruktionsdateiText(k);
-        EXPECT_FALSE(konstruktionsdateiLesen(z, k)) << f.element << "," << f.feld << ": " << f.wert;
+        EXPECT_FALSE(konstruktionsdateiLesen(z, k)) << f.element << "," << f.feld << ": " << f.wert.substr(0, 20);
         EXPECT_EQ(k.schritt, 4);
         EXPECT_TRUE(konstruktionsdateiText(k) == vorher) << f.element << "," << f.feld;
     }
     const Fall richtig[] = {
         {1, 2, "-9800 "}, {2, 4, " 13859,87 "}, {1, 7, " 16777215 "}, {8, 4, " 65535 "}, {8, 5, " 14000 "},
-        {9, 10, "1E999"}, {7, 10, "-1E9"},
+        {9, 10, "1E999"}, {7, 10, "-1E9"}, {3, 4, " 0 "}, {6, 4, "-3 "},
     };
+    const std::string langeZeile(32767, 'x');
     auto z = gut;
     for (const Fall& f : richtig)
         z[8 + 10 * size_t(f.element - 1) + size_t(f.feld - 1)] = f.wert;
@@ -258,6 +265,9 @@ TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
     ASSERT_TRUE(konstruktionsdateiLesen(z, k));
     EXPECT_EQ(k.wert(1, 2), -9800);
     EXPECT_EQ(k.feld(9, 10).text, QStringLiteral("1E999"));
+    z[8 + 10 * 8 + 9] = langeZeile;
+    ASSERT_TRUE(konstruktionsdateiLesen(z, k));
+    EXPECT_EQ(k.feld(9, 10).text.size(), 32767);
 }
 
 TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
@@ -384,10 +394,12 @@ TEST(KonstruktionDruck, ZentimeterAufDerSeite)
     EXPECT_DOUBLE_EQ(m[0].massstab.rechts, 21);
     EXPECT_DOUBLE_EQ(m[0].massstab.unten, 20 - 29.7);
     const auto linien = c.nur(AufzeichnungsCanvas::Art::Linie);
-    ASSERT_EQ(linien.size(), 1u);
+    ASSERT_FALSE(linien.empty());
+    // The segment in its pen, then the dotted circle in dots of its own pen,
+    // nothing beyond the step.
     EXPECT_EQ(linien[0].strichbreite, 2);
-    // The circle as two half arcs, nothing beyond the step.
-    EXPECT_EQ(c.nur(AufzeichnungsCanvas::Art::Bogen).size(), 2u);
+    EXPECT_EQ(std::count_if(linien.begin(), linien.end(), [](const auto& l) { return l.strichbreite == 2; }), 1);
+    EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Bogen).empty());
     EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
 }
 
@@ -422,6 +434,116 @@ TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
             }
     EXPECT_GT(gemalt, 1000);
     EXPECT_LT(abweichung, 1.5);
+}
+
+// A board of circles that reach far beyond the page, solid and dotted, with
+// their centres on the board, prints an empty page: what is off the page
+// costs nothing in the PDF. A board of visible circles costs a few hundred
+// bytes a circle, not a line every few dots.
+TEST(KonstruktionDruck, PdfKostetWasAufDerSeiteLiegt)
+{
+    const auto pdfGroesse = [](const Konstruktion& k) {
+        QByteArray pdf;
+        QBuffer puffer(&pdf);
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter schreiber(&puffer);
+            schreiber.setResolution(1200);
+            QPainter maler(&schreiber);
+            DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
+            konstruktionDrucken(k, drucker, {});
+        }
+        return pdf.size();
+    };
+    Konstruktion leer;
+    const qsizetype grund = pdfGroesse(leer);
+    struct Fall {
+        double radius;
+        int stil;
+        qsizetype jeKreis; // at most this many bytes a circle
+    };
+    for (const Fall f : {Fall{1000, 0, 1}, Fall{1000, 2, 1}, Fall{5, 0, 400}}) {
+        SCOPED_TRACE(f.radius);
+        SCOPED_TRACE(f.stil);
+        Konstruktion k;
+        for (int i = 0; i < 100; ++i)
+            k.figurAnhaengen(Kreis, {Elementzelle::einfach(2 + (i % 10) * 1.7), Elementzelle::einfach(2 + (i / 10) * 1.7),
+                                     Elementzelle::doppelt(f.radius), Elementzelle::ganz(0)},
+                             Stift{0, 1, f.stil});
+        k.schritt = k.elementAnzahl;
+        EXPECT_LE(pdfGroesse(k) - grund, 100 * f.jeKreis + 200);
+    }
+}
+
+// Printed circles lie on their circle however large they are, solid and
+// dotted: a page of 12 cm by 12 cm at 150 dots per inch, with the top of a
+// circle of radius 100,000 (or 20,000) through the middle of the page.
+// 720 lines to a half circle put the ink of the larger one 14 dots off.
+TEST(KonstruktionDruck, RiesigerKreisAufDemPapierAmRechtenOrt)
+{
+    for (const int stil : {0, 2}) {
+        for (const double r : {1e5, 2e4}) {
+            SCOPED_TRACE(stil);
+            SCOPED_TRACE(r);
+            QImage seite(709, 709, QImage::Format_RGB32);
+            seite.setDotsPerMeterX(5906);
+            seite.setDotsPerMeterY(5906);
+            seite.fill(Qt::white);
+            Konstruktion k;
+            k.figurAnhaengen(Kreis, {Elementzelle::einfach(6.1), Elementzelle::doppelt(14 - r), Elementzelle::doppelt(r)},
+                             Stift{0, 1, stil});
+            k.schritt = k.elementAnzahl;
+            {
+                QPainter maler(&seite);
+                DruckerCanvas drucker(&maler, QRectF(0, 0, 709, 709));
+                konstruktionDrucken(k, drucker, {});
+            }
+            const double punkteJeCm = 150 / 2.54;
+            int gemalt = 0;
+            double abweichung = 0;
+            for (int y = 0; y < seite.height(); ++y)
+                for (int x = 0; x < seite.width(); ++x)
+                    if (seite.pixel(x, y) != qRgb(255, 255, 255)) {
+                        ++gemalt;
+                        const double dx = x / punkteJeCm - 6.1, dy = (20 - y / punkteJeCm) - (14 - r);
+                        abweichung = std::max(abweichung, std::fabs(std::hypot(dx, dy) - r) * punkteJeCm);
+                    }
+            EXPECT_GT(gemalt, stil == 2 ? 200 : 600);
+            EXPECT_LT(abweichung, 1.5);
+        }
+    }
+}
+
+// A dotted circle prints dotted, as the board shows it: dots of the
+// printer's dot length on its outline, no solid arcs; a solid one as two
+// half arcs.
+TEST(KonstruktionDruck, GepunkteterKreisGepunktet)
+{
+    Konstruktion k;
+    k.figurAnhaengen(Kreis, {Elementzelle::einfach(6), Elementzelle::einfach(14), Elementzelle::doppelt(3)},
+                     Stift{wertAusFarbe(QColor(Qt::red)), 3, 0});
+    k.schritt = 1;
+    AufzeichnungsCanvas solid;
+    konstruktionDrucken(k, solid, {});
+    EXPECT_EQ(solid.nur(AufzeichnungsCanvas::Art::Bogen).size(), 2u);
+    EXPECT_TRUE(solid.nur(AufzeichnungsCanvas::Art::Linie).empty());
+    k.setzen(1, 9, Elementzelle::ganz(2));
+    AufzeichnungsCanvas c;
+    konstruktionDrucken(k, c, {});
+    EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Bogen).empty());
+    const auto punkte = c.nur(AufzeichnungsCanvas::Art::Linie);
+    ASSERT_FALSE(punkte.empty());
+    // Half of the outline of 2 pi 3 in dots of at most 0.05.
+    double tinte = 0;
+    for (const auto& p : punkte) {
+        EXPECT_NEAR(std::hypot(p.a.x() - 6, p.a.y() - 14), 3, 0.01);
+        const double l = std::hypot(p.b.x() - p.a.x(), p.b.y() - p.a.y());
+        EXPECT_LE(l, 0.05 + 1e-9);
+        tinte += l;
+        EXPECT_EQ(p.farbe, QColor(Qt::red));
+        EXPECT_EQ(p.strichbreite, 3);
+    }
+    EXPECT_NEAR(tinte, 3.14159 * 3, 0.1);
 }
 
 TEST(KonstruktionZeichnen, StiftAusDenFeldern)
@@ -537,6 +659,45 @@ TEST(KonstruktionZeichnen, GepunkteteFigurenWieZuvor)
         Stift s;
         elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
         bildVergleichen(c.bild(), QStringLiteral("punktiert_%1.png").arg(px));
+    }
+}
+
+// Dotted figures with pens from 2 to 999 pixels wide, on the board and over
+// its edge, give the pixels they gave when every dot was a stroke of its own;
+// a pen of 999 covers the whole board from one dot, a far segment only part
+// of it.
+TEST(KonstruktionZeichnen, BreiteGepunkteteFigurenWieZuvor)
+{
+    const auto e = [](double v) { return Elementzelle::einfach(v); };
+    const auto d = [](double v) { return Elementzelle::doppelt(v); };
+    const auto stift = [](QColor f, int breite) { return Stift{wertAusFarbe(f), breite, 2}; };
+    Konstruktion maessig;
+    maessig.figurAnhaengen(Kreis, {e(18), e(3), d(5), Elementzelle::ganz(0)}, stift(Qt::gray, 150));
+    maessig.figurAnhaengen(Kreis, {e(10), e(10), d(4), Elementzelle::ganz(0)}, stift(Qt::black, 2));
+    maessig.figurAnhaengen(Strecke, {e(2), e(2), e(18), e(5)}, stift(Qt::blue, 5));
+    maessig.figurAnhaengen(Bogen, {e(3), e(15), d(6), d(5.5), d(2.8)}, stift(Qt::red, 12));
+    maessig.figurAnhaengen(Rechteck, {e(14), e(12), e(25), e(25)}, stift(Qt::darkGreen, 40));
+    maessig.figurAnhaengen(Freihand, {e(1), e(19), e(19), e(18.5)}, stift(Qt::magenta, 3));
+    const int w = maessig.figurAnhaengen(Winkelelement, {e(5), e(5), e(9), e(5), e(5)}, stift(Qt::darkCyan, 25));
+    maessig.setzen(w, 10, e(40));
+    Konstruktion riesig;
+    riesig.figurAnhaengen(Kreis, {e(10), e(10), d(5), Elementzelle::ganz(0)}, stift(Qt::yellow, 999));
+    riesig.figurAnhaengen(Kreis, {e(12), e(8), d(3), Elementzelle::ganz(0)}, stift(Qt::black, 4));
+    riesig.figurAnhaengen(Strecke, {e(35), e(10), e(35), e(15)}, stift(Qt::blue, 999));
+    riesig.figurAnhaengen(Bogen, {e(-15), e(-15), d(10), d(0), d(1.5)}, stift(Qt::red, 600));
+    const struct {
+        const Konstruktion* k;
+        const char* name;
+    } bretter[] = {{&maessig, "breit_467.png"}, {&riesig, "breit999_467.png"}};
+    for (const auto& b : bretter) {
+        BildCanvas c(QSize(467, 467));
+        c.loeschen();
+        c.massstabSetzen(Massstab{0, 20, 20, 0});
+        Zeichenvorgaben v;
+        v.punktLaenge = 2.0 * 20.0 / 467;
+        Stift s;
+        elementeZeichnen(*b.k, c, 1, b.k->elementAnzahl, v, s);
+        bildVergleichen(c.bild(), QString::fromLatin1(b.name));
     }
 }
 
