@@ -740,7 +740,7 @@ TEST_F(NutzerprofTest, TiefeOrdnerSindInDenListenLesbar)
                 return QStringLiteral("außer Sicht: %1").arg(r.left());
             return QString();
         };
-        QTest::qWaitFor([&] { return abgeschnitten().isEmpty(); }, 5000);
+        (void)QTest::qWaitFor([&] { return abgeschnitten().isEmpty(); }, 5000);
         EXPECT_EQ(abgeschnitten(), QString());
         // The list reaches the rest sideways.
         EXPECT_GT(baum->horizontalScrollBar()->maximum(), 0);
