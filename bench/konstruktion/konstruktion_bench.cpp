@@ -19,6 +19,8 @@
 //   LadenBreit/999     "L&aden" of 2000 dotted circles of radius 5 in a pen
 //                      999 pixels wide: the file read and the board drawn;
 //   LadenBreit/2       20000 of them in a pen 2 pixels wide, and
+//   LadenBreit/300     in a pen 300 pixels wide, which covers only part of
+//                      the board,
 //   LadenBreit/1       in a pen 1 pixel wide (aim: a wider pen costs about
 //                      what the narrowest costs);
 //   LadenBreit/0       20000 of them solid, in a pen 2 pixels wide.
@@ -181,7 +183,7 @@ void LadenBreit(benchmark::State& st)
 } // namespace
 
 BENCHMARK(DruckVoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(LadenBreit)->Arg(999)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(LadenBreit)->Arg(999)->Arg(300)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(Zoomneuzeichnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterSchleife)->Unit(benchmark::kMillisecond);
 BENCHMARK(Animation)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -204,6 +204,7 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         QPainter p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(std::round(ax), std::round(ay)), QPointF(std::round(bx), std::round(by)));
+        ++malerStriche_;
         aenderungMelden();
         return;
     }
@@ -419,6 +420,9 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 namespace {
 constexpr int schmalerStift = 64;
 constexpr int kurzeStrecke = 8;
+// Up to this width, the pixels of a short line's shape are worked out once
+// (a picture of at most 2 * (999 + 10) + 1 pixels square) and kept.
+constexpr int breiterStift = 999;
 } // namespace
 
 const std::vector<std::array<int, 3>>& BildCanvas::breiterPunkt(int breite, int dx, int dy)
@@ -434,6 +438,7 @@ const std::vector<std::array<int, 3>>& BildCanvas::breiterPunkt(int breite, int 
         QPainter p(&maske);
         p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(o, o), QPointF(o + dx, o + dy));
+        ++malerStriche_;
     }
     std::vector<std::array<int, 3>> laeufe;
     for (int y = 0; y < maske.height(); ++y) {
@@ -453,8 +458,9 @@ const std::vector<std::array<int, 3>>& BildCanvas::breiterPunkt(int breite, int 
 }
 
 // Lines of a wide pen, each painting the pixels linie() paints. A short line
-// of a pen up to 64 wide (a dot of a dotted figure) takes the pixels of its
-// shape; the others go to one painter. Once a line covers the whole picture
+// (a dot of a dotted figure) takes the pixels of its shape: of a pen up to 64
+// wide at once, of a wider one gathered by rows with its neighbours'; the
+// others go to one painter. Once a line covers the whole picture
 // (a wide pen's dot near a small board) the picture takes its colour and the
 // rest would change nothing.
 void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
@@ -478,6 +484,41 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
     std::vector<QLineF> geraet;
     QRgb* bits = nullptr;
     bool gemalt = false;
+    // The dots of a wider pen overlap their neighbours almost wholly: each
+    // row keeps the stretch its dots have covered so far and writes it only
+    // when a dot leaves a gap to it, so every pixel is written about once.
+    std::vector<int> offenVon, offenBis;
+    const auto stretchSchreiben = [&](int y) {
+        if (!bits)
+            bits = reinterpret_cast<QRgb*>(bild_.bits());
+        std::fill(bits + qsizetype(y) * zeilenlaenge_ + offenVon[size_t(y)],
+                  bits + qsizetype(y) * zeilenlaenge_ + offenBis[size_t(y)], c.rgb());
+        gemalt = true;
+    };
+    const auto spanneNehmen = [&](int y, int x0, int x1) {
+        if (offenVon.empty()) {
+            offenVon.assign(size_t(hoehe_), -1);
+            offenBis.assign(size_t(hoehe_), -1);
+        }
+        int& von = offenVon[size_t(y)];
+        int& bis = offenBis[size_t(y)];
+        if (von >= 0 && x0 <= bis && x1 >= von) {
+            von = std::min(von, x0);
+            bis = std::max(bis, x1);
+            return;
+        }
+        if (von >= 0)
+            stretchSchreiben(y);
+        von = x0;
+        bis = x1;
+    };
+    const auto spannenMalen = [&] {
+        for (size_t y = 0; y < offenVon.size(); ++y)
+            if (offenVon[y] >= 0) {
+                stretchSchreiben(int(y));
+                offenVon[y] = -1;
+            }
+    };
     for (const QLineF& l : strecken) {
         const QPointF von = l.p1(), bis = l.p2();
         if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
@@ -495,7 +536,7 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
             return;
         }
         const int dx = int(b.x() - a.x()), dy = int(b.y() - a.y());
-        if (strichbreite_ <= schmalerStift && c.alpha() == 255 && std::abs(dx) <= kurzeStrecke
+        if (strichbreite_ <= breiterStift && c.alpha() == 255 && std::abs(dx) <= kurzeStrecke
             && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6 && std::abs(a.y()) < 1e6) {
             const int ax0 = int(a.x()), ay0 = int(a.y());
             const QRgb rgb = c.rgb();
@@ -504,6 +545,10 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
                 const int x0 = std::max(0, ax0 + zx), x1 = std::min(breite_, ax0 + zx + n);
                 if (y < 0 || y >= hoehe_ || x0 >= x1)
                     continue;
+                if (strichbreite_ > schmalerStift) {
+                    spanneNehmen(y, x0, x1);
+                    continue;
+                }
                 if (!bits)
                     bits = reinterpret_cast<QRgb*>(bild_.bits());
                 std::fill(bits + qsizetype(y) * zeilenlaenge_ + x0, bits + qsizetype(y) * zeilenlaenge_ + x1, rgb);
@@ -513,6 +558,7 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         }
         geraet.emplace_back(a, b);
     }
+    spannenMalen();
     if (gemalt)
         aenderungMelden();
     if (geraet.empty())
@@ -584,13 +630,16 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
                 for (int j = j0; j <= j1 && !trifft; ++j)
                     for (int i = i0; i <= i1 && !trifft; ++i)
                         trifft = !voll[size_t(j) * size_t(nx) + size_t(i)];
-                if (trifft)
+                if (trifft) {
                     p.drawLine(l);
+                    ++malerStriche_;
+                }
             }
         }
     } else {
         for (const QLineF& l : geraet)
             p.drawLine(l);
+        malerStriche_ += geraet.size();
     }
     p.end();
     aenderungMelden();
