@@ -306,47 +306,47 @@ void kette(Canvas& c, const std::vector<Lauf>& laeufe, const QColor& farbe, bool
         const std::optional<QRectF> bereich = sichtbarerBereich(c);
         Punktfolge folge;
         for (const Lauf& lauf : laeufe) {
-        const std::vector<QPointF>& pkt = lauf.punkte;
-        punkteWeiter(folge, lauf.davor, punkt);
-        for (size_t i = 1; i < pkt.size(); ++i) {
-            const QPointF a = pkt[i - 1], b = pkt[i];
-            const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
-            if (!std::isfinite(laenge))
-                continue;
-            // The stretch von..bis of the piece that lies on the canvas.
-            double von = 0, bis = laenge;
-            if (bereich && !(bereich->contains(a) && bereich->contains(b))) {
-                QPointF p = a, q = b;
-                if (!schneideZu(p, q, *bereich)) {
+            const std::vector<QPointF>& pkt = lauf.punkte;
+            punkteWeiter(folge, lauf.davor, punkt);
+            for (size_t i = 1; i < pkt.size(); ++i) {
+                const QPointF a = pkt[i - 1], b = pkt[i];
+                const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
+                if (!std::isfinite(laenge))
+                    continue;
+                // The stretch von..bis of the piece that lies on the canvas.
+                double von = 0, bis = laenge;
+                if (bereich && !(bereich->contains(a) && bereich->contains(b))) {
+                    QPointF p = a, q = b;
+                    if (!schneideZu(p, q, *bereich)) {
+                        punkteWeiter(folge, laenge, punkt);
+                        continue;
+                    }
+                    von = std::hypot(p.x() - a.x(), p.y() - a.y());
+                    bis = std::min(laenge, std::hypot(q.x() - a.x(), q.y() - a.y()));
+                }
+                // Bounded by the visible length: a board is 20 units wide.
+                if ((bis - von) / punkt > 1e6) {
                     punkteWeiter(folge, laenge, punkt);
                     continue;
                 }
-                von = std::hypot(p.x() - a.x(), p.y() - a.y());
-                bis = std::min(laenge, std::hypot(q.x() - a.x(), q.y() - a.y()));
-            }
-            // Bounded by the visible length: a board is 20 units wide.
-            if ((bis - von) / punkt > 1e6) {
-                punkteWeiter(folge, laenge, punkt);
-                continue;
-            }
-            punkteWeiter(folge, von, punkt);
-            double t = von;
-            while (t < bis) {
-                const double schritt = std::min(punkt - folge.rest, bis - t);
-                if (folge.an) {
-                    const QPointF p = a + (b - a) * (t / laenge);
-                    const QPointF q = a + (b - a) * ((t + schritt) / laenge);
-                    strecken.emplace_back(p, q);
+                punkteWeiter(folge, von, punkt);
+                double t = von;
+                while (t < bis) {
+                    const double schritt = std::min(punkt - folge.rest, bis - t);
+                    if (folge.an) {
+                        const QPointF p = a + (b - a) * (t / laenge);
+                        const QPointF q = a + (b - a) * ((t + schritt) / laenge);
+                        strecken.emplace_back(p, q);
+                    }
+                    t += schritt;
+                    folge.rest += schritt;
+                    if (folge.rest >= punkt - 1e-12) {
+                        folge.rest = 0;
+                        folge.an = !folge.an;
+                    }
                 }
-                t += schritt;
-                folge.rest += schritt;
-                if (folge.rest >= punkt - 1e-12) {
-                    folge.rest = 0;
-                    folge.an = !folge.an;
-                }
+                punkteWeiter(folge, laenge - bis, punkt);
             }
-            punkteWeiter(folge, laenge - bis, punkt);
-        }
         }
     }
     if (!strecken.empty())

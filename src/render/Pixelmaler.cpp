@@ -458,9 +458,8 @@ const std::vector<std::array<int, 3>>& BildCanvas::breiterPunkt(int breite, int 
 }
 
 // Lines of a wide pen, each painting the pixels linie() paints. A short line
-// (a dot of a dotted figure) takes the pixels of its shape: of a pen up to 64
-// wide at once, of a wider one gathered by rows with its neighbours'; the
-// others go to one painter. Once a line covers the whole picture
+// (a dot of a dotted figure) takes the pixels of its shape, gathered by rows
+// with its neighbours'; the others go to one painter. Once a line covers the whole picture
 // (a wide pen's dot near a small board) the picture takes its colour and the
 // rest would change nothing.
 void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
@@ -468,24 +467,23 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
     QPainter p;
     const double halb = strichbreite_ / 2.0 - 2;
     const QPointF ecken[4] = {{0.5, 0.5}, {breite_ - 0.5, 0.5}, {0.5, hoehe_ - 0.5}, {breite_ - 0.5, hoehe_ - 0.5}};
-    const auto deckt = [&](QPointF a, QPointF b) {
-        if (halb <= 0)
-            return false;
+    // The square of the distance of e from the line a-b.
+    const auto abstand2 = [](QPointF e, QPointF a, QPointF b) {
         const QPointF d = b - a;
         const double l2 = QPointF::dotProduct(d, d);
-        for (const QPointF& e : ecken) {
-            const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
-            const QPointF n = e - (a + t * d);
-            if (QPointF::dotProduct(n, n) > halb * halb)
-                return false;
-        }
-        return true;
+        const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
+        const QPointF n = e - (a + t * d);
+        return QPointF::dotProduct(n, n);
+    };
+    const auto deckt = [&](QPointF a, QPointF b) {
+        return halb > 0 && std::all_of(std::begin(ecken), std::end(ecken), [&](QPointF e) {
+                   return abstand2(e, a, b) <= halb * halb;
+               });
     };
     std::vector<QLineF> geraet;
     QRgb* bits = nullptr;
     bool gemalt = false;
-    // The dots of a wider pen overlap their neighbours almost wholly: each
-    // row keeps the stretch its dots have covered so far and writes it only
+    // The dots of a wide pen overlap their neighbours: each row keeps the stretch its dots have covered so far and writes it only
     // when a dot leaves a gap to it, so every pixel is written about once.
     std::vector<int> offenVon, offenBis;
     const auto stretchSchreiben = [&](int y) {
@@ -539,20 +537,11 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         if (strichbreite_ <= breiterStift && c.alpha() == 255 && std::abs(dx) <= kurzeStrecke
             && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6 && std::abs(a.y()) < 1e6) {
             const int ax0 = int(a.x()), ay0 = int(a.y());
-            const QRgb rgb = c.rgb();
             for (const auto& [zy, zx, n] : breiterPunkt(strichbreite_, dx, dy)) {
                 const int y = ay0 + zy;
                 const int x0 = std::max(0, ax0 + zx), x1 = std::min(breite_, ax0 + zx + n);
-                if (y < 0 || y >= hoehe_ || x0 >= x1)
-                    continue;
-                if (strichbreite_ > schmalerStift) {
+                if (y >= 0 && y < hoehe_ && x0 < x1)
                     spanneNehmen(y, x0, x1);
-                    continue;
-                }
-                if (!bits)
-                    bits = reinterpret_cast<QRgb*>(bild_.bits());
-                std::fill(bits + qsizetype(y) * zeilenlaenge_ + x0, bits + qsizetype(y) * zeilenlaenge_ + x1, rgb);
-                gemalt = true;
             }
             continue;
         }
@@ -574,14 +563,6 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         const auto rechteck = [&](int i, int j) {
             return QRect(i * kachel, j * kachel, std::min(kachel, breite_ - i * kachel),
                          std::min(kachel, hoehe_ - j * kachel));
-        };
-        // The square of the distance of e from the line a-b.
-        const auto abstand2 = [](QPointF e, QPointF a, QPointF b) {
-            const QPointF d = b - a;
-            const double l2 = QPointF::dotProduct(d, d);
-            const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
-            const QPointF n = e - (a + t * d);
-            return QPointF::dotProduct(n, n);
         };
         std::vector<unsigned char> voll(size_t(nx) * size_t(ny), 0);
         size_t offen = voll.size();
