@@ -16,14 +16,15 @@
 //                      PDF at 1200 dpi;
 //   DruckVoll/1        the same with 20000 solid circles of radius 5, all on
 //                      the page (counters: the PDF's bytes);
-//   LadenBreit/999     "L&aden" of 2000 dotted circles of radius 5 in a pen
+//   LadenBreit/999/2   "L&aden" of 2000 dotted circles of radius 5 in a pen
 //                      999 pixels wide: the file read and the board drawn;
-//   LadenBreit/2       20000 of them in a pen 2 pixels wide, and
-//   LadenBreit/300     in a pen 300 pixels wide, which covers only part of
-//                      the board,
-//   LadenBreit/1       in a pen 1 pixel wide (aim: a wider pen costs about
-//                      what the narrowest costs);
-//   LadenBreit/0       20000 of them solid, in a pen 2 pixels wide.
+//   LadenBreit/300/2   20000 of them in a pen 300 pixels wide, which covers
+//                      only part of the board,
+//   LadenBreit/2/2     in a pen 2 pixels wide, and
+//   LadenBreit/1/2     in a pen 1 pixel wide;
+//   LadenBreit/300/0   the 20000 circles solid, in a pen 300 pixels wide,
+//   LadenBreit/2/0     and in a pen 2 pixels wide (aim: a dotted figure costs
+//                      about what the solid one costs in the same pen).
 //
 // Run: bench_konstruktion --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include "common/Cp1252.h"
@@ -165,8 +166,7 @@ void DruckVoll(benchmark::State& st)
 void LadenBreit(benchmark::State& st)
 {
     const int breite = int(st.range(0));
-    const std::vector<std::string> zeilen =
-        breite == 999 ? kreisdatei(2000, 5, 999, 2) : kreisdatei(20000, 5, breite == 0 ? 2 : breite, breite == 0 ? 0 : 2);
+    const std::vector<std::string> zeilen = kreisdatei(breite == 999 ? 2000 : 20000, 5, breite, int(st.range(1)));
     kx::BildCanvas& c = brett();
     kx::Zeichenvorgaben v;
     v.punktLaenge = 2.0 * 20.0 / c.groesse().width();
@@ -183,7 +183,14 @@ void LadenBreit(benchmark::State& st)
 } // namespace
 
 BENCHMARK(DruckVoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(LadenBreit)->Arg(999)->Arg(300)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(LadenBreit)
+    ->Args({999, 2})
+    ->Args({300, 2})
+    ->Args({2, 2})
+    ->Args({1, 2})
+    ->Args({300, 0})
+    ->Args({2, 0})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Zoomneuzeichnen)->Unit(benchmark::kMillisecond);
 BENCHMARK(QPainterSchleife)->Unit(benchmark::kMillisecond);
 BENCHMARK(Animation)->Arg(20000)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -254,10 +254,21 @@ signals:
 private:
     std::size_t malerStriche_ = 0;
     void breiteLinien(std::span<const QLineF> strecken, const QColor& c);
-    // The pixels a short line of a narrow wide pen paints, as runs
-    // (row, first column, length) from its start pixel; by pen width and the
-    // line's steps across and down.
-    const std::vector<std::array<int, 3>>& breiterPunkt(int breite, int dx, int dy);
+    // The pixels a short line of a wide pen paints, or a few such lines
+    // joined end to start, about the first one's start pixel, and the
+    // columns they reach. A shape whose every row is one run keeps the first
+    // and the end column of its rows from the top one down; any other keeps
+    // its runs (row, first column, length).
+    struct BreiterPunkt {
+        int oben = 0;
+        std::vector<int> links, rechts;
+        int wenigstLinks = 0, hoechstRechts = 0;
+        std::vector<std::array<int, 3>> laeufe;
+    };
+    // By pen width and the steps across and down of up to four lines, each
+    // starting where the one before ends. A shape made anew may put out the
+    // ones kept before.
+    const BreiterPunkt& breiterPunkt(int breite, std::span<const std::array<int, 2>> schritte);
     double skalaX() const { return skalaX_; }
     double skalaY() const { return skalaY_; }
     QPointF nachGeraet(QPointF p) const
@@ -277,7 +288,9 @@ private:
     void aenderungMelden();
 
     QImage bild_;
-    std::unordered_map<long long, std::vector<std::array<int, 3>>> breitePunkte_;
+    std::unordered_map<long long, BreiterPunkt> breitePunkte_;
+    std::size_t punkteBytes_ = 0;
+    std::array<std::pair<long long, const BreiterPunkt*>, 64> punkteZuletzt_{};
     QImage hintergrund_;
     // Device x = (user x - ursprungX_) * skalaX_, likewise y; without a set
     // scale the origin is 0 and the factors 1, which maps every value to

@@ -423,45 +423,114 @@ constexpr int kurzeStrecke = 8;
 // Up to this width, the pixels of a short line's shape are worked out once
 // (a picture of at most 2 * (999 + 10) + 1 pixels square) and kept.
 constexpr int breiterStift = 999;
+// What the shapes of one picture may keep: beyond it they are worked out anew.
+constexpr std::size_t punktVorrat = std::size_t(64) << 20;
+
+std::size_t punktPlatz(long long schluessel, std::size_t plaetze)
+{
+    return std::size_t(schluessel ^ schluessel >> 13 ^ schluessel >> 23 ^ schluessel >> 33 ^ schluessel >> 43)
+           % plaetze;
+}
 } // namespace
 
-const std::vector<std::array<int, 3>>& BildCanvas::breiterPunkt(int breite, int dx, int dy)
+const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<const std::array<int, 2>> schritte)
 {
-    const long long schluessel = (long long)breite * 1000000 + (dx + 500) * 1000 + (dy + 500);
+    // Width, number of steps and each step across and down (-8 to 8) in five bits.
+    long long schluessel = breite | (long long)schritte.size() << 10;
+    for (size_t i = 0; i < schritte.size(); ++i)
+        schluessel |= (long long)((schritte[i][0] + kurzeStrecke) | (schritte[i][1] + kurzeStrecke) << 5)
+                      << (13 + 10 * i);
+    // Neighbouring dots mostly take a few shapes again and again: the last ones are at hand without a search.
+    auto& zuletzt = punkteZuletzt_[punktPlatz(schluessel, punkteZuletzt_.size())];
+    if (zuletzt.second && zuletzt.first == schluessel)
+        return *zuletzt.second;
     auto it = breitePunkte_.find(schluessel);
-    if (it != breitePunkte_.end())
+    if (it != breitePunkte_.end()) {
+        zuletzt = {schluessel, &it->second};
         return it->second;
-    const int o = breite + kurzeStrecke + 2;
-    QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
-    maske.fill(Qt::black);
-    {
-        QPainter p(&maske);
-        p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(QPointF(o, o), QPointF(o + dx, o + dy));
-        ++malerStriche_;
     }
     std::vector<std::array<int, 3>> laeufe;
-    for (int y = 0; y < maske.height(); ++y) {
-        const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
-        for (int x = 0; x < maske.width();) {
-            if (zeile[x] == qRgb(0, 0, 0)) {
-                ++x;
-                continue;
-            }
-            const int x0 = x;
-            while (x < maske.width() && zeile[x] != qRgb(0, 0, 0))
-                ++x;
-            laeufe.push_back({y - o, x0 - o, x - x0});
+    if (schritte.size() == 1) {
+        const int o = breite + kurzeStrecke + 2;
+        QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
+        maske.fill(Qt::black);
+        {
+            QPainter p(&maske);
+            p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
+            ++malerStriche_;
         }
+        for (int y = 0; y < maske.height(); ++y) {
+            const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
+            for (int x = 0; x < maske.width();) {
+                if (zeile[x] == qRgb(0, 0, 0)) {
+                    ++x;
+                    continue;
+                }
+                const int x0 = x;
+                while (x < maske.width() && zeile[x] != qRgb(0, 0, 0))
+                    ++x;
+                laeufe.push_back({y - o, x0 - o, x - x0});
+            }
+        }
+    } else {
+        // Lines joined end to start: the shapes of each from its start, put together.
+        std::vector<std::array<int, 3>> alle;
+        int x = 0, y = 0;
+        for (const std::array<int, 2>& s : schritte) {
+            const BreiterPunkt& f = breiterPunkt(breite, std::span(&s, 1));
+            for (const auto& [zy, zx, n] : f.laeufe)
+                alle.push_back({zy + y, zx + x, n});
+            for (size_t r = 0; r < f.links.size(); ++r)
+                alle.push_back({f.oben + int(r) + y, f.links[r] + x, f.rechts[r] - f.links[r]});
+            x += s[0];
+            y += s[1];
+        }
+        std::sort(alle.begin(), alle.end());
+        for (const auto& [zy, zx, n] : alle)
+            if (!laeufe.empty() && laeufe.back()[0] == zy && zx <= laeufe.back()[1] + laeufe.back()[2])
+                laeufe.back()[2] = std::max(laeufe.back()[2], zx + n - laeufe.back()[1]);
+            else
+                laeufe.push_back({zy, zx, n});
     }
-    return breitePunkte_.emplace(schluessel, std::move(laeufe)).first->second;
+    BreiterPunkt f;
+    f.wenigstLinks = std::numeric_limits<int>::max();
+    f.hoechstRechts = std::numeric_limits<int>::min();
+    for (const auto& [zy, zx, n] : laeufe) {
+        f.wenigstLinks = std::min(f.wenigstLinks, zx);
+        f.hoechstRechts = std::max(f.hoechstRechts, zx + n);
+    }
+    // Rows one after the other, one run each: kept as columns.
+    bool einfach = !laeufe.empty();
+    for (size_t i = 1; i < laeufe.size() && einfach; ++i)
+        einfach = laeufe[i][0] == laeufe[i - 1][0] + 1;
+    if (einfach) {
+        f.oben = laeufe.front()[0];
+        for (const auto& [zy, zx, n] : laeufe) {
+            f.links.push_back(zx);
+            f.rechts.push_back(zx + n);
+        }
+    } else {
+        f.laeufe = std::move(laeufe);
+    }
+    const std::size_t bytes = 64 + sizeof(int) * (f.links.size() + f.rechts.size() + 3 * f.laeufe.size());
+    if (punkteBytes_ + bytes > punktVorrat) {
+        breitePunkte_.clear();
+        punkteZuletzt_.fill({});
+        punkteBytes_ = 0;
+    }
+    punkteBytes_ += bytes;
+    const BreiterPunkt& neu = breitePunkte_.emplace(schluessel, std::move(f)).first->second;
+    punkteZuletzt_[punktPlatz(schluessel, punkteZuletzt_.size())] = {schluessel, &neu};
+    return neu;
 }
 
 // Lines of a wide pen, each painting the pixels linie() paints. A short line
-// (a dot of a dotted figure) takes the pixels of its shape, gathered by rows
-// with its neighbours'; the others go to one painter. Once a line covers the whole picture
-// (a wide pen's dot near a small board) the picture takes its colour and the
-// rest would change nothing.
+// (a dot of a dotted figure, a piece of an arc) takes the pixels of its
+// shape, together with the short lines joined to it, gathered by rows with
+// its neighbours'; the others go to one painter. Once a line covers the
+// whole picture (a wide pen's dot near a small board) the picture takes its
+// colour and the rest would change nothing.
 void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
 {
     QPainter p;
@@ -483,39 +552,93 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
     std::vector<QLineF> geraet;
     QRgb* bits = nullptr;
     bool gemalt = false;
-    // The dots of a wide pen overlap their neighbours: each row keeps the stretch its dots have covered so far and writes it only
-    // when a dot leaves a gap to it, so every pixel is written about once.
+    // The dots of a wide pen overlap their neighbours: each row keeps the stretch its dots have covered so far
+    // (from offenVon to offenBis, none while offenVon is leer) and writes it only when a dot leaves a gap to it, so
+    // every pixel is written about once.
+    constexpr int leer = std::numeric_limits<int>::max();
+    const QRgb rgb = c.rgb();
     std::vector<int> offenVon, offenBis;
+    // A stretch is kept as its dots reach, beside the picture too, and cut to the picture when written.
     const auto stretchSchreiben = [&](int y) {
+        const int x0 = std::max(0, offenVon[size_t(y)]), x1 = std::min(breite_, offenBis[size_t(y)]);
+        if (x0 >= x1)
+            return;
         if (!bits)
             bits = reinterpret_cast<QRgb*>(bild_.bits());
-        std::fill(bits + qsizetype(y) * zeilenlaenge_ + offenVon[size_t(y)],
-                  bits + qsizetype(y) * zeilenlaenge_ + offenBis[size_t(y)], c.rgb());
+        std::fill(bits + qsizetype(y) * zeilenlaenge_ + x0, bits + qsizetype(y) * zeilenlaenge_ + x1, rgb);
         gemalt = true;
     };
     const auto spanneNehmen = [&](int y, int x0, int x1) {
-        if (offenVon.empty()) {
-            offenVon.assign(size_t(hoehe_), -1);
-            offenBis.assign(size_t(hoehe_), -1);
-        }
         int& von = offenVon[size_t(y)];
         int& bis = offenBis[size_t(y)];
-        if (von >= 0 && x0 <= bis && x1 >= von) {
+        if (x0 <= bis && x1 >= von) {
             von = std::min(von, x0);
             bis = std::max(bis, x1);
             return;
         }
-        if (von >= 0)
+        if (von != leer)
             stretchSchreiben(y);
         von = x0;
         bis = x1;
     };
     const auto spannenMalen = [&] {
         for (size_t y = 0; y < offenVon.size(); ++y)
-            if (offenVon[y] >= 0) {
+            if (offenVon[y] != leer) {
                 stretchSchreiben(int(y));
-                offenVon[y] = -1;
+                offenVon[y] = leer;
             }
+    };
+    // The shape f with its start at the pixel (ax0, ay0).
+    const auto stempeln = [&](const BreiterPunkt& f, int ax0, int ay0) {
+        for (const auto& [zy, zx, n] : f.laeufe) {
+            const int y = ay0 + zy;
+            if (y >= 0 && y < hoehe_)
+                spanneNehmen(y, ax0 + zx, ax0 + zx + n);
+        }
+        // The rows of a shape of one run each, within the picture.
+        const int oben = ay0 + f.oben;
+        const int r0 = std::max(0, -oben), r1 = std::min(int(f.links.size()), hoehe_ - oben);
+        const int zeilen = r1 - r0;
+        if (zeilen <= 0 || ax0 + f.wenigstLinks >= breite_ || ax0 + f.hoechstRechts <= 0)
+            return;
+        const int* links = f.links.data() + r0;
+        const int* rechts = f.rechts.data() + r0;
+        int* offenL = offenVon.data() + (oben + r0);
+        int* offenR = offenBis.data() + (oben + r0);
+        int r = 0;
+#ifdef __SSE2__
+        // Four rows at a time while each meets its open stretch, which is the rule along a dotted figure; a row
+        // that starts a stretch goes through spanneNehmen.
+        const __m128i verschub = _mm_set1_epi32(ax0);
+        for (; r + 4 <= zeilen; r += 4) {
+            const __m128i x0 = _mm_add_epi32(vierLaden(links + r), verschub);
+            const __m128i x1 = _mm_add_epi32(vierLaden(rechts + r), verschub);
+            const __m128i v = vierLaden(offenL + r), w = vierLaden(offenR + r);
+            const __m128i frueher = _mm_cmplt_epi32(x0, v), weiter = _mm_cmpgt_epi32(x1, w);
+            if (_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(_mm_cmpgt_epi32(x0, w), _mm_cmpgt_epi32(v, x1)))))
+                [[unlikely]] {
+                for (int k = r; k < r + 4; ++k)
+                    spanneNehmen(oben + r0 + k, ax0 + links[k], ax0 + rechts[k]);
+                continue;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(offenL + r),
+                             _mm_or_si128(_mm_and_si128(frueher, x0), _mm_andnot_si128(frueher, v)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(offenR + r),
+                             _mm_or_si128(_mm_and_si128(weiter, x1), _mm_andnot_si128(weiter, w)));
+        }
+#endif
+        for (; r < zeilen; ++r)
+            spanneNehmen(oben + r0 + r, ax0 + links[r], ax0 + rechts[r]);
+    };
+    // Short lines joined end to start, up to four, take one shape: gathered so far are the steps of gliedZahl
+    // of them from the pixel (ketteX, ketteY) to (gliedX, gliedY).
+    std::array<std::array<int, 2>, 4> glieder{};
+    int gliedZahl = 0, ketteX = 0, ketteY = 0, gliedX = 0, gliedY = 0;
+    const auto ketteStempeln = [&] {
+        if (gliedZahl == 0)
+            return;
+        stempeln(breiterPunkt(strichbreite_, std::span(glieder.data(), size_t(gliedZahl))), ketteX, ketteY);
+        gliedZahl = 0;
     };
     for (const QLineF& l : strecken) {
         const QPointF von = l.p1(), bis = l.p2();
@@ -536,17 +659,27 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         const int dx = int(b.x() - a.x()), dy = int(b.y() - a.y());
         if (strichbreite_ <= breiterStift && c.alpha() == 255 && std::abs(dx) <= kurzeStrecke
             && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6 && std::abs(a.y()) < 1e6) {
-            const int ax0 = int(a.x()), ay0 = int(a.y());
-            for (const auto& [zy, zx, n] : breiterPunkt(strichbreite_, dx, dy)) {
-                const int y = ay0 + zy;
-                const int x0 = std::max(0, ax0 + zx), x1 = std::min(breite_, ax0 + zx + n);
-                if (y >= 0 && y < hoehe_ && x0 < x1)
-                    spanneNehmen(y, x0, x1);
+            if (offenVon.empty()) {
+                offenVon.assign(size_t(hoehe_), leer);
+                offenBis.assign(size_t(hoehe_), std::numeric_limits<int>::min());
             }
+            const int ax0 = int(a.x()), ay0 = int(a.y());
+            if (gliedZahl > 0
+                && (gliedZahl == int(glieder.size()) || ax0 != gliedX || ay0 != gliedY
+                    || std::abs(gliedX + dx - ketteX) > kurzeStrecke || std::abs(gliedY + dy - ketteY) > kurzeStrecke))
+                ketteStempeln();
+            if (gliedZahl == 0) {
+                ketteX = ax0;
+                ketteY = ay0;
+            }
+            glieder[size_t(gliedZahl++)] = {dx, dy};
+            gliedX = ax0 + dx;
+            gliedY = ay0 + dy;
             continue;
         }
         geraet.emplace_back(a, b);
     }
+    ketteStempeln();
     spannenMalen();
     if (gemalt)
         aenderungMelden();

@@ -354,6 +354,55 @@ TEST(BildCanvasPixel, BreiteLinienUndPunkteWieImModell)
     }
 }
 
+TEST(BildCanvasPixel, KurzeLinienBreiterStifteWieEinzelneLinien)
+{
+    // The dots of a dotted figure in a wide pen: short lines, mostly joined
+    // end to start in runs of any length, some apart, some just beyond the
+    // length taken as short, over the edges too; in batches of one colour
+    // each, later ones over earlier ones. The picture is what the lines one
+    // by one paint.
+    std::mt19937 zufall(815);
+    for (const Aufbau& a : aufbauten()) {
+        for (const int breite : {2, 5, 64, 65, 150, 301, 999}) {
+            Paar p(a);
+            p.canvas.strichbreiteSetzen(breite);
+            const int w = p.canvas.groesse().width(), h = p.canvas.groesse().height();
+            // Few steps for the widest pens, whose shapes cost most to work out.
+            const int schritt = breite >= 150 ? 1 : 3;
+            std::uniform_int_distribution<int> sx(-breite / 2 - 5, w + breite / 2 + 5), sy(-breite / 2 - 5,
+                                                                                          h + breite / 2 + 5);
+            std::uniform_int_distribution<int> kurz(-schritt, schritt), wahl(0, 19), laenge(1, 9);
+            for (int stapel = 0; stapel < 4; ++stapel) {
+                std::vector<QLineF> zug;
+                double x = sx(zufall) + 0.25 * (stapel % 3), y = sy(zufall) - 0.5 * (stapel % 2);
+                for (int i = 0; i < (breite >= 150 ? 25 : 120); ++i) {
+                    const int art = wahl(zufall);
+                    double dx = kurz(zufall), dy = kurz(zufall);
+                    if (art == 0) { // a gap: the next dot starts elsewhere
+                        x += laenge(zufall);
+                        y -= laenge(zufall);
+                    } else if (art == 1) { // just short, or just not
+                        dx = 7 + laenge(zufall) % 3;
+                        dy = -dx + 1;
+                    } else if (art == 2) { // a jump across the picture
+                        x = sx(zufall);
+                        y = sy(zufall);
+                    }
+                    zug.emplace_back(p.nutzer(x, y), p.nutzer(x + dx, y + dy));
+                    x += dx;
+                    y += dy;
+                }
+                const QColor c = QColor::fromRgb(40 * stapel, 200 - 30 * stapel, 90);
+                p.canvas.linien(zug, c);
+                for (const QLineF& l : zug)
+                    p.modell.linie(l.p1(), l.p2(), c, breite);
+            }
+            EXPECT_TRUE(p.canvas.bild() == p.modell.bild)
+                << a.name << " width " << breite << "\n" << unterschiede(p.canvas.bild(), p.modell.bild);
+        }
+    }
+}
+
 TEST(BildCanvasPixel, LinienzugWieEinzelneLinien)
 {
     // A batch of lines paints exactly what the same lines one by one paint,
