@@ -648,7 +648,7 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
         if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
             continue;
-        const QPointF a(std::round(ax), std::round(ay)), b(std::round(bx), std::round(by));
+        const QPointF a(runden(ax), runden(ay)), b(runden(bx), runden(by));
         if (a != b && deckt(a, b)) {
             p.begin(&bild_);
             p.fillRect(QRect(0, 0, breite_, hoehe_), c);
