@@ -421,7 +421,7 @@ namespace {
 constexpr int schmalerStift = 64;
 constexpr int kurzeStrecke = 8;
 // Up to this width, the pixels of a short line's shape are worked out once
-// (a picture of at most 2 * (999 + 10) + 1 pixels square) and kept.
+// (on a picture about 1,000 pixels square at most) and kept.
 constexpr int breiterStift = 999;
 // What the shapes of one picture may keep: beyond it they are worked out anew.
 constexpr std::size_t punktVorrat = std::size_t(64) << 20;
@@ -451,27 +451,34 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
     }
     std::vector<std::array<int, 3>> laeufe;
     if (schritte.size() == 1) {
-        const int o = breite + kurzeStrecke + 2;
-        QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
-        maske.fill(Qt::black);
-        {
-            QPainter p(&maske);
-            p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
-            ++malerStriche_;
-        }
-        for (int y = 0; y < maske.height(); ++y) {
-            const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
-            for (int x = 0; x < maske.width();) {
-                if (zeile[x] == qRgb(0, 0, 0)) {
-                    ++x;
-                    continue;
-                }
-                const int x0 = x;
-                while (x < maske.width() && zeile[x] != qRgb(0, 0, 0))
-                    ++x;
-                laeufe.push_back({y - o, x0 - o, x - x0});
+        // A picture just wider than the pen about the start pixel; should the painter reach its edge, a wider one.
+        for (int o = breite / 2 + kurzeStrecke + 3;; o *= 2) {
+            QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
+            maske.fill(Qt::black);
+            {
+                QPainter p(&maske);
+                p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
+                ++malerStriche_;
             }
+            laeufe.clear();
+            bool amRand = false;
+            for (int y = 0; y < maske.height(); ++y) {
+                const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
+                for (int x = 0; x < maske.width();) {
+                    if (zeile[x] == qRgb(0, 0, 0)) {
+                        ++x;
+                        continue;
+                    }
+                    const int x0 = x;
+                    while (x < maske.width() && zeile[x] != qRgb(0, 0, 0))
+                        ++x;
+                    laeufe.push_back({y - o, x0 - o, x - x0});
+                    amRand |= y == 0 || y == maske.height() - 1 || x0 == 0 || x == maske.width();
+                }
+            }
+            if (!amRand)
+                break;
         }
     } else {
         // Lines joined end to start: the shapes of each from its start, put together.
