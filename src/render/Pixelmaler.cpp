@@ -564,6 +564,8 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
     // every pixel is written about once.
     constexpr int leer = std::numeric_limits<int>::max();
     const QRgb rgb = c.rgb();
+    // Shapes serve an opaque colour in a pen up to breiterStift.
+    const bool formGilt = strichbreite_ <= breiterStift && c.alpha() == 255;
     std::vector<int> offenVon, offenBis;
     // A stretch is kept as its dots reach, beside the picture too, and cut to the picture when written.
     const auto stretchSchreiben = [&](int y) {
@@ -664,8 +666,8 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
             return;
         }
         const int dx = int(b.x() - a.x()), dy = int(b.y() - a.y());
-        if (strichbreite_ <= breiterStift && c.alpha() == 255 && std::abs(dx) <= kurzeStrecke
-            && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6 && std::abs(a.y()) < 1e6) {
+        if (formGilt && std::abs(dx) <= kurzeStrecke && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6
+            && std::abs(a.y()) < 1e6) {
             if (offenVon.empty()) {
                 offenVon.assign(size_t(hoehe_), leer);
                 offenBis.assign(size_t(hoehe_), std::numeric_limits<int>::min());
