@@ -27,6 +27,22 @@ namespace kxfuzz {
 // No text of a figure comes near this many bytes.
 inline constexpr std::size_t konstruktionstextJeElement = 4 * 1024 * 1024;
 
+// The printout of a board, as "Drucken" makes it, to a PDF in memory.
+inline QByteArray konstruktionAlsPdf(const kx::Konstruktion& k, const kx::Zeichenvorgaben& v)
+{
+    QByteArray pdf;
+    QBuffer puffer(&pdf);
+    puffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter schreiber(&puffer);
+        schreiber.setResolution(1200);
+        QPainter maler(&schreiber);
+        kx::DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
+        kx::konstruktionDrucken(k, drucker, v);
+    }
+    return pdf;
+}
+
 inline bool konstruktionEingabePruefen(const std::uint8_t* daten, std::size_t groesse, const QString& ordner)
 {
     const QString pfad = ordner + QStringLiteral("/fuzz.kst");
@@ -66,18 +82,7 @@ inline bool konstruktionEingabePruefen(const std::uint8_t* daten, std::size_t gr
 
     const std::size_t grenze = konstruktionstextJeElement * std::size_t(k.elementAnzahl + 1);
 
-    // The printout, as "Drucken" makes it, to a PDF in memory.
-    QByteArray pdf;
-    {
-        QBuffer puffer(&pdf);
-        puffer.open(QIODevice::WriteOnly);
-        QPdfWriter schreiber(&puffer);
-        schreiber.setResolution(1200);
-        QPainter maler(&schreiber);
-        kx::DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
-        kx::konstruktionDrucken(k, drucker, v);
-    }
-    if (std::size_t(pdf.size()) > grenze)
+    if (std::size_t(konstruktionAlsPdf(k, v).size()) > grenze)
         return false;
     kx::Textsenke svg;
     kx::konstruktionSvg(k, 37.8, "6 1", v, svg);

@@ -30,14 +30,13 @@
 #include "common/Cp1252.h"
 #include "geometry/Konstruktion.h"
 #include "render/Canvas.h"
+#include "../../fuzz/konstruktion_pruefung.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <cmath>
 
@@ -147,19 +146,8 @@ void DruckVoll(benchmark::State& st)
     kx::Konstruktion k;
     kx::konstruktionsdateiLesen(st.range(0) == 0 ? kreisdatei(20000, 1000, 1, 2) : kreisdatei(20000, 5, 1, 0), k);
     qsizetype bytes = 0;
-    for (auto _ : st) {
-        QByteArray pdf;
-        QBuffer puffer(&pdf);
-        puffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter schreiber(&puffer);
-            schreiber.setResolution(1200);
-            QPainter maler(&schreiber);
-            kx::DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
-            kx::konstruktionDrucken(k, drucker, {});
-        }
-        bytes = pdf.size();
-    }
+    for (auto _ : st)
+        bytes = kxfuzz::konstruktionAlsPdf(k, {}).size();
     st.counters["pdfBytes"] = double(bytes);
 }
 

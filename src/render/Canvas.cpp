@@ -50,10 +50,6 @@ bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
     return true;
 }
 
-namespace {
-constexpr double vollkreis = 2 * 3.14159265358979323846;
-}
-
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;
 

@@ -275,6 +275,9 @@ private:
     {
         return {(p.x() - ursprungX_) * skalaX_, (p.y() - ursprungY_) * skalaY_};
     }
+    // The line on the picture, where its user points and their device points
+    // are usable (within pixelGrenze); nothing otherwise.
+    std::optional<QLineF> geraetStrecke(QPointF von, QPointF bis) const;
     // Recomputes the user-to-device mapping and the picture's measures after
     // the scale or size changed.
     void abbildungNeu();

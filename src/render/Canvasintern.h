@@ -7,7 +7,12 @@
 #include <QFont>
 #include <QPointF>
 
+#include <numbers>
+
 namespace kx {
+
+// A whole turn, in radians.
+inline constexpr double vollkreis = 2 * std::numbers::pi;
 
 // Both coordinates of a user point usable (see pixelTauglich).
 inline bool tauglich(QPointF p)

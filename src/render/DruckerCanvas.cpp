@@ -154,7 +154,6 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 
 void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c)
 {
-    constexpr double vollkreis = 2 * 3.14159265358979323846;
     if (!maler_ || !tauglich(m))
         return;
     if (bis == von)

@@ -192,14 +192,22 @@ Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool 
     return true;
 }
 
-void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
+std::optional<QLineF> BildCanvas::geraetStrecke(QPointF von, QPointF bis) const
 {
     if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
+        return std::nullopt;
+    const QPointF a = nachGeraet(von), b = nachGeraet(bis);
+    if (!(wertTauglich(a.x()) && wertTauglich(a.y()) && wertTauglich(b.x()) && wertTauglich(b.y())))
+        return std::nullopt;
+    return QLineF(a, b);
+}
+
+void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
+{
+    const std::optional<QLineF> g = geraetStrecke(von, bis);
+    if (!g)
         return;
-    const double ax = (von.x() - ursprungX_) * skalaX_, ay = (von.y() - ursprungY_) * skalaY_;
-    const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
-    if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
-        return;
+    const double ax = g->x1(), ay = g->y1(), bx = g->x2(), by = g->y2();
     if (strichbreite_ > 1) {
         QPainter p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -650,14 +658,10 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         gliedZahl = 0;
     };
     for (const QLineF& l : strecken) {
-        const QPointF von = l.p1(), bis = l.p2();
-        if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
+        const std::optional<QLineF> g = geraetStrecke(l.p1(), l.p2());
+        if (!g)
             continue;
-        const double ax = (von.x() - ursprungX_) * skalaX_, ay = (von.y() - ursprungY_) * skalaY_;
-        const double bx = (bis.x() - ursprungX_) * skalaX_, by = (bis.y() - ursprungY_) * skalaY_;
-        if (!(wertTauglich(ax) && wertTauglich(ay) && wertTauglich(bx) && wertTauglich(by)))
-            continue;
-        const QPointF a(runden(ax), runden(ay)), b(runden(bx), runden(by));
+        const QPointF a(runden(g->x1()), runden(g->y1())), b(runden(g->x2()), runden(g->y2()));
         if (a != b && deckt(a, b)) {
             p.begin(&bild_);
             p.fillRect(QRect(0, 0, breite_, hoehe_), c);

@@ -6,11 +6,10 @@
 #include "common/Cp1252.h"
 #include "render/Canvas.h"
 #include "testhilfe.h"
+#include "../../fuzz/konstruktion_pruefung.h"
 
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -403,37 +402,53 @@ TEST(KonstruktionDruck, ZentimeterAufDerSeite)
     EXPECT_TRUE(c.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
 }
 
-TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
+namespace {
+
+// The ink of a circle about (mx, my) of radius r in the style stil, printed
+// as "Drucken" prints onto a page of 12 cm by 12 cm at 150 dots per inch:
+// how many dots it covers and how far the farthest lies off the circle, in
+// dots.
+struct Tinte {
+    int gemalt = 0;
+    double abweichung = 0;
+};
+Tinte kreisGedruckt(double mx, double my, double r, int stil)
 {
-    // A page of 12 cm by 12 cm at 150 dots per inch, printed as "Drucken"
-    // prints: the circle of radius 3.4 cm (201 dots) about (6, 14) must not
-    // show the corners of a polygon, whose sides of 16 lie 3.9 dots inside.
     QImage seite(709, 709, QImage::Format_RGB32);
     seite.setDotsPerMeterX(5906);
     seite.setDotsPerMeterY(5906);
     seite.fill(Qt::white);
     Konstruktion k;
-    k.figurAnhaengen(Kreis, {Elementzelle::einfach(6), Elementzelle::einfach(14), Elementzelle::doppelt(3.4)},
-                     Stift{0, 1, 0});
+    k.figurAnhaengen(Kreis, {Elementzelle::einfach(mx), Elementzelle::doppelt(my), Elementzelle::doppelt(r)},
+                     Stift{0, 1, stil});
     k.schritt = k.elementAnzahl;
     {
         QPainter maler(&seite);
         DruckerCanvas drucker(&maler, QRectF(0, 0, 709, 709));
-        ASSERT_NEAR(drucker.seiteBreiteCm(), 12.0, 0.01);
+        EXPECT_NEAR(drucker.seiteBreiteCm(), 12.0, 0.01);
         konstruktionDrucken(k, drucker, {});
     }
     const double punkteJeCm = 150 / 2.54;
-    int gemalt = 0;
-    double abweichung = 0;
+    Tinte t;
     for (int y = 0; y < seite.height(); ++y)
         for (int x = 0; x < seite.width(); ++x)
             if (seite.pixel(x, y) != qRgb(255, 255, 255)) {
-                ++gemalt;
-                const double r = std::hypot(x - 6 * punkteJeCm, y - 6 * punkteJeCm);
-                abweichung = std::max(abweichung, std::fabs(r - 3.4 * punkteJeCm));
+                ++t.gemalt;
+                const double dx = x / punkteJeCm - mx, dy = (20 - y / punkteJeCm) - my;
+                t.abweichung = std::max(t.abweichung, std::fabs(std::hypot(dx, dy) - r) * punkteJeCm);
             }
-    EXPECT_GT(gemalt, 1000);
-    EXPECT_LT(abweichung, 1.5);
+    return t;
+}
+
+} // namespace
+
+TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
+{
+    // The circle of radius 3.4 cm (201 dots) about (6, 14) must not show the
+    // corners of a polygon, whose sides of 16 lie 3.9 dots inside.
+    const Tinte t = kreisGedruckt(6, 14, 3.4, 0);
+    EXPECT_GT(t.gemalt, 1000);
+    EXPECT_LT(t.abweichung, 1.5);
 }
 
 // A board of circles that reach far beyond the page, solid and dotted, with
@@ -442,19 +457,7 @@ TEST(KonstruktionDruck, KreisIstAufDemPapierRund)
 // bytes a circle, not a line every few dots.
 TEST(KonstruktionDruck, PdfKostetWasAufDerSeiteLiegt)
 {
-    const auto pdfGroesse = [](const Konstruktion& k) {
-        QByteArray pdf;
-        QBuffer puffer(&pdf);
-        puffer.open(QIODevice::WriteOnly);
-        {
-            QPdfWriter schreiber(&puffer);
-            schreiber.setResolution(1200);
-            QPainter maler(&schreiber);
-            DruckerCanvas drucker(&maler, QRectF(0, 0, schreiber.width(), schreiber.height()));
-            konstruktionDrucken(k, drucker, {});
-        }
-        return pdf.size();
-    };
+    const auto pdfGroesse = [](const Konstruktion& k) { return kxfuzz::konstruktionAlsPdf(k, {}).size(); };
     Konstruktion leer;
     const qsizetype grund = pdfGroesse(leer);
     struct Fall {
@@ -485,31 +488,9 @@ TEST(KonstruktionDruck, RiesigerKreisAufDemPapierAmRechtenOrt)
         for (const double r : {1e5, 2e4}) {
             SCOPED_TRACE(stil);
             SCOPED_TRACE(r);
-            QImage seite(709, 709, QImage::Format_RGB32);
-            seite.setDotsPerMeterX(5906);
-            seite.setDotsPerMeterY(5906);
-            seite.fill(Qt::white);
-            Konstruktion k;
-            k.figurAnhaengen(Kreis, {Elementzelle::einfach(6.1), Elementzelle::doppelt(14 - r), Elementzelle::doppelt(r)},
-                             Stift{0, 1, stil});
-            k.schritt = k.elementAnzahl;
-            {
-                QPainter maler(&seite);
-                DruckerCanvas drucker(&maler, QRectF(0, 0, 709, 709));
-                konstruktionDrucken(k, drucker, {});
-            }
-            const double punkteJeCm = 150 / 2.54;
-            int gemalt = 0;
-            double abweichung = 0;
-            for (int y = 0; y < seite.height(); ++y)
-                for (int x = 0; x < seite.width(); ++x)
-                    if (seite.pixel(x, y) != qRgb(255, 255, 255)) {
-                        ++gemalt;
-                        const double dx = x / punkteJeCm - 6.1, dy = (20 - y / punkteJeCm) - (14 - r);
-                        abweichung = std::max(abweichung, std::fabs(std::hypot(dx, dy) - r) * punkteJeCm);
-                    }
-            EXPECT_GT(gemalt, stil == 2 ? 200 : 600);
-            EXPECT_LT(abweichung, 1.5);
+            const Tinte t = kreisGedruckt(6.1, 14 - r, r, stil);
+            EXPECT_GT(t.gemalt, stil == 2 ? 200 : 600);
+            EXPECT_LT(t.abweichung, 1.5);
         }
     }
 }
