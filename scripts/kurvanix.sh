@@ -78,24 +78,28 @@ case "$aufgabe" in
       -DKURVANIX_PCH=ON >/dev/null
     ;;
   *)
-    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # Only the program and the sibling programs it starts: the tests and
+    # benchmarks are built by "test" in a folder of their own.
+    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+      -DKURVANIX_TESTS=OFF -DKURVANIX_BENCH=OFF >/dev/null
     ;;
 esac
-cmake --build "$bau" -j "${KURVANIX_JOBS:-$(nproc)}"
+jobs="${KURVANIX_JOBS:-$(nproc)}"
+cmake --build "$bau" -j "$jobs"
 
 case "$aufgabe" in
   test)
     cd "$bau"
-    ctest --output-on-failure -j "$(nproc)" --timeout 600
+    ctest --output-on-failure -j "$jobs" --timeout 600
     ;;
   sanitize)
     cd "$bau"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
-    ctest --output-on-failure -j "${KURVANIX_JOBS:-$(nproc)}" --timeout 1200
+    ctest --output-on-failure -j "$jobs" --timeout 1200
     ;;
   fuzz)
     cd "$bau"
-    ctest --output-on-failure -j "${KURVANIX_JOBS:-$(nproc)}"
+    ctest --output-on-failure -j "$jobs"
     ;;
   run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then

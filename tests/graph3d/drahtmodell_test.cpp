@@ -360,8 +360,8 @@ TEST_F(Drahtmodell, VorschauDrehtWieDiePolarform)
     const double pi = 3.141592653;
     for (Drehachse achse : {Drehachse::Z, Drehachse::X, Drehachse::Y})
         for (int grad : {1, 37, 90, 181, 359})
-            // Within a unit of the axis, where the Part's pi of the polar angle
-            // (3.141592653) stays below 1e-9.
+            // Within a unit of the axis, where the polar form's pi
+            // (3.141592653) keeps the difference below 1e-9.
             for (Punkt3 p : {Punkt3{0.6, 0.7, 0.3}, Punkt3{-0.4, 0.5, -0.2}, Punkt3{0.3, -0.7, 0.9}}) {
                 const double th = grad * 2 * pi / 360;
                 const Punkt3 matrix = Drahtmotor::gedreht(p, achse, std::cos(th), std::sin(th));
