@@ -7,6 +7,7 @@
 #include "complex/Komplexrechnung.h"
 #include "complex/Quaternionen.h"
 #include "render/Ausgabeziele.h"
+#include "sheets/Plotprozeduren.h"
 #include "term/TermAuswerten.h"
 #include "shell/Befehle.h"
 #include "shell/Hauptfenster.h"
@@ -351,6 +352,65 @@ TEST_F(KomplexTest, SummeBleibtNachDemZoomenProduktNicht)
     f->command(7)->click();
     ASSERT_EQ(t.anzahl(3), 1);
     EXPECT_DOUBLE_EQ(t.feld(3, 1, 4).zahl(), 3);
+}
+
+// "Z1+Z2" makes its arrows the sheet's list only when the list loses
+// nothing by it or the user agrees; otherwise the arrows go on the picture
+// only, as the other operations draw them.
+TEST_F(KomplexTest, SummeErsetztEineVolleListeNurNachRueckfrage)
+{
+    std::vector<QString> fragen;
+    QMessageBox::StandardButton antwort = QMessageBox::No;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        fragen.push_back(box.text());
+        return antwort;
+    });
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    auto arten = [&](int s) {
+        QStringList a;
+        for (int k = 1; k <= t.anzahl(s); ++k)
+            a << t.art(s, k);
+        return a;
+    };
+    // A lesson on sheet 2: a coordinate system and a graph.
+    KoordinatensystemAnlegen(2);
+    const int fx = blattZustand().blattObjekte.anhaengen(2, Objektart::FX);
+    blattZustand().blattObjekte.setzen(2, fx, 3, Zelle(QStringLiteral("X^2")));
+
+    Form79* f = rechner();
+    f->option(2)->setChecked(true);
+    tippen(f, 1, "3");
+    tippen(f, 2, "4");
+    tippen(f, 3, "1");
+    tippen(f, 4, "-2");
+
+    // No: the list stays whole, the arrows are on the picture.
+    f->command(8)->click();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("Blatt 2"))) << fragen[0].toStdString();
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("2 Objekte"))) << fragen[0].toStdString();
+    EXPECT_EQ(arten(2), (QStringList{"KS", "FX"}));
+    EXPECT_EQ(t.feld(2, fx, 3).text(), QStringLiteral("X^2"));
+    EXPECT_EQ(BlattFenster::offen(2)->windowTitle(), "(2) Komplexe Zahlen");
+    EXPECT_EQ(f->text(5)->text(), "4.0");
+
+    // Yes: the record is the sheet's one object.
+    antwort = QMessageBox::Yes;
+    f->command(8)->click();
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(arten(2), (QStringList{"KOMPLEX"}));
+    EXPECT_DOUBLE_EQ(t.feld(2, 1, 6).zahl(), 4);
+
+    // A list of the arrows alone, or of a bare coordinate system, loses
+    // nothing: no question.
+    f->command(8)->click();
+    KoordinatensystemAnlegen(3);
+    f->option(3)->setChecked(true);
+    f->command(8)->click();
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(arten(2), (QStringList{"KOMPLEX"}));
+    EXPECT_EQ(arten(3), (QStringList{"KOMPLEX"}));
+    setzeNachrichtenersatz({});
 }
 
 // Powers and logarithms take the exact argument of a number, in the
