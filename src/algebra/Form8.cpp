@@ -182,6 +182,13 @@ void Form8::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+void Form8::loesungLeeren()
+{
+    // No answer of the system before stands beside a refused one.
+    for (int n = 6; n <= 8; ++n)
+        texte_[size_t(n)]->clear();
+}
+
 void Form8::berechnen()
 {
     if (sucht_)
@@ -199,10 +206,12 @@ void Form8::berechnen()
     if (s.variablenAnzahl >= 2)
         z.zweiteVariable = s.zweiteVariable;
     if (s.variablenAnzahl >= 3) {
+        loesungLeeren();
         texte_[2]->setText(QString::fromUtf8("Das System enthält zu viele Variable."));
         return;
     }
     if (const std::optional<QString> g = unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
+        loesungLeeren();
         warnen(this, windowTitle(), TermfehlerText(*g));
         return;
     }

@@ -38,6 +38,7 @@ protected:
 private:
     void beiAktivierung();
     void suchen(double x, double y, double h, const std::string& vorlage);
+    void loesungLeeren();
 
     std::array<QLineEdit*, 10> texte_{};
     std::array<QLabel*, 8> labels_{};

@@ -28,6 +28,12 @@
 
 namespace kx {
 
+namespace {
+// The labels that show results.
+constexpr const char* kErgebnisse[] = {"Bezeichnung1", "Bezeichnung2", "Label7", "Label5",
+                                       "Label1",       "Label8",       "Label10"};
+} // namespace
+
 std::optional<double> BogenlaengeRechnen(const std::string& term, double a, double b, double schritt)
 {
     if (!(schritt > 0))
@@ -126,10 +132,18 @@ Form26::Form26(QWidget* parent) : QWidget(parent)
     hilfethemaVerfolgen(this, QStringLiteral("INTEGRAL"), [this] {
         for (QLineEdit* t : texte_)
             feldfarbeSetzen(t, shellZustand().farbeEingabefelder);
-        for (const char* n : {"Bezeichnung1", "Bezeichnung2", "Label7", "Label5", "Label1", "Label8", "Label10"})
+        for (const char* n : kErgebnisse)
             if (QLabel* l = ergebnis(n))
                 ergebnisfarbeSetzen(l);
     });
+}
+
+void Form26::ergebnisseLeeren()
+{
+    // A refused term or interval leaves no result of the one before.
+    for (const char* n : kErgebnisse)
+        if (QLabel* l = ergebnis(n))
+            l->clear();
 }
 
 QLineEdit* Form26::text(int n) const
@@ -167,8 +181,10 @@ void Form26::flaecheBerechnen(int modus)
         return;
     Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull);
     const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
-    if (!schrittPruefen(this, a, b, h) || !TermZeichenbar(e))
+    if (!schrittPruefen(this, a, b, h) || !TermZeichenbar(e)) {
+        ergebnisseLeeren();
         return;
+    }
     Form59* tafel = Form59::offen();
     if (!tafel)
         return;
@@ -209,8 +225,10 @@ void Form26::bogenBerechnen()
 {
     const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren);
     const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
-    if (!schrittPruefen(this, a, b - h / 2, h) || !TermZeichenbar(e))
+    if (!schrittPruefen(this, a, b - h / 2, h) || !TermZeichenbar(e)) {
+        ergebnisseLeeren();
         return;
+    }
     const auto l = BogenlaengeRechnen(e.term, a, b, h);
     ergebnis("Label1")->setText(l ? formatMuster(*l, "####0.0##") : nichtDefiniertText());
 }

@@ -36,6 +36,7 @@ private:
     // Registers and draws the area with the mode on every ticked sheet;
     // zeigen gets the sums of each pass and its mode.
     void flaecheBerechnen(int modus);
+    void ergebnisseLeeren();
 
     QLineEdit* texte_[4] = {};
     QCheckBox* checks_[4] = {};

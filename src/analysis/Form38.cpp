@@ -98,8 +98,12 @@ void Form38::berechnen()
         return;
     blattZustand().ausgabeZiel = 0;
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren);
-    if (!TermZeichenbar(e))
+    if (!TermZeichenbar(e)) {
+        // No line of the term before stands beside the refused one.
+        texte_[1]->clear();
+        texte_[2]->clear();
         return;
+    }
     const double x0 = feldzahl(ergebnisLesen(texte_[0]));
     Renderterm f(e.term);
     const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);

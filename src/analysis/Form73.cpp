@@ -152,6 +152,7 @@ void Form73::zeichnen()
 
 void Form73::volumen()
 {
+    texte_[7]->clear(); // no volume of the last term beside a refused one
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull);
     const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
                  n = feldzahl(ergebnisLesen(texte_[5]));

@@ -148,8 +148,10 @@ void Form82::schnittpunkte()
     const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
     const Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull | SchrittNormieren);
     const Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull | SchrittNormieren);
-    if (!schrittPruefen(this, a, b, h) || !TermZeichenbar(f) || !TermZeichenbar(g))
+    if (!schrittPruefen(this, a, b, h) || !TermZeichenbar(f) || !TermZeichenbar(g)) {
+        text3Setzen({}); // no points of the terms before beside the refused ones
         return;
+    }
     Sanduhr sanduhr;
     std::string t = f.term + "-(" + g.term + ")";
     nschnitt(t, g.term, a, b, 1, h, 3);
@@ -166,6 +168,7 @@ void Form82::nschnitt(std::string& t, const std::string& g2, double min, double 
     haken.was = "Schnittpunkte";
     const Suchergebnis e = NullstellenSuche(t, min, max, blatt, stepp, runden, {}, haken);
     if (e.zuVieleSchritte) {
+        text3Setzen({});
         warnen(this, windowTitle(), zuVieleSchritteText());
         return;
     }

@@ -100,6 +100,7 @@ QLineEdit* Form86::text(int n) const
 void Form86::berechnen()
 {
     picture1_->leeren();
+    texte_[3]->clear(); // no area of the last curve beside a refused one
     const Parameterpaar p = parameterpaarHolen(eingabeText());
     const double tMin = feldzahl(ergebnisLesen(texte_[0])), tMax = feldzahl(ergebnisLesen(texte_[1]));
     const double s = feldzahl(ergebnisLesen(texte_[2]));

@@ -64,6 +64,7 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
                 m.schritt(s);
         }
     }
+    st.ausgeschoepft = st.durchlaeufe >= g.durchlaeufe && st.verfeinerungen < g.verfeinerungen;
     return st;
 }
 

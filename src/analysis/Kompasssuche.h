@@ -16,6 +16,9 @@ struct Kompassstand {
     int durchlaeufe = 0;
     int verfeinerungen = 0;
     bool gueltig = false;   // z holds a value of the current point
+    // The search used up its sweeps before its last refinement: the point
+    // is where it stopped, not one it found.
+    bool ausgeschoepft = false;
 };
 
 // How far a search may go: at most this many sweeps, and it ends at the

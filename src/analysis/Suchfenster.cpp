@@ -141,6 +141,9 @@ void Suchfenster::berechnen()
 {
     const QString eingabe = eingabeText();
     setWindowTitle(eingabe);
+    // The caption names the new term: the listing of the last one goes,
+    // also when the new one is refused.
+    listeZeigen(QString());
     const double xmin = zahlLesenKomma(text2_->text());
     const double xmax = zahlLesenKomma(text3_->text());
     const double schritt = (text4_ ? zahlLesenKomma(text4_->text()) : 0.0);

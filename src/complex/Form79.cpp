@@ -5,6 +5,7 @@
 #include "complex/Komplexpfeile.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -268,9 +269,24 @@ void Form79::rechnen(Komplexoperation op)
     for (int n = 1; n <= 4; ++n)
         if (optionen_[size_t(n)]->isChecked())
             blatt = n;
+    const bool eintragen = op == Komplexoperation::Summe && listeErsetzen(blatt);
     KomplexeZahlenZeichnen(z1_.re, z2_.re, z_.re, z1_.im, z2_.im, z_.im, blatt);
-    if (op == Komplexoperation::Summe)
+    if (eintragen)
         KomplexeZahlenEintragen(z1_.re, z2_.re, z_.re, z1_.im, z2_.im, z_.im, blatt);
+}
+
+bool Form79::listeErsetzen(int blatt)
+{
+    const int n = KomplexeZahlenVerdraengen(blatt);
+    if (n == 0)
+        return true;
+    const QString objekte = n == 1 ? QStringLiteral("1 Objekt") : QStringLiteral("%1 Objekte").arg(n);
+    const QString text = QString::fromUtf8("Blatt %1 enthält %2. Sollen die Pfeile der komplexen Zahlen "
+                                           "an ihre Stelle treten? Bei „Nein“ werden die Pfeile nur ins "
+                                           "Bild gezeichnet, die Objekte bleiben erhalten.")
+                             .arg(blatt)
+                             .arg(objekte);
+    return frageJaNein(this, windowTitle(), text, false);
 }
 
 void Form79::tauschen()

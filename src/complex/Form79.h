@@ -53,6 +53,9 @@ private:
     void kartesischGeaendert(int feld);
     void polarGeaendert(int feld);
     void rechnen(Komplexoperation op);
+    // Whether the arrows' record may replace the sheet's list: at once when
+    // the list loses nothing by it, else the user is asked.
+    bool listeErsetzen(int blatt);
     void tauschen();
     void schreiben(int feld, const QString& text);
     void farbenSetzen();

@@ -151,12 +151,13 @@ QLineEdit* wertkomplex::text(int n) const
 
 void wertkomplex::berechnen()
 {
+    // No earlier value stands beside a term or a point that is refused.
+    texte_[3]->clear();
+    texte_[6]->clear();
     // A part beyond the range of numbers (1E999) is no point of the plane:
     // read as 0 it would show the value at another point.
     const auto teil = [](const QLineEdit* t) { return zahlLesenKomma(t->text()); };
     if (!std::isfinite(teil(texte_[1])) || !std::isfinite(teil(texte_[2]))) {
-        texte_[3]->clear();
-        texte_[6]->clear();
         warnen(this, windowTitle(), zahlZuGrossText());
         return;
     }

@@ -32,6 +32,18 @@ void KomplexeZahlenEintragen(double re1, double re2, double re, double im1, doub
         t.setzen(blatt, 1, 4 + i, Zelle(werte[i]));
 }
 
+int KomplexeZahlenVerdraengen(int blatt)
+{
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    const int n = t.anzahl(blatt);
+    if (n == 0)
+        return 0;
+    const QString art = t.art(blatt, 1);
+    if (n == 1 && (art == Objektart::KS || art == Objektart::KOMPLEX))
+        return 0;
+    return n;
+}
+
 namespace {
 
 // One arrow from the origin (380, 240) to the number, k drawing units per

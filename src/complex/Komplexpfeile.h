@@ -18,6 +18,11 @@ double komplexEinheit(double m);
 // outside 1..4 are ignored. Draws nothing.
 void KomplexeZahlenEintragen(double re1, double re2, double re, double im1, double im2, double im, int blatt);
 
+// How many objects of the sheet's list the record would drop: 0 when the
+// list holds nothing, or only a coordinate system or an earlier record of
+// arrows (which the record takes the place of), else the whole count.
+int KomplexeZahlenVerdraengen(int blatt);
+
 // Draws the coordinate system with the fitted unit and the arrows of Z1, Z2
 // and Z in the colours farbeZahlZ1, farbeZahlZ2 and farbeErgebnisZ on a
 // sheet (1..4, its window is opened when needed) or the printer (7). On a

@@ -1,5 +1,6 @@
 #include "complex/Komplexrechnung.h"
 
+#include "term/KomplexPotenz.h"
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
@@ -74,22 +75,21 @@ std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl
         b = -e / d / k;
         break;
     }
-    case Komplexoperation::Wurzel: {
-        if (!(z1.betrag >= 0))
-            return std::nullopt;
-        const double w = std::sqrt(z1.betrag);
-        a = w * std::cos(z1.winkel / 2);
-        b = w * std::sin(z1.winkel / 2);
-        break;
-    }
+    case Komplexoperation::Wurzel:
     case Komplexoperation::Potenz: {
-        if (!(z1.betrag > 0))
+        // A modulus typed below 0 (or, for a power, a modulus 0) gives no
+        // result; otherwise the number's exact argument counts, not the
+        // rounded angle it shows.
+        if (op == Komplexoperation::Wurzel ? !(z1.betrag >= 0) : !(z1.betrag > 0))
             return std::nullopt;
-        const double lnr = std::log(z1.betrag);
-        const double rho = std::exp(a2 * lnr - b2 * z1.winkel);
-        const double psi = a2 * z1.winkel + b2 * lnr;
-        a = rho * std::cos(psi);
-        b = rho * std::sin(psi);
+        const std::complex<double> w = op == Komplexoperation::Wurzel ? std::complex<double>(0.5, 0)
+                                                                      : std::complex<double>(a2, b2);
+        bool gut = true;
+        const std::complex<double> p = komplexPotenz({a1, b1}, w, gut);
+        if (!gut)
+            return std::nullopt;
+        a = p.real();
+        b = p.imag();
         break;
     }
     }

@@ -2,7 +2,8 @@
 // Arithmetic of the complex-number calculator and of the quaternion
 // calculator, free of windows: the calculator keeps each number in both
 // forms (real and imaginary part, modulus and angle) and computes only from
-// the stored numbers.
+// the stored numbers; powers and roots take the exact argument of the
+// stored parts, the shown angle is rounded by the angle rule.
 #include <array>
 #include <optional>
 
@@ -30,8 +31,8 @@ enum class Komplexoperation {
     Produkt,    // Z1*Z2
     Quotient,   // Z1/Z2
     Kehrwert,   // 1/Z1
-    Wurzel,     // SQR(Z1), from the stored modulus and angle of Z1
-    Potenz,     // Z1^Z2, from the stored modulus and angle of Z1
+    Wurzel,     // SQR(Z1), Z1^0.5 on the exact argument of Z1
+    Potenz,     // Z1^Z2 on the exact argument of Z1, as the complex evaluator takes it
 };
 
 // The result Z of an operation, with modulus and angle worked out from its

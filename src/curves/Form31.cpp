@@ -198,6 +198,7 @@ void Form31::reiheZeichnen()
 
 void Form31::wertBerechnen()
 {
+    texte_[3]->clear(); // no value of the last term beside a refused one
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
@@ -211,6 +212,7 @@ void Form31::wertBerechnen()
 
 void Form31::summeBerechnen()
 {
+    texte_[3]->clear();
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;

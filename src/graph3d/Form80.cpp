@@ -40,7 +40,7 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
 {
     setObjectName(name);
     setWindowTitle(titel);
-    setFixedSize(twips(3540), twips(2880));
+    setFixedSize(twips(3540), twips(3360));
 
     option1_ = new QRadioButton(QStringLiteral("Minimum"), this);
     option1_->setObjectName(QStringLiteral("Option1"));
@@ -69,9 +69,12 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
         b->setFrameShadow(QFrame::Sunken);
         bezeichnungen_[n] = b;
     }
-    commands_[2] = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 2310, 1020);
-    commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2310, 1020);
-    commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2310, 1020);
+    // How the last search ended, when it found nothing.
+    bezeichnungen_[4] = werkzeugLabel(this, "Bezeichnung4", QString(), 120, 2160, 3300, 480);
+    bezeichnungen_[4]->setWordWrap(true);
+    commands_[2] = werkzeugKnopf(this, "Command2", QStringLiteral("&Berechnen"), 120, 2790, 1020);
+    commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2790, 1020);
+    commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2790, 1020);
 
     if (englischMoeglich && shellZustand().sprache == QLatin1String("english")) {
         frames_[3]->setTitle(QStringLiteral("Step"));
@@ -86,7 +89,7 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
 }
 
 QLineEdit* Form80::text(int n) const { return n >= 1 && n <= 3 ? texte_[n] : nullptr; }
-QLabel* Form80::bezeichnung(int n) const { return n >= 1 && n <= 3 ? bezeichnungen_[n] : nullptr; }
+QLabel* Form80::bezeichnung(int n) const { return n >= 1 && n <= 4 ? bezeichnungen_[n] : nullptr; }
 QPushButton* Form80::command(int n) const { return n >= 1 && n <= 3 ? commands_[n] : nullptr; }
 QGroupBox* Form80::frame(int n) const { return n >= 1 && n <= 3 ? frames_[n] : nullptr; }
 
@@ -109,6 +112,10 @@ void Form80::berechnen()
 {
     if (sucht_)
         return;
+    // No point of an earlier search stands beside a term or a number that
+    // is refused, nor beside this search's points.
+    for (int n = 1; n <= 4; ++n)
+        bezeichnungen_[n]->clear();
     const std::unique_ptr<Hoehenfunktion> f = funktion_(eingabeText());
     if (!f || !zahlfelderImBereich({texte_[1], texte_[2], texte_[3]}))
         return;
@@ -139,8 +146,9 @@ void Form80::berechnen()
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };
     const double x = feldZahl(ergebnisLesen(texte_[1])), y = feldZahl(ergebnisLesen(texte_[2]));
-    const Kompassstand st = kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(),
-                                          Kompassgrenzen{100, 6}, m);
+    const Kompassgrenzen grenzen{100, 6};
+    const Kompassstand st =
+        kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(), grenzen, m);
     if (!selbst)
         return;
     if (!st.gueltig && !angehalten) {
@@ -149,6 +157,11 @@ void Form80::berechnen()
         ergebnisSetzen(bezeichnungen_[1], formatMuster(x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(y, "####0.000000"));
         bezeichnungen_[3]->setText(QStringLiteral("nicht definiert"));
+    }
+    if (st.ausgeschoepft) {
+        // The last values stand as where the search stopped, not as an extremum.
+        bezeichnungen_[4]->setText(
+            QStringLiteral("kein Extremum gefunden (Abbruch nach %1 Schritten)").arg(grenzen.durchlaeufe));
     }
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;

@@ -33,7 +33,9 @@ public:
     QRadioButton* option1() const { return option1_; }
     QRadioButton* option2() const { return option2_; }
     QLineEdit* text(int n) const;               // Text1 .. Text3
-    QLabel* bezeichnung(int n) const;           // Bezeichnung1 .. 3
+    // Bezeichnung1 .. 3: x, y, z; Bezeichnung4: a search that ended without
+    // finding an extremum says so.
+    QLabel* bezeichnung(int n) const;
     QPushButton* command(int n) const;          // Command1 .. 3
     QGroupBox* frame(int n) const;              // Frame1 .. 3
     // Sweeps of the last search.
@@ -49,7 +51,7 @@ private:
     QRadioButton* option1_ = nullptr;
     QRadioButton* option2_ = nullptr;
     QLineEdit* texte_[4] = {};
-    QLabel* bezeichnungen_[4] = {};
+    QLabel* bezeichnungen_[5] = {};
     QPushButton* commands_[4] = {};
     QGroupBox* frames_[4] = {};
     Suchfunktion funktion_;

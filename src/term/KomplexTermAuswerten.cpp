@@ -2,6 +2,7 @@
 #include "term/TermAuswerten.h"
 
 #include "common/Vektorzustand.h"
+#include "term/KomplexPotenz.h"
 
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -47,45 +48,9 @@ struct Z {
 
 inline Z aus(std::complex<double> c) { return {c.real(), c.imag()}; }
 
-// z^w. A real exponent c works on modulus and argument: r^c·(cos cφ + i sin cφ).
-// An exponent with an imaginary part is exp(w·Log z), Log z = ln r + i·φ.
 inline Z hoch(Z z, Z w, bool& gut)
 {
-    // A whole exponent is a product of factors: the angle of the modulus
-    // form is rounded (1.57 for i), so (2i)^2 would come out -4 + 0.006i.
-    constexpr double kGanzGrenze = 1024;
-    if (w.im == 0 && w.re == std::trunc(w.re) && std::fabs(w.re) <= kGanzGrenze) {
-        auto n = static_cast<long>(std::fabs(w.re));
-        std::complex<double> p(1, 0), f(z.re, z.im);
-        while (n > 0) {
-            if (n & 1)
-                p *= f;
-            f *= f;
-            n >>= 1;
-        }
-        if (w.re < 0) {
-            if (p == std::complex<double>(0, 0)) { // a power of 0 with a negative exponent
-                gut = false;
-                return {0, 0};
-            }
-            p = 1.0 / p;
-        }
-        return aus(p);
-    }
-    const double r = KomplexBetrag(z.re, z.im);
-    const double phi = KomplexArgument(z.re, z.im);
-    if (w.im == 0) {
-        const double p = std::pow(r, w.re);
-        return {p * std::cos(w.re * phi), p * std::sin(w.re * phi)};
-    }
-    if (r == 0) { // the logarithm of 0
-        gut = false;
-        return {0, 0};
-    }
-    const double lr = std::log(r);
-    const double betrag = std::exp(w.re * lr - w.im * phi);
-    const double winkel = w.im * lr + w.re * phi;
-    return {betrag * std::cos(winkel), betrag * std::sin(winkel)};
+    return aus(komplexPotenz({z.re, z.im}, {w.re, w.im}, gut));
 }
 
 // One operation on v = a + bi (and, for operators, right = c + di).
@@ -117,7 +82,7 @@ inline Z hoch(Z z, Z w, bool& gut)
         const Z t = aus(std::atan(std::complex<double>(a, b)));
         return {kRechterWinkel - t.re, -t.im};
     }
-    case Op::Ln: return {0.5 * std::log(a * a + b * b), KomplexArgument(a, b)};
+    case Op::Ln: return aus(komplexLogarithmus({a, b}));
     case Op::Wurzel: {
         const double m = KomplexBetrag(a, b);
         const double re = std::sqrt(std::fmax(0.0, (m + a) / 2));

@@ -276,7 +276,9 @@ private:
 
 // ---- complex evaluator --------------------------------------------------
 
-// The argument angle of re + im·i, from 0 up to 6.283 (0, 1.57 or 4.71 on the imaginary axis).
+// The argument angle of re + im·i as a window shows it, from 0 up to 6.283
+// (0, 1.57 or 4.71 on the imaginary axis). Computations take the exact
+// komplexWinkel (term/KomplexPotenz.h) instead.
 double KomplexArgument(double re, double im);
 // The modulus sqrt(re·re + im·im).
 double KomplexBetrag(double re, double im);

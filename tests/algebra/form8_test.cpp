@@ -157,8 +157,10 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
     rechnen("a + b = c", "a = 1", "0", "0", "0,5");
     EXPECT_EQ(fenster->text(2)->text(), QString::fromUtf8("Das System enthält zu viele Variable."));
     EXPECT_EQ(fenster->text(1)->text(), QStringLiteral("a + b = c"));
-    // Nothing is computed; only the step box took the start step.
+    // Nothing is computed: the step box took the start step, and the
+    // answer of the system before does not stand beside the refusal.
     QStringList erwartet = vorher;
+    erwartet[0] = erwartet[1] = erwartet[2] = QString();
     erwartet[3] = QStringLiteral("0,5");
     EXPECT_EQ(anzeige(), erwartet);
     EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 3);
@@ -223,7 +225,8 @@ TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)
         EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("Der Term \u201E") + QString::fromUtf8(f.genannt)
                                           + QString::fromUtf8("\u201C kann nicht ausgewertet werden")))
             << meldungen[0].toStdString();
-        EXPECT_EQ(anzeige().mid(0, 3), vorher.mid(0, 3));
+        ASSERT_FALSE(vorher[0].isEmpty());
+        EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
         EXPECT_FALSE(fenster->sucht());
     }
     // A system that can be read gives no message.

@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <functional>
 
 using namespace kx;
 using Art = AufzeichnungsCanvas::Art;
@@ -166,7 +167,8 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
 
     // Step 0 beeps, and so does a step beyond the number range (it went
     // into the sheet, whose file could then not be loaded); too many chords
-    // or strips give the message; nothing changes.
+    // or strips give the message; nothing is recorded, and no result of
+    // the run before stands beside the refusal.
     f->text(3)->setText(QStringLiteral("0"));
     f->bogenBerechnen();
     f->summenBerechnen();
@@ -183,7 +185,7 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->trapezBerechnen();
     ASSERT_EQ(meldungen.size(), 2u);
     EXPECT_EQ(meldungen[0], zuVieleSchritteText());
-    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
+    EXPECT_TRUE(f->ergebnis("Label1")->text().isEmpty());
     EXPECT_EQ(anzahl(1), 1);
 
     // A term not defined on a chord.
@@ -251,7 +253,7 @@ TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
     f->schnittpunkte();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], zuVieleSchritteText());
-    EXPECT_EQ(f->text3Inhalt(), keine);
+    EXPECT_TRUE(f->text3Inhalt().isEmpty()); // no listing of the run before beside the refusal
 }
 
 TEST_F(Integralwerkzeuge, FlaecheZwischenZweiFunktionen)
@@ -338,6 +340,77 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     f->berechnen();
     EXPECT_EQ(f->text(2)->text(), QStringLiteral("y = 2,0x-1,0"));
     EXPECT_EQ(anzahl(1), vorher);
+}
+
+// A term the evaluator cannot read is refused with a message, and none of
+// the window's result boxes keeps the result of the term before.
+TEST_F(Integralwerkzeuge, AbgelehnterTermLaesstKeinAltesErgebnisStehen)
+{
+    blatt(1);
+    struct Fall {
+        const char* fenster;
+        std::function<void(QWidget*, const char* term)> rechnen;
+        std::function<QStringList(QWidget*)> ergebnisse;
+    };
+    auto box = [](QWidget* w, const char* name) { return w->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    const Fall faelle[] = {
+        {"Form26 (strips)",
+         [](QWidget* w, const char* term) {
+             auto* f = static_cast<Form26*>(w);
+             f->text(4)->setText(QString::fromLatin1(term));
+             f->summenBerechnen();
+         },
+         [](QWidget* w) {
+             auto* f = static_cast<Form26*>(w);
+             return QStringList{f->ergebnis("Bezeichnung1")->text(), f->ergebnis("Bezeichnung2")->text()};
+         }},
+        {"Form26 (arc)",
+         [](QWidget* w, const char* term) {
+             auto* f = static_cast<Form26*>(w);
+             f->text(4)->setText(QString::fromLatin1(term));
+             f->bogenBerechnen();
+         },
+         [](QWidget* w) { return QStringList{static_cast<Form26*>(w)->ergebnis("Label1")->text()}; }},
+        {"Form38",
+         [](QWidget* w, const char* term) {
+             auto* f = static_cast<Form38*>(w);
+             f->text(4)->setText(QString::fromLatin1(term));
+             f->text(1)->setText(QStringLiteral("1"));
+             f->berechnen();
+         },
+         [box](QWidget* w) { return QStringList{box(w, "Text2")->text(), box(w, "Text3")->text()}; }},
+        {"Form82",
+         [](QWidget* w, const char* term) {
+             auto* f = static_cast<Form82*>(w);
+             f->text(1)->setText(QString::fromLatin1(term));
+             f->text(2)->setText(QStringLiteral("g(x) = x + 2"));
+             f->schnittpunkte();
+         },
+         [](QWidget* w) { return QStringList{static_cast<Form82*>(w)->text3Inhalt()}; }},
+        {"Form73",
+         [](QWidget* w, const char* term) {
+             auto* f = static_cast<Form73*>(w);
+             f->text(7)->setText(QString::fromLatin1(term));
+             f->volumen();
+         },
+         [](QWidget* w) { return QStringList{static_cast<Form73*>(w)->text(8)->text()}; }},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.fenster);
+        const QString name = QString::fromLatin1(fall.fenster).section(QLatin1Char(' '), 0, 0);
+        QWidget* w = Fensterregister::instanz().zeigen(name);
+        ASSERT_NE(w, nullptr);
+        meldungen.clear();
+        fall.rechnen(w, " y = x^2");
+        ASSERT_TRUE(meldungen.empty());
+        for (const QString& t : fall.ergebnisse(w))
+            ASSERT_FALSE(t.isEmpty());
+        fall.rechnen(w, " y = 2^-x");
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_TRUE(meldungen[0].contains(QStringLiteral("2^-x")));
+        for (const QString& t : fall.ergebnisse(w))
+            EXPECT_TRUE(t.isEmpty()) << t.toStdString();
+    }
 }
 
 TEST_F(Integralwerkzeuge, HuelleAufDemLetztenOffenenAngehaktenBlatt)
@@ -497,6 +570,7 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
     f->text(6)->setText(QStringLiteral("0"));
     f->volumen();
     EXPECT_EQ(piepser, 1);
+    EXPECT_TRUE(f->text(8)->text().isEmpty()); // not the volume of the last case
 
     // The 3D view: the registry's window and the request.
     f->drahtmodell();

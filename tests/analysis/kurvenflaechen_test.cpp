@@ -67,24 +67,32 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
 {
     Form86* f = oeffnen<Form86>("Form86");
     eingabeTextSetzen(kreis);
-    f->text(4)->setText(QStringLiteral("alt"));
+    // Each refusal leaves no area of the run before in the box.
+    auto rechnen = [f] {
+        f->berechnen();
+        ASSERT_EQ(f->text(4)->text(), QStringLiteral("3,1368"));
+    };
+    rechnen();
     f->text(3)->setText(QStringLiteral("0"));
     f->berechnen();
     EXPECT_EQ(piepser, 1);
-    EXPECT_EQ(f->text(4)->text(), QStringLiteral("alt"));
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
 
+    f->text(3)->setText(QStringLiteral("0,1"));
+    rechnen();
     f->text(3)->setText(QStringLiteral("0,000001"));
     f->berechnen();
     ASSERT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(meldungen[0], zuVieleSchritteText());
-    EXPECT_EQ(f->text(4)->text(), QStringLiteral("alt"));
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
 
     // Without both markers nothing is computed.
     f->text(3)->setText(QStringLiteral("0,1"));
+    rechnen();
     eingabeTextSetzen(QStringLiteral(" y = sin(x)"));
     f->berechnen();
     EXPECT_EQ(piepser, 2);
-    EXPECT_EQ(f->text(4)->text(), QStringLiteral("alt"));
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
 }
 
 TEST_F(Kurvenflaechen, PolarkreisFlaecheLaengeUndSchwerpunkt)

@@ -94,7 +94,7 @@ TEST_F(SuchfensterTest, NullstellenfensterRechnetUndZeigtDieSeite)
 }
 
 // A step of 0 says at once that nothing was found; a scan of more than a
-// million steps is refused and the listing stays.
+// million steps is refused, and the listing of the run before goes.
 TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
 {
     auto* f = oeffnen<Form23>("Form23", " y = x^2-4");
@@ -102,10 +102,10 @@ TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
     f->text(4)->setText("0");
     f->berechnen();
     EXPECT_EQ(f->liste(), "Es wurden im Such-\r\nintervall keine \r\nNullstellen gefunden.");
-    const QString vorher = f->liste();
     f->text(4)->setText("0,00001");
     f->berechnen();
-    EXPECT_EQ(f->liste(), vorher);
+    EXPECT_TRUE(f->liste().isEmpty());
+    EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], "Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
     f->text(4)->setText("0,0001");
@@ -116,12 +116,17 @@ TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
 
 TEST_F(SuchfensterTest, UnlesbarerTermWirdGemeldet)
 {
+    // The listing of the term before goes with it.
     for (const char* name : {"Form23", "Form22", "Form25", "Form13"}) {
         meldungen.clear();
-        auto* f = oeffnen<Suchfenster>(name, " y = 2^-x");
+        auto* f = oeffnen<Suchfenster>(name, " y = x^3-3x");
         ASSERT_NE(f, nullptr) << name;
         f->berechnen();
+        ASSERT_FALSE(f->liste().isEmpty()) << name;
+        eingabeTextSetzen(QStringLiteral(" y = 2^-x"));
+        f->berechnen();
         EXPECT_TRUE(f->liste().isEmpty()) << name;
+        EXPECT_TRUE(f->text1()->toPlainText().isEmpty()) << name;
         ASSERT_EQ(meldungen.size(), 1) << name;
         EXPECT_TRUE(meldungen[0].contains("2^-x")) << name;
     }

@@ -7,6 +7,8 @@
 #include "complex/Komplexrechnung.h"
 #include "complex/Quaternionen.h"
 #include "render/Ausgabeziele.h"
+#include "sheets/Plotprozeduren.h"
+#include "term/TermAuswerten.h"
 #include "shell/Befehle.h"
 #include "shell/Hauptfenster.h"
 #include "shell/MDIForm1.h"
@@ -19,6 +21,9 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <complex>
+#include <numbers>
+#include <optional>
 
 using namespace kx;
 using namespace kxtest;
@@ -187,7 +192,7 @@ TEST_F(KomplexTest, GrosseUndKleineBetraege)
         {"Z1/Z2 by a large number", Komplexoperation::Quotient, komplexAusKartesisch(3e200, 4e200),
          komplexAusKartesisch(1e200, 0), 3, 4},
         {"SQR of a large number", Komplexoperation::Wurzel, komplexAusKartesisch(0, 4e300),
-         komplexAusKartesisch(0, 0), 2e150 * std::cos(0.785), 2e150 * std::sin(0.785)},
+         komplexAusKartesisch(0, 0), 2e150 * std::cos(std::numbers::pi / 4), 2e150 * std::sin(std::numbers::pi / 4)},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wie);
@@ -347,6 +352,120 @@ TEST_F(KomplexTest, SummeBleibtNachDemZoomenProduktNicht)
     f->command(7)->click();
     ASSERT_EQ(t.anzahl(3), 1);
     EXPECT_DOUBLE_EQ(t.feld(3, 1, 4).zahl(), 3);
+}
+
+// "Z1+Z2" makes its arrows the sheet's list only when the list loses
+// nothing by it or the user agrees; otherwise the arrows go on the picture
+// only, as the other operations draw them.
+TEST_F(KomplexTest, SummeErsetztEineVolleListeNurNachRueckfrage)
+{
+    std::vector<QString> fragen;
+    QMessageBox::StandardButton antwort = QMessageBox::No;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        fragen.push_back(box.text());
+        return antwort;
+    });
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    auto arten = [&](int s) {
+        QStringList a;
+        for (int k = 1; k <= t.anzahl(s); ++k)
+            a << t.art(s, k);
+        return a;
+    };
+    // A lesson on sheet 2: a coordinate system and a graph.
+    KoordinatensystemAnlegen(2);
+    const int fx = blattZustand().blattObjekte.anhaengen(2, Objektart::FX);
+    blattZustand().blattObjekte.setzen(2, fx, 3, Zelle(QStringLiteral("X^2")));
+
+    Form79* f = rechner();
+    f->option(2)->setChecked(true);
+    tippen(f, 1, "3");
+    tippen(f, 2, "4");
+    tippen(f, 3, "1");
+    tippen(f, 4, "-2");
+
+    // No: the list stays whole, the arrows are on the picture.
+    f->command(8)->click();
+    ASSERT_EQ(fragen.size(), 1u);
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("Blatt 2"))) << fragen[0].toStdString();
+    EXPECT_TRUE(fragen[0].contains(QStringLiteral("2 Objekte"))) << fragen[0].toStdString();
+    EXPECT_EQ(arten(2), (QStringList{"KS", "FX"}));
+    EXPECT_EQ(t.feld(2, fx, 3).text(), QStringLiteral("X^2"));
+    EXPECT_EQ(BlattFenster::offen(2)->windowTitle(), "(2) Komplexe Zahlen");
+    EXPECT_EQ(f->text(5)->text(), "4.0");
+
+    // Yes: the record is the sheet's one object.
+    antwort = QMessageBox::Yes;
+    f->command(8)->click();
+    ASSERT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(arten(2), (QStringList{"KOMPLEX"}));
+    EXPECT_DOUBLE_EQ(t.feld(2, 1, 6).zahl(), 4);
+
+    // A list of the arrows alone, or of a bare coordinate system, loses
+    // nothing: no question.
+    f->command(8)->click();
+    KoordinatensystemAnlegen(3);
+    f->option(3)->setChecked(true);
+    f->command(8)->click();
+    EXPECT_EQ(fragen.size(), 2u);
+    EXPECT_EQ(arten(2), (QStringList{"KOMPLEX"}));
+    EXPECT_EQ(arten(3), (QStringList{"KOMPLEX"}));
+    setzeNachrichtenersatz({});
+}
+
+// Powers and logarithms take the exact argument of a number, in the
+// calculator ("Z1^Z2") and in the evaluator alike; the angle a number shows
+// (1.57 for i) enters no result.
+TEST_F(KomplexTest, PotenzenUndLogarithmenMitGenauemWinkel)
+{
+    using C = std::complex<double>;
+    const double pi = std::numbers::pi;
+    const double w2 = std::sqrt(2.0);
+    struct Fall {
+        const char* term;
+        C z;
+        std::optional<C> exponent;  // none: a logarithm, which the calculator has not
+        C erwartet;
+    };
+    const C i(0, 1);
+    const Fall faelle[] = {
+        {"x^2", i, 2, -1},
+        {"x^2", 2.0 * i, 2, -4},
+        {"x^3", -i, 3, i},
+        {"x^4", C(1, 1), 4, -4},
+        {"x^(1i)", i, i, std::exp(-pi / 2)},
+        {"x^0.5", 4.0 * i, 0.5, C(w2, w2)},
+        {"x^1.5", i, 1.5, C(-w2 / 2, w2 / 2)},
+        {"x^0.5", -4, 0.5, C(0, 2)},
+        {"ln(x)", i, std::nullopt, C(0, pi / 2)},
+        {"ln(x)", -i, std::nullopt, C(0, 3 * pi / 2)},
+        {"ln(x)", -1, std::nullopt, C(0, pi)},
+    };
+    Form79* f = rechner();
+    f->check2()->setChecked(false);
+    auto zahl = [](double v) { return QString::number(v, 'g', 17); };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.term) + " at " + std::to_string(fall.z.real()) + " + " +
+                     std::to_string(fall.z.imag()) + "i");
+        std::string term = fall.term;
+        double re = fall.z.real();
+        KomplexTermAuswerten(term, re, fall.z.imag(), VorbereitenAuswerten);
+        ASSERT_EQ(termZustand().fehlerFlag, 0);
+        const C wert = gemeinsameKomplexTermMaschine().letzterWert();
+        EXPECT_NEAR(wert.real(), fall.erwartet.real(), 1e-12);
+        EXPECT_NEAR(wert.imag(), fall.erwartet.imag(), 1e-12);
+        if (!fall.exponent)
+            continue;
+        tippen(f, 1, zahl(fall.z.real()));
+        tippen(f, 2, zahl(fall.z.imag()));
+        tippen(f, 3, zahl(fall.exponent->real()));
+        tippen(f, 4, zahl(fall.exponent->imag()));
+        f->command(3)->click();
+        EXPECT_NEAR(f->ergebnis().re, fall.erwartet.real(), 1e-12);
+        EXPECT_NEAR(f->ergebnis().im, fall.erwartet.imag(), 1e-12);
+        EXPECT_EQ(f->text(5)->text(), Form79::zahlAnzeige(fall.erwartet.real()));
+        EXPECT_EQ(f->text(6)->text(), Form79::zahlAnzeige(fall.erwartet.imag()));
+    }
 }
 
 TEST_F(KomplexTest, TexExportWirdAbgelehntSvgEnthaeltNichts)

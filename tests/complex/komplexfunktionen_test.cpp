@@ -511,6 +511,76 @@ TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
     setzeNachrichtenersatz({});
 }
 
+// Whenever a window refuses its term or a number, none of its result boxes
+// keeps the result of the run before: each is empty or "nicht definiert".
+TEST_F(KomplexFunktionen, AbgelehnteEingabeLaesstKeinAltesErgebnisStehen)
+{
+    LocaleWahl de(deutsch());
+    int meldungen = 0;
+    setzeNachrichtenersatz([&](QMessageBox&) {
+        ++meldungen;
+        return QMessageBox::Ok;
+    });
+    using Felder = std::vector<std::pair<const char*, const char*>>;
+    struct Fall {
+        const char* wie;
+        const char* fenster;
+        const char* knopf;
+        QStringList ergebnisse;
+        const char* term;  // input bar of the valid run
+        Felder felder;
+        const char* abgelehnterTerm;
+        Felder abgelehnteFelder;
+    };
+    const QStringList punkt{"Bezeichnung1", "Bezeichnung2", "Bezeichnung3", "Bezeichnung4"};
+    const QStringList wert{"Text3", "Text6"};
+    const Fall faelle[] = {
+        {"value: e^x is not read", "wertkomplex", "Command1", wert, "",
+         {{"Text5", "(x-1)/(x+1)"}, {"Text1", "2"}, {"Text2", "3"}}, "",
+         {{"Text5", "e^x"}, {"Text1", "1"}, {"Text2", "3,14159265358979"}}},
+        {"complex search: e^x is not read", "kextrem", "Command2", punkt, "w = x^2+1",
+         {{"Text1", "0"}, {"Text2", "0,5"}, {"Text3", "0,5"}}, "w = e^x", {}},
+        {"complex search: a start beyond the range", "kextrem", "Command2", punkt, "w = x^2+1",
+         {{"Text1", "0"}, {"Text2", "0,5"}, {"Text3", "0,5"}}, "w = x^2+1", {{"Text2", "1E999"}}},
+        {"z(x,y) search: a minus after ^", "Form80", "Command2", punkt, "z = x^2+y^2",
+         {{"Text1", "1"}, {"Text2", "1"}, {"Text3", "1"}}, "z = 2^-x+y", {}},
+        {"z(x,y) search: a step beyond the range", "Form80", "Command2", punkt, "z = (x+y)/8",
+         {{"Text1", "1"}, {"Text2", "1"}, {"Text3", "1"}}, "z = x^2+y^2", {{"Text3", "-1E999"}}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+        eingabeTextSetzen(QString::fromUtf8(f.term));
+        QWidget* w = Fensterregister::instanz().zeigen(QString::fromLatin1(f.fenster));
+        ASSERT_NE(w, nullptr);
+        auto lauf = [&](const char* term, const Felder& felder) {
+            eingabeTextSetzen(QString::fromUtf8(term));
+            for (const auto& [name, text] : felder)
+                w->findChild<QLineEdit*>(QString::fromLatin1(name))->setText(QString::fromUtf8(text));
+            w->findChild<QPushButton*>(QString::fromLatin1(f.knopf))->click();
+        };
+        auto texte = [&] {
+            QStringList t;
+            for (const QString& name : f.ergebnisse) {
+                if (auto* e = w->findChild<QLineEdit*>(name))
+                    t << e->text();
+                else
+                    t << w->findChild<QLabel*>(name)->text();
+            }
+            return t;
+        };
+        meldungen = 0;
+        lauf(f.term, f.felder);
+        ASSERT_EQ(meldungen, 0);
+        ASSERT_FALSE(texte().join(QString()).isEmpty());
+        lauf(f.abgelehnterTerm, f.abgelehnteFelder);
+        EXPECT_EQ(meldungen, 1);
+        for (const QString& t : texte())
+            EXPECT_TRUE(t.isEmpty() || t == QStringLiteral("nicht definiert")) << t.toStdString();
+    }
+    setzeNachrichtenersatz({});
+}
+
 // Where f has no value, the value window says so instead of a modulus 0.
 TEST_F(KomplexFunktionen, WertAnEinemPol)
 {

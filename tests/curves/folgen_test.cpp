@@ -226,10 +226,11 @@ TEST_F(Folgen, FensterRechnetUndZeichnet)
     f->text(3)->setText(QStringLiteral("0"));
     f->command(2)->click();
     EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 0"));
-    // A sum of more terms than the step bound is not computed.
+    // A sum of more terms than the step bound is not computed, and the
+    // sum before does not stand beside the refusal.
     f->text(3)->setText(QStringLiteral("5000000"));
     f->command(2)->click();
-    EXPECT_EQ(f->text(4)->text(), QStringLiteral(" 0"));
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
     ASSERT_EQ(meldungen.size(), 1u);
     meldungen.clear();
     // 1/n is not defined at 0: no value, a beep.
@@ -238,6 +239,16 @@ TEST_F(Folgen, FensterRechnetUndZeichnet)
     f->command(3)->click();
     EXPECT_TRUE(f->text(4)->text().isEmpty());
     EXPECT_EQ(piepser, 1);
+    // A term the evaluator cannot read: the message, and no value of the
+    // term before.
+    eingabeTextSetzen(QStringLiteral(" y = 2n+1"));
+    f->command(3)->click();
+    ASSERT_EQ(f->text(4)->text(), QStringLiteral(" 1"));
+    eingabeTextSetzen(QStringLiteral(" y = 2^-n"));
+    f->command(3)->click();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(f->text(4)->text().isEmpty());
+    meldungen.clear();
     eingabeTextSetzen(QStringLiteral(" y = 2n+1"));
 
     // nmin typed as 0.5 with a point; a pause with a comma.

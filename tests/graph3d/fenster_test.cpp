@@ -463,6 +463,39 @@ TEST_F(Extrema, KompassSuche)
     }
 }
 
+// A search that ends because its sweeps are used up has found no extremum
+// and says so beside its last values; one that ends by refining its step
+// shows its point alone.
+TEST_F(Extrema, AbbruchAmEndeDerSchritteWirdGesagt)
+{
+    struct Fall {
+        const char* term;
+        const char* x;
+        const char* y;
+        const char* s;
+        int durchlaeufe;
+        QStringList punkt;
+        const char* hinweis;
+    };
+    const char* abbruch = "kein Extremum gefunden (Abbruch nach 100 Schritten)";
+    const Fall faelle[] = {
+        {"z = x^2+y^2", "1", "1", "1", 7, {"0,000000", "0,000000", "0,000000"}, ""},
+        {"z = (x^2-y^2)/8", "1", "1", "0,5", 100, {"0,000000", "51,000000", "-325,125000"}, abbruch},
+        {"z = x+y", "0", "0", "1", 100, {"-100,000000", "-100,000000", "-200,000000"}, abbruch},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Form80* w = suche(f.term, f.x, f.y, f.s, false);
+        EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
+        EXPECT_EQ(punkt(w), f.punkt);
+        EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
+    }
+    // The next search that finds its point leaves no word of the last one.
+    Form80* w = suche("z = (x-1)^2+y^2", "0", "0", "1", false);
+    EXPECT_EQ(punkt(w)[0], "1,000000");
+    EXPECT_TRUE(w->bezeichnung(4)->text().isEmpty());
+}
+
 TEST_F(Extrema, EineZifferVorYIstEinProdukt)
 {
     // The lowest point of x^2 + y^2 - 2y lies at (0, 1, -1).
@@ -496,7 +529,7 @@ TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
 TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
 {
     // A start or step beyond the range of numbers is refused, not read as
-    // 0: the point of the last search stays.
+    // 0, and the point of the last search does not stand beside it.
     std::vector<QString> meldungen;
     setzeNachrichtenersatz([&](QMessageBox& box) {
         meldungen.push_back(box.text());
@@ -514,7 +547,7 @@ TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
         f->command(2)->click();
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0], zahlZuGrossText());
-        EXPECT_EQ(punkt(f), vorher);
+        EXPECT_EQ(punkt(f), (QStringList{"", "", ""}));
     }
     setzeNachrichtenersatz({});
 }

@@ -301,6 +301,13 @@ TEST_F(Wertetabellen, FormelNachNewtonUndWertBeiX)
         f->command(8)->click();
         EXPECT_EQ(f->text5()->text(), y) << x;
     }
+    // A formula typed over that the evaluator cannot read is refused, and
+    // the value of the one before does not stand beside it.
+    meldungen.clear();
+    f->text3()->setPlainText(QStringLiteral(" y = 2^-x"));
+    f->command(8)->click();
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(f->text5()->text().isEmpty());
 }
 
 // No formula to show (Newton through two values with the same x, or no

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <complex>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -50,8 +51,8 @@ TEST_F(KomplexTest, WerteUndFehler)
         {"x+2i", 1, {1, 2}},
         {"x+2i+0", 1, {1, 2}},
         {"x*0.5i", 2, {0, 1}},
-        {"ln(x)", -1, {0, 3.141592653}},
-        {"ln(x)", i, {0, 1.57}},
+        {"ln(x)", -1, {0, std::numbers::pi}},   // the exact argument, not the shown 1.57 and friends
+        {"ln(x)", i, {0, std::numbers::pi / 2}},
         {"sqr(x)", {3, -4}, {2, -1}},
         {"sqr(x)", -4, {0, 2}},
         {"sqr(x)", 4, {2, 0}},
