@@ -175,12 +175,12 @@ void Form12::berechnen()
     }
     std::string term = toCp1252(g.term);
     TermNormieren(term);
-    if (!TermWohlgeformt(term)) {
+    if (const Termbefund befund = TermBefund(term); befund != Termbefund::Lesbar) {
         // The search would find nothing in a term it cannot read, and the
         // bare equation line would look like an equation without solution.
         QString getippt = gleichung;
         getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-        listeZeigen(TermfehlerText(getippt), true);
+        listeZeigen(TermfehlerText(getippt, befund), true);
         return;
     }
     Suchergebnis erg;

@@ -43,9 +43,9 @@ Form8Zustand& zustand()
     return algebraZustand().form8;
 }
 
-// Whether the evaluator can read the function of a system; y stands in as a
+// What the evaluator makes of the function of a system; y stands in as a
 // bracketed number, as it does in the search.
-bool lesbar(const std::string& vorlage)
+Termbefund befund(const std::string& vorlage)
 {
     std::string t;
     for (char c : vorlage) {
@@ -54,27 +54,38 @@ bool lesbar(const std::string& vorlage)
         else
             t += c;
     }
-    return TermWohlgeformt(t);
+    return TermBefund(t);
 }
 
-// The first of the two equations, as typed, that the evaluator cannot read;
-// nothing when both can be read.
-std::optional<QString> unlesbareGleichung(const QString& erste, const QString& zweite,
-                                          const std::string& vorlage)
+// An equation of a system that the evaluator cannot read, as typed, with
+// the reason.
+struct UnlesbareGleichung {
+    QString text;
+    Termbefund befund;
+};
+
+// The first of the two equations that the evaluator cannot read; nothing
+// when both can be read. When each fits alone but together they are too
+// long, both are named.
+std::optional<UnlesbareGleichung> unlesbareGleichung(const QString& erste, const QString& zweite,
+                                                     const std::string& vorlage)
 {
-    if (lesbar(vorlage))
+    const Termbefund ganz = befund(vorlage);
+    if (ganz == Termbefund::Lesbar)
         return std::nullopt;
     const QString gleichungen[] = {erste, zweite};
     const auto getippt = [](QString g) { return g.replace(QChar(0x00B7), QLatin1Char('*')); };
     // Alone, with 0 in the place of the other one.
     for (const QString& g : gleichungen)
-        if (!lesbar(zweiersystemLesen(g, QStringLiteral("0")).vorlage))
-            return getippt(g);
+        if (const Termbefund b = befund(zweiersystemLesen(g, QStringLiteral("0")).vorlage); b != Termbefund::Lesbar)
+            return UnlesbareGleichung{getippt(g), b};
+    if (ganz == Termbefund::ZuLang)
+        return UnlesbareGleichung{getippt(erste) + QStringLiteral("; ") + getippt(zweite), ganz};
     // Each can be read alone: an open bracket of one reaches into the other.
     for (const QString& g : gleichungen)
         if (g.count(QLatin1Char('(')) != g.count(QLatin1Char(')')))
-            return getippt(g);
-    return getippt(erste);
+            return UnlesbareGleichung{getippt(g), ganz};
+    return UnlesbareGleichung{getippt(erste), ganz};
 }
 
 // "a =" for the letter A; " =" before any letter was found.
@@ -210,9 +221,10 @@ void Form8::berechnen()
         texte_[2]->setText(QString::fromUtf8("Das System enthält zu viele Variable."));
         return;
     }
-    if (const std::optional<QString> g = unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
+    if (const std::optional<UnlesbareGleichung> g =
+            unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
         loesungLeeren();
-        warnen(this, windowTitle(), TermfehlerText(*g));
+        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund));
         return;
     }
     labels_[4]->setText(ergebnisLabel(z.ersteVariable));

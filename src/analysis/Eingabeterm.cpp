@@ -51,8 +51,20 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
     return e;
 }
 
-QString TermfehlerText(const QString& termText)
+QString TermfehlerText(const QString& termText, Termbefund befund)
 {
+    if (befund == Termbefund::ZuLang) {
+        const QString anzahl = QString::number(detail::kTermteileHoechstens);
+        if (englischeOberflaeche())
+            return QStringLiteral("The term \"") + termText
+                   + QStringLiteral("\" is too long to be evaluated: it may hold at most %1 numbers, operators and "
+                                    "functions together.")
+                         .arg(anzahl);
+        return QString::fromUtf8("Der Term \u201E") + termText
+               + QString::fromUtf8("\u201C ist zu lang, um ausgewertet zu werden: Er darf höchstens %1 Zahlen, "
+                                   "Rechenzeichen und Funktionen zusammen enthalten.")
+                     .arg(anzahl);
+    }
     if (englischeOberflaeche())
         return QStringLiteral("The term \"") + termText
                + QStringLiteral("\" cannot be evaluated. Please check operators and brackets, e.g. 2^(-x) "
@@ -125,7 +137,8 @@ bool TermZeichenbar(const Eingabeterm& e)
         else
             t += c;
     }
-    if (TermWohlgeformt(t)) {
+    const Termbefund befund = TermBefund(t);
+    if (befund == Termbefund::Lesbar) {
         const int k = unlesbareKonstante(e.term);
         if (k == 0)
             return true;
@@ -144,7 +157,7 @@ bool TermZeichenbar(const Eingabeterm& e)
     }
     QString typed = e.beschriftung;
     typed.replace(QChar(0x00B7), QLatin1Char('*'));
-    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed));
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed, befund));
     return false;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Turning the text of the input bar into a term for the plot procedures and
 // the analysis tools.
+#include "term/TermAuswerten.h"
+
 #include <QString>
 #include <string>
 
@@ -35,8 +37,11 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte);
 void KonstantennamenErsetzen(std::string& term);
 
 // The message for a term that cannot be evaluated, in the interface
-// language; termText is the term as typed (with "*").
-QString TermfehlerText(const QString& termText);
+// language, by the reason the evaluator gives; termText is the term as
+// typed (with "*"). A term too long for the evaluator is told so, with the
+// number of parts it may hold; any other fault points to the operators and
+// brackets.
+QString TermfehlerText(const QString& termText, Termbefund befund);
 
 // Asks before a term from the input bar is drawn: true when the evaluator
 // can read e.term (user-constant placeholders count as the values they stand

@@ -170,9 +170,7 @@ void Form81::berechnen()
     picture1_->leeren();
     // The polar curve window reads t as the angle; so does this window, so
     // that the bar text it drew from gives the same curve here.
-    std::string r = toCp1252(nachGleich(eingabeText()));
-    parameterAlsX(r);
-    const Polarterme p = polartermeBilden(fromCp1252(r), false);
+    const Polarterme p = polartermeBilden(nachGleich(eingabeText()), false);
     const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
                  n = feldzahl(ergebnisLesen(texte_[2]));
     const double d = (b - a) / n;

@@ -56,10 +56,13 @@ QString nachGleich(const QString& text)
 
 Polarterme polartermeBilden(const QString& r, bool polarMarke)
 {
-    auto bilden = [](const QString& text) {
+    std::string inX = toCp1252(r);
+    parameterAlsX(inX);
+    const QString rX = fromCp1252(inX);
+    auto bilden = [](const QString& text, const QString& termtext) {
         Eingabeterm e;
         e.beschriftung = text;
-        QString t = text;
+        QString t = termtext;
         t.replace(QChar(0x00B7), QLatin1Char('*'));
         e.term = toCp1252(t);
         KonstantennamenErsetzen(e.term);
@@ -67,10 +70,14 @@ Polarterme polartermeBilden(const QString& r, bool polarMarke)
         return e;
     };
     Polarterme p;
-    p.x = bilden(QLatin1Char('(') + r + QStringLiteral(")*cos(x)") + (polarMarke ? QStringLiteral("#") : QString()));
-    QString y = QLatin1Char('(') + r + QStringLiteral(")*sin(x)");
+    p.x = bilden(QLatin1Char('(') + r + QStringLiteral(")*cos(t)"), QLatin1Char('(') + rX + QStringLiteral(")*cos(x)"));
+    if (polarMarke)
+        p.x.term += '#';
+    QString y = QLatin1Char('(') + r + QStringLiteral(")*sin(t)");
+    QString yX = QLatin1Char('(') + rX + QStringLiteral(")*sin(x)");
     y.remove(QLatin1Char(' '));
-    p.y = bilden(y);
+    yX.remove(QLatin1Char(' '));
+    p.y = bilden(y, yX);
     return p;
 }
 

@@ -25,12 +25,13 @@ Parameterpaar parameterpaarHolen(const QString& eingabe);
 // and the t of "sint" is a t).
 void parameterAlsX(std::string& term, char x = 'x');
 
-// The pair x = r·cos(x), y = r·sin(x) of a polar curve r = r(x), where
-// r is the text after the first "=" of the input bar. The x text is
-// "(" r ")*cos(x)" with r's blanks (and a final "#" when polarMarke is
-// set: the renderer's mark of a polar curve), the y text "(" r ")*sin(x)"
-// without blanks. The terms have "·" turned into "*", user-constant names
-// replaced (KonstantennamenErsetzen) and are normalised.
+// The pair x = r·cos(t), y = r·sin(t) of a polar curve r = r(t), where
+// r is the text after the first "=" of the input bar, as typed. The texts
+// are in t, as the user reads them: the x text "(" r ")*cos(t)" with r's
+// blanks, the y text "(" r ")*sin(t)" without blanks. The terms are in x
+// (parameterAlsX), with "·" turned into "*", user-constant names replaced
+// (KonstantennamenErsetzen), normalised, and the x term ends in "#" when
+// polarMarke is set (the renderer's mark of a polar curve).
 struct Polarterme {
     Eingabeterm x;
     Eingabeterm y;

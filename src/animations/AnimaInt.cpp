@@ -178,7 +178,7 @@ void AnimaInt::UnterteilungZeichnen(int n)
     if (s != 1)
         sanduhr.emplace();
     const QColor farbe = shellZustand().farbeGraph.farbe();
-    const Unterteilungssummen r = unterteilungZeichnen(s, hintergrundbild(), e.term, a, b, n, art, farbe);
+    const Unterteilungssummen r = unterteilungZeichnen(s, hintergrundFuer(s), e.term, a, b, n, art, farbe);
     auto zeigen = [](QLabel* l, const std::optional<Integralsummen>& summen) {
         if (!summen)
             return;

@@ -251,7 +251,7 @@ void DQuot::zeichnen()
         setzeUndZeige(labels_[6], nichtDefiniertText());
         setzeUndZeige(labels_[9], nichtDefiniertText());
     }
-    sekanteZeichnen(s, hintergrundbild(), letzter_);
+    sekanteZeichnen(s, hintergrundFuer(s), letzter_);
 }
 
 void DQuot::graphEintragen()
@@ -270,7 +270,7 @@ void DQuot::graphEintragen()
         const Blattansicht& a = z.ansicht;
         if (a.blattKsVorhanden[i] == 0)
             KoordinatensystemAnlegen(s);
-        else if (!hintergrundbild().isNull())
+        else if (hintergrundGenommen())
             // The last frame goes first, so that only the graph joins the
             // kept picture.
             hintergrundZurueck(s);

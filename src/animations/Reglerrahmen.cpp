@@ -134,12 +134,18 @@ void Reglerrahmen::hintergrundNehmen()
     z.ausgabeZiel = s;
     if (!z.offen(QString::number(s)))
         KoordinatensystemAnlegen(s);
-    picture1_ = hintergrundbildHolen(s);
+    hintergrund_.nehmen(s);
+}
+
+const QImage& Reglerrahmen::hintergrundFuer(int s)
+{
+    static const QImage keins;
+    return hintergrund_.genommen() ? hintergrund_.fuer(s) : keins;
 }
 
 void Reglerrahmen::hintergrundZurueck(int s)
 {
-    hintergrundbildZurueck(s, picture1_);
+    hintergrundbildZurueck(s, hintergrundFuer(s));
 }
 
 void Reglerrahmen::koordinatensystemNeu()

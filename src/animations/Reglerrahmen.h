@@ -6,6 +6,7 @@
 // "Grafik als Hintergrund" and "KS neu", and the slider. Each window adds its
 // own inputs to Frame2 and draws its frames itself.
 #include "analysis/Themenfenster.h"
+#include "curves/Hintergrundbild.h"
 
 #include <QImage>
 #include <QString>
@@ -41,7 +42,8 @@ public:
     QPushButton* command4() const { return command4_; }
     QScrollBar* hscroll1() const { return hscroll1_; }
     QGroupBox* frame2() const { return frame2_; }
-    const QImage& hintergrundbild() const { return picture1_; }
+    // The picture kept for the chosen sheet.
+    const QImage& hintergrundbild() const { return hintergrund_.bild(gewaehltesBlatt()); }
 
 protected:
     // The frame of a window: its name and caption, the caption of Frame2
@@ -61,6 +63,12 @@ protected:
     // The chosen sheet made ready for drawing: the output target, ticked in
     // the sheet panel, opened with a coordinate system when it is closed.
     int blattWaehlen();
+    // The picture a frame on sheet s goes over: that sheet's own (taken
+    // first when none is kept for it or its view changed); none until the
+    // window has taken its first picture.
+    const QImage& hintergrundFuer(int s);
+    // Whether the window has taken a picture yet.
+    bool hintergrundGenommen() const { return hintergrund_.genommen(); }
     // Puts the saved picture back on sheet s.
     void hintergrundZurueck(int s);
 
@@ -92,7 +100,7 @@ private:
     QPushButton* command4_ = nullptr;
     QGroupBox* frame2_ = nullptr;
     QScrollBar* hscroll1_ = nullptr;
-    QImage picture1_;
+    Blatthintergrund hintergrund_;
     int reglerLinks_ = 0;
     int reglerRechts_ = 100;
     // The input-bar term last refused for a frame.

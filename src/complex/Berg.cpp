@@ -67,6 +67,14 @@ QString wertText(int v)
 }
 } // namespace
 
+QString nurLandschaftenText()
+{
+    if (englischeOberflaeche())
+        return QStringLiteral("Only the landscapes and models made in this window can be filled.");
+    return QString::fromUtf8("Ausmalen ist nur für die Landschaften und Modelle möglich, die in diesem Fenster "
+                             "erzeugt wurden.");
+}
+
 Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
 {
     setObjectName(QStringLiteral("Berg"));
@@ -242,10 +250,10 @@ void Berg::auftragBedienen()
 {
     QString& modus = blattZustand().modus;
     Fensterregister& reg = Fensterregister::instanz();
-    // The builders here store no grid shape, no kind and no offset points.
+    // The builders here store no kind and no offset points; the grid shape
+    // stays, so that the fill shades the model by its own cells.
     auto gebaut = [this] {
         Streckenmodell& m = motor_.modell();
-        m.gitterZeilen = m.gitterSpalten = m.gitterZellen = 0;
         m.modellArt.clear();
         m.gitterXmin = m.gitterXmax = m.gitterYmin = m.gitterYmax = 0;
         m.versatzpunkte.clear();
@@ -492,8 +500,18 @@ void Berg::ausmalen()
     e.rasterkontrast = balken_[10]->value();
     e.versatz = {a.versatzX, a.versatzY, a.versatzZ};
     e.zentrum = a.zentrum;
-    e.landschaft = true;
-    e.landschaftN = int(std::lround(32 * gitterFaktor_));
+    // A landscape is shaded on its grid of n slots a row, a model built here
+    // by its own cells as the 3D graph window shades it. A model read from a
+    // file that is no landscape has no cells the fill could know.
+    const Streckenmodell& m = motor_.modell();
+    if (m.gitterSpalten <= 0 && m.anzahlStrecken() > 0) {
+        e.landschaftN = landschaftsbreite(m);
+        if (e.landschaftN == 0) {
+            warnen(this, QStringLiteral("Kurvanix"), nurLandschaftenText());
+            return;
+        }
+        e.landschaft = true;
+    }
     Flaechenziel ziel{canvas_, false, check1_->isChecked(), [this] { picture1_->repaint(); }, {}};
     kx::ausmalen(motor_, e, ziel);
 }

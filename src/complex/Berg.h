@@ -25,6 +25,9 @@ namespace kx {
 class Berg;
 class Dateilisten;
 
+// What "Ausmalen" says of a model read from a file that is no landscape.
+QString nurLandschaftenText();
+
 class Berg : public QWidget, public Drahtsteuerung {
     Q_OBJECT
 public:
@@ -35,7 +38,9 @@ public:
 
     // "Landschaft erzeugen".
     void fraktal();
-    // "Ausmalen" in the chosen view.
+    // "Ausmalen" in the chosen view: a landscape on its grid, a model built
+    // here by its own cells; a model read from a file that is no landscape
+    // is refused with nurLandschaftenText().
     void ausmalen();
 
     // Serves a pending model order in modus: "ROTATIONX" and "DDGRAF".

@@ -91,6 +91,16 @@ void landschaftEintragen(Streckenmodell& m, const Landschaftsgitter& g, const Fr
             setzen(n * n + n * (a - 1) + b, a, b, a, b + 1);
 }
 
+int landschaftsbreite(const Streckenmodell& m)
+{
+    for (int groesse = 1; groesse <= 5; ++groesse) {
+        const int n = 32 << groesse >> 4;
+        if (m.anzahlStrecken() == 2 * n * n)
+            return n;
+    }
+    return 0;
+}
+
 int landschaftBauen(Streckenmodell& m, int groesse, int zentrumBalken, const Fraktalfarbenpaar& farben)
 {
     const int n = 32 << std::clamp(groesse, 1, 5) >> 4;

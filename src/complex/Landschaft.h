@@ -47,6 +47,11 @@ struct Fraktalfarbenpaar {
 // empty slot at the end of every row and column at the origin.
 int landschaftBauen(Streckenmodell& m, int groesse, int zentrumBalken, const Fraktalfarbenpaar& farben);
 
+// The n of a model laid out as a landscape of one of the sizes (2n²
+// segments, n = 4, 8, 16, 32 or 64), as this window builds and saves them;
+// 0 for any other model.
+int landschaftsbreite(const Streckenmodell& m);
+
 // Lays out a finished grid in the model (the segments along x, then along y).
 void landschaftEintragen(Streckenmodell& m, const Landschaftsgitter& g, const Fraktalfarbenpaar& farben);
 

@@ -257,9 +257,7 @@ polar::polar(QWidget* parent) : Parameterfenster(true, parent)
 
 void polar::zeichnen()
 {
-    std::string r = toCp1252(nachGleich(eingabeText()));
-    parameterAlsX(r);
-    const Polarterme p = polartermeBilden(fromCp1252(r), true);
+    const Polarterme p = polartermeBilden(nachGleich(eingabeText()), true);
     Eingabeterm ohneMarke = p.x;
     replac("#", "", ohneMarke.term);
     if (!TermZeichenbar(ohneMarke) || !TermZeichenbar(p.y))

@@ -9,6 +9,8 @@
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 
+#include <cmath>
+
 namespace kx {
 
 namespace {
@@ -20,10 +22,48 @@ BildCanvas* blattCanvas(int s)
 
 } // namespace
 
-QImage hintergrundbildHolen(int s)
+Blatthintergrund::Ansicht Blatthintergrund::ansichtVon(int s)
 {
+    const Blattansicht& a = blattZustand().ansicht;
+    const Blattsicht b = blattsicht(s);
+    const size_t i = size_t(s);
+    return {b.E, b.X0, b.Y0, a.blattStreckungY[i], a.blattErweiterungX[i], a.blattErweiterungY[i]};
+}
+
+bool Blatthintergrund::Ansicht::gleich(const Ansicht& b) const
+{
+    auto eins = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return eins(E, b.E) && eins(X0, b.X0) && eins(Y0, b.Y0) && eins(streckungY, b.streckungY)
+           && erweiterungX == b.erweiterungX && erweiterungY == b.erweiterungY;
+}
+
+void Blatthintergrund::nehmen(int s)
+{
+    if (s < 1 || s > 4)
+        return;
+    Eintrag& e = eintraege_[size_t(s)];
+    e.canvas = blattCanvas(s);
+    e.bild = e.canvas ? e.canvas->bild() : QImage();
+    e.ansicht = ansichtVon(s);
+    genommen_ = true;
+}
+
+const QImage& Blatthintergrund::fuer(int s)
+{
+    static const QImage keins;
+    if (s < 1 || s > 4)
+        return keins;
+    const Eintrag& e = eintraege_[size_t(s)];
     const BildCanvas* c = blattCanvas(s);
-    return c ? c->bild() : QImage();
+    if (!c || e.canvas != c || e.bild.size() != c->groesse() || !e.ansicht.gleich(ansichtVon(s)))
+        nehmen(s);
+    return e.bild;
+}
+
+const QImage& Blatthintergrund::bild(int s) const
+{
+    static const QImage keins;
+    return s >= 1 && s <= 4 ? eintraege_[size_t(s)].bild : keins;
 }
 
 bool hintergrundbildZurueck(int s, const QImage& hintergrund)

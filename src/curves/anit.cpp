@@ -113,7 +113,7 @@ void anit::bildZeichnen(double t, const Bereich& b)
         // A t beyond the range of numbers has no curve.
         label5_->setText(nichtDefiniertText());
         label5_->repaint();
-        hintergrundbildZurueck(s, picture1_);
+        hintergrundbildZurueck(s, hintergrund_.fuer(s));
         return;
     }
     ergebnisSetzen(label5_, formatMuster(t, "##0.0##"));
@@ -124,7 +124,7 @@ void anit::bildZeichnen(double t, const Bereich& b)
         Farbverlauf(z.farbeParameterMin, z.farbeParameterMax, i, verlaufsSchritte(b.von, b.bis, b.schritt));
     const std::string v = reglerText(t);
     const std::string term = ParameterEinsetzen(eingabeText(), t < 0 ? "(" + v + ")" : v);
-    if (rahmenZeichnen(s, picture1_, term, f.rund()))
+    if (rahmenZeichnen(s, hintergrund_.fuer(s), term, f.rund()))
         ++bilder_;
 }
 
@@ -156,7 +156,7 @@ void anit::starten()
     abbruch_ = false;
     const int s = gewaehltesBlatt();
     blattVorbereiten(s);
-    picture1_ = hintergrundbildHolen(s);
+    hintergrund_.nehmen(s);
     if (b.schritt == 0) {
         piepen();
         return;
@@ -210,7 +210,7 @@ void anit::reglerVorbereiten()
     const int s = gewaehltesBlatt();
     blattVorbereiten(s);
     if (!laeuft_)
-        picture1_ = hintergrundbildHolen(s);
+        hintergrund_.nehmen(s);
 }
 
 void anit::reglerGeaendert()

@@ -4,6 +4,8 @@
 // over the saved picture of the sheet, running from tmin to tmax or
 // following a slider. Closing the window or the sheet during a run ends the
 // run after the current frame.
+#include "curves/Hintergrundbild.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -41,7 +43,8 @@ public:
     QScrollBar* hscroll1() const { return hscroll1_; }
     QLabel* label5() const { return label5_; }
     QPushButton* command(int n) const { return n >= 1 && n <= 4 ? commands_[n - 1] : nullptr; }
-    const QImage& hintergrundbild() const { return picture1_; }
+    // The picture kept for the chosen sheet.
+    const QImage& hintergrundbild() const { return hintergrund_.bild(gewaehltesBlatt()); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -63,7 +66,7 @@ private:
     QScrollBar* hscroll1_ = nullptr;
     QLabel* label5_ = nullptr;
     QPushButton* commands_[4] = {};
-    QImage picture1_;
+    Blatthintergrund hintergrund_;
     // The input-bar text last refused for the slider.
     std::optional<QString> abgelehnt_;
     bool abbruch_ = false;

@@ -171,12 +171,12 @@ void dynamik::zeichnen()
     term_ = dynamikTerm(eingabeText(), texte, werte);
     if (BlattFenster* f = BlattFenster::offen(s))
         f->setWindowTitle(QStringLiteral("y = ") + fromCp1252(term_));
-    rahmenZeichnen(s, picture1_, term_, farbeVon(shellZustand().farbeGraph));
+    rahmenZeichnen(s, hintergrund_.fuer(s), term_, farbeVon(shellZustand().farbeGraph));
 }
 
 void dynamik::hintergrundNehmen()
 {
-    picture1_ = hintergrundbildHolen(blattZustand().ausgabeZiel);
+    hintergrund_.nehmen(blattZustand().ausgabeZiel);
 }
 
 void dynamik::koordinatensystemNeu()

@@ -2,6 +2,7 @@
 // The parameter slider window "y = f(x,a,b,c,d)": four sliders set the
 // parameters a to d of the input-bar term, and every movement draws the graph
 // anew on the chosen sheet over the saved picture of that sheet.
+#include "curves/Hintergrundbild.h"
 #include "curves/Kurvenfenster.h"
 
 #include <QImage>
@@ -47,7 +48,8 @@ public:
     QLabel* label(int n) const { return n >= 1 && n <= 4 ? labels_[n - 1] : nullptr; }
     QRadioButton* option(int n) const { return n >= 1 && n <= 4 ? optionen_[n - 1] : nullptr; }
     int massstab(int n) const { return massstab_[n - 1]; }
-    const QImage& hintergrundbild() const { return picture1_; }
+    // The picture kept for the chosen sheet.
+    const QImage& hintergrundbild() const { return hintergrund_.bild(gewaehltesBlatt()); }
 
 private:
     int gewaehltesBlatt() const;
@@ -61,7 +63,7 @@ private:
     // The maximum of each slider as counted (negative when the upper bound
     // lies below the lower one; the slider then runs from it to 0).
     int massstab_[4] = {100, 100, 100, 100};
-    QImage picture1_;
+    Blatthintergrund hintergrund_;
     std::string term_;
 };
 

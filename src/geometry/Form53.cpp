@@ -1243,7 +1243,7 @@ void Form53::laden()
 {
     if (laeuft_)
         return;
-    if (!text7()->text().toUpper().contains(QStringLiteral("KST"))) {
+    if (!ladename(text7()->text(), QStringLiteral(".kst"))) {
         text7()->setText(QStringLiteral("Nur für *.kst möglich!"));
         text7()->repaint();
         return;

@@ -192,13 +192,12 @@ bool Drahtsteuerung::drehbalkenFokus(QObject* o, QEvent* e)
 std::optional<Drahtdatei> Drahtsteuerung::drahtdateiAusListe(QWidget* eltern, Dateilisten& listen)
 {
     QLineEdit* feld = listen.name();
-    QString name = feld->text();
-    if (!name.toUpper().contains(QLatin1String("DRT"))) {
+    const std::optional<QString> geladen = ladename(feld->text(), QStringLiteral(".drt"));
+    if (!geladen) {
         feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
         return std::nullopt;
     }
-    if (!name.contains(QLatin1Char('.')))
-        name += QStringLiteral(".drt");
+    const QString name = *geladen;
     QString pfad = dateiOhneGrossKlein(listen.ordner(), name);
     if (pfad.isEmpty())
         pfad = QDir(listen.ordner()).filePath(name);

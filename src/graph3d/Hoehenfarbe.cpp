@@ -85,11 +85,13 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 bool komplexTermPruefen(const std::string& term, const QString& eingabe)
 {
     std::string tokenterm;
-    if (!detail::bandVorbereiten(term, true, tokenterm).fehlerhaft)
+    const detail::Band band = detail::bandVorbereiten(term, true, tokenterm);
+    if (!band.fehlerhaft)
         return true;
     QString getippt = getippterTerm(eingabe);
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(getippt));
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"),
+           TermfehlerText(getippt, band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft));
     return false;
 }
 

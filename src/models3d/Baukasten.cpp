@@ -758,7 +758,12 @@ void baukasten::uebernehmen(int tab)
 {
     if (tab < 0 || tab >= int(kZeilen.size()))
         return;
-    text4_->setPlainText(text4_->toPlainText() + texte_[kZeilen[size_t(tab)].feld]->text() + QLatin1Char('\n'));
+    // The object starts a line of its own, also after a line typed without
+    // its end.
+    QString text = text4_->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    text4_->setPlainText(text + texte_[kZeilen[size_t(tab)].feld]->text() + QLatin1Char('\n'));
     text4_->moveCursor(QTextCursor::End);
 }
 

@@ -12,6 +12,19 @@ bool einzelnerName(const QString& name)
            !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") && name != QLatin1String("..");
 }
 
+std::optional<QString> ladename(const QString& name, const QString& endung)
+{
+    const qsizetype punkt = name.lastIndexOf(QLatin1Char('.'));
+    if (punkt < 0)
+        return name + endung;
+    const QString eigene = name.mid(punkt);
+    if (eigene == QLatin1String("."))
+        return name.left(punkt) + endung;
+    if (eigene.compare(endung, Qt::CaseInsensitive) == 0)
+        return name;
+    return std::nullopt;
+}
+
 Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch)
 {
     const QString zusatz = QStringLiteral("\n") + name + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund);

@@ -11,12 +11,19 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace kx {
 
 // One plain file name in a listed folder: not empty, no path, no wildcard,
 // neither "." nor "..".
 bool einzelnerName(const QString& name);
+
+// The file name a load takes from a name typed for files of one kind
+// (endung, e.g. ".drt"): the name as typed when its extension (after its
+// last ".") is that one in any case; the name with endung added when it has
+// none, as saving adds it; nothing when it has another one.
+std::optional<QString> ladename(const QString& name, const QString& endung);
 
 // A file could not be loaded; its name and the reason (may be empty) follow.
 Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool englisch);

@@ -299,12 +299,20 @@ std::string TermMaschine::vorbereiten(std::string_view term)
     return tokenterm_;
 }
 
-bool TermWohlgeformt(std::string_view term)
+Termbefund TermBefund(std::string_view term)
 {
     std::string text(term);
     TermNormieren(text);
     std::string tokenterm;
-    return !detail::bandVorbereiten(std::move(text), false, tokenterm).fehlerhaft;
+    const detail::Band band = detail::bandVorbereiten(std::move(text), false, tokenterm);
+    if (!band.fehlerhaft)
+        return Termbefund::Lesbar;
+    return band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft;
+}
+
+bool TermWohlgeformt(std::string_view term)
+{
+    return TermBefund(term) == Termbefund::Lesbar;
 }
 
 double TermMaschine::wertIntern(double x, bool grad, bool& fehler)

@@ -225,6 +225,13 @@ private:
 // shared state.
 bool TermWohlgeformt(std::string_view term);
 
+// Why the real evaluator cannot read a term (as TermWohlgeformt prepares it):
+// Lesbar when it can; ZuLang when the term holds more numbers and operations
+// than the evaluator has room for (detail::kTermteileHoechstens), whatever
+// else may be wrong with it; Fehlerhaft for every other fault.
+enum class Termbefund { Lesbar, Fehlerhaft, ZuLang };
+Termbefund TermBefund(std::string_view term);
+
 // The shared real evaluator behind TermAuswerten.
 TermMaschine& gemeinsameTermMaschine();
 

@@ -198,12 +198,17 @@ public:
 
     bool literaleLesen(std::string_view t, std::vector<int>& aus);
     bool reduzieren(std::vector<int>& text);
+    // Whether the text asked for more slots than there are. Reading stops
+    // there: whatever else may be wrong with it, the text is too long.
+    bool ueberlauf() const { return ueberlauf_; }
 
 private:
     bool neuerPlatz(int& platz)
     {
-        if (k_ >= kHoechsterPlatz)
+        if (k_ >= kHoechsterPlatz) {
+            ueberlauf_ = true;
             return false;
+        }
         platz = ++k_;
         return true;
     }
@@ -215,6 +220,7 @@ private:
     Band& band_;
     std::string_view reihenfolge_;
     int k_ = 1; // highest slot in use: x is slot 1
+    bool ueberlauf_ = false;
 };
 
 bool Aufzeichner::literalWert(std::string_view lit, std::pair<double, double>& wert) const
@@ -433,6 +439,7 @@ Band bandAufzeichnen(std::string_view tokenterm, bool komplex)
         gut = a.reduzieren(text);
     }
     band.fehlerhaft = !gut;
+    band.zuLang = a.ueberlauf();
     if (!gut) {
         band.schritte.clear();
         band.ergebnis = 0;
@@ -447,6 +454,7 @@ Band bandVorbereiten(std::string text, bool komplex, std::string& tokenterm)
     Band band = bandAufzeichnen(tokenterm, komplex);
     if (missgebildet) {
         band.fehlerhaft = true;
+        band.zuLang = false;
         band.schritte.clear();
     }
     return band;

@@ -17,6 +17,10 @@ namespace kx::detail {
 // Value slots 0..120; only 1..105 can be named in a text (byte 150 + k).
 constexpr int kPlatzAnzahl = 121;
 constexpr int kHoechsterPlatz = 105;
+// The numbers and operations (operators and function words, each counted
+// where it stands) a text may hold together: each takes a slot of its own,
+// and x has slot 1.
+constexpr int kTermteileHoechstens = kHoechsterPlatz - 1;
 // The byte that stands for x (slot 1) in a Tokenterm.
 constexpr unsigned char kPlatzX = 151;
 
@@ -94,6 +98,9 @@ struct Band {
     std::vector<std::pair<double, double>> literalSpeicher;
     int ergebnis = 0;        // slot holding the term's value
     bool fehlerhaft = true;  // malformed: every evaluation ends in the error outcome
+    // The text needs more value slots than there are (fehlerhaft is set
+    // as well): it is too long, whatever else may be wrong with it.
+    bool zuLang = false;
     std::string platzterm;   // the term with literals replaced by slot marks
 };
 

@@ -459,6 +459,32 @@ TEST_F(Form10Test, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
                                             "prüfen Sie Rechenzeichen und Klammern, z. B. 2^(-x) statt 2^-x."));
     EXPECT_EQ(n.texte[1], QStringLiteral("The term \"2+*3\" cannot be evaluated. Please check operators and "
                                          "brackets, e.g. 2^(-x) instead of 2^-x."));
+
+    // A sound term too long for the evaluator is told so, not blamed on its
+    // operators.
+    QString polynom;
+    for (int k = 1; k <= 30; ++k)
+        polynom += (k > 1 ? QStringLiteral("+") : QString()) + QStringLiteral("%1*x^%1").arg(k);
+    QString summe = QStringLiteral("x");
+    for (int k = 2; k <= 106; ++k)
+        summe += QStringLiteral("+x");
+    for (const QString& term : {polynom, summe}) {
+        n.texte.clear();
+        plotaufrufe().clear();
+        for (const char* sprache : {"deutsch", "english"}) {
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            eingabeTextSetzen(QStringLiteral(" y = ") + term);
+            mausKlick(f->command(9), Qt::LeftButton);
+        }
+        EXPECT_TRUE(plotaufrufe().empty());
+        ASSERT_EQ(n.texte.size(), 2u);
+        EXPECT_EQ(n.texte[0], QString::fromUtf8("Der Term \u201E") + term +
+                                  QString::fromUtf8("\u201C ist zu lang, um ausgewertet zu werden: Er darf höchstens "
+                                                    "104 Zahlen, Rechenzeichen und Funktionen zusammen enthalten."));
+        EXPECT_EQ(n.texte[1], QStringLiteral("The term \"") + term +
+                                  QStringLiteral("\" is too long to be evaluated: it may hold at most 104 numbers, "
+                                                 "operators and functions together."));
+    }
 }
 
 // On the sheets: the message comes once for two ticked sheets, and both keep

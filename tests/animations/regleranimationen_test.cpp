@@ -580,3 +580,48 @@ TEST_F(Regleranimationen, StammfunktionsfensterLegtNurDasBildZurueck)
 }
 
 } // namespace
+
+// A frame goes over the chosen sheet's own picture: with the background
+// taken on sheet 1 and sheet 3 (zoomed, with a graph of its own) chosen, one
+// slider move leaves on sheet 3 what the same move leaves over sheet 3's own
+// picture taken by "Grafik als Hintergrund".
+TEST_F(Regleranimationen, RahmenUeberDemBildDesGewaehltenBlatts)
+{
+    eingabeTextSetzen(QStringLiteral("y = 0,5x^2"));
+    for (const char* name : {"DQuot", "AnimaInt", "AniStamm"}) {
+        SCOPED_TRACE(name);
+        for (int s : {1, 3}) {
+            blattZustand().ansicht.blattZoom[size_t(s)] = 1;
+            KoordinatensystemAnlegen(s);
+        }
+        for (int s = 1; s <= 4; ++s)
+            tafel->setzeAngehakt(s, s == 3);
+        std::string graph = "sin(x)";
+        GraphEintragen(graph, QStringLiteral("sin(x)"), 200, 0, 100);
+        blattZustand().ansicht.blattZoom[3] = 0.5;
+        BlattNeuZeichnen(3, Ausgabeart::Bildschirm);
+        tafel->setzeAngehakt(3, false);
+
+        auto* w = oeffnen<Reglerrahmen>(name);
+        ASSERT_NE(w, nullptr);
+        w->option(1)->click();
+        w->command1()->click();
+        ASSERT_TRUE(w->option(3)->isEnabled());
+        w->option(3)->click();
+        const QImage vorher = blatt(3)->bild().copy();
+        const int v = w->hscroll1()->minimum() + (w->hscroll1()->value() == w->hscroll1()->minimum() + 3 ? 4 : 3);
+        w->hscroll1()->setValue(v);
+        const QImage erst = blatt(3)->bild().copy();
+
+        blatt(3)->bildWiederherstellen(vorher);
+        w->command1()->click();
+        w->hscroll1()->setValue(v + 1);
+        w->hscroll1()->setValue(v);
+        EXPECT_EQ(erst, blatt(3)->bild());
+        if (std::string_view(name) != "AniStamm")
+            EXPECT_NE(erst, vorher);
+        Fensterregister::instanz().schliessen(QString::fromLatin1(name));
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(meldungen.empty());
+}

@@ -2,6 +2,7 @@
 #include "complex/Berg.h"
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiD.h"
+#include "graph3d/Modellbauer.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Fensterregister.h"
@@ -191,7 +192,8 @@ TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
     const Streckenmodell& m = b.motor().modell();
     ASSERT_EQ(m.anzahlStrecken(), 682);
     EXPECT_TRUE(m.modellArt.isEmpty());
-    EXPECT_EQ(m.gitterZellen, 0);
+    // The grid shape stays for the fill.
+    EXPECT_GT(m.gitterZellen, 0);
     EXPECT_TRUE(m.versatzpunkte.empty());
     EXPECT_EQ(m.strecken.front().rot, 1);
     EXPECT_EQ(m.strecken.back().rot, 7);
@@ -240,7 +242,7 @@ TEST_F(BergTest, ZuFeinesGitterWirdGemeldetFeinesBisZurGrenzeGebaut)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], zuVieleSchritteText());
     EXPECT_EQ(b.motor().modell().anzahlStrecken(), 9999);
-    EXPECT_EQ(b.motor().modell().gitterZellen, 0);
+    EXPECT_GT(b.motor().modell().gitterZellen, 0);
     setzeNachrichtenersatz({});
 }
 
@@ -328,4 +330,90 @@ TEST_F(BergTest, VersatzlabelsUndOrdnerbaumBeimOeffnen)
     }
     DreiD d;
     pruefen(d);
+}
+
+// "Ausmalen" shades the model on show by its own cells: a solid built here
+// as in a window that never made a landscape, a landscape read from a file
+// on its own grid whatever landscape came last; a model read from a file
+// that is no landscape is refused with a word and the picture stays.
+TEST_F(BergTest, AusmalenNachDenZellenDesGezeigtenModells)
+{
+    Fensterregister::instanz().zuruecksetzen();
+    Fenstereintrag e;
+    e.name = QStringLiteral("Form73");
+    e.titelDe = QStringLiteral("Rotation");
+    e.fabrik = [] {
+        auto* w = new QWidget;
+        const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "9"}, {4, "0"}, {5, "6,28"}, {6, "8"},
+                                           {7, "f(x)=sqr(x)"}};
+        for (const auto& [n, t] : werte) {
+            auto* l = new QLineEdit(t, w);
+            l->setObjectName(QStringLiteral("Text%1").arg(n));
+        }
+        auto* o = new QRadioButton(w);
+        o->setObjectName(QStringLiteral("Option1"));
+        o->setChecked(true);
+        return w;
+    };
+    Fensterregister::instanz().eintragen(e);
+    Fensterregister::instanz().zeigen(QStringLiteral("Form73"));
+    QStringList meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+
+    Berg frisch;
+    blattZustand().modus = QStringLiteral("ROTATIONX");
+    frisch.auftragBedienen();
+    frisch.command(14)->click();
+    const QImage koerper = frisch.canvas()->bild().copy();
+    EXPECT_GT(bildfarben(koerper).size(), 20u);
+
+    Berg b;
+    b.hScroll(8)->setValue(2);
+    b.command(13)->click();
+    blattZustand().modus = QStringLiteral("ROTATIONX");
+    b.auftragBedienen();
+    b.command(14)->click();
+    EXPECT_EQ(b.canvas()->bild(), koerper);
+
+    QTemporaryDir dir;
+    b.dateilisten()->setzeOrdner(dir.path());
+    b.option(4)->setChecked(true);
+    b.hScroll(8)->setValue(1);
+    b.command(13)->click();
+    b.command(14)->click();
+    const QImage landschaft = b.canvas()->bild().copy();
+    b.dateilisten()->name()->setText(QStringLiteral("berg"));
+    b.dateiSpeichern();
+    b.hScroll(8)->setValue(3);
+    b.command(13)->click();
+    b.dateilisten()->name()->setText(QStringLiteral("berg.drt"));
+    b.dateiLaden();
+    b.command(14)->click();
+    EXPECT_EQ(b.canvas()->bild(), landschaft);
+
+    // An 8 x 8 grid saved in the 3D graph window.
+    DreiD dd;
+    GitterEingaben g{QStringLiteral("z = x*y/4")};
+    g.xmin = g.ymin = -4;
+    g.xmax = g.ymax = 4;
+    DGRAF(dd.motor().modell(), g, 9999);
+    ASSERT_EQ(dd.motor().modell().gitterZellen, 64);
+    dd.dateilisten()->setzeOrdner(dir.path());
+    dd.dateilisten()->name()->setText(QStringLiteral("gitter"));
+    dd.option(4)->setChecked(true);
+    dd.dateiSpeichern();
+    b.dateilisten()->name()->setText(QStringLiteral("gitter.drt"));
+    b.dateiLaden();
+    ASSERT_EQ(b.motor().modell().anzahlStrecken(), 144);
+    const QImage draht = b.canvas()->bild().copy();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
+    b.command(14)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], nurLandschaftenText());
+    EXPECT_EQ(b.canvas()->bild(), draht);
+    setzeNachrichtenersatz({});
+    Fensterregister::instanz().zuruecksetzen();
 }

@@ -12,6 +12,8 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Plotprozeduren.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
@@ -21,7 +23,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
+
+#include <map>
 
 using namespace kx;
 
@@ -493,4 +498,93 @@ TEST_F(Kurvenscharen, ReglerZeichnetUeberDemHintergrund)
     EXPECT_DOUBLE_EQ(d->wert(2), 0);
     d->hscroll(3)->setValue(0);
     EXPECT_DOUBLE_EQ(d->wert(2), 10);
+}
+
+// The slider window draws each frame over the chosen sheet's own picture:
+// sheets 1 to 3 hold other graphs, the chosen one may be zoomed after the
+// background was taken, and after one slider move every pixel of the chosen
+// sheet that is not the new curve's is the one the sheet showed before.
+TEST_F(Kurvenscharen, ReglerZeichnetUeberDemBildDesGewaehltenBlatts)
+{
+    struct Fall {
+        int von;        // the sheet the background was taken from
+        int gewaehlt;   // the sheet chosen before the move
+        double zoom;    // the chosen sheet's zoom, set after the background was taken
+    };
+    const Fall faelle[] = {
+        {1, 3, 0.5}, {3, 1, 2}, {2, 3, 1}, {1, 1, 0.5}, {2, 2, 1},
+    };
+    const QColor kurve = shellZustand().farbeGraph.farbe();
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(testing::Message() << fall.von << " -> " << fall.gewaehlt << " zoom " << fall.zoom);
+        Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
+        QApplication::processEvents();
+        const char* graphen[] = {"", "x^2", "-x+3", "sin(x)"};
+        for (int s = 1; s <= 3; ++s) {
+            blattZustand().ansicht.blattZoom[size_t(s)] = 1;
+            KoordinatensystemAnlegen(s);
+            for (int t = 1; t <= 4; ++t)
+                tafel->setzeAngehakt(t, t == s);
+            std::string term = graphen[s];
+            GraphEintragen(term, QString::fromLatin1(graphen[s]), 200, 0, 100);
+        }
+        eingabeTextSetzen(QStringLiteral("y = a*b^x"));
+        dynamik* d = oeffnen<dynamik>("dynamik");
+        ASSERT_NE(d, nullptr);
+        d->option(fall.von)->click();
+        d->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        if (fall.zoom != 1) {
+            blattZustand().ansicht.blattZoom[size_t(fall.gewaehlt)] = fall.zoom;
+            BlattNeuZeichnen(fall.gewaehlt, Ausgabeart::Bildschirm);
+        }
+        d->option(fall.gewaehlt)->click();
+        auto* c = qobject_cast<BildCanvas*>(zielCanvas(fall.gewaehlt));
+        ASSERT_NE(c, nullptr);
+        const QImage vorher = c->bild().copy();
+        d->hscroll(2)->blockSignals(true);
+        d->hscroll(2)->setValue(15);
+        d->hscroll(2)->blockSignals(false);
+        d->hscroll(1)->setValue(21);
+        ASSERT_EQ(d->term(), "2.1*1.5^x");
+        const QImage nachher = c->bild();
+        int kurvenpunkte = 0, fremde = 0;
+        for (int y = 0; y < vorher.height(); ++y)
+            for (int x = 0; x < vorher.width(); ++x) {
+                const QRgb p = nachher.pixel(x, y);
+                if (p == kurve.rgb())
+                    ++kurvenpunkte;
+                else if (p != vorher.pixel(x, y))
+                    ++fremde;
+            }
+        EXPECT_GT(kurvenpunkte, 100);
+        EXPECT_EQ(fremde, 0);
+    }
+}
+
+// The animation's slider draws over the chosen sheet's own picture, also
+// when the sheet was chosen after the slider took a picture of another one:
+// every pixel that changes is one of the new curve.
+TEST_F(Kurvenscharen, AnimationsreglerZeichnetUeberDemBildDesGewaehltenBlatts)
+{
+    KoordinatensystemAnlegen(1);
+    KoordinatensystemAnlegen(3);
+    blattZustand().ansicht.blattZoom[3] = 0.5;
+    BlattNeuZeichnen(3, Ausgabeart::Bildschirm);
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    anit* a = oeffnen<anit>("anit");
+    ASSERT_NE(a, nullptr);
+    a->reglerVorbereiten();
+    a->option(3)->click();
+    auto* c = qobject_cast<BildCanvas*>(zielCanvas(3));
+    ASSERT_NE(c, nullptr);
+    const QImage vorher = c->bild().copy();
+    a->hscroll1()->setValue(100);
+    const QImage& nachher = c->bild();
+    std::map<QRgb, int> neu;
+    for (int y = 0; y < vorher.height(); ++y)
+        for (int x = 0; x < vorher.width(); ++x)
+            if (nachher.pixel(x, y) != vorher.pixel(x, y))
+                ++neu[nachher.pixel(x, y)];
+    ASSERT_EQ(neu.size(), 1u);
+    EXPECT_GT(neu.begin()->second, 100);
 }

@@ -129,7 +129,7 @@ TEST_F(Parameterkurven, PolarkurveMitIhrenTermenUndBeschriftungen)
     EXPECT_EQ(feld(1, 2, 3).text(), QStringLiteral("(2)*COS(X)#"));
     EXPECT_EQ(feld(1, 2, 19).text(), QStringLiteral("(2)*SIN(X)"));
     EXPECT_DOUBLE_EQ(feld(1, 2, 9).zahl(), 6.28);
-    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = (2)*cos(x)#  y(t) = (2)*sin(x)"));
+    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = (2)*cos(t)  y(t) = (2)*sin(t)"));
     EXPECT_EQ(p->bezeichnung5()->text(), parameterText(6.27));
 
     // r = tan(t): the function word stays; a typed "6,28" reads as "6.28".
@@ -140,7 +140,41 @@ TEST_F(Parameterkurven, PolarkurveMitIhrenTermenUndBeschriftungen)
     EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("(TAN(X))*COS(X)#"));
     EXPECT_DOUBLE_EQ(feld(1, 3, 9).zahl(), 6.28);
     // The x text keeps the blanks of the bar, the y text has none.
-    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = ( tan(x))*cos(x)#  y(t) = (tan(x))*sin(x)"));
+    EXPECT_EQ(titel(1), QStringLiteral("(1) x(t) = ( tan(t))*cos(t)  y(t) = (tan(t))*sin(t)"));
+}
+
+// The caption and the message for a refused term show the curve in t as the
+// user reads it: no mark of the renderer, no x for t; the records keep
+// their terms in x with the mark.
+TEST_F(Parameterkurven, PolarkurveBeschriftetInT)
+{
+    struct Fall {
+        const char* bar;
+        const char* xFeld;
+        const char* titel;
+    };
+    const Fall faelle[] = {
+        {"r = 2sin(3t)", "(2*SIN(3*X))*COS(X)#", "(1) x(t) = ( 2sin(3t))*cos(t)  y(t) = (2sin(3t))*sin(t)"},
+        {"sint+t/2", "(SINX+X/2)*COS(X)#", "(1) x(t) = (sint+t/2)*cos(t)  y(t) = (sint+t/2)*sin(t)"},
+        {"r=cot(t)·int(t)", "(COT(X)*INT(X))*COS(X)#",
+         "(1) x(t) = (cot(t)\u00B7int(t))*cos(t)  y(t) = (cot(t)\u00B7int(t))*sin(t)"},
+    };
+    polar* p = oeffnen<polar>("polar");
+    int n = 1;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.bar);
+        eingabeTextSetzen(QString::fromUtf8(f.bar));
+        p->command(1)->click();
+        ASSERT_EQ(anzahl(1), ++n);
+        EXPECT_EQ(feld(1, n, 3).text(), QString::fromUtf8(f.xFeld));
+        EXPECT_EQ(titel(1), QString::fromUtf8(f.titel));
+    }
+    eingabeTextSetzen(QStringLiteral("r = 2^-t"));
+    p->command(1)->click();
+    EXPECT_EQ(anzahl(1), n);
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("( 2^-t)*cos(t)"))) << meldungen[0].toStdString();
+    EXPECT_FALSE(meldungen[0].contains(QLatin1Char('#'))) << meldungen[0].toStdString();
 }
 
 TEST_F(Parameterkurven, PolarErsetztKonstantennamenNurAusserhalbDerFunktionswoerter)

@@ -241,6 +241,20 @@ TEST_F(Brett, LadenNurFuerKst)
     f_->knopf(14)->click();
     EXPECT_EQ(f_->text7()->text(), QStringLiteral("Nur für *.kst möglich!"));
     EXPECT_TRUE(boxen_.empty());
+
+    // A name without extension loads as a ".kst" file, as saving names it.
+    f_->knopf(1)->click();
+    ziehen({1, 1}, {4, 5});
+    f_->text7()->setText(QStringLiteral("dreieck"));
+    f_->knopf(11)->click();
+    ASSERT_TRUE(QFile::exists(ordner_.datei(QStringLiteral("dreieck.kst"))));
+    const int n = konstruktion().elementAnzahl;
+    ASSERT_GT(n, 0);
+    konstruktion().elementAnzahl = 0;
+    f_->knopf(14)->click();
+    EXPECT_EQ(f_->text7()->text(), QStringLiteral("dreieck"));
+    EXPECT_TRUE(boxen_.empty());
+    EXPECT_EQ(konstruktion().elementAnzahl, n);
 }
 
 TEST_F(Brett, SpeichernLadenUndUeberschreiben)

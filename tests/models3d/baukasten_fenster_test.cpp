@@ -5,6 +5,7 @@
 #include "common/Zahlformat.h"
 #include "models3d/Baukasten.h"
 #include "models3d/BaukastenForm87.h"
+#include "models3d/BaukastenVrml.h"
 #include "models3d/ModellFenster.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
@@ -575,3 +576,50 @@ TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
 }
 
 } // namespace
+
+// A segment taken over from its tab starts a line of its own, whatever the
+// script box ends with, and the scene shows it between its own points in
+// its own colour.
+TEST_F(Baukastenfenster, UebernommenesObjektBeginntEineEigeneZeile)
+{
+    baukasten* k = kit();
+    setze(k, {{9, "1"}, {10, "1"}, {11, "1"}, {12, "0"}, {13, "0"}, {14, "0"}, {50, "0"}, {49, "0"}, {48, "255"}});
+    k->command(6)->click();
+    const QString strecke = k->text(7)->text();
+    ASSERT_EQ(strecke, QStringLiteral("Strecke(1,1,1),(0,0,0),rgb( 0, 0, 255), 0, 0"));
+    const std::string vrml =
+        kasten::VRMLStrecke({0, 0, 0}, {1, 1, 1}, zahlLesenKomma(k->text(94)->text()), Farbe{0, 0, 255}, 0);
+
+    const QString punkt = QStringLiteral("Punkt(2,2,0),0.5,0,rgb(255,0,0)");
+    QFile skript(ordner_.datei(QStringLiteral("geladen.wrs")));
+    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+    skript.write("Punkt(2,2,0),0.5,0,rgb(255,0,0)\r\nKS");
+    skript.close();
+    struct Fall {
+        const char* name;
+        QString vorher;       // the box before; empty with laden: the script file loaded
+        bool laden;
+        QString nachher;
+    };
+    const QString ende = strecke + QLatin1Char('\n');
+    const Fall faelle[] = {
+        {"leer", QString(), false, ende},
+        {"Zeile ohne Ende", punkt, false, punkt + QLatin1Char('\n') + ende},
+        {"Zeile mit Ende", punkt + QLatin1Char('\n'), false, punkt + QLatin1Char('\n') + ende},
+        {"geladenes Script", QString(), true, punkt + QStringLiteral("\nKS\n") + ende},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        if (f.laden) {
+            dateiwahl(skript.fileName());
+            ASSERT_TRUE(k->scriptLaden());
+        } else {
+            k->text4()->setPlainText(f.vorher);
+        }
+        k->command(7)->click();
+        EXPECT_EQ(k->text4()->toPlainText(), f.nachher);
+        k->command(3)->click();
+        EXPECT_TRUE(meldungen_.empty());
+        EXPECT_NE(k->szenenText().find(vrml), std::string::npos);
+    }
+}

@@ -357,6 +357,35 @@ TEST_F(Modelldateien, SpeichernUndLadenInBeidenFenstern)
     }
 }
 
+// A model saved under a name without extension loads under that name; only
+// a name with another extension is refused.
+TEST_F(Modelldateien, NameOhneEndungLaedtAlsDrt)
+{
+    for (Modelleditor* f : std::initializer_list<Modelleditor*>{mitPanel<DreiF>("DreiF"), mitPanel<form18>("form18")}) {
+        SCOPED_TRACE(f->objectName().toStdString());
+        zweiStrecken(f);
+        f->option(4)->setChecked(true);
+        QFile::remove(datei("pyramide.drt"));
+        f->dateilisten()->name()->setText(QStringLiteral("pyramide"));
+        f->command(6)->click();
+        ASSERT_TRUE(QFile::exists(datei("pyramide.drt")));
+        for (const char* name : {"pyramide", "pyramide.", "Pyramide.DRT"}) {
+            SCOPED_TRACE(name);
+            f->motor().modell().strecken.resize(1);
+            f->dateilisten()->name()->setText(QString::fromUtf8(name));
+            f->command(9)->click();
+            EXPECT_TRUE(texte.isEmpty()) << texte.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(f->motor().modell().anzahlStrecken(), 2);
+        }
+        f->motor().modell().strecken.resize(1);
+        f->dateilisten()->name()->setText(QStringLiteral("pyramide.txt"));
+        f->command(9)->click();
+        EXPECT_EQ(f->dateilisten()->name()->text(), QString::fromUtf8("Nur für *.drt möglich!"));
+        EXPECT_EQ(f->motor().modell().anzahlStrecken(), 1);
+        texte.clear();
+    }
+}
+
 TEST_F(Modelldateien, UnlesbareDateiWirdAuchErfragt)
 {
     ASSERT_TRUE(writeBytes(datei("zu.drt"), "geheim"));

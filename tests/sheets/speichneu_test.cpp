@@ -10,6 +10,7 @@
 #include "render/Canvas.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Blattdatei.h"
+#include "sheets/Dateiabfrage.h"
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Speichneu.h"
 #include "sheets/TexTextForm.h"
@@ -953,5 +954,35 @@ TEST_F(SpeichneuTest, OrdnerbaumZeigtDenAktuellenOrdner)
         for (QModelIndex p = hier.parent(); p.isValid() && p != baum->rootIndex(); p = p.parent())
             EXPECT_TRUE(baum->isExpanded(p)) << modell->filePath(p).toStdString();
         EXPECT_TRUE(imBlick());
+    }
+}
+
+// The name a load takes: the typed one with the kind's extension in any
+// case, the kind's extension added to a name without one, nothing for a
+// name with another extension.
+TEST(Ladename, EndungWirdErgaenztOderMussPassen)
+{
+    struct Fall {
+        const char* name;
+        const char* endung;
+        std::optional<const char*> geladen;
+    };
+    const Fall faelle[] = {
+        {"pyramide", ".drt", "pyramide.drt"},
+        {"pyramide.", ".drt", "pyramide.drt"},
+        {"haus.drt", ".drt", "haus.drt"},
+        {"HAUS.DRT", ".drt", "HAUS.DRT"},
+        {"a.b.drt", ".drt", "a.b.drt"},
+        {"drtmodell", ".drt", "drtmodell.drt"},
+        {"haus.bmp", ".drt", std::nullopt},
+        {"haus.drt.txt", ".drt", std::nullopt},
+        {"kstbild.bmp", ".kst", std::nullopt},
+        {"dreieck", ".kst", "dreieck.kst"},
+    };
+    for (const Fall& f : faelle) {
+        const std::optional<QString> n = kx::ladename(QString::fromUtf8(f.name), QString::fromUtf8(f.endung));
+        ASSERT_EQ(n.has_value(), f.geladen.has_value()) << f.name;
+        if (n)
+            EXPECT_EQ(*n, QString::fromUtf8(*f.geladen)) << f.name;
     }
 }

@@ -74,6 +74,50 @@ TEST(TermWohlgeformt, StimmtMitDemAuswerterUeberein)
     }
 }
 
+// Why a term is refused: a term holding more numbers and operations than
+// the evaluator has room for is too long, however sound its text; every
+// other fault is one of the text. The limit lies between the last cases
+// that fit and the first that do not.
+TEST(TermBefund, ZuLangOderFehlerhaft)
+{
+    using kx::Termbefund;
+    auto kette = [](const std::string& teil, int n, const std::string& zwischen) {
+        std::string t = teil;
+        for (int i = 1; i < n; ++i)
+            t += zwischen + teil;
+        return t;
+    };
+    std::string polynom;
+    for (int k = 1; k <= 30; ++k)
+        polynom += (k > 1 ? "+" : "") + std::to_string(k) + "*x^" + std::to_string(k);
+    struct Fall {
+        std::string term;
+        Termbefund befund;
+    };
+    const Fall faelle[] = {
+        {polynom, Termbefund::ZuLang},
+        {kette("x", 105, "+"), Termbefund::Lesbar},   // 104 operators
+        {kette("x", 106, "+"), Termbefund::ZuLang},
+        {kette("1", 52, "+"), Termbefund::Lesbar},    // 52 numbers, 51 operators
+        {kette("1", 53, "+"), Termbefund::ZuLang},
+        {kette("sin(x)", 52, "*"), Termbefund::Lesbar},
+        {kette("sin(x)", 53, "*"), Termbefund::ZuLang},
+        {"(" + kette("x", 106, "+") + ")", Termbefund::ZuLang},
+        // A fault met before the room runs out is named as such.
+        {"2^-x+" + kette("x", 110, "+"), Termbefund::Fehlerhaft},
+        {"2+*3", Termbefund::Fehlerhaft},
+        {"x^2", Termbefund::Lesbar},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(kx::TermBefund(f.term), f.befund) << f.term;
+        EXPECT_EQ(kx::TermWohlgeformt(f.term), f.befund == Termbefund::Lesbar) << f.term;
+    }
+    // The complex evaluator has the same room.
+    std::string tokenterm;
+    EXPECT_TRUE(kx::detail::bandVorbereiten(kette("X", 106, "+"), true, tokenterm).zuLang);
+    EXPECT_FALSE(kx::detail::bandVorbereiten(kette("X", 105, "+"), true, tokenterm).fehlerhaft);
+}
+
 TEST(TermWohlgeformt, LaesstDenGemeinsamenAuswerterInRuhe)
 {
     kx::termZustandZuruecksetzen();
