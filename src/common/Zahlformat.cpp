@@ -371,177 +371,256 @@ QString Landesform(double v)
     return t;
 }
 
-QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
+namespace {
+
+// Exponents of more decimal places than this are no number the shortener
+// rewrites, and a reader stops adding digits to them (a double ends at 308).
+constexpr long long exponentGrenze = 100000;
+// Significant digits that tell every two doubles apart: plain decimals are
+// never written with more.
+constexpr long long unterscheidendeStellen = 17;
+// Characters of the longest number text the system writes
+// ("-9.87654321098765E+299"): the first bound for the numbers of a text.
+constexpr qsizetype laengsteZahl = 22;
+
+// A number text taken apart.
+struct Zahlteile {
+    QString vorzeichen;            // "-" or nothing
+    std::string ziffern;           // significant digits, no zeros at either end
+    long long exponent = 0;        // the decimal exponent of the first of them
+    QChar trenner = u'.';          // the decimal separator it was written with
+    bool mitExponent = false;      // written with an "E"
+    bool mitTrenner = false;       // written with a separator
+    bool zifferVorTrenner = false; // a digit before the separator ("0.5", not ".5")
+};
+
+// Reads text as one number: blanks around it, a sign, digits with a point or
+// a comma, an optional exponent "E" with a sign and digits. Nothing for any
+// other text and for zero (there is nothing shorter to say for it).
+std::optional<Zahlteile> zahlZerlegen(const QString& text)
 {
-    if (passt(voll))
-        return voll;
-    // voll read as sign, significant digits and the exponent of the first.
-    const QString t = voll.trimmed();
+    const QString t = text.trimmed();
+    Zahlteile z;
     qsizetype i = 0;
-    QString vorzeichen;
     if (i < t.size() && (t[i] == u'-' || t[i] == u'+')) {
         if (t[i] == u'-')
-            vorzeichen = QStringLiteral("-");
+            z.vorzeichen = QStringLiteral("-");
         ++i;
     }
-    std::string ziffern;
     long long exponent = 0; // of the digit before the separator
-    bool vorTrenner = true, eineZiffer = false, zifferVorTrenner = false;
-    QChar trenner = u'.';
+    bool eineZiffer = false;
     for (; i < t.size(); ++i) {
         const QChar c = t[i];
         if (c >= u'0' && c <= u'9') {
             eineZiffer = true;
-            zifferVorTrenner = zifferVorTrenner || vorTrenner;
-            if (!ziffern.empty() || c != u'0')
-                ziffern.push_back(char(c.unicode()));
-            if (vorTrenner && !ziffern.empty())
+            z.zifferVorTrenner = z.zifferVorTrenner || !z.mitTrenner;
+            if (!z.ziffern.empty() || c != u'0')
+                z.ziffern.push_back(char(c.unicode()));
+            if (!z.mitTrenner && !z.ziffern.empty())
                 ++exponent;
-            else if (!vorTrenner && ziffern.empty())
+            else if (z.mitTrenner && z.ziffern.empty())
                 --exponent;
-        } else if ((c == u'.' || c == u',') && vorTrenner) {
-            vorTrenner = false;
-            trenner = c;
+        } else if ((c == u'.' || c == u',') && !z.mitTrenner) {
+            z.mitTrenner = true;
+            z.trenner = c;
         } else {
             break;
         }
     }
     if (!eineZiffer)
-        return voll;
-    const bool mitExponent = i < t.size();
-    if (mitExponent) {
+        return std::nullopt;
+    z.mitExponent = i < t.size();
+    if (z.mitExponent) {
         if (t[i] != u'e' && t[i] != u'E')
-            return voll;
+            return std::nullopt;
         ++i;
         bool negativ = false;
         if (i < t.size() && (t[i] == u'-' || t[i] == u'+'))
             negativ = t[i++] == u'-';
         if (i >= t.size())
-            return voll;
+            return std::nullopt;
         long long e = 0;
         for (; i < t.size(); ++i) {
-            if (t[i] < u'0' || t[i] > u'9' || e > 100000)
-                return voll;
+            if (t[i] < u'0' || t[i] > u'9' || e > exponentGrenze)
+                return std::nullopt;
             e = e * 10 + (t[i].unicode() - u'0');
         }
         exponent += negativ ? -e : e;
     }
-    while (!ziffern.empty() && ziffern.back() == '0')
-        ziffern.pop_back();
-    if (ziffern.empty())
-        return voll; // zero: nothing shorter to say
-    --exponent; // now the exponent of the first significant digit
+    while (!z.ziffern.empty() && z.ziffern.back() == '0')
+        z.ziffern.pop_back();
+    if (z.ziffern.empty())
+        return std::nullopt;
+    z.exponent = exponent - 1;
+    return z;
+}
 
-    // The first n significant digits, rounded half away from zero; e is
-    // raised when 9.99 becomes 10.0.
-    auto gerundet = [&](long long n, long long& e) {
-        std::string m = ziffern.substr(0, size_t(std::min<long long>(n, (long long)ziffern.size())));
-        m.resize(size_t(n), '0');
-        e = exponent;
-        if (size_t(n) < ziffern.size() && ziffern[size_t(n)] >= '5') {
-            plusEins(m);
-            if (m.size() > size_t(n)) {
-                m.pop_back();
-                ++e;
-            }
-        }
-        return m;
-    };
-
-    // Exponent form with as many digits as fit.
-    QString kurz;
-    long long kurzStellen = 1;
-    for (long long n = (long long)ziffern.size(); n >= 1; --n) {
-        long long e = 0;
-        std::string m = gerundet(n, e);
-        while (m.size() > 1 && m.back() == '0')
+// The first n significant digits of z, rounded half away from zero, and the
+// exponent of the first of them (one higher when 9.99 becomes 10.0).
+std::string gerundet(const Zahlteile& z, long long n, long long& e)
+{
+    std::string m = z.ziffern.substr(0, size_t(std::min<long long>(n, (long long)z.ziffern.size())));
+    m.resize(size_t(n), '0');
+    e = z.exponent;
+    if (size_t(n) < z.ziffern.size() && z.ziffern[size_t(n)] >= '5') {
+        plusEins(m);
+        if (m.size() > size_t(n)) {
             m.pop_back();
-        kurz = vorzeichen + QChar(u'0' + (m[0] - '0'));
-        if (m.size() > 1)
-            kurz += trenner + QString::fromLatin1(m.substr(1));
-        kurz += e < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
-        const long long betrag = e < 0 ? -e : e;
-        kurz += (betrag < 10 ? QStringLiteral("0") : QString()) + QString::number(betrag);
-        kurzStellen = (long long)m.size(); // the digits it shows
-        if (passt(kurz))
-            break;
-    }
-
-    // Plain decimals with fewer of them, where the whole part fits and they
-    // keep the number to at least as many digits as the exponent form shows.
-    if (!mitExponent && !vorTrenner) {
-        for (long long n = std::min<long long>((long long)ziffern.size(), 17); n >= kurzStellen; --n) {
-            long long e = 0;
-            const std::string m = gerundet(n, e);
-            const long long nachkomma = n - 1 - e;
-            if (nachkomma < 0)
-                break;
-            std::string ganz, bruch;
-            if (e >= 0) {
-                ganz = m.substr(0, size_t(e + 1));
-                bruch = m.substr(size_t(e + 1));
-            } else {
-                bruch = std::string(size_t(-e - 1), '0') + m;
-            }
-            while (!bruch.empty() && bruch.back() == '0')
-                bruch.pop_back();
-            if (ganz.empty() && (zifferVorTrenner || bruch.empty()))
-                ganz = "0";
-            QString schlicht = vorzeichen + QString::fromLatin1(ganz);
-            if (!bruch.empty())
-                schlicht += trenner + QString::fromLatin1(bruch);
-            if (passt(schlicht))
-                return schlicht;
+            ++e;
         }
     }
-    return kurz;
+    return m;
+}
+
+// z in exponent form to n significant digits ("-1.25E+07"), with the number
+// of digits it shows once the zeros at the end are left out.
+struct Exponentform {
+    QString text;
+    long long stellen = 1;
+};
+
+Exponentform exponentform(const Zahlteile& z, long long n)
+{
+    long long e = 0;
+    std::string m = gerundet(z, n, e);
+    while (m.size() > 1 && m.back() == '0')
+        m.pop_back();
+    Exponentform f;
+    f.text = z.vorzeichen + QChar(u'0' + (m[0] - '0'));
+    if (m.size() > 1)
+        f.text += z.trenner + QString::fromLatin1(m.substr(1));
+    f.text += e < 0 ? QStringLiteral("E-") : QStringLiteral("E+");
+    const long long betrag = e < 0 ? -e : e;
+    f.text += (betrag < 10 ? QStringLiteral("0") : QString()) + QString::number(betrag);
+    f.stellen = (long long)m.size();
+    return f;
+}
+
+// z in plain decimals to n significant digits; nothing where those digits
+// end before the separator (the whole part would change).
+std::optional<QString> dezimalform(const Zahlteile& z, long long n)
+{
+    long long e = 0;
+    const std::string m = gerundet(z, n, e);
+    if (n - 1 - e < 0)
+        return std::nullopt;
+    std::string ganz, bruch;
+    if (e >= 0) {
+        ganz = m.substr(0, size_t(e + 1));
+        bruch = m.substr(size_t(e + 1));
+    } else {
+        bruch = std::string(size_t(-e - 1), '0') + m;
+    }
+    while (!bruch.empty() && bruch.back() == '0')
+        bruch.pop_back();
+    if (ganz.empty() && (z.zifferVorTrenner || bruch.empty()))
+        ganz = "0";
+    QString text = z.vorzeichen + QString::fromLatin1(ganz);
+    if (!bruch.empty())
+        text += z.trenner + QString::fromLatin1(bruch);
+    return text;
+}
+
+// The form of z that passt takes: the exponent form with the most digits
+// that fits, or plain decimals (for a number written so) where they keep at
+// least as many digits. Where no form fits, the shortest of them and voll,
+// voll itself when none is shorter.
+QString kuerzesteForm(const QString& voll, const Zahlteile& z, const std::function<bool(const QString&)>& passt)
+{
+    QString kuerzeste = voll;
+    const auto merken = [&kuerzeste](const QString& t) {
+        if (t.size() < kuerzeste.size())
+            kuerzeste = t;
+    };
+    std::optional<Exponentform> passend;
+    for (long long n = (long long)z.ziffern.size(); n >= 1 && !passend; --n) {
+        Exponentform f = exponentform(z, n);
+        if (passt(f.text))
+            passend = std::move(f);
+        else
+            merken(f.text);
+    }
+    if (!z.mitExponent && z.mitTrenner) {
+        const long long wenigstens = passend ? passend->stellen : 1;
+        for (long long n = std::min((long long)z.ziffern.size(), unterscheidendeStellen); n >= wenigstens; --n) {
+            const std::optional<QString> d = dezimalform(z, n);
+            if (!d)
+                break;
+            if (passt(*d))
+                return *d;
+            merken(*d);
+        }
+    }
+    return passend ? passend->text : kuerzeste;
+}
+
+// A stretch of a text.
+struct Stueck {
+    qsizetype von, laenge;
+};
+
+// Where the numbers of a text stand: digits with a point or a comma and
+// digits, and an "E" after them only where digits follow it, with or
+// without a sign between ("2E+1", not the "E" of "2E+x" or "2EXP(x)").
+// Digits right after a letter belong to a name (x2, Text1), and a separator
+// right after a letter starts no number.
+std::vector<Stueck> zahlenImText(const QString& t)
+{
+    const auto ziffer = [&t](qsizetype k) { return k < t.size() && t[k] >= u'0' && t[k] <= u'9'; };
+    const auto trenner = [&t](qsizetype k) { return k < t.size() && (t[k] == u'.' || t[k] == u','); };
+    std::vector<Stueck> zahlen;
+    for (qsizetype i = 0; i < t.size();) {
+        if (!ziffer(i) && !(trenner(i) && ziffer(i + 1))) {
+            ++i;
+            continue;
+        }
+        if (i > 0 && t[i - 1].isLetter()) {
+            if (trenner(i))
+                ++i;
+            else
+                while (i < t.size() && t[i].isLetterOrNumber())
+                    ++i;
+            continue;
+        }
+        qsizetype k = i;
+        while (ziffer(k))
+            ++k;
+        if (trenner(k) && ziffer(k + 1))
+            for (++k; ziffer(k);)
+                ++k;
+        if (k < t.size() && (t[k] == u'E' || t[k] == u'e')) {
+            qsizetype e = k + 1;
+            if (e < t.size() && (t[e] == u'+' || t[e] == u'-'))
+                ++e;
+            if (ziffer(e))
+                for (k = e; ziffer(k);)
+                    ++k;
+        }
+        zahlen.push_back({i, k - i});
+        i = k;
+    }
+    return zahlen;
+}
+
+} // namespace
+
+QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
+{
+    if (passt(voll))
+        return voll;
+    const std::optional<Zahlteile> z = zahlZerlegen(voll);
+    return z ? kuerzesteForm(voll, *z, passt) : voll;
 }
 
 QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
 {
     if (passt(voll))
         return voll;
-    // The numbers of the text: digits with a point or a comma and digits,
-    // and an exponent "E" with its sign and digits.
-    struct Stueck {
-        qsizetype von, laenge;
-    };
-    std::vector<Stueck> zahlen;
-    for (qsizetype i = 0; i < voll.size();) {
-        const auto ziffer = [&](qsizetype k) { return k < voll.size() && voll[k] >= u'0' && voll[k] <= u'9'; };
-        const bool start = ziffer(i) || ((voll[i] == u'.' || voll[i] == u',') && ziffer(i + 1));
-        if (!start) {
-            ++i;
-            continue;
-        }
-        // Digits right after a letter belong to a name (x2, Text1).
-        if (i > 0 && voll[i - 1].isLetter()) {
-            while (i < voll.size() && voll[i].isLetterOrNumber())
-                ++i;
-            continue;
-        }
-        qsizetype k = i;
-        while (ziffer(k))
-            ++k;
-        if (k < voll.size() && (voll[k] == u'.' || voll[k] == u',') && ziffer(k + 1))
-            for (++k; ziffer(k);)
-                ++k;
-        if (k < voll.size() && (voll[k] == u'E' || voll[k] == u'e')) {
-            qsizetype e = k + 1;
-            if (e < voll.size() && (voll[e] == u'+' || voll[e] == u'-'))
-                ++e;
-            if (ziffer(e)) {
-                for (k = e; ziffer(k);)
-                    ++k;
-            }
-        }
-        zahlen.push_back({i, k - i});
-        i = k;
-    }
-    QString text = voll;
-    for (qsizetype hoechstens = 22; hoechstens >= 1; --hoechstens) {
-        // Each number at most this many characters long.
-        text.clear();
+    const std::vector<Stueck> zahlen = zahlenImText(voll);
+    QString kuerzester = voll;
+    for (qsizetype hoechstens = laengsteZahl; hoechstens >= 1; --hoechstens) {
+        // Each number at most this many characters long where it can be.
+        QString text;
         qsizetype bis = 0;
         for (const Stueck& z : zahlen) {
             text += voll.mid(bis, z.von - bis);
@@ -551,9 +630,11 @@ QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const 
         }
         text += voll.mid(bis);
         if (passt(text))
-            break;
+            return text;
+        if (text.size() < kuerzester.size())
+            kuerzester = std::move(text);
     }
-    return text;
+    return kuerzester;
 }
 
 double zahlLesenPunkt(std::string_view text)
@@ -616,7 +697,7 @@ double zahlLesenPunkt(std::string_view text)
             expNeg = text[j++] == '-';
         if (j < text.size() && istZiffer(text[j])) {
             for (; j < text.size() && istZiffer(text[j]); ++j)
-                if (exponent < 100000)
+                if (exponent < exponentGrenze)
                     exponent = exponent * 10 + (text[j] - '0');
             if (expNeg)
                 exponent = -exponent;

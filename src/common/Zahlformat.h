@@ -52,15 +52,21 @@ QString Landesform(double v);
 // a point or a comma, an optional exponent "E"), the same number in exponent
 // form with as many significant digits as passt allows, rounded half away
 // from zero, at least one ("-9.87654321098765E+299" -> "-9.8765E+299"); its
-// sign, its decimal separator and its exponent are kept. Any other text
-// (a message, a term) comes back as it is.
+// sign, its decimal separator and its exponent are kept. A number written in
+// plain decimals may stay so with fewer decimals where that keeps as many
+// digits. A number that fits in no form comes back in the shortest of its
+// forms, voll itself when none is shorter: never longer than voll. Any other
+// text (a message, a term) comes back as it is.
 QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
 // The same for the numbers inside a text such as a term: where the text does
 // not pass, every number in it longer than the digits allowed is written in
 // the shorter form of zahlKuerzen, with fewer digits until the text passes
-// (at least one each); signs, letters and operators stay as they stand. A
-// text that does not pass even so comes back in its shortest form.
+// (at least one each); signs, letters and operators stay as they stand. An
+// "E" after digits is an exponent only where digits follow it (a sign
+// between allowed), and digits right after a letter are part of a name. A
+// text that does not pass even so comes back in its shortest form, never
+// longer than voll.
 QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
 // Reads the leading number written with a decimal point: blanks skipped at

@@ -5,12 +5,20 @@
 #include "common/Zahlformat.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QToolTip>
 #include <QWidget>
+
+#include <optional>
 
 namespace kx {
 
@@ -35,6 +43,113 @@ private:
 // The whole text behind a shortened number, and the form shown for it.
 const char* const vollerTextName = "kxVollerText";
 const char* const gezeigterTextName = "kxGezeigterText";
+// Set once the control watches for its whole text being asked for.
+const char* const filterName = "kxGanzerTextFilter";
+
+QString feldText(const QWidget* feld)
+{
+    if (const auto* zeile = qobject_cast<const QLineEdit*>(feld))
+        return zeile->text();
+    if (const auto* label = qobject_cast<const QLabel*>(feld))
+        return label->text();
+    return {};
+}
+
+// The whole text of the result that feld shows shortened; nothing once it
+// shows anything else (typed by the user or written by the window itself).
+std::optional<QString> ganzerText(const QWidget* feld)
+{
+    const QVariant gezeigt = feld->property(gezeigterTextName);
+    if (gezeigt.isValid() && gezeigt.toString() == feldText(feld))
+        return feld->property(vollerTextName).toString();
+    return std::nullopt;
+}
+
+bool allesMarkiert(const QLineEdit* zeile)
+{
+    return zeile->hasSelectedText() && zeile->selectedText() == zeile->text();
+}
+
+// Copies or cuts the box's selection as kopierText gives it; as the box
+// does, nothing without a selection and no cutting from a box that cannot be
+// changed.
+void weitergeben(QLineEdit* zeile, bool ausschneiden)
+{
+    const QString text = kopierText(zeile);
+    if (text.isEmpty() || (ausschneiden && zeile->isReadOnly()))
+        return;
+    if (ausschneiden)
+        zeile->del();
+    QGuiApplication::clipboard()->setText(text);
+}
+
+// Keeps the whole number of a shortened result one step away: the tool tip
+// shows it, and copying or cutting all of a box's text, by key or by its
+// context menu, puts it on the clipboard instead of the shortened form.
+class GanzerTextFilter : public QObject {
+public:
+    explicit GanzerTextFilter(QWidget* feld) : QObject(feld) {}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* feld = static_cast<QWidget*>(o);
+        const std::optional<QString> ganz = ganzerText(feld);
+        if (!ganz)
+            return false;
+        auto* zeile = qobject_cast<QLineEdit*>(feld);
+        switch (e->type()) {
+        case QEvent::ToolTip:
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), *ganz, feld);
+            return true;
+        case QEvent::KeyPress: {
+            const auto* taste = static_cast<QKeyEvent*>(e);
+            const bool kopieren = taste->matches(QKeySequence::Copy);
+            if (!zeile || !allesMarkiert(zeile) || (!kopieren && !taste->matches(QKeySequence::Cut)))
+                return false;
+            weitergeben(zeile, !kopieren);
+            return true;
+        }
+        case QEvent::ContextMenu:
+            if (!zeile)
+                return false;
+            kontextmenue(zeile, static_cast<QContextMenuEvent*>(e)->globalPos());
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The box's own menu, its "copy" and "cut" going through weitergeben.
+    static void kontextmenue(QLineEdit* zeile, const QPoint& wo)
+    {
+        QMenu* menue = zeile->createStandardContextMenu();
+        menue->setAttribute(Qt::WA_DeleteOnClose);
+        for (QAction* a : menue->actions()) {
+            // The entries as the box names them, without their keys.
+            const QString eintrag = a->text().section(u'\t', 0, 0);
+            const bool kopieren = eintrag == QLineEdit::tr("&Copy");
+            if (!kopieren && eintrag != QLineEdit::tr("Cu&t"))
+                continue;
+            QObject::disconnect(a, &QAction::triggered, zeile, nullptr);
+            QObject::connect(a, &QAction::triggered, zeile, [zeile, kopieren] { weitergeben(zeile, !kopieren); });
+        }
+        menue->popup(wo);
+    }
+};
+
+// Remembers the whole text behind what feld now shows, and makes it reachable.
+void ganzenTextMerken(QWidget* feld, const QString& text, const QString& gezeigt)
+{
+    const bool gekuerzt = gezeigt != text;
+    feld->setProperty(vollerTextName, gekuerzt ? QVariant(text) : QVariant());
+    feld->setProperty(gezeigterTextName, gekuerzt ? QVariant(gezeigt) : QVariant());
+    if (gekuerzt && !feld->property(filterName).toBool()) {
+        feld->installEventFilter(new GanzerTextFilter(feld));
+        feld->setProperty(filterName, true);
+    }
+}
 
 // A number text that fits breite pixels in the control's font.
 QString passendeZahl(const QWidget* w, const QString& text, int breite)
@@ -90,8 +205,7 @@ void ergebnisSetzen(QLineEdit* feld, const QString& text)
     const QString gezeigt = passendeZahl(feld, text, textRaum(feld));
     // Kept before the text changes: a window that reacts to the change
     // reads the whole number already.
-    feld->setProperty(vollerTextName, gezeigt == text ? QVariant() : QVariant(text));
-    feld->setProperty(gezeigterTextName, gezeigt == text ? QVariant() : QVariant(gezeigt));
+    ganzenTextMerken(feld, text, gezeigt);
     feld->setText(gezeigt);
     feld->setCursorPosition(0);
 }
@@ -101,17 +215,31 @@ void ergebnisSetzen(QLabel* feld, const QString& text)
     if (!feld)
         return;
     const int rand = feld->margin() + (feld->indent() > 0 ? feld->indent() : 0);
-    feld->setText(passendeZahl(feld, text, feld->contentsRect().width() - 2 * rand));
+    const QString gezeigt = passendeZahl(feld, text, feld->contentsRect().width() - 2 * rand);
+    ganzenTextMerken(feld, text, gezeigt);
+    feld->setText(gezeigt);
 }
 
 QString ergebnisLesen(const QLineEdit* feld)
 {
     if (!feld)
         return {};
-    const QVariant gezeigt = feld->property(gezeigterTextName);
-    if (gezeigt.isValid() && gezeigt.toString() == feld->text())
-        return feld->property(vollerTextName).toString();
-    return feld->text();
+    return ganzerText(feld).value_or(feld->text());
+}
+
+QString ergebnisLesen(const QLabel* feld)
+{
+    if (!feld)
+        return {};
+    return ganzerText(feld).value_or(feld->text());
+}
+
+QString kopierText(const QLineEdit* feld)
+{
+    if (!feld)
+        return {};
+    const std::optional<QString> ganz = allesMarkiert(feld) ? ganzerText(feld) : std::nullopt;
+    return ganz.value_or(feld->selectedText());
 }
 
 } // namespace kx

@@ -16,13 +16,22 @@ void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
 // Writes a result into a single-line box with the cursor at its start. A
 // number wider than the box is shown shorter as the same number (exponent
 // form, fewer digits: zahlKuerzen), and so are the numbers of a wider term
-// (zahlenImTextKuerzen); ergebnisLesen still gives all of it.
+// (zahlenImTextKuerzen). While the box shows that shorter form, the whole
+// text is one step away: the box's tool tip shows it, copying or cutting all
+// of the box's text (by key or by its context menu) puts it on the
+// clipboard, and ergebnisLesen gives it.
 void ergebnisSetzen(QLineEdit* feld, const QString& text);
-// The same for a label, within its contents rectangle.
+// The same for a label, within its contents rectangle: its tool tip shows
+// the whole text, and ergebnisLesen gives it.
 void ergebnisSetzen(QLabel* feld, const QString& text);
-// What a box holds for reading back: the whole number that ergebnisSetzen
-// wrote, as long as the box still shows its shorter form; else the text.
+// What a box or a label holds for reading back: the whole text that
+// ergebnisSetzen wrote, as long as it still shows its shorter form; else
+// its text.
 QString ergebnisLesen(const QLineEdit* feld);
+QString ergebnisLesen(const QLabel* feld);
+// What copying the box's selection gives: the whole text of a shortened
+// result where all of it is selected, else the text selected.
+QString kopierText(const QLineEdit* feld);
 // The width a box leaves for its text, the frame and the inner margins off.
 int textRaum(const QLineEdit* feld);
 

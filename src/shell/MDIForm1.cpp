@@ -3,6 +3,7 @@
 #include "shell/Rueckfrage.h"
 
 #include "shell/Befehle.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Hauptmenue.h"
@@ -554,7 +555,7 @@ void MDIForm1::kopieren()
     QString auswahl;
     bool istText = true;
     if (QLineEdit* le = zeilenfeld(f))
-        auswahl = le->selectedText();
+        auswahl = kopierText(le);
     else if (QTextEdit* te = textfeld(f))
         auswahl = auswahlText(te->textCursor());
     else if (QPlainTextEdit* pe = klartextfeld(f))

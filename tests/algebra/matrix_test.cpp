@@ -3,6 +3,7 @@
 #include "algebra/Matrix.h"
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
+#include "ergebnisfeld_hilfe.h"
 
 #include <QFile>
 #include <QLabel>
@@ -229,6 +230,31 @@ TEST_F(MatrixTest, UeberlaufInSummeDifferenzProduktQuotient)
     fenster->summeBilden();
     EXPECT_EQ(fenster->label18()->text(), QString());
     EXPECT_EQ(zeile(3, 1), QStringList({"3,0", "0,0"}));
+}
+
+// A product wider than its box is shown shorter; the whole number is in the
+// box's tool tip and is what copying the box gives.
+TEST_F(MatrixTest, GekuerztesProduktGanzImTooltipUndBeimKopieren)
+{
+    fenster->show();
+    fenster->hscroll1()->setValue(2);
+    eingeben(1, {{"123456789012345", "0"}, {"0", "1"}});
+    eingeben(2, {{"-123456789012345", "0"}, {"0", "1"}});
+    fenster->command(11)->click();
+
+    QLineEdit* produkt = fenster->feld(3, 1, 1);
+    const QString ganz = QStringLiteral("-15241578753238700000000000000,0");
+    EXPECT_LT(produkt->text().size(), ganz.size());
+    EXPECT_EQ(kxtest::tooltipUeber(produkt), ganz);
+    EXPECT_EQ(kxtest::allesKopieren(produkt), ganz);
+    QGuiApplication::clipboard()->clear();
+    produkt->selectAll();
+    EXPECT_TRUE(kxtest::kontextmenueWaehlen(produkt, QLineEdit::tr("&Copy")));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ganz);
+
+    // A result that fits shows no tool tip of its own.
+    EXPECT_EQ(fenster->feld(3, 2, 2)->text(), QStringLiteral("1,0"));
+    EXPECT_EQ(kxtest::tooltipUeber(fenster->feld(3, 2, 2)), std::nullopt);
 }
 
 TEST_F(MatrixTest, InverseZehnMalZehn)

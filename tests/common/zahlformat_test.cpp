@@ -350,12 +350,39 @@ TEST(Zahlformat, ZahlKuerzenSagtDieselbeZahlKuerzer)
         {"nicht definiert", 5, "nicht definiert"},
         {"3+4i", 2, "3+4i"},
         {"0.00000000", 4, "0.00000000"},
+        // Where no form fits: the shortest of them, the text itself where
+        // every other form is longer.
+        {"-0.5", 2, "-0.5"},
+        {"12", 1, "12"},
+        {"9.5", 1, "9.5"},                             // rounded up, 1E+01 is longer
+        {"2E+1", 3, "2E+1"},
+        {"0.123456789", 2, "0.1"},                     // plain decimals shorter than 1E-01
+        {"-123456789", 4, "-1E+08"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.voll) + " in " + std::to_string(f.zeichen));
         const int zeichen = f.zeichen;
         EXPECT_EQ(kx::zahlKuerzen(QString::fromLatin1(f.voll), [zeichen](const QString& t) { return t.size() <= zeichen; }),
                   QString::fromLatin1(f.kurz));
+    }
+}
+
+// However narrow the room, a shortened number or term is never longer than
+// the text given.
+TEST(Zahlformat, GekuerztNieLaengerAlsGegeben)
+{
+    const char* const texte[] = {
+        "-0.5", "9.5", "99.96", "-0,000123", " .333333333333333", "2E+1", "-9.99E+99", "123456789012345",
+        "0.000000000001", "y = 2E+1-0.5x", "y = -9.5x^2+99.96", "(3.14159265358979 ; 2.71828182845905)",
+    };
+    for (const char* t : texte) {
+        const QString voll = QString::fromLatin1(t);
+        for (qsizetype raum = 0; raum <= voll.size(); ++raum) {
+            SCOPED_TRACE(std::string(t) + " in " + std::to_string(raum));
+            const auto passt = [raum](const QString& k) { return k.size() <= raum; };
+            EXPECT_LE(kx::zahlKuerzen(voll, passt).size(), voll.size());
+            EXPECT_LE(kx::zahlenImTextKuerzen(voll, passt).size(), voll.size());
+        }
     }
 }
 
@@ -376,6 +403,15 @@ TEST(Zahlformat, ZahlenImTextKuerzenLaesstDenTermStehen)
         {" .000000000000001x^1+2", 12, " 1E-15x^1+2"},
         {"(3.14159265358979 ; 2.71828182845905)", 16, "(3.142 ; 2.718)"},
         {"x2+Text1234567890123", 5, "x2+Text1234567890123"}, // digits of names stay
+        // A number that fits in no form keeps its own where that is shortest.
+        {"y = 2E+1", 6, "y = 2E+1"},
+        {"y = 2E+1-0.5x", 8, "y = 2E+1-0.5x"},
+        // An "E" that digits do not follow is a letter of the term.
+        {"y = 123456789E+x", 12, "y = 1E+08E+x"},
+        {"y = 123456789exp(x)", 15, "y = 1E+08exp(x)"},
+        // A separator right after a letter starts no number; the digits
+        // after it are one.
+        {"(x,1234567)", 9, "(x,1E+06)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.voll) + " in " + std::to_string(f.zeichen));

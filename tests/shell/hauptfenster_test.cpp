@@ -4,6 +4,7 @@
 #include "hauptfenster_hilfe.h"
 
 #include "common/Arbeitsordner.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Profil.h"
 
 #include <QApplication>
@@ -363,6 +364,9 @@ protected:
 
 TEST_F(ZwischenablageTest, KopierenNimmtWasDasFeldHergibt)
 {
+    // Wider than any box of the window.
+    static const std::string langeZahlText = "-" + std::string(400, '7');
+    static const char* const langeZahl = langeZahlText.c_str();
     struct Fall {
         const char* wie;
         std::function<void(ZwischenablageTest&)> vorbereiten;
@@ -378,6 +382,14 @@ TEST_F(ZwischenablageTest, KopierenNimmtWasDasFeldHergibt)
              z->setFocus();
          },
          "2+3", false},
+        {"result shown shorter, all of it selected: the whole number",
+         [](ZwischenablageTest& t) {
+             auto* z = t.feld<QLineEdit>("Text1");
+             ergebnisSetzen(z, QString::fromLatin1(langeZahl));
+             z->selectAll();
+             z->setFocus();
+         },
+         langeZahl, false},
         {"empty selection: hint, clipboard kept",
          [](ZwischenablageTest& t) {
              auto* z = t.feld<QLineEdit>("Text1");
