@@ -860,7 +860,7 @@ TEST_F(FraktalmTest, BitmapSpeichernFragtVorDemUeberschreiben)
     feld->speichern();
     ASSERT_EQ(meldungen_.size(), 1);
     EXPECT_EQ(meldungen_[0],
-              QStringLiteral("Die Datei bild.bmp existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
+              QStringLiteral("Die Datei bild.bmp existiert bereits. Wollen Sie die bestehende Datei überschreiben?"));
     EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
 }
 

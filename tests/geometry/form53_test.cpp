@@ -264,7 +264,7 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     ASSERT_EQ(boxen_.size(), 1u);
     EXPECT_EQ(boxen_[0].titel, QStringLiteral("Datei überschreiben"));
     EXPECT_EQ(boxen_[0].text,
-              QStringLiteral("Die Datei test.kst existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
+              QStringLiteral("Die Datei test.kst existiert bereits. Wollen Sie die bestehende Datei überschreiben?"));
     EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
 
     // Load, save again: the same bytes.

@@ -404,7 +404,7 @@ TEST_F(SpeichneuTest, UeberschreibenNurNachJa)
         s.findChild<QPushButton*>(f.knopf)->click();
         ASSERT_EQ(fragen.size(), 1);
         EXPECT_EQ(fragen[0], QString("Datei überschreiben|Die Datei ") + f.name
-                                 + " existiert bereits.Wollen Sie die bestehende Datei überschreiben?");
+                                 + " existiert bereits. Wollen Sie die bestehende Datei überschreiben?");
         EXPECT_EQ(inhalt(ordner.datei(f.datei)), "alt");
 
         antwort = true;
