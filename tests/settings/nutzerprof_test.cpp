@@ -665,6 +665,9 @@ TEST_F(NutzerprofTest, BeschaedigterPasswortEintragWirdGenanntUndBehoben)
         {"zehn Millionen Durchlaeufe", teile[0] + "$10000000$" + teile[2] + "$" + teile[3], "geheim", true},
         {"Schluessel fehlt", teile[0] + "$" + teile[1] + "$" + teile[2], "geheim", true},
         {"Salz kein Base64", teile[0] + "$" + teile[1] + "$!!$" + teile[3], "", true},
+        {"Praefix vertippt", "pbkdf2-sha265$" + teile[1] + "$" + teile[2] + "$" + teile[3], "geheim", true},
+        {"Praefix in Grossbuchstaben", "PBKDF2-SHA256$" + teile[1] + "$" + teile[2] + "$" + teile[3], "geheim", true},
+        {"Zeile im Praefix abgeschnitten", "pbkdf2-sha", "pbkdf2-sha", true},
         {"heil, falsches Passwort", sicher, "geheimx", false},
     };
     for (const auto& f : faelle) {
