@@ -481,3 +481,24 @@ TEST_F(Brett, RiesigerGepunkteterKreisLaedt)
     }
     EXPECT_GT(wechsel, 100);
 }
+
+// No name before the extension the board adds, for each kind of file: the
+// user is asked for a name, and nothing is written.
+TEST_F(Brett, OhneNamenWirdNachDemNamenGefragt)
+{
+    f_->knopf(2)->click();
+    ziehen({1, 1}, {4, 5});
+    for (const int art : {3, 5, 4}) {
+        f_->option(art)->setChecked(true);
+        for (const char* n : {"", "   ", ".kst", "  .svg"}) {
+            SCOPED_TRACE(std::to_string(art) + " '" + n + "'");
+            boxen_.clear();
+            f_->text7()->setText(QString::fromLatin1(n));
+            f_->knopf(11)->click();
+            ASSERT_EQ(boxen_.size(), 1u);
+            EXPECT_EQ(boxen_[0].titel, QStringLiteral("Speichern"));
+            EXPECT_EQ(boxen_[0].text, QStringLiteral("Bitte geben Sie einen Dateinamen ein."));
+        }
+    }
+    EXPECT_TRUE(QDir(ordner_.pfad()).entryList({"*.kst", "*.svg", "*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}
