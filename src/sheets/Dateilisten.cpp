@@ -214,10 +214,11 @@ void Dateilisten::ordnerInSicht()
     // list comes into view up to its end; one wider than the list from its
     // start, with its parent's branch beside it.
     QScrollBar* quer = verzeichnis_->horizontalScrollBar();
-    const QRect name = verzeichnis_->visualRect(hier);
-    const int anfang = quer->value() + name.left() - verzeichnis_->indentation();
-    const int ende = quer->value() + name.left() + verzeichnis_->sizeHintForIndex(hier).width();
-    quer->setValue(std::clamp(ende - verzeichnis_->viewport()->width(), 0, std::max(anfang, 0)));
+    const int anfang = quer->value() + verzeichnis_->visualRect(hier).left();
+    const int breite = verzeichnis_->sizeHintForIndex(hier).width();
+    const int sicht = verzeichnis_->viewport()->width();
+    quer->setValue(breite > sicht ? std::max(anfang - verzeichnis_->indentation(), 0)
+                                  : std::max(anfang + breite - sicht, 0));
 }
 
 Dateilisten::Spalten Dateilisten::anordnen(QBoxLayout* zeile, const std::array<const char*, 4>& labelNamen)

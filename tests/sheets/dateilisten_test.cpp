@@ -22,6 +22,13 @@ struct Lage {
     int quer = 0;    // sideways scrolling
 };
 
+// True once the folder in the chosen one is listed below it.
+bool innenGeladen(const Dateilisten& l)
+{
+    QTreeView* baum = l.verzeichnis();
+    return baum->model()->rowCount(baum->currentIndex()) > 0;
+}
+
 Lage lage(const Dateilisten& l)
 {
     QTreeView* baum = l.verzeichnis();
@@ -34,9 +41,10 @@ Lage lage(const Dateilisten& l)
 } // namespace
 
 // The folder list scrolls sideways only as far as the chosen folder's name
-// needs: where its name fits, the folders beside and above it keep the
-// starts of their names in view; a name ending beyond the list is shown up
-// to its end and no further; one wider than the list from its start.
+// needs, however wide the rest of the column: where its name fits, the
+// folders beside and above it keep the starts of their names in view; a
+// name ending beyond the list is shown up to its end and no further; one
+// wider than the list from its start.
 TEST(Dateilisten, OrdnerlisteRolltNurSoWeitWieDerNameBraucht)
 {
     QTemporaryDir tmp;
@@ -44,6 +52,9 @@ TEST(Dateilisten, OrdnerlisteRolltNurSoWeitWieDerNameBraucht)
         QDir::cleanPath(tmp.path() + QStringLiteral("/geo/lesson/Kurvendiskussion Oberstufe"));
     ASSERT_TRUE(QDir().mkpath(ordner));
     ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/geo/lesson/a")));
+    // A folder in the chosen one, shown below it, makes the column wider
+    // than the chosen name needs.
+    ASSERT_TRUE(QDir().mkpath(ordner + QStringLiteral("/Aufgaben zur Kurvendiskussion mit ausführlichen Lösungen")));
     ASSERT_TRUE(QDir().mkpath(tmp.path() + QStringLiteral("/geo/zweite Stunde")));
 
     // The place the name takes at the list's start, measured in a list wide
@@ -56,7 +67,7 @@ TEST(Dateilisten, OrdnerlisteRolltNurSoWeitWieDerNameBraucht)
         fenster.resize(4000, 300);
         fenster.show();
         ASSERT_TRUE(l.setzeOrdner(ordner));
-        ASSERT_TRUE(kxtest::warteBis([&] { return lage(l).rechts > lage(l).links; }));
+        ASSERT_TRUE(kxtest::warteBis([&] { return innenGeladen(l) && lage(l).rechts > lage(l).links; }));
         weit = lage(l);
         ASSERT_EQ(weit.quer, 0);
     }
@@ -66,7 +77,7 @@ TEST(Dateilisten, OrdnerlisteRolltNurSoWeitWieDerNameBraucht)
         const char* fall;
         int breite;  // width of the list
     } faelle[] = {
-        {"die Spalte passt", weit.rechts + 60},
+        {"der Name passt in die Liste", weit.rechts + 60},
         {"der Name endet knapp hinter der Liste", weit.rechts - 25},
         {"der Name endet weit hinter der Liste", name + 60},
         {"der Name ist breiter als die Liste", name - 30},
@@ -84,7 +95,7 @@ TEST(Dateilisten, OrdnerlisteRolltNurSoWeitWieDerNameBraucht)
         // its end to the list's edge, or, wider than the list, from its start.
         auto richtig = [&] {
             const Lage j = lage(l);
-            if (j.rechts <= j.links)
+            if (!innenGeladen(l) || j.rechts <= j.links)
                 return false;
             if (j.rechts - j.links > j.sicht)
                 return j.links == einzug;
