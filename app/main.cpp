@@ -1,5 +1,6 @@
 #include "Fensteranmeldung.h"
 #include "common/Arbeitsordner.h"
+#include "shell/Feldgrenze.h"
 #include "shell/MDIForm1.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/Rueckfrage.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
     kx::oberflaechenschriftSetzen();
+    kx::feldgrenzeWachen();
     // The user interface starts in German. The program labels the buttons of
     // its own boxes itself; Qt's remaining texts follow the chosen language
     // (German when Qt's translations are installed).

@@ -65,9 +65,12 @@ void Systemdateifeld::dateilisteFuellen()
 
 QString Systemdateifeld::genannterPfad() const
 {
+    // The name is judged as typed: an empty box would otherwise save a file
+    // named by its extension alone, which no file list shows.
     const QString name = systemdateiName(speicher_->text(), endung_);
-    if (!einzelnerName(name)) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englischeOberflaeche());
+    const QString stamm = name.chopped(endung_.size());
+    if (stamm.trimmed().isEmpty() || !einzelnerName(name)) {
+        const Dateimeldung m = ungueltigerNameMeldung(stamm, name, englischeOberflaeche());
         warnen(const_cast<Systemdateifeld*>(this), m.titel, m.text);
         return {};
     }

@@ -7,6 +7,11 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 namespace kx {
 
 QString arbeitsordner()
@@ -78,11 +83,21 @@ int DateiVorhanden(const QString& pfad)
 {
     if (pfad.isEmpty() || QFileInfo(pfad).isDir())
         return 0;
+#ifdef Q_OS_UNIX
+    // Opened without waiting: a pipe of that name would keep the question
+    // waiting for a writer.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    ::close(fd);
+    return 1;
+#else
     QFile f(pfad);
     if (!f.open(QIODevice::ReadOnly))
         return 0;
     f.close();
     return 1;
+#endif
 }
 
 } // namespace kx

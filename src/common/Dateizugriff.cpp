@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -139,20 +140,50 @@ private:
 
 Dateigrund oeffnenZumLesen(QFile& f)
 {
-    // Looked at before opening: opening a pipe waits until someone writes
-    // into it, and a folder opens on some systems.
+#ifdef Q_OS_UNIX
+    // Opened without waiting (a pipe would wait for a writer) and judged by
+    // what was opened: a look at the path before opening could meet another
+    // file than the one the open then finds there.
+    const int fd = ::open(QFile::encodeName(f.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        switch (errno) {
+        case ENOENT:
+        case ENOTDIR:
+            return Dateigrund::DateiFehlt;
+        case EACCES:
+        case EPERM:
+            return Dateigrund::KeineLeseberechtigung;
+        case EISDIR:
+            return Dateigrund::OrdnerStattDatei;
+        default:
+            return Dateigrund::LesefehlerAnderer;
+        }
+    }
+    struct stat st {};
+    Dateigrund art = Dateigrund::Keiner;
+    if (::fstat(fd, &st) != 0)
+        art = Dateigrund::LesefehlerAnderer;
+    else if (S_ISDIR(st.st_mode))
+        art = Dateigrund::OrdnerStattDatei;
+    else if (!S_ISREG(st.st_mode))
+        art = Dateigrund::KeineGewoehnlicheDatei;
+    // An ordinary file is read as usual, waiting for the disk where it must.
+    else if (const int schalter = ::fcntl(fd, F_GETFL); schalter < 0 || ::fcntl(fd, F_SETFL, schalter & ~O_NONBLOCK) < 0)
+        art = Dateigrund::LesefehlerAnderer;
+    else if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        art = Dateigrund::LesefehlerAnderer;
+    else
+        return Dateigrund::Keiner;
+    ::close(fd);
+    return art;
+#else
+    // Looked at before opening: a folder opens on some systems.
     const QFileInfo fi(f.fileName());
     if (fi.exists()) {
         if (fi.isDir())
             return Dateigrund::OrdnerStattDatei;
-#ifdef Q_OS_UNIX
-        struct stat st {};
-        if (::stat(QFile::encodeName(fi.absoluteFilePath()).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-            return Dateigrund::KeineGewoehnlicheDatei;
-#else
         if (!fi.isFile())
             return Dateigrund::KeineGewoehnlicheDatei;
-#endif
     }
     if (f.open(QIODevice::ReadOnly))
         return Dateigrund::Keiner;
@@ -161,6 +192,7 @@ Dateigrund oeffnenZumLesen(QFile& f)
     if (!fi.isReadable())
         return Dateigrund::KeineLeseberechtigung;
     return Dateigrund::LesefehlerAnderer;
+#endif
 }
 
 bool nurLeer(const std::string& zeile)
@@ -422,7 +454,7 @@ bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Datei
     if (!frage)
         return false;
     return frage(QStringLiteral("Datei überschreiben"),
-                 QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits.")
+                 QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits. ")
                      + QStringLiteral("Wollen Sie die bestehende Datei überschreiben?"));
 }
 

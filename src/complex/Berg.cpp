@@ -377,7 +377,7 @@ void Berg::dateiSpeichern()
     const QString name = text.section(QLatin1Char('.'), 0, 0) + QLatin1String(bmp ? ".bmp" : ".drt");
     const bool englisch = englischeOberflaeche();
     if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(text.section(QLatin1Char('.'), 0, 0), name, englisch);
         warnen(this, m.titel, m.text);
         return;
     }

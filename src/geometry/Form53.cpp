@@ -1194,7 +1194,7 @@ void Form53::speichern()
                                                        : QStringLiteral(".kst");
     const QString name = stamm + endung;
     if (stamm.trimmed().isEmpty() || !einzelnerName(name)) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(stamm, name, englisch);
         melden(m.titel, m.text);
         return;
     }

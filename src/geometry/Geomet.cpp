@@ -708,7 +708,7 @@ void Geomet::speichern()
     const QString stamm = dateistamm();
     const QString name = stamm + (bitmap ? QStringLiteral(".bmp") : QStringLiteral(".geo"));
     if (stamm.trimmed().isEmpty() || !einzelnerName(name)) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(stamm, name, englisch);
         warnen(this, m.titel, m.text);
         return;
     }

@@ -278,7 +278,7 @@ void DreiD::dateiSpeichern()
     const QString name = stammMit(text, bmp ? ".bmp" : svg ? ".svg" : ".drt");
     const bool englisch = englischeOberflaeche();
     if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(text.section(QLatin1Char('.'), 0, 0), name, englisch);
         dateiMelden(m.titel, m.text);
         return;
     }

@@ -210,7 +210,7 @@ void Modelleditor::dateiSpeichern()
     }
     const QString name = text.section(QLatin1Char('.'), 0, 0) + (bmp ? ".bmp" : svg ? ".svg" : ".drt");
     if (!einzelnerName(text.section(QLatin1Char('.'), 0, 0))) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(text.section(QLatin1Char('.'), 0, 0), name, englisch);
         warnen(this, m.titel, m.text);
         return;
     }

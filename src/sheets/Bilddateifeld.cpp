@@ -104,7 +104,7 @@ void Bilddateifeld::speichern()
     const QString stamm = namensfeld()->text().section(QLatin1Char('.'), 0, 0);
     const bool englisch = englischeOberflaeche();
     if (stamm.trimmed().isEmpty() || hatPlatzhalter(stamm) || stamm.contains(QLatin1Char('/'))) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englisch);
+        const Dateimeldung m = ungueltigerNameMeldung(stamm, name, englisch);
         melden(m.titel, m.text);
         return;
     }

@@ -48,6 +48,11 @@ Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch)
                                                               "Dateinamen ein.")};
 }
 
+Dateimeldung ungueltigerNameMeldung(const QString& getippt, const QString& name, bool englisch)
+{
+    return ungueltigerNameMeldung(getippt.trimmed().isEmpty() ? QString() : name, englisch);
+}
+
 Dateimeldung loeschenFehlerMeldung(const QString& name, bool englisch)
 {
     if (englisch)

@@ -30,6 +30,11 @@ Dateimeldung ladenFehlerMeldung(const QString& name, const QString& grund, bool 
 // A name that names no single file (with a wildcard, a path); for an empty
 // or blank name, the request to enter one.
 Dateimeldung ungueltigerNameMeldung(const QString& name, bool englisch);
+// The same where the window adds an extension to what was typed: getippt is
+// the name before the extension is added, name the file's name with it. The
+// typed name is judged, so that an empty or blank one is asked for again
+// rather than named as ".kst".
+Dateimeldung ungueltigerNameMeldung(const QString& getippt, const QString& name, bool englisch);
 // A file could not be deleted.
 Dateimeldung loeschenFehlerMeldung(const QString& name, bool englisch);
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include <algorithm>
 #include <utility>
 
 namespace kx {
@@ -206,12 +207,18 @@ void Dateilisten::ordnerInSicht()
     if (!hier.isValid())
         return;
     verzeichnis_->scrollTo(hier, QAbstractItemView::PositionAtCenter);
-    // Sideways, the chosen folder's name comes into view from its start (the
-    // view centres the whole column, which for a deep folder shows its
-    // parents only), with its parent's branch beside it.
+    // Sideways only as far as the chosen folder's name needs (the view would
+    // centre the whole column, which for a deep folder shows its parents
+    // only): where the column fits, not at all, so that the folders beside
+    // and above show their names from the start; a name that ends beyond the
+    // list comes into view up to its end; one wider than the list from its
+    // start, with its parent's branch beside it.
     QScrollBar* quer = verzeichnis_->horizontalScrollBar();
-    const int links = verzeichnis_->visualRect(hier).left() - verzeichnis_->indentation();
-    quer->setValue(quer->value() + links);
+    const int anfang = quer->value() + verzeichnis_->visualRect(hier).left();
+    const int breite = verzeichnis_->sizeHintForIndex(hier).width();
+    const int sicht = verzeichnis_->viewport()->width();
+    quer->setValue(breite > sicht ? std::max(anfang - verzeichnis_->indentation(), 0)
+                                  : std::max(anfang + breite - sicht, 0));
 }
 
 Dateilisten::Spalten Dateilisten::anordnen(QBoxLayout* zeile, const std::array<const char*, 4>& labelNamen)

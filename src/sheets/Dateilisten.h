@@ -61,7 +61,8 @@ public:
     };
     Spalten anordnen(QBoxLayout* zeile, const std::array<const char*, 4>& labelNamen);
 
-    // Scrolls the folder tree so that the chosen folder stands in the middle.
+    // Scrolls the folder tree so that the chosen folder stands in the middle,
+    // and sideways only as far as its name needs to be seen.
     void ordnerInSicht();
 
 protected:

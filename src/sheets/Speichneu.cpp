@@ -490,7 +490,7 @@ bool Speichneu::nameZumSchreibenGueltig(Reiter r)
     // A name with a folder in it would write outside the listed folder.
     if (einzelnerName(roh) && !hatPlatzhalter(name) && !name.startsWith(QLatin1Char('.')))
         return true;
-    const Dateimeldung m = ungueltigerNameMeldung(name, englisch());
+    const Dateimeldung m = ungueltigerNameMeldung(roh, name, englisch());
     melden(QMessageBox::Warning, m.titel, m.text);
     return false;
 }
@@ -550,7 +550,7 @@ void Speichneu::internLaden()
         return;
     // Only a file of the listed folder is loaded.
     if (!einzelnerName(namensfeld(Intern)->text())) {
-        const Dateimeldung m = ungueltigerNameMeldung(dateiname(Intern), englisch());
+        const Dateimeldung m = ungueltigerNameMeldung(namensfeld(Intern)->text(), dateiname(Intern), englisch());
         melden(QMessageBox::Warning, m.titel, m.text);
         return;
     }

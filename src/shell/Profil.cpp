@@ -595,7 +595,24 @@ QString passwortSchuetzen(const QString& passwort)
 
 bool passwortGeschuetzt(const QString& eintrag)
 {
-    return eintrag.startsWith(QLatin1String(passwortPraefix));
+    // Besides the safe form itself, what a damaged one looks like: its
+    // prefix in other letters' case or with a letter changed, the line cut
+    // inside the prefix, or the parts' separators around an iteration count
+    // after some other start. Taken for an older plain password, such an
+    // item would be compared with the entry as text, and the next write
+    // would make the damaged text the password.
+    const QLatin1String praefix(passwortPraefix);
+    if (eintrag.startsWith(praefix.left(6), Qt::CaseInsensitive))
+        return true;
+    if (eintrag.size() >= 4 && praefix.startsWith(eintrag, Qt::CaseInsensitive))
+        return true;
+    const QStringList teile = eintrag.split(QLatin1Char('$'));
+    if (teile.size() < 3 || teile[1].isEmpty())
+        return false;
+    for (const QChar c : teile[1])
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
 }
 
 QString passwortEintrag(const QString& wert)
@@ -610,6 +627,8 @@ Passwortbefund passwortPruefung(const QString& eingabe, const QString& eintrag)
     const auto befund = [](bool gleich) { return gleich ? Passwortbefund::Passt : Passwortbefund::Falsch; };
     if (!passwortGeschuetzt(eintrag))
         return befund(gleichInKonstanterZeit(passwortBytes(eingabe), passwortBytes(eintrag)));
+    if (!eintrag.startsWith(QLatin1String(passwortPraefix)))
+        return Passwortbefund::Beschaedigt;
     const QStringList teile = eintrag.mid(int(qstrlen(passwortPraefix))).split(QLatin1Char('$'));
     if (teile.size() != 3)
         return Passwortbefund::Beschaedigt;

@@ -65,8 +65,9 @@ void standardProfilSetzen(ShellZustand& z = shellZustand());
 // "pbkdf2-sha256$", the iteration count, "$", a random 16-byte salt, "$" and
 // the 32-byte key derived with PBKDF2-HMAC-SHA-256 from the UTF-8 of the
 // upper-cased password (so the check ignores case), salt and key in Base64.
-// A non-empty item without that prefix is a plain-text password of an older
-// profile: it still unlocks, and the next write stores it in the safe form.
+// A non-empty item that does not look like that form is a plain-text
+// password of an older profile: it still unlocks, and the next write stores
+// it in the safe form.
 // An empty item stays empty and is matched by an empty entry.
 inline constexpr const char* passwortPraefix = "pbkdf2-sha256$";
 inline constexpr int passwortIterationen = 100000;
@@ -75,7 +76,9 @@ inline constexpr int passwortIterationen = 100000;
 QByteArray pbkdf2Sha256(const QByteArray& passwort, const QByteArray& salz, int iterationen, int laenge);
 // The safe form of a password typed by the user, with a fresh salt; "" for "".
 QString passwortSchuetzen(const QString& passwort);
-// True when the item holds the safe form (it begins with the prefix).
+// True when the item holds the safe form or what a damaged one looks like
+// (it begins like the prefix in any case, or is the prefix cut, or has the
+// separators around a count), so that it is never taken for plain text.
 bool passwortGeschuetzt(const QString& eintrag);
 // What item 195 holds for the value: "" and a safe form as they are, a
 // plain-text password in the safe form.

@@ -4,6 +4,7 @@
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -371,3 +372,18 @@ TEST_F(Form35Test, NamenOhneEinzelneDateiWerdenGemeldet)
 }
 
 } // namespace
+
+// No name before the extension: the system is not saved under its
+// extension alone (a file no list shows), the user is asked for a name.
+TEST_F(Form35Test, OhneNamenWirdNachDemNamenGefragt)
+{
+    beispielEingeben();
+    for (const char* n : {"", "   ", ".GLS", "  .txt"}) {
+        SCOPED_TRACE(n);
+        meldungen.clear();
+        fenster->dateifeld()->speicher()->setText(QString::fromLatin1(n));
+        fenster->speichern();
+        EXPECT_EQ(meldungen, QStringList{QStringLiteral("Speichern|Bitte geben Sie einen Dateinamen ein.")});
+    }
+    EXPECT_TRUE(QDir(ordner.pfad()).entryList({"*.GLS"}, QDir::Files | QDir::Hidden).isEmpty());
+}

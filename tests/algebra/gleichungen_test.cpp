@@ -6,6 +6,7 @@
 #include "algebra/Gleichungsaufgaben.h"
 #include "exchange/Austauschprotokoll.h"
 #include "shell/Befehle.h"
+#include "shell/Feldgrenze.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
@@ -723,3 +724,67 @@ TEST_F(Gleichungsfenster, EchtesEqsolva)
 #endif
 
 } // namespace
+
+// A text longer than the equation box holds is not cut without a word: the
+// paste is refused, the box keeps the equation the user sees, a message
+// says why, and "Berechnen" sends that equation, never the cut task.
+TEST_F(Gleichungsfenster, ZuLangerEingefuegterTextWirdNichtGekuerztGerechnet)
+{
+    programm("glypha", "printf 'x = 1\\r\\n' > losung.txt\n");
+    feldgrenzeWachen();
+    QStringList meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen << box.text();
+        return QMessageBox::Ok;
+    });
+    oeffnen3();
+    QLineEdit* feld = form3->kombi1()->lineEdit();
+    const QString zuLang = QStringLiteral("x^2=4") + QStringLiteral("+0").repeated(20000) + QStringLiteral("+5");
+    const struct {
+        const char* fall;
+        QString vorher;     // what the box holds before the paste
+        QString eingefuegt; // the text pasted
+        QByteArray aufgabe; // what "Berechnen" sends then ("" for nothing)
+    } faelle[] = {
+        {"leeres Feld", QString(), zuLang, QByteArray()},
+        {"Feld mit Gleichung", QStringLiteral("x^2=9"), zuLang, "x^2=9\r\n"},
+        // A text that fills the box exactly cannot be told from a cut one.
+        {"Text so lang wie das Feld", QStringLiteral("x^2=25"),
+         QStringLiteral("+") + QStringLiteral("0").repeated(32760), "x^2=25\r\n"},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        meldungen.clear();
+        entfernen(QStringLiteral("gleichun.txt"));
+        form3->kombi1()->setEditText(f.vorher);
+        feld->setFocus();
+        feld->end(false);
+        QGuiApplication::clipboard()->setText(f.eingefuegt);
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text(), f.vorher);
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_EQ(meldungen[0], feldZuKurzText(32767, false));
+        if (f.aufgabe.isEmpty())
+            continue;
+        form3->befehl(1)->click();
+        ASSERT_TRUE(fertig("Form3"));
+        ++n;
+        EXPECT_EQ(datei(QStringLiteral("glypha%1.gesehen").arg(n)), f.aufgabe);
+    }
+    // A text that fits is pasted as it stands, up to one character short of
+    // the box's limit, and no message comes.
+    for (const int laenge : {206, 32766}) {
+        meldungen.clear();
+        form3->kombi1()->setEditText(QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("x^2=16") + QStringLiteral("0").repeated(laenge - 6));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(feld->text().size(), laenge);
+        EXPECT_TRUE(meldungen.isEmpty());
+    }
+    // A text the program puts in and that is cut is named as cut.
+    form3->kombi1()->setEditText(zuLang);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], feldGekuerztText(32767, false));
+    setzeNachrichtenersatz({});
+}

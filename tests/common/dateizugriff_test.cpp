@@ -1,3 +1,4 @@
+#include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "schreibfehler.h"
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <string>
 #include <sys/mount.h>
@@ -267,22 +269,22 @@ TEST(BegrenztesLesen, ZeilenUndBytesNachDerGrenze)
     EXPECT_EQ(daten, "vorher");
 }
 
-// What is not an ordinary file is refused before it is opened: a pipe would
-// keep the reader waiting for a writer. A helper tries to write into the pipe
-// the whole time, which would release a reader that opened it (and shows
-// that it did).
-TEST(BegrenztesLesen, PipeUndOrdnerWerdenUngeoeffnetAbgewiesen)
+// What is not an ordinary file is refused unread: a pipe would keep the
+// reader waiting for a writer. A helper tries to write into the pipe the
+// whole time, which would release a reader that waits for it and hand it a
+// line. Asked whether the file is there, the program does not wait either.
+TEST(BegrenztesLesen, PipeUndOrdnerWerdenUngelesenAbgewiesen)
 {
     QTemporaryDir d;
     const QString pipe = d.filePath("Kurvanix.pro");
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(kx::DateiVorhanden(pipe), 1);
     std::atomic<bool> fertig = false;
-    std::atomic<bool> geoeffnet = false;
     std::thread schreiber([&] {
         while (!fertig) {
             const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
             if (fd >= 0) {
-                geoeffnet = true;
+                (void)!::write(fd, "Pipe\r\n", 6);
                 ::close(fd);
             }
             std::this_thread::yield();
@@ -296,7 +298,6 @@ TEST(BegrenztesLesen, PipeUndOrdnerWerdenUngeoeffnetAbgewiesen)
     schreiber.join();
     EXPECT_EQ(zeilenGrund, Dateigrund::KeineGewoehnlicheDatei);
     EXPECT_EQ(bytesGrund, Dateigrund::KeineGewoehnlicheDatei);
-    EXPECT_FALSE(geoeffnet);
     EXPECT_EQ(zeilen, std::vector<std::string>{"vorher"});
     EXPECT_EQ(daten, "vorher");
     EXPECT_TRUE(kx::dateigrundText(zeilenGrund, false).contains("Pipe"));
@@ -309,6 +310,71 @@ TEST(BegrenztesLesen, PipeUndOrdnerWerdenUngeoeffnetAbgewiesen)
     ASSERT_TRUE(QFile::link(d.filePath("ziel.txt"), d.filePath("verweis.txt")));
     EXPECT_EQ(kx::zeilenLesen(d.filePath("verweis.txt"), {}, zeilen), Dateigrund::Keiner);
     EXPECT_EQ(zeilen, std::vector<std::string>{"a"});
+}
+
+// A pipe put in the file's place between the look at the file and its
+// opening: what is read is judged by what was opened. A helper swaps an
+// ordinary file and a pipe under the file's name the whole time and writes a
+// line into the pipe whenever a reader holds it open; a reader that took the
+// pipe for the file would wait for it and read that line.
+TEST(BegrenztesLesen, UntergeschobenePipeWirdNichtGelesen)
+{
+    QTemporaryDir d;
+    const QByteArray name = QFile::encodeName(d.filePath("Kurvanix.pro"));
+    const QByteArray datei = QFile::encodeName(d.filePath("datei"));
+    const QByteArray pipe = QFile::encodeName(d.filePath("pipe"));
+    const QByteArray zwischen = QFile::encodeName(d.filePath("zwischen"));
+    ASSERT_EQ(kx::dateiSchreiben(QFile::decodeName(datei), "Datei\r\n"), Dateigrund::Keiner);
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    auto einsetzen = [&](const QByteArray& was) {
+        ::unlink(zwischen.constData());
+        return ::link(was.constData(), zwischen.constData()) == 0 && ::rename(zwischen.constData(), name.constData()) == 0;
+    };
+    ASSERT_TRUE(einsetzen(datei));
+    // A reader that lets go of the pipe before the line is in gives the
+    // writer a signal that would end the test.
+    const auto vorher = ::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> fertig = false;
+    // One line for each read at most, so that a reader that took the pipe
+    // meets its end.
+    std::atomic<int> lesung = 0;
+    std::thread tauscher([&] {
+        int beschrieben = -1;
+        while (!fertig) {
+            for (const QByteArray* was : {&pipe, &datei}) {
+                einsetzen(*was);
+                if (beschrieben == lesung)
+                    continue;
+                const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    beschrieben = lesung;
+                    (void)!::write(fd, "Pipe\r\n", 6);
+                    ::close(fd);
+                }
+            }
+        }
+    });
+    int alsDatei = 0;
+    int alsPipe = 0;
+    std::vector<std::string> falsch;
+    for (int i = 0; i < 20000 && falsch.size() < 5; ++i) {
+        lesung = i;
+        std::vector<std::string> zeilen;
+        const Dateigrund g = kx::zeilenLesen(QFile::decodeName(name), {}, zeilen);
+        if (g == Dateigrund::Keiner && zeilen == std::vector<std::string>{"Datei"})
+            ++alsDatei;
+        else if (g == Dateigrund::KeineGewoehnlicheDatei && zeilen.empty())
+            ++alsPipe;
+        else
+            falsch.push_back(std::to_string(int(g)) + ": " + (zeilen.empty() ? std::string() : zeilen[0]));
+    }
+    fertig = true;
+    tauscher.join();
+    ::signal(SIGPIPE, vorher);
+    EXPECT_TRUE(falsch.empty()) << falsch.size() << " Mal falsch gelesen, zuerst " << falsch[0];
+    // Both kinds were met.
+    EXPECT_GT(alsDatei, 0);
+    EXPECT_GT(alsPipe, 0);
 }
 
 // A file of many empty lines is refused as soon as the bound is passed: the

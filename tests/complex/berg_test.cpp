@@ -417,3 +417,30 @@ TEST_F(BergTest, AusmalenNachDenZellenDesGezeigtenModells)
     setzeNachrichtenersatz({});
     Fensterregister::instanz().zuruecksetzen();
 }
+
+// No name before the extension the panel adds: the user is asked for one,
+// for a model and for a picture, and nothing is written.
+TEST_F(BergTest, OhneNamenWirdNachDemNamenGefragt)
+{
+    QStringList meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen << box.windowTitle() + QStringLiteral(": ") + box.text();
+        return QMessageBox::Ok;
+    });
+    QTemporaryDir dir;
+    Berg b;
+    b.command(13)->click();
+    b.dateilisten()->setzeOrdner(dir.path());
+    for (const int art : {4, 5}) {
+        b.option(art)->setChecked(true);
+        for (const char* n : {"", "   ", ".drt", "  .bmp"}) {
+            SCOPED_TRACE(std::to_string(art) + " '" + n + "'");
+            meldungen.clear();
+            b.dateilisten()->name()->setText(QString::fromLatin1(n));
+            b.dateiSpeichern();
+            EXPECT_EQ(meldungen, QStringList{QStringLiteral("Speichern: Bitte geben Sie einen Dateinamen ein.")});
+        }
+    }
+    setzeNachrichtenersatz({});
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}

@@ -860,8 +860,18 @@ TEST_F(FraktalmTest, BitmapSpeichernFragtVorDemUeberschreiben)
     feld->speichern();
     ASSERT_EQ(meldungen_.size(), 1);
     EXPECT_EQ(meldungen_[0],
-              QStringLiteral("Die Datei bild.bmp existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
+              QStringLiteral("Die Datei bild.bmp existiert bereits. Wollen Sie die bestehende Datei überschreiben?"));
     EXPECT_EQ(kxtest::dateiBytes(pfad), vorher);
+
+    // No name before the extension: the user is asked for one.
+    for (const char* n : {"", "   ", ".bmp", "  .txt"}) {
+        SCOPED_TRACE(n);
+        meldungen_.clear();
+        feld->namensfeld()->setText(QString::fromLatin1(n));
+        feld->speichern();
+        EXPECT_EQ(meldungen_, QStringList{QStringLiteral("Bitte geben Sie einen Dateinamen ein.")});
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bild.bmp")});
 }
 
 TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)

@@ -278,7 +278,7 @@ TEST_F(Brett, SpeichernLadenUndUeberschreiben)
     ASSERT_EQ(boxen_.size(), 1u);
     EXPECT_EQ(boxen_[0].titel, QStringLiteral("Datei überschreiben"));
     EXPECT_EQ(boxen_[0].text,
-              QStringLiteral("Die Datei test.kst existiert bereits.Wollen Sie die bestehende Datei überschreiben?"));
+              QStringLiteral("Die Datei test.kst existiert bereits. Wollen Sie die bestehende Datei überschreiben?"));
     EXPECT_EQ(kxtest::dateiBytes(pfad), erst);
 
     // Load, save again: the same bytes.
@@ -494,4 +494,25 @@ TEST_F(Brett, RiesigerGepunkteterKreisLaedt)
         vorher = tinte;
     }
     EXPECT_GT(wechsel, 100);
+}
+
+// No name before the extension the board adds, for each kind of file: the
+// user is asked for a name, and nothing is written.
+TEST_F(Brett, OhneNamenWirdNachDemNamenGefragt)
+{
+    f_->knopf(2)->click();
+    ziehen({1, 1}, {4, 5});
+    for (const int art : {3, 5, 4}) {
+        f_->option(art)->setChecked(true);
+        for (const char* n : {"", "   ", ".kst", "  .svg"}) {
+            SCOPED_TRACE(std::to_string(art) + " '" + n + "'");
+            boxen_.clear();
+            f_->text7()->setText(QString::fromLatin1(n));
+            f_->knopf(11)->click();
+            ASSERT_EQ(boxen_.size(), 1u);
+            EXPECT_EQ(boxen_[0].titel, QStringLiteral("Speichern"));
+            EXPECT_EQ(boxen_[0].text, QStringLiteral("Bitte geben Sie einen Dateinamen ein."));
+        }
+    }
+    EXPECT_TRUE(QDir(ordner_.pfad()).entryList({"*.kst", "*.svg", "*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }

@@ -894,3 +894,24 @@ TEST_F(GeometTest, EnglischeBeschriftungen)
 }
 
 } // namespace
+
+// No name before the extension the window adds, as a task or as a picture:
+// the user is asked for a name, and nothing is written.
+TEST_F(GeometTest, OhneNamenWirdNachDemNamenGefragt)
+{
+    f->text(1)->setText(QStringLiteral("1"));
+    for (const bool bild : {false, true}) {
+        if (bild)
+            f->option(10)->click();
+        for (const char* n : {"", "   ", ".geo", "  .bmp"}) {
+            SCOPED_TRACE(std::string(bild ? "bmp '" : "geo '") + n + "'");
+            meldungen.clear();
+            f->text(39)->setText(QString::fromLatin1(n));
+            f->command(7)->click();
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0].first, QStringLiteral("Speichern"));
+            EXPECT_EQ(meldungen[0].second, QStringLiteral("Bitte geben Sie einen Dateinamen ein."));
+        }
+    }
+    EXPECT_TRUE(QDir(ordner_.pfad()).entryList({"*.geo", "*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
+}

@@ -292,12 +292,19 @@ TEST_F(DrahtFenster, LadenPrueftNameUndDatei)
 TEST_F(DrahtFenster, LeererNameUndLoeschen)
 {
     zweiStreckenZeigen();
-    name("");
+    // No name before the extension the panel adds: asked for, in each form.
+    for (const int option : {4, 5, 9}) {
+        for (const char* n : {"", "   ", ".drt", "  .svg"}) {
+            SCOPED_TRACE(std::to_string(option) + " '" + n + "'");
+            meldungen.clear();
+            name(n);
+            d->option(option)->setChecked(true);
+            d->dateiSpeichern();
+            EXPECT_EQ(meldungen, QStringList{QString::fromUtf8("Speichern: Bitte geben Sie einen Dateinamen ein.")});
+        }
+    }
+    EXPECT_TRUE(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     d->option(4)->setChecked(true);
-    d->dateiSpeichern();
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("ist ungültig. Bitte geben Sie einen einzelnen Dateinamen ein.")));
-    EXPECT_FALSE(QFile::exists(datei(".drt")));
 
     name("weg");
     d->dateiSpeichern();

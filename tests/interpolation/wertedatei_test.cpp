@@ -76,7 +76,7 @@ TEST(Ueberschreiben, FragtNurWennEineDateiDaSteht)
         return Dateifrage([&fragen, ja](const QString& titel, const QString& text) {
             ++fragen;
             EXPECT_EQ(titel, "Datei überschreiben");
-            EXPECT_EQ(text, "Die Datei da.INT existiert bereits.Wollen Sie die bestehende Datei überschreiben?");
+            EXPECT_EQ(text, "Die Datei da.INT existiert bereits. Wollen Sie die bestehende Datei überschreiben?");
             return ja;
         });
     };

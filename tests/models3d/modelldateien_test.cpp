@@ -671,3 +671,23 @@ TEST_F(Modellauftraege, FlaechendruckGekreuzterFlaechenNurAufDerSeite)
 }
 
 } // namespace
+
+// No name before the extension the panel adds: the user is asked for one,
+// in both windows and for each kind of file, and nothing is written.
+TEST_F(Modelldateien, OhneNamenWirdNachDemNamenGefragt)
+{
+    for (Modelleditor* f : std::initializer_list<Modelleditor*>{mitPanel<DreiF>("DreiF"), mitPanel<form18>("form18")}) {
+        zweiStrecken(f);
+        for (const bool bild : {false, true}) {
+            f->option(bild ? 5 : 4)->setChecked(true);
+            for (const char* n : {"", "   ", ".drt", "  .bmp"}) {
+                SCOPED_TRACE(std::string(bild ? "bmp '" : "drt '") + n + "'");
+                texte.clear();
+                f->dateilisten()->name()->setText(QString::fromLatin1(n));
+                f->dateiSpeichern();
+                EXPECT_EQ(texte, QStringList{QStringLiteral("Speichern: Bitte geben Sie einen Dateinamen ein.")});
+            }
+        }
+    }
+    EXPECT_TRUE(QDir(ordner.pfad()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}

@@ -665,6 +665,9 @@ TEST_F(NutzerprofTest, BeschaedigterPasswortEintragWirdGenanntUndBehoben)
         {"zehn Millionen Durchlaeufe", teile[0] + "$10000000$" + teile[2] + "$" + teile[3], "geheim", true},
         {"Schluessel fehlt", teile[0] + "$" + teile[1] + "$" + teile[2], "geheim", true},
         {"Salz kein Base64", teile[0] + "$" + teile[1] + "$!!$" + teile[3], "", true},
+        {"Praefix vertippt", "pbkdf2-sha265$" + teile[1] + "$" + teile[2] + "$" + teile[3], "geheim", true},
+        {"Praefix in Grossbuchstaben", "PBKDF2-SHA256$" + teile[1] + "$" + teile[2] + "$" + teile[3], "geheim", true},
+        {"Zeile im Praefix abgeschnitten", "pbkdf2-sha", "pbkdf2-sha", true},
         {"heil, falsches Passwort", sicher, "geheimx", false},
     };
     for (const auto& f : faelle) {
@@ -733,11 +736,13 @@ TEST_F(NutzerprofTest, TiefeOrdnerSindInDenListenLesbar)
                 if (gezeigt < gebraucht)
                     return QStringLiteral("%1: %2 von %3").arg(modell->fileName(i)).arg(gezeigt).arg(gebraucht);
             }
-            // The chosen folder's name lies in the list, from its start.
+            // The chosen folder's name lies in the list, whole or, when wider
+            // than the list, from its start.
             const QRect r = baum->visualRect(hier);
+            const int ende = r.left() + baum->sizeHintForIndex(hier).width();
             const QRect sicht = baum->viewport()->rect();
-            if (r.left() < 0 || r.left() >= sicht.width() / 2 || !sicht.intersects(r))
-                return QStringLiteral("außer Sicht: %1").arg(r.left());
+            if (r.left() < 0 || (ende > sicht.width() && r.left() > baum->indentation()) || !sicht.intersects(r))
+                return QStringLiteral("außer Sicht: %1 bis %2").arg(r.left()).arg(ende);
             return QString();
         };
         (void)QTest::qWaitFor([&] { return abgeschnitten().isEmpty(); }, 5000);

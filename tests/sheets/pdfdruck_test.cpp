@@ -136,7 +136,7 @@ TEST_F(PdfDruck, VorhandeneDateiNurNachDerFrage)
     antwort = QMessageBox::No;
     druckenKlicken(dialog(), "Command1");
     ASSERT_EQ(fragen.size(), 1);
-    EXPECT_EQ(fragen[0], QStringLiteral("Die Datei (1) y = x^2.pdf existiert bereits."
+    EXPECT_EQ(fragen[0], QStringLiteral("Die Datei (1) y = x^2.pdf existiert bereits. "
                                         "Wollen Sie die bestehende Datei überschreiben?"));
     EXPECT_EQ(dateiBytes(pfad), QByteArray("alt"));
     EXPECT_TRUE(ohne.meldungen.isEmpty());

@@ -405,7 +405,7 @@ TEST_F(SpeichneuTest, UeberschreibenNurNachJa)
         s.findChild<QPushButton*>(f.knopf)->click();
         ASSERT_EQ(fragen.size(), 1);
         EXPECT_EQ(fragen[0], QString("Datei überschreiben|Die Datei ") + f.name
-                                 + " existiert bereits.Wollen Sie die bestehende Datei überschreiben?");
+                                 + " existiert bereits. Wollen Sie die bestehende Datei überschreiben?");
         EXPECT_EQ(inhalt(ordner.datei(f.datei)), "alt");
 
         antwort = true;
@@ -591,6 +591,25 @@ TEST_F(SpeichneuTest, SchreibfehlerWerdenGemeldet)
                                              .arg(QLatin1String(name)))
                 << f.name;
         }
+    }
+    // No name at all, or blanks: the user is asked for one, not told that
+    // the extension alone is no name.
+    for (const auto& f : faelle) {
+        for (const char* name : {"", "   "}) {
+            meldungen.clear();
+            s.namensfeld(f.r)->setText(QLatin1String(name));
+            s.findChild<QPushButton*>(f.knopf)->click();
+            ASSERT_EQ(meldungen.size(), 1u) << f.name << " '" << name << "'";
+            EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte geben Sie einen Dateinamen ein.")) << f.name;
+        }
+    }
+    s.setzeBlatt(Speichneu::Intern, 1);
+    for (const char* name : {"", "   "}) {
+        meldungen.clear();
+        s.namensfeld(Speichneu::Intern)->setText(QLatin1String(name));
+        s.findChild<QPushButton*>("Command3")->click();
+        ASSERT_EQ(meldungen.size(), 1u) << "Laden '" << name << "'";
+        EXPECT_EQ(meldungen[0].text, QStringLiteral("Bitte geben Sie einen Dateinamen ein."));
     }
     for (const char* unter : {"", "bmp", "fkt", "tex"})
         EXPECT_TRUE(QDir(ordner.datei(unter)).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty()) << unter;

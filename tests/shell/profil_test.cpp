@@ -700,6 +700,20 @@ TEST(Profilpasswort, SichereFormUndVergleich)
         {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2] + QStringLiteral("$AAAA"), Passwortbefund::Beschaedigt},
         {QStringLiteral("geheim"), kopf + teile[1] + QLatin1Char('$') + teile[2], Passwortbefund::Beschaedigt},
         {QString(), kopf, Passwortbefund::Beschaedigt},
+        // Damaged in the prefix: judged as the safe form, not as plain text,
+        // even where the entry is the damaged text itself.
+        {QStringLiteral("geheim"), QStringLiteral("pbkdf2-sha265$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), QStringLiteral("PBKDF2-SHA256$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("pbkdf2-sha2"), QStringLiteral("pbkdf2-sha2"), Passwortbefund::Beschaedigt},
+        {QStringLiteral("PBKD"), QStringLiteral("pbkd"), Passwortbefund::Beschaedigt},
+        {QStringLiteral("pbkdf2"), QStringLiteral("Pbkdf2"), Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), QStringLiteral("pkbdf2-sha256$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("x$100000$y"), QStringLiteral("x$100000$y"), Passwortbefund::Beschaedigt},
+        // Plain passwords that merely share a letter or a sign with the form.
+        {QStringLiteral("pbk"), QStringLiteral("pbk"), Passwortbefund::Passt},
+        {QStringLiteral("GELD$"), QStringLiteral("Geld$"), Passwortbefund::Passt},
+        {QStringLiteral("a$b$c"), QStringLiteral("a$b$c"), Passwortbefund::Passt},
+        {QStringLiteral("sha256$x"), QStringLiteral("sha256$x"), Passwortbefund::Passt},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(passwortPruefung(f.eingabe, f.eintrag), f.befund)
@@ -725,6 +739,14 @@ TEST_F(ProfilTest, KlartextpasswortWirdGeschuetztGeschrieben)
 
     // A safe form is written as it is; an empty item stays empty.
     EXPECT_EQ(QString::fromStdString(profilZeilen(gelesen)[194]), eintrag);
+    // So is a damaged one: protected as plain text, its damaged text would
+    // become the password.
+    for (const QString& beschaedigt : {QStringLiteral("PBKDF2-SHA256$") + eintrag.section(QLatin1Char('$'), 1),
+                                       QStringLiteral("pbkdf2-sha265$") + eintrag.section(QLatin1Char('$'), 1),
+                                       QStringLiteral("pbkdf2-sh")}) {
+        gelesen.profilPasswort = beschaedigt;
+        EXPECT_EQ(QString::fromStdString(profilZeilen(gelesen)[194]), beschaedigt);
+    }
     z.profilPasswort.clear();
     EXPECT_EQ(profilZeilen(z)[194], "");
 }
