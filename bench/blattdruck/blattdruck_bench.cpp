@@ -17,7 +17,7 @@
 //   Voll: parametric curve, integral area, envelope, sequence, function
 //   series, oblique picture): loading it (the sheet's budget refuses it),
 //   and the redraw, printout, TeX and SVG of the sheet that the budget
-//   allows (four such records; Budget). The counters give whether the file
+//   allows (two such records; Budget). The counters give whether the file
 //   loaded and the bytes of each text.
 //
 // Run: bench_blattdruck --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -225,7 +225,7 @@ void Budget(benchmark::State& state)
     Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
     Blattliste liste;
     QString grund;
-    if (!blattdateiPruefen(grenzdatei(int(state.range(0)), 5), liste, &grund)) {
+    if (!blattdateiPruefen(grenzdatei(int(state.range(0)), 3), liste, &grund)) {
         state.SkipWithError("the sheet the budget allows does not load");
         return;
     }

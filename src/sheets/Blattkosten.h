@@ -24,9 +24,10 @@ namespace kx {
 // The fields of one record, 1 to 25 (cell 0 stays empty).
 using Objektfelder = std::array<Zelle, BlattObjekte::maxFeld + 1>;
 
-// The budget of one sheet: four records at their bound, or any number of
-// smaller ones up to as much together.
-inline constexpr long long blattBudget = 4 * schrittGrenze;
+// The budget of one sheet: two records at their bound, or any number of
+// smaller ones up to as much together (a sequence and its series of 10,000
+// members each, as a lesson may show them side by side).
+inline constexpr long long blattBudget = 2 * schrittGrenze;
 
 // The weight of a count whose own bound is grenze: one record at that bound
 // costs schrittGrenze.

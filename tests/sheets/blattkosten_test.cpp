@@ -271,7 +271,7 @@ TEST_F(Blattkosten, JedeArtAnIhrerGrenze)
         EXPECT_EQ(laden({a.felder}), QString());
         const std::vector<Kostenfelder> voll(size_t(BlattObjekte::maxObjekt - 1), a.felder);
         const QString grund = laden(voll);
-        EXPECT_EQ(grund, QStringLiteral("Objekt 6: ") + zuVieleSchritteText());
+        EXPECT_EQ(grund, QStringLiteral("Objekt 4: ") + zuVieleSchritteText());
     }
 }
 
