@@ -26,10 +26,38 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <string_view>
 #include <vector>
 
 namespace kxfuzz {
+
+// Renderers lent to the register for one check: each kind that has none
+// gets the one given and loses it again at the end, so the caller's register
+// is left as it was.
+class Leihgabe {
+public:
+    Leihgabe(std::initializer_list<std::pair<QString, void (*)(const kx::Wiedergabe&)>> arten)
+    {
+        kx::Artregister& reg = kx::Artregister::instanz();
+        for (const auto& [art, zeichner] : arten)
+            if (!reg.eingetragen(art)) {
+                reg.eintragen(art, zeichner);
+                geliehen_.push_back(art);
+            }
+    }
+    ~Leihgabe()
+    {
+        for (const QString& art : geliehen_)
+            kx::Artregister::instanz().austragen(art);
+    }
+    Leihgabe(const Leihgabe&) = delete;
+    Leihgabe& operator=(const Leihgabe&) = delete;
+
+private:
+    std::vector<QString> geliehen_;
+};
 
 // No export of a valid list comes near this many bytes per record.
 inline constexpr std::size_t exportJeObjekt = 4 * 1024 * 1024;
@@ -60,8 +88,8 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
                 return false;
 
     // Sequences draw on pictures and paper only.
-    kx::Artregister::instanz().standardEintragen(kx::Objektart::FOLGE, kx::folgeWiedergeben);
-    kx::Artregister::instanz().standardEintragen(kx::Objektart::REIHE, kx::folgeWiedergeben);
+    const Leihgabe folgen({{kx::Objektart::FOLGE, &kx::folgeWiedergeben},
+                           {kx::Objektart::REIHE, &kx::folgeWiedergeben}});
     {
         kx::BildCanvas bild;
         kx::renderZustand().ziele.anmelden(1, &bild);
@@ -75,16 +103,9 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     if (kx::blattSvgAufbauen(1, 340, 15).size() > grenze)
         return false;
 
-    // The renderers of the two kinds for the printout alone (the caller's
-    // register is left as it was).
-    kx::Artregister& reg = kx::Artregister::instanz();
-    std::vector<QString> eingetragen;
-    for (const auto& [art, zeichner] : {std::pair{kx::Objektart::DDGRAF, &kx::dreiDGrafikWiedergeben},
-                                        std::pair{kx::Objektart::FREIHE, &kx::funktionsreiheWiedergeben}})
-        if (!reg.eingetragen(art)) {
-            reg.eintragen(art, zeichner);
-            eingetragen.push_back(art);
-        }
+    // The renderers of the two kinds for the printout alone.
+    const Leihgabe druckarten({{kx::Objektart::DDGRAF, &kx::dreiDGrafikWiedergeben},
+                               {kx::Objektart::FREIHE, &kx::funktionsreiheWiedergeben}});
     QPicture seite;
     {
         QPainter maler(&seite);
@@ -93,8 +114,6 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
         kx::BlattNeuZeichnen(1, kx::Ausgabeart::Drucker);
         kx::renderZustand().ziele.abmelden(&drucker);
     }
-    for (const QString& art : eingetragen)
-        reg.austragen(art);
     return true;
 }
 

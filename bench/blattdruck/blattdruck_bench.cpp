@@ -12,14 +12,24 @@
 // and the ratio printout / redraw; a printout should take a few seconds at
 // most (most of it goes into compressing the page), its PDF a few MB.
 //
+// - a full sheet file (500 records) of each kind whose loops its numbers
+//   size, every record at the bound of its own loop (arguments 0 to 5 of
+//   Voll: parametric curve, integral area, envelope, sequence, function
+//   series, oblique picture): loading it (the sheet's budget refuses it),
+//   and the redraw, printout, TeX and SVG of the sheet that the budget
+//   allows (two such records; Budget). The counters give whether the file
+//   loaded and the bytes of each text.
+//
 // Run: bench_blattdruck --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "benchblatt.h"
 #include "bestzeiten.h"
 
+#include "curves/Folgen.h"
 #include "curves/Funktionsreihe.h"
 #include "graph3d/Hoehenbilder.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattObjekte.h"
+#include "sheets/Blattdatei.h"
 #include "sheets/Druckauftrag.h"
 
 #include <QApplication>
@@ -122,6 +132,118 @@ void Bild(benchmark::State& state)
     kxbench::blattNeuZeichnenMessen(state, canvas);
 }
 BENCHMARK(Bild)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One record of each kind at the bound of its own loop, as the fields of a
+// sheet file (field 1 is left empty).
+std::vector<QString> grenzobjekt(int art)
+{
+    std::vector<QString> f(size_t(kx::blattdateiFelder) + 1);
+    auto setzen = [&](std::initializer_list<std::pair<int, const char*>> werte) {
+        for (const auto& [feld, text] : werte)
+            f[size_t(feld)] = QString::fromUtf8(text);
+    };
+    setzen({{4, "1"}, {5, "0"}, {6, "0"}, {7, "1"}});
+    switch (art) {
+    case 0:
+        setzen({{2, "PARA"}, {3, "3*cos(x)"}, {19, "3*sin(x)"}, {8, "0"}, {9, "1099,98"}, {10, "0,0011"},
+                {11, "0"}, {12, "0"}, {13, "1"}, {15, "0"}, {16, "0"}, {17, "255"}});
+        break;
+    case 1:
+        setzen({{2, "INTEGRAL"}, {3, "x^2/10"}, {7, "-8"}, {8, "8"}, {9, "0,0000161"}, {10, "0"}, {11, "0"},
+                {12, "1"}, {13, "0"}});
+        break;
+    case 2:
+        setzen({{2, "HULLE"}, {3, "x^2/8-5"}, {7, "-8"}, {8, "8"}, {9, "0,0000161"}, {10, "0"}, {11, "0"},
+                {12, "1"}, {15, "128"}, {16, "128"}, {17, "128"}, {18, "255"}, {19, "0"}, {20, "0"}});
+        break;
+    case 3:
+        setzen({{2, "FOLGE"}, {3, "1"}, {8, "1"}, {9, "10000"}, {10, "0"}, {11, "0"}, {12, "1"}, {15, "255"},
+                {16, "0"}, {17, "0"}});
+        break;
+    case 4:
+        setzen({{2, "FREIHE"}, {3, "sin(n*x)/n"}, {14, "sin(n*x)/n"}, {8, "0"}, {9, "0"}, {10, "1"},
+                {11, "10000"}, {12, "1"}, {13, "1"}});
+        break;
+    default:
+        // The trailer's fields 22 to 24 hold the y range's end and the steps.
+        setzen({{2, "DDGRAF"}, {3, "x*y"}, {8, "0"}, {9, "0"}, {10, "-5"}, {11, "5"}, {12, "1"}, {13, "0"},
+                {14, "0"}, {15, "255"}, {16, "28,3"}, {17, "0"}, {18, "-28,3"}, {19, "1"}, {20, "10"},
+                {21, "-5"}});
+        break;
+    }
+    return f;
+}
+
+// The lines of a sheet file: a plain coordinate system and anzahl - 1
+// records of the kind at their bound.
+std::vector<QString> grenzdatei(int art, int anzahl)
+{
+    std::vector<QString> ks(size_t(kx::blattdateiFelder) + 1);
+    ks[1] = QString::number(anzahl);
+    ks[2] = QStringLiteral("KS");
+    for (int f : {4, 9})
+        ks[size_t(f)] = QStringLiteral("1");
+    for (int f : {5, 6, 7, 8})
+        ks[size_t(f)] = QStringLiteral("0");
+    std::vector<QString> zeilen(ks.begin() + 1, ks.end());
+    const std::vector<QString> o = grenzobjekt(art);
+    for (int k = 1; k < anzahl; ++k)
+        zeilen.insert(zeilen.end(), o.begin() + 1, o.end());
+    if (art == 5) {
+        zeilen.push_back(kx::blattdateiZusatzKopf);
+        for (int k = 0; k < anzahl; ++k)
+            for (const char* w : {"", "", "", ""})
+                zeilen.push_back(QString::fromUtf8(w));
+        for (int k = 1; k < anzahl; ++k) {
+            const size_t a = zeilen.size() - size_t(4 * (anzahl - k));
+            zeilen[a] = QStringLiteral("5");
+            zeilen[a + 1] = zeilen[a + 2] = kx::blattdateiZahl(schraegSchritt(0));
+        }
+    }
+    return zeilen;
+}
+
+void Voll(benchmark::State& state)
+{
+    const std::vector<QString> zeilen = grenzdatei(int(state.range(0)), kx::BlattObjekte::maxObjekt);
+    bool geladen = false;
+    for (auto _ : state) {
+        kx::Blattliste liste;
+        QString grund;
+        geladen = kx::blattdateiPruefen(zeilen, liste, &grund);
+    }
+    state.counters["geladen"] = geladen;
+}
+BENCHMARK(Voll)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void Budget(benchmark::State& state)
+{
+    using namespace kx;
+    kxbench::blattMitKoordinatensystem(canvas, 1);
+    Artregister::instanz().standardEintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
+    Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
+    Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
+    Blattliste liste;
+    QString grund;
+    if (!blattdateiPruefen(grenzdatei(int(state.range(0)), 3), liste, &grund)) {
+        state.SkipWithError("the sheet the budget allows does not load");
+        return;
+    }
+    blattlisteAnwenden(liste, 1, blattZustand());
+    size_t tex = 0, svg = 0;
+    qint64 pdf = 0;
+    int lauf = 0;
+    for (auto _ : state) {
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        pdf = drucken(++lauf);
+        tex = blattTexAufbauen(1).size();
+        svg = blattSvgAufbauen(1, 340, 15).size();
+    }
+    state.counters["pdf_bytes"] = double(pdf);
+    state.counters["tex_bytes"] = double(tex);
+    state.counters["svg_bytes"] = double(svg);
+}
+BENCHMARK(Budget)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -1,14 +1,17 @@
 // What the pole records cost on a redraw: a sheet with a coordinate system and
-// 10 "POL" records of tan(x) on [-8, 8] is replayed onto an image canvas (each
-// record searches again), against evaluating the prepared tan(x) at as many
+// 10 "POL" records of tan(x) on [-8, 8] is replayed onto an image canvas,
+// against evaluating the prepared tan(x) at as many
 // points as the ten searches evaluate, one mode-1 call per point. The summary
-// gives the ratio redraw / bare evaluation; 1.5 or less is the aim.
+// gives the ratio redraw / bare evaluation; 1.5 or less is the aim (the
+// poles of a record are searched once and kept, so a redraw only draws
+// them). Voll loads a full sheet file of pole records at the bound.
 #include "analysis/AnalyseFenster.h"
 #include "analysis/Polstellen.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattdatei.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
@@ -22,6 +25,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +76,39 @@ void Auswertung(benchmark::State& state)
     }
 }
 BENCHMARK(Auswertung)->Unit(benchmark::kMicrosecond);
+
+// A full sheet file: the axes and 499 pole records, each over the widest
+// interval the scan's step bound admits; argument 0 of 1/x (within the bound
+// of the evaluations: the sheet's budget refuses the file), argument 1 of
+// sin(31.4159265358979*x), whose refinements pass the bound of the
+// evaluations at the first record. Loading it, once (a search is kept
+// after it is done).
+void Voll(benchmark::State& state)
+{
+    std::vector<QString> zeilen = {QStringLiteral("500"), QStringLiteral("KS"), QString(), QStringLiteral("1"),
+                                   QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                   QStringLiteral("0"), QStringLiteral("1")};
+    zeilen.resize(size_t(kx::blattdateiFelder));
+    auto pol = std::vector<QString>(std::size_t(kx::blattdateiFelder));
+    pol[1] = QStringLiteral("POL");
+    pol[2] = state.range(0) == 0 ? QStringLiteral("1/x") : QStringLiteral("sin(31.4159265358979*x)");
+    pol[3] = QStringLiteral("1");
+    pol[6] = QStringLiteral("-49999");
+    pol[7] = QStringLiteral("49999");
+    pol[8] = QStringLiteral("1");
+    for (int k = 2; k <= 500; ++k)
+        zeilen.insert(zeilen.end(), pol.begin(), pol.end());
+    bool geladen = false;
+    const long long vorher = kx::termZustand().auswertungen;
+    for (auto _ : state) {
+        kx::Blattliste liste;
+        QString grund;
+        geladen = kx::blattdateiPruefen(zeilen, liste, &grund);
+    }
+    state.counters["geladen"] = geladen;
+    state.counters["auswertungen"] = double(kx::termZustand().auswertungen - vorher);
+}
+BENCHMARK(Voll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 

@@ -125,6 +125,7 @@ void analyseFensterEintragen()
 
     Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
+    kostenEintragen(Objektart::POL, polstellenObjektKosten);
     reg.eintragen(form21Eintrag());
     funktionsfensterEintragen();
     reg.eintragen(form20Eintrag());

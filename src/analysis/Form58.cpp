@@ -7,6 +7,7 @@
 #include "common/Zahlformat.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -63,7 +64,9 @@ void Form58::berechnen()
     const std::string term = e.term;
     const double xmin = zahlLesenKomma(text1_->text());
     const double xmax = zahlLesenKomma(text2_->text());
-    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
+    // The whole search is bounded, its refinements too: one that would pass
+    // the bound is refused before anything is entered.
+    if (!polstellenKosten(term, xmin, xmax)) {
         liste_ = zuVieleSchritteText();
         listeSetzen(text3_, liste_);
         return;
@@ -79,6 +82,11 @@ void Form58::berechnen()
         t.setzen(s, k, 9, Zelle(s));
         t.setzen(s, k, 10, Zelle(a.blattErweiterungX[s]));
         t.setzen(s, k, 11, Zelle(a.blattErweiterungY[s]));
+        if (!eintragImBudget(s, k)) {
+            liste_ = zuVieleSchritteText();
+            listeSetzen(text3_, liste_);
+            return;
+        }
         std::string kopie = term;
         const Blattsicht v = blattsicht(s);
         const Polstellenergebnis erg = PolstellenSuche(kopie, v.E, v.X0, v.Y0, xmin, xmax, a.blattErweiterungX[s],

@@ -7,7 +7,10 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Graph.h"
+#include "render/Zeichenlauf.h"
+#include "common/Cp1252.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
@@ -16,6 +19,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <tuple>
 
 namespace kx {
 
@@ -62,23 +67,28 @@ void polZeichnen(double t, double E, double X0, int ex, int ey, Zeichenziel ziel
                        svgSchnittUnten(ey), ex, ey);
 }
 
-} // namespace
+// What the search of one term over one interval finds: at most
+// polstellenHoechstzahl poles, or too many evaluations.
+struct Polsuche {
+    std::vector<double> pole;
+    bool zuViele = false;
+    long long auswertungen = 0;
+};
 
-Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, double Y0, double xmin, double xmax,
-                                   int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau,
-                                   int neuZeichnen)
+constexpr size_t polstellenHoechstzahl = 119;
+
+// The search proper on the prepared term. Every evaluation counts against
+// polstellenAuswertungsGrenze, the scan's and the refinements' alike; the
+// search ends once it has found as many poles as are kept.
+Polsuche suchen(double xmin, double xmax)
 {
-    (void)Y0;
-    Polstellenergebnis erg;
-    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
-        erg.zuVieleSchritte = true;
-        return erg;
-    }
-    piepen();
-    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
-    kurvenTermVorbereiten(term);
-
-    int zaehler = 1;
+    Polsuche erg;
+    auto zaehlen = [&](size_t n) {
+        erg.auswertungen += (long long)n;
+        if (erg.auswertungen > polstellenAuswertungsGrenze)
+            erg.zuViele = true;
+        return !erg.zuViele;
+    };
     double letzterPol = 100000;
     double f2 = 0, f1 = 0, f0 = 0;  // f(x - 0.2), f(x - 0.1), f(x)
 
@@ -96,6 +106,8 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
             ++n;
         }
         if (n == 0)
+            break;
+        if (!zaehlen(n))
             break;
         werteAlsAufrufe(std::span<double>(ys.data(), n));
         for (size_t i = 0; i < n; ++i) {
@@ -120,6 +132,8 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
                 }
                 if (m == 0)
                     break;
+                if (!zaehlen(m))
+                    break;
                 werteAlsAufrufe(std::span<double>(fs.data(), m));
                 for (size_t j = 0; j < m; ++j) {
                     if (ts[j] != letzterPol && std::fabs(fs[j]) > 1000) {
@@ -129,21 +143,109 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
                     }
                 }
             }
+            if (erg.zuViele)
+                break;
             if (!gefunden)
                 continue;
-            if (zaehler < 120) {
-                letzterPol = pol;
-                erg.pole.push_back(pol);
-                if (neuZeichnen == 0 && ziel < 7)
-                    // A pole at 0 reached from below reads 0,0, not -0,0.
-                    erg.liste = formatMuster(rundetZuNull(pol, 1) ? 0.0 : pol, "###0.0") + QStringLiteral("\r\n")
-                                + erg.liste;
-                polZeichnen(pol, E, X0, ex, ey, ziel, farbe);
-            }
-            ++zaehler;
+            letzterPol = pol;
+            erg.pole.push_back(pol);
+            if (erg.pole.size() == polstellenHoechstzahl)
+                return erg;
         }
+        if (erg.zuViele)
+            break;
+    }
+    if (erg.zuViele)
+        erg.pole.clear();
+    return erg;
+}
+
+// The searches done, by prepared term and interval: the poles of a record do
+// not change between redraws, so a redraw only draws them. The prepared term
+// holds the values of the user's constants, so a kept search never goes
+// stale.
+class Polvorrat {
+public:
+    const Polsuche& suche(const std::string& vorbereitet, double xmin, double xmax)
+    {
+        const Schluessel s{vorbereitet, xmin, xmax};
+        if (const auto it = suchen_.find(s); it != suchen_.end())
+            return it->second;
+        if (suchen_.size() >= 1024)
+            suchen_.clear();
+        return suchen_.emplace(s, suchen(xmin, xmax)).first->second;
+    }
+
+private:
+    using Schluessel = std::tuple<std::string, double, double>;
+    std::map<Schluessel, Polsuche> suchen_;
+};
+
+Polvorrat& polvorrat()
+{
+    static Polvorrat v;
+    return v;
+}
+
+} // namespace
+
+Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, double Y0, double xmin, double xmax,
+                                   int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau,
+                                   int neuZeichnen)
+{
+    (void)Y0;
+    Polstellenergebnis erg;
+    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1)) {
+        erg.zuVieleSchritte = true;
+        return erg;
+    }
+    // A window's search beeps; a redraw draws what was found before.
+    if (neuZeichnen == 0)
+        piepen();
+    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    kurvenTermVorbereiten(term);
+    const Polsuche& suche = polvorrat().suche(term, xmin, xmax);
+    if (suche.zuViele) {
+        erg.zuVieleSchritte = true;
+        return erg;
+    }
+    for (const double pol : suche.pole) {
+        erg.pole.push_back(pol);
+        if (neuZeichnen == 0 && ziel < 7)
+            // A pole at 0 reached from below reads 0,0, not -0,0.
+            erg.liste = formatMuster(rundetZuNull(pol, 1) ? 0.0 : pol, "###0.0") + QStringLiteral("\r\n") + erg.liste;
+        polZeichnen(pol, E, X0, ex, ey, ziel, farbe);
     }
     return erg;
+}
+
+std::optional<long long> polstellenKosten(std::string term, double xmin, double xmax)
+{
+    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1))
+        return std::nullopt;
+    kurvenTermVorbereiten(term);
+    const Polsuche& suche = polvorrat().suche(term, xmin, xmax);
+    if (suche.zuViele)
+        return std::nullopt;
+    return suche.auswertungen;
+}
+
+std::optional<long long> polstellenObjektKosten(const Objektfelder& o, double)
+{
+    bool ok1 = false, ok2 = false;
+    const double xmin = o[7].istLeer() ? 0 : o[7].zahl(&ok1);
+    const double xmax = o[8].istLeer() ? 0 : o[8].zahl(&ok2);
+    if ((!ok1 && !o[7].istLeer()) || (!ok2 && !o[8].istLeer()))
+        return std::nullopt;
+    // A scan beyond the step bound draws nothing, as before; a search whose
+    // refinements pass the bound of the evaluations is more than any sheet
+    // can hold.
+    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1))
+        return std::nullopt;
+    const auto n = polstellenKosten(toCp1252(o[3].text()), xmin, xmax);
+    if (!n)
+        return blattBudget + 1;
+    return gewogen(double(*n), double(polstellenAuswertungsGrenze));
 }
 
 void polstellenWiedergeben(const Wiedergabe& w)

@@ -2,9 +2,12 @@
 // The pole search: scans f in steps of 0.1, refines every local maximum or
 // minimum of the scanned values and accepts it as a pole where |f| exceeds
 // 1000 close by. It is also the renderer of "POL" records.
+#include "render/Zeichenlauf.h"
+#include "sheets/Blattkosten.h"
 #include "render/Zeichenziel.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,15 +21,33 @@ struct Polstellenergebnis {
     bool zuVieleSchritte = false; // the scan would exceed the step bound: nothing was done
 };
 
-// Searches [xmin, xmax], beeping once per call, and draws a vertical line
+// The most evaluations of the term that one search makes, those of the scan
+// and of its refinements together: twice the step bound, so every scan that
+// the step bound admits keeps room for the refinements of its poles.
+inline constexpr long long polstellenAuswertungsGrenze = 2 * schrittGrenze;
+
+// Searches [xmin, xmax] (beeping once when a window asks) and draws a vertical line
 // through each pole on the target (1 to 4 sheets, 7 printer, 10 SVG text; 0
 // draws nothing) with scale E, origin X0, Y0, size steps ex, ey, in the
 // colour. The term is prepared in place. A scan of more than the shared step
-// bound is not run. The list is written only when a window asks
-// (neuZeichnen 0) and the target is below 7.
+// bound is not run, nor one whose evaluations would pass
+// polstellenAuswertungsGrenze (zuVieleSchritte set, nothing drawn). The
+// poles of a term over an interval are searched once and kept: a later call
+// (a redraw, neuZeichnen 1) only draws them. The list is written only when
+// a window asks (neuZeichnen 0) and the target is below 7.
 Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, double Y0, double xmin, double xmax,
                                    int ex, int ey, Zeichenziel ziel, int rot, int gruen, int blau,
                                    int neuZeichnen);
+
+// What the search of the term over [xmin, xmax] costs: the evaluations of
+// its scan and its refinements; nothing when the scan or the evaluations
+// pass their bounds. The search is done (and kept) to find out, so the
+// redraw that follows only draws.
+std::optional<long long> polstellenKosten(std::string term, double xmin, double xmax);
+
+// The cost of a "POL" record for the sheet's budget (see polstellenKosten):
+// more than the budget when the evaluations of its search pass their bound.
+std::optional<long long> polstellenObjektKosten(const Objektfelder& felder, double zoom);
 
 // The renderer of "POL" records.
 void polstellenWiedergeben(const Wiedergabe& w);

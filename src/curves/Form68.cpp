@@ -212,7 +212,10 @@ bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QSt
         return false;
     }
     const Farbe& f = shellZustand().farbeGraph;
-    ParameterkurveEintragen(xTerm, yTerm, xText, yText, t.von, t.bis, t.schritt, f.r, f.g, f.b);
+    if (!ParameterkurveEintragen(xTerm, yTerm, xText, yText, t.von, t.bis, t.schritt, f.r, f.g, f.b)) {
+        warnen(this, windowTitle(), zuVieleSchritteText());
+        return false;
+    }
     return true;
 }
 

@@ -4,20 +4,22 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "term/TermAuswerten.h"
 
 namespace kx {
 
-void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
+bool ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
                              double tVon, double tBis, double tSchritt, int rot, int gruen, int blau)
 {
     Form59* tafel = Form59::laden();
     if (!tafel)
-        return;
+        return true;
     const std::string xKopie = xTerm, yKopie = yTerm;
     BlattZustand& z = blattZustand();
+    bool imBudget = true;
     // The sheets as ticked when drawing starts: the drawing lets events through.
     for (int s : tafel->angehakteBlaetter()) {
         z.ausgabeZiel = s;
@@ -42,9 +44,12 @@ void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QStri
         setze(16, Zelle(gruen));
         setze(17, Zelle(blau));
         setze(19, Zelle(fromCp1252(yTerm)));
-        ObjektZeichnen(s, k);
+        const bool eingetragen = eintragImBudget(s, k);
+        imBudget = imBudget && eingetragen;
+        if (eingetragen)
+            ObjektZeichnen(s, k);
 
-        if (BlattFenster* fenster = BlattFenster::offen(s)) {
+        if (BlattFenster* fenster = eingetragen ? BlattFenster::offen(s) : nullptr) {
             fenster->show();
             fenster->bild1()->update();
             fenster->setWindowTitle(QStringLiteral("(%1) x(t) = ").arg(s) + xText + QStringLiteral("  y(t) = ")
@@ -55,6 +60,7 @@ void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QStri
         replac("\xB7", "*", xTerm);
         replac("\xB7", "*", yTerm);
     }
+    return imBudget;
 }
 
 } // namespace kx

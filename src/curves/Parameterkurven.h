@@ -11,8 +11,10 @@ namespace kx {
 // at once, and the caption "(s) x(t) = " xText "  y(t) = " yText. Both terms
 // come back as handed in, with every "·" turned into "*". The caller checks
 // the step bound first; a step of 0 or less registers the record and draws
-// nothing.
-void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
+// nothing. A record that would take a sheet beyond its budget (see
+// Blattkosten.h) is taken off that sheet again, not drawn, and false is
+// returned.
+bool ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
                              double tVon, double tBis, double tSchritt, int rot, int gruen, int blau);
 
 } // namespace kx

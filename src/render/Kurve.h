@@ -203,6 +203,71 @@ inline bool verbunden(const Kurvenregeln& r, QPointF von, QPointF bis)
     return verbunden(r, von.x(), von.y(), bis.x(), bis.y());
 }
 
+// Leaves out the samples of a curve that land in the cell of the last point
+// handed on (a device pixel of the printer, a pixel of the picture a text
+// describes), so that what a writer receives follows what the curve shows,
+// not how finely it was stepped. A left-out sample is handed on after all
+// where the curve breaks off after it (a gap, a jump the join rule does not
+// draw, the end), so each run still ends at its last sample and every jump
+// is judged between the samples it lies between. Cells are
+// floor((p - ursprung) / zelle) along each axis.
+class Punktsieb {
+public:
+    Punktsieb(const Kurvenregeln& r, QPointF zelle, QPointF ursprung = {})
+        : regeln_(r), zelle_(zelle), ursprung_(ursprung)
+    {
+    }
+
+    // The next sample (nothing for a gap); aus(std::optional<QPointF>) gets
+    // what is handed on, in order.
+    template <class Ausgabe>
+    void punkt(std::optional<QPointF> p, Ausgabe&& aus)
+    {
+        if (!p) {
+            beenden(aus);
+            aus(std::optional<QPointF>());
+            return;
+        }
+        if (geschrieben_) {
+            const bool anschluss = verbunden(regeln_, *roh_, *p) && verbunden(regeln_, *geschrieben_, *p);
+            if (anschluss && gleicheZelle(*geschrieben_, *p)) {
+                wartend_ = roh_ = *p;
+                return;
+            }
+            if (!anschluss && wartend_)
+                aus(std::optional<QPointF>(*wartend_));
+        }
+        wartend_.reset();
+        geschrieben_ = roh_ = *p;
+        aus(p);
+    }
+
+    // The end of the curve: a left-out last sample is handed on.
+    template <class Ausgabe>
+    void beenden(Ausgabe&& aus)
+    {
+        if (wartend_)
+            aus(std::optional<QPointF>(*wartend_));
+        wartend_.reset();
+        geschrieben_.reset();
+        roh_.reset();
+    }
+
+private:
+    bool gleicheZelle(QPointF a, QPointF b) const
+    {
+        auto zelle = [](double v, double o, double z) { return std::floor((v - o) / z); };
+        return zelle(a.x(), ursprung_.x(), zelle_.x()) == zelle(b.x(), ursprung_.x(), zelle_.x())
+               && zelle(a.y(), ursprung_.y(), zelle_.y()) == zelle(b.y(), ursprung_.y(), zelle_.y());
+    }
+
+    const Kurvenregeln& regeln_;
+    QPointF zelle_, ursprung_;
+    std::optional<QPointF> geschrieben_; // the last point handed on
+    std::optional<QPointF> roh_;         // the last sample
+    std::optional<QPointF> wartend_;     // the last sample left out since
+};
+
 // A segment after the frame clip.
 struct Kurvenstueck {
     QPointF von;

@@ -8,6 +8,7 @@
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 
+#include <QLineF>
 #include <QLocale>
 
 #include <algorithm>
@@ -63,15 +64,42 @@ Parameteranzeige* anzeigeFuer(bool polar)
     return polar ? rz.polarkurvenAnzeige : rz.parameterkurvenAnzeige;
 }
 
-// Sheets 1 to 4 draw; 5 and 6 only step (t shown, stop possible).
+// The lines a picture or the printer gets at a time.
+constexpr size_t linienJeBlock = 4096;
+
+// Sheets 1 to 4 draw; 5 and 6 only step (t shown, stop possible). Step by
+// step only while a window draws the curve it has just entered: a redraw
+// draws the whole curve at once.
 void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double r, double ox, double oy,
-             Zeichenziel ziel, bool polar, const QColor& farbe)
+             Zeichenziel ziel, bool polar, const QColor& farbe, bool schrittweise)
 {
-    Zeichenlauf lauf(ziel);
     const bool zeichnen = istBlatt(ziel);
+    const Kurvenabbildung abbildung(regeln, s, ox, oy);
+    if (!schrittweise) {
+        Canvas* c = zeichnen ? zielCanvas(ziel) : nullptr;
+        if (!c)
+            return;
+        std::vector<QLineF> linien;
+        std::optional<QPointF> vorher;
+        werte.durchlaufen([&](long long, double, double xv, double yv) {
+            const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
+            const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
+            if (vorher && p && verbunden(regeln, *vorher, *p)) {
+                linien.emplace_back(*vorher, *p);
+                if (linien.size() == linienJeBlock) {
+                    c->linien(linien, farbe);
+                    linien.clear();
+                }
+            }
+            vorher = p;
+            return true;
+        });
+        c->linien(linien, farbe);
+        return;
+    }
+    Zeichenlauf lauf(ziel);
     if (zeichnen && !lauf.canvas())
         return;
-    const Kurvenabbildung abbildung(regeln, s, ox, oy);
     std::optional<QPointF> vorher;
     long long verbunden_ = 0;
     werte.durchlaufen([&](long long, double t, double xv, double yv) {
@@ -94,6 +122,8 @@ void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double
     });
 }
 
+// The printer gets each run of joined segments as one polyline, with the
+// samples that land on the device pixel of the last point written left out.
 void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double r, double ox, double oy,
                 int ex, int ey, const QColor& farbe)
 {
@@ -103,19 +133,30 @@ void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, dou
     druckerSeiteSetzen(*c, ex, ey, 15);
     const Kurvenabbildung abbildung(regeln, s, ox, oy);
     const QPointF versatz(regeln.versatzX, 0);
+    const QPointF skala = c->pixelJeEinheit();
+    Punktsieb sieb(regeln, QPointF(1 / std::fabs(skala.x()), 1 / std::fabs(skala.y())),
+                   QPointF(c->massstab().links, c->massstab().oben) - versatz);
+    std::vector<QLineF> linien;
     std::optional<QPointF> vorher;
-    werte.durchlaufen([&](long long, double, double xv, double yv) {
-        const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
-        const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
+    auto weiter = [&](std::optional<QPointF> p) {
         if (vorher && p && verbunden(regeln, *vorher, *p))
             if (const auto k = rundumSchneiden(regeln, *vorher, *p, ex, ey))
-                c->linie(k->von + versatz, k->bis + versatz, farbe);
+                linien.emplace_back(k->von + versatz, k->bis + versatz);
         vorher = p;
+    };
+    werte.durchlaufen([&](long long, double, double xv, double yv) {
+        const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
+        sieb.punkt(q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt, weiter);
         return true;
     });
+    sieb.beenden(weiter);
+    c->linien(linien, farbe);
     druckerSeiteFest(*c);
 }
 
+// TeX and SVG leave out the samples that land on the pixel of the last
+// point written: the frame pixel of the sheet for TeX, the SVG's own pixel
+// for SVG.
 void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, double oy, int ex, int ey,
              const QColor& farbe)
 {
@@ -127,15 +168,19 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
         const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
         return q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
     };
+    const QPointF rahmenEcke(125 - 30.0 * ex, 30 - 30.0 * ey);
     // The export dialog's bezier settings do not apply to this curve.
     rz.texBezierPunkte = 1;
     if (za == Zielart::TeX) {
         rz.texPuffer.zeile(km.texBeginn);
         TexSegmente segmente(rz.texPuffer, regeln, ex, ey);
+        Punktsieb sieb(regeln, QPointF(1, 1), rahmenEcke);
+        auto weiter = [&](std::optional<QPointF> p) { segmente.punkt(p); };
         werte.durchlaufen([&](long long, double, double xv, double yv) {
-            segmente.punkt(punkt(xv, yv));
+            sieb.punkt(punkt(xv, yv), weiter);
             return true;
         });
+        sieb.beenden(weiter);
         rz.texPuffer.zeile(km.texEnde);
         return;
     }
@@ -145,10 +190,14 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
               "; fill:none; stroke-width:1; stroke-linecap:round\">");
     {
         SvgPolylinie linie(svg, regeln, ex, ey, rz.svgMassstab);
+        const double pixel = 30 / svgMassstabSicher(rz.svgMassstab);
+        Punktsieb sieb(regeln, QPointF(pixel, pixel), rahmenEcke);
+        auto weiter = [&](std::optional<QPointF> p) { linie.punkt(p); };
         werte.durchlaufen([&](long long, double, double xv, double yv) {
-            linie.punkt(punkt(xv, yv));
+            sieb.punkt(punkt(xv, yv), weiter);
             return true;
         });
+        sieb.beenden(weiter);
         linie.beenden();
     }
     svg.zeile("</g>");
@@ -171,7 +220,7 @@ QString parameterText(double t)
 
 void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, double r, double ox, double oy,
                             int ex, int ey, Zeichenziel ziel, double tVon, double tBis, double tSchritt, int rot,
-                            int gruen, int blau)
+                            int gruen, int blau, bool schrittweise)
 {
     const auto za = zielartVon(ziel);
     if (!za || ziel == ziel::trigAnimation)
@@ -189,7 +238,7 @@ void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, doub
     Parameterwerte werte(std::move(xTerm), std::move(yTerm), tVon, tSchritt, *anzahl);
     const Kurvenregeln& regeln = kurvenregeln(Kurvenart::Parameter, *za);
     switch (*za) {
-    case Zielart::Bild: aufBild(werte, regeln, s, r, ox, oy, ziel, polar, farbe); break;
+    case Zielart::Bild: aufBild(werte, regeln, s, r, ox, oy, ziel, polar, farbe, schrittweise); break;
     case Zielart::Drucker: aufDrucker(werte, regeln, s, r, ox, oy, ex, ey, farbe); break;
     case Zielart::TeX:
     case Zielart::Svg: alsText(werte, *za, s, r, ox, oy, ex, ey, farbe); break;

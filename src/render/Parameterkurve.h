@@ -18,17 +18,25 @@ namespace kx {
 // the curve without drawing; 7 the printer; 9 and 10 append to texPuffer or
 // svgPuffer. A t where a term is not defined leaves a gap.
 //
-// On targets 1 to 6 the running t is shown through the registered
+// With schrittweise (a window draws the curve it has just entered), on
+// targets 1 to 6 the running t is shown through the registered
 // Parameteranzeige (parameterkurvenAnzeige, or polarkurvenAnzeige for a
 // polar curve; see Zeichenlauf.h), and after every fifth joined segment
 // window events are let through: a stop request of the user ends the drawing
 // there (zeichnungLaeuft() is true meanwhile), and so does closing the sheet.
+// Without it (a redraw) the curve is drawn at once and 5 and 6 do nothing.
+//
+// The printer gets each run of joined segments as one polyline. The
+// printer, TeX and SVG leave out a sample that lands on the pixel of the
+// last point written (the printer's device pixel, the sheet's frame pixel
+// for TeX, the SVG's pixel), so what they write follows what the curve
+// shows; a run still ends at its last sample.
 //
 // A step of 0 or less, or more than schrittGrenze steps, draws and writes
 // nothing on any target.
 void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, double r, double ox, double oy,
                             int ex, int ey, Zeichenziel ziel, double tVon, double tBis, double tSchritt, int rot,
-                            int gruen, int blau);
+                            int gruen, int blau, bool schrittweise = false);
 
 // The text of the running t: "t = " and t with two decimals at most and the
 // user's decimal separator ("t = 0,03", "t = 1,00", "t = -0,5").

@@ -6,6 +6,7 @@
 #include "render/Koordinatensystem.h"
 #include "render/Textzeichen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Figurwiedergabe.h"
 #include "sheets/Kurvenwiedergabe.h"
 #include "shell/ShellZustand.h"
@@ -563,12 +564,19 @@ void BlattNeuZeichnen(int blatt, Ausgabeart art)
 
     BlattZustand& z = blattZustand();
     const int n = z.blattObjekte.anzahl(blatt);
+    // The records share the sheet's budget: one that would pass it is
+    // passed over, and so is every one after.
+    const double zoom = blatt >= 1 ? z.ansicht.blattZoom[size_t(blatt)] : 1.0;
+    long long kosten = 0;
     for (int k = 1; k <= n; ++k) {
         Wiedergabe w;
         w.objektart = z.blattObjekte.art(blatt, k);
         w.zeile = artzeile(w.objektart);
         if (!w.zeile)
             continue;
+        kosten += objektKosten(objektfelder(blatt, k), zoom);
+        if (kosten > blattBudget)
+            break;
         w.blatt = blatt;
         w.objekt = k;
         w.art = art;

@@ -7,6 +7,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -333,6 +334,13 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
         }
         if (!werteMoeglich(obj, k, grund))
             return false;
+    }
+    // One budget for the whole sheet: the records together may ask no more
+    // of a redraw than it allows.
+    if (const auto k = budgetUeberschritten(neu.objekte)) {
+        const bool englisch = oberflaecheEnglisch();
+        return fehler(grund, (englisch ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(*k)
+                                 + zuVieleSchritteText());
     }
     liste = std::move(neu);
     return true;

@@ -10,11 +10,12 @@ namespace kx {
 
 namespace {
 
+// Step by step only as the window enters the record; a redraw draws at once.
 void parameterkurveWiedergeben(const Wiedergabe& w)
 {
     ParameterkurveZeichnen(w.argTerm(0), w.argTerm(1), w.argZahl(2), w.argZahl(3), w.argZahl(4), w.argZahl(5),
                            w.argGanz(6), w.argGanz(7), w.ziel, w.argZahl(9), w.argZahl(10), w.argZahl(11),
-                           w.argGanz(12), w.argGanz(13), w.argGanz(14));
+                           w.argGanz(12), w.argGanz(13), w.argGanz(14), w.beimEintragen);
 }
 
 // The sums (arguments 10 and 11) are not kept; the mode is that of the pass.

@@ -192,10 +192,11 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
     EXPECT_EQ(f->liste(), QString::fromUtf8("Es wurden im Suchintervall keine Polstellen gefunden."));
     ASSERT_EQ(t.anzahl(1), 3);
 
-    // The redraw searches again for each "POL" record: two beeps.
+    // The redraw draws the poles found when the records were entered: it
+    // searches no more, and does not beep.
     piepser = 0;
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
-    EXPECT_EQ(piepser, 2);
+    EXPECT_EQ(piepser, 0);
     // One grid step to the right: the pole line moves 30 pixels with the graph.
     blattZustand().ansicht.blattVersatzX[1] = 1;
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
@@ -210,6 +211,45 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
     EXPECT_EQ(f->liste(), zuVieleSchritteText());
     EXPECT_EQ(t.anzahl(1), 3);
     EXPECT_EQ(piepser, 0);
+
+    // A scan the step bound admits whose every step starts a refinement
+    // (a local extremum each 0.1 that is no pole): the refinements count in
+    // the bound, so the window refuses it as too many steps, enters nothing,
+    // and a sheet file with such a record is refused as well.
+    f->text(4)->setText(QStringLiteral("sin(31.4159265358979*x)"));
+    f->text(1)->setText(QStringLiteral("-49999"));
+    f->text(2)->setText(QStringLiteral("49999"));
+    f->berechnen();
+    EXPECT_EQ(f->liste(), zuVieleSchritteText());
+    EXPECT_EQ(t.anzahl(1), 3);
+    EXPECT_EQ(piepser, 0);
+    std::string welle = "sin(31.4159265358979*x)";
+    EXPECT_FALSE(polstellenKosten(welle, -49999, 49999));
+    // The whole width the step bound admits, for a term without that many
+    // extrema, stays within the bound of the evaluations.
+    EXPECT_TRUE(polstellenKosten("1/x", -49999, 49999));
+    {
+        std::vector<QString> zeilen = {QStringLiteral("2"), QStringLiteral("KS"), QString(), QStringLiteral("1"),
+                                       QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                       QStringLiteral("0"), QStringLiteral("1")};
+        zeilen.resize(21);
+        std::vector<QString> pol(21);
+        pol[1] = QStringLiteral("POL");
+        pol[2] = QStringLiteral("sin(31.4159265358979*x)");
+        pol[3] = QStringLiteral("1");
+        pol[6] = QStringLiteral("-49999");
+        pol[7] = QStringLiteral("49999");
+        pol[8] = QStringLiteral("1");
+        zeilen.insert(zeilen.end(), pol.begin(), pol.end());
+        Blattliste liste;
+        QString grund;
+        EXPECT_FALSE(blattdateiPruefen(zeilen, liste, &grund));
+        EXPECT_EQ(grund, QStringLiteral("Objekt 2: ") + zuVieleSchritteText());
+        zeilen[21 + 2] = QStringLiteral("1/x");
+        EXPECT_TRUE(blattdateiPruefen(zeilen, liste, &grund)) << grund.toStdString();
+    }
+    f->text(1)->setText(QStringLiteral("-8"));
+    f->text(4)->setText(QStringLiteral("1/x"));
 
     // The pole of 1/x, reached from below, is 0,0 without a sign.
     f->text(2)->setText(QStringLiteral("8"));

@@ -49,7 +49,7 @@ protected:
     {
         AufzeichnungsCanvas& c = z == ziel::drucker ? drucker : blatt;
         c.leeren();
-        ParameterkurveZeichnen(x, y, 1, 1, 0, 0, 0, 0, z, von, bis, schritt, 0, 0, 255);
+        ParameterkurveZeichnen(x, y, 1, 1, 0, 0, 0, 0, z, von, bis, schritt, 0, 0, 255, true);
         return c.nur(Art::Linie);
     }
 
@@ -190,7 +190,9 @@ TEST_F(Parameterkurve, TexUndSvg)
     ASSERT_GE(t.size(), 3u);
     EXPECT_EQ(t.front(), "%Beginn Parameterkurve");
     EXPECT_EQ(t.back(), "%Ende Parameterkurve");
-    EXPECT_EQ(t.size(), 209u + 2);
+    // Steps of 0.9 pixels on the circle of radius 30: a sample that lands
+    // on the pixel of the point written before is left out.
+    EXPECT_EQ(t.size(), 186u + 2);
     EXPECT_EQ(t[1].rfind("\\bezier{", 0), 0u);
 }
 

@@ -188,7 +188,7 @@ TEST_F(Kurvenarten, AbbruchWaehrendDerParameterkurve)
         if (schritt == 20)
             QTimer::singleShot(0, [] { blattZustand().modus = QStringLiteral("ABBRUCH"); });
     };
-    ParameterkurveZeichnen("3*cos(x)", "3*sin(x)", 1, 1, 0, 0, 0, 0, ziel::blatt1, 0, 6.28, 0.01, 0, 0, 0);
+    ParameterkurveZeichnen("3*cos(x)", "3*sin(x)", 1, 1, 0, 0, 0, 0, ziel::blatt1, 0, 6.28, 0.01, 0, 0, 0, true);
     EXPECT_GE(anzeige.schritte, 20);
     EXPECT_LE(anzeige.schritte, 20 + 5);
     EXPECT_EQ(blattZustand().modus, QStringLiteral("LEER"));
@@ -211,7 +211,7 @@ TEST_F(Kurvenarten, AbbruchWaehrendDerParameterkurve)
         if (schritt == 20)
             QTimer::singleShot(0, [] { BlattFenster::offen(1)->close(); });
     };
-    ParameterkurveZeichnen("3*cos(x)", "3*sin(x)", 1, 1, 0, 0, 0, 0, ziel::blatt1, 0, 6.28, 0.01, 0, 0, 0);
+    ParameterkurveZeichnen("3*cos(x)", "3*sin(x)", 1, 1, 0, 0, 0, 0, ziel::blatt1, 0, 6.28, 0.01, 0, 0, 0, true);
     EXPECT_LE(anzeige.schritte, 20 + 5);
     renderZustand().parameterkurvenAnzeige = nullptr;
 }

@@ -444,6 +444,11 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
         riesig += "\r\n";
     // More lines than the largest list can have.
     const QByteArray leerzeilen(20000 * 2, '\n');
+    // 499 integral areas, each at the bound of its strips: the sheet's
+    // budget takes two of them.
+    QFile integrale(KX_FIXTURE("sheets/data/fund_blatt_integral_voll"));
+    ASSERT_TRUE(integrale.open(QIODevice::ReadOnly));
+    const QByteArray vieleIntegrale = integrale.readAll();
     const struct {
         const char* name;
         QByteArray daten;
@@ -455,6 +460,8 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
         {"leer", "", "Die Datei ist beschädigt. Sie ist leer."},
         {"riesig", riesig, "Die Datei ist beschädigt. Objekt 1, Feld 8: unmöglicher Wert."},
         {"leerzeilen", leerzeilen, "Die Datei ist größer, als ihr Format erlaubt."},
+        {"integrale", vieleIntegrale,
+         "Objekt 4: Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."},
     };
 
     const Blattbild vorher = Blattbild::von(2);

@@ -1,0 +1,304 @@
+// What a sheet costs its outputs: each record kind whose loops its numbers
+// size, at the extreme values its reader takes, one record and a full file
+// of them; the parametric curve, whose picture, TeX, SVG and printout follow
+// the curve and not its step; and the one budget of a whole sheet, at
+// loading and in the redraw on every output.
+#include "blatt_testhilfe.h"
+#include "druckzaehler.h"
+#include "curves/Folgen.h"
+#include "curves/Funktionsreihe.h"
+#include "graph3d/Hoehenbilder.h"
+#include "render/Canvas.h"
+#include "render/Parameterkurve.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/Blattdatei.h"
+#include "sheets/Blattkosten.h"
+
+#include <QPainter>
+
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace kx;
+
+namespace {
+
+using Kostenfelder = std::map<int, QString>;
+
+// The lines of a sheet file: a plain coordinate system, then the records.
+std::vector<QString> kostenDatei(const std::vector<Kostenfelder>& objekte)
+{
+    std::vector<Kostenfelder> alle = {{{2, "KS"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "0"}, {8, "0"}, {9, "1"}}};
+    alle.insert(alle.end(), objekte.begin(), objekte.end());
+    std::vector<QString> zeilen;
+    bool zusatz = false;
+    for (size_t k = 0; k < alle.size(); ++k)
+        for (int f = 1; f <= blattdateiFelder; ++f) {
+            const auto it = alle[k].find(f);
+            zeilen.push_back(k == 0 && f == 1 ? QString::number(alle.size()) : it == alle[k].end() ? QString()
+                                                                                                     : it->second);
+            zusatz = zusatz || alle[k].lower_bound(22) != alle[k].end();
+        }
+    if (zusatz) {
+        zeilen.push_back(blattdateiZusatzKopf);
+        for (const Kostenfelder& o : alle)
+            for (int f = 22; f <= 25; ++f)
+                zeilen.push_back(o.count(f) ? o.at(f) : QString());
+    }
+    return zeilen;
+}
+
+// A surface that counts what reaches it and keeps nothing.
+class Aufrufzaehler : public Canvas {
+public:
+    long long aufrufe = 0;
+    void linie(QPointF, QPointF, const QColor&) override { ++aufrufe; }
+    void punkt(QPointF, const QColor&) override { ++aufrufe; }
+    void rechteck(QPointF, QPointF, const QColor&, bool) override { ++aufrufe; }
+    void kreis(QPointF, double, const QColor&, std::optional<QColor>) override { ++aufrufe; }
+    void flaeche(const QVector<QPointF>&, const QColor&) override { ++aufrufe; }
+    void text(QPointF, const QString&, const Schrift&, const QColor&) override { ++aufrufe; }
+    void loeschen() override {}
+};
+
+// What each output of sheet 1 receives: painter calls on the picture, bytes
+// of the TeX and the SVG text, and lines, polylines and polyline points on a
+// printer page.
+struct Ausgabemengen {
+    long long bild = 0;
+    size_t tex = 0, svg = 0;
+    long long druckLinien = 0, druckZuege = 0, druckPunkte = 0;
+};
+
+Ausgabemengen ausgabenZaehlen()
+{
+    Ausgabemengen a;
+    Aufrufzaehler bild;
+    renderZustand().ziele.anmelden(1, &bild);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    renderZustand().ziele.abmelden(1);
+    a.bild = bild.aufrufe;
+    a.tex = blattTexAufbauen(1).size();
+    a.svg = blattSvgAufbauen(1, 340, 15).size();
+    kxtest::Druckzaehler seite;
+    {
+        QPainter maler(&seite);
+        DruckerCanvas drucker(&maler, seite.seite());
+        renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+        BlattNeuZeichnen(1, Ausgabeart::Drucker);
+        renderZustand().ziele.abmelden(&drucker);
+    }
+    a.druckLinien = seite.linien;
+    a.druckZuege = seite.zuege;
+    a.druckPunkte = seite.zugpunkte;
+    return a;
+}
+
+class Tanzeigen : public Parameteranzeige {
+public:
+    void parameterZeigen(const QString&) override { ++anzahl; }
+    long long anzahl = 0;
+};
+
+class Blattkosten : public kxtest::BlattTest {
+protected:
+    void SetUp() override
+    {
+        kxtest::BlattTest::SetUp();
+        Artregister& reg = Artregister::instanz();
+        reg.zuruecksetzen();
+        reg.eintragen(Objektart::FOLGE, folgeWiedergeben);
+        reg.eintragen(Objektart::REIHE, folgeWiedergeben);
+        reg.eintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
+        reg.eintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
+        renderZustand().svgMassstab = 20;
+    }
+    void TearDown() override
+    {
+        Artregister::instanz().zuruecksetzen();
+        renderZustand().parameterkurvenAnzeige = nullptr;
+        kxtest::BlattTest::TearDown();
+    }
+
+    // Loads the file onto sheet 1; the reason when it is refused.
+    QString laden(const std::vector<Kostenfelder>& objekte)
+    {
+        Blattliste liste;
+        QString grund;
+        if (!blattdateiPruefen(kostenDatei(objekte), liste, &grund))
+            return grund;
+        blattlisteAnwenden(liste, 1, blattZustand());
+        return {};
+    }
+};
+
+Kostenfelder kreisObjekt(const QString& schritt, const QString& bis = QStringLiteral("1099,98"))
+{
+    return {{2, "PARA"}, {3, "3*cos(x)"}, {19, "3*sin(x)"}, {4, "1"}, {5, "0"}, {6, "0"}, {7, "1"}, {8, "0"},
+            {9, bis}, {10, schritt}, {11, "0"}, {12, "0"}, {13, "1"}, {15, "0"}, {16, "0"}, {17, "255"}};
+}
+
+} // namespace
+
+// A circle run round 175 times at a tenth of a pixel per step: the redraw
+// shows no running t and lets no events through, and TeX, SVG and the
+// printout write about as much as for a step ten times coarser (what lands
+// on the pixel of the point before is left out), the printout as one
+// polyline. Ten times the steps on the picture are ten times the lines.
+TEST_F(Blattkosten, ParameterkurveFolgtDemBildNichtDemSchritt)
+{
+    Tanzeigen anzeige;
+    renderZustand().parameterkurvenAnzeige = &anzeige;
+    // What the axes alone write, taken off each count below.
+    ASSERT_EQ(laden({}), QString());
+    const Ausgabemengen ks = ausgabenZaehlen();
+    auto ohneKs = [&](Ausgabemengen a) {
+        a.bild -= ks.bild;
+        a.tex -= ks.tex;
+        a.svg -= ks.svg;
+        a.druckLinien -= ks.druckLinien;
+        a.druckZuege -= ks.druckZuege;
+        a.druckPunkte -= ks.druckPunkte;
+        return a;
+    };
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,011"))}), QString());
+    const Ausgabemengen grob = ohneKs(ausgabenZaehlen());
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0022"))}), QString());
+    const Ausgabemengen halb = ohneKs(ausgabenZaehlen());
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"))}), QString());
+    const Ausgabemengen fein = ohneKs(ausgabenZaehlen());
+    EXPECT_EQ(anzeige.anzahl, 0);
+
+    EXPECT_GT(fein.bild, 9 * grob.bild);
+    // A pixel of the TeX and the SVG text is about ten steps, a device pixel
+    // of the page about two.
+    for (const auto& [was, f, g] : {std::tuple{"TeX", double(fein.tex), double(grob.tex)},
+                                    std::tuple{"SVG", double(fein.svg), double(grob.svg)},
+                                    std::tuple{"Druck", double(fein.druckPunkte), double(halb.druckPunkte)}}) {
+        SCOPED_TRACE(was);
+        EXPECT_GT(g, 0);
+        EXPECT_LT(f, 1.5 * g);
+    }
+    // The whole circle is one run: one polyline, no single lines.
+    EXPECT_EQ(fein.druckZuege, 1);
+    EXPECT_EQ(fein.druckLinien, 0);
+    // One turn alone: the 175 turns write no more than 175 times its text.
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
+    const Ausgabemengen eine = ohneKs(ausgabenZaehlen());
+    EXPECT_LE(fein.tex, 176 * eine.tex);
+    EXPECT_LE(fein.svg, 176 * eine.svg);
+}
+
+// The redraw draws the whole curve at once with exactly the pixels that the
+// window's step-by-step drawing paints; the printout's polyline passes
+// through the printed points of the curve in order.
+TEST_F(Blattkosten, ParameterkurveNeuGezeichnetWieBeimEintragen)
+{
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,01"), QStringLiteral("12,6"))}), QString());
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    const QImage neu = f->canvas()->bild().copy();
+    // The axes alone, then the curve as the window draws it on entering.
+    BlattObjekte& t = blattZustand().blattObjekte;
+    t.setzeAnzahl(1, 1);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    ASSERT_NE(f->canvas()->bild(), neu);
+    t.setzeAnzahl(1, 2);
+    ASSERT_TRUE(ObjektZeichnen(1, 2));
+    EXPECT_EQ(f->canvas()->bild(), neu);
+}
+
+namespace {
+
+struct Grenzart {
+    const char* name;
+    Kostenfelder felder; // one record at the bound of its own loop
+};
+
+std::vector<Grenzart> grenzarten()
+{
+    // The finest steps (to 1 %) that an oblique picture of [-5, 5] x [-5, 5]
+    // takes on a plain sheet.
+    double h = 1e-4;
+    while (!(schraegbildProben(-5, 5, -5, 5, h, h, 1, 511).value_or(schraegbildGrenze + 1) <= schraegbildGrenze))
+        h *= 1.01;
+    const QString schraeg = blattdateiZahl(h);
+    const Kostenfelder ansicht = {{4, "1"}, {5, "0"}, {6, "0"}};
+    auto mit = [&](Kostenfelder f) {
+        f.insert(ansicht.begin(), ansicht.end());
+        return f;
+    };
+    return {
+        {"PARA", kreisObjekt(QStringLiteral("0,0011"))},
+        {"INTEGRAL", mit({{2, "INTEGRAL"}, {3, "x^2/10"}, {7, "-8"}, {8, "8"}, {9, "0,0000161"}, {10, "0"},
+                          {11, "0"}, {12, "1"}, {13, "0"}})},
+        {"INTEGRALFG", mit({{2, "INTEGRALFG"}, {3, "x^2/10"}, {14, "4+sin(x)"}, {7, "-8"}, {8, "8"},
+                            {9, "0,0000161"}, {10, "0"}, {11, "0"}, {12, "1"}, {15, "9"}})},
+        {"HULLE", mit({{2, "HULLE"}, {3, "x^2/8-5"}, {7, "-8"}, {8, "8"}, {9, "0,0000161"}, {10, "0"}, {11, "0"},
+                       {12, "1"}, {15, "128"}, {16, "128"}, {17, "128"}, {18, "255"}, {19, "0"}, {20, "0"}})},
+        {"FOLGE", mit({{2, "FOLGE"}, {3, "1"}, {7, "1"}, {8, "1"}, {9, "10000"}, {10, "0"}, {11, "0"}, {12, "1"},
+                       {15, "255"}, {16, "0"}, {17, "0"}})},
+        {"REIHE", mit({{2, "REIHE"}, {3, "1/N"}, {7, "1"}, {8, "1"}, {9, "10000"}, {10, "0"}, {11, "0"}, {12, "1"},
+                       {15, "0"}, {16, "0"}, {17, "255"}})},
+        {"FREIHE", mit({{2, "FREIHE"}, {3, "sin(n*x)/n"}, {14, "sin(n*x)/n"}, {7, "1"}, {8, "0"}, {9, "0"},
+                        {10, "1"}, {11, "10000"}, {12, "1"}, {13, "1"}})},
+        {"DDGRAF", mit({{2, "DDGRAF"}, {3, "x*y"}, {7, "1"}, {8, "0"}, {9, "0"}, {10, "-5"}, {11, "5"}, {12, "1"},
+                        {13, "0"}, {14, "0"}, {15, "255"}, {16, "28,3"}, {17, "0"}, {18, "-28,3"}, {19, "1"},
+                        {20, "10"}, {21, "-5"}, {22, "5"}, {23, schraeg}, {24, schraeg}})},
+        {"HLINIE", mit({{2, "HLINIE"}, {3, "x*y"}, {7, "1"}, {8, "41"}, {9, "42"}, {10, "-5"}, {11, "5"},
+                        {12, "1"}, {20, "-5"}, {21, "5"}})},
+    };
+}
+
+} // namespace
+
+// Every kind at its own bound: one record loads, a full file of them is
+// refused at loading by the sheet's budget with the record that passes it,
+// and a sheet that holds more of them than the budget allows (entered by
+// other means) draws on each output only what the budget covers.
+TEST_F(Blattkosten, JedeArtAnIhrerGrenze)
+{
+    for (const Grenzart& a : grenzarten()) {
+        SCOPED_TRACE(a.name);
+        Blattliste eine;
+        ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder}), eine, nullptr));
+        const long long kosten = objektKosten(eine.objekte[1]);
+        // At the bound, not beyond it (that record would draw nothing).
+        EXPECT_GT(kosten, schrittGrenze * 9 / 10);
+        EXPECT_LE(kosten, schrittGrenze);
+        EXPECT_EQ(laden({a.felder}), QString());
+        const std::vector<Kostenfelder> voll(size_t(BlattObjekte::maxObjekt - 1), a.felder);
+        const QString grund = laden(voll);
+        EXPECT_EQ(grund, QStringLiteral("Objekt 4: ") + zuVieleSchritteText());
+    }
+}
+
+// The budget is shared by one redraw: records beyond it are not drawn, on
+// any output. A test cost makes small records dear, so the check stays quick.
+TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
+{
+    const Kostenfelder klein = kreisObjekt(QStringLiteral("0,1"), QStringLiteral("6,3"));
+    ASSERT_EQ(laden({klein, klein}), QString());
+    const Ausgabemengen zwei = ausgabenZaehlen();
+    ASSERT_EQ(laden({klein}), QString());
+    const Ausgabemengen eins = ausgabenZaehlen();
+    EXPECT_GT(zwei.svg, eins.svg);
+    kostenEintragen(Objektart::PARA, [](const Objektfelder&, double) { return blattBudget / 2 + 1; });
+    ASSERT_EQ(laden({klein}), QString());
+    BlattObjekte& t = blattZustand().blattObjekte;
+    const int k = t.anhaengen(1, Objektart::PARA);
+    for (const auto& [f, text] : klein)
+        t.setzen(1, k, f, Zelle(text));
+    const Ausgabemengen begrenzt = ausgabenZaehlen();
+    // A window does not add the record that passes the budget.
+    const int k2 = t.anhaengen(1, Objektart::PARA);
+    EXPECT_FALSE(eintragImBudget(1, k2));
+    EXPECT_EQ(t.anzahl(1), k2 - 1);
+    kostenEintragen(Objektart::PARA, {});
+    EXPECT_EQ(begrenzt.bild, eins.bild);
+    EXPECT_EQ(begrenzt.tex, eins.tex);
+    EXPECT_EQ(begrenzt.svg, eins.svg);
+    EXPECT_EQ(begrenzt.druckPunkte, eins.druckPunkte);
+}
