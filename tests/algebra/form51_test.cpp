@@ -35,7 +35,9 @@
 #include <cctype>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -462,6 +464,94 @@ TEST_F(Form51Lauf, FesteTermeNurAlsGanzeOperanden)
             EXPECT_EQ((l.zaehler.wert(belegung) / ln).text(), (r.zaehler.wert(belegung) / rn).text());
         }
     }
+}
+
+// Every function word of the term syntax, formed from the capital that a
+// fixed term stands for and the letters beside it ("t(x+1)n" would be
+// "tAn"), and from two such capitals ("(x+1)(y-2)s"): a line that termix
+// can read as typed is answered, and every shown line is a true equation
+// at random values, a fixed function call taken as one unknown.
+TEST_F(Form51Lauf, FesteTermeBildenKeineFunktionswoerter)
+{
+    const std::array<std::string, 5> feste{"(x+1)", "(y-2)", "(x-y)", "(2y+1)", "sqrt(x)"};
+    // Atoms for the fixed function calls, letters no task holds.
+    const auto alsAtome = [&](std::string t) {
+        for (std::size_t p = t.find(feste[4]); p != std::string::npos; p = t.find(feste[4]))
+            t.replace(p, feste[4].size(), "Q");
+        return t;
+    };
+    const auto feld = [&](char c) { return c >= 'a' && c <= 'e' ? feste[std::size_t(c - 'a')] : std::string(); };
+    std::vector<std::string> aufgaben;
+    for (const std::string& w : polynom::woerter()) {
+        for (std::size_t j = 0; j < w.size(); ++j) {
+            if (!feld(w[j]).empty())
+                aufgaben.push_back(w.substr(0, j) + feld(w[j]) + w.substr(j + 1));
+            if (j + 1 < w.size() && !feld(w[j]).empty() && !feld(w[j + 1]).empty())
+                aufgaben.push_back(w.substr(0, j) + feld(w[j]) + feld(w[j + 1]) + w.substr(j + 2));
+        }
+    }
+    // The window's own capital before the next occurrence of a function call.
+    aufgaben.insert(aufgaben.end(), {"sqrt(x)sqrt(x)", "sqrt(x)sqrt(x)bs", "(x+1)sqrt(x)"});
+    std::set<char> woertlich;
+    for (const std::string& w : polynom::woerter())
+        woertlich.insert(w.begin(), w.end());
+    for (char c = 'a'; c <= 'e'; ++c)
+        EXPECT_TRUE(woertlich.count(c)) << c;  // every capital meets a word
+    ASSERT_GT(aufgaben.size(), 20u);
+
+    echtesTermix();
+    oeffnen();
+    for (int i = 0; i < 5; ++i)
+        fenster->text1(i)->setText(QString::fromStdString(feste[std::size_t(i)]));
+    std::string liste;
+    for (const std::string& a : aufgaben)
+        liste += a + "\n";
+    rechnen(QString::fromStdString(liste));
+    ASSERT_TRUE(fertig());
+    const QStringList zeilen = fenster->text2Inhalt().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), qsizetype(aufgaben.size())) << fenster->text2Inhalt().toStdString();
+    std::mt19937 zufall(11);
+    std::uniform_int_distribution<int> zahl(-9, 9);
+    for (qsizetype k = 0; k < zeilen.size(); ++k) {
+        const std::string& aufgabe = aufgaben[std::size_t(k)];
+        SCOPED_TRACE(zeilen[k].toStdString());
+        const qsizetype gleich = zeilen[k].indexOf(QStringLiteral(" = "));
+        ASSERT_GT(gleich, 0);
+        EXPECT_EQ(toCp1252(zeilen[k].mid(1, gleich - 1)), aufgabe);
+        const std::string antwort = toCp1252(zeilen[k].mid(gleich + 3));
+        std::optional<polynom::Quotient> links;
+        try {
+            links = polynom::termLesen(alsAtome(aufgabe));
+        } catch (const polynom::NichtLesbar&) {
+            // A word of its own beside the fixed term ("ar(x+1)sin").
+            EXPECT_EQ(antwort, "Term nicht lesbar");
+            continue;
+        }
+        EXPECT_NE(antwort, "Term nicht lesbar");
+        if (antwort == "Term nicht lesbar")
+            continue;
+        const polynom::Quotient rechts = polynom::termLesen(alsAtome(antwort));
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            std::map<char, polynom::Bruch> belegung;
+            for (char c : alsAtome(aufgabe) + alsAtome(antwort))
+                if (std::isalpha(static_cast<unsigned char>(c)))
+                    belegung[c] = polynom::Bruch(zahl(zufall), 7);
+            const polynom::Bruch ln = links->nenner.wert(belegung), rn = rechts.nenner.wert(belegung);
+            if (ln.null() || rn.null())
+                continue;
+            EXPECT_EQ((links->zaehler.wert(belegung) / ln).text(), (rechts.zaehler.wert(belegung) / rn).text());
+        }
+    }
+
+    // A fixed term of one letter, put back into the answer beside letters,
+    // makes no word there either.
+    const std::array<const char*, 5> buchstaben{"t", "s", "", "", ""};
+    for (int i = 0; i < 5; ++i)
+        fenster->text1(i)->setText(QString::fromLatin1(buchstaben[std::size_t(i)]));
+    fenster->text2()->clear();
+    rechnen(QStringLiteral("t*a*n\ns*i*n\n"));
+    ASSERT_TRUE(fertig());
+    EXPECT_EQ(fenster->text2Inhalt(), QStringLiteral(" t*a*n = (t)an\r\n s*i*n = (s)in\r\n"));
 }
 
 TEST_F(Form51Lauf, AbgelehnteZeileBeendetDenLauf)
