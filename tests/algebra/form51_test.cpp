@@ -721,25 +721,37 @@ TEST_F(Form51Lauf, SeiteDieNichtGeschriebenWirdMeldetUndHtmlZeigtKeineAlte)
         meldungen.clear();
     }
 
-    // A full disk while the page is written again: the same, with its reason.
+    // A full disk while the page is written again: the same, with its
+    // reason; "&Html" tries the page again and says the same while the disk
+    // stays full.
     ASSERT_TRUE(QDir(seite).removeRecursively());
+    const QString voll = QString::fromUtf8("\nDer Datenträger ist voll.");
     {
         const kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
         fenster->command(12)->click();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.first().endsWith(voll)) << meldungen.first().toStdString();
+        for (int knopf : {4, 6})
+            fenster->command(knopf)->click();
+        ASSERT_EQ(meldungen.size(), 3);
+        EXPECT_TRUE(meldungen[1].endsWith(voll) && meldungen[2].endsWith(voll));
+        // Back on the text tab the counts are 0; the page still owes the results.
+        fenster->ssTab1()->setCurrentIndex(1);
+        fenster->ssTab1()->setCurrentIndex(0);
     }
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.first().endsWith(QString::fromUtf8("\nDer Datenträger ist voll."))) << meldungen.first().toStdString();
-    fenster->command(4)->click();
-    EXPECT_EQ(meldungen.size(), 2);
     EXPECT_FALSE(QFile::exists(seite));
+    EXPECT_EQ(viewerLaeufe(), 1);
 
-    // Written again: the viewer gets the page with the new results.
+    // The disk has room again: "&Html" writes the page with the new results
+    // and hands it to the viewer, without a word.
     meldungen.clear();
-    fenster->command(12)->click();
+    fenster->command(4)->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_TRUE(kxtest::dateiBytes(seite).contains("727")) << kxtest::dateiBytes(seite).toStdString();
-    fenster->command(4)->click();
     ASSERT_TRUE(kxtest::warteBis([&] { return viewerLaeufe() == 2; }));
+    EXPECT_EQ(fenster->webBrowser1()->formeln().size(), 4u);
+    fenster->command(6)->click();
+    ASSERT_TRUE(kxtest::warteBis([&] { return viewerLaeufe() == 3; }));
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
