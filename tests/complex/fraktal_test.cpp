@@ -917,6 +917,43 @@ TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
 
 } // namespace
 
+// A value at the top of the number range comes back after a restart as a
+// number, in the file, in the box and behind it: rounded up to the digits
+// that fit, it would read as infinity.
+TEST_F(FraktalmTest, GroessteWerteKommenAlsZahlZurueck)
+{
+    const char* werte[] = {"1.797E+308", "-1.7976931348623157E+308"};
+    for (const char* wert : werte) {
+        SCOPED_TRACE(wert);
+        {
+            Fraktalm f;
+            f.option(3)->click();
+            f.combo1()->setEditText(QString::fromLatin1(wert).left(5));
+            f.text(6)->setText(QString::fromLatin1(wert));
+            f.satzSpeichern();
+        }
+        Fraktalm f;
+        f.combo1()->setCurrentIndex(f.combo1()->count() - 1);
+        f.satzUebernehmen();
+        QLineEdit* box = f.text(6);
+        for (QString t : {box->text(), ergebnisLesen(box)}) {
+            t = t.trimmed();
+            const double v = zahlLesenPunkt(t);
+            ASSERT_TRUE(std::isfinite(v)) << t.toStdString();
+            // Cut toward zero: off by less than one unit of its last digit.
+            const qsizetype e = t.indexOf(QLatin1Char('E'));
+            ASSERT_GT(e, 0) << t.toStdString();
+            const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+            const int stellen = punkt < 0 || punkt > e ? 0 : int(e - punkt - 1);
+            const double einheit = std::pow(10.0, t.mid(e + 1).toInt() - stellen);
+            const double genau = std::strtod(wert, nullptr);
+            EXPECT_LT(std::fabs(genau - v), einheit) << t.toStdString();
+            EXPECT_LE(std::fabs(v), std::fabs(genau)) << t.toStdString();
+        }
+    }
+    EXPECT_TRUE(meldungen_.isEmpty());
+}
+
 // Values wider than their columns are saved as a shorter form of the same
 // number and come back so after a restart; a name or a value that no shorter
 // form can hold is refused with the save message, the file unchanged.
