@@ -507,7 +507,9 @@ TEST_F(Form51Lauf, FesteTermeBildenKeineFunktionswoerter)
     for (const std::string& a : aufgaben)
         liste += a + "\n";
     rechnen(QString::fromStdString(liste));
-    ASSERT_TRUE(fertig());
+    // One start of termix for each of the lines.
+    ASSERT_TRUE(warteBis([] { return !Austauschprotokoll::instanz().wartet(QStringLiteral("form51")); },
+                         int(aufgaben.size()) * 5000));
     const QStringList zeilen = fenster->text2Inhalt().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     ASSERT_EQ(zeilen.size(), qsizetype(aufgaben.size())) << fenster->text2Inhalt().toStdString();
     std::mt19937 zufall(11);
