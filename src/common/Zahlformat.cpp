@@ -687,7 +687,8 @@ QString ziffernAbschneiden(const QString& zahl, int n)
 {
     QString r;
     int gezaehlt = 0;
-    bool nachTrenner = false, imExponent = false;
+    qsizetype trenner = -1;
+    bool nachkommaZiffer = false, imExponent = false;
     for (const QChar c : zahl) {
         if (imExponent || (c != u'.' && c != u',' && (c < u'0' || c > u'9'))) {
             imExponent = imExponent || c == u'e' || c == u'E';
@@ -695,17 +696,22 @@ QString ziffernAbschneiden(const QString& zahl, int n)
             continue;
         }
         if (c == u'.' || c == u',') {
-            nachTrenner = true;
+            trenner = r.size();
             r += c;
             continue;
         }
         if (gezaehlt > 0 || c != u'0')
             ++gezaehlt;
-        if (gezaehlt <= n)
+        if (gezaehlt <= n) {
             r += c;
-        else if (!nachTrenner)
+            nachkommaZiffer = nachkommaZiffer || trenner >= 0;
+        } else if (trenner < 0) {
             r += u'0';
+        }
     }
+    // No digit left after the separator: it goes too ("1.E+308").
+    if (trenner >= 0 && !nachkommaZiffer)
+        r.remove(trenner, 1);
     return r;
 }
 
