@@ -801,4 +801,32 @@ std::string ohneLeerraum(const std::string& text)
     return r;
 }
 
+const std::vector<std::string>& woerter()
+{
+    static const std::vector<std::string> w(std::begin(kWoerter), std::end(kWoerter));
+    return w;
+}
+
+bool wortAnStelle(const std::string& text, std::size_t stelle)
+{
+    if (stelle >= text.size() || !buchstabe(text[stelle]))
+        return false;
+    std::size_t anfang = stelle, ende = stelle + 1;
+    while (anfang > 0 && buchstabe(text[anfang - 1]))
+        --anfang;
+    while (ende < text.size() && buchstabe(text[ende]))
+        ++ende;
+    std::string lauf;
+    for (std::size_t i = anfang; i < ende; ++i)
+        lauf += static_cast<char>(std::tolower(static_cast<unsigned char>(text[i])));
+    const std::size_t hier = stelle - anfang;
+    for (const char* w : kWoerter) {
+        const std::size_t n = std::char_traits<char>::length(w);
+        for (std::size_t p = lauf.find(w); p != std::string::npos; p = lauf.find(w, p + 1))
+            if (p <= hier && hier < p + n)
+                return true;
+    }
+    return false;
+}
+
 } // namespace polynom

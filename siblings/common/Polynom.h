@@ -158,4 +158,12 @@ Quotient termLesen(const std::string& text, bool* symbolImNenner = nullptr);
 // The text without its blanks, tabs and line ends.
 std::string ohneLeerraum(const std::string& text);
 
+// The words of the term syntax that the reader refuses in a run of letters,
+// in lower case.
+const std::vector<std::string>& woerter();
+// Whether one of these words, in any case, forms in the run of letters
+// around the letter at stelle and takes that letter in: in "tAn" the A at 1
+// makes "tan".
+bool wortAnStelle(const std::string& text, std::size_t stelle);
+
 } // namespace polynom

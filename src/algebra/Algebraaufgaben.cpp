@@ -220,7 +220,8 @@ std::string zurueckgesetzt(const std::string& t, const std::vector<int>& fuer,
 // brackets of its own is one: the term is one bracket group or a function
 // word with its bracket and no letter before it (in "sin(a+b)" the bracket
 // is the sine's), or the task has a bracket around it. Text that a letter
-// already replaced is no longer the task as typed.
+// already replaced is no longer the task as typed, and such a letter is
+// none of a word before the next occurrence.
 void festeTermeEinsetzen(std::string& t, const std::array<QString, 5>& festeTerme,
                          const std::array<QString, 5>& ersatz)
 {
@@ -243,14 +244,29 @@ void festeTermeEinsetzen(std::string& t, const std::array<QString, 5>& festeTerm
             std::vector<int> neuFuer = fuer;
             neuFuer.erase(neuFuer.begin() + std::ptrdiff_t(p), neuFuer.begin() + std::ptrdiff_t(p + f.size()));
             neuFuer.insert(neuFuer.begin() + std::ptrdiff_t(p), int(i));
+            // A letter that stands for a fixed term is no letter of a word.
+            const bool buchstabeVor = p > 0 && istBuchstabe(t[p - 1]) && fuer[p - 1] < 0;
             bool ganz;
             if (const std::optional<bool> gleich = vergleich.gleich(zurueckgesetzt(neu, neuFuer, feste)))
                 ganz = *gleich;
             else
-                ganz = ((eineKlammer(f) || funktionsaufruf(f)) && (p == 0 || !istBuchstabe(t[p - 1])))
+                ganz = ((eineKlammer(f) || funktionsaufruf(f)) && !buchstabeVor)
                        || (p > 0 && t[p - 1] == '(' && p + f.size() < t.size() && t[p + f.size()] == ')');
             if (!ganz)
                 continue;
+            // Beside letters the capital could make a word of the term
+            // syntax with them ("tAn", "Abs"): a product sign keeps it one
+            // factor of its own.
+            if (polynom::wortAnStelle(neu, p)) {
+                if (p + 1 < neu.size() && istBuchstabe(neu[p + 1])) {
+                    neu.insert(p + 1, 1, '*');
+                    neuFuer.insert(neuFuer.begin() + std::ptrdiff_t(p + 1), -1);
+                }
+                if (p > 0 && istBuchstabe(neu[p - 1])) {
+                    neu.insert(p, 1, '*');
+                    neuFuer.insert(neuFuer.begin() + std::ptrdiff_t(p), -1);
+                }
+            }
             t = std::move(neu);
             fuer = std::move(neuFuer);
         }
@@ -350,7 +366,13 @@ QString algebraAntwort(const QString& antwort, const std::array<QString, 5>& fes
             }
             const QChar vor = neu.isEmpty() ? QChar() : neu.back();
             const QChar nach = p + 1 < a.size() ? a[p + 1] : QChar();
-            neu += alsFaktor(festeTerme[i], vor, nach);
+            QString term = alsFaktor(festeTerme[i], vor, nach);
+            // A letter put back beside letters must not make a word with
+            // them ("Aan" with t for A is no tangent).
+            if (term.size() == 1 && term[0].isLetter()
+                && polynom::wortAnStelle(toCp1252(neu + term + a.mid(p + 1)), std::size_t(toCp1252(neu).size())))
+                term = QLatin1Char('(') + term + QLatin1Char(')');
+            neu += term;
         }
         a = neu;
     }

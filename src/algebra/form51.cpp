@@ -305,9 +305,14 @@ void form51::seiteSchreiben()
 bool form51::seiteAktualisieren()
 {
     const Form51Zustand& z = zustand();
+    return seiteSchreibenAus(z.aufgabenZeilen.mid(0, z.zeilenAnzahl), z.ergebnisZeilen.mid(0, z.zeilenAnzahl));
+}
+
+bool form51::seiteSchreibenAus(const QStringList& aufgaben, const QStringList& ergebnisse)
+{
     const ShellZustand& shell = shellZustand();
-    const QStringList aufgaben = z.aufgabenZeilen.mid(0, z.zeilenAnzahl);
-    const QStringList ergebnisse = z.ergebnisZeilen.mid(0, z.zeilenAnzahl);
+    seitenAufgaben_ = aufgaben;
+    seitenErgebnisse_ = ergebnisse;
     QString grund;
     if (algebraMathMLSchreiben(aufgaben, ergebnisse, shell.farbeAnzeigefelder.farbe(), shell.farbeErgebnisse.farbe(),
                                &grund)) {
@@ -361,8 +366,9 @@ void form51::drucken()
 
 void form51::htmlZeigen()
 {
-    // The page on disk is older than the results: the viewer gets nothing.
-    if (!seitenfehler_.isEmpty()) {
+    // The page on disk is older than the results: it is written again
+    // first, and the viewer gets nothing while it cannot be.
+    if (!seitenfehler_.isEmpty() && !seiteSchreibenAus(seitenAufgaben_, seitenErgebnisse_)) {
         seitenfehlerMelden();
         return;
     }

@@ -4,6 +4,7 @@
 // the results are shown once more as a MathML page. Five fixed terms stand
 // for sub-terms that termix treats as single capitals A to E.
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -79,9 +80,11 @@ private:
     void laufBeenden();
     void text2Anhaengen(const QString& text);
     void tabGewaehlt(int tab);
-    // Writes the page and shows it; false (and seitenfehler_ set) when it
-    // could not be written.
+    // Writes the page of the current results and shows it; false (and
+    // seitenfehler_ set) when it could not be written.
     bool seiteAktualisieren();
+    // Writes the page of the given lines and shows it, as above.
+    bool seiteSchreibenAus(const QStringList& aufgaben, const QStringList& ergebnisse);
     void seitenfehlerMelden();
     void anordnen();
     void senkrechtAnordnen();
@@ -104,6 +107,9 @@ private:
     // Why the last page could not be written; empty while the page on disk
     // holds the current results.
     QString seitenfehler_;
+    // The lines of the page last written or tried, for another try.
+    QStringList seitenAufgaben_;
+    QStringList seitenErgebnisse_;
 };
 
 } // namespace kx

@@ -135,12 +135,14 @@ void Stamm::berechnen()
     text2_->setText(*ergebnis);
     text2_->setCursorPosition(0);
 
-    // The formula shows the term as it was read: a signed number after "^"
-    // or "/" stays one exponent or one divisor.
+    // The formula shows the term as it was read: a signed number after "^",
+    // "/" or "*" stays one exponent, divisor or factor, in the term and in
+    // the summands that the result holds unintegrated alike.
     const QString gelesen = vorzeichenZahlenEinklammern(f);
+    const QString stamm = vorzeichenZahlenEinklammern(*ergebnis);
     QString text = rechnung_.summandenAnzahl == 1
-                      ? QStringLiteral("INTEGRAL ") + gelesen + QStringLiteral(" dx   =  ") + *ergebnis
-                      : QStringLiteral("INTEGRAL ( ") + gelesen + QStringLiteral(") dx   =  ") + *ergebnis;
+                      ? QStringLiteral("INTEGRAL ") + gelesen + QStringLiteral(" dx   =  ") + stamm
+                      : QStringLiteral("INTEGRAL ( ") + gelesen + QStringLiteral(") dx   =  ") + stamm;
     seitentext_ = hochgruppenSetzen(text);
     const QString& formel = seitentext_;
     Formelparameter p;

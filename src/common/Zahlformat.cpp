@@ -42,6 +42,10 @@ Dezimal zerlege(double a)
         d.exp = neg ? -e : e;
     }
     d.z.resize(15, '0');
+    // Rounded up, the largest number would pass the range and read back as
+    // infinity: its digits are cut there instead.
+    if (d.exp == 308 && d.z > "179769313486231")
+        d.z = "179769313486231";
     return d;
 }
 
@@ -754,6 +758,63 @@ double pauseLesen(const QString& text)
     if (!(p > 0))
         return 0;
     return p < tag ? p : tag;
+}
+
+namespace {
+
+// The number text with its significant digits after the first n cut off:
+// digits before the separator become 0, those after it go.
+QString ziffernAbschneiden(const QString& zahl, int n)
+{
+    QString r;
+    int gezaehlt = 0;
+    qsizetype trenner = -1;
+    bool nachkommaZiffer = false, imExponent = false;
+    for (const QChar c : zahl) {
+        if (imExponent || (c != u'.' && c != u',' && (c < u'0' || c > u'9'))) {
+            imExponent = imExponent || c == u'e' || c == u'E';
+            r += c;
+            continue;
+        }
+        if (c == u'.' || c == u',') {
+            trenner = r.size();
+            r += c;
+            continue;
+        }
+        if (gezaehlt > 0 || c != u'0')
+            ++gezaehlt;
+        if (gezaehlt <= n) {
+            r += c;
+            nachkommaZiffer = nachkommaZiffer || trenner >= 0;
+        } else if (trenner < 0) {
+            r += u'0';
+        }
+    }
+    // No digit left after the separator: it goes too ("1.E+308").
+    if (trenner >= 0 && !nachkommaZiffer)
+        r.remove(trenner, 1);
+    return r;
+}
+
+bool endlichGelesen(QString zahl)
+{
+    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
+    return std::isfinite(zahlLesenPunkt(zahl));
+}
+
+} // namespace
+
+QString zahlKuerzenImBereich(const QString& voll, const std::function<bool(const QString&)>& passt)
+{
+    const QString kurz = zahlKuerzen(voll, passt);
+    if (endlichGelesen(kurz) || !endlichGelesen(voll))
+        return kurz;
+    for (int n = 17; n >= 1; --n) {
+        const QString k = zahlKuerzen(ziffernAbschneiden(voll, n), passt);
+        if (endlichGelesen(k))
+            return k;
+    }
+    return kurz;
 }
 
 } // namespace kx

@@ -69,6 +69,11 @@ QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&
 // longer than voll.
 QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
+// zahlKuerzen for a number that is read back: where rounding up would pass
+// the largest number (1.797E+308 in nine characters as 1.8E+308, which
+// reads as infinity), the digits are cut toward zero instead (1.79E+308).
+QString zahlKuerzenImBereich(const QString& voll, const std::function<bool(const QString&)>& passt);
+
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional
 // exponent "E"; a comma or any other character ends it; no number gives 0.

@@ -13,10 +13,12 @@ namespace kx {
 
 namespace {
 
-// A field's text: a number wider than the field in a shorter form of it.
+// A field's text: a number wider than the field in a shorter form of it,
+// which reads back as a number (never rounded past the largest one).
 std::string feldText(int breite, const QString& text)
 {
-    return toCp1252(zahlKuerzen(text, [breite](const QString& t) { return toCp1252(t).size() <= size_t(breite); }));
+    return toCp1252(
+        zahlKuerzenImBereich(text, [breite](const QString& t) { return toCp1252(t).size() <= size_t(breite); }));
 }
 
 // Writes text into the record from column von (from 1), at most breite bytes.

@@ -31,7 +31,11 @@ QString Zelle::text() const
         // No group separators: the text is read back as a number.
         QLocale l;
         l.setNumberOptions(l.numberOptions() | QLocale::OmitGroupSeparator);
-        return l.toString(*d, 'g', 15);
+        // Fifteen digits of the largest numbers would round past the range
+        // and read back as infinity: there they are cut toward zero.
+        constexpr double groesste = 1.79769313486231e308;
+        const double v = std::isfinite(*d) ? std::clamp(*d, -groesste, groesste) : *d;
+        return l.toString(v, 'g', 15);
     }
     return QString();
 }

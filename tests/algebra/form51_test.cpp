@@ -35,7 +35,9 @@
 #include <cctype>
 #include <cerrno>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -464,6 +466,96 @@ TEST_F(Form51Lauf, FesteTermeNurAlsGanzeOperanden)
     }
 }
 
+// Every function word of the term syntax, formed from the capital that a
+// fixed term stands for and the letters beside it ("t(x+1)n" would be
+// "tAn"), and from two such capitals ("(x+1)(y-2)s"): a line that termix
+// can read as typed is answered, and every shown line is a true equation
+// at random values, a fixed function call taken as one unknown.
+TEST_F(Form51Lauf, FesteTermeBildenKeineFunktionswoerter)
+{
+    const std::array<std::string, 5> feste{"(x+1)", "(y-2)", "(x-y)", "(2y+1)", "sqrt(x)"};
+    // Atoms for the fixed function calls, letters no task holds.
+    const auto alsAtome = [&](std::string t) {
+        for (std::size_t p = t.find(feste[4]); p != std::string::npos; p = t.find(feste[4]))
+            t.replace(p, feste[4].size(), "Q");
+        return t;
+    };
+    const auto feld = [&](char c) { return c >= 'a' && c <= 'e' ? feste[std::size_t(c - 'a')] : std::string(); };
+    std::vector<std::string> aufgaben;
+    for (const std::string& w : polynom::woerter()) {
+        for (std::size_t j = 0; j < w.size(); ++j) {
+            if (!feld(w[j]).empty())
+                aufgaben.push_back(w.substr(0, j) + feld(w[j]) + w.substr(j + 1));
+            if (j + 1 < w.size() && !feld(w[j]).empty() && !feld(w[j + 1]).empty())
+                aufgaben.push_back(w.substr(0, j) + feld(w[j]) + feld(w[j + 1]) + w.substr(j + 2));
+        }
+    }
+    // The window's own capital before the next occurrence of a function call.
+    aufgaben.insert(aufgaben.end(), {"sqrt(x)sqrt(x)", "sqrt(x)sqrt(x)bs", "(x+1)sqrt(x)"});
+    std::set<char> woertlich;
+    for (const std::string& w : polynom::woerter())
+        woertlich.insert(w.begin(), w.end());
+    for (char c = 'a'; c <= 'e'; ++c)
+        EXPECT_TRUE(woertlich.count(c)) << c;  // every capital meets a word
+    ASSERT_GT(aufgaben.size(), 20u);
+
+    echtesTermix();
+    oeffnen();
+    for (int i = 0; i < 5; ++i)
+        fenster->text1(i)->setText(QString::fromStdString(feste[std::size_t(i)]));
+    std::string liste;
+    for (const std::string& a : aufgaben)
+        liste += a + "\n";
+    rechnen(QString::fromStdString(liste));
+    // One start of termix for each of the lines.
+    ASSERT_TRUE(warteBis([] { return !Austauschprotokoll::instanz().wartet(QStringLiteral("form51")); },
+                         int(aufgaben.size()) * 5000));
+    const QStringList zeilen = fenster->text2Inhalt().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), qsizetype(aufgaben.size())) << fenster->text2Inhalt().toStdString();
+    std::mt19937 zufall(11);
+    std::uniform_int_distribution<int> zahl(-9, 9);
+    for (qsizetype k = 0; k < zeilen.size(); ++k) {
+        const std::string& aufgabe = aufgaben[std::size_t(k)];
+        SCOPED_TRACE(zeilen[k].toStdString());
+        const qsizetype gleich = zeilen[k].indexOf(QStringLiteral(" = "));
+        ASSERT_GT(gleich, 0);
+        EXPECT_EQ(toCp1252(zeilen[k].mid(1, gleich - 1)), aufgabe);
+        const std::string antwort = toCp1252(zeilen[k].mid(gleich + 3));
+        std::optional<polynom::Quotient> links;
+        try {
+            links = polynom::termLesen(alsAtome(aufgabe));
+        } catch (const polynom::NichtLesbar&) {
+            // A word of its own beside the fixed term ("ar(x+1)sin").
+            EXPECT_EQ(antwort, "Term nicht lesbar");
+            continue;
+        }
+        EXPECT_NE(antwort, "Term nicht lesbar");
+        if (antwort == "Term nicht lesbar")
+            continue;
+        const polynom::Quotient rechts = polynom::termLesen(alsAtome(antwort));
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            std::map<char, polynom::Bruch> belegung;
+            for (char c : alsAtome(aufgabe) + alsAtome(antwort))
+                if (std::isalpha(static_cast<unsigned char>(c)))
+                    belegung[c] = polynom::Bruch(zahl(zufall), 7);
+            const polynom::Bruch ln = links->nenner.wert(belegung), rn = rechts.nenner.wert(belegung);
+            if (ln.null() || rn.null())
+                continue;
+            EXPECT_EQ((links->zaehler.wert(belegung) / ln).text(), (rechts.zaehler.wert(belegung) / rn).text());
+        }
+    }
+
+    // A fixed term of one letter, put back into the answer beside letters,
+    // makes no word there either.
+    const std::array<const char*, 5> buchstaben{"t", "s", "", "", ""};
+    for (int i = 0; i < 5; ++i)
+        fenster->text1(i)->setText(QString::fromLatin1(buchstaben[std::size_t(i)]));
+    fenster->text2()->clear();
+    rechnen(QStringLiteral("t*a*n\ns*i*n\n"));
+    ASSERT_TRUE(fertig());
+    EXPECT_EQ(fenster->text2Inhalt(), QStringLiteral(" t*a*n = (t)an\r\n s*i*n = (s)in\r\n"));
+}
+
 TEST_F(Form51Lauf, AbgelehnteZeileBeendetDenLauf)
 {
     echtesTermix();
@@ -631,25 +723,37 @@ TEST_F(Form51Lauf, SeiteDieNichtGeschriebenWirdMeldetUndHtmlZeigtKeineAlte)
         meldungen.clear();
     }
 
-    // A full disk while the page is written again: the same, with its reason.
+    // A full disk while the page is written again: the same, with its
+    // reason; "&Html" tries the page again and says the same while the disk
+    // stays full.
     ASSERT_TRUE(QDir(seite).removeRecursively());
+    const QString voll = QString::fromUtf8("\nDer Datenträger ist voll.");
     {
         const kxtest::Schreibfehler fehler(kxtest::Stufe::Leeren, ENOSPC);
         fenster->command(12)->click();
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.first().endsWith(voll)) << meldungen.first().toStdString();
+        for (int knopf : {4, 6})
+            fenster->command(knopf)->click();
+        ASSERT_EQ(meldungen.size(), 3);
+        EXPECT_TRUE(meldungen[1].endsWith(voll) && meldungen[2].endsWith(voll));
+        // Back on the text tab the counts are 0; the page still owes the results.
+        fenster->ssTab1()->setCurrentIndex(1);
+        fenster->ssTab1()->setCurrentIndex(0);
     }
-    ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_TRUE(meldungen.first().endsWith(QString::fromUtf8("\nDer Datenträger ist voll."))) << meldungen.first().toStdString();
-    fenster->command(4)->click();
-    EXPECT_EQ(meldungen.size(), 2);
     EXPECT_FALSE(QFile::exists(seite));
+    EXPECT_EQ(viewerLaeufe(), 1);
 
-    // Written again: the viewer gets the page with the new results.
+    // The disk has room again: "&Html" writes the page with the new results
+    // and hands it to the viewer, without a word.
     meldungen.clear();
-    fenster->command(12)->click();
+    fenster->command(4)->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('|').toStdString();
     EXPECT_TRUE(kxtest::dateiBytes(seite).contains("727")) << kxtest::dateiBytes(seite).toStdString();
-    fenster->command(4)->click();
     ASSERT_TRUE(kxtest::warteBis([&] { return viewerLaeufe() == 2; }));
+    EXPECT_EQ(fenster->webBrowser1()->formeln().size(), 4u);
+    fenster->command(6)->click();
+    ASSERT_TRUE(kxtest::warteBis([&] { return viewerLaeufe() == 3; }));
     EXPECT_TRUE(meldungen.isEmpty());
 }
 

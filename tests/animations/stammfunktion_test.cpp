@@ -427,3 +427,62 @@ TEST_F(Stammfenster, BreiteUndGeoeffnetVomFensterBeliebig)
     QApplication::processEvents();
     EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("Stamm")), nullptr);
 }
+
+namespace {
+
+// The formula tree as a term text: a fraction as (numerator)/(denominator),
+// a power as base^(exponent), the integral sign as "S".
+QString baumText(const formelsatz::Knoten& k)
+{
+    using formelsatz::Art;
+    switch (k.art) {
+    case Art::Zeichen:
+        return k.text == QString(QChar(0x2212)) ? QStringLiteral("-") : k.text;
+    case Art::Bruch:
+        return "(" + baumText(k.kinder.at(0)) + ")/(" + baumText(k.kinder.at(1)) + ")";
+    case Art::Hoch:
+        return baumText(k.kinder.at(0)) + "^(" + baumText(k.kinder.at(1)) + ")";
+    case Art::Wurzel:
+        return "sqrt(" + baumText(k.kinder.at(0)) + ")";
+    case Art::Abstand:
+        return QString();
+    default: {
+        QString t;
+        for (const auto& c : k.kinder)
+            t += baumText(c);
+        return t;
+    }
+    }
+}
+
+} // namespace
+
+// A summand left as an integral is shown as the term was read: a sign after
+// "^", "/" or "*" stays with its number on both sides of the formula, also
+// inside brackets and powers of powers.
+TEST_F(Stammfenster, UnintegrierteSummandenWieGelesen)
+{
+    const struct {
+        const char* term;
+        const char* baum;  // the page's formula tree, as baumText writes it
+    } faelle[] = {
+        {"x/-2+(x^-2)", "\u222B((x)/(-2)+(x^(-2)))dx=\u222B(x)/(-2)dx+\u222B(x^(-2))dx+c"},
+        {"2*-3x+e^(x^-2)", "\u222B(2\u00B7(-3)x+e^(x^(-2)))dx=\u222B2\u00B7(-3)xdx+\u222Be^(x^(-2))dx+c"},
+        {"(x+1)/-4*((x^-3))", "\u222B(x+1)/(-4)\u00B7((x^(-3)))dx=\u222B(x+1)/(-4)\u00B7((x^(-3)))dx+c"},
+        {"x^-2.5*e^x-1", "\u222B(x^(-2.5)\u00B7e^(x)-1)dx=\u222Bx^(-2.5)\u00B7e^(x)dx-1x+c"},
+        {"sin(x/-2)+x^--2", "\u222B(sin((x)/(-2))+x^(2))dx=\u222B1sin((x)/(-2))dx+(1)/(3)x^(3)+c"},
+        {"e^(x^-1)/-2,5", "\u222B(e^(x^(-1)))/(-2,5)dx=\u222B(e^(x^(-1)))/(-2,5)dx+c"},
+        {"((x^-2)+1)^-3", "\u222B((x^(-2))+1)^(-3)dx=\u222B((x^(-2))+1)^(-3)dx+c"},
+    };
+    Stamm* w = oeffnen();
+    ASSERT_NE(w, nullptr);
+    for (const auto& f : faelle) {
+        w->text1()->setText(QString::fromUtf8(f.term));
+        w->berechnen();
+        const formelsatz::Seite& s = w->formelansicht()->seite();
+        ASSERT_TRUE(s.darstellbar) << f.term;
+        ASSERT_FALSE(s.zeilen.empty() || s.zeilen.front().empty()) << f.term;
+        EXPECT_EQ(baumText(s.zeilen.front().front().formel), QString::fromUtf8(f.baum)) << f.term;
+    }
+    EXPECT_TRUE(meldungen.empty());
+}

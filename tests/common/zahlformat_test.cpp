@@ -421,3 +421,51 @@ TEST(Zahlformat, ZahlenImTextKuerzenLaesstDenTermStehen)
                   QString::fromLatin1(f.kurz));
     }
 }
+
+// At the top of the number range, a rounding up would pass the largest
+// number and the text would read back as infinity: the digits are cut
+// toward zero there, and only there.
+TEST(Zahlformat, ObenImZahlbereichRundetNichtUeberDieGroessteZahl)
+{
+    const std::string groesste = "17976931348623157" + std::string(292, '0');
+    struct Fall {
+        std::string voll;
+        int zeichen;
+        const char* kurz;
+    } faelle[] = {
+        {"1.797E+308", 9, "1.79E+308"},
+        {"-1.797E+308", 10, "-1.79E+308"},
+        {" 1.7976931348623157E+308", 8, "1.7E+308"},
+        {"-1.7E+308", 8, "-1E+308"},
+        {"1.79E+308", 6, "1E+308"},
+        {"1,7976931348623157E+308", 11, "1,7976E+308"},
+        {groesste, 9, "1.79E+308"},
+        {"-" + groesste + ".5", 12, "-1.7976E+308"},
+        // Rounding up that stays in range, and what is no number.
+        {"1.75E+307", 8, "1.8E+307"},
+        {"9.99E+307", 6, "1E+308"},
+        {"1.7976E+308", 11, "1.7976E+308"},
+        {"-1.79685E+308", 11, "-1.797E+308"},
+        {"nicht definiert", 5, "nicht definiert"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.voll.substr(0, 30) + " in " + std::to_string(f.zeichen));
+        const int zeichen = f.zeichen;
+        const QString kurz = kx::zahlKuerzenImBereich(QString::fromStdString(f.voll),
+                                                      [zeichen](const QString& t) { return t.size() <= zeichen; });
+        EXPECT_EQ(kurz, QString::fromLatin1(f.kurz));
+    }
+
+    // The writers of 15 significant digits: the largest numbers come back.
+    const double max = std::numeric_limits<double>::max();
+    EXPECT_EQ(kx::zahlText(max), " 1.79769313486231E+308");
+    EXPECT_EQ(kx::zahlText(-max), "-1.79769313486231E+308");
+    for (const double v : {max, -max, std::nextafter(max, 0.0), 1.797693134862315e308, 1.7976931348623e308}) {
+        SCOPED_TRACE(v);
+        for (const std::string& text : {kx::zahlText(v), kx::zahlTextDezimal(v), kx::formatMusterPunkt(v, "##0.00")}) {
+            const double zurueck = kx::zahlLesenPunkt(text);
+            ASSERT_TRUE(std::isfinite(zurueck)) << text.substr(0, 30);
+            EXPECT_NEAR(zurueck / v, 1.0, 1e-14);
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // (drawing off the interface thread, zoom clicks, stop, marking), the
 // parameter-set file and the picture file panel.
 #include "common/Dateizugriff.h"
+#include "common/Zahlformat.h"
 #include "complex/Fraktaldatei.h"
 #include "complex/Fraktalkern.h"
 #include "complex/Fraktalm.h"
@@ -276,6 +277,31 @@ TEST(Fraktaldatei, SatzInFestenSpalten)
     EXPECT_EQ(fraktalSpalten(d, 29, 29), QStringLiteral(" "));
     EXPECT_EQ(fraktalSpalten(d, 50, 58), QStringLiteral("0.342001 "));
     EXPECT_EQ(fraktalArt(d), 3);
+}
+
+// A value at the top of the number range keeps to the range in its field:
+// rounded up it would read back as infinity.
+TEST(Fraktaldatei, GroessteWerteBleibenEndlich)
+{
+    Fraktalsatz s;
+    s.art = 3;
+    s.name = QStringLiteral("Rand");
+    const char* werte[] = {"1.797E+308", "-1.7976931348623157E+308", "1.75E+307", "179769313486231570000"};
+    for (int i = 0; i < 4; ++i)
+        s.werte[i] = QString::fromLatin1(werte[i]);
+    s.tiefe = QStringLiteral("15");
+    s.zoomfeld = QStringLiteral("1.7976931348623157E+308");
+    const std::string d = fraktalsatzBauen(s);
+    const struct {
+        int von;
+        const char* text;
+    } felder[] = {{20, "1.79E+308"}, {30, "-1.7E+308"}, {40, "1.75E+307"}, {50, "1.798E+20"}, {70, "1.79E+308"}};
+    for (const auto& f : felder) {
+        const QString feld = fraktalSpalten(d, f.von, f.von + 8);
+        EXPECT_EQ(feld.trimmed(), QString::fromLatin1(f.text)) << f.von;
+        EXPECT_TRUE(std::isfinite(zahlLesenPunkt(feld))) << f.von;
+    }
+    EXPECT_TRUE(fraktalsatzPasstNicht(s, false).isEmpty());
 }
 
 TEST(Fraktaldatei, LesenNimmtWasDaIst)
@@ -900,6 +926,43 @@ TEST_F(FraktalmTest, DruckenAufPapierOderMitMeldung)
 }
 
 } // namespace
+
+// A value at the top of the number range comes back after a restart as a
+// number, in the file, in the box and behind it: rounded up to the digits
+// that fit, it would read as infinity.
+TEST_F(FraktalmTest, GroessteWerteKommenAlsZahlZurueck)
+{
+    const char* werte[] = {"1.797E+308", "-1.7976931348623157E+308"};
+    for (const char* wert : werte) {
+        SCOPED_TRACE(wert);
+        {
+            Fraktalm f;
+            f.option(3)->click();
+            f.combo1()->setEditText(QString::fromLatin1(wert).left(5));
+            f.text(6)->setText(QString::fromLatin1(wert));
+            f.satzSpeichern();
+        }
+        Fraktalm f;
+        f.combo1()->setCurrentIndex(f.combo1()->count() - 1);
+        f.satzUebernehmen();
+        QLineEdit* box = f.text(6);
+        for (QString t : {box->text(), ergebnisLesen(box)}) {
+            t = t.trimmed();
+            const double v = zahlLesenPunkt(t);
+            ASSERT_TRUE(std::isfinite(v)) << t.toStdString();
+            // Cut toward zero: off by less than one unit of its last digit.
+            const qsizetype e = t.indexOf(QLatin1Char('E'));
+            ASSERT_GT(e, 0) << t.toStdString();
+            const qsizetype punkt = t.indexOf(QLatin1Char('.'));
+            const int stellen = punkt < 0 || punkt > e ? 0 : int(e - punkt - 1);
+            const double einheit = std::pow(10.0, t.mid(e + 1).toInt() - stellen);
+            const double genau = std::strtod(wert, nullptr);
+            EXPECT_LT(std::fabs(genau - v), einheit) << t.toStdString();
+            EXPECT_LE(std::fabs(v), std::fabs(genau)) << t.toStdString();
+        }
+    }
+    EXPECT_TRUE(meldungen_.isEmpty());
+}
 
 // Values wider than their columns are saved as a shorter form of the same
 // number and come back so after a restart; a name or a value that no shorter

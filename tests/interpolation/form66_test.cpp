@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <limits>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -60,6 +62,22 @@ TEST(Punktfeld, PackenUndLesenBehaltenDieGroesse)
     // More than 30 points: only the 30 slots are filled.
     const std::vector<double> viele(40, 1.0);
     EXPECT_EQ(punktfeldPacken(viele, viele, 40).size(), 600);
+}
+
+// Points at the top of the number range are packed toward zero, so that
+// the record reads back and is drawn.
+TEST(Punktfeld, GroessteWerteBleibenEndlich)
+{
+    const double max = std::numeric_limits<double>::max();
+    const std::pair<double, const char*> faelle[] = {
+        {1.75e308, " 1.7E+308"}, {-1.75e308, "-1.7E+308"}, {max, " 1.7E+308"}, {1.75e307, " 1.8E+307"}};
+    for (const auto& [v, text] : faelle)
+        EXPECT_EQ(punktfeldZahl(v), QString::fromLatin1(text)) << v;
+    const auto p = punktfeldLesen(punktfeldPacken({1.75e308, -max}, {-1.75e308, 1}, 2), 2);
+    ASSERT_TRUE(p);
+    EXPECT_DOUBLE_EQ(p->x[1], 1.7e308);
+    EXPECT_DOUBLE_EQ(p->x[2], -1.7e308);
+    EXPECT_DOUBLE_EQ(p->y[1], -1.7e308);
 }
 
 TEST_F(Interpolationsfenster, ZweiKlickGeradeUndWiedergabe)

@@ -6,6 +6,8 @@
 #include "sheets/BlattObjekte.h"
 #include "sheets/Plotprozeduren.h"
 
+#include <limits>
+
 using namespace kx;
 
 TEST(Zelle, ZahlUndTextJeNachGespeichertemWert)
@@ -26,12 +28,20 @@ TEST(Zelle, ZahlUndTextJeNachGespeichertemWert)
         {Zelle(7), 7, true, "7"},
         // Read back as a number, so never with a group separator.
         {Zelle(1234.5), 1234.5, true, "1234,5"},
+        // Fifteen digits of the largest numbers stay in range, cut toward zero.
+        {Zelle(std::numeric_limits<double>::max()), std::numeric_limits<double>::max(), true,
+         "1,79769313486231E+308"},
+        {Zelle(-1.797693134862315e308), -1.797693134862315e308, true, "-1,79769313486231E+308"},
+        {Zelle(1.7976931348623e308), 1.7976931348623e308, true, "1,7976931348623E+308"},
     };
     for (const Fall& f : faelle) {
         bool ok = !f.ok;
         EXPECT_DOUBLE_EQ(f.zelle.zahl(&ok), f.zahl) << f.text.toStdString();
         EXPECT_EQ(ok, f.ok) << f.text.toStdString();
         EXPECT_EQ(f.zelle.text(), f.text);
+        // The text of a number reads back as that number, to its digits.
+        if (f.zelle.istZahl())
+            EXPECT_NEAR(Zelle(f.zelle.text()).zahl() / f.zahl, 1.0, 1e-14) << f.text.toStdString();
     }
 }
 
