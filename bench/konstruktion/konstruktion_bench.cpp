@@ -26,8 +26,18 @@
 //   LadenBreit/2/0     and in a pen 2 pixels wide (aim: a dotted figure costs
 //                      about what the solid one costs in the same pen).
 //
+// The board's arithmetic after Qt's painting:
+//   NachMaler/0        20000 dotted circles of radius 5 in a pen 1 pixel wide
+//                      drawn right after a text painted on the board, which
+//                      Qt paints with the full width of the vector registers;
+//   NachMaler/1        the same after a text painted on a picture of its own
+//                      and the registers cleared by hand (aim: the same time;
+//                      a canvas painter that leaves them in use makes /0
+//                      many times slower).
+//
 // Run: bench_konstruktion --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include "common/Cp1252.h"
+#include "common/Vektorzustand.h"
 #include "geometry/Konstruktion.h"
 #include "render/Canvas.h"
 #include "../../fuzz/konstruktion_pruefung.h"
@@ -168,8 +178,34 @@ void LadenBreit(benchmark::State& st)
     }
 }
 
+void NachMaler(benchmark::State& st)
+{
+    const std::vector<std::string> zeilen = kreisdatei(20000, 5, 1, 2);
+    kx::Konstruktion k;
+    kx::konstruktionsdateiLesen(zeilen, k);
+    kx::BildCanvas& c = brett();
+    kx::Zeichenvorgaben v;
+    v.punktLaenge = 2.0 * 20.0 / c.groesse().width();
+    QImage eigenes(64, 64, QImage::Format_RGB32);
+    for (auto _ : st) {
+        c.loeschen();
+        if (st.range(0) == 0) {
+            c.text(QPointF(1, 19), QStringLiteral("Kurvanix"), kx::Schrift{}, Qt::black);
+        } else {
+            QPainter p(&eigenes);
+            p.drawText(QPointF(1, 30), QStringLiteral("Kurvanix"));
+            p.end();
+            kx::vektorzustandBereinigen();
+        }
+        kx::Stift s;
+        kx::elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
+        benchmark::DoNotOptimize(c.bild().constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(NachMaler)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DruckVoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LadenBreit)
     ->Args({999, 2})

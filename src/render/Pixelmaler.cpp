@@ -25,7 +25,7 @@
 // spurenWahl().
 #include "render/Canvas.h"
 
-#include "common/Vektorzustand.h"
+#include "render/Canvasintern.h"
 #include "render/Pixelmaler.h"
 
 #include <QPainter>
@@ -209,7 +209,7 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         return;
     const double ax = g->x1(), ay = g->y1(), bx = g->x2(), by = g->y2();
     if (strichbreite_ > 1) {
-        QPainter p(&bild_);
+        Bildmaler p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(std::round(ax), std::round(ay)), QPointF(std::round(bx), std::round(by)));
         ++malerStriche_;
@@ -687,7 +687,7 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
             QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
             maske.fill(Qt::black);
             {
-                QPainter p(&maske);
+                Bildmaler p(&maske);
                 p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
                 ++malerStriche_;
@@ -794,7 +794,7 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
             continue;
         const QPointF a(runden(g->x1()), runden(g->y1())), b(runden(g->x2()), runden(g->y2()));
         if (a != b && eckenGedeckt(ganzesBild, a, b, halb)) {
-            QPainter p(&bild_);
+            Bildmaler p(&bild_);
             p.fillRect(QRect(0, 0, breite_, hoehe_), c);
             p.end();
             aenderungMelden();
@@ -828,7 +828,7 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
     }
     if (geraet.empty())
         return;
-    QPainter p(&bild_);
+    Bildmaler p(&bild_);
     p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (strichbreite_ > schmalerStift) {
         malerStriche_ += kachelnDecken(p, geraet, breite_, hoehe_, strichbreite_, c);
@@ -848,7 +848,6 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         Canvas::streckenzug(punkte, verbunden, c);
         return;
     }
-    vektorzustandBereinigen();
     const size_t n = std::min(punkte.size(), verbunden.size());
     if (n < 2)
         return;
@@ -1260,7 +1259,6 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const size_t n = z.y.size();
     if (n == 0)
         return;
-    vektorzustandBereinigen();
     const QRgb rgb = c.rgb();
     QRgb* bits = nullptr;
     bool gemalt = false;
