@@ -7,11 +7,33 @@
 #include "shell/Sprachwahl.h"
 #include "shell/Willkommen.h"
 
+#include "common/Vektorzustand.h"
+
 #include <QApplication>
+
+namespace {
+
+// Qt paints its widgets with the full width of the vector registers and
+// leaves their upper halves in use, which would make the program's plain
+// arithmetic after it many times slower: they are cleared after every event
+// the program handles, so no handler need know. (The canvases' own painters
+// clear them as they end.)
+class Anwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* empfaenger, QEvent* ereignis) override
+    {
+        const bool erledigt = QApplication::notify(empfaenger, ereignis);
+        kx::vektorzustandBereinigen();
+        return erledigt;
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    Anwendung app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kurvanix"));
     kx::oberflaechenschriftSetzen();
     kx::feldgrenzeWachen();

@@ -26,8 +26,17 @@
 //   LadenBreit/2/0     and in a pen 2 pixels wide (aim: a dotted figure costs
 //                      about what the solid one costs in the same pen).
 //
+// The board's arithmetic after Qt's painting, which leaves the upper halves
+// of the vector registers in use (here they are put in use by hand):
+//   NachMaler/0        20000 dotted circles of radius 5 in a pen 1 pixel wide
+//                      drawn after a filled box painted on the board;
+//   NachMaler/1        the same after the registers were cleared by hand
+//                      (aim: the same time; a canvas painter that does not
+//                      clear them as it ends makes /0 several times slower).
+//
 // Run: bench_konstruktion --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
 #include "common/Cp1252.h"
+#include "common/Vektorzustand.h"
 #include "geometry/Konstruktion.h"
 #include "render/Canvas.h"
 #include "../../fuzz/konstruktion_pruefung.h"
@@ -168,8 +177,40 @@ void LadenBreit(benchmark::State& st)
     }
 }
 
+// Leaves the upper halves of the vector registers in use, as Qt's painting
+// does on processors with AVX.
+void registerBeschmutzen()
+{
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+    if (__builtin_cpu_supports("avx"))
+        __asm__ __volatile__("vpcmpeqd %%ymm0, %%ymm0, %%ymm0" ::: "xmm0");
+#endif
+}
+
+void NachMaler(benchmark::State& st)
+{
+    const std::vector<std::string> zeilen = kreisdatei(20000, 5, 1, 2);
+    kx::Konstruktion k;
+    kx::konstruktionsdateiLesen(zeilen, k);
+    kx::BildCanvas& c = brett();
+    kx::Zeichenvorgaben v;
+    v.punktLaenge = 2.0 * 20.0 / c.groesse().width();
+    for (auto _ : st) {
+        c.loeschen();
+        registerBeschmutzen();
+        if (st.range(0) == 0)
+            c.rechteck(QPointF(1, 1), QPointF(2, 2), Qt::blue, true);
+        else
+            kx::vektorzustandBereinigen();
+        kx::Stift s;
+        kx::elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
+        benchmark::DoNotOptimize(c.bild().constBits());
+    }
+}
+
 } // namespace
 
+BENCHMARK(NachMaler)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DruckVoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LadenBreit)
     ->Args({999, 2})

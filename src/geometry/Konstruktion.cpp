@@ -1,7 +1,6 @@
 #include "geometry/Konstruktion.h"
 
 #include "common/Cp1252.h"
-#include "common/Vektorzustand.h"
 #include "common/Zahlformat.h"
 
 #include <QElapsedTimer>
@@ -294,9 +293,6 @@ struct Lauf {
 // on unseen over the rest.
 void kette(Canvas& c, const std::vector<Lauf>& laeufe, const QColor& farbe, bool gepunktet, double punkt)
 {
-    // The painting of the figure before may leave the vector registers dirty,
-    // which would make this arithmetic many times slower.
-    vektorzustandBereinigen();
     std::vector<QLineF> strecken;
     if (!gepunktet || !(punkt > 0)) {
         for (const Lauf& lauf : laeufe)
@@ -416,7 +412,6 @@ std::vector<QPointF> bogenpunkte(QPointF m, double r, double von, double bis)
 // have a thousand across), and of those only the runs that can show.
 std::vector<Lauf> bogenlaeufe(const Canvas& c, QPointF m, double r, double von, double bis)
 {
-    vektorzustandBereinigen();
     std::vector<Lauf> laeufe;
     const double umfang = std::fabs(r * (bis - von));
     if (!std::isfinite(umfang))

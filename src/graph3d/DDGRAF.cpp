@@ -159,7 +159,7 @@ void DDGRAF::zeichnen()
         // file is loaded.
         const Blattansicht& a = blattZustand().ansicht;
         const double einheit = einheitSicher(a.blattEinheit[size_t(k)]);
-        const double breite = 511 + 60.0 * a.blattErweiterungX[size_t(k)];
+        const double breite = bildBreite(a.blattErweiterungX[size_t(k)]);
         auto zuViele = [&](double u) {
             const auto n = schraegbildProben(xmin, xmax, ymin, ymax, xSchritt, ySchritt, u, breite);
             return !n || *n > schraegbildGrenze;

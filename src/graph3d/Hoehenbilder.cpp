@@ -321,6 +321,9 @@ struct Druckpunkt {
 // as one polyline.
 class Farblauf {
 public:
+    // The most lines one polyline of a run takes.
+    static constexpr std::size_t laufTeil = 65536;
+
     explicit Farblauf(Canvas& c) : c_(c) {}
     ~Farblauf() { ausgeben(); }
     Farblauf(const Farblauf&) = delete;
@@ -330,7 +333,7 @@ public:
     {
         // A run longer than any curve on a sheet goes in parts, which the
         // same pen carries on.
-        if (farbe != farbe_ || linien_.size() >= 65536)
+        if (farbe != farbe_ || linien_.size() >= laufTeil)
             ausgeben();
         farbe_ = farbe;
         linien_.emplace_back(von, bis);
@@ -470,7 +473,7 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
 
     if (ziel == ziel::drucker) {
         Canvas* c = zielCanvas(ziel);
-        if (!c || zuViele(510 + 60.0 * b.ex))
+        if (!c || zuViele(blattRahmen(b.ex, b.ey).breite()))
             return;
         druckerSeiteSetzen(*c, b.ex, b.ey, 15);
         Druckpunkt vor;

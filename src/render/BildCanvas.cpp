@@ -30,11 +30,11 @@ void BildCanvas::groesseSetzen(QSize groesse)
     QImage neu(groesse, QImage::Format_RGB32);
     neu.fill(hintergrundfarbe_);
     if (!hintergrund_.isNull()) {
-        QPainter p(&neu);
+        Bildmaler p(&neu);
         p.drawImage(0, 0, hintergrund_);
     }
     {
-        QPainter p(&neu);
+        Bildmaler p(&neu);
         p.drawImage(0, 0, bild_);
     }
     bild_ = neu;
@@ -105,7 +105,7 @@ void BildCanvas::punkt(QPointF p, const QColor& c)
     if (strichbreite_ <= 1) {
         setzePixel(g.x(), g.y(), c.rgb());
     } else {
-        QPainter m(&bild_);
+        Bildmaler m(&bild_);
         m.setPen(Qt::NoPen);
         m.setBrush(c);
         const double r = strichbreite_ / 2.0;
@@ -123,7 +123,7 @@ void BildCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
     // (QRect::normalized() leaves a box one pixel high upside down empty).
     const QRect r(QPoint(std::min(ga->x(), gb->x()), std::min(ga->y(), gb->y())),
                   QPoint(std::max(ga->x(), gb->x()), std::max(ga->y(), gb->y())));
-    QPainter m(&bild_);
+    Bildmaler m(&bild_);
     if (gefuellt) {
         m.fillRect(r, c);
     } else {
@@ -175,7 +175,7 @@ void BildCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optio
     const double rx = radius * skalaX(), ry = radius * std::fabs(skalaX());
     if (!g || !pixelTauglich(rx))
         return;
-    QPainter m(&bild_);
+    Bildmaler m(&bild_);
     m.setPen(QPen(c, strichbreite_));
     m.setBrush(fuellung ? QBrush(*fuellung) : QBrush(Qt::NoBrush));
     m.drawEllipse(QPointF(*g), std::fabs(rx), ry);
@@ -193,7 +193,7 @@ void BildCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
     }
     if (poly.size() < 2)
         return;
-    QPainter m(&bild_);
+    Bildmaler m(&bild_);
     m.setPen(QPen(c, strichbreite_));
     m.setBrush(c);
     m.drawPolygon(poly);
@@ -205,7 +205,7 @@ void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QCo
     const auto g = geraetepunkt(pos);
     if (!g || s.isEmpty())
         return;
-    QPainter m(&bild_);
+    Bildmaler m(&bild_);
     m.setFont(qtSchrift(f, 96.0 / 72.0));
     m.setPen(c);
     m.drawText(QRect(*g, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
@@ -224,7 +224,7 @@ void BildCanvas::loeschen()
     const qsizetype anzahl = bild_.sizeInBytes() / qsizetype(sizeof(QRgb));
     pixelFuellen(bits, anzahl, wert);
     if (!hintergrund_.isNull()) {
-        QPainter m(&bild_);
+        Bildmaler m(&bild_);
         m.drawImage(0, 0, hintergrund_);
     }
     aenderungMelden();

@@ -254,6 +254,7 @@ signals:
 private:
     std::size_t malerStriche_ = 0;
     void breiteLinien(std::span<const QLineF> strecken, const QColor& c);
+    class Zeilenspannen;
     // The pixels a short line of a wide pen paints, or a few such lines
     // joined end to start, about the first one's start pixel, and the
     // columns they reach. A shape whose every row is one run keeps the first

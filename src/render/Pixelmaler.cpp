@@ -25,7 +25,7 @@
 // spurenWahl().
 #include "render/Canvas.h"
 
-#include "common/Vektorzustand.h"
+#include "render/Canvasintern.h"
 #include "render/Pixelmaler.h"
 
 #include <QPainter>
@@ -209,7 +209,7 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         return;
     const double ax = g->x1(), ay = g->y1(), bx = g->x2(), by = g->y2();
     if (strichbreite_ > 1) {
-        QPainter p(&bild_);
+        Bildmaler p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(std::round(ax), std::round(ay)), QPointF(std::round(bx), std::round(by)));
         ++malerStriche_;
@@ -426,28 +426,251 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 // Wherever a short line of a wide pen sits, the painter paints the same
 // pixels about its start pixel: they are worked out once for every shape.
 namespace {
+// Pens up to this width draw their long lines with the painter alone; wider
+// ones first fill the tiles a line covers whole.
 constexpr int schmalerStift = 64;
+// A line of at most this many pixels across and down is short: it takes the
+// pixels of its shape.
 constexpr int kurzeStrecke = 8;
+// At most this many short lines joined end to start take one shape.
+constexpr int kettenGlieder = 4;
 // Up to this width, the pixels of a short line's shape are worked out once
 // (on a picture about 1,000 pixels square at most) and kept.
 constexpr int breiterStift = 999;
 // What the shapes of one picture may keep: beyond it they are worked out anew.
 constexpr std::size_t punktVorrat = std::size_t(64) << 20;
+// What a kept shape costs beside its columns and runs: the map's node, its
+// key and the shape's own fields, rounded up.
+constexpr std::size_t punktKnotenBytes = 64;
+// The painter's picture of one shape reaches this far beyond the pen's half
+// width and the line's steps; should a shape touch its edge, it is made again
+// on one twice as wide.
+constexpr int maskenRand = 3;
+// Start pixels beyond this distance from the picture are no shape's: their
+// rows would pass the range of an int.
+constexpr double formReichweite = 1e6;
+// The painter's round pen covers at least the pixels within its half width
+// less this margin of a line (its anti-aliasing and rounding aside), and
+// paints none beyond its half width plus it.
+constexpr double stiftRand = 2;
+// A shape's key: its pen width, then the number of its lines, then each line's
+// steps across and down (shifted by kurzeStrecke to be positive), in fields of
+// these widths.
+constexpr int schluesselBreiteBits = 10, schluesselZahlBits = 3, schrittBits = 5;
+constexpr int schluesselGliedBits = 2 * schrittBits;
+constexpr int schluesselGliederAb = schluesselBreiteBits + schluesselZahlBits;
+static_assert(breiterStift < 1 << schluesselBreiteBits, "the pen width must fit its field of the key");
+static_assert(kettenGlieder < 1 << schluesselZahlBits, "the number of lines must fit its field of the key");
+static_assert(2 * kurzeStrecke < 1 << schrittBits, "a step must fit its field of the key");
+static_assert(schluesselGliederAb + kettenGlieder * schluesselGliedBits < 63, "the key must fit a long long");
 
 std::size_t punktPlatz(long long schluessel, std::size_t plaetze)
 {
     return std::size_t(schluessel ^ schluessel >> 13 ^ schluessel >> 23 ^ schluessel >> 33 ^ schluessel >> 43)
            % plaetze;
 }
+
+// The square of the distance of e from the line a-b.
+double abstand2(QPointF e, QPointF a, QPointF b)
+{
+    const QPointF d = b - a;
+    const double l2 = QPointF::dotProduct(d, d);
+    const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
+    const QPointF n = e - (a + t * d);
+    return QPointF::dotProduct(n, n);
+}
+
+// Whether all four corners of r lie within the distance halb of the line a-b,
+// and with them the whole rectangle, which is convex as the pen's cover is.
+bool eckenGedeckt(const QRectF& r, QPointF a, QPointF b, double halb)
+{
+    const double h2 = halb * halb;
+    return halb > 0 && abstand2(r.topLeft(), a, b) <= h2 && abstand2(r.topRight(), a, b) <= h2
+           && abstand2(r.bottomLeft(), a, b) <= h2 && abstand2(r.bottomRight(), a, b) <= h2;
+}
+
+// The tiles of a picture of nx by ny tiles of kachel pixels, as far as the
+// box of the line a-b widened by rand reaches.
+struct Kachelbereich {
+    int i0, i1, j0, j1;
+};
+Kachelbereich kachelnUm(QPointF a, QPointF b, double rand, int kachel, int nx, int ny)
+{
+    return {std::max(0, int(std::floor((std::min(a.x(), b.x()) - rand) / kachel))),
+            std::min(nx - 1, int(std::floor((std::max(a.x(), b.x()) + rand) / kachel))),
+            std::max(0, int(std::floor((std::min(a.y(), b.y()) - rand) / kachel))),
+            std::min(ny - 1, int(std::floor((std::max(a.y(), b.y()) + rand) / kachel)))};
+}
+
+// Lines of a pen wider than schmalerStift, on the painter p whose pen is set:
+// the tiles of the picture that one line covers whole take the colour at once;
+// a line is drawn, clipped to the tiles none covers, only where one of those
+// lies in the box of its reach. Gives the number of lines drawn.
+std::size_t kachelnDecken(QPainter& p, std::span<const QLineF> linien, int breite, int hoehe, int stift,
+                          const QColor& c)
+{
+    constexpr int kachel = 16;
+    const double halb = stift / 2.0 - stiftRand, reicht = stift / 2.0 + stiftRand;
+    const int nx = (breite + kachel - 1) / kachel, ny = (hoehe + kachel - 1) / kachel;
+    const auto rechteck = [&](int i, int j) {
+        return QRect(i * kachel, j * kachel, std::min(kachel, breite - i * kachel),
+                     std::min(kachel, hoehe - j * kachel));
+    };
+    std::vector<unsigned char> voll(size_t(nx) * size_t(ny), 0);
+    const auto gedeckt = [&](int i, int j) -> unsigned char& { return voll[size_t(j) * size_t(nx) + size_t(i)]; };
+    size_t offen = voll.size();
+    for (const QLineF& l : linien) {
+        if (offen == 0)
+            break;
+        const QPointF a = l.p1(), b = l.p2();
+        if (a == b)
+            continue;
+        const Kachelbereich k = kachelnUm(a, b, halb, kachel, nx, ny);
+        for (int j = k.j0; j <= k.j1; ++j)
+            for (int i = k.i0; i <= k.i1; ++i)
+                if (!gedeckt(i, j) && eckenGedeckt(QRectF(rechteck(i, j)).adjusted(0.5, 0.5, -0.5, -0.5), a, b, halb)) {
+                    gedeckt(i, j) = 1;
+                    --offen;
+                    p.fillRect(rechteck(i, j), c);
+                }
+    }
+    if (offen == 0)
+        return 0;
+    QRegion frei;
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i)
+            if (!gedeckt(i, j))
+                frei += rechteck(i, j);
+    p.setClipRegion(frei);
+    std::size_t gezogen = 0;
+    for (const QLineF& l : linien) {
+        const Kachelbereich k = kachelnUm(l.p1(), l.p2(), reicht, kachel, nx, ny);
+        bool trifft = false;
+        for (int j = k.j0; j <= k.j1 && !trifft; ++j)
+            for (int i = k.i0; i <= k.i1 && !trifft; ++i)
+                trifft = !gedeckt(i, j);
+        if (trifft) {
+            p.drawLine(l);
+            ++gezogen;
+        }
+    }
+    return gezogen;
+}
 } // namespace
+
+// The rows that the shapes of a wide pen's short lines cover, in one colour.
+// The dots of a dotted figure overlap their neighbours: each row keeps the
+// stretch its shapes have covered so far (from von to bis, none while von is
+// leer), beside the picture too, and writes it, cut to the picture, only when
+// a shape leaves a gap to it, so every pixel is written about once.
+class BildCanvas::Zeilenspannen {
+public:
+    Zeilenspannen(QImage& bild, qsizetype zeilenlaenge, QRgb rgb)
+        : bild_(bild), breite_(bild.width()), zeilenlaenge_(zeilenlaenge), rgb_(rgb),
+          von_(size_t(bild.height()), leer), bis_(size_t(bild.height()), std::numeric_limits<int>::min())
+    {
+    }
+
+    // The shape f with its start at the pixel (ax0, ay0).
+    void stempeln(const BreiterPunkt& f, int ax0, int ay0)
+    {
+        const int hoehe = int(von_.size());
+        for (const auto& [zy, zx, n] : f.laeufe) {
+            const int y = ay0 + zy;
+            if (y >= 0 && y < hoehe)
+                nehmen(y, ax0 + zx, ax0 + zx + n);
+        }
+        // The rows of a shape of one run each, within the picture.
+        const int oben = ay0 + f.oben;
+        const int r0 = std::max(0, -oben), r1 = std::min(int(f.links.size()), hoehe - oben);
+        const int zeilen = r1 - r0;
+        if (zeilen <= 0 || ax0 + f.wenigstLinks >= breite_ || ax0 + f.hoechstRechts <= 0)
+            return;
+        const int* links = f.links.data() + r0;
+        const int* rechts = f.rechts.data() + r0;
+        int* offenL = von_.data() + (oben + r0);
+        int* offenR = bis_.data() + (oben + r0);
+        int r = 0;
+#ifdef __SSE2__
+        // Four rows at a time while each meets its open stretch, which is the rule along a dotted figure; a row
+        // that starts a stretch goes through nehmen.
+        const __m128i verschub = _mm_set1_epi32(ax0);
+        for (; r + 4 <= zeilen; r += 4) {
+            const __m128i x0 = _mm_add_epi32(vierLaden(links + r), verschub);
+            const __m128i x1 = _mm_add_epi32(vierLaden(rechts + r), verschub);
+            const __m128i v = vierLaden(offenL + r), w = vierLaden(offenR + r);
+            const __m128i frueher = _mm_cmplt_epi32(x0, v), weiter = _mm_cmpgt_epi32(x1, w);
+            if (_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(_mm_cmpgt_epi32(x0, w), _mm_cmpgt_epi32(v, x1)))))
+                [[unlikely]] {
+                for (int k = r; k < r + 4; ++k)
+                    nehmen(oben + r0 + k, ax0 + links[k], ax0 + rechts[k]);
+                continue;
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(offenL + r),
+                             _mm_or_si128(_mm_and_si128(frueher, x0), _mm_andnot_si128(frueher, v)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(offenR + r),
+                             _mm_or_si128(_mm_and_si128(weiter, x1), _mm_andnot_si128(weiter, w)));
+        }
+#endif
+        for (; r < zeilen; ++r)
+            nehmen(oben + r0 + r, ax0 + links[r], ax0 + rechts[r]);
+    }
+
+    // Writes the stretches still open; whether any pixel was written at all.
+    bool abschliessen()
+    {
+        for (size_t y = 0; y < von_.size(); ++y)
+            if (von_[y] != leer) {
+                schreiben(int(y));
+                von_[y] = leer;
+            }
+        return gemalt_;
+    }
+
+private:
+    static constexpr int leer = std::numeric_limits<int>::max();
+
+    void nehmen(int y, int x0, int x1)
+    {
+        int& von = von_[size_t(y)];
+        int& bis = bis_[size_t(y)];
+        if (x0 <= bis && x1 >= von) {
+            von = std::min(von, x0);
+            bis = std::max(bis, x1);
+            return;
+        }
+        if (von != leer)
+            schreiben(y);
+        von = x0;
+        bis = x1;
+    }
+
+    void schreiben(int y)
+    {
+        const int x0 = std::max(0, von_[size_t(y)]), x1 = std::min(breite_, bis_[size_t(y)]);
+        if (x0 >= x1)
+            return;
+        if (!bits_)
+            bits_ = reinterpret_cast<QRgb*>(bild_.bits());
+        std::fill(bits_ + qsizetype(y) * zeilenlaenge_ + x0, bits_ + qsizetype(y) * zeilenlaenge_ + x1, rgb_);
+        gemalt_ = true;
+    }
+
+    QImage& bild_;
+    const int breite_;
+    const qsizetype zeilenlaenge_;
+    const QRgb rgb_;
+    std::vector<int> von_, bis_;
+    QRgb* bits_ = nullptr;
+    bool gemalt_ = false;
+};
 
 const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<const std::array<int, 2>> schritte)
 {
-    // Width, number of steps and each step across and down (-8 to 8) in five bits.
-    long long schluessel = breite | (long long)schritte.size() << 10;
+    long long schluessel = breite | (long long)schritte.size() << schluesselBreiteBits;
     for (size_t i = 0; i < schritte.size(); ++i)
-        schluessel |= (long long)((schritte[i][0] + kurzeStrecke) | (schritte[i][1] + kurzeStrecke) << 5)
-                      << (13 + 10 * i);
+        schluessel |= (long long)((schritte[i][0] + kurzeStrecke) | (schritte[i][1] + kurzeStrecke) << schrittBits)
+                      << (schluesselGliederAb + schluesselGliedBits * int(i));
     // Neighbouring dots mostly take a few shapes again and again: the last ones are at hand without a search.
     auto& zuletzt = punkteZuletzt_[punktPlatz(schluessel, punkteZuletzt_.size())];
     if (zuletzt.second && zuletzt.first == schluessel)
@@ -460,11 +683,11 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
     std::vector<std::array<int, 3>> laeufe;
     if (schritte.size() == 1) {
         // A picture just wider than the pen about the start pixel; should the painter reach its edge, a wider one.
-        for (int o = breite / 2 + kurzeStrecke + 3;; o *= 2) {
+        for (int o = breite / 2 + kurzeStrecke + maskenRand;; o *= 2) {
             QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
             maske.fill(Qt::black);
             {
-                QPainter p(&maske);
+                Bildmaler p(&maske);
                 p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
                 ++malerStriche_;
@@ -528,7 +751,8 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
     } else {
         f.laeufe = std::move(laeufe);
     }
-    const std::size_t bytes = 64 + sizeof(int) * (f.links.size() + f.rechts.size() + 3 * f.laeufe.size());
+    const std::size_t bytes =
+        punktKnotenBytes + sizeof(int) * (f.links.size() + f.rechts.size() + 3 * f.laeufe.size());
     if (punkteBytes_ + bytes > punktVorrat) {
         breitePunkte_.clear();
         punkteZuletzt_.fill({});
@@ -548,113 +772,20 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
 // colour and the rest would change nothing.
 void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
 {
-    QPainter p;
-    const double halb = strichbreite_ / 2.0 - 2;
-    const QPointF ecken[4] = {{0.5, 0.5}, {breite_ - 0.5, 0.5}, {0.5, hoehe_ - 0.5}, {breite_ - 0.5, hoehe_ - 0.5}};
-    // The square of the distance of e from the line a-b.
-    const auto abstand2 = [](QPointF e, QPointF a, QPointF b) {
-        const QPointF d = b - a;
-        const double l2 = QPointF::dotProduct(d, d);
-        const double t = l2 > 0 ? std::clamp(QPointF::dotProduct(e - a, d) / l2, 0.0, 1.0) : 0.0;
-        const QPointF n = e - (a + t * d);
-        return QPointF::dotProduct(n, n);
-    };
-    const auto deckt = [&](QPointF a, QPointF b) {
-        return halb > 0 && std::all_of(std::begin(ecken), std::end(ecken), [&](QPointF e) {
-                   return abstand2(e, a, b) <= halb * halb;
-               });
-    };
-    std::vector<QLineF> geraet;
-    QRgb* bits = nullptr;
-    bool gemalt = false;
-    // The dots of a wide pen overlap their neighbours: each row keeps the stretch its dots have covered so far
-    // (from offenVon to offenBis, none while offenVon is leer) and writes it only when a dot leaves a gap to it, so
-    // every pixel is written about once.
-    constexpr int leer = std::numeric_limits<int>::max();
-    const QRgb rgb = c.rgb();
+    const QRectF ganzesBild = QRectF(0, 0, breite_, hoehe_).adjusted(0.5, 0.5, -0.5, -0.5);
+    const double halb = strichbreite_ / 2.0 - stiftRand;
     // Shapes serve an opaque colour in a pen up to breiterStift.
     const bool formGilt = strichbreite_ <= breiterStift && c.alpha() == 255;
-    std::vector<int> offenVon, offenBis;
-    // A stretch is kept as its dots reach, beside the picture too, and cut to the picture when written.
-    const auto stretchSchreiben = [&](int y) {
-        const int x0 = std::max(0, offenVon[size_t(y)]), x1 = std::min(breite_, offenBis[size_t(y)]);
-        if (x0 >= x1)
-            return;
-        if (!bits)
-            bits = reinterpret_cast<QRgb*>(bild_.bits());
-        std::fill(bits + qsizetype(y) * zeilenlaenge_ + x0, bits + qsizetype(y) * zeilenlaenge_ + x1, rgb);
-        gemalt = true;
-    };
-    const auto spanneNehmen = [&](int y, int x0, int x1) {
-        int& von = offenVon[size_t(y)];
-        int& bis = offenBis[size_t(y)];
-        if (x0 <= bis && x1 >= von) {
-            von = std::min(von, x0);
-            bis = std::max(bis, x1);
-            return;
-        }
-        if (von != leer)
-            stretchSchreiben(y);
-        von = x0;
-        bis = x1;
-    };
-    const auto spannenMalen = [&] {
-        for (size_t y = 0; y < offenVon.size(); ++y)
-            if (offenVon[y] != leer) {
-                stretchSchreiben(int(y));
-                offenVon[y] = leer;
-            }
-    };
-    // The shape f with its start at the pixel (ax0, ay0).
-    const auto stempeln = [&](const BreiterPunkt& f, int ax0, int ay0) {
-        for (const auto& [zy, zx, n] : f.laeufe) {
-            const int y = ay0 + zy;
-            if (y >= 0 && y < hoehe_)
-                spanneNehmen(y, ax0 + zx, ax0 + zx + n);
-        }
-        // The rows of a shape of one run each, within the picture.
-        const int oben = ay0 + f.oben;
-        const int r0 = std::max(0, -oben), r1 = std::min(int(f.links.size()), hoehe_ - oben);
-        const int zeilen = r1 - r0;
-        if (zeilen <= 0 || ax0 + f.wenigstLinks >= breite_ || ax0 + f.hoechstRechts <= 0)
-            return;
-        const int* links = f.links.data() + r0;
-        const int* rechts = f.rechts.data() + r0;
-        int* offenL = offenVon.data() + (oben + r0);
-        int* offenR = offenBis.data() + (oben + r0);
-        int r = 0;
-#ifdef __SSE2__
-        // Four rows at a time while each meets its open stretch, which is the rule along a dotted figure; a row
-        // that starts a stretch goes through spanneNehmen.
-        const __m128i verschub = _mm_set1_epi32(ax0);
-        for (; r + 4 <= zeilen; r += 4) {
-            const __m128i x0 = _mm_add_epi32(vierLaden(links + r), verschub);
-            const __m128i x1 = _mm_add_epi32(vierLaden(rechts + r), verschub);
-            const __m128i v = vierLaden(offenL + r), w = vierLaden(offenR + r);
-            const __m128i frueher = _mm_cmplt_epi32(x0, v), weiter = _mm_cmpgt_epi32(x1, w);
-            if (_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(_mm_cmpgt_epi32(x0, w), _mm_cmpgt_epi32(v, x1)))))
-                [[unlikely]] {
-                for (int k = r; k < r + 4; ++k)
-                    spanneNehmen(oben + r0 + k, ax0 + links[k], ax0 + rechts[k]);
-                continue;
-            }
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(offenL + r),
-                             _mm_or_si128(_mm_and_si128(frueher, x0), _mm_andnot_si128(frueher, v)));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(offenR + r),
-                             _mm_or_si128(_mm_and_si128(weiter, x1), _mm_andnot_si128(weiter, w)));
-        }
-#endif
-        for (; r < zeilen; ++r)
-            spanneNehmen(oben + r0 + r, ax0 + links[r], ax0 + rechts[r]);
-    };
-    // Short lines joined end to start, up to four, take one shape: gathered so far are the steps of gliedZahl
-    // of them from the pixel (ketteX, ketteY) to (gliedX, gliedY).
-    std::array<std::array<int, 2>, 4> glieder{};
+    std::optional<Zeilenspannen> spannen;
+    std::vector<QLineF> geraet;
+    // Short lines joined end to start, up to kettenGlieder, take one shape: gathered so far are the steps of
+    // gliedZahl of them from the pixel (ketteX, ketteY) to (gliedX, gliedY).
+    std::array<std::array<int, 2>, kettenGlieder> glieder{};
     int gliedZahl = 0, ketteX = 0, ketteY = 0, gliedX = 0, gliedY = 0;
     const auto ketteStempeln = [&] {
         if (gliedZahl == 0)
             return;
-        stempeln(breiterPunkt(strichbreite_, std::span(glieder.data(), size_t(gliedZahl))), ketteX, ketteY);
+        spannen->stempeln(breiterPunkt(strichbreite_, std::span(glieder.data(), size_t(gliedZahl))), ketteX, ketteY);
         gliedZahl = 0;
     };
     for (const QLineF& l : strecken) {
@@ -662,23 +793,21 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         if (!g)
             continue;
         const QPointF a(runden(g->x1()), runden(g->y1())), b(runden(g->x2()), runden(g->y2()));
-        if (a != b && deckt(a, b)) {
-            p.begin(&bild_);
+        if (a != b && eckenGedeckt(ganzesBild, a, b, halb)) {
+            Bildmaler p(&bild_);
             p.fillRect(QRect(0, 0, breite_, hoehe_), c);
             p.end();
             aenderungMelden();
             return;
         }
         const int dx = int(b.x() - a.x()), dy = int(b.y() - a.y());
-        if (formGilt && std::abs(dx) <= kurzeStrecke && std::abs(dy) <= kurzeStrecke && std::abs(a.x()) < 1e6
-            && std::abs(a.y()) < 1e6) {
-            if (offenVon.empty()) {
-                offenVon.assign(size_t(hoehe_), leer);
-                offenBis.assign(size_t(hoehe_), std::numeric_limits<int>::min());
-            }
+        if (formGilt && std::abs(dx) <= kurzeStrecke && std::abs(dy) <= kurzeStrecke
+            && std::abs(a.x()) < formReichweite && std::abs(a.y()) < formReichweite) {
+            if (!spannen)
+                spannen.emplace(bild_, zeilenlaenge_, c.rgb());
             const int ax0 = int(a.x()), ay0 = int(a.y());
             if (gliedZahl > 0
-                && (gliedZahl == int(glieder.size()) || ax0 != gliedX || ay0 != gliedY
+                && (gliedZahl == kettenGlieder || ax0 != gliedX || ay0 != gliedY
                     || std::abs(gliedX + dx - ketteX) > kurzeStrecke || std::abs(gliedY + dy - ketteY) > kurzeStrecke))
                 ketteStempeln();
             if (gliedZahl == 0) {
@@ -692,77 +821,17 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         }
         geraet.emplace_back(a, b);
     }
-    ketteStempeln();
-    spannenMalen();
-    if (gemalt)
-        aenderungMelden();
+    if (spannen) {
+        ketteStempeln();
+        if (spannen->abschliessen())
+            aenderungMelden();
+    }
     if (geraet.empty())
         return;
-    p.begin(&bild_);
+    Bildmaler p(&bild_);
     p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (strichbreite_ > schmalerStift) {
-        // A very wide pen: the tiles of the picture that one line covers
-        // whole take the colour at once; the lines are drawn only where they
-        // can reach a tile that none covers.
-        constexpr int kachel = 16;
-        const int nx = (breite_ + kachel - 1) / kachel, ny = (hoehe_ + kachel - 1) / kachel;
-        const auto rechteck = [&](int i, int j) {
-            return QRect(i * kachel, j * kachel, std::min(kachel, breite_ - i * kachel),
-                         std::min(kachel, hoehe_ - j * kachel));
-        };
-        std::vector<unsigned char> voll(size_t(nx) * size_t(ny), 0);
-        size_t offen = voll.size();
-        for (const QLineF& l : geraet) {
-            if (offen == 0)
-                break;
-            const QPointF a = l.p1(), b = l.p2();
-            if (a == b)
-                continue;
-            const int i0 = std::max(0, int(std::floor((std::min(a.x(), b.x()) - halb) / kachel)));
-            const int i1 = std::min(nx - 1, int(std::floor((std::max(a.x(), b.x()) + halb) / kachel)));
-            const int j0 = std::max(0, int(std::floor((std::min(a.y(), b.y()) - halb) / kachel)));
-            const int j1 = std::min(ny - 1, int(std::floor((std::max(a.y(), b.y()) + halb) / kachel)));
-            for (int j = j0; j <= j1; ++j)
-                for (int i = i0; i <= i1; ++i) {
-                    unsigned char& v = voll[size_t(j) * size_t(nx) + size_t(i)];
-                    if (v)
-                        continue;
-                    const QRectF r = QRectF(rechteck(i, j)).adjusted(0.5, 0.5, -0.5, -0.5);
-                    if (abstand2(r.topLeft(), a, b) <= halb * halb && abstand2(r.topRight(), a, b) <= halb * halb
-                        && abstand2(r.bottomLeft(), a, b) <= halb * halb
-                        && abstand2(r.bottomRight(), a, b) <= halb * halb) {
-                        v = 1;
-                        --offen;
-                        p.fillRect(rechteck(i, j), c);
-                    }
-                }
-        }
-        if (offen > 0) {
-            QRegion frei;
-            for (int j = 0; j < ny; ++j)
-                for (int i = 0; i < nx; ++i)
-                    if (!voll[size_t(j) * size_t(nx) + size_t(i)])
-                        frei += rechteck(i, j);
-            p.setClipRegion(frei);
-            // A line is drawn when a tile that none covers lies in the box
-            // of its reach.
-            const double reicht = strichbreite_ / 2.0 + 2;
-            for (const QLineF& l : geraet) {
-                const QPointF a = l.p1(), b = l.p2();
-                const int i0 = std::max(0, int(std::floor((std::min(a.x(), b.x()) - reicht) / kachel)));
-                const int i1 = std::min(nx - 1, int(std::floor((std::max(a.x(), b.x()) + reicht) / kachel)));
-                const int j0 = std::max(0, int(std::floor((std::min(a.y(), b.y()) - reicht) / kachel)));
-                const int j1 = std::min(ny - 1, int(std::floor((std::max(a.y(), b.y()) + reicht) / kachel)));
-                bool trifft = false;
-                for (int j = j0; j <= j1 && !trifft; ++j)
-                    for (int i = i0; i <= i1 && !trifft; ++i)
-                        trifft = !voll[size_t(j) * size_t(nx) + size_t(i)];
-                if (trifft) {
-                    p.drawLine(l);
-                    ++malerStriche_;
-                }
-            }
-        }
+        malerStriche_ += kachelnDecken(p, geraet, breite_, hoehe_, strichbreite_, c);
     } else {
         for (const QLineF& l : geraet)
             p.drawLine(l);
@@ -779,7 +848,6 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         Canvas::streckenzug(punkte, verbunden, c);
         return;
     }
-    vektorzustandBereinigen();
     const size_t n = std::min(punkte.size(), verbunden.size());
     if (n < 2)
         return;
@@ -1191,7 +1259,6 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const size_t n = z.y.size();
     if (n == 0)
         return;
-    vektorzustandBereinigen();
     const QRgb rgb = c.rgb();
     QRgb* bits = nullptr;
     bool gemalt = false;

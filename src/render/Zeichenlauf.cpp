@@ -18,6 +18,14 @@ namespace kx {
 namespace {
 int laufende = 0;
 
+// One unit of the grid spans this many pixels at zoom 1: an oblique picture
+// samples its curves once a pixel, u / pixelJeEinheit apart.
+constexpr double pixelJeEinheit = 30;
+// How far beyond either side of the picture a curve is looked at.
+constexpr double sichtRand = 6;
+// Counts up to here are exact and far from the end of a long long.
+constexpr double groessteProbenzahl = 1e18;
+
 struct Wartend {
     QPointer<QObject> kontext;
     std::function<void()> aktion;
@@ -76,15 +84,14 @@ std::optional<long long> schraegbildProben(double xmin, double xmax, double ymin
     u = einheitSicher(u);
     const auto zeilen = schrittAnzahl(ymax, ymin - ySchritt / 10, -ySchritt);
     const auto spalten = schrittAnzahl(xmax, xmin - xSchritt / 10, -xSchritt);
-    const auto proZeile = schrittAnzahl(xmin, xmax, u / 30, indexGrenze);
-    const auto proSpalte = schrittAnzahl(ymin, ymax, u / 30, indexGrenze);
+    const auto proZeile = schrittAnzahl(xmin, xmax, u / pixelJeEinheit, indexGrenze);
+    const auto proSpalte = schrittAnzahl(ymin, ymax, u / pixelJeEinheit, indexGrenze);
     if (!zeilen || !spalten || !proZeile || !proSpalte || !(breite >= 0))
         return std::nullopt;
-    // A curve is looked at a few pixels beyond the picture on either side.
-    const double sicht = breite + 12;
+    const double sicht = breite + 2 * sichtRand;
     const double n = double(*zeilen) * (std::min(double(*proZeile), sicht) + 1)
                      + double(*spalten) * (std::min(double(*proSpalte), 2 * sicht) + 1);
-    if (!(n <= 1e18))
+    if (!(n <= groessteProbenzahl))
         return std::nullopt;
     return (long long)n;
 }

@@ -40,6 +40,11 @@ Massstab bildMassstab(int ex, int ey)
     return {125 - 30.0 * ex, 30 - 30.0 * ey, 636 + 30.0 * ex, 451 + 30.0 * ey};
 }
 
+double bildBreite(double ex)
+{
+    return (636 + 30.0 * ex) - (125 - 30.0 * ex);
+}
+
 double Blattabbildung::px(double x) const
 {
     return 380 + 30 * (xo + x / einheitSicher(u));

@@ -86,6 +86,9 @@ Massstab blattRahmen(int ex, int ey);
 // The user scale of a picture target: the frame plus one pixel to the right
 // and below, (125 - 30*ex, 30 - 30*ey) to (636 + 30*ex, 451 + 30*ey).
 Massstab bildMassstab(int ex, int ey);
+// The width of that picture in pixels, 511 + 60*ex, for a size step as a
+// sheet file or a record holds it.
+double bildBreite(double ex);
 
 // The values of a sheet's coordinate system that the mapping needs.
 struct Blattabbildung {

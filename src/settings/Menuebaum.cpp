@@ -6,7 +6,9 @@
 #include <QStyle>
 #include <QTreeWidget>
 
+#include <array>
 #include <map>
+#include <string_view>
 
 namespace kx {
 
@@ -95,91 +97,32 @@ constexpr Menueknoten editorKnoten[] = {
     {"Hilfe", nullptr, "HILFE", 0},
 };
 
-// The structure scheme's tree: the same nodes but for the profile entry and
-// the animation group, whose parameter entry stands under flag 62 as
-// "Trainer " and holds the derivative and angle animations.
-constexpr Menueknoten strukturKnoten[] = {
-    {"Setup", nullptr, "setup", 0},
-    {"Deklarationen", "Setup", "konst", 0},
-    {"Blatt", "Setup", "blatt", 0},
-    {"Raster", "Setup", "raster", 0},
-    {"Icons", "Setup", "Icons", 0},
-    {"Skalierung", "Setup", "skala", 0},
-    {"Farben", "Setup", "fab", 0},
-    {"Nutzerprofile", "Setup", "strukt", 0},
-    {"Startposition", "Setup", "startposition", 0},
-    {"Browser", "Setup", "HtmlBrowser", 0},
-    {"Funktionen", nullptr, "fkt", 0},
-    {"linear", "Funktionen", "lin", 0},
-    {"quadratisch", "Funktionen", "quadrat", 0},
-    {"Polynom", "Funktionen", "pol", 0},
-    {"rational", "Funktionen", "rational", 0},
-    {"beliebig", "Funktionen", "bel", 0},
-    {"y = f(t,x)", "Funktionen", "Para", 0},
-    {"z = f(x,y)", "Funktionen", "xy", 0},
-    {"Höhenlinien", "z = f(x,y)", "Höhenlinien", 0},
-    {"3D-Grafik", "z = f(x,y)", "DDGrafik", 0},
-    {"Funktionsreihe", "Funktionen", "reihe", 0},
-    {"Parameterkurve", "Funktionen", "pk", 0},
-    {"Interpolation", "Funktionen", "inter", 0},
-    {"grafisch", "Interpolation", "igrafisch", 0},
-    {"numerisch", "Interpolation", "inumerisch", 0},
-    {"Folge/Reihe", "Funktionen", "folge", 0},
-    {"WMS", "Funktionen", "wms", 0},
-    {"Verteilungsfunktionen", "WMS", "Verteilung", 0},
-    {"Statisik", "WMS", "Statistik", 0},
-    {"Tools", nullptr, "tools", 0},
-    {"PZ-Zerlegung", "Tools", "Pz", 0},
-    {"ggT/kgV", "Tools", "ggt", 0},
-    {"Zeichnen", "Tools", "zeichnen", 0},
-    {"Notizen", "Tools", "notiz", 0},
-    {"Aufgaben", "Tools", "aufgaben", 0},
-    {"Seite gestalten", "Tools", "Seite", 0},
-    {"Browser ", "Tools", "browser", 0},
-    {"Formeleditor", "Tools", "formeleditor", 0},
-    {"Algebra", nullptr, "Algebra", 0},
-    {"Terme", "Algebra", "Terme", 0},
-    {"Komplex", "Algebra", "komplex", 0},
-    {"Quaternionen", "Algebra", "Quaternion", 0},
-    {"Matrizen", "Algebra", "Matrizen", 0},
-    {"Gleichung", nullptr, "GL", 0},
-    {"linear/quadratisch", "Gleichung", "Gllinear", 0},
-    {"beliebig ", "Gleichung", "beleibig", 0},
-    {"Gleichungssystem", "Gleichung", "GLsystem", 0},
-    {"mit 2 Variablen", "Gleichungssystem", "Unbekannte", 0},
-    {"linear ", "mit 2 Variablen", "GLSYSlinear", 0},
-    {"beliebig  ", "mit 2 Variablen", "GLSYSbeleibig", 0},
-    {"bis 10 Variable(linear)", "Gleichungssystem", "Zehn", 0},
-    {"Rechner", nullptr, "rechner", 0},
-    {"Geometrie", nullptr, "Geometrie", 0},
-    {"Dreiecke", "Geometrie", "Dreiecke", 0},
-    {"rechtwinklig", "Dreiecke", "rechtwinklig", 0},
-    {" beliebig", "Dreiecke", "dreieck", 0},
-    {"Drahtmodelle", "Geometrie", "Draht", 0},
-    {"Flächenmodelle", "Geometrie", "flaeche", 0},
-    {"Vektoren", "Geometrie", "Vektor", 0},
-    {"Analytische Geometrie", "Geometrie", "Raum", 0},
-    {"Fraktale", "Geometrie", "Fraktale", 0},
-    {"Julia- und Mandelbrot", "Fraktale", "Julia", 0},
-    {"Stochastische Fraktale 2D", "Fraktale", "StatFrak", 0},
-    {"Stochastische Fraktale 3D", "Fraktale", "FRaktal3D", 0},
-    {"Konstruktionen", "Geometrie", "Konstruktion", 0},
-    {"Animation", nullptr, "trainer", 0},
-    {"Trainer ", "Animation", "parameterani", 0},
-    {"Parameter", "Animation", nullptr, 63},
-    {"Ableitung", "Parameter", "abl", 0},
-    {"Winkelfkt.", "Parameter", "winkel", 0},
-    {"Zeitstrahl", "Animation", "zeitstrahl", 0},
-    {"Turing-Maschine", "Animation", "Turing", 0},
-    {"Formelsammlung", nullptr, "formelsammlung", 0},
-    {"Info", nullptr, "info", 68},
-    {"Struktur", "Info", "struktur", 69},
-    {"Tipps und Hinweise", "Info", "Tips", 0},
-    {"Handbuch", "Info", "Hb", 0},
-    {"Über", "Info", "über", 72},
-    {"Tour", "Info", nullptr, 73},
-    {"Hilfe", nullptr, "HILFE", 0},
-};
+constexpr bool gleich(const char* a, const char* b)
+{
+    return a && b ? std::string_view(a) == b : a == b;
+}
+
+// The structure scheme's tree: the editor's nodes, all expanded, but for the
+// profile entry, named "Nutzerprofile", and the animation group, whose
+// parameter entry stands as "Trainer " and is followed by a node
+// "Parameter" of flag 63 that holds the derivative and angle animations.
+constexpr auto strukturKnoten = [] {
+    std::array<Menueknoten, std::size(editorKnoten) + 1> baum{};
+    std::size_t n = 0;
+    for (Menueknoten k : editorKnoten) {
+        if (gleich(k.text, "Nutzerprofil")) {
+            k.text = "Nutzerprofile";
+        } else if (gleich(k.text, "Parameter") && gleich(k.unter, "Animation")) {
+            baum[n++] = {"Trainer ", "Animation", k.steuerelement, 0};
+            k = {"Parameter", "Animation", nullptr, 63};
+        } else if (gleich(k.unter, "Animation") && (gleich(k.text, "Ableitung") || gleich(k.text, "Winkelfkt."))) {
+            k.unter = "Parameter";
+        }
+        k.zugeklappt = false;
+        baum[n++] = k;
+    }
+    return baum;
+}();
 
 struct Zeile {
     const char* text;

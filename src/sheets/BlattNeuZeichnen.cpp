@@ -639,15 +639,16 @@ void TextblockDrucken(const QString& text, double schriftgroesse, const QString&
     const double hoeheCm = drucker->seiteHoeheCm();
     const double zeile = hoeheCm > 0 ? zeilePunkte * 2.54 / 72.0 * m.hoehe() / hoeheCm : 0;
 
-    // The lines in one walk through the text, down to the frame's bottom
-    // edge: a line that would start below it is not printed, nor any after.
-    const double unten = 450;
-    double y = 30;
-    for (qsizetype anfang = 0; y < unten;) {
+    // The lines in one walk through the text, from the top left corner of
+    // the sheet's frame down to its bottom edge: a line that would start
+    // below it is not printed, nor any after.
+    const Massstab rahmen = blattRahmen(0, 0);
+    double y = rahmen.oben;
+    for (qsizetype anfang = 0; y < rahmen.unten;) {
         const qsizetype bruch = text.indexOf(QLatin1String("\r\n"), anfang);
         const QStringView zeileText = QStringView(text).mid(anfang, bruch < 0 ? -1 : bruch - anfang);
         if (!zeileText.isEmpty())
-            drucker->text(QPointF(125, y), zeileText.toString(), schrift, farbe);
+            drucker->text(QPointF(rahmen.links, y), zeileText.toString(), schrift, farbe);
         if (bruch < 0)
             break;
         anfang = bruch + 2;

@@ -224,7 +224,7 @@ bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int 
     if (art == O::DDGRAF || art == O::DDKOMPLEX) {
         auto wert = [&](int f) { return zahl(f).value_or(0); };
         const auto proben = schraegbildProben(wert(10), wert(11), wert(21), wert(22), wert(23), wert(24), wert(4),
-                                              511 + 60 * wert(8));
+                                              bildBreite(wert(8)));
         if (!proben || *proben > schraegbildGrenze) {
             const bool englisch = oberflaecheEnglisch();
             return fehler(grund, (englisch ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(k)
