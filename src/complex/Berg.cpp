@@ -113,42 +113,10 @@ Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
         return k;
     };
 
-    // Turning.
-    QGroupBox* drehen = rahmen(QStringLiteral("Drehen"), kSpalteA, 60, 1860);
-    const std::array<std::pair<int, int>, 3> drehNummern{{{1, 14}, {3, 1}, {7, 2}}};
-    const std::array<const char*, 3> drehStart{"Z: 0°", "X: 0°", "Y: 0°"};
-    for (size_t a = 0; a < 3; ++a) {
-        const int y = 300 + int(a) * 360;
-        drehbalken_[a] = balken(drehen, drehNummern[a].first, 0, 360, y);
-        drehlabel_[a] = beschriftung(drehen, drehNummern[a].second, QString::fromUtf8(drehStart[a]), 90, y, 960);
-        drehbalken_[a]->installEventFilter(this);
-        connect(drehbalken_[a], &QScrollBar::valueChanged, this,
-                [this, a](int v) { drehbalkenGeaendert(Drehachse(a), v); });
-    }
-    QPushButton* reset11 = knopf(drehen, 11, QStringLiteral("Zurücksetzen"), 90, 1380, 2700);
-    connect(reset11, &QPushButton::clicked, this, [this] { drehungZuruecksetzen(); });
-
-    // Shift and zoom.
-    QGroupBox* schieben = rahmen(QStringLiteral("Verschieben/Zoom"), kSpalteA, 2000, 2220);
-    const std::array<std::pair<int, char>, 3> schiebNummern{{{4, 'X'}, {5, 'Y'}, {6, 'Z'}}};
-    for (size_t i = 0; i < 3; ++i) {
-        const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
-        QScrollBar* b = balken(schieben, n, -200, 200, y);
-        beschriftung(schieben, 15 + int(i), anfangsVersatzLabel(schiebNummern[i].second), 90, y, 960);
-        b->installEventFilter(this);
-        connect(b, &QScrollBar::valueChanged, this, [this, n] { versatzGeaendert(n); });
-    }
-    QScrollBar* zoom = balken(schieben, 2, 1, 500, 1380);
-    beschriftung(schieben, 18, QStringLiteral("Zoom: 1"), 90, 1380, 960);
-    zoom->installEventFilter(this);
-    connect(zoom, &QScrollBar::valueChanged, this, [this] { zoomGeaendert(true); });
-    QPushButton* reset3 = knopf(schieben, 3, QStringLiteral("Zurücksetzen"), 90, 1740, 2700);
-    connect(reset3, &QPushButton::clicked, this, [this] {
-        vorschauFestschreiben();
-        balken_[2]->setValue(50);
-        for (int n : {4, 5, 6})
-            balken_[n]->setValue(0);
-    });
+    drehfeldAufbauen(this, {.spalte = kSpalteA},
+                     {.drehen = [this](Drehachse achse, int v) { drehbalkenGeaendert(achse, v); },
+                      .verschieben = [this](int n) { versatzGeaendert(n); },
+                      .zoomen = [this] { zoomGeaendert(true); }});
 
     // Rotation centre.
     QGroupBox* zentrum = rahmen(QStringLiteral("Drehzentrum"), kSpalteA, 4300, 720);
@@ -223,13 +191,13 @@ Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
                 vorschauFestschreiben();
                 fensterSchliessen(this);
             });
-    quickInfoAnbinden(reset3, QStringLiteral("alle Werte auf 0 setzen"));
-    quickInfoAnbinden(reset11, QStringLiteral("alle Winkel auf 0 setzen"));
+    quickInfoAnbinden(knoepfe_[3], QStringLiteral("alle Werte auf 0 setzen"));
+    quickInfoAnbinden(knoepfe_[11], QStringLiteral("alle Winkel auf 0 setzen"));
 
     // Load.
     obenMittigPlatzieren(this, 0);
     optionen_[1]->setChecked(true);
-    zoom->setValue(50);
+    balken_[2]->setValue(50);
     motor_.ansicht().zoomWert = 50;
     ansichtWaehlen();
     hilfethemaVerfolgen(this, QStringLiteral("DRAHT"), [this] { beiAktivierung(); });

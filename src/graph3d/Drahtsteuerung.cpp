@@ -1,10 +1,13 @@
 #include "graph3d/Drahtsteuerung.h"
 
+#include "analysis/Werkzeugfenster.h"
 #include "common/Arbeitsordner.h"
+#include "common/Zahlformat.h"
 #include "render/Canvas.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
+#include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
@@ -12,10 +15,12 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -52,6 +57,71 @@ QLineEdit* Drahtsteuerung::text(int n) const
 {
     auto it = texte_.find(n);
     return it == texte_.end() ? nullptr : it->second;
+}
+
+void Drahtsteuerung::drehfeldAufbauen(QWidget* fenster, const Drehfeldlage& lage, Drehfeldhandler h)
+{
+    auto rahmen = [&](const char* name, const QString& titel, int y, int hoehe) {
+        auto* g = new QGroupBox(titel, fenster);
+        if (*name)
+            g->setObjectName(QString::fromLatin1(name));
+        twipsRechteck(g, lage.spalte, y, 2900, hoehe);
+        return g;
+    };
+    auto balken = [&](QWidget* eltern, int n, int min, int max, int y) {
+        auto* b = steuerelement<QScrollBar>(eltern, QStringLiteral("HScroll%1").arg(n).toLatin1().constData(), 1080,
+                                            y, 1700, 255, Qt::Horizontal);
+        b->setRange(min, max);
+        if (lage.seiteEinSchritt) {
+            b->setSingleStep(1);
+            b->setPageStep(1);
+        }
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->installEventFilter(fenster);
+        balken_[n] = b;
+        return b;
+    };
+    auto beschriftung = [&](QWidget* eltern, int n, const QString& text, int y) {
+        QLabel* l = werkzeugLabel(eltern, QStringLiteral("Label%1").arg(n).toLatin1().constData(), text, 90, y, 960,
+                                  255);
+        labels_[n] = l;
+        return l;
+    };
+    auto knopf = [&](QWidget* eltern, int n, int y) {
+        QPushButton* k = werkzeugKnopf(eltern, QStringLiteral("Command%1").arg(n).toLatin1().constData(),
+                                       QStringLiteral("Zurücksetzen"), 90, y, 2700, 345);
+        knoepfe_[n] = k;
+        return k;
+    };
+
+    QGroupBox* drehen = rahmen(lage.drehName, QStringLiteral("Drehen"), 60, 1860);
+    const std::array<std::pair<int, int>, 3> drehNummern{{{1, 14}, {3, 1}, {7, 2}}};
+    const std::array<const char*, 3> drehStart{"Z: 0°", "X: 0°", "Y: 0°"};
+    for (size_t a = 0; a < 3; ++a) {
+        drehbalken_[a] = balken(drehen, drehNummern[a].first, 0, 360, lage.drehY[a]);
+        drehlabel_[a] = beschriftung(drehen, drehNummern[a].second, QString::fromUtf8(drehStart[a]), lage.drehY[a]);
+        QObject::connect(drehbalken_[a], &QScrollBar::valueChanged, fenster,
+                         [dreh = h.drehen, a](int v) { dreh(Drehachse(a), v); });
+    }
+    QObject::connect(knopf(drehen, 11, 1380), &QPushButton::clicked, fenster, [this] { drehungZuruecksetzen(); });
+
+    QGroupBox* schieben = rahmen(lage.schiebName, QStringLiteral("Verschieben/Zoom"), 2000, 2220);
+    const std::array<std::pair<int, char>, 3> schiebNummern{{{4, 'X'}, {5, 'Y'}, {6, 'Z'}}};
+    for (size_t i = 0; i < 3; ++i) {
+        const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
+        QScrollBar* b = balken(schieben, n, -200, 200, y);
+        beschriftung(schieben, 15 + int(i), anfangsVersatzLabel(schiebNummern[i].second), y);
+        QObject::connect(b, &QScrollBar::valueChanged, fenster, [schieb = h.verschieben, n] { schieb(n); });
+    }
+    QScrollBar* zoom = balken(schieben, 2, 1, 500, 1380);
+    beschriftung(schieben, 18, QStringLiteral("Zoom: 1"), 1380);
+    QObject::connect(zoom, &QScrollBar::valueChanged, fenster, h.zoomen);
+    QObject::connect(knopf(schieben, 3, 1740), &QPushButton::clicked, fenster, [this] {
+        vorschauFestschreiben();
+        balken_[2]->setValue(50);
+        for (int n : {4, 5, 6})
+            balken_[n]->setValue(0);
+    });
 }
 
 void Drahtsteuerung::ModellZeichnen()
@@ -113,6 +183,23 @@ void Drahtsteuerung::versatzLesen()
     a.versatzX = balken_[4]->value() / 8.0;
     a.versatzY = balken_[5]->value() / 8.0;
     a.versatzZ = balken_[6]->value() / 8.0;
+}
+
+void Drahtsteuerung::geladeneAnsichtZeigen(const Drahtdatei& d, QWidget* dateipanel)
+{
+    const std::array<double, 3> versatz{d.versatz.x, d.versatz.y, d.versatz.z};
+    for (int k = 0; k < 3; ++k)
+        balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
+    const std::array<double, 3> zentrum{d.zentrum.x, d.zentrum.y, d.zentrum.z};
+    for (int k = 0; k < 3; ++k)
+        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+    balken_[2]->setValue(int(std::lround(d.zoom)));
+    motor_.ansicht().zoomWert = balken_[2]->value();
+    zentrumLesen();
+    versatzLesen();
+    motor_.ansicht().vorschauWinkel = {};
+    motor_.drehen(Drehachse::Z, *canvas_);
+    dateipanel->hide();
 }
 
 void Drahtsteuerung::versatzGeaendert(int n)

@@ -9,6 +9,7 @@
 #include "graph3d/Streckenmodell.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
@@ -55,6 +56,32 @@ public:
 protected:
     explicit Drahtsteuerung(Motoroptionen o = {}) : motor_(std::move(o)) {}
     ~Drahtsteuerung() = default;
+
+    // Where a window puts its "Drehen" and "Verschieben/Zoom" boxes.
+    struct Drehfeldlage {
+        int spalte = 0;                            // left edge of both boxes (twips)
+        const char* drehName = "";                 // the boxes' object names; "" for none
+        const char* schiebName = "";
+        std::array<int, 3> drehY{300, 660, 1020};  // top of the Z, X and Y bars
+        bool seiteEinSchritt = false;              // a click beside the thumb moves one step
+    };
+    // What the bars of the two boxes set off in the window.
+    struct Drehfeldhandler {
+        std::function<void(Drehachse, int)> drehen;
+        std::function<void(int)> verschieben;      // shift bar 4, 5 or 6
+        std::function<void()> zoomen;
+    };
+    // The two boxes on fenster: the rotation bars 1 (Z), 3 (X), 7 (Y) with
+    // their labels 14, 1, 2 and "Zurücksetzen" 11 (the turn undone); the
+    // shift bars 4, 5, 6 with their labels 15, 16, 17, the zoom bar 2 with
+    // label 18 and "Zurücksetzen" 3 (shift 0, zoom 50). Every bar reports
+    // its focus to the event filter of fenster.
+    void drehfeldAufbauen(QWidget* fenster, const Drehfeldlage& lage, Drehfeldhandler h);
+
+    // A wire file just read put into the controls: the shift bars, the centre
+    // boxes and the zoom bar take its values, the view reads them, the model
+    // is drawn without a preview and the file panel goes.
+    void geladeneAnsichtZeigen(const Drahtdatei& d, QWidget* dateipanel);
 
     // The centre from the boxes 8, 9, 10; the shift from the bars 4, 5, 6.
     void zentrumLesen();

@@ -262,19 +262,7 @@ void Modelleditor::dateiLaden()
     }
     motor_.modell() = Streckenmodell{};
     motor_.modell().strecken = std::move(d->strecken);
-    const std::array<double, 3> versatz{d->versatz.x, d->versatz.y, d->versatz.z};
-    for (int k = 0; k < 3; ++k)
-        balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
-    const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
-    for (int k = 0; k < 3; ++k)
-        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
-    balken_[2]->setValue(int(std::lround(d->zoom)));
-    motor_.ansicht().zoomWert = balken_[2]->value();
-    zentrumLesen();
-    versatzLesen();
-    motor_.ansicht().vorschauWinkel = {};
-    motor_.drehen(Drehachse::Z, *canvas_);
-    sspanel1_->hide();
+    geladeneAnsichtZeigen(*d, sspanel1_);
 }
 
 void Modelleditor::dateiLoeschen()

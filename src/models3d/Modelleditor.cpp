@@ -113,63 +113,16 @@ void Modelleditor::steuerungAufbauen(int spalteA, int spalteB, const char* farbr
         twipsRechteck(g, x, y, kSpaltenBreite, hoehe);
         return g;
     };
-    auto balken = [this](QWidget* eltern, int n, int min, int max, int y) {
-        auto* b = steuerelement<QScrollBar>(eltern, QStringLiteral("HScroll%1").arg(n).toLatin1().constData(), 1080,
-                                            y, 1700, 255, Qt::Horizontal);
-        b->setRange(min, max);
-        b->setSingleStep(1);
-        b->setPageStep(1);
-        b->setFocusPolicy(Qt::StrongFocus);
-        b->installEventFilter(this);
-        balken_[n] = b;
-        return b;
-    };
-    auto beschriftung = [this](QWidget* eltern, int n, const QString& text, int y) {
-        QLabel* l = werkzeugLabel(eltern, QStringLiteral("Label%1").arg(n).toLatin1().constData(), text, 90, y, 960,
-                                  255);
-        labels_[n] = l;
-        return l;
-    };
-    auto knopf = [this](QWidget* eltern, int n, const QString& text, int y) {
-        QPushButton* k = werkzeugKnopf(eltern, QStringLiteral("Command%1").arg(n).toLatin1().constData(), text, 90, y,
-                                       2700, 345);
-        knoepfe_[n] = k;
-        return k;
-    };
-
-    // Turning: x, y and z from the top.
-    QGroupBox* drehen = rahmen("Frame2", QStringLiteral("Drehen"), spalteA, 60, 1860);
-    const std::array<std::pair<int, int>, 3> drehNummern{{{1, 14}, {3, 1}, {7, 2}}};
-    const std::array<const char*, 3> drehStart{"Z: 0°", "X: 0°", "Y: 0°"};
-    for (size_t a = 0; a < 3; ++a) {
-        const int y = a == size_t(Drehachse::Z) ? 1020 : a == size_t(Drehachse::X) ? 300 : 660;
-        drehbalken_[a] = balken(drehen, drehNummern[a].first, 0, 360, y);
-        drehlabel_[a] = beschriftung(drehen, drehNummern[a].second, QString::fromUtf8(drehStart[a]), y);
-        connect(drehbalken_[a], &QScrollBar::valueChanged, this,
-                [this, a](int v) { drehbalkenGeaendert(Drehachse(a), v); });
-    }
-    QPushButton* reset11 = knopf(drehen, 11, QStringLiteral("Zurücksetzen"), 1380);
-    connect(reset11, &QPushButton::clicked, this, [this] { drehungZuruecksetzen(); });
-
-    // Shift and zoom.
-    QGroupBox* schieben = rahmen("Frame4", QStringLiteral("Verschieben/Zoom"), spalteA, 2000, 2220);
-    const std::array<std::pair<int, char>, 3> schiebNummern{{{4, 'X'}, {5, 'Y'}, {6, 'Z'}}};
-    for (size_t i = 0; i < 3; ++i) {
-        const int n = schiebNummern[i].first, y = 300 + int(i) * 360;
-        QScrollBar* b = balken(schieben, n, -200, 200, y);
-        beschriftung(schieben, 15 + int(i), anfangsVersatzLabel(schiebNummern[i].second), y);
-        connect(b, &QScrollBar::valueChanged, this, [this, n] { versatzBalken(n, true); });
-    }
-    QScrollBar* zoom = balken(schieben, 2, 1, 500, 1380);
-    beschriftung(schieben, 18, QStringLiteral("Zoom: 1"), 1380);
-    connect(zoom, &QScrollBar::valueChanged, this, [this] { zoomBalken(true); });
-    QPushButton* reset3 = knopf(schieben, 3, QStringLiteral("Zurücksetzen"), 1740);
-    connect(reset3, &QPushButton::clicked, this, [this] {
-        vorschauFestschreiben();
-        balken_[2]->setValue(50);
-        for (int n : {4, 5, 6})
-            balken_[n]->setValue(0);
-    });
+    // The turn with x, y and z from the top.
+    drehfeldAufbauen(this,
+                     {.spalte = spalteA,
+                      .drehName = "Frame2",
+                      .schiebName = "Frame4",
+                      .drehY = {1020, 300, 660},
+                      .seiteEinSchritt = true},
+                     {.drehen = [this](Drehachse achse, int v) { drehbalkenGeaendert(achse, v); },
+                      .verschieben = [this](int n) { versatzBalken(n, true); },
+                      .zoomen = [this] { zoomBalken(true); }});
 
     // The rotation centre.
     QGroupBox* zentrum = rahmen("Frame6", QStringLiteral("Drehzentrum"), spalteA, 4300, 900);
