@@ -31,7 +31,8 @@ struct KsEinstellung {
 long long ksSchritte(const KsEinstellung& e);
 
 // The coordinate system: faces, grids, axes with arrow heads and ticks,
-// the axis labels.
+// the axis labels. A sink with a bound stops the writing once it is full,
+// so a system far beyond it costs no more than the bound.
 void VRMLKS(Textsenke& puffer, const KsEinstellung& e);
 
 // One vector v starting at start, scaled by faktor, in its colour; with

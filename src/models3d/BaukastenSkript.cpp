@@ -80,6 +80,11 @@ QString zuGrossText(int zeile)
 
 } // namespace
 
+QString szeneZuGrossText(int zeile)
+{
+    return QString::fromUtf8("Mit Zeile %1 wird die Szene des Scripts zu groß; die bisherige Szene bleibt.").arg(zeile);
+}
+
 double faktorLesen(const QString& text)
 {
     return zahlLesenKomma(text);
@@ -135,8 +140,9 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
         schritte += n;
         return true;
     };
+    int nummer = 0; // the line being run
     auto zuVieleSchritte = [&] {
-        r.meldung = zuVieleSchritteText();
+        r.meldung = szeneZuGrossText(nummer);
         return r;
     };
     // Every piece of the scene goes through here, the faces an element adds
@@ -194,7 +200,6 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
     QString arbeit = skript;
     arbeit.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     arbeit += QLatin1String("       \n");
-    int nummer = 0;
     qsizetype anfang = 0;
     for (;;) {
         const qsizetype ende = arbeit.indexOf(QLatin1Char('\n'), anfang);
@@ -265,7 +270,12 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             ks.rasterYZ = zelle(11);
             if (!schritt(kasten::ksSchritte(ks)))
                 return zuVieleSchritte();
-            anhaengen(kasten::VRMLKS(ks, f));
+            // Written only as far as the bound leaves room.
+            const std::optional<std::string> system =
+                kasten::VRMLKS(ks, f, szenenGrenze - std::min(szene.size(), szenenGrenze));
+            if (!system)
+                return zuVieleSchritte();
+            anhaengen(*system);
         }
         if (test("PUNKT"))
             anhaengen(kasten::VRMLPunkt(punkt(1), f, zelle(4), zelle(5), farbe(6)));
