@@ -2,6 +2,7 @@
 
 #include "common/Zahlformat.h"
 #include "graph3d/DreiDExport.h"
+#include "graph3d/VektorVrml.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 
@@ -268,11 +269,15 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             ks.rasterXY = zelle(9);
             ks.rasterXZ = zelle(10);
             ks.rasterYZ = zelle(11);
-            if (!schritt(kasten::ksSchritte(ks)))
+            const long long ksSchritte = kasten::ksSchritte(ks);
+            if (!schritt(ksSchritte))
                 return zuVieleSchritte();
-            // Written only as far as the bound leaves room.
-            const std::optional<std::string> system =
-                kasten::VRMLKS(ks, f, szenenGrenze - std::min(szene.size(), szenenGrenze));
+            // Refused unwritten when its steps alone pass the bound, else
+            // written only as far as the bound leaves room.
+            const size_t platz = szenenGrenze - std::min(szene.size(), szenenGrenze);
+            if (ksSchritte > static_cast<long long>(platz) / ksBytesJeSchritt)
+                return zuVieleSchritte();
+            const std::optional<std::string> system = kasten::VRMLKS(ks, f, platz);
             if (!system)
                 return zuVieleSchritte();
             anhaengen(*system);

@@ -516,6 +516,13 @@ TEST(BaukastenSkript, ZuGrossesKoordinatensystemWirdNichtGebaut)
         EXPECT_TRUE(t.voll());
         EXPECT_LE(t.text().size(), grenze);
     }
+    // Each step writes at least its share of bytes, so a system refused by
+    // its steps alone would have passed the bound.
+    for (const double ksMax : {1.0, 2.0, 6.0, 100.0, 2000.0})
+        for (const double raster : {0.0, 1.0}) {
+            const kasten::KsAngaben ks{{}, 0, ksMax, 0, 0, 0, raster, 0, 0};
+            EXPECT_GE(kasten::VRMLKS(ks, 0.2).size(), size_t(ksBytesJeSchritt * kasten::ksSchritte(ks))) << ksMax;
+        }
     const kasten::KsAngaben klein{{}, 0, 6, 1, 1, 1, 1, 1, 1};
     const std::optional<std::string> text = kasten::VRMLKS(klein, 0.2, szenenGrenze);
     ASSERT_TRUE(text);
