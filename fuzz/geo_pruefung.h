@@ -2,13 +2,14 @@
 // One fuzz input as a task file (".geo") of the window "Punkte, Geraden und
 // Ebenen im Raum", driven as the user does: named in the name box and
 // loaded with "L&aden", drawn with "&Zeichnen", saved with "S&peichern" under
-// another name and loaded again. The rules: a refused file gives the load
-// message and changes no box; an accepted one saves without a message, and
-// the saved task loads back to the same case and the same boxes. Time and
-// memory per input are bounded by the harness's budget. Used by the fuzz
-// harness and by the test that replays the kept inputs.
+// another name and loaded again. The rules: a refused file gives the
+// window's load message and changes no box; an accepted one saves without a
+// message, and the saved task loads back to the same case and the same
+// boxes. Time and memory per input are bounded by the harness's budget.
+// Used by the fuzz harness and by the test that replays the kept inputs.
 #include "common/Dateizugriff.h"
 #include "geometry/Geomet.h"
+#include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
 
@@ -50,6 +51,20 @@ inline QStringList laden(kx::Geomet& f, const QString& name)
     return meldungen;
 }
 
+// Whether text is the window's message on a file it could not load, for
+// one of the reasons a file gives.
+inline bool ladeMeldung(const QString& text, const QString& name)
+{
+    const bool englisch = kx::englischeOberflaeche();
+    for (const kx::Dateigrund g : {kx::Dateigrund::DateiFehlt, kx::Dateigrund::KeineLeseberechtigung,
+                                   kx::Dateigrund::KeineGewoehnlicheDatei, kx::Dateigrund::ZuGross,
+                                   kx::Dateigrund::Beschaedigt, kx::Dateigrund::LesefehlerAnderer,
+                                   kx::Dateigrund::OrdnerStattDatei})
+        if (text == kx::ladenFehlerMeldung(name, kx::dateigrundText(g, englisch), englisch).text)
+            return true;
+    return false;
+}
+
 } // namespace geo
 
 // f is a window whose file panel lists ordner.
@@ -68,7 +83,7 @@ inline bool geoEingabePruefen(const std::uint8_t* daten, std::size_t groesse, kx
 
     const QStringList meldungen = geo::laden(f, QStringLiteral("fuzz"));
     if (!meldungen.isEmpty())
-        return meldungen == QStringList{QStringLiteral("Die ausgewählte Datei konnte nicht geöffnet werden.")}
+        return meldungen.size() == 1 && geo::ladeMeldung(meldungen[0], QStringLiteral("fuzz.geo"))
                && geo::boxen(f) == vorher && f.fall() == kx::Raumfall::GeradeGerade;
 
     f.command(16)->click();

@@ -17,6 +17,7 @@ public:
     int punkte = 0;     // points
     int stifte = 0;     // pen changes
     int sonstige = 0;   // paths, fills, texts and pictures
+    long long zeichen = 0; // the characters of the texts laid out
 
     QPaintEngine* paintEngine() const override { return &maschine_; }
     // An A4 page at 300 dpi.
@@ -63,7 +64,11 @@ private:
         void drawPath(const QPainterPath&) override { ++z_->sonstige; }
         void drawRects(const QRectF*, int n) override { z_->sonstige += n; }
         void drawEllipse(const QRectF&) override { ++z_->sonstige; }
-        void drawTextItem(const QPointF&, const QTextItem&) override { ++z_->sonstige; }
+        void drawTextItem(const QPointF&, const QTextItem& t) override
+        {
+            ++z_->sonstige;
+            z_->zeichen += t.text().size();
+        }
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++z_->sonstige; }
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override
         {

@@ -25,6 +25,17 @@
 //   LadenBreit/300/0   the 20000 circles solid, in a pen 300 pixels wide,
 //   LadenBreit/2/0     and in a pen 2 pixels wide (aim: a dotted figure costs
 //                      about what the solid one costs in the same pen).
+//   Druckfiguren/0     "Drucken" of 500 dotted circles of radius 9 about the
+//                      board's centre, all on the page, to a PDF at 1200 dpi,
+//   Druckfiguren/1     the same circles solid (aim: dotted costs about what
+//                      solid does);
+//   Druckfiguren/2     5 dotted arcs about (10, 10), radius 5, from 0 to 1E9
+//                      rad, as "L&aden" reads them from a file,
+//   Druckfiguren/3     the same arcs from 0 to 6.28 (aim: many turns cost
+//                      what one does);
+//   Druckfiguren/4     100 TeX lines of 32,767 characters (aim: the cost of
+//                      the start each line shows on the page).
+//   Counters: the PDF's bytes.
 //
 // The board's arithmetic after Qt's painting, which leaves the upper halves
 // of the vector registers in use (here they are put in use by hand):
@@ -160,6 +171,43 @@ void DruckVoll(benchmark::State& st)
     st.counters["pdfBytes"] = double(bytes);
 }
 
+// The board of Druckfiguren/n, read from its file.
+kx::Konstruktion druckfiguren(int n)
+{
+    kx::Konstruktion k;
+    const auto anhaengen = [&k](int art, std::initializer_list<double> werte, int stil) {
+        std::vector<kx::Elementzelle> z;
+        for (const double w : werte)
+            z.push_back(kx::Elementzelle::doppelt(w));
+        k.figurAnhaengen(art, z, kx::Stift{0, 1, stil});
+    };
+    for (int i = 0; i < (n <= 1 ? 500 : n <= 3 ? 5 : 100); ++i) {
+        if (n <= 1) {
+            anhaengen(kx::Kreis, {10, 10, 9}, n == 0 ? 2 : 0);
+        } else if (n <= 3) {
+            anhaengen(kx::Bogen, {10, 10, 5, 0, n == 2 ? 1e9 : 6.28}, 2);
+        } else {
+            const int t = k.neuesElement();
+            k.setzen(t, 1, kx::Elementzelle::ganz(kx::Textelement));
+            k.setzen(t, 2, kx::Elementzelle::einfach(1));
+            k.setzen(t, 3, kx::Elementzelle::einfach(1 + i * 0.18));
+            k.setzen(t, 10, kx::Elementzelle::alsText(QString(32767, QLatin1Char('x'))));
+        }
+    }
+    kx::Konstruktion gelesen;
+    kx::konstruktionsdateiLesen(kx::splitLines(kx::konstruktionsdateiText(k)), gelesen);
+    return gelesen;
+}
+
+void Druckfiguren(benchmark::State& st)
+{
+    const kx::Konstruktion k = druckfiguren(int(st.range(0)));
+    qsizetype bytes = 0;
+    for (auto _ : st)
+        bytes = kxfuzz::konstruktionAlsPdf(k, {}).size();
+    st.counters["pdfBytes"] = double(bytes);
+}
+
 void LadenBreit(benchmark::State& st)
 {
     const int breite = int(st.range(0));
@@ -212,6 +260,7 @@ void NachMaler(benchmark::State& st)
 
 BENCHMARK(NachMaler)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(DruckVoll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Druckfiguren)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 BENCHMARK(LadenBreit)
     ->Args({999, 2})
     ->Args({300, 2})

@@ -49,8 +49,6 @@ namespace kx {
 
 namespace {
 
-constexpr double zweiPi = 6.283185307179586;
-
 // The pointer position as the mouse reports it: 32-bit floating point.
 QPointF einfach(QPointF p)
 {
@@ -138,7 +136,7 @@ Band bogenBand(QPointF m, double r, double von, double bis, int breite)
 
 Band kreisBand(QPointF m, double r, int breite)
 {
-    return bogenBand(m, r, 0, zweiPi, breite);
+    return bogenBand(m, r, 0, vollkreis, breite);
 }
 
 Band ringBand(QPointF m)
@@ -159,7 +157,7 @@ Band kastenBand(QPointF a, QPointF b, int breite)
 Band ccwBogen(QPointF m, double r, double von, double bis, int breite)
 {
     if (bis < von)
-        bis += zweiPi * std::ceil((von - bis) / zweiPi);
+        bis += vollkreis * std::ceil((von - bis) / vollkreis);
     return bogenBand(m, r, von, bis, breite);
 }
 

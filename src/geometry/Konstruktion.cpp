@@ -17,8 +17,6 @@ namespace kx {
 
 namespace {
 
-constexpr double zweiPi = 6.283185307179586;
-
 std::string punktZahl(double v, std::string_view muster)
 {
     return formatMusterAscii(v, muster);
@@ -381,6 +379,7 @@ bool breiterStrich(Canvas& c, QPointF a, QPointF b, const QColor& farbe)
     return true;
 }
 
+// gepunktet: the dots are the caller's to make (the canvas has no pattern).
 void strich(Canvas& c, QPointF a, QPointF b, const QColor& farbe, bool gepunktet, double punkt)
 {
     if (!gepunktet) {
@@ -420,7 +419,7 @@ std::vector<Lauf> bogenlaeufe(const Canvas& c, QPointF m, double r, double von, 
     const std::optional<QRectF> bereich = sichtbarerBereich(c);
     const double spanne = bis - von;
     double n = n0;
-    if (bereich && spanne > 0 && spanne <= 64 * zweiPi) {
+    if (bereich && spanne > 0 && spanne <= bogenKastenSpanne) {
         const QRectF box = *massstabBereich(c);
         const double feinheit = std::min(pixelgroesse(c, box), std::max(box.width(), box.height()) / 1000);
         n = std::max(n, sehnenFuerAbstand(r, spanne, feinheit / 4));
@@ -487,9 +486,12 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
                      bool drucker)
 {
     const QColor farbe = farbeAusWert(stift.farbe);
-    const bool gepunktet = stift.stil == 2;
     const double pl = v.punktLaenge;
     c.strichbreiteSetzen(stift.breite);
+    // A canvas that makes dots itself (the printer, as a dash pattern) draws
+    // a dotted figure by its outline; on the others the dots are made here.
+    const bool muster = stift.stil == 2 && c.punktmusterSetzen(pl);
+    const bool gepunktet = stift.stil == 2 && !muster;
     switch (k.art(i)) {
     case Strecke:
         strich(c, punkt(k, i, 2, 3), punkt(k, i, 4, 5), farbe, gepunktet, pl);
@@ -498,7 +500,10 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
         const QPointF m = punkt(k, i, 2, 3);
         const double r = k.wert(i, 4);
         if (gepunktet) {
-            kette(c, bogenlaeufe(c, m, r, 0, zweiPi), farbe, true, pl);
+            kette(c, bogenlaeufe(c, m, r, 0, vollkreis), farbe, true, pl);
+        } else if (muster) {
+            // From the angle 0 counter-clockwise on the board, as the dots go.
+            c.bogen(m, r, -r, 0, vollkreis, farbe);
         } else if (drucker) {
             c.bogen(m, r, r, 0, 3.14, farbe);
             c.bogen(m, r, r, 3.14, 6.28, farbe);
@@ -515,9 +520,12 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
         if (a == b)
             break; // an arc without extent draws nothing, as in its SVG
         if (b < a)
-            b += zweiPi * std::ceil((a - b) / zweiPi);
+            b += vollkreis * std::ceil((a - b) / vollkreis);
         // Counter-clockwise on the board, whose y runs upwards.
-        kette(c, bogenlaeufe(c, m, r, a, b), farbe, gepunktet, pl);
+        if (muster)
+            c.bogen(m, r, -r, a, b, farbe);
+        else
+            kette(c, bogenlaeufe(c, m, r, a, b), farbe, gepunktet, pl);
         break;
     }
     case Textelement: {
@@ -538,10 +546,16 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
     }
     case Rechteck: {
         const QPointF a = punkt(k, i, 2, 3), b = punkt(k, i, 4, 5);
-        if (gepunktet)
-            kette(c, {a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y()), a}, farbe, true, pl);
-        else
+        const std::vector<QPointF> ecken{a, QPointF(b.x(), a.y()), b, QPointF(a.x(), b.y()), a};
+        if (gepunktet) {
+            kette(c, ecken, farbe, true, pl);
+        } else if (muster) {
+            const QLineF seiten[4] = {{ecken[0], ecken[1]}, {ecken[1], ecken[2]}, {ecken[2], ecken[3]},
+                                      {ecken[3], ecken[4]}};
+            c.linien(seiten, farbe);
+        } else {
             c.rechteck(a, b, farbe, false);
+        }
         break;
     }
     case Radierquadrat: {
@@ -561,6 +575,8 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
     default:
         break;
     }
+    if (muster)
+        c.punktmusterSetzen(0);
 }
 
 void elementeZeichnen(const Konstruktion& k, Canvas& c, int von, int bis, const Zeichenvorgaben& v, Stift& stift)
@@ -645,6 +661,25 @@ bool feldFalsch(const Elementzelle& z, int f, const Elementzelle& art, const Ele
     return false;
 }
 
+// A board draws its arcs counter-clockwise from field 5 to field 6, both
+// between 0 and a whole turn. An arc whose angles lie more than a turn apart
+// was not drawn on a board; it comes onto the board as the arc between the
+// same two ends, its angles brought into one turn, so that screen, paper, SVG
+// and TeX draw the one arc and none of them goes round it many times. The
+// margin keeps an arc of one whole turn, written and read again, as it is.
+void bogenInEineDrehung(Konstruktion& k, int i)
+{
+    const double von = k.wert(i, 5), bis = k.wert(i, 6);
+    if (!(std::fabs(bis - von) > vollkreis + 1e-9))
+        return;
+    const auto eineDrehung = [](double w) {
+        const double r = std::fmod(w, vollkreis);
+        return r < 0 ? r + vollkreis : r;
+    };
+    k.setzen(i, 5, Elementzelle::doppelt(eineDrehung(von)));
+    k.setzen(i, 6, Elementzelle::doppelt(eineDrehung(bis)));
+}
+
 } // namespace
 
 bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktion& k)
@@ -674,6 +709,9 @@ bool konstruktionsdateiLesen(const std::vector<std::string>& zeilen, Konstruktio
     for (int i = 1; i <= anzahl; ++i)
         for (int f = 1; f <= elementFelder; ++f)
             k.setzen(i, f, std::move(zellen[10 * size_t(i - 1) + size_t(f - 1)]));
+    for (int i = 1; i <= anzahl; ++i)
+        if (k.art(i) == Bogen)
+            bogenInEineDrehung(k, i);
     k.elementAnzahl = anzahl;
     k.schritt = anzahl;
     return true;

@@ -113,8 +113,9 @@ void raster(Textsenke& p, const KsEinstellung& e, const std::string& m)
     p.zeile(leer(6) + "point [");
     const double K = e.ksMax;
     // G1 to G6: the first and the second point of each line.
-    for (int g = 1; g <= 6; ++g)
-        for (double i = -K; i <= K; ++i) {
+    // A sink with a bound takes no more once full: the loops stop there.
+    for (int g = 1; g <= 6 && !p.voll(); ++g)
+        for (double i = -K; i <= K && !p.voll(); ++i) {
             const std::string k = zahl(e.faktor * i, "##0.00");
             switch (g) {
             case 1:
@@ -149,12 +150,14 @@ void raster(Textsenke& p, const KsEinstellung& e, const std::string& m)
     const bool gesetzt[6] = {e.rasterXZ, e.rasterXZ, e.rasterXY, e.rasterXY, e.rasterYZ, e.rasterYZ};
     std::string farben;
     long long j = 0;
-    for (int g = 0; g < 6; ++g)
-        for (double i = -K; i <= K; ++i, ++j)
+    for (int g = 0; g < 6 && !p.voll(); ++g)
+        for (double i = -K; i <= K && !p.voll(); ++i, ++j)
             if (gesetzt[g]) {
                 p.zeile(indexzeile(j));
                 farben += "0, ";
             }
+    if (p.voll())
+        return;
     p.zeile(leer(13) + "]");
     farbteil(p, leer(7) + "0.85 0.85 0.85,", farben + "]");
 }
@@ -176,8 +179,8 @@ void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const st
     p.zeile(" ");
     const double K = e.ksMax;
     long long striche = 0;
-    for (int g = 1; g <= 3; ++g)
-        for (double i = 1 - K; i <= K - 1; ++i, ++striche) {
+    for (int g = 1; g <= 3 && !p.voll(); ++g)
+        for (double i = 1 - K; i <= K - 1 && !p.voll(); ++i, ++striche) {
             const std::string k = zahl(e.faktor * i, "##0.00");
             if (g == 1) {
                 p.zeile(leer(15) + "0.0 " + k + " -0.04,");
@@ -195,9 +198,11 @@ void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const st
     p.zeile("coordIndex  [");
     for (int a = 0; a < 9; ++a)
         p.zeile(leer(14) + std::to_string(2 * a) + ", " + std::to_string(2 * a + 1) + ", -1,");
-    for (long long j = 9; j < 9 + striche; ++j)
+    for (long long j = 9; j < 9 + striche && !p.voll(); ++j)
         p.zeile(indexzeile(j));
     p.zeile(leer(13) + "]");
+    if (p.voll())
+        return;
     std::string farben;
     for (long long j = 0; j < 9 + striche; ++j) {
         farben += "0, ";

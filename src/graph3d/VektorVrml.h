@@ -29,9 +29,14 @@ struct KsEinstellung {
 // The steps of the grid and tick loops of a coordinate system (the grids
 // only when one is set), to bound them before writing.
 long long ksSchritte(const KsEinstellung& e);
+// The fewest bytes a step of those loops writes: two coordinate lines of at
+// least 30 bytes each. A system whose steps times this pass a bound passes
+// it, and is known to before it is written.
+inline constexpr long long ksBytesJeSchritt = 60;
 
 // The coordinate system: faces, grids, axes with arrow heads and ticks,
-// the axis labels.
+// the axis labels. A sink with a bound stops the writing once it is full,
+// so a system far beyond it costs no more than the bound.
 void VRMLKS(Textsenke& puffer, const KsEinstellung& e);
 
 // One vector v starting at start, scaled by faktor, in its colour; with

@@ -2,6 +2,7 @@
 
 #include "common/Zahlformat.h"
 #include "graph3d/DreiDExport.h"
+#include "graph3d/VektorVrml.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 
@@ -80,6 +81,11 @@ QString zuGrossText(int zeile)
 
 } // namespace
 
+QString szeneZuGrossText(int zeile)
+{
+    return QString::fromUtf8("Mit Zeile %1 wird die Szene des Scripts zu groß; die bisherige Szene bleibt.").arg(zeile);
+}
+
 double faktorLesen(const QString& text)
 {
     return zahlLesenKomma(text);
@@ -135,8 +141,9 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
         schritte += n;
         return true;
     };
+    int nummer = 0; // the line being run
     auto zuVieleSchritte = [&] {
-        r.meldung = zuVieleSchritteText();
+        r.meldung = szeneZuGrossText(nummer);
         return r;
     };
     // Every piece of the scene goes through here, the faces an element adds
@@ -194,7 +201,6 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
     QString arbeit = skript;
     arbeit.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     arbeit += QLatin1String("       \n");
-    int nummer = 0;
     qsizetype anfang = 0;
     for (;;) {
         const qsizetype ende = arbeit.indexOf(QLatin1Char('\n'), anfang);
@@ -263,9 +269,18 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
             ks.rasterXY = zelle(9);
             ks.rasterXZ = zelle(10);
             ks.rasterYZ = zelle(11);
-            if (!schritt(kasten::ksSchritte(ks)))
+            const long long ksSchritte = kasten::ksSchritte(ks);
+            if (!schritt(ksSchritte))
                 return zuVieleSchritte();
-            anhaengen(kasten::VRMLKS(ks, f));
+            // Refused unwritten when its steps alone pass the bound, else
+            // written only as far as the bound leaves room.
+            const size_t platz = szenenGrenze - std::min(szene.size(), szenenGrenze);
+            if (ksSchritte > static_cast<long long>(platz) / ksBytesJeSchritt)
+                return zuVieleSchritte();
+            const std::optional<std::string> system = kasten::VRMLKS(ks, f, platz);
+            if (!system)
+                return zuVieleSchritte();
+            anhaengen(*system);
         }
         if (test("PUNKT"))
             anhaengen(kasten::VRMLPunkt(punkt(1), f, zelle(4), zelle(5), farbe(6)));

@@ -28,10 +28,15 @@ struct Skriptlauf {
 
 // The most bytes one run writes into its scene: some ten thousand faces
 // with their borders, far beyond what a script typed or built by the tabs
-// holds. A run that would write more ends with "Zu viele Schritte", as one
-// with too many steps does, so that every script the window reads (up to
-// 1 MB) ends within a second or two, whatever its lines repeat.
+// holds. A run that would write more ends with szeneZuGrossText, as one
+// with too many steps does, before the piece that would pass the bound is
+// built, so that every script the window reads (up to 1 MB) costs at most
+// the bound's worth of writing, whatever its lines repeat.
 inline constexpr size_t szenenGrenze = size_t(16) << 20;
+
+// Why a run ended whose scene would take too many steps or bytes from the
+// line zeile on; the old scene stays.
+QString szeneZuGrossText(int zeile);
 
 struct Skriptergebnis {
     // False when a line ended the run; the old scene then stays.

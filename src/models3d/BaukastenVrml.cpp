@@ -123,8 +123,15 @@ std::string VRMLEnde(bool gruppe)
 
 std::string VRMLKS(const KsAngaben& ks, double faktor)
 {
-    Textsenke t;
+    return *VRMLKS(ks, faktor, size_t(-1));
+}
+
+std::optional<std::string> VRMLKS(const KsAngaben& ks, double faktor, size_t hoechstens)
+{
+    Textsenke t(hoechstens);
     kx::VRMLKS(t, einstellung(ks, faktor));
+    if (t.voll())
+        return std::nullopt;
     return t.text();
 }
 

@@ -9,6 +9,7 @@
 #include "shell/ShellZustand.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace kx::kasten {
@@ -34,6 +35,9 @@ struct KsAngaben {
     double rasterXY = 0, rasterXZ = 0, rasterYZ = 0;
 };
 std::string VRMLKS(const KsAngaben& ks, double faktor);
+// The coordinate system's text, or nothing when it would take more than
+// hoechstens bytes (its writing stops there).
+std::optional<std::string> VRMLKS(const KsAngaben& ks, double faktor, size_t hoechstens);
 // The steps VRMLKS would take for these settings (bounded before writing).
 long long ksSchritte(const KsAngaben& ks);
 

@@ -7,6 +7,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -21,17 +22,52 @@ class Anstiegsanzeige;
 // TeX text in cp1252, the SVG text in UTF-8.
 class Textsenke {
 public:
-    void zeile(std::string_view z) { text_.append(z); text_.append("\r\n"); }
+    Textsenke() = default;
+    // A text that takes at most hoechstens bytes: what would pass them is
+    // left out, and voll() tells that the text is cut short.
+    explicit Textsenke(size_t hoechstens) : hoechstens_(hoechstens) {}
+
+    void zeile(std::string_view z)
+    {
+        if (passt(z.size() + 2)) {
+            text_.append(z);
+            text_.append("\r\n");
+        }
+    }
     // Appends without a line end (for writers that build a line in pieces).
-    void anhaengen(std::string_view z) { text_.append(z); }
-    void ersetzen(std::string_view z) { text_.assign(z); }
-    void leeren() { text_.clear(); }
+    void anhaengen(std::string_view z)
+    {
+        if (passt(z.size()))
+            text_.append(z);
+    }
+    void ersetzen(std::string_view z)
+    {
+        text_.assign(z);
+        voll_ = false;
+    }
+    void leeren()
+    {
+        text_.clear();
+        voll_ = false;
+    }
     void reservieren(size_t bytes) { text_.reserve(bytes); }
     const std::string& text() const { return text_; }
     bool leer() const { return text_.empty(); }
+    // True once a line was left out for the bound; a writer of many lines
+    // may stop then.
+    bool voll() const { return voll_; }
 
 private:
+    bool passt(size_t n)
+    {
+        if (!voll_ && n > hoechstens_ - std::min(text_.size(), hoechstens_))
+            voll_ = true;
+        return !voll_;
+    }
+
     std::string text_;
+    size_t hoechstens_ = size_t(-1);
+    bool voll_ = false;
 };
 
 // What a sheet window does when a coordinate system is drawn on it, before

@@ -205,10 +205,14 @@ void BildCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QCo
     const auto g = geraetepunkt(pos);
     if (!g || s.isEmpty())
         return;
-    Bildmaler m(&bild_);
-    m.setFont(qtSchrift(f, 96.0 / 72.0));
-    m.setPen(c);
-    m.drawText(QRect(*g, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+    const QFont font = qtSchrift(f, 96.0 / 72.0);
+    const QString teil = sichtbarerTextteil(s, font, &bild_, QPointF(*g), QRectF(bild_.rect()));
+    if (!teil.isEmpty()) {
+        Bildmaler m(&bild_);
+        m.setFont(font);
+        m.setPen(c);
+        m.drawText(QRect(*g, QSize(100000, 100000)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, teil);
+    }
     aenderungMelden();
 }
 

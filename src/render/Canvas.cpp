@@ -7,6 +7,7 @@
 #include "render/Kurve.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,48 @@ QFont qtSchrift(const Schrift& f, double pixelProPunkt)
     font.setItalic(f.kursiv);
     font.setUnderline(f.unterstrichen);
     return font;
+}
+
+QString sichtbarerTextteil(const QString& s, const QFont& font, const QPaintDevice* geraet, QPointF ort,
+                           const QRectF& sichtbar)
+{
+    const QFontMetricsF fm(font, geraet);
+    // Room for a glyph's overhang and an underline.
+    const double rand = 2 * fm.height();
+    if (ort.x() > sichtbar.right() + rand || ort.y() > sichtbar.bottom() + rand)
+        return {};
+    bool eineZeile = true, linksNachRechts = true;
+    for (const QChar ch : s) {
+        const char16_t u = ch.unicode();
+        if (u == '\n' || u == '\r' || u == QChar::LineSeparator || u == QChar::ParagraphSeparator)
+            eineZeile = false;
+        switch (ch.direction()) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            linksNachRechts = false;
+            break;
+        default:
+            break;
+        }
+    }
+    if (!eineZeile)
+        return s;
+    if (ort.y() + fm.height() + rand < sichtbar.top())
+        return {};
+    if (!linksNachRechts)
+        return s;
+    // Longer and longer starts of the line until one reaches past the edge:
+    // the characters after it begin beyond the edge.
+    const double breite = sichtbar.right() + rand - ort.x();
+    for (qsizetype n = 64; n < s.size(); n *= 2) {
+        const qsizetype bis = s.at(n - 1).isHighSurrogate() ? n + 1 : n;
+        if (fm.horizontalAdvance(s.left(bis)) > breite)
+            return s.left(bis);
+    }
+    return s;
 }
 
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
@@ -111,13 +154,16 @@ void Canvas::bogen(QPointF m, double rx, double ry, double von, double bis, cons
     if (!std::isfinite(umfang))
         return;
     const double spanne = std::abs(bis - von);
+    // Over many turns the lines fall on one another: the plain count is all
+    // the arc can show.
     double n = std::floor(std::clamp(umfang / 8, 8.0, 720.0));
-    if (spanne <= 64 * vollkreis)
+    if (spanne <= bogenKastenSpanne)
         n = std::max(n, sehnenFuerAbstand(std::max(std::abs(rx * skala.x()), std::abs(ry * skala.y())), spanne, 0.25));
     // Only the lines that can leave ink on the canvas: its scale's rectangle
-    // grown by the pen's width and two pixels.
+    // grown by the pen's width and two pixels. The radius -ry, since the
+    // arc's points below put m.y - ry sin t.
     std::vector<std::pair<double, double>> stuecke{{std::min(von, bis), std::max(von, bis)}};
-    if (massstabGesetzt_ && spanne <= 64 * vollkreis) {
+    if (massstabGesetzt_) {
         const QRectF box = QRectF(QPointF(massstab_.links, massstab_.oben), QPointF(massstab_.rechts, massstab_.unten))
                                .normalized();
         const double randX = (strichbreite_ + 2) / std::max(std::abs(skala.x()), 1e-300);
@@ -158,8 +204,9 @@ std::vector<std::pair<double, double>> bogenImKasten(QPointF m, double rx, doubl
         const double x = m.x() + rx * std::cos(t), y = m.y() + ry * std::sin(t);
         return x >= box.left() && x <= box.right() && y >= box.top() && y <= box.bottom();
     };
-    if (m.x() - std::abs(rx) >= box.left() && m.x() + std::abs(rx) <= box.right() && m.y() - std::abs(ry) >= box.top()
-        && m.y() + std::abs(ry) <= box.bottom()) {
+    if (hi - lo > bogenKastenSpanne
+        || (m.x() - std::abs(rx) >= box.left() && m.x() + std::abs(rx) <= box.right()
+            && m.y() - std::abs(ry) >= box.top() && m.y() + std::abs(ry) <= box.bottom())) {
         stuecke.emplace_back(lo, hi);
         return stuecke;
     }
@@ -172,20 +219,18 @@ std::vector<std::pair<double, double>> bogenImKasten(QPointF m, double rx, doubl
             if (t > lo)
                 grenzen.push_back(t);
     };
-    if (hi - lo <= 64 * vollkreis) {
-        for (const double x : {box.left(), box.right()}) {
-            const double k = (x - m.x()) / rx;
-            if (std::abs(k) <= 1) {
-                dazu(std::acos(k));
-                dazu(-std::acos(k));
-            }
+    for (const double x : {box.left(), box.right()}) {
+        const double k = (x - m.x()) / rx;
+        if (std::abs(k) <= 1) {
+            dazu(std::acos(k));
+            dazu(-std::acos(k));
         }
-        for (const double y : {box.top(), box.bottom()}) {
-            const double k = (y - m.y()) / ry;
-            if (std::abs(k) <= 1) {
-                dazu(std::asin(k));
-                dazu(vollkreis / 2 - std::asin(k));
-            }
+    }
+    for (const double y : {box.top(), box.bottom()}) {
+        const double k = (y - m.y()) / ry;
+        if (std::abs(k) <= 1) {
+            dazu(std::asin(k));
+            dazu(vollkreis / 2 - std::asin(k));
         }
     }
     std::sort(grenzen.begin(), grenzen.end());

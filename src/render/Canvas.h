@@ -28,6 +28,7 @@
 
 #include <memory>
 #include <array>
+#include <numbers>
 #include <optional>
 #include <span>
 #include <unordered_map>
@@ -61,9 +62,17 @@ struct Kasten {
 // lies inside.
 bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 
+// A whole turn, in radians.
+inline constexpr double vollkreis = 2 * std::numbers::pi;
+
+// The widest span of an arc that bogenImKasten cuts to a box: a span wider
+// than this many turns covers its ellipse many times over, and finding the
+// box's crossings in each turn would cost more than the arc's drawing does.
+inline constexpr double bogenKastenSpanne = 64 * vollkreis;
+
 // The stretches of the parameter t between von and bis (in either order) over
 // which the elliptic arc (m.x + rx cos t, m.y + ry sin t) lies in the box, in
-// increasing t.
+// increasing t. A span wider than bogenKastenSpanne comes back whole, uncut.
 std::vector<std::pair<double, double>> bogenImKasten(QPointF m, double rx, double ry, double von, double bis,
                                                      const QRectF& box);
 
@@ -164,6 +173,16 @@ public:
     // screen from the positive x direction); von = bis is the whole ellipse.
     // Drawn as a chain of short lines.
     virtual void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c);
+    // Dotted lines: the lines, chains and arcs drawn until it is set back to
+    // 0 as dots punkt user units long with gaps as long, the first dot at the
+    // start of each drawing (the lines of one linien() call as one chain).
+    // True when the canvas makes the dots itself; false when it draws solid
+    // lines and the caller makes the dots.
+    virtual bool punktmusterSetzen(double punkt)
+    {
+        (void)punkt;
+        return false;
+    }
     // Text with its top left corner at pos.
     virtual void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) = 0;
     // Clears the drawing: fills with the background colour and shows the
@@ -343,12 +362,24 @@ public:
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override {}
+    // The dots become a dash pattern of the pen on the one outline, so a
+    // dotted figure costs the page what the solid one does.
+    bool punktmusterSetzen(double punkt) override;
 
 private:
     QPointF nachGeraet(QPointF p) const;
     double skalaX() const;
     double skalaY() const;
-    void stift(const QColor& c);
+    // The pen of the lines; with a dot pattern, its dots start the length
+    // schon (device pixels) along it.
+    void stift(const QColor& c, double schon = 0);
+    // The page grown by what a line's pen can reach beyond it.
+    QRectF tintenbereich() const;
+    // The dotted lines of a chain from its point p0 on, each cut to the page
+    // and its dots going on from where the one before ended.
+    void gepunkteteLinien(std::span<const QLineF> strecken, const QColor& c);
+
+    double punktmuster_ = 0; // the dot length in user units, 0: solid
 
     QPrinter* drucker_ = nullptr;
     QPainter* maler_ = nullptr;

@@ -8,14 +8,12 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QRectF>
+#include <QString>
 #include <QPointF>
 
-#include <numbers>
 
 namespace kx {
-
-// A whole turn, in radians.
-inline constexpr double vollkreis = 2 * std::numbers::pi;
 
 // Both coordinates of a user point usable (see pixelTauglich).
 inline bool tauglich(QPointF p)
@@ -43,5 +41,14 @@ public:
 
 // The font of a text on a device with pixelProPunkt pixels per point.
 QFont qtSchrift(const Schrift& f, double pixelProPunkt);
+
+// The part of the text s, drawn left aligned from its top left corner ort in
+// font on geraet, whose characters can reach the rectangle sichtbar: empty
+// when it lies wholly beyond; a line running out of it to the right without
+// the characters that start beyond its edge (when the line's characters run
+// left to right, so that each one stays in its place). What is laid out to
+// find it grows with the part, not with the text.
+QString sichtbarerTextteil(const QString& s, const QFont& font, const QPaintDevice* geraet, QPointF ort,
+                           const QRectF& sichtbar);
 
 } // namespace kx

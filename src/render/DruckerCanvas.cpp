@@ -93,17 +93,84 @@ QPointF DruckerCanvas::nachGeraet(QPointF p) const
             seite_.top() + (p.y() - massstab_.oben) * skalaY()};
 }
 
-void DruckerCanvas::stift(const QColor& c)
+bool DruckerCanvas::punktmusterSetzen(double punkt)
 {
-    // The printer's line includes its end point.
-    maler_->setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    punktmuster_ = punkt > 0 && std::isfinite(punkt) ? punkt : 0;
+    return true;
+}
+
+void DruckerCanvas::stift(const QColor& c, double schon)
+{
+    // The printer's line includes its end point, and so does each dot.
+    QPen pen(c, strichbreite_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    const double punkt = punktmuster_ * std::abs(skalaX());
+    if (punkt > 0 && std::isfinite(punkt)) {
+        // The pattern counts in pen widths.
+        const double w = strichbreite_;
+        pen.setDashPattern({punkt / w, punkt / w});
+        pen.setDashOffset(std::fmod(schon, 2 * punkt) / w);
+    }
+    maler_->setPen(pen);
     maler_->setBrush(Qt::NoBrush);
+}
+
+QRectF DruckerCanvas::tintenbereich() const
+{
+    const double rand = strichbreite_ + 2;
+    return seite_.adjusted(-rand, -rand, rand, rand);
+}
+
+void DruckerCanvas::gepunkteteLinien(std::span<const QLineF> strecken, const QColor& c)
+{
+    // Only what lies on the page is handed over: the dots of a line far
+    // longer than the page would cost whoever draws them. Lines that join
+    // end to start make one polyline whose dots run on over its corners.
+    const double periode = 2 * punktmuster_ * std::abs(skalaX());
+    double schon = 0; // the chain's length up to the line, in device pixels
+    QPolygonF zug;
+    double zugAnfang = 0; // where the polyline starts along the chain
+    const auto ausgeben = [&] {
+        if (zug.size() > 1) {
+            stift(c, zugAnfang);
+            if (zug.size() == 2 && zug[0] == zug[1])
+                maler_->drawPoint(zug[0]);
+            else
+                maler_->drawPolyline(zug);
+        }
+        zug.clear();
+    };
+    for (const QLineF& l : strecken) {
+        if (!tauglich(l.p1()) || !tauglich(l.p2()))
+            continue;
+        const QPointF a = nachGeraet(l.p1()), b = nachGeraet(l.p2());
+        const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
+        if (!std::isfinite(laenge))
+            continue;
+        QPointF p = a, q = b;
+        if (schneideZu(p, q, tintenbereich())) {
+            if (zug.isEmpty() || p != a || zug.back() != a) {
+                ausgeben();
+                zugAnfang = schon + std::hypot(p.x() - a.x(), p.y() - a.y());
+                zug << p;
+            }
+            zug << q;
+            if (q != b)
+                ausgeben();
+        }
+        schon = std::fmod(schon + laenge, periode);
+    }
+    ausgeben();
 }
 
 void DruckerCanvas::linie(QPointF von, QPointF bis, const QColor& c)
 {
     if (!maler_ || !tauglich(von) || !tauglich(bis))
         return;
+    if (punktmuster_ > 0) {
+        const QLineF l(von, bis);
+        gepunkteteLinien(std::span<const QLineF>(&l, 1), c);
+        return;
+    }
     const QPointF a = nachGeraet(von), b = nachGeraet(bis);
     if (!tauglich(a) || !tauglich(b))
         return;
@@ -118,6 +185,10 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 {
     if (!maler_ || strecken.empty())
         return;
+    if (punktmuster_ > 0) {
+        gepunkteteLinien(strecken, c);
+        return;
+    }
     // One pen for all, and every run of lines that join end to start one
     // polyline: a curve costs the printer one path, not a path and a pen per
     // piece. Its joins lie under the square ends the pieces would have had.
@@ -158,8 +229,10 @@ void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bi
         return;
     if (bis == von)
         bis = von + vollkreis;
+    // Over many turns the curves would fall on one another: the base class
+    // draws such an arc in its plain number of lines.
     const double spanne = std::abs(bis - von);
-    if (!std::isfinite(spanne) || spanne > 64 * vollkreis) {
+    if (!std::isfinite(spanne) || spanne > bogenKastenSpanne) {
         Canvas::bogen(m, rx, ry, von, bis, c);
         return;
     }
@@ -172,32 +245,46 @@ void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bi
     // Only what can leave ink on the page, as cubic pieces that stay within a
     // tenth of a dot of the outline: a quarter turn lies 0.00027 r off, and
     // the error falls with the sixth power of the angle.
-    const double rand = strichbreite_ + 2;
-    const auto stuecke = bogenImKasten(g, ax, ay, von, bis, seite_.adjusted(-rand, -rand, rand, rand));
+    const auto stuecke = bogenImKasten(g, ax, ay, von, bis, tintenbereich());
     if (stuecke.empty())
         return;
     const double hoechstens =
         vollkreis / 4 * std::min(1.0, r > 0 ? std::pow(0.1 / (0.00027 * r), 1.0 / 6) : 1.0);
     const auto punktBei = [&](double t) { return QPointF(g.x() + ax * std::cos(t), g.y() + ay * std::sin(t)); };
     const auto richtungBei = [&](double t) { return QPointF(-ax * std::sin(t), ay * std::cos(t)); };
+    // Dotted, each piece is a path of its own whose dots go on from the
+    // arc's start at von (along a circle; an ellipse's are spaced by its
+    // larger semi-axis), so a piece of an arc from a larger angle to a
+    // smaller one is drawn from its end.
+    const bool gepunktet = punktmuster_ > 0;
     QPainterPath pfad;
     for (const auto& [a, b] : stuecke) {
+        const bool rueckwaerts = gepunktet && von > bis;
+        const double anfang = rueckwaerts ? b : a, ende = rueckwaerts ? a : b;
         const int n = int(std::ceil((b - a) / hoechstens));
         if (n < 1) {
             pfad.moveTo(punktBei(a));
             pfad.lineTo(punktBei(a));
-            continue;
+        } else {
+            const double h = (ende - anfang) / n;
+            const double k = 4.0 / 3.0 * std::tan(h / 4);
+            pfad.moveTo(punktBei(anfang));
+            for (int i = 0; i < n; ++i) {
+                const double t0 = anfang + h * i, t1 = i + 1 == n ? ende : anfang + h * (i + 1);
+                pfad.cubicTo(punktBei(t0) + k * richtungBei(t0), punktBei(t1) - k * richtungBei(t1),
+                             punktBei(t1));
+            }
         }
-        const double h = (b - a) / n;
-        const double k = 4.0 / 3.0 * std::tan(h / 4);
-        pfad.moveTo(punktBei(a));
-        for (int i = 0; i < n; ++i) {
-            const double t0 = a + h * i, t1 = i + 1 == n ? b : a + h * (i + 1);
-            pfad.cubicTo(punktBei(t0) + k * richtungBei(t0), punktBei(t1) - k * richtungBei(t1), punktBei(t1));
+        if (gepunktet) {
+            stift(c, r * std::abs(anfang - von));
+            maler_->drawPath(pfad);
+            pfad.clear();
         }
     }
-    stift(c);
-    maler_->drawPath(pfad);
+    if (!gepunktet) {
+        stift(c);
+        maler_->drawPath(pfad);
+    }
 }
 
 void DruckerCanvas::punkt(QPointF p, const QColor& c)
@@ -252,10 +339,14 @@ void DruckerCanvas::text(QPointF pos, const QString& s, const Schrift& f, const 
         return;
     const QPaintDevice* d = maler_->device();
     const double pixelProPunkt = (d && d->logicalDpiY() > 0) ? d->logicalDpiY() / 72.0 : 96.0 / 72.0;
-    maler_->setFont(qtSchrift(f, pixelProPunkt));
-    maler_->setPen(c);
+    const QFont font = qtSchrift(f, pixelProPunkt);
     const QPointF g = nachGeraet(pos);
-    maler_->drawText(QRectF(g, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, s);
+    const QString teil = sichtbarerTextteil(s, font, d, g, seite_);
+    if (teil.isEmpty())
+        return;
+    maler_->setFont(font);
+    maler_->setPen(c);
+    maler_->drawText(QRectF(g, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, teil);
 }
 
 } // namespace kx

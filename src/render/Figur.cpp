@@ -40,7 +40,7 @@ QPolygonF ellipsenbogen(QPointF m, double hx, double hy, double von, double bis)
     // About one corner every two units of the longer half-axis, at least 8
     // for a quarter.
     const double r = std::max(std::fabs(hx), std::fabs(hy));
-    const double anteil = std::fabs(bis - von) / (2 * std::numbers::pi);
+    const double anteil = std::fabs(bis - von) / vollkreis;
     const int n = std::clamp(int(std::ceil(anteil * std::min(r, 2000.0) * std::numbers::pi)), int(std::ceil(32 * anteil)),
                              4000);
     for (int i = 0; i <= std::max(n, 1); ++i) {
@@ -97,7 +97,7 @@ void aufBild(Canvas& c, double x1, double y1, double x2, double y2, const QColor
         c.rechteck(QPointF(x2 - 3, y2 - 3), QPointF(x2 + 3, y2 + 3), c.hintergrundfarbe(), true);
     } else if (art == wKreis) {
         const QPointF h = ellipsenHalbachsen(x2, y2, geraetVerhaeltnis(c));
-        linienzug(c, ellipsenbogen(a, h.x(), h.y(), 0, 2 * std::numbers::pi), farbe);
+        linienzug(c, ellipsenbogen(a, h.x(), h.y(), 0, vollkreis), farbe);
     }
 }
 

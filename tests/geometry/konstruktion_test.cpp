@@ -269,6 +269,77 @@ TEST(Konstruktionsdatei, ZahlenDieKeinBrettHaeltWerdenAbgelehnt)
     EXPECT_EQ(k.feld(9, 10).text.size(), 32767);
 }
 
+// An arc whose angles lie more than a turn apart (no board writes one) comes
+// onto the board as the arc between its two ends, its angles within one
+// turn: the picture, the SVG and the TeX text draw that arc, as they draw the
+// board with those angles. An arc within a turn keeps its numbers, and the
+// file written of a loaded board reads back the same.
+TEST(Konstruktionsdatei, BogenUeberVieleDrehungenKommtAlsEinBogen)
+{
+    struct Fall {
+        double von, bis;
+        double vonDanach, bisDanach; // as the board holds them
+    };
+    const double turn = 2 * 3.141592653589793;
+    const Fall faelle[] = {
+        {0, 1e9, 0, std::fmod(1e9, turn)},
+        {-1e9, 1, turn - std::fmod(1e9, turn), 1},
+        {0, 400, 0, std::fmod(400, turn)},
+        {7, 7 + 2.5 * turn, 7 - turn, std::fmod(7 + 2.5 * turn, turn)},
+        {1e9, -5, std::fmod(1e9, turn), turn - 5},
+        // Within a turn: kept.
+        {5.5, 0.5, 5.5, 0.5},
+        {-1, 1, -1, 1},
+        {0, 6.28, 0, 6.28},
+        {0, turn, 0, turn},
+        {1e9 - 6, 1e9, 1e9 - 6, 1e9},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.von);
+        SCOPED_TRACE(f.bis);
+        const auto bogen = [](double von, double bis) {
+            Konstruktion k;
+            k.figurAnhaengen(Bogen, {Elementzelle::einfach(10), Elementzelle::einfach(10), Elementzelle::doppelt(5),
+                                     Elementzelle::doppelt(von), Elementzelle::doppelt(bis)},
+                             Stift{0, 1, 2});
+            return k;
+        };
+        Konstruktion k;
+        ASSERT_TRUE(konstruktionsdateiLesen(zeilenVon(konstruktionsdateiText(bogen(f.von, f.bis))), k));
+        EXPECT_NEAR(k.wert(1, 5), f.vonDanach, 1e-6);
+        EXPECT_NEAR(k.wert(1, 6), f.bisDanach, 1e-6);
+        const Konstruktion erwartet = bogen(k.wert(1, 5), k.wert(1, 6));
+        EXPECT_EQ(konstruktionTex(k), konstruktionTex(erwartet));
+        Textsenke svg, svgErwartet;
+        konstruktionSvg(k, 37.8, "6 1", {}, svg);
+        konstruktionSvg(erwartet, 37.8, "6 1", {}, svgErwartet);
+        EXPECT_EQ(svg.text(), svgErwartet.text());
+        AufzeichnungsCanvas bild, bildErwartet;
+        bild.massstabSetzen(Massstab{0, 20, 20, 0});
+        bildErwartet.massstabSetzen(Massstab{0, 20, 20, 0});
+        Stift s;
+        Zeichenvorgaben v;
+        v.punktLaenge = 0.04;
+        elementeZeichnen(k, bild, 1, 1, v, s);
+        elementeZeichnen(erwartet, bildErwartet, 1, 1, v, s);
+        const auto punkte = bild.nur(AufzeichnungsCanvas::Art::Linie);
+        const auto punkteErwartet = bildErwartet.nur(AufzeichnungsCanvas::Art::Linie);
+        ASSERT_EQ(punkte.size(), punkteErwartet.size());
+        // Every dot on the circle, no more of them than a turn holds (a dot
+        // over a corner of the chords is two lines).
+        EXPECT_LE(punkte.size(), size_t(2 * 2 * 3.1416 * 5 / 0.04 / 2 + 2));
+        for (size_t i = 0; i < punkte.size(); ++i) {
+            EXPECT_EQ(punkte[i].a, punkteErwartet[i].a);
+            EXPECT_NEAR(std::hypot(punkte[i].a.x() - 10, punkte[i].a.y() - 10), 5, 1e-3);
+        }
+        // Written and read again: the same file.
+        const std::string text = konstruktionsdateiText(k);
+        Konstruktion wieder;
+        ASSERT_TRUE(konstruktionsdateiLesen(zeilenVon(text), wieder));
+        EXPECT_EQ(konstruktionsdateiText(wieder), text);
+    }
+}
+
 TEST(KonstruktionSvg, KopfGroesseUndParsbarkeit)
 {
     Konstruktion k = beispiel();

@@ -5,6 +5,7 @@
 #include "common/Zahlformat.h"
 #include "models3d/Baukasten.h"
 #include "models3d/BaukastenForm87.h"
+#include "models3d/BaukastenSkript.h"
 #include "models3d/BaukastenVrml.h"
 #include "models3d/ModellFenster.h"
 #include "sheets/BlattZustand.h"
@@ -381,11 +382,11 @@ TEST_F(Baukastenfenster, ScriptDateien)
     EXPECT_FALSE(k->vrmlSpeichern());
 }
 
-// A short script whose coordinate systems fit the step bound one by one but
-// not together, and a script of 0.9 MB whose bare plane lines repeat a plane
-// with support faces (gigabytes of scene unbounded): loading either gives
-// the shared message and the old scene stays in the view, in tmp.wrl and for
-// saving.
+// A short script whose first coordinate system alone would pass the scene's
+// bound, and a script of 0.9 MB whose bare plane lines repeat a plane with
+// support faces (gigabytes of scene unbounded): loading either gives the
+// kit's message naming the line, and the old scene stays in the view, in
+// tmp.wrl and for saving.
 TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
 {
     baukasten* k = kit();
@@ -399,7 +400,9 @@ TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
     const QByteArray ks = "KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\r\n";
     const QByteArray ebenen =
         "EBENE 1,1,1,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1\r\n" + QByteArray("EBENE\r\n").repeated(130000);
-    for (const QByteArray& inhalt : {ks + ks + ks, ebenen}) {
+    // The first system alone passes the bound; the planes pass it on one of
+    // their lines (0: any).
+    for (const auto& [inhalt, zeile] : {std::pair{ks + ks + ks, 1}, std::pair{ebenen, 0}}) {
         SCOPED_TRACE(inhalt.size());
         meldungen_.clear();
         QFile f(ordner_.datei(QStringLiteral("gross.wrs")));
@@ -409,7 +412,11 @@ TEST_F(Baukastenfenster, ScriptMitZuVielenSchrittenLaesstDieAlteSzene)
         dateiwahl(ordner_.datei(QStringLiteral("gross.wrs")));
         EXPECT_FALSE(k->scriptLaden());
         ASSERT_EQ(meldungen_.size(), 1u);
-        EXPECT_EQ(meldungen_[0], zuVieleSchritteText());
+        int genannt = zeile;
+        for (int z = 1; z <= 130001 && zeile == 0; ++z)
+            if (meldungen_[0] == szeneZuGrossText(z))
+                genannt = z;
+        EXPECT_EQ(meldungen_[0], szeneZuGrossText(genannt));
         EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))), datei);
         EXPECT_EQ(k->szenenText(), alt);
         EXPECT_EQ(k->webBrowser1()->sicht().szene().gruppen.size(), gruppen);

@@ -2,6 +2,7 @@
 // files, the parser's rules line by line, and the runs that end early.
 #include "common/Cp1252.h"
 #include "graph3d/DreiDExport.h"
+#include "graph3d/VektorVrml.h"
 #include "models3d/BaukastenSkript.h"
 #include "sheets/BlattZustand.h"
 #include "shell/ShellZustand.h"
@@ -13,12 +14,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 
 using namespace kx;
 using namespace kxtest;
 
 namespace {
+
+// The kit's message on a scene that grows too large, naming one of the
+// script's lines.
+bool nenntEineZeile(const QString& meldung, int zeilen)
+{
+    for (int z = 1; z <= zeilen + 1; ++z)
+        if (meldung == szeneZuGrossText(z))
+            return true;
+    return false;
+}
+
 
 QString golden(const char* name)
 {
@@ -338,8 +351,8 @@ TEST(BaukastenSkript, LaeufeDieAbbrechen)
     // Grids of KsMax 100000 would take far more than a million steps.
     const Skriptergebnis gross = laufen(QStringLiteral("KS rgb(0,0,0),0.8,100000,0,0,0,1,0,0\n"));
     EXPECT_FALSE(gross.fertig);
-    EXPECT_EQ(gross.meldung,
-              QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."));
+    EXPECT_EQ(gross.meldung.toStdString(),
+              "Mit Zeile 1 wird die Szene des Scripts zu groß; die bisherige Szene bleibt.");
     // 55,555 with grids still fits; without grids far more does.
     EXPECT_LE(kasten::ksSchritte({{}, 0.8, 55555, 0, 0, 0, 1, 0, 0}), 1000000);
     EXPECT_GT(kasten::ksSchritte({{}, 0.8, 55556, 0, 0, 0, 1, 0, 0}), 1000000);
@@ -379,14 +392,19 @@ TEST(BaukastenSkript, SchritteDesGanzenScripts)
     const LocaleWahl deutsch(kxtest::deutsch());
     shellZustand().sprache = QStringLiteral("deutsch");
     const QString gross = QStringLiteral("KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\n");
-    for (const QString& skript :
-         {QStringLiteral("KS rgb(0,0,0),0.8,6,1,1,1,1,1,1\n") + gross,
-          QStringLiteral("Punkt(1,1,1)\n").repeated(20) + QStringLiteral("Punkt(0,0,0),0.8,55555,1,1,1,1,1,1\nKS\n")}) {
-        SCOPED_TRACE(skript.left(40).toStdString());
-        const Skriptergebnis r = laufen(skript);
+    struct Fall {
+        QString skript;
+        int zeile;
+    };
+    for (const Fall& f :
+         {Fall{QStringLiteral("KS rgb(0,0,0),0.8,6,1,1,1,1,1,1\n") + gross, 2},
+          Fall{QStringLiteral("Punkt(1,1,1)\n").repeated(20) + QStringLiteral("Punkt(0,0,0),0.8,55555,1,1,1,1,1,1\nKS\n"),
+               22}}) {
+        SCOPED_TRACE(f.skript.left(40).toStdString());
+        const Skriptergebnis r = laufen(f.skript);
         EXPECT_FALSE(r.fertig);
         EXPECT_TRUE(r.szene.empty());
-        EXPECT_EQ(r.meldung, zuVieleSchritteText());
+        EXPECT_EQ(r.meldung, szeneZuGrossText(f.zeile));
     }
 }
 
@@ -420,7 +438,7 @@ TEST(BaukastenSkript, ZufaelligeBytesEnden)
     const Skriptergebnis r = laufen(skript);
     EXPECT_FALSE(r.fertig);
     EXPECT_TRUE(r.szene.empty());
-    EXPECT_EQ(r.meldung, zuVieleSchritteText());
+    EXPECT_TRUE(nenntEineZeile(r.meldung, int(skript.count(QLatin1Char('\n'))))) << r.meldung.toStdString();
 }
 
 // The scene's bytes are bounded, whatever an element writes on its own: a
@@ -450,7 +468,7 @@ TEST(BaukastenSkript, WiederholteElementeBisEinMegabyteEnden)
         const Skriptergebnis r = laufen(skript);
         EXPECT_FALSE(r.fertig);
         EXPECT_TRUE(r.szene.empty());
-        EXPECT_EQ(r.meldung, zuVieleSchritteText());
+        EXPECT_TRUE(nenntEineZeile(r.meldung, int(skript.count(QLatin1Char('\n'))))) << r.meldung.toStdString();
     }
 }
 
@@ -474,7 +492,107 @@ TEST(BaukastenSkript, SzeneBisZurGrenze)
 
     const Skriptergebnis mehr = laufen(erste + QStringLiteral("STRECKE\n").repeated(passen));
     EXPECT_FALSE(mehr.fertig);
-    EXPECT_EQ(mehr.meldung, zuVieleSchritteText());
+    EXPECT_EQ(mehr.meldung, szeneZuGrossText(int(passen) + 1));
+}
+
+// A coordinate system whose scene would pass the bound is refused before
+// it is written: its writer stops at the bound, so a system of a million
+// steps costs the bound's worth of text, not the 400 MB it would take. The
+// message names the line; a system that fits is written as before.
+TEST(BaukastenSkript, ZuGrossesKoordinatensystemWirdNichtGebaut)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    const kasten::KsAngaben riesig{{}, 0, 55555, 1, 1, 1, 1, 1, 1};
+    ASSERT_LE(kasten::ksSchritte(riesig), 1000000);
+    for (const size_t grenze : {size_t(0), size_t(5000), szenenGrenze}) {
+        SCOPED_TRACE(grenze);
+        EXPECT_FALSE(kasten::VRMLKS(riesig, 0.2, grenze));
+        Textsenke t(grenze);
+        KsEinstellung e;
+        e.ksMax = 55555;
+        e.rasterXY = true;
+        VRMLKS(t, e);
+        EXPECT_TRUE(t.voll());
+        EXPECT_LE(t.text().size(), grenze);
+    }
+    // Each step writes at least its share of bytes, so a system refused by
+    // its steps alone would have passed the bound.
+    for (const double ksMax : {1.0, 2.0, 6.0, 100.0, 2000.0})
+        for (const double raster : {0.0, 1.0}) {
+            const kasten::KsAngaben ks{{}, 0, ksMax, 0, 0, 0, raster, 0, 0};
+            EXPECT_GE(kasten::VRMLKS(ks, 0.2).size(), size_t(ksBytesJeSchritt * kasten::ksSchritte(ks))) << ksMax;
+        }
+    const kasten::KsAngaben klein{{}, 0, 6, 1, 1, 1, 1, 1, 1};
+    const std::optional<std::string> text = kasten::VRMLKS(klein, 0.2, szenenGrenze);
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(kasten::VRMLKS(klein, 0.2, text->size() - 1));
+    EXPECT_EQ(kasten::VRMLKS(klein, 0.2, text->size()), text);
+
+    struct Fall {
+        const char* skript;
+        int zeile;
+    };
+    for (const Fall& f : {Fall{"KS 0,0,0,0,55555,1,1,1,1,1,1", 1},
+                          Fall{"Punkt(1,1,1)\n/ Kommentar\nKS 0,0,0,0,55555,1,1,1,1,1,1\nPunkt(2,2,2)", 3},
+                          Fall{"KS 0,0,0,0,15000,1,1,1,0,0,0\nKS 0,0,0,0,15000,0,0,0,1,1,1", 2}}) {
+        SCOPED_TRACE(f.skript);
+        const Skriptergebnis r = laufen(QString::fromUtf8(f.skript) + QLatin1Char('\n'));
+        EXPECT_FALSE(r.fertig);
+        EXPECT_TRUE(r.szene.empty());
+        EXPECT_EQ(r.meldung, szeneZuGrossText(f.zeile));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each command of the kit at the extreme values its reader takes
+// (coordinates and sizes at the float's bound, a coordinate system of the
+// most steps, a plane almost parallel to z, colours and transparencies far
+// out, a long label), against the same command at ordinary values: a run
+// either ends with a message and no scene, or writes a scene no larger than
+// the ordinary one's by more than the width of its numbers.
+TEST(BaukastenSkript, JederBefehlKostetWasErZeigt)
+{
+    const LocaleWahl deutsch(kxtest::deutsch());
+    shellZustand().sprache = QStringLiteral("deutsch");
+    struct Fall {
+        const char* gewoehnlich;
+        const char* extrem;
+    };
+    const Fall faelle[] = {
+        {"KS rgb(0,0,0),0.8,6,1,1,1,1,1,1", "KS 0,0,0,0,55555,1,1,1,1,1,1"},
+        {"KS rgb(0,0,0),0.8,6,1,1,1,1,1,1", "KS 0,0,0,0,3e38,1,1,1,1,1,1"},
+        {"KS rgb(0,0,0),0.8,6,1,1,1,1,1,1", "KS 0,0,0,0,-3e38,1,1,1,1,1,1"},
+        {"KS rgb(0,0,0),0.8,6,1,1,1,1,1,1", "KS rgb(1e9,-1e9,3e38),3e38,100000,0,0,0,0,0,0"},
+        {"Punkt(1,2,3),0.5,1,rgb(255,0,0)", "Punkt(3e38,-3e38,3e38),3e38,1,rgb(1e9,-1e9,3e38)"},
+        {"Vektor(0,0,-1),(1,1,2),rgb(0,0,0),1,1", "Vektor(-3e38,0,-3e38),(3e38,3e38,3e38),rgb(0,0,0),1,1"},
+        {"Strecke(0,0,-1),(1,1,1),rgb(0,0,0),1,1", "Strecke(-3e38,-3e38,-3e38),(3e38,3e38,3e38),rgb(0,0,0),3e38,1"},
+        {"Gerade(0,0,-1),(0,0,1),rgb(0,0,0),0,1,1,1", "Gerade(0,0,-1),(0,0,1),rgb(0,0,0),-3e38,3e38,1,1"},
+        {"Fläche(0,0,0),(1,0,0),(1,1,0),(0,1,0),rgb(0,0,0),rgb(0,0,0),0.5,1,1,1",
+         "Fläche(3e38,0,0),(1,-3e38,0),(1,1,3e38),(0,1,0),rgb(0,0,0),rgb(0,0,0),-3e38,3e38,3e38,1"},
+        {"EBENE 1,1,1,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1", "EBENE 1,1,1e-38,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1"},
+        {"EBENE 1,1,1,1,0,0,1,0,1,1,0,1,0,0,0,0,0,0,0,0,0,1",
+         "EBENE 3e38,3e38,1,3e38,-3e38,-3e38,3e38,3e38,1,1,0,1,0,0,0,0,0,0,0,0,0,1"},
+        {"Text(1,1,1),rgb(0,0,0),0.5,\"a\"", "Text(3e38,-3e38,3e38),rgb(1e9,0,0),3e38,\"a\""},
+        {"GLOBAL 0,0,0,0,255,0,0,0,0,0.8,1\nStrecke(0,0,-1),(1,1,1),rgb(0,0,0),1,1",
+         "GLOBAL 0,0,0,3e38,-3e38,0,0,0,0,3e38,-3e38\nStrecke(0,0,-1),(1,1,1),rgb(0,0,0),1,1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.extrem);
+        const Skriptergebnis g = laufen(QString::fromUtf8(f.gewoehnlich) + QLatin1Char('\n'));
+        ASSERT_TRUE(g.fertig) << g.meldung.toStdString();
+        const Skriptergebnis e = laufen(QString::fromUtf8(f.extrem) + QLatin1Char('\n'));
+        if (!e.fertig) {
+            EXPECT_FALSE(e.meldung.isEmpty());
+            EXPECT_TRUE(e.szene.empty());
+            continue;
+        }
+        EXPECT_LE(e.szene.size(), 2 * g.szene.size() + 4096);
+        EXPECT_TRUE(vrml::szeneLesen(QByteArray::fromStdString(e.szene + "\r\n")).ok);
+    }
 }
 
 } // namespace
