@@ -5,6 +5,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
@@ -79,7 +80,7 @@ void Drahtsteuerung::zentrumLesen()
     bool zuGross = false;
     for (size_t i = 0; i < 3; ++i) {
         QLineEdit* t = texte_[8 + int(i)];
-        c[i] = kx::zentrumLesen(t->text());
+        c[i] = kx::zentrumLesen(ergebnisLesen(t));
         if (!std::isfinite(c[i])) {
             c[i] = 0;
             t->setText(QStringLiteral("0"));

@@ -267,7 +267,7 @@ void Modelleditor::dateiLaden()
         balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
     const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
     for (int k = 0; k < 3; ++k)
-        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+        ergebnisSetzen(texte_[8 + k], QString::fromStdString(zahlText(zentrum[size_t(k)])));
     balken_[2]->setValue(int(std::lround(d->zoom)));
     motor_.ansicht().zoomWert = balken_[2]->value();
     zentrumLesen();
