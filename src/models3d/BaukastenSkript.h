@@ -29,8 +29,9 @@ struct Skriptlauf {
 // The most bytes one run writes into its scene: some ten thousand faces
 // with their borders, far beyond what a script typed or built by the tabs
 // holds. A run that would write more ends with "Zu viele Schritte", as one
-// with too many steps does, so that every script the window reads (up to
-// 1 MB) ends within a second or two, whatever its lines repeat.
+// with too many steps does: the scene and the viewer's work on it are
+// bounded by this, however often a script the window reads (up to 1 MB)
+// repeats a line.
 inline constexpr size_t szenenGrenze = size_t(16) << 20;
 
 struct Skriptergebnis {

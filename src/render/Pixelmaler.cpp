@@ -212,7 +212,6 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         QPainter p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(std::round(ax), std::round(ay)), QPointF(std::round(bx), std::round(by)));
-        ++malerStriche_;
         aenderungMelden();
         return;
     }
@@ -467,7 +466,6 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
                 QPainter p(&maske);
                 p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
-                ++malerStriche_;
             }
             laeufe.clear();
             bool amRand = false;
@@ -757,16 +755,13 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
                 for (int j = j0; j <= j1 && !trifft; ++j)
                     for (int i = i0; i <= i1 && !trifft; ++i)
                         trifft = !voll[size_t(j) * size_t(nx) + size_t(i)];
-                if (trifft) {
+                if (trifft)
                     p.drawLine(l);
-                    ++malerStriche_;
-                }
             }
         }
     } else {
         for (const QLineF& l : geraet)
             p.drawLine(l);
-        malerStriche_ += geraet.size();
     }
     p.end();
     aenderungMelden();
