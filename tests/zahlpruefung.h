@@ -1,11 +1,13 @@
 #pragma once
 // Reads a shown number as a pupil would: the number the text says, and
 // whether it is the expected value to the digits it shows.
+#include <QRegularExpression>
 #include <QString>
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace kxtest {
 
@@ -30,6 +32,28 @@ inline bool zeigtWertAufSeineStellen(const QString& text, double wert)
     const long double einheit = std::pow(10.0L, exponent - nachkomma);
     const long double abstand = std::fabs((long double)wert - (long double)gezeigt);
     return abstand <= 0.5L * einheit * (1 + 1e-9L) + 1e-14L * std::fabs((long double)wert);
+}
+
+// Whether text is a term of the form muster whose numbers show werte: each
+// "#" of muster stands for one number without its sign (digits with a point
+// or a comma, an optional exponent), which shows the next of werte to its
+// last digit as above; everything else stands in text as in muster.
+inline bool zeigtTermAufSeineStellen(const QString& text, const QString& muster, const std::vector<double>& werte)
+{
+    static const QRegularExpression zahl(QStringLiteral("(\\d+([.,]\\d*)?|[.,]\\d+)(E[+-]?\\d+)?"));
+    QString form;
+    qsizetype bis = 0;
+    size_t n = 0;
+    for (auto it = zahl.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        form += text.mid(bis, m.capturedStart() - bis) + QLatin1Char('#');
+        bis = m.capturedEnd();
+        if (n >= werte.size() || !zeigtWertAufSeineStellen(m.captured(), werte[n]))
+            return false;
+        ++n;
+    }
+    form += text.mid(bis);
+    return n == werte.size() && form == muster;
 }
 
 } // namespace kxtest

@@ -1,6 +1,5 @@
 // What printing a sheet to a PDF file costs against redrawing the same sheet
-// on screen, for the two kinds whose printout used to cost a printer line
-// and a pen per piece of a curve:
+// on screen, for the two kinds with the most pieces of a curve on a page:
 // - an oblique 3D picture of x*y over [-5, 5] x [-5, 5] with the finest
 //   steps the window takes at unit 1 (argument 0), and with steps 0.1
 //   (argument 1);

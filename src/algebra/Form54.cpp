@@ -3,6 +3,7 @@
 #include "algebra/Algebrafelder.h"
 #include "algebra/Primfaktoren.h"
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 
@@ -70,7 +71,7 @@ void Form54::ggTBerechnen()
 {
     if (const std::optional<double> g = ggT(zahlen())) {
         frame2_->setTitle(QStringLiteral("ggT"));
-        texte_[11]->setText(QString::fromStdString(zahlText(*g)));
+        ergebnisSetzen(texte_[11], QString::fromStdString(zahlText(*g)));
     } else {
         texte_[11]->setText(QStringLiteral("ggT nicht berechenbar"));
     }
@@ -80,7 +81,7 @@ void Form54::kgVBerechnen()
 {
     if (const std::optional<double> k = kgV(zahlen())) {
         frame2_->setTitle(QStringLiteral("kgV"));
-        texte_[11]->setText(QString::fromStdString(zahlText(*k)));
+        ergebnisSetzen(texte_[11], QString::fromStdString(zahlText(*k)));
     } else {
         texte_[11]->setText(QStringLiteral("kgV nicht berechenbar"));
     }

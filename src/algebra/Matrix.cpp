@@ -331,7 +331,7 @@ void Matrix::determinanteZeigen(int m)
         return;
     MatrixZustand& z = zustand();
     const std::optional<double> d = determinante(z, tabelle(m), z.ordnung);
-    label18_->setText(d ? punktform(*d) : QString::fromUtf8(gaussUeberlaufText));
+    ergebnisSetzen(label18_, d ? punktform(*d) : QString::fromUtf8(gaussUeberlaufText));
     label3_->setText(QStringLiteral("Det(Matrix%1)").arg(m));
 }
 

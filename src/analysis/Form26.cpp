@@ -211,8 +211,8 @@ void Form26::flaecheBerechnen(int modus)
                 namen[0] = "Label8";
                 namen[1] = "Label10";
             }
-            ergebnis(namen[0])->setText(flaechenText(summen, summen.absolut, muster));
-            ergebnis(namen[1])->setText(flaechenText(summen, summen.orientiert, muster));
+            ergebnisSetzen(ergebnis(namen[0]), flaechenText(summen, summen.absolut, muster));
+            ergebnisSetzen(ergebnis(namen[1]), flaechenText(summen, summen.orientiert, muster));
         }
         if (modus < 10)
             GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
@@ -230,7 +230,7 @@ void Form26::bogenBerechnen()
         return;
     }
     const auto l = BogenlaengeRechnen(e.term, a, b, h);
-    ergebnis("Label1")->setText(l ? formatMuster(*l, "####0.0##") : nichtDefiniertText());
+    ergebnisSetzen(ergebnis("Label1"), l ? formatMuster(*l, "####0.0##") : nichtDefiniertText());
 }
 
 } // namespace kx

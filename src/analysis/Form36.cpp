@@ -324,7 +324,7 @@ void Form36::nullstellenScheitel()
     auto* box = qobject_cast<Form37*>(Fensterregister::instanz().laden(QStringLiteral("Form37")));
     if (!box)
         return;
-    box->bezeichnung1()->setText(eingabeText());
+    ergebnisSetzen(box->bezeichnung1(), eingabeText());
     const bool allgemein = frames_[3]->isVisibleTo(this);
     double a = 0;
     if (allgemein) {

@@ -109,15 +109,15 @@ void Form38::berechnen()
     const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
     const double m = 10000 * (f1 - f0), b = f0 - m * x0;
     if (!std::isfinite(m) || !std::isfinite(b) || !std::isfinite(x0)) {
-        texte_[1]->setText(nichtDefiniertText());
-        texte_[2]->setText(nichtDefiniertText());
+        ergebnisSetzen(texte_[1], nichtDefiniertText());
+        ergebnisSetzen(texte_[2], nichtDefiniertText());
         return;
     }
-    texte_[1]->setText(geradenText(m, b));
+    ergebnisSetzen(texte_[1], geradenText(m, b));
     bool normale = m != 0;
     if (normale) {
         const double n = -1 / m, c = f0 - n * x0;
-        texte_[2]->setText(geradenText(n, c));
+        ergebnisSetzen(texte_[2], geradenText(n, c));
     } else {
         ergebnisSetzen(texte_[2], QStringLiteral(" x = ") + formatMuster(x0, "##0.0##"));
     }

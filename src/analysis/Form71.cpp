@@ -2,6 +2,7 @@
 
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
@@ -26,9 +27,9 @@ Form71::Form71(QWidget* parent) : QWidget(parent)
 
     BlattZustand& z = blattZustand();
     connect(text1_, &QLineEdit::textChanged, this,
-            [](const QString& t) { blattZustand().bereichVon = grenzeLesen(t); });
+            [this] { blattZustand().bereichVon = grenzeLesen(ergebnisLesen(text1_)); });
     connect(text2_, &QLineEdit::textChanged, this,
-            [](const QString& t) { blattZustand().bereichBis = grenzeLesen(t); });
+            [this] { blattZustand().bereichBis = grenzeLesen(ergebnisLesen(text2_)); });
     // Load: the present range as plain number texts; both handlers run once.
     bereichZeigen(z.bereichVon, z.bereichBis);
     z.offeneFenster += QStringLiteral("DB");
@@ -66,8 +67,8 @@ void Form71::entladen()
 
 void Form71::bereichZeigen(double von, double bis)
 {
-    text1_->setText(QString::fromLatin1(zahlText(von)));
-    text2_->setText(QString::fromLatin1(zahlText(bis)));
+    ergebnisSetzen(text1_, QString::fromLatin1(zahlText(von)));
+    ergebnisSetzen(text2_, QString::fromLatin1(zahlText(bis)));
 }
 
 double Form71::grenzeLesen(const QString& text)

@@ -182,7 +182,7 @@ void AnimaInt::UnterteilungZeichnen(int n)
     auto zeigen = [](QLabel* l, const std::optional<Integralsummen>& summen) {
         if (!summen)
             return;
-        l->setText(flaechenText(*summen, summen->absolut, "####0.000"));
+        ergebnisSetzen(l, flaechenText(*summen, summen->absolut, "####0.000"));
         l->repaint();
     };
     zeigen(labels_[4], r.ober);

@@ -12,6 +12,7 @@
 #include "sheets/BlattZustand.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Fensterregister.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
@@ -229,7 +230,7 @@ void Form57::schritt(int k)
 
     bool fehler = false;
     const double f = maschine_.wert(x, false, fehler);
-    panels_[0]->setText(QStringLiteral("x = ") + ableitungsWertText(x));
+    ergebnisSetzen(panels_[0], QStringLiteral("x = ") + ableitungsWertText(x));
     if (fehler) {
         // No value here: nothing drawn for this step, and the next value
         // starts the derivative's graph anew.
@@ -239,9 +240,9 @@ void Form57::schritt(int k)
         bild3_->bildWiederherstellen(bild1_->bild());
     } else {
         const double d = (f - fVorher_) * 15 / einheit;
-        panels_[1]->setText(QStringLiteral("f(x) = ") + ableitungsWertText(f));
+        ergebnisSetzen(panels_[1], QStringLiteral("f(x) = ") + ableitungsWertText(f));
         // The first value after a gap has no step to take a slope over.
-        panels_[2]->setText(QString::fromUtf8("f\u00B4(x) = ") + (luecke_ ? QString() : ableitungsWertText(d)));
+        ergebnisSetzen(panels_[2], QString::fromUtf8("f\u00B4(x) = ") + (luecke_ ? QString() : ableitungsWertText(d)));
         const double X = std::floor(380 + 30 * x / einheit) + 30 * sicht_.ursprungX;
         const double Y = std::floor(240 - 30 * d / einheit) - 30 * sicht_.ursprungY;
         if (!luecke_ && std::abs(X - xVorher_) < 20 && std::abs(Y - yVorher_) < 100 && x > -7.9 &&

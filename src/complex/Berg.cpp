@@ -392,7 +392,7 @@ void Berg::dateiLaden()
     }
     const std::array<double, 3> zentrum{d->zentrum.x, d->zentrum.y, d->zentrum.z};
     for (int k = 0; k < 3; ++k)
-        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+        ergebnisSetzen(texte_[8 + k], QString::fromStdString(zahlText(zentrum[size_t(k)])));
     {
         const QSignalBlocker sperre(balken_[2]);
         balken_[2]->setValue(int(std::lround(d->zoom)));

@@ -229,8 +229,8 @@ void Form66::punktAufgenommen(double x, double y, const QString& eintrag)
 
 void Form66::ablesungZeigen(const QString& textX, const QString& textY)
 {
-    label1_->setText(textX);
-    label2_->setText(textY);
+    ergebnisSetzen(label1_, textX);
+    ergebnisSetzen(label2_, textY);
 }
 
 void Form66::punktSpeichern()

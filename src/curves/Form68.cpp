@@ -196,7 +196,7 @@ void Parameterfenster::abbrechen()
 
 void Parameterfenster::parameterZeigen(const QString& text)
 {
-    bezeichnung5_->setText(text);
+    ergebnisSetzen(bezeichnung5_, text);
 }
 
 Parameterfenster::Tbereich Parameterfenster::tBereich() const

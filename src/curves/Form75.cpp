@@ -168,8 +168,8 @@ void Form75::normalVorgeben(const QString& m, const QString& s)
     bezeichnungen_[1]->setText(mu() + QStringLiteral(" ="));
     bezeichnungen_[2]->setText(sigma() + QStringLiteral(" ="));
     bezeichnungen_[3]->setText(QString());
-    texte_[1]->setText(m);
-    texte_[2]->setText(s);
+    ergebnisSetzen(texte_[1], m);
+    ergebnisSetzen(texte_[2], s);
 }
 
 void Form75::zeichnen()
@@ -178,7 +178,7 @@ void Form75::zeichnen()
         art_ = QStringLiteral("NORMAL");
     double p[4] = {};
     for (int n = 1; n <= 3; ++n) {
-        p[n] = zahlLesenKomma(texte_[size_t(n)]->text());
+        p[n] = zahlLesenKomma(ergebnisLesen(texte_[size_t(n)]));
         if (!std::isfinite(p[n])) {
             warnen(this, windowTitle(), zahlZuGrossText());
             return;

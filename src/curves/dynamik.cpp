@@ -165,7 +165,7 @@ void dynamik::zeichnen()
         if (std::fabs(werte[i]) < 1e-12)
             werte[i] = 0;
         texte[i] = reglerText(werte[i]);
-        labels_[i]->setText(formatMuster(werte[i], "##0.0##"));
+        ergebnisSetzen(labels_[i], formatMuster(werte[i], "##0.0##"));
         labels_[i]->repaint();
     }
     term_ = dynamikTerm(eingabeText(), texte, werte);

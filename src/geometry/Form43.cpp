@@ -8,6 +8,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
@@ -158,7 +159,7 @@ void Form43::berechnen()
     Rechtwinkelmasse m;
     double* werte[] = {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h};
     for (int i = 1; i <= 6; ++i)
-        *werte[i - 1] = zahlLesenKomma(texte_[size_t(i)]->text());
+        *werte[i - 1] = zahlLesenKomma(ergebnisLesen(texte_[size_t(i)]));
     if (gegebeneLaengen(m) != 2) {
         piepen();
         meldungszeileSetzen(label21_, meldungZweiWerte());
@@ -170,9 +171,9 @@ void Form43::berechnen()
         return;
     }
     for (int i = 1; i <= 6; ++i)
-        texte_[size_t(i)]->setText(dreieckWert(*werte[i - 1]));
-    label1_->setText(dreieckWert(m.alfa) + QString::fromUtf8("°"));
-    label2_->setText(dreieckWert(m.beta) + QString::fromUtf8("°"));
+        ergebnisSetzen(texte_[size_t(i)], dreieckWert(*werte[i - 1]));
+    ergebnisSetzen(label1_, dreieckWert(m.alfa) + QString::fromUtf8("°"));
+    ergebnisSetzen(label2_, dreieckWert(m.beta) + QString::fromUtf8("°"));
     tabelleAnhaengen(text7_, rechtwinkligZeile(m));
     rechtwinkligZeichnen(*canvas_, m);
 }

@@ -8,6 +8,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
@@ -177,7 +178,7 @@ void Form50::berechnen()
     Dreieckteile g;
     double* werte[] = {&g.a, &g.b, &g.c, &g.alfa, &g.beta, &g.gamma};
     for (int i = 1; i <= 6; ++i)
-        *werte[i - 1] = zahlLesenKomma(texte_[size_t(i)]->text());
+        *werte[i - 1] = zahlLesenKomma(ergebnisLesen(texte_[size_t(i)]));
     const Dreiecksloesung l = beliebigLoesen(g);
     if (l.fall != Dreiecksfall::Geloest) {
         piepen();
@@ -186,10 +187,10 @@ void Form50::berechnen()
     }
     const double ergebnis[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};
     for (int i = 1; i <= 6; ++i)
-        texte_[size_t(i)]->setText(dreieckWert(ergebnis[i - 1]));
+        ergebnisSetzen(texte_[size_t(i)], dreieckWert(ergebnis[i - 1]));
     const double masse[] = {l.flaeche, l.umfang, l.ha, l.hb, l.hc};
     for (int i = 8; i <= 12; ++i)
-        texte_[size_t(i)]->setText(dreieckWert(masse[i - 8]));
+        ergebnisSetzen(texte_[size_t(i)], dreieckWert(masse[i - 8]));
     tabelleAnhaengen(text7_, beliebigZeile(l.teile));
     beliebigZeichnen(*canvas_, l.teile);
 }

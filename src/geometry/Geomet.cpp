@@ -506,7 +506,7 @@ void Geomet::berechnenIn(Streckentabelle& t)
     };
     QLineEdit* text22 = texte_[22];
     auto zeigen = [text22](double w) {
-        text22->setText(formatMuster(w, "###0.000"));
+        ergebnisSetzen(text22, formatMuster(w, "###0.000"));
         text22->repaint();
     };
 

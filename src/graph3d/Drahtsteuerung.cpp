@@ -7,6 +7,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 
@@ -149,7 +150,7 @@ void Drahtsteuerung::zentrumLesen()
     bool zuGross = false;
     for (size_t i = 0; i < 3; ++i) {
         QLineEdit* t = texte_[8 + int(i)];
-        c[i] = kx::zentrumLesen(t->text());
+        c[i] = kx::zentrumLesen(ergebnisLesen(t));
         if (!std::isfinite(c[i])) {
             c[i] = 0;
             t->setText(QStringLiteral("0"));
@@ -192,7 +193,7 @@ void Drahtsteuerung::geladeneAnsichtZeigen(const Drahtdatei& d, QWidget* dateipa
         balken_[4 + k]->setValue(int(std::floor(8 * versatz[size_t(k)] + 0.1)));
     const std::array<double, 3> zentrum{d.zentrum.x, d.zentrum.y, d.zentrum.z};
     for (int k = 0; k < 3; ++k)
-        texte_[8 + k]->setText(QString::fromStdString(zahlText(zentrum[size_t(k)])));
+        ergebnisSetzen(texte_[8 + k], QString::fromStdString(zahlText(zentrum[size_t(k)])));
     balken_[2]->setValue(int(std::lround(d.zoom)));
     motor_.ansicht().zoomWert = balken_[2]->value();
     zentrumLesen();

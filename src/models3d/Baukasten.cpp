@@ -6,6 +6,7 @@
 #include "common/Programmstarter.h"
 #include "common/Zahlformat.h"
 #include "graph3d/DreiDExport.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
@@ -147,7 +148,7 @@ Baukastendateiwahl& dateiwahl()
 
 QString punktText(const QLineEdit* t)
 {
-    QString s = t->text();
+    QString s = ergebnisLesen(t);
     s.replace(QLatin1Char(','), QLatin1Char('.'));
     return s;
 }
@@ -157,7 +158,7 @@ QString punktText(const QLineEdit* t)
 QString zahlStr(const QLineEdit* t)
 {
     bool ok = false;
-    const double v = zahlLesenLocale(t->text().trimmed(), &ok);
+    const double v = zahlLesenLocale(ergebnisLesen(t).trimmed(), &ok);
     return ok ? QString::fromStdString(zahlText(v)) : QString();
 }
 
@@ -585,9 +586,9 @@ void baukasten::aufbauen()
         texte_[88]->setText(formatMuster(t, "0.00"));
         const int p[3] = {82, 83, 84}, r[3] = {81, 86, 87}, z[3] = {91, 92, 93};
         for (int i = 0; i < 3; ++i)
-            texte_[z[i]]->setText(formatMuster(zahlLesenKomma(texte_[p[i]]->text()) +
-                                                   t * zahlLesenKomma(texte_[r[i]]->text()),
-                                               "0.00"));
+            ergebnisSetzen(texte_[z[i]], formatMuster(zahlLesenKomma(ergebnisLesen(texte_[p[i]])) +
+                                                          t * zahlLesenKomma(ergebnisLesen(texte_[r[i]])),
+                                                      "0.00"));
     });
     connect(knoepfe_[27], &QPushButton::clicked, this, [this] { ksFuellen(); });
     connect(knoepfe_[28], &QPushButton::clicked, this, [this] { ganzesKs(); });
@@ -654,8 +655,8 @@ void baukasten::farbgruppeMalen(int gruppe)
 void baukasten::ksZeileBauen()
 {
     auto n = [this](int c) { return checks_[c]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    texte_[8]->setText(QStringLiteral("KS rgb(") + texte_[39]->text() + QLatin1Char(',') + texte_[40]->text() +
-                       QLatin1Char(',') + texte_[41]->text() + QStringLiteral("), ") + pct(scrolls_[8]) +
+    texte_[8]->setText(QStringLiteral("KS rgb(") + ergebnisLesen(texte_[39]) + QLatin1Char(',') + ergebnisLesen(texte_[40]) +
+                       QLatin1Char(',') + ergebnisLesen(texte_[41]) + QStringLiteral("), ") + pct(scrolls_[8]) +
                        QStringLiteral(" , ") + QString::number(scrolls_[9]->value()) + QStringLiteral(" , ") + n(6) +
                        QStringLiteral(" , ") + n(2) + QStringLiteral(" , ") + n(7) + QStringLiteral(" , ") + n(8) +
                        QStringLiteral(" , ") + n(9) + QStringLiteral(" , ") + n(10));
@@ -695,7 +696,7 @@ void baukasten::DoColor()
 
 void baukasten::refresh(int tab)
 {
-    auto T = [this](int n) { return texte_[n]->text(); };
+    auto T = [this](int n) { return ergebnisLesen(texte_[n]); };
     auto P = [this](int n) { return punktText(texte_[n]); };
     auto S = [this](int n) { return zahlStr(texte_[n]); };
     auto C = [this](int n) { return chk(checks_[n]); };
@@ -770,8 +771,8 @@ void baukasten::uebernehmen(int tab)
 void baukasten::ksFuellen()
 {
     const double s = scrolls_[9]->value();
-    const double px = zahlLesenKomma(texte_[82]->text()), py = zahlLesenKomma(texte_[83]->text());
-    const double ux = zahlLesenKomma(texte_[81]->text()), uy = zahlLesenKomma(texte_[86]->text());
+    const double px = zahlLesenKomma(ergebnisLesen(texte_[82])), py = zahlLesenKomma(ergebnisLesen(texte_[83]));
+    const double ux = zahlLesenKomma(ergebnisLesen(texte_[81])), uy = zahlLesenKomma(ergebnisLesen(texte_[86]));
     double tx1 = 1000000, tx2 = 1000000, ty1 = 1000000, ty2 = 1000000;
     if (ux != 0) {
         tx1 = (s - px) / ux;
@@ -793,8 +794,8 @@ void baukasten::ksFuellen()
         tmin = -2;
         tmax = 2;
     }
-    texte_[89]->setText(formatMuster(tmin, "##0.0##"));
-    texte_[90]->setText(formatMuster(tmax, "##0.0##"));
+    ergebnisSetzen(texte_[89], formatMuster(tmin, "##0.0##"));
+    ergebnisSetzen(texte_[90], formatMuster(tmax, "##0.0##"));
 }
 
 void baukasten::ganzesKs()
@@ -960,7 +961,7 @@ std::vector<std::string> baukasten::vorgabenZeilen() const
     for (const Vorgabe& v : vorgaben()) {
         switch (v.art) {
         case 'S': r.push_back(toCp1252(QString::fromUtf8(v.text))); break;
-        case 'T': r.push_back(toCp1252(texte_.at(v.n)->text())); break;
+        case 'T': r.push_back(toCp1252(ergebnisLesen(texte_.at(v.n)))); break;
         case 'P': r.push_back(toCp1252(punktText(texte_.at(v.n)))); break;
         case 'C': r.push_back(checks_.at(v.n)->isChecked() ? " 1 " : " 0 "); break;
         default: r.push_back(" " + std::to_string(scrolls_.at(v.n)->value()) + " "); break;
@@ -976,7 +977,7 @@ bool baukasten::einstellungenSpeichern()
     QString alles;
     for (const Vorgabe& v : vorgaben())
         if (v.art == 'T' || v.art == 'P')
-            alles += texte_.at(v.n)->text();
+            alles += ergebnisLesen(texte_.at(v.n));
     if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
         const bool englisch = englischeOberflaeche();
         const Dateimeldung m = speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englisch), englisch);

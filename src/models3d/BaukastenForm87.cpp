@@ -2,6 +2,7 @@
 
 #include "common/Zahlformat.h"
 #include "models3d/Baukasten.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 
@@ -23,14 +24,6 @@ constexpr int kBreite = 7200, kHoehe = 3300;
 QString zahl(double v)
 {
     return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : QStringLiteral("nicht definiert");
-}
-
-// A result is shown from its start: -.894427190999916 is longer than its
-// box, and the sign and the first digits are what a reader needs.
-void ergebnisZeigen(QLineEdit* box, const QString& text)
-{
-    box->setText(text);
-    box->setCursorPosition(0);
 }
 
 // The direction divided by its largest component in size: the cross product
@@ -107,30 +100,30 @@ void Form87::inHesse()
 {
     label32_->clear();
     auto lies = [this](int a) {
-        return std::array<double, 3>{zahlLesenKomma(texte_[a]->text()), zahlLesenKomma(texte_[a + 1]->text()),
-                                     zahlLesenKomma(texte_[a + 2]->text())};
+        return std::array<double, 3>{zahlLesenKomma(ergebnisLesen(texte_[a])), zahlLesenKomma(ergebnisLesen(texte_[a + 1])),
+                                     zahlLesenKomma(ergebnisLesen(texte_[a + 2]))};
     };
     const auto e = hesseNormalform(lies(29), lies(32), lies(35));
     if (!e) {
         label32_->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
         return;
     }
-    ergebnisZeigen(texte_[10], zahl((*e)[0]));
-    ergebnisZeigen(texte_[9], zahl((*e)[1]));
-    ergebnisZeigen(texte_[11], zahl((*e)[2]));
-    ergebnisZeigen(texte_[38], zahl((*e)[3]));
+    ergebnisSetzen(texte_[10], zahl((*e)[0]));
+    ergebnisSetzen(texte_[9], zahl((*e)[1]));
+    ergebnisSetzen(texte_[11], zahl((*e)[2]));
+    ergebnisSetzen(texte_[38], zahl((*e)[3]));
 }
 
 void Form87::inParameter()
 {
     label32_->clear();
-    const double a = zahlLesenKomma(texte_[10]->text()), b = zahlLesenKomma(texte_[9]->text()),
-                 c = zahlLesenKomma(texte_[11]->text()), d = zahlLesenKomma(texte_[38]->text());
+    const double a = zahlLesenKomma(ergebnisLesen(texte_[10])), b = zahlLesenKomma(ergebnisLesen(texte_[9])),
+                 c = zahlLesenKomma(ergebnisLesen(texte_[11])), d = zahlLesenKomma(ergebnisLesen(texte_[38]));
     const QString null = QStringLiteral("0"), eins = QStringLiteral("1");
     auto setze = [this](int ab, const QString& x, const QString& y, const QString& z) {
-        ergebnisZeigen(texte_[ab], x);
-        ergebnisZeigen(texte_[ab + 1], y);
-        ergebnisZeigen(texte_[ab + 2], z);
+        ergebnisSetzen(texte_[ab], x);
+        ergebnisSetzen(texte_[ab + 1], y);
+        ergebnisSetzen(texte_[ab + 2], z);
     };
     if (c != 0) {
         setze(29, null, null, zahl(-d / c));
@@ -157,10 +150,10 @@ void Form87::inBaukasten()
     auto* kit = qobject_cast<baukasten*>(Fensterregister::instanz().laden(QStringLiteral("baukasten")));
     if (!kit)
         return;
-    kit->text(68)->setText(texte_[10]->text());
-    kit->text(67)->setText(texte_[9]->text());
-    kit->text(66)->setText(texte_[11]->text());
-    kit->text(65)->setText(texte_[38]->text());
+    ergebnisSetzen(kit->text(68), ergebnisLesen(texte_[10]));
+    ergebnisSetzen(kit->text(67), ergebnisLesen(texte_[9]));
+    ergebnisSetzen(kit->text(66), ergebnisLesen(texte_[11]));
+    ergebnisSetzen(kit->text(65), ergebnisLesen(texte_[38]));
 }
 
 } // namespace kx

@@ -28,10 +28,10 @@ struct Skriptlauf {
 
 // The most bytes one run writes into its scene: some ten thousand faces
 // with their borders, far beyond what a script typed or built by the tabs
-// holds. A run that would write more ends with szeneZuGrossText, as one
-// with too many steps does, before the piece that would pass the bound is
-// built, so that every script the window reads (up to 1 MB) costs at most
-// the bound's worth of writing, whatever its lines repeat.
+// holds. A run that would write more ends with szeneZuGrossText before the
+// piece that would pass the bound is built: the scene and the viewer's work
+// on it are bounded by this, however often a script the window reads (up to
+// 1 MB) repeats a line.
 inline constexpr size_t szenenGrenze = size_t(16) << 20;
 
 // Why a run ended whose scene would take too many steps or bytes from the

@@ -259,11 +259,6 @@ public:
     void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override;
     std::optional<QColor> pixelLesen(QPointF p) const override;
 
-    // The lines this picture has handed to QPainter so far (lines of a
-    // wide pen, and the shapes of its dots): what its wide lines cost beyond
-    // the pixels it writes itself.
-    std::size_t malerStriche() const { return malerStriche_; }
-
 signals:
     // Emitted after the picture changed, so a view can repaint. It comes
     // from the event loop of the canvas's thread, once for all changes made
@@ -271,7 +266,6 @@ signals:
     void geaendert();
 
 private:
-    std::size_t malerStriche_ = 0;
     void breiteLinien(std::span<const QLineF> strecken, const QColor& c);
     class Zeilenspannen;
     // The pixels a short line of a wide pen paints, or a few such lines

@@ -212,7 +212,6 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
         Bildmaler p(&bild_);
         p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(QPointF(std::round(ax), std::round(ay)), QPointF(std::round(bx), std::round(by)));
-        ++malerStriche_;
         aenderungMelden();
         return;
     }
@@ -505,9 +504,9 @@ Kachelbereich kachelnUm(QPointF a, QPointF b, double rand, int kachel, int nx, i
 // Lines of a pen wider than schmalerStift, on the painter p whose pen is set:
 // the tiles of the picture that one line covers whole take the colour at once;
 // a line is drawn, clipped to the tiles none covers, only where one of those
-// lies in the box of its reach. Gives the number of lines drawn.
-std::size_t kachelnDecken(QPainter& p, std::span<const QLineF> linien, int breite, int hoehe, int stift,
-                          const QColor& c)
+// lies in the box of its reach.
+void kachelnDecken(QPainter& p, std::span<const QLineF> linien, int breite, int hoehe, int stift,
+                   const QColor& c)
 {
     constexpr int kachel = 16;
     const double halb = stift / 2.0 - stiftRand, reicht = stift / 2.0 + stiftRand;
@@ -535,26 +534,22 @@ std::size_t kachelnDecken(QPainter& p, std::span<const QLineF> linien, int breit
                 }
     }
     if (offen == 0)
-        return 0;
+        return;
     QRegion frei;
     for (int j = 0; j < ny; ++j)
         for (int i = 0; i < nx; ++i)
             if (!gedeckt(i, j))
                 frei += rechteck(i, j);
     p.setClipRegion(frei);
-    std::size_t gezogen = 0;
     for (const QLineF& l : linien) {
         const Kachelbereich k = kachelnUm(l.p1(), l.p2(), reicht, kachel, nx, ny);
         bool trifft = false;
         for (int j = k.j0; j <= k.j1 && !trifft; ++j)
             for (int i = k.i0; i <= k.i1 && !trifft; ++i)
                 trifft = !gedeckt(i, j);
-        if (trifft) {
+        if (trifft)
             p.drawLine(l);
-            ++gezogen;
-        }
     }
-    return gezogen;
 }
 } // namespace
 
@@ -690,7 +685,6 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
                 Bildmaler p(&maske);
                 p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
                 p.drawLine(QPointF(o, o), QPointF(o + schritte[0][0], o + schritte[0][1]));
-                ++malerStriche_;
             }
             laeufe.clear();
             bool amRand = false;
@@ -831,11 +825,10 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
     Bildmaler p(&bild_);
     p.setPen(QPen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     if (strichbreite_ > schmalerStift) {
-        malerStriche_ += kachelnDecken(p, geraet, breite_, hoehe_, strichbreite_, c);
+        kachelnDecken(p, geraet, breite_, hoehe_, strichbreite_, c);
     } else {
         for (const QLineF& l : geraet)
             p.drawLine(l);
-        malerStriche_ += geraet.size();
     }
     p.end();
     aenderungMelden();

@@ -44,9 +44,9 @@ std::optional<long long> schraegbildProben(double xmin, double xmax, double ymin
 // The most of these samples that a window draws and a sheet file holds,
 // each at the unit it was made with; a redraw draws nothing beyond twice as
 // many (a sheet zoomed in shows more of every curve). Half the step bound:
-// the printout of a sample whose height colour changes writes a pen and a
-// piece of path into the page, and twice this many take a few seconds and
-// some 8 MB of PDF.
+// where a sample's height colour changes, its printout writes a pen and a
+// piece of path into the page beside its line, so that a page at this bound
+// holds some 4 MB of PDF.
 inline constexpr long long schraegbildGrenze = schrittGrenze / 2;
 
 // Shows the parameter t of a parametric or polar curve while it is drawn on

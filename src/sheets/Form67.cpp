@@ -623,8 +623,8 @@ void Form67::bewegen(int n, int knopf, double x, double y)
     const Werkzeug* w = werkzeugVon(modus);
     if (w) {
         const QPointF wert = blattAblesung(n, x, y);
-        label1_->setText(QStringLiteral("x = ") + ableseZahl(n, wert.x()));
-        label2_->setText(QStringLiteral("y = ") + ableseZahl(n, wert.y()));
+        ergebnisSetzen(label1_, QStringLiteral("x = ") + ableseZahl(n, wert.x()));
+        ergebnisSetzen(label2_, QStringLiteral("y = ") + ableseZahl(n, wert.y()));
     }
 
     if (w && st.zugLaeuft && (knopf & knopfLinks)) {

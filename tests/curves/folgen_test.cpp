@@ -327,8 +327,8 @@ TEST_F(Folgen, NurDasFensterZeigtDieGliederEinzeln)
 {
     // The window draws 50 members one by one with its pause of 0: it lets
     // events through after each. A zoom or a shift of the sheet afterwards
-    // draws all 50 at once, with the window open or closed (whose pause of
-    // 1 s per member made such a redraw wait for minutes).
+    // draws all 50 at once, with the window open or closed: the window's
+    // pause belongs to its own drawing, not to a redraw of the sheet.
     renderZustand().ziele.abmelden(1);
     Form31* f = oeffnen<Form31>("Form31");
     ASSERT_NE(f, nullptr);

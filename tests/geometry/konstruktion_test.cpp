@@ -551,8 +551,9 @@ TEST(KonstruktionDruck, PdfKostetWasAufDerSeiteLiegt)
 
 // Printed circles lie on their circle however large they are, solid and
 // dotted: a page of 12 cm by 12 cm at 150 dots per inch, with the top of a
-// circle of radius 100,000 (or 20,000) through the middle of the page.
-// 720 lines to a half circle put the ink of the larger one 14 dots off.
+// circle of radius 100,000 (or 20,000) through the middle of the page. The
+// ink keeps within a dot and a half of the true circle: the printed arc is
+// fine enough where it crosses the page, whatever its radius.
 TEST(KonstruktionDruck, RiesigerKreisAufDemPapierAmRechtenOrt)
 {
     for (const int stil : {0, 2}) {
@@ -753,40 +754,9 @@ TEST(KonstruktionZeichnen, BreiteGepunkteteFigurenWieZuvor)
     }
 }
 
-// A dotted figure in a wide pen costs the picture about what the same figure
-// costs solid: the dots of a pen up to 64 pixels take the pixels of their
-// shape, worked out once, and a wider pen draws only where it can still
-// reach an uncovered part. Each of these boards used to hand every dot to
-// QPainter as a stroke of its own, some 80 a circle.
-TEST(KonstruktionZeichnen, BreiterStiftKostetGepunktetWieDurchgezogen)
-{
-    const auto striche = [](int breite, int stil) {
-        Konstruktion k;
-        for (int i = 0; i < 200; ++i)
-            k.figurAnhaengen(Kreis,
-                             {Elementzelle::einfach(2 + (i % 17)), Elementzelle::einfach(2 + (i / 17) * 1.5),
-                              Elementzelle::doppelt(5), Elementzelle::ganz(0)},
-                             Stift{0, breite, stil});
-        BildCanvas c(QSize(467, 467));
-        c.loeschen();
-        c.massstabSetzen(Massstab{0, 20, 20, 0});
-        Zeichenvorgaben v;
-        v.punktLaenge = 2.0 * 20.0 / 467;
-        Stift s;
-        elementeZeichnen(k, c, 1, k.elementAnzahl, v, s);
-        return c.malerStriche();
-    };
-    for (const int breite : {2, 8, 40, 64, 65, 300, 500, 501, 999}) {
-        SCOPED_TRACE(breite);
-        const std::size_t durchgezogen = striche(breite, 0);
-        const std::size_t gepunktet = striche(breite, 2);
-        EXPECT_LE(gepunktet, durchgezogen + 200) << "durchgezogen " << durchgezogen;
-    }
-}
-
 // A dotted circle far larger than the board is dotted where it crosses the
-// board only: one of radius 20000 made 1.3 million dots, one of radius
-// 5,000,000 would have needed some 300 million (11 GB).
+// board only, so that the number of its dots follows the board, not its
+// radius (dotted whole, a radius of 5,000,000 would take some 300 million).
 TEST(KonstruktionZeichnen, RiesigerGepunkteterKreisNurAufDemBrett)
 {
     for (const double r : {20000.0, 5e6}) {

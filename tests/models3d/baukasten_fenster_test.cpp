@@ -1,6 +1,8 @@
 // The construction kit window and the plane-equation window: the lines the
 // tabs build, the colour chooser, the straight-line tools, the defaults file,
 // the script and scene files, the shown scene, and the conversions.
+#include "shell/Fensterhilfen.h"
+#include "zahlpruefung.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "models3d/Baukasten.h"
@@ -449,19 +451,19 @@ TEST_F(Baukastenfenster, Ebenengleichungen)
     };
     setze87({{29, "0"}, {30, "0"}, {31, "2"}, {32, "1"}, {33, "0"}, {34, "0"}, {35, "0"}, {36, "1"}, {37, "0"}});
     f->command(2)->click();
-    EXPECT_EQ(f->text(10)->text(), QStringLiteral(" 0"));
-    EXPECT_EQ(f->text(11)->text(), QStringLiteral(" 1"));
-    EXPECT_EQ(f->text(38)->text(), QStringLiteral("-2"));
+    EXPECT_EQ(ergebnisLesen(f->text(10)), QStringLiteral(" 0"));
+    EXPECT_EQ(ergebnisLesen(f->text(11)), QStringLiteral(" 1"));
+    EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral("-2"));
     // Parallel directions: the message, a, b, c, d stay.
     setze87({{35, "2"}, {36, "0"}});
     f->command(2)->click();
     EXPECT_EQ(f->label32()->text(), QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
-    EXPECT_EQ(f->text(38)->text(), QStringLiteral("-2"));
+    EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral("-2"));
     // A point beyond the range: d has no value (it read NaN).
     setze87({{29, "1E999"}, {30, "0"}, {31, "0"}, {32, "0"}, {33, "1"}, {34, "0"}, {35, "0"}, {36, "0"}, {37, "1"}});
     f->command(2)->click();
-    EXPECT_EQ(f->text(10)->text(), QStringLiteral(" 1"));
-    EXPECT_EQ(f->text(38)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(ergebnisLesen(f->text(10)), QStringLiteral(" 1"));
+    EXPECT_EQ(ergebnisLesen(f->text(38)), QStringLiteral("nicht definiert"));
 
     struct Fall {
         const char *a, *b, *c, *d;
@@ -486,7 +488,7 @@ TEST_F(Baukastenfenster, Ebenengleichungen)
         setze87({{10, c.a}, {9, c.b}, {11, c.c}, {38, c.d}});
         f->command(3)->click();
         for (int i = 0; i < 9; ++i)
-            EXPECT_EQ(f->text(29 + i)->text(), QString::fromLatin1(c.puv[size_t(i)])) << 29 + i;
+            EXPECT_EQ(ergebnisLesen(f->text(29 + i)), QString::fromLatin1(c.puv[size_t(i)])) << 29 + i;
         EXPECT_EQ(f->label32()->text(), QString::fromLatin1(c.meldung));
     }
 
@@ -531,8 +533,8 @@ TEST_F(Baukastenfenster, EbenengleichungMitGrossenUndKleinenRichtungen)
         std::array<double, 4> e{};
         const int boxen[4] = {10, 9, 11, 38};
         for (int i = 0; i < 4; ++i) {
-            e[size_t(i)] = zahlLesenKomma(f->text(boxen[i])->text());
-            ASSERT_TRUE(std::isfinite(e[size_t(i)])) << f->text(boxen[i])->text().toStdString();
+            e[size_t(i)] = zahlLesenKomma(ergebnisLesen(f->text(boxen[i])));
+            ASSERT_TRUE(std::isfinite(e[size_t(i)])) << ergebnisLesen(f->text(boxen[i])).toStdString();
         }
         std::array<double, 9> z{};
         for (int i = 0; i < 9; ++i)
@@ -548,7 +550,8 @@ TEST_F(Baukastenfenster, EbenengleichungMitGrossenUndKleinenRichtungen)
 }
 
 // A result longer than its box shows its start (the sign and the first
-// digits), in both directions of the conversion.
+// digits) as the same number to fewer digits, and is read back whole, in
+// both directions of the conversion.
 TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
 {
     Form87* f = form87();
@@ -559,9 +562,11 @@ TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
         int lange = 0;
         for (int n : boxen) {
             QLineEdit* t = f->text(n);
-            if (t->fontMetrics().horizontalAdvance(t->text()) <= t->contentsRect().width())
+            if (ergebnisLesen(t) == t->text())
                 continue;
             ++lange;
+            EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(t->text(), zahlLesenKomma(ergebnisLesen(t))))
+                << n << " " << t->text().toStdString();
             EXPECT_LT(t->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), t->width() / 4) << n << " " << t->text().toStdString();
         }
         EXPECT_GT(lange, 0);
@@ -570,7 +575,7 @@ TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
     for (int i = 0; i < 9; ++i)
         tippen(f, 29 + i, QString::fromLatin1(puv[i]));
     f->command(2)->click();
-    ASSERT_EQ(f->text(10)->text(), QStringLiteral("-.894427190999916"));
+    ASSERT_EQ(ergebnisLesen(f->text(10)), QStringLiteral("-.894427190999916"));
     anfangSichtbar({10, 9, 11, 38});
 
     const char* abcd[4] = {"1", "1", "3", "1"};
@@ -578,7 +583,7 @@ TEST_F(Baukastenfenster, EbenengleichungZeigtDenAnfangJedesErgebnisses)
     for (int i = 0; i < 4; ++i)
         tippen(f, boxen[i], QString::fromLatin1(abcd[i]));
     f->command(3)->click();
-    ASSERT_EQ(f->text(31)->text(), QStringLiteral("-.333333333333333"));
+    ASSERT_EQ(ergebnisLesen(f->text(31)), QStringLiteral("-.333333333333333"));
     anfangSichtbar({29, 30, 31, 32, 33, 34, 35, 36, 37});
 }
 

@@ -445,8 +445,8 @@ TEST(BaukastenSkript, ZufaelligeBytesEnden)
 // plane with the support-face flag adds four support faces and its border,
 // a segment, vector or line crossing z = 0 two support triangles. Each
 // script here, a first line with the numbers and then the bare keyword up to
-// the window's 1 MB, once wrote hundreds of megabytes (a gigabyte and a half
-// for the planes); now it ends with the shared message and no scene.
+// the window's 1 MB, asks for hundreds of megabytes of scene (a gigabyte and
+// a half for the planes): it ends with the shared message and no scene.
 TEST(BaukastenSkript, WiederholteElementeBisEinMegabyteEnden)
 {
     const LocaleWahl deutsch(kxtest::deutsch());

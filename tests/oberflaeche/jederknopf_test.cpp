@@ -3,7 +3,9 @@
 // with the fields as the window opens, with all fields empty, with a number
 // beyond the range, with a huge count, with the largest and a tiny number,
 // with a term that cannot be read, and with awkward terms in the input bar.
-// None of it may crash or hang the program.
+// None of it may crash or hang the program, and after each press every
+// open window shows the numbers it wrote whole: no text with a number wider
+// than its box or label (the boxes that still hold what was typed aside).
 // Questions are answered with No or Cancel (so a long loop stops at its
 // bound), file, print and colour dialogs are cancelled, and no outside
 // program can be started. A press that is still running after three
@@ -29,6 +31,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/MDIForm1.h"
+#include "shell/Oberflaechenschrift.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -36,6 +39,7 @@
 #include "termui/Eingabeleiste.h"
 #include "programmzustand.h"
 #include "testhilfe.h"
+#include "textpassung.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -52,6 +56,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
@@ -63,6 +68,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -158,9 +164,11 @@ QList<QAction*> aktionenVon(QWidget* w)
     return a;
 }
 
-// What the fields get: nothing (as the window opens) or one text for all,
-// with a term in the input bar that the windows take from there, and
-// whether the windows draw onto an open sheet.
+// What the fields get: nothing (as the window opens), one text for all,
+// or texts separated by "|" that the fields take in turn (the first field
+// the first text, and after the last text the first again); with a term in
+// the input bar that the windows take from there, and whether the windows
+// draw onto an open sheet.
 struct Eingabe {
     const char* name;
     const char* felder;
@@ -258,6 +266,9 @@ protected:
     {
         altesVerzeichnis_ = QDir::currentPath();
         alterPfad_ = qgetenv("PATH");
+        // The program's font, in which every text fits its control.
+        alteSchrift_ = QApplication::font();
+        oberflaechenschriftSetzen();
         // No sibling program, browser or mail program can be found.
         qputenv("PATH", leer_.path().toLocal8Bit());
         arbeitsordnerEinrichten();
@@ -298,6 +309,7 @@ protected:
         setzeNachrichtenersatz({});
         qputenv("PATH", alterPfad_);
         QDir::setCurrent(altesVerzeichnis_);
+        QApplication::setFont(alteSchrift_);
     }
     static void aufraeumen() { kxtest::programmZuruecksetzen(); }
 
@@ -343,12 +355,59 @@ protected:
         const bool neu = !w;
         if (neu)
             w = reg.zeigen(name);
-        if (w && eingabe && (neu || !nurNeu))
+        if (w && eingabe && (neu || !nurNeu)) {
+            const QStringList texte = QString::fromUtf8(eingabe).split(QLatin1Char('|'));
+            qsizetype i = 0;
             for (QLineEdit* e : w->findChildren<QLineEdit*>())
                 if (e->isEnabled() && !e->isReadOnly())
-                    e->setText(QString::fromUtf8(eingabe));
+                    e->setText(texte[i++ % texte.size()]);
+        }
         QApplication::processEvents();
         return w;
+    }
+
+    // The texts with a number that do not fit over every open window, each
+    // named with the first press after which it was seen (a text without one,
+    // a message such as "nicht definiert", is left aside: only numbers can be
+    // written shorter). A box that holds one number in the shortest form the
+    // result helper writes (one significant digit and the exponent, such as
+    // "-1E+308") is left aside too: a box too narrow even for that is a
+    // matter of its width, not of a window that bypasses the helper. A box
+    // that still holds one of the
+    // typed texts, or the term of the input bar (which the buttons of a term
+    // window add to as the user's typing does), is the user's own and left
+    // aside, and so is a line that holds a typed number as it was typed (a
+    // line of the kit's script).
+    static void passungPruefen(const char* eingabe, const QString& taste, std::map<QString, QString>& gesehen)
+    {
+        QStringList getippt = QString::fromUtf8(eingabe ? eingabe : "").split(QLatin1Char('|'));
+        getippt << eingabeText();
+        Fensterregister& reg = Fensterregister::instanz();
+        for (const QString& name : reg.namen()) {
+            QWidget* w = reg.offen(name);
+            if (!w || !w->isVisible())
+                continue;
+            QStringList eigene;
+            for (QLineEdit* e : w->findChildren<QLineEdit*>())
+                if (!e->isReadOnly() && getippt.contains(e->text()))
+                    eigene << e->objectName();
+            static const QRegularExpression gezeigt(QStringLiteral("^[^\"]*\"(.*)\": "));
+            static const QRegularExpression kuerzeste(QStringLiteral("^ *[-+]?\\d([.,]0*)?E[-+]\\d+ *$"));
+            const auto wieGetippt = [&](const QString& text) {
+                for (const QString& g : getippt)
+                    if (!g.trimmed().isEmpty()
+                        && text.contains(QRegularExpression(QStringLiteral("(?<![\\d.,])") + QRegularExpression::escape(g)
+                                                            + QStringLiteral("(?![\\d]|[.,]\\d)"))))
+                        return true;
+                return false;
+            };
+            for (const QString& f : kxtest::unpassendeAnzeigen(w, eigene)) {
+                const QString text = gezeigt.match(f).captured(1);
+                if (text.contains(QRegularExpression(QStringLiteral("\\d"))) && !kuerzeste.match(text).hasMatch()
+                    && !wieGetippt(text))
+                    gesehen.try_emplace(name + QStringLiteral(": ") + f, taste);
+            }
+        }
     }
 
     // The window of the press under way, and since when it runs.
@@ -359,6 +418,7 @@ protected:
     QTemporaryDir leer_;
     QString altesVerzeichnis_;
     QByteArray alterPfad_;
+    QFont alteSchrift_;
     QTimer schliesser_;
 };
 
@@ -374,6 +434,7 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
         eingabeTextSetzen(QString::fromUtf8(GetParam().leiste));
     Fensterregister& reg = Fensterregister::instanz();
     int gedrueckt = 0, meisteObjekte = 0;
+    std::map<QString, QString> unpassend;
     for (const QString& name : reg.namen()) {
         const Fenstereintrag* e = reg.eintrag(name);
         if (!e || !e->fabrik)
@@ -396,12 +457,17 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
                 QStringLiteral("%1 [%2]: %3").arg(name, QString::fromUtf8(eingabe ? eingabe : "as opened"), k.name);
             if (druecken(hund, w, k, letzteTaste))
                 ++gedrueckt;
+            passungPruefen(eingabe, letzteTaste, unpassend);
             meisteObjekte = std::max(meisteObjekte, blattZustand().blattObjekte.anzahl(1));
         }
         reg.schliessen(name);
         QApplication::processEvents();
     }
     EXPECT_GT(gedrueckt, 100);
+    QStringList zeilen;
+    for (const auto& [was, nach] : unpassend)
+        zeilen << was + QStringLiteral("\n    after ") + nach;
+    EXPECT_TRUE(zeilen.isEmpty()) << zeilen.join(QLatin1Char('\n')).toStdString();
     // The windows did draw onto the open sheet.
     if (GetParam().blatt)
         EXPECT_GT(meisteObjekte, 2);
@@ -603,6 +669,13 @@ const Eingabe kEingaben[] = {
     {"BlattUeberlauf", "1E999", nullptr, true},
     {"BlattRiesig", "-1E308", " y = x^3", true},
     {"BlattWinzig", "1E-300", " y = ln(x)", true},
+    // Results of 15 digits and more: a term with a long factor, fields with
+    // a long number, and fields where every third or fourth holds one (two
+    // sides or three of a triangle).
+    {"BlattLangerFaktor", nullptr, " y = -123456789012345*x^2", true},
+    {"LangeZahl", "-123456789012345", nullptr},
+    {"LangeZahlJedeVierte", "123456789012345|||", nullptr},
+    {"LangeZahlDreiVonSechs", "123456789012345|123456789012345|123456789012345|||", nullptr},
 };
 
 std::string eingabename(const ::testing::TestParamInfo<Eingabe>& i)

@@ -1,6 +1,7 @@
 #include "textpassung.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -195,37 +196,55 @@ void pruefeReiter(const QTabWidget* t, QStringList& aus)
     }
 }
 
-// The width a single-line box shows its text in: its contents without the
-// frame, the text margins, 2 pixels on either side and 1 for the cursor.
-int zeilenRaum(const QLineEdit* e)
+// Where the box draws its cursor (the box lays out its text when it paints:
+// only then does it scroll to keep the cursor in view).
+int cursorStelle(QLineEdit* e)
 {
-    QStyleOptionFrame o;
-    o.initFrom(e);
-    o.rect = e->contentsRect();
-    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-    o.midLineWidth = 0;
-    o.state |= QStyle::State_Sunken;
-    o.features = QStyleOptionFrame::None;
-    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
-    return r.width() - e->textMargins().left() - e->textMargins().right() - 2 * 2 - 1;
+    return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
 }
 
 // A box whose text is wider than it shows only a part: what is read is
 // another text (a number without its sign, its first digits or its
-// exponent).
-void pruefeZeile(const QLineEdit* e, QStringList& aus)
+// exponent). The box itself says so: with the cursor after the last
+// character that has ink, it scrolls the first such character to the left
+// of where the text starts unscrolled, which a text whose ink fits never
+// does (blanks before or after it may go out of view). The cursor and
+// selection are put back afterwards.
+void pruefeZeile(QLineEdit* e, QStringList& aus)
 {
     const QString text = e->displayText();
-    if (text.isEmpty())
+    if (text.trimmed().isEmpty())
         return;
-    const QFontMetrics fm = e->fontMetrics();
-    const QSize braucht(fm.horizontalAdvance(text), fm.height());
-    const QSize hat(zeilenRaum(e), std::max(fm.height(), e->height()));
-    if (!passt(braucht, hat))
-        aus << fehlt(e, text, braucht, hat);
+    qsizetype von = 0, bis = text.size();
+    while (text[von].isSpace())
+        ++von;
+    while (text[bis - 1].isSpace())
+        --bis;
+    const int cursor = e->cursorPosition(), auswahl = e->selectionStart(), auswahlLaenge = int(e->selectedText().size());
+    e->setCursorPosition(0);
+    e->grab();
+    const int anfang = cursorStelle(e);
+    e->setCursorPosition(int(bis));
+    e->grab();
+    // Back to the first inked character without a paint: where the box
+    // places it while it shows the end of the ink.
+    e->setCursorPosition(int(von));
+    const int verschoben = anfang - cursorStelle(e);
+    if (auswahl >= 0)
+        e->setSelection(auswahl, auswahlLaenge);
+    else
+        e->setCursorPosition(cursor);
+    e->grab();
+    if (verschoben > 0)
+        aus << name(e, text) + QStringLiteral(": scrolls %1 pixels to show its end (the text is %2 pixels wide)")
+                                   .arg(verschoben)
+                                   .arg(e->fontMetrics().horizontalAdvance(text));
 }
 
-// A control that reaches over its parent's edge is cut off there.
+// A control that reaches over its parent's edge is cut off there. One that
+// lies wholly outside it (on the part of a sliding strip that is scrolled
+// away) is not shown at all and is checked where the user slides it into
+// view.
 void pruefeAbgeschnitten(const QWidget* w, QStringList& aus)
 {
     const QWidget* eltern = w->parentWidget();
@@ -233,7 +252,7 @@ void pruefeAbgeschnitten(const QWidget* w, QStringList& aus)
         return;
     const QRect r = w->geometry();
     const QRect platz = eltern->rect().adjusted(-kPassungsSpiel, -kPassungsSpiel, kPassungsSpiel, kPassungsSpiel);
-    if (!platz.contains(r))
+    if (!platz.contains(r) && eltern->rect().intersects(r))
         aus << name(w, QString()) + QStringLiteral(": cut off by its parent %1 (%2,%3 %4x%5 in %6x%7)")
                                         .arg(eltern->objectName())
                                         .arg(r.x())
@@ -262,7 +281,8 @@ void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden, const QStrin
             pruefeRahmen(g, aus);
         else if (auto* t = qobject_cast<QTabWidget*>(w))
             pruefeReiter(t, aus);
-        else if (auto* e = qobject_cast<QLineEdit*>(w))
+        else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+            // (A spin box lays out its own box beside its arrows.)
             if (e->isReadOnly() || (getippt && !getippt->contains(e->objectName())))
                 pruefeZeile(e, aus);
     }

@@ -1,8 +1,9 @@
 #pragma once
 // Which texts of a window do not fit their controls: buttons, labels, check
-// boxes, option buttons, frame titles, tabs and read-only boxes, measured with the control's
+// boxes, option buttons, frame titles and tabs, measured with the control's
 // own font and its contents rectangle (of labels and tabs, the part of it
-// that the parents leave visible).
+// that the parents leave visible); and read-only boxes, which are asked
+// whether they scroll to show the end of their text.
 #include <QString>
 #include <QStringList>
 

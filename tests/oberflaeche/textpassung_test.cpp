@@ -8,9 +8,19 @@
 #include "analysis/Form10.h"
 #include "analysis/Themenfenster.h"
 #include "common/Arbeitsordner.h"
+#include "common/Cp1252.h"
+#include "complex/Berg.h"
+#include "graph3d/DreiD.h"
+#include "graph3d/Drahtmodelldatei.h"
+#include "models3d/Modelleditor.h"
+#include "sheets/Dateilisten.h"
+#include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Form59.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/ShellFenster.h"
@@ -23,6 +33,7 @@
 #include "testhilfe.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFocusEvent>
@@ -210,6 +221,42 @@ TEST_F(Textpassung, VomElternteilVerdeckterLabelWirdGenannt)
     EXPECT_TRUE(kxtest::unpassendeTexte(&fenster).isEmpty());
 }
 
+// A read-only box is named exactly when it cannot show its whole text: when
+// its picture with the cursor at the end of the text differs from its
+// picture with the cursor at the start (the text moved to bring its end into
+// view). Boxes from too narrow to wide enough, each a pixel wider than the
+// one before; a number written by ergebnisSetzen fits every one of them.
+TEST_F(Textpassung, ZuSchmaleZeileWirdGenannt)
+{
+    const QString text = QStringLiteral("-9.87654321098765E+299");
+    QWidget fenster;
+    fenster.resize(400, 60);
+    auto* box = new QLineEdit(&fenster);
+    box->setObjectName(QStringLiteral("Text1"));
+    box->setReadOnly(true);
+    fenster.show();
+    const int breite = box->fontMetrics().horizontalAdvance(text);
+    int genannt = 0, nichtGenannt = 0;
+    for (int w = breite - 4; w <= breite + 20; ++w) {
+        SCOPED_TRACE(w);
+        box->setGeometry(0, 0, w, 24);
+        box->setText(text);
+        box->setCursorPosition(0);
+        const QImage anfang = box->grab().toImage();
+        box->setCursorPosition(int(text.size()));
+        const bool verschoben = box->grab().toImage() != anfang;
+        box->setCursorPosition(0);
+        box->grab();
+        const QStringList fehler = kxtest::unpassendeAnzeigen(&fenster, {});
+        EXPECT_EQ(!fehler.isEmpty(), verschoben) << fehler.join(QLatin1Char('\n')).toStdString();
+        (verschoben ? genannt : nichtGenannt)++;
+        ergebnisSetzen(box, text);
+        EXPECT_TRUE(kxtest::unpassendeAnzeigen(&fenster, {}).isEmpty()) << box->text().toStdString();
+    }
+    EXPECT_GT(genannt, 0);
+    EXPECT_GT(nichtGenannt, 0);
+}
+
 // A frame that a choice shows in the place of another is measured too, and
 // hidden again after the check; so is a frame inside it.
 TEST_F(Textpassung, VerborgenerRahmenWirdGemessen)
@@ -386,17 +433,30 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
     const QString grossPlus = QStringLiteral("9.87654321098765E+299");
     const QString klein = QStringLiteral("1E-300");
     const QString lang = QStringLiteral("-123456789012345");
+    // What a control shows: one number, or a term whose numbers (each "#"
+    // of its form, without its sign) show the values in turn.
+    struct Soll {
+        Soll(const char* n, double w) : name(n), werte{w} {}
+        Soll(const char* n, const char* f, std::vector<double> w) : name(n), form(QString::fromUtf8(f)), werte(std::move(w)) {}
+        const char* name;
+        QString form;
+        std::vector<double> werte;
+    };
+    // 123456789012345 squared, 15241578753238669120562399025.
+    const double langQuadrat = 1.5241578753238669e28;
     struct Zeile {
         const char* fenster;
         const char* term; // the input line's term, or nothing
         std::vector<std::pair<const char*, QString>> eingaben;
         // Buttons clicked, option buttons chosen, or "name=value" for a
-        // slider, in this order.
+        // slider or a box, in this order.
         std::vector<const char*> schritte;
-        std::vector<std::pair<const char*, double>> soll; // shown values
+        std::vector<Soll> soll; // shown values
         // The steps write into the typed boxes too (a swap): every box is
         // held to its width.
         bool alleBoxen = false;
+        // Sheet 1 open and ticked with its coordinate system.
+        bool blatt = false;
     };
     const Zeile zeilen[] = {
         {"Matrix", nullptr, {{"Text1(10)", QStringLiteral("123456789012345")}, {"Text1(9)", QStringLiteral("123456789012345")}},
@@ -422,9 +482,13 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
          true},
         {"anit", " y = t*x", {{"Text1", gross}, {"Text2", grossPlus}, {"Text3", QStringLiteral("1E299")}},
          {"HScroll1=1", "HScroll1=0"}, {{"Label5", -9.87654321098765e299}}},
+        // The numerator -9.87654321098765E+299x^2-123456789012345 over 1E-300x+1.
         {"Form52", nullptr,
          {{"Text1(2)", gross}, {"Text1(0)", lang}, {"Text2(1)", klein}, {"Text2(0)", QStringLiteral("1")}},
-         {"Command8"}, {}},
+         {"Command8"},
+         {{"Text6", "-#x^#-#", {9.87654321098765e299, 2, 123456789012345.0}},
+          {"Text4", "#x^#+#", {1e-300, 1, 1}},
+          {"Text3", " y = (-#x^#-#)/(#x^#+#)", {9.87654321098765e299, 2, 123456789012345.0, 1e-300, 1, 1}}}},
         {"Form79", nullptr, {{"Text1", gross}, {"Text2", klein}, {"Text3", lang}, {"Text4", QStringLiteral("1")}},
          {"Command8"},
          {{"Text7", 9.87654321098765e299}, {"Text5", -9.87654321098765e299}, {"Text11", 9.87654321098765e299},
@@ -434,19 +498,69 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
         {"Form36", nullptr, {{"Text6", lang}, {"Text8", klein}}, {"Command8", "Command9"}, {{"Text2", -61728394506172.5}}},
         {"Form78", "z = x*y", {{"Text4", gross}, {"Text5", grossPlus}}, {"HBildlauf1=30"},
          {{"Text1", -9.87654321098765e299 + 1.97530864219753e300 * 0.3}}},
+        // At x0 = 2 with h = -1E15 (the slider at its start): f(x0+h) - f(x0)
+        // = h(2x0 + h) = 1E30 - 4E15, and the quotient 2x0 + h = 4 - 1E15.
         {"DQuot", "y = x^2", {{"Text1", QStringLiteral("-1E15")}, {"Text2", QStringLiteral("1E15")}, {"Text9", QStringLiteral("1E15")}},
-         {"HScroll1=0"}, {}},
+         {"HScroll1=0"},
+         {{"Label1", -1e15}, {"Label7", -1e15}, {"Label6", 9.99999999999996e29}, {"Label9", -999999999999996.0}}},
         {"Form8", nullptr,
          {{"Text1", QStringLiteral("-123456789012345x+y=-123456789012345")},
           {"Text2", QStringLiteral("x-123456789012345y=-123456789012345")}, {"Text3", lang}, {"Text4", lang},
           {"Text5", lang}},
-         {"Command3"}, {}},
-        {"Form80", "z = x*y", {{"Text1", lang}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"}, {}},
-        {"kextrem", "z^2", {{"Text1", gross}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"}, {}},
+         {"Command3"},
+         // -Lx + y = -L and x - Ly = -L with L = 123456789012345: from
+         // (-L, -L) in steps of L, halved at most eight times, no point
+         // has a smaller sum of squared errors than (0, 0), whose sum is
+         // L² + L².
+         {{"Text6", 0}, {"Text7", 0}, {"Text8", 2 * langQuadrat}}},
+        // The least xy from x = y = -L in steps of 1: each of the hundred
+        // runs takes x and y a step towards 0, so (L - 100)².
+        {"Form80", "z = x*y", {{"Text1", lang}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"},
+         {{"Bezeichnung1", -123456789012245.0}, {"Bezeichnung2", -123456789012245.0},
+          {"Bezeichnung3", 1.5241578753213978e28}}},
+        // |z²| at the start overflows: the start is shown as it was typed.
+        {"kextrem", "z^2", {{"Text1", gross}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"},
+         {{"Bezeichnung1", -9.87654321098765e299}, {"Bezeichnung2", -123456789012345.0}}},
+        // The constant -L over [-8, 8]: every sum is 16 times it, its arc 16
+        // long.
+        {"Form26", " y = -123456789012345",
+         {{"Text1", QStringLiteral("-8")}, {"Text2", QStringLiteral("8")}, {"Text3", QStringLiteral("1")}},
+         {"Command1", "Command3", "Command4"},
+         {{"Bezeichnung2", 1975308624197520.0}, {"Bezeichnung1", -1975308624197520.0},
+          {"Label8", 1975308624197520.0}, {"Label10", -1975308624197520.0}, {"Label1", 16}},
+         false, true},
+        // y = -Lx² at x0 = 1000 by the quotient over 0.0001: the slope
+        // -L·2000.0001 and y = f(x0) there; the normal's slope below 1E-17
+        // rounds to 0.
+        {"Form38", " y = -123456789012345*x^2", {{"Text1", QStringLiteral("1000")}}, {"Command1"},
+         {{"Text2", "y = -#x+#", {2.4691359037036893e17, 1.234568013580239e20}},
+          {"Text3", "y = #x-#", {0, 1.23456789012345e20}}}},
+        // Legs a = b = L: c = L·√2, p = q = h = L/√2, both angles 45°; the
+        // results cleared, a second "Berechnen" reads the legs back whole.
+        {"Form43", nullptr, {{"Text1", QStringLiteral("123456789012345")}, {"Text2", QStringLiteral("123456789012345")}},
+         {"Command1", "Text3=", "Text4=", "Text5=", "Text6=", "Command1"},
+         {{"Text1", 123456789012345.0}, {"Text2", 123456789012345.0}, {"Text3", 174594265388292.0011},
+          {"Text4", 87297132694146.00057}, {"Text5", 87297132694146.00057}, {"Text6", 87297132694146.00057},
+          {"Label1", "#°", {45}}, {"Label2", "#°", {45}}},
+         true},
+        // Three sides L: angles of 60°, the area L²·√3/4, the perimeter 3L
+        // and every height L·√3/2.
+        {"Form50", nullptr,
+         {{"Text1", QStringLiteral("123456789012345")}, {"Text2", QStringLiteral("123456789012345")},
+          {"Text3", QStringLiteral("123456789012345")}},
+         {"Check1", "Command1"},
+         {{"Text1", 123456789012345.0}, {"Text4", 60}, {"Text5", 60}, {"Text6", 60},
+          {"Text8", 6.599797197042919696e27}, {"Text9", 370370367037035.0}, {"Text10", 106916715554346.3271},
+          {"Text11", 106916715554346.3271}, {"Text12", 106916715554346.3271}},
+         true},
     };
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.fenster + std::string(" ") + (z.eingaben.empty() ? "" : z.eingaben[0].second.toStdString()));
         neuBeginnen("german");
+        if (z.blatt) {
+            Form59::laden()->setzeAngehakt(1, true);
+            KoordinatensystemAnlegen(1);
+        }
         if (z.term)
             eingabeTextSetzen(QString::fromLatin1(z.term));
         QWidget* w = Fensterregister::instanz().zeigen(QString::fromLatin1(z.fenster));
@@ -454,14 +568,14 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
         QStringList getippt;
         auto schritt = [&](const char* s) {
             const QString t = QString::fromLatin1(s);
-            if (t.contains(QLatin1Char('='))) {
+            if (auto* e = w->findChild<QLineEdit*>(t.section(QLatin1Char('='), 0, 0)); e && t.contains(QLatin1Char('='))) {
+                e->setText(t.section(QLatin1Char('='), 1));
+            } else if (t.contains(QLatin1Char('='))) {
                 auto* regler = w->findChild<QScrollBar*>(t.section(QLatin1Char('='), 0, 0));
                 ASSERT_NE(regler, nullptr) << s;
                 regler->setValue(t.section(QLatin1Char('='), 1).toInt());
-            } else if (auto* o = w->findChild<QRadioButton*>(t)) {
-                o->click();
             } else {
-                auto* k = w->findChild<QPushButton*>(t);
+                auto* k = w->findChild<QAbstractButton*>(t);
                 ASSERT_NE(k, nullptr) << s;
                 k->click();
             }
@@ -489,16 +603,103 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
             schritt(s);
         const QStringList fehler = kxtest::unpassendeAnzeigen(w, z.alleBoxen ? QStringList() : getippt);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
-        for (const auto& [name, wert] : z.soll) {
+        for (const Soll& s : z.soll) {
             QString text;
-            if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            if (auto* e = w->findChild<QLineEdit*>(QString::fromLatin1(s.name)))
                 text = e->displayText();
-            else if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(name)))
+            else if (auto* l = w->findChild<QLabel*>(QString::fromLatin1(s.name)))
                 text = l->text();
             else
-                ADD_FAILURE() << "no control " << name;
-            EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(text, wert)) << name << " shows " << text.toStdString();
+                ADD_FAILURE() << "no control " << s.name;
+            EXPECT_TRUE(s.form.isEmpty() ? kxtest::zeigtWertAufSeineStellen(text, s.werte[0])
+                                         : kxtest::zeigtTermAufSeineStellen(text, s.form, s.werte))
+                << s.name << " shows " << text.toStdString();
         }
+    }
+}
+
+// "Grafik" of the statistics hands the mean and the deviation of its values
+// to the distributions window: -1.11111111011111E+151 and 0 have the mean
+// -5.55555555055555E+150 and the deviation 1.11111111011111E+151/√2. Both
+// boxes show their numbers with sign and exponent and are read back whole.
+TEST_F(Textpassung, NormalverteilungAusDerStatistikPasstUndStimmt)
+{
+    neuBeginnen("german");
+    auto& reg = Fensterregister::instanz();
+    QWidget* statistik = reg.zeigen(QStringLiteral("Form42"));
+    ASSERT_NE(statistik, nullptr);
+    auto* wert = statistik->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* ok = statistik->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* grafik = statistik->findChild<QPushButton*>(QStringLiteral("Command2"));
+    ASSERT_TRUE(wert && ok && grafik);
+    for (const char* w : {"-1.11111111011111E+151", "0"}) {
+        wert->setText(QString::fromLatin1(w));
+        ok->click();
+    }
+    grafik->click();
+    QApplication::processEvents();
+    QWidget* verteilung = reg.offen(QStringLiteral("Form75"));
+    ASSERT_NE(verteilung, nullptr);
+    EXPECT_TRUE(kxtest::unpassendeAnzeigen(verteilung, {}).isEmpty())
+        << kxtest::unpassendeAnzeigen(verteilung, {}).join(QLatin1Char('\n')).toStdString();
+    const struct {
+        const char* box;
+        double wert;
+    } soll[] = {{"Text1", -5.55555555055555e150}, {"Text2", 7.856742006112786e150}};
+    for (const auto& s : soll) {
+        auto* e = verteilung->findChild<QLineEdit*>(QString::fromLatin1(s.box));
+        ASSERT_NE(e, nullptr) << s.box;
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(e->displayText(), s.wert))
+            << s.box << " shows " << e->displayText().toStdString();
+        EXPECT_NEAR(zahlLesenKomma(ergebnisLesen(e)) / s.wert, 1, 1e-14) << s.box;
+    }
+}
+
+// A wire model's file brings its rotation centre into the boxes of each
+// window that turns such models: every box shows its number to the digits
+// it shows, and the centre the window reads back from them is the file's.
+TEST_F(Textpassung, DrehzentrumAusDerDateiPasstUndStimmt)
+{
+    const Punkt3 zentrum{-123456789012345.0, 9.87654321098765e200, -0.000123456789012345};
+    Strecke s;
+    s.a = s.aAusgang = {0, 0, 0};
+    s.b = s.bAusgang = {1, 1, 1};
+    ASSERT_TRUE(writeLines(QDir(ordner_.pfad()).filePath(QStringLiteral("zentrum.drt")),
+                           drahtdateiZeilen({s, s}, {}, zentrum, 50)));
+    const auto laden = [&](auto* f) {
+        ASSERT_NE(f, nullptr);
+        f->dateiZeigen();
+        ASSERT_TRUE(f->dateilisten()->setzeOrdner(ordner_.pfad()));
+        f->dateilisten()->name()->setText(QStringLiteral("zentrum.drt"));
+        f->dateiLaden();
+        QApplication::processEvents();
+        const QStringList fehler = kxtest::unpassendeAnzeigen(f, {});
+        EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
+        const double soll[] = {zentrum.x, zentrum.y, zentrum.z};
+        for (int k = 0; k < 3; ++k) {
+            auto* e = f->template findChild<QLineEdit*>(QStringLiteral("Text%1").arg(8 + k));
+            ASSERT_NE(e, nullptr) << k;
+            EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(e->displayText(), soll[k])) << e->displayText().toStdString();
+        }
+        f->vorschauFestschreiben();
+        const Punkt3 gelesen = f->motor().ansicht().zentrum;
+        EXPECT_EQ(gelesen.x, zentrum.x);
+        EXPECT_NEAR(gelesen.y / zentrum.y, 1, 1e-14);
+        EXPECT_NEAR(gelesen.z / zentrum.z, 1, 1e-14);
+    };
+    neuBeginnen("german");
+    auto& reg = Fensterregister::instanz();
+    {
+        SCOPED_TRACE("DreiD");
+        laden(qobject_cast<DreiD*>(reg.zeigen(QStringLiteral("DreiD"))));
+    }
+    {
+        SCOPED_TRACE("Berg");
+        laden(qobject_cast<Berg*>(reg.zeigen(QStringLiteral("Berg"))));
+    }
+    {
+        SCOPED_TRACE("DreiF");
+        laden(qobject_cast<Modelleditor*>(reg.zeigen(QStringLiteral("DreiF"))));
     }
 }
 
