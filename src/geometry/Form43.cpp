@@ -24,21 +24,19 @@ namespace kx {
 
 namespace {
 
-// Places in twips.
-constexpr int kRand = 120;
-constexpr int kFrameBreite = 2895;
-constexpr int kZeile = 390;
-constexpr int kBildLinks = kRand + kFrameBreite + 120;
-constexpr int kBildBreite = 6300;  // 14 : 9, the proportions of the drawing's scale
+// Places in twips: the drawing 14 : 9, the proportions of its scale.
 constexpr int kBildHoehe = 4050;
-constexpr int kUnten = kRand + kBildHoehe + 120;
-constexpr int kFensterBreite = kBildLinks + kBildBreite + kRand;
 constexpr int kFensterHoehe = 5760;
 
 } // namespace
 
-Form43::Form43(QWidget* parent) : QWidget(parent)
+Form43::Form43(QWidget* parent)
+    : Dreieckfensterbasis(parent, {kBildHoehe, kBildLinks + kBildBreite + kRand, 1800, 1140,
+                                   {QStringLiteral("Grafik"), QStringLiteral("Text")}, 300, 360, 1500, "Label21",
+                                   1920, 90, 765, Formelthema::RechtwinkligesDreieck, animationRechtwinklig,
+                                   "Pythagoras"})
 {
+    const int kFensterBreite = ausgabe_.fensterBreite;
     setObjectName(QStringLiteral("Form43"));
     setWindowTitle(QStringLiteral("Rechtwinklige Dreiecke"));
     setFixedSize(twips(kFensterBreite), twips(kFensterHoehe));
@@ -68,53 +66,10 @@ Form43::Form43(QWidget* parent) : QWidget(parent)
     auto* picture2 = steuerelement<Dreieckskizze>(this, "Picture2", kRand, 4020, kFrameBreite, 1620);
     picture2->setAutoFillBackground(false);
 
-    canvas_ = new BildCanvas(QSize(twips(kBildBreite), twips(kBildHoehe)));
-    canvas_->setParent(this);
-    canvas_->loeschen();
-    picture1_ = new Canvasansicht(canvas_, this);
-    picture1_->setObjectName(QStringLiteral("Picture1"));
-    picture1_->setGeometry(twips(kBildLinks), twips(kRand), twips(kBildBreite), twips(kBildHoehe));
-    text7_ = tabellenfeld(this, kBildLinks, kRand, kBildBreite, kBildHoehe);
-
-    frame2_ = new QGroupBox(QStringLiteral("Anzeige"), this);
-    frame2_->setObjectName(QStringLiteral("Frame2"));
-    frame2_->setGeometry(twips(kBildLinks), twips(kUnten), twips(1800), twips(1140));
-    option1_ = steuerelement<QRadioButton>(frame2_, "Option1", 150, 300, 1500, 285, QStringLiteral("Grafik"));
-    option2_ = steuerelement<QRadioButton>(frame2_, "Option2", 150, 660, 1500, 285, QStringLiteral("Text"));
-    option1_->setChecked(true);
-
-    const int rechts = kBildLinks + 1920;
-    label21_ = steuerelement<QLabel>(this, "Label21", rechts, kUnten + 90, kFensterBreite - kRand - rechts, 495);
-    label21_->setWordWrap(true);
-    static const struct {
-        int n;
-        const char* text;
-    } knoepfe[] = {{4, "&Drucken"}, {6, "Formeln"}, {5, "Animation"}, {3, "&Schließen"}};
-    const int knopfBreite = (kFensterBreite - kRand - rechts - 3 * 90) / 4;
-    for (int i = 0; i < 4; ++i) {
-        const QByteArray name = "Command" + QByteArray::number(knoepfe[i].n);
-        commands_[size_t(knoepfe[i].n)] = steuerelement<QPushButton>(
-            this, name.constData(), rechts + i * (knopfBreite + 90), kUnten + 765, knopfBreite, 375,
-            QString::fromUtf8(knoepfe[i].text));
-    }
-    for (QPushButton* b : commands_)
-        if (b)
-            b->setAutoDefault(false);
+    ausgabeAufbauen();
 
     connect(commands_[1], &QPushButton::clicked, this, [this] { berechnen(); });
     connect(commands_[2], &QPushButton::clicked, this, [this] { leeren(); });
-    connect(commands_[4], &QPushButton::clicked, this, [this] { drucken(); });
-    connect(commands_[6], &QPushButton::clicked, this, [this] { formeln(); });
-    connect(commands_[5], &QPushButton::clicked, this, [this] { animation(); });
-    connect(commands_[3], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
-    connect(option1_, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            anzeigeWaehlen(true);
-    });
-    connect(option2_, &QRadioButton::toggled, this, [this](bool an) {
-        if (an)
-            anzeigeWaehlen(false);
-    });
 
     // Load.
     if (englischGewaehlt())
@@ -123,51 +78,32 @@ Form43::Form43(QWidget* parent) : QWidget(parent)
         texte_[size_t(i)]->clear();
     label1_->clear();
     label2_->clear();
-    tabelleAnhaengen(text7_, rechtwinkligKopf());
-    picture1_->show();
-    text7_->hide();
-    aktivierungVerfolgen(this, [this](bool aktiv) { beiAktivierung(aktiv); });
-    beiAktivierung(true);
+    ausgabeLaden(rechtwinkligKopf());
 }
 
 void Form43::englischSetzen()
 {
     setWindowTitle(QStringLiteral("Rectangular Triangles"));
     frame1_->setTitle(QStringLiteral("Input"));
-    frame2_->setTitle(QStringLiteral("Output"));
-    option1_->setText(QStringLiteral("Graphic"));
     commands_[1]->setText(QStringLiteral("&Calculate"));
-    commands_[4]->setText(QStringLiteral("&Print"));
-    commands_[3]->setText(QStringLiteral("&Exit"));
-}
-
-void Form43::beiAktivierung(bool aktiv)
-{
-    ShellZustand& s = shellZustand();
-    if (!aktiv) {
-        s.hilfeThema = QStringLiteral("LEER");
-        return;
-    }
-    s.hilfeThema = QStringLiteral("Pythagoras");
-    if (s.tooltipsAn == 0)
-        commands_[2]->setToolTip(QString());
+    ausgabeEnglisch();
 }
 
 void Form43::berechnen()
 {
-    meldungszeileLeeren(label21_);
+    meldungszeileLeeren(meldung_);
     Rechtwinkelmasse m;
     double* werte[] = {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h};
     for (int i = 1; i <= 6; ++i)
         *werte[i - 1] = zahlLesenKomma(ergebnisLesen(texte_[size_t(i)]));
     if (gegebeneLaengen(m) != 2) {
         piepen();
-        meldungszeileSetzen(label21_, meldungZweiWerte());
+        meldungszeileSetzen(meldung_, meldungZweiWerte());
         return;
     }
     if (!rechtwinkligLoesen(m)) {
         piepen();
-        meldungszeileSetzen(label21_, meldungUnloesbar());
+        meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;
     }
     for (int i = 1; i <= 6; ++i)
@@ -185,27 +121,6 @@ void Form43::leeren()
     label1_->clear();
     label2_->clear();
     texte_[1]->setFocus(Qt::OtherFocusReason);
-}
-
-void Form43::drucken()
-{
-    tabelleDrucken(this, text7_);
-}
-
-void Form43::formeln()
-{
-    menueProgrammStarten(QStringLiteral("lexiva.exe"), {formeladresse(Formelthema::RechtwinkligesDreieck)});
-}
-
-void Form43::animation()
-{
-    seiteOeffnen(animationRechtwinklig());
-}
-
-void Form43::anzeigeWaehlen(bool grafik)
-{
-    picture1_->setVisible(grafik);
-    text7_->setVisible(!grafik);
 }
 
 } // namespace kx
