@@ -53,6 +53,34 @@ std::set<QRgb> bildfarben(const QImage& b)
 
 } // namespace
 
+// A stand-in of the input window of solids of revolution, shown: y = sqr(x)
+// on [0, 7] about the x axis, over a whole turn, with the given numbers of
+// meridian steps (box 3) and circle steps (box 6).
+namespace {
+void bergRotationsfensterZeigen(const QString& laengs, const QString& quer)
+{
+    Fenstereintrag e;
+    e.name = QStringLiteral("Form73");
+    e.titelDe = QStringLiteral("Rotation");
+    e.fabrik = [laengs, quer] {
+        auto* w = new QWidget;
+        const std::map<int, QString> werte{{1, QStringLiteral("0")}, {2, QStringLiteral("7")}, {3, laengs},
+                                           {4, QStringLiteral("0")}, {5, QStringLiteral("6,28")}, {6, quer},
+                                           {7, QStringLiteral("f(x)=sqr(x)")}};
+        for (const auto& [n, t] : werte) {
+            auto* l = new QLineEdit(t, w);
+            l->setObjectName(QStringLiteral("Text%1").arg(n));
+        }
+        auto* o = new QRadioButton(w);
+        o->setObjectName(QStringLiteral("Option1"));
+        o->setChecked(true);
+        return w;
+    };
+    Fensterregister::instanz().eintragen(e);
+    Fensterregister::instanz().zeigen(QStringLiteral("Form73"));
+}
+} // namespace
+
 TEST_F(BergTest, StartwerteUndBeschriftungen)
 {
     Berg b;
@@ -166,24 +194,7 @@ TEST_F(BergTest, ModellauftraegeOhneDenKomplexen)
 
     // A solid of revolution from a stand-in of its input window: meridians
     // in the graph colour, circles in the rotation colour, no kind stored.
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form73");
-    e.titelDe = QStringLiteral("Rotation");
-    e.fabrik = [] {
-        auto* w = new QWidget;
-        const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "17"}, {4, "0"}, {5, "6,28"}, {6, "19"},
-                                           {7, "f(x)=sqr(x)"}};
-        for (const auto& [n, t] : werte) {
-            auto* l = new QLineEdit(t, w);
-            l->setObjectName(QStringLiteral("Text%1").arg(n));
-        }
-        auto* o = new QRadioButton(w);
-        o->setObjectName(QStringLiteral("Option1"));
-        o->setChecked(true);
-        return w;
-    };
-    Fensterregister::instanz().eintragen(e);
-    Fensterregister::instanz().zeigen(QStringLiteral("Form73"));
+    bergRotationsfensterZeigen(QStringLiteral("17"), QStringLiteral("19"));
     shellZustand().farbeGraph = {1, 2, 3};
     shellZustand().farbeRotation = {7, 8, 9};
     blattZustand().modus = QStringLiteral("ROTATIONX");
@@ -339,24 +350,7 @@ TEST_F(BergTest, VersatzlabelsUndOrdnerbaumBeimOeffnen)
 TEST_F(BergTest, AusmalenNachDenZellenDesGezeigtenModells)
 {
     Fensterregister::instanz().zuruecksetzen();
-    Fenstereintrag e;
-    e.name = QStringLiteral("Form73");
-    e.titelDe = QStringLiteral("Rotation");
-    e.fabrik = [] {
-        auto* w = new QWidget;
-        const std::map<int, QString> werte{{1, "0"}, {2, "7"}, {3, "9"}, {4, "0"}, {5, "6,28"}, {6, "8"},
-                                           {7, "f(x)=sqr(x)"}};
-        for (const auto& [n, t] : werte) {
-            auto* l = new QLineEdit(t, w);
-            l->setObjectName(QStringLiteral("Text%1").arg(n));
-        }
-        auto* o = new QRadioButton(w);
-        o->setObjectName(QStringLiteral("Option1"));
-        o->setChecked(true);
-        return w;
-    };
-    Fensterregister::instanz().eintragen(e);
-    Fensterregister::instanz().zeigen(QStringLiteral("Form73"));
+    bergRotationsfensterZeigen(QStringLiteral("9"), QStringLiteral("8"));
     QStringList meldungen;
     setzeNachrichtenersatz([&](QMessageBox& box) {
         meldungen << box.text();
