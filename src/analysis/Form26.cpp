@@ -9,10 +9,12 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -190,6 +192,7 @@ void Form26::flaecheBerechnen(int modus)
         return;
     const Farbe& farbe = shellZustand().farbeGraph;
     BlattZustand& z = blattZustand();
+    bool imBudget = true;
     Sanduhr sanduhr;
     for (int s : tafel->angehakteBlaetter()) {
         if (modus < 10 && !z.offen(QString::number(s)))
@@ -198,6 +201,10 @@ void Form26::flaecheBerechnen(int modus)
         const int k = intervallObjektAnhaengen(s, Objektart::INTEGRAL, e.term, a, b, h);
         if (k == 0)
             break;
+        if (!eintragImBudget(s, k)) {
+            imBudget = false;
+            continue;
+        }
         z.blattObjekte.setzen(s, k, 13, Zelle(modus));
         const int zusatz = modus >= 10 ? 10 : 0;
         for (int m : flaechenDurchgaenge(modus - zusatz)) {
@@ -217,6 +224,8 @@ void Form26::flaecheBerechnen(int modus)
         if (modus < 10)
             GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
     }
+    if (!imBudget)
+        warnen(this, windowTitle(), zuVieleSchritteText());
     activateWindow();
     setFocus();
 }

@@ -9,6 +9,7 @@
 #include "render/Tangenten.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
@@ -121,6 +122,10 @@ void Form28::zeichnen()
     const int k = intervallObjektAnhaengen(s, Objektart::HULLE, e.term, xmin, xmax, schritt);
     if (k == 0)
         return;
+    if (!eintragImBudget(s, k)) {
+        warnen(this, windowTitle(), zuVieleSchritteText());
+        return;
+    }
     const Blattansicht& an = z.ansicht;
     const auto i = size_t(s);
     BlattObjekte& t = z.blattObjekte;

@@ -13,6 +13,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
@@ -200,6 +201,7 @@ void Form82::flaeche()
         kopf[0] = "Trapezsumme orientiert:  ";
         kopf[1] = "Trapezsumme absolut: ";
     }
+    bool imBudget = true;
     Sanduhr sanduhr;
     QString text = inhalt_;
     for (int s : tafel->angehakteBlaetter()) {
@@ -209,6 +211,10 @@ void Form82::flaeche()
         const int k = intervallObjektAnhaengen(s, Objektart::INTEGRALFG, f.term, a, b, h);
         if (k == 0)
             break;
+        if (!eintragImBudget(s, k)) {
+            imBudget = false;
+            continue;
+        }
         z.blattObjekte.setzen(s, k, 13, Zelle(9));
         z.blattObjekte.setzen(s, k, 14, Zelle(fromCp1252(g.term)));
         z.blattObjekte.setzen(s, k, 15, Zelle(modus));
@@ -234,6 +240,8 @@ void Form82::flaeche()
         text += QString::fromUtf8(kopf[1]) + flaechenText(summen, summen.absolut, "####0.000") + zeilenende;
     }
     text3Setzen(text);
+    if (!imBudget)
+        warnen(this, windowTitle(), zuVieleSchritteText());
 }
 
 } // namespace kx

@@ -176,12 +176,15 @@ void Form31::zeichnenAls(const QString& art)
         warnen(this, windowTitle(), zuVieleSchritteText());
         return;
     }
+    bool imBudget = true;
     {
         Sanduhr sanduhr;
         std::string term = e.term;
         const Farbe& f = shellZustand().farbeBalken;
-        FolgeEintragen(term, e.beschriftung, f.r, f.g, f.b, nMin, nMax, art);
+        imBudget = FolgeEintragen(term, e.beschriftung, f.r, f.g, f.b, nMin, nMax, art);
     }
+    if (!imBudget)
+        warnen(this, windowTitle(), zuVieleSchritteText());
     if (Fensterregister::instanz().offen(kName) == this)
         fensterZeigen(kName);
 }

@@ -10,6 +10,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
@@ -166,6 +167,7 @@ void Form77::zeichnen()
     Sanduhr sanduhr;
     texte_[1]->show();
     const Blattansicht& a = z.ansicht;
+    bool imBudget = true;
     for (int s = 1; s <= 4; ++s) {
         if (!tafel->angehakt(s))
             continue;
@@ -173,8 +175,6 @@ void Form77::zeichnen()
         const int k = BlattObjektAnhaengen(s, Objektart::FREIHE);
         if (k == 0)
             continue;
-        if (BlattFenster* f = BlattFenster::offen(s))
-            f->setWindowTitle(QStringLiteral("(%1)").arg(s) + eingabe);
         const size_t i = size_t(s);
         BlattObjekte& t = z.blattObjekte;
         const QString text = fromCp1252(term);
@@ -192,6 +192,12 @@ void Form77::zeichnen()
         t.setzen(s, k, 14, Zelle(text));
         for (int f = 15; f <= 20; ++f)
             t.setzen(s, k, f, Zelle(QString()));
+        if (!eintragImBudget(s, k)) {
+            imBudget = false;
+            continue;
+        }
+        if (BlattFenster* f = BlattFenster::offen(s))
+            f->setWindowTitle(QStringLiteral("(%1)").arg(s) + eingabe);
         const Blattsicht sicht = blattsicht(s);
         FunktionsreiheZeichnen(term, sicht.E, a.blattStreckungY[i], sicht.X0, sicht.Y0, b,
                                int(a.blattErweiterungX[i]), int(a.blattErweiterungY[i]), s);
@@ -199,6 +205,8 @@ void Form77::zeichnen()
             f->bild1()->update();
     }
     texte_[1]->hide();
+    if (!imBudget)
+        warnen(this, windowTitle(), zuVieleSchritteText());
     if (Fensterregister::instanz().offen(objectName()) == this)
         fensterZeigen(objectName());
 }

@@ -8,6 +8,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
@@ -151,6 +152,7 @@ void DDGRAF::zeichnen()
 
     QPointer<DDGRAF> selbst(this);
     Form59* tafel = Form59::laden();
+    bool imBudget = true;
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One sample per pixel along each curve at this sheet's scale, of
         // which only those on the sheet are evaluated: refuse a range too wide
@@ -176,12 +178,18 @@ void DDGRAF::zeichnen()
                                        ymax, xSchritt, ySchritt});
         if (n == 0)
             continue;
+        if (!eintragImBudget(k, n)) {
+            imBudget = false;
+            continue;
+        }
         ObjektZeichnen(k, n);
         if (BlattFenster* offen = BlattFenster::offen(k))
             offen->bild1()->update();
         if (!selbst)
             return;
     }
+    if (!imBudget)
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
 }
 
 } // namespace kx

@@ -8,6 +8,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
@@ -270,6 +271,7 @@ void Form78::zeichnen()
     QPointer<Form78> selbst(this);
     BlattZustand& z = blattZustand();
     Form59* tafel = Form59::laden();
+    bool imBudget = true;
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One pixel per sample, of which only those on the sheet are
         // evaluated: refuse only a range too wide to index at this scale.
@@ -287,6 +289,10 @@ void Form78::zeichnen()
                                        double(achsen), double(L.b)});
         if (n == 0)
             continue;
+        if (!eintragImBudget(k, n)) {
+            imBudget = false;
+            continue;
+        }
         ObjektZeichnen(k, n);
         if (!selbst)
             return;
@@ -295,6 +301,8 @@ void Form78::zeichnen()
             f->bild1()->update();
         }
     }
+    if (!imBudget)
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
     // The sheets just shown took the activation; the read-off works while
     // this window is the active one.
     Fensterregister::instanz().aktivieren(art_.name);

@@ -155,6 +155,11 @@ std::optional<int> blattBudgetUeberschritten(int blatt)
 
 bool eintragImBudget(int blatt, int objekt)
 {
+    // A record that costs a redraw nothing adds nothing to the sum, also
+    // where a zoom has since brought the sheet's earlier records beyond it.
+    if (blatt >= 0 && blatt <= BlattObjekte::maxBlatt
+        && objektKosten(objektfelder(blatt, objekt), blattZustand().ansicht.blattZoom[size_t(blatt)]) == 0)
+        return true;
     if (!blattBudgetUeberschritten(blatt))
         return true;
     BlattObjekte& t = blattZustand().blattObjekte;

@@ -59,7 +59,7 @@ std::optional<int> blattBudgetUeberschritten(int blatt);
 // For a window that has just entered record k as the last of sheet s: true
 // when the sheet stays within its budget; otherwise the record is taken off
 // the sheet again and false is returned (the window shows
-// zuVieleSchritteText()).
+// zuVieleSchritteText()). A record that costs nothing is always taken.
 bool eintragImBudget(int blatt, int objekt);
 
 // The records of sheet s as fields.

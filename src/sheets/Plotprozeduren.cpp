@@ -5,6 +5,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
@@ -191,12 +192,15 @@ void felderSchreiben(int s, int k, const Plotauftrag& p, const std::string& term
 // The common steps: for each ticked sheet, a coordinate system when the
 // sheet has none, the record appended and drawn at once, the caption, and
 // the caller's text put back. A full sheet takes no record: the append call
-// tells the user once, and nothing is drawn on that sheet.
-void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p)
+// tells the user once, and nothing is drawn on that sheet. A record that
+// would pass the sheet's budget is taken off again and not drawn; false
+// when that happened on any sheet.
+bool plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p)
 {
     Form59* tafel = Form59::laden();
     if (!tafel)
-        return;
+        return true;
+    bool imBudget = true;
     const std::string kopie = term;
     const bool punktZuStern = p.plot == Plotart::Graph || p.plot == Plotart::Umkehrfunktion
                               || p.plot == Plotart::Folge;
@@ -209,18 +213,22 @@ void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& 
         if (k == 0)
             continue;
         felderSchreiben(s, k, p, term);
-        ObjektZeichnen(s, k);
-
-        BlattFenster* fenster = p.plot == Plotart::Umkehrfunktion ? BlattFenster::oeffnen(s)
-                                                                   : BlattFenster::offen(s);
-        if (fenster) {
-            fenster->bild1()->update();
-            fenster->setWindowTitle(QStringLiteral("(%1) y = ").arg(s) + beschriftung);
+        const bool eingetragen = eintragImBudget(s, k);
+        imBudget = imBudget && eingetragen;
+        if (eingetragen) {
+            ObjektZeichnen(s, k);
+            BlattFenster* fenster = p.plot == Plotart::Umkehrfunktion ? BlattFenster::oeffnen(s)
+                                                                       : BlattFenster::offen(s);
+            if (fenster) {
+                fenster->bild1()->update();
+                fenster->setWindowTitle(QStringLiteral("(%1) y = ").arg(s) + beschriftung);
+            }
         }
         term = kopie;
         if (punktZuStern)
             replac("\xB7", "*", term);
     }
+    return imBudget;
 }
 
 } // namespace
@@ -245,12 +253,12 @@ void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int
     plotten(term, beschriftung, {Plotart::Umkehrfunktion, Objektart::INV, rot, gruen, blau});
 }
 
-void FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, double nVon, double nBis,
+bool FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, double nVon, double nBis,
                     const QString& art)
 {
     // The caption always shows the term.
     const QString beschriftung = fromCp1252(term);
-    plotten(term, beschriftung, {Plotart::Folge, art, rot, gruen, blau, nVon, nBis});
+    return plotten(term, beschriftung, {Plotart::Folge, art, rot, gruen, blau, nVon, nBis});
 }
 
 } // namespace kx

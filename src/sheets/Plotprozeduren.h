@@ -41,8 +41,10 @@ void GraphEintragen(std::string& term, const QString& beschriftung, int rot, int
 void AbleitungEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
 void ZweiteAbleitungEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
 void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
-// art is "FOLGE" or "REIHE"; the caption always shows the term.
-void FolgeEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau,
+// art is "FOLGE" or "REIHE"; the caption always shows the term. False when
+// a sheet took no record because it would pass the sheet's budget (the
+// window then shows zuVieleSchritteText()).
+bool FolgeEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau,
                     double nVon, double nBis, const QString& art);
 
 } // namespace kx

@@ -214,6 +214,9 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
         SCOPED_TRACE(std::string(fall.schritt) + " zoom " + std::to_string(fall.zoom));
         meldungen.clear();
         ansichtSetzen(1, fall.zoom, 0, 0, 0, 0);
+        // Each case on a sheet with its coordinate system alone: pictures near
+        // the bound of one record soon fill the budget the sheet shares.
+        blattZustand().blattObjekte.setzeAnzahl(1, 1);
         const int vorher = blattZustand().blattObjekte.anzahl(1);
         for (int n : {3, 1})
             f->text(n)->setText(QString::fromLatin1(fall.schritt));
