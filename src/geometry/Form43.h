@@ -10,14 +10,8 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace kx {
-
-class BildCanvas;
-class Canvasansicht;
 
 class Form43 : public Dreieckfensterbasis {
     Q_OBJECT

@@ -12,14 +12,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace kx {
-
-class BildCanvas;
-class Canvasansicht;
 
 class Form50 : public Dreieckfensterbasis {
     Q_OBJECT
