@@ -606,15 +606,16 @@ std::vector<Stueck> zahlenImText(const QString& t)
     return zahlen;
 }
 
-} // namespace
-
-QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
+// The shortest form of voll that passes, rounded to its digits.
+QString kuerzenGerundet(const QString& voll, const std::function<bool(const QString&)>& passt)
 {
     if (passt(voll))
         return voll;
     const std::optional<Zahlteile> z = zahlZerlegen(voll);
     return z ? kuerzesteForm(voll, *z, passt) : voll;
 }
+
+} // namespace
 
 QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
 {
@@ -804,13 +805,14 @@ bool endlichGelesen(QString zahl)
 
 } // namespace
 
-QString zahlKuerzenImBereich(const QString& voll, const std::function<bool(const QString&)>& passt)
+QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
 {
-    const QString kurz = zahlKuerzen(voll, passt);
+    const QString kurz = kuerzenGerundet(voll, passt);
     if (endlichGelesen(kurz) || !endlichGelesen(voll))
         return kurz;
-    for (int n = 17; n >= 1; --n) {
-        const QString k = zahlKuerzen(ziffernAbschneiden(voll, n), passt);
+    // Rounded up past the largest number: the digits cut toward zero instead.
+    for (int n = int(unterscheidendeStellen); n >= 1; --n) {
+        const QString k = kuerzenGerundet(ziffernAbschneiden(voll, n), passt);
         if (endlichGelesen(k))
             return k;
     }

@@ -55,8 +55,11 @@ QString Landesform(double v);
 // sign, its decimal separator and its exponent are kept. A number written in
 // plain decimals may stay so with fewer decimals where that keeps as many
 // digits. A number that fits in no form comes back in the shortest of its
-// forms, voll itself when none is shorter: never longer than voll. Any other
-// text (a message, a term) comes back as it is.
+// forms, voll itself when none is shorter: never longer than voll. Where
+// rounding up would pass the largest number (1.797E+308 in nine characters
+// as 1.8E+308, which reads as infinity), the digits are cut toward zero
+// instead (1.79E+308), so what is shown or written reads back as a number.
+// Any other text (a message, a term) comes back as it is.
 QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
 // The same for the numbers inside a text such as a term: where the text does
@@ -68,11 +71,6 @@ QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&
 // text that does not pass even so comes back in its shortest form, never
 // longer than voll.
 QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
-
-// zahlKuerzen for a number that is read back: where rounding up would pass
-// the largest number (1.797E+308 in nine characters as 1.8E+308, which
-// reads as infinity), the digits are cut toward zero instead (1.79E+308).
-QString zahlKuerzenImBereich(const QString& voll, const std::function<bool(const QString&)>& passt);
 
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional

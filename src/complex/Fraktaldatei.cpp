@@ -18,7 +18,7 @@ namespace {
 std::string feldText(int breite, const QString& text)
 {
     return toCp1252(
-        zahlKuerzenImBereich(text, [breite](const QString& t) { return toCp1252(t).size() <= size_t(breite); }));
+        zahlKuerzen(text, [breite](const QString& t) { return toCp1252(t).size() <= size_t(breite); }));
 }
 
 // Writes text into the record from column von (from 1), at most breite bytes.

@@ -59,7 +59,7 @@ QString punktfeldZahl(double v)
     // What is wider than the eight characters after the sign is rounded to
     // fewer digits, in exponent form where the plain one would keep fewer,
     // and never past the largest number.
-    return vorzeichen + zahlKuerzenImBereich(t, [](const QString& k) { return k.size() <= 8; });
+    return vorzeichen + zahlKuerzen(t, [](const QString& k) { return k.size() <= 8; });
 }
 
 QString punktfeldPacken(const std::vector<double>& x, const std::vector<double>& y, int n)

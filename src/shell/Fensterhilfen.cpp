@@ -157,7 +157,7 @@ QString passendeZahl(const QWidget* w, const QString& text, int breite)
     const QFontMetrics fm = w->fontMetrics();
     const auto passt = [&](const QString& t) { return fm.horizontalAdvance(t) <= breite; };
     // Never rounded past the largest number: what is shown reads back.
-    const QString kurz = zahlKuerzenImBereich(text, passt);
+    const QString kurz = zahlKuerzen(text, passt);
     // A term or a pair of numbers: its numbers shorter.
     return kurz == text ? zahlenImTextKuerzen(text, passt) : kurz;
 }

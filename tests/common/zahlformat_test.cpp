@@ -451,7 +451,7 @@ TEST(Zahlformat, ObenImZahlbereichRundetNichtUeberDieGroessteZahl)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.voll.substr(0, 30) + " in " + std::to_string(f.zeichen));
         const int zeichen = f.zeichen;
-        const QString kurz = kx::zahlKuerzenImBereich(QString::fromStdString(f.voll),
+        const QString kurz = kx::zahlKuerzen(QString::fromStdString(f.voll),
                                                       [zeichen](const QString& t) { return t.size() <= zeichen; });
         EXPECT_EQ(kurz, QString::fromLatin1(f.kurz));
     }
