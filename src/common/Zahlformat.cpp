@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -23,14 +24,19 @@ struct Dezimal {
 
 Dezimal zerlege(double a)
 {
+    // "d.dddddddddddddde+x": the first digit, the point, 14 more, the exponent.
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 14);
     const std::string_view s(buf, size_t(r.ptr - buf));
-    Dezimal d;
-    size_t i = 0;
+    char ziffern[15];
+    size_t n = 0, i = 0;
     for (; i < s.size() && s[i] != 'e'; ++i)
-        if (s[i] >= '0' && s[i] <= '9')
-            d.z.push_back(s[i]);
+        if (s[i] >= '0' && s[i] <= '9' && n < sizeof ziffern)
+            ziffern[n++] = s[i];
+    while (n < sizeof ziffern)
+        ziffern[n++] = '0';
+    Dezimal d;
+    d.z.assign(ziffern, sizeof ziffern);
     if (i < s.size()) {
         ++i;
         bool neg = false;
@@ -41,7 +47,6 @@ Dezimal zerlege(double a)
             e = e * 10 + (s[i] - '0');
         d.exp = neg ? -e : e;
     }
-    d.z.resize(15, '0');
     // Rounded up, the largest number would pass the range and read back as
     // infinity: its digits are cut there instead.
     if (d.exp == 308 && d.z > "179769313486231")
@@ -49,17 +54,28 @@ Dezimal zerlege(double a)
     return d;
 }
 
-// Adds one to a decimal digit string.
-void plusEins(std::string& n)
+// Adds one to the decimal digits z[0, n); a carry past the first makes them
+// one longer, so z has room for n + 1.
+void plusEins(char* z, size_t& n)
 {
-    for (size_t i = n.size(); i-- > 0;) {
-        if (n[i] != '9') {
-            ++n[i];
+    for (size_t i = n; i-- > 0;) {
+        if (z[i] != '9') {
+            ++z[i];
             return;
         }
-        n[i] = '0';
+        z[i] = '0';
     }
-    n.insert(n.begin(), '1');
+    std::memmove(z + 1, z, n);
+    z[0] = '1';
+    ++n;
+}
+
+void plusEins(std::string& n)
+{
+    size_t k = n.size();
+    n.push_back('0');
+    plusEins(n.data(), k);
+    n.resize(k);
 }
 
 // |v| rounded to nachkomma decimals, half away from zero on the value
@@ -67,29 +83,45 @@ void plusEins(std::string& n)
 // zeros (empty for 0); bruch: exactly nachkomma digits.
 void runde(double a, int nachkomma, std::string& ganz, std::string& bruch)
 {
-    std::string n; // round(a x 10^nachkomma) as decimal digits
+    // round(a x 10^nachkomma) as decimal digits: at most 15 of the reduced
+    // value (its first one not 0), then nullen zeros.
+    char kopf[16];
+    size_t nKopf = 0;
+    long long nullen = 0;
     if (a > 0) {
         const Dezimal d = zerlege(a);
         const long long k = (long long)d.exp + 1 + nachkomma; // kept digits of d.z
         if (k >= 15) {
-            n = d.z + std::string(size_t(k - 15), '0');
+            std::memcpy(kopf, d.z.data(), 15);
+            nKopf = 15;
+            nullen = k - 15;
         } else if (k > 0) {
-            n = d.z.substr(0, size_t(k));
-            if (d.z[size_t(k)] >= '5')
-                plusEins(n);
-        } else if (k == 0) {
-            n = d.z[0] >= '5' ? "1" : "";
+            nKopf = size_t(k);
+            std::memcpy(kopf, d.z.data(), nKopf);
+            if (d.z[nKopf] >= '5')
+                plusEins(kopf, nKopf);
+        } else if (k == 0 && d.z[0] >= '5') {
+            kopf[nKopf++] = '1';
         }
     }
-    const size_t erste = n.find_first_not_of('0');
-    n = erste == std::string::npos ? std::string() : n.substr(erste);
-    const size_t nk = size_t(nachkomma);
-    if (n.size() > nk) {
-        ganz = n.substr(0, n.size() - nk);
-        bruch = n.substr(n.size() - nk);
+    const long long laenge = (long long)nKopf + nullen;
+    // The digits from von on, bis before bis, of kopf and its zeros.
+    const auto stueck = [&](std::string& aus, long long von, long long bis) {
+        const long long k = std::min<long long>(bis, (long long)nKopf);
+        if (von < k)
+            aus.append(kopf + von, size_t(k - von));
+        if (bis > std::max<long long>(von, k))
+            aus.append(size_t(bis - std::max<long long>(von, k)), '0');
+    };
+    const long long nk = nachkomma;
+    ganz.clear();
+    bruch.clear();
+    if (laenge > nk) {
+        stueck(ganz, 0, laenge - nk);
+        stueck(bruch, laenge - nk, laenge);
     } else {
-        ganz.clear();
-        bruch = std::string(nk - n.size(), '0') + n;
+        bruch.assign(size_t(nk - laenge), '0');
+        stueck(bruch, 0, laenge);
     }
 }
 

@@ -3,7 +3,11 @@
 #include "common/Zahlformat.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace kx {
 
@@ -19,9 +23,28 @@ bool imRahmen(QPointF p, int ex, int ey)
 }
 
 // "\bezier{c}(X1,Y1)(Xm,Ym)(X2,Y2)" of TeX picture points.
+// A coordinate as TeX gets it. The end of one bezier is mostly the start of
+// the next, so the last few are kept with their texts.
+const std::string& texKoordinate(double v)
+{
+    struct Eintrag {
+        std::uint64_t bits = 0;
+        std::string text;
+    };
+    thread_local std::array<Eintrag, 4> zuletzt;
+    thread_local std::size_t naechster = 0;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+    for (const Eintrag& e : zuletzt)
+        if (e.bits == bits && !e.text.empty())
+            return e.text;
+    Eintrag& neu = zuletzt[naechster++ % zuletzt.size()];
+    neu = {bits, exportZahl(v, "#0.000")};
+    return neu.text;
+}
+
 void texBezier(Textsenke& senke, long long c, double x1, double y1, double xm, double ym, double x2, double y2)
 {
-    auto n = [](double v) { return exportZahl(v, "#0.000"); };
+    auto n = [](double v) { return texKoordinate(v); };
     senke.zeile("\\bezier{" + exportZahl(double(c), "###") + "}(" + n(x1) + "," + n(y1) + ")(" + n(xm) + "," +
                 n(ym) + ")(" + n(x2) + "," + n(y2) + ")");
 }

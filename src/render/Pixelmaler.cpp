@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <utility>
@@ -469,6 +470,26 @@ std::size_t punktPlatz(long long schluessel, std::size_t plaetze)
            % plaetze;
 }
 
+// The first place from x on, before w, whose byte is 0 (gesetzt false: not
+// 0); w where there is none. Eight bytes are looked at a time.
+int naechstesByte(const uchar* zeile, int x, int w, bool gesetzt)
+{
+    constexpr std::uint64_t hohe = 0x8080808080808080ull;
+    for (; x + 8 <= w; x += 8) {
+        std::uint64_t v;
+        std::memcpy(&v, zeile + x, sizeof v);
+        // The high bit of each byte that is not 0 (no carry passes a byte), or of each that is.
+        const std::uint64_t besetzt = (((v & ~hohe) + ~hohe) | v) & hohe;
+        const std::uint64_t treffer = gesetzt ? ~besetzt & hohe : besetzt;
+        if (treffer)
+            return x + (std::endian::native == std::endian::little ? std::countr_zero(treffer) : std::countl_zero(treffer)) / 8;
+    }
+    for (; x < w; ++x)
+        if ((zeile[x] == 0) == gesetzt)
+            return x;
+    return w;
+}
+
 // The square of the distance of e from the line a-b.
 double abstand2(QPointF e, QPointF a, QPointF b)
 {
@@ -679,8 +700,10 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
     if (schritte.size() == 1) {
         // A picture just wider than the pen about the start pixel; should the painter reach its edge, a wider one.
         for (int o = breite / 2 + kurzeStrecke + maskenRand;; o *= 2) {
-            QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_RGB32);
-            maske.fill(Qt::black);
+            // One byte a pixel: the painter's pixels are the same on any picture, and the rows are looked
+            // through eight pixels at a time.
+            QImage maske(2 * o + 1, 2 * o + 1, QImage::Format_Grayscale8);
+            maske.fill(0);
             {
                 Bildmaler p(&maske);
                 p.setPen(QPen(Qt::white, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -688,18 +711,17 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
             }
             laeufe.clear();
             bool amRand = false;
+            const int w = maske.width();
             for (int y = 0; y < maske.height(); ++y) {
-                const QRgb* zeile = reinterpret_cast<const QRgb*>(maske.constScanLine(y));
-                for (int x = 0; x < maske.width();) {
-                    if (zeile[x] == qRgb(0, 0, 0)) {
-                        ++x;
-                        continue;
-                    }
+                const uchar* zeile = maske.constScanLine(y);
+                for (int x = 0; x < w;) {
+                    x = naechstesByte(zeile, x, w, false);
+                    if (x == w)
+                        break;
                     const int x0 = x;
-                    while (x < maske.width() && zeile[x] != qRgb(0, 0, 0))
-                        ++x;
+                    x = naechstesByte(zeile, x, w, true);
                     laeufe.push_back({y - o, x0 - o, x - x0});
-                    amRand |= y == 0 || y == maske.height() - 1 || x0 == 0 || x == maske.width();
+                    amRand |= y == 0 || y == maske.height() - 1 || x0 == 0 || x == w;
                 }
             }
             if (!amRand)
@@ -707,18 +729,20 @@ const BildCanvas::BreiterPunkt& BildCanvas::breiterPunkt(int breite, std::span<c
         }
     } else {
         // Lines joined end to start: the shapes of each from its start, put together.
+        // Each shape's runs come in order of rows and columns: merged, so are all.
         std::vector<std::array<int, 3>> alle;
         int x = 0, y = 0;
         for (const std::array<int, 2>& s : schritte) {
             const BreiterPunkt& f = breiterPunkt(breite, std::span(&s, 1));
+            const auto mitte = alle.end() - alle.begin();
             for (const auto& [zy, zx, n] : f.laeufe)
                 alle.push_back({zy + y, zx + x, n});
             for (size_t r = 0; r < f.links.size(); ++r)
                 alle.push_back({f.oben + int(r) + y, f.links[r] + x, f.rechts[r] - f.links[r]});
+            std::inplace_merge(alle.begin(), alle.begin() + mitte, alle.end());
             x += s[0];
             y += s[1];
         }
-        std::sort(alle.begin(), alle.end());
         for (const auto& [zy, zx, n] : alle)
             if (!laeufe.empty() && laeufe.back()[0] == zy && zx <= laeufe.back()[1] + laeufe.back()[2])
                 laeufe.back()[2] = std::max(laeufe.back()[2], zx + n - laeufe.back()[1]);
