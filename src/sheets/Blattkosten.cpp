@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <utility>
 
 namespace kx {
 
@@ -138,19 +140,35 @@ Objektfelder objektfelder(int blatt, int objekt)
     return o;
 }
 
-std::optional<int> blattBudgetUeberschritten(int blatt)
+namespace {
+
+// The sum of the costs of sheet s's records 1, 2, ... as far as the first at
+// which it passes grenze: that record's number and the sum, or the whole sum.
+std::pair<std::optional<int>, long long> blattSumme(int blatt, long long grenze)
 {
     if (blatt < 0 || blatt > BlattObjekte::maxBlatt)
-        return std::nullopt;
+        return {std::nullopt, 0};
     const double zoom = blattZustand().ansicht.blattZoom[size_t(blatt)];
     long long summe = 0;
     const int n = blattZustand().blattObjekte.anzahl(blatt);
     for (int k = 1; k <= n; ++k) {
         summe += objektKosten(objektfelder(blatt, k), zoom);
-        if (summe > blattBudget)
-            return k;
+        if (summe > grenze)
+            return {k, summe};
     }
-    return std::nullopt;
+    return {std::nullopt, summe};
+}
+
+} // namespace
+
+std::optional<int> blattBudgetUeberschritten(int blatt)
+{
+    return blattSumme(blatt, blattBudget).first;
+}
+
+long long blattKosten(int blatt)
+{
+    return blattSumme(blatt, std::numeric_limits<long long>::max()).second;
 }
 
 bool eintragImBudget(int blatt, int objekt)

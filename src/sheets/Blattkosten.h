@@ -56,6 +56,9 @@ std::optional<int> budgetUeberschritten(const std::vector<Objektfelder>& objekte
 // The same for the records of sheet s at its zoom.
 std::optional<int> blattBudgetUeberschritten(int blatt);
 
+// What all records of sheet s cost together at its zoom.
+long long blattKosten(int blatt);
+
 // For a window that has just entered record k as the last of sheet s: true
 // when the sheet stays within its budget; otherwise the record is taken off
 // the sheet again and false is returned (the window shows
