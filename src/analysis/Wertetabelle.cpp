@@ -17,7 +17,7 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
     // A term with user constants takes their values at every x, as its graph
     // does; any other is prepared in place.
     std::optional<Renderterm> mitKonstanten;
-    if (platzhalterIndex(term) > 0)
+    if (konstantenIndex(term) > 0)
         mitKonstanten.emplace(term);
     else
         suchtermVorbereiten(term);

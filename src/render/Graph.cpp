@@ -189,6 +189,16 @@ int platzhalterIndex(const std::string& term)
     return n;
 }
 
+int konstantenIndex(const std::string& term)
+{
+    const int n = platzhalterIndex(term);
+    const ShellZustand& sz = shellZustand();
+    for (int i = 1; i <= n; ++i)
+        if (!toCp1252(sz.nutzerNamen[size_t(i)]).empty())
+            return n;
+    return 0;
+}
+
 std::string konstantenText(double v)
 {
     const std::optional<std::string> t = zahlTextAlleStellen(v);
@@ -324,16 +334,7 @@ void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, 
         return;
     s = einheitSicher(s);
     r = einheitSicher(r);
-    int n = platzhalterIndex(term);
-    // Slots without a name put nothing into the term, so every point would
-    // prepare the same text (a junk term of some hundred bytes, thousands of
-    // times): without a named slot the term is prepared once, as any other.
-    const ShellZustand& sz = shellZustand();
-    bool benannt = false;
-    for (int i = 1; i <= n; ++i)
-        benannt = benannt || !toCp1252(sz.nutzerNamen[size_t(i)]).empty();
-    if (!benannt)
-        n = 0;
+    const int n = konstantenIndex(term);
     const Spalten sp = kurvenSpalten(s, ox, ex, bereichWennOffen(xVon, xBis));
     if (term.empty())
         term = "0";

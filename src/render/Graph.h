@@ -46,6 +46,11 @@ void kurvenTermVorbereiten(std::string& term);
 // The highest user-constant placeholder index (1 to 10) in the term, 0 for none.
 int platzhalterIndex(const std::string& term);
 
+// The same, but 0 when none of the slots up to it has a name: such slots
+// put nothing into the term, so it is prepared once, as any other, rather
+// than as the same text at every point.
+int konstantenIndex(const std::string& term);
+
 // A value as it is put into a term: the shortest text that reads back to the
 // same number (at most 17 significant digits), with a decimal point and
 // never an exponent.

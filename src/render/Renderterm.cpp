@@ -11,7 +11,7 @@ Renderterm::Renderterm(std::string term) : getippt_(std::move(term))
 {
     if (getippt_.empty())
         getippt_ = "0";
-    konstanten_ = platzhalterIndex(getippt_);
+    konstanten_ = konstantenIndex(getippt_);
     if (konstanten_ == 0)
         maschine_.vorbereiten(getippt_);
 }

@@ -3,6 +3,7 @@
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
 #include "render/Kurve.h"
+#include "render/Renderterm.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
@@ -648,6 +649,20 @@ TEST_F(Graph, PlatzhalterOhneNamenGebenDieselbenPunkte)
             gezeichnet.push_back(termZustand().fehlerFlag == 0 ? std::optional<double>(v) : std::nullopt);
         }
         EXPECT_EQ(gezeichnet, einzeln);
+        // The renderers' own terms (parametric curves, areas, tables) too:
+        // prepared once in their own evaluator, the shared one keeps its term.
+        std::string anderer = "x+100";
+        double x1 = 1;
+        TermAuswerten(anderer, x1, Vorbereiten);
+        Renderterm eigener(t);
+        std::vector<std::optional<double>> eigene;
+        for (double x = -2; x <= 2; x += 0.25) {
+            const double v = eigener.wert(x);
+            eigene.push_back(std::isnan(v) ? std::nullopt : std::optional<double>(v));
+        }
+        EXPECT_EQ(eigene, einzeln);
+        x1 = 1;
+        EXPECT_EQ(TermAuswerten(anderer, x1, Auswerten), 101);
         // And the graph itself draws what those points give.
         renderZustand().ziele.anmelden(ziel::blatt1, &blatt);
         const auto linien = graph(t);
