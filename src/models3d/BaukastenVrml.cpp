@@ -3,6 +3,9 @@
 #include "common/Zahlformat.h"
 #include "graph3d/DreiDExport.h"
 #include "graph3d/VektorVrml.h"
+#include "render/Zeichenlauf.h"
+
+#include <algorithm>
 
 namespace kx::kasten {
 
@@ -129,10 +132,14 @@ std::string VRMLKS(const KsAngaben& ks, double faktor)
 std::optional<std::string> VRMLKS(const KsAngaben& ks, double faktor, size_t hoechstens)
 {
     Textsenke t(hoechstens);
+    // Room for the steps at the least they take, up to the bound: a large
+    // system is not copied again and again as it grows.
+    t.reservieren(std::min(hoechstens, size_t(std::clamp<long long>(ksSchritte(ks), 0, schrittGrenze))
+                                           * size_t(ksBytesJeSchritt)));
     kx::VRMLKS(t, einstellung(ks, faktor));
     if (t.voll())
         return std::nullopt;
-    return t.text();
+    return t.herausnehmen();
 }
 
 long long ksSchritte(const KsAngaben& ks)

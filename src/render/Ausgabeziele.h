@@ -11,6 +11,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <string_view>
 
 namespace kx {
@@ -52,6 +53,12 @@ public:
     }
     void reservieren(size_t bytes) { text_.reserve(bytes); }
     const std::string& text() const { return text_; }
+    // The text, taken out: the sink is empty afterwards.
+    std::string herausnehmen()
+    {
+        voll_ = false;
+        return std::exchange(text_, std::string());
+    }
     bool leer() const { return text_.empty(); }
     // True once a line was left out for the bound; a writer of many lines
     // may stop then.
