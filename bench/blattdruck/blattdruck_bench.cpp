@@ -17,7 +17,9 @@
 //   series, oblique picture): loading it (the sheet's budget refuses it),
 //   and the redraw, printout, TeX and SVG of the sheet that the budget
 //   allows (two such records; Budget). The counters give whether the file
-//   loaded and the bytes of each text.
+//   loaded and the bytes of each text. For the integral area and the
+//   envelope, the SVG export and the printout of that sheet also alone
+//   (BudgetAusgabe).
 //
 // Run: bench_blattdruck --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "benchblatt.h"
@@ -243,6 +245,33 @@ void Budget(benchmark::State& state)
     state.counters["svg_bytes"] = double(svg);
 }
 BENCHMARK(Budget)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The SVG export (second argument 0) and the printout to a PDF file (1)
+// alone of the sheet the budget allows, for the kinds whose shapes come one
+// per strip or tangent (first argument: 1 integral area, 2 envelope); the
+// counter gives the bytes written.
+void BudgetAusgabe(benchmark::State& state)
+{
+    using namespace kx;
+    kxbench::blattMitKoordinatensystem(canvas, 1);
+    Blattliste liste;
+    QString grund;
+    if (!blattdateiPruefen(grenzdatei(int(state.range(0)), 3), liste, &grund)) {
+        state.SkipWithError("the sheet the budget allows does not load");
+        return;
+    }
+    blattlisteAnwenden(liste, 1, blattZustand());
+    double bytes = 0;
+    int lauf = 0;
+    for (auto _ : state)
+        bytes = state.range(1) == 0 ? double(blattSvgAufbauen(1, 340, 15).size()) : double(drucken(++lauf));
+    state.counters["bytes"] = bytes;
+}
+BENCHMARK(BudgetAusgabe)
+    ->ArgsProduct({{1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kx {
 
@@ -278,6 +279,17 @@ void diskretZeichnen(Canvas& c, bool drucker, double E, double R, double X0, dou
     if (!(bis >= von) || bis - von > 1e5)
         return;
     const double basis = 240 - 30 * Y0;
+    // The sticks that stand in one pixel column lie on one another: each
+    // column gets one stick, as long as the longest of them, the same pixels
+    // with two lines instead of two for each value.
+    std::optional<QPointF> stock; // column and top of the stick not yet drawn
+    auto setzen = [&] {
+        if (!stock)
+            return;
+        c.linie({stock->x(), basis}, {stock->x(), stock->y()}, farbe);
+        c.linie({stock->x() + 1, basis}, {stock->x() + 1, stock->y()}, farbe);
+        stock.reset();
+    };
     for (double kd = von; kd <= bis; kd += 1) {
         const long long k = (long long)kd;
         const std::optional<double> p = wahrscheinlichkeit(art, p1, p2, p3, k);
@@ -292,9 +304,15 @@ void diskretZeichnen(Canvas& c, bool drucker, double E, double R, double X0, dou
                 continue;
             oben = std::clamp(oben, 30 - 30.0 * ey, 450 + 30.0 * ey);
         }
-        c.linie({px, basis}, {px, oben}, farbe);
-        c.linie({px + 1, basis}, {px + 1, oben}, farbe);
+        if (stock && stock->x() == px && (oben - basis) * (stock->y() - basis) >= 0) {
+            if (std::fabs(oben - basis) > std::fabs(stock->y() - basis))
+                stock->setY(oben);
+            continue;
+        }
+        setzen();
+        stock = QPointF(px, oben);
     }
+    setzen();
 }
 
 } // namespace

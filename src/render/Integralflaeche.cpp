@@ -2,6 +2,7 @@
 
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Kurve.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
@@ -56,6 +57,9 @@ public:
     virtual ~Flaechenausgabe() = default;
     virtual void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) = 0;
     virtual void rechteck(double links, double oben, double rechts, double unten) = 0;
+    // A strip left out (a term is not defined at one of its ends, or it
+    // cannot show): the strips after it are not joined to those before.
+    virtual void luecke() {}
 
 protected:
     // False when the box around the points lies wholly outside the visible
@@ -72,6 +76,77 @@ protected:
 
 private:
     QRectF sicht_;
+};
+
+// One strip as drawn: a rectangle with the corners tl = (links, oben) and
+// br = (rechts, unten), or a trapezoid.
+struct Streifenform {
+    bool rechteck = false;
+    QPointF tl, tr, bl, br;
+};
+
+// Joins the strips that follow one another and whose corners each land in
+// the cell of the same corner of the strip before into one shape: the box
+// around them, its corners in the order the first strip has. The cells are
+// the output's pixels, no wider than the outline the strips are drawn with:
+// a strip that narrow shows only outline, and so does the box that stands
+// for a run of them, so the output shows the same and costs what its pixels
+// do, not what the strips do. A strip wider than a cell lies in other cells
+// than the one before and is written as it is; so is a run of one.
+class Streifenfuge {
+public:
+    explicit Streifenfuge(Pixelzellen zellen = {}) : zellen_(zellen) {}
+
+    // The next strip; schreiben(Streifenform) gets each finished shape.
+    template <class Schreiben>
+    void streifen(const Streifenform& s, Schreiben&& schreiben)
+    {
+        if (lauf_ && s.rechteck == lauf_->rechteck && gleich(vorher_, s)) {
+            ++anzahl_;
+        } else {
+            beenden(schreiben);
+            lauf_ = s;
+            anzahl_ = 1;
+            x0_ = y0_ = INFINITY;
+            x1_ = y1_ = -INFINITY;
+        }
+        for (const QPointF& p : {s.tl, s.tr, s.bl, s.br}) {
+            x0_ = std::fmin(x0_, p.x()), x1_ = std::fmax(x1_, p.x());
+            y0_ = std::fmin(y0_, p.y()), y1_ = std::fmax(y1_, p.y());
+        }
+        vorher_ = s;
+    }
+
+    // The end of a run: a strip left out, or the end of the area.
+    template <class Schreiben>
+    void beenden(Schreiben&& schreiben)
+    {
+        if (!lauf_)
+            return;
+        if (anzahl_ == 1) {
+            schreiben(*lauf_);
+        } else {
+            const Streifenform& e = *lauf_;
+            const bool nachRechts = e.tl.x() <= e.tr.x(), obenOben = e.tl.y() <= e.bl.y();
+            const double l = nachRechts ? x0_ : x1_, r = nachRechts ? x1_ : x0_;
+            const double o = obenOben ? y0_ : y1_, u = obenOben ? y1_ : y0_;
+            schreiben(Streifenform{e.rechteck, {l, o}, {r, o}, {l, u}, {r, u}});
+        }
+        lauf_.reset();
+    }
+
+private:
+    bool gleich(const Streifenform& a, const Streifenform& b) const
+    {
+        return zellen_.gleich(a.tl, b.tl) && zellen_.gleich(a.tr, b.tr) && zellen_.gleich(a.bl, b.bl) &&
+               zellen_.gleich(a.br, b.br);
+    }
+
+    Pixelzellen zellen_;
+    std::optional<Streifenform> lauf_; // the first strip of the run
+    Streifenform vorher_;              // the strip before
+    double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0; // the box around the corners of the run
+    long long anzahl_ = 0;
 };
 
 // The sheet frame of size steps ex, ey in units of 1/F pixel, grown by rand
@@ -145,6 +220,7 @@ private:
 };
 
 // The printer, in units of 1/15 pixel: everything is kept inside the frame.
+// Strips are joined within a device pixel (the width of their outline).
 class Druckausgabe : public Flaechenausgabe {
 public:
     Druckausgabe(Canvas& c, const QColor& farbe, int ex, int ey)
@@ -152,19 +228,53 @@ public:
     {
         druckerSeiteSetzen(c_, ex, ey, 15);
         seite_ = c_.massstab();
+        fuge_ = Streifenfuge(geraetepixel(c_));
     }
-    ~Druckausgabe() override { druckerSeiteFest(c_); }
+    ~Druckausgabe() override
+    {
+        luecke();
+        druckerSeiteFest(c_);
+    }
 
     void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
     {
         // A trapezoid wholly off the frame has nothing to cut out of it.
-        if (!reichtHinein({tl, tr, bl, br}))
+        if (!reichtHinein({tl, tr, bl, br}) ||
+            !brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 15))
+            return luecke();
+        fuge_.streifen(Streifenform{false, tl, tr, bl, br}, [this](const Streifenform& f) { schreiben(f); });
+    }
+
+    void rechteck(double l, double o, double r, double u) override
+    {
+        if (!brauchbar({l, o, r, u}, 15))
+            return luecke();
+        const double oben = 15 * (31 - 30.0 * ey_), unten = 15 * (449 + 30.0 * ey_);
+        const double links = 15 * (125 - 30.0 * ex_), rechts = 15 * (635 + 30.0 * ex_);
+        o = std::clamp(o, oben, unten);
+        u = std::clamp(u, oben, unten);
+        if (!(r > seite_.links && l < seite_.rechts) || r < links || l > rechts)
+            return luecke();
+        if (l < links && links < r)
+            l = links + 1;
+        if (r > rechts && rechts > l)
+            r = rechts - 1;
+        fuge_.streifen(Streifenform{true, {l, o}, {r, o}, {l, u}, {r, u}}, [this](const Streifenform& f) { schreiben(f); });
+    }
+
+    void luecke() override { fuge_.beenden([this](const Streifenform& f) { schreiben(f); }); }
+
+private:
+    void schreiben(const Streifenform& f)
+    {
+        if (f.rechteck) {
+            c_.rechteck(f.tl, f.br, farbe_, true);
+            c_.rechteck(f.tl, f.br, shellZustand().farbeUmrandung.farbe(), false);
             return;
-        if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 15))
-            return;
+        }
         const QRectF rahmen(QPointF(15 * (125 - 30.0 * ex_), 15 * (30 - 30.0 * ey_)),
                             QPointF(15 * (635 + 30.0 * ex_), 15 * (450 + 30.0 * ey_)));
-        const QPolygonF teil = QPolygonF({tl, tr, br, bl, tl}).intersected(QPolygonF(rahmen));
+        const QPolygonF teil = QPolygonF({f.tl, f.tr, f.br, f.bl, f.tl}).intersected(QPolygonF(rahmen));
         if (teil.size() < 3)
             return;
         c_.strichbreiteSetzen(1);
@@ -173,38 +283,21 @@ public:
             c_.linie(teil[i - 1], teil[i], QColor(0, 0, 0));
     }
 
-    void rechteck(double l, double o, double r, double u) override
-    {
-        if (!brauchbar({l, o, r, u}, 15))
-            return;
-        const double oben = 15 * (31 - 30.0 * ey_), unten = 15 * (449 + 30.0 * ey_);
-        const double links = 15 * (125 - 30.0 * ex_), rechts = 15 * (635 + 30.0 * ex_);
-        o = std::clamp(o, oben, unten);
-        u = std::clamp(u, oben, unten);
-        if (!(r > seite_.links && l < seite_.rechts) || r < links || l > rechts)
-            return;
-        if (l < links && links < r)
-            l = links + 1;
-        if (r > rechts && rechts > l)
-            r = rechts - 1;
-        c_.rechteck({l, o}, {r, u}, farbe_, true);
-        c_.rechteck({l, o}, {r, u}, shellZustand().farbeUmrandung.farbe(), false);
-    }
-
-private:
     Canvas& c_;
     QColor farbe_;
     int ex_, ey_;
     Massstab seite_;
+    Streifenfuge fuge_;
 };
 
-// svgPuffer: the block of the area with its group.
+// svgPuffer: the block of the area with its group. Strips are joined within
+// half an SVG pixel, the width of their outline.
 class Svgausgabe : public Flaechenausgabe {
 public:
     Svgausgabe(const QColor& farbe, int ex, int ey, const char* rechteckMuster)
         : Flaechenausgabe(svgSicht(ex, ey, svgMassstabOderVorgabe())), svg_(renderZustand().svgPuffer),
           farbe_(farbText(farbe.red(), farbe.green(), farbe.blue())), ex_(ex), ey_(ey),
-          S_(svgMassstabOderVorgabe()), muster_(rechteckMuster)
+          S_(svgMassstabOderVorgabe()), muster_(rechteckMuster), fuge_(umrissZellen(ex, ey, S_))
     {
         const Objektkommentare km = objektKommentare("INTEGRAL");
         ende_ = km.svgEnde;
@@ -213,44 +306,54 @@ public:
     }
     ~Svgausgabe() override
     {
+        luecke();
         svg_.zeile("</g>");
         svg_.zeile(ende_);
     }
 
     void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
     {
-        if (!reichtHinein({tl, tr, bl, br}))
-            return;
-        if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
-            return;
-        std::string liste = " ";
-        bool erstes = true;
-        for (const QPointF& p : {tl, bl, br, tr, tl}) {
-            if (!erstes)
-                liste += ", ";
-            erstes = false;
-            liste += exportZahl(svgX(p.x(), ex_, S_), "#0.0") + ", " + exportZahl(svgY(p.y(), ey_, S_), "#0.0");
-        }
-        svg_.zeile("<polygon style=\"fill: " + farbe_ + "\" points=\"" + liste + " \" />");
+        if (!reichtHinein({tl, tr, bl, br}) ||
+            !brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
+            return luecke();
+        fuge_.streifen(Streifenform{false, tl, tr, bl, br}, [this](const Streifenform& f) { schreiben(f); });
     }
 
     void rechteck(double l, double o, double r, double u) override
     {
-        if (!reichtHinein({{l, o}, {r, u}}))
+        if (!reichtHinein({{l, o}, {r, u}}) || !brauchbar({l, o, r, u}, 1))
+            return luecke();
+        fuge_.streifen(Streifenform{true, {l, o}, {r, o}, {l, u}, {r, u}}, [this](const Streifenform& f) { schreiben(f); });
+    }
+
+    void luecke() override { fuge_.beenden([this](const Streifenform& f) { schreiben(f); }); }
+
+private:
+    void schreiben(const Streifenform& f)
+    {
+        if (!f.rechteck) {
+            std::string liste = " ";
+            bool erstes = true;
+            for (const QPointF& p : {f.tl, f.bl, f.br, f.tr, f.tl}) {
+                if (!erstes)
+                    liste += ", ";
+                erstes = false;
+                liste +=
+                    exportZahl(svgX(p.x(), ex_, S_), "#0.0") + ", " + exportZahl(svgY(p.y(), ey_, S_), "#0.0");
+            }
+            svg_.zeile("<polygon style=\"fill: " + farbe_ + "\" points=\"" + liste + " \" />");
             return;
-        if (!brauchbar({l, o, r, u}, 1))
-            return;
+        }
         auto x = [&](double v) { return exportZahl(svgX(v, ex_, S_), muster_); };
         auto y = [&](double v) { return exportZahl(svgY(v, ey_, S_), muster_); };
         // A closed outline: top left, top right, bottom right, bottom left,
         // top left. No blank before the comma between two pairs: librsvg
         // drops a list that has one there.
-        const std::string L = x(l), R = x(r), T = y(o), A = y(u);
+        const std::string L = x(f.tl.x()), R = x(f.br.x()), T = y(f.tl.y()), A = y(f.br.y());
         svg_.zeile("<polyline points = \" " + L + " , " + T + "," + R + " ," + T + "," + R + " ," + A + "," + L +
                    " ," + A + "," + L + " ," + T + "\"/>");
     }
 
-private:
     static double svgMassstabOderVorgabe()
     {
         const double S = renderZustand().svgMassstab;
@@ -260,12 +363,20 @@ private:
     // it; the outlines, 0.5 user units wide, reach a quarter unit beyond a
     // shape.
     static QRectF svgSicht(int ex, int ey, double S) { return rahmenMitRand(ex, ey, 1, 1 + 1.25 * 30 / S); }
+    // Half an SVG pixel: the width of the outlines.
+    static Pixelzellen umrissZellen(int ex, int ey, double S)
+    {
+        Pixelzellen z = svgPixel(ex, ey, S);
+        z.zelle /= 2;
+        return z;
+    }
 
     Textsenke& svg_;
     std::string farbe_;
     int ex_, ey_;
     double S_;
     const char* muster_;
+    Streifenfuge fuge_;
     std::string ende_;
 };
 
@@ -363,6 +474,8 @@ Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int 
         }
         if (!definiert) {
             e.ueberallDefiniert = false;
+            if (aus)
+                aus->luecke();
             continue;
         }
         const Summand d = je(a + double(k) * h, links, rechts, aus);

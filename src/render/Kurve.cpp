@@ -1,6 +1,7 @@
 #include "render/Kurve.h"
 
 #include "render/Canvas.h"
+#include "render/Kurventext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -130,6 +131,19 @@ const Kurvenregeln& kurvenregeln(Kurvenart art, Zielart ziel)
         break;
     }
     return graphBild;
+}
+
+Pixelzellen geraetepixel(const Canvas& c, QPointF versatz)
+{
+    const QPointF skala = c.pixelJeEinheit();
+    return {QPointF(1 / std::fabs(skala.x()), 1 / std::fabs(skala.y())),
+            QPointF(c.massstab().links, c.massstab().oben) - versatz};
+}
+
+Pixelzellen svgPixel(int ex, int ey, double S)
+{
+    const double pixel = 30 / svgMassstabSicher(S);
+    return {QPointF(pixel, pixel), QPointF(125 - 30.0 * ex, 30 - 30.0 * ey)};
 }
 
 std::optional<QPointF> kurvenPunkt(const Kurvenregeln& r, double s, double ox, double oy, double x,

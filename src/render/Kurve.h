@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -203,69 +204,114 @@ inline bool verbunden(const Kurvenregeln& r, QPointF von, QPointF bis)
     return verbunden(r, von.x(), von.y(), bis.x(), bis.y());
 }
 
-// Leaves out the samples of a curve that land in the cell of the last point
-// handed on (a device pixel of the printer, a pixel of the picture a text
-// describes), so that what a writer receives follows what the curve shows,
-// not how finely it was stepped. A left-out sample is handed on after all
-// where the curve breaks off after it (a gap, a jump the join rule does not
-// draw, the end), so each run still ends at its last sample and every jump
-// is judged between the samples it lies between. Cells are
-// floor((p - ursprung) / zelle) along each axis.
-class Punktsieb {
-public:
-    Punktsieb(const Kurvenregeln& r, QPointF zelle, QPointF ursprung = {})
-        : regeln_(r), zelle_(zelle), ursprung_(ursprung)
-    {
-    }
+// The pixels of an output as cells in a renderer's units: cell
+// floor((p - ursprung) / zelle) along each axis. What lands in the cell of
+// what was written before adds nothing the output can show.
+struct Pixelzellen {
+    QPointF zelle{1, 1};
+    QPointF ursprung;
 
-    // The next sample (nothing for a gap); aus(std::optional<QPointF>) gets
+    bool gleich(QPointF a, QPointF b) const
+    {
+        auto z = [](double v, double o, double g) { return std::floor((v - o) / g); };
+        return z(a.x(), ursprung.x(), zelle.x()) == z(b.x(), ursprung.x(), zelle.x()) &&
+               z(a.y(), ursprung.y(), zelle.y()) == z(b.y(), ursprung.y(), zelle.y());
+    }
+};
+
+// The device pixels of canvas c under its present user scale, less versatz
+// (what the drawing adds to every point before it is drawn).
+Pixelzellen geraetepixel(const Canvas& c, QPointF versatz = {});
+
+// The pixels of the SVG text (one user unit each) in the sheet's pixels, for
+// size steps ex, ey and SVG scale S (as svgMassstabSicher takes it).
+Pixelzellen svgPixel(int ex, int ey, double S);
+
+// Leaves out the samples of a sequence that land where the last sample
+// handed on was written (gleich(geschrieben, neu): in the same output
+// pixels), so that what a writer receives follows what the output shows,
+// not how finely the sequence was stepped. A left-out sample is handed on
+// after all where the run breaks off after it (a gap, a step that
+// anschluss(vorher, neu) does not continue the run with, the end), so each
+// run still ends at its last sample and every break is judged between the
+// samples it lies between. A gap (nothing) is handed on as it comes.
+template <class Probe, class Gleich, class Anschluss>
+class Sieb {
+public:
+    Sieb(Gleich gleich, Anschluss anschluss) : gleich_(std::move(gleich)), anschluss_(std::move(anschluss)) {}
+
+    // The next sample (nothing for a gap); aus(std::optional<Probe>) gets
     // what is handed on, in order.
     template <class Ausgabe>
-    void punkt(std::optional<QPointF> p, Ausgabe&& aus)
+    void probe(std::optional<Probe> p, Ausgabe&& aus)
     {
         if (!p) {
             beenden(aus);
-            aus(std::optional<QPointF>());
+            aus(std::optional<Probe>());
             return;
         }
         if (geschrieben_) {
-            const bool anschluss = verbunden(regeln_, *roh_, *p) && verbunden(regeln_, *geschrieben_, *p);
-            if (anschluss && gleicheZelle(*geschrieben_, *p)) {
+            const bool weiter = anschluss_(*roh_, *p) && anschluss_(*geschrieben_, *p);
+            if (weiter && gleich_(*geschrieben_, *p)) {
                 wartend_ = roh_ = *p;
                 return;
             }
-            if (!anschluss && wartend_)
-                aus(std::optional<QPointF>(*wartend_));
+            if (!weiter && wartend_)
+                aus(std::optional<Probe>(*wartend_));
         }
         wartend_.reset();
         geschrieben_ = roh_ = *p;
         aus(p);
     }
 
-    // The end of the curve: a left-out last sample is handed on.
+    // The end of the sequence: a left-out last sample is handed on.
     template <class Ausgabe>
     void beenden(Ausgabe&& aus)
     {
         if (wartend_)
-            aus(std::optional<QPointF>(*wartend_));
+            aus(std::optional<Probe>(*wartend_));
         wartend_.reset();
         geschrieben_.reset();
         roh_.reset();
     }
 
 private:
-    bool gleicheZelle(QPointF a, QPointF b) const
+    Gleich gleich_;
+    Anschluss anschluss_;
+    std::optional<Probe> geschrieben_; // the last sample handed on
+    std::optional<Probe> roh_;         // the last sample
+    std::optional<Probe> wartend_;     // the last sample left out since
+};
+
+// The sieve of a curve's points: a point is left out in the cell of the last
+// point handed on (a device pixel of the printer, a pixel of the picture a
+// text describes); a jump that the join rule does not draw breaks the run.
+class Punktsieb {
+public:
+    Punktsieb(const Kurvenregeln& r, Pixelzellen zellen) : sieb_(Zelle{zellen}, Regel{&r}) {}
+
+    template <class Ausgabe>
+    void punkt(std::optional<QPointF> p, Ausgabe&& aus)
     {
-        auto zelle = [](double v, double o, double z) { return std::floor((v - o) / z); };
-        return zelle(a.x(), ursprung_.x(), zelle_.x()) == zelle(b.x(), ursprung_.x(), zelle_.x())
-               && zelle(a.y(), ursprung_.y(), zelle_.y()) == zelle(b.y(), ursprung_.y(), zelle_.y());
+        sieb_.probe(p, aus);
     }
 
-    const Kurvenregeln& regeln_;
-    QPointF zelle_, ursprung_;
-    std::optional<QPointF> geschrieben_; // the last point handed on
-    std::optional<QPointF> roh_;         // the last sample
-    std::optional<QPointF> wartend_;     // the last sample left out since
+    template <class Ausgabe>
+    void beenden(Ausgabe&& aus)
+    {
+        sieb_.beenden(aus);
+    }
+
+private:
+    struct Zelle {
+        Pixelzellen zellen;
+        bool operator()(QPointF a, QPointF b) const { return zellen.gleich(a, b); }
+    };
+    struct Regel {
+        const Kurvenregeln* regeln;
+        bool operator()(QPointF a, QPointF b) const { return verbunden(*regeln, a, b); }
+    };
+    Sieb<QPointF, Zelle, Regel> sieb_;
 };
 
 // A segment after the frame clip.

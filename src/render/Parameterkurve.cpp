@@ -133,9 +133,7 @@ void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, dou
     druckerSeiteSetzen(*c, ex, ey, 15);
     const Kurvenabbildung abbildung(regeln, s, ox, oy);
     const QPointF versatz(regeln.versatzX, 0);
-    const QPointF skala = c->pixelJeEinheit();
-    Punktsieb sieb(regeln, QPointF(1 / std::fabs(skala.x()), 1 / std::fabs(skala.y())),
-                   QPointF(c->massstab().links, c->massstab().oben) - versatz);
+    Punktsieb sieb(regeln, geraetepixel(*c, versatz));
     std::vector<QLineF> linien;
     std::optional<QPointF> vorher;
     auto weiter = [&](std::optional<QPointF> p) {
@@ -174,7 +172,7 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
     if (za == Zielart::TeX) {
         rz.texPuffer.zeile(km.texBeginn);
         TexSegmente segmente(rz.texPuffer, regeln, ex, ey);
-        Punktsieb sieb(regeln, QPointF(1, 1), rahmenEcke);
+        Punktsieb sieb(regeln, Pixelzellen{QPointF(1, 1), rahmenEcke});
         auto weiter = [&](std::optional<QPointF> p) { segmente.punkt(p); };
         werte.durchlaufen([&](long long, double, double xv, double yv) {
             sieb.punkt(punkt(xv, yv), weiter);
@@ -190,8 +188,7 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
               "; fill:none; stroke-width:1; stroke-linecap:round\">");
     {
         SvgPolylinie linie(svg, regeln, ex, ey, rz.svgMassstab);
-        const double pixel = 30 / svgMassstabSicher(rz.svgMassstab);
-        Punktsieb sieb(regeln, QPointF(pixel, pixel), rahmenEcke);
+        Punktsieb sieb(regeln, svgPixel(ex, ey, rz.svgMassstab));
         auto weiter = [&](std::optional<QPointF> p) { linie.punkt(p); };
         werte.durchlaufen([&](long long, double, double xv, double yv) {
             sieb.punkt(punkt(xv, yv), weiter);

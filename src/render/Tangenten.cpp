@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Kurve.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
@@ -23,6 +24,24 @@ bool zeichenbar(const QLineF& l)
 {
     return pixelTauglich(l.x1()) && pixelTauglich(l.y1()) && pixelTauglich(l.x2()) && pixelTauglich(l.y2());
 }
+
+// The sieve of a family of tangents for the printer and the SVG text: a
+// tangent whose two ends land each in the pixel of the same end of the last
+// tangent written lies within a pixel of it along its whole length and adds
+// nothing the output shows (a line is a pixel wide there); the last one left
+// out is written after all where the family breaks off (a tangent not
+// drawn, the end), so every sweep still ends where it ends.
+struct Endenzellen {
+    Pixelzellen zellen;
+    bool operator()(const QLineF& a, const QLineF& b) const
+    {
+        return zellen.gleich(a.p1(), b.p1()) && zellen.gleich(a.p2(), b.p2());
+    }
+};
+struct Fortlaufend {
+    bool operator()(const QLineF&, const QLineF&) const { return true; }
+};
+using Tangentensieb = Sieb<QLineF, Endenzellen, Fortlaufend>;
 
 } // namespace
 
@@ -130,13 +149,31 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
                                                    altEinstellung.blue()) +
                    "; fill:none; stroke-width:1; stroke-linecap:round\">");
     }
+    // The printer and the SVG text get the tangents through the sieve: the
+    // printer's device pixels, the SVG's user units.
+    if (drucker)
+        druckerSeiteSetzen(*drucker, ex, ey);
+    Tangentensieb sieb(Endenzellen{drucker ? geraetepixel(*drucker) : svgPixel(ex, ey, S)}, Fortlaufend{});
+    auto schreiben = [&](std::optional<QLineF> l) {
+        if (!l)
+            return;
+        if (drucker) {
+            drucker->linie(l->p1(), l->p2(), altEinstellung);
+        } else if (svg) {
+            auto n = [&](double v) { return exportZahl(v, "####.00"); };
+            svg->zeile("<polyline points = \" " + n(svgX(l->x1(), ex, S)) + " , " + n(svgY(l->y1(), ey, S)) +
+                       "," + n(svgX(l->x2(), ex, S)) + " ," + n(svgY(l->y2(), ey, S)) + "\"/>");
+        }
+    };
 
     std::optional<QLineF> vorher;
     for (long long k = 0; k < *anzahl; ++k) {
         const double x = xmin * s + double(k) * schritt - ox * s;
         const double f0 = f.wert(x), f1 = f.wert(x + d);
-        if (!std::isfinite(f0) || !std::isfinite(f1))
+        if (!std::isfinite(f0) || !std::isfinite(f1)) {
+            sieb.probe(std::nullopt, schreiben);
             continue;
+        }
         const double y0 = r * f0 + s * oy, y1 = r * f1 + s * oy;
         const double m = (y1 - y0) / d;
         if (ziel < ziel::drucker && !ohneAnzeige)
@@ -153,17 +190,12 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
                     c->linie(vorher->p1(), vorher->p2(), alt);
                 if (zeigen)
                     c->linie(l->linie.p1(), l->linie.p2(), neu);
-            } else if (drucker && zeigen) {
-                druckerSeiteSetzen(*drucker, ex, ey);
-                drucker->linie(l->linie.p1(), l->linie.p2(), altEinstellung);
-                druckerSeiteFest(*drucker);
-            } else if (svg && zeigen) {
-                auto n = [&](double v) { return exportZahl(v, "####.00"); };
-                svg->zeile("<polyline points = \" " + n(svgX(l->linie.x1(), ex, S)) + " , " +
-                           n(svgY(l->linie.y1(), ey, S)) + "," + n(svgX(l->linie.x2(), ex, S)) + " ," +
-                           n(svgY(l->linie.y2(), ey, S)) + "\"/>");
+            } else {
+                sieb.probe(zeigen ? std::optional<QLineF>(l->linie) : std::nullopt, schreiben);
             }
             vorher = l->linie;
+        } else {
+            sieb.probe(std::nullopt, schreiben);
         }
         if (istBlatt(ziel) && pause > 0 && !lauf.warten(pause))
             return;
@@ -171,6 +203,9 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
     if (istBlatt(ziel) && vorher)
         if (Canvas* c = lauf.canvas())
             c->linie(vorher->p1(), vorher->p2(), altEinstellung);
+    sieb.beenden(schreiben);
+    if (drucker)
+        druckerSeiteFest(*drucker);
     if (svg) {
         svg->zeile("</g>");
         svg->zeile(km.svgEnde);

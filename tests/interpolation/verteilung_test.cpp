@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace kx;
 using namespace kxtest;
@@ -135,6 +136,35 @@ TEST_F(Verteilungen, NurSichtbareStaebeBeiRiesigemN)
     for (const QPointF& s : staebe())
         imRahmen += s.x() >= 125 && s.x() <= 635;
     EXPECT_EQ(imRahmen, 9);   // k = 0 to 8 stand inside the frame
+}
+
+// Zoomed out to a thousand values per unit, 33 values share each pixel
+// column: each column gets one stick (two lines), reaching as far as the
+// longest of its values, on the sheet and on the printer.
+TEST_F(Verteilungen, EinStabJePixelspalte)
+{
+    const double E = 1000, R = 1e5;
+    for (const Zeichenziel z : {1, 7}) {
+        SCOPED_TRACE(z);
+        aufzeichnung.leeren();
+        aufzeichnen(z);
+        VerteilungZeichnen(QString(), E, R, 0, 0, 0, 0, 10000, 0.5, 0, "BINOMIAL", z, 10, 20, 30);
+        std::map<double, double> hoechster; // column -> top of its longest value
+        // The values that can stand in the frame (on the page: left of 620).
+        for (long long k = 0; k <= 8668; ++k) {
+            const double px = std::floor(380 + 30 * double(k) / E);
+            if (z == 7 && px >= 620)
+                continue;
+            const double oben = std::floor(240 - 30 * R * *wahrscheinlichkeit("BINOMIAL", 10000, 0.5, 0, k) / E);
+            const auto [it, neu] = hoechster.emplace(px, oben);
+            if (!neu)
+                it->second = std::min(it->second, oben);
+        }
+        const auto s = staebe();
+        ASSERT_EQ(s.size(), hoechster.size());
+        for (const QPointF& p : s)
+            EXPECT_EQ(p.y(), hoechster.at(p.x())) << p.x();
+    }
 }
 
 TEST_F(Verteilungen, DruckerMitFuenfzehnfacherAbbildungFuerDichten)

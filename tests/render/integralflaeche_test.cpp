@@ -7,9 +7,13 @@
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "druckzaehler.h"
+#include "formpruefung.h"
 #include "textpruefung.h"
 
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 #include <string>
 #include <vector>
@@ -269,7 +273,9 @@ TEST_F(Integralflaeche, NurStreifenImRahmenKostenEtwas)
 {
     // 0.25*x^2 from -500 to 500 in strips of 0.01: 100,000 strips, of which
     // the frame (-8.5 to 8.5 units) shows 1,700. All are summed; only those
-    // that reach into the frame are painted, printed or written.
+    // that reach into the frame are painted, printed or written (in SVG,
+    // where a strip is 0.2 user units wide, partly joined: see
+    // SchmaleStreifenJeAusgabe).
     renderZustand().svgMassstab = 20;
     struct Fall {
         const char* g; // nullptr: the area under f
@@ -300,10 +306,13 @@ TEST_F(Integralflaeche, NurStreifenImRahmenKostenEtwas)
         size_t geschrieben = 0;
         for (const std::string& z : kxtest::zeilen(svg))
             geschrieben += z.rfind("<polyline", 0) == 0 || z.rfind("<polygon", 0) == 0;
-        for (const size_t n : {bild, papier, geschrieben}) {
+        for (const size_t n : {bild, papier}) {
             EXPECT_GE(n, 1690u);
             EXPECT_LE(n, 1720u);
         }
+        // At least one shape for each half user unit the frame is wide.
+        EXPECT_GE(geschrieben, 17u * 20 * 2);
+        EXPECT_LE(geschrieben, 1720u);
         EXPECT_LT(svg.size(), 1700u * 200);
     }
 }
@@ -393,6 +402,105 @@ TEST_F(Integralflaeche, NutzerkonstantenImTerm)
     EXPECT_DOUBLE_EQ(s.orientiert, 4);
     const Integralsummen fg = IntegralFgZeichnen(b, "x", 1, 1, 0, 0, 0, 0, 0, 2, 1, 9, ziel::bericht);
     EXPECT_DOUBLE_EQ(fg.orientiert, 2);
+}
+
+// An area of strips far narrower than a pixel of the output: the strips that
+// land in the pixels of the strip before (in SVG half a user unit, the width
+// of the outline; on the printer a device pixel) are joined into one shape,
+// so SVG and printer get a few shapes per pixel column of the frame, not one
+// per strip, and show what the strips one by one show. Strips wider than
+// that are written one by one, each as alone. The sums stay as they are.
+TEST_F(Integralflaeche, SchmaleStreifenJeAusgabe)
+{
+    renderZustand().svgMassstab = 20;
+    struct Fall {
+        const char* g; // nullptr: the area under f
+        int modus;
+    };
+    for (const Fall& c : {Fall{nullptr, 0}, Fall{nullptr, 1}, Fall{nullptr, 9}, Fall{"4+sin(x)", 0},
+                          Fall{"4+sin(x)", 9}}) {
+        SCOPED_TRACE(testing::Message() << (c.g ? "f, g" : "f") << " mode " << c.modus);
+        auto zeichnen = [&](double a, double b, double h, int modus, Zeichenziel z) {
+            return c.g ? IntegralFgZeichnen("x^2/10", c.g, 1, 1, 0, 0, 0, 0, a, b, h, modus, z)
+                       : IntegralZeichnen("x^2/10", 1, 1, 0, 0, 0, 0, a, b, h, modus, z);
+        };
+        // The SVG text and the sums of the strips of width h over [a, b].
+        auto svg = [&](double a, double b, double h, Integralsummen* summen = nullptr) {
+            renderZustand().svgPuffer.leeren();
+            const Integralsummen e = zeichnen(a, b, h, c.modus, ziel::svg);
+            if (summen)
+                *summen = e;
+            return renderZustand().svgPuffer.text();
+        };
+        // The shapes of the same strips each drawn alone (nothing to join).
+        auto einzeln = [&](double a, double h, long long anzahl) {
+            std::string formen;
+            for (long long k = 0; k < anzahl; ++k) {
+                const double x = a + double(k) * h;
+                formen += kxtest::svgBlockinneres(svg(x, x + h, h));
+            }
+            return formen;
+        };
+        // The printer's calls (fills, outlines, lines) on an A4 page at 300
+        // dpi, where the frame is about 2,000 device pixels wide.
+        auto druck = [&](double h) {
+            kxtest::Druckzaehler seite;
+            {
+                QPainter maler(&seite);
+                DruckerCanvas papier(&maler, seite.seite());
+                renderZustand().ziele.anmelden(ziel::drucker, &papier);
+                zeichnen(-8, 8, h, c.modus, ziel::drucker);
+                renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+            }
+            return seite.sonstige + seite.linien + seite.zuege;
+        };
+        const int jeStreifen = c.modus == flaechenmodus::trapez ? 5 : 2;
+        // The printout of the strips over [a, a + anzahl*h] on an A4 page
+        // at 150 dpi, at once or each strip alone.
+        auto druckbild = [&](double a, double h, long long anzahl, bool alleZugleich) {
+            QImage seite = kxtest::weisseSeite();
+            QPainter maler(&seite);
+            DruckerCanvas papier(&maler, QRectF(0, 0, seite.width(), seite.height()));
+            renderZustand().ziele.anmelden(ziel::drucker, &papier);
+            for (long long k = 0; k < (alleZugleich ? 1 : anzahl); ++k) {
+                const double x = a + double(k) * h;
+                zeichnen(x, alleZugleich ? a + double(anzahl) * h : x + h, h, c.modus, ziel::drucker);
+            }
+            renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+            return seite;
+        };
+
+        // 160,000 strips of 1/500 of an SVG pixel over a frame 340 SVG
+        // pixels wide: a few shapes per pixel column, and the sums of all.
+        Integralsummen summen;
+        const std::string fein = svg(-8, 8, 0.0001, &summen);
+        const Integralsummen alle = zeichnen(-8, 8, 0.0001, c.modus + flaechenmodus::ohneZeichnung, ziel::bericht);
+        EXPECT_EQ(summen.absolut, alle.absolut);
+        EXPECT_EQ(summen.orientiert, alle.orientiert);
+        EXPECT_GE(kxtest::svgFormen(fein), 340u * 2);
+        EXPECT_LE(kxtest::svgFormen(fein), 340u * 8);
+        EXPECT_LE(fein.size(), 340u * 8 * 130);
+        EXPECT_LE(druck(0.0001), 2000 * 3 * jeStreifen);
+
+        // 4,000 strips of a tenth of an SVG pixel and a seventh of a device
+        // pixel: the joined shapes show what the strips show one by one.
+        const std::string gefugt = svg(-5, 5, 0.0025);
+        const std::string allein = einzeln(-5, 0.0025, 4000);
+        EXPECT_LT(kxtest::svgFormen(gefugt) * 3, kxtest::svgFormen(allein));
+        const std::string gruppe = kxtest::zeilen(gefugt).at(1);
+        EXPECT_TRUE(kxtest::gleicheForm(kxtest::svgBild(gruppe, allein),
+                                        kxtest::svgBild(gruppe, kxtest::svgBlockinneres(gefugt)), 2000));
+        EXPECT_TRUE(kxtest::gleicheForm(druckbild(-5, 0.0025, 4000, false), druckbild(-5, 0.0025, 4000, true),
+                                        20000));
+
+        // Strips of two thirds of an SVG pixel, wider than the outline, and
+        // of more than a device pixel: each written as alone (on the printer
+        // the 480 that end by b).
+        const std::string breit = svg(-8, 8, 0.0333);
+        EXPECT_EQ(kxtest::svgFormen(breit), 481u);
+        EXPECT_EQ(kxtest::svgBlockinneres(breit), einzeln(-8, 0.0333, 481));
+        EXPECT_EQ(druck(0.0333), 480 * jeStreifen);
+    }
 }
 
 TEST_F(Integralflaeche, KaputteTermeUndWerteStuerzenNichtAb)

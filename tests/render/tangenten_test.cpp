@@ -7,12 +7,15 @@
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "druckzaehler.h"
+#include "formpruefung.h"
 #include "testhilfe.h"
 #include "textpruefung.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QTimer>
 
 #include <cmath>
@@ -232,6 +235,82 @@ TEST_F(Tangenten, HuelleAlsSvgUndAufDemDrucker)
     for (const double schritt : {0.0, -1.0, 1e-7})
         HuelleZeichnen("x^2", 1, 1, 0, 0, -2, 2, schritt, 0, 0, 0, ziel::svg, 0, 0, 0, 0, 0, 0, true);
     EXPECT_TRUE(renderZustand().svgPuffer.leer());
+}
+
+// A family of tangents far denser than a pixel of the output: a tangent
+// whose ends land on the pixels of the ends of the last one written is left
+// out (the last of such a run written after all), so SVG and printer get a
+// few lines per pixel the ends pass, not one per tangent, and show what the
+// tangents one by one show. A family whose ends move by more than a pixel
+// from tangent to tangent is written whole, each tangent as alone.
+TEST_F(Tangenten, DichteHuelleJeAusgabe)
+{
+    renderZustand().svgMassstab = 20;
+    shellZustand().farbeHuelleAlt = Farbe::aus(QColor(0, 0, 0));
+    auto huelle = [&](double von, double bis, double schritt, Zeichenziel z) {
+        HuelleZeichnen("x^2/8-5", 1, 1, 0, 0, von, bis, schritt, 0, 0, 0, z, 0, 0, 0, 0, 0, 0, true);
+    };
+    auto svg = [&](double von, double bis, double schritt) {
+        renderZustand().svgPuffer.leeren();
+        huelle(von, bis, schritt, ziel::svg);
+        return renderZustand().svgPuffer.text();
+    };
+    // The tangents one by one.
+    auto einzeln = [&](double von, double schritt, long long anzahl) {
+        std::string formen;
+        for (long long k = 0; k < anzahl; ++k) {
+            const double x = von + double(k) * schritt;
+            formen += kxtest::svgBlockinneres(svg(x, x, schritt));
+        }
+        return formen;
+    };
+    auto druckbild = [&](double von, double schritt, long long anzahl, bool alleZugleich) {
+        QImage seite = kxtest::weisseSeite();
+        QPainter maler(&seite);
+        DruckerCanvas papier(&maler, QRectF(0, 0, seite.width(), seite.height()));
+        renderZustand().ziele.anmelden(ziel::drucker, &papier);
+        for (long long k = 0; k < (alleZugleich ? 1 : anzahl); ++k) {
+            const double x = von + double(k) * schritt;
+            huelle(x, alleZugleich ? von + double(anzahl - 1) * schritt : x, schritt, ziel::drucker);
+        }
+        renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+        return seite;
+    };
+    // Lines and polylines on an A4 page at 300 dpi (the frame is about
+    // 2,000 device pixels wide and 1,650 high).
+    auto druck = [&](double schritt) {
+        kxtest::Druckzaehler seite;
+        {
+            QPainter maler(&seite);
+            DruckerCanvas papier(&maler, seite.seite());
+            renderZustand().ziele.anmelden(ziel::drucker, &papier);
+            huelle(-8, 8, schritt, ziel::drucker);
+            renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+        }
+        return seite.linien + seite.zuege + seite.punkte;
+    };
+
+    // 160,001 tangents: their ends sweep the frame's edges (340 by 280 SVG
+    // pixels) a few times.
+    const std::string fein = svg(-8, 8, 0.0001);
+    EXPECT_LE(kxtest::svgFormen(fein), 4u * (340 + 280));
+    EXPECT_LE(druck(0.0001), 4 * (2000 + 1650));
+
+    // 16,001 tangents whose ends move by a tenth of an SVG pixel at most:
+    // the lines written show what all of them show.
+    const std::string dicht = svg(-8, 8, 0.001);
+    const std::string allein = einzeln(-8, 0.001, 16001);
+    EXPECT_LT(kxtest::svgFormen(dicht) * 10, kxtest::svgFormen(allein));
+    const std::string gruppe = kxtest::zeilen(dicht).at(1);
+    EXPECT_TRUE(kxtest::gleicheForm(kxtest::svgBild(gruppe, allein),
+                                    kxtest::svgBild(gruppe, kxtest::svgBlockinneres(dicht)), 2000));
+    EXPECT_TRUE(kxtest::gleicheForm(druckbild(-8, 0.001, 16001, false), druckbild(-8, 0.001, 16001, true), 20000));
+
+    // 33 tangents half a unit apart: every one written, as alone.
+    const std::string weit = svg(-8, 8, 0.5);
+    EXPECT_EQ(kxtest::svgFormen(weit), 33u);
+    EXPECT_EQ(kxtest::svgBlockinneres(weit), einzeln(-8, 0.5, 33));
+    EXPECT_EQ(druck(0.5), 33);
 }
 
 TEST_F(Tangenten, UmkehrfunktionGespiegelt)

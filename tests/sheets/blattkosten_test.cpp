@@ -5,6 +5,7 @@
 // loading and in the redraw on every output.
 #include "blatt_testhilfe.h"
 #include "druckzaehler.h"
+#include "formpruefung.h"
 #include "curves/Folgen.h"
 #include "curves/Funktionsreihe.h"
 #include "graph3d/Hoehenbilder.h"
@@ -67,8 +68,9 @@ public:
 // printer page.
 struct Ausgabemengen {
     long long bild = 0;
-    size_t tex = 0, svg = 0;
+    size_t tex = 0, svg = 0, svgFormen = 0;
     long long druckLinien = 0, druckZuege = 0, druckPunkte = 0;
+    long long druckSonstige = 0; // fills, rectangles, paths
 };
 
 Ausgabemengen ausgabenZaehlen()
@@ -80,7 +82,9 @@ Ausgabemengen ausgabenZaehlen()
     renderZustand().ziele.abmelden(1);
     a.bild = bild.aufrufe;
     a.tex = blattTexAufbauen(1).size();
-    a.svg = blattSvgAufbauen(1, 340, 15).size();
+    const std::string& svg = blattSvgAufbauen(1, 340, 15);
+    a.svg = svg.size();
+    a.svgFormen = kxtest::svgFormen(svg);
     kxtest::Druckzaehler seite;
     {
         QPainter maler(&seite);
@@ -92,6 +96,7 @@ Ausgabemengen ausgabenZaehlen()
     a.druckLinien = seite.linien;
     a.druckZuege = seite.zuege;
     a.druckPunkte = seite.zugpunkte;
+    a.druckSonstige = seite.sonstige;
     return a;
 }
 
@@ -272,6 +277,41 @@ TEST_F(Blattkosten, JedeArtAnIhrerGrenze)
         const std::vector<Kostenfelder> voll(size_t(BlattObjekte::maxObjekt - 1), a.felder);
         const QString grund = laden(voll);
         EXPECT_EQ(grund, QStringLiteral("Objekt 4: ") + zuVieleSchritteText());
+    }
+}
+
+// Integral areas and envelopes at the sheet's budget, two records of about
+// a million strips or tangents each, far narrower than a pixel: the SVG text
+// (340 pixels wide) and the printout (a frame about 2,000 device pixels wide
+// and 1,650 high) get a few shapes per pixel column, not one per strip or
+// tangent. The same records with strips wider than a pixel (320 of 0.05)
+// or tangents whose ends move by more than one (65, 0.25 apart) get one
+// shape each.
+TEST_F(Blattkosten, StreifenUndTangentenFolgenDenPixeln)
+{
+    ASSERT_EQ(laden({}), QString());
+    const Ausgabemengen ks = ausgabenZaehlen();
+    for (const Grenzart& a : grenzarten()) {
+        const std::string art = a.name;
+        if (art != "INTEGRAL" && art != "INTEGRALFG" && art != "HULLE")
+            continue;
+        SCOPED_TRACE(art);
+        // Shapes in the SVG text and calls on the page, less the axes'.
+        auto zaehlen = [&](const Kostenfelder& f) {
+            EXPECT_EQ(laden({f, f}), QString());
+            const Ausgabemengen m = ausgabenZaehlen();
+            return std::pair{m.svgFormen - ks.svgFormen, (m.druckLinien + m.druckZuege + m.druckSonstige) -
+                                                             (ks.druckLinien + ks.druckZuege + ks.druckSonstige)};
+        };
+        const auto [svgFormen, druck] = zaehlen(a.felder);
+        EXPECT_GT(svgFormen, 0u);
+        EXPECT_LE(svgFormen, 2u * 8 * 340);
+        EXPECT_LE(druck, 2 * 5 * 3 * (2000 + 1650));
+        Kostenfelder breit = a.felder;
+        breit[9] = art == "HULLE" ? QStringLiteral("0,25") : QStringLiteral("0,05");
+        const auto [svgBreit, druckBreit] = zaehlen(breit);
+        EXPECT_EQ(svgBreit, 2u * (art == "HULLE" ? 65 : 320));
+        EXPECT_GE(druckBreit, 2 * 65);
     }
 }
 
