@@ -10,6 +10,7 @@
 #include <QPolygonF>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -306,7 +307,7 @@ struct Summand {
 };
 
 template <class Je>
-Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int ex, int ey, double a, double b,
+Integralsummen flaecheDurchlaufen(const std::vector<std::string>& terme, double r, int ex, int ey, double a, double b,
                                   double h, int modus, Zeichenziel ziel, const QColor& farbe,
                                   const char* svgRechteckMuster, Je&& je)
 {
@@ -326,15 +327,11 @@ Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int 
         return e;
     }
 
-    // The values at the edges a, a + h, ..., one row per term.
-    std::vector<std::vector<double>> werte;
-    for (Renderterm& t : terme) {
-        std::vector<double> w(size_t(*anzahl + 1));
-        for (size_t k = 0; k < w.size(); ++k)
-            w[k] = a + double(k) * h;
-        t.werte(w);
-        werte.push_back(std::move(w));
-    }
+    // The values at the edges a, a + h, ..., one row per term. They do not
+    // depend on the view, so a redraw takes the rows worked out before.
+    std::vector<std::shared_ptr<const std::vector<double>>> werte;
+    for (const std::string& t : terme)
+        werte.push_back(behalteneWerte(t, a, h, *anzahl + 1));
 
     std::optional<Bildausgabe> bild;
     std::optional<Druckausgabe> druck;
@@ -357,8 +354,8 @@ Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int 
     for (long long k = 0; k < *anzahl; ++k) {
         bool definiert = true;
         for (size_t t = 0; t < werte.size(); ++t) {
-            links[t] = r * werte[t][size_t(k)];
-            rechts[t] = r * werte[t][size_t(k + 1)];
+            links[t] = r * (*werte[t])[size_t(k)];
+            rechts[t] = r * (*werte[t])[size_t(k + 1)];
             definiert = definiert && std::isfinite(links[t]) && std::isfinite(rechts[t]);
         }
         if (!definiert) {
@@ -404,8 +401,7 @@ Integralsummen IntegralZeichnen(const std::string& term, double s, double r, int
 {
     s = einheitSicher(s);
     r = einheitSicher(r);
-    std::vector<Renderterm> terme;
-    terme.emplace_back(term);
+    const std::vector<std::string> terme{term};
     const Raster g = rasterFuer(ziel, s, ox, oy, true);
     const bool ober = modus % 10 == flaechenmodus::obersumme;
     const bool svg = ziel == ziel::svg;
@@ -443,9 +439,7 @@ Integralsummen IntegralFgZeichnen(const std::string& termF, const std::string& t
 {
     s = einheitSicher(s);
     r = einheitSicher(r);
-    std::vector<Renderterm> terme;
-    terme.emplace_back(termF);
-    terme.emplace_back(termG);
+    const std::vector<std::string> terme{termF, termG};
     const Raster g = rasterFuer(ziel, s, ox, oy, false);
     const bool ober = modus % 10 == flaechenmodus::obersumme;
     const bool svg = ziel == ziel::svg;
