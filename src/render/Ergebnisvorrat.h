@@ -11,8 +11,27 @@
 #include <map>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace kx {
+
+namespace detail {
+// How to empty each keeper there is.
+inline std::vector<std::function<void()>>& ergebnisvorraete()
+{
+    static std::vector<std::function<void()>> v;
+    return v;
+}
+} // namespace detail
+
+// Empties every keeper, so everything is worked out again (for tests and
+// benchmarks, which compare with what is worked out anew). A keeper lives
+// as long as the program.
+inline void ergebnisseVergessen()
+{
+    for (const auto& leeren : detail::ergebnisvorraete())
+        leeren();
+}
 
 template <class Schluessel, class Ergebnis>
 class Ergebnisvorrat {
@@ -24,7 +43,10 @@ public:
     explicit Ergebnisvorrat(std::size_t grenze, Gewicht gewicht = {})
         : grenze_(grenze), gewicht_(std::move(gewicht))
     {
+        detail::ergebnisvorraete().push_back([this] { leeren(); });
     }
+    Ergebnisvorrat(const Ergebnisvorrat&) = delete;
+    Ergebnisvorrat& operator=(const Ergebnisvorrat&) = delete;
 
     // The result of the key: the kept one, else rechnen() kept and returned.
     // The result stays valid for the holder however the keeper changes.

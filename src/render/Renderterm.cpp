@@ -91,9 +91,4 @@ std::shared_ptr<const std::vector<double>> behalteneWerte(const std::string& ter
     });
 }
 
-void behalteneWerteVergessen()
-{
-    wertevorrat().leeren();
-}
-
 } // namespace kx

@@ -42,8 +42,5 @@ private:
 // termZustand().auswertungen are those of the first call.
 std::shared_ptr<const std::vector<double>> behalteneWerte(const std::string& term, double a, double h,
                                                          long long anzahl);
-// Forgets every kept value, so the next call works them out again (for
-// tests, which compare with what is worked out anew).
-void behalteneWerteVergessen();
 
 } // namespace kx

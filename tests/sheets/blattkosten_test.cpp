@@ -10,7 +10,7 @@
 #include "graph3d/Hoehenbilder.h"
 #include "render/Canvas.h"
 #include "render/Parameterkurve.h"
-#include "render/Renderterm.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Blattkosten.h"
@@ -402,7 +402,7 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
         SCOPED_TRACE(std::string(a.name) + " " + (a.felder.count(13) ? a.felder.at(13) : QString()).toStdString());
         ASSERT_EQ(laden({a.felder}), QString());
         ansichtSetzen(1, 0, 0);
-        behalteneWerteVergessen();
+        ergebnisseVergessen();
         neueAuswertungen();
         const Ausgaben erst = ausgabenHolen(*f);
         EXPECT_GE(neueAuswertungen(), mindestens);
@@ -414,7 +414,7 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
         const Ausgaben gezoomt = ausgabenHolen(*f);
         EXPECT_EQ(neueAuswertungen(), 0);
         EXPECT_FALSE(gezoomt.bild == erst.bild);
-        behalteneWerteVergessen();
+        ergebnisseVergessen();
         const Ausgaben frisch = ausgabenHolen(*f);
         EXPECT_GT(neueAuswertungen(), 0);
         EXPECT_TRUE(frisch.bild == gezoomt.bild);
@@ -458,7 +458,7 @@ TEST_F(Blattkosten, BehalteneErgebnisseVeraltenNicht)
         EXPECT_FALSE(zwei.bild == eins.bild);
         EXPECT_NE(zwei.druck, eins.druck);
         // What the constant 2 gives when worked out anew.
-        behalteneWerteVergessen();
+        ergebnisseVergessen();
         EXPECT_TRUE(ausgabenHolen(*f) == zwei);
         // Back to 1: the same as at first.
         sh.nutzerDefinitionen[1] = QStringLiteral("1");
@@ -474,7 +474,7 @@ TEST_F(Blattkosten, BehalteneErgebnisseVeraltenNicht)
         const Ausgaben verschoben = ausgabenHolen(*f);
         EXPECT_GT(neueAuswertungen(), 0);
         EXPECT_FALSE(verschoben.bild == eins.bild);
-        behalteneWerteVergessen();
+        ergebnisseVergessen();
         EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
     }
     sh.nutzerNamen[1].clear();
