@@ -20,13 +20,11 @@ Renderterm::Renderterm(std::string term) : getippt_(std::move(term))
     if (getippt_.empty())
         getippt_ = "0";
     konstanten_ = platzhalterIndex(getippt_);
-    schluessel_ = getippt_;
-    if (konstanten_ == 0) {
+    if (konstanten_ == 0)
         maschine_.vorbereiten(getippt_);
-        return;
-    }
     // The values read the constants' names and definitions up to the last
     // slot the term holds; each text ends at a byte no typed text holds.
+    schluessel_ = getippt_;
     const ShellZustand& sz = shellZustand();
     for (int i = 1; i <= konstanten_; ++i)
         schluessel_ += '\0' + toCp1252(sz.nutzerNamen[size_t(i)]) + '\0' + toCp1252(sz.nutzerDefinitionen[size_t(i)]);
