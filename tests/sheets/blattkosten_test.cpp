@@ -359,8 +359,7 @@ long long neueAuswertungen()
 // sequence or series and the points of a parametric curve do not depend on
 // the view: the first redraw works them out, and a redraw after a zoom and a
 // shift, the printout, TeX and SVG evaluate nothing, each exactly as when
-// everything is worked out anew. A changed constant or interval is worked
-// out anew.
+// everything is worked out anew.
 TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
 {
     BlattFenster* f = BlattFenster::oeffnen(1);
