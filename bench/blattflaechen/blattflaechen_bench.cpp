@@ -6,6 +6,15 @@
 //                 the SVG export and the printout to a PDF file;
 //   Folge...      a sequence of the term 1 for n = 1 to 10,000: the redraw
 //                 (with the sequence window closed) and the printout;
+//   ...Zoom       the redraw of the integral sheets (one record, lower sum
+//                 and trapezoids), of a series of 1/n^2 for n = 1 to 10,000
+//                 and of a parametric curve of 1,000,000 steps after a zoom
+//                 and a shift: every iteration halves or doubles the zoom
+//                 and moves the view, so each redraw shows another part.
+//                 With the last argument 1 the values and sums kept from
+//                 before are forgotten first, so every redraw works them
+//                 out as it did before they were kept (the reference);
+//                 with 0 a redraw takes them and draws;
 //   Textrahmen    a text frame of the page designer holding 100,000 lines,
 //                 printed to a PDF file.
 // One record should take well under a second on one core, ten a few
@@ -16,6 +25,8 @@
 #include "curves/Parameteranmeldung.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
+#include "term/TermAuswerten.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattdatei.h"
@@ -35,6 +46,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -129,6 +142,70 @@ void FolgeDruck(benchmark::State& state)
         bytes["FolgeDruck"] = pdfDrucken("folge", [] { kx::BlattNeuZeichnen(1, kx::Ausgabeart::Drucker); });
 }
 
+// Sheet 1: the coordinate system and a series of 1/n^2 for n = 1 to 10,000.
+void reihenBlatt()
+{
+    folgenBlatt();
+    kx::BlattObjekte& t = kx::blattZustand().blattObjekte;
+    t.setzen(1, 2, 2, kx::Zelle(kx::Objektart::REIHE));
+    t.setzen(1, 2, 3, kx::Zelle("1/n^2"));
+}
+
+// Sheet 1: the coordinate system and a circle run round 175 times in
+// 1,000,000 steps.
+void parameterBlatt()
+{
+    using namespace kx;
+    BlattObjekte& t = kxbench::blattMitKoordinatensystem(canvas, 2);
+    t.setzen(1, 2, 2, Zelle(Objektart::PARA));
+    t.setzen(1, 2, 3, Zelle("3*cos(x)"));
+    t.setzen(1, 2, 19, Zelle("3*sin(x)"));
+    const double f[] = {1, 0, 0, 1, 0, 1099.98, 0.0011, 0, 0, 1};
+    for (int i = 4; i <= 13; ++i)
+        t.setzen(1, 2, i, Zelle(f[i - 4]));
+}
+
+// Redraws sheet 1 after a zoom and a shift in every iteration; with neu the
+// kept results are forgotten first. The counter gives the evaluations per
+// redraw.
+void nachZoomMessen(benchmark::State& state, bool neu)
+{
+    kx::Blattansicht& a = kx::blattZustand().ansicht;
+    bool halb = false;
+    const long long vorher = kx::termZustand().auswertungen;
+    for (auto _ : state) {
+        halb = !halb;
+        a.blattZoom[1] = halb ? 0.5 : 1;
+        a.blattZoomVerschiebungX[1] = halb ? 2 : 0;
+        if (neu)
+            kx::ergebnisseVergessen();
+        kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+        benchmark::DoNotOptimize(canvas->bild().constBits());
+    }
+    a.blattZoom[1] = 1;
+    a.blattZoomVerschiebungX[1] = 0;
+    state.counters["auswertungen"] =
+        benchmark::Counter(double(kx::termZustand().auswertungen - vorher), benchmark::Counter::kAvgIterations);
+}
+
+void IntegralZoom(benchmark::State& state)
+{
+    integralBlatt(1, int(state.range(0)));
+    nachZoomMessen(state, state.range(1) != 0);
+}
+
+void ReiheZoom(benchmark::State& state)
+{
+    reihenBlatt();
+    nachZoomMessen(state, state.range(0) != 0);
+}
+
+void ParameterZoom(benchmark::State& state)
+{
+    parameterBlatt();
+    nachZoomMessen(state, state.range(0) != 0);
+}
+
 void Textrahmen(benchmark::State& state)
 {
     QString text;
@@ -155,6 +232,9 @@ BENCHMARK(IntegralDruck)->Apply(integralFaelle)->Unit(benchmark::kMillisecond);
 BENCHMARK(FolgeBild)->Unit(benchmark::kMillisecond);
 BENCHMARK(FolgeDruck)->Unit(benchmark::kMillisecond);
 BENCHMARK(Textrahmen)->Unit(benchmark::kMillisecond);
+BENCHMARK(IntegralZoom)->Args({0, 0})->Args({0, 1})->Args({9, 0})->Args({9, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(ReiheZoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(ParameterZoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -189,6 +269,18 @@ int main(int argc, char** argv)
             continue;
         const auto b = bytes.find(name);
         std::printf("  %-20s %s  %.0f\n", name, s.text("%.1f").c_str(), b == bytes.end() ? 0.0 : b->second);
+    }
+    std::printf("redraw after a zoom, kept values against worked out anew: median [quartiles] in ms, ratio\n");
+    for (const auto& [name, args] : std::vector<std::pair<const char*, std::vector<std::string>>>{
+             {"IntegralZoom", {"0/", "9/"}}, {"ReiheZoom", {""}}, {"ParameterZoom", {""}}}) {
+        for (const std::string& arg : args) {
+            const kxbench::Streuung behalten = sammler.zeitStreuung(name, arg + "0");
+            const kxbench::Streuung neu = sammler.zeitStreuung(name, arg + "1");
+            if (behalten.anzahl == 0 || neu.anzahl == 0)
+                continue;
+            std::printf("  %-14s %-3s %s  against %s  %.3f\n", name, arg.c_str(), behalten.text("%.1f").c_str(),
+                        neu.text("%.1f").c_str(), behalten.median / neu.median);
+        }
     }
     std::printf("aim: one record well under a second, ten within a few seconds\n");
     return 0;

@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Graph.h"
 #include "render/Zeichenlauf.h"
 #include "common/Cp1252.h"
@@ -19,7 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <map>
+#include <memory>
 #include <tuple>
 
 namespace kx {
@@ -163,28 +164,12 @@ Polsuche suchen(double xmin, double xmax)
 // The searches done, by prepared term and interval: the poles of a record do
 // not change between redraws, so a redraw only draws them. The prepared term
 // holds the values of the user's constants, so a kept search never goes
-// stale.
-class Polvorrat {
-public:
-    const Polsuche& suche(const std::string& vorbereitet, double xmin, double xmax)
-    {
-        const Schluessel s{vorbereitet, xmin, xmax};
-        if (const auto it = suchen_.find(s); it != suchen_.end())
-            return it->second;
-        if (suchen_.size() >= 1024)
-            suchen_.clear();
-        return suchen_.emplace(s, suchen(xmin, xmax)).first->second;
-    }
-
-private:
-    using Schluessel = std::tuple<std::string, double, double>;
-    std::map<Schluessel, Polsuche> suchen_;
-};
-
-Polvorrat& polvorrat()
+// stale. At most 1024 searches are kept.
+std::shared_ptr<const Polsuche> gesucht(const std::string& vorbereitet, double xmin, double xmax)
 {
-    static Polvorrat v;
-    return v;
+    using Schluessel = std::tuple<std::string, double, double>;
+    static Ergebnisvorrat<Schluessel, Polsuche> vorrat(1024);
+    return vorrat.holen(Schluessel{vorbereitet, xmin, xmax}, [&] { return suchen(xmin, xmax); });
 }
 
 } // namespace
@@ -204,12 +189,12 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
         piepen();
     const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
     kurvenTermVorbereiten(term);
-    const Polsuche& suche = polvorrat().suche(term, xmin, xmax);
-    if (suche.zuViele) {
+    const auto suche = gesucht(term, xmin, xmax);
+    if (suche->zuViele) {
         erg.zuVieleSchritte = true;
         return erg;
     }
-    for (const double pol : suche.pole) {
+    for (const double pol : suche->pole) {
         erg.pole.push_back(pol);
         if (neuZeichnen == 0 && ziel < 7)
             // A pole at 0 reached from below reads 0,0, not -0,0.
@@ -224,10 +209,10 @@ std::optional<long long> polstellenKosten(std::string term, double xmin, double 
     if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1))
         return std::nullopt;
     kurvenTermVorbereiten(term);
-    const Polsuche& suche = polvorrat().suche(term, xmin, xmax);
-    if (suche.zuViele)
+    const auto suche = gesucht(term, xmin, xmax);
+    if (suche->zuViele)
         return std::nullopt;
-    return suche.auswertungen;
+    return suche->auswertungen;
 }
 
 std::optional<long long> polstellenObjektKosten(const Objektfelder& o, double)

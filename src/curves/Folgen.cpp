@@ -117,7 +117,9 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
     if (!anzahl || *anzahl == 0 || *anzahl > folgenGrenze)
         return;
     s = einheitSicher(s);
-    Renderterm f(folgenterm(std::move(term)));
+    // The members do not depend on the view: a redraw takes those worked out
+    // before.
+    const auto werte = behalteneWerte(folgenterm(std::move(term)), nMin, 1, *anzahl);
 
     auto spalte = [&](double x) { return std::floor(380 + 30 * x / s) + 30 * ox; };
     auto zeile = [&](double y) { return std::floor(240 - 30 * y / s) - 30 * oy; };
@@ -146,7 +148,7 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
     double summe = 0;
     for (long long k = 0; k < *anzahl; ++k) {
         const double n = nMin + double(k);
-        const double v = r * f.wert(n);
+        const double v = r * (*werte)[size_t(k)];
         if (reihe && std::abs(v) > 10000) {
             piepen();
             continue;

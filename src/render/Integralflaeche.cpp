@@ -2,6 +2,7 @@
 
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Kurve.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
@@ -10,8 +11,14 @@
 #include <QApplication>
 #include <QPolygonF>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace kx {
@@ -60,6 +67,8 @@ public:
     // A strip left out (a term is not defined at one of its ends, or it
     // cannot show): the strips after it are not joined to those before.
     virtual void luecke() {}
+    // The part of the target's plane that can show anything.
+    const QRectF& sicht() const { return sicht_; }
 
 protected:
     // False when the box around the points lies wholly outside the visible
@@ -409,17 +418,44 @@ bool zeichnetEtwas(int modus) { return modus < 3 || modus == flaechenmodus::trap
 
 // Everything the two renderers share: the targets, the strips, the values
 // of the terms at the strip edges, the sums. je(k, x, werte[k], werte[k+1],
-// ausgabe) draws strip k and returns its summand, nothing when it is left
-// out; the trapezoid summand is (the sum of the ends)/2 as je's second value.
+// ausgabe) draws strip k (when ausgabe is given) and returns its summand,
+// nothing when it is left out; the trapezoid summand is (the sum of the
+// ends)/2 as je's second value.
 struct Summand {
     double rechteck = 0;
     double trapez = 0;
 };
 
+// The strips [von, bis) that hold every strip whose drawing on the grid can
+// reach the columns from links to rechts; all of them where that cannot be
+// told.
+std::pair<long long, long long> streifenImBereich(const Raster& g, double links, double rechts, double a, double h,
+                                                  long long anzahl)
+{
+    // A drawn strip reaches a unit or two beyond the columns of its ends
+    // (rounded down, moved by a unit, widths rounded): a few pixels to
+    // spare, two strips, and as many strips as the rounding of a + k*h and
+    // of the x values here can move an edge.
+    const double rand = 4 * g.F + 4;
+    auto x = [&](double spalte) { return ((spalte - g.F * 30 * g.ox) / g.F - 380) * g.s / 30; };
+    const double x1 = x(links - rand), x2 = x(rechts + rand);
+    const double rundung =
+        std::max({std::fabs(a) + std::fabs(double(anzahl) * h), std::fabs(x1), std::fabs(x2)});
+    const double spiel = 2 + std::ceil(4 * (std::nextafter(rundung, INFINITY) - rundung) / h);
+    const double von = std::floor((std::min(x1, x2) - a) / h) - spiel;
+    const double bis = std::ceil((std::max(x1, x2) - a) / h) + spiel + 1;
+    if (!std::isfinite(von) || !std::isfinite(bis))
+        return {0, anzahl};
+    return {(long long)std::clamp(von, 0.0, double(anzahl)), (long long)std::clamp(bis, 0.0, double(anzahl))};
+}
+
+// Which of the two renderers: the summands differ.
+enum class Flaechenart { unterGraph, zwischenGraphen };
+
 template <class Je>
-Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int ex, int ey, double a, double b,
-                                  double h, int modus, Zeichenziel ziel, const QColor& farbe,
-                                  const char* svgRechteckMuster, Je&& je)
+Integralsummen flaecheDurchlaufen(Flaechenart art, const std::vector<std::string>& terme, const Raster& g, double r,
+                                  int ex, int ey, double a, double b, double h, int modus, Zeichenziel ziel,
+                                  const QColor& farbe, const char* svgRechteckMuster, Je&& je)
 {
     Integralsummen e;
     if (ziel == ziel::trigAnimation || ziel == ziel::tex || ziel > ziel::svg)
@@ -437,15 +473,60 @@ Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int 
         return e;
     }
 
-    // The values at the edges a, a + h, ..., one row per term.
-    std::vector<std::vector<double>> werte;
-    for (Renderterm& t : terme) {
-        std::vector<double> w(size_t(*anzahl + 1));
-        for (size_t k = 0; k < w.size(); ++k)
-            w[k] = a + double(k) * h;
-        t.werte(w);
-        werte.push_back(std::move(w));
-    }
+    // The values at the edges a, a + h, ..., one row per term. They do not
+    // depend on the view, so a redraw takes the rows worked out before.
+    std::vector<std::shared_ptr<const std::vector<double>>> werte;
+    for (const std::string& t : terme)
+        werte.push_back(behalteneWerte(t, a, h, *anzahl + 1));
+
+    std::vector<double> links(werte.size()), rechts(werte.size());
+    // Strip k's values times r; false where a term is not defined at an end.
+    auto streifen = [&](long long k) {
+        bool definiert = true;
+        for (size_t t = 0; t < werte.size(); ++t) {
+            links[t] = r * (*werte[t])[size_t(k)];
+            rechts[t] = r * (*werte[t])[size_t(k + 1)];
+            definiert = definiert && std::isfinite(links[t]) && std::isfinite(rechts[t]);
+        }
+        return definiert;
+    };
+
+    // The sums over all strips depend on no view either: they are worked
+    // out once for the terms with their constants, the strips, the ratio
+    // and the kind of sum.
+    using Schluessel = std::tuple<int, std::vector<std::string>, std::uint64_t, std::uint64_t, long long,
+                                  std::uint64_t, int>;
+    static Ergebnisvorrat<Schluessel, Integralsummen> summenvorrat(4096);
+    std::vector<std::string> termschluessel;
+    for (const std::string& t : terme)
+        termschluessel.push_back(Renderterm(t).schluessel());
+    const Schluessel schluessel{int(art),
+                                std::move(termschluessel),
+                                std::bit_cast<std::uint64_t>(a),
+                                std::bit_cast<std::uint64_t>(h),
+                                *anzahl,
+                                std::bit_cast<std::uint64_t>(r),
+                                modus % 10};
+    e = *summenvorrat.holen(schluessel, [&] {
+        Integralsummen s;
+        double tAbs = 0, tOrientiert = 0;
+        for (long long k = 0; k < *anzahl; ++k) {
+            if (!streifen(k)) {
+                s.ueberallDefiniert = false;
+                continue;
+            }
+            const Summand d = je(a + double(k) * h, links, rechts, nullptr);
+            s.absolut += std::fabs(d.rechteck) / r * h;
+            s.orientiert += d.rechteck / r * h;
+            tAbs += std::fabs(d.trapez) / r * h;
+            tOrientiert += d.trapez / r * h;
+        }
+        if (modus % 10 == flaechenmodus::trapez) {
+            s.absolut = tAbs;
+            s.orientiert = tOrientiert;
+        }
+        return s;
+    });
 
     std::optional<Bildausgabe> bild;
     std::optional<Druckausgabe> druck;
@@ -462,31 +543,16 @@ Integralsummen flaecheDurchlaufen(std::vector<Renderterm>& terme, double r, int 
             aus = &svg.emplace(farbe, ex, ey, svgRechteckMuster);
         }
     }
-
-    double tAbs = 0, tOrientiert = 0;
-    std::vector<double> links(werte.size()), rechts(werte.size());
-    for (long long k = 0; k < *anzahl; ++k) {
-        bool definiert = true;
-        for (size_t t = 0; t < werte.size(); ++t) {
-            links[t] = r * werte[t][size_t(k)];
-            rechts[t] = r * werte[t][size_t(k + 1)];
-            definiert = definiert && std::isfinite(links[t]) && std::isfinite(rechts[t]);
-        }
-        if (!definiert) {
-            e.ueberallDefiniert = false;
-            if (aus)
-                aus->luecke();
-            continue;
-        }
-        const Summand d = je(a + double(k) * h, links, rechts, aus);
-        e.absolut += std::fabs(d.rechteck) / r * h;
-        e.orientiert += d.rechteck / r * h;
-        tAbs += std::fabs(d.trapez) / r * h;
-        tOrientiert += d.trapez / r * h;
-    }
-    if (modus % 10 == flaechenmodus::trapez) {
-        e.absolut = tAbs;
-        e.orientiert = tOrientiert;
+    if (!aus)
+        return e;
+    // Only the strips that can reach the visible part are drawn: the others
+    // drew nothing before either.
+    const auto [von, bis] = streifenImBereich(g, aus->sicht().left(), aus->sicht().right(), a, h, *anzahl);
+    for (long long k = von; k < bis; ++k) {
+        if (streifen(k))
+            je(a + double(k) * h, links, rechts, aus);
+        else
+            aus->luecke();
     }
     return e;
 }
@@ -517,14 +583,13 @@ Integralsummen IntegralZeichnen(const std::string& term, double s, double r, int
 {
     s = einheitSicher(s);
     r = einheitSicher(r);
-    std::vector<Renderterm> terme;
-    terme.emplace_back(term);
+    const std::vector<std::string> terme{term};
     const Raster g = rasterFuer(ziel, s, ox, oy, true);
     const bool ober = modus % 10 == flaechenmodus::obersumme;
     const bool svg = ziel == ziel::svg;
 
     return flaecheDurchlaufen(
-        terme, r, ex, ey, a, b, h, modus, ziel, summenfarbe(modus), "####.0000",
+        Flaechenart::unterGraph, terme, g, r, ex, ey, a, b, h, modus, ziel, summenfarbe(modus), "####.0000",
         [&](double x, const std::vector<double>& l, const std::vector<double>& rt, Flaechenausgabe* aus) {
             const double y1 = l[0], y2 = rt[0];
             double G, H;
@@ -556,16 +621,14 @@ Integralsummen IntegralFgZeichnen(const std::string& termF, const std::string& t
 {
     s = einheitSicher(s);
     r = einheitSicher(r);
-    std::vector<Renderterm> terme;
-    terme.emplace_back(termF);
-    terme.emplace_back(termG);
+    const std::vector<std::string> terme{termF, termG};
     const Raster g = rasterFuer(ziel, s, ox, oy, false);
     const bool ober = modus % 10 == flaechenmodus::obersumme;
     const bool svg = ziel == ziel::svg;
     const bool drucker = ziel == ziel::drucker;
 
     return flaecheDurchlaufen(
-        terme, r, ex, ey, a, b, h, modus, ziel, summenfarbe(modus), "####.00",
+        Flaechenart::zwischenGraphen, terme, g, r, ex, ey, a, b, h, modus, ziel, summenfarbe(modus), "####.00",
         [&](double x, const std::vector<double>& l, const std::vector<double>& rt, Flaechenausgabe* aus) {
             const double f1 = l[0], g1 = l[1], f2 = rt[0], g2 = rt[1];
             // Inner and outer ends, by which graph lies higher at x.

@@ -20,11 +20,16 @@ namespace kx {
 
 namespace {
 
-// The values of x(t) and y(t) over the steps, a block at a time.
+// The values of x(t) and y(t) over the steps. They do not depend on the
+// view, so a redraw, printout or export takes those worked out before; only
+// a curve drawn step by step (which may stop early) works them out a block
+// at a time as it goes.
 class Parameterwerte {
 public:
-    Parameterwerte(std::string xTerm, std::string yTerm, double tVon, double tSchritt, long long anzahl)
-        : x_(std::move(xTerm)), y_(std::move(yTerm)), tVon_(tVon), schritt_(tSchritt), anzahl_(anzahl)
+    Parameterwerte(std::string xTerm, std::string yTerm, double tVon, double tSchritt, long long anzahl,
+                   bool behalten)
+        : xTerm_(std::move(xTerm)), yTerm_(std::move(yTerm)), tVon_(tVon), schritt_(tSchritt), anzahl_(anzahl),
+          behalten_(behalten)
     {
     }
 
@@ -36,6 +41,15 @@ public:
     template <class Je>
     void durchlaufen(Je&& je)
     {
+        if (behalten_) {
+            const auto xs = behalteneWerte(xTerm_, tVon_, schritt_, anzahl_);
+            const auto ys = behalteneWerte(yTerm_, tVon_, schritt_, anzahl_);
+            for (long long k = 0; k < anzahl_; ++k)
+                if (!je(k, t(k), (*xs)[size_t(k)], (*ys)[size_t(k)]))
+                    return;
+            return;
+        }
+        Renderterm x(xTerm_), y(yTerm_);
         constexpr long long block = 256;
         std::vector<double> xs, ys;
         for (long long anfang = 0; anfang < anzahl_; anfang += block) {
@@ -44,8 +58,8 @@ public:
             for (long long k = 0; k < n; ++k)
                 xs[size_t(k)] = t(anfang + k);
             ys = xs;
-            x_.werte(xs);
-            y_.werte(ys);
+            x.werte(xs);
+            y.werte(ys);
             for (long long k = 0; k < n; ++k)
                 if (!je(anfang + k, t(anfang + k), xs[size_t(k)], ys[size_t(k)]))
                     return;
@@ -53,9 +67,10 @@ public:
     }
 
 private:
-    Renderterm x_, y_;
+    std::string xTerm_, yTerm_;
     double tVon_, schritt_;
     long long anzahl_;
+    bool behalten_;
 };
 
 Parameteranzeige* anzeigeFuer(bool polar)
@@ -232,7 +247,8 @@ void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, doub
     s = einheitSicher(s);
     r = einheitSicher(r);
     const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
-    Parameterwerte werte(std::move(xTerm), std::move(yTerm), tVon, tSchritt, *anzahl);
+    Parameterwerte werte(std::move(xTerm), std::move(yTerm), tVon, tSchritt, *anzahl,
+                         !(schrittweise && *za == Zielart::Bild));
     const Kurvenregeln& regeln = kurvenregeln(Kurvenart::Parameter, *za);
     switch (*za) {
     case Zielart::Bild: aufBild(werte, regeln, s, r, ox, oy, ziel, polar, farbe, schrittweise); break;

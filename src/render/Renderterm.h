@@ -6,8 +6,10 @@
 // TermMitKonstantenAuswerten, with the constants' values at each point.
 #include "term/TermAuswerten.h"
 
+#include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace kx {
 
@@ -21,10 +23,24 @@ public:
     // The values at the x values in xy, in place; NaN where not defined.
     void werte(std::span<double> xy);
 
+    // Everything the values depend on: the term, and the names and
+    // definitions of the user constants it holds, as they are now.
+    const std::string& schluessel() const { return schluessel_; }
+
 private:
     std::string getippt_;
     int konstanten_ = 0;
+    std::string schluessel_;
     TermMaschine maschine_;
 };
+
+// The values of the term as Renderterm gives them (NaN where not defined) at
+// a, a + h, ..., a + (anzahl - 1) h, the i-th worked out as a + double(i) * h.
+// They depend on nothing else (the user constants the term holds included),
+// so they are worked out once and kept: a redraw, printout or export of the
+// same record takes them again. The evaluations counted in
+// termZustand().auswertungen are those of the first call.
+std::shared_ptr<const std::vector<double>> behalteneWerte(const std::string& term, double a, double h,
+                                                         long long anzahl);
 
 } // namespace kx

@@ -63,7 +63,9 @@ bool nachModusVorbereiten(Maschine& maschine, std::string& term, int modus, bool
 struct TermZustand {
     int fehlerFlag = 0;              // 0, or -1 after an error of the last evaluator call
     std::string komplexWertText;     // the value of the last mode-3 complex call, e.g. "1,0 + 2,5 i"
-    long long auswertungen = 0;      // points the shared real evaluator has evaluated (for benchmarks)
+    // Points the shared real evaluator and the renderers' terms (Renderterm)
+    // have evaluated, for benchmarks and cost tests.
+    long long auswertungen = 0;
 };
 TermZustand& termZustand();
 // Resets the shared state and empties the current terms of both shared evaluators.

@@ -3,6 +3,7 @@
 // shapes on a sheet, on the printer and in the SVG text.
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Integralflaeche.h"
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
@@ -100,6 +101,33 @@ TEST_F(Integralflaeche, SummenJeModus)
             EXPECT_NEAR(s.absolut, c.absolut, 1e-12);
             EXPECT_NEAR(s.orientiert, c.orientiert, 1e-12);
         }
+    }
+}
+
+// The sums are worked out once for the terms with the values of their
+// constants, the strips and the kind of sum: the same call again evaluates
+// nothing, and another constant or interval gives its own sums.
+TEST_F(Integralflaeche, SummenEinmalJeKonstanteUndIntervall)
+{
+    ShellZustand& sh = shellZustand();
+    sh.nutzerNamen[1] = QStringLiteral("a");
+    const std::string f = "\xD3*x";
+    struct Fall {
+        const char* a; // the constant's definition
+        double von;
+        double absolut; // lower sum of a*x from von to 2 in strips of 1
+    };
+    for (const Fall& c : {Fall{"1", 0, 1}, Fall{"2", 0, 2}, Fall{"1", 0, 1}, Fall{"2", 1, 2}, Fall{"3", 1, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " from " << c.von);
+        sh.nutzerDefinitionen[1] = QString::fromLatin1(c.a);
+        const Integralsummen s = IntegralZeichnen(f, 1, 1, 0, 0, 0, 0, c.von, 2, 1, 0, ziel::bericht);
+        EXPECT_DOUBLE_EQ(s.absolut, c.absolut);
+        const long long vorher = termZustand().auswertungen;
+        EXPECT_DOUBLE_EQ(IntegralZeichnen(f, 1, 1, 0, 0, 0, 0, c.von, 2, 1, 0, ziel::blatt1).absolut, c.absolut);
+        EXPECT_EQ(termZustand().auswertungen, vorher);
+        ergebnisseVergessen();
+        EXPECT_DOUBLE_EQ(IntegralZeichnen(f, 1, 1, 0, 0, 0, 0, c.von, 2, 1, 0, ziel::bericht).absolut, c.absolut);
+        EXPECT_GT(termZustand().auswertungen, vorher);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "graph3d/Hoehenbilder.h"
 #include "render/Canvas.h"
 #include "render/Parameterkurve.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Blattkosten.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -341,4 +343,179 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
     EXPECT_EQ(begrenzt.tex, eins.tex);
     EXPECT_EQ(begrenzt.svg, eins.svg);
     EXPECT_EQ(begrenzt.druckPunkte, eins.druckPunkte);
+}
+
+namespace {
+
+// Every output of sheet 1 as it is: the picture of its window, the TeX and
+// SVG texts and what reaches the printer, entry by entry.
+struct Ausgaben {
+    QImage bild;
+    std::string tex, svg, druck;
+    bool operator==(const Ausgaben&) const = default;
+};
+
+std::string protokoll(const AufzeichnungsCanvas& c)
+{
+    std::ostringstream s;
+    s.precision(17);
+    for (const AufzeichnungsCanvas::Eintrag& e : c.eintraege()) {
+        s << int(e.art) << ' ' << e.a.x() << ' ' << e.a.y() << ' ' << e.b.x() << ' ' << e.b.y() << ' '
+          << e.farbe.rgba() << ' ' << e.strichbreite << ' ' << e.gefuellt << ' ' << e.fuellung.rgba();
+        for (const QPointF& p : e.punkte)
+            s << ' ' << p.x() << ' ' << p.y();
+        s << '\n';
+    }
+    return s.str();
+}
+
+Ausgaben ausgabenHolen(const BlattFenster& f)
+{
+    Ausgaben a;
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    a.bild = f.canvas()->bild().copy();
+    a.tex = blattTexAufbauen(1);
+    a.svg = blattSvgAufbauen(1, 340, 15);
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    BlattNeuZeichnen(1, Ausgabeart::Drucker);
+    renderZustand().ziele.abmelden(ziel::drucker);
+    a.druck = protokoll(drucker);
+    return a;
+}
+
+// Points the terms have evaluated since the last call.
+long long neueAuswertungen()
+{
+    static long long bisher = 0;
+    const long long n = termZustand().auswertungen - bisher;
+    bisher = termZustand().auswertungen;
+    return n;
+}
+
+} // namespace
+
+// The values of an area's terms at its strip edges, the members of a
+// sequence or series and the points of a parametric curve do not depend on
+// the view: the first redraw works them out, and a redraw after a zoom and a
+// shift, the printout, TeX and SVG evaluate nothing, each exactly as when
+// everything is worked out anew.
+TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
+{
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    Blattansicht& ansicht = blattZustand().ansicht;
+    auto ansichtSetzen = [&](double zoom, double x, double y) {
+        ansicht.blattZoom[1] = zoom;
+        ansicht.blattZoomVerschiebungX[1] = x;
+        ansicht.blattZoomVerschiebungY[1] = y;
+    };
+    // The sequence and series with their most members, a curve of 100,000
+    // steps, the areas (the lower sum, both sums, the trapezoids) with
+    // 909,091 strips, of which the frame shows some 15,000; each with the
+    // evaluations that its terms need at least.
+    std::vector<std::pair<Grenzart, long long>> arten;
+    for (const Grenzart& a : grenzarten()) {
+        const std::string n = a.name;
+        if (n == "FOLGE" || n == "REIHE")
+            arten.emplace_back(a, 10000);
+        if (n == "PARA")
+            arten.emplace_back(Grenzart{a.name, kreisObjekt(QStringLiteral("0,011"))}, 2 * 99999);
+        if (n != "INTEGRAL" && n != "INTEGRALFG")
+            continue;
+        Grenzart b = a;
+        b.felder[7] = QStringLiteral("-500");
+        b.felder[8] = QStringLiteral("500");
+        b.felder[9] = QStringLiteral("0,0011");
+        if (n == "INTEGRALFG") {
+            arten.emplace_back(b, 2 * 909091);
+            continue;
+        }
+        for (const char* modus : {"0", "2", "9"}) {
+            b.felder[13] = QString::fromLatin1(modus);
+            arten.emplace_back(b, 909091);
+        }
+    }
+    ASSERT_EQ(arten.size(), 7u);
+    for (const auto& [a, mindestens] : arten) {
+        SCOPED_TRACE(std::string(a.name) + " " + (a.felder.count(13) ? a.felder.at(13) : QString()).toStdString());
+        ASSERT_EQ(laden({a.felder}), QString());
+        ansichtSetzen(1, 0, 0);
+        ergebnisseVergessen();
+        neueAuswertungen();
+        const Ausgaben erst = ausgabenHolen(*f);
+        EXPECT_GE(neueAuswertungen(), mindestens);
+        const Ausgaben nochmal = ausgabenHolen(*f);
+        EXPECT_EQ(neueAuswertungen(), 0);
+        EXPECT_TRUE(nochmal == erst);
+
+        ansichtSetzen(0.5, 2, -1);
+        const Ausgaben gezoomt = ausgabenHolen(*f);
+        EXPECT_EQ(neueAuswertungen(), 0);
+        EXPECT_FALSE(gezoomt.bild == erst.bild);
+        ergebnisseVergessen();
+        const Ausgaben frisch = ausgabenHolen(*f);
+        EXPECT_GT(neueAuswertungen(), 0);
+        EXPECT_TRUE(frisch.bild == gezoomt.bild);
+        EXPECT_EQ(frisch.tex, gezoomt.tex);
+        EXPECT_EQ(frisch.svg, gezoomt.svg);
+        EXPECT_EQ(frisch.druck, gezoomt.druck);
+    }
+}
+
+// A kept result belongs to the term with its constants and to its interval:
+// another value of a constant the term holds, or another interval, is worked
+// out anew and drawn as such.
+TEST_F(Blattkosten, BehalteneErgebnisseVeraltenNicht)
+{
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    ShellZustand& sh = shellZustand();
+    sh.nutzerNamen[1] = QStringLiteral("a");
+    const QString a = QString::fromLatin1("\xD3");
+    const Kostenfelder ansicht = {{4, "1"}, {5, "0"}, {6, "0"}};
+    std::vector<Kostenfelder> objekte = {
+        {{2, "INTEGRAL"}, {3, a + "*x^2/10"}, {7, "-3"}, {8, "3"}, {9, "0,001"}, {10, "0"}, {11, "0"}, {12, "1"},
+         {13, "0"}},
+        {{2, "INTEGRALFG"}, {3, a + "*x^2/10"}, {14, "4+sin(x)"}, {7, "-3"}, {8, "3"}, {9, "0,001"}, {10, "0"},
+         {11, "0"}, {12, "1"}, {15, "9"}},
+        {{2, "FOLGE"}, {3, a + "/N"}, {7, "1"}, {8, "1"}, {9, "6"}, {10, "0"}, {11, "0"}, {12, "1"}},
+        {{2, "REIHE"}, {3, a + "/N"}, {7, "1"}, {8, "1"}, {9, "6"}, {10, "0"}, {11, "0"}, {12, "1"}},
+        {{2, "PARA"}, {3, a + "*cos(x)"}, {19, "sin(x)"}, {7, "1"}, {8, "0"}, {9, "6,3"}, {10, "0,01"},
+         {11, "0"}, {12, "0"}, {13, "1"}},
+    };
+    for (Kostenfelder& o : objekte) {
+        o.insert(ansicht.begin(), ansicht.end());
+        SCOPED_TRACE(o.at(2).toStdString());
+        sh.nutzerDefinitionen[1] = QStringLiteral("1");
+        ASSERT_EQ(laden({o}), QString());
+        const Ausgaben eins = ausgabenHolen(*f);
+        neueAuswertungen();
+        sh.nutzerDefinitionen[1] = QStringLiteral("2");
+        const Ausgaben zwei = ausgabenHolen(*f);
+        EXPECT_GT(neueAuswertungen(), 0);
+        EXPECT_FALSE(zwei.bild == eins.bild);
+        EXPECT_NE(zwei.druck, eins.druck);
+        // What the constant 2 gives when worked out anew.
+        ergebnisseVergessen();
+        EXPECT_TRUE(ausgabenHolen(*f) == zwei);
+        // Back to 1: the same as at first.
+        sh.nutzerDefinitionen[1] = QStringLiteral("1");
+        EXPECT_TRUE(ausgabenHolen(*f) == eins);
+
+        // Another start of the interval.
+        if (o.at(2).startsWith(QLatin1String("INTEGRAL")))
+            o[7] = QStringLiteral("-2");
+        else
+            o[8] = o.at(2) == "PARA" ? QStringLiteral("1") : QStringLiteral("2");
+        ASSERT_EQ(laden({o}), QString());
+        neueAuswertungen();
+        const Ausgaben verschoben = ausgabenHolen(*f);
+        EXPECT_GT(neueAuswertungen(), 0);
+        EXPECT_FALSE(verschoben.bild == eins.bild);
+        ergebnisseVergessen();
+        EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
+    }
+    sh.nutzerNamen[1].clear();
+    sh.nutzerDefinitionen[1].clear();
 }
