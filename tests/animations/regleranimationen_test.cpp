@@ -594,6 +594,10 @@ TEST_F(Regleranimationen, RahmenUeberDemBildDesGewaehltenBlatts)
             blattZustand().ansicht.blattZoom[size_t(s)] = 1;
             KoordinatensystemAnlegen(s);
         }
+        // Closing the last input window (the frame before) closes the sheet
+        // panel too.
+        tafel = Form59::laden();
+        ASSERT_NE(tafel, nullptr);
         for (int s = 1; s <= 4; ++s)
             tafel->setzeAngehakt(s, s == 3);
         std::string graph = "sin(x)";

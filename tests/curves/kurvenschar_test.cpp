@@ -519,6 +519,9 @@ TEST_F(Kurvenscharen, ReglerZeichnetUeberDemBildDesGewaehltenBlatts)
         SCOPED_TRACE(testing::Message() << fall.von << " -> " << fall.gewaehlt << " zoom " << fall.zoom);
         Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
         QApplication::processEvents();
+        // Closing the last input window closes the sheet panel too.
+        tafel = Form59::laden();
+        ASSERT_NE(tafel, nullptr);
         const char* graphen[] = {"", "x^2", "-x+3", "sin(x)"};
         for (int s = 1; s <= 3; ++s) {
             blattZustand().ansicht.blattZoom[size_t(s)] = 1;
