@@ -217,7 +217,9 @@ void Voll(benchmark::State& state)
 }
 BENCHMARK(Voll)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void Budget(benchmark::State& state)
+// Sheet 1 holds the sheet the budget allows of the kind art (the numbers of
+// Voll); false, with the benchmark skipped, when it does not load.
+bool budgetblattLaden(benchmark::State& state, int art)
 {
     using namespace kx;
     kxbench::blattMitKoordinatensystem(canvas, 1);
@@ -226,11 +228,19 @@ void Budget(benchmark::State& state)
     Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
     Blattliste liste;
     QString grund;
-    if (!blattdateiPruefen(grenzdatei(int(state.range(0)), 3), liste, &grund)) {
+    if (!blattdateiPruefen(grenzdatei(art, 3), liste, &grund)) {
         state.SkipWithError("the sheet the budget allows does not load");
-        return;
+        return false;
     }
     blattlisteAnwenden(liste, 1, blattZustand());
+    return true;
+}
+
+void Budget(benchmark::State& state)
+{
+    using namespace kx;
+    if (!budgetblattLaden(state, int(state.range(0))))
+        return;
     size_t tex = 0, svg = 0;
     qint64 pdf = 0;
     int lauf = 0;
@@ -253,14 +263,8 @@ BENCHMARK(Budget)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime(
 void BudgetAusgabe(benchmark::State& state)
 {
     using namespace kx;
-    kxbench::blattMitKoordinatensystem(canvas, 1);
-    Blattliste liste;
-    QString grund;
-    if (!blattdateiPruefen(grenzdatei(int(state.range(0)), 3), liste, &grund)) {
-        state.SkipWithError("the sheet the budget allows does not load");
+    if (!budgetblattLaden(state, int(state.range(0))))
         return;
-    }
-    blattlisteAnwenden(liste, 1, blattZustand());
     double bytes = 0;
     int lauf = 0;
     for (auto _ : state)
