@@ -92,6 +92,11 @@ private:
 struct Streifenform {
     bool rechteck = false;
     QPointF tl, tr, bl, br;
+
+    static Streifenform rechteckVon(double l, double o, double r, double u)
+    {
+        return {true, {l, o}, {r, o}, {l, u}, {r, u}};
+    }
 };
 
 // Joins the strips that follow one another and whose corners each land in
@@ -156,6 +161,23 @@ private:
     Streifenform vorher_;              // the strip before
     double x0_ = 0, x1_ = 0, y0_ = 0, y1_ = 0; // the box around the corners of the run
     long long anzahl_ = 0;
+};
+
+// An output that joins its strips within its pixels (Streifenfuge) and
+// writes each shape that comes of them through schreiben(). An output's own
+// destructor ends the last run (luecke()), while its schreiben() still works.
+class Fugenausgabe : public Flaechenausgabe {
+public:
+    Fugenausgabe(const QRectF& sicht, Pixelzellen zellen) : Flaechenausgabe(sicht), fuge_(zellen) {}
+    void luecke() override { fuge_.beenden([this](const Streifenform& f) { schreiben(f); }); }
+
+protected:
+    void nehmen(const Streifenform& s) { fuge_.streifen(s, [this](const Streifenform& f) { schreiben(f); }); }
+    void zellenSetzen(Pixelzellen zellen) { fuge_ = Streifenfuge(zellen); }
+    virtual void schreiben(const Streifenform& f) = 0;
+
+private:
+    Streifenfuge fuge_;
 };
 
 // The sheet frame of size steps ex, ey in units of 1/F pixel, grown by rand
@@ -230,14 +252,14 @@ private:
 
 // The printer, in units of 1/15 pixel: everything is kept inside the frame.
 // Strips are joined within a device pixel (the width of their outline).
-class Druckausgabe : public Flaechenausgabe {
+class Druckausgabe : public Fugenausgabe {
 public:
     Druckausgabe(Canvas& c, const QColor& farbe, int ex, int ey)
-        : Flaechenausgabe(rahmenMitRand(ex, ey, 15, 1)), c_(c), farbe_(farbe), ex_(ex), ey_(ey)
+        : Fugenausgabe(rahmenMitRand(ex, ey, 15, 1), {}), c_(c), farbe_(farbe), ex_(ex), ey_(ey)
     {
         druckerSeiteSetzen(c_, ex, ey, 15);
         seite_ = c_.massstab();
-        fuge_ = Streifenfuge(geraetepixel(c_));
+        zellenSetzen(geraetepixel(c_));
     }
     ~Druckausgabe() override
     {
@@ -251,7 +273,7 @@ public:
         if (!reichtHinein({tl, tr, bl, br}) ||
             !brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 15))
             return luecke();
-        fuge_.streifen(Streifenform{false, tl, tr, bl, br}, [this](const Streifenform& f) { schreiben(f); });
+        nehmen(Streifenform{false, tl, tr, bl, br});
     }
 
     void rechteck(double l, double o, double r, double u) override
@@ -268,13 +290,11 @@ public:
             l = links + 1;
         if (r > rechts && rechts > l)
             r = rechts - 1;
-        fuge_.streifen(Streifenform{true, {l, o}, {r, o}, {l, u}, {r, u}}, [this](const Streifenform& f) { schreiben(f); });
+        nehmen(Streifenform::rechteckVon(l, o, r, u));
     }
 
-    void luecke() override { fuge_.beenden([this](const Streifenform& f) { schreiben(f); }); }
-
 private:
-    void schreiben(const Streifenform& f)
+    void schreiben(const Streifenform& f) override
     {
         if (f.rechteck) {
             c_.rechteck(f.tl, f.br, farbe_, true);
@@ -296,17 +316,17 @@ private:
     QColor farbe_;
     int ex_, ey_;
     Massstab seite_;
-    Streifenfuge fuge_;
 };
 
 // svgPuffer: the block of the area with its group. Strips are joined within
 // half an SVG pixel, the width of their outline.
-class Svgausgabe : public Flaechenausgabe {
+class Svgausgabe : public Fugenausgabe {
 public:
     Svgausgabe(const QColor& farbe, int ex, int ey, const char* rechteckMuster)
-        : Flaechenausgabe(svgSicht(ex, ey, svgMassstabOderVorgabe())), svg_(renderZustand().svgPuffer),
+        : Fugenausgabe(svgSicht(ex, ey, svgMassstabOderVorgabe()), umrissZellen(ex, ey, svgMassstabOderVorgabe())),
+          svg_(renderZustand().svgPuffer),
           farbe_(farbText(farbe.red(), farbe.green(), farbe.blue())), ex_(ex), ey_(ey),
-          S_(svgMassstabOderVorgabe()), muster_(rechteckMuster), fuge_(umrissZellen(ex, ey, S_))
+          S_(svgMassstabOderVorgabe()), muster_(rechteckMuster)
     {
         const Objektkommentare km = objektKommentare("INTEGRAL");
         ende_ = km.svgEnde;
@@ -325,20 +345,18 @@ public:
         if (!reichtHinein({tl, tr, bl, br}) ||
             !brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
             return luecke();
-        fuge_.streifen(Streifenform{false, tl, tr, bl, br}, [this](const Streifenform& f) { schreiben(f); });
+        nehmen(Streifenform{false, tl, tr, bl, br});
     }
 
     void rechteck(double l, double o, double r, double u) override
     {
         if (!reichtHinein({{l, o}, {r, u}}) || !brauchbar({l, o, r, u}, 1))
             return luecke();
-        fuge_.streifen(Streifenform{true, {l, o}, {r, o}, {l, u}, {r, u}}, [this](const Streifenform& f) { schreiben(f); });
+        nehmen(Streifenform::rechteckVon(l, o, r, u));
     }
 
-    void luecke() override { fuge_.beenden([this](const Streifenform& f) { schreiben(f); }); }
-
 private:
-    void schreiben(const Streifenform& f)
+    void schreiben(const Streifenform& f) override
     {
         if (!f.rechteck) {
             std::string liste = " ";
@@ -385,7 +403,6 @@ private:
     int ex_, ey_;
     double S_;
     const char* muster_;
-    Streifenfuge fuge_;
     std::string ende_;
 };
 
@@ -499,7 +516,7 @@ Integralsummen flaecheDurchlaufen(Flaechenart art, const std::vector<std::string
     static Ergebnisvorrat<Schluessel, Integralsummen> summenvorrat(4096);
     std::vector<std::string> termschluessel;
     for (const std::string& t : terme)
-        termschluessel.push_back(Renderterm(t).schluessel());
+        termschluessel.push_back(rendertermSchluessel(t));
     const Schluessel schluessel{int(art),
                                 std::move(termschluessel),
                                 std::bit_cast<std::uint64_t>(a),

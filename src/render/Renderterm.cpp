@@ -22,12 +22,18 @@ Renderterm::Renderterm(std::string term) : getippt_(std::move(term))
     konstanten_ = konstantenIndex(getippt_);
     if (konstanten_ == 0)
         maschine_.vorbereiten(getippt_);
+}
+
+std::string rendertermSchluessel(const std::string& term)
+{
     // The values read the constants' names and definitions up to the last
     // slot the term holds; each text ends at a byte no typed text holds.
-    schluessel_ = getippt_;
+    std::string schluessel = term.empty() ? std::string("0") : term;
+    const int konstanten = konstantenIndex(schluessel);
     const ShellZustand& sz = shellZustand();
-    for (int i = 1; i <= konstanten_; ++i)
-        schluessel_ += '\0' + toCp1252(sz.nutzerNamen[size_t(i)]) + '\0' + toCp1252(sz.nutzerDefinitionen[size_t(i)]);
+    for (int i = 1; i <= konstanten; ++i)
+        schluessel += '\0' + toCp1252(sz.nutzerNamen[size_t(i)]) + '\0' + toCp1252(sz.nutzerDefinitionen[size_t(i)]);
+    return schluessel;
 }
 
 double Renderterm::wert(double x)
@@ -77,14 +83,13 @@ Ergebnisvorrat<Werteschluessel, std::vector<double>>& wertevorrat()
 std::shared_ptr<const std::vector<double>> behalteneWerte(const std::string& term, double a, double h,
                                                          long long anzahl)
 {
-    Renderterm f(term);
-    const Werteschluessel s{f.schluessel(), std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(h),
-                            anzahl};
+    const Werteschluessel s{rendertermSchluessel(term), std::bit_cast<std::uint64_t>(a),
+                            std::bit_cast<std::uint64_t>(h), anzahl};
     return wertevorrat().holen(s, [&] {
         std::vector<double> w(size_t(std::max(anzahl, 0LL)));
         for (size_t k = 0; k < w.size(); ++k)
             w[k] = a + double(k) * h;
-        f.werte(w);
+        Renderterm(term).werte(w);
         return w;
     });
 }

@@ -23,16 +23,16 @@ public:
     // The values at the x values in xy, in place; NaN where not defined.
     void werte(std::span<double> xy);
 
-    // Everything the values depend on: the term, and the names and
-    // definitions of the user constants it holds, as they are now.
-    const std::string& schluessel() const { return schluessel_; }
-
 private:
     std::string getippt_;
     int konstanten_ = 0;
-    std::string schluessel_;
     TermMaschine maschine_;
 };
+
+// Everything the values of the term (as Renderterm gives them) depend on:
+// the term, and the names and definitions of the user constants it holds,
+// as they are now. Nothing is prepared for it.
+std::string rendertermSchluessel(const std::string& term);
 
 // The values of the term as Renderterm gives them (NaN where not defined) at
 // a, a + h, ..., a + (anzahl - 1) h, the i-th worked out as a + double(i) * h.
