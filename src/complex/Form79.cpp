@@ -255,9 +255,19 @@ void Form79::polarGeaendert(int feld)
 
 void Form79::rechnen(Komplexoperation op)
 {
-    const std::optional<Komplexzahl> z = komplexRechnen(op, z1_, z2_);
-    if (!z)
+    // Dividing by 0 leaves everything as it was; any other result without
+    // a value says so in its boxes, so that no earlier result stands beside
+    // it as this one's.
+    const bool teiltDurchNull = (op == Komplexoperation::Quotient && z2_.re == 0 && z2_.im == 0)
+                                || (op == Komplexoperation::Kehrwert && z1_.re == 0 && z1_.im == 0);
+    if (teiltDurchNull)
         return;
+    const std::optional<Komplexzahl> z = komplexRechnen(op, z1_, z2_);
+    if (!z) {
+        for (int n : {5, 6, 11, 12})
+            schreiben(n, QStringLiteral("nicht definiert"));
+        return;
+    }
     z_ = *z;
     schreiben(5, zahlAnzeige(z_.re));
     schreiben(6, zahlAnzeige(z_.im));

@@ -77,10 +77,11 @@ std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl
     }
     case Komplexoperation::Wurzel:
     case Komplexoperation::Potenz: {
-        // A modulus typed below 0 (or, for a power, a modulus 0) gives no
-        // result; otherwise the number's exact argument counts, not the
-        // rounded angle it shows.
-        if (op == Komplexoperation::Wurzel ? !(z1.betrag >= 0) : !(z1.betrag > 0))
+        // A modulus typed below 0 gives no result; otherwise the number's
+        // exact argument counts, not the rounded angle it shows. A power of
+        // 0 is 0 where the exponent's real part is above 0 and has no value
+        // elsewhere but at the exponent 0.
+        if (!(z1.betrag >= 0))
             return std::nullopt;
         const std::complex<double> w = op == Komplexoperation::Wurzel ? std::complex<double>(0.5, 0)
                                                                       : std::complex<double>(a2, b2);

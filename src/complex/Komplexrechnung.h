@@ -37,8 +37,9 @@ enum class Komplexoperation {
 
 // The result Z of an operation, with modulus and angle worked out from its
 // parts. Nothing when the result is not defined: division by 0, the root of
-// a negative stored modulus, a power of a modulus 0 or below, or any result
-// that is not a finite number.
+// a negative stored modulus, a power of a negative stored modulus, a power
+// of 0 whose exponent has a real part of 0 or below (but for 0^0 = 1), or
+// any result that is not a finite number.
 std::optional<Komplexzahl> komplexRechnen(Komplexoperation op, const Komplexzahl& z1, const Komplexzahl& z2);
 
 // Quaternions x1 + x2·i + x3·j + x4·k.

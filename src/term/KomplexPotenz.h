@@ -26,10 +26,19 @@ inline std::complex<double> komplexLogarithmus(std::complex<double> z)
 // z^w. A whole real exponent up to 1024 is a product of factors, exact
 // wherever the factors are; any other real exponent c gives
 // r^c·(cos cφ + i sin cφ); an exponent with an imaginary part gives
-// exp(w·ln z). gut becomes false for a power of 0 with a negative exponent
-// and for the logarithm of 0; a result out of range is not finite.
+// exp(w·ln z). A power of 0 is 0 for an exponent whose real part is above
+// 0 and 1 for the exponent 0; for any other exponent it has no value and
+// gut becomes false. A result out of range is not finite.
 inline std::complex<double> komplexPotenz(std::complex<double> z, std::complex<double> w, bool& gut)
 {
+    if (z == std::complex<double>(0, 0)) {
+        if (w.real() > 0)
+            return {0, 0};
+        if (w == std::complex<double>(0, 0))
+            return {1, 0};
+        gut = false;
+        return {0, 0};
+    }
     constexpr double kGanzGrenze = 1024;
     if (w.imag() == 0 && w.real() == std::trunc(w.real()) && std::fabs(w.real()) <= kGanzGrenze) {
         auto n = static_cast<long>(std::fabs(w.real()));
@@ -41,6 +50,8 @@ inline std::complex<double> komplexPotenz(std::complex<double> z, std::complex<d
             n >>= 1;
         }
         if (w.real() < 0) {
+            // A power that vanishes below the number range has no
+            // reciprocal within it.
             if (p == std::complex<double>(0, 0)) {
                 gut = false;
                 return {0, 0};
@@ -54,10 +65,6 @@ inline std::complex<double> komplexPotenz(std::complex<double> z, std::complex<d
     if (w.imag() == 0) {
         const double p = std::pow(r, w.real());
         return {p * std::cos(w.real() * phi), p * std::sin(w.real() * phi)};
-    }
-    if (r == 0) {
-        gut = false;
-        return {0, 0};
     }
     const double lr = std::log(r);
     const double betrag = std::exp(w.real() * lr - w.imag() * phi);

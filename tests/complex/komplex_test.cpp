@@ -139,19 +139,27 @@ TEST_F(KomplexTest, RechenknoepfeZeigenDasErgebnis)
     EXPECT_EQ(BlattFenster::offen(1), nullptr);
 }
 
-TEST_F(KomplexTest, UndefinierteErgebnisseAendernNichts)
+// Dividing by 0 leaves the result and the sheet as they were; any other
+// result without a value says so in all four boxes and draws nothing, so
+// that the result before does not stand as this one's.
+TEST_F(KomplexTest, UndefinierteErgebnisse)
 {
     struct Fall {
         const char* wie;
         int n;
         std::vector<std::pair<int, const char*>> eingaben;  // box, typed text
+        bool bleibt;  // the result before stays
     };
     const Fall faelle[] = {
-        {"Z1/Z2 with Z2 = 0", 5, {{1, "3"}, {2, "4"}}},
-        {"Z1^Z2 with Z1 = 0", 3, {{3, "1"}, {4, "1"}}},
-        {"SQR(Z1) of a negative typed modulus", 4, {{7, "-4"}, {8, "1"}}},
-        {"Z1^Z2 that overflows", 3, {{1, "10"}, {3, "1000"}}},
+        {"Z1/Z2 with Z2 = 0", 5, {{1, "3"}, {2, "4"}}, true},
+        {"1/Z1 with Z1 = 0", 2, {{3, "3"}}, true},
+        {"Z1^Z2 with Z1 = 0 and Re Z2 < 0", 3, {{3, "-1"}, {4, "1"}}, false},
+        {"Z1^Z2 with Z1 = 0 and Re Z2 = 0", 3, {{4, "1"}}, false},
+        {"SQR(Z1) of a negative typed modulus", 4, {{7, "-4"}, {8, "1"}}, false},
+        {"Z1^Z2 of a negative typed modulus", 3, {{7, "-4"}, {8, "1"}, {3, "2"}}, false},
+        {"Z1^Z2 that overflows", 3, {{1, "10"}, {3, "1000"}}, false},
     };
+    const QString nd = QStringLiteral("nicht definiert");
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
         Form79* f = rechner();
@@ -165,7 +173,7 @@ TEST_F(KomplexTest, UndefinierteErgebnisseAendernNichts)
         for (const auto& [feld, text] : fall.eingaben)
             tippen(f, feld, QString::fromUtf8(text));
         f->command(fall.n)->click();
-        EXPECT_EQ(ergebnis(f), vorher);
+        EXPECT_EQ(ergebnis(f), fall.bleibt ? vorher : QStringList({nd, nd, nd, nd}));
         EXPECT_EQ(blattZustand().blattObjekte.feld(1, 1, 6).zahl(), 11);
         Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
     }
@@ -425,7 +433,7 @@ TEST_F(KomplexTest, PotenzenUndLogarithmenMitGenauemWinkel)
         const char* term;
         C z;
         std::optional<C> exponent;  // none: a logarithm, which the calculator has not
-        C erwartet;
+        std::optional<C> erwartet;  // none: the power has no value
     };
     const C i(0, 1);
     const Fall faelle[] = {
@@ -440,6 +448,18 @@ TEST_F(KomplexTest, PotenzenUndLogarithmenMitGenauemWinkel)
         {"ln(x)", i, std::nullopt, C(0, pi / 2)},
         {"ln(x)", -i, std::nullopt, C(0, 3 * pi / 2)},
         {"ln(x)", -1, std::nullopt, C(0, pi)},
+        // A power of 0 is 0 where the exponent's real part is above 0, 1 at
+        // the exponent 0, and has no value elsewhere.
+        {"x^2", 0, 2, 0},
+        {"x^0.5", 0, 0.5, 0},
+        {"x^(1+1i)", 0, C(1, 1), 0},
+        {"x^(0.5-3i)", 0, C(0.5, -3), 0},
+        {"x^0", 0, 0, 1},
+        {"x^(-2)", 0, -2, std::nullopt},
+        {"x^(-0.5)", 0, -0.5, std::nullopt},
+        {"x^(-2000)", 0, -2000, std::nullopt},
+        {"x^(1i)", 0, i, std::nullopt},
+        {"x^(-1+1i)", 0, C(-1, 1), std::nullopt},
     };
     Form79* f = rechner();
     f->check2()->setChecked(false);
@@ -450,21 +470,36 @@ TEST_F(KomplexTest, PotenzenUndLogarithmenMitGenauemWinkel)
         std::string term = fall.term;
         double re = fall.z.real();
         KomplexTermAuswerten(term, re, fall.z.imag(), VorbereitenAuswerten);
-        ASSERT_EQ(termZustand().fehlerFlag, 0);
-        const C wert = gemeinsameKomplexTermMaschine().letzterWert();
-        EXPECT_NEAR(wert.real(), fall.erwartet.real(), 1e-12);
-        EXPECT_NEAR(wert.imag(), fall.erwartet.imag(), 1e-12);
+        if (fall.erwartet) {
+            ASSERT_EQ(termZustand().fehlerFlag, 0);
+            const C wert = gemeinsameKomplexTermMaschine().letzterWert();
+            EXPECT_NEAR(wert.real(), fall.erwartet->real(), 1e-12);
+            EXPECT_NEAR(wert.imag(), fall.erwartet->imag(), 1e-12);
+        } else {
+            EXPECT_NE(termZustand().fehlerFlag, 0);
+        }
         if (!fall.exponent)
             continue;
+        // The result of the power before is never left standing.
+        tippen(f, 1, QStringLiteral("3"));
+        tippen(f, 2, QStringLiteral("4"));
+        tippen(f, 3, QStringLiteral("1"));
+        tippen(f, 4, QStringLiteral("-2"));
+        f->command(3)->click();
         tippen(f, 1, zahl(fall.z.real()));
         tippen(f, 2, zahl(fall.z.imag()));
         tippen(f, 3, zahl(fall.exponent->real()));
         tippen(f, 4, zahl(fall.exponent->imag()));
         f->command(3)->click();
-        EXPECT_NEAR(f->ergebnis().re, fall.erwartet.real(), 1e-12);
-        EXPECT_NEAR(f->ergebnis().im, fall.erwartet.imag(), 1e-12);
-        EXPECT_EQ(f->text(5)->text(), Form79::zahlAnzeige(fall.erwartet.real()));
-        EXPECT_EQ(f->text(6)->text(), Form79::zahlAnzeige(fall.erwartet.imag()));
+        if (!fall.erwartet) {
+            EXPECT_EQ(f->text(5)->text(), QStringLiteral("nicht definiert"));
+            EXPECT_EQ(f->text(6)->text(), QStringLiteral("nicht definiert"));
+            continue;
+        }
+        EXPECT_NEAR(f->ergebnis().re, fall.erwartet->real(), 1e-12);
+        EXPECT_NEAR(f->ergebnis().im, fall.erwartet->imag(), 1e-12);
+        EXPECT_EQ(f->text(5)->text(), Form79::zahlAnzeige(fall.erwartet->real()));
+        EXPECT_EQ(f->text(6)->text(), Form79::zahlAnzeige(fall.erwartet->imag()));
     }
 }
 
