@@ -21,7 +21,8 @@ QString schlicht(double v)
     return QString::fromLatin1(zahlText(v));
 }
 
-// What a result box shows for a coordinate beyond the range of numbers.
+// What a result box shows for a value that does not exist: a coordinate
+// beyond the range of numbers, or a direction of a zero vector.
 QString nichtDefiniert()
 {
     return QStringLiteral("nicht definiert");
@@ -36,6 +37,9 @@ double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
         return std::numeric_limits<double>::quiet_NaN();
     // The angle does not change when a vector is scaled.
     const Punkt3 p = handlich(pEin), q = handlich(qEin);
+    // A zero vector has no direction, so there is no angle to it.
+    if (groessteKoordinate(p) == 0 || groessteKoordinate(q) == 0)
+        return std::numeric_limits<double>::quiet_NaN();
     double c = 0;
     const double nenner =
         std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));
@@ -122,11 +126,9 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
             setzen(0, v.x / l);
             setzen(1, v.y / l);
             setzen(2, v.z / l);
-        } else if (l == 0) {
-            r = {};
         } else {
-            // A vector with a coordinate beyond the range has no direction
-            // to be read.
+            // A zero vector has no direction, and one with a coordinate
+            // beyond the range has none to be read.
             endlich = {false, false, false};
         }
         e.texte = {text(0, schlicht(r.x)), text(1, schlicht(r.y)), text(2, schlicht(r.z))};

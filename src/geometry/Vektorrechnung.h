@@ -19,16 +19,18 @@ enum class Vektoroperation { Summe, Differenz, Kreuzprodukt, Skalarprodukt, Wink
 struct Vektorergebnis {
     std::array<QString, 3> texte;
     QString rahmen;
-    bool endlich = true;  // false: a coordinate overflowed and reads "nicht definiert"
+    bool endlich = true;  // false: a coordinate has no value and reads "nicht definiert"
 };
 
-// The angle between p and q in degrees, 0 to 180. A zero vector gives 90; a cosine
-// that rounding puts just beyond 1 or -1 counts as 1 or -1. A coordinate
-// beyond the range of numbers gives no number.
+// The angle between p and q in degrees, 0 to 180; a cosine that rounding
+// puts just beyond 1 or -1 counts as 1 or -1. A zero vector has no
+// direction and a coordinate beyond the range of numbers leaves none to be
+// read: both give no number.
 double vektorwinkel(const Punkt3& p, const Punkt3& q);
 
 // Carries out the operation. r holds the last result and keeps a coordinate
-// whose computation overflows, whose box then reads "nicht definiert";
+// that has no value (its computation overflows, or it needs the direction
+// of a zero vector), whose box then reads "nicht definiert";
 // skalarTitel is the caption of the dot-product
 // button, winkelTitel that of the angle button.
 Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& q, Punkt3& r,

@@ -34,12 +34,11 @@ protected:
 
 TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
 {
-    const std::array<Rechenfall, 17> faelle{{
+    const std::array<Rechenfall, 16> faelle{{
         {"dot product", {"1", "2", "3"}, {"4", "5", "6"}, 4, {"32,0", "", ""}, "p·q"},
         {"right angle", {"1", "0", "0"}, {"0", "1", "0"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
         {"parallel", {"1", "0", "0"}, {"2", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
         {"antiparallel", {"1", "0", "0"}, {"-1", "0", "0"}, 5, {"180,0°", "", ""}, "| Winkel(p,q) |"},
-        {"zero vector", {"0", "0", "0"}, {"1", "2", "3"}, 5, {"90,0°", "", ""}, "| Winkel(p,q) |"},
         // c comes out just above 1 here.
         {"rounded parallel", {"0,1", "0,1", "2"}, {"0,3", "0,3", "6"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
         // c comes out just below 1 here: the formula alone gives a negative angle.
@@ -75,8 +74,6 @@ TEST_F(Vektorfenster, EinheitsvektorInSchlichterFormOhneNeuenRahmentitel)
     f->command(10)->click();
     EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" .6", " 0", " .8"}));
     EXPECT_EQ(f->frame1()->title(), QStringLiteral("Ergebnis p-q"));
-    f->command(11)->click();
-    EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" 0", " 0", " 0"}));
     vektorenSetzen(f, {"0", "0", "0"}, {"0", "-0,6", "0,8"});
     f->command(11)->click();
     EXPECT_EQ(ergebnis(f), (std::array<QString, 3>{" 0", "-.6", " .8"}));
@@ -105,6 +102,36 @@ TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
         vektorenSetzen(f, {"7", "7", "7"}, {"1", "0", "0"});
         f->command(3)->click();
         f->command(12)->click();
+        rechnen(f, c);
+    }
+}
+
+// A zero vector has no direction: the angle with it and its unit vector
+// have no value, whichever of p and q it is, and a direction that only the
+// squares of its coordinates lose is still found.
+TEST_F(Vektorfenster, NullvektorHatKeineRichtung)
+{
+    const char* nd = "nicht definiert";
+    const std::array<Rechenfall, 8> faelle{{
+        {"angle, p = 0", {"0", "0", "0"}, {"4", "5", "6"}, 5, {nd, "", ""}, "| Winkel(p,q) |"},
+        {"angle, q = 0", {"1", "2", "3"}, {"0", "0", "0"}, 5, {nd, "", ""}, "| Winkel(p,q) |"},
+        {"angle, both 0", {"", "", ""}, {"-0", "0", "0"}, 5, {nd, "", ""}, "| Winkel(p,q) |"},
+        {"angle, tiny p", {"0", "1E-320", "0"}, {"0", "5", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        {"e(p) of 0", {"0", "0", "0"}, {"4", "5", "6"}, 10, {nd, nd, nd}, "| Winkel(p,q) |"},
+        {"e(q) of 0", {"4", "5", "6"}, {"0", "-0", ""}, 11, {nd, nd, nd}, "| Winkel(p,q) |"},
+        {"e(p) of a tiny p", {"0", "0", "-1E-320"}, {"", "", ""}, 10, {" 0", " 0", "-1"}, "| Winkel(p,q) |"},
+        // Its length is 0 all the same.
+        {"length of 0", {"0", "0", "0"}, {"", "", ""}, 9, {" 0", "", ""}, "Ergebnis N(p)"},
+    }};
+    Form5* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    for (const Rechenfall& c : faelle) {
+        SCOPED_TRACE(c.name);
+        // A result that differs from every expected one, so that a kept
+        // value shows, under the caption of the angle.
+        vektorenSetzen(f, {"7", "7", "7"}, {"1", "0", "0"});
+        f->command(3)->click();
+        f->command(5)->click();
         rechnen(f, c);
     }
 }
