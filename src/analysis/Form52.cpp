@@ -56,16 +56,18 @@ QString fuehrendesPlus(QString t)
     return t;
 }
 
-// The zeros of the row into the table's first row.
-void tabelleFuellen(const Bruchreihe& r)
+// The zeros of the row into the table's first row; the message of a search
+// that was refused, which leaves the table empty, else nothing.
+QString tabelleFuellen(const Bruchreihe& r)
 {
     int m = gradVon(r);
     if (m < 1)
-        return;
+        return {};
     std::vector<double> a(21, 0.0);
     for (int i = m; i >= 0; --i)
         a[size_t(m - i)] = r[size_t(i)];
-    PolynomNullstellenBerechnen(a, m, 2);
+    const std::vector<QString> meldung = PolynomNullstellenBerechnen(a, m, 2);
+    return meldung.empty() ? QString() : meldung.front();
 }
 
 // A line of laenge blanks with the zero's point in column 10 and the text
@@ -206,9 +208,12 @@ QString nullstellenListe(const Bruchreihe& reihe, bool zaehler)
 {
     Nullstellentabelle& tab = nullstellenTabelle();
     tab.leeren();
-    tabelleFuellen(reihe);
+    const QString verweigert = tabelleFuellen(reihe);
     QString t = (zaehler ? QString::fromUtf8("   Z\u00E4hler") : QStringLiteral("   Nenner:")) + crlf
                 + QStringLiteral("   Nullstellen     Vielfachheit") + crlf;
+    // Zeros not looked for are not "none".
+    if (!verweigert.isEmpty())
+        return t + verweigert + crlf;
     int gezaehlt = 0;
     for (int k = 1; k <= 19; k += 2) {
         QString zahl = tab.zeile1[size_t(k)];
@@ -227,11 +232,16 @@ QString reelleNullstellenListe(const Bruchreihe& zaehler, const Bruchreihe& nenn
 {
     Nullstellentabelle& tab = nullstellenTabelle();
     tab.leeren();
-    tabelleFuellen(nenner);
+    QString verweigert = tabelleFuellen(nenner);
     QString t = QStringLiteral("   reelle Nullstellen von f(x)") + crlf + QStringLiteral("   Nullstelle      Vielfachheit ")
                 + crlf;
     const std::array<QString, 21> nennerStellen = ersteZeileNehmen();
-    tabelleFuellen(zaehler);
+    if (const QString z = tabelleFuellen(zaehler); verweigert.isEmpty())
+        verweigert = z;
+    // A zero of the numerator counts only away from those of the
+    // denominator: without either, none can be told.
+    if (!verweigert.isEmpty())
+        return t + verweigert + crlf;
     int gezaehlt = 0;
     for (int k = 1; k <= 19; k += 2) {
         const QString zahl = tab.zeile1[size_t(k)];
@@ -249,10 +259,14 @@ QString unstetigkeitsListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
 {
     Nullstellentabelle& tab = nullstellenTabelle();
     tab.leeren();
-    tabelleFuellen(zaehler);
+    QString verweigert = tabelleFuellen(zaehler);
     QString t = QStringLiteral("   Unstetigkeitsstellen") + crlf + QStringLiteral("   Polstelle       Ordnung ") + crlf;
     const std::array<QString, 21> zaehlerStellen = ersteZeileNehmen();
-    tabelleFuellen(nenner);
+    if (const QString z = tabelleFuellen(nenner); verweigert.isEmpty())
+        verweigert = z;
+    // The order of a pole needs the zeros of both.
+    if (!verweigert.isEmpty())
+        return t + verweigert + crlf;
     int gezaehlt = 0;
     for (int k = 1; k <= 19; k += 2) {
         const QString zahl = tab.zeile1[size_t(k)];

@@ -164,15 +164,10 @@ void abstieg(const Suchkoeffizienten& c, float& r, double& phi)
     }
 }
 
-} // namespace
-
-bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, const Suchvariante& v, double& w,
-                            Fundart& art)
+// The scan from -R to R, R already the bound of this pass.
+bool ReelleNullstelleSuchenIn(const std::vector<double>& a, int n, double R, const Suchvariante& v, double& w,
+                              Fundart& art)
 {
-    double m = R;
-    for (int i = 0; i <= n; ++i)
-        m = std::max(m, std::fabs(a[size_t(i)]));
-    R = m / std::fabs(a[0]) + 1.1;
     const long long schritte = static_cast<long long>(2 * R / 0.1) + 2;
     double x = -R;
     double vorher = vorzeichen(horner(a, n, -R));
@@ -204,6 +199,23 @@ bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, cons
     return false;
 }
 
+double scanSchranke(const std::vector<double>& a, int n, double R)
+{
+    double m = R;
+    for (int i = 0; i <= n; ++i)
+        m = std::max(m, std::fabs(a[size_t(i)]));
+    return m / std::fabs(a[0]) + 1.1;
+}
+
+} // namespace
+
+bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, const Suchvariante& v, double& w,
+                            Fundart& art)
+{
+    R = scanSchranke(a, n, R);
+    return ReelleNullstelleSuchenIn(a, n, R, v, w, art);
+}
+
 bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi)
 {
     r = 1;
@@ -221,6 +233,41 @@ bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi)
 }
 
 namespace {
+
+// A pass scans from -R to R in steps of 0.1 as long as that takes no more
+// steps than these.
+constexpr double reelleScanSchritte = 1e6;
+
+// The scaled bound of a pass whose own bound is too wide to be scanned in
+// steps of 0.1: the scan then runs over p(s·t) / s^n, whose real zeros all
+// lie within this bound, in steps of 0.1 in t.
+constexpr double skalierteSchranke = 20000;
+
+// One pass of the real scan over a polynomial whose bound R would take more
+// than reelleScanSchritte steps: every real zero of a (leading coefficient
+// 1) lies within 2·max |a_k|^(1/k) (for the constant, |a_n / 2|^(1/n)), so
+// the scan runs over p(s·t) / s^n with s chosen to bring that bound to
+// skalierteSchranke, and its zero is s times the one found there.
+bool skaliertScannen(const std::vector<double>& a, int n, const Suchvariante& v, double& w, Fundart& art)
+{
+    double h = 0;
+    for (int k = 1; k <= n; ++k) {
+        const double c = k == n ? std::fabs(a[size_t(k)]) / 2 : std::fabs(a[size_t(k)]);
+        h = std::max(h, std::pow(c, 1.0 / k));
+    }
+    // h is at most a root of a finite number; 2h may not be.
+    const double s = std::max(1.0, h / (skalierteSchranke / 2));
+    std::vector<double> b(a.begin(), a.begin() + n + 1);
+    for (int k = 1; k <= n; ++k)
+        for (int i = 0; i < k; ++i)
+            b[size_t(k)] /= s;
+    const double R = 2 * h / s + 1.1;
+    double t = 0;
+    if (!ReelleNullstelleSuchenIn(b, n, R, v, t, art))
+        return false;
+    w = t * s;
+    return true;
+}
 
 // The search again on p(s·z) / s^m, whose zeros lie near the unit circle:
 // the descent walks r in steps of at most 0.1 from r < 5 and cannot reach
@@ -280,12 +327,18 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             endlich = endlich && std::isfinite(a[size_t(i)]);
             m = std::max(m, std::fabs(a[size_t(i)]));
         }
-        if (!endlich || !std::isfinite(m) || zuVieleSchritte(-(m + 1.1), m + 1.1, 0.1))
-            return Suchende::ZuVieleSchritte;
+        if (!endlich || !std::isfinite(m))
+            return Suchende::Ausserhalb;
         double w = 0;
         Fundart art = Fundart::Vorzeichenwechsel;
-        if (!ReelleNullstelleSuchen(a, n, R, v, w, art))
+        // A bound too wide for steps of 0.1 is scanned on the polynomial
+        // scaled to a narrower one; either way every real zero is looked for.
+        if (2 * scanSchranke(a, n, R) / 0.1 <= reelleScanSchritte) {
+            if (!ReelleNullstelleSuchen(a, n, R, v, w, art))
+                break;
+        } else if (!skaliertScannen(a, n, v, w, art)) {
             break;
+        }
         if (reell)
             reell(w, art);
         a[0] = 1;
@@ -334,7 +387,7 @@ namespace {
 QString suchendeText(Suchende e, const QString& keineKonvergenz)
 {
     switch (e) {
-    case Suchende::ZuVieleSchritte: return zuVieleSchritteText();
+    case Suchende::Ausserhalb: return zahlZuGrossText();
     case Suchende::KeineKonvergenz: return keineKonvergenz;
     case Suchende::Fertig: break;
     }
@@ -381,7 +434,10 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
         }
     };
     const Suchende e = polynomZerlegen(a, n, nullstellenVariante, reell, komplex);
-    if (modus == 1 && e != Suchende::Fertig)
+    // The table of mode 2 holds real zeros only: a complex pair not found
+    // leaves it whole, a search refused leaves it empty, and its message
+    // keeps the empty table from reading as "no zeros".
+    if ((modus == 1 && e != Suchende::Fertig) || (modus == 2 && e == Suchende::Ausserhalb))
         zeilen.push_back(suchendeText(e, QStringLiteral("Keine Konvergenz")));
     return zeilen;
 }

@@ -52,7 +52,7 @@ enum class Fundart { Vorzeichenwechsel, Beruehrpunkt };
 // How a search ended.
 enum class Suchende {
     Fertig,
-    ZuVieleSchritte,   // the real scan would exceed the shared step bound
+    Ausserhalb,        // a coefficient (or one divided by the leading one) is beyond the number range
     KeineKonvergenz,   // a complex pair was not found after 200 restarts
 };
 
@@ -61,7 +61,9 @@ inline constexpr int komplexNeustarts = 200;
 
 // One pass of the real scan over a[0..n] (leading coefficient 1) with the
 // bound R carried from pass to pass: true with the zero w and how it was
-// seen, false when the scan passes R without one.
+// seen, false when the scan passes R without one. (polynomZerlegen scans a
+// polynomial whose bound R is too wide for steps of 0.1 scaled to a
+// narrower bound instead.)
 bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, const Suchvariante& v, double& w,
                             Fundart& art);
 // Finds one complex zero r·e^(i phi) of the polynomial in c; false after the
@@ -78,9 +80,11 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
 
 // Mode 1: returns one line per real zero, then one per complex pair
 // ("   0.707107 ±    0.707107 i"). Mode 2: enters the real zeros into
-// nullstellenTabelle (equal neighbours merged) and returns nothing. Other
-// modes only compute. A search that gives up ends the list with
-// "Keine Konvergenz" or the step-bound message.
+// nullstellenTabelle (equal neighbours merged) and returns nothing but the
+// message of a search that was refused. Other modes only compute. A search
+// that gives up ends the list with "Keine Konvergenz" or, when a
+// coefficient is beyond the number range, the message for a number too
+// large.
 std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n, int modus);
 
 // One line per factor: "(x -   2.000000)", "(x²+   2.000000x+   5.000000)".

@@ -11,6 +11,7 @@
 #include "analysis/Polynomnullstellen.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
+#include "sheets/BlattZustand.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QGroupBox>
@@ -19,6 +20,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 using namespace kx;
 using namespace kxtest;
@@ -334,6 +337,129 @@ TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
     QWidget* zp = Fensterregister::instanz().offen(QStringLiteral("Form60"));
     ASSERT_NE(zp, nullptr);
     EXPECT_EQ(zp->windowTitle(), eingabeText());
+}
+
+// The zeros of a polynomial are found whatever the size of its
+// coefficients: the scan of the real axis is as wide as the polynomial
+// needs, and a polynomial whose largest coefficient is far above its
+// leading one lost its zeros to the bound of steps before, in the
+// polynomial window ("&NS") and in every list the rational window makes
+// from the same table.
+TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
+{
+    struct Fall {
+        const char* name;
+        std::vector<const char*> koeffizienten; // the leading one first
+        std::vector<double> nullstellen;        // ascending
+    };
+    const double w6 = std::sqrt(60000.0), w5 = std::sqrt(50000.0), w1 = std::sqrt(100000.0);
+    const Fall faelle[] = {
+        {"x^2 - 40000", {"1", "0", "-40000"}, {-200, 200}},
+        {"x^2 - 60000", {"1", "0", "-60000"}, {-w6, w6}},
+        {"0,00001x^2 - 1", {"0,00001", "0", "-1"}, {-w1, w1}},
+        {"x^3 - 50000x", {"1", "0", "-50000", "0"}, {-w5, 0, w5}},
+        {"x^2 - 1E12", {"1", "0", "-1E12"}, {-1e6, 1e6}},
+        {"(x - 1)(x - 1E7)", {"1", "-10000001", "10000000"}, {1, 1e7}},
+    };
+    // The zeros in the column of a rational list: each line after the two
+    // headings starts with one.
+    const auto spalte = [](const QString& liste) {
+        QStringList z;
+        const QStringList zeilen = liste.split(QStringLiteral("\r\n"));
+        for (qsizetype i = 2; i < zeilen.size(); ++i)
+            if (const QString t = zeilen[i].trimmed(); !t.isEmpty())
+                z << t.section(QLatin1Char(' '), 0, 0);
+        return z;
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const int grad = int(fall.koeffizienten.size()) - 1;
+        QString erwartetNs;
+        QStringList erwartetTabelle;
+        for (double w : fall.nullstellen) {
+            erwartetNs += ZahlAmPunktAusrichten(w) + QLatin1Char('\n');
+            erwartetTabelle << formatMuster(w, "###0.000").replace(QLatin1Char(','), QLatin1Char('.'));
+        }
+
+        Form45* p = oeffnen<Form45>("Form45");
+        ASSERT_NE(p, nullptr);
+        p->text(14)->setText(QString::number(grad));
+        for (int k = 0; k <= grad; ++k)
+            p->text(4 + k)->setText(QString::fromLatin1(fall.koeffizienten[size_t(k)]));
+        p->command(8)->click();
+        Form46* ns = offen<Form46>("Form46");
+        ASSERT_NE(ns, nullptr);
+        EXPECT_EQ(listenText(ns->text1()), erwartetNs);
+
+        Form52* r = oeffnen<Form52>("Form52");
+        ASSERT_NE(r, nullptr);
+        const auto setzen = [&](bool zaehler, const std::vector<const char*>& k) {
+            for (int i = 0; i <= 9; ++i) {
+                const int stelle = int(k.size()) - 1 - i;
+                (zaehler ? r->text1(i) : r->text2(i))->setText(stelle >= 0 ? QString::fromLatin1(k[size_t(stelle)])
+                                                                           : QStringLiteral("0"));
+            }
+        };
+        const auto liste = [&](int knopf) {
+            r->text5()->clear();
+            r->command(knopf)->click();
+            return r->text5()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+        };
+        // The polynomial over 1: the zeros of the numerator and of f.
+        setzen(true, fall.koeffizienten);
+        setzen(false, {"1"});
+        EXPECT_EQ(spalte(liste(5)), erwartetTabelle);
+        EXPECT_EQ(spalte(liste(12)), erwartetTabelle);
+        // 1 over the polynomial: the zeros of the denominator, each a pole.
+        setzen(true, {"1"});
+        setzen(false, fall.koeffizienten);
+        EXPECT_EQ(spalte(liste(6)), erwartetTabelle);
+        EXPECT_EQ(spalte(liste(2)), erwartetTabelle);
+    }
+
+    // (x² - 60000)/(x - 1): f is 0 at ±244.949, with a pole at 1.
+    Form52* r = oeffnen<Form52>("Form52");
+    ASSERT_NE(r, nullptr);
+    for (int i = 0; i <= 9; ++i) {
+        r->text1(i)->setText(i == 0 ? QStringLiteral("-60000") : i == 2 ? QStringLiteral("1") : QStringLiteral("0"));
+        r->text2(i)->setText(i == 0 ? QStringLiteral("-1") : i == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    r->text5()->clear();
+    r->command(12)->click();
+    EXPECT_EQ(spalte(r->text5()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))),
+              (QStringList{"-244.949", "244.949"}));
+    r->text5()->clear();
+    r->command(2)->click();
+    EXPECT_EQ(spalte(r->text5()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))),
+              (QStringList{"1.000"}));
+
+    // 1E-300x² - 1E300: divided by the leading coefficient the constant is
+    // beyond the number range, and no zero is looked for. Every list says
+    // so rather than that there is none.
+    for (int i = 0; i <= 9; ++i) {
+        r->text1(i)->setText(i == 0 ? QStringLiteral("-1E300") : i == 2 ? QStringLiteral("1E-300") : QStringLiteral("0"));
+        r->text2(i)->setText(i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    for (int knopf : {5, 12}) {
+        SCOPED_TRACE(knopf);
+        r->text5()->clear();
+        r->command(knopf)->click();
+        const QString t = r->text5()->toPlainText();
+        EXPECT_TRUE(t.contains(zahlZuGrossText())) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("keine"))) << t.toStdString();
+    }
+    for (int i = 0; i <= 9; ++i) {
+        r->text2(i)->setText(r->text1(i)->text());
+        r->text1(i)->setText(i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    for (int knopf : {6, 2}) {
+        SCOPED_TRACE(knopf);
+        r->text5()->clear();
+        r->command(knopf)->click();
+        const QString t = r->text5()->toPlainText();
+        EXPECT_TRUE(t.contains(zahlZuGrossText())) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("keine"))) << t.toStdString();
+    }
 }
 
 TEST_F(FunktionsfensterTest, PolynomZeichnet)

@@ -271,28 +271,44 @@ TEST_F(PolynomTest, KomplexeSucheGibtAuf)
     EXPECT_FALSE(kx::KomplexesPaarSuchen(c, r, phi));
 }
 
-TEST_F(PolynomTest, RiesigeKoeffizientenSprengenDieSchrittgrenzeNicht)
+// Coefficients far beyond the leading one still give their zeros, the scan
+// as wide as the polynomial needs; a coefficient beyond the number range
+// (typed so, or once divided by the leading one) is refused with the
+// message for a number too large, never scanned in steps of no number.
+TEST_F(PolynomTest, RiesigeKoeffizienten)
 {
-    for (double riesig : {-1e300, std::numeric_limits<double>::infinity()}) {
-        const std::vector<QString> z = nullstellenVon({1, 0, riesig});
-        ASSERT_EQ(z.size(), 1u);
-        EXPECT_EQ(z[0], kx::zuVieleSchritteText());
-        std::vector<double> a = koeff({1, riesig, 0});
-        int n = 2;
-        EXPECT_EQ(kx::PolynomZerlegenR(a, n).back(), kx::zuVieleSchritteText());
-        EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
+    struct Fall {
+        std::initializer_list<double> koeffizienten;
+        std::vector<double> nullstellen;
+    };
+    const Fall faelle[] = {
+        {{1, 0, -1e300}, {-1e150, 1e150}},
+        {{1, -1e300, 0}, {0, 1e300}},
+        {{1e-300, 0, -1e-300 * 4e200}, {-2e100, 2e100}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nullstellen.back());
+        const std::vector<QString> z = nullstellenVon(f.koeffizienten);
+        ASSERT_EQ(z.size(), f.nullstellen.size());
+        for (size_t i = 0; i < z.size(); ++i)
+            EXPECT_NEAR(z[i].trimmed().toDouble(), f.nullstellen[i], 1e-12 * f.nullstellen.back());
     }
-    // A value that is no number ends without hanging.
-    nullstellenVon({1, std::nan(""), 1});
-    // An endless leading coefficient turns the others into "no number" when
-    // they are divided by it: refused as well, never a scan of NaN steps.
     const double inf = std::numeric_limits<double>::infinity();
-    for (auto l : {std::initializer_list<double>{inf, 1, 1}, std::initializer_list<double>{inf, inf, inf},
-                   std::initializer_list<double>{1, std::nan(""), 1}}) {
+    for (auto l : {std::initializer_list<double>{1, 0, -inf}, std::initializer_list<double>{inf, 1, 1},
+                   std::initializer_list<double>{inf, inf, inf}, std::initializer_list<double>{1, std::nan(""), 1},
+                   std::initializer_list<double>{1e-300, 0, -1e300}}) {
         const std::vector<QString> z = nullstellenVon(l);
         ASSERT_EQ(z.size(), 1u);
-        EXPECT_EQ(z[0], kx::zuVieleSchritteText());
+        EXPECT_EQ(z[0], kx::zahlZuGrossText());
+        // The rational window's table stays empty and says why.
+        kx::nullstellenTabelle().leeren();
+        EXPECT_EQ(nullstellenVon(l, 2), std::vector<QString>{kx::zahlZuGrossText()});
+        EXPECT_TRUE(kx::nullstellenTabelle().zeile1[1].isEmpty());
     }
+    std::vector<double> a = koeff({1, -inf, 0});
+    int n = 2;
+    EXPECT_EQ(kx::PolynomZerlegenR(a, n).back(), kx::zahlZuGrossText());
+    EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
 }
 
 TEST_F(PolynomTest, ZerlegungInR)
