@@ -133,6 +133,9 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
         texte_[size_t(i + 6)]->setReadOnly(true);
     }
 
+    // Why the last search found no minimum, when it found none.
+    labels_[8] = feldLabel(this, "Label8", QString(), 120, 2910, fensterBreite - 315);
+
     commands_[3] = feldKnopf(this, "Command3", QStringLiteral("&Berechnen"), 120, 2430, 1080);
     commands_[2] = feldKnopf(this, "Command2", QStringLiteral("S&top"), 1320, 2430, 1080);
     commands_[1] = feldKnopf(this, "Command1", QString::fromUtf8("&Schließen"), 2520, 2430, 1080);
@@ -166,6 +169,7 @@ void Form8::resizeEvent(QResizeEvent* e)
     frame1_->resize(twips(breite - 315), frame1_->height());
     for (int n = 1; n <= 2; ++n)
         texte_[size_t(n)]->resize(twips(breite - 315 - 240), texte_[size_t(n)]->height());
+    labels_[8]->resize(twips(breite - 315), labels_[8]->height());
 }
 
 bool Form8::eventFilter(QObject* o, QEvent* e)
@@ -198,6 +202,7 @@ void Form8::loesungLeeren()
     // No answer of the system before stands beside a refused one.
     for (int n = 6; n <= 8; ++n)
         texte_[size_t(n)]->clear();
+    labels_[8]->clear();
 }
 
 void Form8::berechnen()
@@ -205,6 +210,7 @@ void Form8::berechnen()
     if (sucht_)
         return;
     ergebnisSetzen(texte_[9], texte_[5]->text());
+    labels_[8]->clear();
     const double x = zahlLesenKomma(texte_[3]->text());
     const double y = zahlLesenKomma(texte_[4]->text());
     const double h = zahlLesenKomma(texte_[5]->text());
@@ -272,9 +278,18 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     };
     sucht_ = true;
     durchlaeufe_ = 0;
-    const Kompassstand st = kompassSuchen(f, x, y, h, false, Kompassgrenzen{10000, 8}, m);
+    const Kompassgrenzen grenzen{10000, 8};
+    const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;
+    // A step that moves nowhere is not searched: no answer of the system
+    // before stands beside the refusal.
+    if (st.ende == Kompassende::SchrittNull)
+        loesungLeeren();
+    // A sum of squares has no value below 0: a point where it is 0 solves
+    // the system, whatever its neighbours are.
+    if (!(st.gueltig && st.z == 0))
+        labels_[8]->setText(kompassendeText(st, grenzen, false));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.

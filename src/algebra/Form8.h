@@ -23,7 +23,7 @@ public:
     void stop();        // Command2 "S&top"
 
     QLineEdit* text(int n) const { return texte_[size_t(n)]; }        // Text1 .. Text9
-    QLabel* label(int n) const { return labels_[size_t(n)]; }          // Label1 .. Label7
+    QLabel* label(int n) const { return labels_[size_t(n)]; }          // Label1 .. Label8
     QPushButton* command(int n) const { return commands_[size_t(n)]; } // Command1 .. Command3
     QGroupBox* frame(int n) const { return n == 1 ? frame1_ : frame2_; }
     // Passes of the last search.
@@ -41,7 +41,7 @@ private:
     void loesungLeeren();
 
     std::array<QLineEdit*, 10> texte_{};
-    std::array<QLabel*, 8> labels_{};
+    std::array<QLabel*, 9> labels_{};
     std::array<QPushButton*, 4> commands_{};
     QGroupBox* frame1_ = nullptr;
     QGroupBox* frame2_ = nullptr;

@@ -4,11 +4,32 @@
 // sweep moves nowhere, the step becomes a tenth. It ends after the last
 // refinement or the last sweep its limits allow, when stopped, or when the
 // current point has no value (the last good point stands).
+//
+// Where it ends after its last refinement, the point counts as an extremum
+// only when none of its eight neighbours at the last step, diagonals
+// included, is better, each of them has a value, and their heights come
+// nearer to its own than those at ten times the step: the moves along the
+// axes alone stop on a saddle, beside a pole and at the edge of the number
+// range just as well.
+#include <QString>
+
 #include <functional>
 
 namespace kx {
 
 class Hoehenfunktion;
+
+// How a search ended.
+enum class Kompassende {
+    Extremum,          // the point is one at the last step
+    Angehalten,        // stopped from outside (stop pressed, window gone)
+    OhneWert,          // the start point has no value
+    SchrittNull,       // a step of 0 (or none) moves nowhere: not searched
+    Ausgeschoepft,     // the sweeps ran out before the last refinement
+    BessererNachbar,   // a neighbour at the last step is better
+    NachbarOhneWert,   // a neighbour at the last step (or at ten times it) has no value
+    PolOderSprung,     // the neighbours do not come nearer to its height as the step shrinks
+};
 
 struct Kompassstand {
     double x = 0, y = 0, z = 0;
@@ -19,6 +40,7 @@ struct Kompassstand {
     // The search used up its sweeps before its last refinement: the point
     // is where it stopped, not one it found.
     bool ausgeschoepft = false;
+    Kompassende ende = Kompassende::Extremum;
 };
 
 // How far a search may go: at most this many sweeps, and it ends at the
@@ -38,6 +60,11 @@ struct Kompassmelder {
     // When set: asked after weiter whether this sweep looks for a maximum.
     std::function<bool()> maximum;
 };
+
+// What a window says beside the last values when the search found no
+// extremum ("kein Extremum gefunden (...)"); empty for a find, a stop and a
+// start without a value (the window says that one in the box of z).
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum);
 
 Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,
                            Kompassgrenzen grenzen, const Kompassmelder& melder = {});

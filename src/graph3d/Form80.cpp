@@ -131,14 +131,12 @@ void Form80::berechnen()
         ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
     };
     m.schritt = [this](double s) { ergebnisSetzen(texte_[3], formatMuster(s, "##0.000000")); };
-    bool angehalten = false;
-    m.weiter = [selbst, &status, &angehalten] {
+    m.weiter = [selbst, &status] {
         QApplication::processEvents();
         if (!selbst)
             return false;
         if (status == 1) {
             status = 2;
-            angehalten = true;
             return false;
         }
         return true;
@@ -151,18 +149,16 @@ void Form80::berechnen()
         kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(), grenzen, m);
     if (!selbst)
         return;
-    if (!st.gueltig && !angehalten) {
+    if (st.ende == Kompassende::OhneWert) {
         // The start point has no value: say so, rather than leave the
         // point of an earlier search standing as this one's result.
         ergebnisSetzen(bezeichnungen_[1], formatMuster(x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(y, "####0.000000"));
         bezeichnungen_[3]->setText(QStringLiteral("nicht definiert"));
     }
-    if (st.ausgeschoepft) {
-        // The last values stand as where the search stopped, not as an extremum.
-        bezeichnungen_[4]->setText(
-            QStringLiteral("kein Extremum gefunden (Abbruch nach %1 Schritten)").arg(grenzen.durchlaeufe));
-    }
+    // Where the point is no extremum, the last values stand as where the
+    // search stopped, and the reason beside them.
+    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked()));
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

@@ -188,10 +188,48 @@ TEST_F(Form8Test, StartOhneWertSagtNichtDefiniert)
         EXPECT_EQ(fenster->durchlaeufe(), 0);
         EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", "nicht definiert"}));
     }
-    // A step of 0 leaves the point where it is and ends after eight passes.
-    rechnen("x = 1", "y = 2", "0", "0", "0");
-    EXPECT_EQ(fenster->durchlaeufe(), 8);
-    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"0,000000", "0,000000", "5,00000000"}));
+}
+
+// The search stands still where no neighbour along x or y is better; the
+// point is shown as a minimum of the errors only when no neighbour at the
+// last step, diagonals included, is better and each has a value, or where
+// the errors are 0. Otherwise a line under the buttons says that none was
+// found, and why; a step that moves nowhere is not searched.
+TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
+{
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        const char* x;
+        const char* y;
+        const char* schritt;
+        QStringList punkt; // x, y and the error
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", "0,00000000"}, ""},
+        // The least error of a system without a solution.
+        {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, ""},
+        // (xy - 1)² + (x - y)² at (0, 0): 1, more along either axis, less
+        // along the diagonal towards the solutions (1, 1) and (-1, -1). (y
+        // enters with six decimals: a last step below 0,000001 would not
+        // see the diagonal.)
+        {"x·y = 1", "x - y = 0", "0", "0", "100", {"0,000000", "0,000000", "1,00000000"},
+         "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
+        // The solution lies where the root begins: the errors are 0 there.
+        {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
+        {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
+         "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
+        {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        // The answer of the system before never stands beside this one.
+        rechnen("x·y = 1", "x - y = 0", "0", "0", "100");
+        rechnen(f.erste, f.zweite, f.x, f.y, f.schritt);
+        EXPECT_EQ(anzeige().mid(0, 3), f.punkt);
+        EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(f.hinweis));
+    }
 }
 
 TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)

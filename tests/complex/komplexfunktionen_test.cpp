@@ -442,6 +442,48 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
     EXPECT_LT(f->durchlaeufe(), 100);
 }
 
+// The search over the modulus shows its point as an extremum only when it
+// is one at the last step, as the search over z(x,y) does: a saddle of the
+// modulus and the neighbourhood of a pole are no extrema.
+TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
+{
+    LocaleWahl de(deutsch());
+    struct Fall {
+        const char* term;
+        const char* x;
+        const char* y;
+        const char* s;
+        bool maximum;
+        QStringList punkt;
+        const char* hinweis;
+    };
+    const Fall faelle[] = {
+        {"z", "0", "0", "1", false, {"0,000000", "0,000000", "0,000000"}, ""},
+        {"z^2+1", "0,5", "0,5", "0,5", false, {"0,000000", "1,000000", "0,000000"}, ""},
+        // |z² + 1| is 1 at 0, less towards ±i and more along the real axis.
+        {"z^2+1", "1", "0", "1", false, {"0,000000", "0,000000", "1,000000"},
+         "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
+        // Towards the pole at i the modulus grows at every step: the last
+        // point is higher than its neighbours, and no maximum.
+        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"-0,000000", "1,000000", "4369133402150800,000000"},
+         "kein Extremum gefunden (Polstelle oder Sprung)"},
+        {"z^2", "1", "1", "0", false, {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " step " + f.s);
+        eingabeTextSetzen(QString::fromUtf8(f.term));
+        kextrem* k = fenster<kextrem>("kextrem");
+        k->text(1)->setText(QString::fromUtf8(f.x));
+        k->text(2)->setText(QString::fromUtf8(f.y));
+        k->text(3)->setText(QString::fromUtf8(f.s));
+        (f.maximum ? k->option2() : k->option1())->setChecked(true);
+        k->command(2)->click();
+        EXPECT_EQ((QStringList{k->bezeichnung(1)->text(), k->bezeichnung(2)->text(), k->bezeichnung(3)->text()}),
+                  f.punkt);
+        EXPECT_EQ(k->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
+    }
+}
+
 // A term the complex evaluator cannot read is refused with the message of
 // the term check by every window that takes it: nothing is drawn, recorded,
 // built, searched or shown as a value. Readable terms pass without one.

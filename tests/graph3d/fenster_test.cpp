@@ -452,7 +452,6 @@ TEST_F(Extrema, KompassSuche)
     const QStringList null{"0,000000", "0,000000", "0,000000"};
     const Fall faelle[] = {
         {"z = x^2+y^2", "1", "1", "1", false, 7, null},
-        {"z = x^2+y^2", "1", "1", "0", false, 6, {"1,000000", "1,000000", "2,000000"}},
         {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 8, {"1,000000", "-2,000000", "3,000000"}},
         // The neighbour left of the start has no value: it is never better.
         {"z = sqr(x)+y^2", "0", "2", "1", false, 8, {"0,000000", "0,000000", "0,000000"}},
@@ -466,29 +465,52 @@ TEST_F(Extrema, KompassSuche)
     }
 }
 
-// A search that ends because its sweeps are used up has found no extremum
-// and says so beside its last values; one that ends by refining its step
-// shows its point alone.
-TEST_F(Extrema, AbbruchAmEndeDerSchritteWirdGesagt)
+// A search shows its point as an extremum only when it is one at the last
+// step: none of its eight neighbours there, diagonals included, is better,
+// and each has a value. Otherwise it says beside its last values that it
+// found none, and why: its sweeps ran out, a neighbour is better (a saddle,
+// a slope), a neighbour has no value (the edge of the number range, a
+// pole); a step of 0 moves nowhere and is not searched.
+TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
 {
     struct Fall {
         const char* term;
         const char* x;
         const char* y;
         const char* s;
+        bool maximum;
         int durchlaeufe;
         QStringList punkt;
         const char* hinweis;
     };
     const char* abbruch = "kein Extremum gefunden (Abbruch nach 100 Schritten)";
+    const char* tiefer = "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)";
+    const char* ohneWert = "kein Extremum gefunden (ein Nachbarpunkt hat keinen Wert)";
+    const char* schrittNull = "kein Extremum gefunden (der Schritt ist 0)";
+    const QStringList null{"0,000000", "0,000000", "0,000000"};
     const Fall faelle[] = {
-        {"z = x^2+y^2", "1", "1", "1", 7, {"0,000000", "0,000000", "0,000000"}, ""},
-        {"z = (x^2-y^2)/8", "1", "1", "0,5", 100, {"0,000000", "51,000000", "-325,125000"}, abbruch},
-        {"z = x+y", "0", "0", "1", 100, {"-100,000000", "-100,000000", "-200,000000"}, abbruch},
+        // Found.
+        {"z = x^2+y^2", "1", "1", "1", false, 7, null, ""},
+        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 8, {"1,000000", "-2,000000", "3,000000"}, ""},
+        {"z = -(x^2+x*y+y^2)", "1", "2", "1", true, 8, null, ""},
+        {"z = abs(x)+abs(y)", "3", "-2", "1", false, 9, null, ""},
+        // Ran out of sweeps.
+        {"z = (x^2-y^2)/8", "1", "1", "0,5", false, 100, {"0,000000", "51,000000", "-325,125000"}, abbruch},
+        {"z = x+y", "0", "0", "1", false, 100, {"-100,000000", "-100,000000", "-200,000000"}, abbruch},
+        // Saddles: both neighbours along y are lower, and their moves cancel.
+        {"z = x^2-y^2", "1", "0", "1", false, 7, null, tiefer},
+        {"z = x*y", "0", "0", "1", false, 6, null, tiefer},
+        // The lowest value before the number range ends.
+        {"z = -exp(x^2+y^2)", "1", "1", "1", false, 37, {"18,331410", "19,332410", "-1,79761422292856E+308"},
+         ohneWert},
+        // The lowest point of the domain: left of it sqr has no value.
+        {"z = sqr(x)+y^2", "0", "2", "1", false, 8, null, ohneWert},
+        {"z = x+y", "0", "0", "0", false, 0, {"", "", ""}, schrittNull},
+        {"z = x^2+y^2", "1", "1", "0", false, 0, {"", "", ""}, schrittNull},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.term);
-        Form80* w = suche(f.term, f.x, f.y, f.s, false);
+        SCOPED_TRACE(std::string(f.term) + " step " + f.s);
+        Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
         EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
         EXPECT_EQ(punkt(w), f.punkt);
         EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
