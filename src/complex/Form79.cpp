@@ -256,8 +256,8 @@ void Form79::polarGeaendert(int feld)
 void Form79::rechnen(Komplexoperation op)
 {
     // Dividing by 0 leaves everything as it was; any other result without
-    // a value says so in its boxes, so that no earlier result stands beside
-    // it as this one's.
+    // a value empties the result boxes (whose width holds no word), so that
+    // no earlier result stands as this one's.
     const bool teiltDurchNull = (op == Komplexoperation::Quotient && z2_.re == 0 && z2_.im == 0)
                                 || (op == Komplexoperation::Kehrwert && z1_.re == 0 && z1_.im == 0);
     if (teiltDurchNull)
@@ -265,7 +265,7 @@ void Form79::rechnen(Komplexoperation op)
     const std::optional<Komplexzahl> z = komplexRechnen(op, z1_, z2_);
     if (!z) {
         for (int n : {5, 6, 11, 12})
-            schreiben(n, QStringLiteral("nicht definiert"));
+            schreiben(n, QString());
         return;
     }
     z_ = *z;

@@ -140,8 +140,8 @@ TEST_F(KomplexTest, RechenknoepfeZeigenDasErgebnis)
 }
 
 // Dividing by 0 leaves the result and the sheet as they were; any other
-// result without a value says so in all four boxes and draws nothing, so
-// that the result before does not stand as this one's.
+// result without a value empties all four boxes and draws nothing, so that
+// the result before does not stand as this one's.
 TEST_F(KomplexTest, UndefinierteErgebnisse)
 {
     struct Fall {
@@ -159,7 +159,7 @@ TEST_F(KomplexTest, UndefinierteErgebnisse)
         {"Z1^Z2 of a negative typed modulus", 3, {{7, "-4"}, {8, "1"}, {3, "2"}}, false},
         {"Z1^Z2 that overflows", 3, {{1, "10"}, {3, "1000"}}, false},
     };
-    const QString nd = QStringLiteral("nicht definiert");
+    const QString leer;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.wie);
         Form79* f = rechner();
@@ -173,7 +173,7 @@ TEST_F(KomplexTest, UndefinierteErgebnisse)
         for (const auto& [feld, text] : fall.eingaben)
             tippen(f, feld, QString::fromUtf8(text));
         f->command(fall.n)->click();
-        EXPECT_EQ(ergebnis(f), fall.bleibt ? vorher : QStringList({nd, nd, nd, nd}));
+        EXPECT_EQ(ergebnis(f), fall.bleibt ? vorher : QStringList({leer, leer, leer, leer}));
         EXPECT_EQ(blattZustand().blattObjekte.feld(1, 1, 6).zahl(), 11);
         Fensterregister::instanz().schliessen(QStringLiteral("Form79"));
     }
@@ -492,8 +492,8 @@ TEST_F(KomplexTest, PotenzenUndLogarithmenMitGenauemWinkel)
         tippen(f, 4, zahl(fall.exponent->imag()));
         f->command(3)->click();
         if (!fall.erwartet) {
-            EXPECT_EQ(f->text(5)->text(), QStringLiteral("nicht definiert"));
-            EXPECT_EQ(f->text(6)->text(), QStringLiteral("nicht definiert"));
+            EXPECT_TRUE(f->text(5)->text().isEmpty());
+            EXPECT_TRUE(f->text(6)->text().isEmpty());
             continue;
         }
         EXPECT_NEAR(f->ergebnis().re, fall.erwartet->real(), 1e-12);
