@@ -79,9 +79,6 @@ Parameteranzeige* anzeigeFuer(bool polar)
     return polar ? rz.polarkurvenAnzeige : rz.parameterkurvenAnzeige;
 }
 
-// The lines a picture or the printer gets at a time.
-constexpr size_t linienJeBlock = 4096;
-
 // Sheets 1 to 4 draw; 5 and 6 only step (t shown, stop possible). Step by
 // step only while a window draws the curve it has just entered: a redraw
 // draws the whole curve at once.
@@ -94,22 +91,18 @@ void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double
         Canvas* c = zeichnen ? zielCanvas(ziel) : nullptr;
         if (!c)
             return;
-        std::vector<QLineF> linien;
+        // A curve run round many times paints its pixels once.
+        Einfarblinien linien(*c, farbe);
         std::optional<QPointF> vorher;
         werte.durchlaufen([&](long long, double, double xv, double yv) {
             const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
             const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
-            if (vorher && p && verbunden(regeln, *vorher, *p)) {
-                linien.emplace_back(*vorher, *p);
-                if (linien.size() == linienJeBlock) {
-                    c->linien(linien, farbe);
-                    linien.clear();
-                }
-            }
+            if (vorher && p && verbunden(regeln, *vorher, *p))
+                linien.linie(QLineF(*vorher, *p));
             vorher = p;
             return true;
         });
-        c->linien(linien, farbe);
+        linien.zeichnen();
         return;
     }
     Zeichenlauf lauf(ziel);

@@ -6,6 +6,7 @@
 #include "blatt_testhilfe.h"
 #include "druckzaehler.h"
 #include "formpruefung.h"
+#include "common/Zahlformat.h"
 #include "curves/Folgen.h"
 #include "curves/Funktionsreihe.h"
 #include "graph3d/Hoehenbilder.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -315,6 +317,162 @@ TEST_F(Blattkosten, StreifenUndTangentenFolgenDenPixeln)
         EXPECT_EQ(svgBreit, 2u * (art == "HULLE" ? 65 : 320));
         EXPECT_GE(druckBreit, 2 * 65);
     }
+}
+
+namespace {
+
+// The sheet's picture, counting the painter calls it gets (each line, box or
+// quadrilateral of a call that holds many counted alone). einzeln: every
+// drawing counts, as on a surface that keeps them, so the renderers hand on
+// each strip, tangent and segment as it comes.
+class Bildzaehler : public BildCanvas {
+public:
+    explicit Bildzaehler(bool einzeln = false) : einzeln_(einzeln) {}
+    long long aufrufe = 0;
+
+    bool nurDasBildZaehlt() const override { return !einzeln_; }
+    std::optional<QLine> linienpixel(QPointF a, QPointF b) const override
+    {
+        return einzeln_ ? std::nullopt : BildCanvas::linienpixel(a, b);
+    }
+    void linie(QPointF a, QPointF b, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::linie(a, b, c);
+    }
+    void linien(std::span<const QLineF> l, const QColor& c) override
+    {
+        aufrufe += (long long)l.size();
+        BildCanvas::linien(l, c);
+    }
+    void streckenzug(std::span<const QPointF> p, std::span<const unsigned char> v, const QColor& c) override
+    {
+        aufrufe += (long long)p.size();
+        BildCanvas::streckenzug(p, v, c);
+    }
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override
+    {
+        aufrufe += (long long)z.y.size();
+        BildCanvas::zugblock(z, vorher, c);
+    }
+    void punkt(QPointF p, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::punkt(p, c);
+    }
+    void rechteck(QPointF a, QPointF b, const QColor& c, bool f) override
+    {
+        ++aufrufe;
+        BildCanvas::rechteck(a, b, c, f);
+    }
+    void kastenreihe(std::span<const Kasten> k) override
+    {
+        aufrufe += (long long)k.size();
+        BildCanvas::kastenreihe(k);
+    }
+    void vierecke(std::span<const Viereckflaeche> v) override
+    {
+        aufrufe += (long long)v.size();
+        BildCanvas::vierecke(v);
+    }
+    void kreis(QPointF m, double r, const QColor& c, std::optional<QColor> f) override
+    {
+        ++aufrufe;
+        BildCanvas::kreis(m, r, c, f);
+    }
+    void flaeche(const QVector<QPointF>& p, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::flaeche(p, c);
+    }
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::bogen(m, rx, ry, von, bis, c);
+    }
+    void text(QPointF p, const QString& t, const Schrift& f, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::text(p, t, f, c);
+    }
+
+private:
+    bool einzeln_;
+};
+
+// The redraw of sheet 1 on a counting picture: its calls and its pixels.
+std::pair<long long, QImage> bildZaehlen(bool einzeln = false)
+{
+    Bildzaehler bild(einzeln);
+    renderZustand().ziele.anmelden(1, &bild);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    renderZustand().ziele.abmelden(1);
+    return {bild.aufrufe, bild.bild()};
+}
+
+// The record a hundred times coarser than at its bound: a hundredth of the
+// steps, strips, tangents, members or samples, or of the picture's pixels.
+Kostenfelder hundertfachGroeber(const Grenzart& a)
+{
+    const std::string art = a.name;
+    Kostenfelder f = a.felder;
+    auto mal = [&](int feld, double faktor) { f[feld] = blattdateiZahl(zahlLesenKomma(f.at(feld)) * faktor); };
+    if (art == "PARA")
+        mal(10, 100);
+    else if (art == "INTEGRAL" || art == "INTEGRALFG" || art == "HULLE")
+        mal(9, 100);
+    else if (art == "FOLGE" || art == "REIHE")
+        f[9] = QStringLiteral("100");
+    else if (art == "FREIHE")
+        f[11] = QStringLiteral("100");
+    else if (art == "DDGRAF")
+        mal(23, 100), mal(24, 100);
+    else if (art == "HLINIE")
+        f[8] = f[9] = QStringLiteral("-4");
+    return f;
+}
+
+} // namespace
+
+// On the sheet's picture every kind costs what its pixels do: a record at
+// its bound gets a few times the painter calls of the same record a hundred
+// times coarser at most, and its picture is pixel for pixel the one painted
+// strip by strip, tangent by tangent and segment by segment. A curve run
+// round 175 times costs about what it costs run round once.
+TEST_F(Blattkosten, BildKostetWasSeinePixelKosten)
+{
+    // Kinds whose picture draws every member still: a mark for each member
+    // of a sequence or series, a curve for each member of a function
+    // series, a line for each sample of an oblique picture.
+    const std::set<std::string> jedesGliedGezeichnet = {"FOLGE", "REIHE", "FREIHE", "DDGRAF"};
+    ASSERT_EQ(laden({}), QString());
+    const long long achsen = bildZaehlen().first;
+    for (const Grenzart& a : grenzarten()) {
+        SCOPED_TRACE(a.name);
+        const Kostenfelder grob = hundertfachGroeber(a);
+        Blattliste liste;
+        ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder, grob}), liste, nullptr));
+        EXPECT_LT(50 * objektKosten(liste.objekte[2]), objektKosten(liste.objekte[1]));
+
+        ASSERT_EQ(laden({a.felder}), QString());
+        const long long fein = bildZaehlen().first - achsen;
+        ASSERT_EQ(laden({grob}), QString());
+        const auto [grobeAufrufe, grobesBild] = bildZaehlen();
+        const long long grobe = grobeAufrufe - achsen;
+        if (jedesGliedGezeichnet.count(a.name))
+            EXPECT_GT(fein, 50 * grobe);
+        else
+            EXPECT_LE(fein, 2 * grobe + 100);
+
+        // The same pixels as drawing after drawing, where a pixel holds
+        // many: the coarser record's strips are still far narrower than one.
+        EXPECT_TRUE(grobesBild == bildZaehlen(true).second);
+    }
+    // One turn of the circle at the same step.
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
+    const long long eine = bildZaehlen().first - achsen;
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"))}), QString());
+    EXPECT_LE(bildZaehlen().first - achsen, 2 * eine);
 }
 
 // The budget is shared by one redraw: records beyond it are not drawn, on
