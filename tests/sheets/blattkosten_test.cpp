@@ -153,8 +153,10 @@ Kostenfelder kreisObjekt(const QString& schritt, const QString& bis = QStringLit
 // A circle run round 175 times at a tenth of a pixel per step: the redraw
 // shows no running t and lets no events through, and TeX, SVG and the
 // printout write about as much as for a step ten times coarser (what lands
-// on the pixel of the point before is left out), the printout as one
-// polyline. Ten times the steps on the picture are ten times the lines.
+// on the pixel of the point before is left out) and as for the circle run
+// round once (what joins two pixels joined before is left out), the
+// printout as one polyline. On a surface that keeps every drawing, ten
+// times the steps are ten times the lines.
 TEST_F(Blattkosten, ParameterkurveFolgtDemBildNichtDemSchritt)
 {
     Tanzeigen anzeige;
@@ -178,25 +180,28 @@ TEST_F(Blattkosten, ParameterkurveFolgtDemBildNichtDemSchritt)
     ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"))}), QString());
     const Ausgabemengen fein = ohneKs(ausgabenZaehlen());
     EXPECT_EQ(anzeige.anzahl, 0);
+    // One turn alone at the finest step.
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
+    const Ausgabemengen eine = ohneKs(ausgabenZaehlen());
 
     EXPECT_GT(fein.bild, 9 * grob.bild);
     // A pixel of the TeX and the SVG text is about ten steps, a device pixel
-    // of the page about two.
+    // of the page about two; every turn after the first runs over the
+    // pixels of the first.
     for (const auto& [was, f, g] : {std::tuple{"TeX", double(fein.tex), double(grob.tex)},
                                     std::tuple{"SVG", double(fein.svg), double(grob.svg)},
-                                    std::tuple{"Druck", double(fein.druckPunkte), double(halb.druckPunkte)}}) {
+                                    std::tuple{"Druck", double(fein.druckPunkte), double(halb.druckPunkte)},
+                                    std::tuple{"TeX, eine Runde", double(fein.tex), double(eine.tex)},
+                                    std::tuple{"SVG, eine Runde", double(fein.svg), double(eine.svg)},
+                                    std::tuple{"Druck, eine Runde", double(fein.druckPunkte), double(eine.druckPunkte) * 4 / 3}}) {
         SCOPED_TRACE(was);
         EXPECT_GT(g, 0);
         EXPECT_LT(f, 1.5 * g);
     }
-    // The whole circle is one run: one polyline, no single lines.
-    EXPECT_EQ(fein.druckZuege, 1);
+    // One turn is one run, one polyline; the turns after it add pieces only
+    // where they leave the device pixels of the first. No single lines.
+    EXPECT_EQ(eine.druckZuege, 1);
     EXPECT_EQ(fein.druckLinien, 0);
-    // One turn alone: the 175 turns write no more than 175 times its text.
-    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
-    const Ausgabemengen eine = ohneKs(ausgabenZaehlen());
-    EXPECT_LE(fein.tex, 176 * eine.tex);
-    EXPECT_LE(fein.svg, 176 * eine.svg);
 }
 
 // The redraw draws the whole curve at once with exactly the pixels that the
