@@ -626,6 +626,37 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
     }
 }
 
+// An envelope's tangents touch the graph at points the view sets, so its
+// values are worked out again after a zoom or shift; a redraw of the same
+// view, the printout and SVG take them kept and draw exactly as when they
+// are worked out anew.
+TEST_F(Blattkosten, HuellenwerteBehalten)
+{
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    Grenzart huelle{"HULLE", {}};
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a;
+    huelle.felder[9] = QStringLiteral("0,0011");
+    ASSERT_EQ(laden({huelle.felder}), QString());
+    ergebnisseVergessen();
+    neueAuswertungen();
+    const Ausgaben erst = ausgabenHolen(*f);
+    EXPECT_GE(neueAuswertungen(), 2 * 14545);
+    const Ausgaben nochmal = ausgabenHolen(*f);
+    EXPECT_EQ(neueAuswertungen(), 0);
+    EXPECT_TRUE(nochmal == erst);
+
+    blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
+    const Ausgaben verschoben = ausgabenHolen(*f);
+    EXPECT_GT(neueAuswertungen(), 0);
+    EXPECT_FALSE(verschoben.bild == erst.bild);
+    ergebnisseVergessen();
+    EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
+    blattZustand().ansicht.blattZoomVerschiebungX[1] = 0;
+}
+
 // A kept result belongs to the term with its constants and to its interval:
 // another value of a constant the term holds, or another interval, is worked
 // out anew and drawn as such.
