@@ -446,10 +446,9 @@ Kostenfelder hundertfachGroeber(const Grenzart& a)
 // round 175 times costs about what it costs run round once.
 TEST_F(Blattkosten, BildKostetWasSeinePixelKosten)
 {
-    // Kinds whose picture draws every member still: a mark for each member
-    // of a sequence or series, a curve for each member of a function
-    // series, a line for each sample of an oblique picture.
-    const std::set<std::string> jedesGliedGezeichnet = {"FOLGE", "REIHE", "FREIHE", "DDGRAF"};
+    // Kinds whose picture draws every member still: a curve for each member
+    // of a function series, a line for each sample of an oblique picture.
+    const std::set<std::string> jedesGliedGezeichnet = {"FREIHE", "DDGRAF"};
     ASSERT_EQ(laden({}), QString());
     const long long achsen = bildZaehlen().first;
     for (const Grenzart& a : grenzarten()) {
