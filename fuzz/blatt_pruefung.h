@@ -5,10 +5,10 @@
 // printer page that keeps what it is given (with the renderers of the oblique
 // 3D pictures and the function series, whose printout is their dearest
 // target). The rules: a refused file says why; an accepted one survives its
-// own round trip; the exports stay in proportion to the list and to what its
-// records cost (no loop runs away); the redraw ends. Time and memory of the
-// printout are bounded by the harness's budget. Used by the fuzz harness and
-// by the test that replays the kept inputs.
+// own round trip; the exports stay in proportion to the list (no loop runs
+// away); the redraw ends. Time and memory of the printout are bounded by the
+// harness's budget. Used by the fuzz harness and by the test that replays the
+// kept inputs.
 #include "common/Cp1252.h"
 #include "curves/Folgen.h"
 #include "curves/Funktionsreihe.h"
@@ -61,11 +61,9 @@ private:
     std::vector<QString> geliehen_;
 };
 
-// No export of a valid list comes near this many bytes per record, and
-// per step of the loops its records run (a TeX line of a curve's piece is
-// about 60 bytes).
+// No export of a valid list comes near this many bytes per record: an
+// export follows what the sheet shows, not how many steps its loops run.
 inline constexpr std::size_t exportJeObjekt = 4 * 1024 * 1024;
-inline constexpr std::size_t exportJeSchritt = 128;
 
 inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groesse)
 {
@@ -102,8 +100,7 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
         kx::renderZustand().ziele.abmelden(1);
     }
 
-    const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl)
-                               + exportJeSchritt * std::size_t(std::max(0LL, kx::blattKosten(1)));
+    const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl);
     if (kx::texExportMoeglich(1) && kx::blattTexAufbauen(1).size() > grenze)
         return false;
     if (kx::blattSvgAufbauen(1, 340, 15).size() > grenze)

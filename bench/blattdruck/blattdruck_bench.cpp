@@ -18,8 +18,8 @@
 //   and the redraw, printout, TeX and SVG of the sheet that the budget
 //   allows (two such records; Budget). The counters give whether the file
 //   loaded and the bytes of each text. For the integral area and the
-//   envelope, the SVG export and the printout of that sheet also alone
-//   (BudgetAusgabe).
+//   envelope, the redraw (BudgetBild), the SVG export and the printout
+//   (BudgetAusgabe) of that sheet also alone.
 //
 // Run: bench_blattdruck --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "benchblatt.h"
@@ -256,6 +256,19 @@ void Budget(benchmark::State& state)
 }
 BENCHMARK(Budget)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The redraw on the sheet's picture alone of the sheet the budget allows,
+// for the kinds whose strips or tangents come far narrower than a pixel
+// (argument: 1 integral area, 2 envelope). The values are kept from the
+// first redraw, so each one times the painting.
+void BudgetBild(benchmark::State& state)
+{
+    if (!budgetblattLaden(state, int(state.range(0))))
+        return;
+    kx::BlattNeuZeichnen(1, kx::Ausgabeart::Bildschirm);
+    kxbench::blattNeuZeichnenMessen(state, canvas);
+}
+BENCHMARK(BudgetBild)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
 // The SVG export (second argument 0) and the printout to a PDF file (1)
 // alone of the sheet the budget allows, for the kinds whose shapes come one
 // per strip or tangent (first argument: 1 integral area, 2 envelope); the
@@ -292,6 +305,7 @@ int main(int argc, char** argv)
     kxbench::Bestzeiten sammler;
     sammler.wandzeit("Druck");
     sammler.wandzeit("Bild");
+    sammler.wandzeit("BudgetBild");
     if (!kxbench::laufen(argc, argv, sammler))
         return 1;
     const char* namen[] = {"oblique picture, finest steps", "oblique picture, steps 0.1",
@@ -304,5 +318,9 @@ int main(int argc, char** argv)
                     sammler.verhaeltnis("Druck", a, "Bild", a).text().c_str());
     }
     std::printf("(aim: a printout within a few seconds, its PDF a few MB)\n");
+    const char* budgetNamen[] = {"", "integral areas", "envelopes"};
+    for (int art = 1; art <= 2; ++art)
+        std::printf("redraw of the sheet of %s at the budget: %s ms\n", budgetNamen[art],
+                    sammler.zeitStreuung("BudgetBild", std::to_string(art)).text("%.1f").c_str());
     return 0;
 }

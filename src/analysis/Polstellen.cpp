@@ -19,7 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <tuple>
 
@@ -161,15 +163,20 @@ Polsuche suchen(double xmin, double xmax)
     return erg;
 }
 
+// The most pole searches kept (each holds at most 119 poles).
+constexpr std::size_t polsuchenGrenze = 1024;
+
 // The searches done, by prepared term and interval: the poles of a record do
 // not change between redraws, so a redraw only draws them. The prepared term
 // holds the values of the user's constants, so a kept search never goes
-// stale. At most 1024 searches are kept.
+// stale. The ends are keyed by their bits, as every kept result's numbers
+// are: -0 and 0 may start the scan differently, and a key must order.
 std::shared_ptr<const Polsuche> gesucht(const std::string& vorbereitet, double xmin, double xmax)
 {
-    using Schluessel = std::tuple<std::string, double, double>;
-    static Ergebnisvorrat<Schluessel, Polsuche> vorrat(1024);
-    return vorrat.holen(Schluessel{vorbereitet, xmin, xmax}, [&] { return suchen(xmin, xmax); });
+    using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t>;
+    static Ergebnisvorrat<Schluessel, Polsuche> vorrat(polsuchenGrenze);
+    return vorrat.holen(Schluessel{vorbereitet, std::bit_cast<std::uint64_t>(xmin), std::bit_cast<std::uint64_t>(xmax)},
+                        [&] { return suchen(xmin, xmax); });
 }
 
 } // namespace

@@ -15,6 +15,74 @@ namespace kx {
 
 namespace {
 
+// Whether the decimal digits z, the first of them at exponent e, read back
+// as infinity: past the largest number by more than half its last step.
+bool jenseitsDerGroessten(std::string_view z, long long e)
+{
+    if (e < 308)
+        return false;
+    if (e > 308)
+        return true;
+    std::string t(1, z.empty() ? '0' : z[0]);
+    if (z.size() > 1) {
+        t += '.';
+        t += z.substr(1);
+    }
+    t += "e308";
+    double v = 0;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    return r.ec == std::errc::result_out_of_range || !std::isfinite(v);
+}
+
+// Adds one to the decimal digits z[0, n); a carry past the first makes them
+// one longer, so z has room for n + 1.
+void plusEins(char* z, size_t& n)
+{
+    for (size_t i = n; i-- > 0;) {
+        if (z[i] != '9') {
+            ++z[i];
+            return;
+        }
+        z[i] = '0';
+    }
+    std::memmove(z + 1, z, n);
+    z[0] = '1';
+    ++n;
+}
+
+void plusEins(std::string& n)
+{
+    size_t k = n.size();
+    n.push_back('0');
+    plusEins(n.data(), k);
+    n.resize(k);
+}
+
+// The first n of the significant digits z, the first of them at exponent
+// e, rounded half away from zero (zeros added where z is shorter); e
+// becomes the exponent of the first digit kept (one higher when 9.99
+// becomes 10.0). Where rounding up would pass the largest number, so that
+// the digits read back as infinity, they are cut toward zero instead; a
+// number past it already stays rounded.
+std::string ziffernRunden(std::string_view z, size_t n, long long& e)
+{
+    std::string m(z.substr(0, std::min(n, z.size())));
+    m.resize(n, '0');
+    if (n >= z.size() || z[n] < '5')
+        return m;
+    std::string auf = m;
+    long long eAuf = e;
+    plusEins(auf);
+    if (auf.size() > n) {
+        auf.pop_back();
+        ++eAuf;
+    }
+    if (jenseitsDerGroessten(auf, eAuf) && !jenseitsDerGroessten(m, e))
+        return m;
+    e = eAuf;
+    return auf;
+}
+
 // A positive finite value reduced to 15 significant digits:
 // value = z[0].z[1..14] x 10^exp. Locale-independent (std::to_chars).
 struct Dezimal {
@@ -47,35 +115,16 @@ Dezimal zerlege(double a)
             e = e * 10 + (s[i] - '0');
         d.exp = neg ? -e : e;
     }
-    // Rounded up, the largest number would pass the range and read back as
-    // infinity: its digits are cut there instead.
-    if (d.exp == 308 && d.z > "179769313486231")
-        d.z = "179769313486231";
-    return d;
-}
-
-// Adds one to the decimal digits z[0, n); a carry past the first makes them
-// one longer, so z has room for n + 1.
-void plusEins(char* z, size_t& n)
-{
-    for (size_t i = n; i-- > 0;) {
-        if (z[i] != '9') {
-            ++z[i];
-            return;
-        }
-        z[i] = '0';
+    // At the top of the range the digits are rounded again from the exact
+    // value, by the rule that keeps them a number.
+    if (d.exp >= 308) {
+        char genau[400];
+        const auto g = std::to_chars(genau, genau + sizeof genau, a, std::chars_format::fixed, 0);
+        long long e = (long long)(g.ptr - genau) - 1;
+        d.z = ziffernRunden(std::string_view(genau, size_t(g.ptr - genau)), 15, e);
+        d.exp = int(e);
     }
-    std::memmove(z + 1, z, n);
-    z[0] = '1';
-    ++n;
-}
-
-void plusEins(std::string& n)
-{
-    size_t k = n.size();
-    n.push_back('0');
-    plusEins(n.data(), k);
-    n.resize(k);
+    return d;
 }
 
 // |v| rounded to nachkomma decimals, half away from zero on the value
@@ -491,21 +540,12 @@ std::optional<Zahlteile> zahlZerlegen(const QString& text)
     return z;
 }
 
-// The first n significant digits of z, rounded half away from zero, and the
-// exponent of the first of them (one higher when 9.99 becomes 10.0).
+// The first n significant digits of z as ziffernRunden rounds them, and the
+// exponent of the first of them.
 std::string gerundet(const Zahlteile& z, long long n, long long& e)
 {
-    std::string m = z.ziffern.substr(0, size_t(std::min<long long>(n, (long long)z.ziffern.size())));
-    m.resize(size_t(n), '0');
     e = z.exponent;
-    if (size_t(n) < z.ziffern.size() && z.ziffern[size_t(n)] >= '5') {
-        plusEins(m);
-        if (m.size() > size_t(n)) {
-            m.pop_back();
-            ++e;
-        }
-    }
-    return m;
+    return ziffernRunden(z.ziffern, size_t(n), e);
 }
 
 // z in exponent form to n significant digits ("-1.25E+07"), with the number
@@ -793,62 +833,9 @@ double pauseLesen(const QString& text)
     return p < tag ? p : tag;
 }
 
-namespace {
-
-// The number text with its significant digits after the first n cut off:
-// digits before the separator become 0, those after it go.
-QString ziffernAbschneiden(const QString& zahl, int n)
-{
-    QString r;
-    int gezaehlt = 0;
-    qsizetype trenner = -1;
-    bool nachkommaZiffer = false, imExponent = false;
-    for (const QChar c : zahl) {
-        if (imExponent || (c != u'.' && c != u',' && (c < u'0' || c > u'9'))) {
-            imExponent = imExponent || c == u'e' || c == u'E';
-            r += c;
-            continue;
-        }
-        if (c == u'.' || c == u',') {
-            trenner = r.size();
-            r += c;
-            continue;
-        }
-        if (gezaehlt > 0 || c != u'0')
-            ++gezaehlt;
-        if (gezaehlt <= n) {
-            r += c;
-            nachkommaZiffer = nachkommaZiffer || trenner >= 0;
-        } else if (trenner < 0) {
-            r += u'0';
-        }
-    }
-    // No digit left after the separator: it goes too ("1.E+308").
-    if (trenner >= 0 && !nachkommaZiffer)
-        r.remove(trenner, 1);
-    return r;
-}
-
-bool endlichGelesen(QString zahl)
-{
-    zahl.replace(QLatin1Char(','), QLatin1Char('.'));
-    return std::isfinite(zahlLesenPunkt(zahl));
-}
-
-} // namespace
-
 QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt)
 {
-    const QString kurz = kuerzenGerundet(voll, passt);
-    if (endlichGelesen(kurz) || !endlichGelesen(voll))
-        return kurz;
-    // Rounded up past the largest number: the digits cut toward zero instead.
-    for (int n = int(unterscheidendeStellen); n >= 1; --n) {
-        const QString k = kuerzenGerundet(ziffernAbschneiden(voll, n), passt);
-        if (endlichGelesen(k))
-            return k;
-    }
-    return kurz;
+    return kuerzenGerundet(voll, passt);
 }
 
 } // namespace kx

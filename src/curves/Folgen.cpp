@@ -144,6 +144,19 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
     const Rahmen rahmen(ex, ey);
     if (drucker)
         druckerSeiteSetzen(*c, ex, ey);
+    // A picture paints nothing of a bar whose columns lie wholly beside it
+    // (its outline reaches a pen's width and a pixel beyond the bar): such
+    // a bar is not handed to it, so members far beyond the sheet cost
+    // nothing there.
+    const Massstab& m = c->massstab();
+    const double rand = c->strichbreite() + 1;
+    const bool nurSichtbare = !drucker && c->nurDasBildZaehlt() && m.breite() != 0;
+    const double sichtLinks = std::min(m.links, m.rechts) - rand, sichtRechts = std::max(m.links, m.rechts) + rand;
+    auto malen = [&](const Balken& b, const QColor& farbe) {
+        if (nurSichtbare && (b.rechts < sichtLinks || b.links > sichtRechts))
+            return;
+        balkenMalen(*c, b, farbe);
+    };
 
     double summe = 0;
     for (long long k = 0; k < *anzahl; ++k) {
@@ -161,7 +174,7 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
                 const Balken b{links, links + w, wertzeile(v), achse};
                 if (b.wert != achse) {
                     if (!drucker)
-                        balkenMalen(*c, b, rot);
+                        malen(b, rot);
                     else if (!rahmen.ausserhalb(b))
                         if (const auto g = zuschneiden(b, rahmen))
                             balkenMalen(*c, *g, rot);
@@ -172,8 +185,8 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
                 const Balken oben{links, links + w, unten.wert - std::floor(30 * v / s), unten.wert};
                 if (!drucker) {
                     if (unten.wert != achse)
-                        balkenMalen(*c, unten, rot);
-                    balkenMalen(*c, oben, hellcyan);
+                        malen(unten, rot);
+                    malen(oben, hellcyan);
                 } else if (!rahmen.ausserhalb(unten)) {
                     if (unten.wert != achse)
                         if (const auto g = zuschneiden(unten, rahmen))

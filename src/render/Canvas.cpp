@@ -272,4 +272,30 @@ void Canvas::massstabSetzen(const Massstab& m)
     massstabGesetzt_ = true;
 }
 
+void Einfarblinien::linie(const QLineF& l)
+{
+    if (c_.nurDasBildZaehlt())
+        if (const std::optional<QLine> enden = c_.linienpixel(l.p1(), l.p2()))
+            if (!gezeichnet_.insert(*enden).second)
+                return;
+    linien_.push_back(l);
+    if (linien_.size() == 4096)
+        zeichnen();
+}
+
+void Einfarblinien::zeichnen()
+{
+    if (!linien_.empty())
+        c_.linien(linien_, farbe_);
+    linien_.clear();
+}
+
+std::size_t Einfarblinien::Endenhash::operator()(const QLine& l) const noexcept
+{
+    std::size_t h = 0;
+    for (const int v : {l.x1(), l.y1(), l.x2(), l.y2()})
+        h = (h ^ std::size_t(unsigned(v))) * 0x100000001B3ull;
+    return h;
+}
+
 } // namespace kx

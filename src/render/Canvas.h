@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLine>
 #include <QLineF>
 #include <QObject>
 #include <QPointF>
@@ -32,6 +33,7 @@
 #include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class QPainter;
@@ -151,6 +153,21 @@ public:
     // vorher becomes the block's last point. A picture maps, joins and paints
     // in one pass; other surfaces get the chain.
     virtual void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c);
+    // True where only the finished picture counts, not the calls that made
+    // it (a picture): a renderer may then leave out a drawing that a later
+    // one paints over exactly. Elsewhere (the printer, a recording) every
+    // drawing is handed on.
+    virtual bool nurDasBildZaehlt() const { return false; }
+    // The device pixels of the two ends of the line from von to bis as
+    // linie() paints it now, where every line with the same two end pixels
+    // paints exactly the same pixels; nothing where the surface cannot tell
+    // (such a line is drawn as it comes).
+    virtual std::optional<QLine> linienpixel(QPointF von, QPointF bis) const
+    {
+        (void)von;
+        (void)bis;
+        return std::nullopt;
+    }
     // One point in the current line width.
     virtual void punkt(QPointF p, const QColor& c) = 0;
     // A rectangle between two corners, outlined or filled.
@@ -209,6 +226,33 @@ protected:
     QColor hintergrundfarbe_ = Qt::white;
 };
 
+// Lines of one colour that a renderer draws one after another with nothing
+// else between. Where only the picture counts, a line whose end pixels
+// (Canvas::linienpixel) an earlier one of them had paints the same pixels in
+// the same colour again and is left out; the others go to linien() a block
+// at a time, in order. The picture is the same; what it costs follows the
+// distinct lines, not those handed in.
+class Einfarblinien {
+public:
+    Einfarblinien(Canvas& c, const QColor& farbe) : c_(c), farbe_(farbe) {}
+    Einfarblinien(const Einfarblinien&) = delete;
+    Einfarblinien& operator=(const Einfarblinien&) = delete;
+
+    void linie(const QLineF& l);
+    // Draws the lines held back; those held back at the end are drawn only
+    // by this.
+    void zeichnen();
+
+private:
+    struct Endenhash {
+        std::size_t operator()(const QLine& l) const noexcept;
+    };
+    Canvas& c_;
+    QColor farbe_;
+    std::vector<QLineF> linien_;
+    std::unordered_set<QLine, Endenhash> gezeichnet_;
+};
+
 // How many samples of a curve block a picture may map at a time: 8, 4 or 2
 // (8 by default; it takes as many as the processor can, up to that, always
 // with the same result). Returns how many it now takes. For tests of every
@@ -248,6 +292,8 @@ public:
     void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
                      const QColor& c) override;
     void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override;
+    bool nurDasBildZaehlt() const override { return true; }
+    std::optional<QLine> linienpixel(QPointF von, QPointF bis) const override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kastenreihe(std::span<const Kasten> kaesten) override;

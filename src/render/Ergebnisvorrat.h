@@ -6,6 +6,7 @@
 // printout, SVG and TeX only draw. What it keeps is bounded by a weight (the
 // number of values, say); an entry that would pass the bound empties the
 // keeper first.
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -15,26 +16,35 @@
 
 namespace kx {
 
-namespace detail {
-// How to empty each keeper there is.
-inline std::vector<std::function<void()>>& ergebnisvorraete()
-{
-    static std::vector<std::function<void()>> v;
-    return v;
-}
-} // namespace detail
+// A keeper as the list of all keepers knows it: something that can be
+// emptied. A keeper is on the list from its construction to its destruction.
+class Vorratsbasis {
+public:
+    Vorratsbasis() { alle().push_back(this); }
+    virtual ~Vorratsbasis() { std::erase(alle(), this); }
+    Vorratsbasis(const Vorratsbasis&) = delete;
+    Vorratsbasis& operator=(const Vorratsbasis&) = delete;
+
+    virtual void leeren() = 0;
+
+    // Every keeper there is.
+    static std::vector<Vorratsbasis*>& alle()
+    {
+        static std::vector<Vorratsbasis*> v;
+        return v;
+    }
+};
 
 // Empties every keeper, so everything is worked out again (for tests and
-// benchmarks, which compare with what is worked out anew). A keeper lives
-// as long as the program.
+// benchmarks, which compare with what is worked out anew).
 inline void ergebnisseVergessen()
 {
-    for (const auto& leeren : detail::ergebnisvorraete())
-        leeren();
+    for (Vorratsbasis* v : Vorratsbasis::alle())
+        v->leeren();
 }
 
 template <class Schluessel, class Ergebnis>
-class Ergebnisvorrat {
+class Ergebnisvorrat : public Vorratsbasis {
 public:
     using Gewicht = std::function<std::size_t(const Ergebnis&)>;
 
@@ -43,10 +53,7 @@ public:
     explicit Ergebnisvorrat(std::size_t grenze, Gewicht gewicht = {})
         : grenze_(grenze), gewicht_(std::move(gewicht))
     {
-        detail::ergebnisvorraete().push_back([this] { leeren(); });
     }
-    Ergebnisvorrat(const Ergebnisvorrat&) = delete;
-    Ergebnisvorrat& operator=(const Ergebnisvorrat&) = delete;
 
     // The result of the key: the kept one, else rechnen() kept and returned.
     // The result stays valid for the holder however the keeper changes.
@@ -66,7 +73,7 @@ public:
         return e;
     }
 
-    void leeren()
+    void leeren() override
     {
         eintraege_.clear();
         gehalten_ = 0;

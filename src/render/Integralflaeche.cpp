@@ -211,21 +211,29 @@ QRectF bildSicht(const Canvas& c, int ex, int ey)
         .adjusted(-rand, -rand, rand, rand);
 }
 
+// The picture paints each strip as it comes, but one that the strips after
+// it in the same pixel column paint over exactly is left out: a strip is
+// drawn only where no strip with the same corners follows it there. Strips
+// far narrower than a pixel land by the thousand in one column with a few
+// distinct corners, so the picture costs what its columns do, and it is the
+// same pixel for pixel: a strip left out paints the pixels of the later one
+// that covers it, in the same colours.
 class Bildausgabe : public Flaechenausgabe {
 public:
     Bildausgabe(Canvas& c, const QColor& farbe, int ex, int ey)
-        : Flaechenausgabe(bildSicht(c, ex, ey)), c_(c), farbe_(farbe)
+        : Flaechenausgabe(bildSicht(c, ex, ey)), c_(c), farbe_(farbe),
+          spalteHoechstens_(c.nurDasBildZaehlt() ? 64 : 0)
     {
     }
+    ~Bildausgabe() override { spalteZeichnen(); }
+
     void trapez(QPointF tl, QPointF tr, QPointF bl, QPointF br) override
     {
         if (!reichtHinein({tl, tr, bl, br}))
             return;
         if (!brauchbar({tl.x(), tl.y(), tr.x(), tr.y(), bl.x(), bl.y(), br.x(), br.y()}, 1))
             return;
-        c_.strichbreiteSetzen(1);
-        c_.flaeche(QVector<QPointF>{tl, tr, br, bl}, shellZustand().farbeUntersumme.farbe());
-        umriss(c_, tl, tr, bl, br);
+        nehmen(Streifenform{false, tl, tr, bl, br});
     }
     void rechteck(double l, double o, double r, double u) override
     {
@@ -233,8 +241,7 @@ public:
             return;
         if (!brauchbar({l, o, r, u}, 1))
             return;
-        c_.rechteck({l, o}, {r, u}, farbe_, true);
-        c_.rechteck({l, o}, {r, u}, shellZustand().farbeUmrandung.farbe(), false);
+        nehmen(Streifenform::rechteckVon(l, o, r, u));
     }
     static void umriss(Canvas& c, QPointF tl, QPointF tr, QPointF bl, QPointF br)
     {
@@ -246,8 +253,67 @@ public:
     }
 
 private:
+
+    static bool gleich(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+    static bool gleich(QPointF a, QPointF b) { return gleich(a.x(), b.x()) && gleich(a.y(), b.y()); }
+    static bool gleich(const Streifenform& a, const Streifenform& b)
+    {
+        return a.rechteck == b.rechteck && gleich(a.tl, b.tl) && gleich(a.tr, b.tr) && gleich(a.bl, b.bl) &&
+               gleich(a.br, b.br);
+    }
+    static bool gleicheSpalte(const Streifenform& a, const Streifenform& b)
+    {
+        return gleich(a.tl.x(), b.tl.x()) && gleich(a.tr.x(), b.tr.x()) && gleich(a.bl.x(), b.bl.x()) &&
+               gleich(a.br.x(), b.br.x());
+    }
+
+    // The strips of the column held back, in the order of their last
+    // drawing: a strip like one of them takes its place at the end.
+    void nehmen(const Streifenform& s)
+    {
+        if (spalteHoechstens_ == 0)
+            return zeichnen(s);
+        if (!spalte_.empty() && !gleicheSpalte(spalte_.back(), s))
+            spalteZeichnen();
+        for (auto it = spalte_.rbegin(); it != spalte_.rend(); ++it)
+            if (gleich(*it, s)) {
+                spalte_.erase(std::next(it).base());
+                spalte_.push_back(s);
+                return;
+            }
+        if (spalte_.size() == spalteHoechstens_) {
+            zeichnen(spalte_.front());
+            spalte_.erase(spalte_.begin());
+        }
+        spalte_.push_back(s);
+    }
+
+    void spalteZeichnen()
+    {
+        for (const Streifenform& s : spalte_)
+            zeichnen(s);
+        spalte_.clear();
+    }
+
+    void zeichnen(const Streifenform& s)
+    {
+        if (s.rechteck) {
+            c_.rechteck(s.tl, s.br, farbe_, true);
+            c_.rechteck(s.tl, s.br, shellZustand().farbeUmrandung.farbe(), false);
+            return;
+        }
+        c_.strichbreiteSetzen(1);
+        c_.flaeche(QVector<QPointF>{s.tl, s.tr, s.br, s.bl}, shellZustand().farbeUntersumme.farbe());
+        umriss(c_, s.tl, s.tr, s.bl, s.br);
+    }
+
     Canvas& c_;
     QColor farbe_;
+    // The most distinct strips of a column held back (none where every
+    // drawing counts); beyond that the oldest is drawn, and a later one like
+    // it is drawn too.
+    size_t spalteHoechstens_;
+    std::vector<Streifenform> spalte_;
 };
 
 // The printer, in units of 1/15 pixel: everything is kept inside the frame.
@@ -469,6 +535,23 @@ std::pair<long long, long long> streifenImBereich(const Raster& g, double links,
 // Which of the two renderers: the summands differ.
 enum class Flaechenart { unterGraph, zwischenGraphen };
 
+// The sums of an area by the kind of area, its terms (as their values'
+// keys), the bits of its start and step, its number of strips, the bits of
+// its ratio and its kind of sum.
+using Summenschluessel =
+    std::tuple<int, std::vector<std::string>, std::uint64_t, std::uint64_t, long long, std::uint64_t, int>;
+
+// The most sums kept (each a few numbers): two for every record the four
+// sheets can hold.
+constexpr std::size_t summenGrenze = 4096;
+
+// One keeper for the sums of both kinds of area.
+Ergebnisvorrat<Summenschluessel, Integralsummen>& summenvorrat()
+{
+    static Ergebnisvorrat<Summenschluessel, Integralsummen> vorrat(summenGrenze);
+    return vorrat;
+}
+
 template <class Je>
 Integralsummen flaecheDurchlaufen(Flaechenart art, const std::vector<std::string>& terme, const Raster& g, double r,
                                   int ex, int ey, double a, double b, double h, int modus, Zeichenziel ziel,
@@ -511,20 +594,17 @@ Integralsummen flaecheDurchlaufen(Flaechenart art, const std::vector<std::string
     // The sums over all strips depend on no view either: they are worked
     // out once for the terms with their constants, the strips, the ratio
     // and the kind of sum.
-    using Schluessel = std::tuple<int, std::vector<std::string>, std::uint64_t, std::uint64_t, long long,
-                                  std::uint64_t, int>;
-    static Ergebnisvorrat<Schluessel, Integralsummen> summenvorrat(4096);
     std::vector<std::string> termschluessel;
     for (const std::string& t : terme)
         termschluessel.push_back(rendertermSchluessel(t));
-    const Schluessel schluessel{int(art),
+    const Summenschluessel schluessel{int(art),
                                 std::move(termschluessel),
                                 std::bit_cast<std::uint64_t>(a),
                                 std::bit_cast<std::uint64_t>(h),
                                 *anzahl,
                                 std::bit_cast<std::uint64_t>(r),
                                 modus % 10};
-    e = *summenvorrat.holen(schluessel, [&] {
+    e = *summenvorrat().holen(schluessel, [&] {
         Integralsummen s;
         double tAbs = 0, tOrientiert = 0;
         for (long long k = 0; k < *anzahl; ++k) {

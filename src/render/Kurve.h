@@ -9,6 +9,7 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -219,6 +221,12 @@ struct Pixelzellen {
     }
 };
 
+// The cell of a point: its column and row as whole numbers.
+inline std::pair<double, double> pixelzelle(const Pixelzellen& z, QPointF p)
+{
+    return {std::floor((p.x() - z.ursprung.x()) / z.zelle.x()), std::floor((p.y() - z.ursprung.y()) / z.zelle.y())};
+}
+
 // The device pixels of canvas c under its present user scale, less versatz
 // (what the drawing adds to every point before it is drawn).
 Pixelzellen geraetepixel(const Canvas& c, QPointF versatz = {});
@@ -312,6 +320,62 @@ private:
         bool operator()(QPointF a, QPointF b) const { return verbunden(*regeln, a, b); }
     };
     Sieb<QPointF, Zelle, Regel> sieb_;
+};
+
+// Leaves out of a curve's points (as the point sieve hands them on) the
+// segments written before: a segment joined by the rule whose two ends lie
+// in the cells of the two ends of one written before lies within a pixel of
+// it and adds nothing the output shows. The run written breaks there (a gap
+// is handed on), and the next segment that is new starts a run at its first
+// point; everything else is handed on as it comes. A curve that runs over
+// itself many times writes its pixels once, one that does not is written
+// exactly as without this.
+class Wegsieb {
+public:
+    Wegsieb(const Kurvenregeln& r, Pixelzellen zellen) : regeln_(&r), zellen_(zellen) {}
+
+    template <class Ausgabe>
+    void punkt(std::optional<QPointF> p, Ausgabe&& aus)
+    {
+        if (p && vorher_ && verbunden(*regeln_, *vorher_, *p)) {
+            auto a = pixelzelle(zellen_, *vorher_), b = pixelzelle(zellen_, *p);
+            if (b < a)
+                std::swap(a, b);
+            if (!geschrieben_.insert({a.first, a.second, b.first, b.second}).second) {
+                if (!offen_)
+                    aus(std::optional<QPointF>());
+                vorher_ = p;
+                offen_ = true;
+                return;
+            }
+            if (offen_)
+                aus(vorher_);
+        } else if (offen_ && !p) {
+            // The run is broken already.
+            vorher_.reset();
+            offen_ = false;
+            return;
+        }
+        vorher_ = p;
+        offen_ = false;
+        aus(p);
+    }
+
+private:
+    struct Hash {
+        std::size_t operator()(const std::array<double, 4>& k) const noexcept
+        {
+            std::size_t h = 0;
+            for (double v : k)
+                h = (h ^ std::hash<double>()(v)) * 0x100000001B3ull;
+            return h;
+        }
+    };
+    const Kurvenregeln* regeln_;
+    Pixelzellen zellen_;
+    std::optional<QPointF> vorher_; // the last point
+    bool offen_ = false;            // it ends segments left out and is not handed on
+    std::unordered_set<std::array<double, 4>, Hash> geschrieben_;
 };
 
 // A segment after the frame clip.

@@ -79,9 +79,6 @@ Parameteranzeige* anzeigeFuer(bool polar)
     return polar ? rz.polarkurvenAnzeige : rz.parameterkurvenAnzeige;
 }
 
-// The lines a picture or the printer gets at a time.
-constexpr size_t linienJeBlock = 4096;
-
 // Sheets 1 to 4 draw; 5 and 6 only step (t shown, stop possible). Step by
 // step only while a window draws the curve it has just entered: a redraw
 // draws the whole curve at once.
@@ -94,22 +91,18 @@ void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double
         Canvas* c = zeichnen ? zielCanvas(ziel) : nullptr;
         if (!c)
             return;
-        std::vector<QLineF> linien;
+        // A curve run round many times paints its pixels once.
+        Einfarblinien linien(*c, farbe);
         std::optional<QPointF> vorher;
         werte.durchlaufen([&](long long, double, double xv, double yv) {
             const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
             const std::optional<QPointF> p = q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt;
-            if (vorher && p && verbunden(regeln, *vorher, *p)) {
-                linien.emplace_back(*vorher, *p);
-                if (linien.size() == linienJeBlock) {
-                    c->linien(linien, farbe);
-                    linien.clear();
-                }
-            }
+            if (vorher && p && verbunden(regeln, *vorher, *p))
+                linien.linie(QLineF(*vorher, *p));
             vorher = p;
             return true;
         });
-        c->linien(linien, farbe);
+        linien.zeichnen();
         return;
     }
     Zeichenlauf lauf(ziel);
@@ -138,7 +131,8 @@ void aufBild(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double
 }
 
 // The printer gets each run of joined segments as one polyline, with the
-// samples that land on the device pixel of the last point written left out.
+// samples that land on the device pixel of the last point written left out,
+// and the segments between device pixels joined before.
 void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, double r, double ox, double oy,
                 int ex, int ey, const QColor& farbe)
 {
@@ -148,15 +142,18 @@ void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, dou
     druckerSeiteSetzen(*c, ex, ey, 15);
     const Kurvenabbildung abbildung(regeln, s, ox, oy);
     const QPointF versatz(regeln.versatzX, 0);
-    Punktsieb sieb(regeln, geraetepixel(*c, versatz));
+    const Pixelzellen zellen = geraetepixel(*c, versatz);
+    Punktsieb sieb(regeln, zellen);
+    Wegsieb weg(regeln, zellen);
     std::vector<QLineF> linien;
     std::optional<QPointF> vorher;
-    auto weiter = [&](std::optional<QPointF> p) {
+    auto schreiben = [&](std::optional<QPointF> p) {
         if (vorher && p && verbunden(regeln, *vorher, *p))
             if (const auto k = rundumSchneiden(regeln, *vorher, *p, ex, ey))
                 linien.emplace_back(k->von + versatz, k->bis + versatz);
         vorher = p;
     };
+    auto weiter = [&](std::optional<QPointF> p) { weg.punkt(p, schreiben); };
     werte.durchlaufen([&](long long, double, double xv, double yv) {
         const Kurvenpunkt q = abbildung.punkt(xv, r * yv);
         sieb.punkt(q.gueltig ? std::optional<QPointF>(QPointF(q.x, q.y)) : std::nullopt, weiter);
@@ -168,8 +165,8 @@ void aufDrucker(Parameterwerte& werte, const Kurvenregeln& regeln, double s, dou
 }
 
 // TeX and SVG leave out the samples that land on the pixel of the last
-// point written: the frame pixel of the sheet for TeX, the SVG's own pixel
-// for SVG.
+// point written, and the segments between pixels joined before: the frame
+// pixel of the sheet for TeX, the SVG's own pixel for SVG.
 void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, double oy, int ex, int ey,
              const QColor& farbe)
 {
@@ -187,8 +184,12 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
     if (za == Zielart::TeX) {
         rz.texPuffer.zeile(km.texBeginn);
         TexSegmente segmente(rz.texPuffer, regeln, ex, ey);
-        Punktsieb sieb(regeln, Pixelzellen{QPointF(1, 1), rahmenEcke});
-        auto weiter = [&](std::optional<QPointF> p) { segmente.punkt(p); };
+        const Pixelzellen zellen{QPointF(1, 1), rahmenEcke};
+        Punktsieb sieb(regeln, zellen);
+        Wegsieb weg(regeln, zellen);
+        auto weiter = [&](std::optional<QPointF> p) {
+            weg.punkt(p, [&](std::optional<QPointF> q) { segmente.punkt(q); });
+        };
         werte.durchlaufen([&](long long, double, double xv, double yv) {
             sieb.punkt(punkt(xv, yv), weiter);
             return true;
@@ -203,8 +204,12 @@ void alsText(Parameterwerte& werte, Zielart za, double s, double r, double ox, d
               "; fill:none; stroke-width:1; stroke-linecap:round\">");
     {
         SvgPolylinie linie(svg, regeln, ex, ey, rz.svgMassstab);
-        Punktsieb sieb(regeln, svgPixel(ex, ey, rz.svgMassstab));
-        auto weiter = [&](std::optional<QPointF> p) { linie.punkt(p); };
+        const Pixelzellen zellen = svgPixel(ex, ey, rz.svgMassstab);
+        Punktsieb sieb(regeln, zellen);
+        Wegsieb weg(regeln, zellen);
+        auto weiter = [&](std::optional<QPointF> p) {
+            weg.punkt(p, [&](std::optional<QPointF> q) { linie.punkt(q); });
+        };
         werte.durchlaufen([&](long long, double, double xv, double yv) {
             sieb.punkt(punkt(xv, yv), weiter);
             return true;

@@ -203,6 +203,24 @@ std::optional<QLineF> BildCanvas::geraetStrecke(QPointF von, QPointF bis) const
     return QLineF(a, b);
 }
 
+std::optional<QLine> BildCanvas::linienpixel(QPointF von, QPointF bis) const
+{
+    const std::optional<QLineF> g = geraetStrecke(von, bis);
+    if (!g)
+        return std::nullopt;
+    const double ax = g->x1(), ay = g->y1(), bx = g->x2(), by = g->y2();
+    // A wide pen paints about the ends rounded as linie() rounds them.
+    if (strichbreite_ > 1)
+        return QLine(int(std::round(ax)), int(std::round(ay)), int(std::round(bx)), int(std::round(by)));
+    // A thin line is painted between its rounded ends unless it is cut
+    // first (an end far outside), which depends on more than they are.
+    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    if (!(ax >= -2000 && ax <= nahR && ay >= -2000 && ay <= nahU && bx >= -2000 && bx <= nahR && by >= -2000 &&
+          by <= nahU))
+        return std::nullopt;
+    return QLine(runden(ax), runden(ay), runden(bx), runden(by));
+}
+
 void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
 {
     const std::optional<QLineF> g = geraetStrecke(von, bis);

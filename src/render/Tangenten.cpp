@@ -3,13 +3,20 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Kurve.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
 
 namespace kx {
 
@@ -42,6 +49,37 @@ struct Fortlaufend {
     bool operator()(const QLineF&, const QLineF&) const { return true; }
 };
 using Tangentensieb = Sieb<QLineF, Endenzellen, Fortlaufend>;
+
+// The values of an envelope's term kept: four times the step bound, so
+// that a sheet of envelopes at its budget keeps both values of every
+// tangent between its redraws.
+constexpr std::size_t huellenwerteGrenze = std::size_t(4 * schrittGrenze);
+
+// f(x) and f(x + d), one pair after the other, at the points of tangency
+// x = anfang + k*schritt - verschiebung for k below anzahl. They depend on
+// the term with its constants and these numbers alone, so a redraw that
+// changes none of them (another record changed, the printout, SVG) takes
+// those worked out before.
+std::shared_ptr<const std::vector<double>> beruehrwerte(const std::string& term, double anfang, double schritt,
+                                                        double verschiebung, double d, long long anzahl)
+{
+    using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t, long long>;
+    static Ergebnisvorrat<Schluessel, std::vector<double>> vorrat(
+        huellenwerteGrenze, [](const std::vector<double>& w) { return w.size(); });
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const Schluessel schluessel{rendertermSchluessel(term), bits(anfang), bits(schritt), bits(verschiebung), bits(d),
+                                anzahl};
+    return vorrat.holen(schluessel, [&] {
+        Renderterm f(term);
+        std::vector<double> w(size_t(2 * std::max(anzahl, 0LL)));
+        for (long long k = 0; k < anzahl; ++k) {
+            const double x = anfang + double(k) * schritt - verschiebung;
+            w[size_t(2 * k)] = f.wert(x);
+            w[size_t(2 * k + 1)] = f.wert(x + d);
+        }
+        return w;
+    });
+}
 
 } // namespace
 
@@ -135,7 +173,6 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
     const QColor alt = ziel == ziel::blatt1 ? rgb(altRot, altGruen, altBlau) : sz.farbeHuelleAlt.farbe();
     const QColor neu = ziel == ziel::blatt1 ? rgb(neuRot, neuGruen, neuBlau) : sz.farbeHuelleNeu.farbe();
     const QColor altEinstellung = sz.farbeHuelleAlt.farbe();
-    Renderterm f(term);
     Zeichenlauf lauf(ziel);
     Canvas* drucker = ziel == ziel::drucker ? zielCanvas(ziel) : nullptr;
     Textsenke* svg = ziel == ziel::svg ? &renderZustand().svgPuffer : nullptr;
@@ -166,10 +203,22 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
         }
     };
 
+    // Without a pause nothing shows between two tangents: each one in the
+    // highlight colour is drawn over at once by itself in the colour of the
+    // family, so a picture gets the family alone, each line of pixels once.
+    std::optional<Einfarblinien> familie;
+    // A family drawn with pauses (which may be stopped) works out each
+    // tangent as it comes; any other takes the kept values.
+    const bool schrittweise = istBlatt(ziel) && pause > 0;
+    const auto werte = schrittweise ? nullptr : beruehrwerte(term, xmin * s, schritt, ox * s, d, *anzahl);
+    std::optional<Renderterm> f;
+    if (schrittweise)
+        f.emplace(term);
     std::optional<QLineF> vorher;
     for (long long k = 0; k < *anzahl; ++k) {
         const double x = xmin * s + double(k) * schritt - ox * s;
-        const double f0 = f.wert(x), f1 = f.wert(x + d);
+        const double f0 = werte ? (*werte)[size_t(2 * k)] : f->wert(x);
+        const double f1 = werte ? (*werte)[size_t(2 * k + 1)] : f->wert(x + d);
         if (!std::isfinite(f0) || !std::isfinite(f1)) {
             sieb.probe(std::nullopt, schreiben);
             continue;
@@ -186,10 +235,17 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
                 Canvas* c = lauf.canvas();
                 if (!c)
                     return;
-                if (vorher)
-                    c->linie(vorher->p1(), vorher->p2(), alt);
-                if (zeigen)
-                    c->linie(l->linie.p1(), l->linie.p2(), neu);
+                if (!familie && !(pause > 0) && c->nurDasBildZaehlt())
+                    familie.emplace(*c, alt);
+                if (familie) {
+                    if (vorher)
+                        familie->linie(*vorher);
+                } else {
+                    if (vorher)
+                        c->linie(vorher->p1(), vorher->p2(), alt);
+                    if (zeigen)
+                        c->linie(l->linie.p1(), l->linie.p2(), neu);
+                }
             } else {
                 sieb.probe(zeigen ? std::optional<QLineF>(l->linie) : std::nullopt, schreiben);
             }
@@ -200,6 +256,8 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
         if (istBlatt(ziel) && pause > 0 && !lauf.warten(pause))
             return;
     }
+    if (familie)
+        familie->zeichnen();
     if (istBlatt(ziel) && vorher)
         if (Canvas* c = lauf.canvas())
             c->linie(vorher->p1(), vorher->p2(), altEinstellung);

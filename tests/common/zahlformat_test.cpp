@@ -446,6 +446,13 @@ TEST(Zahlformat, ObenImZahlbereichRundetNichtUeberDieGroessteZahl)
         {"1,7976931348623157E+308", 11, "1,7976E+308"},
         {groesste, 9, "1.79E+308"},
         {"-" + groesste + ".5", 12, "-1.7976E+308"},
+        {"1.7976931348623157E+308", 22, "1.797693134862315E+308"},
+        {"1.7976931348623157E+308", 21, "1.79769313486231E+308"},
+        // Past the largest number, yet below half its last step beyond it:
+        // a number still, so rounding up stays.
+        {"1.797693134862315795E+308", 23, "1.7976931348623158E+308"},
+        // Already past the range: rounded as anywhere else.
+        {"1.85E+308", 8, "1.9E+308"},
         // Rounding up that stays in range, and what is no number.
         {"1.75E+307", 8, "1.8E+307"},
         {"9.99E+307", 6, "1E+308"},
@@ -465,6 +472,15 @@ TEST(Zahlformat, ObenImZahlbereichRundetNichtUeberDieGroessteZahl)
     const double max = std::numeric_limits<double>::max();
     EXPECT_EQ(kx::zahlText(max), " 1.79769313486231E+308");
     EXPECT_EQ(kx::zahlText(-max), "-1.79769313486231E+308");
+    // Cut only where rounding up would pass it: the next lower numbers too,
+    // but not one whose rounding stays below it.
+    for (const auto& [v, text] : {std::pair{std::nextafter(max, 0.0), " 1.79769313486231E+308"},
+                                  std::pair{1.797693134862296e308, " 1.7976931348623E+308"},
+                                  std::pair{1.23456789012345678e308, " 1.23456789012346E+308"},
+                                  std::pair{-9.99999999999999999e307, "-1E+308"}}) {
+        SCOPED_TRACE(v);
+        EXPECT_EQ(kx::zahlText(v), text);
+    }
     for (const double v : {max, -max, std::nextafter(max, 0.0), 1.797693134862315e308, 1.7976931348623e308}) {
         SCOPED_TRACE(v);
         for (const std::string& text : {kx::zahlText(v), kx::zahlTextDezimal(v), kx::formatMusterPunkt(v, "##0.00")}) {

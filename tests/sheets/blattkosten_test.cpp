@@ -6,6 +6,7 @@
 #include "blatt_testhilfe.h"
 #include "druckzaehler.h"
 #include "formpruefung.h"
+#include "common/Zahlformat.h"
 #include "curves/Folgen.h"
 #include "curves/Funktionsreihe.h"
 #include "graph3d/Hoehenbilder.h"
@@ -19,6 +20,7 @@
 #include <QPainter>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -151,8 +153,10 @@ Kostenfelder kreisObjekt(const QString& schritt, const QString& bis = QStringLit
 // A circle run round 175 times at a tenth of a pixel per step: the redraw
 // shows no running t and lets no events through, and TeX, SVG and the
 // printout write about as much as for a step ten times coarser (what lands
-// on the pixel of the point before is left out), the printout as one
-// polyline. Ten times the steps on the picture are ten times the lines.
+// on the pixel of the point before is left out) and as for the circle run
+// round once (what joins two pixels joined before is left out), the
+// printout as one polyline. On a surface that keeps every drawing, ten
+// times the steps are ten times the lines.
 TEST_F(Blattkosten, ParameterkurveFolgtDemBildNichtDemSchritt)
 {
     Tanzeigen anzeige;
@@ -176,25 +180,28 @@ TEST_F(Blattkosten, ParameterkurveFolgtDemBildNichtDemSchritt)
     ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"))}), QString());
     const Ausgabemengen fein = ohneKs(ausgabenZaehlen());
     EXPECT_EQ(anzeige.anzahl, 0);
+    // One turn alone at the finest step.
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
+    const Ausgabemengen eine = ohneKs(ausgabenZaehlen());
 
     EXPECT_GT(fein.bild, 9 * grob.bild);
     // A pixel of the TeX and the SVG text is about ten steps, a device pixel
-    // of the page about two.
+    // of the page about two; every turn after the first runs over the
+    // pixels of the first.
     for (const auto& [was, f, g] : {std::tuple{"TeX", double(fein.tex), double(grob.tex)},
                                     std::tuple{"SVG", double(fein.svg), double(grob.svg)},
-                                    std::tuple{"Druck", double(fein.druckPunkte), double(halb.druckPunkte)}}) {
+                                    std::tuple{"Druck", double(fein.druckPunkte), double(halb.druckPunkte)},
+                                    std::tuple{"TeX, eine Runde", double(fein.tex), double(eine.tex)},
+                                    std::tuple{"SVG, eine Runde", double(fein.svg), double(eine.svg)},
+                                    std::tuple{"Druck, eine Runde", double(fein.druckPunkte), double(eine.druckPunkte) * 4 / 3}}) {
         SCOPED_TRACE(was);
         EXPECT_GT(g, 0);
         EXPECT_LT(f, 1.5 * g);
     }
-    // The whole circle is one run: one polyline, no single lines.
-    EXPECT_EQ(fein.druckZuege, 1);
+    // One turn is one run, one polyline; the turns after it add pieces only
+    // where they leave the device pixels of the first. No single lines.
+    EXPECT_EQ(eine.druckZuege, 1);
     EXPECT_EQ(fein.druckLinien, 0);
-    // One turn alone: the 175 turns write no more than 175 times its text.
-    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
-    const Ausgabemengen eine = ohneKs(ausgabenZaehlen());
-    EXPECT_LE(fein.tex, 176 * eine.tex);
-    EXPECT_LE(fein.svg, 176 * eine.svg);
 }
 
 // The redraw draws the whole curve at once with exactly the pixels that the
@@ -315,6 +322,161 @@ TEST_F(Blattkosten, StreifenUndTangentenFolgenDenPixeln)
         EXPECT_EQ(svgBreit, 2u * (art == "HULLE" ? 65 : 320));
         EXPECT_GE(druckBreit, 2 * 65);
     }
+}
+
+namespace {
+
+// The sheet's picture, counting the painter calls it gets (each line, box or
+// quadrilateral of a call that holds many counted alone). einzeln: every
+// drawing counts, as on a surface that keeps them, so the renderers hand on
+// each strip, tangent and segment as it comes.
+class Bildzaehler : public BildCanvas {
+public:
+    explicit Bildzaehler(bool einzeln = false) : einzeln_(einzeln) {}
+    long long aufrufe = 0;
+
+    bool nurDasBildZaehlt() const override { return !einzeln_; }
+    std::optional<QLine> linienpixel(QPointF a, QPointF b) const override
+    {
+        return einzeln_ ? std::nullopt : BildCanvas::linienpixel(a, b);
+    }
+    void linie(QPointF a, QPointF b, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::linie(a, b, c);
+    }
+    void linien(std::span<const QLineF> l, const QColor& c) override
+    {
+        aufrufe += (long long)l.size();
+        BildCanvas::linien(l, c);
+    }
+    void streckenzug(std::span<const QPointF> p, std::span<const unsigned char> v, const QColor& c) override
+    {
+        aufrufe += (long long)p.size();
+        BildCanvas::streckenzug(p, v, c);
+    }
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override
+    {
+        aufrufe += (long long)z.y.size();
+        BildCanvas::zugblock(z, vorher, c);
+    }
+    void punkt(QPointF p, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::punkt(p, c);
+    }
+    void rechteck(QPointF a, QPointF b, const QColor& c, bool f) override
+    {
+        ++aufrufe;
+        BildCanvas::rechteck(a, b, c, f);
+    }
+    void kastenreihe(std::span<const Kasten> k) override
+    {
+        aufrufe += (long long)k.size();
+        BildCanvas::kastenreihe(k);
+    }
+    void vierecke(std::span<const Viereckflaeche> v) override
+    {
+        aufrufe += (long long)v.size();
+        BildCanvas::vierecke(v);
+    }
+    void kreis(QPointF m, double r, const QColor& c, std::optional<QColor> f) override
+    {
+        ++aufrufe;
+        BildCanvas::kreis(m, r, c, f);
+    }
+    void flaeche(const QVector<QPointF>& p, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::flaeche(p, c);
+    }
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::bogen(m, rx, ry, von, bis, c);
+    }
+    void text(QPointF p, const QString& t, const Schrift& f, const QColor& c) override
+    {
+        ++aufrufe;
+        BildCanvas::text(p, t, f, c);
+    }
+
+private:
+    bool einzeln_;
+};
+
+// The redraw of sheet 1 on a counting picture: its calls and its pixels.
+std::pair<long long, QImage> bildZaehlen(bool einzeln = false)
+{
+    Bildzaehler bild(einzeln);
+    renderZustand().ziele.anmelden(1, &bild);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    renderZustand().ziele.abmelden(1);
+    return {bild.aufrufe, bild.bild()};
+}
+
+// The record a hundred times coarser than at its bound: a hundredth of the
+// steps, strips, tangents, members or samples, or of the picture's pixels.
+Kostenfelder hundertfachGroeber(const Grenzart& a)
+{
+    const std::string art = a.name;
+    Kostenfelder f = a.felder;
+    auto mal = [&](int feld, double faktor) { f[feld] = blattdateiZahl(zahlLesenKomma(f.at(feld)) * faktor); };
+    if (art == "PARA")
+        mal(10, 100);
+    else if (art == "INTEGRAL" || art == "INTEGRALFG" || art == "HULLE")
+        mal(9, 100);
+    else if (art == "FOLGE" || art == "REIHE")
+        f[9] = QStringLiteral("100");
+    else if (art == "FREIHE")
+        f[11] = QStringLiteral("100");
+    else if (art == "DDGRAF")
+        mal(23, 100), mal(24, 100);
+    else if (art == "HLINIE")
+        f[8] = f[9] = QStringLiteral("-4");
+    return f;
+}
+
+} // namespace
+
+// On the sheet's picture every kind costs what its pixels do: a record at
+// its bound gets a few times the painter calls of the same record a hundred
+// times coarser at most, and its picture is pixel for pixel the one painted
+// strip by strip, tangent by tangent and segment by segment. A curve run
+// round 175 times costs about what it costs run round once.
+TEST_F(Blattkosten, BildKostetWasSeinePixelKosten)
+{
+    // Kinds whose picture draws every member still: a curve for each member
+    // of a function series, a line for each sample of an oblique picture.
+    const std::set<std::string> jedesGliedGezeichnet = {"FREIHE", "DDGRAF"};
+    ASSERT_EQ(laden({}), QString());
+    const long long achsen = bildZaehlen().first;
+    for (const Grenzart& a : grenzarten()) {
+        SCOPED_TRACE(a.name);
+        const Kostenfelder grob = hundertfachGroeber(a);
+        Blattliste liste;
+        ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder, grob}), liste, nullptr));
+        EXPECT_LT(50 * objektKosten(liste.objekte[2]), objektKosten(liste.objekte[1]));
+
+        ASSERT_EQ(laden({a.felder}), QString());
+        const long long fein = bildZaehlen().first - achsen;
+        ASSERT_EQ(laden({grob}), QString());
+        const auto [grobeAufrufe, grobesBild] = bildZaehlen();
+        const long long grobe = grobeAufrufe - achsen;
+        if (jedesGliedGezeichnet.count(a.name))
+            EXPECT_GT(fein, 50 * grobe);
+        else
+            EXPECT_LE(fein, 2 * grobe + 100);
+
+        // The same pixels as drawing after drawing, where a pixel holds
+        // many: the coarser record's strips are still far narrower than one.
+        EXPECT_TRUE(grobesBild == bildZaehlen(true).second);
+    }
+    // One turn of the circle at the same step.
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"), QStringLiteral("6,2832"))}), QString());
+    const long long eine = bildZaehlen().first - achsen;
+    ASSERT_EQ(laden({kreisObjekt(QStringLiteral("0,0011"))}), QString());
+    EXPECT_LE(bildZaehlen().first - achsen, 2 * eine);
 }
 
 // The budget is shared by one redraw: records beyond it are not drawn, on
@@ -461,6 +623,37 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
         EXPECT_EQ(frisch.svg, gezoomt.svg);
         EXPECT_EQ(frisch.druck, gezoomt.druck);
     }
+}
+
+// An envelope's tangents touch the graph at points the view sets, so its
+// values are worked out again after a zoom or shift; a redraw of the same
+// view, the printout and SVG take them kept and draw exactly as when they
+// are worked out anew.
+TEST_F(Blattkosten, HuellenwerteBehalten)
+{
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    Grenzart huelle{"HULLE", {}};
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a;
+    huelle.felder[9] = QStringLiteral("0,0011");
+    ASSERT_EQ(laden({huelle.felder}), QString());
+    ergebnisseVergessen();
+    neueAuswertungen();
+    const Ausgaben erst = ausgabenHolen(*f);
+    EXPECT_GE(neueAuswertungen(), 2 * 14545);
+    const Ausgaben nochmal = ausgabenHolen(*f);
+    EXPECT_EQ(neueAuswertungen(), 0);
+    EXPECT_TRUE(nochmal == erst);
+
+    blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
+    const Ausgaben verschoben = ausgabenHolen(*f);
+    EXPECT_GT(neueAuswertungen(), 0);
+    EXPECT_FALSE(verschoben.bild == erst.bild);
+    ergebnisseVergessen();
+    EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
+    blattZustand().ansicht.blattZoomVerschiebungX[1] = 0;
 }
 
 // A kept result belongs to the term with its constants and to its interval:
