@@ -1,6 +1,7 @@
 // Value tables: the display lines, the file format and its reader's limits,
 // and the numeric interpolation and statistics windows around them.
 #include "statistik_testhilfe.h"
+#include "zahlpruefung.h"
 
 #include "common/Cp1252.h"
 #include "curves/Form41.h"
@@ -106,9 +107,15 @@ TEST_F(Wertetabellen, ZeileMitKommaUndSpalten)
     EXPECT_EQ(f->tabelle().y[0], 2);
     EXPECT_EQ(f->label1()->text(), " 1");
     EXPECT_TRUE(f->text1()->text().isEmpty());
-    // An x text of 30 characters leaves y whole.
+    // An x text of 30 characters leaves y whole, and keeps a blank before
+    // it in fewer digits (the line read "111...1-7.25").
     eingeben(f, QString("1").repeated(30), "-7.25");
     EXPECT_EQ(zeileY(f->tabelle().zeilen[1]), -7.25);
+    const QStringList teile = f->tabelle().zeilen[1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(teile.size(), 2) << f->tabelle().zeilen[1].toStdString();
+    EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(teile[0], 1.1111111111111111e29)) << teile[0].toStdString();
+    EXPECT_NEAR(f->tabelle().x[1] / 1.1111111111111111e29, 1, 1e-12);
+    EXPECT_EQ(teile[1], QStringLiteral("-7.25"));
 }
 
 TEST_F(Wertetabellen, WertVonFxGehoertZurFormel)
