@@ -412,6 +412,10 @@ TEST_F(Stammfenster, SeitentextUndFormelseite)
         // A sign right after "^" or "/" stays with its number in the formula too.
         {"3x^-4/2+x^2/-5", "-3/6 x^(-3)-1/15 x^3  + c",
          "INTEGRAL ( 3x^{-4}/2+x^2/(-5)) dx   =  -3/6 x^{-3}-1/15 x^3  + c"},
+        // So does a sign before a letter, a function or a bracket, in the
+        // term and in what the result leaves unintegrated.
+        {"x^-x+2/-x+3*-x^2", "\\int x^-x  dx   +\\int 2/-x  dx   +\\int 3*-x^2  dx     + c",
+         "INTEGRAL ( x^{-x}+2/(-x)+3*(-x^2)) dx   =  \\int x^{-x}  dx   +\\int 2/(-x)  dx   +\\int 3*(-x^2)  dx     + c"},
     };
     for (const Fall& f : faelle) {
         w->text1()->setText(QString::fromUtf8(f.text1));
