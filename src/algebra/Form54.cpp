@@ -3,6 +3,7 @@
 #include "algebra/Algebrafelder.h"
 #include "algebra/Primfaktoren.h"
 #include "common/Zahlformat.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
@@ -67,24 +68,33 @@ std::vector<double> Form54::zahlen() const
     return z;
 }
 
+void Form54::ergebnisZeigen(const Teilerergebnis& e, const QString& name)
+{
+    switch (e.art) {
+    case Teilerergebnis::Wert:
+        frame2_->setTitle(name);
+        ergebnisSetzen(texte_[11], teilerText(e.wert));
+        return;
+    case Teilerergebnis::NichtBerechenbar:
+        texte_[11]->setText(name + QStringLiteral(" nicht berechenbar"));
+        return;
+    case Teilerergebnis::ZahlZuGross:
+        texte_[11]->setText(zahlZuGrossText());
+        return;
+    case Teilerergebnis::ErgebnisZuGross:
+        texte_[11]->setText(name + QString::fromUtf8(" zu gro\u00DF"));
+        return;
+    }
+}
+
 void Form54::ggTBerechnen()
 {
-    if (const std::optional<double> g = ggT(zahlen())) {
-        frame2_->setTitle(QStringLiteral("ggT"));
-        ergebnisSetzen(texte_[11], QString::fromStdString(zahlText(*g)));
-    } else {
-        texte_[11]->setText(QStringLiteral("ggT nicht berechenbar"));
-    }
+    ergebnisZeigen(ggT(zahlen()), QStringLiteral("ggT"));
 }
 
 void Form54::kgVBerechnen()
 {
-    if (const std::optional<double> k = kgV(zahlen())) {
-        frame2_->setTitle(QStringLiteral("kgV"));
-        ergebnisSetzen(texte_[11], QString::fromStdString(zahlText(*k)));
-    } else {
-        texte_[11]->setText(QStringLiteral("kgV nicht berechenbar"));
-    }
+    ergebnisZeigen(kgV(zahlen()), QStringLiteral("kgV"));
 }
 
 } // namespace kx

@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace kx {
 
+struct Teilerergebnis;
+
 class Form54 : public QWidget {
     Q_OBJECT
 public:
@@ -28,6 +30,9 @@ public:
 
 private:
     std::vector<double> zahlen() const;
+    // The result under the caption name ("ggT", "kgV"), or what keeps it
+    // from one; a message leaves the caption as it was.
+    void ergebnisZeigen(const Teilerergebnis& e, const QString& name);
 
     std::array<QLineEdit*, 12> texte_{};
     std::array<QPushButton*, 4> commands_{};

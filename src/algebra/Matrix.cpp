@@ -46,10 +46,18 @@ QString punktform(double v)
     return QString::fromLatin1(zahlText(v));
 }
 
-QString tabellenform(double v)
+// The six-decimal form of a value, where six decimals keep its digits; a
+// value below 1E-4 in magnitude, whose digits they drop (5E-8 would read
+// 0,0), is shown in the point form, unless it is the rounding rest of a
+// matrix whose largest entry groesste is 1E12 times larger (0.3 - 0.1·3
+// reads 0,0, not -5.55E-17).
+QString tabellenform(double v, double groesste)
 {
-    // A rounding rest just below 0 reads 0,0, not -0,0.
-    return formatMuster(rundetZuNull(v, 6) ? 0.0 : v, "#####0.0#####");
+    if (v != 0 && std::fabs(v) < 1e-4 && std::fabs(v) > 1e-12 * groesste)
+        return punktform(v);
+    if (std::fabs(v) < 1e-4)
+        v = 0;
+    return formatMuster(v, "#####0.0#####");
 }
 
 } // namespace
@@ -245,10 +253,24 @@ bool Matrix::einlesen()
 void Matrix::zeigen(int m, bool inTabellenform, int bis)
 {
     const Matrixtabelle& t = tabelle(m);
+    double groesste = 0;
+    for (int r = 1; r <= bis; ++r)
+        for (int c = 1; c <= 10; ++c)
+            if (std::isfinite(t[size_t(r)][size_t(c)]))
+                groesste = std::max(groesste, std::fabs(t[size_t(r)][size_t(c)]));
     for (int r = 1; r <= bis; ++r)
         for (int c = 1; c <= 10; ++c) {
             const double w = t[size_t(r)][size_t(c)];
-            ergebnisSetzen(felder_[size_t(m)][size_t(r)][size_t(c)], inTabellenform ? tabellenform(w) : punktform(w));
+            QLineEdit* feld = felder_[size_t(m)][size_t(r)][size_t(c)];
+            const QString ganz = punktform(w);
+            const QString gezeigt = inTabellenform ? tabellenform(w, groesste) : ganz;
+            // Six decimals that hold fewer digits than the value (1/3, a
+            // rounding rest): the box keeps the value with all its digits
+            // for the next step.
+            if (koeffizientLesen(gezeigt) == koeffizientLesen(ganz))
+                ergebnisSetzen(feld, gezeigt);
+            else
+                ergebnisSetzen(feld, gezeigt, ganz);
         }
 }
 

@@ -189,9 +189,8 @@ int polynomGrad(const Polynomkoeffizienten& k)
 
 QString spaltenform(double c, int e)
 {
-    QString betrag = formatMuster(std::abs(c), "####0.0##");
-    if (betrag.size() > 6)
-        betrag = betrag.right(6);
+    // Six characters a coefficient: a wider one in fewer digits, never cut.
+    const QString betrag = spaltenzahl(formatMuster(std::abs(c), "####0.0##"), 6);
     return (c >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + betrag.rightJustified(6, QLatin1Char(' '))
            + QStringLiteral("x^") + QString::number(e);
 }

@@ -34,7 +34,7 @@ std::optional<Polynomkoeffizienten> polynomLesen(const QString& text);
 int polynomGrad(const Polynomkoeffizienten& k);
 
 // Column form: the sign, the absolute value in "####0.0##" right-aligned in
-// six places (its last six when longer), "x^" and the power.
+// six places (a wider one in fewer digits, spaltenzahl), "x^" and the power.
 QString spaltenform(double c, int e);
 // A whole line of column forms: every "x^0" dropped, a leading "+" made a
 // blank.

@@ -46,53 +46,54 @@ double teiler(double m, double erster, double grenze)
     return 0;
 }
 
-constexpr double kKleinste32 = -2147483648.0;
-constexpr double kGroesste32 = 2147483647.0;
-
-// The whole number an operand of the remainder stands for; nothing outside
-// the signed 32-bit range.
+// The whole number an operand of the remainder stands for (halves to the
+// even neighbour); nothing from 2^53 on, where a double no longer holds
+// every whole number.
 std::optional<std::int64_t> ganz(double v)
 {
     const double r = std::nearbyint(v);
-    if (!(r >= kKleinste32 && r <= kGroesste32))
+    if (!(std::abs(r) < kGroessteZerlegbareZahl))
         return std::nullopt;
     return static_cast<std::int64_t>(r);
 }
 
-// The gcd of two numbers by the remainder of whole numbers.
-std::optional<double> ggTZwei(double a, double b)
+// The gcd of two operands by the remainder of whole numbers; the remainder
+// has the sign of the dividend, so two negative operands give a negative
+// gcd. Nothing when the smaller one is 0 once made whole.
+std::optional<std::int64_t> ggTZwei(std::int64_t a, std::int64_t b)
 {
-    double u = std::max(a, b);
-    double v = std::min(a, b);
+    std::int64_t u = std::max(a, b);
+    std::int64_t v = std::min(a, b);
+    if (v == 0)
+        return std::nullopt;
     for (;;) {
-        const std::optional<std::int64_t> uu = ganz(u);
-        const std::optional<std::int64_t> vv = ganz(v);
-        if (!uu || !vv || *vv == 0)
-            return std::nullopt;
-        const std::int64_t r = *uu % *vv;
+        const std::int64_t r = u % v;
         if (r == 0)
             return v;
         u = v;
-        v = double(r);
+        v = r;
     }
 }
 
-// The list with its zeros left out; nothing when an entry rounds to 0 or
-// lies outside the signed 32-bit range.
-std::optional<std::vector<double>> liste(const std::vector<double>& zahlen)
+// The list with its zeros left out, or what keeps it from a result: an
+// entry that rounds to 0, or one from 2^53 on.
+Teilerergebnis liste(const std::vector<double>& zahlen, std::vector<double>& a)
 {
-    std::vector<double> a;
     for (double z : zahlen) {
         if (z == 0)
             continue;
+        if (!(std::abs(z) < kGroessteZerlegbareZahl))
+            return {Teilerergebnis::ZahlZuGross};
         const std::optional<std::int64_t> g = ganz(z);
-        if (!g || *g == 0)
-            return std::nullopt;
+        if (!g)
+            return {Teilerergebnis::ZahlZuGross};
+        if (*g == 0)
+            return {Teilerergebnis::NichtBerechenbar};
         a.push_back(z);
     }
     if (a.empty())
-        return std::nullopt;
-    return a;
+        return {Teilerergebnis::NichtBerechenbar};
+    return {Teilerergebnis::Wert};
 }
 
 } // namespace
@@ -128,41 +129,59 @@ Primzerlegung primfaktorzerlegung(double n)
     }
 }
 
-std::optional<double> ggT(const std::vector<double>& zahlen)
+Teilerergebnis ggT(const std::vector<double>& zahlen)
 {
-    std::optional<std::vector<double>> a = liste(zahlen);
-    if (!a)
-        return std::nullopt;
-    while (a->size() > 1) {
-        const std::optional<double> g = ggTZwei((*a)[a->size() - 1], (*a)[a->size() - 2]);
+    std::vector<double> a;
+    if (const Teilerergebnis l = liste(zahlen, a); l.art != Teilerergebnis::Wert)
+        return l;
+    while (a.size() > 1) {
+        const std::optional<std::int64_t> g = ggTZwei(*ganz(a[a.size() - 1]), *ganz(a[a.size() - 2]));
         if (!g)
-            return std::nullopt;
-        a->pop_back();
-        a->back() = *g;
+            return {Teilerergebnis::NichtBerechenbar};
+        a.pop_back();
+        a.back() = double(*g);
     }
-    return a->front();
+    return {Teilerergebnis::Wert, a.front()};
 }
 
-std::optional<double> kgV(const std::vector<double>& zahlen)
+Teilerergebnis kgV(const std::vector<double>& zahlen)
 {
-    std::optional<std::vector<double>> a = liste(zahlen);
-    if (!a)
-        return std::nullopt;
-    while (a->size() > 1) {
-        const double x = (*a)[a->size() - 2];
-        const double y = (*a)[a->size() - 1];
-        const std::optional<double> g = ggTZwei(y, x);
+    std::vector<double> a;
+    if (const Teilerergebnis l = liste(zahlen, a); l.art != Teilerergebnis::Wert)
+        return l;
+    while (a.size() > 1) {
+        const double x = a[a.size() - 2];
+        const double y = a[a.size() - 1];
+        const std::optional<std::int64_t> gx = ganz(x), gy = ganz(y);
+        if (!gx || !gy)
+            return {Teilerergebnis::ErgebnisZuGross};
+        const std::optional<std::int64_t> g = ggTZwei(*gy, *gx);
         if (!g)
-            return std::nullopt;
-        const double k = x * y / *g;
-        if (!ganz(k))
-            return std::nullopt;
-        a->pop_back();
-        a->back() = k;
+            return {Teilerergebnis::NichtBerechenbar};
+        double k = 0;
+        if (x == double(*gx) && y == double(*gy)) {
+            // Whole operands: x / gcd is whole, and the product is taken in
+            // whole numbers, so every digit below 2^53 is exact.
+            std::int64_t p = 0;
+            if (__builtin_mul_overflow(*gx / *g, *gy, &p))
+                return {Teilerergebnis::ErgebnisZuGross};
+            k = double(p);
+        } else {
+            k = x * y / double(*g);
+        }
+        if (!(std::abs(k) < kGroessteZerlegbareZahl))
+            return {Teilerergebnis::ErgebnisZuGross};
+        a.pop_back();
+        a.back() = k;
     }
-    if (!(a->front() >= kKleinste32 && a->front() <= kGroesste32))
-        return std::nullopt;
-    return a->front();
+    return {Teilerergebnis::Wert, a.front()};
+}
+
+QString teilerText(double v)
+{
+    if (v == std::floor(v) && std::abs(v) < kGroessteZerlegbareZahl)
+        return (v < 0 ? QString() : QStringLiteral(" ")) + QString::number(static_cast<std::int64_t>(v));
+    return text(v);
 }
 
 } // namespace kx

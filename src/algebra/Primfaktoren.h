@@ -1,6 +1,6 @@
 #pragma once
 // Prime factors by trial division, and the gcd and lcm of a list of numbers
-// with the remainder of whole numbers in the signed 32-bit range.
+// with the remainder of whole numbers below 2^53.
 #include <QString>
 
 #include <optional>
@@ -23,13 +23,30 @@ struct Primzerlegung {
 // when none divides it. The input is cleared when the last factor is not 2.
 Primzerlegung primfaktorzerlegung(double n);
 
+// What the gcd or the lcm of a list comes to.
+struct Teilerergebnis {
+    enum Art {
+        Wert,              // wert holds it
+        NichtBerechenbar,  // no number, or one that rounds to 0
+        ZahlZuGross,       // a number from 2^53 on, beyond the whole numbers a double holds
+        ErgebnisZuGross,   // the lcm (or a step of it) reaches 2^53
+    };
+    Art art = NichtBerechenbar;
+    double wert = 0;
+    bool operator==(const Teilerergebnis&) const = default;
+};
+
 // The gcd of the list (zeros left out), folded from its end; the remainder
 // makes both operands whole first (halves to the even neighbour) and has the
-// sign of the dividend. Nothing for an empty list, for an operand that
-// rounds to 0 or lies outside the signed 32-bit range.
-std::optional<double> ggT(const std::vector<double>& zahlen);
-// The lcm of the list: a·b / gcd(a, b) from its end, in floating point.
-// Nothing as for ggT, and for a result outside the signed 32-bit range.
-std::optional<double> kgV(const std::vector<double>& zahlen);
+// sign of the dividend. Every operand lies below 2^53 in magnitude, where the
+// remainder of whole numbers is exact.
+Teilerergebnis ggT(const std::vector<double>& zahlen);
+// The lcm of the list: a·b / gcd(a, b) from its end, exact for whole
+// operands; a result from 2^53 on is too large to be shown exactly.
+Teilerergebnis kgV(const std::vector<double>& zahlen);
+// A result of the two: a whole number with all its digits and the blank of
+// the plain number text before a non-negative one; any other number in the
+// plain number text.
+QString teilerText(double v);
 
 } // namespace kx

@@ -403,8 +403,8 @@ void Form52::darstellungErgaenzen()
         const std::array<QString, 10> z = bruchZerlegen(ergebnisLesen(text6_));
         const std::array<QString, 10> n = bruchZerlegen(ergebnisLesen(text4_));
         for (size_t i = 0; i < 10; ++i) {
-            text1_[i]->setText(z[i]);
-            text2_[i]->setText(n[i]);
+            ergebnisSetzen(text1_[i], z[i]);
+            ergebnisSetzen(text2_[i], n[i]);
         }
         return;
     }

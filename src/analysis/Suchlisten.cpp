@@ -13,11 +13,20 @@ namespace kx {
 
 void spalteSchreiben(QString& zeile, int spalte, const QString& text)
 {
-    if (spalte < 1 || spalte > zeile.size())
+    inSpalteSchreiben(zeile, spalte, text);
+}
+
+void amPunktSchreiben(QString& zeile, int punkt, const QString& text)
+{
+    const int p = punktSpalte(text);
+    const int vorPunkt = p > 0 ? p - 1 : int(text.size());
+    if (vorPunkt < punkt) {
+        inSpalteSchreiben(zeile, punkt - vorPunkt, text);
         return;
-    const qsizetype von = spalte - 1;
-    const qsizetype n = std::min<qsizetype>(text.size(), zeile.size() - von);
-    zeile.replace(von, n, text.left(n));
+    }
+    // More digits before the point than the columns left of it hold: fitted
+    // to those columns and the decimals, from the first column on.
+    inSpalteSchreiben(zeile, 1, spaltenzahl(text, punkt - 1 + int(text.size()) - vorPunkt));
 }
 
 QString punktzahlText(double v, int stellen)
@@ -50,8 +59,8 @@ Fundtexte::Fundtexte(double xWert, double yWert, int stellen)
 
 QString Fundtexte::zeile(QString vorlage, int xPunkt, int yPunkt) const
 {
-    spalteSchreiben(vorlage, xPunkt + 1 - punktSpalte(x), x);
-    spalteSchreiben(vorlage, yPunkt + 1 - punktSpalte(y), y);
+    amPunktSchreiben(vorlage, xPunkt, x);
+    amPunktSchreiben(vorlage, yPunkt, y);
     return vorlage;
 }
 

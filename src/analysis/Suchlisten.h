@@ -34,10 +34,15 @@ struct Suchergebnis {
     bool zuVieleSchritte = false;
 };
 
-// Overwrites zeile from column spalte (counted from 1) with text without
-// changing its length: a start column below 1 writes nothing, text past the
-// end of the line is cut.
+// Writes text into zeile from column spalte (counted from 1) as every
+// table does (inSpalteSchreiben): a blank stays before it, nothing is cut,
+// and the line grows where the text passes its end.
 void spalteSchreiben(QString& zeile, int spalte, const QString& text);
+// Writes a number text with its decimal point in column punkt (as
+// spalteSchreiben); one with more digits before the point than the columns
+// left of it hold is fitted to those columns and its decimals (spaltenzahl)
+// and starts at the first column.
+void amPunktSchreiben(QString& zeile, int punkt, const QString& text);
 
 // v with stellen decimals and a decimal point ("####0.000"); a value that
 // is zero at three decimals is written "0." and stellen zeros, unsigned.
@@ -53,7 +58,7 @@ int punktSpalte(const QString& text);
 struct Fundtexte {
     Fundtexte(double x, double y, int stellen);
     // vorlage with the point of x in column xPunkt and that of y in column
-    // yPunkt (spalteSchreiben: the length stays).
+    // yPunkt (amPunktSchreiben: a blank between them, nothing cut).
     QString zeile(QString vorlage, int xPunkt, int yPunkt) const;
 
     QString x, y;

@@ -51,13 +51,13 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
             yt = QStringLiteral("unbekannt");
         const int px = punktSpalte(xt);
         QString z(fehler ? 32 : 29, QLatin1Char(' '));
-        spalteSchreiben(z, 8 - px, xt);
+        amPunktSchreiben(z, 7, xt);
         if (fehler || yt == QLatin1String("unbekannt")) {
             if (yt != QLatin1String("unbekannt"))
                 yt = QStringLiteral("nicht definiert");
             spalteSchreiben(z, stellen + 15 - px, yt);
         } else {
-            spalteSchreiben(z, stellen + 18 - punktSpalte(yt), yt);
+            amPunktSchreiben(z, stellen + 17, yt);
         }
         zeilen += z + QStringLiteral("\r\n");
     }

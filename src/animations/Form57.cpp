@@ -217,7 +217,9 @@ void Form57::animation()
     const RenderZustand& rz = renderZustand();
     sicht_ = {einheitSicher(z.einheit), z.streckungY, rz.ursprungX, rz.ursprungY};
     fVorher_ = xVorher_ = yVorher_ = 0;
-    luecke_ = false;
+    // The first step has no step before it to take a slope over: its f´(x)
+    // stays empty, as after a gap.
+    luecke_ = true;
     commands_[4]->setEnabled(false);
     lauf_->starten(kSchritte, pause, [this](int k) { schritt(k); }, [this] { ende(); });
 }

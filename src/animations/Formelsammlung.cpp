@@ -533,16 +533,6 @@ QString Loeser::protokoll(const QStringList& kopf) const
     return text;
 }
 
-// Writes text into line from column spalte (from 1), over what stands there,
-// cut at the line's end.
-void einschreiben(QString& zeile, int spalte, const QString& text)
-{
-    const int platz = int(zeile.size()) - (spalte - 1);
-    if (platz <= 0)
-        return;
-    zeile.replace(spalte - 1, std::min<qsizetype>(platz, text.size()), text.left(platz));
-}
-
 } // namespace
 
 Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const QStringList& gegeben,
@@ -564,11 +554,17 @@ Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const Q
     QStringList kopf;
     const int zeilen = std::max(l.gegebenAnzahl, int(l.gesucht.size()));
     for (int i = 0; i < zeilen; ++i) {
-        QString z = i == 0 ? QStringLiteral("gegeben:                 gesucht:               ") : QString(48, QLatin1Char(' '));
+        // The columns from the left, each after a blank: a long given value
+        // pushes what follows instead of running into it or being cut.
+        QString z(48, QLatin1Char(' '));
+        if (i == 0)
+            inSpalteSchreiben(z, 1, QStringLiteral("gegeben:"));
         if (i < l.gegebenAnzahl)
-            einschreiben(z, 10, l.bekannt[i]);
+            inSpalteSchreiben(z, 10, l.bekannt[i]);
+        if (i == 0)
+            inSpalteSchreiben(z, 26, QStringLiteral("gesucht:"));
         if (i < l.gesucht.size())
-            einschreiben(z, 35, l.gesucht[i]);
+            inSpalteSchreiben(z, 35, l.gesucht[i]);
         kopf << z;
     }
     l.loesen();

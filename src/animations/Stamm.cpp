@@ -135,11 +135,11 @@ void Stamm::berechnen()
     text2_->setText(*ergebnis);
     text2_->setCursorPosition(0);
 
-    // The formula shows the term as it was read: a signed number after "^",
-    // "/" or "*" stays one exponent, divisor or factor, in the term and in
-    // the summands that the result holds unintegrated alike.
-    const QString gelesen = vorzeichenZahlenEinklammern(f);
-    const QString stamm = vorzeichenZahlenEinklammern(*ergebnis);
+    // The formula shows the term as it was read: a signed operand after
+    // "^", "/" or "*" stays one exponent, divisor or factor, in the term and
+    // in the summands that the result holds unintegrated alike.
+    const QString gelesen = vorzeichenOperandenEinklammern(f);
+    const QString stamm = vorzeichenOperandenEinklammern(*ergebnis);
     QString text = rechnung_.summandenAnzahl == 1
                       ? QStringLiteral("INTEGRAL ") + gelesen + QStringLiteral(" dx   =  ") + stamm
                       : QStringLiteral("INTEGRAL ( ") + gelesen + QStringLiteral(") dx   =  ") + stamm;

@@ -394,21 +394,66 @@ void einsNachVorzeichen(QString& term, QChar vorzeichen, QChar buchstabe)
 
 } // namespace
 
-QString vorzeichenZahlenEinklammern(QString term)
+namespace {
+
+// Where the operand that starts at i ends: a number, a name with its
+// bracket (a function) or without (x, pi), or a bracket, each with the
+// powers that follow it ("x^2", "sin(x)^-2", "2^x^3"), since a power binds
+// before the sign in front. i itself when nothing there is an operand.
+qsizetype operandEnde(const QString& t, qsizetype i)
+{
+    const qsizetype n = t.size();
+    const qsizetype anfang = i;
+    if (i < n && (istZiffer(t[i]) || t[i] == QLatin1Char('.') || t[i] == QLatin1Char(','))) {
+        while (i < n && (istZiffer(t[i]) || t[i] == QLatin1Char('.') || t[i] == QLatin1Char(',')))
+            ++i;
+    } else {
+        while (i < n && t[i].isLetter() && t[i] != QChar(0x00B2) && t[i] != QChar(0x00B3))
+            ++i;
+        if (i < n && t[i] == QLatin1Char('(')) {
+            int tiefe = 0;
+            for (; i < n; ++i) {
+                tiefe += t[i] == QLatin1Char('(') ? 1 : t[i] == QLatin1Char(')') ? -1 : 0;
+                if (tiefe == 0) {
+                    ++i;
+                    break;
+                }
+            }
+        }
+        if (i == anfang)
+            return anfang;
+    }
+    for (;;) {
+        if (i < n && (t[i] == QChar(0x00B2) || t[i] == QChar(0x00B3))) {
+            ++i;
+            continue;
+        }
+        if (i + 1 >= n || t[i] != QLatin1Char('^'))
+            return i;
+        const qsizetype exponent = t[i + 1] == QLatin1Char('-') ? i + 2 : i + 1;
+        const qsizetype ende = operandEnde(t, exponent);
+        if (ende == exponent)
+            return i;
+        i = ende;
+    }
+}
+
+} // namespace
+
+QString vorzeichenOperandenEinklammern(QString term)
 {
     vorzeichenZusammenfassen(term);
     for (qsizetype p = 1; p < term.size(); ++p) {
         if (term[p] != QLatin1Char('-') || !rechenzeichen(term[p - 1]))
             continue;
-        qsizetype ende = p + 1;
-        while (ende < term.size()
-               && (istZiffer(term[ende]) || term[ende] == QLatin1Char('.') || term[ende] == QLatin1Char(',')))
-            ++ende;
+        const qsizetype ende = operandEnde(term, p + 1);
         if (ende == p + 1)
             continue;
         term.insert(ende, QLatin1Char(')'));
         term.insert(p, QLatin1Char('('));
-        p = ende + 1;
+        // On after the sign: a signed operand inside this one gets its
+        // own brackets ("x^-x^-2" is x^(-x^(-2))).
+        ++p;
     }
     return term;
 }

@@ -63,10 +63,13 @@ private:
     bool zuGross_ = false;
 };
 
-// The term with each sign right after "^", "/" or "*" and the number after
-// it in brackets ("x^-2/2" as "x^(-2)/2", "x^2/-3" as "x^2/(-3)"), as the
-// antiderivative reads it; for the formula of the term.
-QString vorzeichenZahlenEinklammern(QString term);
+// The term with each sign right after "^", "/" or "*" and the operand after
+// it in brackets: a number ("x^-2/2" as "x^(-2)/2", "x^2/-3" as
+// "x^2/(-3)"), a name or function ("x^-sin(x)" as "x^(-sin(x))"), a bracket
+// ("x^-(x+1)" as "x^(-(x+1))"), each with the powers that follow it
+// ("3*-x^2" as "3*(-x^2)"); as the antiderivative reads the term, for its
+// formula.
+QString vorzeichenOperandenEinklammern(QString term);
 
 // The refusals, in the system's words.
 QString klammerMeldung();

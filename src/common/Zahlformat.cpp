@@ -838,4 +838,29 @@ QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&
     return kuerzenGerundet(voll, passt);
 }
 
+void inSpalteSchreiben(QString& zeile, int spalte, const QString& text)
+{
+    const auto blank = [&](qsizetype i) { return i >= zeile.size() || zeile[i] == QLatin1Char(' '); };
+    qsizetype von = std::max(spalte, 1) - 1;
+    // On past every text the new one would cover or join, one blank after
+    // it; what it then meets further on counts too.
+    for (;;) {
+        qsizetype letzte = -1;
+        for (qsizetype i = std::max<qsizetype>(von - 1, 0); i < von + text.size(); ++i)
+            if (!blank(i))
+                letzte = i;
+        if (letzte < 0)
+            break;
+        von = letzte + 2;
+    }
+    if (von + text.size() > zeile.size())
+        zeile.resize(von + text.size(), QLatin1Char(' '));
+    zeile.replace(von, text.size(), text);
+}
+
+QString spaltenzahl(const QString& voll, int breite)
+{
+    return zahlKuerzen(voll, [breite](const QString& t) { return t.size() <= breite; });
+}
+
 } // namespace kx

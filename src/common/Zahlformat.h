@@ -72,6 +72,19 @@ QString zahlKuerzen(const QString& voll, const std::function<bool(const QString&
 // longer than voll.
 QString zahlenImTextKuerzen(const QString& voll, const std::function<bool(const QString&)>& passt);
 
+// The writer of every text that lines numbers up in fixed columns (tables,
+// listings, reports, printouts). It writes text into zeile from column
+// spalte (counted from 1; below 1 counts as 1), overwriting blanks. Where
+// it would cover or join a text the line holds (a value wider than its
+// column before it), it starts one blank after that text instead; where it
+// passes the end of the line, the line grows. So
+// every value keeps a blank before the next and none is cut: a value is
+// fitted to its column beforehand with spaltenzahl.
+void inSpalteSchreiben(QString& zeile, int spalte, const QString& text);
+// A number text for a column of breite characters: zahlKuerzen to that
+// width; one that fits in no form comes back in its shortest form.
+QString spaltenzahl(const QString& voll, int breite);
+
 // Reads the leading number written with a decimal point: blanks skipped at
 // the start, an optional sign, digits, a point and digits, an optional
 // exponent "E"; a comma or any other character ends it; no number gives 0.

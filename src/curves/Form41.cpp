@@ -84,6 +84,9 @@ Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), true, par
             commands_[size_t(k.n)]->setToolTip(QString::fromUtf8(k.tooltip));
         quickInfoAnbinden(commands_[size_t(k.n)], QString::fromUtf8(k.quickInfo));
     }
+    // The value of f(x) belongs to the formula it was worked out with: a
+    // formula made, refused or typed anew empties it.
+    connect(text3_, &QPlainTextEdit::textChanged, text5_, &QLineEdit::clear);
     connect(commands_[2], &QPushButton::clicked, this, [this] { formelBestimmen(); });
     connect(commands_[8], &QPushButton::clicked, this, [this] { funktionswert(); });
     connect(commands_[3], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
@@ -114,11 +117,14 @@ void Form41::formelBestimmen()
         text3_->setPlainText(t.formel);
         return;
     }
-    // No formula (no values, or two values with the same x for Newton): the
-    // formula of earlier values does not stay as if it were theirs.
+    // No formula (no values, two values with the same x for Newton, or a
+    // coefficient beyond the range of numbers): the formula of earlier
+    // values does not stay as if it were theirs.
     text3_->setPlainText(QStringLiteral("Formel\n"));
     if (t.gleichesX)
         warnen(this, windowTitle(), gleichesXText());
+    else if (t.ueberlauf)
+        warnen(this, windowTitle(), zahlZuGrossText());
     else
         piepen();
 }

@@ -8,6 +8,7 @@
 #include "curves/Interpolation.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Punktfeld.h"
@@ -298,6 +299,10 @@ void Form66::kurveZeichnen(const QString& art)
                                                           : QStringLiteral("SPLINE");
     if (!kurveMoeglich(methode, xs_, ys_, anzahl_)) {
         warnen(this, windowTitle(), gleichesXText());
+        return;
+    }
+    if (!kurveEndlich(methode, xs_, ys_, anzahl_)) {
+        warnen(this, windowTitle(), zahlZuGrossText());
         return;
     }
     Sanduhr sanduhr;

@@ -20,13 +20,17 @@ const QColor schwarz(0, 0, 0);
 const QColor magenta(255, 0, 255);
 const QColor blau(0, 0, 255);
 
-// a / b, or alt where that fails (division by zero, overflow).
+// a / b, or alt where b is 0. A quotient beyond the range of numbers
+// stays what it is, so that the curve is refused rather than drawn with a 0
+// in its place.
 double teilen(double a, double b, double alt)
 {
-    if (b == 0)
-        return alt;
-    const double q = a / b;
-    return std::isfinite(q) ? q : alt;
+    return b == 0 ? alt : a / b;
+}
+
+bool alleEndlich(const std::vector<double>& v)
+{
+    return std::all_of(v.begin(), v.end(), [](double w) { return std::isfinite(w); });
 }
 
 // Draws one curve sample by sample: maps each sample to pixels (or printer
@@ -264,19 +268,19 @@ struct Parabel {
     double wert(double x) const { return a * x * x + b * x + c; }
 };
 
-void splineZeichnen(Kurvenstift& stift, const std::vector<double>& xs, const std::vector<double>& ys, int n,
-                    double s, double r, double ox, const Sichtbereich& sicht)
+// The parabolas of the spline through the n points: the first reaches from
+// the left edge to x(2), parabola i (from 1) from x(i + 1) to x(i + 2).
+std::vector<Parabel> splineParabeln(const std::vector<double>& xs, const std::vector<double>& ys, int n)
 {
-    const double h = einheitSicher(s) / 30;
     auto x = [&](int i) { return xs[size_t(i - 1)]; };
     auto y = [&](int i) { return ys[size_t(i - 1)]; };
+    std::vector<Parabel> parabeln;
     Parabel p;
     const double q13 = teilen(y(1) - y(3), x(1) - x(3), 0);
     p.a = teilen(q13 - teilen(y(2) - y(3), x(2) - x(3), 0), x(1) - x(2), 0);
     p.b = q13 - p.a * (x(1) + x(3));
     p.c = y(1) - p.b * x(1) - p.a * x(1) * x(1);
-    abtasten(s * (-8 - ox), x(2), h, sicht,
-             [&](double t) { stift.punkt(t, r * p.wert(t), t < x(1) ? blau : magenta); });
+    parabeln.push_back(p);
     double steigung = p.b + 2 * p.a * x(2);
     for (int i = 2; i <= n - 1; ++i) {
         const double dy = y(i + 1) - y(i), dx = x(i + 1) - x(i);
@@ -293,6 +297,28 @@ void splineZeichnen(Kurvenstift& stift, const std::vector<double>& xs, const std
             p.a = teilen(dy - p.b * dx, dq, p.a);
         p.c = y(i) - p.b * x(i) - p.a * x(i) * x(i);
         steigung = p.b + 2 * p.a * x(i + 1);
+        parabeln.push_back(p);
+    }
+    return parabeln;
+}
+
+bool parabelnEndlich(const std::vector<Parabel>& parabeln)
+{
+    return std::all_of(parabeln.begin(), parabeln.end(), [](const Parabel& p) {
+        return std::isfinite(p.a) && std::isfinite(p.b) && std::isfinite(p.c);
+    });
+}
+
+void splineZeichnen(Kurvenstift& stift, const std::vector<Parabel>& parabeln, const std::vector<double>& xs, int n,
+                    double s, double r, double ox, const Sichtbereich& sicht)
+{
+    const double h = einheitSicher(s) / 30;
+    auto x = [&](int i) { return xs[size_t(i - 1)]; };
+    const Parabel& erste = parabeln[0];
+    abtasten(s * (-8 - ox), x(2), h, sicht,
+             [&](double t) { stift.punkt(t, r * erste.wert(t), t < x(1) ? blau : magenta); });
+    for (int i = 2; i <= n - 1; ++i) {
+        const Parabel& p = parabeln[size_t(i - 1)];
         const bool letzte = i == n - 1;
         const double bis = letzte ? s * (8 - ox) : x(i + 1);
         const double xn = x(n);
@@ -311,6 +337,12 @@ bool kurveMoeglich(const QString& methode, const std::vector<double>& xs, const 
     std::vector<double> x(xs.begin(), xs.begin() + n), y(ys.begin(), ys.begin() + n);
     austauschSortieren(x, y, n);
     return !stuetzstellen(x, y, n).gleichesX;
+}
+
+bool kurveEndlich(const QString& methode, const std::vector<double>& xs, const std::vector<double>& ys, int anzahl)
+{
+    std::vector<double> x = xs, y = ys;
+    return !InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, y, methode, anzahl, 1).ueberlauf;
 }
 
 QString gleichesXText()
@@ -368,8 +400,9 @@ Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>
         sxy += dx * ((ys[size_t(i)] - my) / ay);
         sxx += dx * dx;
     }
-    const double m = teilen(sxy, sxx, 0) * (ay / ax);
-    g.m = std::isfinite(m) ? m : 0;
+    // A slope beyond the range of numbers stays so: no line is drawn or
+    // written with another in its place.
+    g.m = teilen(sxy, sxx, 0) * (ay / ax);
     // All x equal up to rounding: the line is y = mean.
     bool gleich = true;
     for (int i = 1; i < n; ++i)
@@ -471,8 +504,29 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
                  [&](double x) { stift->punkt(x, r * wert(x), farbe(x)); });
     };
 
+    // The curve's numbers first: one beyond the range of numbers refuses the
+    // curve, its formula and its drawing alike (the marks stay).
+    Gerade g;
+    std::vector<double> koeff, ausmultipliziert;
+    std::vector<Parabel> parabeln;
     if (gerade) {
-        const Gerade g = ausgleichsgerade(xs, ys, n);
+        g = ausgleichsgerade(xs, ys, n);
+        text.ueberlauf = !g.endlich();
+    } else if (newton) {
+        koeff = newtonKoeffizienten(st.x, st.y, m);
+        ausmultipliziert = newtonAusmultipliziert(st.x, koeff);
+        text.ueberlauf = !alleEndlich(koeff) || !alleEndlich(ausmultipliziert);
+    } else if (spline) {
+        parabeln = splineParabeln(st.x, st.y, m);
+        text.ueberlauf = !parabelnEndlich(parabeln);
+    }
+    if (text.ueberlauf) {
+        if (c && drucker)
+            druckerSeiteFest(*c);
+        return text;
+    }
+
+    if (gerade) {
         if (stift)
             fegen([&](double x) { return g.m * x + g.n; });
         if (texte) {
@@ -483,14 +537,13 @@ Interpolationstext InterpolationZeichnen(double s, double r, double ox, double o
             }
         }
     } else if (newton) {
-        const std::vector<double> koeff = newtonKoeffizienten(st.x, st.y, m);
         if (stift)
             fegen([&](double x) { return newtonWert(st.x, koeff, x); });
         if (texte)
-            text = newtontext(newtonAusmultipliziert(st.x, koeff), st.x, numerisch, !numerisch);
+            text = newtontext(ausmultipliziert, st.x, numerisch, !numerisch);
     } else if (spline) {
         if (stift)
-            splineZeichnen(*stift, st.x, st.y, m, s, r, ox, sicht);
+            splineZeichnen(*stift, parabeln, st.x, m, s, r, ox, sicht);
         if (texte)
             text.formel = QStringLiteral(" Spline - Interpolation");
     }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace kx {
@@ -26,6 +27,9 @@ struct Interpolationstext {
     // Two points with the same x and different y: no polynomial or spline
     // passes through both, so only the marks are drawn and no text is made.
     bool gleichesX = false;
+    // A number of the curve (a slope, a coefficient) lies beyond the range
+    // of numbers: only the marks are drawn and no text is made.
+    bool ueberlauf = false;
 };
 
 // Methods: "GERADE", "GERADENUM", "NEWTON", "NEWTONNUM", "SPLINE".
@@ -45,18 +49,25 @@ Interpolationstext InterpolationZeichnen(double einheit, double streckung, doubl
 // different y. Points that repeat one another count once.
 bool kurveMoeglich(const QString& methode, const std::vector<double>& xs, const std::vector<double>& ys,
                    int anzahl);
+// Whether the numbers of the method's curve through the points all lie
+// within the range of numbers (see Interpolationstext::ueberlauf).
+bool kurveEndlich(const QString& methode, const std::vector<double>& xs, const std::vector<double>& ys,
+                  int anzahl);
 // What a window says when kurveMoeglich is false.
 QString gleichesXText();
 
-// The least-squares line y = m x + n (m = 0 when all x are equal).
+// The least-squares line y = m x + n (m = 0 when all x are equal); a slope
+// or an intercept beyond the range of numbers is not finite.
 struct Gerade {
     double m = 0;
     double n = 0;
+    bool endlich() const { return std::isfinite(m) && std::isfinite(n); }
 };
 Gerade ausgleichsgerade(const std::vector<double>& xs, const std::vector<double>& ys, int anzahl);
 
 // The Newton coefficients c_j of the points (sorted or not); a division by
-// zero (two equal x) leaves the entry 0.
+// zero (two equal x) leaves the entry 0, one beyond the range of numbers is
+// not finite.
 std::vector<double> newtonKoeffizienten(const std::vector<double>& xs, const std::vector<double>& ys, int anzahl);
 // The polynomial in powers of x: entry e is the coefficient of x^e.
 std::vector<double> newtonAusmultipliziert(const std::vector<double>& xs, const std::vector<double>& c);

@@ -15,17 +15,20 @@ namespace {
 // The count line, 120 display lines and their line ends, with room to spare.
 constexpr qint64 groessteDatei = 16 * 1024;
 
-QString feld(QString text, int breite)
+// A typed text in a field of breite characters, of which it fills at most
+// raum: a number wider in fewer digits (never cut), any other text cut.
+QString feld(QString text, int breite, int raum)
 {
     text.replace(QLatin1Char(','), QLatin1Char('.'));
-    return text.left(breite).leftJustified(breite, QLatin1Char(' '));
+    return spaltenzahl(text, raum).left(raum).leftJustified(breite, QLatin1Char(' '));
 }
 
 } // namespace
 
 QString anzeigezeile(const QString& xText, const QString& yText)
 {
-    return feld(xText, 30) + feld(yText, 29);
+    // x keeps a blank before y.
+    return feld(xText, 30, 29) + feld(yText, 29, 29);
 }
 
 double zeileX(const QString& zeile)

@@ -22,7 +22,8 @@ struct Wertetabelle {
 };
 
 // The display line of a typed pair: both texts with "," turned into ".",
-// x cut to 30 and y to 29 characters, padded with blanks to 59.
+// x in 30 characters with a blank before y, y in 29 (a wider number in
+// fewer digits, any other text cut), padded with blanks to 59.
 QString anzeigezeile(const QString& xText, const QString& yText);
 // The values of a display line: the leading number of columns 1 to 30 and
 // of columns 31 to 59 (0 where there is none).

@@ -35,16 +35,16 @@ double arcsinGrad(double s)
 
 bool brauchbar(double v) { return std::isfinite(v) && v > 0; }
 
-// Writes the texts into a line of blanks, each from its column (1-based),
-// at most 9 characters, within the line.
+// One row of the table: each value with two decimals from its column
+// (1-based), fitted to the column with a blank before the next (fewer
+// decimals or the exponent form), never cut; a value that fits in no form
+// pushes the rest of the row to the right.
 QString tabellenzeile(int breite, const double* werte, const int* spalten, int anzahl)
 {
     QString zeile(breite, QLatin1Char(' '));
     for (int i = 0; i < anzahl; ++i) {
-        const QString t = formatMuster(werte[i], "0.00").left(9);
-        const int von = spalten[i] - 1;
-        for (int k = 0; k < t.size() && von + k < breite; ++k)
-            zeile[von + k] = t[k];
+        const int raum = (i + 1 < anzahl ? spalten[i + 1] : breite + 1) - spalten[i] - 1;
+        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(formatMuster(werte[i], "0.00"), raum));
     }
     return zeile;
 }

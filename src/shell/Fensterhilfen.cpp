@@ -211,6 +211,16 @@ void ergebnisSetzen(QLineEdit* feld, const QString& text)
     feld->setCursorPosition(0);
 }
 
+void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz)
+{
+    if (!feld)
+        return;
+    const QString passend = passendeZahl(feld, gezeigt, textRaum(feld));
+    ganzenTextMerken(feld, ganz, passend);
+    feld->setText(passend);
+    feld->setCursorPosition(0);
+}
+
 void ergebnisSetzen(QLabel* feld, const QString& text)
 {
     if (!feld)

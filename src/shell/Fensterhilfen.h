@@ -21,6 +21,11 @@ void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
 // of the box's text (by key or by its context menu) puts it on the
 // clipboard, and ergebnisLesen gives it.
 void ergebnisSetzen(QLineEdit* feld, const QString& text);
+// The same for a result shown in a form with fewer digits than the value
+// has (a pattern of six decimals): the box shows gezeigt, fitted as above,
+// and keeps ganz, the whole value, one step away as above, so that what is
+// read back for the next step is the value itself.
+void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz);
 // The same for a label, within its contents rectangle: its tool tip shows
 // the whole text, and ergebnisLesen gives it.
 void ergebnisSetzen(QLabel* feld, const QString& text);

@@ -1,15 +1,20 @@
 // The matrix calculator as a user works with it: determinants, inverses,
 // quotient, sum, transpose, exchange, clearing and the matrix files.
 #include "algebra/Matrix.h"
+#include "algebra/Koeffiziententext.h"
 #include "algebra/Systemdateifeld.h"
 #include "algebra_testhilfe.h"
 #include "ergebnisfeld_hilfe.h"
+#include "zahlpruefung.h"
+#include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -114,6 +119,70 @@ TEST_F(MatrixTest, Inverse)
     fenster->inverseBilden(2);
     EXPECT_EQ(fenster->label18()->text(), QString());
     EXPECT_EQ(zeile(2, 1), QStringList({"1,0", "-1,0"}));
+}
+
+TEST_F(MatrixTest, ErgebnisseBehaltenIhreStellenFuerDenNaechstenSchritt)
+{
+    // The boxes of a result are the input of the next step. Six decimals
+    // made 5E-8 a 0 (the inverse of diag(2E7, 4E6) became the zero matrix,
+    // and its inverse "not defined"), and 1/3 a 0,333333 whose inverse is
+    // 3,000003. Two inverses give the matrix back, as the pupil expects.
+    fenster->hscroll1()->setValue(2);
+    struct Fall {
+        std::vector<std::vector<const char*>> m1;
+        std::vector<double> inverse;   // row by row
+    };
+    const Fall faelle[] = {
+        {{{"2E7", "0"}, {"0", "4E6"}}, {5e-8, 0, 0, 2.5e-7}},
+        {{{"3", "0"}, {"0", "-7"}}, {1.0 / 3, 0, 0, -1.0 / 7}},
+        {{{"1E-5", "0"}, {"1", "1"}}, {1e5, 0, -1e5, 1}},
+        {{{"0,5", "0,25"}, {"0", "8"}}, {2, -0.0625, 0, 0.125}},
+    };
+    const auto werte = [&] {
+        std::vector<double> v;
+        for (int r = 1; r <= 2; ++r)
+            for (int c = 1; c <= 2; ++c)
+                v.push_back(koeffizientLesen(ergebnisLesen(fenster->feld(1, r, c))));
+        return v;
+    };
+    // Each box shows its value to the digits it shows, and a value that is
+    // not 0 does not show as 0.
+    const auto zeigt = [](QLineEdit* feld, double wert) {
+        return kxtest::zeigtWertAufSeineStellen(feld->text(), wert) && (wert == 0) == (zahlLesenKomma(feld->text()) == 0);
+    };
+    for (const Fall& f : faelle) {
+        eingeben(1, f.m1);
+        const std::vector<double> getippt = werte();
+        fenster->inverseBilden(1);
+        EXPECT_EQ(fenster->label18()->text(), QString()) << f.m1[0][0];
+        std::vector<double> v = werte();
+        for (size_t i = 0; i < 4; ++i) {
+            EXPECT_TRUE(zeigt(fenster->feld(1, int(i / 2) + 1, int(i % 2) + 1), f.inverse[i]))
+                << f.m1[0][0] << ": " << fenster->feld(1, int(i / 2) + 1, int(i % 2) + 1)->text().toStdString();
+            EXPECT_NEAR(v[i], f.inverse[i], 1e-14 * std::fabs(f.inverse[i])) << f.m1[0][0] << " " << i;
+        }
+        fenster->inverseBilden(1);
+        EXPECT_EQ(fenster->label18()->text(), QString()) << f.m1[0][0];
+        v = werte();
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(v[i], getippt[i], 1e-13 * std::max(1.0, std::fabs(getippt[i]))) << f.m1[0][0] << " " << i;
+    }
+    // The 1/3 shown with six decimals keeps all its digits one step away.
+    eingeben(1, {{"3", "0"}, {"0", "1"}});
+    fenster->inverseBilden(1);
+    EXPECT_EQ(ergebnisLesen(fenster->feld(1, 1, 1)), QStringLiteral(" .333333333333333"));
+    EXPECT_EQ(ergebnisLesen(fenster->feld(1, 2, 2)), QStringLiteral("1,0"));
+
+    // A sum of small values stays what it is.
+    eingeben(1, {{"1E-7", "4E-7"}, {"0", "3"}});
+    eingeben(2, {{"0", "0"}, {"0", "0"}});
+    fenster->command(8)->click();
+    const double summe[] = {1e-7, 4e-7, 0, 3};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* feld = fenster->feld(3, i / 2 + 1, i % 2 + 1);
+        EXPECT_TRUE(zeigt(feld, summe[i])) << feld->text().toStdString();
+        EXPECT_EQ(koeffizientLesen(ergebnisLesen(feld)), summe[i]);
+    }
 }
 
 TEST_F(MatrixTest, BruecheInDenFeldern)
@@ -335,6 +404,8 @@ TEST_F(MatrixTest, SummeDifferenzProduktNurImBlock)
     fenster->produktBilden();
     EXPECT_EQ(zeile(3, 1), QStringList({"0,0", "0,1"}));
     EXPECT_EQ(zeile(3, 2), QStringList({"-0,8", "0,3"}));
+    // The rest is kept as it is for the next step.
+    EXPECT_NEAR(koeffizientLesen(ergebnisLesen(fenster->feld(3, 1, 1))), algebraZustand().matrix.matrix3[1][1], 1e-30);
 }
 
 TEST_F(MatrixTest, TransponierenTauschenLoeschen)

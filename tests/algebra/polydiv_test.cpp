@@ -7,8 +7,11 @@
 #include "algebra/polydiv.h"
 #include "exchange/Austauschprotokoll.h"
 #include "testhilfe.h"
+#include "zahlpruefung.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <QCheckBox>
 #include <QDir>
@@ -76,7 +79,13 @@ TEST(Polynomdivision, Zahlformen)
     kxtest::LocaleWahl locale{kxtest::deutsch()};
     EXPECT_EQ(spaltenform(3, 2), QStringLiteral("+   3,0x^2"));
     EXPECT_EQ(spaltenform(-0.125, 0), QStringLiteral("- 0,125x^0"));
-    EXPECT_EQ(spaltenform(123456.5, 1), QStringLiteral("+3456,5x^1"));
+    // A coefficient wider than its six places in fewer digits, never cut to
+    // its last six (123456,5 read "3456,5").
+    for (double c : {123456.5, -1234567.0, 98765432.25, 1e300, 0.000123456}) {
+        const QString t = spaltenform(c, 1);
+        EXPECT_EQ(t.size(), 10) << t.toStdString();
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(t.mid(1, 6), std::fabs(c))) << t.toStdString();
+    }
     EXPECT_EQ(spaltenzeile(QStringLiteral("+   1,0x^1-   1,0x^0")), QStringLiteral("    1,0x^1-   1,0"));
     EXPECT_EQ(quotientenform(-2.5, 3), QStringLiteral("-2,5x^3 "));
     EXPECT_EQ(restform(-0.0), QStringLiteral("+0,0"));

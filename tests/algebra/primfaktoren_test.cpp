@@ -3,6 +3,8 @@
 #include "algebra/Form54.h"
 #include "algebra/Form9.h"
 #include "algebra/Primfaktoren.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Fensterhilfen.h"
 #include "sheets/druck_testhilfe.h"
 #include "shell/hauptfenster_hilfe.h"
 #include "testhilfe.h"
@@ -81,29 +83,48 @@ TEST(Primfaktoren, GrossePrimzahlOhneProbierenBisZurZahl)
 
 TEST(GgTKgV, ListenUndGrenzen)
 {
+    using T = Teilerergebnis;
+    const T nichts{T::NichtBerechenbar};
+    const T zahlZuGross{T::ZahlZuGross};
+    const T zuGross{T::ErgebnisZuGross};
+    const auto w = [](double v) { return T{T::Wert, v}; };
     const struct {
         std::vector<double> zahlen;
-        std::optional<double> ggt;
-        std::optional<double> kgv;
+        T ggt;
+        T kgv;
     } faelle[] = {
-        {{12, 18, 30}, 6, 180},
-        {{0, 12, 0, 18, 30}, 6, 180},
-        {{7}, 7, 7},
-        {{-4, -6}, -2, -12},
-        {{4, 6, 0, 0, 0, 0, 0, 0, 0, 0}, 2, 12},
-        {{}, std::nullopt, std::nullopt},
-        {{0, 0}, std::nullopt, std::nullopt},
-        // Rounding to 0, and out of the signed 32-bit range.
-        {{0.3, 6}, std::nullopt, std::nullopt},
-        {{3e9, 6}, std::nullopt, std::nullopt},
-        {{2147483647, 2}, 1, std::nullopt},
-        {{65536, 65537}, 1, std::nullopt},
-        {{-2147483648.0, -1}, -1, -2147483648.0},
-        {{46340, 46341}, 1, 2147441940},
+        {{12, 18, 30}, w(6), w(180)},
+        {{0, 12, 0, 18, 30}, w(6), w(180)},
+        {{7}, w(7), w(7)},
+        {{-4, -6}, w(-2), w(-12)},
+        {{4, 6, 0, 0, 0, 0, 0, 0, 0, 0}, w(2), w(12)},
+        {{}, nichts, nichts},
+        {{0, 0}, nichts, nichts},
+        {{0.3, 6}, nichts, nichts},
+        // Beyond 32 bits and below 2^53 every digit is exact.
+        {{1048576, 1594323}, w(1), w(1671768834048.0)},
+        {{3e9, 6}, w(6), w(3e9)},
+        {{2147483647, 2}, w(1), w(4294967294.0)},
+        {{65536, 65537}, w(1), w(4295032832.0)},
+        {{-2147483648.0, -1}, w(-1), w(-2147483648.0)},
+        {{46340, 46341}, w(1), w(2147441940)},
+        {{94906265, 94906263}, w(1), w(9007198946437695.0)},
+        {{3377699720527872.0, 2251799813685248.0}, w(1125899906842624.0), w(6755399441055744.0)},
+        {{9007199254740991.0, 3}, w(1), zuGross},
+        {{94906267, 94906265}, w(1), zuGross},
+        {{9007199254740992.0, 6}, zahlZuGross, zahlZuGross},
+        {{6, -1e300}, zahlZuGross, zahlZuGross},
+        {{6, 1e999}, zahlZuGross, zahlZuGross},
+        // A step of the fold that passes 2^53 though a later gcd would bring
+        // it back is too large as well.
+        {{4294967291.0, 4294967279.0, 1}, w(1), zuGross},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(ggT(f.zahlen), f.ggt) << ::testing::PrintToString(f.zahlen);
-        EXPECT_EQ(kgV(f.zahlen), f.kgv) << ::testing::PrintToString(f.zahlen);
+        const T g = ggT(f.zahlen), k = kgV(f.zahlen);
+        EXPECT_EQ(g.art, f.ggt.art) << ::testing::PrintToString(f.zahlen);
+        EXPECT_EQ(g.wert, f.ggt.wert) << ::testing::PrintToString(f.zahlen);
+        EXPECT_EQ(k.art, f.kgv.art) << ::testing::PrintToString(f.zahlen);
+        EXPECT_EQ(k.wert, f.kgv.wert) << ::testing::PrintToString(f.zahlen);
     }
 }
 
@@ -178,11 +199,31 @@ TEST(Form54Fenster, GgTUndKgV)
     EXPECT_EQ(f.text(11)->text(), QStringLiteral(" 180"));
     EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
 
-    // Out of range: the message, the caption as it was.
-    f.text(1)->setText(QStringLiteral("99999"));
-    f.text(3)->setText(QStringLiteral("99998"));
+    // Beyond 32 bits every digit, as a pupil multiplies it out.
+    for (int n = 1; n <= 10; ++n)
+        f.text(n)->clear();
+    f.text(1)->setText(QStringLiteral("1048576"));
+    f.text(2)->setText(QStringLiteral("1594323"));
     f.command(2)->click();
-    EXPECT_EQ(f.text(11)->text(), QStringLiteral("kgV nicht berechenbar"));
+    EXPECT_EQ(ergebnisLesen(f.text(11)), QStringLiteral(" 1671768834048"));
+    f.text(1)->setText(QStringLiteral("3377699720527872"));
+    f.text(2)->setText(QStringLiteral("2251799813685248"));
+    f.command(3)->click();
+    EXPECT_EQ(ergebnisLesen(f.text(11)), QStringLiteral(" 1125899906842624"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("ggT"));
+    f.command(2)->click();
+    EXPECT_EQ(ergebnisLesen(f.text(11)), QStringLiteral(" 6755399441055744"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
+
+    // Too large: the message, the caption as it was.
+    f.text(1)->setText(QStringLiteral("9007199254740991"));
+    f.text(2)->setText(QStringLiteral("3"));
+    f.command(2)->click();
+    EXPECT_EQ(f.text(11)->text(), QString::fromUtf8("kgV zu gro\u00DF"));
+    EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
+    f.text(1)->setText(QStringLiteral("1E16"));
+    f.command(3)->click();
+    EXPECT_EQ(f.text(11)->text(), zahlZuGrossText());
     EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
 }
 

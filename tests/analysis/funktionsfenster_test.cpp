@@ -2,6 +2,7 @@
 // terms they write into the input bar, their results, and what they hand on.
 #include "shell/Fensterhilfen.h"
 #include "analyse_testhilfe.h"
+#include "zahlpruefung.h"
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Form1.h"
@@ -13,6 +14,8 @@
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
 #include "termui/Eingabeleiste.h"
+
+#include <cstring>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -580,6 +583,24 @@ TEST_F(RationalTest, BruchWirdInKoeffizientenZerlegt)
     EXPECT_EQ(f->text1(0)->text(), QStringLiteral("+2"));
     EXPECT_EQ(f->text2(1)->text(), QStringLiteral("1"));
     EXPECT_EQ(f->text2(0)->text(), QStringLiteral("0"));
+
+    // Coefficients wider than their narrow boxes are shown as the same
+    // number in fewer digits and read back whole (the box showed the end
+    // of the digits, "012345").
+    f->text6()->setText(QStringLiteral("-123456789012345x^2+0.000012345678901x"));
+    f->text4()->setText(QStringLiteral("1"));
+    f->command(8)->click();
+    const struct {
+        QLineEdit* feld;
+        const char* ganz;
+    } breit[] = {{f->text1(2), "-123456789012345"}, {f->text1(1), "+0.000012345678901"}};
+    for (const auto& b : breit) {
+        const QString gezeigt = b.feld->text();
+        EXPECT_LT(gezeigt.size(), qsizetype(std::strlen(b.ganz))) << gezeigt.toStdString();
+        EXPECT_EQ(ergebnisLesen(b.feld), QString::fromLatin1(b.ganz));
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(gezeigt, zahlLesenPunkt(QString::fromLatin1(b.ganz))))
+            << gezeigt.toStdString();
+    }
 
     const std::array<QString, 10> b = bruchZerlegen(QStringLiteral("x^2"));
     EXPECT_EQ(b[2], QStringLiteral("1"));

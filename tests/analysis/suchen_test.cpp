@@ -10,6 +10,7 @@
 #include "render/Zeichenlauf.h"
 #include "term/TermAuswerten.h"
 #include "testhilfe.h"
+#include "zahlpruefung.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -365,15 +366,74 @@ TEST_F(SuchenTest, KurzinfoZeilen)
     EXPECT_EQ(analyseZustand().kurzinfoZeilen[0], QString(57, ' ') + QStringLiteral("      0.000     5.000  "));
 }
 
-TEST_F(SuchenTest, FesteBreiteUeberschreiben)
+// Every row of a listing or a value table splits at blanks into its
+// columns, each the number found to the digits it shows: a value wider than
+// its column ran into the next (10^x at x = 14 wrote over its x) or was
+// not written at all (an x of twelve digits).
+TEST_F(SuchenTest, ZeilenTrennenJedenWert)
+{
+    const auto pruefen = [](const QString& zeile, const std::vector<double>& werte, const char* marke) {
+        QStringList teile = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (*marke) {
+            ASSERT_FALSE(teile.isEmpty()) << zeile.toStdString();
+            EXPECT_EQ(teile.takeFirst(), QString::fromLatin1(marke)) << zeile.toStdString();
+        }
+        ASSERT_EQ(teile.size(), qsizetype(werte.size())) << zeile.toStdString();
+        for (size_t i = 0; i < werte.size(); ++i)
+            EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(teile[qsizetype(i)], werte[i]))
+                << zeile.toStdString() << ": " << teile[qsizetype(i)].toStdString() << " for " << werte[i];
+    };
+    // The value table.
+    const struct {
+        const char* term;
+        double xmin, xmax, schritt;
+        int stellen;
+    } tabellen[] = {
+        {"10^x", 11, 14, 1, 3}, {"-10^x", 11, 14, 1, 6}, {"x", 123456789012.0, 123456789014.0, 1, 3},
+        {"x^3", -98765, -98763, 1, 1}, {"x^2", -8, 8, 4, 2},
+    };
+    for (const auto& t : tabellen) {
+        const Suchergebnis e = tabelle(t.term, t.xmin, t.xmax, t.schritt, t.stellen);
+        const QStringList z = textZeilen(e.text);
+        ASSERT_EQ(z.size(), qsizetype(2 + e.x.size())) << t.term;
+        for (size_t i = 0; i < e.x.size(); ++i)
+            pruefen(z[qsizetype(2 + i)], {e.x[i], e.y[i]}, "");
+    }
+    // The lines of the listings, in the window and in the report, as each
+    // search writes them.
+    const struct {
+        const char* suche;
+        const char* marke;
+        int breite, xPunkt, yPunkt;   // yPunkt below 0: stellen + its amount
+    } listen[] = {
+        {"zeros", "", 31, 7, -15}, {"zeros, report", "", 23, 7, 19},
+        {"extrema", "H", 30, 8, -17}, {"extrema, report", "T", 22, 8, 19},
+        {"inflection points", "", 30, 8, -17}, {"inflection points, report", "", 23, 8, 18},
+    };
+    const double funde[][2] = {{1.5, -2.25}, {-123456.75, 98765432.5}, {123456789012.0, -1e14},
+                               {-0.0001, 1e-5}, {9999999.5, 0}};
+    for (const auto& l : listen)
+        for (int stellen : {1, 3, 6})
+            for (const auto& f : funde) {
+                const int yPunkt = l.yPunkt < 0 ? stellen - l.yPunkt : l.yPunkt;
+                const Fundtexte t(f[0], f[1], stellen);
+                SCOPED_TRACE(std::string(l.suche) + ", " + std::to_string(stellen) + " decimals");
+                pruefen(t.zeile(QString::fromLatin1(l.marke) + QString(l.breite, QLatin1Char(' ')), l.xPunkt, yPunkt),
+                        {std::fabs(f[0]) < 5 * std::pow(10.0, -4) ? 0.0 : f[0],
+                         std::fabs(f[1]) < 5 * std::pow(10.0, -4) ? 0.0 : f[1]},
+                        l.marke);
+            }
+}
+
+TEST_F(SuchenTest, FesteSpaltenSchneidenNichts)
 {
     const struct {
         int spalte;
         const char* text;
         const char* ergebnis;
     } faelle[] = {
-        {1, "ab", "ab   "}, {4, "ab", "   ab"}, {4, "abc", "   ab"}, {0, "ab", "     "}, {-3, "ab", "     "},
-        {6, "ab", "     "},
+        {1, "ab", "ab   "}, {4, "ab", "   ab"}, {4, "abc", "   abc"}, {0, "ab", "ab   "}, {-3, "ab", "ab   "},
+        {6, "ab", "     ab"},
     };
     for (const auto& f : faelle) {
         QString z(5, ' ');

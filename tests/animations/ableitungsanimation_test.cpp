@@ -70,10 +70,14 @@ TEST(Ableitungsanimation, LaufVonXQuadrat)
     w.text(1)->setText(QStringLiteral("  y = x^2"));
     w.text(2)->setText(QStringLiteral("0"));
     int schritte = 0;
-    QString x136, f136, d136;
+    QString x136, f136, d136, d1, d2;
     bool gesperrt = true;
     w.setzeSchrittBeobachter([&](int k) {
         ++schritte;
+        if (k == 0)
+            d1 = w.panel(3)->text();
+        if (k == 1)
+            d2 = w.panel(3)->text();
         gesperrt = gesperrt && !w.command(1)->isEnabled() && !w.command(5)->isEnabled();
         if (k == 135) {
             x136 = w.panel(1)->text();
@@ -87,6 +91,11 @@ TEST(Ableitungsanimation, LaufVonXQuadrat)
     EXPECT_EQ(x136, QStringLiteral("x = 0,9"));
     EXPECT_EQ(f136, QStringLiteral("f(x) = 0,8"));
     EXPECT_EQ(d136, QString::fromUtf8("f\u00B4(x) = 1,7"));
+    // The first step has no step before it to take a slope over (it showed
+    // 984,2 from the value 0 before the run); the second one has: from
+    // x = -8.1 to -8.0333, (64.534 - 65.61) * 15.
+    EXPECT_EQ(d1, QString::fromUtf8("f\u00B4(x) = "));
+    EXPECT_EQ(d2, QString::fromUtf8("f\u00B4(x) = -16,1"));
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(w.command(1)->isEnabled());
     EXPECT_TRUE(w.command(5)->isEnabled());

@@ -48,6 +48,20 @@ TEST(Formelkette, PythagorasInEinemSchritt)
     EXPECT_EQ(k.bekannt.last(), QStringLiteral("c=5.0000"));
 }
 
+TEST(Formelkette, LangeWerteLaufenNichtIneinander)
+{
+    // A given value wider than its column keeps a blank before "gesucht:"
+    // and the quantity sought (it wrote over them).
+    const Formelsammlung s = thema({QString::fromUtf8("c=√(a²+b²)")});
+    const Formelkette k = formelketteLoesen(s, 1, {"a=3000000000000000000.25", "b=4", "", "", "", "", "", ""},
+                                            {"c", "", "", "", "", "", "", ""}, 2, true);
+    const QStringList z = zeilen(k);
+    ASSERT_GE(z.size(), 2) << k.protokoll.toStdString();
+    EXPECT_EQ(z[0].split(QLatin1Char(' '), Qt::SkipEmptyParts),
+              QStringList({"gegeben:", "a=3000000000000000000.25", "gesucht:", "c"}));
+    EXPECT_EQ(z[1].split(QLatin1Char(' '), Qt::SkipEmptyParts), QStringList({"b=4"}));
+}
+
 TEST(Formelkette, NegativerWertInKlammern)
 {
     const Formelsammlung s = thema({QString::fromUtf8("c=√(a²+b²)"), QStringLiteral("d=b*a")});

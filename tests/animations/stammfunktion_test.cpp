@@ -303,6 +303,53 @@ TEST(Stammrechnung, AbleitungDesErgebnissesIstDerTerm)
     }
 }
 
+TEST(Stammrechnung, VorzeichenVorOperanden)
+{
+    // The typed term, its formula, and what it means written out for the
+    // term language: the formula means the same as the typed term.
+    const struct {
+        const char* term;
+        const char* formel;
+        const char* bedeutung;
+    } faelle[] = {
+        {"x^-x+2/-x+3*-x^2", "x^(-x)+2/(-x)+3*(-x^2)", "1/x^x-2/x-3x^2"},
+        {"x^-sin(x)", "x^(-sin(x))", "1/x^sin(x)"},
+        {"x^-(x+1)", "x^(-(x+1))", "1/x^(x+1)"},
+        {"1/x^-x", "1/x^(-x)", "x^x"},
+        {"2^-x^2", "2^(-x^2)", "1/2^(x^2)"},
+        {"x^-pi", "x^(-pi)", "1/x^pi"},
+        {"4/-e^x+1", "4/(-e^x)+1", "1-4/e^x"},
+        {"3*-sin(x)^2", "3*(-sin(x)^2)", "-3(sin(x))^2"},
+        {"x*-x\u00B2", "x*(-x\u00B2)", "-x^3"},
+        {"2/-(x+1)*x", "2/(-(x+1))*x", "-2x/(x+1)"},
+        {"x^-x^-2", "x^(-x^(-2))", "1/x^(1/x^2)"},
+        {"x^--x+x^-+x", "x^x+x^(-x)", "x^x+1/x^x"},
+        // Numbers as before: the number alone, the rest of the term after it.
+        {"x^-2/2", "x^(-2)/2", "1/(2x^2)"},
+        {"x^2/-3x", "x^2/(-3)x", "-x^3/3"},
+        {"2x^-1,5", "2x^(-1,5)", "2/x^1.5"},
+        // Nothing to group: a sign that starts a summand, a sign before
+        // nothing.
+        {"-x^2-3", "-x^2-3", "-(x^2)-3"},
+    };
+    for (const auto& f : faelle) {
+        const QString formel = vorzeichenOperandenEinklammern(QString::fromUtf8(f.term));
+        EXPECT_EQ(formel, QString::fromUtf8(f.formel)) << f.term;
+        TermMaschine gezeigt, gemeint;
+        gezeigt.vorbereiten(toCp1252(formel));
+        gemeint.vorbereiten(toCp1252(QString::fromUtf8(f.bedeutung)));
+        for (double x : {0.7, 1.3, 2.2}) {
+            bool fehlerGezeigt = false, fehlerGemeint = false;
+            const double y = gezeigt.wert(x, false, fehlerGezeigt);
+            const double erwartet = gemeint.wert(x, false, fehlerGemeint);
+            ASSERT_FALSE(fehlerGemeint) << f.bedeutung;
+            ASSERT_FALSE(fehlerGezeigt) << formel.toStdString();
+            EXPECT_NEAR(y, erwartet, 1e-12 * std::max(1.0, std::fabs(erwartet)))
+                << f.term << " shown as " << formel.toStdString() << " at x = " << x;
+        }
+    }
+}
+
 TEST(Stammrechnung, Hochgruppen)
 {
     EXPECT_EQ(hochgruppenSetzen(QStringLiteral("x^(-2)+x^(-2)")), QStringLiteral("x^{-2}+x^{-2}"));
@@ -365,6 +412,10 @@ TEST_F(Stammfenster, SeitentextUndFormelseite)
         // A sign right after "^" or "/" stays with its number in the formula too.
         {"3x^-4/2+x^2/-5", "-3/6 x^(-3)-1/15 x^3  + c",
          "INTEGRAL ( 3x^{-4}/2+x^2/(-5)) dx   =  -3/6 x^{-3}-1/15 x^3  + c"},
+        // So does a sign before a letter, a function or a bracket, in the
+        // term and in what the result leaves unintegrated.
+        {"x^-x+2/-x+3*-x^2", "\\int x^-x  dx   +\\int 2/-x  dx   +\\int 3*-x^2  dx     + c",
+         "INTEGRAL ( x^{-x}+2/(-x)+3*(-x^2)) dx   =  \\int x^{-x}  dx   +\\int 2/(-x)  dx   +\\int 3*(-x^2)  dx     + c"},
     };
     for (const Fall& f : faelle) {
         w->text1()->setText(QString::fromUtf8(f.text1));

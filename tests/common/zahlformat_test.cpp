@@ -490,3 +490,40 @@ TEST(Zahlformat, ObenImZahlbereichRundetNichtUeberDieGroessteZahl)
         }
     }
 }
+
+TEST(Zahlformat, InSpalteSchreibenLaesstEinLeerzeichenUndSchneidetNichts)
+{
+    const struct {
+        const char* zeile;
+        int spalte;
+        const char* text;
+        const char* danach;
+    } faelle[] = {
+        {"          ", 4, "12", "   12     "},
+        // Right after a text, or inside it: one blank after it.
+        {"1234      ", 5, "56", "1234 56   "},
+        {"123456    ", 4, "7", "123456 7  "},
+        {"1         ", 2, "2", "1 2       "},
+        // Past the end the line grows; a start below 1 counts as 1.
+        {"          ", 8, "123456", "       123456"},
+        {"12345678  ", 6, "9", "12345678 9"},
+        {"12345678  ", 9, "90", "12345678 90"},
+        {"     ", 0, "-1.5", "-1.5 "},
+        {"     ", 12, "7", "           7"},
+        // A blank before it already: the column as it stands.
+        {"12  ", 4, "3", "12 3"},
+        // A text further on that it would cover: after that one as well.
+        {"H 1234567     ", 2, "-100", "H 1234567 -100"},
+        {"ab      cd    ", 4, "123456", "ab      cd 123456"},
+    };
+    for (const auto& f : faelle) {
+        QString z = QString::fromLatin1(f.zeile);
+        kx::inSpalteSchreiben(z, f.spalte, QString::fromLatin1(f.text));
+        EXPECT_EQ(z, QString::fromLatin1(f.danach)) << f.zeile << " | " << f.spalte << " | " << f.text;
+    }
+    // Fitted to a column: fewer digits, the same number.
+    EXPECT_EQ(kx::spaltenzahl(QStringLiteral("30001.50"), 7), QStringLiteral("30001.5"));
+    EXPECT_EQ(kx::spaltenzahl(QStringLiteral("30000.00"), 6), QStringLiteral("3E+04"));
+    EXPECT_EQ(kx::spaltenzahl(QStringLiteral("12.5"), 6), QStringLiteral("12.5"));
+    EXPECT_EQ(kx::spaltenzahl(QStringLiteral("-123456789012.25"), 8), QStringLiteral("-1.2E+11"));
+}

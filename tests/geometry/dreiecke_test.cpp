@@ -5,6 +5,7 @@
 #include "geometry/Rdreieck.h"
 #include "render/Canvas.h"
 #include "testhilfe.h"
+#include "zahlpruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -133,14 +134,16 @@ TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
     EXPECT_EQ(z.mid(0, 4), "3,00");
     EXPECT_EQ(z.mid(55, 5), "53,13");
 
-    // A value wider than its column is cut to 9 characters, and the next
-    // value writes over what reaches into its column.
+    // A value wider than its column is written in fewer digits, with a
+    // blank before the next (it was cut to 9 characters and overwritten by
+    // the next value: "12345674,00").
     Rechtwinkelmasse gross;
     gross.a = 123456789;
     gross.b = 4;
-    const QString g = rechtwinkligZeile(gross);
-    EXPECT_EQ(g.size(), 65);
-    EXPECT_EQ(g.left(11), QStringLiteral("12345674,00"));
+    const QStringList g = rechtwinkligZeile(gross).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(g.size(), 8) << rechtwinkligZeile(gross).toStdString();
+    EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(g[0], 123456789)) << g[0].toStdString();
+    EXPECT_EQ(g[1], QStringLiteral("4,00"));
 }
 
 TEST(RechtwinkligZeichnen, DreiVierFuenfImMassstab)

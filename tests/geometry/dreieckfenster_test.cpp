@@ -16,6 +16,9 @@
 #include "shell/hauptfenster_hilfe.h"
 #include "sheets/druck_testhilfe.h"
 #include "testhilfe.h"
+#include "zahlpruefung.h"
+#include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -127,6 +130,54 @@ TEST_F(Dreieckfenster, Form43LoestUndSchreibtMitZweiStellen)
     EXPECT_EQ(erste.size(), 65);
     EXPECT_EQ(erste.mid(0, 4), "3,00");
     EXPECT_EQ(erste.mid(55, 5), "53,13");
+}
+
+TEST_F(Dreieckfenster, TabellenzeilenTrennenJedenWert)
+{
+    // Every row of the text table (shown and printed) splits at blanks into
+    // its columns, each the number its box shows, to the digits it shows:
+    // values of 8 characters and more ran into the next
+    // ("30000,0040000,0050000,00...").
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    const auto zahl = [](QString t) {
+        t.remove(QChar(0x00B0));
+        return zahlLesenKomma(t);
+    };
+    const auto letzteZeile = [](QPlainTextEdit* t) {
+        return t->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).last();
+    };
+    {
+        Form43 f;
+        for (const auto& ab : {std::array<const char*, 2>{"3", "4"}, {"30000", "40000"}, {"6000000", "8000000"},
+                               {"3E9", "4E9"}, {"0,003", "0,004"}, {"123456,789", "0,5"}}) {
+            eingeben(f, {ab[0], ab[1], "", "", "", ""});
+            f.command(1)->click();
+            const QString zeile = letzteZeile(f.text7());
+            const QStringList werte = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(werte.size(), 8) << zeile.toStdString();
+            QStringList boxen;
+            for (int i = 1; i <= 6; ++i)
+                boxen << ergebnisLesen(f.text(i));
+            boxen << ergebnisLesen(f.label1()) << ergebnisLesen(f.label2());
+            for (int i = 0; i < 8; ++i)
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(werte[i], zahl(boxen[i])))
+                    << zeile.toStdString() << ": " << werte[i].toStdString() << " for " << boxen[i].toStdString();
+        }
+    }
+    {
+        Form50 f;
+        for (const auto& abc : {std::array<const char*, 3>{"3", "4", "5"}, {"30000", "40000", "50000"},
+                                {"3E9", "4E9", "5E9"}, {"1234567", "1234567", "1234567"}}) {
+            eingeben(f, {abc[0], abc[1], abc[2], "", "", ""});
+            f.command(1)->click();
+            const QString zeile = letzteZeile(f.text7());
+            const QStringList werte = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(werte.size(), 6) << zeile.toStdString();
+            for (int i = 0; i < 6; ++i)
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(werte[i], zahl(ergebnisLesen(f.text(i + 1)))))
+                    << zeile.toStdString() << ": " << werte[i].toStdString();
+        }
+    }
 }
 
 TEST_F(Dreieckfenster, Form43VerweigertMitPiepUndAendertNichts)

@@ -7,6 +7,7 @@
 #include "curves/Interpolation.h"
 #include "render/Canvas.h"
 #include "sheets/Blattdatei.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Punktfeld.h"
 #include "termui/Eingabeleiste.h"
@@ -172,6 +173,27 @@ TEST_F(Interpolationsfenster, ZweiPunkteUebereinanderOhnePolynom)
     f->command(3)->click();
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+TEST_F(Interpolationsfenster, KurveJenseitsDesZahlbereichsWirdNichtEingetragen)
+{
+    // Two values at the edge of the range 1 apart: slope and coefficient
+    // pass the range. Each kind says so and writes no record (it drew a
+    // line of slope 0 and wrote "y = 0x + 0").
+    tafel()->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    Form66* f = oeffnen();
+    eingabeTextSetzen("x");
+    for (int knopf : {3, 5, 1}) {
+        f->command(2)->click();
+        f->punktAufgenommen(1, 1.7e308, "");
+        f->punktAufgenommen(2, -1.7e308, "");
+        meldungen.clear();
+        f->command(knopf)->click();
+        EXPECT_EQ(meldungen, QStringList{"Interpol|" + zahlZuGrossText()}) << knopf;
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1) << knopf;
+        EXPECT_EQ(eingabeText(), "x") << knopf;
+    }
 }
 
 TEST_F(Interpolationsfenster, DreissigPunkteUndFremdeBlaetter)

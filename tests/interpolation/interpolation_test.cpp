@@ -357,6 +357,35 @@ TEST_F(Interpolation, DruckerMitFeinemRasterUndFesterSeiteDanach)
     }
 }
 
+TEST_F(Interpolation, KurveJenseitsDesZahlbereichsWirdAbgewiesen)
+{
+    // Values at the edge of the range a ten-billionth apart: the line's
+    // slope, the divided differences and the spline's parabolas pass the
+    // range. Each kind refuses its curve (the marks stay) instead of drawing
+    // and writing a 0 in place of the number.
+    const std::vector<double> xs{0, 1e-10, 2e-10, 3e-10}, ys{1e308, -1e308, 1e308, -1e308};
+    const QColor kreuz(0, 0, 0);
+    for (const char* methode : {"GERADE", "GERADENUM", "NEWTON", "NEWTONNUM", "SPLINE"}) {
+        aufzeichnung.leeren();
+        aufzeichnen(1);
+        std::vector<double> x = xs, y = ys;
+        const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 1, x, y, methode, 4, 0);
+        EXPECT_TRUE(t.ueberlauf) << methode;
+        EXPECT_TRUE(t.formel.isEmpty()) << methode << ": " << t.formel.toStdString();
+        EXPECT_TRUE(t.koeffizienten.isEmpty()) << methode;
+        EXPECT_FALSE(kurveEndlich(methode, xs, ys, 4)) << methode;
+        const auto alle = aufzeichnung.nur(AufzeichnungsCanvas::Art::Linie);
+        EXPECT_EQ(alle.size(), linien(kreuz).size()) << methode << ": only the crosses are drawn";
+        // The same points far closer to 0 in y have a curve.
+        std::vector<double> klein = ys;
+        for (double& v : klein)
+            v *= 1e-40;
+        x = xs;
+        EXPECT_TRUE(kurveEndlich(methode, x, klein, 4)) << methode;
+        EXPECT_FALSE(InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, x, klein, methode, 4, 0).ueberlauf) << methode;
+    }
+}
+
 TEST_F(Interpolation, FerneUndKaputtePunkteHaltenNichtAuf)
 {
     aufzeichnen(1);

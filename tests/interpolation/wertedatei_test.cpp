@@ -1,6 +1,7 @@
 // Value tables: the display lines, the file format and its reader's limits,
 // and the numeric interpolation and statistics windows around them.
 #include "statistik_testhilfe.h"
+#include "zahlpruefung.h"
 
 #include "common/Cp1252.h"
 #include "curves/Form41.h"
@@ -9,7 +10,9 @@
 #include "curves/Interpolation.h"
 #include "curves/Kurvenfenster.h"
 #include "curves/Wertedatei.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
+#include "shell/Fensterhilfen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -22,6 +25,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -103,9 +107,93 @@ TEST_F(Wertetabellen, ZeileMitKommaUndSpalten)
     EXPECT_EQ(f->tabelle().y[0], 2);
     EXPECT_EQ(f->label1()->text(), " 1");
     EXPECT_TRUE(f->text1()->text().isEmpty());
-    // An x text of 30 characters leaves y whole.
+    // An x text of 30 characters leaves y whole, and keeps a blank before
+    // it in fewer digits (the line read "111...1-7.25").
     eingeben(f, QString("1").repeated(30), "-7.25");
     EXPECT_EQ(zeileY(f->tabelle().zeilen[1]), -7.25);
+    const QStringList teile = f->tabelle().zeilen[1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(teile.size(), 2) << f->tabelle().zeilen[1].toStdString();
+    EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(teile[0], 1.1111111111111111e29)) << teile[0].toStdString();
+    EXPECT_NEAR(f->tabelle().x[1] / 1.1111111111111111e29, 1, 1e-12);
+    EXPECT_EQ(teile[1], QStringLiteral("-7.25"));
+}
+
+TEST_F(Wertetabellen, WertVonFxGehoertZurFormel)
+{
+    // f(x) is worked out from the formula shown: whatever empties or
+    // replaces the formula empties it too, so no value stands beside a
+    // formula it does not belong to.
+    LocaleWahl de(deutsch());
+    Form41* f = oeffnen<Form41>("Form41");
+    ASSERT_NE(f, nullptr);
+    f->option2()->setChecked(true);
+    for (int i = 0; i < 8; ++i)
+        eingeben(f, QString::number(i), QString::number(i * i * i - 2 * i));
+    const auto wertBei = [&](const char* x) {
+        f->formelBestimmen();
+        f->text4()->setText(QString::fromLatin1(x));
+        f->funktionswert();
+        return ergebnisLesen(f->text5());
+    };
+    EXPECT_EQ(wertBei("-1"), QStringLiteral(" 1"));   // (-1)^3 + 2 as the pupil works it out
+
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+        const char* meldung;   // nullptr: none
+    };
+    const Fall faelle[] = {
+        {"a value beyond the range", [&] { eingeben(f, "8", "1e999"); f->formelBestimmen(); }, "zu gro"},
+        {"two values at one x", [&] { f->command(5)->click(); eingeben(f, "3", "5"); f->formelBestimmen(); },
+         "dasselbe x"},
+        {"a new formula", [&] { f->command(4)->click(); eingeben(f, "0", "1"); eingeben(f, "1", "3");
+                                f->formelBestimmen(); }, nullptr},
+        {"a formula typed", [&] { f->text3()->setPlainText(QStringLiteral(" y = 5x")); }, nullptr},
+    };
+    for (const Fall& fall : faelle) {
+        f->command(4)->click();
+        for (int i = 0; i < 8; ++i)
+            eingeben(f, QString::number(i), QString::number(i * i * i - 2 * i));
+        ASSERT_EQ(wertBei("2"), QStringLiteral(" 4")) << fall.was;
+        meldungen.clear();
+        fall.tun();
+        EXPECT_TRUE(ergebnisLesen(f->text5()).isEmpty()) << fall.was;
+        if (fall.meldung) {
+            ASSERT_EQ(meldungen.size(), 1) << fall.was;
+            EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8(fall.meldung))) << meldungen[0].toStdString();
+            EXPECT_EQ(f->text3()->toPlainText(), QStringLiteral("Formel\n")) << fall.was;
+        }
+    }
+}
+
+TEST_F(Wertetabellen, SteigungJenseitsDesZahlbereichsWirdAbgewiesen)
+{
+    // Two values at the edge of the range of numbers 1 apart: the line's
+    // slope and the polynomial's coefficient are about -3.6E+308, beyond the
+    // range. They read "y = 0x + 0" and "y = 0x + 1.797E+308" with no word.
+    LocaleWahl de(deutsch());
+    Form41* f = oeffnen<Form41>("Form41");
+    ASSERT_NE(f, nullptr);
+    for (QRadioButton* methode : {f->option1(), f->option2()}) {
+        f->command(4)->click();
+        methode->setChecked(true);
+        eingeben(f, "0", "1.797E+308");
+        eingeben(f, "1", "-1.797E+308");
+        meldungen.clear();
+        f->formelBestimmen();
+        EXPECT_EQ(f->text3()->toPlainText(), QStringLiteral("Formel\n")) << methode->text().toStdString();
+        EXPECT_EQ(meldungen, QStringList{f->windowTitle() + "|" + zahlZuGrossText()});
+        // Half as far apart in y, the same slope lies within the range.
+        f->command(4)->click();
+        eingeben(f, "0", "0.8E+308");
+        eingeben(f, "1", "-0.8E+308");
+        meldungen.clear();
+        f->formelBestimmen();
+        EXPECT_TRUE(meldungen.isEmpty()) << methode->text().toStdString();
+        f->text4()->setText(QStringLiteral("0.5"));
+        f->funktionswert();
+        EXPECT_EQ(ergebnisLesen(f->text5()), QStringLiteral(" 0")) << methode->text().toStdString();
+    }
 }
 
 TEST_F(Wertetabellen, SpeichernLadenUndUeberschreibenNurNachFrage)
