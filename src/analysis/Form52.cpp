@@ -5,6 +5,7 @@
 #include "analysis/Funktionsfenster.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Polynomnullstellen.h"
+#include "analysis/Suchlisten.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "shell/Befehle.h"
@@ -70,18 +71,15 @@ QString tabelleFuellen(const Bruchreihe& r)
     return meldung.empty() ? QString() : meldung.front();
 }
 
-// A line of laenge blanks with the zero's point in column 10 and the text
-// rechts from column 25; nothing lengthens the line.
+// A line of at least laenge characters with the zero's point in column 10
+// and the text rechts from column 25; each keeps a blank before the next and
+// none is cut (a long zero pushes rechts on).
 QString spaltenzeile(int laenge, QString zahl, const QString& rechts)
 {
     zahl.replace(QLatin1Char(','), QLatin1Char('.'));
     QString z(laenge, QLatin1Char(' '));
-    const qsizetype p = zahl.indexOf(QLatin1Char('.'));
-    const qsizetype anfang = (p < 0 || p > 9) ? 0 : 9 - p;
-    for (qsizetype i = 0; i < zahl.size() && anfang + i < laenge; ++i)
-        z[anfang + i] = zahl[i];
-    for (qsizetype i = 0; i < rechts.size() && 24 + i < laenge; ++i)
-        z[24 + i] = rechts[i];
+    amPunktSchreiben(z, 10, zahl);
+    inSpalteSchreiben(z, 25, rechts);
     return z;
 }
 

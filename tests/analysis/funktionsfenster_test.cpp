@@ -465,6 +465,46 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
     }
 }
 
+// A zero too wide for its column keeps a blank before the multiplicity,
+// order or gap word beside it: each line of the three lists reads as the
+// zero and what stands beside it, and the zero as the value found.
+TEST_F(FunktionsfensterTest, BreiteNullstellenLaufenNichtInDieNaechsteSpalte)
+{
+    Form52* r = oeffnen<Form52>("Form52");
+    ASSERT_NE(r, nullptr);
+    // x^2 - 1E40 and x^2 - 1E24: zeros of 21 and 13 digits.
+    for (const char* c : {"-1E40", "-1E24"}) {
+        SCOPED_TRACE(c);
+        const double w = std::sqrt(-QString::fromLatin1(c).toDouble());
+        const auto setzen = [&](bool zaehler, bool polynom) {
+            for (int i = 0; i <= 9; ++i)
+                (zaehler ? r->text1(i) : r->text2(i))
+                    ->setText(!polynom ? QString::fromLatin1(i == 0 ? "1" : "0")
+                                       : QString::fromLatin1(i == 0 ? c : i == 2 ? "1" : "0"));
+        };
+        for (int knopf : {5, 12, 6, 2}) {
+            SCOPED_TRACE(knopf);
+            const bool imZaehler = knopf == 5 || knopf == 12;
+            setzen(true, imZaehler);
+            setzen(false, !imZaehler);
+            r->text5()->clear();
+            r->command(knopf)->click();
+            const QStringList zeilen = r->text5()->toPlainText().split(QLatin1Char('\n'));
+            int zeros = 0;
+            for (qsizetype i = 2; i < zeilen.size(); ++i) {
+                const QStringList teile = zeilen[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (teile.isEmpty())
+                    continue;
+                ASSERT_EQ(teile.size(), 2) << zeilen[i].toStdString();
+                EXPECT_NEAR(std::abs(zahlLesenPunkt(teile[0])) / w, 1.0, 1e-3) << zeilen[i].toStdString();
+                EXPECT_EQ(teile[1], QStringLiteral("1")) << zeilen[i].toStdString();
+                ++zeros;
+            }
+            EXPECT_EQ(zeros, 2) << r->text5()->toPlainText().toStdString();
+        }
+    }
+}
+
 TEST_F(FunktionsfensterTest, PolynomZeichnet)
 {
     Form45* f = oeffnen<Form45>("Form45");
