@@ -178,6 +178,14 @@ void AnimaInt::UnterteilungZeichnen(int n)
     if (s != 1)
         sanduhr.emplace();
     const QColor farbe = shellZustand().farbeGraph.farbe();
+    if (art == summenart::beide) {
+        // The graph joins the sheet before the frame, over the kept picture,
+        // so that the picture the frame goes over holds the graph and no
+        // frame before it.
+        if (hintergrundGenommen())
+            hintergrundZurueck(s);
+        graphEintragen(e.term);
+    }
     const Unterteilungssummen r = unterteilungZeichnen(s, hintergrundFuer(s), e.term, a, b, n, art, farbe);
     auto zeigen = [](QLabel* l, const std::optional<Integralsummen>& summen) {
         if (!summen)
@@ -188,8 +196,6 @@ void AnimaInt::UnterteilungZeichnen(int n)
     zeigen(labels_[4], r.ober);
     zeigen(labels_[6], r.unter);
     zeigen(labels_[7], r.trapez);
-    if (art == summenart::beide)
-        graphEintragen(e.term);
 }
 
 void AnimaInt::graphEintragen(const std::string& term)

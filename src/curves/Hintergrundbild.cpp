@@ -45,6 +45,7 @@ void Blatthintergrund::nehmen(int s)
     e.canvas = blattCanvas(s);
     e.bild = e.canvas ? e.canvas->bild() : QImage();
     e.ansicht = ansichtVon(s);
+    e.inhalt = blattZustand().blattObjekte.inhaltsstand(s);
     genommen_ = true;
 }
 
@@ -55,7 +56,8 @@ const QImage& Blatthintergrund::fuer(int s)
         return keins;
     const Eintrag& e = eintraege_[size_t(s)];
     const BildCanvas* c = blattCanvas(s);
-    if (!c || e.canvas != c || e.bild.size() != c->groesse() || !e.ansicht.gleich(ansichtVon(s)))
+    if (!c || e.canvas != c || e.bild.size() != c->groesse() || !e.ansicht.gleich(ansichtVon(s))
+        || e.inhalt != blattZustand().blattObjekte.inhaltsstand(s))
         nehmen(s);
     return e.bild;
 }

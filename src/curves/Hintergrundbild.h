@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace kx {
@@ -24,11 +25,14 @@ bool rahmenZeichnen(int s, const QImage& hintergrund, std::string term, const QC
 class BildCanvas;
 
 // The saved pictures of a window that draws frames: one for each sheet, kept
-// with the view it shows (scale, origin, size of the sheet's picture). A
-// picture goes back only on the sheet it was taken from and only while that
-// sheet shows the same view: a sheet without one, or one redrawn under
-// another view or in a new window since, gives its current picture first.
-// So a frame never lands on another sheet's picture or against other axes.
+// with the view it shows (scale, origin, size of the sheet's picture) and
+// the state of the sheet's content (BlattObjekte::inhaltsstand). A picture
+// goes back only on the sheet it was taken from and only while that sheet
+// shows the same view and content: a sheet without one, one redrawn under
+// another view or in a new window since, or one whose records changed or
+// that was redrawn since, gives its current picture first. So a frame never
+// lands on another sheet's picture or against other axes, never brings back
+// what the sheet no longer holds, and never hides what it gained.
 class Blatthintergrund {
 public:
     // Takes the current picture of sheet s as its background.
@@ -53,6 +57,7 @@ private:
         QImage bild;
         Ansicht ansicht;
         QPointer<BildCanvas> canvas;
+        std::uint64_t inhalt = 0;
     };
     std::array<Eintrag, 5> eintraege_;
     bool genommen_ = false;

@@ -99,8 +99,15 @@ public:
     void vrmlKlick();         // "Ansicht in VRML"
     QFrame* picture6() const { return picture6_; }
     QCheckBox* check(int n) const;
-    // The SVG picture of the chosen view in svgPuffer.
-    void svgErzeugen(double massstab, bool transformGruppe, const std::string& strichbreite);
+    // The SVG picture of the chosen view in svgPuffer; false, with a message
+    // and svgPuffer untouched, when the model has no cells to paint
+    // (flaechenMoeglich).
+    bool svgErzeugen(double massstab, bool transformGruppe, const std::string& strichbreite);
+    // Whether the model's faces can be painted, printed or exported: a model
+    // read from a file whose segments form no grid of the builders has no
+    // cells, and the user is told that only models made in the window can
+    // be filled (false then).
+    bool flaechenMoeglich();
 
     // The marking, in pixels of Picture1.
     void mausDruecken(QPoint p);

@@ -59,6 +59,16 @@ QString betrachterFehltText()
                                   : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
 }
 
+// The VRML scenes need the kind, the ranges and the solid's angles of the
+// build, which a wire file does not hold.
+QString vrmlNurGebauteModelleText()
+{
+    return englischeOberflaeche()
+               ? QStringLiteral("Only the models made in this window can be shown in VRML.")
+               : QString::fromUtf8("Die Ansicht in VRML ist nur für die Modelle möglich, die in diesem Fenster "
+                                   "erzeugt wurden.");
+}
+
 QString vrmlZuGrossText()
 {
     return englischeOberflaeche()
@@ -84,9 +94,11 @@ void DreiD::texKlick()
 
 // ---- SVG ---------------------------------------------------------------------
 
-void DreiD::svgErzeugen(double massstab, bool transformGruppe, const std::string& strichbreite)
+bool DreiD::svgErzeugen(double massstab, bool transformGruppe, const std::string& strichbreite)
 {
     vorschauFestschreiben();
+    if (!flaechenMoeglich())
+        return false;
     std::vector<Flaecheneinstellung> ansichten;
     for (int code : ausmalAnsichten())
         ansichten.push_back(flaecheneinstellung(code));
@@ -99,11 +111,13 @@ void DreiD::svgErzeugen(double massstab, bool transformGruppe, const std::string
     RenderZustand& r = renderZustand();
     r.svgMassstab = massstab;
     SVGFlaechenbildErzeugen(r.svgPuffer, motor_, ansichten, s);
+    return true;
 }
 
 void DreiD::svgKlick()
 {
-    svgErzeugen(10, true, "0.5");
+    if (!svgErzeugen(10, true, "0.5"))
+        return;
     QString grund;
     if (!writeBytes(imArbeitsordner(svgDatei), renderZustand().svgPuffer.text() + "\r\n", &grund)) {
         exportMelden(dateiNichtGeschriebenText(QStringLiteral("tmp.svg"), grund));
@@ -115,6 +129,8 @@ void DreiD::svgKlick()
 
 void DreiD::htmlKlick()
 {
+    if (!flaechenMoeglich())
+        return;
     setCursor(Qt::WaitCursor);
     svgErzeugen(15, false, "0.25");
     QString grund;
@@ -211,6 +227,10 @@ void DreiD::vrmlKlick()
 {
     vorschauFestschreiben();
     const Streckenmodell& m = motor_.modell();
+    if (m.modellArt.isEmpty() && m.anzahlStrecken() > 0) {
+        exportMelden(vrmlNurGebauteModelleText());
+        return;
+    }
     Textsenke& puffer = renderZustand().vrmlPuffer;
     VrmlEinstellung e;
     e.gitterAussen = checks_[3]->isChecked();

@@ -11,6 +11,7 @@
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiDExport.h"
 #include "graph3d/Flaechenmaler.h"
+#include "graph3d/Modellbauer.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
@@ -42,6 +43,15 @@ namespace kx {
 
 namespace {
 
+
+// The fill, the shaded printout and the surface exports of a model that has
+// no cells to paint.
+QString nurGebauteModelleText()
+{
+    if (englischeOberflaeche())
+        return QStringLiteral("Only the models made in this window can be filled.");
+    return QString::fromUtf8("Ausmalen ist nur für die Modelle möglich, die in diesem Fenster erzeugt wurden.");
+}
 
 // The name box up to its first "." and the extension.
 QString stammMit(const QString& text, const char* endung)
@@ -181,6 +191,17 @@ Flaecheneinstellung DreiD::flaecheneinstellung(int ansichtCode)
     return e;
 }
 
+bool DreiD::flaechenMoeglich()
+{
+    // The builders name the kind of every model they make; a model read from
+    // a file has none, and its cells are those its segments show.
+    const Streckenmodell& m = motor_.modell();
+    if (!m.modellArt.isEmpty() || m.gitterZellen > 0 || m.anzahlStrecken() == 0)
+        return true;
+    warnen(this, QStringLiteral("3D-Grafik"), nurGebauteModelleText());
+    return false;
+}
+
 void DreiD::ausmalen(int ansichtCode)
 {
     const Flaecheneinstellung e = flaecheneinstellung(ansichtCode);
@@ -191,6 +212,8 @@ void DreiD::ausmalen(int ansichtCode)
 void DreiD::ausmalenKlick()
 {
     vorschauFestschreiben();
+    if (!flaechenMoeglich())
+        return;
     for (int code : ausmalAnsichten())
         ausmalen(code);
 }
@@ -198,6 +221,8 @@ void DreiD::ausmalenKlick()
 void DreiD::verdeckteKantenKlick()
 {
     vorschauFestschreiben();
+    if (!flaechenMoeglich())
+        return;
     ausmalen(4);
 }
 
@@ -238,6 +263,8 @@ void DreiD::ausmalendruck(Canvas& c, int ansichtCode)
 void DreiD::druckenKlick()
 {
     vorschauFestschreiben();
+    if (optionen_[8]->isChecked() && !flaechenMoeglich())
+        return;
     std::unique_ptr<Druckjob> job = druckjobOderMeldung(this);
     if (!job)
         return;
@@ -286,7 +313,8 @@ void DreiD::dateiSpeichern()
     QString grund;
     bool gut;
     if (svg) {
-        svgErzeugen(10, false, "0.5");
+        if (!svgErzeugen(10, false, "0.5"))
+            return;
         gut = writeBytes(pfad, renderZustand().svgPuffer.text() + "\r\n", &grund);
     } else if (bmp) {
         gut = blattBitmapSchreiben(canvas_->bild(), pfad, &grund);
@@ -311,7 +339,13 @@ void DreiD::dateiLaden()
     if (!d)
         return;
     drehbalkenAufNull();
-    motor_.modell().strecken = d->strecken;
+    // The file holds segments only: the grid, the kind, the ranges and the
+    // offset points of the model shown before belong to that model. The
+    // loaded one is shaded on the grid its segments show, if they show one.
+    Streckenmodell& m = motor_.modell();
+    m = Streckenmodell{};
+    m.strecken = d->strecken;
+    gitterErkennen(m);
     geladeneAnsichtZeigen(*d, sspanel1_);
 }
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <complex>
+#include <limits>
 
 namespace kx {
 
@@ -217,6 +218,62 @@ bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl)
         }
     }
     m = std::move(neu);
+    return true;
+}
+
+bool gitterErkennen(Streckenmodell& m)
+{
+    m.gitterZeilen = m.gitterSpalten = 0;
+    m.gitterZellen = 0;
+    const std::vector<Strecke>& s = m.strecken;
+    const long long n = static_cast<long long>(s.size());
+    double gross = 1;
+    for (const Strecke& st : s)
+        for (double v : {st.aAusgang.x, st.aAusgang.y, st.aAusgang.z, st.bAusgang.x, st.bAusgang.y, st.bAusgang.z})
+            if (std::isfinite(v))
+                gross = std::max(gross, std::abs(v));
+    const double toleranz = 1e-9 * gross;
+    // A height without a value lies where the other one has none.
+    auto eins = [toleranz](double a, double b) {
+        return std::abs(a - b) <= toleranz || (std::isnan(a) && std::isnan(b));
+    };
+    auto gleich = [&eins](const Punkt3& p, const Punkt3& q) {
+        return eins(p.x, q.x) && eins(p.y, q.y) && eins(p.z, q.z);
+    };
+    // The columns: the segments of the first row, joined end to start.
+    long long C = 1;
+    while (C < n && gleich(s[size_t(C - 1)].bAusgang, s[size_t(C)].aAusgang))
+        ++C;
+    // A whole grid of R rows has (R + 1) C + (C + 1) R segments.
+    if (n < 4 || (n - C) % (2 * C + 1) != 0)
+        return false;
+    const long long R = (n - C) / (2 * C + 1);
+    if (R < 1 || R > std::numeric_limits<int>::max() || C > std::numeric_limits<int>::max())
+        return false;
+    for (long long r = 0; r <= R; ++r)
+        for (long long k = 1; k < C; ++k)
+            if (!gleich(s[size_t(r * C + k - 1)].bAusgang, s[size_t(r * C + k)].aAusgang))
+                return false;
+    // The point of row r in column j (0 to C).
+    auto punkt = [&s, C](long long r, long long j) -> const Punkt3& {
+        return j < C ? s[size_t(r * C + j)].aAusgang : s[size_t(r * C + C - 1)].bAusgang;
+    };
+    const long long quer = (R + 1) * C;
+    auto querGleich = [&](bool aufwaerts) {
+        for (long long j = 0; j <= C; ++j)
+            for (long long r = 0; r < R; ++r) {
+                const Strecke& q = s[size_t(quer + j * R + r)];
+                const long long von = aufwaerts ? r : R - r, bis = aufwaerts ? r + 1 : R - r - 1;
+                if (!gleich(q.aAusgang, punkt(von, j)) || !gleich(q.bAusgang, punkt(bis, j)))
+                    return false;
+            }
+        return true;
+    };
+    if (!querGleich(true) && !querGleich(false))
+        return false;
+    m.gitterZeilen = int(R);
+    m.gitterSpalten = int(C);
+    m.gitterZellen = R * C;
     return true;
 }
 

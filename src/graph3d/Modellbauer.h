@@ -60,6 +60,15 @@ std::string DKomTerm(const QString& eingabe);
 bool Rotation(Streckenmodell& m, const RotationsEingaben& e, int hoechstzahl);
 QString rotationAbgelehntText();
 
+// The grid shape of a model whose segments were read from a file, which
+// names none: where the segments lie as the builders above lay out a whole
+// grid (R + 1 rows of C segments joined end to start, then C + 1 lines of R
+// segments across, each joining the rows' points of one column, upwards or
+// downwards), the model takes that shape; otherwise it has no grid (rows,
+// columns and cells 0). True when a grid was found. Ends that lie within a
+// billionth of the model's largest coordinate count as one point.
+bool gitterErkennen(Streckenmodell& m);
+
 // The adapters: the inputs read from an open window by its controls' names
 // (Text1 .. Text9; Form73 also Option1), the colours from the profile.
 GitterEingaben gitterEingabenLesen(const QWidget* fenster);

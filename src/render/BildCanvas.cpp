@@ -82,8 +82,8 @@ void BildCanvas::aenderungMelden()
 
 std::optional<QPoint> BildCanvas::geraetepunkt(QPointF p) const
 {
-    if (!tauglich(p))
-        return std::nullopt;
+    // Judged by where it lands: a point of a large user scale may lie on the
+    // picture; one that is not a number lands nowhere.
     const QPointF g = nachGeraet(p);
     return pixelPunkt(g.x(), g.y());
 }
@@ -96,8 +96,6 @@ void BildCanvas::setzePixel(int x, int y, QRgb farbe)
 
 void BildCanvas::punkt(QPointF p, const QColor& c)
 {
-    if (!(wertTauglich(p.x()) && wertTauglich(p.y())))
-        return;
     const double gx = (p.x() - ursprungX_) * skalaX_, gy = (p.y() - ursprungY_) * skalaY_;
     if (!(wertTauglich(gx) && wertTauglich(gy)))
         return;
@@ -141,9 +139,7 @@ void BildCanvas::kastenreihe(std::span<const Kasten> kaesten)
 {
     QRgb* bits = nullptr;
     // Each corner as geraetepunkt() gives it, without its per-call set-up.
-    auto geraet = [this](double v, double ursprung, double skala, int& g) {
-        if (!wertTauglich(v))
-            return false;
+    auto geraet = [](double v, double ursprung, double skala, int& g) {
         const double d = (v - ursprung) * skala;
         if (!wertTauglich(d))
             return false;

@@ -335,9 +335,12 @@ private:
     {
         return {(p.x() - ursprungX_) * skalaX_, (p.y() - ursprungY_) * skalaY_};
     }
-    // The line on the picture, where its user points and their device points
-    // are usable (within pixelGrenze); nothing otherwise.
+    // The line on the picture, judged by its device points alone: nothing
+    // where one is not usable (not a number, or beyond fernGrenze).
     std::optional<QLineF> geraetStrecke(QPointF von, QPointF bis) const;
+    // The same for a wide pen's painter: a line with an end beyond
+    // pixelGrenze is cut to the picture grown by the pen's reach.
+    std::optional<QLineF> breiteStrecke(QPointF von, QPointF bis) const;
     // Recomputes the user-to-device mapping and the picture's measures after
     // the scale or size changed.
     void abbildungNeu();
@@ -415,6 +418,12 @@ private:
     void stift(const QColor& c, double schon = 0);
     // The page grown by what a line's pen can reach beyond it.
     QRectF tintenbereich() const;
+    // The line on the page, judged by its device points alone: nothing where
+    // one is not usable (not a number, or beyond fernGrenze); a line with an
+    // end beyond pixelGrenze cut to tintenbereich().
+    std::optional<QLineF> seitenStrecke(QPointF von, QPointF bis) const;
+    // A device point within pixelGrenze, or nothing.
+    std::optional<QPointF> seitenPunkt(QPointF p) const;
     // The dotted lines of a chain from its point p0 on, each cut to the page
     // and its dots going on from where the one before ended.
     void gepunkteteLinien(std::span<const QLineF> strecken, const QColor& c);

@@ -2,6 +2,7 @@
 #include "render/Canvas.h"
 
 #include "render/Canvasintern.h"
+#include "render/Pixelmaler.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -120,6 +121,24 @@ QRectF DruckerCanvas::tintenbereich() const
     return seite_.adjusted(-rand, -rand, rand, rand);
 }
 
+std::optional<QLineF> DruckerCanvas::seitenStrecke(QPointF von, QPointF bis) const
+{
+    QPointF a = nachGeraet(von), b = nachGeraet(bis);
+    if (!(fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y())))
+        return std::nullopt;
+    if (!(tauglich(a) && tauglich(b)) && !schneideZu(a, b, tintenbereich()))
+        return std::nullopt;
+    return QLineF(a, b);
+}
+
+std::optional<QPointF> DruckerCanvas::seitenPunkt(QPointF p) const
+{
+    const QPointF g = nachGeraet(p);
+    if (!tauglich(g))
+        return std::nullopt;
+    return g;
+}
+
 void DruckerCanvas::gepunkteteLinien(std::span<const QLineF> strecken, const QColor& c)
 {
     // Only what lies on the page is handed over: the dots of a line far
@@ -140,9 +159,9 @@ void DruckerCanvas::gepunkteteLinien(std::span<const QLineF> strecken, const QCo
         zug.clear();
     };
     for (const QLineF& l : strecken) {
-        if (!tauglich(l.p1()) || !tauglich(l.p2()))
-            continue;
         const QPointF a = nachGeraet(l.p1()), b = nachGeraet(l.p2());
+        if (!(fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y())))
+            continue;
         const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
         if (!std::isfinite(laenge))
             continue;
@@ -164,16 +183,17 @@ void DruckerCanvas::gepunkteteLinien(std::span<const QLineF> strecken, const QCo
 
 void DruckerCanvas::linie(QPointF von, QPointF bis, const QColor& c)
 {
-    if (!maler_ || !tauglich(von) || !tauglich(bis))
+    if (!maler_)
         return;
     if (punktmuster_ > 0) {
         const QLineF l(von, bis);
         gepunkteteLinien(std::span<const QLineF>(&l, 1), c);
         return;
     }
-    const QPointF a = nachGeraet(von), b = nachGeraet(bis);
-    if (!tauglich(a) || !tauglich(b))
+    const std::optional<QLineF> g = seitenStrecke(von, bis);
+    if (!g)
         return;
+    const QPointF a = g->p1(), b = g->p2();
     stift(c);
     if (a == b)
         maler_->drawPoint(a);
@@ -200,11 +220,10 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         zug.clear();
     };
     for (const QLineF& l : strecken) {
-        if (!tauglich(l.p1()) || !tauglich(l.p2()))
+        const std::optional<QLineF> g = seitenStrecke(l.p1(), l.p2());
+        if (!g)
             continue;
-        const QPointF a = nachGeraet(l.p1()), b = nachGeraet(l.p2());
-        if (!tauglich(a) || !tauglich(b))
-            continue;
+        const QPointF a = g->p1(), b = g->p2();
         const bool anschluss = !zug.isEmpty() && zug.back().x() == a.x() && zug.back().y() == a.y();
         if (a == b) {
             // A line to itself is a dot, which a joined run already covers.
@@ -225,7 +244,7 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
 
 void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c)
 {
-    if (!maler_ || !tauglich(m))
+    if (!maler_ || !seitenPunkt(m))
         return;
     if (bis == von)
         bis = von + vollkreis;
@@ -289,17 +308,19 @@ void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bi
 
 void DruckerCanvas::punkt(QPointF p, const QColor& c)
 {
-    if (!maler_ || !tauglich(p))
+    const std::optional<QPointF> g = maler_ ? seitenPunkt(p) : std::nullopt;
+    if (!g)
         return;
     stift(c);
-    maler_->drawPoint(nachGeraet(p));
+    maler_->drawPoint(*g);
 }
 
 void DruckerCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt)
 {
-    if (!maler_ || !tauglich(a) || !tauglich(b))
+    const std::optional<QPointF> ga = maler_ ? seitenPunkt(a) : std::nullopt, gb = maler_ ? seitenPunkt(b) : std::nullopt;
+    if (!ga || !gb)
         return;
-    const QRectF r = QRectF(nachGeraet(a), nachGeraet(b)).normalized();
+    const QRectF r = QRectF(*ga, *gb).normalized();
     if (gefuellt) {
         maler_->fillRect(r, c);
     } else {
@@ -311,11 +332,12 @@ void DruckerCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuell
 void DruckerCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optional<QColor> fuellung)
 {
     const double rx = std::fabs(radius * skalaX());
-    if (!maler_ || !tauglich(mitte) || !pixelTauglich(rx))
+    const std::optional<QPointF> g = maler_ ? seitenPunkt(mitte) : std::nullopt;
+    if (!g || !pixelTauglich(rx))
         return;
     stift(c);
     maler_->setBrush(fuellung ? QBrush(*fuellung) : QBrush(Qt::NoBrush));
-    maler_->drawEllipse(nachGeraet(mitte), rx, rx);
+    maler_->drawEllipse(*g, rx, rx);
 }
 
 void DruckerCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
@@ -324,9 +346,10 @@ void DruckerCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
         return;
     QPolygonF poly;
     for (const QPointF& p : punkte) {
-        if (!tauglich(p))
+        const std::optional<QPointF> g = seitenPunkt(p);
+        if (!g)
             return;
-        poly << nachGeraet(p);
+        poly << *g;
     }
     stift(c);
     maler_->setBrush(c);
@@ -335,7 +358,7 @@ void DruckerCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
 
 void DruckerCanvas::text(QPointF pos, const QString& s, const Schrift& f, const QColor& c)
 {
-    if (!maler_ || !tauglich(pos) || s.isEmpty())
+    if (!maler_ || !seitenPunkt(pos) || s.isEmpty())
         return;
     const QPaintDevice* d = maler_->device();
     const double pixelProPunkt = (d && d->logicalDpiY() > 0) ? d->logicalDpiY() / 72.0 : 96.0 / 72.0;

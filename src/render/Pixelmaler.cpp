@@ -5,18 +5,22 @@
 // lies with the canvas itself.
 //
 // Its rule: every path paints the same pixels as the plain one. The plain
-// path is linie(), one line after another: both ends mapped to the device, a
-// line with an end that is not usable dropped, a line reaching far out cut
-// to a box around the picture, the ends rounded (halves away from zero), the
-// pixels stepped along the longer axis with the other coordinate rounded to
-// the nearest (a tie towards the start), the end pixel left unpainted
-// unless the line was cut; a curve block is the chain of its samples' points
-// (zugblockAlsKette()). The faster paths (each end of a chain worked out
-// once, lines of one step painted without a branch, two points at a time
-// with SSE2, four with AVX2, eight with AVX-512) do the same operations on
-// the same values, and the build never fuses a multiplication and an
-// addition, so they come to the same bits and the same pixels. The pixel
-// tests hold every path to a plain model of these rules.
+// path is linie(), one line after another: both ends mapped to the device
+// and judged there alone (a large user scale maps large values onto the
+// picture), a line with an end that is not usable (not a number, or beyond
+// fernGrenze) dropped, a line reaching far out cut to a box around the
+// picture (for a wide pen, the picture grown by the pen), the ends rounded
+// (halves away from zero), the pixels stepped along the longer axis with the
+// other coordinate rounded to the nearest (a tie towards the start), the end
+// pixel left unpainted unless the line was cut; a curve block is the chain
+// of its samples' points (zugblockAlsKette()), whose points, pixels of the
+// plain mapping, are usable within pixelGrenze. The faster paths (each end
+// of a chain worked out once, lines of one step painted without a branch,
+// two points at a time with SSE2, four with AVX2, eight with AVX-512) do the
+// same operations on the same values, and the build never fuses a
+// multiplication and an addition, so they come to the same bits and the
+// same pixels. The pixel tests hold every path to a plain model of these
+// rules.
 //
 // SSE2 belongs to every x86-64 processor and is taken where the compiler
 // targets it. The AVX2 and AVX-512 functions are built for their
@@ -195,10 +199,22 @@ Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool 
 
 std::optional<QLineF> BildCanvas::geraetStrecke(QPointF von, QPointF bis) const
 {
-    if (!(wertTauglich(von.x()) && wertTauglich(von.y()) && wertTauglich(bis.x()) && wertTauglich(bis.y())))
-        return std::nullopt;
     const QPointF a = nachGeraet(von), b = nachGeraet(bis);
-    if (!(wertTauglich(a.x()) && wertTauglich(a.y()) && wertTauglich(b.x()) && wertTauglich(b.y())))
+    if (!(fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y())))
+        return std::nullopt;
+    return QLineF(a, b);
+}
+
+std::optional<QLineF> BildCanvas::breiteStrecke(QPointF von, QPointF bis) const
+{
+    std::optional<QLineF> g = geraetStrecke(von, bis);
+    if (!g || (wertTauglich(g->x1()) && wertTauglich(g->y1()) && wertTauglich(g->x2()) && wertTauglich(g->y2())))
+        return g;
+    // The painter takes no coordinates that large: the line is cut to the
+    // picture grown by what the pen reaches beyond its ends.
+    const double rand = strichbreite_ + 2.0;
+    QPointF a = g->p1(), b = g->p2();
+    if (!schneideZu(a, b, QRectF(-rand, -rand, breite_ + 2 * rand, hoehe_ + 2 * rand)))
         return std::nullopt;
     return QLineF(a, b);
 }
@@ -223,7 +239,7 @@ std::optional<QLine> BildCanvas::linienpixel(QPointF von, QPointF bis) const
 
 void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
 {
-    const std::optional<QLineF> g = geraetStrecke(von, bis);
+    const std::optional<QLineF> g = strichbreite_ > 1 ? breiteStrecke(von, bis) : geraetStrecke(von, bis);
     if (!g)
         return;
     const double ax = g->x1(), ay = g->y1(), bx = g->x2(), by = g->y2();
@@ -242,7 +258,7 @@ void BildCanvas::linie(QPointF von, QPointF bis, const QColor& c)
 namespace {
 
 // One end of a line on the picture, as linie() works it out: usable (the
-// user point and the device point within pixelGrenze), the device point,
+// device point within fernGrenze), the device point,
 // whether it lies in the box 2000 pixels around the picture, and there its
 // rounded pixel.
 struct Linienende {
@@ -281,7 +297,10 @@ KX_IMMER_INLINE inline bool einzelStrecke(int ax, int ay, int bx, int by, unsign
 // memory (a picture holds less than 2^31 bytes, so the place fits an int).
 struct Geraetpaar {
     __m128d ursprungX, ursprungY, skalaX, skalaY, nahRechts, nahUnten, zeile;
+    // The bound of the device points, and whether the points themselves are
+    // held to pixelGrenze (the pixels of a curve block's plain mapping).
     __m128d grenze = _mm_set1_pd(pixelGrenze), nahLo = _mm_set1_pd(-2000);
+    bool punktPruefen = true;
     __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
     __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
     __m128d knappHalb = _mm_set1_pd(0.49999999999999994);
@@ -307,10 +326,13 @@ struct Geraetpaar {
     {
         gxD = _mm_mul_pd(_mm_sub_pd(x, ursprungX), skalaX);
         gyD = _mm_mul_pd(_mm_sub_pd(y, ursprungY), skalaY);
-        const __m128d t = _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), grenze),
-                                                _mm_cmple_pd(_mm_and_pd(y, betrag), grenze)),
-                                     _mm_and_pd(_mm_cmple_pd(_mm_and_pd(gxD, betrag), grenze),
-                                                _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze)));
+        const __m128d punktGrenze = _mm_set1_pd(pixelGrenze);
+        const __m128d geraetGut = _mm_and_pd(_mm_cmple_pd(_mm_and_pd(gxD, betrag), grenze),
+                                             _mm_cmple_pd(_mm_and_pd(gyD, betrag), grenze));
+        const __m128d t = punktPruefen ? _mm_and_pd(_mm_and_pd(_mm_cmple_pd(_mm_and_pd(x, betrag), punktGrenze),
+                                                               _mm_cmple_pd(_mm_and_pd(y, betrag), punktGrenze)),
+                                                    geraetGut)
+                                       : geraetGut;
         const __m128d nah =
             _mm_and_pd(_mm_and_pd(t, _mm_and_pd(_mm_cmpge_pd(gxD, nahLo), _mm_cmple_pd(gxD, nahRechts))),
                        _mm_and_pd(_mm_cmpge_pd(gyD, nahLo), _mm_cmple_pd(gyD, nahUnten)));
@@ -390,7 +412,7 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         Linienende e;
         e.x = (p.x() - ux) * sx;
         e.y = (p.y() - uy) * sy;
-        e.tauglich = wertTauglich(p.x()) & wertTauglich(p.y()) & wertTauglich(e.x) & wertTauglich(e.y);
+        e.tauglich = fernTauglich(e.x) & fernTauglich(e.y);
         e.nah = e.tauglich & (e.x >= -2000) & (e.x <= nahR) & (e.y >= -2000) & (e.y <= nahU);
         // Rounded only there (0 elsewhere, never read), without a branch.
         e.gx = runden(e.nah ? e.x : 0.0);
@@ -825,7 +847,7 @@ void BildCanvas::breiteLinien(std::span<const QLineF> strecken, const QColor& c)
         gliedZahl = 0;
     };
     for (const QLineF& l : strecken) {
-        const std::optional<QLineF> g = geraetStrecke(l.p1(), l.p2());
+        const std::optional<QLineF> g = breiteStrecke(l.p1(), l.p2());
         if (!g)
             continue;
         const QPointF a(runden(g->x1()), runden(g->y1())), b(runden(g->x2()), runden(g->y2()));
@@ -908,7 +930,7 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     // As Geraetpaar::abbilden(), one point.
     auto einzeln = [&](const QPointF& q, size_t j) {
         const double ex = (q.x() - ux) * sx, ey = (q.y() - uy) * sy;
-        const bool tauglich = wertTauglich(q.x()) & wertTauglich(q.y()) & wertTauglich(ex) & wertTauglich(ey);
+        const bool tauglich = fernTauglich(ex) & fernTauglich(ey);
         const bool nah = tauglich & (ex >= -2000) & (ex <= nahR) & (ey >= -2000) & (ey <= nahU);
         gx[j] = runden(nah ? ex : 0.0);
         gy[j] = runden(nah ? ey : 0.0);
@@ -916,7 +938,9 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
         art[j] = int(unsigned(tauglich) | unsigned(nah) << 2);
     };
 #ifdef __SSE2__
-    const Geraetpaar geraet(ux, uy, sx, sy, nahR, nahU, zeile);
+    Geraetpaar geraet(ux, uy, sx, sy, nahR, nahU, zeile);
+    geraet.grenze = _mm_set1_pd(fernGrenze);
+    geraet.punktPruefen = false;
     const Vierstrecken vierStrecken(breite, hoehe);
     const __m128i null = _mm_setzero_si128();
 #endif
@@ -1485,15 +1509,12 @@ void BildCanvas::vierecke(std::span<const Viereckflaeche> v)
     QRgb* bits = nullptr;
     bool gemalt = false;
     for (const Viereckflaeche& q : v) {
+        // Judged by where the corners land, as the lines are.
         std::array<QPointF, 4> g;
         bool tauglich = true;
         for (size_t k = 0; k < 4 && tauglich; ++k) {
-            const QPointF p = q.ecken[k];
-            tauglich = wertTauglich(p.x()) && wertTauglich(p.y());
-            if (tauglich) {
-                g[k] = nachGeraet(p);
-                tauglich = wertTauglich(g[k].x()) && wertTauglich(g[k].y());
-            }
+            g[k] = nachGeraet(q.ecken[k]);
+            tauglich = fernTauglich(g[k].x()) && fernTauglich(g[k].y());
         }
         if (!tauglich)
             continue;
@@ -1505,8 +1526,8 @@ void BildCanvas::vierecke(std::span<const Viereckflaeche> v)
                 yMin = std::min(yMin, p.y());
                 yMax = std::max(yMax, p.y());
             }
-            const int zeile0 = int(std::max(0.0, std::ceil(yMin)));
-            const int zeile1 = int(std::min(double(hoehe_ - 1), std::floor(yMax)));
+            const int zeile0 = int(std::clamp(std::ceil(yMin), 0.0, double(hoehe_)));
+            const int zeile1 = int(std::clamp(std::floor(yMax), -1.0, double(hoehe_ - 1)));
             for (int y = zeile0; y <= zeile1; ++y) {
                 std::array<double, 4> xs;
                 int n = 0;
@@ -1521,8 +1542,8 @@ void BildCanvas::vierecke(std::span<const Viereckflaeche> v)
                 }
                 std::sort(xs.begin(), xs.begin() + n);
                 for (int k = 0; k + 1 < n; k += 2) {
-                    const int x0 = int(std::max(0.0, std::ceil(xs[size_t(k)])));
-                    const int x1 = int(std::min(double(breite_ - 1), std::floor(xs[size_t(k + 1)])));
+                    const int x0 = int(std::clamp(std::ceil(xs[size_t(k)]), 0.0, double(breite_)));
+                    const int x1 = int(std::clamp(std::floor(xs[size_t(k + 1)]), -1.0, double(breite_ - 1)));
                     if (x0 > x1)
                         continue;
                     if (!bits)

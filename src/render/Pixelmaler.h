@@ -19,6 +19,18 @@ inline bool wertTauglich(double v)
     return std::fabs(v) <= pixelGrenze;
 }
 
+// The bound of a device coordinate that a line may end at: beyond it a
+// double no longer tells a quarter pixel apart, so the cut of a line to the
+// picture would land anywhere. Ends between pixelGrenze and this bound are
+// cut to the picture before they become pixels.
+inline constexpr double fernGrenze = 0x1p50;
+
+// A device coordinate a line may end at (NaN and the infinities fail).
+inline bool fernTauglich(double v)
+{
+    return std::fabs(v) <= fernGrenze;
+}
+
 // std::lround for a usable value (|v| <= pixelGrenze): halves away from zero.
 // Adding the largest double below one half before truncating gives exactly
 // that for every |v| < 2^52: a fraction below one half cannot carry (the sum

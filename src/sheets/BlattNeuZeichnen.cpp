@@ -583,6 +583,10 @@ void BlattNeuZeichnen(int blatt, Ausgabeart art)
         w.ziel = zielVon(art, blatt);
         objektWiedergeben(w);
     }
+    // The sheet now shows its records anew: a picture kept of it before is
+    // no longer its picture.
+    if (art == Ausgabeart::Bildschirm)
+        z.blattObjekte.inhaltGeaendert(blatt);
 }
 
 bool ObjektZeichnen(int blatt, int objekt)

@@ -66,6 +66,7 @@ bool ohneAnsicht(const QString& art)
 
 namespace {
 
+// The marks of new lists and of changed content come from one count.
 std::uint64_t naechsterNeuanfang()
 {
     static std::atomic<std::uint64_t> zaehler{0};
@@ -85,7 +86,10 @@ void BlattObjekte::setzen(int blatt, int objekt, int feld, const Zelle& wert)
     // Sheet 0 stands for "no sheet chosen" and must stay empty.
     if (blatt == 0 || !gueltig(blatt, objekt, feld))
         return;
-    zellen_[index(blatt, objekt, feld)] = wert;
+    Zelle& z = zellen_[index(blatt, objekt, feld)];
+    if (!(z == wert))
+        inhaltGeaendert(blatt);
+    z = wert;
     if (objekt == 1 && feld == 1 && anzahl(blatt) < maxObjekt)
         vollGemeldet_[size_t(blatt)] = false;
 }
@@ -134,8 +138,10 @@ void BlattObjekte::leeren()
     for (Zelle& z : zellen_)
         z = Zelle();
     vollGemeldet_.fill(false);
-    for (int b = 0; b < nB; ++b)
+    for (int b = 0; b < nB; ++b) {
         neuAnfangen(b);
+        inhaltGeaendert(b);
+    }
 }
 
 std::uint64_t BlattObjekte::neuanfang(int blatt) const
@@ -145,8 +151,21 @@ std::uint64_t BlattObjekte::neuanfang(int blatt) const
 
 void BlattObjekte::neuAnfangen(int blatt)
 {
-    if (blatt >= 0 && blatt < nB)
+    if (blatt >= 0 && blatt < nB) {
         neuanfang_[size_t(blatt)] = naechsterNeuanfang();
+        inhaltGeaendert(blatt);
+    }
+}
+
+std::uint64_t BlattObjekte::inhaltsstand(int blatt) const
+{
+    return blatt >= 0 && blatt < nB ? inhalt_[size_t(blatt)] : 0;
+}
+
+void BlattObjekte::inhaltGeaendert(int blatt)
+{
+    if (blatt >= 0 && blatt < nB)
+        inhalt_[size_t(blatt)] = naechsterNeuanfang();
 }
 
 } // namespace kx

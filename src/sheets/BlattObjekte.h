@@ -143,6 +143,15 @@ public:
     // Marks the sheet's list as started afresh.
     void neuAnfangen(int blatt);
 
+    // The state of the sheet's content: a mark that moves whenever a record
+    // of the sheet changes, its list starts afresh or the sheet is redrawn
+    // (inhaltGeaendert), and never otherwise. Whoever keeps a picture of the
+    // sheet knows by it whether the picture still shows what the sheet
+    // shows. Marks are never reused, not even by another table.
+    std::uint64_t inhaltsstand(int blatt) const;
+    // Moves the mark of the sheet's content (a redraw that shows it anew).
+    void inhaltGeaendert(int blatt);
+
     static bool gueltig(int blatt, int objekt, int feld)
     {
         return blatt >= 0 && blatt <= maxBlatt && objekt >= 0 && objekt <= maxObjekt && feld >= 0 &&
@@ -156,6 +165,7 @@ private:
     std::vector<Zelle> zellen_;
     std::array<bool, nB> vollGemeldet_{};
     std::array<std::uint64_t, nB> neuanfang_{};
+    std::array<std::uint64_t, nB> inhalt_{};
 };
 
 } // namespace kx

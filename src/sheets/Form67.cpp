@@ -416,12 +416,28 @@ BlattFenster* Form67::zielfenster(int blatt)
         return nullptr;
     // A sheet window opened anew since the sheet became the target becomes
     // the target afresh: what was kept belongs to the closed one.
-    const Blattstand& st = staende_[size_t(blatt)];
+    Blattstand& st = staende_[size_t(blatt)];
+    const BlattObjekte& t = blattZustand().blattObjekte;
     if (f != st.fenster)
         zielWerden(blatt);
-    else if (blattZustand().blattObjekte.neuanfang(blatt) != st.neuanfang)
+    else if (t.neuanfang(blatt) != st.neuanfang)
         neuerListenanfang(blatt);
+    else if (t.inhaltsstand(blatt) != st.inhalt) {
+        // Another window changed the sheet's records or redrew it since this
+        // window's last step: the pictures kept before show a sheet that is
+        // gone, and going back draws the records afresh instead.
+        st.zielBild.bild = QImage();
+        st.rueckBild.bild = QImage();
+        st.inhalt = t.inhaltsstand(blatt);
+    }
     return f;
+}
+
+// The window's own step on sheet n: what it changes of the sheet is no
+// other window's change.
+Form67::Eigenschritt::~Eigenschritt()
+{
+    st.inhalt = blattZustand().blattObjekte.inhaltsstand(n);
 }
 
 void Form67::bandSetzen(int blatt, std::optional<Band> b) const
@@ -480,6 +496,7 @@ void Form67::zielWerden(int blatt)
     st.zielBild = bildstand(blatt);
     st.zielObjektzahl = blattZustand().blattObjekte.anzahl(blatt);
     st.neuanfang = blattZustand().blattObjekte.neuanfang(blatt);
+    st.inhalt = blattZustand().blattObjekte.inhaltsstand(blatt);
 }
 
 // The sheet's list has started afresh (a new coordinate system, a loaded
@@ -492,6 +509,7 @@ void Form67::neuerListenanfang(int blatt)
     st.zielBild = bildstand(blatt);
     st.zielObjektzahl = blattZustand().blattObjekte.anzahl(blatt);
     st.neuanfang = blattZustand().blattObjekte.neuanfang(blatt);
+    st.inhalt = blattZustand().blattObjekte.inhaltsstand(blatt);
     st.rueckBild = {};
     st.letzteObjektzahl = st.zielObjektzahl;
     st.rueckGueltig = false;
@@ -534,6 +552,7 @@ void Form67::rueckgaengig()
     if (n == 0 || !zielfenster(n))
         return;
     Blattstand& st = staende_[size_t(n)];
+    const Eigenschritt schritt{st, n};
     if (!st.rueckGueltig)
         return;
     BlattObjekte& t = blattZustand().blattObjekte;
@@ -543,6 +562,7 @@ void Form67::rueckgaengig()
     const Bildstand vorher = bildstand(n);
     bildZurueck(n, st.rueckBild);
     st.rueckBild = vorher;
+    st.inhalt = t.inhaltsstand(n);
     if (BlattFenster* f = zielfenster(n))
         f->setzeMauszeiger(Mauszeiger::Kreuz);
 }
@@ -553,6 +573,7 @@ void Form67::loeschen()
     if (n == 0 || !zielfenster(n))
         return;
     Blattstand& st = staende_[size_t(n)];
+    const Eigenschritt schritt{st, n};
     BlattObjekte& t = blattZustand().blattObjekte;
     st.letzteObjektzahl = t.anzahl(n);
     t.setzeAnzahl(n, st.zielObjektzahl);
@@ -619,6 +640,7 @@ void Form67::bewegen(int n, int knopf, double x, double y)
         return;
     BlattZustand& z = blattZustand();
     Blattstand& st = staende_[size_t(n)];
+    const Eigenschritt schritt{st, n};
     const QString modus = z.modus;
     const Werkzeug* w = werkzeugVon(modus);
     if (w) {
@@ -694,6 +716,7 @@ void Form67::loslassen(int n, int knopf, double x, double y)
     if (!f)
         return;
     Blattstand& st = staende_[size_t(n)];
+    const Eigenschritt schritt{st, n};
     const bool lief = st.zugLaeuft;
     st.zugLaeuft = false;
     // Bands and the eraser's outline end with the stroke.
@@ -740,6 +763,7 @@ void Form67::taste(int n, int zeichen)
     if (zeichen < 0 || zeichen > 0xFFFF || !isCp1252(text))
         return;
     Blattstand& st = staende_[size_t(n)];
+    const Eigenschritt schritt{st, n};
     const double groesse = schriftgroesse();
     // Typing needs a place on the sheet and a size the picture can print.
     if (!st.schreibstelle || !schriftTauglich(groesse)) {

@@ -102,10 +102,19 @@ private:
         int letzteObjektzahl = 0;        // the count to go back to
         bool rueckGueltig = false;       // a stroke or a delete since it became the target
         std::uint64_t neuanfang = 0;     // the mark of the sheet's list then (BlattObjekte::neuanfang)
+        std::uint64_t inhalt = 0;        // the mark of its content after the window's last step
+                                         // (BlattObjekte::inhaltsstand)
         QPointF zugStart;                // press point; for text the typing position
         QPointF zugLetzter;              // the previous mouse position
         bool zugLaeuft = false;          // a tool press began a stroke
         bool schreibstelle = false;      // a press has set the typing position
+    };
+
+    // Notes at its end the sheet's content as the window's own step left it.
+    struct Eigenschritt {
+        Blattstand& st;
+        int n;
+        ~Eigenschritt();
     };
 
     void zielWerden(int blatt);

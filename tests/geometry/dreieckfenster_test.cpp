@@ -29,6 +29,11 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <tuple>
+#include <utility>
+
 using namespace kx;
 
 namespace {
@@ -438,4 +443,83 @@ TEST_F(Dreieckfenster, RegisterKenntDieDreiFenster)
     QWidget* w = reg.zeigen(QStringLiteral("Form11"));
     ASSERT_NE(qobject_cast<Form11*>(w), nullptr);
     EXPECT_EQ(w->windowTitle(), "Form11");
+}
+
+// ---- Triangles of every size ------------------------------------------------
+
+namespace {
+
+// The row of the scale bar "1 cm" in a triangle's picture at the scale of
+// one unit a centimetre: the highest row that holds a run of black pixels.
+// Above it and on it lie only the bar and its label; the bar is one unit
+// long and so changes with the scale, the triangle below it does not.
+int balkenzeile(const QImage& b)
+{
+    for (int y = 0; y < b.height(); ++y) {
+        int lauf = 0;
+        for (int x = 0; x < b.width(); ++x) {
+            lauf = QColor(b.pixel(x, y)) == QColor(Qt::black) ? lauf + 1 : 0;
+            if (lauf >= 20)
+                return y;
+        }
+    }
+    return -1;
+}
+
+// The picture below the scale bar.
+QImage unterDemBalken(const QImage& b, int zeile)
+{
+    return b.copy(0, zeile + 2, b.width(), b.height() - zeile - 2);
+}
+
+} // namespace
+
+// The same triangle in thousandths, units, tens of thousands, millions and
+// billions: its picture fits it to the box at every size.
+TEST_F(Dreieckfenster, DreieckeJederGroesseGleichGezeichnet)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    using Seiten = std::array<const char*, 3>;
+    // Right triangles by their legs, others by their three sides, at the
+    // scales 1E-3, 1, 1E4, 2E6 and 1E9; the second row is the scale 1.
+    const std::array<Seiten, 5> katheten{{
+        {"0,003", "0,004", ""},
+        {"3", "4", ""},
+        {"30000", "40000", ""},
+        {"6000000", "8000000", ""},
+        {"3000000000", "4000000000", ""},
+    }};
+    const std::array<Seiten, 5> seiten{{
+        {"0,005", "0,006", "0,007"},
+        {"5", "6", "7"},
+        {"50000", "60000", "70000"},
+        {"10000000", "12000000", "14000000"},
+        {"5000000000", "6000000000", "7000000000"},
+    }};
+    auto rechtwinklig = [](const Seiten& s) {
+        Form43 f;
+        eingeben(f, {s[0], s[1], "", "", "", ""});
+        f.command(1)->click();
+        return f.canvas()->bild().copy();
+    };
+    auto beliebig = [](const Seiten& s) {
+        Form50 f;
+        eingeben(f, {s[0], s[1], s[2], "", "", ""});
+        f.command(1)->click();
+        return f.canvas()->bild().copy();
+    };
+    for (const auto& [name, groessen, zeichnen] :
+         {std::tuple{"rechtwinklig", katheten, std::function(rechtwinklig)},
+          std::tuple{"beliebig", seiten, std::function(beliebig)}}) {
+        SCOPED_TRACE(name);
+        const QImage eins = zeichnen(groessen[1]);
+        const int zeile = balkenzeile(eins);
+        ASSERT_GT(zeile, 0);
+        const QImage erwartet = unterDemBalken(eins, zeile);
+        for (const Seiten& g : groessen) {
+            SCOPED_TRACE(g[0]);
+            EXPECT_EQ(unterDemBalken(zeichnen(g), zeile), erwartet);
+        }
+    }
+    EXPECT_EQ(piepser_, 0);
 }

@@ -516,3 +516,39 @@ TEST_F(Brett, OhneNamenWirdNachDemNamenGefragt)
     }
     EXPECT_TRUE(QDir(ordner_.pfad()).entryList({"*.kst", "*.svg", "*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
+
+// A solid segment as wide as the pen says, on the board as on paper: up to
+// 64 pixels side by side with square ends, wider ones with the round ends of
+// the picture's own wide pen.
+TEST_F(Brett, BreiteStreckeHatDieBreiteDesStifts)
+{
+    struct Fall {
+        int breite;
+        bool rund;
+    };
+    const Fall faelle[] = {{10, false}, {64, false}, {65, true}, {100, true}, {160, true}};
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.breite);
+        konstruktionZuruecksetzen();
+        f_ = std::make_unique<Form53>();
+        const BildCanvas* c = f_->canvas();
+        const QImage vorher = c->bild().copy();
+        f_->text1()->setText(QString::number(fall.breite));
+        f_->knopf(1)->click();
+        ziehen({4, 10}, {10, 10});
+        const QImage& b = c->bild();
+        auto gemalt = [&](QPoint p) { return b.rect().contains(p) && b.pixel(p) != vorher.pixel(p); };
+        const QPoint mitte = *c->geraetepunkt({7, 10}), ende = *c->geraetepunkt({10, 10});
+        ASSERT_TRUE(b.rect().contains(ende + QPoint(fall.breite, fall.breite / 2)));
+        int hoch = 0;
+        for (int y = 0; y < b.height(); ++y)
+            hoch += gemalt({mitte.x(), y});
+        EXPECT_NEAR(hoch, fall.breite, 1);
+        // Beyond the end: on the axis the cap reaches out half the width;
+        // its corner is left out by a round end only.
+        const int halb = fall.breite / 2 - 2;
+        EXPECT_EQ(gemalt(ende + QPoint(halb, 0)), fall.rund);
+        EXPECT_FALSE(gemalt(ende + QPoint(halb, halb)));
+        EXPECT_FALSE(gemalt(ende + QPoint(fall.breite, 0)));
+    }
+}

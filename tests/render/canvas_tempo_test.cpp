@@ -31,6 +31,12 @@ bool brauchbar(double v)
     return std::isfinite(v) && std::fabs(v) <= pixelGrenze;
 }
 
+// A device coordinate a line may end at.
+bool fernBrauchbar(double v)
+{
+    return std::fabs(v) <= 0x1p50;
+}
+
 // The model of a picture: its size and the user scale, if one is set.
 struct Modell {
     QImage bild;
@@ -52,8 +58,6 @@ struct Modell {
 
     void punkt(QPointF p, QRgb farbe)
     {
-        if (!brauchbar(p.x()) || !brauchbar(p.y()))
-            return;
         const QPointF g = geraet(p);
         if (!brauchbar(g.x()) || !brauchbar(g.y()))
             return;
@@ -62,14 +66,18 @@ struct Modell {
 
     void linie(QPointF von, QPointF bis, const QColor& c, int breite)
     {
-        for (double v : {von.x(), von.y(), bis.x(), bis.y()})
-            if (!brauchbar(v))
-                return;
+        // Judged by the device points alone.
         QPointF a = geraet(von), b = geraet(bis);
         for (double v : {a.x(), a.y(), b.x(), b.y()})
-            if (!brauchbar(v))
+            if (!fernBrauchbar(v))
                 return;
         if (breite > 1) {
+            if (!brauchbar(a.x()) || !brauchbar(a.y()) || !brauchbar(b.x()) || !brauchbar(b.y())) {
+                // Cut to the picture grown by the pen's reach.
+                const double rand = breite + 2.0;
+                if (!schneideZu(a, b, QRectF(-rand, -rand, bild.width() + 2 * rand, bild.height() + 2 * rand)))
+                    return;
+            }
             QPainter p(&bild);
             p.setPen(QPen(c, breite, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.drawLine(QPointF(std::round(a.x()), std::round(a.y())),
@@ -228,7 +236,8 @@ std::vector<Strecke> strecken(int w, int h)
     };
     for (const auto& z : raus)
         s.push_back({{z[0], z[1]}, {z[2], z[3]}, true});
-    // Unusable user coordinates, whatever the scale.
+    // User values that are no numbers, and large ones, which only some scales
+    // bring onto the picture.
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     for (double schlecht : {nan, inf, -inf, 2e7, -1.0000001e7}) {

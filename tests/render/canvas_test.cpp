@@ -13,7 +13,9 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 using namespace kx;
 
@@ -98,7 +100,7 @@ TEST(BildCanvas, UnbrauchbareKoordinatenMalenNichts)
     BildCanvas c(QSize(20, 20));
     c.linie({nan, 3}, {5, 5}, Qt::black);
     c.linie({2, 3}, {5, inf}, Qt::black);
-    c.linie({2, 3}, {2e7, 3}, Qt::black);
+    c.linie({2, 3}, {1e300, 3}, Qt::black);
     c.punkt({nan, nan}, Qt::black);
     c.rechteck({0, 0}, {inf, 5}, Qt::black, true);
     c.kreis({5, 5}, nan, Qt::black);
@@ -122,6 +124,114 @@ TEST(BildCanvas, SehrLangeLinieWirdAmBildGeschnitten)
     EXPECT_EQ(p.size(), 30u);
     for (const auto& [x, y] : p)
         EXPECT_EQ(y, 4);
+}
+
+// A figure drawn in user units: the picture is judged by where its points
+// land, so the same figure at any scale, with the scale to match, paints the
+// same pixels on the picture and on the page, whether its values are
+// thousandths or billions.
+TEST(Canvas, GrosseNutzerwerteMalenWieDieKleinen)
+{
+    const QSize groesse(160, 120);
+    // Lines of one and of a wide pen, a chain, a shaded face of a model, a
+    // dot, boxes, a circle, a polygon and a text, all in units of s.
+    auto figur = [](Canvas& c, double s) {
+        c.loeschen();
+        // Off the whole pixels, so that no end lies on a tie of the rounding.
+        c.massstabSetzen({-20.1 * s, 15.1 * s, 19.9 * s, -14.9 * s});
+        const auto p = [s](double x, double y) { return QPointF(x * s, y * s); };
+        c.linie(p(-15, -10), p(12, -10), Qt::black);
+        c.linie(p(12, -10), p(-3, 11), Qt::black);
+        c.linie(p(-3, 11), p(-15, -10), Qt::black);
+        const std::vector<QLineF> draht{{p(-18, 0), p(-9, 4)}, {p(-9, 4), p(0, -2)}, {p(0, -2), p(17, 13)}};
+        c.linien(draht, Qt::blue);
+        const std::vector<QPointF> zug{p(-17, -13), p(-5, -6), p(6, -12), p(18, -4)};
+        const std::vector<unsigned char> verbunden{0, 1, 1, 1};
+        c.streckenzug(zug, verbunden, Qt::darkGreen);
+        const std::vector<Viereckflaeche> flaeche{
+            {{p(2, 2), p(9, 3), p(10, 9), p(3, 8)}, qRgb(200, 120, 40), qRgb(90, 40, 10), true}};
+        c.vierecke(flaeche);
+        c.rechteck(p(-12, 5), p(-7, 9), Qt::magenta, true);
+        c.rechteck(p(13, -14), p(18, -8), Qt::darkCyan, false);
+        c.kreis(p(-14, 12), 2 * s, Qt::red);
+        c.flaeche({p(6, -4), p(10, -8), p(13, -3)}, Qt::darkYellow);
+        c.punkt(p(15, 10), Qt::black);
+        c.text(p(-19, 14), QStringLiteral("A"), Schrift{}, Qt::black);
+        c.strichbreiteSetzen(5);
+        c.linie(p(-16, 3), p(-6, -1), Qt::darkRed);
+        c.strichbreiteSetzen(1);
+    };
+    auto bild = [&](double s) {
+        BildCanvas c(groesse);
+        figur(c, s);
+        return c.bild().copy();
+    };
+    auto seite = [&](double s) {
+        QImage b(groesse, QImage::Format_RGB32);
+        b.fill(Qt::white);
+        QPainter m(&b);
+        DruckerCanvas d(&m, QRectF(QPointF(0, 0), groesse));
+        figur(d, s);
+        m.end();
+        return b;
+    };
+    const QImage bildEins = bild(1), seiteEins = seite(1);
+    ASSERT_GT(gemalt(bildEins).size(), 500u);
+    ASSERT_GT(gemalt(seiteEins).size(), 500u);
+    for (double s : {1e-3, 1e4, 2e6, 1e9}) {
+        EXPECT_EQ(bild(s), bildEins) << s;
+        EXPECT_EQ(seite(s), seiteEins) << s;
+    }
+}
+
+// A line with an end beyond the bound of pixels is cut to the picture and
+// shows its visible part, as one with its end just beside the picture does;
+// an end beyond all measure is no line.
+TEST(Canvas, LinieWeitHinausWirdAmBildGeschnitten)
+{
+    const QSize groesse(40, 20);
+    struct Fall {
+        QPointF von, bis;      // ends far out
+        QPointF nahVon, nahBis; // the same line with its ends near the picture
+    };
+    const Fall faelle[] = {
+        {{5, 7}, {3e7, 7}, {5, 7}, {300, 7}},
+        {{-8e12, 12}, {8e12, 12}, {-100, 12}, {100, 12}},
+        {{20, -5e9}, {20, 5e9}, {20, -50}, {20, 50}},
+        {{-1e8, -1e8}, {1e8, 1e8}, {-100, -100}, {100, 100}},
+    };
+    for (const int breite : {1, 4}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(testing::Message() << breite << ": " << f.bis.x() << ", " << f.bis.y());
+            BildCanvas weit(groesse), nah(groesse);
+            for (BildCanvas* c : {&weit, &nah})
+                c->strichbreiteSetzen(breite);
+            weit.linie(f.von, f.bis, Qt::black);
+            nah.linie(f.nahVon, f.nahBis, Qt::black);
+            EXPECT_FALSE(gemalt(nah.bild()).empty());
+            EXPECT_EQ(weit.bild(), nah.bild());
+            // A chain of lines draws them as single lines do.
+            BildCanvas kette(groesse);
+            kette.strichbreiteSetzen(breite);
+            const std::vector<QLineF> l{{f.von, f.bis}};
+            kette.linien(l, Qt::black);
+            EXPECT_EQ(kette.bild(), weit.bild());
+
+            QImage seiteWeit(groesse, QImage::Format_RGB32), seiteNah(groesse, QImage::Format_RGB32);
+            for (auto [b, von, bis] : {std::tuple{&seiteWeit, f.von, f.bis}, std::tuple{&seiteNah, f.nahVon, f.nahBis}}) {
+                b->fill(Qt::white);
+                QPainter m(b);
+                DruckerCanvas d(&m, QRectF(QPointF(0, 0), groesse));
+                d.strichbreiteSetzen(breite);
+                d.linie(von, bis, Qt::black);
+            }
+            EXPECT_EQ(seiteWeit, seiteNah);
+        }
+    }
+    BildCanvas c(groesse);
+    c.linie({5, 5}, {1e300, 5}, Qt::black);
+    c.linie({5, 5}, {5, -1e17}, Qt::black);
+    EXPECT_TRUE(gemalt(c.bild()).empty());
 }
 
 TEST(DruckerCanvas, UnterstrichenerText)

@@ -820,3 +820,50 @@ TEST_F(Zeichnen, RueckgaengigEinesStrichsVorDemNeuanfangBringtNichtsZurueck)
     EXPECT_EQ(anzahl(1), 1);
     EXPECT_EQ(bild(f), leer);
 }
+
+// Going back to a kept picture after another window changed the sheet's
+// records or redrew it: the sheet shows what its records show, never the
+// picture from before the change.
+TEST_F(Zeichnen, ZurueckNachFremderAenderungZeigtDieEintraege)
+{
+    struct Aenderung {
+        const char* name;
+        std::function<void()> tun;
+    };
+    const Aenderung aenderungen[] = {
+        {"nichts", [] {}},
+        {"neuer Graph", [] {
+             std::string term = "3-x/4";
+             GraphEintragen(term, QStringLiteral("3-x/4"), 0, 0, 0);
+         }},
+        {"neues Koordinatensystem", [] { KoordinatensystemAnlegen(1); }},
+        {"neu gezeichnet", [] { BlattNeuZeichnen(1, Ausgabeart::Bildschirm); }},
+        {"Zoom", [] {
+             blattZustand().ansicht.blattZoom[1] = 0.5;
+             BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+         }},
+        {"Eintrag geaendert", [] {
+             blattZustand().blattObjekte.setzen(1, 2, 3, Zelle(QStringLiteral("x^3/8")));
+             BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+         }},
+    };
+    for (const int knopf : {1, 4}) {   // "&Löschen", "&Rückgängig"
+        for (const Aenderung& aenderung : aenderungen) {
+            SCOPED_TRACE(testing::Message() << knopf << ", " << aenderung.name);
+            blattZustand().ansicht.blattZoom[1] = 1;
+            BlattFenster* f = blatt(1);
+            Form59::laden()->setzeAngehakt(1, true);
+            std::string term = "x^2";
+            GraphEintragen(term, QStringLiteral("x^2"), 0, 0, 0);
+            Form67* w = werkzeug();
+            w->werkzeugWaehlen(QStringLiteral("GERADE"));
+            strich(f, {200, 100}, {300, 200});
+            aenderung.tun();
+            w->command(knopf)->click();
+            const QImage gezeigt = bild(f);
+            BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+            EXPECT_EQ(gezeigt, bild(f));
+            Fensterregister::instanz().schliessen(QStringLiteral("Form67"));
+        }
+    }
+}
