@@ -180,7 +180,7 @@ void Form12::berechnen()
         // bare equation line would look like an equation without solution.
         QString getippt = gleichung;
         getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-        listeZeigen(TermfehlerText(getippt, befund), true);
+        listeZeigen(TermfehlerText(getippt, befund, term), true);
         return;
     }
     Suchergebnis erg;
