@@ -168,6 +168,15 @@ void Form12::berechnen()
     const double schritt = zahlLesenKomma(text5_->text());
     const int stellen = std::clamp(bezeichnung3_->text().toInt(), 1, 8);
     const QString gleichung = text1_->text();
+    // The zeros are searched upwards from Xmin.
+    if (const QString fehler = zahlfeldFehler({{QStringLiteral("Xmin"), xmin},
+                                               {QStringLiteral("Xmax"), xmax},
+                                               {QStringLiteral("Step"), schritt, true}},
+                                              true);
+        !fehler.isEmpty()) {
+        listeZeigen(fehler, true);
+        return;
+    }
     const Gleichungsterm g = gleichungAlsTerm(gleichung);
     if (g.buchstaben > 1) {
         listeZeigen(kMehrereVariable, true);

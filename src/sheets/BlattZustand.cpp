@@ -3,7 +3,6 @@
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
-
 #include <cmath>
 
 namespace kx {
@@ -51,6 +50,33 @@ QString zahlZuGrossText()
     if (shellZustand().sprache == QLatin1String("english"))
         return QStringLiteral("A number typed is too large.");
     return QStringLiteral("Eine eingegebene Zahl ist zu groß.");
+}
+
+QString zahlZuGrossText(const QString& feld)
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("The number in the box \"%1\" is too large.").arg(feld);
+    return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C ist zu groß.").arg(feld);
+}
+
+QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts)
+{
+    for (const Zahlfeld& f : felder)
+        if (!std::isfinite(f.wert))
+            return zahlZuGrossText(f.name);
+    for (const Zahlfeld& f : felder)
+        if (f.schritt && (nurAufwaerts ? !(f.wert > 0) : f.wert == 0))
+            return schrittweiteText(f.name, nurAufwaerts);
+    return QString();
+}
+
+QString schrittweiteText(const QString& feld, bool nurPositiv)
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return nurPositiv ? QStringLiteral("The step \"%1\" must be greater than 0.").arg(feld)
+                          : QStringLiteral("The step \"%1\" must not be 0.").arg(feld);
+    return nurPositiv ? QString::fromUtf8("Die Schrittweite \u201E%1\u201C muss größer als 0 sein.").arg(feld)
+                      : QString::fromUtf8("Die Schrittweite \u201E%1\u201C darf nicht 0 sein.").arg(feld);
 }
 
 } // namespace kx

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 namespace kx {
 
@@ -157,5 +158,22 @@ QString zuVieleSchritteText();
 // takes back. A window refuses it with this text, and registers or
 // computes nothing.
 QString zahlZuGrossText();
+// The same for a window that names the box the number stands in.
+QString zahlZuGrossText(const QString& feld);
+// A step that cannot step through an interval: 0, or, where the window steps
+// only upwards (nurPositiv), not above 0; naming the step's box.
+QString schrittweiteText(const QString& feld, bool nurPositiv);
+
+// A number box of an interval as a window reads it: its label, its number,
+// and whether it holds the step.
+struct Zahlfeld {
+    QString name;
+    double wert = 0;
+    bool schritt = false;
+};
+// The refusal of the first box whose number cannot be used, in the order
+// given: a number beyond the range (zahlZuGrossText), then a step that
+// cannot step (schrittweiteText); empty when every box can be used.
+QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts);
 
 } // namespace kx

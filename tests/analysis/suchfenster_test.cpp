@@ -4,6 +4,7 @@
 #include "analysis/Eingabeterm.h"
 #include "analysis/Ergebnisseite.h"
 #include "analysis/Suchfenster.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Befehle.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -16,6 +17,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace kx;
 using namespace kxtest;
@@ -100,9 +104,6 @@ TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
 {
     auto* f = oeffnen<Form23>("Form23", " y = x^2-4");
     ASSERT_NE(f, nullptr);
-    f->text(4)->setText("0");
-    f->berechnen();
-    EXPECT_EQ(f->liste(), "Es wurden im Such-\r\nintervall keine \r\nNullstellen gefunden.");
     f->text(4)->setText("0,00001");
     f->berechnen();
     EXPECT_TRUE(f->liste().isEmpty());
@@ -113,6 +114,61 @@ TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
     f->berechnen();
     EXPECT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(f->liste().contains("    -2.000      0.000"));
+}
+
+// Every number box a listing window reads: a number beyond the range and a
+// step that steps nowhere are refused naming the box, where a step of 0 was
+// answered "no zeros" and a bound of 1E999 read as an endless interval. The
+// listing of the run before goes.
+TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
+{
+    for (const char* name : {"Form23", "Form22", "Form25", "Form13"}) {
+        auto* f = oeffnen<Suchfenster>(name, " y = x^3-3x");
+        ASSERT_NE(f, nullptr) << name;
+        // The zeros are searched upwards; the table counts down as well.
+        const bool nurAufwaerts = QLatin1String(name) == QLatin1String("Form23");
+        struct Fall {
+            int feld;
+            const char* text;
+            QString meldung;
+        };
+        std::vector<Fall> faelle = {{2, "1e999", zahlZuGrossText(QStringLiteral("Xmin"))},
+                                    {2, "-1E999", zahlZuGrossText(QStringLiteral("Xmin"))},
+                                    {3, "1e999", zahlZuGrossText(QStringLiteral("Xmax"))}};
+        if (f->text(4)) {
+            faelle.push_back({4, "0", schrittweiteText(QStringLiteral("Step"), nurAufwaerts)});
+            faelle.push_back({4, "1e999", zahlZuGrossText(QStringLiteral("Step"))});
+            if (nurAufwaerts)
+                faelle.push_back({4, "-0,1", schrittweiteText(QStringLiteral("Step"), true)});
+        }
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(name) + " " + fall.text);
+            const QString vorher = f->text(fall.feld)->text();
+            f->berechnen();
+            ASSERT_FALSE(f->liste().isEmpty());
+            meldungen.clear();
+            f->text(fall.feld)->setText(QString::fromLatin1(fall.text));
+            f->berechnen();
+            ASSERT_EQ(meldungen.size(), 1);
+            EXPECT_EQ(meldungen[0], fall.meldung);
+            EXPECT_TRUE(f->liste().isEmpty());
+            EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
+            f->text(fall.feld)->setText(vorher);
+        }
+    }
+    // In English the boxes keep their names.
+    shellZustand().sprache = QStringLiteral("english");
+    auto* f = oeffnen<Form23>("Form23", " y = x^3-3x");
+    meldungen.clear();
+    f->text(4)->setText("0");
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The step \"Step\" must be greater than 0.")});
+    meldungen.clear();
+    f->text(4)->setText("0,1");
+    f->text(2)->setText("1e999");
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The number in the box \"Xmin\" is too large.")});
+    shellZustand().sprache = QStringLiteral("german");
 }
 
 TEST_F(SuchfensterTest, UnlesbarerTermWirdGemeldet)
