@@ -198,7 +198,7 @@ void Form12::berechnen()
         erg = NullstellenSuche(term, xmin, xmax, SuchzielGleichung, schritt, stellen, gleichung);
     }
     if (erg.zuVieleSchritte) {
-        listeZeigen(zuVieleSchritteText(), true);
+        listeZeigen(zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step")), true);
         return;
     }
     listeZeigen(buchstabeEinsetzen(erg.text, g.variable));

@@ -115,7 +115,7 @@ void Form86::berechnen()
         return;
     }
     if (zuVieleSchritte(tMin, tMax + s / 2, s)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")));
         return;
     }
     Sanduhr sanduhr;

@@ -169,7 +169,11 @@ void Suchfenster::berechnen()
         erg = suchen(term, xmin, xmax, schritt);
     }
     if (erg.zuVieleSchritte) {
-        warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+        // Only the zeros are searched in the user's steps; extrema and
+        // inflection points in steps of their own.
+        warnen(this, QStringLiteral("Kurvanix"),
+               text4_ ? zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step"))
+                      : zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax")));
         return;
     }
     listeZeigen(erg.text);

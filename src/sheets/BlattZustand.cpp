@@ -2,6 +2,7 @@
 
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
+#include <QLocale>
 
 #include <cmath>
 
@@ -43,6 +44,36 @@ QString zuVieleSchritteText()
     if (shellZustand().sprache == QLatin1String("english"))
         return QStringLiteral("Too many steps: the interval is too large or the step too small.");
     return QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
+}
+
+QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long hoechstens)
+{
+    const bool en = shellZustand().sprache == QLatin1String("english");
+    const QString zahl = QLocale().toString(hoechstens);
+    switch (mass) {
+    case Schrittmass::Intervall:
+        return en ? QStringLiteral("Too many steps: the interval is too large or the step too small (%1).").arg(felder)
+                  : QString::fromUtf8("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein "
+                                      "(%1).")
+                        .arg(felder);
+    case Schrittmass::Bereich:
+        return en ? QStringLiteral("Too many steps: the interval (%1) is too large.").arg(felder)
+                  : QString::fromUtf8("Zu viele Schritte: Das Intervall (%1) ist zu groß.").arg(felder);
+    case Schrittmass::Glieder:
+        return en ? QStringLiteral("%1 is too large: at most %2 terms.").arg(felder, zahl)
+                  : QString::fromUtf8("%1 ist zu groß: höchstens %2 Glieder.").arg(felder, zahl);
+    case Schrittmass::Anzahl:
+        return en ? QStringLiteral("%1 is too large: at most %2.").arg(felder, zahl)
+                  : QString::fromUtf8("%1 ist zu groß: höchstens %2.").arg(felder, zahl);
+    case Schrittmass::Restklassen:
+        return en ? QStringLiteral("Modulus and degree are too large (%1): the factorisation would take more than "
+                                   "%2 steps.")
+                        .arg(felder, zahl)
+                  : QString::fromUtf8("Modul und Grad sind zu groß (%1): Die Zerlegung bräuchte mehr als %2 "
+                                      "Schritte.")
+                        .arg(felder, zahl);
+    }
+    return zuVieleSchritteText();
 }
 
 QString zahlZuGrossText()

@@ -150,7 +150,8 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
         EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     }
     // Two million steps are not scanned.
-    EXPECT_EQ(loesen("x^2 = 4", "-10", "10", "0,00001"), QStringList{zuVieleSchritteText()});
+    EXPECT_EQ(loesen("x^2 = 4", "-10", "10", "0,00001"),
+              QStringList{zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step"))});
     EXPECT_EQ(fenster->text1()->text(), QStringLiteral("x^2 = 4"));
 
     // An equation the evaluator cannot read says so.

@@ -10,6 +10,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Parameterkurve.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Piepser.h"
@@ -79,7 +80,7 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
         const char* text;
         QString meldung;
     } abgelehnt[] = {{3, "0", schrittweiteText(QStringLiteral("tstep"), false)},
-                     {3, "0,000001", zuVieleSchritteText()},
+                     {3, "0,000001", zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep"))},
                      {1, "1e999", zahlZuGrossText(QStringLiteral("tmin"))},
                      {2, "-1E999", zahlZuGrossText(QStringLiteral("tmax"))},
                      {3, "1e999", zahlZuGrossText(QStringLiteral("tstep"))}};
@@ -168,7 +169,7 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneGueltigenSchritt)
     f->text(3)->setText(QStringLiteral("2000000"));
     f->berechnen();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Anzahl"), schrittGrenze));
     EXPECT_TRUE(f->text(4)->text().isEmpty());
 }
 

@@ -109,7 +109,8 @@ TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
     EXPECT_TRUE(f->liste().isEmpty());
     EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], "Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
+    EXPECT_EQ(meldungen[0],
+              "Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein (Xmin, Xmax, Step).");
     f->text(4)->setText("0,0001");
     f->berechnen();
     EXPECT_EQ(meldungen.size(), 1);

@@ -247,7 +247,7 @@ TEST_F(KomplexFunktionen, DreiDZuDichteKurvenWerdenAbgelehnt)
         f->text(n)->setText(QStringLiteral("0,0001"));
     f->command(5)->click();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], gitterZuFeinText());
     EXPECT_EQ(objekte().anzahl(1), 1);
     setzeNachrichtenersatz({});
 
