@@ -117,9 +117,9 @@ int abstand(const std::string& a, std::string_view b)
     return zeile[b.size()];
 }
 
-// The known word a user most likely meant by an unknown one: the names of
-// other programs and the German and English names of the functions, else a
-// function word at most one typing fault away (two for longer words).
+// The known word a user most likely meant by an unknown one: the names the
+// functions have elsewhere ("sqrt", "log") and in German and English words,
+// else a function word at most one typing fault away (two for longer words).
 QString naechstesWort(const std::string& wort, bool komplex)
 {
     static const struct {
@@ -152,8 +152,9 @@ QString naechstesWort(const std::string& wort, bool komplex)
     return bestes;
 }
 
-} // namespace
-
+// The first run of letters of gelesen that is no row of words of the
+// language, as termText has it typed; empty when there is none or it is not
+// found in termText. gemeint receives the nearest known word, or "".
 QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint)
 {
     for (size_t i = 0; i < gelesen.size();) {
@@ -161,19 +162,19 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
             ++i;
             continue;
         }
-        size_t ende = i;
-        while (ende < gelesen.size() && buchstabe(static_cast<unsigned char>(gelesen[ende])))
-            ++ende;
-        std::string lauf(gelesen.substr(i, ende - i));
+        const size_t anfang = i;
+        while (i < gelesen.size() && buchstabe(static_cast<unsigned char>(gelesen[i])))
+            ++i;
+        const std::string_view roh = gelesen.substr(anfang, i - anfang);
+        std::string lauf(roh);
         for (char& c : lauf)
             if (static_cast<unsigned char>(c) < 128)
                 c = char(std::toupper(static_cast<unsigned char>(c)));
-        i = ende;
         if (ausWoertern(lauf, komplex) || konstantenname(fromCp1252(lauf)))
             continue;
         // Named as typed; a word the window made of what was typed is no
         // word of the user's.
-        const QString wort = fromCp1252(std::string(gelesen.substr(ende - lauf.size(), lauf.size())));
+        const QString wort = fromCp1252(std::string(roh));
         const qsizetype stelle = termText.indexOf(wort, 0, Qt::CaseInsensitive);
         if (stelle < 0)
             return QString();
@@ -183,6 +184,8 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
     }
     return QString();
 }
+
+} // namespace
 
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
 {

@@ -40,7 +40,8 @@ void KonstantennamenErsetzen(std::string& term);
 // The message for a term that cannot be evaluated, in the interface
 // language, by the reason the evaluator gives; termText is the term as
 // typed (with "*"), gelesen the term as the evaluator was given it (empty
-// when the window's letters are its own variables). A term too long for the
+// when the window's letters are its own variables), komplex whether that is
+// the complex language (which has "i" and no "int"). A term too long for the
 // evaluator is told so, with the number of parts it may hold; a term with a
 // word the language does not know names the word, and the known word meant
 // where one is close ("sqrt": "sqr"); any other fault points to the
@@ -48,12 +49,6 @@ void KonstantennamenErsetzen(std::string& term);
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen = {},
                        bool komplex = false);
 
-// The first run of letters of gelesen that is no row of words of the term
-// language (function words, pi, x; "i" and no "int" in the complex
-// language), as termText has it typed; empty when there is none or it is
-// not found in termText. gemeint receives the nearest known word, or "".
-QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex = false,
-                        QString* gemeint = nullptr);
 
 // Asks before a term from the input bar is drawn: true when the evaluator
 // can read e.term (user-constant placeholders count as the values they stand
