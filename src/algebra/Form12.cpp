@@ -168,6 +168,15 @@ void Form12::berechnen()
     const double schritt = zahlLesenKomma(text5_->text());
     const int stellen = std::clamp(bezeichnung3_->text().toInt(), 1, 8);
     const QString gleichung = text1_->text();
+    // The zeros are searched upwards from Xmin.
+    if (const QString fehler = zahlfeldFehler({{QStringLiteral("Xmin"), xmin},
+                                               {QStringLiteral("Xmax"), xmax},
+                                               {QStringLiteral("Step"), schritt, true}},
+                                              true);
+        !fehler.isEmpty()) {
+        listeZeigen(fehler, true);
+        return;
+    }
     const Gleichungsterm g = gleichungAlsTerm(gleichung);
     if (g.buchstaben > 1) {
         listeZeigen(kMehrereVariable, true);
@@ -180,7 +189,7 @@ void Form12::berechnen()
         // bare equation line would look like an equation without solution.
         QString getippt = gleichung;
         getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-        listeZeigen(TermfehlerText(getippt, befund), true);
+        listeZeigen(TermfehlerText(getippt, befund, term), true);
         return;
     }
     Suchergebnis erg;
@@ -189,7 +198,7 @@ void Form12::berechnen()
         erg = NullstellenSuche(term, xmin, xmax, SuchzielGleichung, schritt, stellen, gleichung);
     }
     if (erg.zuVieleSchritte) {
-        listeZeigen(zuVieleSchritteText(), true);
+        listeZeigen(zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step")), true);
         return;
     }
     listeZeigen(buchstabeEinsetzen(erg.text, g.variable));

@@ -1,6 +1,7 @@
 #include "algebra/Restklassenzerlegung.h"
 
 #include "common/Zahlformat.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 
 #include <chrono>
@@ -141,7 +142,8 @@ Zerlegungslauf restklassenZerlegen(const std::array<double, 10>& roh, int n, dou
     if (std::gcd(p[0], rk.m) != 1)
         return ablehnen(Zerlegungslauf::Ende::ungueltig, restklassenUngueltigText());
     if (zuVieleSchritte(1, restklassenKandidaten(rk.m, n), 1))
-        return ablehnen(Zerlegungslauf::Ende::zuVieleSchritte, zuVieleSchritteText());
+        return ablehnen(Zerlegungslauf::Ende::zuVieleSchritte,
+                        zuVieleSchritteText(Schrittmass::Restklassen, QStringLiteral("m"), schrittGrenze));
 
     // Monic: every coefficient divided by the leading one.
     const long long a = p[0];

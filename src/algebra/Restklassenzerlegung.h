@@ -82,8 +82,8 @@ QString restklassenUngueltigText();
 // number from restklassenModulMin to restklassenModulMax, n outside 0 to
 // restklassenGradMax, a coefficient that is not finite, a leading
 // coefficient without an inverse modulo m, 0 included (" Eingabe ungültig");
-// more candidates than the
-// shared bound of steps (zuVieleSchritteText()).
+// more candidates than the shared bound of steps (the text names the
+// modulus and the degree: Schrittmass::Restklassen).
 Zerlegungslauf restklassenZerlegen(const std::array<double, 10>& roh, int n, double m, const Zerlegungsmelder& melder);
 
 } // namespace kx

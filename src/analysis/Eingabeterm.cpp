@@ -7,7 +7,9 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <vector>
 
 namespace kx {
@@ -51,11 +53,146 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
     return e;
 }
 
-QString TermfehlerText(const QString& termText, Termbefund befund)
+namespace {
+
+// The words of the term language, upper case: the function words, pi and x
+// (in the complex language "i" and no "int").
+bool wortBekannt(std::string_view w, bool komplex)
 {
+    static constexpr std::string_view woerter[] = {"EXP", "MOD", "SINH", "COSH", "ARCSIN", "SIN", "ARCCOS",
+                                                   "COS", "SQR", "ARCTAN", "TAN", "ARCCOT", "COT", "ABS",
+                                                   "LN", "SGN", "PI", "X"};
+    for (std::string_view k : woerter)
+        if (w == k)
+            return true;
+    return komplex ? w == "I" : w == "INT";
+}
+
+bool buchstabe(unsigned char c)
+{
+    // Bytes 211 to 220 are the placeholders of the user constants.
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && (c < 211 || c > 220));
+}
+
+// Whether a word is the name of one of the user's constants (in a window
+// that does not read them the fault is another).
+bool konstantenname(const QString& wort)
+{
+    const ShellZustand& z = shellZustand();
+    for (int i = 1; i <= 10; ++i)
+        if (!z.nutzerNamen[size_t(i)].isEmpty() && z.nutzerNamen[size_t(i)].compare(wort, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// Whether a run of letters is a row of words of the language ("sinx").
+bool ausWoertern(const std::string& lauf, bool komplex)
+{
+    std::vector<bool> bis(lauf.size() + 1, false);
+    bis[0] = true;
+    for (size_t i = 0; i < lauf.size(); ++i) {
+        if (!bis[i])
+            continue;
+        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n)
+            if (wortBekannt(std::string_view(lauf).substr(i, n), komplex))
+                bis[i + n] = true;
+    }
+    return bis[lauf.size()];
+}
+
+int abstand(const std::string& a, std::string_view b)
+{
+    std::vector<int> zeile(b.size() + 1);
+    for (size_t j = 0; j <= b.size(); ++j)
+        zeile[j] = int(j);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = zeile[0];
+        zeile[0] = int(i);
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const int oben = zeile[j];
+            zeile[j] = std::min({zeile[j] + 1, zeile[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = oben;
+        }
+    }
+    return zeile[b.size()];
+}
+
+// The known word a user most likely meant by an unknown one: the names the
+// functions have elsewhere ("sqrt", "log") and in German and English words,
+// else a function word at most one typing fault away (two for longer words).
+QString naechstesWort(const std::string& wort, bool komplex)
+{
+    static const struct {
+        std::string_view gemeint, wort;
+    } namen[] = {{"SQRT", "sqr"},   {"WURZEL", "sqr"}, {"ROOT", "sqr"},    {"SINUS", "sin"}, {"SINE", "sin"},
+                 {"KOSINUS", "cos"}, {"COSINUS", "cos"}, {"COSINE", "cos"}, {"TANGENS", "tan"},
+                 {"TANGENT", "tan"}, {"BETRAG", "abs"}, {"LOG", "ln"},     {"SIGNUM", "sgn"}, {"E", "exp"}};
+    for (const auto& n : namen)
+        if (wort == n.gemeint)
+            return QString::fromLatin1(n.wort.data(), qsizetype(n.wort.size()));
+    // The short words first: of two as near, the plain one is meant ("sinn": "sin").
+    static constexpr std::string_view funktionen[] = {"sin",    "cos",    "tan",    "cot",   "sqr",  "abs",
+                                                      "ln",     "exp",    "int",    "sgn",   "mod",  "pi",
+                                                      "sinh",   "cosh",   "arcsin", "arccos", "arctan", "arccot"};
+    const int erlaubt = wort.size() > 4 ? 2 : 1;
+    QString bestes;
+    int kleinster = erlaubt + 1;
+    for (std::string_view f : funktionen) {
+        if (komplex && f == "int")
+            continue;
+        std::string gross(f);
+        for (char& c : gross)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        const int d = abstand(wort, gross);
+        if (d < kleinster) {
+            kleinster = d;
+            bestes = QString::fromLatin1(f.data(), qsizetype(f.size()));
+        }
+    }
+    return bestes;
+}
+
+// The first run of letters of gelesen that is no row of words of the
+// language, as termText has it typed; empty when there is none or it is not
+// found in termText. gemeint receives the nearest known word, or "".
+QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint)
+{
+    for (size_t i = 0; i < gelesen.size();) {
+        if (!buchstabe(static_cast<unsigned char>(gelesen[i]))) {
+            ++i;
+            continue;
+        }
+        const size_t anfang = i;
+        while (i < gelesen.size() && buchstabe(static_cast<unsigned char>(gelesen[i])))
+            ++i;
+        const std::string_view roh = gelesen.substr(anfang, i - anfang);
+        std::string lauf(roh);
+        for (char& c : lauf)
+            if (static_cast<unsigned char>(c) < 128)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (ausWoertern(lauf, komplex) || konstantenname(fromCp1252(lauf)))
+            continue;
+        // Named as typed; a word the window made of what was typed is no
+        // word of the user's.
+        const QString wort = fromCp1252(std::string(roh));
+        const qsizetype stelle = termText.indexOf(wort, 0, Qt::CaseInsensitive);
+        if (stelle < 0)
+            return QString();
+        if (gemeint)
+            *gemeint = naechstesWort(lauf, komplex);
+        return termText.mid(stelle, wort.size());
+    }
+    return QString();
+}
+
+} // namespace
+
+QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
+{
+    const bool en = englischeOberflaeche();
     if (befund == Termbefund::ZuLang) {
         const QString anzahl = QString::number(detail::kTermteileHoechstens);
-        if (englischeOberflaeche())
+        if (en)
             return QStringLiteral("The term \"") + termText
                    + QStringLiteral("\" is too long to be evaluated: it may hold at most %1 numbers, operators and "
                                     "functions together.")
@@ -65,7 +202,20 @@ QString TermfehlerText(const QString& termText, Termbefund befund)
                                    "Rechenzeichen und Funktionen zusammen enthalten.")
                      .arg(anzahl);
     }
-    if (englischeOberflaeche())
+    QString gemeint;
+    const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint);
+    if (!wort.isEmpty()) {
+        if (en)
+            return QStringLiteral("The term \"%1\" cannot be evaluated: the word \"%2\" is unknown.")
+                       .arg(termText, wort)
+                   + (gemeint.isEmpty() ? QString() : QStringLiteral(" Did you mean \"%1\"?").arg(gemeint));
+        return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Wort \u201E%2\u201C "
+                                 "ist unbekannt.")
+                   .arg(termText, wort)
+               + (gemeint.isEmpty() ? QString()
+                                    : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?").arg(gemeint));
+    }
+    if (en)
         return QStringLiteral("The term \"") + termText
                + QStringLiteral("\" cannot be evaluated. Please check operators and brackets, e.g. 2^(-x) "
                                 "instead of 2^-x.");
@@ -157,7 +307,7 @@ bool TermZeichenbar(const Eingabeterm& e)
     }
     QString typed = e.beschriftung;
     typed.replace(QChar(0x00B7), QLatin1Char('*'));
-    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed, befund));
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed, befund, t));
     return false;
 }
 

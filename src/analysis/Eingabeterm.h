@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 namespace kx {
 
@@ -38,10 +39,16 @@ void KonstantennamenErsetzen(std::string& term);
 
 // The message for a term that cannot be evaluated, in the interface
 // language, by the reason the evaluator gives; termText is the term as
-// typed (with "*"). A term too long for the evaluator is told so, with the
-// number of parts it may hold; any other fault points to the operators and
-// brackets.
-QString TermfehlerText(const QString& termText, Termbefund befund);
+// typed (with "*"), gelesen the term as the evaluator was given it (empty
+// when the window's letters are its own variables), komplex whether that is
+// the complex language (which has "i" and no "int"). A term too long for the
+// evaluator is told so, with the number of parts it may hold; a term with a
+// word the language does not know names the word, and the known word meant
+// where one is close ("sqrt": "sqr"); any other fault points to the
+// operators and brackets.
+QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen = {},
+                       bool komplex = false);
+
 
 // Asks before a term from the input bar is drawn: true when the evaluator
 // can read e.term (user-constant placeholders count as the values they stand

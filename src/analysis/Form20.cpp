@@ -322,7 +322,8 @@ void Form20::ok()
     }
     command1_->setEnabled(true);
     if (zuViele)
-        warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+        warnen(this, QStringLiteral("Kurvanix"),
+               zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax")));
 }
 
 QString Form20::kopierText() const

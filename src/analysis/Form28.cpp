@@ -111,7 +111,7 @@ void Form28::zeichnen()
     const int s = blaetter.back();
     const Blattsicht v = blattsicht(s);
     if (schritt != 0 && zuVieleSchritte(xmin * v.E, xmax * v.E, schritt)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step")));
         return;
     }
     if (!TermZeichenbar(e))

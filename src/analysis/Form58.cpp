@@ -67,7 +67,7 @@ void Form58::berechnen()
     // The whole search is bounded, its refinements too: one that would pass
     // the bound is refused before anything is entered.
     if (!polstellenKosten(term, xmin, xmax)) {
-        liste_ = zuVieleSchritteText();
+        liste_ = zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax"));
         listeSetzen(text3_, liste_);
         return;
     }

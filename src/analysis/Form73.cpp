@@ -124,7 +124,7 @@ void Form73::zeichnen()
     for (int s : offeneAngehakteBlaetter(einBlattOffen)) {
         const Blattsicht v = blattsicht(s);
         if (zuVieleSchritte(xmin, xmax, v.E / 30)) {
-            warnen(this, windowTitle(), zuVieleSchritteText());
+            warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax")));
             return;
         }
         Sanduhr sanduhr;

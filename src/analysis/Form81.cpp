@@ -177,7 +177,7 @@ void Form81::berechnen()
     if (!(d > 0) || !std::isfinite(d))
         return;
     if (n > double(schrittGrenze)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Anzahl"), schrittGrenze));
         return;
     }
     if (!TermZeichenbar(p.x) || !TermZeichenbar(p.y))

@@ -149,7 +149,8 @@ void Form82::schnittpunkte()
     const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
     const Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull | SchrittNormieren);
     const Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull | SchrittNormieren);
-    if (!schrittPruefen(this, a, b, h) || !TermZeichenbar(f) || !TermZeichenbar(g)) {
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f)
+        || !TermZeichenbar(g)) {
         text3Setzen({}); // no points of the terms before beside the refused ones
         return;
     }
@@ -170,7 +171,7 @@ void Form82::nschnitt(std::string& t, const std::string& g2, double min, double 
     const Suchergebnis e = NullstellenSuche(t, min, max, blatt, stepp, runden, {}, haken);
     if (e.zuVieleSchritte) {
         text3Setzen({});
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("xmin, xmax, Step")));
         return;
     }
     text3Setzen(e.text);
@@ -183,7 +184,7 @@ void Form82::flaeche()
     Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull);
     Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull);
     const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
-    if (!schrittPruefen(this, a, b, h) || !TermZeichenbar(f) || !TermZeichenbar(g))
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f) || !TermZeichenbar(g))
         return;
     int modus = optionen_[1]->isChecked() ? 1 : optionen_[2]->isChecked() ? 9 : 0;
     if (!checks_[0]->isChecked())

@@ -104,12 +104,18 @@ void Form86::berechnen()
     const Parameterpaar p = parameterpaarHolen(eingabeText());
     const double tMin = feldzahl(ergebnisLesen(texte_[0])), tMax = feldzahl(ergebnisLesen(texte_[1]));
     const double s = feldzahl(ergebnisLesen(texte_[2]));
-    if (!p.beideMarken || s == 0) {
+    if (!p.beideMarken) {
         piepen();
         return;
     }
+    const QString fehler = zahlfeldFehler(
+        {{QStringLiteral("tmin"), tMin}, {QStringLiteral("tmax"), tMax}, {QStringLiteral("tstep"), s, true}}, false);
+    if (!fehler.isEmpty()) {
+        warnen(this, windowTitle(), fehler);
+        return;
+    }
     if (zuVieleSchritte(tMin, tMax + s / 2, s)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")));
         return;
     }
     Sanduhr sanduhr;

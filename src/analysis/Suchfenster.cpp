@@ -24,6 +24,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <string_view>
 
 namespace kx {
 
@@ -144,12 +145,23 @@ void Suchfenster::berechnen()
     // The caption names the new term: the listing of the last one goes,
     // also when the new one is refused.
     listeZeigen(QString());
-    const double xmin = zahlLesenKomma(text2_->text());
-    const double xmax = zahlLesenKomma(text3_->text());
-    const double schritt = (text4_ ? zahlLesenKomma(text4_->text()) : 0.0);
     const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte);
     if (!TermZeichenbar(e))
         return;
+    const double xmin = zahlLesenKomma(text2_->text());
+    const double xmax = zahlLesenKomma(text3_->text());
+    const double schritt = (text4_ ? zahlLesenKomma(text4_->text()) : 1.0);
+    // Each box the search reads: a number beyond the range is no bound, and
+    // a step of 0 steps nowhere. The zeros are searched upwards; the table
+    // counts down as well.
+    const QString fehler = zahlfeldFehler({{QStringLiteral("Xmin"), xmin},
+                                           {QStringLiteral("Xmax"), xmax},
+                                           {QStringLiteral("Step"), schritt, true}},
+                                          art_.name == std::string_view("Form23"));
+    if (!fehler.isEmpty()) {
+        warnen(this, QStringLiteral("Kurvanix"), fehler);
+        return;
+    }
     Suchergebnis erg;
     {
         Sanduhr sanduhr;
@@ -157,7 +169,11 @@ void Suchfenster::berechnen()
         erg = suchen(term, xmin, xmax, schritt);
     }
     if (erg.zuVieleSchritte) {
-        warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+        // Only the zeros are searched in the user's steps; extrema and
+        // inflection points in steps of their own.
+        warnen(this, QStringLiteral("Kurvanix"),
+               text4_ ? zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step"))
+                      : zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax")));
         return;
     }
     listeZeigen(erg.text);

@@ -36,7 +36,7 @@ void ergebnisfarbeSetzen(QLabel* label)
     label->setPalette(p);
 }
 
-bool schrittPruefen(QWidget* fenster, double a, double b, double schritt)
+bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder)
 {
     // A step beyond the number range (1E999) cannot be stepped either.
     if (!(schritt > 0) || !std::isfinite(schritt)) {
@@ -44,7 +44,7 @@ bool schrittPruefen(QWidget* fenster, double a, double b, double schritt)
         return false;
     }
     if (zuVieleSchritte(a, b, schritt)) {
-        warnen(fenster, fenster->windowTitle(), zuVieleSchritteText());
+        warnen(fenster, fenster->windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, felder));
         return false;
     }
     return true;

@@ -18,9 +18,10 @@ QLabel* ergebnisLabel(QWidget* eltern, const char* name, int x, int y, int breit
 void ergebnisfarbeSetzen(QLabel* label);
 
 // False, after beeping, for a step of 0 or below or beyond the number
-// range, and after the too-many steps message for more than the shared step
-// bound from a to b (or an end beyond the number range).
-bool schrittPruefen(QWidget* fenster, double a, double b, double schritt);
+// range, and after the too-many steps message naming felder (the window's
+// boxes of the interval and the step) for more than the shared step bound
+// from a to b (or an end beyond the number range).
+bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder);
 
 // Appends a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") to
 // sheet s with the fields 3 to 12 these kinds share (term, the sheet's unit

@@ -1,16 +1,29 @@
 #include "animations/Animationslauf.h"
 
 #include "common/Zahlformat.h"
+#include "shell/Rueckfrage.h"
 
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
 
 namespace kx {
 
-namespace {
-constexpr double tagSekunden = 86400;
+std::optional<double> Animationslauf::pauseAusFeld(const QString& text)
+{
+    const double p = zahlLesenKomma(text);
+    if (!(p > 0))
+        return 0.0;
+    if (!(p <= pauseHoechstens))
+        return std::nullopt;
+    return p;
+}
+
+QString Animationslauf::pauseZuLangText()
+{
+    if (englischeOberflaeche())
+        return QStringLiteral("The pause is too long: at most %1 seconds (one day).").arg(pauseHoechstens);
+    return QStringLiteral("Die Pause ist zu lang: höchstens %1 Sekunden (ein Tag).").arg(pauseHoechstens);
 }
 
 Animationslauf::Animationslauf(QObject* eltern) : QObject(eltern), uhr_(new QTimer(this))
@@ -27,28 +40,28 @@ Animationslauf::Animationslauf(QObject* eltern) : QObject(eltern), uhr_(new QTim
     });
 }
 
-void Animationslauf::starten(int anzahl, double pauseSekunden, std::function<void(int)> schritt,
+bool Animationslauf::starten(int anzahl, double pauseSekunden, std::function<void(int)> schritt,
                              std::function<void()> ende)
 {
-    if (aktiv_)
-        return;
+    if (aktiv_ || pauseSekunden > pauseHoechstens || std::isnan(pauseSekunden))
+        return false;
     zustand_ = Laeuft;
     aktiv_ = true;
     haelt_ = false;
     wartet_ = false;
     anzahl_ = anzahl;
     naechster_ = 0;
-    const double p = std::isfinite(pauseSekunden) ? std::clamp(pauseSekunden, 0.0, tagSekunden) : 0.0;
-    pauseMs_ = int(std::lround(p * 1000));
+    pauseMs_ = pauseSekunden > 0 ? int(std::lround(pauseSekunden * 1000)) : 0;
     schritt_ = std::move(schritt);
     ende_ = std::move(ende);
     if (anzahl_ <= 0) {
         this->ende();
-        return;
+        return true;
     }
     // The first step comes from the event loop, as every later one does, so
     // that the window shows its state before the run draws.
     uhr_->start(0);
+    return true;
 }
 
 void Animationslauf::schritt()
@@ -59,6 +72,11 @@ void Animationslauf::schritt()
     ++naechster_;
     if (!aktiv_) // the step closed the window
         return;
+    // A request made while the step drew is not kept waiting for the pause.
+    if (zustand_ == Unterbrechen || zustand_ == Abbrechen) {
+        pruefen();
+        return;
+    }
     wartet_ = true;
     uhr_->start(pauseMs_);
 }
@@ -83,8 +101,17 @@ void Animationslauf::pruefen()
 void Animationslauf::setzen(short zustand)
 {
     zustand_ = zustand;
-    if (aktiv_ && haelt_)
+    if (!aktiv_)
+        return;
+    // The pause after a step is a timer, not a loop: holding or stopping
+    // cuts it short. A request to continue lets it run out.
+    if (wartet_ && (zustand == Unterbrechen || zustand == Abbrechen)) {
+        uhr_->stop();
+        wartet_ = false;
         pruefen();
+    } else if (haelt_) {
+        pruefen();
+    }
 }
 
 void Animationslauf::beenden()

@@ -1,10 +1,13 @@
 #pragma once
 // The run of an animation that draws by itself: one step per tick of a
 // timer, a pause after each step on a monotonic clock, and the run state
-// that the buttons set and the run reads after each step's pause.
+// that the buttons set. The run waits on its timer, so a request to hold or
+// stop acts at once, also during a pause.
 #include <QObject>
+#include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTimer;
 
@@ -16,21 +19,34 @@ public:
     // The values of the run state (Animationszustand).
     enum : short {
         Leerlauf = 0,     // no run
-        Unterbrechen = 1, // pause requested: the run holds after its step
+        Unterbrechen = 1, // pause requested: the run holds at once
         Fortsetzen = 2,   // continue requested
-        Abbrechen = 3,    // stop requested: the run ends after its step
+        Abbrechen = 3,    // stop requested: the run ends at once
         Laeuft = 4,       // running
     };
 
+    // The longest pause after a step, in seconds: a day.
+    static constexpr double pauseHoechstens = 86400;
+
     explicit Animationslauf(QObject* eltern);
+
+    // The pause of a pause box, read as pauseLesen reads it (no number or a
+    // negative one is no pause), or nullopt for a pause beyond
+    // pauseHoechstens, which the window refuses with pauseZuLangText().
+    static std::optional<double> pauseAusFeld(const QString& text);
+    // "The pause is too long", naming the box and the bound, in the
+    // interface language.
+    static QString pauseZuLangText();
 
     // Starts a run of anzahl steps: schritt(k) draws step k (from 0); after
     // each step the run waits pauseSekunden (0 for a pause that is not a
     // positive number), then reads the state. ende runs once when the run
-    // ends, after the last step, at a stop request or by beenden().
-    void starten(int anzahl, double pauseSekunden, std::function<void(int k)> schritt, std::function<void()> ende);
-    // What the buttons do: set the state. A run that holds for a pause
-    // request goes on (or ends) at once when the state changes.
+    // ends, after the last step, at a stop request or by beenden(). A pause
+    // beyond pauseHoechstens starts nothing: false.
+    bool starten(int anzahl, double pauseSekunden, std::function<void(int k)> schritt, std::function<void()> ende);
+    // What the buttons do: set the state. A request to hold or to stop acts
+    // at once, during the pause after a step too; a run that holds goes on
+    // (or ends) at once when the state changes.
     void setzen(short zustand);
     // Ends a run now (the window closes); nothing when none runs.
     void beenden();

@@ -14,6 +14,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -188,8 +189,12 @@ void Form57::animation()
     const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren);
     if (!TermZeichenbar(e))
         return;
+    const std::optional<double> pause = Animationslauf::pauseAusFeld(text2_->text());
+    if (!pause) {
+        warnen(this, windowTitle(), Animationslauf::pauseZuLangText());
+        return;
+    }
     commands_[0]->setEnabled(false);
-    const double pause = pauseLesen(text2_->text());
     BlattZustand& z = blattZustand();
     z.einheit = 1;
     z.streckungY = 1;
@@ -221,7 +226,7 @@ void Form57::animation()
     // stays empty, as after a gap.
     luecke_ = true;
     commands_[4]->setEnabled(false);
-    lauf_->starten(kSchritte, pause, [this](int k) { schritt(k); }, [this] { ende(); });
+    lauf_->starten(kSchritte, *pause, [this](int k) { schritt(k); }, [this] { ende(); });
 }
 
 void Form57::schritt(int k)

@@ -9,6 +9,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QCloseEvent>
@@ -160,8 +161,12 @@ void anisin::animation()
 {
     if (lauf_->laeuft())
         return;
+    const std::optional<double> pause = Animationslauf::pauseAusFeld(text2_->text());
+    if (!pause) {
+        warnen(this, windowTitle(), Animationslauf::pauseZuLangText());
+        return;
+    }
     kosinus_ = option2_->isChecked();
-    const double pause = pauseLesen(text2_->text());
 
     bild2_->loeschen();
     bild3_->loeschen();
@@ -180,7 +185,7 @@ void anisin::animation()
     commands_[3]->setEnabled(false);
     xVorher_ = kosinus_ ? -1000 : 0;
     yVorher_ = kosinus_ ? 0 : -1000;
-    lauf_->starten(kSchritte, pause, [this](int k) { schritt(k); }, [this] { ende(); });
+    lauf_->starten(kSchritte, *pause, [this](int k) { schritt(k); }, [this] { ende(); });
 }
 
 void anisin::schritt(int k)

@@ -258,7 +258,7 @@ void Berg::auftragBedienen()
             const GitterEingaben e = gitterEingabenLesen(quelle);
             if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
                 if (gitterZuFein(e)) {
-                    warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+                    warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
                     const Sanduhr sanduhr;
                     DGRAF(motor_.modell(), e, motor_.hoechstzahl());

@@ -597,7 +597,8 @@ void Fraktalm::starten(int art)
 {
     const Fraktalauftrag a = auftrag();
     if (a.n > double(schrittGrenze)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(),
+               zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Iterationstiefe"), schrittGrenze));
         return;
     }
     bildGroesseSetzen();

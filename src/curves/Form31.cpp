@@ -173,7 +173,7 @@ void Form31::zeichnenAls(const QString& art)
     }
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
     if (!anzahl || *anzahl > folgenGrenze) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("nmax"), folgenGrenze));
         return;
     }
     bool imBudget = true;
@@ -225,7 +225,7 @@ void Form31::summeBerechnen()
         return;
     }
     if (zuVieleSchritte(von, bis, 1)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), schrittGrenze));
         return;
     }
     ergebnisZeigen(kx::summeBerechnen(e.term, von, bis));

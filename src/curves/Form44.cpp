@@ -223,7 +223,8 @@ void Form44::automatischZeichnen()
     }
     const auto werte = scharWerte(a, e, s);
     if (!werte) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(),
+               zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Anfang t, Ende t, Schritt s")));
         return;
     }
     automatisch_.neuBeginnen();

@@ -208,7 +208,7 @@ bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QSt
 {
     const Tbereich t = tBereich();
     if (zuVieleSchritte(t.von, t.bis, t.schritt)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")));
         return false;
     }
     const Farbe& f = shellZustand().farbeGraph;

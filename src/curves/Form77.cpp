@@ -147,7 +147,8 @@ void Form77::zeichnen()
     }
     const auto anzahl = schrittAnzahl(b.nVon, b.nBis, b.nSchritt);
     if (!anzahl || *anzahl > reihenGrenze) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(),
+               zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Anfang n, Ende n, Schritt s")));
         return;
     }
     tabelle_.neuBeginnen();

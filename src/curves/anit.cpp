@@ -165,7 +165,7 @@ void anit::starten()
         b.schritt = -b.schritt;
     const auto werte = scharWerte(b.von, b.bis + b.schritt / 10, b.schritt);
     if (!werte) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
+        warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")));
         return;
     }
     laeuft_ = true;

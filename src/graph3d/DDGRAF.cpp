@@ -5,6 +5,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
+#include "graph3d/Modellbauer.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -143,7 +144,7 @@ void DDGRAF::zeichnen()
     const double xSchritt = zahl(3), ySchritt = zahl(1);
     // The curves are sized by the user's steps: refuse more than the bound.
     if (zuVieleSchritte(ymin, ymax, ySchritt) || zuVieleSchritte(xmin, xmax, xSchritt)) {
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), gitterZuFeinText());
         return;
     }
     const ShellZustand& sz = shellZustand();
@@ -167,7 +168,7 @@ void DDGRAF::zeichnen()
             return !n || *n > schraegbildGrenze;
         };
         if (zuViele(einheitSicher(einheit * a.blattZoom[size_t(k)])) || zuViele(einheit)) {
-            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), gitterZuFeinText());
             return;
         }
         BlattFenster* f = BlattFenster::oeffnen(k);

@@ -316,7 +316,7 @@ void DreiD::auftragBedienen()
             if (komplex ? komplexTermPruefen(DKomTerm(e.eingabe), e.eingabe)
                         : zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
                 if (gitterZuFein(e)) {
-                    warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+                    warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
                     const Sanduhr sanduhr;
                     if (komplex)

@@ -280,7 +280,8 @@ void Form78::zeichnen()
         const double u = einheitSicher(a.blattEinheit[s] * a.blattZoom[s]);
         const double r = einheitSicher(a.blattStreckungY[s]);
         if (!schrittAnzahl(xmin, xmax, u / 30, indexGrenze) || !schrittAnzahl(ymin, ymax, u / (30 * r), indexGrenze)) {
-            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"),
+                   zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax, Ymin, Ymax")));
             return;
         }
         // Field 23 keeps the low blue.

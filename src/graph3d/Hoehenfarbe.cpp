@@ -91,7 +91,7 @@ bool komplexTermPruefen(const std::string& term, const QString& eingabe)
     QString getippt = getippterTerm(eingabe);
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     warnen(hauptfenster(), QStringLiteral("Kurvanix"),
-           TermfehlerText(getippt, band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft));
+           TermfehlerText(getippt, band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft, term, true));
     return false;
 }
 

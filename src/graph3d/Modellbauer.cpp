@@ -120,6 +120,11 @@ bool gitterZuFein(const GitterEingaben& e)
     return zuVieleSchritte(e.ymin, e.ymax, e.ySchritt) || zuVieleSchritte(e.xmin, e.xmax, e.xSchritt);
 }
 
+QString gitterZuFeinText()
+{
+    return zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Ymin, Ymax, Xstep, Ystep"));
+}
+
 void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
 {
     TermHoehe h(zweiVariablenTerm(e.eingabe, true));

@@ -43,9 +43,11 @@ int gitterSchritte(double von, double bis, double schritt);
 
 // True when the x or the y range of the grid takes more steps than the
 // shared bound (zuVieleSchritte): the windows then build nothing and show
-// zuVieleSchritteText(). A grid below the bound that has more segments than
+// gitterZuFeinText(). A grid below the bound that has more segments than
 // the model holds is built up to the cap.
 bool gitterZuFein(const GitterEingaben& e);
+// Its refusal, naming the boxes of the grid in "3D-Grafik".
+QString gitterZuFeinText();
 
 // Fill the model with at most hoechstzahl segments. A height that cannot be
 // evaluated stays not-a-number in its point; the pass goes on.

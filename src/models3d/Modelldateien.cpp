@@ -107,7 +107,7 @@ void Modelleditor::auftragBedienen()
             e.zeilenVonOben = zeilenVonOben();
             if (zweiVariablenTermPruefen(zweiVariablenTerm(e.eingabe, true), e.eingabe)) {
                 if (gitterZuFein(e)) {
-                    warnen(this, QStringLiteral("Kurvanix"), zuVieleSchritteText());
+                    warnen(this, QStringLiteral("Kurvanix"), gitterZuFeinText());
                 } else {
                     Streckenmodell neu;
                     {

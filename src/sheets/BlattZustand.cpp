@@ -2,7 +2,7 @@
 
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
-
+#include <QLocale>
 
 #include <cmath>
 
@@ -46,11 +46,68 @@ QString zuVieleSchritteText()
     return QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
 }
 
+QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long hoechstens)
+{
+    const bool en = shellZustand().sprache == QLatin1String("english");
+    const QString zahl = QLocale().toString(hoechstens);
+    switch (mass) {
+    case Schrittmass::Intervall:
+        return en ? QStringLiteral("Too many steps: the interval is too large or the step too small (%1).").arg(felder)
+                  : QString::fromUtf8("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein "
+                                      "(%1).")
+                        .arg(felder);
+    case Schrittmass::Bereich:
+        return en ? QStringLiteral("Too many steps: the interval (%1) is too large.").arg(felder)
+                  : QString::fromUtf8("Zu viele Schritte: Das Intervall (%1) ist zu groß.").arg(felder);
+    case Schrittmass::Glieder:
+        return en ? QStringLiteral("%1 is too large: at most %2 terms.").arg(felder, zahl)
+                  : QString::fromUtf8("%1 ist zu groß: höchstens %2 Glieder.").arg(felder, zahl);
+    case Schrittmass::Anzahl:
+        return en ? QStringLiteral("%1 is too large: at most %2.").arg(felder, zahl)
+                  : QString::fromUtf8("%1 ist zu groß: höchstens %2.").arg(felder, zahl);
+    case Schrittmass::Restklassen:
+        return en ? QStringLiteral("Modulus and degree are too large (%1): the factorisation would take more than "
+                                   "%2 steps.")
+                        .arg(felder, zahl)
+                  : QString::fromUtf8("Modul und Grad sind zu groß (%1): Die Zerlegung bräuchte mehr als %2 "
+                                      "Schritte.")
+                        .arg(felder, zahl);
+    }
+    return zuVieleSchritteText();
+}
+
 QString zahlZuGrossText()
 {
     if (shellZustand().sprache == QLatin1String("english"))
         return QStringLiteral("A number typed is too large.");
     return QStringLiteral("Eine eingegebene Zahl ist zu groß.");
+}
+
+QString zahlZuGrossText(const QString& feld)
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("The number in the box \"%1\" is too large.").arg(feld);
+    return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C ist zu groß.").arg(feld);
+}
+
+QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts)
+{
+    for (const Zahlfeld& f : felder)
+        if (!std::isfinite(f.wert))
+            return zahlZuGrossText(f.name);
+    for (const Zahlfeld& f : felder)
+        if (f.schritt && (nurAufwaerts ? !(f.wert > 0) : f.wert == 0))
+            return schrittweiteText(f.name, nurAufwaerts);
+    return QString();
+}
+
+QString schrittweiteText(const QString& feld, bool nurPositiv)
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return nurPositiv ? QStringLiteral("The step \"%1\" must be greater than 0.").arg(feld)
+                          : QStringLiteral("The step \"%1\" must not be 0.").arg(feld);
+    return nurPositiv ? QString::fromUtf8("Die Schrittweite \u201E%1\u201C muss größer als 0 sein.").arg(feld)
+                      : QString::fromUtf8("Die Schrittweite \u201E%1\u201C darf nicht 0 sein.").arg(feld);
 }
 
 } // namespace kx

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 namespace kx {
 
@@ -150,12 +151,49 @@ QString blattVollText();
 // number range. A window then shows zuVieleSchritteText() and registers
 // nothing.
 bool zuVieleSchritte(double von, double bis, double schritt);
+// The text for a record of a sheet, where no box is there to name.
 QString zuVieleSchritteText();
+
+// What a window counts when a loop would pass its bound, and so what its
+// refusal says is too large.
+enum class Schrittmass {
+    Intervall,   // from, to and a step typed: the interval or the step
+    Bereich,     // an interval stepped at a fixed step or at the sheet's scale
+    Glieder,     // the terms of a sequence or series, up to n
+    Anzahl,      // a count typed (parts, depth)
+    Restklassen, // the candidates of a polynomial over residue classes
+};
+inline constexpr Schrittmass alleSchrittmasse[] = {Schrittmass::Intervall, Schrittmass::Bereich,
+                                                   Schrittmass::Glieder, Schrittmass::Anzahl,
+                                                   Schrittmass::Restklassen};
+// The refusal of a window whose numbers would pass the bound, in the
+// interface language: it says what is too large by the mass and names
+// felder, the labels of the boxes the user can change as the window shows
+// them ("tmin, tmax, tstep"), and the most the window takes where it counts
+// (hoechstens; 0: not said).
+QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long hoechstens = 0);
 
 // A typed number beyond the range of numbers (1E999) cannot be kept in a
 // sheet record: the sheet file would write it as a word that no reader
 // takes back. A window refuses it with this text, and registers or
 // computes nothing.
 QString zahlZuGrossText();
+// The same for a window that names the box the number stands in.
+QString zahlZuGrossText(const QString& feld);
+// A step that cannot step through an interval: 0, or, where the window steps
+// only upwards (nurPositiv), not above 0; naming the step's box.
+QString schrittweiteText(const QString& feld, bool nurPositiv);
+
+// A number box of an interval as a window reads it: its label, its number,
+// and whether it holds the step.
+struct Zahlfeld {
+    QString name;
+    double wert = 0;
+    bool schritt = false;
+};
+// The refusal of the first box whose number cannot be used, in the order
+// given: a number beyond the range (zahlZuGrossText), then a step that
+// cannot step (schrittweiteText); empty when every box can be used.
+QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts);
 
 } // namespace kx

@@ -131,15 +131,27 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
     EXPECT_EQ(fenster->text1()->text(), QStringLiteral("a + b = 1"));
     EXPECT_EQ(loesen("arcsin(x) = 1"), QStringList{mehrere});
 
-    // A step of 0 or below lists the equation alone, at once.
-    for (const char* schritt : {"0", "-0,1", "abc"}) {
+    // A step of 0 or below is refused naming its box, at once, and so is a
+    // number beyond the range: the bare equation line read as "no solution".
+    const QString schrittweite = schrittweiteText(QStringLiteral("Step"), true);
+    const struct {
+        const char *von, *bis, *schritt;
+        QString meldung;
+    } abgelehnt[] = {{"-10", "10", "0", schrittweite},
+                     {"-10", "10", "-0,1", schrittweite},
+                     {"-10", "10", "abc", schrittweite},
+                     {"1e999", "10", "0,1", zahlZuGrossText(QStringLiteral("Xmin"))},
+                     {"-10", "1E999", "0,1", zahlZuGrossText(QStringLiteral("Xmax"))},
+                     {"-10", "10", "-1e999", zahlZuGrossText(QStringLiteral("Step"))}};
+    for (const auto& f : abgelehnt) {
         QElapsedTimer uhr;
         uhr.start();
-        EXPECT_EQ(loesen("x^2 = 4", "-10", "10", schritt), QStringList{QStringLiteral("      x^2 = 4")}) << schritt;
+        EXPECT_EQ(loesen("x^2 = 4", f.von, f.bis, f.schritt), QStringList{f.meldung}) << f.von << f.bis << f.schritt;
         EXPECT_LT(uhr.elapsed(), kxtest::kSofortMs);
     }
     // Two million steps are not scanned.
-    EXPECT_EQ(loesen("x^2 = 4", "-10", "10", "0,00001"), QStringList{zuVieleSchritteText()});
+    EXPECT_EQ(loesen("x^2 = 4", "-10", "10", "0,00001"),
+              QStringList{zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step"))});
     EXPECT_EQ(fenster->text1()->text(), QStringLiteral("x^2 = 4"));
 
     // An equation the evaluator cannot read says so.

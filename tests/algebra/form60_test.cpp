@@ -6,6 +6,7 @@
 #include "algebra_testhilfe.h"
 #include "analysis/AnalyseFenster.h"
 #include "analysis/Form45.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
@@ -119,7 +120,8 @@ TEST_F(Form60Test, AblehnungenAlsZeile)
     polynom("8", {"1", "0", "0", "0", "0", "0", "0", "4", "1"});
     z->text3()->clear();
     z->command(1)->click();
-    EXPECT_EQ(z->text3()->toPlainText(), zuVieleSchritteText() + QLatin1Char('\n'));
+    EXPECT_EQ(z->text3()->toPlainText(),
+              zuVieleSchritteText(Schrittmass::Restklassen, QStringLiteral("m"), schrittGrenze) + QLatin1Char('\n'));
 
     // The degree box is read without the comma rule: "1,5" is degree 1.
     polynom("1,5", {"2", "3"});

@@ -1,6 +1,7 @@
 // Factorising modulo m: the residue arithmetic against its definition, the
 // result lines of the search, its refusals, and its stop.
 #include "algebra/Restklassenzerlegung.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 
 #include <QRegularExpression>
@@ -169,7 +170,9 @@ TEST(Restklassenzerlegung, SchrittgrenzeDerKandidaten)
     // 37^4 alone is 1874161; 32 at degree 8 just passes the bound too.
     for (double m : {37.0, 32.0, 2147483647.0}) {
         const Lauf l = zerlegen({1, 0, 0, 0, 0, 0, 0, 4, 1}, m);
-        EXPECT_EQ(l.text, zuVieleSchritteText() + QLatin1Char('\n')) << m;
+        EXPECT_EQ(l.text, zuVieleSchritteText(Schrittmass::Restklassen, QStringLiteral("m"), schrittGrenze)
+                              + QLatin1Char('\n'))
+            << m;
         EXPECT_EQ(l.ergebnis.ende, Zerlegungslauf::Ende::zuVieleSchritte);
         EXPECT_EQ(l.ergebnis.kandidaten, 0);
     }

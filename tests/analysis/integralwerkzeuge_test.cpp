@@ -184,7 +184,7 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->bogenBerechnen();
     f->trapezBerechnen();
     ASSERT_EQ(meldungen.size(), 2u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step")));
     EXPECT_TRUE(f->ergebnis("Label1")->text().isEmpty());
     EXPECT_EQ(anzahl(1), 1);
 
@@ -252,7 +252,7 @@ TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
     f->text(6)->setText(QStringLiteral("0.00001"));
     f->schnittpunkte();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("xmin, xmax, Step")));
     EXPECT_TRUE(f->text3Inhalt().isEmpty()); // no listing of the run before beside the refusal
 }
 
@@ -451,7 +451,7 @@ TEST_F(Integralwerkzeuge, HuelleAufDemLetztenOffenenAngehaktenBlatt)
     f->zeichnen();
     EXPECT_EQ(anzahl(3), 2);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step")));
 
     // Open sheets, none ticked: a beep and nothing else.
     tafel->setzeAngehakt(1, false);

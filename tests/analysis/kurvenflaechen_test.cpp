@@ -10,6 +10,8 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Parameterkurve.h"
+#include "render/Zeichenlauf.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
@@ -72,26 +74,35 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
         f->berechnen();
         ASSERT_EQ(f->text(4)->text(), QStringLiteral("3,1368"));
     };
-    rechnen();
-    f->text(3)->setText(QStringLiteral("0"));
-    f->berechnen();
-    EXPECT_EQ(piepser, 1);
-    EXPECT_TRUE(f->text(4)->text().isEmpty());
-
-    f->text(3)->setText(QStringLiteral("0,1"));
-    rechnen();
-    f->text(3)->setText(QStringLiteral("0,000001"));
-    f->berechnen();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
-    EXPECT_TRUE(f->text(4)->text().isEmpty());
+    // A step of 0 and a number beyond the range are refused naming the box.
+    const struct {
+        int feld;
+        const char* text;
+        QString meldung;
+    } abgelehnt[] = {{3, "0", schrittweiteText(QStringLiteral("tstep"), false)},
+                     {3, "0,000001", zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep"))},
+                     {1, "1e999", zahlZuGrossText(QStringLiteral("tmin"))},
+                     {2, "-1E999", zahlZuGrossText(QStringLiteral("tmax"))},
+                     {3, "1e999", zahlZuGrossText(QStringLiteral("tstep"))}};
+    for (const auto& fall : abgelehnt) {
+        rechnen();
+        const QString vorher = f->text(fall.feld)->text();
+        meldungen.clear();
+        f->text(fall.feld)->setText(QString::fromLatin1(fall.text));
+        f->berechnen();
+        ASSERT_EQ(meldungen.size(), 1u) << fall.text;
+        EXPECT_EQ(meldungen[0], fall.meldung);
+        EXPECT_TRUE(f->text(4)->text().isEmpty()) << fall.text;
+        f->text(fall.feld)->setText(vorher);
+    }
+    EXPECT_EQ(piepser, 0);
 
     // Without both markers nothing is computed.
     f->text(3)->setText(QStringLiteral("0,1"));
     rechnen();
     eingabeTextSetzen(QStringLiteral(" y = sin(x)"));
     f->berechnen();
-    EXPECT_EQ(piepser, 2);
+    EXPECT_EQ(piepser, 1);
     EXPECT_TRUE(f->text(4)->text().isEmpty());
 }
 
@@ -158,7 +169,7 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneGueltigenSchritt)
     f->text(3)->setText(QStringLiteral("2000000"));
     f->berechnen();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Anzahl"), schrittGrenze));
     EXPECT_TRUE(f->text(4)->text().isEmpty());
 }
 

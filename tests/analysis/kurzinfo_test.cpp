@@ -210,7 +210,7 @@ TEST_F(KurzinfoTest, SchlechteEingabenWerdenGemeldet)
     // the symmetry and the derivatives are still there.
     hinweise.clear();
     ok("x^2", "-1e12", "1e12");
-    EXPECT_EQ(hinweise, QStringList{zuVieleSchritteText()});
+    EXPECT_EQ(hinweise, QStringList{zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax"))});
     EXPECT_TRUE(f->inhalt(1).isEmpty());
     EXPECT_EQ(f->inhalt(8), "axial");
     EXPECT_EQ(f->inhalt(4), kErsteAbleitung + "2*x\r\n");

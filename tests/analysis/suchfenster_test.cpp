@@ -1,8 +1,10 @@
 // The four listing windows as a user drives them, and their listings as
 // web pages.
 #include "analyse_testhilfe.h"
+#include "analysis/Eingabeterm.h"
 #include "analysis/Ergebnisseite.h"
 #include "analysis/Suchfenster.h"
+#include "sheets/BlattZustand.h"
 #include "shell/Befehle.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using namespace kx;
 using namespace kxtest;
@@ -99,19 +104,72 @@ TEST_F(SuchfensterTest, SchrittweitenDesNullstellenfensters)
 {
     auto* f = oeffnen<Form23>("Form23", " y = x^2-4");
     ASSERT_NE(f, nullptr);
-    f->text(4)->setText("0");
-    f->berechnen();
-    EXPECT_EQ(f->liste(), "Es wurden im Such-\r\nintervall keine \r\nNullstellen gefunden.");
     f->text(4)->setText("0,00001");
     f->berechnen();
     EXPECT_TRUE(f->liste().isEmpty());
     EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], "Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
+    EXPECT_EQ(meldungen[0],
+              "Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein (Xmin, Xmax, Step).");
     f->text(4)->setText("0,0001");
     f->berechnen();
     EXPECT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(f->liste().contains("    -2.000      0.000"));
+}
+
+// Every number box a listing window reads: a number beyond the range and a
+// step that steps nowhere are refused naming the box, where a step of 0 was
+// answered "no zeros" and a bound of 1E999 read as an endless interval. The
+// listing of the run before goes.
+TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
+{
+    for (const char* name : {"Form23", "Form22", "Form25", "Form13"}) {
+        auto* f = oeffnen<Suchfenster>(name, " y = x^3-3x");
+        ASSERT_NE(f, nullptr) << name;
+        // The zeros are searched upwards; the table counts down as well.
+        const bool nurAufwaerts = QLatin1String(name) == QLatin1String("Form23");
+        struct Fall {
+            int feld;
+            const char* text;
+            QString meldung;
+        };
+        std::vector<Fall> faelle = {{2, "1e999", zahlZuGrossText(QStringLiteral("Xmin"))},
+                                    {2, "-1E999", zahlZuGrossText(QStringLiteral("Xmin"))},
+                                    {3, "1e999", zahlZuGrossText(QStringLiteral("Xmax"))}};
+        if (f->text(4)) {
+            faelle.push_back({4, "0", schrittweiteText(QStringLiteral("Step"), nurAufwaerts)});
+            faelle.push_back({4, "1e999", zahlZuGrossText(QStringLiteral("Step"))});
+            if (nurAufwaerts)
+                faelle.push_back({4, "-0,1", schrittweiteText(QStringLiteral("Step"), true)});
+        }
+        for (const Fall& fall : faelle) {
+            SCOPED_TRACE(std::string(name) + " " + fall.text);
+            const QString vorher = f->text(fall.feld)->text();
+            f->berechnen();
+            ASSERT_FALSE(f->liste().isEmpty());
+            meldungen.clear();
+            f->text(fall.feld)->setText(QString::fromLatin1(fall.text));
+            f->berechnen();
+            ASSERT_EQ(meldungen.size(), 1);
+            EXPECT_EQ(meldungen[0], fall.meldung);
+            EXPECT_TRUE(f->liste().isEmpty());
+            EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
+            f->text(fall.feld)->setText(vorher);
+        }
+    }
+    // In English the boxes keep their names.
+    shellZustand().sprache = QStringLiteral("english");
+    auto* f = oeffnen<Form23>("Form23", " y = x^3-3x");
+    meldungen.clear();
+    f->text(4)->setText("0");
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The step \"Step\" must be greater than 0.")});
+    meldungen.clear();
+    f->text(4)->setText("0,1");
+    f->text(2)->setText("1e999");
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The number in the box \"Xmin\" is too large.")});
+    shellZustand().sprache = QStringLiteral("german");
 }
 
 TEST_F(SuchfensterTest, UnlesbarerTermWirdGemeldet)
@@ -130,6 +188,78 @@ TEST_F(SuchfensterTest, UnlesbarerTermWirdGemeldet)
         ASSERT_EQ(meldungen.size(), 1) << name;
         EXPECT_TRUE(meldungen[0].contains("2^-x")) << name;
     }
+}
+
+// A word the term language does not know is named, with the known word
+// meant where one is close, instead of pointing to the operators; a fault of
+// the operators or brackets still points there, and a term too long says so.
+TEST_F(SuchfensterTest, UnbekanntesWortWirdGenannt)
+{
+    QString summe = QStringLiteral("x");
+    for (int k = 2; k <= 106; ++k)
+        summe += QStringLiteral("+x");
+    const QString wort = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Wort "
+                                           "\u201E%2\u201C ist unbekannt.");
+    const QString gemeint = QString::fromUtf8(" Meinten Sie \u201E%1\u201C?");
+    const QString zeichen = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden. Bitte prüfen "
+                                              "Sie Rechenzeichen und Klammern, z. B. 2^(-x) statt 2^-x.");
+    const struct {
+        QString term;
+        QString meldung;
+    } faelle[] = {
+        {QStringLiteral("sqrt(x)"), wort.arg(QStringLiteral("sqrt(x)"), QStringLiteral("sqrt")) + gemeint.arg("sqr")},
+        {QStringLiteral("wurzel(x)"),
+         wort.arg(QStringLiteral("wurzel(x)"), QStringLiteral("wurzel")) + gemeint.arg("sqr")},
+        {QStringLiteral("Sinus(x)"),
+         wort.arg(QStringLiteral("Sinus(x)"), QStringLiteral("Sinus")) + gemeint.arg("sin")},
+        {QStringLiteral("x+tann(x)"),
+         wort.arg(QStringLiteral("x+tann(x)"), QStringLiteral("tann")) + gemeint.arg("tan")},
+        {QStringLiteral("abc*x"), wort.arg(QStringLiteral("abc*x"), QStringLiteral("abc")) + gemeint.arg("abs")},
+        {QStringLiteral("x*hallo"), wort.arg(QStringLiteral("x*hallo"), QStringLiteral("hallo"))},
+        {QStringLiteral("2^-x"), zeichen.arg(QStringLiteral("2^-x"))},
+        {QStringLiteral("x*()"), zeichen.arg(QStringLiteral("x*()"))},
+        {QStringLiteral("x+*2"), zeichen.arg(QStringLiteral("x+*2"))},
+        // Words run together are read as the language reads them.
+        {QStringLiteral("sinx+"), zeichen.arg(QStringLiteral("sinx+"))},
+        {summe, TermfehlerText(summe, Termbefund::ZuLang)},
+    };
+    auto* f = oeffnen<Form13>("Form13", " y = x");
+    ASSERT_NE(f, nullptr);
+    for (const auto& fall : faelle) {
+        meldungen.clear();
+        f->berechnen();
+        ASSERT_FALSE(f->liste().isEmpty());
+        eingabeTextSetzen(QStringLiteral(" y = ") + fall.term);
+        f->berechnen();
+        EXPECT_EQ(meldungen, QStringList{fall.meldung});
+        EXPECT_TRUE(f->liste().isEmpty()) << fall.term.toStdString();
+        eingabeTextSetzen(QStringLiteral(" y = x"));
+    }
+    EXPECT_TRUE(TermfehlerText(summe, Termbefund::ZuLang).contains(QStringLiteral("zu lang")));
+
+    // A user constant's name is no unknown word, also where a window does not
+    // read the constants; the fault is then elsewhere.
+    shellZustand().nutzerNamen[1] = QStringLiteral("abc");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    meldungen.clear();
+    eingabeTextSetzen(QStringLiteral(" y = abc*x+"));
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{zeichen.arg(QStringLiteral("abc*x+"))});
+    shellZustand().nutzerNamen[1].clear();
+    shellZustand().nutzerDefinitionen[1].clear();
+
+    shellZustand().sprache = QStringLiteral("english");
+    meldungen.clear();
+    eingabeTextSetzen(QStringLiteral(" y = sqrt(x)"));
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The term \"sqrt(x)\" cannot be evaluated: the word \"sqrt\" is "
+                                                    "unknown. Did you mean \"sqr\"?")});
+    meldungen.clear();
+    eingabeTextSetzen(QStringLiteral(" y = 2^-x"));
+    f->berechnen();
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The term \"2^-x\" cannot be evaluated. Please check operators "
+                                                    "and brackets, e.g. 2^(-x) instead of 2^-x.")});
+    shellZustand().sprache = QStringLiteral("german");
 }
 
 TEST_F(SuchfensterTest, ExtremafensterLiestDasKommaAlsPunkt)

@@ -208,7 +208,7 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
     f->text(4)->setText(QStringLiteral("1/x"));
     f->text(2)->setText(QStringLiteral("200000"));
     f->berechnen();
-    EXPECT_EQ(f->liste(), zuVieleSchritteText());
+    EXPECT_EQ(f->liste(), zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax")));
     EXPECT_EQ(t.anzahl(1), 3);
     EXPECT_EQ(piepser, 0);
 
@@ -220,7 +220,7 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
     f->text(1)->setText(QStringLiteral("-49999"));
     f->text(2)->setText(QStringLiteral("49999"));
     f->berechnen();
-    EXPECT_EQ(f->liste(), zuVieleSchritteText());
+    EXPECT_EQ(f->liste(), zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax")));
     EXPECT_EQ(t.anzahl(1), 3);
     EXPECT_EQ(piepser, 0);
     std::string welle = "sin(31.4159265358979*x)";

@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -312,18 +313,106 @@ TEST(Ableitungsanimation, UnterbrechenFortsetzenAbbrechen)
     EXPECT_TRUE(w.command(5)->isEnabled());
 }
 
-TEST(Ableitungsanimation, PauseUndAbbrechenWaehrendDerPause)
+namespace {
+
+// The two windows that draw on an Animationslauf, driven through their own
+// boxes and buttons.
+struct Laufbedienung {
+    const char* name;
+    std::unique_ptr<QWidget> fenster;
+    Animationslauf* lauf;
+    QLineEdit* pause;
+    std::function<void()> starten;
+    QPushButton* halten;
+    QPushButton* weiter;
+    QPushButton* stoppen;
+};
+
+std::vector<Laufbedienung> laufbedienungen()
 {
-    Form57 w;
-    w.text(1)->setText(QStringLiteral("x"));
-    w.text(2)->setText(QStringLiteral("0,5"));
-    w.animation();
-    ASSERT_TRUE(kxtest::warteBis([&] { return w.lauf()->schritte() == 1; }));
-    // A stop during the pause takes effect when the pause is over.
-    w.command(4)->click();
-    EXPECT_TRUE(w.lauf()->laeuft());
-    kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
-    EXPECT_EQ(w.lauf()->schritte(), 1);
+    std::vector<Laufbedienung> v;
+    {
+        auto w = std::make_unique<Form57>();
+        Form57* f = w.get();
+        f->text(1)->setText(QStringLiteral("x^2"));
+        v.push_back({"Form57", std::move(w), f->lauf(), f->text(2), [f] { f->animation(); }, f->command(2),
+                     f->command(3), f->command(4)});
+    }
+    {
+        auto w = std::make_unique<anisin>();
+        anisin* f = w.get();
+        v.push_back({"anisin", std::move(w), f->lauf(), f->text2(), [f] { f->animation(); }, f->command(5),
+                     f->command(3), f->command(2)});
+    }
+    return v;
+}
+
+} // namespace
+
+TEST(Animationslauf, HaltenUndStoppenWirkenSofortAuchInDerPause)
+{
+    // The run waits on a timer: "Unterbrechen" and "Abbrechen" during a pause
+    // of ten minutes act at once instead of when the pause is over.
+    for (Laufbedienung& b : laufbedienungen()) {
+        b.pause->setText(QStringLiteral("600"));
+        b.starten();
+        ASSERT_TRUE(kxtest::warteBis([&] { return b.lauf->schritte() == 1; })) << b.name;
+        b.halten->click();
+        EXPECT_TRUE(b.lauf->haelt()) << b.name;
+        EXPECT_TRUE(b.lauf->laeuft()) << b.name;
+        // Continued, the next step comes without the rest of the pause.
+        b.weiter->click();
+        ASSERT_TRUE(kxtest::warteBis([&] { return b.lauf->schritte() == 2; })) << b.name;
+        b.stoppen->click();
+        EXPECT_FALSE(b.lauf->laeuft()) << b.name;
+        EXPECT_EQ(b.lauf->schritte(), 2) << b.name;
+        // Held, then stopped: it ends at once as well.
+        b.starten();
+        ASSERT_TRUE(kxtest::warteBis([&] { return b.lauf->schritte() == 1; })) << b.name;
+        b.halten->click();
+        b.stoppen->click();
+        EXPECT_FALSE(b.lauf->laeuft()) << b.name;
+        EXPECT_EQ(b.lauf->schritte(), 1) << b.name;
+    }
+}
+
+TEST(Animationslauf, PauseUeberEinenTagWirdAbgelehnt)
+{
+    // A pause beyond a day was cut to a day without a word; it is refused,
+    // naming the box, and nothing runs. A day itself is taken.
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const bool en = shellZustand().sprache == QLatin1String("english");
+        for (Laufbedienung& b : laufbedienungen()) {
+            for (const char* text : {"86401", "1e999", "100000,5"}) {
+                meldungen.clear();
+                b.pause->setText(QString::fromLatin1(text));
+                b.starten();
+                for (int i = 0; i < 5; ++i)
+                    QCoreApplication::processEvents();
+                EXPECT_FALSE(b.lauf->laeuft()) << b.name << text;
+                EXPECT_EQ(b.lauf->schritte(), 0) << b.name << text;
+                ASSERT_EQ(meldungen.size(), 1u) << b.name << text;
+                EXPECT_EQ(meldungen[0], Animationslauf::pauseZuLangText());
+                EXPECT_TRUE(meldungen[0].startsWith(en ? QStringLiteral("The pause") : QStringLiteral("Die Pause")))
+                    << meldungen[0].toStdString();
+                EXPECT_TRUE(meldungen[0].contains(QStringLiteral("86400"))) << meldungen[0].toStdString();
+            }
+            meldungen.clear();
+            b.pause->setText(QStringLiteral("86400"));
+            b.starten();
+            EXPECT_TRUE(b.lauf->laeuft()) << b.name;
+            EXPECT_TRUE(meldungen.empty()) << b.name;
+            b.lauf->beenden();
+        }
+    }
+    shellZustand().sprache = QStringLiteral("german");
+    setzeNachrichtenersatz({});
 }
 
 TEST(Ableitungsanimation, SchliessenWaehrendDesLaufs)

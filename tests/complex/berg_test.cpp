@@ -251,7 +251,7 @@ TEST_F(BergTest, ZuFeinesGitterWirdGemeldetFeinesBisZurGrenzeGebaut)
     // Four million steps a side: refused, the landscape stays until the
     // grid of 40,000 steps a side is built up to the cap.
     ASSERT_EQ(meldungen.size(), 1);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], gitterZuFeinText());
     EXPECT_EQ(b.motor().modell().anzahlStrecken(), 9999);
     EXPECT_GT(b.motor().modell().gitterZellen, 0);
     setzeNachrichtenersatz({});

@@ -24,6 +24,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <string>
+#include <utility>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -244,7 +247,7 @@ TEST_F(KomplexFunktionen, DreiDZuDichteKurvenWerdenAbgelehnt)
         f->text(n)->setText(QStringLiteral("0,0001"));
     f->command(5)->click();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], gitterZuFeinText());
     EXPECT_EQ(objekte().anzahl(1), 1);
     setzeNachrichtenersatz({});
 
@@ -485,8 +488,9 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
 }
 
 // A term the complex evaluator cannot read is refused with the message of
-// the term check by every window that takes it: nothing is drawn, recorded,
-// built, searched or shown as a value. Readable terms pass without one.
+// the term check by every window that takes it, naming a word it does not
+// know: nothing is drawn, recorded, built, searched or shown as a value.
+// Readable terms pass without one.
 TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
 {
     LocaleWahl de(deutsch());
@@ -532,14 +536,19 @@ TEST_F(KomplexFunktionen, UnlesbarerTermWirdGemeldet)
          },
          [] { return fenster<wertkomplex>("wertkomplex")->text(6)->text().isEmpty(); }},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.fenster);
-        meldungen.clear();
-        eingabeTextSetzen(QStringLiteral("w = (z+"));
-        f.ausloesen();
-        ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], gemeldet);
-        EXPECT_TRUE(f.nichtsGetan());
+    // A word the language does not know is named instead.
+    const QString unbekannt = QString::fromUtf8("Der Term \u201Esqrt(z)\u201C kann nicht ausgewertet werden: Das Wort "
+                                                "\u201Esqrt\u201C ist unbekannt. Meinten Sie \u201Esqr\u201C?");
+    for (const auto& [eingabe, meldung] : {std::pair{"w = (z+", gemeldet}, std::pair{"w = sqrt(z)", unbekannt}}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(f.fenster) + " " + eingabe);
+            meldungen.clear();
+            eingabeTextSetzen(QString::fromLatin1(eingabe));
+            f.ausloesen();
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_EQ(meldungen[0], meldung);
+            EXPECT_TRUE(f.nichtsGetan());
+        }
     }
     meldungen.clear();
     for (const char* gut : {"z^2+1i", "2z + 3I", "sqr(z)-exp(z)", "1/z"}) {

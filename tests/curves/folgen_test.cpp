@@ -264,12 +264,12 @@ TEST_F(Folgen, FensterRechnetUndZeichnet)
     EXPECT_EQ(feld(1, 2, 9).zahl(), 3);
     EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 2N+1"));
 
-    // More than 10000 values of n: the message, no record.
+    // More than 10000 values of n: the message names nmax, no record.
     f->text(2)->setText(QStringLiteral("20000"));
     f->command(4)->click();
     EXPECT_EQ(anzahl(1), 2);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("nmax"), folgenGrenze));
 }
 
 TEST_F(Folgen, NeuzeichnenUeberspringtZuGrosseBereiche)

@@ -110,7 +110,7 @@ TEST_F(Parameterkurven, ZuVieleSchritteUndFehlendeMarkenTragenNichtsEin)
     f->command(1)->click();
     EXPECT_EQ(anzahl(1), 0);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")));
 
     f->text(3)->setText(QStringLiteral("0,03"));
     eingabeTextSetzen(QStringLiteral(" y = cos(t)"));

@@ -116,7 +116,7 @@ TEST_F(FeinesGitter, JedeFlaechenaktionGibtBildOderMeldung)
         const Streckenmodell& m = d->motor().modell();
         EXPECT_EQ(m.anzahlStrecken(), fall.strecken);
         if (fall.zuFein) {
-            EXPECT_EQ(meldungen, QStringList{zuVieleSchritteText()});
+            EXPECT_EQ(meldungen, QStringList{gitterZuFeinText()});
         } else {
             EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(m.gitterZellen, 40000LL * 40000LL);

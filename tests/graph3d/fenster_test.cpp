@@ -6,6 +6,7 @@
 #include "graph3d/DDGRAF.h"
 #include "graph3d/Form78.h"
 #include "graph3d/Form80.h"
+#include "graph3d/Modellbauer.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Rueckfrage.h"
@@ -176,7 +177,7 @@ TEST_F(Fenster3D, DdgrafWeitHineingezoomtZeigtDenSichtbarenTeil)
     f->text(9)->setText(QStringLiteral("1E300"));
     f->command(5)->click();
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+    EXPECT_EQ(meldungen[0], gitterZuFeinText());
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
 }
 
@@ -226,7 +227,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
             EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher + 1);
         } else {
             ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_EQ(meldungen[0], zuVieleSchritteText());
+            EXPECT_EQ(meldungen[0], gitterZuFeinText());
             EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher);
         }
     }
@@ -257,9 +258,10 @@ TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
     // The map evaluates only what the sheet shows: it refuses only a range
     // too wide to index. A number beyond the range would be read as 0, and
     // the picture drawn for another range or height.
-    const QString schritte = zuVieleSchritteText(), zuGross = zahlZuGrossText();
+    const QString schritte = gitterZuFeinText(), zuGross = zahlZuGrossText();
+    const QString bereich = zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax, Ymin, Ymax"));
     for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001", schritte}, Fall{"DDGRAF", 9, "1e9", schritte},
-                          Fall{"Form78", 9, "1e20", schritte}, Fall{"Form78", 2, "1e20", schritte},
+                          Fall{"Form78", 9, "1e20", bereich}, Fall{"Form78", 2, "1e20", bereich},
                           Fall{"DDGRAF", 8, "-1E999", zuGross}, Fall{"DDGRAF", 3, "1E999", zuGross},
                           Fall{"Form78", 5, "1E999", zuGross}, Fall{"Form78", 6, "-1e999", zuGross}}) {
         SCOPED_TRACE(f.wert);
