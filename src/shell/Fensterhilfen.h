@@ -21,6 +21,13 @@ void quickInfoAnbinden(QWidget* steuerelement, const QString& text);
 // of the box's text (by key or by its context menu) puts it on the
 // clipboard, and ergebnisLesen gives it.
 void ergebnisSetzen(QLineEdit* feld, const QString& text);
+// The same for a line that shows what was computed before its result
+// ("2+3 = 5"): vorspann stands as it is, the number after it is shortened to
+// fit the rest of the box (or to its shortest form where the box has no room
+// left), and the whole line is one step away: ganzerVorspann (where the
+// vorspann itself shows an earlier result shortened) and the whole number.
+void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& text,
+                    const QString& ganzerVorspann);
 // The same for a label, within its contents rectangle: its tool tip shows
 // the whole text, and ergebnisLesen gives it.
 void ergebnisSetzen(QLabel* feld, const QString& text);
