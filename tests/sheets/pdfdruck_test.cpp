@@ -206,9 +206,10 @@ TEST_F(PdfDruck, UnvollstaendigerDruckLaesstDieAlteDateiStehen)
     for (const rlim_t grenze : {rlim_t(0), rlim_t(4096)}) {
         SCOPED_TRACE(grenze);
         ohne.meldungen.clear();
+        Form39* d = dialog();
         {
             const Dateigrenze g(grenze);
-            druckenKlicken(dialog(), "Command1");
+            druckenKlicken(d, "Command1");
         }
         ASSERT_EQ(ohne.meldungen.size(), 1);
         const QString& m = ohne.meldungen[0];
@@ -231,6 +232,7 @@ TEST_F(PdfDruck, UnvollstaendigerDruckLaesstDieAlteDateiStehen)
     druckenKlicken(dialog(), "Command1");
     EXPECT_TRUE(ohne.meldungen.isEmpty()) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(pdfSeiten(dateiBytes(pfad)), 1);
+    EXPECT_FALSE(dialogOffen());
 }
 #endif
 
