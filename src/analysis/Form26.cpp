@@ -27,6 +27,7 @@
 #include <QTabWidget>
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -48,13 +49,16 @@ std::optional<double> BogenlaengeRechnen(const std::string& term, double a, doub
     for (long long i = 0; i < *n; ++i) {
         const double x = a + double(i) * schritt;
         const double y1 = f.wert(x), y2 = f.wert(x + schritt);
-        if (!std::isfinite(y1) || !std::isfinite(y2))
+        if (std::isnan(y1) || std::isnan(y2))
             return std::nullopt;
         l += std::sqrt(schritt * schritt + (y2 - y1) * (y2 - y1));
     }
-    // The length is shown in single precision: beyond its range it has no value.
-    if (!std::isfinite(float(l)))
+    // The length is shown in single precision: beyond its range (or where a
+    // value of f lies beyond the numbers) it exists but cannot be shown.
+    if (std::isnan(l))
         return std::nullopt;
+    if (!std::isfinite(float(l)))
+        return std::numeric_limits<double>::infinity();
     return double(float(l));
 }
 
@@ -239,7 +243,7 @@ void Form26::bogenBerechnen()
         return;
     }
     const auto l = BogenlaengeRechnen(e.term, a, b, h);
-    ergebnisSetzen(ergebnis("Label1"), l ? formatMuster(*l, "####0.0##") : nichtDefiniertText());
+    ergebnisSetzen(ergebnis("Label1"), l ? zahlOderNichtDefiniert(*l, "####0.0##") : nichtDefiniertText());
 }
 
 } // namespace kx

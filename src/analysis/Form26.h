@@ -14,8 +14,9 @@ class QTabWidget;
 namespace kx {
 
 // The sum of the chord lengths from a by schritt while x <= b - schritt/2,
-// rounded to single precision; nothing when f is not defined at an end of a
-// chord, the step is not above 0 or the chords exceed the step bound.
+// rounded to single precision; infinity when it lies beyond that range (or
+// a value of f beyond the numbers); nothing when f is not defined at an end
+// of a chord, the step is not above 0 or the chords exceed the step bound.
 std::optional<double> BogenlaengeRechnen(const std::string& term, double a, double b, double schritt);
 
 class Form26 : public QWidget {

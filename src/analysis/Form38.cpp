@@ -108,9 +108,16 @@ void Form38::berechnen()
     Renderterm f(e.term);
     const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
     const double m = 10000 * (f1 - f0), b = f0 - m * x0;
-    if (!std::isfinite(m) || !std::isfinite(b) || !std::isfinite(x0)) {
+    if (std::isnan(m) || std::isnan(b) || !std::isfinite(x0)) {
         ergebnisSetzen(texte_[1], nichtDefiniertText());
         ergebnisSetzen(texte_[2], nichtDefiniertText());
+        return;
+    }
+    // A slope or an intercept beyond the range of numbers exists, but no
+    // number shows it.
+    if (std::isinf(m) || std::isinf(b)) {
+        ergebnisSetzen(texte_[1], zahlenbereichText());
+        ergebnisSetzen(texte_[2], zahlenbereichText());
         return;
     }
     ergebnisSetzen(texte_[1], geradenText(m, b));

@@ -164,7 +164,7 @@ void Form73::volumen()
         return;
     Sanduhr sanduhr;
     const auto v = Rotationsvolumen(e.term, a, b, n, optionen_[0]->isChecked() ? AchseX : AchseY);
-    ergebnisSetzen(texte_[7], v ? formatMuster(*v, "###0.0###") : nichtDefiniertText());
+    ergebnisSetzen(texte_[7], v ? zahlOderNichtDefiniert(*v, "###0.0###") : nichtDefiniertText());
 }
 
 void Form73::drahtmodell()

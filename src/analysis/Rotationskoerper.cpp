@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kx {
@@ -213,6 +214,7 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
     // An interval wider than the largest number has no discs to sum.
     if (!std::isfinite(h))
         return std::nullopt;
+    const double unendlich = std::numeric_limits<double>::infinity();
     // The terms counted as the sums run: x = a + i*h while x <= b + 0.000001.
     const long long letzter = std::min<long long>(static_cast<long long>(std::floor((b + 0.000001 - a) / h)),
                                                   static_cast<long long>(rotationsAnzahlMax) + 1);
@@ -223,8 +225,10 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
         for (long long i = 1; i <= letzter; ++i) {
             const double x = a + double(i) * h;
             const double w = f.wert(x);
-            if (!std::isfinite(w) || !std::isfinite(vorher))
+            if (std::isnan(w) || std::isnan(vorher))
                 return std::nullopt;
+            if (std::isinf(w) || std::isinf(vorher))
+                return unendlich;
             v += 3.141592 * x * x * std::fabs(w - vorher);
             vorher = w;
         }
@@ -235,15 +239,19 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
         // cylinder of radius 1 and length 7 came to 23.15 instead of 21.99.)
         for (long long i = 0; i <= letzter; ++i) {
             const double w = f.wert(a + double(i) * h);
-            if (!std::isfinite(w))
+            if (std::isnan(w))
                 return std::nullopt;
+            if (std::isinf(w))
+                return unendlich;
             const double gewicht = (i == 0 || i == letzter) ? 0.5 : 1.0;
             v += gewicht * h * 3.141592 * w * w;
         }
     }
-    if (!std::isfinite(v))
+    // A sum of discs that passes the largest number exists but no number
+    // holds it.
+    if (std::isnan(v))
         return std::nullopt;
-    return v;
+    return std::isinf(v) ? unendlich : v;
 }
 
 } // namespace kx

@@ -38,8 +38,9 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
 // The volume by n discs: about the x axis h*pi*f(x)^2 summed over
 // x = a + i*h, i = 0 .. n (both ends with full weight), about the y axis
 // pi*x^2*|f(x) - f(x - h)| over i = 1 .. n, h = (b - a)/n. a >= b gives 0.
-// Nothing when f is not defined at one of the points or n lies outside the
-// bounds above.
+// Infinity when the volume passes the largest number (or a value of f
+// does); nothing when f is not defined at one of the points, the interval is
+// wider than the largest number or n lies outside the bounds above.
 std::optional<double> Rotationsvolumen(const std::string& term, double a, double b, double n, int achse);
 
 } // namespace kx

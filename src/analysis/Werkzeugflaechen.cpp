@@ -90,9 +90,12 @@ Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g
 
 QString flaechenText(const Integralsummen& e, double wert, const char* muster)
 {
-    // A sum that overflows has no value either.
-    if (!e.ueberallDefiniert || !std::isfinite(wert))
+    if (!e.ueberallDefiniert)
         return nichtDefiniertText();
+    // The sum of a term defined everywhere exists; it may lie beyond the
+    // numbers.
+    if (!std::isfinite(wert))
+        return zahlenbereichText();
     // A rounding rest below zero reads 0, not -0.
     const char* punkt = std::strchr(muster, '.');
     if (rundetZuNull(wert, punkt ? int(std::strlen(punkt + 1)) : 0))
@@ -105,9 +108,16 @@ QString nichtDefiniertText()
     return QStringLiteral("nicht definiert");
 }
 
+QString zahlenbereichText()
+{
+    return QString::fromUtf8("Zahlenbereich überschritten");
+}
+
 QString zahlOderNichtDefiniert(double v, const char* muster)
 {
-    return std::isfinite(v) ? formatMuster(v, muster) : nichtDefiniertText();
+    if (std::isnan(v))
+        return nichtDefiniertText();
+    return std::isinf(v) ? zahlenbereichText() : formatMuster(v, muster);
 }
 
 } // namespace kx

@@ -32,7 +32,11 @@ int intervallObjektAnhaengen(int s, const QString& art, const std::string& term,
 // "nicht definiert": what a result box shows when the term could not be
 // evaluated where the result needs it.
 QString nichtDefiniertText();
-// The value in the pattern, or "nicht definiert" when it is no finite number.
+// "Zahlenbereich überschritten": what a result box shows when the result
+// exists but lies beyond the range of numbers (as the matrix window says).
+QString zahlenbereichText();
+// The value in the pattern; beyond the range of numbers (infinite)
+// "Zahlenbereich überschritten", and "nicht definiert" when it is no number.
 QString zahlOderNichtDefiniert(double v, const char* muster);
 
 // Draws one pass of an area on sheet s by the sheet's own view (the area
@@ -40,9 +44,10 @@ QString zahlOderNichtDefiniert(double v, const char* muster);
 Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g, double a, double b,
                                double schritt, int modus);
 
-// The areas of a sum as the windows show them: the pattern, or "nicht
-// definiert" when the term is not defined on the whole interval or the sum
-// overflows; an area that rounds to zero has no sign.
+// The areas of a sum as the windows show them: the pattern, "nicht
+// definiert" when the term is not defined on the whole interval, or
+// "Zahlenbereich überschritten" when the sum overflows; an area that rounds
+// to zero has no sign.
 QString flaechenText(const Integralsummen& e, double wert, const char* muster);
 
 } // namespace kx

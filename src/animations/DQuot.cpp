@@ -77,7 +77,8 @@ void setzeUndZeige(QLabel* l, const QString& text)
 
 // A number of the fraction display: the pattern, or from 1E15 up the
 // exponent form of the plain number text, where a pattern would write every
-// digit (309 of them for 1E308); "nicht definiert" for no finite number.
+// digit (309 of them for 1E308); "Zahlenbereich überschritten" beyond the
+// range of numbers, "nicht definiert" for no number.
 QString bruchzahl(double v, const char* muster)
 {
     if (std::isfinite(v) && zahlText(v).find("E+") != std::string::npos)
@@ -116,6 +117,7 @@ Differenzenquotient differenzenquotientBerechnen(const std::string& term, double
     d.f0 = m.wert(x0, false, fehler0);
     d.q = (d.f1 - d.f0) / h;
     d.definiert = !fehler0 && !fehler1 && std::isfinite(d.q);
+    d.ueberlauf = !fehler0 && !fehler1 && std::isinf(d.q);
     if (!d.definiert)
         return d;
     std::string t = toCp1252(formatMuster(d.q, "##0.0###") + QStringLiteral("(x - ") + formatMuster(x0, "####0.0####")
@@ -247,6 +249,10 @@ void DQuot::zeichnen()
     if (letzter_.definiert) {
         setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
         setzeUndZeige(labels_[9], bruchzahl(letzter_.q, "##0.00"));
+    } else if (letzter_.ueberlauf) {
+        // The quotient exists, but no number holds it.
+        setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
+        setzeUndZeige(labels_[9], zahlenbereichText());
     } else {
         setzeUndZeige(labels_[6], nichtDefiniertText());
         setzeUndZeige(labels_[9], nichtDefiniertText());

@@ -350,6 +350,9 @@ void Berg::dateiSpeichern()
         return;
     }
     const QString pfad = QDir(dateilisten_->ordner()).filePath(name);
+    if (!ueberschreibenErlaubt(pfad, name,
+                               [this](const QString& t, const QString& text) { return frageJaNein(this, t, text); }))
+        return;
     QString grund;
     bool gut;
     if (bmp) {

@@ -1,5 +1,6 @@
 #include "curves/Form42.h"
 
+#include "analysis/Werkzeugflaechen.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "curves/Form75.h"
@@ -57,15 +58,6 @@ Kennwerte kennwerte(const std::vector<double>& x)
     return k;
 }
 
-namespace {
-
-QString nichtDefiniert()
-{
-    return QStringLiteral("nicht definiert");
-}
-
-} // namespace
-
 Form42::Form42(QWidget* parent) : Wertefenster(QStringLiteral(".WMS"), false, parent)
 {
     setObjectName(QStringLiteral("Form42"));
@@ -110,10 +102,13 @@ void Form42::berechnen()
 {
     label7_->setText(label1_->text());
     const Kennwerte k = kennwerte(tabelle_.x);
-    // A result beyond the range of numbers (the sum of 1E308 and 1E308) has
-    // no value to show, as one that is no number.
+    // A result of numbers that has no value (the mean of none) is not
+    // defined; one beyond the range of numbers (the sum of 1E308 and 1E308)
+    // exists but cannot be shown.
     auto anzeige = [](std::optional<double> v) {
-        return v && std::isfinite(*v) ? QString::fromLatin1(zahlText(*v)) : nichtDefiniert();
+        if (!v || std::isnan(*v))
+            return nichtDefiniertText();
+        return std::isfinite(*v) ? QString::fromLatin1(zahlText(*v)) : zahlenbereichText();
     };
     ergebnisSetzen(summe_, anzeige(k.summe));
     ergebnisSetzen(mittel_, anzeige(k.mittel));

@@ -1243,6 +1243,8 @@ void Form53::laden()
         return;
     if (!ladename(text7()->text(), QStringLiteral(".kst"))) {
         text7()->setText(QStringLiteral("Nur für *.kst möglich!"));
+        // Read from its start, wider than the box as it is.
+        text7()->setCursorPosition(0);
         text7()->repaint();
         return;
     }

@@ -87,13 +87,16 @@ QString nummerName(const char* art, int n)
 
 const QString parallelText = QStringLiteral("Gerade und Ebene sind parallel");
 
-// A result beyond the range of numbers (a point typed as 1E999, a distance
-// of 1E308 and -1E308) has no value to show.
+// A result that is no number has no value to show; one beyond the range of
+// numbers (the distance of 1E308 and -1E308) exists but cannot be shown.
 const QString nichtDefiniertText = QStringLiteral("nicht definiert");
+const QString zahlenbereichText = QString::fromUtf8("Zahlenbereich überschritten");
 QString ergebnisText(double v, const char* muster)
 {
-    if (!std::isfinite(v))
+    if (std::isnan(v))
         return nichtDefiniertText;
+    if (std::isinf(v))
+        return zahlenbereichText;
     if (!muster)
         return QString::fromStdString(zahlText(v));
     // A value that rounds to 0 shows as 0, not as -0,0000.

@@ -256,10 +256,13 @@ std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a,
 
 namespace {
 
-// The plain form, or "nicht definiert" for a value beyond the range.
+// The plain form; "Zahlenbereich überschritten" for a value beyond the
+// range, "nicht definiert" for one that is no number.
 std::string schlichtText(double v)
 {
-    return std::isfinite(v) ? zahlText(v) : std::string("nicht definiert");
+    if (std::isnan(v))
+        return "nicht definiert";
+    return std::isinf(v) ? std::string("Zahlenbereich \xC3\xBC" "berschritten") : zahlText(v);
 }
 
 } // namespace

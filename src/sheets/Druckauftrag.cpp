@@ -210,11 +210,14 @@ Druckjob::~Druckjob()
 
 QString druckFehlerText(const QString& grund)
 {
+    // A reason that is a sentence of its own brings its end along.
+    const QString g = grund.trimmed();
+    const bool satzende = g.endsWith(QLatin1Char('.')) || g.endsWith(QLatin1Char('!')) || g.endsWith(QLatin1Char('?'));
+    const QString schluss =
+        (g.isEmpty() ? QString() : QStringLiteral(": ") + g) + (satzende ? QString() : QStringLiteral("."));
     if (englisch())
-        return QStringLiteral("Printing could not be started") + (grund.isEmpty() ? QString() : QStringLiteral(": ") + grund)
-               + QStringLiteral(".");
-    return QStringLiteral("Der Druck konnte nicht gestartet werden")
-           + (grund.isEmpty() ? QString() : QStringLiteral(": ") + grund) + QStringLiteral(".");
+        return QStringLiteral("Printing could not be started") + schluss;
+    return QStringLiteral("Der Druck konnte nicht gestartet werden") + schluss;
 }
 
 QString zuVieleKopienText()

@@ -3,8 +3,13 @@
 #include "shell/Rueckfrage.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPointer>
 
 namespace kx {
@@ -12,24 +17,45 @@ namespace kx {
 namespace {
 
 constexpr const char* bewacht = "kx_feldgrenze";
+// What the box held after its last change, and the text a paste or a drop
+// is about to put in.
+constexpr const char* vorherName = "kx_feldgrenze_vorher";
+constexpr const char* versuchName = "kx_feldgrenze_versuch";
 
-// A box that reached its limit: the user's change is undone, the program's
-// own text is named as cut. Either way the message follows.
-void grenzeErreicht(QLineEdit* feld)
+void melden(QLineEdit* feld, const QString& text)
 {
-    const int hoechstens = feld->maxLength();
-    const bool englisch = englischeOberflaeche();
-    QString text;
-    if (feld->isUndoAvailable()) {
-        feld->undo();
-        text = feldZuKurzText(hoechstens, englisch);
-    } else {
-        text = feldGekuerztText(hoechstens, englisch);
-    }
     QWidget* fenster = feld->window();
     const QString titel = fenster && !fenster->windowTitle().isEmpty() ? fenster->windowTitle()
                                                                        : QStringLiteral("Kurvanix");
     warnen(fenster, titel, text);
+}
+
+// The part of jetzt that an edit of vorher put in: what lies between their
+// common start and their common end.
+QString eingefuegterTeil(const QString& vorher, const QString& jetzt)
+{
+    qsizetype anfang = 0;
+    while (anfang < vorher.size() && anfang < jetzt.size() && vorher[anfang] == jetzt[anfang])
+        ++anfang;
+    qsizetype ende = 0;
+    while (ende < vorher.size() - anfang && ende < jetzt.size() - anfang
+           && vorher[vorher.size() - 1 - ende] == jetzt[jetzt.size() - 1 - ende])
+        ++ende;
+    return jetzt.mid(anfang, jetzt.size() - anfang - ende);
+}
+
+// The user's edit filled the box to its limit: it is refused only when the
+// box dropped part of what was put in (the text pasted or dropped is longer
+// than what arrived); a text that fits exactly stays.
+bool nichtGepasst(QLineEdit* feld, const QString& vorher, const QString& jetzt)
+{
+    const QString teil = eingefuegterTeil(vorher, jetzt);
+    QString versuch = feld->property(versuchName).toString();
+    // A paste from the box's menu is not seen coming: the clipboard holds
+    // it. A single typed character is never cut, it is refused unseen.
+    if (versuch.isEmpty() && teil.size() > 1 && QGuiApplication::clipboard())
+        versuch = QGuiApplication::clipboard()->text();
+    return versuch.size() > teil.size() && versuch.startsWith(teil);
 }
 
 void bewachen(QLineEdit* feld)
@@ -37,11 +63,35 @@ void bewachen(QLineEdit* feld)
     if (feld->property(bewacht).toBool())
         return;
     feld->setProperty(bewacht, true);
+    feld->setProperty(vorherName, feld->text());
     QObject::connect(feld, &QLineEdit::textChanged, feld, [feld](const QString& text) {
-        // Reached, not passed: the box cannot hold more, and what did not fit
-        // is gone. A text of exactly that length is taken as cut too.
-        if (text.size() >= feld->maxLength())
-            grenzeErreicht(feld);
+        const QString vorher = feld->property(vorherName).toString();
+        const bool vomNutzer = feld->isUndoAvailable();
+        const bool zuLang = text.size() >= feld->maxLength() && (!vomNutzer || nichtGepasst(feld, vorher, text));
+        feld->setProperty(versuchName, QVariant());
+        if (!zuLang) {
+            feld->setProperty(vorherName, text);
+            return;
+        }
+        const int hoechstens = feld->maxLength();
+        const bool englisch = englischeOberflaeche();
+        if (!vomNutzer) {
+            // The program's own text, cut: kept as it is, and named.
+            feld->setProperty(vorherName, text);
+            melden(feld, feldGekuerztText(hoechstens, englisch));
+            return;
+        }
+        // Only the edit that passed the limit goes; what was typed before
+        // it stays.
+        const qsizetype anfang = [&] {
+            qsizetype i = 0;
+            while (i < vorher.size() && i < text.size() && vorher[i] == text[i])
+                ++i;
+            return i;
+        }();
+        feld->setText(vorher);
+        feld->setCursorPosition(int(anfang));
+        melden(feld, feldZuKurzText(hoechstens, englisch));
     });
 }
 
@@ -56,6 +106,20 @@ protected:
         if (ereignis->type() == QEvent::Polish)
             if (auto* feld = qobject_cast<QLineEdit*>(objekt))
                 bewachen(feld);
+        // The text a paste by key or a drop is about to put in.
+        if (ereignis->type() == QEvent::KeyPress || ereignis->type() == QEvent::Drop)
+            if (auto* feld = qobject_cast<QLineEdit*>(objekt); feld && feld->property(bewacht).toBool()) {
+                QVariant versuch;
+                if (ereignis->type() == QEvent::Drop) {
+                    const QMimeData* daten = static_cast<QDropEvent*>(ereignis)->mimeData();
+                    if (daten && daten->hasText())
+                        versuch = daten->text();
+                } else if (static_cast<QKeyEvent*>(ereignis)->matches(QKeySequence::Paste)
+                           && QGuiApplication::clipboard()) {
+                    versuch = QGuiApplication::clipboard()->text();
+                }
+                feld->setProperty(versuchName, versuch);
+            }
         return false;
     }
 };

@@ -4,10 +4,11 @@
 // window would compute a task the user never saw whole.
 //
 // Once set up, every line box of the program, plain or inside a combo box,
-// is watched: a pasted, dropped or typed text that fills a box to its limit
-// is not taken (the box goes back to what it held) and a message says so; a
-// text that the program itself puts into a box and that is cut there is
-// named as cut.
+// is watched: a pasted or dropped text that does not fit into the room a box
+// has left is not taken (the box goes back to what it held before that edit,
+// what was typed earlier stays) and a message says so; a text that fills
+// the box exactly is taken. A text that the program itself puts into a box
+// and that reaches its limit there is named as cut.
 
 class QLineEdit;
 class QString;

@@ -12,12 +12,15 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QToolTip>
 #include <QWidget>
 
+#include <cmath>
 #include <optional>
 
 namespace kx {
@@ -65,6 +68,45 @@ std::optional<QString> ganzerText(const QWidget* feld)
     return std::nullopt;
 }
 
+// A number whose plain form is longer than this is shown whole in the tool
+// tip in the exponent form: a line of 300 digits is wider than the screen.
+constexpr qsizetype tippZeile = 80;
+
+// The whole text as the tool tip shows it: every number longer than a line
+// in the exponent form with the fewest digits that still read back as the
+// same value (so nothing of it is lost), with its own decimal separator.
+QString tippText(const QString& ganz)
+{
+    if (ganz.size() <= tippZeile)
+        return ganz;
+    static const QRegularExpression zahl(QStringLiteral(R"((?<![A-Za-z_0-9])[0-9]+(?:[.,][0-9]+)?(?:E[+-]?[0-9]+)?)"));
+    QString ergebnis;
+    qsizetype bis = 0;
+    for (auto it = zahl.globalMatch(ganz); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedLength() <= tippZeile)
+            continue;
+        QString punkt = m.captured();
+        const bool komma = punkt.contains(QLatin1Char(','));
+        punkt.replace(QLatin1Char(','), QLatin1Char('.'));
+        bool gelesen = false;
+        const double v = QLocale::c().toDouble(punkt, &gelesen);
+        if (!gelesen || !std::isfinite(v))
+            continue;
+        QString kurz;
+        for (int stellen = 1; stellen <= 17; ++stellen) {
+            kurz = QString::number(v, 'E', stellen - 1);
+            if (QLocale::c().toDouble(kurz) == v)
+                break;
+        }
+        if (komma)
+            kurz.replace(QLatin1Char('.'), QLatin1Char(','));
+        ergebnis += ganz.mid(bis, m.capturedStart() - bis) + kurz;
+        bis = m.capturedEnd();
+    }
+    return ergebnis + ganz.mid(bis);
+}
+
 bool allesMarkiert(const QLineEdit* zeile)
 {
     return zeile->hasSelectedText() && zeile->selectedText() == zeile->text();
@@ -100,7 +142,7 @@ protected:
         auto* zeile = qobject_cast<QLineEdit*>(feld);
         switch (e->type()) {
         case QEvent::ToolTip:
-            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), *ganz, feld);
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), tippText(*ganz), feld);
             return true;
         case QEvent::KeyPress: {
             const auto* taste = static_cast<QKeyEvent*>(e);
@@ -218,6 +260,21 @@ void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz
     const QString passend = passendeZahl(feld, gezeigt, textRaum(feld));
     ganzenTextMerken(feld, ganz, passend);
     feld->setText(passend);
+    feld->setCursorPosition(0);
+}
+
+void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& text,
+                    const QString& ganzerVorspann)
+{
+    if (!feld)
+        return;
+    const QFontMetrics fm = feld->fontMetrics();
+    const int breite = textRaum(feld);
+    const QString kurz =
+        zahlKuerzen(text, [&](const QString& t) { return fm.horizontalAdvance(vorspann + t) <= breite; });
+    const QString gezeigt = vorspann + kurz;
+    ganzenTextMerken(feld, ganzerVorspann + text, gezeigt);
+    feld->setText(gezeigt);
     feld->setCursorPosition(0);
 }
 

@@ -26,6 +26,13 @@ void ergebnisSetzen(QLineEdit* feld, const QString& text);
 // and keeps ganz, the whole value, one step away as above, so that what is
 // read back for the next step is the value itself.
 void ergebnisSetzen(QLineEdit* feld, const QString& gezeigt, const QString& ganz);
+// The same for a line that shows what was computed before its result
+// ("2+3 = 5"): vorspann stands as it is, the number after it is shortened to
+// fit the rest of the box (or to its shortest form where the box has no room
+// left), and the whole line is one step away: ganzerVorspann (where the
+// vorspann itself shows an earlier result shortened) and the whole number.
+void ergebnisSetzen(QLineEdit* feld, const QString& vorspann, const QString& text,
+                    const QString& ganzerVorspann);
 // The same for a label, within its contents rectangle: its tool tip shows
 // the whole text, and ergebnisLesen gives it.
 void ergebnisSetzen(QLabel* feld, const QString& text);

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
@@ -133,14 +134,31 @@ QPushButton* Form72::command(int n) const
 
 void Form72::berechnen()
 {
-    text1_->setText(notizzeileRechnen(text1_->text(), option1_->isChecked(), hBildlauf1_->value()));
+    // The line goes on from the whole value of a result it shows shortened,
+    // and shows it as before.
+    const QString zeile = ganzeZeile();
+    const QString ganz = notizzeileRechnen(zeile, option1_->isChecked(), hBildlauf1_->value());
+    const QString gleich = QStringLiteral(" = ");
+    ergebnisSetzen(text1_, text1_->text() + gleich, ganz.mid(zeile.size() + gleich.size()), zeile + gleich);
+    gezeigt_ = text1_->text();
+    ganz_ = ganz;
+    // Typing goes on after the result.
+    text1_->end(false);
+}
+
+QString Form72::ganzeZeile() const
+{
+    const QString t = text1_->text();
+    if (!gezeigt_.isEmpty() && gezeigt_ != ganz_ && t.startsWith(gezeigt_))
+        return ganz_ + t.mid(gezeigt_.size());
+    return t;
 }
 
 void Form72::sammeln()
 {
     QTextCursor c = text2_->textCursor();
     c.movePosition(QTextCursor::End);
-    c.insertText(text1_->text() + QLatin1Char('\n'));
+    c.insertText(ganzeZeile() + QLatin1Char('\n'));
     text2_->setTextCursor(c);
 }
 

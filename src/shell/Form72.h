@@ -54,6 +54,9 @@ protected:
 
 private:
     void anordnen();
+    // The calculation line with the whole value of the last result where it
+    // shows it shortened, also after more was typed behind it.
+    QString ganzeZeile() const;
 
     QLineEdit* text1_;
     QPlainTextEdit* text2_;
@@ -62,6 +65,9 @@ private:
     QScrollBar* hBildlauf1_;
     QLabel* bezeichnung5_;
     QPushButton* commands_[7] = {};
+    // The line as the last result showed it, and as it is whole.
+    QString gezeigt_;
+    QString ganz_;
 };
 
 Fenstereintrag form72Eintrag();

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace kx {
 
@@ -593,26 +595,85 @@ QString passwortSchuetzen(const QString& passwort)
            + QString::fromLatin1(salz.toBase64()) + QLatin1Char('$') + QString::fromLatin1(schluessel.toBase64());
 }
 
-bool passwortGeschuetzt(const QString& eintrag)
+namespace {
+
+// The edits (a letter added, dropped or changed) that turn a into b, at most
+// grenze + 1 counted; letters' case aside.
+int abstand(const QString& a, const QString& b, int grenze)
 {
-    // Besides the safe form itself, what a damaged one looks like: its
-    // prefix in other letters' case or with a letter changed, the line cut
-    // inside the prefix, or the parts' separators around an iteration count
-    // after some other start. Taken for an older plain password, such an
-    // item would be compared with the entry as text, and the next write
-    // would make the damaged text the password.
-    const QLatin1String praefix(passwortPraefix);
-    if (eintrag.startsWith(praefix.left(6), Qt::CaseInsensitive))
-        return true;
-    if (eintrag.size() >= 4 && praefix.startsWith(eintrag, Qt::CaseInsensitive))
-        return true;
-    const QStringList teile = eintrag.split(QLatin1Char('$'));
-    if (teile.size() < 3 || teile[1].isEmpty())
+    if (std::abs(int(a.size()) - int(b.size())) > grenze)
+        return grenze + 1;
+    std::vector<int> zeile(size_t(b.size()) + 1);
+    for (size_t j = 0; j < zeile.size(); ++j)
+        zeile[j] = int(j);
+    for (qsizetype i = 1; i <= a.size(); ++i) {
+        int links = int(i);
+        int diagonal = zeile[0];
+        zeile[0] = links;
+        for (qsizetype j = 1; j <= b.size(); ++j) {
+            const int oben = zeile[size_t(j)];
+            const bool gleich = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
+            links = std::min({oben + 1, links + 1, diagonal + (gleich ? 0 : 1)});
+            diagonal = oben;
+            zeile[size_t(j)] = links;
+        }
+    }
+    return std::min(zeile.back(), grenze + 1);
+}
+
+// An iteration count, perhaps with a letter for a digit: up to ten signs,
+// letters and digits, most of them digits.
+bool wieEineAnzahl(const QString& t)
+{
+    if (t.isEmpty() || t.size() > 10)
         return false;
-    for (const QChar c : teile[1])
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+    int ziffern = 0;
+    for (const QChar c : t) {
+        if (!c.isLetterOrNumber())
+            return false;
+        ziffern += c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    }
+    return 2 * ziffern > t.size();
+}
+
+// Base64 of about laenge signs.
+bool wieBase64(const QString& t, int laenge)
+{
+    if (std::abs(int(t.size()) - laenge) > 4)
+        return false;
+    for (const QChar c : t)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != QLatin1Char('+') && c != QLatin1Char('/')
+            && c != QLatin1Char('='))
             return false;
     return true;
+}
+
+} // namespace
+
+bool passwortGeschuetzt(const QString& eintrag)
+{
+    if (eintrag.startsWith(QLatin1String(passwortPraefix)))
+        return true;
+    // Judged by the whole shape of the form, "name$count$salt$key": a
+    // damaged form keeps most of its four parts (a changed letter in the
+    // name, a letter in the count), while a plain password that happens to
+    // hold a "$" or some digits has at most one of them. Taken for plain
+    // text, a damaged form would be compared with the entry as text, and the
+    // next write would make the damaged text the password.
+    // A line cut inside the name: as long as its start with the dash, no
+    // password a user would choose.
+    if (eintrag.size() >= 7 && QLatin1String(passwortPraefix).startsWith(eintrag, Qt::CaseInsensitive))
+        return true;
+    const QStringList teile = eintrag.split(QLatin1Char('$'));
+    const QString name = QString::fromLatin1(passwortPraefix).chopped(1);
+    int merkmale = abstand(teile[0], name, 3) <= 3 ? 1 : 0;
+    if (teile.size() > 1 && wieEineAnzahl(teile[1]))
+        ++merkmale;
+    if (teile.size() > 2 && wieBase64(teile[2], (passwortSalzLaenge + 2) / 3 * 4))
+        ++merkmale;
+    if (teile.size() > 3 && wieBase64(teile[3], (passwortSchluesselLaenge + 2) / 3 * 4))
+        ++merkmale;
+    return merkmale >= 2;
 }
 
 QString passwortEintrag(const QString& wert)

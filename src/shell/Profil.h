@@ -76,9 +76,13 @@ inline constexpr int passwortIterationen = 100000;
 QByteArray pbkdf2Sha256(const QByteArray& passwort, const QByteArray& salz, int iterationen, int laenge);
 // The safe form of a password typed by the user, with a fresh salt; "" for "".
 QString passwortSchuetzen(const QString& passwort);
-// True when the item holds the safe form or what a damaged one looks like
-// (it begins like the prefix in any case, or is the prefix cut, or has the
-// separators around a count), so that it is never taken for plain text.
+// True when the item holds the safe form or what a damaged one looks like,
+// judged by the form's whole shape "name$count$salt$key": at least two of
+// its parts still look like theirs (the name a few letters off in any case,
+// a count with a letter in it, salt and key as Base64 of about their
+// length), or it is the form cut inside its name after at least
+// "pbkdf2-". A plain password with a "$" or a number in it has at most one
+// of these parts.
 bool passwortGeschuetzt(const QString& eintrag);
 // What item 195 holds for the value: "" and a safe form as they are, a
 // plain-text password in the safe form.

@@ -748,9 +748,9 @@ TEST_F(Gleichungsfenster, ZuLangerEingefuegterTextWirdNichtGekuerztGerechnet)
     } faelle[] = {
         {"leeres Feld", QString(), zuLang, QByteArray()},
         {"Feld mit Gleichung", QStringLiteral("x^2=9"), zuLang, "x^2=9\r\n"},
-        // A text that fills the box exactly cannot be told from a cut one.
-        {"Text so lang wie das Feld", QStringLiteral("x^2=25"),
-         QStringLiteral("+") + QStringLiteral("0").repeated(32760), "x^2=25\r\n"},
+        // One character more than the room left.
+        {"ein Zeichen zu viel", QStringLiteral("x^2=25"),
+         QStringLiteral("+") + QStringLiteral("0").repeated(32761), "x^2=25\r\n"},
     };
     int n = 0;
     for (const auto& f : faelle) {
@@ -772,9 +772,9 @@ TEST_F(Gleichungsfenster, ZuLangerEingefuegterTextWirdNichtGekuerztGerechnet)
         ++n;
         EXPECT_EQ(datei(QStringLiteral("glypha%1.gesehen").arg(n)), f.aufgabe);
     }
-    // A text that fits is pasted as it stands, up to one character short of
-    // the box's limit, and no message comes.
-    for (const int laenge : {206, 32766}) {
+    // A text that fits is pasted as it stands, up to the box's limit, and no
+    // message comes.
+    for (const int laenge : {206, 32766, 32767}) {
         meldungen.clear();
         form3->kombi1()->setEditText(QString());
         QGuiApplication::clipboard()->setText(QStringLiteral("x^2=16") + QStringLiteral("0").repeated(laenge - 6));
@@ -782,6 +782,23 @@ TEST_F(Gleichungsfenster, ZuLangerEingefuegterTextWirdNichtGekuerztGerechnet)
         EXPECT_EQ(feld->text().size(), laenge);
         EXPECT_TRUE(meldungen.isEmpty());
     }
+    // Typed up to the limit: every character is taken. A paste that does
+    // not fit after typing goes alone; what was typed stays.
+    meldungen.clear();
+    form3->kombi1()->setEditText(QStringLiteral("x^2=1") + QStringLiteral("0").repeated(32755));
+    feld->end(false);
+    QTest::keyClicks(feld, QStringLiteral("+0+0+0+"));
+    EXPECT_EQ(feld->text().size(), 32767);
+    EXPECT_TRUE(meldungen.isEmpty());
+    form3->kombi1()->setEditText(QStringLiteral("x^2=1") + QStringLiteral("0").repeated(32750));
+    feld->end(false);
+    QTest::keyClicks(feld, QStringLiteral("+0+0"));
+    const QString getippt = feld->text();
+    QGuiApplication::clipboard()->setText(QStringLiteral("+0+0+0+0+0+0+0"));
+    QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(feld->text(), getippt);
+    EXPECT_EQ(meldungen, QStringList{feldZuKurzText(32767, false)});
+    meldungen.clear();
     // A text the program puts in and that is cut is named as cut.
     form3->kombi1()->setEditText(zuLang);
     ASSERT_EQ(meldungen.size(), 1);

@@ -146,7 +146,7 @@ TEST_F(FunktionsfensterTest, QuadratischNormalformNullstellenUndScheitel)
     }
 
     // p²/4 beyond the range of numbers: the zeros -1E-200 and -1E200 are
-    // still found; the height of the vertex has no value.
+    // still found; the height of the vertex lies beyond the range.
     f->text(6)->setText(QStringLiteral("1e200"));
     f->text(8)->setText(QStringLiteral("1"));
     f->command(5)->click();
@@ -155,9 +155,9 @@ TEST_F(FunktionsfensterTest, QuadratischNormalformNullstellenUndScheitel)
     EXPECT_EQ(listenText(box->text1()),
               QStringLiteral("x1 = 0.000\nx2 = -1") + QString(200, QLatin1Char('0')) + QStringLiteral(",0"));
     // The vertex box shows its 200-digit number shorter, and keeps it whole.
-    EXPECT_EQ(box->text2()->text(), QStringLiteral("(-5E+199 ; nicht definiert)"));
-    EXPECT_EQ(ergebnisLesen(box->text2()),
-              QStringLiteral("(-5") + QString(199, QLatin1Char('0')) + QStringLiteral(",0 ; nicht definiert)"));
+    EXPECT_EQ(box->text2()->text(), QString::fromUtf8("(-5E+199 ; Zahlenbereich überschritten)"));
+    EXPECT_EQ(ergebnisLesen(box->text2()), QStringLiteral("(-5") + QString(199, QLatin1Char('0'))
+                                               + QString::fromUtf8(",0 ; Zahlenbereich überschritten)"));
 }
 
 TEST_F(FunktionsfensterTest, QuadratischUmrechnungen)

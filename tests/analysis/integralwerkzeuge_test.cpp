@@ -198,20 +198,22 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     EXPECT_FALSE(BogenlaengeRechnen("X", 0, 1, -1));
     EXPECT_NEAR(*BogenlaengeRechnen("X^2", 0, 1, 0.001), 1.4789, 0.0001);
 
-    // Sums beyond the range of their numbers have no value.
+    // Lengths and sums beyond the range of their numbers exist, but no
+    // number shows them.
     f->text(1)->setText(QStringLiteral("-8"));
     f->text(2)->setText(QStringLiteral("8"));
     f->text(3)->setText(QStringLiteral("1"));
     f->text(4)->setText(QStringLiteral("y = 10^50*x"));
     f->bogenBerechnen();
-    EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(ergebnisLesen(f->ergebnis("Label1")), QString::fromUtf8("Zahlenbereich überschritten"));
     f->text(4)->setText(QStringLiteral("y = 10^308"));
     f->check(1)->setChecked(true);
     f->check(2)->setChecked(true);
     f->summenBerechnen();
     f->trapezBerechnen();
+    // The sums exist but lie beyond the range of numbers.
     for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
-        EXPECT_EQ(f->ergebnis(name)->text(), QStringLiteral("nicht definiert")) << name;
+        EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8("Zahlenbereich überschritten")) << name;
 
     // The oriented area of an odd function over a symmetric interval sums
     // to a rounding rest below zero: it reads 0,0000, not -0,0000.
@@ -555,8 +557,9 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         // An interval wider than the largest number.
         {"1", "-1E308", "1E308", "19", false, "nicht definiert"},
         {"1", "-1E308", "1E308", "19", true, "nicht definiert"},
-        // Discs whose sum overflows.
-        {"x", "0", "1E200", "19", false, "nicht definiert"},
+        // Discs whose sum passes the largest number.
+        {"x", "0", "1E200", "19", false, "Zahlenbereich überschritten"},
+        {"x", "0", "1E200", "19", true, "Zahlenbereich überschritten"},
     };
     for (const auto& fall : faelle) {
         f->text(7)->setText(QStringLiteral(" y = ") + QString::fromLatin1(fall.term));
@@ -565,7 +568,7 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         f->text(6)->setText(QString::fromLatin1(fall.ellipsen));
         f->option(fall.yAchse ? 2 : 1)->setChecked(true);
         f->volumen();
-        EXPECT_EQ(f->text(8)->text(), QString::fromLatin1(fall.volumen)) << fall.term << " " << fall.von;
+        EXPECT_EQ(ergebnisLesen(f->text(8)), QString::fromUtf8(fall.volumen)) << fall.term << " " << fall.von;
     }
     f->text(6)->setText(QStringLiteral("0"));
     f->volumen();

@@ -50,10 +50,10 @@ TEST_F(Kurvenflaechen, ParameterkreisMitDenVorgaben)
     eingabeTextSetzen(QStringLiteral(" x(t) = 2  y(t) = sin(t)"));
     f->berechnen();
     EXPECT_EQ(f->text(4)->text(), QStringLiteral("0,0"));
-    // A sum beyond the range of its numbers has no value.
+    // A sum beyond the range of its numbers exists, but no number shows it.
     eingabeTextSetzen(QStringLiteral(" x(t) = 10^200*cos(t)  y(t) = 10^200*sin(t)"));
     f->berechnen();
-    EXPECT_EQ(f->text(4)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(f->text(4)->text(), QString::fromUtf8("Zahlenbereich überschritten"));
     // A negative step with tmin below tmax sums no trapezoid.
     f->text(3)->setText(QStringLiteral("-0,1"));
     eingabeTextSetzen(kreis);
@@ -184,8 +184,9 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneFlaecheOderMitUeberlaufNichtDefiniert)
         const char* laenge;
     };
     // r = 0: no area, so no centroid; 10^200: the sum of the triangles
-    // overflows; ln(x-100): the curve has no point at these angles.
-    for (const Fall& c : {Fall{" r = 0", "0,0", "0,0"}, Fall{" r = 10^200", "nicht definiert", nullptr},
+    // passes the range of numbers; ln(x-100): the curve has no point at
+    // these angles.
+    for (const Fall& c : {Fall{" r = 0", "0,0", "0,0"}, Fall{" r = 10^200", "Zahlenbereich überschritten", nullptr},
                           Fall{" r = ln(x-100)", "nicht definiert", "nicht definiert"}}) {
         eingabeTextSetzen(QString::fromUtf8(c.term));
         f->berechnen();

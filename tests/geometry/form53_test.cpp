@@ -1,6 +1,7 @@
 // The construction board as the user drives it: tools into the table, zoom,
 // steps, the file panel and the replay while the window closes.
 #include "geometry/Form53.h"
+#include "shell/Fensterhilfen.h"
 
 #include "common/Arbeitsordner.h"
 #include "render/Canvas.h"
@@ -240,6 +241,9 @@ TEST_F(Brett, LadenNurFuerKst)
     f_->text7()->setText(QStringLiteral("bild.bmp"));
     f_->knopf(14)->click();
     EXPECT_EQ(f_->text7()->text(), QStringLiteral("Nur für *.kst möglich!"));
+    // Wider than the box, it is shown from its start.
+    EXPECT_GT(f_->text7()->fontMetrics().horizontalAdvance(f_->text7()->text()), textRaum(f_->text7()));
+    EXPECT_EQ(f_->text7()->cursorPosition(), 0);
     EXPECT_TRUE(boxen_.empty());
 
     // A name without extension loads as a ".kst" file, as saving names it.

@@ -406,20 +406,22 @@ TEST_F(GeometTest, EbenenformenHinUndZurueck)
     EXPECT_EQ(f->text(38)->text(), QStringLiteral("5"));
 }
 
-// Results beyond the range of numbers showed Inf or NaN; they now have no
-// value, in the result frame and in the plane-form panel alike.
+// Results beyond the range of numbers showed Inf or NaN. One that is no
+// number has no value; one that exists beyond the range says so, in the
+// result frame and in the plane-form panel alike.
 TEST_F(GeometTest, ErgebnisseJenseitsDesZahlenbereichs)
 {
+    const QString zu = QString::fromUtf8("Zahlenbereich überschritten");
     f->fallWaehlen(Raumfall::PunktPunkt);
     figuren({"1E308", "0", "0", "", "", "", "", "", "", "-1E308", "0", "0", "", "", "", "", "", ""});
     f->command(17)->click();
-    EXPECT_EQ(f->text(22)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(f->text(22)->text(), zu);
 
     f->fallWaehlen(Raumfall::PunktGerade);
     figuren({"1E999", "0", "0", "", "", "", "", "", "", "0", "0", "0", "0", "1", "0", "", "", ""});
     f->command(17)->click();
     EXPECT_EQ(f->text(22)->text(), QStringLiteral("nicht definiert"));
-    EXPECT_EQ(f->text(23)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(f->text(23)->text(), zu);
 
     // A line beyond the range is not parallel to the plane for that.
     f->fallWaehlen(Raumfall::GeradeEbene);
@@ -431,13 +433,13 @@ TEST_F(GeometTest, ErgebnisseJenseitsDesZahlenbereichs)
     ebenenform({"1E999", "0", "0", "0", "1", "0", "0", "0", "1"});
     f->command(2)->click();
     EXPECT_EQ(f->text(10)->text(), QStringLiteral(" 1"));
-    EXPECT_EQ(f->text(38)->text(), QStringLiteral("nicht definiert"));
+    EXPECT_EQ(f->text(38)->text(), zu);
 
     for (const auto& [n, t] :
          std::array<std::pair<int, const char*>, 4>{{{10, "0"}, {9, "0"}, {11, "1E-300"}, {38, "1E10"}}})
         f->text(n)->setText(QString::fromLatin1(t));
     f->command(3)->click();
-    EXPECT_EQ(boxen(29), (std::array<QString, 3>{"0", "0", "nicht definiert"}));
+    EXPECT_EQ(boxen(29), (std::array<QString, 3>{"0", "0", zu}));
     EXPECT_EQ(boxen(32), (std::array<QString, 3>{"1", "0", " 0"}));
 }
 

@@ -251,6 +251,7 @@ TEST_F(DrahtFenster, LadenPrueftNameUndDatei)
     name("model.txt");
     d->dateiLaden();
     EXPECT_EQ(d->dateilisten()->name()->text(), QString::fromUtf8("Nur für *.drt möglich!"));
+    EXPECT_EQ(d->dateilisten()->name()->cursorPosition(), 0);
 
     const auto gut = drahtdateiZeilen(zweiStrecken(), {}, {}, 50);
     ASSERT_TRUE(writeLines(datei("modeldrt.drt"), gut));

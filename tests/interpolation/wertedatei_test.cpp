@@ -547,8 +547,9 @@ TEST(Kennwerte, GleicheWerteWeichenNichtAb)
     EXPECT_NEAR(*k.abweichung, 0.01, 1e-17);
 }
 
-// Results that are no number, or lie beyond the range of numbers, read
-// "nicht definiert" (the sum of 1E308 and 1E308 read Inf).
+// Results that are no number read "nicht definiert"; results that exist
+// but lie beyond the range of numbers read "Zahlenbereich überschritten"
+// (the sum of 1E308 and 1E308 read Inf).
 TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
 {
     struct Fall {
@@ -556,11 +557,13 @@ TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
         const char *summe, *mittel, *abweichung;
     };
     const char* nd = "nicht definiert";
+    const char* zu = "Zahlenbereich überschritten";
     const Fall faelle[] = {
         {{"1e400", "-1e400"}, nd, nd, nd},
-        {{"1e308", "1e308"}, nd, " 1E+308", " 0"},
-        {{"-1e308", "-1e308"}, nd, "-1E+308", " 0"},
-        {{"1.5e308", "1.7e308"}, nd, " 1.6E+308", nd},
+        {{"1e308", "1e308"}, zu, " 1E+308", " 0"},
+        {{"-1e308", "-1e308"}, zu, "-1E+308", " 0"},
+        {{"1.5e308", "1.7e308"}, zu, " 1.6E+308", zu},
+        {{"1.797e308", "1.796e308", "1.795e308", "1.794e308", "1.793e308"}, zu, " 1.795E+308", zu},
     };
     Form42* f = oeffnen<Form42>("Form42");
     for (const Fall& fall : faelle) {
@@ -568,9 +571,9 @@ TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
         for (const char* w : fall.werte)
             eingeben(f, QString::fromLatin1(w));
         f->command(3)->click();
-        EXPECT_EQ(f->text3()->text(), QString::fromLatin1(fall.summe)) << fall.werte[0];
-        EXPECT_EQ(f->text2()->text(), QString::fromLatin1(fall.mittel)) << fall.werte[0];
-        EXPECT_EQ(f->text4()->text(), QString::fromLatin1(fall.abweichung)) << fall.werte[0];
+        EXPECT_EQ(ergebnisLesen(f->text3()), QString::fromUtf8(fall.summe)) << fall.werte[0];
+        EXPECT_EQ(ergebnisLesen(f->text2()), QString::fromUtf8(fall.mittel)) << fall.werte[0];
+        EXPECT_EQ(ergebnisLesen(f->text4()), QString::fromUtf8(fall.abweichung)) << fall.werte[0];
     }
     piepser = 0;
     f->command(2)->click();

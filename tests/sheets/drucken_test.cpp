@@ -197,6 +197,36 @@ TEST_F(DruckTest, OhneDruckerBleibtDerDialogOffen)
     }
 }
 
+// The refusal ends in one full stop, whether or not its reason is a
+// sentence with an end of its own.
+TEST_F(DruckTest, DruckfehlerEndetMitEinemPunkt)
+{
+    blattMitLinie(1);
+    const struct {
+        const char* sprache;
+        const char* grund;
+        const char* meldung;
+    } faelle[] = {
+        {"german", "kaputt", "Der Druck konnte nicht gestartet werden: kaputt."},
+        {"german", "Beim Schreiben ist ein Fehler aufgetreten.",
+         "Der Druck konnte nicht gestartet werden: Beim Schreiben ist ein Fehler aufgetreten."},
+        {"german", "Papier fehlt!", "Der Druck konnte nicht gestartet werden: Papier fehlt!"},
+        {"english", "An error occurred while writing.",
+         "Printing could not be started: An error occurred while writing."},
+        {"english", "out of paper", "Printing could not be started: out of paper."},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.grund);
+        shellZustand().sprache = QString::fromLatin1(f.sprache);
+        kxtest::Druckprotokoll protokoll;
+        protokoll.beginntFehler = QString::fromUtf8(f.grund);
+        dialog()->drucken();
+        EXPECT_EQ(protokoll.meldungen, QStringList{QString::fromUtf8(f.meldung)});
+    }
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_EQ(druckFehlerText(QString()), QStringLiteral("Der Druck konnte nicht gestartet werden."));
+}
+
 TEST_F(DruckTest, OhneGewaehltesBlattWirdNichtsGedruckt)
 {
     kxtest::Druckprotokoll protokoll;

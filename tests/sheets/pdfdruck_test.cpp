@@ -13,6 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+#endif
+
 using namespace kx;
 using namespace kxtest;
 
@@ -158,6 +165,76 @@ TEST_F(PdfDruck, UnschreibbareDateiWirdGemeldetUndNichtsHalbGeschrieben)
     EXPECT_GT(ohne.meldungen[0].size(), QStringLiteral("Die Datei blatt.pdf konnte nicht gespeichert werden.\n").size());
     EXPECT_TRUE(QDir(ohne.arbeit.pfad()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
+
+#ifdef Q_OS_UNIX
+// While it lives, no file of the process grows beyond grenze bytes: a write
+// past it fails (EFBIG), as on a disk that runs out of room after them.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t grenze)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &alt_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt_;
+        neu.rlim_cur = std::min(grenze, alt_.rlim_max);
+        ::setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~Dateigrenze()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, signal_);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit alt_{};
+    void (*signal_)(int) = SIG_DFL;
+};
+
+TEST_F(PdfDruck, UnvollstaendigerDruckLaesstDieAlteDateiStehen)
+{
+    blattMitXQuadrat();
+    const QString pfad = ohne.arbeit.datei(QStringLiteral("(1) y = x^2.pdf"));
+    druckenKlicken(dialog(), "Command1");
+    const QByteArray alt = dateiBytes(pfad);
+    ASSERT_EQ(pdfSeiten(alt), 1);
+    ASSERT_GT(alt.size(), 4096);
+
+    // The printer's file breaks off after so many bytes; the answer to the
+    // overwrite question is Yes.
+    for (const rlim_t grenze : {rlim_t(0), rlim_t(4096)}) {
+        SCOPED_TRACE(grenze);
+        ohne.meldungen.clear();
+        Form39* d = dialog();
+        {
+            const Dateigrenze g(grenze);
+            druckenKlicken(d, "Command1");
+        }
+        ASSERT_EQ(ohne.meldungen.size(), 1);
+        const QString& m = ohne.meldungen[0];
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
+                                                   "Die Druckausgabe blieb im Ordner für temporäre Dateien (")))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral(") unvollständig. Beim Schreiben ist ein Fehler aufgetreten.")))
+            << m.toStdString();
+        EXPECT_EQ(dateiBytes(pfad), alt);
+        EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // Without a bound the file is replaced by the whole printout.
+    ohne.meldungen.clear();
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+    }
+    druckenKlicken(dialog(), "Command1");
+    EXPECT_TRUE(ohne.meldungen.isEmpty()) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(pdfSeiten(dateiBytes(pfad)), 1);
+    EXPECT_FALSE(dialogOffen());
+}
+#endif
 
 TEST_F(PdfDruck, TextDesTexFenstersWirdEinePdfSeite)
 {

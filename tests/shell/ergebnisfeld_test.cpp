@@ -4,6 +4,7 @@
 #include "testhilfe.h"
 #include "ergebnisfeld_hilfe.h"
 
+#include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
 
 #include <QLabel>
@@ -112,6 +113,37 @@ TEST_F(ErgebnisfeldTest, AusschneidenNimmtDenGanzenWertMit)
     EXPECT_EQ(box->text(), gezeigt);
     EXPECT_EQ(zwischenablage(), QStringLiteral("vorher"));
     EXPECT_EQ(tooltipUeber(box), ganz);
+}
+
+// A number whose plain form is longer than a line shows its whole value in
+// the tool tip in the exponent form, not as a line of hundreds of digits;
+// the rest of the text stands as it is.
+TEST_F(ErgebnisfeldTest, TooltipZeigtLangeZahlenInExponentenform)
+{
+    const kxtest::LocaleWahl deutsch(kxtest::deutsch());
+    const QString riesig = formatMuster(-1.23456789012345e299, "0.0");
+    ASSERT_GT(riesig.size(), 300);
+    const struct {
+        QString ganz;
+        QString tipp;
+    } faelle[] = {
+        {riesig, QStringLiteral("-1,23456789012345E+299")},
+        {formatMuster(1e300, "0.00"), QStringLiteral("1E+300")},
+        {QString::fromStdString(*zahlTextAlleStellen(-2.5e-100)), QStringLiteral("-2.5E-100")},
+        {QStringLiteral("-123456789012345·10^285 = ") + riesig,
+         QStringLiteral("-123456789012345·10^285 = -1,23456789012345E+299")},
+        // Up to a line long, the plain form stays.
+        {QStringLiteral("1") + QStringLiteral("0").repeated(79), QStringLiteral("1") + QStringLiteral("0").repeated(79)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ganz.left(40).toStdString());
+        ergebnisSetzen(box, f.ganz);
+        ASSERT_NE(box->text(), f.ganz);
+        EXPECT_EQ(tooltipUeber(box), f.tipp);
+        EXPECT_EQ(ergebnisLesen(box), f.ganz);
+        ergebnisSetzen(label, f.ganz);
+        EXPECT_EQ(tooltipUeber(label), f.tipp);
+    }
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The notes window: the calculation line, collecting, and the notes as a page.
 #include "hauptfenster_hilfe.h"
 
+#include "shell/Fensterhilfen.h"
 #include "shell/Form72.h"
 #include "shell/Textseite.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,6 +87,30 @@ TEST_F(NotizenTest, TastenDerRechenzeile)
     EXPECT_EQ(form_->text1()->text(), "sin(90) = 0,89");
     form_->command(2)->click();                                 // "S&ammeln"
     EXPECT_EQ(form_->text2()->toPlainText(), "2+3 = 5,00·2 = 10,00\nsin(90) = 0,89\n");
+}
+
+TEST_F(NotizenTest, LangesErgebnisPasstInDieZeileUndBleibtGanz)
+{
+    QLineEdit* zeile = form_->text1();
+    const QString term = QStringLiteral("-123456789012345·10^285");
+    QTest::keyClicks(zeile, "-123456789012345*10^285=");
+    const QString ganz = notizzeileRechnen(term, true, 1);
+    ASSERT_GT(ganz.size(), 300);
+    // The term as typed, the result shorter as the same number, in the box.
+    EXPECT_TRUE(zeile->text().startsWith(term + QStringLiteral(" = -1,23"))) << zeile->text().toStdString();
+    EXPECT_TRUE(zeile->text().contains(QStringLiteral("E+299"))) << zeile->text().toStdString();
+    EXPECT_LE(zeile->fontMetrics().horizontalAdvance(zeile->text()), textRaum(zeile));
+    EXPECT_EQ(ergebnisLesen(zeile), ganz);
+    // Going on, the line computes with the whole value; collected, the whole
+    // line is kept.
+    const QString erste = zeile->text();
+    QTest::keyClicks(zeile, "*2=");
+    EXPECT_EQ(ergebnisLesen(zeile), notizzeileRechnen(ganz + QStringLiteral("·2"), true, 1));
+    // The line shows what it showed, and the new result short.
+    EXPECT_TRUE(zeile->text().startsWith(erste + QStringLiteral("·2 = -2"))) << zeile->text().toStdString();
+    EXPECT_TRUE(zeile->text().endsWith(QStringLiteral("E+299"))) << zeile->text().toStdString();
+    form_->command(2)->click();
+    EXPECT_EQ(form_->text2()->toPlainText(), ergebnisLesen(zeile) + QLatin1Char('\n'));
 }
 
 TEST_F(NotizenTest, NotizenAlsSeite)

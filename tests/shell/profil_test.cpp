@@ -704,12 +704,24 @@ TEST(Profilpasswort, SichereFormUndVergleich)
         // even where the entry is the damaged text itself.
         {QStringLiteral("geheim"), QStringLiteral("pbkdf2-sha265$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
         {QStringLiteral("geheim"), QStringLiteral("PBKDF2-SHA256$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
-        {QStringLiteral("pbkdf2-sha2"), QStringLiteral("pbkdf2-sha2"), Passwortbefund::Beschaedigt},
-        {QStringLiteral("PBKD"), QStringLiteral("pbkd"), Passwortbefund::Beschaedigt},
-        {QStringLiteral("pbkdf2"), QStringLiteral("Pbkdf2"), Passwortbefund::Beschaedigt},
         {QStringLiteral("geheim"), QStringLiteral("pkbdf2-sha256$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
-        {QStringLiteral("x$100000$y"), QStringLiteral("x$100000$y"), Passwortbefund::Beschaedigt},
-        // Plain passwords that merely share a letter or a sign with the form.
+        // Cut inside the name, after its dash.
+        {QStringLiteral("pbkdf2-sha2"), QStringLiteral("pbkdf2-sha2"), Passwortbefund::Beschaedigt},
+        {QStringLiteral("pbkdf2-"), QStringLiteral("PBKDF2-"), Passwortbefund::Beschaedigt},
+        // Damaged in two places, the prefix and the count; a part lost too.
+        {QStringLiteral("geheim"), QStringLiteral("pbkfd2-sha256$10O000$") + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("pbkfd2-sha256$10O000$") + teile[2] + QLatin1Char('$') + teile[3],
+         QStringLiteral("pbkfd2-sha256$10O000$") + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), QStringLiteral("pbkdf-sha256$") + teile[1] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        {QStringLiteral("geheim"), QStringLiteral("xyz$") + teile[1] + QLatin1Char('$') + teile[2] + QLatin1Char('$') + teile[3], Passwortbefund::Beschaedigt},
+        // Plain passwords that merely share a letter, a sign, a number or the
+        // start of the name with the form: each unlocks with itself.
+        {QStringLiteral("MATHE$2024$X"), QStringLiteral("Mathe$2024$x"), Passwortbefund::Passt},
+        {QStringLiteral("mathe$2024$y"), QStringLiteral("Mathe$2024$x"), Passwortbefund::Falsch},
+        {QStringLiteral("x$100000$y"), QStringLiteral("x$100000$y"), Passwortbefund::Passt},
+        {QStringLiteral("PBKD"), QStringLiteral("pbkd"), Passwortbefund::Passt},
+        {QStringLiteral("pbkdf2"), QStringLiteral("Pbkdf2"), Passwortbefund::Passt},
+        {QStringLiteral("Schule$2024"), QStringLiteral("Schule$2024"), Passwortbefund::Passt},
         {QStringLiteral("pbk"), QStringLiteral("pbk"), Passwortbefund::Passt},
         {QStringLiteral("GELD$"), QStringLiteral("Geld$"), Passwortbefund::Passt},
         {QStringLiteral("a$b$c"), QStringLiteral("a$b$c"), Passwortbefund::Passt},
@@ -743,7 +755,7 @@ TEST_F(ProfilTest, KlartextpasswortWirdGeschuetztGeschrieben)
     // become the password.
     for (const QString& beschaedigt : {QStringLiteral("PBKDF2-SHA256$") + eintrag.section(QLatin1Char('$'), 1),
                                        QStringLiteral("pbkdf2-sha265$") + eintrag.section(QLatin1Char('$'), 1),
-                                       QStringLiteral("pbkdf2-sh")}) {
+                                       QStringLiteral("pbkfd2-sha256$10O000$") + eintrag.section(QLatin1Char('$'), 2)}) {
         gelesen.profilPasswort = beschaedigt;
         EXPECT_EQ(QString::fromStdString(profilZeilen(gelesen)[194]), beschaedigt);
     }
