@@ -4,9 +4,10 @@
 // line by line and run to its scene. The rules: a run that stops says why;
 // a scene the run writes is one the viewer reads; the script saved as the
 // window saves it and opened again runs to the same scene or stops with the
-// same message. Time and memory per input are bounded by the harness's budget
-// (a line that costs seconds or gigabytes is reported there). Used by the
-// fuzz harness and by the test that replays the kept inputs.
+// same message. The work is counted: no run writes a scene beyond the kit's
+// bound, which bounds the viewer's reading as well; memory per input is
+// bounded by the harness's budget, and its time limit only catches a hang.
+// Used by the fuzz harness and by the test that replays the kept inputs.
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "graph3d/vrml/VrmlSzene.h"
@@ -56,6 +57,8 @@ inline bool baukastenEingabePruefen(const std::uint8_t* daten, std::size_t groes
     const kx::Skriptlauf einstellung;
     kx::Baukastenparser parser;
     const kx::Skriptergebnis r = parser.lauf(skript, einstellung);
+    if (r.szene.size() > kx::szenenGrenze)
+        return false;
     if (!r.fertig) {
         if (r.meldung.isEmpty())
             return false;

@@ -5,10 +5,13 @@
 // printer page that keeps what it is given (with the renderers of the oblique
 // 3D pictures and the function series, whose printout is their dearest
 // target). The rules: a refused file says why; an accepted one survives its
-// own round trip; the exports stay in proportion to the list (no loop runs
-// away); the redraw ends. Time and memory of the printout are bounded by the
-// harness's budget. Used by the fuzz harness and by the test that replays the
-// kept inputs.
+// own round trip; the exports stay in proportion to the list and to what its
+// records cost (no loop runs away), and so do the points the terms evaluate
+// over all four outputs and what the printer page records; the redraw ends.
+// The work is counted, so that a slow machine cannot fail an input and a fast
+// one cannot pass a runaway loop; the harness's time limit only catches a
+// hang. Used by the fuzz harness and by the test that replays the kept
+// inputs.
 #include "common/Cp1252.h"
 #include "curves/Folgen.h"
 #include "curves/Funktionsreihe.h"
@@ -65,6 +68,16 @@ private:
 // export follows what the sheet shows, not how many steps its loops run.
 inline constexpr std::size_t exportJeObjekt = 4 * 1024 * 1024;
 
+// Points the terms of a list may evaluate over its four outputs: per record
+// (a graph evaluates each pixel column of the picture and of the page, more
+// of them near its poles), and per step of the loops its records run (a few
+// terms a step; the values a record keeps are evaluated for its first output
+// only; a function series evaluates its members at each step). A loop that
+// runs away goes far beyond them: the kept inputs reach at most about five
+// points a step (a function series) and a tenth of the points a record has.
+inline constexpr long long auswertungenJeObjekt = 16 * 1024;
+inline constexpr long long auswertungenJeSchritt = 8;
+
 inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groesse)
 {
     kx::termZustandZuruecksetzen();
@@ -90,6 +103,7 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
             if (wieder.objekte[k][f].text() != liste.objekte[k][f].text())
                 return false;
 
+    const long long auswertungenVorher = kx::termZustand().auswertungen;
     // Sequences draw on pictures and paper only.
     const Leihgabe folgen({{kx::Objektart::FOLGE, &kx::folgeWiedergeben},
                            {kx::Objektart::REIHE, &kx::folgeWiedergeben}});
@@ -117,7 +131,12 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
         kx::BlattNeuZeichnen(1, kx::Ausgabeart::Drucker);
         kx::renderZustand().ziele.abmelden(&drucker);
     }
-    return true;
+    // What the page recorded: each painter call with its points.
+    if (std::size_t(seite.size()) > grenze)
+        return false;
+    const long long kosten = std::max(0LL, kx::blattKosten(1));
+    return kx::termZustand().auswertungen - auswertungenVorher
+           <= auswertungenJeObjekt * liste.anzahl + auswertungenJeSchritt * kosten;
 }
 
 } // namespace kxfuzz

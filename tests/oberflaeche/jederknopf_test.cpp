@@ -74,6 +74,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace kx;
 
@@ -377,11 +378,38 @@ protected:
     // typed texts, or the term of the input bar (which the buttons of a term
     // window add to as the user's typing does), is the user's own and left
     // aside, and so is a line that holds a typed number as it was typed (a
-    // line of the kit's script).
-    static void passungPruefen(const char* eingabe, const QString& taste, std::map<QString, QString>& gesehen)
+    // line of the kit's script). The checks of one walk share gedaechtnis,
+    // which judges a control again only when what it shows has changed, and
+    // each pattern is compiled once.
+    static void passungPruefen(kxtest::Passungsgedaechtnis& gedaechtnis, const char* eingabe, const QString& taste,
+                               std::map<QString, QString>& gesehen)
     {
         QStringList getippt = QString::fromUtf8(eingabe ? eingabe : "").split(QLatin1Char('|'));
         getippt << eingabeText();
+        // A typed text stands in a line as it was typed when no digit, point
+        // or comma of a longer number stands before or after it.
+        static std::map<QString, QRegularExpression> typMuster;
+        std::vector<const QRegularExpression*> wieTypen;
+        for (const QString& g : getippt) {
+            if (g.trimmed().isEmpty())
+                continue;
+            auto it = typMuster.find(g);
+            if (it == typMuster.end())
+                it = typMuster
+                         .emplace(g, QRegularExpression(QStringLiteral("(?<![\\d.,])") + QRegularExpression::escape(g)
+                                                        + QStringLiteral("(?![\\d]|[.,]\\d)")))
+                         .first;
+            wieTypen.push_back(&it->second);
+        }
+        const auto wieGetippt = [&](const QString& text) {
+            for (const QRegularExpression* m : wieTypen)
+                if (text.contains(*m))
+                    return true;
+            return false;
+        };
+        static const QRegularExpression gezeigt(QStringLiteral("^[^\"]*\"(.*)\": "));
+        static const QRegularExpression kuerzeste(QStringLiteral("^ *[-+]?\\d([.,]0*)?E[-+]\\d+ *$"));
+        static const QRegularExpression ziffer(QStringLiteral("\\d"));
         Fensterregister& reg = Fensterregister::instanz();
         for (const QString& name : reg.namen()) {
             QWidget* w = reg.offen(name);
@@ -391,20 +419,9 @@ protected:
             for (QLineEdit* e : w->findChildren<QLineEdit*>())
                 if (!e->isReadOnly() && getippt.contains(e->text()))
                     eigene << e->objectName();
-            static const QRegularExpression gezeigt(QStringLiteral("^[^\"]*\"(.*)\": "));
-            static const QRegularExpression kuerzeste(QStringLiteral("^ *[-+]?\\d([.,]0*)?E[-+]\\d+ *$"));
-            const auto wieGetippt = [&](const QString& text) {
-                for (const QString& g : getippt)
-                    if (!g.trimmed().isEmpty()
-                        && text.contains(QRegularExpression(QStringLiteral("(?<![\\d.,])") + QRegularExpression::escape(g)
-                                                            + QStringLiteral("(?![\\d]|[.,]\\d)"))))
-                        return true;
-                return false;
-            };
-            for (const QString& f : kxtest::unpassendeAnzeigen(w, eigene)) {
+            for (const QString& f : gedaechtnis.anzeigen(w, eigene)) {
                 const QString text = gezeigt.match(f).captured(1);
-                if (text.contains(QRegularExpression(QStringLiteral("\\d"))) && !kuerzeste.match(text).hasMatch()
-                    && !wieGetippt(text))
+                if (text.contains(ziffer) && !kuerzeste.match(text).hasMatch() && !wieGetippt(text))
                     gesehen.try_emplace(name + QStringLiteral(": ") + f, taste);
             }
         }
@@ -435,6 +452,7 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
     Fensterregister& reg = Fensterregister::instanz();
     int gedrueckt = 0, meisteObjekte = 0;
     std::map<QString, QString> unpassend;
+    kxtest::Passungsgedaechtnis gedaechtnis;
     for (const QString& name : reg.namen()) {
         const Fenstereintrag* e = reg.eintrag(name);
         if (!e || !e->fabrik)
@@ -457,7 +475,7 @@ TEST_P(JederKnopf, NichtsStuerztAbOderHaengt)
                 QStringLiteral("%1 [%2]: %3").arg(name, QString::fromUtf8(eingabe ? eingabe : "as opened"), k.name);
             if (druecken(hund, w, k, letzteTaste))
                 ++gedrueckt;
-            passungPruefen(eingabe, letzteTaste, unpassend);
+            passungPruefen(gedaechtnis, eingabe, letzteTaste, unpassend);
             meisteObjekte = std::max(meisteObjekte, blattZustand().blattObjekte.anzahl(1));
         }
         reg.schliessen(name);

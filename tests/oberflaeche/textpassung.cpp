@@ -20,6 +20,8 @@
 #include <QToolButton>
 
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 namespace kxtest {
 
@@ -105,38 +107,79 @@ QSize knopfRaum(const QAbstractButton* b)
     return raum;
 }
 
-void pruefeKnopf(const QAbstractButton* b, QStringList& aus)
+// What a button's verdict is drawn from.
+struct Knopfmerkmal {
+    QString name;
+    QString text;
+    QFont schrift;
+    QSize raum;
+    bool operator==(const Knopfmerkmal&) const = default;
+};
+
+Knopfmerkmal knopfMerkmal(const QAbstractButton* b)
 {
-    const QString text = sichtbarerText(b->text());
-    if (text.trimmed().isEmpty())
-        return;
-    const QSize braucht = textGroesse(b->fontMetrics(), text);
-    const QSize hat = knopfRaum(b);
-    if (!passt(braucht, hat))
-        aus << fehlt(b, text, braucht, hat);
+    return {b->objectName(), b->text(), b->font(), knopfRaum(b)};
 }
 
-void pruefeLabel(const QLabel* l, QStringList& aus)
+void knopfUrteil(const QAbstractButton* b, const Knopfmerkmal& m, QStringList& aus)
 {
-    if (l->text().trimmed().isEmpty() || !l->pixmap().isNull())
+    const QString text = sichtbarerText(m.text);
+    if (text.trimmed().isEmpty())
         return;
-    QString text = l->text();
-    if (l->textFormat() == Qt::RichText || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+    const QSize braucht = textGroesse(QFontMetrics(m.schrift), text);
+    if (!passt(braucht, m.raum))
+        aus << fehlt(b, text, braucht, m.raum);
+}
+
+// What a label's verdict is drawn from.
+struct Labelmerkmal {
+    QString name;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    bool buddy = false;
+    bool umbruch = false;
+    QFont schrift;
+    QRect raum; // the contents rectangle less the margins
+    QSize hat;  // the part of it that the parents leave visible
+    bool operator==(const Labelmerkmal&) const = default;
+};
+
+Labelmerkmal labelMerkmal(const QLabel* l)
+{
+    Labelmerkmal m;
+    m.name = l->objectName();
+    m.text = l->text();
+    m.format = l->textFormat();
+    m.buddy = l->buddy() != nullptr;
+    m.umbruch = l->wordWrap();
+    m.schrift = l->font();
+    m.raum = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    m.hat = sichtbarerTeil(l, m.raum);
+    return m;
+}
+
+void labelUrteil(const QLabel* l, const Labelmerkmal& m, QStringList& aus)
+{
+    if (m.text.trimmed().isEmpty())
+        return;
+    QString text = m.text;
+    if (m.format == Qt::RichText || (m.format == Qt::AutoText && Qt::mightBeRichText(text))) {
         QTextDocument d;
         d.setHtml(text);
         text = d.toPlainText();
-    } else if (!l->buddy()) {
+    } else if (!m.buddy) {
         // Without a buddy a label shows "&" as it stands.
     } else {
         text = sichtbarerText(text);
     }
-    const QRect r = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
-    const QFontMetrics fm = l->fontMetrics();
+    const QRect& r = m.raum;
+    const QFontMetrics fm(m.schrift);
     QSize braucht;
-    if (l->wordWrap()) {
+    if (m.umbruch) {
         // Lines break between words; a word longer than the line does not.
+        static const QRegularExpression zwischenraum(QStringLiteral("\\s+"));
         braucht.setHeight(fm.boundingRect(QRect(0, 0, r.width(), 1 << 20), Qt::TextWordWrap, text).height());
-        for (const QString& wort : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        for (const QString& wort : text.split(zwischenraum, Qt::SkipEmptyParts))
             braucht.setWidth(std::max(braucht.width(), fm.horizontalAdvance(wort)));
     } else {
         braucht = textGroesse(fm, text);
@@ -144,30 +187,46 @@ void pruefeLabel(const QLabel* l, QStringList& aus)
     // A label counts only as far as its parents show it; one that lies wholly
     // outside them (on the part of a sliding strip that is scrolled away) is
     // not shown at all and is checked where the user slides it into view.
-    const QSize hat = sichtbarerTeil(l, r);
-    if (hat.isEmpty() && !r.isEmpty())
+    if (m.hat.isEmpty() && !r.isEmpty())
         return;
-    if (!passt(braucht, hat))
-        aus << fehlt(l, text, braucht, hat);
+    if (!passt(braucht, m.hat))
+        aus << fehlt(l, text, braucht, m.hat);
 }
 
-void pruefeRahmen(const QGroupBox* g, QStringList& aus)
+// What a frame title's verdict is drawn from.
+struct Rahmenmerkmal {
+    QString name;
+    QString titel;
+    QFont schrift;
+    QSize groesse;
+    bool flach = false;
+    bool ankreuzbar = false;
+    const QStyle* stil = nullptr;
+    bool operator==(const Rahmenmerkmal&) const = default;
+};
+
+Rahmenmerkmal rahmenMerkmal(const QGroupBox* g)
 {
-    const QString text = sichtbarerText(g->title());
+    return {g->objectName(), g->title(), g->font(), g->size(), g->isFlat(), g->isCheckable(), g->style()};
+}
+
+void rahmenUrteil(const QGroupBox* g, const Rahmenmerkmal& m, QStringList& aus)
+{
+    const QString text = sichtbarerText(m.titel);
     if (text.trimmed().isEmpty())
         return;
     QStyleOptionGroupBox o;
     o.initFrom(g);
-    o.text = g->title();
+    o.text = m.titel;
     o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     o.lineWidth = 1;
-    o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
-    if (g->isCheckable())
+    o.features = m.flach ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    if (m.ankreuzbar)
         o.subControls |= QStyle::SC_GroupBoxCheckBox;
-    const QRect titel = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
-    const QSize braucht = textGroesse(g->fontMetrics(), text);
+    const QRect titel = m.stil->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    const QSize braucht = textGroesse(QFontMetrics(m.schrift), text);
     // The title may run up to the frame's right edge.
-    const QSize hat(g->width() - std::max(0, titel.left()), std::max(titel.height(), braucht.height()));
+    const QSize hat(m.groesse.width() - std::max(0, titel.left()), std::max(titel.height(), braucht.height()));
     if (!passt(braucht, hat))
         aus << fehlt(g, text, braucht, hat);
 }
@@ -203,6 +262,29 @@ int cursorStelle(QLineEdit* e)
     return e->inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
 }
 
+// What a box's verdict is drawn from: all that places its text.
+struct Zeilenmerkmal {
+    QString name;
+    QString text;
+    QFont schrift;
+    QSize groesse;
+    QRect inhalt;
+    QMargins raender;
+    Qt::Alignment ausrichtung;
+    bool rahmen = true;
+    Qt::LayoutDirection richtung = Qt::LeftToRight;
+    const QStyle* stil = nullptr;
+    qsizetype aktionen = 0; // a clear button or an icon takes room
+    bool operator==(const Zeilenmerkmal&) const = default;
+};
+
+Zeilenmerkmal zeilenMerkmal(const QLineEdit* e)
+{
+    return {e->objectName(), e->displayText(), e->font(), e->size(),
+            e->contentsRect(), e->textMargins(), e->alignment(), e->hasFrame(),
+            e->layoutDirection(), e->style(), e->actions().size()};
+}
+
 // A box whose text is wider than it shows only a part: what is read is
 // another text (a number without its sign, its first digits or its
 // exponent). The box itself says so: with the cursor after the last
@@ -210,9 +292,9 @@ int cursorStelle(QLineEdit* e)
 // of where the text starts unscrolled, which a text whose ink fits never
 // does (blanks before or after it may go out of view). The cursor and
 // selection are put back afterwards.
-void pruefeZeile(QLineEdit* e, QStringList& aus)
+void zeilenUrteil(QLineEdit* e, const Zeilenmerkmal& m, QStringList& aus)
 {
-    const QString text = e->displayText();
+    const QString& text = m.text;
     if (text.trimmed().isEmpty())
         return;
     qsizetype von = 0, bis = text.size();
@@ -238,7 +320,7 @@ void pruefeZeile(QLineEdit* e, QStringList& aus)
     if (verschoben > 0)
         aus << name(e, text) + QStringLiteral(": scrolls %1 pixels to show its end (the text is %2 pixels wide)")
                                    .arg(verschoben)
-                                   .arg(e->fontMetrics().horizontalAdvance(text));
+                                   .arg(QFontMetrics(m.schrift).horizontalAdvance(text));
 }
 
 // A control that reaches over its parent's edge is cut off there. One that
@@ -263,7 +345,54 @@ void pruefeAbgeschnitten(const QWidget* w, QStringList& aus)
                                         .arg(eltern->height());
 }
 
-void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden, const QStringList* getippt = nullptr)
+} // namespace
+
+// The verdicts kept on boxes, labels, buttons and frame titles, each with
+// what it was drawn from; a control's verdict goes when the control goes.
+struct Passungsgedaechtnis::Urteile {
+    template <class Merkmal>
+    struct Gemerkt {
+        Merkmal merkmal;
+        QStringList urteil;
+    };
+    std::unordered_map<const QWidget*, Gemerkt<Zeilenmerkmal>> zeilen;
+    std::unordered_map<const QWidget*, Gemerkt<Labelmerkmal>> labels;
+    std::unordered_map<const QWidget*, Gemerkt<Knopfmerkmal>> knoepfe;
+    std::unordered_map<const QWidget*, Gemerkt<Rahmenmerkmal>> rahmen;
+    // Holds the connections to the controls' destruction, so that none
+    // outlives the memory.
+    QObject waechter;
+
+    // The verdict on w: the kept one when w shows what it showed when it was
+    // judged, else a new one, kept in its place.
+    template <class Merkmal, class Steuerelement, class Urteil>
+    void pruefen(std::unordered_map<const QWidget*, Gemerkt<Merkmal>>& karte, Steuerelement* w, Merkmal merkmal,
+                 Urteil urteilen, QStringList& aus)
+    {
+        if (const auto it = karte.find(w); it != karte.end() && it->second.merkmal == merkmal) {
+            aus << it->second.urteil;
+            return;
+        }
+        QStringList urteil;
+        urteilen(w, merkmal, urteil);
+        if (karte.insert_or_assign(w, Gemerkt<Merkmal>{std::move(merkmal), urteil}).second)
+            QObject::connect(w, &QObject::destroyed, &waechter, [this, w] {
+                zeilen.erase(w);
+                labels.erase(w);
+                knoepfe.erase(w);
+                rahmen.erase(w);
+            });
+        aus << urteil;
+    }
+};
+
+namespace {
+
+// Checks the controls that fenster shows now, with the verdicts kept in
+// urteile. Without getippt only the read-only single-line boxes are looked
+// at; with it every one but those it names.
+void pruefeSichtbare(QWidget* fenster, Passungsgedaechtnis::Urteile& urteile, std::set<QString>& gefunden,
+                     const QStringList* getippt = nullptr)
 {
     QApplication::processEvents();
     QStringList aus;
@@ -273,18 +402,20 @@ void pruefeSichtbare(QWidget* fenster, std::set<QString>& gefunden, const QStrin
         if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w)
             || qobject_cast<QTabWidget*>(w))
             pruefeAbgeschnitten(w, aus);
-        if (auto* b = qobject_cast<QAbstractButton*>(w))
-            pruefeKnopf(b, aus);
-        else if (auto* l = qobject_cast<QLabel*>(w))
-            pruefeLabel(l, aus);
-        else if (auto* g = qobject_cast<QGroupBox*>(w))
-            pruefeRahmen(g, aus);
-        else if (auto* t = qobject_cast<QTabWidget*>(w))
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            urteile.pruefen(urteile.knoepfe, b, knopfMerkmal(b), knopfUrteil, aus);
+        } else if (auto* l = qobject_cast<QLabel*>(w)) {
+            if (l->pixmap().isNull())
+                urteile.pruefen(urteile.labels, l, labelMerkmal(l), labelUrteil, aus);
+        } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+            urteile.pruefen(urteile.rahmen, g, rahmenMerkmal(g), rahmenUrteil, aus);
+        } else if (auto* t = qobject_cast<QTabWidget*>(w)) {
             pruefeReiter(t, aus);
-        else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !qobject_cast<QAbstractSpinBox*>(w->parentWidget())) {
             // (A spin box lays out its own box beside its arrows.)
             if (e->isReadOnly() || (getippt && !getippt->contains(e->objectName())))
-                pruefeZeile(e, aus);
+                urteile.pruefen(urteile.zeilen, e, zeilenMerkmal(e), zeilenUrteil, aus);
+        }
     }
     gefunden.insert(aus.begin(), aus.end());
 }
@@ -305,14 +436,15 @@ bool verborgenerRahmen(const QWidget* w)
 // Shows each hidden frame inside innerhalb whose parent is shown, one at a
 // time (frames that share one place are never shown together), checks the
 // window, then the hidden frames inside it, and hides it again.
-void pruefeVerborgeneRahmen(QWidget* fenster, QWidget* innerhalb, std::set<QString>& gefunden)
+void pruefeVerborgeneRahmen(QWidget* fenster, QWidget* innerhalb, Passungsgedaechtnis::Urteile& urteile,
+                            std::set<QString>& gefunden)
 {
     for (QWidget* r : innerhalb->findChildren<QWidget*>()) {
         if (!verborgenerRahmen(r) || !r->parentWidget()->isVisibleTo(fenster))
             continue;
         r->show();
-        pruefeSichtbare(fenster, gefunden);
-        pruefeVerborgeneRahmen(fenster, r, gefunden);
+        pruefeSichtbare(fenster, urteile, gefunden);
+        pruefeVerborgeneRahmen(fenster, r, urteile, gefunden);
         r->hide();
     }
 }
@@ -321,22 +453,37 @@ void pruefeVerborgeneRahmen(QWidget* fenster, QWidget* innerhalb, std::set<QStri
 
 QStringList unpassendeAnzeigen(QWidget* fenster, const QStringList& getippt)
 {
+    return Passungsgedaechtnis().anzeigen(fenster, getippt);
+}
+
+Passungsgedaechtnis::Passungsgedaechtnis()
+    : urteile_(std::make_unique<Urteile>())
+{
+}
+
+Passungsgedaechtnis::~Passungsgedaechtnis() = default;
+
+QStringList Passungsgedaechtnis::anzeigen(QWidget* fenster, const QStringList& getippt)
+{
     std::set<QString> gefunden;
-    pruefeSichtbare(fenster, gefunden, &getippt);
+    pruefeSichtbare(fenster, *urteile_, gefunden, &getippt);
     return QStringList(gefunden.begin(), gefunden.end());
 }
 
 QStringList unpassendeTexte(QWidget* fenster)
 {
+    // The window is looked at once for each tab and hidden frame: what these
+    // leave as it was is judged once.
+    Passungsgedaechtnis::Urteile urteile;
     std::set<QString> gefunden;
-    pruefeSichtbare(fenster, gefunden);
-    pruefeVerborgeneRahmen(fenster, fenster, gefunden);
+    pruefeSichtbare(fenster, urteile, gefunden);
+    pruefeVerborgeneRahmen(fenster, fenster, urteile, gefunden);
     for (QTabWidget* t : fenster->findChildren<QTabWidget*>()) {
         const int vorher = t->currentIndex();
         for (int i = 0; i < t->count(); ++i) {
             t->setCurrentIndex(i);
-            pruefeSichtbare(fenster, gefunden);
-            pruefeVerborgeneRahmen(fenster, t->widget(i), gefunden);
+            pruefeSichtbare(fenster, urteile, gefunden);
+            pruefeVerborgeneRahmen(fenster, t->widget(i), urteile, gefunden);
         }
         t->setCurrentIndex(vorher);
     }

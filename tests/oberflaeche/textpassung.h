@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QWidget;
 
 namespace kxtest {
@@ -26,5 +28,27 @@ QStringList unpassendeTexte(QWidget* fenster);
 // the program fills), except the boxes named in getippt, which hold what the
 // user typed.
 QStringList unpassendeAnzeigen(QWidget* fenster, const QStringList& getippt);
+
+// The same check repeated over the same windows, as after every press of a
+// long walk: the verdict on a box, a label, a button or a frame title is kept
+// with what it was drawn from (its text, font, size and the room its frame or
+// its parents leave it), and the control is judged anew only when one of
+// them changed since. Tabs are few and are measured every time, and so is
+// whether a control reaches over its parent's edge.
+class Passungsgedaechtnis {
+public:
+    Passungsgedaechtnis();
+    ~Passungsgedaechtnis();
+    Passungsgedaechtnis(const Passungsgedaechtnis&) = delete;
+    Passungsgedaechtnis& operator=(const Passungsgedaechtnis&) = delete;
+
+    // What unpassendeAnzeigen(fenster, getippt) finds.
+    QStringList anzeigen(QWidget* fenster, const QStringList& getippt);
+
+    struct Urteile;
+
+private:
+    std::unique_ptr<Urteile> urteile_;
+};
 
 } // namespace kxtest

@@ -52,6 +52,9 @@
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace kx;
 
 namespace {
@@ -255,6 +258,141 @@ TEST_F(Textpassung, ZuSchmaleZeileWirdGenannt)
     }
     EXPECT_GT(genannt, 0);
     EXPECT_GT(nichtGenannt, 0);
+}
+
+// The memory of a long walk judges a control again whenever what its verdict
+// is drawn from changed since: a text that grew too long after a good
+// verdict, a larger font, a narrower control, a frame that pushes it half out
+// of the window, a new box in the place of a deleted one. After every step,
+// each kept from the one before, it names what a check without memory names.
+TEST_F(Textpassung, GemerktesUrteilFolgtJederAenderung)
+{
+    QWidget fenster;
+    fenster.resize(400, 160);
+    auto* tafel = new QWidget(&fenster);
+    tafel->setGeometry(0, 0, 400, 160);
+    const QString kurz = QStringLiteral("-123456,75");
+    const QString lang = QStringLiteral("-1,23456789012345E+299");
+    const int breite = fenster.fontMetrics().horizontalAdvance(kurz);
+    const auto neueBox = [&] {
+        auto* b = new QLineEdit(tafel);
+        b->setObjectName(QStringLiteral("Text1"));
+        b->setReadOnly(true);
+        b->setGeometry(10, 10, breite + 30, 24);
+        b->show();
+        return b;
+    };
+    QLineEdit* box = neueBox();
+    box->setText(kurz);
+    auto* label = new QLabel(kurz, tafel);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setGeometry(10, 40, breite + 10, 20);
+    auto* knopf = new QPushButton(kurz, tafel);
+    knopf->setObjectName(QStringLiteral("Command1"));
+    knopf->setGeometry(10, 70, breite + 20, 24);
+    auto* rahmen = new QGroupBox(kurz, tafel);
+    rahmen->setObjectName(QStringLiteral("Frame1"));
+    rahmen->setGeometry(10, 100, breite + 30, 50);
+    fenster.show();
+    ASSERT_GT(fenster.fontMetrics().horizontalAdvance(lang), breite + 60);
+    QFont gross = fenster.font();
+    gross.setPointSize(gross.pointSize() * 3);
+    const auto schmaler = [](QWidget* w) { w->resize(w->width() / 3, w->height()); };
+    const auto breiter = [](QWidget* w) { w->resize(w->width() * 3, w->height()); };
+
+    struct Schritt {
+        const char* was;
+        std::function<void()> tun;
+        const char* genannt; // the control then named, or none
+    };
+    const Schritt schritte[] = {
+        {"as built", [] {}, nullptr},
+        {"box text grows", [&] { box->setText(lang); }, "Text1"},
+        {"box text shrinks", [&] { box->setText(kurz); }, nullptr},
+        {"label text grows", [&] { label->setText(lang); }, "Label1"},
+        {"label text shrinks", [&] { label->setText(kurz); }, nullptr},
+        {"caption grows", [&] { knopf->setText(lang); }, "Command1"},
+        {"caption shrinks", [&] { knopf->setText(kurz); }, nullptr},
+        {"frame title grows", [&] { rahmen->setTitle(lang); }, "Frame1"},
+        {"frame title shrinks", [&] { rahmen->setTitle(kurz); }, nullptr},
+        {"box font grows", [&] { box->setFont(gross); }, "Text1"},
+        {"box font as before", [&] { box->setFont(fenster.font()); }, nullptr},
+        {"label font grows", [&] { label->setFont(gross); }, "Label1"},
+        {"label font as before", [&] { label->setFont(fenster.font()); }, nullptr},
+        {"button font grows", [&] { knopf->setFont(gross); }, "Command1"},
+        {"button font as before", [&] { knopf->setFont(fenster.font()); }, nullptr},
+        {"box narrower", [&] { schmaler(box); }, "Text1"},
+        {"box as wide as before", [&] { breiter(box); }, nullptr},
+        {"label narrower", [&] { schmaler(label); }, "Label1"},
+        {"label as wide as before", [&] { breiter(label); }, nullptr},
+        {"button narrower", [&] { schmaler(knopf); }, "Command1"},
+        {"button as wide as before", [&] { breiter(knopf); }, nullptr},
+        {"frame narrower", [&] { schmaler(rahmen); }, "Frame1"},
+        {"frame as wide as before", [&] { breiter(rahmen); }, nullptr},
+        {"panel pushes the label half out", [&] { tafel->move(400 - 10 - breite / 2, 0); }, "Label1"},
+        {"panel back in place", [&] { tafel->move(0, 0); }, nullptr},
+        {"a new box with a long text in the old one's place",
+         [&] {
+             delete box;
+             box = neueBox();
+             box->setText(lang);
+         },
+         "Text1"},
+    };
+    kxtest::Passungsgedaechtnis gedaechtnis;
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.was);
+        s.tun();
+        const QStringList gemerkt = gedaechtnis.anzeigen(&fenster, {});
+        EXPECT_EQ(gemerkt, kxtest::unpassendeAnzeigen(&fenster, {}));
+        const QString alle = gemerkt.join(QLatin1Char('\n'));
+        for (const char* name : {"Text1", "Label1", "Command1", "Frame1"})
+            EXPECT_EQ(alle.contains(QLatin1String(name) + QLatin1Char(' ')), s.genannt && !qstrcmp(s.genannt, name))
+                << name << ":\n" << alle.toStdString();
+    }
+}
+
+// What makes the memory cheap: a box that shows what it showed at its last
+// verdict is not painted again (the check paints a box three times to find
+// where it scrolls); a box whose text changed is, and only that one.
+TEST_F(Textpassung, GemerktesUrteilMaltUnveraenderteFelderNichtNeu)
+{
+    struct Malzaehler : QObject {
+        int malen = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            malen += e->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    QWidget fenster;
+    fenster.resize(300, 80);
+    QLineEdit* boxen[2];
+    Malzaehler zaehler[2];
+    for (int i = 0; i < 2; ++i) {
+        boxen[i] = new QLineEdit(QStringLiteral("-1,5E+300"), &fenster);
+        boxen[i]->setReadOnly(true);
+        boxen[i]->setGeometry(10, 10 + 30 * i, 200, 24);
+        boxen[i]->installEventFilter(&zaehler[i]);
+    }
+    fenster.show();
+    QApplication::processEvents();
+    kxtest::Passungsgedaechtnis gedaechtnis;
+    const auto gemalt = [&] {
+        // (What the last check left to repaint on screen is not counted.)
+        QApplication::processEvents();
+        zaehler[0].malen = zaehler[1].malen = 0;
+        EXPECT_TRUE(gedaechtnis.anzeigen(&fenster, {}).isEmpty());
+        return std::pair(zaehler[0].malen, zaehler[1].malen);
+    };
+    const auto erstes = gemalt();
+    EXPECT_GT(erstes.first, 0);
+    EXPECT_GT(erstes.second, 0);
+    EXPECT_EQ(gemalt(), std::pair(0, 0));
+    boxen[1]->setText(QStringLiteral("-2,5E+300"));
+    const auto nachAenderung = gemalt();
+    EXPECT_EQ(nachAenderung.first, 0);
+    EXPECT_GT(nachAenderung.second, 0);
 }
 
 // A frame that a choice shows in the place of another is measured too, and
