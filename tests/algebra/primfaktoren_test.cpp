@@ -9,6 +9,7 @@
 #include "shell/hauptfenster_hilfe.h"
 #include "testhilfe.h"
 
+#include <limits>
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -114,7 +115,7 @@ TEST(GgTKgV, ListenUndGrenzen)
         {{94906267, 94906265}, w(1), zuGross},
         {{9007199254740992.0, 6}, zahlZuGross, zahlZuGross},
         {{6, -1e300}, zahlZuGross, zahlZuGross},
-        {{6, 1e999}, zahlZuGross, zahlZuGross},
+        {{6, std::numeric_limits<double>::infinity()}, zahlZuGross, zahlZuGross},
         // A step of the fold that passes 2^53 though a later gcd would bring
         // it back is too large as well.
         {{4294967291.0, 4294967279.0, 1}, w(1), zuGross},
