@@ -4,6 +4,7 @@
 #include "complex/Berg.h"
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiD.h"
+#include "graph3d/Modellbauer.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -62,8 +63,10 @@ std::unique_ptr<QWidget> fensterMitModell(const QString& art, const QString& ord
         liste->setzeOrdner(ordner);
         return b;
     }
+    // A grid built in the window, which its surface exports need.
     auto d = std::make_unique<DreiD>();
-    d->motor().modell().anhaengen({1, 2, 3}, {4, 5, 6}, 10, 20, 30);
+    const GitterEingaben sattel{QStringLiteral("z = x*y/8"), -8, 8, -8, 8, 1, -8, 8, 1, {0, 0, 255}, {255, 0, 0}};
+    DGRAF(d->motor().modell(), sattel, d->motor().hoechstzahl());
     d->ModellZeichnen();
     d->dateiZeigen();
     steuerung = d.get();
