@@ -83,6 +83,10 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     kx::termZustandZuruecksetzen();
     kx::renderZustandZuruecksetzen();
     kx::blattZustandZuruecksetzen();
+    // The costs that the curve windows enter with their kinds.
+    kx::kostenEintragen(kx::Objektart::FOLGE, kx::folgeObjektKosten);
+    kx::kostenEintragen(kx::Objektart::REIHE, kx::folgeObjektKosten);
+    kx::kostenEintragen(kx::Objektart::FREIHE, kx::funktionsreiheObjektKosten);
 
     std::vector<QString> zeilen;
     for (const std::string& z : kx::splitLines(std::string_view(reinterpret_cast<const char*>(daten), groesse)))

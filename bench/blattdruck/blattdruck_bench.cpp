@@ -226,6 +226,9 @@ bool budgetblattLaden(benchmark::State& state, int art)
     Artregister::instanz().standardEintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
+    // The costs the curve windows enter with their kinds.
+    kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
+    kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
     Blattliste liste;
     QString grund;
     if (!blattdateiPruefen(grenzdatei(art, 3), liste, &grund)) {

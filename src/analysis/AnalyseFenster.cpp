@@ -110,6 +110,7 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form28", [] { return new Form28; });
     fensterBauen(reg, "Form73", [] { return new Form73; });
     Artregister::instanz().standardEintragen(Objektart::ROTATION, rotationWiedergeben);
+    kostenEintragen(Objektart::ROTATION, rotationObjektKosten);
 
     // The area windows of the polar and the parametric curve windows.
     auto flaechenfenster = [&reg](const char* name, const char* titel, std::function<QWidget*()> fabrik) {

@@ -196,20 +196,19 @@ void Form26::flaecheBerechnen(int modus)
         return;
     const Farbe& farbe = shellZustand().farbeGraph;
     BlattZustand& z = blattZustand();
-    bool imBudget = true;
+    Budgeteintrag eintrag;
     Sanduhr sanduhr;
     for (int s : tafel->angehakteBlaetter()) {
         if (modus < 10 && !z.offen(QString::number(s)))
             GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
         z.ausgabeZiel = s;
-        const int k = intervallObjektAnhaengen(s, Objektart::INTEGRAL, e.term, a, b, h);
-        if (k == 0)
+        const int k = intervallObjektAnhaengen(eintrag, s, Objektart::INTEGRAL, e.term, a, b, h,
+                                               [&](int k) { z.blattObjekte.setzen(s, k, 13, Zelle(modus)); });
+        if (k == 0) {
+            if (eintrag.zuletztAbgewiesen())
+                continue;
             break;
-        if (!eintragImBudget(s, k)) {
-            imBudget = false;
-            continue;
         }
-        z.blattObjekte.setzen(s, k, 13, Zelle(modus));
         const int zusatz = modus >= 10 ? 10 : 0;
         for (int m : flaechenDurchgaenge(modus - zusatz)) {
             const Integralsummen summen = flaecheAufBlatt(s, e.term, nullptr, a, b, h, m + zusatz);
@@ -228,8 +227,7 @@ void Form26::flaecheBerechnen(int modus)
         if (modus < 10)
             GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
     }
-    if (!imBudget)
-        warnen(this, windowTitle(), zuVieleSchritteText());
+    eintrag.melden(this, windowTitle());
     activateWindow();
     setFocus();
 }

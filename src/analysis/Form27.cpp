@@ -6,6 +6,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -51,19 +52,27 @@ void Form27::berechnen()
     const ShellZustand& sh = shellZustand();
     const Farbe& farbe = sh.farbeAsymptote;
     BlattZustand& z = blattZustand();
-    const bool blattOffen = aufOffenenBlaettern(Objektart::ASYM, term, farbe, [&](int s, int k) {
+    Budgeteintrag eintrag;
+    auto felder = [&](int s, int k) {
         const Blattansicht& a = z.ansicht;
         BlattObjekte& t = z.blattObjekte;
         t.setzen(s, k, 7, Zelle(s));
         t.setzen(s, k, 8, Zelle(a.blattErweiterungX[s]));
         t.setzen(s, k, 9, Zelle(a.blattErweiterungY[s]));
         t.setzen(s, k, 10, Zelle(a.blattStreckungY[s]));
+    };
+    const bool blattOffen = aufOffenenBlaettern(eintrag, Objektart::ASYM, term, farbe, felder, [&](int s, int) {
+        const Blattansicht& a = z.ansicht;
         std::string kopie = term;
         const Blattsicht v = blattsicht(s);
         ergebnis_ = AsymptotenTest(kopie, v.E, a.blattStreckungY[s], v.X0, v.Y0, a.blattErweiterungX[s],
                                    a.blattErweiterungY[s], s, farbe.r, farbe.g, farbe.b, 0);
         listeSetzen(text1_, ergebnis_);
     });
+    if (eintrag.abgewiesen()) {
+        ergebnis_ = eintrag.ablehnung();
+        listeSetzen(text1_, ergebnis_);
+    }
     if (blattOffen)
         return;
     const Ablesekopie& k2 = z.kopie[2];

@@ -119,20 +119,18 @@ void Form28::zeichnen()
     BlattZustand& z = blattZustand();
     z.ausgabeZiel = s;
     const ShellZustand& sz = shellZustand();
-    const int k = intervallObjektAnhaengen(s, Objektart::HULLE, e.term, xmin, xmax, schritt);
+    const Farbe alt = sz.farbeHuelleAlt, neu = sz.farbeHuelleNeu;
+    Budgeteintrag eintrag;
+    const int k = intervallObjektAnhaengen(eintrag, s, Objektart::HULLE, e.term, xmin, xmax, schritt, [&](int k) {
+        const int farben[6] = {alt.r, alt.g, alt.b, neu.r, neu.g, neu.b};
+        for (int f = 0; f < 6; ++f)
+            z.blattObjekte.setzen(s, k, 15 + f, Zelle(farben[f]));
+    });
+    eintrag.melden(this, windowTitle());
     if (k == 0)
         return;
-    if (!eintragImBudget(s, k)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
-        return;
-    }
     const Blattansicht& an = z.ansicht;
     const auto i = size_t(s);
-    BlattObjekte& t = z.blattObjekte;
-    const Farbe alt = sz.farbeHuelleAlt, neu = sz.farbeHuelleNeu;
-    const int farben[6] = {alt.r, alt.g, alt.b, neu.r, neu.g, neu.b};
-    for (int f = 0; f < 6; ++f)
-        t.setzen(s, k, 15 + f, Zelle(farben[f]));
     const double r = an.blattStreckungY[i];
     const int ex = an.blattErweiterungX[i], ey = an.blattErweiterungY[i];
     beschaeftigtZeichnen(this, [&] {

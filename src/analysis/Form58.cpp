@@ -74,7 +74,8 @@ void Form58::berechnen()
     const Farbe& farbe = shellZustand().farbePolstelle;
     const QString keine = QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
     BlattZustand& z = blattZustand();
-    const bool blattOffen = aufOffenenBlaettern(Objektart::POL, term, farbe, [&](int s, int k) {
+    Budgeteintrag eintrag;
+    auto felder = [&](int s, int k) {
         const Blattansicht& a = z.ansicht;
         BlattObjekte& t = z.blattObjekte;
         t.setzen(s, k, 7, Zelle(xmin));
@@ -82,11 +83,9 @@ void Form58::berechnen()
         t.setzen(s, k, 9, Zelle(s));
         t.setzen(s, k, 10, Zelle(a.blattErweiterungX[s]));
         t.setzen(s, k, 11, Zelle(a.blattErweiterungY[s]));
-        if (!eintragImBudget(s, k)) {
-            liste_ = zuVieleSchritteText();
-            listeSetzen(text3_, liste_);
-            return;
-        }
+    };
+    const bool blattOffen = aufOffenenBlaettern(eintrag, Objektart::POL, term, farbe, felder, [&](int s, int) {
+        const Blattansicht& a = z.ansicht;
         std::string kopie = term;
         const Blattsicht v = blattsicht(s);
         const Polstellenergebnis erg = PolstellenSuche(kopie, v.E, v.X0, v.Y0, xmin, xmax, a.blattErweiterungX[s],
@@ -94,6 +93,10 @@ void Form58::berechnen()
         liste_ = erg.pole.empty() ? keine : erg.liste;
         listeSetzen(text3_, liste_);
     });
+    if (eintrag.abgewiesen()) {
+        liste_ = eintrag.ablehnung();
+        listeSetzen(text3_, liste_);
+    }
     if (blattOffen)
         return;
     std::string kopie = term;

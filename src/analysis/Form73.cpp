@@ -13,6 +13,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
@@ -121,6 +122,7 @@ void Form73::zeichnen()
     const ShellZustand& sz = shellZustand();
     const Farbe graf = sz.farbeGraph, ell = sz.farbeRotation;
     BlattZustand& z = blattZustand();
+    Budgeteintrag eintrag;
     for (int s : offeneAngehakteBlaetter(einBlattOffen)) {
         const Blattsicht v = blattsicht(s);
         if (zuVieleSchritte(xmin, xmax, v.E / 30)) {
@@ -128,26 +130,33 @@ void Form73::zeichnen()
             return;
         }
         Sanduhr sanduhr;
-        const int k = werkzeugObjektAnhaengen(s, Objektart::ROTATION, e.term, graf);
-        if (k == 0)
-            return;
         const Blattansicht& an = z.ansicht;
         const auto i = size_t(s);
-        BlattObjekte& t = z.blattObjekte;
-        for (int f = 0; f < 6; ++f)
-            t.setzen(s, k, 7 + f, Zelle(w[f]));
-        t.setzen(s, k, 13, Zelle(an.blattErweiterungX[i]));
-        t.setzen(s, k, 14, Zelle(an.blattErweiterungY[i]));
-        t.setzen(s, k, 18, Zelle(ell.r));
-        t.setzen(s, k, 19, Zelle(ell.g));
-        t.setzen(s, k, 20, Zelle(ell.b));
-        t.setzen(s, k, 21, Zelle(achse));
+        const int k = werkzeugObjektAnhaengen(eintrag, s, Objektart::ROTATION, e.term, graf, [&](int k) {
+            BlattObjekte& t = z.blattObjekte;
+            namespace R = Rotationsfeld;
+            const int felder[6] = {R::xmin, R::xmax, R::grafen, R::fimin, R::fimax, R::ellipsen};
+            for (int f = 0; f < 6; ++f)
+                t.setzen(s, k, felder[f], Zelle(w[f]));
+            t.setzen(s, k, 13, Zelle(an.blattErweiterungX[i]));
+            t.setzen(s, k, 14, Zelle(an.blattErweiterungY[i]));
+            t.setzen(s, k, 18, Zelle(ell.r));
+            t.setzen(s, k, 19, Zelle(ell.g));
+            t.setzen(s, k, 20, Zelle(ell.b));
+            t.setzen(s, k, 21, Zelle(achse));
+        });
+        if (k == 0) {
+            if (eintrag.zuletztAbgewiesen())
+                continue;
+            break;
+        }
         RotationskoerperZeichnen(e.term, v.E, v.X0, v.Y0, xmin, xmax, grafen, fimin, fimax, ellipsen,
                                  an.blattErweiterungX[i], an.blattErweiterungY[i], s, graf.r, graf.g, graf.b, ell.r,
                                  ell.g, ell.b, achse);
         if (BlattFenster* f = BlattFenster::offen(s))
             f->bild1()->update();
     }
+    eintrag.melden(this, windowTitle());
 }
 
 void Form73::volumen()

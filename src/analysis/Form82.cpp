@@ -202,23 +202,23 @@ void Form82::flaeche()
         kopf[0] = "Trapezsumme orientiert:  ";
         kopf[1] = "Trapezsumme absolut: ";
     }
-    bool imBudget = true;
+    Budgeteintrag eintrag;
     Sanduhr sanduhr;
     QString text = inhalt_;
     for (int s : tafel->angehakteBlaetter()) {
         if (modus < 10 && !z.offen(QString::number(s)))
             GraphEintragen(f.term, f.beschriftung, farbe.r, farbe.g, farbe.b);
         z.ausgabeZiel = s;
-        const int k = intervallObjektAnhaengen(s, Objektart::INTEGRALFG, f.term, a, b, h);
-        if (k == 0)
+        const int k = intervallObjektAnhaengen(eintrag, s, Objektart::INTEGRALFG, f.term, a, b, h, [&](int k) {
+            z.blattObjekte.setzen(s, k, 13, Zelle(9));
+            z.blattObjekte.setzen(s, k, 14, Zelle(fromCp1252(g.term)));
+            z.blattObjekte.setzen(s, k, 15, Zelle(modus));
+        });
+        if (k == 0) {
+            if (eintrag.zuletztAbgewiesen())
+                continue;
             break;
-        if (!eintragImBudget(s, k)) {
-            imBudget = false;
-            continue;
         }
-        z.blattObjekte.setzen(s, k, 13, Zelle(9));
-        z.blattObjekte.setzen(s, k, 14, Zelle(fromCp1252(g.term)));
-        z.blattObjekte.setzen(s, k, 15, Zelle(modus));
         const Integralsummen summen = flaecheAufBlatt(s, f.term, &g.term, a, b, h, modus);
         if (modus < 10) {
             GraphEintragen(f.term, f.beschriftung, farbe.r, farbe.g, farbe.b);
@@ -241,8 +241,7 @@ void Form82::flaeche()
         text += QString::fromUtf8(kopf[1]) + flaechenText(summen, summen.absolut, "####0.000") + zeilenende;
     }
     text3Setzen(text);
-    if (!imBudget)
-        warnen(this, windowTitle(), zuVieleSchritteText());
+    eintrag.melden(this, windowTitle());
 }
 
 } // namespace kx

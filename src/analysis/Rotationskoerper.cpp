@@ -10,6 +10,8 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -49,6 +51,16 @@ long long teilungen(double von, double bis, double d)
     if (d == 0)
         return 1;
     return schrittAnzahl(von, bis + d / 10, d).value_or(0);
+}
+
+// The arc of an ellipse from von to bis as every output draws it: a span of
+// a whole turn or more draws the whole ellipse, so it is one turn from its
+// start; more turns would only draw the same outline again.
+std::pair<double, double> einUmlauf(double von, double bis)
+{
+    if (std::fabs(bis - von) >= vollkreis)
+        bis = von + (bis > von ? vollkreis : -vollkreis);
+    return {von, bis};
 }
 
 } // namespace
@@ -163,7 +175,9 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
     const QColor ellFarbe = rgb(ellRot, ellGruen, ellBlau);
     const double dX = std::fabs(xmax - xmin) / ellipsen;
     const long long anzahl = teilungen(xmin, xmax, dX);
-    const double phiE = drucker ? fimax : std::min(fimax, zweiPi);
+    // The last angle of the ellipses, on the sheet and on the printer alike:
+    // at most the window's full turn.
+    const double phiE = std::min(fimax, zweiPi);
     for (long long i = 0; i < anzahl; ++i) {
         const double X = std::min(xmin + double(i) * dX, xmax);
         const double y = f.wert(X);
@@ -171,15 +185,16 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
             continue;
         const double r = std::fabs(y) * ry;
         if (achse == AchseY) {
-            const double m = (fimin + phiE) / 2;
+            const auto [a1, a2] = einUmlauf(fimin, phiE);
+            const double m = (a1 + a2) / 2;
             const double halbX = 30 * k * std::fabs(X) / s, halbY = 15 * k * std::fabs(X) / s;
             const QPointF mitte(k * (380 + 30 * x0), k * (240 - 30 * y0) - 30 * k * y * ry / s);
             if (!(halbX < 5000 * k) || !pixelTauglich(mitte.y()))
                 continue;
             if (drucker && mitte.y() - halbY < 30 * k && mitte.y() + halbY > 450 * k)
                 continue;
-            c->bogen(mitte, halbX, halbY, fimin, m, ellFarbe);
-            c->bogen(mitte, halbX, halbY, m, phiE, ellFarbe);
+            c->bogen(mitte, halbX, halbY, a1, m, ellFarbe);
+            c->bogen(mitte, halbX, halbY, m, a2, ellFarbe);
         } else {
             const double basis = (1 - sgn(y)) / 2 * 3.14;
             double a1 = basis + fimin, a2 = basis + phiE;
@@ -189,6 +204,7 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
                 a2 -= zweiPi;
             if (a2 < a1)
                 std::swap(a1, a2);
+            std::tie(a1, a2) = einUmlauf(a1, a2);
             const double m = (a1 + a2) / 2;
             const double halbY = 30 * k * r / s, halbX = 7.5 * k * r / s;
             const QPointF mitte(k * (380 + 30 * x0) + 30 * k * X / s, k * (240 - 30 * y0));
@@ -259,6 +275,30 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
 #include "sheets/BlattNeuZeichnen.h"
 
 namespace kx {
+
+std::optional<long long> rotationObjektKosten(const Objektfelder& o, double zoom)
+{
+    namespace R = Rotationsfeld;
+    auto zahl = [&](int f) -> std::optional<double> {
+        const Zelle& z = o[size_t(f)];
+        if (z.istLeer())
+            return 0.0;
+        bool ok = false;
+        const double v = z.zahl(&ok);
+        return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+    };
+    const auto e = zahl(R::einheit), xmin = zahl(R::xmin), xmax = zahl(R::xmax), grafen = zahl(R::grafen),
+               fimin = zahl(R::fimin), fimax = zahl(R::fimax), ellipsen = zahl(R::ellipsen);
+    if (!e || !xmin || !xmax || !grafen || !fimin || !fimax || !ellipsen || !rotationsAnzahlGueltig(*grafen)
+        || !rotationsAnzahlGueltig(*ellipsen))
+        return std::nullopt;
+    // The loops of the drawing above, at the sheet's scale.
+    const double s = einheitSicher(einheitSicher(*e) * zoom);
+    const long long spalten = schrittAnzahl(*xmin, *xmax, s / 30).value_or(0);
+    const long long linien = teilungen(*fimin, *fimax, std::fabs(*fimax - *fimin) / *grafen);
+    const long long ringe = teilungen(*xmin, *xmax, std::fabs(*xmax - *xmin) / *ellipsen);
+    return linien * spalten + ringe * 2 * (long long)bogenLinienGrenze;
+}
 
 // The row of the kind also passes the current y stretch (argument 2) and a
 // trailing flag; the renderer reads its stretch itself and takes neither.

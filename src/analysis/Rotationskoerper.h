@@ -15,6 +15,11 @@ class Canvas;
 // The axis of a solid (field 21 of a "ROTATION" record).
 enum Drehachse : int { AchseX = 1, AchseY = 2 };
 
+// The number fields of a "ROTATION" record that size its drawing.
+namespace Rotationsfeld {
+inline constexpr int einheit = 4, xmin = 7, xmax = 8, grafen = 9, fimin = 10, fimax = 11, ellipsen = 12;
+}
+
 // Grafen and Ellipsen must lie between these bounds; a record outside them
 // draws nothing.
 inline constexpr double rotationsAnzahlMin = 1;
@@ -29,7 +34,8 @@ bool rotationsAnzahlGueltig(double n);
 // ellipses; xmin = xmax gives one). On a sheet the y stretch is that sheet's
 // blattStreckungY, which becomes streckungY; on the printer streckungY is
 // used as it stands. Points where f is not defined join nothing and give no
-// ellipse.
+// ellipse. The ellipses' arcs end at fimax, at most at 6.28, on every
+// target; a span of a whole turn or more is drawn as one turn.
 void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, double xmin, double xmax,
                               double grafen, double fimin, double fimax, double ellipsen, int ex, int ey,
                               Zeichenziel ziel, int grafRot, int grafGruen, int grafBlau, int ellRot, int ellGruen,
@@ -45,8 +51,14 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
 
 } // namespace kx
 
+#include "sheets/Blattkosten.h"
+
 namespace kx {
 struct Wiedergabe;
+// What a "ROTATION" record costs a redraw, in lines: one per pixel column of
+// the graph and angle step, and at most two arcs of bogenLinienGrenze lines
+// per ellipse. Nothing when its numbers draw nothing.
+std::optional<long long> rotationObjektKosten(const Objektfelder& felder, double zoom);
 // The replay of a "ROTATION" record (sheets and printer).
 void rotationWiedergeben(const Wiedergabe& w);
 } // namespace kx

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "sheets/BlattFenster.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Form59.h"
@@ -91,32 +92,34 @@ std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen)
     return blaetter;
 }
 
-int werkzeugObjektAnhaengen(int s, const QString& art, const std::string& term, const Farbe& farbe)
+int werkzeugObjektAnhaengen(Budgeteintrag& eintrag, int s, const QString& art, const std::string& term,
+                            const Farbe& farbe, const std::function<void(int k)>& weitere)
 {
-    const int k = BlattObjektAnhaengen(s, art);
-    if (k == 0)
-        return 0;
-    BlattZustand& z = blattZustand();
-    const Blattansicht& a = z.ansicht;
-    BlattObjekte& t = z.blattObjekte;
-    t.setzen(s, k, 3, Zelle(fromCp1252(term)));
-    t.setzen(s, k, 4, Zelle(a.blattEinheit[size_t(s)]));
-    t.setzen(s, k, 5, Zelle(a.blattVerschiebungX[size_t(s)]));
-    t.setzen(s, k, 6, Zelle(a.blattVerschiebungY[size_t(s)]));
-    t.setzen(s, k, 15, Zelle(farbe.r));
-    t.setzen(s, k, 16, Zelle(farbe.g));
-    t.setzen(s, k, 17, Zelle(farbe.b));
-    return k;
+    return eintrag.anhaengenWennImBudget(s, art, [&](int k) {
+        BlattZustand& z = blattZustand();
+        const Blattansicht& a = z.ansicht;
+        BlattObjekte& t = z.blattObjekte;
+        t.setzen(s, k, 3, Zelle(fromCp1252(term)));
+        t.setzen(s, k, 4, Zelle(a.blattEinheit[size_t(s)]));
+        t.setzen(s, k, 5, Zelle(a.blattVerschiebungX[size_t(s)]));
+        t.setzen(s, k, 6, Zelle(a.blattVerschiebungY[size_t(s)]));
+        t.setzen(s, k, 15, Zelle(farbe.r));
+        t.setzen(s, k, 16, Zelle(farbe.g));
+        t.setzen(s, k, 17, Zelle(farbe.b));
+        if (weitere)
+            weitere(k);
+    });
 }
 
-bool aufOffenenBlaettern(const QString& art, const std::string& term, const Farbe& farbe,
+bool aufOffenenBlaettern(Budgeteintrag& eintrag, const QString& art, const std::string& term, const Farbe& farbe,
+                         const std::function<void(int s, int k)>& felder,
                          const std::function<void(int s, int k)>& werkzeug)
 {
     bool blattOffen = false;
     const std::vector<int> blaetter = offeneAngehakteBlaetter(blattOffen);
     for (int s : blaetter) {
         Sanduhr sanduhr;
-        const int k = werkzeugObjektAnhaengen(s, art, term, farbe);
+        const int k = werkzeugObjektAnhaengen(eintrag, s, art, term, farbe, [&](int k) { felder(s, k); });
         if (k == 0)
             continue;
         werkzeug(s, k);

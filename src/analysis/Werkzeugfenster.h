@@ -15,6 +15,8 @@ class QWidget;
 
 namespace kx {
 
+class Budgeteintrag;
+
 struct Farbe;
 
 QLabel* werkzeugLabel(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
@@ -33,18 +35,23 @@ void listeSetzen(QPlainTextEdit* liste, const QString& text);
 // ticked, in order; einBlattOffen tells whether any sheet window is open.
 std::vector<int> offeneAngehakteBlaetter(bool& einBlattOffen);
 
-// Appends a record of the kind to sheet s with the fields every tool record
-// shares: 3 the term, 4 the sheet's unit, 5 and 6 its origin shifts, 15 to
-// 17 the colour. Returns the new object, 0 when the sheet is full.
-int werkzeugObjektAnhaengen(int s, const QString& art, const std::string& term, const Farbe& farbe);
+// Enters a record of the kind into sheet s through eintrag, with the fields
+// every tool record shares (3 the term, 4 the sheet's unit, 5 and 6 its
+// origin shifts, 15 to 17 the colour) and those that weitere writes.
+// Returns the new object, 0 when the sheet is full or has no room for it in
+// its budget.
+int werkzeugObjektAnhaengen(Budgeteintrag& eintrag, int s, const QString& art, const std::string& term,
+                            const Farbe& farbe, const std::function<void(int k)>& weitere = {});
 
 // The tool's work on every sheet whose window is open and that is ticked in
-// the sheet panel: with the hourglass, its record appended
-// (werkzeugObjektAnhaengen; a full sheet is passed over), then
+// the sheet panel: with the hourglass, its record entered through eintrag
+// with the fields that felder(s, k) writes (werkzeugObjektAnhaengen; a full
+// sheet and one without room in its budget are passed over), then
 // werkzeug(s, k) for sheet s and the new object k, then the sheet's picture
 // refreshed. False when no sheet window is open at all: the caller then
 // computes its text alone.
-bool aufOffenenBlaettern(const QString& art, const std::string& term, const Farbe& farbe,
+bool aufOffenenBlaettern(Budgeteintrag& eintrag, const QString& art, const std::string& term, const Farbe& farbe,
+                         const std::function<void(int s, int k)>& felder,
                          const std::function<void(int s, int k)>& werkzeug);
 
 // The sheet's view as the renderers take it: scale (unit times zoom) and the

@@ -50,26 +50,27 @@ bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const 
     return true;
 }
 
-int intervallObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt)
+int intervallObjektAnhaengen(Budgeteintrag& eintrag, int s, const QString& art, const std::string& term, double a,
+                             double b, double schritt, const std::function<void(int objekt)>& weitere)
 {
-    const int k = BlattObjektAnhaengen(s, art);
-    if (k == 0)
-        return 0;
-    BlattZustand& z = blattZustand();
-    const Blattansicht& v = z.ansicht;
-    BlattObjekte& t = z.blattObjekte;
-    const auto i = size_t(s);
-    t.setzen(s, k, 3, Zelle(fromCp1252(term)));
-    t.setzen(s, k, 4, Zelle(v.blattEinheit[i]));
-    t.setzen(s, k, 5, Zelle(v.blattVerschiebungX[i]));
-    t.setzen(s, k, 6, Zelle(v.blattVerschiebungY[i]));
-    t.setzen(s, k, 7, Zelle(a));
-    t.setzen(s, k, 8, Zelle(b));
-    t.setzen(s, k, 9, Zelle(schritt));
-    t.setzen(s, k, 10, Zelle(v.blattErweiterungX[i]));
-    t.setzen(s, k, 11, Zelle(v.blattErweiterungY[i]));
-    t.setzen(s, k, 12, Zelle(v.blattStreckungY[i]));
-    return k;
+    return eintrag.anhaengenWennImBudget(s, art, [&](int k) {
+        BlattZustand& z = blattZustand();
+        const Blattansicht& v = z.ansicht;
+        BlattObjekte& t = z.blattObjekte;
+        const auto i = size_t(s);
+        t.setzen(s, k, 3, Zelle(fromCp1252(term)));
+        t.setzen(s, k, 4, Zelle(v.blattEinheit[i]));
+        t.setzen(s, k, 5, Zelle(v.blattVerschiebungX[i]));
+        t.setzen(s, k, 6, Zelle(v.blattVerschiebungY[i]));
+        t.setzen(s, k, 7, Zelle(a));
+        t.setzen(s, k, 8, Zelle(b));
+        t.setzen(s, k, 9, Zelle(schritt));
+        t.setzen(s, k, 10, Zelle(v.blattErweiterungX[i]));
+        t.setzen(s, k, 11, Zelle(v.blattErweiterungY[i]));
+        t.setzen(s, k, 12, Zelle(v.blattStreckungY[i]));
+        if (weitere)
+            weitere(k);
+    });
 }
 
 Integralsummen flaecheAufBlatt(int s, const std::string& f, const std::string* g, double a, double b,

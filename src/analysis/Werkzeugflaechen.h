@@ -4,7 +4,11 @@
 // with the fields both kinds carry.
 #include "render/Integralflaeche.h"
 
+#include "sheets/Blattkosten.h"
+
 #include <QString>
+
+#include <functional>
 #include <string>
 
 class QLabel;
@@ -23,11 +27,13 @@ void ergebnisfarbeSetzen(QLabel* label);
 // from a to b (or an end beyond the number range).
 bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder);
 
-// Appends a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") to
-// sheet s with the fields 3 to 12 these kinds share (term, the sheet's unit
-// and shifts, a, b, step, size steps, ratio).
-// Returns the new object, 0 when the sheet is full.
-int intervallObjektAnhaengen(int s, const QString& art, const std::string& term, double a, double b, double schritt);
+// Enters a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") into
+// sheet s through eintrag, with the fields 3 to 12 these kinds share (term,
+// the sheet's unit and shifts, a, b, step, size steps, ratio) and those that
+// weitere writes. Returns the new object, 0 when the sheet is full or has no
+// room for it in its budget.
+int intervallObjektAnhaengen(Budgeteintrag& eintrag, int s, const QString& art, const std::string& term, double a,
+                             double b, double schritt, const std::function<void(int objekt)>& weitere = {});
 
 // "nicht definiert": what a result box shows when the term could not be
 // evaluated where the result needs it.

@@ -16,6 +16,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
@@ -281,16 +282,19 @@ void DQuot::graphEintragen()
             // kept picture.
             hintergrundZurueck(s);
         const Farbe& farbe = shellZustand().farbeGraph;
-        const int k = werkzeugObjektAnhaengen(s, Objektart::FX, e.term, farbe);
+        Budgeteintrag eintrag;
+        const int k = werkzeugObjektAnhaengen(eintrag, s, Objektart::FX, e.term, farbe, [&](int k) {
+            BlattObjekte& t = z.blattObjekte;
+            t.setzen(s, k, 7, Zelle(s));
+            t.setzen(s, k, 8, Zelle(a.blattErweiterungX[i]));
+            t.setzen(s, k, 9, Zelle(a.blattErweiterungY[i]));
+            t.setzen(s, k, 10, Zelle(z.bereichVon));
+            t.setzen(s, k, 11, Zelle(z.bereichBis));
+            t.setzen(s, k, 12, Zelle(a.blattStreckungY[i]));
+        });
+        eintrag.melden(this, windowTitle());
         if (k == 0)
             return;
-        BlattObjekte& t = z.blattObjekte;
-        t.setzen(s, k, 7, Zelle(s));
-        t.setzen(s, k, 8, Zelle(a.blattErweiterungX[i]));
-        t.setzen(s, k, 9, Zelle(a.blattErweiterungY[i]));
-        t.setzen(s, k, 10, Zelle(z.bereichVon));
-        t.setzen(s, k, 11, Zelle(z.bereichBis));
-        t.setzen(s, k, 12, Zelle(a.blattStreckungY[i]));
         const Blattsicht v = blattsicht(s);
         std::string term = e.term;
         GraphZeichnen(term, v.E, a.blattStreckungY[i], v.X0, v.Y0, z.bereichVon, z.bereichBis, a.blattErweiterungX[i],

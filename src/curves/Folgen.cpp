@@ -105,6 +105,16 @@ QString ergebnisText(double v)
     return t;
 }
 
+std::optional<long long> folgeObjektKosten(const Objektfelder& o, double)
+{
+    namespace F = Objektfeld;
+    const auto a = objektZahl(o, F::folge.von), b = objektZahl(o, F::folge.bis);
+    if (!a || !b)
+        return std::nullopt;
+    const auto n = schrittAnzahl(*a, *b, 1);
+    return n ? std::optional<long long>(gewogen(double(*n), double(folgenGrenze))) : std::nullopt;
+}
+
 void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
                    int ey, Zeichenziel ziel, const QString& art, std::optional<double> pause)
 {

@@ -2,6 +2,7 @@
 // Sequences and series as bars: the renderer of "FOLGE" and "REIHE" records
 // and the number texts of single terms and partial sums.
 #include "render/Zeichenziel.h"
+#include "sheets/Blattkosten.h"
 
 #include <QString>
 #include <optional>
@@ -28,6 +29,11 @@ inline constexpr long long folgenGrenze = 10000;
 // in size beeps and is left out.
 void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,
                    int ey, Zeichenziel ziel, const QString& art, std::optional<double> pause);
+
+// What a "FOLGE" or "REIHE" record costs a sheet's budget: its members,
+// weighed so that folgenGrenze of them cost as much as a record at the step
+// bound; nothing when they cannot be counted.
+std::optional<long long> folgeObjektKosten(const Objektfelder& felder, double zoom);
 
 // Replays a "FOLGE" or "REIHE" record: one by one with the sequence window's
 // pause when the window enters it, at once on every redraw and printout.

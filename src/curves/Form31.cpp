@@ -9,6 +9,7 @@
 #include "curves/Folgen.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
@@ -176,15 +177,14 @@ void Form31::zeichnenAls(const QString& art)
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("nmax"), folgenGrenze));
         return;
     }
-    bool imBudget = true;
+    Budgeteintrag eintrag;
     {
         Sanduhr sanduhr;
         std::string term = e.term;
         const Farbe& f = shellZustand().farbeBalken;
-        imBudget = FolgeEintragen(term, e.beschriftung, f.r, f.g, f.b, nMin, nMax, art);
+        FolgeEintragen(term, e.beschriftung, f.r, f.g, f.b, nMin, nMax, art, eintrag);
     }
-    if (!imBudget)
-        warnen(this, windowTitle(), zuVieleSchritteText());
+    eintrag.melden(this, windowTitle());
     if (Fensterregister::instanz().offen(kName) == this)
         fensterZeigen(kName);
 }

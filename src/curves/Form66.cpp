@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "curves/Fensterplatz.h"
 #include "curves/Interpolation.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
@@ -307,23 +308,26 @@ void Form66::kurveZeichnen(const QString& art)
     }
     Sanduhr sanduhr;
     const QString feld = punktfeldPacken(xs_, ys_, anzahl_);
-    const int k = BlattObjektAnhaengen(s, art);
-    if (k == 0)
-        return;
     const Blattansicht& a = z.ansicht;
     const size_t i = size_t(s);
-    BlattObjekte& t = z.blattObjekte;
-    t.setzen(s, k, 3, Zelle(QString()));
-    t.setzen(s, k, 4, a.blattEinheit[i]);
-    t.setzen(s, k, 5, a.blattVerschiebungX[i]);
-    t.setzen(s, k, 6, a.blattVerschiebungY[i]);
-    t.setzen(s, k, 7, anzahl_);
-    t.setzen(s, k, 8, a.blattErweiterungX[i]);
-    t.setzen(s, k, 9, a.blattErweiterungY[i]);
-    t.setzen(s, k, 12, a.blattStreckungY[i]);
-    for (int f : {15, 16, 17})
-        t.setzen(s, k, f, Zelle(QString()));
-    t.setzen(s, k, 19, feld);
+    Budgeteintrag eintrag;
+    const int k = eintrag.anhaengenWennImBudget(s, art, [&](int k) {
+        BlattObjekte& t = z.blattObjekte;
+        t.setzen(s, k, 3, Zelle(QString()));
+        t.setzen(s, k, 4, a.blattEinheit[i]);
+        t.setzen(s, k, 5, a.blattVerschiebungX[i]);
+        t.setzen(s, k, 6, a.blattVerschiebungY[i]);
+        t.setzen(s, k, 7, anzahl_);
+        t.setzen(s, k, 8, a.blattErweiterungX[i]);
+        t.setzen(s, k, 9, a.blattErweiterungY[i]);
+        t.setzen(s, k, 12, a.blattStreckungY[i]);
+        for (int f : {15, 16, 17})
+            t.setzen(s, k, f, Zelle(QString()));
+        t.setzen(s, k, 19, feld);
+    });
+    eintrag.melden(this, windowTitle());
+    if (k == 0)
+        return;
 
     const Blattsicht b = blattsicht(s);
     const Interpolationstext text =

@@ -9,6 +9,7 @@
 #include "curves/Parameterkurven.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Blattkosten.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
@@ -212,11 +213,10 @@ bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QSt
         return false;
     }
     const Farbe& f = shellZustand().farbeGraph;
-    if (!ParameterkurveEintragen(xTerm, yTerm, xText, yText, t.von, t.bis, t.schritt, f.r, f.g, f.b)) {
-        warnen(this, windowTitle(), zuVieleSchritteText());
-        return false;
-    }
-    return true;
+    Budgeteintrag eintrag;
+    ParameterkurveEintragen(xTerm, yTerm, xText, yText, t.von, t.bis, t.schritt, f.r, f.g, f.b, eintrag);
+    eintrag.melden(this, windowTitle());
+    return !eintrag.abgewiesen();
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "curves/Fensterplatz.h"
 #include "curves/Kurvenfenster.h"
 #include "curves/Verteilung.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattObjekte.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
@@ -192,33 +193,36 @@ void Form75::zeichnen()
     if (!tafel)
         return;
     const Farbe farbe = shellZustand().farbeStab;
+    Budgeteintrag eintrag;
     for (int s = 1; s <= 4; ++s) {
         if (!tafel->angehakt(s))
             continue;
         Sanduhr sanduhr;
-        const int k = BlattObjektAnhaengen(s, Objektart::WMS);
-        if (k == 0)
-            continue;
         BlattZustand& z = blattZustand();
         const Blattansicht& a = z.ansicht;
         const size_t i = size_t(s);
-        BlattObjekte& t = z.blattObjekte;
-        t.setzen(s, k, 3, Zelle(art_));
-        t.setzen(s, k, 4, a.blattEinheit[i]);
-        t.setzen(s, k, 5, a.blattVerschiebungX[i]);
-        t.setzen(s, k, 6, a.blattVerschiebungY[i]);
-        t.setzen(s, k, 7, a.blattStreckungY[i]);
-        t.setzen(s, k, 8, a.blattErweiterungX[i]);
-        t.setzen(s, k, 9, a.blattErweiterungY[i]);
-        for (int n = 1; n <= 3; ++n)
-            t.setzen(s, k, 9 + n, p[n]);
-        t.setzen(s, k, 15, farbe.r);
-        t.setzen(s, k, 16, farbe.g);
-        t.setzen(s, k, 17, farbe.b);
+        const int k = eintrag.anhaengenWennImBudget(s, Objektart::WMS, [&](int k) {
+            BlattObjekte& t = z.blattObjekte;
+            t.setzen(s, k, 3, Zelle(art_));
+            t.setzen(s, k, 4, a.blattEinheit[i]);
+            t.setzen(s, k, 5, a.blattVerschiebungX[i]);
+            t.setzen(s, k, 6, a.blattVerschiebungY[i]);
+            t.setzen(s, k, 7, a.blattStreckungY[i]);
+            t.setzen(s, k, 8, a.blattErweiterungX[i]);
+            t.setzen(s, k, 9, a.blattErweiterungY[i]);
+            for (int n = 1; n <= 3; ++n)
+                t.setzen(s, k, 9 + n, p[n]);
+            t.setzen(s, k, 15, farbe.r);
+            t.setzen(s, k, 16, farbe.g);
+            t.setzen(s, k, 17, farbe.b);
+        });
+        if (k == 0)
+            continue;
         const Blattsicht b = blattsicht(s);
         VerteilungZeichnen(QString(), b.E, a.blattStreckungY[i], b.X0, b.Y0, a.blattErweiterungX[i],
                            a.blattErweiterungY[i], p[1], p[2], p[3], art_, s, farbe.r, farbe.g, farbe.b);
     }
+    eintrag.melden(this, windowTitle());
 }
 
 } // namespace kx

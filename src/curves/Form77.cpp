@@ -168,37 +168,35 @@ void Form77::zeichnen()
     Sanduhr sanduhr;
     texte_[1]->show();
     const Blattansicht& a = z.ansicht;
-    bool imBudget = true;
+    Budgeteintrag eintrag;
     for (int s = 1; s <= 4; ++s) {
         if (!tafel->angehakt(s))
             continue;
         z.ausgabeZiel = s;
-        const int k = BlattObjektAnhaengen(s, Objektart::FREIHE);
+        const size_t i = size_t(s);
+        const int k = eintrag.anhaengenWennImBudget(
+            s, Objektart::FREIHE,
+            [&](int k) {
+                BlattObjekte& t = z.blattObjekte;
+                const QString text = fromCp1252(term);
+                t.setzen(s, k, 3, Zelle(text));
+                t.setzen(s, k, 4, a.blattEinheit[i]);
+                t.setzen(s, k, 5, a.blattVerschiebungX[i]);
+                t.setzen(s, k, 6, a.blattVerschiebungY[i]);
+                t.setzen(s, k, 7, s);
+                t.setzen(s, k, 8, a.blattErweiterungX[i]);
+                t.setzen(s, k, 9, a.blattErweiterungY[i]);
+                t.setzen(s, k, 10, b.nVon);
+                t.setzen(s, k, 11, b.nBis);
+                t.setzen(s, k, 12, b.nSchritt);
+                t.setzen(s, k, 13, a.blattStreckungY[i]);
+                t.setzen(s, k, 14, Zelle(text));
+                for (int f = 15; f <= 20; ++f)
+                    t.setzen(s, k, f, Zelle(QString()));
+            },
+            {QStringLiteral("(%1)").arg(s) + eingabe});
         if (k == 0)
             continue;
-        const size_t i = size_t(s);
-        BlattObjekte& t = z.blattObjekte;
-        const QString text = fromCp1252(term);
-        t.setzen(s, k, 3, Zelle(text));
-        t.setzen(s, k, 4, a.blattEinheit[i]);
-        t.setzen(s, k, 5, a.blattVerschiebungX[i]);
-        t.setzen(s, k, 6, a.blattVerschiebungY[i]);
-        t.setzen(s, k, 7, s);
-        t.setzen(s, k, 8, a.blattErweiterungX[i]);
-        t.setzen(s, k, 9, a.blattErweiterungY[i]);
-        t.setzen(s, k, 10, b.nVon);
-        t.setzen(s, k, 11, b.nBis);
-        t.setzen(s, k, 12, b.nSchritt);
-        t.setzen(s, k, 13, a.blattStreckungY[i]);
-        t.setzen(s, k, 14, Zelle(text));
-        for (int f = 15; f <= 20; ++f)
-            t.setzen(s, k, f, Zelle(QString()));
-        if (!eintragImBudget(s, k)) {
-            imBudget = false;
-            continue;
-        }
-        if (BlattFenster* f = BlattFenster::offen(s))
-            f->setWindowTitle(QStringLiteral("(%1)").arg(s) + eingabe);
         const Blattsicht sicht = blattsicht(s);
         FunktionsreiheZeichnen(term, sicht.E, a.blattStreckungY[i], sicht.X0, sicht.Y0, b,
                                int(a.blattErweiterungX[i]), int(a.blattErweiterungY[i]), s);
@@ -206,8 +204,7 @@ void Form77::zeichnen()
             f->bild1()->update();
     }
     texte_[1]->hide();
-    if (!imBudget)
-        warnen(this, windowTitle(), zuVieleSchritteText());
+    eintrag.melden(this, windowTitle());
     if (Fensterregister::instanz().offen(objectName()) == this)
         fensterZeigen(objectName());
 }

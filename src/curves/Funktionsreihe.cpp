@@ -10,6 +10,7 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -183,6 +184,20 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     if (drucker)
         druckerSeiteFest(*c);
     return true;
+}
+
+std::optional<long long> funktionsreiheObjektKosten(const Objektfelder& o, double)
+{
+    namespace F = Objektfeld;
+    const auto a = objektZahl(o, F::funktionsreihe.von), b = objektZahl(o, F::funktionsreihe.bis),
+               h = objektZahl(o, F::funktionsreihe.schritt), ex = objektZahl(o, F::funktionsreiheErweiterungX);
+    if (!a || !b || !h || !ex || std::fabs(*ex) > 1e6)
+        return std::nullopt;
+    const auto n = schrittAnzahl(*a, *b, *h);
+    if (!n)
+        return std::nullopt;
+    const Spalten spalten{1, int(std::max(std::round(*ex), -8.0))};
+    return gewogen(double(*n) * spalten.anzahl(), double(reihenGrenze) * Spalten{1, 0}.anzahl());
 }
 
 std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex)

@@ -5,6 +5,7 @@
 // records are replayed by it.
 #include "curves/Kurvenschar.h"
 #include "render/Zeichenziel.h"
+#include "sheets/Blattkosten.h"
 
 #include <functional>
 #include <string>
@@ -53,6 +54,12 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
 // column j (x = -s*(8 + ex) + j*s/30 - s*ox).
 std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b,
                                  int ex);
+
+// What a "FREIHE" record costs a sheet's budget: one curve over the sheet's
+// columns for every value of n, weighed so that reihenGrenze curves on a
+// sheet without size steps cost as much as a record at the step bound;
+// nothing when they cannot be counted.
+std::optional<long long> funktionsreiheObjektKosten(const Objektfelder& felder, double zoom);
 
 // The redraw of a record on the sheet, and on the printer.
 void FunktionsreiheNeuZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,

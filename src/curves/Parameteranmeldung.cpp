@@ -29,6 +29,8 @@ void parameterFensterEintragen()
     fensterBauen("Form31", [] { return new Form31; });
     Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
     Artregister::instanz().standardEintragen(Objektart::REIHE, folgeWiedergeben);
+    kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
+    kostenEintragen(Objektart::REIHE, folgeObjektKosten);
 }
 
 } // namespace kx

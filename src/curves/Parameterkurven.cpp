@@ -11,56 +11,53 @@
 
 namespace kx {
 
-bool ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
-                             double tVon, double tBis, double tSchritt, int rot, int gruen, int blau)
+void ParameterkurveEintragen(std::string& xTerm, std::string& yTerm, const QString& xText, const QString& yText,
+                             double tVon, double tBis, double tSchritt, int rot, int gruen, int blau,
+                             Budgeteintrag& eintrag)
 {
     Form59* tafel = Form59::laden();
     if (!tafel)
-        return true;
+        return;
     const std::string xKopie = xTerm, yKopie = yTerm;
     BlattZustand& z = blattZustand();
-    bool imBudget = true;
     // The sheets as ticked when drawing starts: the drawing lets events through.
     for (int s : tafel->angehakteBlaetter()) {
         z.ausgabeZiel = s;
-        const int k = BlattObjektAnhaengen(s, Objektart::PARA);
-        if (k == 0)
-            continue;
         const Blattansicht& a = z.ansicht;
         const size_t i = size_t(s);
-        auto setze = [&](int f, const Zelle& w) { z.blattObjekte.setzen(s, k, f, w); };
-        setze(3, Zelle(fromCp1252(xTerm)));
-        setze(4, Zelle(a.blattEinheit[i]));
-        setze(5, Zelle(a.blattVerschiebungX[i]));
-        setze(6, Zelle(a.blattVerschiebungY[i]));
-        setze(7, Zelle(s));
-        setze(8, Zelle(tVon));
-        setze(9, Zelle(tBis));
-        setze(10, Zelle(tSchritt));
-        setze(11, Zelle(a.blattErweiterungX[i]));
-        setze(12, Zelle(a.blattErweiterungY[i]));
-        setze(13, Zelle(a.blattStreckungY[i]));
-        setze(15, Zelle(rot));
-        setze(16, Zelle(gruen));
-        setze(17, Zelle(blau));
-        setze(19, Zelle(fromCp1252(yTerm)));
-        const bool eingetragen = eintragImBudget(s, k);
-        imBudget = imBudget && eingetragen;
-        if (eingetragen)
+        const int k = eintrag.anhaengenWennImBudget(
+            s, Objektart::PARA,
+            [&](int k) {
+                auto setze = [&](int f, const Zelle& w) { z.blattObjekte.setzen(s, k, f, w); };
+                setze(3, Zelle(fromCp1252(xTerm)));
+                setze(4, Zelle(a.blattEinheit[i]));
+                setze(5, Zelle(a.blattVerschiebungX[i]));
+                setze(6, Zelle(a.blattVerschiebungY[i]));
+                setze(7, Zelle(s));
+                setze(8, Zelle(tVon));
+                setze(9, Zelle(tBis));
+                setze(10, Zelle(tSchritt));
+                setze(11, Zelle(a.blattErweiterungX[i]));
+                setze(12, Zelle(a.blattErweiterungY[i]));
+                setze(13, Zelle(a.blattStreckungY[i]));
+                setze(15, Zelle(rot));
+                setze(16, Zelle(gruen));
+                setze(17, Zelle(blau));
+                setze(19, Zelle(fromCp1252(yTerm)));
+            },
+            {QStringLiteral("(%1) x(t) = ").arg(s) + xText + QStringLiteral("  y(t) = ") + yText});
+        if (k != 0) {
             ObjektZeichnen(s, k);
-
-        if (BlattFenster* fenster = eingetragen ? BlattFenster::offen(s) : nullptr) {
-            fenster->show();
-            fenster->bild1()->update();
-            fenster->setWindowTitle(QStringLiteral("(%1) x(t) = ").arg(s) + xText + QStringLiteral("  y(t) = ")
-                                    + yText);
+            if (BlattFenster* fenster = BlattFenster::offen(s)) {
+                fenster->show();
+                fenster->bild1()->update();
+            }
         }
         xTerm = xKopie;
         yTerm = yKopie;
         replac("\xB7", "*", xTerm);
         replac("\xB7", "*", yTerm);
     }
-    return imBudget;
 }
 
 } // namespace kx

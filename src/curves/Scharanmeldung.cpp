@@ -31,6 +31,7 @@ void scharFensterEintragen()
     fensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
     fensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
     Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
+    kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
 }
 
 } // namespace kx

@@ -153,7 +153,7 @@ void DDGRAF::zeichnen()
 
     QPointer<DDGRAF> selbst(this);
     Form59* tafel = Form59::laden();
-    bool imBudget = true;
+    Budgeteintrag eintrag;
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One sample per pixel along each curve at this sheet's scale, of
         // which only those on the sheet are evaluated: refuse a range too wide
@@ -171,26 +171,19 @@ void DDGRAF::zeichnen()
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), gitterZuFeinText());
             return;
         }
-        BlattFenster* f = BlattFenster::oeffnen(k);
-        if (f)
-            f->setWindowTitle(QStringLiteral("(%1) ").arg(k) + eingabe);
-        const int n = recordAnhaengen(k, art_.objektart, term, xmin, xmax,
+        const int n = recordAnhaengen(eintrag, k, art_.objektart, term, xmin, xmax,
                                       {double(L.r), double(L.g), double(L.b), fs.r, fs.g, fs.b, zmin, zmax, ymin,
-                                       ymax, xSchritt, ySchritt});
+                                       ymax, xSchritt, ySchritt},
+                                      {QStringLiteral("(%1) ").arg(k) + eingabe, true, true});
         if (n == 0)
             continue;
-        if (!eintragImBudget(k, n)) {
-            imBudget = false;
-            continue;
-        }
         ObjektZeichnen(k, n);
         if (BlattFenster* offen = BlattFenster::offen(k))
             offen->bild1()->update();
         if (!selbst)
             return;
     }
-    if (!imBudget)
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+    eintrag.melden(hauptfenster(), QStringLiteral("Kurvanix"));
 }
 
 } // namespace kx

@@ -271,7 +271,7 @@ void Form78::zeichnen()
     QPointer<Form78> selbst(this);
     BlattZustand& z = blattZustand();
     Form59* tafel = Form59::laden();
-    bool imBudget = true;
+    Budgeteintrag eintrag;
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One pixel per sample, of which only those on the sheet are
         // evaluated: refuse only a range too wide to index at this scale.
@@ -285,25 +285,19 @@ void Form78::zeichnen()
             return;
         }
         // Field 23 keeps the low blue.
-        const int n = recordAnhaengen(k, art_.objektart, term, xmin, xmax,
+        const int n = recordAnhaengen(eintrag, k, art_.objektart, term, xmin, xmax,
                                       {double(L.r), double(L.g), fs.r, fs.g, fs.b, zmin, zmax, ymin, ymax,
-                                       double(achsen), double(L.b)});
+                                       double(achsen), double(L.b)},
+                                      {QStringLiteral("(%1)").arg(k) + eingabe, k != 1});
         if (n == 0)
             continue;
-        if (!eintragImBudget(k, n)) {
-            imBudget = false;
-            continue;
-        }
         ObjektZeichnen(k, n);
         if (!selbst)
             return;
-        if (BlattFenster* f = k == 1 ? BlattFenster::offen(k) : BlattFenster::oeffnen(k)) {
-            f->setWindowTitle(QStringLiteral("(%1)").arg(k) + eingabe);
+        if (BlattFenster* f = BlattFenster::offen(k))
             f->bild1()->update();
-        }
     }
-    if (!imBudget)
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuVieleSchritteText());
+    eintrag.melden(hauptfenster(), QStringLiteral("Kurvanix"));
     // The sheets just shown took the activation; the read-off works while
     // this window is the active one.
     Fensterregister::instanz().aktivieren(art_.name);

@@ -112,27 +112,29 @@ void ZweiVariablenFenster::eingabefarbenSetzen()
         feldfarbeSetzen(t, shellZustand().farbeEingabefelder);
 }
 
-int ZweiVariablenFenster::recordAnhaengen(int k, const QString& art, const std::string& term, double xmin,
-                                          double xmax, std::initializer_list<double> ab13)
+int ZweiVariablenFenster::recordAnhaengen(Budgeteintrag& eintrag, int k, const QString& art, const std::string& term,
+                                          double xmin, double xmax, std::initializer_list<double> ab13,
+                                          const Blattbeschriftung& beschriftung)
 {
     BlattZustand& z = blattZustand();
     z.ausgabeZiel = k;
-    const int n = BlattObjektAnhaengen(k, art);
-    if (n == 0)
-        return 0;
-    const Blattansicht& a = z.ansicht;
-    const size_t s = size_t(k);
-    BlattObjekte& t = z.blattObjekte;
-    const double kopf[] = {a.blattEinheit[s], a.blattVerschiebungX[s], a.blattVerschiebungY[s], double(k),
-                           double(a.blattErweiterungX[s]), double(a.blattErweiterungY[s]), xmin, xmax,
-                           a.blattStreckungY[s]};
-    t.setzen(k, n, 3, Zelle(fromCp1252(term)));
-    int feld = 4;
-    for (double w : kopf)
-        t.setzen(k, n, feld++, Zelle(w));
-    for (double w : ab13)
-        t.setzen(k, n, feld++, Zelle(w));
-    return n;
+    return eintrag.anhaengenWennImBudget(
+        k, art,
+        [&](int n) {
+            const Blattansicht& a = z.ansicht;
+            const size_t s = size_t(k);
+            BlattObjekte& t = z.blattObjekte;
+            const double kopf[] = {a.blattEinheit[s], a.blattVerschiebungX[s], a.blattVerschiebungY[s], double(k),
+                                   double(a.blattErweiterungX[s]), double(a.blattErweiterungY[s]), xmin, xmax,
+                                   a.blattStreckungY[s]};
+            t.setzen(k, n, 3, Zelle(fromCp1252(term)));
+            int feld = 4;
+            for (double w : kopf)
+                t.setzen(k, n, feld++, Zelle(w));
+            for (double w : ab13)
+                t.setzen(k, n, feld++, Zelle(w));
+        },
+        beschriftung);
 }
 
 void ZweiVariablenFenster::zeichnenLassen(const std::function<void()>& zeichnen)

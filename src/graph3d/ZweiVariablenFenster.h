@@ -4,6 +4,7 @@
 // every such window has, and the rule that a window whose drawing is
 // running refuses a second drawing and cannot be closed.
 #include "analysis/Themenfenster.h"
+#include "sheets/Blattkosten.h"
 
 #include <QString>
 #include <initializer_list>
@@ -55,13 +56,15 @@ protected:
     void zeichnenLassen(const std::function<void()>& zeichnen);
     // The back colour of the number boxes.
     void eingabefarbenSetzen();
-    // Appends a record of the kind to sheet k with the fields both kinds
-    // share: 3 the term, 4 to 6 the sheet's unit and origin shifts, 7 k, 8
-    // and 9 its size steps, 10 and 11 the x range, 12 its unit ratio; then
-    // the fields given in the order from field 13 on. Returns the new
-    // object, 0 when the sheet is full.
-    static int recordAnhaengen(int k, const QString& art, const std::string& term, double xmin, double xmax,
-                               std::initializer_list<double> ab13);
+    // Enters a record of the kind into sheet k through eintrag, with the
+    // fields both kinds share: 3 the term, 4 to 6 the sheet's unit and
+    // origin shifts, 7 k, 8 and 9 its size steps, 10 and 11 the x range, 12
+    // its unit ratio; then the fields given in the order from field 13 on.
+    // A kept record gives the sheet window the caption. Returns the new
+    // object, 0 when the sheet is full or has no room for it in its budget.
+    static int recordAnhaengen(Budgeteintrag& eintrag, int k, const QString& art, const std::string& term,
+                               double xmin, double xmax, std::initializer_list<double> ab13,
+                               const Blattbeschriftung& beschriftung);
 
     std::map<int, QLineEdit*> texte_;
     std::map<int, QPushButton*> knoepfe_;

@@ -156,7 +156,7 @@ void Canvas::bogen(QPointF m, double rx, double ry, double von, double bis, cons
     const double spanne = std::abs(bis - von);
     // Over many turns the lines fall on one another: the plain count is all
     // the arc can show.
-    double n = std::floor(std::clamp(umfang / 8, 8.0, 720.0));
+    double n = std::floor(std::clamp(umfang / 8, 8.0, bogenLinienGrenze));
     if (spanne <= bogenKastenSpanne)
         n = std::max(n, sehnenFuerAbstand(std::max(std::abs(rx * skala.x()), std::abs(ry * skala.y())), spanne, 0.25));
     // Only the lines that can leave ink on the canvas: its scale's rectangle

@@ -67,6 +67,12 @@ bool schneideZu(QPointF& a, QPointF& b, const QRectF& box);
 // A whole turn, in radians.
 inline constexpr double vollkreis = 2 * std::numbers::pi;
 
+// The most lines of an arc of ordinary size (one per 8 device pixels of its
+// outline): over many turns they fall on one another, and more would show
+// nothing more. Only an arc of a turn or less whose radius is so large that
+// its chords would lie more than a quarter pixel inside gets more.
+inline constexpr double bogenLinienGrenze = 720;
+
 // The widest span of an arc that bogenImKasten cuts to a box: a span wider
 // than this many turns covers its ellipse many times over, and finding the
 // box's crossings in each turn would cost more than the arc's drawing does.

@@ -45,6 +45,11 @@ double bildBreite(double ex)
     return (636 + 30.0 * ex) - (125 - 30.0 * ex);
 }
 
+double bildHoehe(double ey)
+{
+    return (451 + 30.0 * ey) - (30 - 30.0 * ey);
+}
+
 double Blattabbildung::px(double x) const
 {
     return 380 + 30 * (xo + x / einheitSicher(u));

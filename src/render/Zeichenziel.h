@@ -89,6 +89,8 @@ Massstab bildMassstab(int ex, int ey);
 // The width of that picture in pixels, 511 + 60*ex, for a size step as a
 // sheet file or a record holds it.
 double bildBreite(double ex);
+// Its height, 421 + 60*ey.
+double bildHoehe(double ey);
 
 // The values of a sheet's coordinate system that the mapping needs.
 struct Blattabbildung {

@@ -562,31 +562,26 @@ void BlattNeuZeichnen(int blatt, Ausgabeart art)
         if (Canvas* drucker = zielCanvas(ziel::drucker))
             druckerSeiteEinrichten(*drucker);
 
-    BlattZustand& z = blattZustand();
-    const int n = z.blattObjekte.anzahl(blatt);
-    // The records share the sheet's budget: one that would pass it is
-    // passed over, and so is every one after.
-    const double zoom = blatt >= 1 ? z.ansicht.blattZoom[size_t(blatt)] : 1.0;
-    long long kosten = 0;
-    for (int k = 1; k <= n; ++k) {
+    // The records share the sheet's budget: those beyond it are passed over.
+    budgetGang(blatt, [&](int k, bool imBudget) {
+        if (!imBudget)
+            return true;
         Wiedergabe w;
-        w.objektart = z.blattObjekte.art(blatt, k);
+        w.objektart = blattZustand().blattObjekte.art(blatt, k);
         w.zeile = artzeile(w.objektart);
         if (!w.zeile)
-            continue;
-        kosten += objektKosten(objektfelder(blatt, k), zoom);
-        if (kosten > blattBudget)
-            break;
+            return true;
         w.blatt = blatt;
         w.objekt = k;
         w.art = art;
         w.ziel = zielVon(art, blatt);
         objektWiedergeben(w);
-    }
+        return true;
+    });
     // The sheet now shows its records anew: a picture kept of it before is
     // no longer its picture.
     if (art == Ausgabeart::Bildschirm)
-        z.blattObjekte.inhaltGeaendert(blatt);
+        blattZustand().blattObjekte.inhaltGeaendert(blatt);
 }
 
 bool ObjektZeichnen(int blatt, int objekt)

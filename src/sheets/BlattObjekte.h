@@ -94,6 +94,33 @@ bool bekannt(const QString& art);
 bool ohneAnsicht(const QString& art);
 } // namespace Objektart
 
+// The fields that size the loops of the records with a cost, by name: the
+// windows write them, the sheet reader checks them, the budget weighs them.
+namespace Objektfeld {
+inline constexpr int art = 2, einheit = 4;
+// A loop from von to bis in steps of schritt.
+struct Lauf {
+    int von, bis, schritt;
+};
+inline constexpr Lauf parameterkurve{8, 9, 10};
+// Integral areas (both kinds) and envelopes.
+inline constexpr Lauf intervall{7, 8, 9};
+// A sequence or series: n from von to bis in steps of 1.
+inline constexpr Lauf folge{8, 9, 0};
+// A function series: n from von to bis in steps of schritt; its size step x.
+inline constexpr Lauf funktionsreihe{10, 11, 12};
+inline constexpr int funktionsreiheErweiterungX = 8;
+// Height maps and oblique pictures: the size steps of the sheet they were
+// made on; an oblique picture's x and y ranges and steps.
+inline constexpr int bildErweiterungX = 8, bildErweiterungY = 9;
+inline constexpr Lauf schraegX{10, 11, 23}, schraegY{21, 22, 24};
+} // namespace Objektfeld
+
+// The size steps that the size dialog sets: from -4 to 41 across, to 42 down.
+inline constexpr int kleinsteErweiterung = -4;
+inline constexpr int groessteErweiterungX = 41;
+inline constexpr int groessteErweiterungY = 42;
+
 // The table itself: fields 0..25, objects 0..500, sheets 0..4. Sheets 1 to 4
 // are the drawing sheets; sheet 0 is never written and stays an empty sheet,
 // so a replay of "no sheet chosen" draws nothing. Reads outside the table give

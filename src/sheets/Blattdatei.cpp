@@ -150,13 +150,10 @@ bool beschaedigt(QString* grund, const QString& de, const QString& en)
 // can set, with the profile's 16-bit limits of the panel's bars: a unit bar
 // v gives v/100 up to 1 and 1 + (v - 100)/10 above, so at most 3267.7; a
 // shift bar runs from -32768 to 32768; the width bar gives size steps from
-// -4 to 41, the height bar from -4 to 42.
+// -4 to 41, the height bar from -4 to 42 (BlattObjekte.h).
 constexpr double groessteEinheit = 1 + (32767 - 100) / 10.0;
 constexpr double kleinsteEinheit = 0.01;
 constexpr double groessteVerschiebung = 32768;
-constexpr int kleinsteErweiterung = -4;
-constexpr int groessteErweiterungX = 41;
-constexpr int groessteErweiterungY = 42;
 // The drawing tools take line widths up to 100 and font sizes up to 200; a
 // typed character records 1.2 times its font size.
 constexpr double groessteStrichbreite = 100;
@@ -222,9 +219,7 @@ bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int 
     // (at the unit and the sheet width it was made with); an empty field
     // counts as 0, as the drawing reads it.
     if (art == O::DDGRAF || art == O::DDKOMPLEX) {
-        auto wert = [&](int f) { return zahl(f).value_or(0); };
-        const auto proben = schraegbildProben(wert(10), wert(11), wert(21), wert(22), wert(23), wert(24), wert(4),
-                                              bildBreite(wert(8)));
+        const auto proben = schraegbildProbenAus(obj, 1);
         if (!proben || *proben > schraegbildGrenze) {
             const bool englisch = oberflaecheEnglisch();
             return fehler(grund, (englisch ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(k)
@@ -337,11 +332,8 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
     }
     // One budget for the whole sheet: the records together may ask no more
     // of a redraw than it allows.
-    if (const auto k = budgetUeberschritten(neu.objekte)) {
-        const bool englisch = oberflaecheEnglisch();
-        return fehler(grund, (englisch ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(*k)
-                                 + zuVieleSchritteText());
-    }
+    if (const auto k = budgetUeberschritten(neu.objekte))
+        return fehler(grund, blattdateiBudgetText(*k));
     liste = std::move(neu);
     return true;
 }

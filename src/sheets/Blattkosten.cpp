@@ -1,10 +1,15 @@
 #include "sheets/Blattkosten.h"
 
+#include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <map>
 #include <utility>
 
@@ -12,23 +17,9 @@ namespace kx {
 
 namespace {
 
-// A number field as the renderers read it: empty is 0; nothing for a text
-// that is no number.
-std::optional<double> zahl(const Objektfelder& o, int f)
+std::optional<long long> schritte(const Objektfelder& o, Objektfeld::Lauf l)
 {
-    const Zelle& z = o[size_t(f)];
-    if (z.istLeer())
-        return 0.0;
-    bool ok = false;
-    const double v = z.zahl(&ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
-std::optional<long long> schritte(const Objektfelder& o, int von, int bis, int schritt)
-{
-    const auto a = zahl(o, von), b = zahl(o, bis), h = zahl(o, schritt);
+    const auto a = objektZahl(o, l.von), b = objektZahl(o, l.bis), h = objektZahl(o, l.schritt);
     if (!a || !b || !h)
         return std::nullopt;
     return schrittAnzahl(*a, *b, *h);
@@ -40,66 +31,106 @@ std::map<QString, Kostenrechner>& eingetragen()
     return m;
 }
 
-// The kinds whose loops the sheets and the renderers below them size.
+// The kinds whose loops the sheets and the renderers below them size; their
+// bounds are the renderers' (schrittGrenze, schraegbildGrenze) and the
+// sheet's picture at the largest size steps.
 std::optional<long long> eigeneKosten(const QString& art, const Objektfelder& o, double zoom)
 {
     namespace O = Objektart;
+    namespace F = Objektfeld;
     if (art == O::PARA)
-        return schritte(o, 8, 9, 10);
+        return schritte(o, F::parameterkurve);
     if (art == O::INTEGRAL || art == O::INTEGRALFG) {
         // One strip more than the steps: the last may reach past b.
-        const auto n = schritte(o, 7, 8, 9);
+        const auto n = schritte(o, F::intervall);
         return n ? std::optional<long long>(*n + 1) : std::nullopt;
     }
     if (art == O::HULLE) {
         // The tangents run from xmin*s to xmax*s in steps not scaled.
-        const auto u = zahl(o, 4), a = zahl(o, 7), b = zahl(o, 8), h = zahl(o, 9);
+        const auto u = objektZahl(o, F::einheit), a = objektZahl(o, F::intervall.von),
+                   b = objektZahl(o, F::intervall.bis), h = objektZahl(o, F::intervall.schritt);
         if (!u || !a || !b || !h)
             return std::nullopt;
         const double s = einheitSicher(*u) * zoom;
         return schrittAnzahl(*a * s, *b * s, *h);
     }
-    if (art == O::FOLGE || art == O::REIHE) {
-        // Members; a sequence window draws at most folgenGrenze of them.
-        const auto a = zahl(o, 8), b = zahl(o, 9);
-        if (!a || !b)
-            return std::nullopt;
-        const auto n = schrittAnzahl(*a, *b, 1);
-        return n ? std::optional<long long>(gewogen(double(*n), 10000)) : std::nullopt;
-    }
-    if (art == O::FREIHE) {
-        // Every value of n is one curve over the sheet's columns; a series
-        // window draws at most 10,000 curves of the 481 columns of a sheet
-        // without size steps.
-        const auto n = schritte(o, 10, 11, 12);
-        const auto ex = zahl(o, 8);
-        if (!n || !ex || std::fabs(*ex) > 1e6)
-            return std::nullopt;
-        const double spalten = 60 * (8 + std::max(std::round(*ex), -8.0)) + 1;
-        return gewogen(double(*n) * spalten, 10000.0 * 481);
-    }
     if (art == O::HLINIE || art == O::KLINIE) {
         // A height map paints at most the sheet's picture; one on the
         // largest sheet the size dialog makes costs as much as a record at
         // the step bound.
-        const auto ex = zahl(o, 8), ey = zahl(o, 9);
+        const auto ex = objektZahl(o, F::bildErweiterungX), ey = objektZahl(o, F::bildErweiterungY);
         if (!ex || !ey)
             return std::nullopt;
-        auto seite = [](double e, double grund, double groesste) {
-            return grund + 60 * std::clamp(std::round(e), -4.0, groesste);
+        auto stufe = [](double e, int groesste) {
+            return std::clamp(std::round(e), double(kleinsteErweiterung), double(groesste));
         };
-        return gewogen(seite(*ex, 511, 41) * seite(*ey, 421, 42), seite(41, 511, 41) * seite(42, 421, 42));
+        return gewogen(bildBreite(stufe(*ex, groessteErweiterungX)) * bildHoehe(stufe(*ey, groessteErweiterungY)),
+                       bildBreite(groessteErweiterungX) * bildHoehe(groessteErweiterungY));
     }
     if (art == O::DDGRAF || art == O::DDKOMPLEX) {
-        auto w = [&](int f) { return zahl(o, f).value_or(0); };
-        const auto n =
-            schraegbildProben(w(10), w(11), w(21), w(22), w(23), w(24), w(4) * zoom, 511 + 60 * w(8));
+        const auto n = schraegbildProbenAus(o, zoom);
         return n ? std::optional<long long>(gewogen(double(*n), double(schraegbildGrenze))) : std::nullopt;
     }
     return 0;
 }
 
+// The kinds whose loops the sheets and the renderers below them size, and
+// whose cost eigeneKosten works out.
+bool eigeneArt(const QString& art)
+{
+    namespace O = Objektart;
+    static const QStringList arten = {O::PARA,   O::INTEGRAL, O::INTEGRALFG, O::HULLE,
+                                      O::HLINIE, O::KLINIE,   O::DDGRAF,     O::DDKOMPLEX};
+    return arten.contains(art);
+}
+
+// The kinds that draw a fixed amount whatever their numbers, and why:
+// - the coordinate system steps its axes, marks and grid by pixels over the
+//   picture, whose size steps the reader bounds;
+// - graphs, derivatives and inverses take one value per pixel column of the
+//   picture; a tangent and an asymptote are lines;
+// - a distribution draws one stick per pixel column, an interpolation one
+//   curve over the columns through the points of its record;
+// - a drawn shape, the eraser and a typed character are one shape each, with
+//   the line width and font size the reader bounds; a complex number is one
+//   point with its arrow.
+bool festeArt(const QString& art)
+{
+    namespace O = Objektart;
+    static const QStringList arten = {O::KS,      O::FX,        O::FX1,      O::FX2,       O::INV,
+                                      O::TAN,     O::ASYM,      O::WMS,      O::INTERPOLN, O::INTERPOLG,
+                                      O::INTERPOLS, O::GERADE,  O::RECHTECK, O::FLAECHE,   O::LINIE,
+                                      O::RADIEREN, O::KREIS,    O::TEXT,     O::KOMPLEX};
+    return arten.contains(art);
+}
+
 } // namespace
+
+bool kostenBekannt(const QString& art)
+{
+    return eingetragen().count(art) != 0 || eigeneArt(art) || festeArt(art);
+}
+
+std::optional<double> objektZahl(const Objektfelder& o, int f)
+{
+    const Zelle& z = o[size_t(f)];
+    if (z.istLeer())
+        return 0.0;
+    bool ok = false;
+    const double v = z.zahl(&ok);
+    if (!ok || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<long long> schraegbildProbenAus(const Objektfelder& o, double zoom)
+{
+    namespace F = Objektfeld;
+    auto w = [&](int f) { return objektZahl(o, f).value_or(0); };
+    return schraegbildProben(w(F::schraegX.von), w(F::schraegX.bis), w(F::schraegY.von), w(F::schraegY.bis),
+                             w(F::schraegX.schritt), w(F::schraegY.schritt), w(F::einheit) * zoom,
+                             bildBreite(w(F::bildErweiterungX)));
+}
 
 void kostenEintragen(const QString& art, Kostenrechner rechner)
 {
@@ -111,7 +142,7 @@ void kostenEintragen(const QString& art, Kostenrechner rechner)
 
 long long objektKosten(const Objektfelder& felder, double zoom)
 {
-    const QString art = felder[2].text();
+    const QString art = felder[Objektfeld::art].text();
     std::optional<long long> k;
     if (const auto it = eingetragen().find(art); it != eingetragen().end())
         k = it->second(felder, zoom);
@@ -120,15 +151,27 @@ long long objektKosten(const Objektfelder& felder, double zoom)
     return k.value_or(0);
 }
 
-std::optional<int> budgetUeberschritten(const std::vector<Objektfelder>& objekte)
+namespace {
+
+// The walk itself over records 1..n, each with its cost.
+long long budgetGehen(int n, const std::function<long long(int objekt)>& kosten, const Budgetbesuch& besuch)
 {
     long long summe = 0;
-    for (size_t k = 0; k < objekte.size(); ++k) {
-        summe += objektKosten(objekte[k]);
-        if (summe > blattBudget)
-            return int(k) + 1;
+    for (int k = 1; k <= n; ++k) {
+        const long long eigene = kosten(k);
+        summe += eigene;
+        if (!besuch(k, eigene == 0 || summe <= blattBudget))
+            break;
     }
-    return std::nullopt;
+    return summe;
+}
+
+} // namespace
+
+long long budgetGang(const std::vector<Objektfelder>& objekte, const Budgetbesuch& besuch)
+{
+    return budgetGehen(
+        int(objekte.size()), [&](int k) { return objektKosten(objekte[size_t(k - 1)]); }, besuch);
 }
 
 Objektfelder objektfelder(int blatt, int objekt)
@@ -140,50 +183,142 @@ Objektfelder objektfelder(int blatt, int objekt)
     return o;
 }
 
-namespace {
-
-// The sum of the costs of sheet s's records 1, 2, ... as far as the first at
-// which it passes grenze: that record's number and the sum, or the whole sum.
-std::pair<std::optional<int>, long long> blattSumme(int blatt, long long grenze)
+long long budgetGang(int blatt, const Budgetbesuch& besuch)
 {
     if (blatt < 0 || blatt > BlattObjekte::maxBlatt)
-        return {std::nullopt, 0};
-    const double zoom = blattZustand().ansicht.blattZoom[size_t(blatt)];
-    long long summe = 0;
-    const int n = blattZustand().blattObjekte.anzahl(blatt);
-    for (int k = 1; k <= n; ++k) {
-        summe += objektKosten(objektfelder(blatt, k), zoom);
-        if (summe > grenze)
-            return {k, summe};
-    }
-    return {std::nullopt, summe};
+        return 0;
+    const BlattZustand& z = blattZustand();
+    const double zoom = z.ansicht.blattZoom[size_t(blatt)];
+    return budgetGehen(
+        z.blattObjekte.anzahl(blatt), [&](int k) { return objektKosten(objektfelder(blatt, k), zoom); }, besuch);
+}
+
+namespace {
+
+std::optional<int> ersterAusserhalb(const std::function<long long(const Budgetbesuch&)>& gang)
+{
+    std::optional<int> erster;
+    gang([&](int k, bool imBudget) {
+        if (!imBudget)
+            erster = k;
+        return imBudget;
+    });
+    return erster;
 }
 
 } // namespace
 
+std::optional<int> budgetUeberschritten(const std::vector<Objektfelder>& objekte)
+{
+    return ersterAusserhalb([&](const Budgetbesuch& b) { return budgetGang(objekte, b); });
+}
+
 std::optional<int> blattBudgetUeberschritten(int blatt)
 {
-    return blattSumme(blatt, blattBudget).first;
+    return ersterAusserhalb([&](const Budgetbesuch& b) { return budgetGang(blatt, b); });
 }
 
 long long blattKosten(int blatt)
 {
-    return blattSumme(blatt, std::numeric_limits<long long>::max()).second;
+    return budgetGang(blatt, [](int, bool) { return true; });
 }
 
-bool eintragImBudget(int blatt, int objekt)
+namespace {
+
+bool englisch() { return shellZustand().sprache == QLatin1String("english"); }
+
+} // namespace
+
+QString blattdateiBudgetText(int objekt)
 {
-    // A record that costs a redraw nothing adds nothing to the sum, also
-    // where a zoom has since brought the sheet's earlier records beyond it.
-    if (blatt >= 0 && blatt <= BlattObjekte::maxBlatt
-        && objektKosten(objektfelder(blatt, objekt), blattZustand().ansicht.blattZoom[size_t(blatt)]) == 0)
+    if (englisch())
+        return QStringLiteral("Object %1: the records up to here together take more steps than a sheet can draw.")
+            .arg(objekt);
+    return QStringLiteral("Objekt %1: Die Einträge bis hier brauchen zusammen mehr Schritte, als ein Blatt "
+                          "zeichnen kann.")
+        .arg(objekt);
+}
+
+QString blattBudgetVollText(const QList<int>& blaetter)
+{
+    const bool englisch = kx::englisch();
+    QStringList nummern;
+    for (int s : blaetter)
+        nummern << QString::number(s);
+    const QString und = englisch ? QStringLiteral(" and ") : QStringLiteral(" und ");
+    QString liste = nummern.value(0);
+    if (nummern.size() > 1)
+        liste = QStringList(nummern.mid(0, nummern.size() - 1)).join(QStringLiteral(", ")) + und + nummern.last();
+    const bool eines = nummern.size() <= 1;
+    if (englisch)
+        return (eines ? QStringLiteral("Sheet %1 is full: its records") : QStringLiteral("Sheets %1 are full: their records"))
+                   .arg(liste)
+               + QStringLiteral(" together take more steps than a sheet can draw. Choose a larger step or a "
+                                "smaller interval, another sheet, or a new coordinate system to clear the sheet.");
+    return (eines ? QStringLiteral("Blatt %1 ist voll: Seine Einträge") : QStringLiteral("Blätter %1 sind voll: Ihre Einträge"))
+               .arg(liste)
+           + QStringLiteral(" brauchen zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie eine größere "
+                            "Schrittweite oder ein kleineres Intervall, ein anderes Blatt oder „KS neu“, um das "
+                            "Blatt zu leeren.");
+}
+
+int Budgeteintrag::anhaengenWennImBudget(int s, const QString& art, const std::function<void(int objekt)>& felder,
+                                         const Blattbeschriftung& beschriftung)
+{
+    zuletztAbgewiesen_ = false;
+    auto fenster = [&] {
+        return beschriftung.titel.isEmpty() ? nullptr
+               : beschriftung.oeffnen      ? BlattFenster::oeffnen(s)
+                                           : BlattFenster::offen(s);
+    };
+    QPointer<BlattFenster> vorher;
+    QString alterTitel;
+    if (beschriftung.vorAnhaengen && (vorher = fenster())) {
+        alterTitel = vorher->windowTitle();
+        vorher->setWindowTitle(beschriftung.titel);
+    }
+    auto zuruecknehmen = [&] {
+        if (vorher && vorher->windowTitle() == beschriftung.titel)
+            vorher->setWindowTitle(alterTitel);
+    };
+    const int k = BlattObjektAnhaengen(s, art);
+    if (k == 0) {
+        zuruecknehmen();
+        return 0;
+    }
+    if (felder)
+        felder(k);
+    bool imBudget = true;
+    budgetGang(s, [&](int objekt, bool drin) {
+        if (objekt == k)
+            imBudget = drin;
         return true;
-    if (!blattBudgetUeberschritten(blatt))
-        return true;
-    BlattObjekte& t = blattZustand().blattObjekte;
-    if (objekt == t.anzahl(blatt))
-        t.setzeAnzahl(blatt, objekt - 1);
-    return false;
+    });
+    if (!imBudget) {
+        BlattObjekte& t = blattZustand().blattObjekte;
+        if (k == t.anzahl(s))
+            t.setzeAnzahl(s, k - 1);
+        if (!abgewiesen_.contains(s))
+            abgewiesen_ << s;
+        zuletztAbgewiesen_ = true;
+        zuruecknehmen();
+        return 0;
+    }
+    if (!beschriftung.vorAnhaengen)
+        if (BlattFenster* f = fenster())
+            f->setWindowTitle(beschriftung.titel);
+    return k;
+}
+
+QString Budgeteintrag::ablehnung() const
+{
+    return abgewiesen_.isEmpty() ? QString() : blattBudgetVollText(abgewiesen_);
+}
+
+void Budgeteintrag::melden(QWidget* eltern, const QString& titel) const
+{
+    if (abgewiesen())
+        warnen(eltern, titel, ablehnung());
 }
 
 } // namespace kx

@@ -1,23 +1,29 @@
 #pragma once
 // What the records of a sheet cost a redraw, counted in the units of the
 // loops their renderers run: the steps of a parametric curve, the strips of
-// an integral area, the tangents of an envelope, the members of a sequence,
-// the curves times samples of a function series or an oblique picture, the
-// evaluations of a pole search. Each kind's count is weighed so that one
+// an integral area, the tangents of an envelope, the pixels of a height map,
+// the samples of an oblique picture; the subsystems above the sheets enter
+// the costs of their own kinds (the members of a sequence, the curves times
+// columns of a function series, the evaluations of a pole search, the lines
+// of a solid of revolution). Each kind's count is weighed so that one
 // record at the bound of its own loop (on a sheet of no size steps) costs
-// schrittGrenze. A whole sheet has one budget for all its records together:
-// a sheet file beyond it is refused at loading, a window does not add a
-// record that would pass it, and a redraw draws the records in order while
-// their sum stays within it.
+// schrittGrenze. A whole sheet has one budget for all its records together,
+// walked in one place: a sheet file beyond it is refused at loading, a
+// window does not keep a record that would pass it, and a redraw draws the
+// records that are within it.
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattObjekte.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
+
+class QWidget;
 
 namespace kx {
 
@@ -36,21 +42,48 @@ inline long long gewogen(double anzahl, double grenze)
     return (long long)std::ceil(anzahl * (double(schrittGrenze) / grenze));
 }
 
+// The number field f of a record as the renderers read it: empty is 0;
+// nothing for a text that is no number.
+std::optional<double> objektZahl(const Objektfelder& felder, int f);
+
+// The samples of an oblique 3D picture record at the zoom, as its renderer
+// takes them (schraegbildProben); nothing when they cannot be counted.
+std::optional<long long> schraegbildProbenAus(const Objektfelder& felder, double zoom);
+
 // The cost of a record of one kind at the sheet's zoom; nothing when the
 // record passes the bound of its own loop (its renderer then draws nothing,
 // so it costs a redraw nothing).
 using Kostenrechner = std::function<std::optional<long long>(const Objektfelder& felder, double zoom)>;
 
-// The cost of the kinds that a subsystem above the sheets brings (the pole
-// search's evaluations); an empty function takes it back. Kinds without
-// loops sized by their numbers cost 0.
+// The cost of the kinds whose bounds a subsystem above the sheets keeps (the
+// pole search's evaluations, the members of a sequence, the curves of a
+// function series): the subsystem enters it with its renderer; an empty
+// function takes it back. Kinds without loops sized by their numbers cost 0.
 void kostenEintragen(const QString& art, Kostenrechner rechner);
+
+// True when the cost of a kind is known: registered by its subsystem,
+// worked out here from its fields, or a kind whose renderer draws no more
+// than a fixed amount whatever its numbers say (and so costs 0). Every kind
+// the sheet reader takes has one.
+bool kostenBekannt(const QString& art);
 
 // The cost of one record at the zoom (0 where its own bound refuses it).
 long long objektKosten(const Objektfelder& felder, double zoom = 1);
 
-// The first record (from 1) at which the sum of the costs of records 1, 2,
-// ... passes the budget; nothing when the whole list stays within it.
+// The one walk over the records of a sheet's list, in order, that the
+// loader, the queries, the entry of a record and the redraw share: each
+// record k (from 1) with whether it is within the budget. A record is within
+// when it costs nothing, or when it and the records before it cost no more
+// together than the budget; once their sum has passed it, no record that
+// costs anything is within. besuch returns false to end the walk; the walk
+// returns the sum of the costs of the records it went over.
+using Budgetbesuch = std::function<bool(int objekt, bool imBudget)>;
+long long budgetGang(const std::vector<Objektfelder>& objekte, const Budgetbesuch& besuch);
+// The same over the records of sheet s at its zoom (nothing for no sheet).
+long long budgetGang(int blatt, const Budgetbesuch& besuch);
+
+// The first record (from 1) that is not within the budget; nothing when the
+// whole list is.
 std::optional<int> budgetUeberschritten(const std::vector<Objektfelder>& objekte);
 
 // The same for the records of sheet s at its zoom.
@@ -59,11 +92,55 @@ std::optional<int> blattBudgetUeberschritten(int blatt);
 // What all records of sheet s cost together at its zoom.
 long long blattKosten(int blatt);
 
-// For a window that has just entered record k as the last of sheet s: true
-// when the sheet stays within its budget; otherwise the record is taken off
-// the sheet again and false is returned (the window shows
-// zuVieleSchritteText()). A record that costs nothing is always taken.
-bool eintragImBudget(int blatt, int objekt);
+// The refusal of a sheet file whose records up to record k together pass
+// the budget, in the user's language.
+QString blattdateiBudgetText(int objekt);
+
+// The refusal of records that the sheets in blaetter had no room for in
+// their budget, naming them and what the user can change, in the user's
+// language.
+QString blattBudgetVollText(const QList<int>& blaetter);
+
+// The caption of the sheet window for a kept record: titel when not empty;
+// the window is opened first when oeffnen, else only an open one is
+// captioned. With vorAnhaengen the caption is set before the record is
+// appended (so that a coordinate system the append makes puts its own),
+// and the old one is put back when the record is not kept.
+struct Blattbeschriftung {
+    QString titel;
+    bool oeffnen = false;
+    bool vorAnhaengen = false;
+};
+
+// The one way a window enters a record: for each sheet it appends the
+// record, has the window write its fields, and keeps it only when it is
+// within the sheet's budget; otherwise it takes it off again. Only a kept
+// record gives its sheet window the window's caption. After the last sheet
+// the window reports the sheets that refused once, with melden() or, where
+// it shows its answers in a box, with ablehnung().
+class Budgeteintrag {
+public:
+    // Appends a record of kind art to sheet s, lets felder write its fields
+    // (it gets the record's number) and keeps it when it is within the
+    // budget: then the caption is set and the record's number returned.
+    // 0 when the sheet holds no more records (the user has been told) or
+    // when the record was taken back for the budget.
+    int anhaengenWennImBudget(int s, const QString& art, const std::function<void(int objekt)>& felder,
+                              const Blattbeschriftung& beschriftung = {});
+
+    // True when a sheet took back its record; zuletztAbgewiesen() only for
+    // the last call (0 then means no room in the budget, not a full list).
+    bool abgewiesen() const { return !abgewiesen_.isEmpty(); }
+    bool zuletztAbgewiesen() const { return zuletztAbgewiesen_; }
+    // The refusal naming those sheets; empty when every record was kept.
+    QString ablehnung() const;
+    // Shows the refusal in a warning, once, when there is one.
+    void melden(QWidget* eltern, const QString& titel) const;
+
+private:
+    QList<int> abgewiesen_;
+    bool zuletztAbgewiesen_ = false;
+};
 
 // The records of sheet s as fields.
 Objektfelder objektfelder(int blatt, int objekt);

@@ -7,6 +7,7 @@
 #include "render/Figur.h"
 #include "render/Textzeichen.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Blattsicht.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
@@ -87,21 +88,21 @@ bool radierbar(int n, double x, double y, int ex, int ey)
     return links < x && x < 635 + 30.0 * ex && oben < y && y < 450 + 30.0 * ey;
 }
 
-// Appends a shape record to sheet n: the first point, fields 6 and 7, the
+// Enters a shape record into sheet n: the first point, fields 6 and 7, the
 // palette entry, the line width and the size steps. False when the sheet
-// takes no more records.
+// takes no more records. A shape costs a redraw one shape, so the sheet's
+// budget always has room for it.
 bool figurAufzeichnen(int n, const QString& art, QPointF a, double f6, double f7, double breite, int ex, int ey,
                       int farbe)
 {
-    const int k = BlattObjektAnhaengen(n, art);
-    if (k <= 0)
-        return false;
-    BlattObjekte& t = blattZustand().blattObjekte;
-    const std::pair<int, Zelle> felder[] = {{4, a.x()}, {5, a.y()},     {6, f6},  {7, f7},
-                                            {8, farbe}, {9, breite},    {10, ex}, {11, ey}};
-    for (const auto& [f, wert] : felder)
-        t.setzen(n, k, f, wert);
-    return true;
+    Budgeteintrag eintrag;
+    return eintrag.anhaengenWennImBudget(n, art, [&](int k) {
+        BlattObjekte& t = blattZustand().blattObjekte;
+        const std::pair<int, Zelle> felder[] = {{4, a.x()}, {5, a.y()},     {6, f6},  {7, f7},
+                                                {8, farbe}, {9, breite},    {10, ex}, {11, ey}};
+        for (const auto& [f, wert] : felder)
+            t.setzen(n, k, f, wert);
+    }) > 0;
 }
 
 // A circle from the press point a to the point p on a picture for size
@@ -682,14 +683,16 @@ void Form67::bewegen(int n, int knopf, double x, double y)
             bandSetzen(n, b);
         } else if (modus == QLatin1String("RADIEREN")) {
             if (radierbar(n, x, y, ex, ey)) {
-                const int k2 = BlattObjektAnhaengen(n, Objektart::RADIEREN);
-                if (k2 > 0) {
+                Budgeteintrag eintrag;
+                const int k2 = eintrag.anhaengenWennImBudget(n, Objektart::RADIEREN, [&](int k2) {
                     BlattObjekte& t = z.blattObjekte;
                     t.setzen(n, k2, 6, Zelle(x));
                     t.setzen(n, k2, 7, Zelle(y));
                     t.setzen(n, k2, 8, Zelle(farbe));
                     t.setzen(n, k2, 10, Zelle(ex));
                     t.setzen(n, k2, 11, Zelle(ey));
+                });
+                if (k2 > 0) {
                     FigurZeichnen(0, 0, x, y, 1, ex, ey, farbe, n, Objektart::RADIEREN);
                 }
                 // The eraser's outline follows the pointer over the picture.
@@ -778,20 +781,22 @@ void Form67::taste(int n, int zeichen)
     const bool fett = check2_->isChecked();
     const bool kursiv = check1_->isChecked();
 
-    const int k2 = BlattObjektAnhaengen(n, Objektart::TEXT);
+    Budgeteintrag eintrag;
+    const int k2 = eintrag.anhaengenWennImBudget(n, Objektart::TEXT, [&](int k2) {
+        BlattObjekte& t = z.blattObjekte;
+        t.setzen(n, k2, 4, Zelle(st.zugStart.x()));
+        t.setzen(n, k2, 5, Zelle(st.zugStart.y()));
+        t.setzen(n, k2, 6, Zelle(code));
+        t.setzen(n, k2, 7, Zelle(1));
+        t.setzen(n, k2, 8, Zelle(farbe));
+        t.setzen(n, k2, 9, Zelle(1.2 * groesse));
+        t.setzen(n, k2, 10, Zelle(fett ? 1 : 0));
+        t.setzen(n, k2, 11, Zelle(kursiv ? 1 : 0));
+        t.setzen(n, k2, 12, Zelle(ex));
+        t.setzen(n, k2, 13, Zelle(ey));
+    });
     if (k2 <= 0)
         return;
-    BlattObjekte& t = z.blattObjekte;
-    t.setzen(n, k2, 4, Zelle(st.zugStart.x()));
-    t.setzen(n, k2, 5, Zelle(st.zugStart.y()));
-    t.setzen(n, k2, 6, Zelle(code));
-    t.setzen(n, k2, 7, Zelle(1));
-    t.setzen(n, k2, 8, Zelle(farbe));
-    t.setzen(n, k2, 9, Zelle(1.2 * groesse));
-    t.setzen(n, k2, 10, Zelle(fett ? 1 : 0));
-    t.setzen(n, k2, 11, Zelle(kursiv ? 1 : 0));
-    t.setzen(n, k2, 12, Zelle(ex));
-    t.setzen(n, k2, 13, Zelle(ey));
     // Drawn as the record is replayed, so that zooming changes nothing.
     TextzeichenZeichnen(st.zugStart.x(), st.zugStart.y(), ex, ey, n, code, farbe, 1.2 * groesse, fett, kursiv);
 

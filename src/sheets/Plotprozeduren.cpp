@@ -7,6 +7,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
+#include "shell/Hauptfenster.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
@@ -190,17 +191,15 @@ void felderSchreiben(int s, int k, const Plotauftrag& p, const std::string& term
 }
 
 // The common steps: for each ticked sheet, a coordinate system when the
-// sheet has none, the record appended and drawn at once, the caption, and
-// the caller's text put back. A full sheet takes no record: the append call
-// tells the user once, and nothing is drawn on that sheet. A record that
-// would pass the sheet's budget is taken off again and not drawn; false
-// when that happened on any sheet.
-bool plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p)
+// sheet has none, the record entered through the budget, drawn at once and
+// captioned, and the caller's text put back. A full sheet takes no record:
+// the append call tells the user once, and nothing is drawn on that sheet;
+// a record beyond the sheet's budget is taken back and noted in eintrag.
+void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p, Budgeteintrag& eintrag)
 {
     Form59* tafel = Form59::laden();
     if (!tafel)
-        return true;
-    bool imBudget = true;
+        return;
     const std::string kopie = term;
     const bool punktZuStern = p.plot == Plotart::Graph || p.plot == Plotart::Umkehrfunktion
                               || p.plot == Plotart::Folge;
@@ -209,26 +208,27 @@ bool plotten(std::string& term, const QString& beschriftung, const Plotauftrag& 
         if (!tafel->angehakt(s))
             continue;
         z.ausgabeZiel = s;
-        const int k = BlattObjektAnhaengen(s, p.art);
-        if (k == 0)
-            continue;
-        felderSchreiben(s, k, p, term);
-        const bool eingetragen = eintragImBudget(s, k);
-        imBudget = imBudget && eingetragen;
-        if (eingetragen) {
+        const int k = eintrag.anhaengenWennImBudget(
+            s, p.art, [&](int k) { felderSchreiben(s, k, p, term); },
+            {QStringLiteral("(%1) y = ").arg(s) + beschriftung, p.plot == Plotart::Umkehrfunktion});
+        if (k != 0) {
             ObjektZeichnen(s, k);
-            BlattFenster* fenster = p.plot == Plotart::Umkehrfunktion ? BlattFenster::oeffnen(s)
-                                                                       : BlattFenster::offen(s);
-            if (fenster) {
+            if (BlattFenster* fenster = BlattFenster::offen(s))
                 fenster->bild1()->update();
-                fenster->setWindowTitle(QStringLiteral("(%1) y = ").arg(s) + beschriftung);
-            }
         }
         term = kopie;
         if (punktZuStern)
             replac("\xB7", "*", term);
     }
-    return imBudget;
+}
+
+// A graph, derivative or inverse costs a redraw no more than its picture;
+// should one be refused all the same, the main window says so.
+void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p)
+{
+    Budgeteintrag eintrag;
+    plotten(term, beschriftung, p, eintrag);
+    eintrag.melden(hauptfenster(), QStringLiteral("Kurvanix"));
 }
 
 } // namespace
@@ -253,12 +253,12 @@ void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int
     plotten(term, beschriftung, {Plotart::Umkehrfunktion, Objektart::INV, rot, gruen, blau});
 }
 
-bool FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, double nVon, double nBis,
-                    const QString& art)
+void FolgeEintragen(std::string& term, const QString&, int rot, int gruen, int blau, double nVon, double nBis,
+                    const QString& art, Budgeteintrag& eintrag)
 {
     // The caption always shows the term.
     const QString beschriftung = fromCp1252(term);
-    return plotten(term, beschriftung, {Plotart::Folge, art, rot, gruen, blau, nVon, nBis});
+    plotten(term, beschriftung, {Plotart::Folge, art, rot, gruen, blau, nVon, nBis}, eintrag);
 }
 
 } // namespace kx

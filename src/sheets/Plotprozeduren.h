@@ -7,6 +7,8 @@
 
 namespace kx {
 
+class Budgeteintrag;
+
 // The unit of a unit scroll bar of the sheet panel with value v: v/100 for
 // v < 101, else 1 + (v - 100)/10. A unit of 0 (v <= 0) counts as 1.
 double einheitAusBalken(int v);
@@ -41,10 +43,10 @@ void GraphEintragen(std::string& term, const QString& beschriftung, int rot, int
 void AbleitungEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
 void ZweiteAbleitungEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
 void UmkehrfunktionEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau);
-// art is "FOLGE" or "REIHE"; the caption always shows the term. False when
-// a sheet took no record because it would pass the sheet's budget (the
-// window then shows zuVieleSchritteText()).
-bool FolgeEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau,
-                    double nVon, double nBis, const QString& art);
+// art is "FOLGE" or "REIHE"; the caption always shows the term. A sheet
+// whose budget has no room for the record takes it back; eintrag notes it
+// for the window's one refusal.
+void FolgeEintragen(std::string& term, const QString& beschriftung, int rot, int gruen, int blau,
+                    double nVon, double nBis, const QString& art, Budgeteintrag& eintrag);
 
 } // namespace kx

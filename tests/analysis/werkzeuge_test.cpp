@@ -13,6 +13,7 @@
 #include "common/Zufall.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/Blattdatei.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Piepser.h"
 #include "termui/Eingabeleiste.h"
@@ -244,7 +245,7 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
         Blattliste liste;
         QString grund;
         EXPECT_FALSE(blattdateiPruefen(zeilen, liste, &grund));
-        EXPECT_EQ(grund, QStringLiteral("Objekt 2: ") + zuVieleSchritteText());
+        EXPECT_EQ(grund, blattdateiBudgetText(2));
         zeilen[21 + 2] = QStringLiteral("1/x");
         EXPECT_TRUE(blattdateiPruefen(zeilen, liste, &grund)) << grund.toStdString();
     }

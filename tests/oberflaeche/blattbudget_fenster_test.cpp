@@ -1,14 +1,20 @@
 // The windows that add a record with a cost to a sheet: on a sheet whose
-// records already use up its budget the window refuses the entry with the
-// step message and leaves the sheet as it was; with room left the same entry
-// goes in.
+// records already use up its budget the window refuses the entry with a
+// message that names the full sheet, in the user's language, and leaves the
+// sheet, its records and its caption as they were; with room left the same
+// entry goes in.
 #include "curves/kurven_testhilfe.h"
+#include "Fensteranmeldung.h"
+#include "programmzustand.h"
 
 #include "analysis/Form26.h"
 #include "analysis/Form28.h"
+#include "analysis/Form58.h"
+#include "analysis/Form73.h"
 #include "analysis/Form82.h"
 #include "complex/KomplexFenster.h"
 #include "curves/Form31.h"
+#include "curves/Form68.h"
 #include "curves/Form77.h"
 #include "curves/Parameteranmeldung.h"
 #include "curves/Scharanmeldung.h"
@@ -19,6 +25,7 @@
 #include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QLineEdit>
@@ -49,6 +56,7 @@ protected:
     void TearDown() override
     {
         kostenEintragen(budgetFueller, {});
+        shellZustand().sprache = QStringLiteral("german");
         QLocale::setDefault(QLocale(QLocale::C));
         KurvenTest::TearDown();
     }
@@ -98,6 +106,8 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
         const char* fenster;
         QString art;
         std::function<void()> eintragen;
+        // Where the window answers, when not in a message box.
+        std::function<QString()> antwort = {};
     };
     const std::vector<Fall> faelle = {
         {"Form26", QStringLiteral("INTEGRAL"),
@@ -160,6 +170,22 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
              eingabeTextSetzen(QStringLiteral("z = x*y"));
              fensterHolen<ZweiVariablenFenster>("Form78")->command(5)->click();
          }},
+        {"Form58", QStringLiteral("POL"),
+         [] {
+             eingabeTextSetzen(QStringLiteral(" y = 1/(x-1)"));
+             fensterHolen<Form58>("Form58")->berechnen();
+         },
+         [] { return fensterHolen<Form58>("Form58")->liste(); }},
+        {"Form68", QStringLiteral("PARA"),
+         [] {
+             eingabeTextSetzen(QStringLiteral(" x(t) = t  y(t) = t^2"));
+             fensterHolen<Form68>("Form68")->command(1)->click();
+         }},
+        {"Form73", QStringLiteral("ROTATION"),
+         [] {
+             eingabeTextSetzen(QStringLiteral(" y = sqr(x)"));
+             fensterHolen<Form73>("Form73")->zeichnen();
+         }},
         {"Dkomplex", QStringLiteral("DDKOMPLEX"),
          [] {
              eingabeTextSetzen(QStringLiteral(" z(x,y) = z^2+1i"));
@@ -171,25 +197,45 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
              fensterHolen<ZweiVariablenFenster>("funkomplex")->command(5)->click();
          }},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.art.toStdString());
-        blattZustand().blattObjekte.setzeAnzahl(1, 0);
-        blattMitFueller();
-        // The filler alone uses up the budget: the entry is refused with
-        // the step message, and the sheet keeps its records as they were.
-        fuellerKosten = blattBudget;
-        const QStringList vorher = blattInhalt();
-        meldungen.clear();
-        f.eintragen();
-        EXPECT_EQ(meldungen, std::vector<QString>{zuVieleSchritteText()});
-        EXPECT_EQ(blattInhalt(), vorher);
-        // Half the budget left: the same entry goes in, without a word.
-        fuellerKosten = blattBudget / 2;
-        meldungen.clear();
-        f.eintragen();
-        EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0].toStdString());
-        EXPECT_EQ(ihreAnzahl(f.art), 1);
-        Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+    const QString voll[2] = {
+        QStringLiteral("Blatt 1 ist voll: Seine Einträge brauchen zusammen mehr Schritte, als ein Blatt zeichnen "
+                       "kann. Wählen Sie eine größere Schrittweite oder ein kleineres Intervall, ein anderes Blatt "
+                       "oder „KS neu“, um das Blatt zu leeren."),
+        QStringLiteral("Sheet 1 is full: its records together take more steps than a sheet can draw. Choose a "
+                       "larger step or a smaller interval, another sheet, or a new coordinate system to clear the "
+                       "sheet.")};
+    for (const bool englisch : {false, true}) {
+        shellZustand().sprache = QLatin1String(englisch ? "english" : "german");
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(f.art.toStdString() + (englisch ? " english" : ""));
+            blattZustand().blattObjekte.setzeAnzahl(1, 0);
+            blattMitFueller();
+            BlattFenster::offen(1)->setWindowTitle(QStringLiteral("(1) vorher"));
+            // The filler alone uses up the budget: the entry is refused with
+            // a message naming the full sheet, and the sheet keeps its
+            // records and its caption as they were.
+            fuellerKosten = blattBudget;
+            const QStringList vorher = blattInhalt();
+            meldungen.clear();
+            f.eintragen();
+            if (f.antwort) {
+                EXPECT_TRUE(meldungen.empty());
+                EXPECT_EQ(f.antwort(), voll[englisch]);
+            } else
+                EXPECT_EQ(meldungen, std::vector<QString>{voll[englisch]});
+            EXPECT_EQ(blattInhalt(), vorher);
+            ASSERT_TRUE(BlattFenster::offen(1));
+            EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) vorher"));
+            // Half the budget left: the same entry goes in, without a word.
+            fuellerKosten = blattBudget / 2;
+            meldungen.clear();
+            f.eintragen();
+            EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0].toStdString());
+            EXPECT_EQ(ihreAnzahl(f.art), 1);
+            if (f.antwort)
+                EXPECT_NE(f.antwort(), voll[englisch]);
+            Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+        }
     }
 }
 
@@ -208,5 +254,19 @@ TEST_F(BlattbudgetFenster, KostenloserEintragGehtImmerEin)
     f->text(2)->setText(QStringLiteral("5"));
     f->folgeZeichnen();
     EXPECT_EQ(ihreAnzahl(QStringLiteral("FOLGE")), 0);
-    EXPECT_EQ(meldungen, std::vector<QString>{zuVieleSchritteText()});
+    EXPECT_EQ(meldungen, std::vector<QString>{blattBudgetVollText({1})});
+}
+
+// Every kind the sheet reader takes has a cost once the program has entered
+// its windows: worked out from its fields, registered by the subsystem that
+// owns its bounds, or of a fixed size. A kind added to the reader without
+// one fails here.
+TEST(Blattkostenarten, JedeArtDesLesersHatIhreKosten)
+{
+    kxtest::programmZuruecksetzen();
+    alleFensterEintragen();
+    for (const QString& art : Objektart::alle())
+        EXPECT_TRUE(kostenBekannt(art)) << art.toStdString();
+    EXPECT_FALSE(kostenBekannt(QStringLiteral("UNBEKANNT")));
+    kxtest::programmZuruecksetzen();
 }

@@ -4,6 +4,7 @@
 // the curve and not its step; and the one budget of a whole sheet, at
 // loading and in the redraw on every output.
 #include "blatt_testhilfe.h"
+#include "analysis/Rotationskoerper.h"
 #include "druckzaehler.h"
 #include "formpruefung.h"
 #include "common/Zahlformat.h"
@@ -121,11 +122,16 @@ protected:
         reg.eintragen(Objektart::REIHE, folgeWiedergeben);
         reg.eintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
         reg.eintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
+        kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
+        kostenEintragen(Objektart::REIHE, folgeObjektKosten);
+        kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
         renderZustand().svgMassstab = 20;
     }
     void TearDown() override
     {
         Artregister::instanz().zuruecksetzen();
+        for (const QString& art : {Objektart::FOLGE, Objektart::REIHE, Objektart::FREIHE})
+            kostenEintragen(art, {});
         renderZustand().parameterkurvenAnzeige = nullptr;
         kxtest::BlattTest::TearDown();
     }
@@ -285,7 +291,7 @@ TEST_F(Blattkosten, JedeArtAnIhrerGrenze)
         EXPECT_EQ(laden({a.felder}), QString());
         const std::vector<Kostenfelder> voll(size_t(BlattObjekte::maxObjekt - 1), a.felder);
         const QString grund = laden(voll);
-        EXPECT_EQ(grund, QStringLiteral("Objekt 4: ") + zuVieleSchritteText());
+        EXPECT_EQ(grund, blattdateiBudgetText(4));
     }
 }
 
@@ -496,10 +502,15 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
     for (const auto& [f, text] : klein)
         t.setzen(1, k, f, Zelle(text));
     const Ausgabemengen begrenzt = ausgabenZaehlen();
-    // A window does not add the record that passes the budget.
-    const int k2 = t.anhaengen(1, Objektart::PARA);
-    EXPECT_FALSE(eintragImBudget(1, k2));
-    EXPECT_EQ(t.anzahl(1), k2 - 1);
+    // A window does not keep the record that passes the budget.
+    Budgeteintrag eintrag;
+    EXPECT_EQ(eintrag.anhaengenWennImBudget(1, Objektart::PARA,
+                                            [&](int k2) {
+                                                for (const auto& [f, text] : klein)
+                                                    t.setzen(1, k2, f, Zelle(text));
+                                            }),
+              0);
+    EXPECT_EQ(t.anzahl(1), k);
     kostenEintragen(Objektart::PARA, {});
     EXPECT_EQ(begrenzt.bild, eins.bild);
     EXPECT_EQ(begrenzt.tex, eins.tex);
@@ -711,4 +722,124 @@ TEST_F(Blattkosten, BehalteneErgebnisseVeraltenNicht)
     }
     sh.nutzerNamen[1].clear();
     sh.nutzerDefinitionen[1].clear();
+}
+
+namespace {
+
+// A solid of revolution of sqr(x) on [0, 7] on a plain sheet, with the
+// window's own numbers: graph lines, ellipses, the last angle, the axis.
+Kostenfelder rotationsObjekt(const QString& grafen, const QString& ellipsen, const QString& fimax,
+                             const QString& achse = QStringLiteral("1"))
+{
+    return {{2, "ROTATION"}, {3, "sqr(x)"}, {4, "1"},   {5, "0"},   {6, "0"},   {7, "0"},      {8, "7"},
+            {9, grafen},     {10, "0"},     {11, fimax}, {12, ellipsen}, {13, "0"}, {14, "0"}, {15, "0"},
+            {16, "0"},       {17, "0"},     {18, "0"},  {19, "200"}, {20, "0"}, {21, achse}};
+}
+
+// The solid's renderer and the cost its subsystem registers, as the program
+// enters them.
+class Rotationskosten : public Blattkosten {
+protected:
+    void SetUp() override
+    {
+        Blattkosten::SetUp();
+        Artregister::instanz().eintragen(Objektart::ROTATION, rotationWiedergeben);
+        kostenEintragen(Objektart::ROTATION, rotationObjektKosten);
+    }
+    void TearDown() override
+    {
+        kostenEintragen(Objektart::ROTATION, {});
+        Blattkosten::TearDown();
+    }
+};
+
+} // namespace
+
+// A solid at the window's limits (1000 graph lines, 1000 ellipses) costs
+// most of the sheet's budget: one loads, a second is refused at loading, and
+// a sheet that holds a full list of them (entered by other means) draws on
+// every output exactly what the first one draws alone.
+TEST_F(Rotationskosten, RotationskoerperAnDenGrenzenDesFensters)
+{
+    const Kostenfelder gross = rotationsObjekt(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("6,28"));
+    Blattliste eine;
+    ASSERT_TRUE(blattdateiPruefen(kostenDatei({gross}), eine, nullptr));
+    const long long kosten = objektKosten(eine.objekte[1]);
+    EXPECT_GT(kosten, blattBudget / 2);
+    EXPECT_LE(kosten, blattBudget);
+    // The window's defaults cost a small part of it.
+    ASSERT_TRUE(blattdateiPruefen(
+        kostenDatei({rotationsObjekt(QStringLiteral("17"), QStringLiteral("19"), QStringLiteral("6,28"))}), eine,
+        nullptr));
+    EXPECT_LT(objektKosten(eine.objekte[1]), blattBudget / 50);
+
+    EXPECT_EQ(laden({gross}), QString());
+    const Ausgabemengen allein = ausgabenZaehlen();
+    EXPECT_GT(allein.druckLinien + allein.druckZuege, 1000);
+    const std::vector<Kostenfelder> voll(size_t(BlattObjekte::maxObjekt - 1), gross);
+    EXPECT_EQ(laden(voll), blattdateiBudgetText(3));
+    BlattObjekte& t = blattZustand().blattObjekte;
+    for (int k = 3; k <= BlattObjekte::maxObjekt; ++k) {
+        t.anhaengen(1, Objektart::ROTATION);
+        for (const auto& [f, text] : gross)
+            t.setzen(1, k, f, Zelle(text));
+    }
+    ASSERT_EQ(t.anzahl(1), BlattObjekte::maxObjekt);
+    const Ausgabemengen volleListe = ausgabenZaehlen();
+    EXPECT_EQ(volleListe.bild, allein.bild);
+    EXPECT_EQ(volleListe.druckLinien, allein.druckLinien);
+    EXPECT_EQ(volleListe.druckZuege, allein.druckZuege);
+    EXPECT_EQ(volleListe.druckPunkte, allein.druckPunkte);
+    EXPECT_EQ(volleListe.druckSonstige, allein.druckSonstige);
+}
+
+namespace {
+
+// The arcs that a redraw of sheet 1 hands to a surface: on the sheet, or on
+// the printer. Each as its centre, semi-axes and span.
+std::vector<std::array<double, 6>> boegen(bool drucker)
+{
+    AufzeichnungsCanvas c;
+    const Zeichenziel z = drucker ? ziel::drucker : 1;
+    renderZustand().ziele.anmelden(z, &c);
+    BlattNeuZeichnen(1, drucker ? Ausgabeart::Drucker : Ausgabeart::Bildschirm);
+    renderZustand().ziele.abmelden(z);
+    std::vector<std::array<double, 6>> v;
+    for (const AufzeichnungsCanvas::Eintrag& e : c.eintraege())
+        if (e.art == AufzeichnungsCanvas::Art::Bogen)
+            v.push_back({e.a.x(), e.a.y(), e.b.x(), e.b.y(), e.von, e.bis});
+    return v;
+}
+
+} // namespace
+
+// The last angle of the ellipses beyond one turn draws what one turn draws,
+// on the sheet and on the printer alike, about either axis: the same arcs,
+// the same lines and paths on the page. (A solid has no TeX or SVG output;
+// its graph lines follow the angle step, which the last angle sets.)
+TEST_F(Rotationskosten, RotationswinkelUeberEineDrehungWieEineDrehung)
+{
+    for (const char* achse : {"1", "2"}) {
+        auto objekt = [&](const char* fimax) {
+            return rotationsObjekt(QStringLiteral("17"), QStringLiteral("19"), QString::fromLatin1(fimax),
+                                   QString::fromLatin1(achse));
+        };
+        ASSERT_EQ(laden({objekt("6,28")}), QString());
+        const auto schirm = boegen(false), papier = boegen(true);
+        EXPECT_EQ(schirm.size(), papier.size());
+        ASSERT_GT(papier.size(), 0u);
+        const int pfade = ausgabenZaehlen().druckSonstige;
+        for (const char* fimax : {"6,3", "400", "1E6", "1E9"}) {
+            SCOPED_TRACE(std::string("axis ") + achse + ", fimax " + fimax);
+            ASSERT_EQ(laden({objekt(fimax)}), QString());
+            const auto s = boegen(false), p = boegen(true);
+            EXPECT_EQ(s, schirm);
+            EXPECT_EQ(p, papier);
+            for (size_t i = 0; i < s.size() && i < p.size(); ++i) {
+                EXPECT_EQ(s[i][4], p[i][4]);
+                EXPECT_EQ(s[i][5], p[i][5]);
+            }
+            EXPECT_EQ(ausgabenZaehlen().druckSonstige, pfade);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "render/Canvas.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
 
@@ -149,7 +150,10 @@ TEST_F(Plotprozeduren, DieGeschwisterprozeduren)
          punktTerm, "(1) y = b", {{7, 1}, {10, -4}, {11, 6}, {12, 2}, {15, 1}, {16, 2}, {17, 3}}, {}},
         {"Umkehrfunktion", [](std::string& t) { UmkehrfunktionEintragen(t, "c", 7, 8, 9); }, "INV", "x*2",
          "(1) y = c", {{7, 1}, {10, 2}, {15, 7}, {16, 8}, {17, 9}}, {11, 12}},
-        {"Folge", [](std::string& t) { FolgeEintragen(t, "nicht gezeigt", 7, 8, 9, 2, 12, "REIHE"); }, "REIHE",
+        {"Folge", [](std::string& t) {
+             Budgeteintrag eintrag;
+             FolgeEintragen(t, "nicht gezeigt", 7, 8, 9, 2, 12, "REIHE", eintrag);
+         }, "REIHE",
          "x*2", "(1) y = " + punktText, {{7, 1}, {8, 2}, {9, 12}, {12, 2}, {15, 7}, {16, 8}, {17, 9}}, {}},
     };
     for (const Fall& fall : faelle) {
@@ -186,7 +190,8 @@ TEST_F(Plotprozeduren, OhneRendererNurDerEintrag)
     KoordinatensystemAnlegen(1);
     const QImage vorher = BlattFenster::offen(1)->canvas()->bild();
     std::string term = "x+1";
-    FolgeEintragen(term, "", 255, 0, 0, 1, 10, "FOLGE");
+    Budgeteintrag eintrag;
+    FolgeEintragen(term, "", 255, 0, 0, 1, 10, "FOLGE", eintrag);
     EXPECT_EQ(blattZustand().blattObjekte.art(1, 2), "FOLGE");
     EXPECT_EQ(BlattFenster::offen(1)->canvas()->bild(), vorher);
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);

@@ -461,7 +461,7 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
         {"riesig", riesig, "Die Datei ist beschädigt. Objekt 1, Feld 8: unmöglicher Wert."},
         {"leerzeilen", leerzeilen, "Die Datei ist größer, als ihr Format erlaubt."},
         {"integrale", vieleIntegrale,
-         "Objekt 4: Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."},
+         "Objekt 4: Die Einträge bis hier brauchen zusammen mehr Schritte, als ein Blatt zeichnen kann."},
     };
 
     const Blattbild vorher = Blattbild::von(2);
