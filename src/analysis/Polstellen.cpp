@@ -225,16 +225,18 @@ std::optional<long long> polstellenKosten(std::string term, double xmin, double 
 std::optional<long long> polstellenObjektKosten(const Objektfelder& o, double)
 {
     bool ok1 = false, ok2 = false;
-    const double xmin = o[7].istLeer() ? 0 : o[7].zahl(&ok1);
-    const double xmax = o[8].istLeer() ? 0 : o[8].zahl(&ok2);
-    if ((!ok1 && !o[7].istLeer()) || (!ok2 && !o[8].istLeer()))
+    const Zelle& von = o[Polfeld::xmin];
+    const Zelle& bis = o[Polfeld::xmax];
+    const double xmin = von.istLeer() ? 0 : von.zahl(&ok1);
+    const double xmax = bis.istLeer() ? 0 : bis.zahl(&ok2);
+    if ((!ok1 && !von.istLeer()) || (!ok2 && !bis.istLeer()))
         return std::nullopt;
     // A scan beyond the step bound draws nothing, as before; a search whose
     // refinements pass the bound of the evaluations is more than any sheet
     // can hold.
     if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1))
         return std::nullopt;
-    const auto n = polstellenKosten(toCp1252(o[3].text()), xmin, xmax);
+    const auto n = polstellenKosten(toCp1252(o[Polfeld::term].text()), xmin, xmax);
     if (!n)
         return blattBudget + 1;
     return gewogen(double(*n), double(polstellenAuswertungsGrenze));

@@ -45,6 +45,11 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
 // redraw that follows only draws.
 std::optional<long long> polstellenKosten(std::string term, double xmin, double xmax);
 
+// The fields of a "POL" record: its term and the interval searched.
+namespace Polfeld {
+inline constexpr int term = 3, xmin = 7, xmax = 8;
+}
+
 // The cost of a "POL" record for the sheet's budget (see polstellenKosten):
 // more than the budget when the evaluations of its search pass their bound.
 std::optional<long long> polstellenObjektKosten(const Objektfelder& felder, double zoom);
