@@ -9,10 +9,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPasswordDigestor>
+#include <QCryptographicHash>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -578,8 +579,54 @@ QByteArray base64Lesen(const QString& text)
 
 QByteArray pbkdf2Sha256(const QByteArray& passwort, const QByteArray& salz, int iterationen, int laenge)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, passwort, salz, iterationen,
-                                              quint64(laenge));
+    // HMAC-SHA-256 on two hashes that are reset for every round, with the
+    // round's value in a fixed buffer: the hundred thousand rounds of a key
+    // allocate nothing (Qt's derivation allocates a byte array in each).
+    constexpr qsizetype block = 64;
+    constexpr qsizetype hashLaenge = 32;
+    if (iterationen < 1 || laenge < 1)
+        return QByteArray();
+    QByteArray schluessel = passwort.size() > block
+        ? QCryptographicHash::hash(passwort, QCryptographicHash::Sha256)
+        : passwort;
+    schluessel.resize(block, '\0');
+    QByteArray innen(block, '\x36');
+    QByteArray aussen(block, '\x5c');
+    for (qsizetype i = 0; i < block; ++i) {
+        innen[i] = char(innen[i] ^ schluessel[i]);
+        aussen[i] = char(aussen[i] ^ schluessel[i]);
+    }
+    QCryptographicHash inneresHash(QCryptographicHash::Sha256);
+    QCryptographicHash aeusseresHash(QCryptographicHash::Sha256);
+    std::array<char, hashLaenge> u{};
+    std::array<char, hashLaenge> summe{};
+    // u = HMAC(schluessel, teil1 || teil2), written into u.
+    const auto hmac = [&](QByteArrayView teil1, QByteArrayView teil2) {
+        inneresHash.reset();
+        inneresHash.addData(innen);
+        inneresHash.addData(teil1);
+        inneresHash.addData(teil2);
+        aeusseresHash.reset();
+        aeusseresHash.addData(aussen);
+        aeusseresHash.addData(inneresHash.resultView());
+        const QByteArrayView r = aeusseresHash.resultView();
+        std::copy(r.begin(), r.end(), u.begin());
+    };
+
+    QByteArray ergebnis;
+    ergebnis.reserve(laenge);
+    for (quint32 nummer = 1; ergebnis.size() < laenge; ++nummer) {
+        const char index[4] = {char(nummer >> 24), char(nummer >> 16), char(nummer >> 8), char(nummer)};
+        hmac(salz, QByteArrayView(index, 4));
+        summe = u;
+        for (int runde = 1; runde < iterationen; ++runde) {
+            hmac(QByteArrayView(u.data(), hashLaenge), QByteArrayView());
+            for (qsizetype i = 0; i < hashLaenge; ++i)
+                summe[i] = char(summe[i] ^ u[i]);
+        }
+        ergebnis.append(summe.data(), std::min<qsizetype>(hashLaenge, laenge - ergebnis.size()));
+    }
+    return ergebnis;
 }
 
 QString passwortSchuetzen(const QString& passwort)

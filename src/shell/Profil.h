@@ -72,7 +72,7 @@ void standardProfilSetzen(ShellZustand& z = shellZustand());
 inline constexpr const char* passwortPraefix = "pbkdf2-sha256$";
 inline constexpr int passwortIterationen = 100000;
 
-// PBKDF2-HMAC-SHA-256 of the bytes (Qt's derivation).
+// PBKDF2-HMAC-SHA-256 of the bytes; "" for no rounds or no length.
 QByteArray pbkdf2Sha256(const QByteArray& passwort, const QByteArray& salz, int iterationen, int laenge);
 // The safe form of a password typed by the user, with a fresh salt; "" for "".
 QString passwortSchuetzen(const QString& passwort);

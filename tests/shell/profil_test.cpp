@@ -652,6 +652,14 @@ TEST(Profilpasswort, Schluesselableitung)
     EXPECT_EQ(pbkdf2Sha256("Password", "NaCl", 80000, 64).toHex(),
               QByteArray("4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
                          "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d"));
+    // A key that ends inside its second block, and passwords of a whole block
+    // and beyond one (hashed to a key of their own first).
+    EXPECT_EQ(pbkdf2Sha256("passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096, 40).toHex(),
+              QByteArray("348c89dbcbd32b2f32d814b8116e84cf2b17347ebc1800181c4e2a1fb8dd53e1c635518c7dac47e9"));
+    EXPECT_EQ(pbkdf2Sha256(QByteArray(64, 'A'), "salt", 2, 32).toHex(),
+              QByteArray("b3801ece32064b507056e093d2a711546d43c7979f60214b3d360a00132978e7"));
+    EXPECT_EQ(pbkdf2Sha256(QByteArray("GEHEIM").repeated(12), "salt", 3, 32).toHex(),
+              QByteArray("357282b52e90dc0d8765d4426d55aef6f505d33ed4a04e1cd0732e0f6f0e1b82"));
 }
 
 TEST(Profilpasswort, SichereFormUndVergleich)
