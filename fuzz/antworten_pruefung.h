@@ -8,8 +8,11 @@
 // window with its page of results and the derivatives' boxes. The rules: the exchange takes each file's lines whole
 // (or counts a too large file as no answer); every reading ends with a text
 // in proportion to the answer; the fixed sentences replace answers that say
-// a task could not be solved. Used by the fuzz harness and by the test that
-// replays the kept inputs.
+// a task could not be solved. The work is counted: every text a reading
+// makes is held to the answer's size, and the bytes written are the four
+// answer files and nothing more, so that the harness's time limit only
+// catches a hang. Used by the fuzz harness and by the test that replays the
+// kept inputs.
 #include "algebra/Algebraaufgaben.h"
 #include "algebra/Algebrafelder.h"
 #include "algebra/Gleichungsaufgaben.h"
@@ -17,6 +20,7 @@
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "exchange/Austauschprotokoll.h"
+#include "schreibzaehler.h"
 
 #include <QColor>
 
@@ -123,6 +127,7 @@ inline bool antwortenEingabePruefen(const std::uint8_t* daten, std::size_t groes
     const std::string_view eins = alles.substr(0, nul);
     const std::string_view zwei = nul == std::string_view::npos ? eins : alles.substr(nul + 1);
 
+    const Schreibzaehler geschrieben;
     std::string losung, algebra, ab1, ab2;
     bool losungDa = false, algebraDa = false, ab1Da = false, ab2Da = false;
     // The exchange reads ab1.txt whatever it holds, once ab2.txt has lost its mark.
@@ -133,7 +138,9 @@ inline bool antwortenEingabePruefen(const std::uint8_t* daten, std::size_t groes
         return false;
     if ((losungDa && !antworten::gleichungenPruefen(losung)) || (algebraDa && !antworten::algebraPruefen(algebra)))
         return false;
-    return !ab2Da || antworten::ableitungenPruefen(ab1, ab2);
+    if (ab2Da && !antworten::ableitungenPruefen(ab1, ab2))
+        return false;
+    return geschrieben.bytes() == 3 * eins.size() + zwei.size();
 }
 
 } // namespace kxfuzz

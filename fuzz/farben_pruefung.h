@@ -4,6 +4,9 @@
 // (read with the constants the program writes beside it). The rules: a
 // refused file names its reason; the constants file written back holds the
 // lines read; the colour record written back reads to the same settings.
+// The work is counted: the bytes written, the input as each file and what
+// is written back, stay within the input three times and the fixed lines of
+// the two files, so that the harness's time limit only catches a hang.
 // Used by the fuzz harness and by the test that replays the kept inputs; both
 // work in the work folder (KURVANIX_HOME).
 #include "common/Arbeitsordner.h"
@@ -13,6 +16,7 @@
 #include "shell/Farben.h"
 #include "shell/Konstantendatei.h"
 #include "shell/Profil.h"
+#include "schreibzaehler.h"
 
 #include <QFile>
 
@@ -23,6 +27,12 @@
 namespace kxfuzz {
 
 namespace farben {
+
+// What the two files write besides the lines of the input: the line ends
+// the constants file is filled up with, the program's own constants written
+// beside the colour record and the colour record written back, each of a
+// few short lines.
+inline constexpr std::size_t ohneEingabe = 1024;
 
 inline kx::ShellZustand standard()
 {
@@ -69,7 +79,9 @@ inline bool farbenEingabePruefen(const std::uint8_t* daten, std::size_t groesse)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     QFile::remove(kx::imArbeitsordner(QString::fromLatin1(kx::farbenDateiName)));
-    return farben::konstantenPruefen(bytes) && farben::farbenPruefen(bytes);
+    const Schreibzaehler geschrieben;
+    return farben::konstantenPruefen(bytes) && farben::farbenPruefen(bytes)
+           && geschrieben.bytes() <= 3 * groesse + farben::ohneEingabe;
 }
 
 } // namespace kxfuzz

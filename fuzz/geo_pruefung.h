@@ -5,13 +5,17 @@
 // another name and loaded again. The rules: a refused file gives the
 // window's load message and changes no box; an accepted one saves without a
 // message, and the saved task loads back to the same case and the same
-// boxes. Time and memory per input are bounded by the harness's budget.
-// Used by the fuzz harness and by the test that replays the kept inputs.
+// boxes. The work is counted: the bytes written, the input and the saved
+// task, stay within the input twice and the task file's own lines (the
+// drawing computes one case of fixed size), so that the harness's time limit
+// only catches a hang. Used by the fuzz harness and by the test that replays
+// the kept inputs.
 #include "common/Dateizugriff.h"
 #include "geometry/Geomet.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
+#include "schreibzaehler.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -25,6 +29,10 @@
 namespace kxfuzz {
 
 namespace geo {
+
+// What a saved task writes besides the texts of its boxes: the case and the
+// line ends of its nineteen lines.
+inline constexpr std::size_t aufgabeOhneTexte = 64;
 
 // The boxes a task file fills, in the file's order.
 inline constexpr std::array<int, 18> aufgabenboxen{1, 2, 3, 8, 7, 6, 4, 5, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
@@ -70,6 +78,7 @@ inline bool ladeMeldung(const QString& text, const QString& name)
 // f is a window whose file panel lists ordner.
 inline bool geoEingabePruefen(const std::uint8_t* daten, std::size_t groesse, kx::Geomet& f, const QString& ordner)
 {
+    const Schreibzaehler geschrieben;
     if (kx::dateiSchreiben(ordner + QStringLiteral("/fuzz.geo"),
                            std::string_view(reinterpret_cast<const char*>(daten), groesse))
         != kx::Dateigrund::Keiner)
@@ -106,7 +115,8 @@ inline bool geoEingabePruefen(const std::uint8_t* daten, std::size_t groesse, kx
     f.fallWaehlen(fall == kx::Raumfall::PunktPunkt ? kx::Raumfall::EbeneEbene : kx::Raumfall::PunktPunkt);
     for (size_t i = 0; i < geo::aufgabenboxen.size(); ++i)
         f.text(geo::aufgabenboxen[i])->clear();
-    return geo::laden(f, QStringLiteral("zurueck")).isEmpty() && f.fall() == fall && geo::boxen(f) == geladen;
+    return geo::laden(f, QStringLiteral("zurueck")).isEmpty() && f.fall() == fall && geo::boxen(f) == geladen
+           && geschrieben.bytes() <= 2 * groesse + geo::aufgabeOhneTexte;
 }
 
 } // namespace kxfuzz

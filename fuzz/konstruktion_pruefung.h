@@ -5,9 +5,13 @@
 // PDF, and written as the SVG and TeX texts. The rules: a refused file leaves the board as it
 // was; an accepted one sets both counters to its count, and the file the
 // board writes back reads as the same file; the texts stay in proportion to
-// the elements. Time and memory per input are bounded by the harness's
-// budget (a figure that costs seconds or gigabytes is reported there). Used
-// by the fuzz harness and by the test that replays the kept inputs.
+// the elements. The work is counted: the board holds at most its bound of
+// elements, and the PDF, whose bytes record every painter call of the
+// printout (the same drawing as the board's picture), and the texts stay
+// within a bound per element, so that a figure whose drawing runs away fails
+// however fast the machine is; the harness's time limit only catches a hang
+// and its memory limit a figure that costs gigabytes. Used by the fuzz
+// harness and by the test that replays the kept inputs.
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "geometry/Konstruktion.h"

@@ -6,14 +6,19 @@
 // file it writes back reads as the same data, and what the window does next
 // (the elimination and back substitution; determinant, inverse, sum,
 // difference, product) runs to its end with finite results or says the
-// range was left. Used by the fuzz harness and by the test that replays the
-// kept inputs.
+// range was left. The work is counted: the bytes written, the input as both
+// files and each file written back, stay within what a window of ten rows
+// writes (the eliminations and matrix operations that follow run over at
+// most ten rows and columns, a fixed number of steps), so that the
+// harness's time limit only catches a hang. Used by the fuzz harness and by
+// the test that replays the kept inputs.
 #include "algebra/Koeffiziententext.h"
 #include "algebra/Matrixrechnung.h"
 #include "algebra/Systemdateien.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "schreibzaehler.h"
 
 #include <cmath>
 #include <cstddef>
@@ -24,6 +29,14 @@
 namespace kxfuzz {
 
 namespace systemdatei {
+
+// The files written back: the system file holds its count and ten rows of
+// eleven cells, the matrix file its count and three tables of ten by ten,
+// each a line of a number text of at most 24 characters, a blank and its
+// line end.
+inline constexpr std::size_t zeileHoechstens = 24 + 1 + 2;
+inline constexpr std::size_t zurueckHoechstens =
+    (1 + std::size_t(kx::gaussZeilen) * kx::gaussSpalten + 1 + 3 * 10 * 10) * zeileHoechstens;
 
 // The window shows a cell as its plain number text and computes with what
 // it reads back from it; the file holds the same text.
@@ -141,11 +154,13 @@ inline bool systemdateiEingabePruefen(const std::uint8_t* daten, std::size_t gro
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     const QString gls = ordner + QStringLiteral("/fuzz.GLS");
     const QString mtx = ordner + QStringLiteral("/fuzz.MTX");
+    const Schreibzaehler geschrieben;
     if (kx::dateiSchreiben(gls, bytes) != kx::Dateigrund::Keiner
         || kx::dateiSchreiben(mtx, bytes) != kx::Dateigrund::Keiner)
         return false;
     return systemdatei::gleichungssystemPruefen(gls, ordner + QStringLiteral("/zurueck.GLS"))
-           && systemdatei::matrixdateiPruefen(mtx, ordner + QStringLiteral("/zurueck.MTX"));
+           && systemdatei::matrixdateiPruefen(mtx, ordner + QStringLiteral("/zurueck.MTX"))
+           && geschrieben.bytes() <= 2 * groesse + systemdatei::zurueckHoechstens;
 }
 
 } // namespace kxfuzz
