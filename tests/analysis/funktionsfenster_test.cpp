@@ -436,6 +436,16 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
     EXPECT_EQ(spalte(r->text5()->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"))),
               (QStringList{"1.000"}));
 
+    const auto sagenZuGross = [&](std::initializer_list<int> knoepfe) {
+        for (int knopf : knoepfe) {
+            SCOPED_TRACE(knopf);
+            r->text5()->clear();
+            r->command(knopf)->click();
+            const QString t = r->text5()->toPlainText();
+            EXPECT_TRUE(t.contains(zahlZuGrossText())) << t.toStdString();
+            EXPECT_FALSE(t.contains(QStringLiteral("keine"))) << t.toStdString();
+        }
+    };
     // 1E-300x² - 1E300: divided by the leading coefficient the constant is
     // beyond the number range, and no zero is looked for. Every list says
     // so rather than that there is none.
@@ -443,26 +453,12 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
         r->text1(i)->setText(i == 0 ? QStringLiteral("-1E300") : i == 2 ? QStringLiteral("1E-300") : QStringLiteral("0"));
         r->text2(i)->setText(i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    for (int knopf : {5, 12}) {
-        SCOPED_TRACE(knopf);
-        r->text5()->clear();
-        r->command(knopf)->click();
-        const QString t = r->text5()->toPlainText();
-        EXPECT_TRUE(t.contains(zahlZuGrossText())) << t.toStdString();
-        EXPECT_FALSE(t.contains(QStringLiteral("keine"))) << t.toStdString();
-    }
+    sagenZuGross({5, 12});
     for (int i = 0; i <= 9; ++i) {
         r->text2(i)->setText(r->text1(i)->text());
         r->text1(i)->setText(i == 0 ? QStringLiteral("1") : QStringLiteral("0"));
     }
-    for (int knopf : {6, 2}) {
-        SCOPED_TRACE(knopf);
-        r->text5()->clear();
-        r->command(knopf)->click();
-        const QString t = r->text5()->toPlainText();
-        EXPECT_TRUE(t.contains(zahlZuGrossText())) << t.toStdString();
-        EXPECT_FALSE(t.contains(QStringLiteral("keine"))) << t.toStdString();
-    }
+    sagenZuGross({6, 2});
 }
 
 // A zero too wide for its column keeps a blank before the multiplicity,
