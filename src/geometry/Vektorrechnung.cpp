@@ -32,20 +32,24 @@ QString nichtDefiniert()
 
 double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
+    constexpr double keinWinkel = std::numeric_limits<double>::quiet_NaN();
     // A coordinate beyond the range leaves no direction to compare.
-    if (!std::isfinite(groessteKoordinate(pEin)) || !std::isfinite(groessteKoordinate(qEin)))
-        return std::numeric_limits<double>::quiet_NaN();
-    // The angle does not change when a vector is scaled.
+    for (const Punkt3& v : {pEin, qEin})
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return keinWinkel;
+    // The angle does not change when a vector is scaled: both are taken with
+    // their largest coordinate 1, so the products below are of the size 1.
     const Punkt3 p = handlich(pEin), q = handlich(qEin);
     // A zero vector has no direction, so there is no angle to it.
     if (groessteKoordinate(p) == 0 || groessteKoordinate(q) == 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    double c = 0;
+        return keinWinkel;
     const double nenner =
         std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));
     const double zaehler = p.x * q.x + p.y * q.y + p.z * q.z;
-    if (nenner != 0 && std::isfinite(zaehler / nenner))
-        c = zaehler / nenner;
+    // A quotient that is no number is no cosine (it read 90 degrees).
+    const double c = zaehler / nenner;
+    if (!std::isfinite(c))
+        return keinWinkel;
     if (c >= 1)
         return 0;
     if (c <= -1)

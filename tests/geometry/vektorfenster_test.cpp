@@ -84,7 +84,13 @@ TEST_F(Vektorfenster, EinheitsvektorInSchlichterFormOhneNeuenRahmentitel)
 // ordinary numbers: they must not show the previous result or 0.
 TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
 {
-    const std::array<Rechenfall, 8> faelle{{
+    const std::array<Rechenfall, 11> faelle{{
+        // Sizes between 1E±100 and 1E±154 were taken as they are, and the
+        // product of the squared lengths vanished: 90°.
+        {"angle, 1E90", {"1E90", "1E90", "0"}, {"1E90", "0", "0"}, 5, {"45,0°", "", ""}, "| Winkel(p,q) |"},
+        {"angle, 1E-90", {"1E-90", "0", "0"}, {"2E-90", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        {"angle, 1E-90 and 1E90", {"1E-90", "1E-90", "0"}, {"0", "-3E90", "0"}, 5, {"135,0°", "", ""},
+         "| Winkel(p,q) |"},
         {"length, large", {"3E200", "0", "4E200"}, {"", "", ""}, 9, {" 5E+200", "", ""}, "Ergebnis N(p)"},
         {"length, small", {"", "", ""}, {"3E-200", "4E-200", "0"}, 12, {" 5E-200", "", ""}, "Ergebnis N(q)"},
         {"unit vector, large", {"3E200", "0", "4E200"}, {"", "", ""}, 10, {" .6", " 0", " .8"}, "Ergebnis N(q)"},
