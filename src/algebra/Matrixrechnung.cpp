@@ -25,10 +25,6 @@ bool zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
     return true;
 }
 
-} // namespace
-
-namespace {
-
 // A few units of the last place per term added: a sum of n products rounds
 // at each of its n steps.
 double restFaktor(int n)
@@ -100,10 +96,10 @@ std::optional<double> determinante(MatrixZustand& z, const Matrixtabelle& m, int
 Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n, Matrixtabelle* rest)
 {
     Matrixtabelle& ergebnis = z.ergebnisTabelle;
-    // The size of the terms each cell of the inverse is the quotient of in
-    // the back substitution, the magnitudes of the earlier solutions carried
-    // along: a swap of a small pivot lets 1 - 3E9·(1/3E9) leave -2E-16 where
-    // the inverse holds 0.
+    // For each cell of the inverse, the size of the terms its back
+    // substitution adds up, over its pivot, with the sizes of the cells found
+    // before it carried along: a swap of a small pivot lets 1 - 3E9·(1/3E9)
+    // leave -2E-16 where the inverse holds 0.
     Matrixtabelle terme{};
     const Gausshaken haken;
     for (int k = 1; k <= n; ++k) {
