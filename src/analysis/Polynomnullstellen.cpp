@@ -752,6 +752,36 @@ QString zt(double v)
     return QString::fromStdString(zahlText(v));
 }
 
+// Divides rest (degree grad, leading 1) by the monic factor when the factor
+// divides it: the remainder is 0 within the rounding of the division's
+// terms (exactly 0 for whole numbers that doubles hold exactly). A factor
+// rounded to whole numbers is written only then: the rounding must not
+// make a factor the polynomial does not have.
+bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& faktor)
+{
+    const int d = int(faktor.size()) - 1;
+    if (d < 1 || d > grad)
+        return false;
+    std::vector<double> r(rest.begin(), rest.begin() + grad + 1), betrag(size_t(grad) + 1);
+    for (int i = 0; i <= grad; ++i)
+        betrag[size_t(i)] = std::fabs(r[size_t(i)]);
+    for (int i = 0; i <= grad - d; ++i) {
+        const double q = r[size_t(i)];
+        for (int k = 1; k <= d; ++k) {
+            r[size_t(i + k)] -= q * faktor[size_t(k)];
+            betrag[size_t(i + k)] += std::fabs(q * faktor[size_t(k)]);
+        }
+    }
+    for (int i = grad - d + 1; i <= grad; ++i)
+        if (!(std::fabs(r[size_t(i)])
+              <= 4.0 * (grad + 1) * std::numeric_limits<double>::epsilon() * betrag[size_t(i)]))
+            return false;
+    for (int i = 0; i <= grad - d; ++i)
+        rest[size_t(i)] = r[size_t(i)];
+    grad -= d;
+    return true;
+}
+
 } // namespace
 
 QString PolynomZerlegenZ(std::vector<double>& a, int& n)
@@ -773,12 +803,15 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
 
     QString text;
     std::vector<Faktor> liste;
+    // What is left of the polynomial once the written factors are divided out.
+    std::vector<double> rest(a.begin(), a.begin() + n + 1);
+    int restGrad = n;
     auto reell = [&](double w, Fundart art) {
         // A whole touching point is written at once; one that is not whole
         // (±√2 of (x² - 2)²) waits in the list for its partners like any
         // other zero.
         const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
-        if (art == Fundart::Beruehrpunkt && ganz(zahl)) {
+        if (art == Fundart::Beruehrpunkt && ganz(zahl) && abspalten(rest, restGrad, {1.0, -zahl})) {
             text += ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
                                + zt(std::fabs(zahl)) + QLatin1Char(')'));
         } else if (liste.size() < 20) {
@@ -798,7 +831,8 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         const Faktor& f = liste[i];
         const double t1 = vierStellen(f.c1, 0.001);
         const double t2 = vierStellen(f.c2, 0.001);
-        if (!ganz(t1) || !ganz(t2)) {
+        if (!ganz(t1) || !ganz(t2)
+            || !abspalten(rest, restGrad, f.quadratisch ? std::vector<double>{1.0, t1, t2} : std::vector<double>{1.0, t1})) {
             ++i;
             continue;
         }
@@ -840,9 +874,12 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
                 }
                 const size_t d = b.size() - 1;
                 bool alleGanz = true;
-                for (size_t i = 1; i <= d; ++i)
-                    alleGanz = alleGanz && ganz(vierStellen(b[i], 0.0001));
-                if (alleGanz) {
+                std::vector<double> ganzzahlig{1.0};
+                for (size_t i = 1; i <= d; ++i) {
+                    ganzzahlig.push_back(vierStellen(b[i], 0.0001));
+                    alleGanz = alleGanz && ganz(ganzzahlig.back());
+                }
+                if (alleGanz && abspalten(rest, restGrad, ganzzahlig)) {
                     QString t = QStringLiteral("(");
                     for (size_t i = 0; i < d; ++i) {
                         const double c = b[i + 1];

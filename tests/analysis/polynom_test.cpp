@@ -483,6 +483,11 @@ TEST_F(PolynomTest, ZerlegungInZ)
         {{1, -2, -1, 2, 1}, {"(x^2-1x^1-1)(x^2-1x^1-1)"}},
         {{1, 0, 0, 0, -4}, {"(x\u00B2+0x+2)(x^2+0x^1-2)", "(x\u00B2-0x+2)(x^2+0x^1-2)", "(x\u00B2+0x+2)(x^2-0x^1-2)",
                             "(x\u00B2-0x+2)(x^2-0x^1-2)"}},
+        // Zeros that round to whole numbers without being whole: 1E-7 and
+        // 10000000.9999999, 1E-9 beside 0 and 1E9. Only factors the
+        // polynomial has are written.
+        {{1, -10000001, 1}, {"(x^2-10000001x^1+1)"}},
+        {{1, -1000000000, 1, 0}, {"(x-0)(x^2-1000000000x^1+1)", "(x+0)(x^2-1000000000x^1+1)"}},
     };
     for (const Fall& f : faelle) {
         std::vector<double> a = koeff(f.a);
