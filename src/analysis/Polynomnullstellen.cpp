@@ -430,15 +430,29 @@ std::pair<double, double> taylorkoeffizient(const std::vector<double>& a, int n,
 
 // Whether a[0..n] has a zero of multiplicity k at x within rounding: p and
 // its first k - 1 derivatives there are 0 within what the rounding of the
-// coefficients leaves of them. The zeros found of a multiple zero scatter
-// by the k-th root of that rounding around it; their mean is the zero.
-bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double x)
+// coefficients and of the sums leaves of them (the bound of the scan's
+// touching points). The zeros found of a multiple zero scatter by the k-th
+// root of that rounding around it; their mean, refined as the simple zero
+// of the (k - 1)-th derivative, is the zero (x then holds it).
+bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x)
 {
+    double z = x;
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        const double f = taylorkoeffizient(a, n, k - 1, z).first;
+        const double ableitung = k * taylorkoeffizient(a, n, k, z).first;
+        if (f == 0 || ableitung == 0)
+            break;
+        const double neu = z - f / ableitung;
+        if (!std::isfinite(neu) || !(std::fabs(neu - z) <= 1e-6 * (std::fabs(z) + 1e-300)))
+            break;
+        z = neu;
+    }
     for (int j = 0; j < k; ++j) {
-        const auto [wert, betrag] = taylorkoeffizient(a, n, j, x);
-        if (!(std::fabs(wert) <= 16.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag))
+        const auto [wert, betrag] = taylorkoeffizient(a, n, j, z);
+        if (!(std::fabs(wert) <= 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag))
             return false;
     }
+    x = z;
     return true;
 }
 
@@ -483,7 +497,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                 double summe = 0;
                 for (size_t t = i; t < j; ++t)
                     summe += reelle[t].first;
-                const double mitte = summe / double(j - i);
+                double mitte = summe / double(j - i);
                 if (mehrfachBeiRundung(original, gradOriginal, int(j - i), mitte)) {
                     for (size_t t = i; t < j; ++t)
                         reelle[t].first = mitte;

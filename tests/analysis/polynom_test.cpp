@@ -334,11 +334,12 @@ std::vector<Wahrezeros> wahreNullstellen()
         {"x^2 + 3x + 12345678", {1, 3, 12345678}, {}, {{-1.5, 3513.64138039157}}},
         {"x^4 + 1E6", {1, 0, 0, 0, 1e6}, {}, {{w, w}, {-w, w}}},
         // Fresh rows: a pair close to the axis, a spread from 1E-6 to 1E9, a
-        // double zero beside a far one, a triple one.
+        // double zero beside a far one, a triple and a fourfold one.
         {"x^2 - 2x + 1,0000000001", {1, -2, 1.0000000001}, {}, {{1, 1e-5}}},
         {"0,000001x^3 + x^2 + 1E9", {0.000001, 1, 0, 1e9}, {-1000998.00697014228}, {{499.003485071137927, 31603.0692113379279}}},
         {"(x - 0,5)^2 (x - 1E7)", {1, -10000001, 10000000.25, -2500000}, {0.5, 0.5, 1e7}, {}},
         {"(x - 1,17)^3", {1, -3.51, 4.1067, -1.601613}, {1.17, 1.17, 1.17}, {}},
+        {"(x - 1,17)^4", {1, -4.68, 8.2134, -6.406452, 1.87388721}, {1.17, 1.17, 1.17, 1.17}, {}},
         {"(x - 1)^3 - 0,000001", {1, -3, 3, -1.000001}, {1.01}, {{0.995, 0.00866025403784439}}},
         // At the edges of the number range: a pair and a double zero of
         // size 1E-150, a zero below the last bit of its neighbour.
