@@ -85,7 +85,10 @@ struct KomplexesPaar {
 // dividing by its factor leaves a remainder within the rounding of the
 // coefficients; a pair whose factor has real zeros, or whose real part
 // makes the polynomial 0 within that rounding (what is left of a multiple
-// real zero), is handed on as two real zeros. a is extended to 21 entries.
+// real zero), is handed on as two real zeros. The real zeros come in
+// ascending order; those of one multiple zero (the polynomial and its
+// derivatives 0 within rounding at their mean) as that zero, each single
+// one refined on the polynomial as given. a is extended to 21 entries.
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
                          const std::function<void(const KomplexesPaar& paar)>& komplex);
