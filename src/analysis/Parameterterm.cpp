@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "term/TermAuswerten.h"
 
 #include <cctype>
@@ -19,7 +20,9 @@ void parameterAlsX(std::string& term, char x)
         if (vier == "SINT")
             term[p + 3] = x;
     }
-    nameErsetzen(term, "t", std::string(1, x));
+    // A t that stands alone, also after a function word ("cost" is cos t);
+    // a word such as "zeit" stays as typed, so that the check names it.
+    variableErsetzen(term, 't', std::string(1, x), {.nachFunktionswort = true});
 }
 
 Parameterpaar parameterpaarHolen(const QString& eingabe)
