@@ -237,3 +237,29 @@ TEST_F(Umschreibungen, EinVertippterNameWirdGenanntNichtGerechnet)
         }
     }
 }
+
+// In English the typed word is named in English.
+TEST_F(Umschreibungen, AufEnglisch)
+{
+    shellZustand().sprache = QStringLiteral("english");
+    const auto& folge = umschreibungen().at(QStringLiteral("curves/Folgen.cpp")).fenster.front();
+    const auto& komplex = umschreibungen().at(QStringLiteral("complex/KomplexBilder.cpp")).fenster.front();
+    const struct {
+        const Fenster& fenster;
+        const char* term;
+        const char* meldung;
+    } faelle[] = {
+        {folge, "sinn(n)", "The term \"sinn(n)\" cannot be evaluated: the word \"sinn\" is unknown. Did you mean \"sin\"?"},
+        {komplex, "zwei*z", "The term \"zwei*z\" cannot be evaluated: the word \"zwei\" is unknown."},
+    };
+    Fensterregister& reg = Fensterregister::instanz();
+    for (const auto& fall : faelle) {
+        QWidget* w = reg.aktivieren(QString::fromLatin1(fall.fenster.name));
+        ASSERT_NE(w, nullptr);
+        meldungen.clear();
+        fall.fenster.rechnen(w, QString::fromLatin1(fall.term));
+        EXPECT_EQ(meldungen, std::vector<QString>{QString::fromLatin1(fall.meldung)});
+        reg.schliessen(QString::fromLatin1(fall.fenster.name));
+    }
+    shellZustand().sprache = QStringLiteral("german");
+}
