@@ -48,6 +48,19 @@ bool lesen(std::string_view lauf, char variable, const Variablenlesart& art, std
             p += funktion;
             continue;
         }
+        size_t name = 0;
+        for (const std::string& n : art.namen) {
+            bool gleich = n.size() > name && p + n.size() <= lauf.size();
+            for (size_t k = 0; gleich && k < n.size(); ++k)
+                gleich = gross(lauf[p + k]) == gross(n[k]);
+            if (gleich)
+                name = n.size();
+        }
+        if (name > 0) {
+            stuecke.push_back({Teil::Wort, name});
+            p += name;
+            continue;
+        }
         const char c = lauf[p];
         const bool istVariable = art.gleicheSchreibung ? c == variable : gross(c) == gross(variable);
         if (istVariable) {

@@ -4,6 +4,7 @@
 // term is checked and evaluated.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kx {
 
@@ -18,6 +19,9 @@ struct Variablenlesart {
     // beside the variable (the other parameters of a family: "ab" is a
     // times b).
     std::string_view weitere = {};
+    // Further words of any length, in any case: the names of the user
+    // constants where the window reads them ("kt" is k times t).
+    std::vector<std::string> namen = {};
 };
 
 // Replaces the variable by the replacement where it stands alone. The term

@@ -118,7 +118,18 @@ const std::map<QString, Umschreibung>& umschreibungen()
             [](QWidget* w, const QString& t) {
                 eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
                 als<Form68>(w)->zeichnen();
-            }}},
+            }},
+           // The polar curve reads the user constants: their names are
+           // words beside t.
+           {"polar",
+            [](QWidget* w, const QString& t) {
+                shellZustand().nutzerNamen[1] = QStringLiteral("k");
+                shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+                eingabeTextSetzen(QStringLiteral(" r(t) = ") + t);
+                als<polar>(w)->zeichnen();
+            },
+            {},
+            {{"zeit*t", "zeit"}, {"tangens(t)", "tangens"}, {"kt", ""}, {"k*sint", ""}}}},
           {{"zeit*t", "zeit"}, {"tangens(t)", "tangens"}, {"t*sin(t)", ""}, {"cost", ""}, {"sint+tan(t)", ""}}}},
         {"curves/Kurvenschar.cpp",
          {0, 2,
