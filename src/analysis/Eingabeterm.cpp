@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace kx {
@@ -74,15 +75,37 @@ bool buchstabe(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && (c < 211 || c > 220));
 }
 
-// Whether a word is the name of one of the user's constants (in a window
-// that does not read them the fault is another).
-bool konstantenname(const QString& wort)
+// The first name of a user constant in a run of letters that is a row of
+// words of the language and names of constants ("a", "ax"), as the run has
+// it; empty when there is none. A window that reads the constants has put
+// their placeholders in, so a name left in a term is one its window does
+// not read.
+std::string konstanteImLauf(const std::string& lauf, bool komplex)
 {
     const ShellZustand& z = shellZustand();
-    for (int i = 1; i <= 10; ++i)
-        if (!z.nutzerNamen[size_t(i)].isEmpty() && z.nutzerNamen[size_t(i)].compare(wort, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 10; ++i) {
+        std::string n = toCp1252(z.nutzerNamen[size_t(i)]);
+        for (char& c : n)
+            if (static_cast<unsigned char>(c) < 128)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (!n.empty())
+            namen.push_back(n);
+    }
+    // For each end reached: the first name on the way there ("" for none).
+    std::vector<std::optional<std::string>> bis(lauf.size() + 1);
+    bis[0] = std::string();
+    for (size_t i = 0; i < lauf.size(); ++i) {
+        if (!bis[i])
+            continue;
+        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n)
+            if (!bis[i + n] && wortBekannt(std::string_view(lauf).substr(i, n), komplex))
+                bis[i + n] = bis[i];
+        for (const std::string& n : namen)
+            if (lauf.compare(i, n.size(), n) == 0 && (!bis[i + n.size()] || bis[i + n.size()]->empty()))
+                bis[i + n.size()] = bis[i]->empty() ? lauf.substr(i, n.size()) : *bis[i];
+    }
+    return bis[lauf.size()].value_or(std::string());
 }
 
 // Whether a run of letters is a row of words of the language ("sinx").
@@ -154,8 +177,11 @@ QString naechstesWort(const std::string& wort, bool komplex)
 
 // The first run of letters of gelesen that is no row of words of the
 // language, as termText has it typed; empty when there is none or it is not
-// found in termText. gemeint receives the nearest known word, or "".
-QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint)
+// found in termText. gemeint receives the nearest known word, or "". Where
+// the run holds the name of a user constant, that name is given and
+// konstante set.
+QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint,
+                        bool* konstante)
 {
     for (size_t i = 0; i < gelesen.size();) {
         if (!buchstabe(static_cast<unsigned char>(gelesen[i]))) {
@@ -170,15 +196,17 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
         for (char& c : lauf)
             if (static_cast<unsigned char>(c) < 128)
                 c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (ausWoertern(lauf, komplex) || konstantenname(fromCp1252(lauf)))
+        if (ausWoertern(lauf, komplex))
             continue;
+        const std::string name = konstanteImLauf(lauf, komplex);
         // Named as typed; a word the window made of what was typed is no
         // word of the user's.
-        const QString wort = fromCp1252(std::string(roh));
+        const QString wort = fromCp1252(name.empty() ? std::string(roh) : name);
+        *konstante = !name.empty();
         const qsizetype stelle = termText.indexOf(wort, 0, Qt::CaseInsensitive);
         if (stelle < 0)
             return QString();
-        if (gemeint)
+        if (gemeint && name.empty())
             *gemeint = naechstesWort(lauf, komplex);
         return termText.mid(stelle, wort.size());
     }
@@ -203,7 +231,17 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
                      .arg(anzahl);
     }
     QString gemeint;
-    const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint);
+    bool konstante = false;
+    const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint, &konstante);
+    if (!wort.isEmpty() && konstante) {
+        if (en)
+            return QStringLiteral("The term \"%1\" cannot be evaluated: \"%2\" is a constant; this window computes "
+                                  "without constants.")
+                .arg(termText, wort);
+        return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: \u201E%2\u201C ist eine "
+                                 "Konstante; dieses Fenster rechnet ohne Konstanten.")
+            .arg(termText, wort);
+    }
     if (!wort.isEmpty()) {
         if (en)
             return QStringLiteral("The term \"%1\" cannot be evaluated: the word \"%2\" is unknown.")

@@ -1,5 +1,6 @@
 #include "analysis/Form86.h"
 
+#include "analysis/Eingabeterm.h"
 #include "analysis/Fortschrittsbalken.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
@@ -108,6 +109,10 @@ void Form86::berechnen()
         piepen();
         return;
     }
+    // A term the evaluator cannot read has no area; it is refused naming
+    // its fault.
+    if (!TermZeichenbar(p.x) || !TermZeichenbar(p.y))
+        return;
     const QString fehler = zahlfeldFehler(
         {{QStringLiteral("tmin"), tMin}, {QStringLiteral("tmax"), tMax}, {QStringLiteral("tstep"), s, true}}, false);
     if (!fehler.isEmpty()) {

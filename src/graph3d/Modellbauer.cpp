@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
+#include "render/Variablenersatz.h"
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
@@ -134,9 +135,9 @@ void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
 std::string DKomTerm(const QString& eingabe)
 {
     std::string term = zweiVariablenTerm(eingabe, false);
-    for (char& c : term)
-        if (c == 'z' || c == 'Z')
-            c = 'x';
+    // A z that stands alone, in either case, becomes x; other words stay as
+    // typed, so that the check names them.
+    variableErsetzen(term, 'z', "x", {.komplex = true});
     for (char d = '0'; d <= '9'; ++d) {
         replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
         replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
