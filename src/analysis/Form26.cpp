@@ -236,7 +236,7 @@ void Form26::bogenBerechnen()
 {
     const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren);
     const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
-    if (!schrittPruefen(this, a, b - h / 2, h, QStringLiteral("Xmin, Xmax, Step")) || !TermZeichenbar(e)) {
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"), b - h / 2) || !TermZeichenbar(e)) {
         ergebnisseLeeren();
         return;
     }

@@ -177,6 +177,11 @@ void Form31::zeichnenAls(const QString& art)
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("nmax"), folgenGrenze));
         return;
     }
+    // The bars are drawn one by one with the pause between them.
+    if (pause() > pauseHoechstens) {
+        warnen(this, windowTitle(), pauseZuLangText());
+        return;
+    }
     Budgeteintrag eintrag;
     {
         Sanduhr sanduhr;
