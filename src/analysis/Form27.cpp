@@ -57,7 +57,7 @@ void Form27::berechnen()
     const ShellZustand& sh = shellZustand();
     const Farbe& farbe = sh.farbeAsymptote;
     BlattZustand& z = blattZustand();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Blatt);
     auto felder = [&](int s, int k) {
         const Blattansicht& a = z.ansicht;
         BlattObjekte& t = z.blattObjekte;

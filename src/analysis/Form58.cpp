@@ -79,7 +79,7 @@ void Form58::berechnen()
     const Farbe& farbe = shellZustand().farbePolstelle;
     const QString keine = QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
     BlattZustand& z = blattZustand();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Intervall);
     auto felder = [&](int s, int k) {
         const Blattansicht& a = z.ansicht;
         BlattObjekte& t = z.blattObjekte;

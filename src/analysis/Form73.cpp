@@ -137,7 +137,7 @@ void Form73::zeichnen()
     const ShellZustand& sz = shellZustand();
     const Farbe graf = sz.farbeGraph, ell = sz.farbeRotation;
     BlattZustand& z = blattZustand();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Intervall);
     for (int s : offeneAngehakteBlaetter(einBlattOffen)) {
         const Blattsicht v = blattsicht(s);
         if (zuVieleSchritte(xmin, xmax, v.E / 30)) {

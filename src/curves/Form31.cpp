@@ -182,7 +182,7 @@ void Form31::zeichnenAls(const QString& art)
         warnen(this, windowTitle(), pauseZuLangText());
         return;
     }
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Blatt);
     {
         Sanduhr sanduhr;
         std::string term = e.term;
