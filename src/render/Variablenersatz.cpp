@@ -1,17 +1,13 @@
 #include "render/Variablenersatz.h"
 
+#include "term/Termwoerter.h"
+
 #include <cctype>
-#include <cstring>
 #include <vector>
 
 namespace kx {
 
 namespace {
-
-// The function words of the term language, upper case; those after which
-// the variable is no argument come last.
-constexpr const char* kFunktionswoerter[] = {"EXP", "SINH", "COSH", "ARCSIN", "SIN", "ARCCOS", "COS", "SQR",
-                                             "ARCTAN", "TAN", "ARCCOT", "COT", "INT", "ABS", "LN", "SGN", "MOD"};
 
 char gross(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
 
@@ -33,13 +29,14 @@ bool lesen(std::string_view lauf, char variable, const Variablenlesart& art, std
 {
     for (size_t p = 0; p < lauf.size();) {
         size_t funktion = 0;
-        for (const char* w : kFunktionswoerter) {
-            const size_t l = std::strlen(w);
-            if (art.komplex && std::strcmp(w, "INT") == 0)
+        // The function words of the language, the longest first.
+        for (const Termwort& w : termwoerter()) {
+            if (!w.funktion() || !w.gilt(art.komplex))
                 continue;
+            const size_t l = w.wort.size();
             bool gleich = l > funktion && p + l <= lauf.size();
             for (size_t k = 0; gleich && k < l; ++k)
-                gleich = gross(lauf[p + k]) == w[k];
+                gleich = gross(lauf[p + k]) == w.wort[k];
             if (gleich)
                 funktion = l;
         }
