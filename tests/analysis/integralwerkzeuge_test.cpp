@@ -554,9 +554,11 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         {"x", "0", "1", "1", true, "3,1416"},
         {"1", "3", "2", "1", true, "0,0"},
         {"ln(x)", "-1", "1", "4", false, "nicht definiert"},
-        // An interval wider than the largest number.
-        {"1", "-1E308", "1E308", "19", false, "nicht definiert"},
-        {"1", "-1E308", "1E308", "19", true, "nicht definiert"},
+        // An interval wider than the largest number: the cylinder of length
+        // 2E308 lies beyond the range; the solid about the y axis of a
+        // constant is flat.
+        {"1", "-1E308", "1E308", "19", false, "Zahlenbereich überschritten"},
+        {"1", "-1E308", "1E308", "19", true, "0,0"},
         // Discs whose sum passes the largest number.
         {"x", "0", "1E200", "19", false, "Zahlenbereich überschritten"},
         {"x", "0", "1E200", "19", true, "Zahlenbereich überschritten"},

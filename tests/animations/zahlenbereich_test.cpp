@@ -5,8 +5,11 @@
 // box beyond the range is refused naming the box.
 #include "curves/kurven_testhilfe.h"
 
+#include "analysis/Form26.h"
 #include "analysis/Form36.h"
 #include "analysis/Form38.h"
+#include "analysis/Form73.h"
+#include "analysis/Form86.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "animations/DQuot.h"
 #include "common/Zahlformat.h"
@@ -15,8 +18,10 @@
 #include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <functional>
 #include <memory>
@@ -29,6 +34,8 @@ class Zahlenbereich : public kxtest::KurvenTest {};
 
 const QString kJenseits = QString::fromUtf8("Zahlenbereich überschritten");
 const QString kNichtDefiniert = QStringLiteral("nicht definiert");
+// A shown number: neither of the two, and no message.
+const QString kZahl = QStringLiteral("<Zahl>");
 
 QString zahl(double v)
 {
@@ -88,6 +95,43 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
             return allgemeinOhneA ? r.nullstellen : r.scheitel;
         };
     };
+    // "Rotationskörper": the volume about the x or the y axis.
+    auto volumen = [](const char* term, const char* von, const char* bis, const char* ellipsen, bool yAchse) {
+        return [=] {
+            Form73 f;
+            f.text(7)->setText(QString::fromLatin1(term));
+            f.text(1)->setText(QString::fromLatin1(von));
+            f.text(2)->setText(QString::fromLatin1(bis));
+            f.text(6)->setText(QString::fromLatin1(ellipsen));
+            f.option(yAchse ? 2 : 1)->setChecked(true);
+            f.volumen();
+            return ergebnisLesen(f.text(8));
+        };
+    };
+    // "Integral": the arc length.
+    auto bogen = [](const char* term, const char* von, const char* bis, const char* schritt) {
+        return [=] {
+            Form26 f;
+            f.text(4)->setText(QString::fromLatin1(term));
+            f.text(1)->setText(QString::fromLatin1(von));
+            f.text(2)->setText(QString::fromLatin1(bis));
+            f.text(3)->setText(QString::fromLatin1(schritt));
+            f.bogenBerechnen();
+            return ergebnisLesen(f.ergebnis("Label1"));
+        };
+    };
+    // "Flächeninhalt (Parameterkurven)": the curve in the input bar.
+    auto parameterflaeche = [](const char* kurve, const char* tmin, const char* tmax, const char* schritt) {
+        return [=] {
+            eingabeTextSetzen(QString::fromLatin1(kurve));
+            Form86 f;
+            f.text(1)->setText(QString::fromLatin1(tmin));
+            f.text(2)->setText(QString::fromLatin1(tmax));
+            f.text(3)->setText(QString::fromLatin1(schritt));
+            f.berechnen();
+            return ergebnisLesen(f.text(4));
+        };
+    };
     // The evaluator's reason for a value that failed.
     auto wertgrund = [](const char* term, double x) {
         return [term, x] {
@@ -116,7 +160,7 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
         {"Statistik", "Abweichung eines Werts", statistik({"5"}, 4), kNichtDefiniert},
         // m x0 overflows; the intercept -1.7E308 lies inside the range.
         {"Tangente", "Achsenabschnitt im Bereich", tangente(" y = 10^300*(x-300000000)+1.3*10^308", "300000000"),
-         QStringLiteral("y = ")},
+         kZahl},
         {"Tangente", "f(x0) jenseits", tangente(" y = x^2", "1E200"), kJenseits},
         {"Tangente", "f(x0) jenseits", tangente(" y = 10^x", "400"), kJenseits},
         {"Tangente", "ohne f(x0)", tangente(" y = ln(x)", "-1"), kNichtDefiniert},
@@ -135,6 +179,19 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
          QStringLiteral("(") + zahlOderNichtDefiniert(-1e154, "###0.0##") + QStringLiteral(" ; ") + kJenseits
              + QStringLiteral(")")},
         {"Scheitel", "ohne Parabel", scheitel(1, 1, true), QStringLiteral("keine quadratische Funktion")},
+        // pi x² |dy| with x² = 4E308 on the way to 1.3E303.
+        {"Volumen", "im Bereich", volumen(" y = x/10^160", "1E154", "2E154", "1", true), kZahl},
+        // b - a = 2E308 overflows; the volume itself, 2 pi E308, too.
+        {"Volumen", "Intervall jenseits", volumen(" y = 1", "-1E308", "1E308", "19", false), kJenseits},
+        {"Volumen", "f jenseits", volumen(" y = 10^x", "300", "400", "4", false), kJenseits},
+        {"Volumen", "ohne f", volumen(" y = ln(x)", "-1", "1", "4", false), kNichtDefiniert},
+        {"Bogenlaenge", "f jenseits", bogen(" y = 10^x", "300", "400", "1"), kJenseits},
+        {"Bogenlaenge", "ohne f", bogen(" y = ln(x)", "-1", "1", "1"), kNichtDefiniert},
+        // y1 + y2 = 3.4E308 overflows on the way to an area of 1.7E308.
+        {"Parameterflaeche", "im Bereich", parameterflaeche(" x(t) = t  y(t) = 1.7*10^308", "0", "0,5", "0,5"),
+         zahlOderNichtDefiniert(1.7e308, "###0.0###")},
+        {"Parameterflaeche", "Punkt jenseits", parameterflaeche(" x(t) = t  y(t) = 10^t", "300", "400", "1"),
+         kJenseits},
         // Why the evaluator gave no value.
         {"Termwert", "Potenz jenseits", wertgrund("10^x", 400), kJenseits},
         {"Termwert", "Quadrat jenseits", wertgrund("x^2", 1e200), kJenseits},
@@ -148,8 +205,9 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
     for (const auto& f : faelle) {
         SCOPED_TRACE(testing::Message() << f.ort << ", " << f.fall);
         const QString gezeigt = f.zeigen();
-        if (f.erwartet == QLatin1String("y = "))
-            EXPECT_TRUE(gezeigt.startsWith(f.erwartet) && !gezeigt.contains(QLatin1Char('|')))
+        if (f.erwartet == kZahl)
+            EXPECT_TRUE(!gezeigt.isEmpty() && !gezeigt.contains(kJenseits) && !gezeigt.contains(kNichtDefiniert)
+                        && !gezeigt.contains(QLatin1Char('|')))
                 << gezeigt.toStdString();
         else
             EXPECT_EQ(gezeigt, f.erwartet);
