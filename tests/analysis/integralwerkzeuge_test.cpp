@@ -214,6 +214,24 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     // The sums exist but lie beyond the range of numbers.
     for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
         EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8("Zahlenbereich überschritten")) << name;
+    // So do the sums over values of the term beyond that range; the sums
+    // over a term without values where it has none are not defined.
+    const struct {
+        const char *term, *von, *bis, *schritt, *summe;
+    } werte[] = {
+        {"y = 10^x", "300", "400", "10", "Zahlenbereich überschritten"},
+        {"y = ln(x)", "-1", "1", "0,5", "nicht definiert"},
+    };
+    for (const auto& w : werte) {
+        f->text(1)->setText(QString::fromLatin1(w.von));
+        f->text(2)->setText(QString::fromLatin1(w.bis));
+        f->text(3)->setText(QString::fromLatin1(w.schritt));
+        f->text(4)->setText(QString::fromLatin1(w.term));
+        f->summenBerechnen();
+        f->trapezBerechnen();
+        for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
+            EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8(w.summe)) << w.term << " " << name;
+    }
 
     // The oriented area of an odd function over a symmetric interval sums
     // to a rounding rest below zero: it reads 0,0000, not -0,0000.

@@ -9,6 +9,7 @@
 #include "analysis/Form36.h"
 #include "analysis/Form38.h"
 #include "analysis/Form73.h"
+#include "analysis/Form81.h"
 #include "analysis/Form86.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "animations/DQuot.h"
@@ -132,6 +133,18 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
             return ergebnisLesen(f.text(4));
         };
     };
+    // "Flächeninhalt (Polarkurven)": the area of the curve in the input bar.
+    auto polarflaeche = [](const char* kurve) {
+        return [=] {
+            eingabeTextSetzen(QString::fromLatin1(kurve));
+            Form81 f;
+            f.text(1)->setText(QStringLiteral("0"));
+            f.text(2)->setText(QStringLiteral("6,28"));
+            f.text(3)->setText(QStringLiteral("10"));
+            f.berechnen();
+            return ergebnisLesen(f.text(4));
+        };
+    };
     // The evaluator's reason for a value that failed.
     auto wertgrund = [](const char* term, double x) {
         return [term, x] {
@@ -192,6 +205,9 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
          zahlOderNichtDefiniert(1.7e308, "###0.0###")},
         {"Parameterflaeche", "Punkt jenseits", parameterflaeche(" x(t) = t  y(t) = 10^t", "300", "400", "1"),
          kJenseits},
+        // The radius 1E-400 is 0; from the angle 3 on it is 1E400.
+        {"Polarflaeche", "Punkt jenseits", polarflaeche(" r = 10^(400*sgn(x-3))"), kJenseits},
+        {"Polarflaeche", "ohne Punkt", polarflaeche(" r = sqr(-1)"), kNichtDefiniert},
         // Why the evaluator gave no value.
         {"Termwert", "Potenz jenseits", wertgrund("10^x", 400), kJenseits},
         {"Termwert", "Quadrat jenseits", wertgrund("x^2", 1e200), kJenseits},
