@@ -82,6 +82,8 @@ Form42::Form42(QWidget* parent) : Wertefenster(QStringLiteral(".WMS"), false, pa
     setObjectName(QStringLiteral("Form42"));
     setWindowTitle(QStringLiteral("Statistik"));
     setFixedSize(twips(8400), twips(6300));
+    // A value beyond the range of numbers has no sum or mean to give.
+    jenseitsAbweisen_ = true;
 
     auto* berechnungen = rahmen(this, "Frame2(0)", QStringLiteral("Berechnungen"), 3840, 60, 4440, 2700);
     struct Zeile {
