@@ -98,8 +98,8 @@ QString flaechenText(const Integralsummen& e, double wert, const char* muster)
     if (!e.ueberallDefiniert)
         return nichtDefiniertText();
     // The sum of a term defined everywhere exists; it may lie beyond the
-    // numbers.
-    if (!std::isfinite(wert))
+    // numbers, as it does where a value of the term does.
+    if (e.jenseits || !std::isfinite(wert))
         return zahlenbereichText();
     // A rounding rest below zero reads 0, not -0.
     const char* punkt = std::strchr(muster, '.');

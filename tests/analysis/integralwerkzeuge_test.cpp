@@ -218,6 +218,24 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     // The sums exist but lie beyond the range of numbers.
     for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
         EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8("Zahlenbereich überschritten")) << name;
+    // So do the sums over values of the term beyond that range; the sums
+    // over a term without values where it has none are not defined.
+    const struct {
+        const char *term, *von, *bis, *schritt, *summe;
+    } werte[] = {
+        {"y = 10^x", "300", "400", "10", "Zahlenbereich überschritten"},
+        {"y = ln(x)", "-1", "1", "0,5", "nicht definiert"},
+    };
+    for (const auto& w : werte) {
+        f->text(1)->setText(QString::fromLatin1(w.von));
+        f->text(2)->setText(QString::fromLatin1(w.bis));
+        f->text(3)->setText(QString::fromLatin1(w.schritt));
+        f->text(4)->setText(QString::fromLatin1(w.term));
+        f->summenBerechnen();
+        f->trapezBerechnen();
+        for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
+            EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8(w.summe)) << w.term << " " << name;
+    }
 
     // The oriented area of an odd function over a symmetric interval sums
     // to a rounding rest below zero: it reads 0,0000, not -0,0000.
@@ -564,9 +582,11 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         {"x", "0", "1", "1", true, "3,1416"},
         {"1", "3", "2", "1", true, "0,0"},
         {"ln(x)", "-1", "1", "4", false, "nicht definiert"},
-        // An interval wider than the largest number.
-        {"1", "-1E308", "1E308", "19", false, "nicht definiert"},
-        {"1", "-1E308", "1E308", "19", true, "nicht definiert"},
+        // An interval wider than the largest number: the cylinder of length
+        // 2E308 lies beyond the range; the solid about the y axis of a
+        // constant is flat.
+        {"1", "-1E308", "1E308", "19", false, "Zahlenbereich überschritten"},
+        {"1", "-1E308", "1E308", "19", true, "0,0"},
         // Discs whose sum passes the largest number.
         {"x", "0", "1E200", "19", false, "Zahlenbereich überschritten"},
         {"x", "0", "1E200", "19", true, "Zahlenbereich überschritten"},
