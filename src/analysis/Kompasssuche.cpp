@@ -33,14 +33,12 @@ bool unterlaufen() { return std::fetestexcept(FE_UNDERFLOW) != 0; }
 
 // The eight neighbours of (x, y) at the step s, diagonals included.
 struct Ring {
-    double schritt = 0;
     double hoehen[8] = {};
 };
 
 Ring ringUm(Hoehenfunktion& f, double x, double y, double s)
 {
     Ring r;
-    r.schritt = s;
     int k = 0;
     for (int i = -1; i <= 1; ++i)
         for (int j = -1; j <= 1; ++j)

@@ -569,9 +569,16 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
          [sq](double x, double y) { return std::pow(sq(x) + sq(y), 0.125); }, 0, 0, 0},
         {"z = -(x^2+y^2)^0.1", "1", "1", "1", true, 7, null, "",
          [sq](double x, double y) { return -std::pow(sq(x) + sq(y), 0.1); }, 0, 0, 0},
+        // The same away from the start's grid: the point stands a rounding
+        // rest beside the top, whose height r^0.1 still shows.
+        {"z = -abs(x-0.3)^0.1-abs(y+0.7)^0.1", "0", "0", "0,1", true, 13, {"0,300000", "-0,700000", "-0,023683"}, "",
+         [](double x, double y) { return -std::pow(std::fabs(x - 0.3), 0.1) - std::pow(std::fabs(y + 0.7), 0.1); },
+         0.3, -0.7, 0},
         // The differences do not shrink: a pole beside the point, a jump on it.
         {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true, 9, {"0,300000", "0,300000", "3,24518553658427E+32"},
          polSprung},
+        {"z = 1/((x-0.1234567)^2+(y-0.4567891)^2)", "0", "0", "0,1", true, 30,
+         {"0,123457", "0,456789", "9999999998592,220000"}, polSprung},
         {"z = sgn(x^2+y^2)", "0", "0", "1", false, 6, null, polSprung},
     };
     for (const Fall& f : faelle) {
