@@ -1,10 +1,10 @@
 // With English chosen, the messages of a window are English: the refusals,
 // the failures and the end texts of its searches hold no German word. The
-// windows gone over: every caller of the compass search that shows English
-// captions (found by opening each in both languages; one that stays German
-// keeps its German end texts), every window that prints a text through the
-// shared text printout, and the exercise window, whose language button is
-// where English is chosen.
+// windows gone over: every window of the compass search in the registry
+// that shows English captions (found by opening each in both languages; one
+// that stays German keeps its German end texts), every window that prints a
+// text through the shared text printout, and the exercise window, whose
+// language button is where English is chosen.
 #include "Fensteranmeldung.h"
 
 #include "analysis/Form21.h"
@@ -154,17 +154,27 @@ TEST_F(EnglischeMeldungen, EndeDerSucheInDerSpracheDesFensters)
         {"z = x^2+y^2", "1E999", "0", "1", false},
         {"z = sqrt(x)+y", "1", "1", "1", false},
     };
-    // The callers of the compass search that are windows of the search
-    // (Form8, the systems window, has German captions only).
-    for (const char* name : {"Form80", "kextrem"}) {
-        SCOPED_TRACE(name);
-        const bool englisch = zeigtEnglisch(QString::fromLatin1(name));
+    // The windows of the search, as the registry knows them (Form8, the
+    // systems window, is the other caller; it has German captions only).
+    QStringList suchfenster;
+    neuBeginnen("english");
+    auto& reg = Fensterregister::instanz();
+    for (const QString& name : reg.namen()) {
+        const Fenstereintrag* e = reg.eintrag(name);
+        if (e && e->fabrik && qobject_cast<Form80*>(reg.zeigen(name)))
+            suchfenster << name;
+        reg.schliessen(name);
+    }
+    EXPECT_EQ(suchfenster, (QStringList{"Form80", "kextrem"}));
+    for (const QString& name : suchfenster) {
+        SCOPED_TRACE(name.toStdString());
+        const bool englisch = zeigtEnglisch(name);
         neuBeginnen("english");
         QStringList texte;
         for (const Suche& s : suchen) {
             meldungen_.clear();
             eingabeTextSetzen(QString::fromUtf8(s.term));
-            auto* f = qobject_cast<Form80*>(Fensterregister::instanz().zeigen(QString::fromLatin1(name)));
+            auto* f = qobject_cast<Form80*>(Fensterregister::instanz().zeigen(name));
             ASSERT_NE(f, nullptr);
             f->text(1)->setText(QString::fromUtf8(s.x));
             f->text(2)->setText(QString::fromUtf8(s.y));
