@@ -287,9 +287,10 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     if (st.ende == Kompassende::SchrittNull)
         loesungLeeren();
     // A sum of squares has no value below 0: a point where it is 0 solves
-    // the system, whatever its neighbours are.
-    if (!(st.gueltig && st.z == 0))
-        labels_[8]->setText(kompassendeText(st, grenzen, false));
+    // the system, whatever its neighbours are, unless the 0 is one of
+    // squares too small for a double (exp(x) = 0 far left).
+    if (!(st.gueltig && st.z == 0 && !st.unterlauf))
+        labels_[8]->setText(kompassendeText(st, grenzen, false, false));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.

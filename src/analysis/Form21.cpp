@@ -189,7 +189,8 @@ void Form21::drucken()
     QString grund;
     if (textAusdrucken(this, windowTitle(), druckText(), nullptr, &grund) == Textdruck::Fehlgeschlagen)
         warnen(this, windowTitle(),
-               QStringLiteral("Der Text konnte nicht gedruckt werden.")
+               (englischeOberflaeche() ? QStringLiteral("The text could not be printed.")
+                                       : QStringLiteral("Der Text konnte nicht gedruckt werden."))
                    + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }
 

@@ -3,7 +3,9 @@
 #include "analysis/Hoehenfunktion.h"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
+#include <vector>
 
 namespace kx {
 
@@ -23,51 +25,129 @@ bool bewegt(double x, double y, double s)
     return x + s != x || x - s != x || y + s != y || y - s != y;
 }
 
-// How the point (x, y) with height z stands among its eight neighbours at
-// the step s. Beside a pole (or on a jump) the point is higher or lower than
-// its neighbours at every step however small; at an extremum the neighbours
-// come nearer to its height as they come nearer to it. So the neighbours at
-// ten times the step are looked at too: the largest difference to them
-// must shrink when the step does.
-Kompassende amEnde(Hoehenfunktion& f, double x, double y, double z, double s, bool maximum)
+// Whether evaluating the heights from here on leaves the number range
+// downwards: a value too small for a double that became 0 (or lost its
+// digits). The flag is sticky, so it is cleared first.
+void unterlaufVergessen() { std::feclearexcept(FE_UNDERFLOW); }
+bool unterlaufen() { return std::fetestexcept(FE_UNDERFLOW) != 0; }
+
+// The eight neighbours of (x, y) at the step s, diagonals included.
+struct Ring {
+    double hoehen[8] = {};
+};
+
+Ring ringUm(Hoehenfunktion& f, double x, double y, double s)
 {
-    bool besser = false;
-    double nah = 0, fern = 0;
-    for (int i = -1; i <= 1; ++i) {
-        for (int j = -1; j <= 1; ++j) {
-            if (i == 0 && j == 0)
-                continue;
-            const double n = hoehe(f, x + i * s, y + j * s);
-            const double w = hoehe(f, x + i * 10 * s, y + j * 10 * s);
-            if (!std::isfinite(n) || !std::isfinite(w))
-                return Kompassende::NachbarOhneWert;
-            besser = besser || (maximum ? n > z : n < z);
-            nah = std::max(nah, std::fabs(n - z));
-            fern = std::max(fern, std::fabs(w - z));
-        }
+    Ring r;
+    int k = 0;
+    for (int i = -1; i <= 1; ++i)
+        for (int j = -1; j <= 1; ++j)
+            if (i != 0 || j != 0)
+                r.hoehen[k++] = hoehe(f, x + i * s, y + j * s);
+    return r;
+}
+
+// How the point (x, y) with height z stands among its neighbours, judged at
+// every step the point stood still at (stillSchritte, the largest first):
+// the drop to a better neighbour may lie below the rounding of the heights
+// at the last, smallest step (2 - 1E-16 is 2), but not at all of them.
+//
+// Beside a pole (or on a jump) the point is higher or lower than its
+// neighbours at every step however small; at a continuous point the
+// difference shrinks as the step does, at a cusp like r^0.25 slowly. So the
+// neighbours are looked at over every step of the search, from the last one
+// up to the first (at least ten times the last): the largest difference at
+// the last step must be at most half of the largest at the larger ones.
+//
+// Neighbours as high as the point count as no better; when such a tie comes
+// from heights that left the number range (an underflow to 0), the point is
+// no extremum but where the search lost sight of the values.
+Kompassende amEnde(Hoehenfunktion& f, double x, double y, double z, const std::vector<double>& stillSchritte,
+                   double ersterSchritt, bool maximum)
+{
+    const double letzter = stillSchritte.back();
+    unterlaufVergessen();
+    hoehe(f, x, y);
+    const bool punktUnterlauf = unterlaufen();
+
+    // The steps at which the point stood still.
+    std::vector<Ring> still;
+    bool unterlaufBeiGleichstand = false;
+    for (double s : stillSchritte) {
+        unterlaufVergessen();
+        still.push_back(ringUm(f, x, y, s));
+        bool gleich = false;
+        for (double n : still.back().hoehen)
+            gleich = gleich || n == z;
+        unterlaufBeiGleichstand = unterlaufBeiGleichstand || (gleich && (unterlaufen() || punktUnterlauf));
     }
-    if (besser)
-        return Kompassende::BessererNachbar;
+    // The larger steps of the search, at least ten times the last one.
+    std::vector<Ring> fern;
+    const double groesster = std::max(ersterSchritt, 10 * letzter);
+    for (double s = stillSchritte.front() * 10; s <= groesster * 1.000001 && fern.size() < 20; s *= 10)
+        fern.push_back(ringUm(f, x, y, s));
+    if (still.size() == 1 && fern.empty())
+        fern.push_back(ringUm(f, x, y, 10 * letzter));
+
+    // A neighbour without a value where the point stood still, or at ten
+    // times its last step.
+    for (const Ring& r : still)
+        for (double n : r.hoehen)
+            if (!std::isfinite(n))
+                return Kompassende::NachbarOhneWert;
+    if (still.size() == 1)
+        for (double n : fern.front().hoehen)
+            if (!std::isfinite(n))
+                return Kompassende::NachbarOhneWert;
+
+    for (const Ring& r : still)
+        for (double n : r.hoehen)
+            if (maximum ? n > z : n < z)
+                return Kompassende::BessererNachbar;
+    if (unterlaufBeiGleichstand)
+        return Kompassende::Zahlenbereich;
+
+    const auto abstand = [z](const Ring& r) {
+        double d = 0;
+        for (double n : r.hoehen)
+            if (std::isfinite(n))
+                d = std::max(d, std::fabs(n - z));
+        return d;
+    };
+    const double nah = abstand(still.back());
+    double weit = 0;
+    for (size_t i = 0; i + 1 < still.size(); ++i)
+        weit = std::max(weit, abstand(still[i]));
+    for (const Ring& r : fern)
+        weit = std::max(weit, abstand(r));
     // What rounding leaves of equal heights counts as no difference.
-    if (nah > fern / 2 + 1e-9 * std::max(1.0, std::fabs(z)))
+    if (nah > weit / 2 + 1e-9 * std::max(1.0, std::fabs(z)))
         return Kompassende::PolOderSprung;
     return Kompassende::Extremum;
 }
 
 } // namespace
 
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum)
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum, bool englisch)
 {
-    const QString kein = QStringLiteral("kein Extremum gefunden (%1)");
+    struct Text {
+        const char* de;
+        const char* en;
+    };
+    const auto t = [englisch](Text x) { return QString::fromUtf8(englisch ? x.en : x.de); };
+    const QString kein = t({"kein Extremum gefunden (%1)", "no extremum found (%1)"});
     switch (st.ende) {
     case Kompassende::Ausgeschoepft:
-        return kein.arg(QStringLiteral("Abbruch nach %1 Schritten").arg(grenzen.durchlaeufe));
+        return kein.arg(t({"Abbruch nach %1 Schritten", "stopped after %1 steps"}).arg(grenzen.durchlaeufe));
     case Kompassende::BessererNachbar:
-        return kein.arg(maximum ? QString::fromUtf8("ein Nachbarpunkt liegt höher")
-                                : QStringLiteral("ein Nachbarpunkt liegt tiefer"));
-    case Kompassende::NachbarOhneWert: return kein.arg(QStringLiteral("ein Nachbarpunkt hat keinen Wert"));
-    case Kompassende::PolOderSprung: return kein.arg(QStringLiteral("Polstelle oder Sprung"));
-    case Kompassende::SchrittNull: return kein.arg(QStringLiteral("der Schritt ist 0"));
+        return kein.arg(maximum ? t({"ein Nachbarpunkt liegt höher", "a neighbouring point lies higher"})
+                                : t({"ein Nachbarpunkt liegt tiefer", "a neighbouring point lies lower"}));
+    case Kompassende::NachbarOhneWert:
+        return kein.arg(t({"ein Nachbarpunkt hat keinen Wert", "a neighbouring point has no value"}));
+    case Kompassende::PolOderSprung: return kein.arg(t({"Polstelle oder Sprung", "pole or jump"}));
+    case Kompassende::SchrittNull: return kein.arg(t({"der Schritt ist 0", "the step is 0"}));
+    case Kompassende::Zahlenbereich:
+        return kein.arg(t({"die Werte verlassen hier den Zahlenbereich", "the values leave the range of numbers here"}));
     case Kompassende::Extremum:
     case Kompassende::Angehalten:
     case Kompassende::OhneWert: break;
@@ -86,8 +166,10 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
     }
     // A failed evaluation (NaN) is never better: every comparison is false.
     auto besser = [&maximum](double neu, double alt) { return maximum ? neu > alt : neu < alt; };
-    // The step of the last sweep: the one at which the point is judged.
-    double letzterSchritt = s;
+    const double ersterSchritt = std::fabs(s);
+    // The steps of the sweeps that left the point where it stood, since it
+    // last moved: the ones at which it is judged.
+    std::vector<double> stillSchritte;
     bool angehalten = false, ohneWert = false;
     while (st.durchlaeufe < g.durchlaeufe) {
         if (m.weiter && !m.weiter()) {
@@ -97,7 +179,6 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         if (m.maximum)
             maximum = m.maximum();
         const double x0 = x, y0 = y;
-        letzterSchritt = s;
         double zc = hoehe(f, x, y);
         if (std::isnan(zc)) {
             ohneWert = true;
@@ -130,7 +211,10 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         ++st.durchlaeufe;
         if (m.punkt)
             m.punkt(st);
-        if (x == x0 && y == y0) {
+        if (x != x0 || y != y0)
+            stillSchritte.clear();
+        else {
+            stillSchritte.push_back(std::fabs(s));
             s /= 10;
             st.schritt = s;
             if (++st.verfeinerungen >= g.verfeinerungen)
@@ -149,7 +233,13 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
     else if (st.ausgeschoepft)
         st.ende = Kompassende::Ausgeschoepft;
     else
-        st.ende = amEnde(f, st.x, st.y, st.z, letzterSchritt, maximum);
+        st.ende = amEnde(f, st.x, st.y, st.z, stillSchritte.empty() ? std::vector<double>{std::fabs(s)} : stillSchritte,
+                         ersterSchritt, maximum);
+    if (st.gueltig) {
+        unterlaufVergessen();
+        hoehe(f, st.x, st.y);
+        st.unterlauf = unterlaufen();
+    }
     return st;
 }
 

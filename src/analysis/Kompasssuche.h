@@ -6,11 +6,12 @@
 // current point has no value (the last good point stands).
 //
 // Where it ends after its last refinement, the point counts as an extremum
-// only when none of its eight neighbours at the last step, diagonals
-// included, is better, each of them has a value, and their heights come
-// nearer to its own than those at ten times the step: the moves along the
-// axes alone stop on a saddle, beside a pole and at the edge of the number
-// range just as well.
+// only when none of its eight neighbours, diagonals included, is better at
+// any step it stood still at, each of them has a value, no neighbour is
+// merely as high because the heights left the number range (an underflow
+// to 0), and the heights come nearer to its own at the last step than at
+// the larger steps of the search: the moves along the axes alone stop on a
+// saddle, beside a pole and at the edge of the number range just as well.
 #include <QString>
 
 #include <functional>
@@ -29,6 +30,7 @@ enum class Kompassende {
     BessererNachbar,   // a neighbour at the last step is better
     NachbarOhneWert,   // a neighbour at the last step (or at ten times it) has no value
     PolOderSprung,     // the neighbours do not come nearer to its height as the step shrinks
+    Zahlenbereich,     // neighbours as high as the point only because the heights underflowed
 };
 
 struct Kompassstand {
@@ -40,6 +42,9 @@ struct Kompassstand {
     // The search used up its sweeps before its last refinement: the point
     // is where it stopped, not one it found.
     bool ausgeschoepft = false;
+    // z of the last point came from a value too small for a double (an
+    // underflow): a 0 there is no 0 of the function.
+    bool unterlauf = false;
     Kompassende ende = Kompassende::Extremum;
 };
 
@@ -62,9 +67,10 @@ struct Kompassmelder {
 };
 
 // What a window says beside the last values when the search found no
-// extremum ("kein Extremum gefunden (...)"); empty for a find, a stop and a
-// start without a value (the window says that one in the box of z).
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum);
+// extremum ("kein Extremum gefunden (...)", in English "no extremum found
+// (...)" for a window that shows English captions); empty for a find, a stop
+// and a start without a value (the window says that one in the box of z).
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum, bool englisch);
 
 Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,
                            Kompassgrenzen grenzen, const Kompassmelder& melder = {});

@@ -183,7 +183,10 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
     QString grund;
     if (!sammlung_.laden(dateipfad(), &grund)) {
         nichtGelesen_ = true;
-        warnen(this, kTitel, QStringLiteral("Die Formelsammlung FORMEL.TXT konnte nicht gelesen werden.\n") + grund);
+        warnen(this, kTitel,
+               (englischGewaehlt() ? QStringLiteral("The formula collection FORMEL.TXT could not be read.\n")
+                                   : QStringLiteral("Die Formelsammlung FORMEL.TXT konnte nicht gelesen werden.\n"))
+                   + grund);
     }
     kombi2Fuellen();
     themaWaehlen();
@@ -234,7 +237,9 @@ void Form69::themaWaehlen()
 
 void Form69::voll()
 {
-    warnen(this, kTitel, QStringLiteral("Die Formelsammlung ist voll."));
+    warnen(this, kTitel,
+           englischGewaehlt() ? QStringLiteral("The formula collection is full.")
+                              : QStringLiteral("Die Formelsammlung ist voll."));
 }
 
 bool Form69::aufnehmbar(const QString& text)
@@ -309,14 +314,19 @@ void Form69::speichern()
     // The collection shown does not hold what the unread file holds.
     if (nichtGelesen_ && QFileInfo::exists(dateipfad())
         && !frageJaNein(this, kTitel,
-                        QString::fromUtf8("Die Formelsammlung FORMEL.TXT konnte beim Öffnen nicht gelesen werden. "
-                                          "Soll sie durch die angezeigte Sammlung ersetzt werden?"),
+                        englischGewaehlt()
+                            ? QStringLiteral("The formula collection FORMEL.TXT could not be read when the window "
+                                             "was opened. Shall it be replaced by the collection shown?")
+                            : QString::fromUtf8("Die Formelsammlung FORMEL.TXT konnte beim Öffnen nicht gelesen "
+                                                "werden. Soll sie durch die angezeigte Sammlung ersetzt werden?"),
                         false))
         return;
     QString grund;
     if (!sammlung_.speichern(dateipfad(), &grund)) {
-        warnen(this, kTitel, QStringLiteral("Die Formelsammlung konnte nicht gespeichert werden:\n") + dateipfad() +
-                                 QStringLiteral("\n") + grund);
+        warnen(this, kTitel,
+               (englischGewaehlt() ? QStringLiteral("The formula collection could not be saved:\n")
+                                   : QStringLiteral("Die Formelsammlung konnte nicht gespeichert werden:\n"))
+                   + dateipfad() + QStringLiteral("\n") + grund);
         return;
     }
     nichtGelesen_ = false;
@@ -344,7 +354,8 @@ void Form69::drucken()
     QString grund;
     if (textAusdrucken(this, kTitel, text9_->toPlainText(), &schrift, &grund) == Textdruck::Fehlgeschlagen)
         warnen(this, kTitel,
-               QString::fromUtf8("Die Lösung konnte nicht gedruckt werden.") +
+               (englischGewaehlt() ? QStringLiteral("The solution could not be printed.")
+                                   : QString::fromUtf8("Die Lösung konnte nicht gedruckt werden.")) +
                    (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }
 

@@ -76,7 +76,8 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
     commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2790, 1020);
     commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2790, 1020);
 
-    if (englischMoeglich && shellZustand().sprache == QLatin1String("english")) {
+    englisch_ = englischMoeglich && shellZustand().sprache == QLatin1String("english");
+    if (englisch_) {
         frames_[3]->setTitle(QStringLiteral("Step"));
         commands_[2]->setText(QStringLiteral("&Calculate"));
         commands_[3]->setText(QStringLiteral("&Exit"));
@@ -154,11 +155,11 @@ void Form80::berechnen()
         // point of an earlier search standing as this one's result.
         ergebnisSetzen(bezeichnungen_[1], formatMuster(x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(y, "####0.000000"));
-        bezeichnungen_[3]->setText(QStringLiteral("nicht definiert"));
+        bezeichnungen_[3]->setText(englisch_ ? QStringLiteral("not defined") : QStringLiteral("nicht definiert"));
     }
     // Where the point is no extremum, the last values stand as where the
     // search stopped, and the reason beside them.
-    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked()));
+    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked(), englisch_));
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

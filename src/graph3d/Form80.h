@@ -57,6 +57,8 @@ private:
     Suchfunktion funktion_;
     bool sucht_ = false;
     bool richtungJeDurchlauf_ = false;
+    // Captions and the texts of the search in English.
+    bool englisch_ = false;
     int durchlaeufe_ = 0;
 };
 

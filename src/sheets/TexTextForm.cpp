@@ -124,7 +124,8 @@ void TexTextForm::drucken()
     QString grund;
     if (textAusdrucken(this, titel, text2_->toPlainText(), nullptr, &grund) == Textdruck::Fehlgeschlagen)
         warnen(this, titel,
-               QStringLiteral("Der Text konnte nicht gedruckt werden.")
+               (englischeOberflaeche() ? QStringLiteral("The text could not be printed.")
+                                       : QStringLiteral("Der Text konnte nicht gedruckt werden."))
                    + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace kx;
@@ -191,10 +193,14 @@ TEST_F(Form8Test, StartOhneWertSagtNichtDefiniert)
 }
 
 // The search stands still where no neighbour along x or y is better; the
-// point is shown as a minimum of the errors only when no neighbour at the
-// last step, diagonals included, is better and each has a value, or where
-// the errors are 0. Otherwise a line under the buttons says that none was
-// found, and why; a step that moves nowhere is not searched.
+// point is shown as a minimum of the errors only when no neighbour at a step
+// it stood still at, diagonals included, is better, each has a value and
+// none is merely as low because the errors underflowed to 0, or where the
+// errors are 0 (and not by an underflow). Otherwise a line under the
+// buttons says that none was found, and why; a step that moves nowhere is
+// not searched. Each row with a point is held against a fine grid of the
+// errors around it: a found point has no lower grid point near it, a
+// refused one has.
 TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
 {
     struct Fall {
@@ -205,6 +211,19 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         const char* schritt;
         QStringList punkt; // x, y and the error
         const char* hinweis;
+        // What orders the points as the errors do (nullptr: no grid), and
+        // the point it is judged at.
+        std::function<double(double, double)> gitter = nullptr;
+        double gx = 0, gy = 0;
+    };
+    const auto sq = [](double v) { return v * v; };
+    const auto tieferImGitter = [](const std::function<double(double, double)>& g, double x, double y, double r) {
+        const double z = g(x, y);
+        for (int i = -200; i <= 200; ++i)
+            for (int j = -200; j <= 200; ++j)
+                if (g(x + r * i / 200, y + r * j / 200) < z - 1e-12 * std::max(1.0, std::fabs(z)))
+                    return true;
+        return false;
     };
     const Fall faelle[] = {
         {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", "0,00000000"}, ""},
@@ -221,14 +240,41 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
          "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
         {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
+        // The same saddle from the start step 0,1: the drop along the
+        // diagonal shows at the first steps the point stood still at, not at
+        // the last (y enters with six decimals).
+        {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"0,000000", "0,000000", "1,00000000"},
+         "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)",
+         [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); }},
+        // ... and the solutions beside it are found.
+        {"x·y = 1", "x - y = 0", "0,5", "0,5", "0,1", {"1,000000", "1,000000", "0,00000000"}, "",
+         [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); }, 1, 1},
+        // exp(x) = 0 has no solution: far left the square of exp(x) is too
+        // small for a double and reads 0, as do its neighbours further
+        // left; the error goes on falling there (its logarithm shows it).
+        {"exp(x) = 0", "y = 1", "0", "1", "10", {"-380,000000", "1,000000", "0,00000000"}, "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)",
+         [](double x, double y) {
+             const double d = (y - 1) * (y - 1);
+             return d > 0 ? std::log(std::exp(2 * x) + d) : 2 * x;
+         },
+         -380, 1},
+        // The least error of a system without a solution is still found.
+        {"x^2 + y^2 = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
+         [sq](double x, double y) { return sq(x * x + y * y + 1) + sq(x - y); }},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.erste);
+        SCOPED_TRACE(std::string(f.erste) + " from " + f.x + ", " + f.y + " step " + f.schritt);
         // The answer of the system before never stands beside this one.
         rechnen("x·y = 1", "x - y = 0", "0", "0", "100");
         rechnen(f.erste, f.zweite, f.x, f.y, f.schritt);
         EXPECT_EQ(anzeige().mid(0, 3), f.punkt);
         EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(f.hinweis));
+        if (f.gitter) {
+            bool tiefer = false;
+            for (double r : {1.0, 1e-2, 1e-4})
+                tiefer = tiefer || tieferImGitter(f.gitter, f.gx, f.gy, r);
+            EXPECT_EQ(tiefer, !QString::fromUtf8(f.hinweis).isEmpty());
+        }
     }
 }
 

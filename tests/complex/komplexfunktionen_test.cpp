@@ -24,6 +24,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <cmath>
+#include <complex>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -446,11 +449,14 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
 }
 
 // The search over the modulus shows its point as an extremum only when it
-// is one at the last step, as the search over z(x,y) does: a saddle of the
-// modulus and the neighbourhood of a pole are no extrema.
+// is one, as the search over z(x,y) does: a saddle of the modulus (also one
+// seen only at the larger steps), the neighbourhood of a pole and moduli
+// that underflowed to 0 are no extrema; a cusp of the modulus is one. Each
+// row with a point is held against a fine grid of the modulus around it.
 TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
 {
     LocaleWahl de(deutsch());
+    using C = std::complex<double>;
     struct Fall {
         const char* term;
         const char* x;
@@ -459,6 +465,21 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         bool maximum;
         QStringList punkt;
         const char* hinweis;
+        // What orders the points as the modulus does (nullptr: no grid),
+        // and the point it is judged at.
+        std::function<double(C)> gitter = nullptr;
+        double gx = 0, gy = 0;
+    };
+    const char* tiefer = "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)";
+    // A point of a fine grid around (x, y), at most r away along each axis,
+    // lower than the point by more than rounding.
+    const auto tieferImGitter = [](const std::function<double(C)>& g, double x, double y, double r) {
+        const double z = g(C(x, y));
+        for (int i = -200; i <= 200; ++i)
+            for (int j = -200; j <= 200; ++j)
+                if (g(C(x + r * i / 200, y + r * j / 200)) < z - 1e-12 * std::max(1.0, std::fabs(z)))
+                    return true;
+        return false;
     };
     const Fall faelle[] = {
         {"z", "0", "0", "1", false, {"0,000000", "0,000000", "0,000000"}, ""},
@@ -471,6 +492,18 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"-0,000000", "1,000000", "4369133402150800,000000"},
          "kein Extremum gefunden (Polstelle oder Sprung)"},
         {"z^2", "1", "1", "0", false, {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
+        // |z² + i| is 1 at 0, more along both axes, less along the diagonal
+        // x = -y: at the step 0,001 the drop shows, at the last one it is
+        // lost beside 1.
+        {"z^2+1i", "0", "0", "0,001", false, {"0,000000", "0,000000", "1,000000"}, tiefer,
+         [](C z) { return std::abs(z * z + C(0, 1)); }},
+        // |exp(z²)| = exp(x² - y²) underflows to 0 far up the imaginary axis
+        // and falls on for ever (its exponent shows it).
+        {"exp(z^2)", "3", "3", "10", false, {"0,000000", "28,000000", "0,000000"}, "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)",
+         [](C z) { return (z * z).real(); }, 0, 28},
+        // |z^0.25| = |z|^0.25: a cusp, no pole.
+        {"z^0.25", "1", "1", "1", false, {"0,000000", "0,000000", "0,000000"}, "",
+         [](C z) { return std::pow(std::abs(z), 0.25); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " step " + f.s);
@@ -484,6 +517,12 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         EXPECT_EQ((QStringList{k->bezeichnung(1)->text(), k->bezeichnung(2)->text(), k->bezeichnung(3)->text()}),
                   f.punkt);
         EXPECT_EQ(k->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
+        if (f.gitter) {
+            bool tieferGefunden = false;
+            for (double r : {1.0, 1e-2, 1e-4})
+                tieferGefunden = tieferGefunden || tieferImGitter(f.gitter, f.gx, f.gy, r);
+            EXPECT_EQ(tieferGefunden, !QString::fromUtf8(f.hinweis).isEmpty());
+        }
     }
 }
 

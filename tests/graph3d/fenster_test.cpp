@@ -19,6 +19,9 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <cmath>
+#include <functional>
+
 using namespace kx;
 using namespace kxtest;
 
@@ -437,6 +440,22 @@ protected:
     {
         return {f->bezeichnung(1)->text(), f->bezeichnung(2)->text(), f->bezeichnung(3)->text()};
     }
+    // Whether a point of a fine grid (401 x 401) around (x, y), at most r
+    // away along each axis, is better than the height z by more than what
+    // rounding leaves: g gives the heights, or any function that orders the
+    // points as they do (the exponent of exp).
+    static bool besserImGitter(const std::function<double(double, double)>& g, double x, double y, double z,
+                               double r, bool maximum)
+    {
+        const double toleranz = 1e-12 * std::max(1.0, std::fabs(z));
+        for (int i = -200; i <= 200; ++i)
+            for (int j = -200; j <= 200; ++j) {
+                const double v = g(x + r * i / 200, y + r * j / 200);
+                if (std::isfinite(v) && (maximum ? v > z + toleranz : v < z - toleranz))
+                    return true;
+            }
+        return false;
+    }
     LocaleWahl de{deutsch()};
 };
 
@@ -467,12 +486,17 @@ TEST_F(Extrema, KompassSuche)
     }
 }
 
-// A search shows its point as an extremum only when it is one at the last
-// step: none of its eight neighbours there, diagonals included, is better,
-// and each has a value. Otherwise it says beside its last values that it
-// found none, and why: its sweeps ran out, a neighbour is better (a saddle,
-// a slope), a neighbour has no value (the edge of the number range, a
-// pole); a step of 0 moves nowhere and is not searched.
+// A search shows its point as an extremum only when it is one: none of its
+// eight neighbours, diagonals included, is better at a step it stood still
+// at, each has a value, none is merely as high because the heights left the
+// number range, and the differences shrink with the step. Otherwise it says
+// beside its last values that it found none, and why: its sweeps ran out, a
+// neighbour is better (a saddle, a slope), a neighbour has no value (the
+// edge of the number range, a pole), the values underflowed to 0, the
+// differences do not shrink (a pole, a jump); a step of 0 moves nowhere and
+// is not searched. Each row with a point is held against a fine grid of the
+// function around it: a found point has no better grid point near it, a
+// refused one has.
 TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
 {
     struct Fall {
@@ -484,7 +508,14 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
         int durchlaeufe;
         QStringList punkt;
         const char* hinweis;
+        // The function for the grid (nullptr: the row has no point to hold
+        // against it), and the point and height it is judged at.
+        std::function<double(double, double)> gitter = nullptr;
+        double gx = 0, gy = 0, gz = 0;
     };
+    const char* zahlenbereich = "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)";
+    const char* polSprung = "kein Extremum gefunden (Polstelle oder Sprung)";
+    const auto sq = [](double v) { return v * v; };
     const char* abbruch = "kein Extremum gefunden (Abbruch nach 100 Schritten)";
     const char* tiefer = "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)";
     const char* ohneWert = "kein Extremum gefunden (ein Nachbarpunkt hat keinen Wert)";
@@ -509,6 +540,46 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
         {"z = sqr(x)+y^2", "0", "2", "1", false, 8, null, ohneWert},
         {"z = x+y", "0", "0", "0", false, 0, {"", "", ""}, schrittNull},
         {"z = x^2+y^2", "1", "1", "0", false, 0, {"", "", ""}, schrittNull},
+
+        // Heights that underflowed to 0: the neighbours further down are 0
+        // as well, but the function goes on falling (its exponent shows it).
+        {"z = exp(x+y)", "0", "0", "10", false, 44, {"-370,000000", "-380,000000", "0,000000"}, zahlenbereich,
+         [](double x, double y) { return x + y; }, -370, -380, -750},
+        {"z = exp(-(x^2+y^2))", "1", "1", "10", false, 25, {"19,000000", "20,000000", "0,000000"}, zahlenbereich,
+         [](double x, double y) { return -(x * x + y * y); }, 19, 20, -761},
+        // A line of minima at 0 whose neighbours are as high without any
+        // underflow: found.
+        {"z = x^2", "1", "3", "1", false, 7, {"0,000000", "3,000000", "0,000000"}, "",
+         [sq](double x, double) { return sq(x); }, 0, 3, 0},
+        // A saddle seen only at the first steps the point stood still at:
+        // at the last one, 1E-8, the drop of 1E-16 is lost beside 2.
+        {"z = x*y+2", "0", "0", "0,001", false, 6, {"0,000000", "0,000000", "2,000000"}, tiefer,
+         [](double x, double y) { return x * y + 2; }, 0, 0, 2},
+        // Found at the same small step: a minimum and a maximum whose
+        // neighbours at the last step are as high as the point.
+        {"z = x^2+y^2+2", "0,01", "-0,02", "0,001", false, 26, {"0,000000", "0,000000", "2,000000"}, "",
+         [sq](double x, double y) { return sq(x) + sq(y) + 2; }, 0, 0, 2},
+        {"z = 2-x^2-y^2", "-0,02", "0,01", "0,001", true, 26, {"0,000000", "0,000000", "2,000000"}, "",
+         [sq](double x, double y) { return 2 - sq(x) - sq(y); }, 0, 0, 2},
+        // Cusps: the differences shrink slowly (as r^0.25, r^0.2), but they
+        // shrink; a continuous point, no pole.
+        {"z = abs(x)^0.25+abs(y)^0.25", "1", "1", "1", false, 7, null, "",
+         [](double x, double y) { return std::pow(std::fabs(x), 0.25) + std::pow(std::fabs(y), 0.25); }, 0, 0, 0},
+        {"z = sqr(sqr(sqr(x^2+y^2)))", "1", "1", "1", false, 7, null, "",
+         [sq](double x, double y) { return std::pow(sq(x) + sq(y), 0.125); }, 0, 0, 0},
+        {"z = -(x^2+y^2)^0.1", "1", "1", "1", true, 7, null, "",
+         [sq](double x, double y) { return -std::pow(sq(x) + sq(y), 0.1); }, 0, 0, 0},
+        // The same away from the start's grid: the point stands a rounding
+        // rest beside the top, whose height r^0.1 still shows.
+        {"z = -abs(x-0.3)^0.1-abs(y+0.7)^0.1", "0", "0", "0,1", true, 13, {"0,300000", "-0,700000", "-0,023683"}, "",
+         [](double x, double y) { return -std::pow(std::fabs(x - 0.3), 0.1) - std::pow(std::fabs(y + 0.7), 0.1); },
+         0.3, -0.7, 0},
+        // The differences do not shrink: a pole beside the point, a jump on it.
+        {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true, 9, {"0,300000", "0,300000", "3,24518553658427E+32"},
+         polSprung},
+        {"z = 1/((x-0.1234567)^2+(y-0.4567891)^2)", "0", "0", "0,1", true, 30,
+         {"0,123457", "0,456789", "9999999998592,220000"}, polSprung},
+        {"z = sgn(x^2+y^2)", "0", "0", "1", false, 6, null, polSprung},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " step " + f.s);
@@ -516,6 +587,17 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
         EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
         EXPECT_EQ(punkt(w), f.punkt);
         EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
+        if (!f.gitter)
+            continue;
+        // A found point is one on the grid; a point refused for a better
+        // neighbour or an underflow is none.
+        const bool gefunden = QString::fromUtf8(f.hinweis).isEmpty();
+        if (gefunden || f.hinweis == tiefer || f.hinweis == zahlenbereich) {
+            bool besser = false;
+            for (double r : {1.0, 1e-2, 1e-4})
+                besser = besser || besserImGitter(f.gitter, f.gx, f.gy, f.gz, r, f.maximum);
+            EXPECT_EQ(besser, !gefunden);
+        }
     }
     // The next search that finds its point leaves no word of the last one.
     Form80* w = suche("z = (x-1)^2+y^2", "0", "0", "1", false);
