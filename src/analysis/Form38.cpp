@@ -9,6 +9,7 @@
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
+#include <cmath>
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
@@ -135,19 +136,26 @@ void Form38::berechnen()
         return;
     }
     Renderterm f(e.term);
-    const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
+    // The step of the difference quotient is 0.0001. Far from 0 that step
+    // drowns in the rounding of x0 and of the values (from about 1E12 on
+    // x0 + 0.0001 is x0 again), so beyond 1E4 the step grows with x0 and the
+    // quotient divides by the step the numbers really make.
+    const bool festerSchritt = std::abs(x0) <= 1E4;
+    const double x1 = festerSchritt ? x0 + 0.0001 : x0 + std::abs(x0) * 1E-8;
+    const double schritt = x1 - x0;
+    const double f0 = f.wert(x0), f1 = f.wert(x1);
     // A value of the term that fails only because it lies beyond the range
     // of numbers has a line through it that no number shows; one that does
     // not exist has none.
     const bool ohneWert = (std::isnan(f0) && !f.jenseitsDesZahlbereichs(x0))
-                          || (std::isnan(f1) && !f.jenseitsDesZahlbereichs(x0 + 0.0001));
+                          || (std::isnan(f1) && !f.jenseitsDesZahlbereichs(x1));
     if (ohneWert || std::isnan(f0) || std::isnan(f1)) {
         const QString text = ohneWert ? nichtDefiniertText() : zahlenbereichText();
         ergebnisSetzen(texte_[1], text);
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    const double m = 10000 * (f1 - f0);
+    const double m = festerSchritt ? 10000 * (f1 - f0) : (f1 - f0) / schritt;
     const Geradenzahlen tangente = geradeDurch(m, x0, f0);
     // A slope or an intercept beyond the range of numbers exists, but no
     // number shows it.

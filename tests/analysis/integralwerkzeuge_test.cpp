@@ -336,6 +336,11 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
         // A slope of -0.0001 and an intercept of -0.0001 read as zeros.
         {" y = -x^2", "0", "y = 0,0x+0,0", "y = 10000,0x+0,0", 2},
         {" y = x-0.0001", "0", "y = 1,0x+0,0", "y = -1,0x+0,0", 2},
+        // Far from 0 a step of 0.0001 drowns in the rounding of x0 (from
+        // about 1E12 on x0 + 0.0001 is x0 again, which gave a slope of 0):
+        // the slope is right to the rounding of the values.
+        {" y = 3x", "1E15", "y = 3,0x+0,0", "y = -0,333x+3333333333333330,0", 2},
+        {" y = -2x+5", "-4E13", "y = -2,0x+5,0", "y = 0,5x+100000000000005,0", 2},
         {" y = 3", "2", "y = 0,0x+3,0", " x = 2,0", 1},
         {" y = ln(x)", "-1", "nicht definiert", "nicht definiert", 0},
     };
@@ -354,6 +359,20 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     }
     // The sheet's caption shows the last line drawn once, after its "y = ".
     EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 0,0x+3,0"));
+
+    // The slope of x² at x0 is 2·x0 to the rounding of the values at every
+    // size (with the fixed step, 3E9 gave a slope 0.3 % off and 1E13 one of 0).
+    f->check(1)->setChecked(false);
+    f->check(2)->setChecked(false);
+    for (const double x0 : {-0.5, 3.0, 2E4, -7E6, 3E9, 1E12, -4E12, 1E13, 1E100}) {
+        f->text(4)->setText(QStringLiteral(" y = x^2"));
+        f->text(1)->setText(QString::number(x0, 'g', 17));
+        f->berechnen();
+        const QString tangente = ergebnisLesen(f->text(2));
+        const QString steigung = tangente.mid(4, tangente.indexOf(QLatin1Char('x')) - 4);
+        const double m = QLocale(QLocale::German).toDouble(steigung);
+        EXPECT_NEAR(m / (2 * x0), 1.0, std::abs(x0) < 10 ? 1E-3 : 1E-7) << x0 << " " << tangente.toStdString();
+    }
 
     // Both boxes cleared: computed, nothing drawn.
     f->check(1)->setChecked(false);
