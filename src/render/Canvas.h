@@ -145,7 +145,7 @@ public:
     // Several lines in one colour, drawn in order exactly as by linie() one
     // after another; a picture saves the per-line set-up, the printer draws
     // each run of lines that join end to start as one polyline (joined where
-    // single lines would overlap their square ends).
+    // single lines would overlap their round ends).
     virtual void linien(std::span<const QLineF> strecken, const QColor& c);
     // A chain of points: the line from punkte[k-1] to punkte[k] is drawn
     // where verbunden[k] is set (verbunden[0] is not read), the lines in

@@ -102,8 +102,10 @@ bool DruckerCanvas::punktmusterSetzen(double punkt)
 
 void DruckerCanvas::stift(const QColor& c, double schon)
 {
-    // The printer's line includes its end point, and so does each dot.
-    QPen pen(c, strichbreite_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // The printer's line includes its end point, and so does each dot: a
+    // round end reaches half the pen beyond it, as on the picture and in SVG,
+    // and lines joined end to start meet in a round corner.
+    QPen pen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const double punkt = punktmuster_ * std::abs(skalaX());
     if (punkt > 0 && std::isfinite(punkt)) {
         // The pattern counts in pen widths.
@@ -213,7 +215,7 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
     }
     // One pen for all, and every run of lines that join end to start one
     // polyline: a curve costs the printer one path, not a path and a pen per
-    // piece. Its joins lie under the square ends the pieces would have had.
+    // piece. Its round joins lie under the round ends the pieces would have had.
     stift(c);
     QPolygonF zug;
     auto ausgeben = [&] {
@@ -334,7 +336,12 @@ void DruckerCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuell
     const QRectF tinte = tintenbereich();
     if (r.left() < tinte.left() && r.right() > tinte.right() && r.top() < tinte.top() && r.bottom() > tinte.bottom())
         return;
+    // The corners square, as on the picture and in SVG.
     stift(c);
+    QPen pen = maler_->pen();
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    maler_->setPen(pen);
     maler_->drawRect(r);
 }
 
