@@ -7,6 +7,7 @@
 
 #include "render/Ausgabeziele.h"
 #include "sheets/Blattdatei.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 
@@ -64,5 +65,50 @@ TEST_F(Blattdruck, SeiteBekommtNurWasSieZeigt)
         // The axes, and the map's one picture.
         EXPECT_LE(seite.linien + seite.zugpunkte + seite.punkte, 2000);
         EXPECT_LE(seite.sonstige, 10);
+    }
+}
+
+// A height map costs the rows and columns its target shows: the sheet's
+// picture, as large as the size dialog makes it whatever size steps the
+// record names. Maps over x, y from -99 to 99 declared at the smallest
+// size steps once cost a 1/1,500 of the bound each, and 356 of them loaded
+// onto one sheet; now two fill the budget and a third is refused.
+TEST_F(Blattdruck, KarteKostetWasIhrZielZeigt)
+{
+    const auto karte = [](const char* schritte, const char* von, const char* bis) {
+        return QStringLiteral("|HLINIE|x*y|1||||%1|%1|%2|%3|").arg(QLatin1String(schritte), QLatin1String(von),
+                                                                    QLatin1String(bis))
+               + QString(8, QLatin1Char('|')) + QStringLiteral("%1|%2|").arg(QLatin1String(von), QLatin1String(bis));
+    };
+    const auto datei = [](const QString& objekt, int anzahl) {
+        QString d = QString::number(anzahl + 1) + QStringLiteral("|KS||1|||41|42|1|") + QString(12, QLatin1Char('|'));
+        for (int i = 0; i < anzahl; ++i)
+            d += objekt;
+        return d;
+    };
+    struct Fall {
+        const char* name;
+        QString objekt;
+        double anteil; // of the bound, within 10 %
+    };
+    // The largest picture and a range of 10 x 10 at a pixel a 30th.
+    const double groesste = bildBreite(groessteErweiterungX) * bildHoehe(groessteErweiterungY);
+    const Fall faelle[] = {
+        {"klein erklaert, gross gezeigt", karte("-4", "-99", "99"), 1},
+        {"gross erklaert", karte("41", "-99", "99"), 1},
+        {"kleiner Bereich", karte("0", "-5", "5"), 302.0 * 301 / groesste},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Blattliste liste;
+        QString grund;
+        ASSERT_TRUE(blattdateiPruefen(blattZeilen(datei(f.objekt, 1)), liste, &grund)) << grund.toStdString();
+        const double kosten = double(objektKosten(liste.objekte[1]));
+        EXPECT_NEAR(kosten / double(schrittGrenze), f.anteil, 0.1 * f.anteil);
+        if (f.anteil > 0.5) {
+            EXPECT_TRUE(blattdateiPruefen(blattZeilen(datei(f.objekt, 2)), liste, &grund)) << grund.toStdString();
+            EXPECT_FALSE(blattdateiPruefen(blattZeilen(datei(f.objekt, 3)), liste, &grund));
+            EXPECT_EQ(grund, blattdateiBudgetText(4));
+        }
     }
 }
