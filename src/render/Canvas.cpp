@@ -112,13 +112,14 @@ std::optional<QLineF> tintenStrecke(QPointF a, QPointF b, const QRectF& tinte, c
     QPointF p = a, q = b;
     if (!schneideZu(p, q, tinte))
         return std::nullopt;
-    const auto drin = [&](QPointF e) {
-        return e.x() >= unveraendert.left() && e.x() <= unveraendert.right() && e.y() >= unveraendert.top()
-               && e.y() <= unveraendert.bottom();
+    const auto drin = [](QPointF e, const QRectF& r) {
+        return e.x() >= r.left() && e.x() <= r.right() && e.y() >= r.top() && e.y() <= r.bottom();
     };
-    if (drin(a) && drin(b))
+    if (drin(a, unveraendert) && drin(b, unveraendert))
         return QLineF(a, b);
-    return QLineF(p, q);
+    // An end inside keeps its exact value, so that the next line of a chain
+    // still starts where this one ends.
+    return QLineF(drin(a, tinte) ? a : p, drin(b, tinte) ? b : q);
 }
 
 QPolygonF polygonImKasten(const QPolygonF& poly, const QRectF& box)

@@ -248,3 +248,33 @@ TEST(Seitenrand, DruckerGibtNurWeiterWasTinteLaesst)
             EXPECT_EQ(bild.bild(), vorher);
         }
 }
+
+// A chain that runs off the page and back is cut where it crosses the edge
+// and stays one polyline on each stretch on the page: the end of a cut line
+// that lies on the page keeps its value, so the next line still joins it.
+TEST(Seitenrand, KetteUeberDenRandBleibtJeStueckEinZug)
+{
+    kxtest::Druckzaehler zaehler;
+    const double w = zaehler.seite().width(), h = zaehler.seite().height();
+    // Twenty times a few lines on the page, then out far to the left and
+    // back, on points no double holds exactly.
+    std::vector<QLineF> kette;
+    QPointF vorher(w / 3, h / 3);
+    const auto weiter = [&](QPointF p) {
+        kette.emplace_back(vorher, p);
+        vorher = p;
+    };
+    for (int i = 0; i < 20; ++i) {
+        for (int k = 1; k <= 3; ++k)
+            weiter(QPointF(w / 3 + k * w / 7, h / 20 + i * h / 21 + k / 3.0));
+        weiter(QPointF(-1e6 / 3, h / 2 + i / 7.0));
+        weiter(QPointF(w / 3 + i / 11.0, h / 20 + (i + 0.5) * h / 21));
+    }
+    {
+        QPainter maler(&zaehler);
+        DruckerCanvas d(&maler, zaehler.seite());
+        d.linien(kette, Qt::black);
+    }
+    EXPECT_EQ(zaehler.zuege, 21);
+    EXPECT_EQ(zaehler.linien + zaehler.punkte, 0);
+}
