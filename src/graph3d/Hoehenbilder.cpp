@@ -188,6 +188,8 @@ constexpr double keinPunkt = -10000;
 // painted stays transparent.
 class Kartenbild {
 public:
+    Kartenbild(const Kartenbild&) = delete;
+    Kartenbild& operator=(const Kartenbild&) = delete;
     Kartenbild(double x0, double x1, double y0, double y1, const Massstab& sicht)
     {
         // A pixel and a half beyond the page on every side still shows part.
@@ -199,19 +201,27 @@ public:
             return;
         bild_ = QImage(int(x1b - x0_) + 1, int(y1b - y0_) + 1, QImage::Format_ARGB32);
         bild_.fill(Qt::transparent);
+        bits_ = reinterpret_cast<QRgb*>(bild_.bits());
+        zeile_ = bild_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        breite_ = bild_.width();
+        hoehe_ = bild_.height();
     }
 
     void kasten(double px, double py, QRgb farbe)
     {
-        if (bild_.isNull())
+        if (!bits_)
             return;
-        const int x0 = int(std::max(px - x0_, 0.0)), x1 = int(std::min(px + 1 - x0_, double(bild_.width() - 1)));
-        const int y0 = int(std::max(py - 1 - y0_, 0.0)), y1 = int(std::min(py - y0_, double(bild_.height() - 1)));
-        for (int y = y0; y <= y1; ++y) {
-            QRgb* zeile = reinterpret_cast<QRgb*>(bild_.scanLine(y));
+        const int x0 = int(std::max(px - x0_, 0.0)), x1 = int(std::min(px + 1 - x0_, double(breite_ - 1)));
+        const int y0 = int(std::max(py - 1 - y0_, 0.0)), y1 = int(std::min(py - y0_, double(hoehe_ - 1)));
+        if (x0 > x1 || y0 > y1)
+            return;
+        for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x)
-                zeile[x] = farbe | 0xFF000000u;
-        }
+                bits_[y * zeile_ + x] = farbe | 0xFF000000u;
+        if (!gemalt_)
+            gemaltLinks_ = x0, gemaltRechts_ = x1, gemaltOben_ = y0, gemaltUnten_ = y1;
+        gemaltLinks_ = std::min(gemaltLinks_, x0), gemaltRechts_ = std::max(gemaltRechts_, x1);
+        gemaltOben_ = std::min(gemaltOben_, y0), gemaltUnten_ = std::max(gemaltUnten_, y1);
         gemalt_ = true;
     }
 
@@ -219,8 +229,16 @@ public:
     // it goes as a picture without transparency.
     void zeichnen(Canvas& c, double f)
     {
-        if (bild_.isNull() || !gemalt_)
+        if (!bits_ || !gemalt_)
             return;
+        bits_ = nullptr;
+        // Only the rows and columns a box painted.
+        if (gemaltLinks_ > 0 || gemaltOben_ > 0 || gemaltRechts_ < breite_ - 1 || gemaltUnten_ < hoehe_ - 1) {
+            bild_ = bild_.copy(gemaltLinks_, gemaltOben_, gemaltRechts_ - gemaltLinks_ + 1,
+                               gemaltUnten_ - gemaltOben_ + 1);
+            x0_ += gemaltLinks_;
+            y0_ += gemaltOben_;
+        }
         bool deckend = true;
         for (int y = 0; y < bild_.height() && deckend; ++y) {
             const QRgb* zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y));
@@ -235,6 +253,11 @@ public:
 private:
     double x0_ = 0, y0_ = 0;
     QImage bild_;
+    QRgb* bits_ = nullptr;
+    qsizetype zeile_ = 0;
+    int breite_ = 0, hoehe_ = 0;
+    // The pixels the boxes painted lie within these rows and columns.
+    int gemaltLinks_ = 0, gemaltRechts_ = 0, gemaltOben_ = 0, gemaltUnten_ = 0;
     bool gemalt_ = false;
 };
 // How far beyond the picture a sample still counts as visible: more than a

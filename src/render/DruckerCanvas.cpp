@@ -370,7 +370,9 @@ void DruckerCanvas::pixelbild(QPointF a, QPointF b, const QImage& bild)
     const QRectF quelle(x0, y0, x1 - x0, y1 - y0);
     const QRectF teil(ziel.left() + x0 * px, ziel.top() + y0 * py, (x1 - x0) * px, (y1 - y0) * py);
     maler_->save();
+    // Pixel for pixel: no smoothing, and no lossy compression in a PDF file.
     maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler_->setRenderHint(QPainter::LosslessImageRendering, true);
     maler_->drawImage(teil, gerade, quelle);
     maler_->restore();
 }

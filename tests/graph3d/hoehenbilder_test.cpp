@@ -601,18 +601,14 @@ TEST_F(Hoehenkarten, DruckerFaktor15)
     EXPECT_TRUE(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
     const auto bilder = drucker.nur(AufzeichnungsCanvas::Art::Bild);
     ASSERT_EQ(bilder.size(), 1u);
-    // x = 0 .. 1 in the row y = 0: the sample at -1/30 (pixel 379) paints
-    // nothing, the others the pixels 380 .. 411 of the rows 239 and 240, a
-    // pixel 15 units of the page.
+    // x = 0 .. 1 in the row y = 0: the sample at -1/30 paints nothing, the
+    // others the pixels 380 .. 411 of the rows 239 and 240, each 15 units
+    // of the page; painted throughout, the picture has no transparency.
     const auto& e = bilder[0];
-    EXPECT_EQ(e.a, QPointF(15 * 379, 15 * 239));
-    EXPECT_EQ(e.bild.size(), QSize(33, 2));
-    EXPECT_EQ(e.b, e.a + 15 * QPointF(33, 2));
-    for (int y = 0; y < 2; ++y) {
-        EXPECT_EQ(qAlpha(e.bild.pixel(0, y)), 0);
-        for (int x = 1; x < 33; ++x)
-            EXPECT_EQ(qAlpha(e.bild.pixel(x, y)), 255) << x;
-    }
+    EXPECT_EQ(e.a, QPointF(15 * 380, 15 * 239));
+    EXPECT_EQ(e.bild.size(), QSize(32, 2));
+    EXPECT_EQ(e.b, e.a + 15 * QPointF(32, 2));
+    EXPECT_FALSE(e.bild.hasAlphaChannel());
 }
 
 // The page gets a map as the sheet's picture shows it: one picture, pixel

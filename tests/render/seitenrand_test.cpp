@@ -6,7 +6,10 @@
 
 #include "druckzaehler.h"
 
+#include <QFile>
 #include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -277,4 +280,28 @@ TEST(Seitenrand, KetteUeberDenRandBleibtJeStueckEinZug)
     }
     EXPECT_EQ(zaehler.zuege, 21);
     EXPECT_EQ(zaehler.linien + zaehler.punkte, 0);
+}
+
+// A picture goes into a PDF file pixel for pixel: compressed without loss,
+// never as a JPEG, which would change its colours.
+TEST(Seitenrand, PixelbildGehtVerlustfreiInsPdf)
+{
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("bild.pdf"));
+    QImage bild(300, 200, QImage::Format_RGB32);
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            bild.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+    {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pfad);
+        DruckerCanvas d(&drucker);
+        d.pixelbild({100, 100}, {1300, 900}, bild);
+    }
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pdf = f.readAll();
+    EXPECT_TRUE(pdf.contains("/Subtype /Image"));
+    EXPECT_FALSE(pdf.contains("/DCTDecode"));
 }
