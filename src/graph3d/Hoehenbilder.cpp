@@ -225,29 +225,24 @@ public:
         gemalt_ = true;
     }
 
-    // Onto the canvas, whose scale is in pixels times f; opaque throughout
-    // it goes as a picture without transparency.
+    // Onto the canvas, whose scale is in pixels times f: the rows and
+    // columns a box painted, as a picture without transparency where they
+    // are opaque throughout (the same bytes, seen without their alpha).
     void zeichnen(Canvas& c, double f)
     {
         if (!bits_ || !gemalt_)
             return;
-        bits_ = nullptr;
-        // Only the rows and columns a box painted.
-        if (gemaltLinks_ > 0 || gemaltOben_ > 0 || gemaltRechts_ < breite_ - 1 || gemaltUnten_ < hoehe_ - 1) {
-            bild_ = bild_.copy(gemaltLinks_, gemaltOben_, gemaltRechts_ - gemaltLinks_ + 1,
-                               gemaltUnten_ - gemaltOben_ + 1);
-            x0_ += gemaltLinks_;
-            y0_ += gemaltOben_;
-        }
+        const int breite = gemaltRechts_ - gemaltLinks_ + 1, hoehe = gemaltUnten_ - gemaltOben_ + 1;
+        const QRgb* anfang = bits_ + gemaltOben_ * zeile_ + gemaltLinks_;
         bool deckend = true;
-        for (int y = 0; y < bild_.height() && deckend; ++y) {
-            const QRgb* zeile = reinterpret_cast<const QRgb*>(bild_.constScanLine(y));
-            for (int x = 0; x < bild_.width() && deckend; ++x)
-                deckend = qAlpha(zeile[x]) == 255;
-        }
-        if (deckend)
-            bild_ = std::move(bild_).convertToFormat(QImage::Format_RGB32);
-        c.pixelbild(QPointF(f * x0_, f * y0_), QPointF(f * (x0_ + bild_.width()), f * (y0_ + bild_.height())), bild_);
+        for (int y = 0; y < hoehe && deckend; ++y)
+            for (int x = 0; x < breite && deckend; ++x)
+                deckend = qAlpha(anfang[y * zeile_ + x]) == 255;
+        const QImage teil(reinterpret_cast<const uchar*>(anfang), breite, hoehe, zeile_ * qsizetype(sizeof(QRgb)),
+                          deckend ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        const double x0 = x0_ + gemaltLinks_, y0 = y0_ + gemaltOben_;
+        c.pixelbild(QPointF(f * x0, f * y0), QPointF(f * (x0 + breite), f * (y0 + hoehe)), teil);
+        bits_ = nullptr;
     }
 
 private:

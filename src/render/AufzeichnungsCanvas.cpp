@@ -49,7 +49,7 @@ void AufzeichnungsCanvas::pixelbild(QPointF a, QPointF b, const QImage& bild)
     Eintrag e{Art::Bild};
     e.a = a;
     e.b = b;
-    e.bild = bild;
+    e.bild = bild.copy(); // the caller's pixels are only lent for the call
     eintraege_.push_back(e);
 }
 

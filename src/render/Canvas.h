@@ -183,7 +183,8 @@ public:
     virtual void kastenreihe(std::span<const Kasten> kaesten);
     // A picture in the box between the corners a and b (user units), its
     // first row at a's side, each pixel a box of the same size with no
-    // smoothing; a transparent pixel leaves what lies beneath. The base class
+    // smoothing; a transparent pixel leaves what lies beneath. The picture's
+    // pixels are read during the call only (they may be lent). The base class
     // hands its opaque pixels to kastenreihe() a row at a time; the printer
     // puts the picture on the page whole, as far as it shows there.
     virtual void pixelbild(QPointF a, QPointF b, const QImage& bild);
