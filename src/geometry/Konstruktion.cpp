@@ -352,43 +352,13 @@ void kette(Canvas& c, std::vector<QPointF> pkt, const QColor& farbe, bool gepunk
     kette(c, std::vector<Lauf>{Lauf{0, std::move(pkt)}}, farbe, gepunktet, punkt);
 }
 
-// The widest pen drawn as lines side by side; a wider one is the picture's
-// own wide pen, with round ends, as on paper and in SVG.
-constexpr int breitesteSchar = 64;
-
-// A line of the pen's width on a picture: as many one-pixel lines side by
-// side, moved across the line's main direction pixel by pixel.
-bool breiterStrich(Canvas& c, QPointF a, QPointF b, const QColor& farbe)
-{
-    auto* bild = dynamic_cast<BildCanvas*>(&c);
-    const int w = c.strichbreite();
-    if (!bild || w <= 1 || w > breitesteSchar)
-        return false;
-    const Massstab& m = c.massstab();
-    if (m.breite() == 0 || m.hoehe() == 0)
-        return false;
-    const double sx = bild->groesse().width() / m.breite();
-    const double sy = bild->groesse().height() / m.hoehe();
-    const bool flach = std::fabs((b.x() - a.x()) * sx) >= std::fabs((b.y() - a.y()) * sy);
-    QLineF strecken[breitesteSchar];
-    const int n = w;
-    for (int i = 0; i < n; ++i) {
-        const double versatz = i - (n - 1) / 2.0;
-        const QPointF d = flach ? QPointF(0, versatz / sy) : QPointF(versatz / sx, 0);
-        strecken[i] = QLineF(a + d, b + d);
-    }
-    c.strichbreiteSetzen(1);
-    c.linien(std::span<const QLineF>(strecken, size_t(n)), farbe);
-    c.strichbreiteSetzen(w);
-    return true;
-}
-
 // gepunktet: the dots are the caller's to make (the canvas has no pattern).
 void strich(Canvas& c, QPointF a, QPointF b, const QColor& farbe, bool gepunktet, double punkt)
 {
+    // A solid line of any pen is the canvas's own: as wide as the pen across
+    // its direction, with round ends, on the board as on paper and in SVG.
     if (!gepunktet) {
-        if (!breiterStrich(c, a, b, farbe))
-            c.linie(a, b, farbe);
+        c.linie(a, b, farbe);
         return;
     }
     kette(c, {a, b}, farbe, true, punkt);

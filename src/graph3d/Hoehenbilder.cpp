@@ -11,7 +11,9 @@
 #include "termui/Eingabeleiste.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -176,6 +178,83 @@ int& durchlassAbstandMs()
 namespace {
 
 constexpr double keinPunkt = -10000;
+
+// The height map's pixels on a page: the pixels (x, y) of the picture's
+// plain mapping within the columns x0..x1 and rows y0..y1 of the map, as far
+// as they lie on the page (its scale in pixels sicht), each painted by the
+// boxes of the samples as the picture paints them (Canvas::kastenreihe on a
+// picture: the box of a sample at (px, py) covers the pixels px..px+1 and
+// py-1..py, a later one painting over an earlier one); a pixel no box
+// painted stays transparent.
+class Kartenbild {
+public:
+    Kartenbild(const Kartenbild&) = delete;
+    Kartenbild& operator=(const Kartenbild&) = delete;
+    Kartenbild(double x0, double x1, double y0, double y1, const Massstab& sicht)
+    {
+        // A pixel and a half beyond the page on every side still shows part.
+        x0_ = std::max(x0, std::floor(std::min(sicht.links, sicht.rechts)) - 2);
+        y0_ = std::max(y0, std::floor(std::min(sicht.oben, sicht.unten)) - 2);
+        const double x1b = std::min(x1, std::ceil(std::max(sicht.links, sicht.rechts)) + 2);
+        const double y1b = std::min(y1, std::ceil(std::max(sicht.oben, sicht.unten)) + 2);
+        if (!(x1b >= x0_ && y1b >= y0_))
+            return;
+        bild_ = QImage(int(x1b - x0_) + 1, int(y1b - y0_) + 1, QImage::Format_ARGB32);
+        bild_.fill(Qt::transparent);
+        bits_ = reinterpret_cast<QRgb*>(bild_.bits());
+        zeile_ = bild_.bytesPerLine() / qsizetype(sizeof(QRgb));
+        breite_ = bild_.width();
+        hoehe_ = bild_.height();
+    }
+
+    void kasten(double px, double py, QRgb farbe)
+    {
+        if (!bits_)
+            return;
+        const int x0 = int(std::max(px - x0_, 0.0)), x1 = int(std::min(px + 1 - x0_, double(breite_ - 1)));
+        const int y0 = int(std::max(py - 1 - y0_, 0.0)), y1 = int(std::min(py - y0_, double(hoehe_ - 1)));
+        if (x0 > x1 || y0 > y1)
+            return;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x)
+                bits_[y * zeile_ + x] = farbe | 0xFF000000u;
+        if (!gemalt_)
+            gemaltLinks_ = x0, gemaltRechts_ = x1, gemaltOben_ = y0, gemaltUnten_ = y1;
+        gemaltLinks_ = std::min(gemaltLinks_, x0), gemaltRechts_ = std::max(gemaltRechts_, x1);
+        gemaltOben_ = std::min(gemaltOben_, y0), gemaltUnten_ = std::max(gemaltUnten_, y1);
+        gemalt_ = true;
+    }
+
+    // Onto the canvas, whose scale is in pixels times f: the rows and
+    // columns a box painted, as a picture without transparency where they
+    // are opaque throughout (the same bytes, seen without their alpha).
+    void zeichnen(Canvas& c, double f)
+    {
+        if (!bits_ || !gemalt_)
+            return;
+        const int breite = gemaltRechts_ - gemaltLinks_ + 1, hoehe = gemaltUnten_ - gemaltOben_ + 1;
+        const QRgb* anfang = bits_ + gemaltOben_ * zeile_ + gemaltLinks_;
+        bool deckend = true;
+        for (int y = 0; y < hoehe && deckend; ++y)
+            for (int x = 0; x < breite && deckend; ++x)
+                deckend = qAlpha(anfang[y * zeile_ + x]) == 255;
+        const QImage teil(reinterpret_cast<const uchar*>(anfang), breite, hoehe, zeile_ * qsizetype(sizeof(QRgb)),
+                          deckend ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+        const double x0 = x0_ + gemaltLinks_, y0 = y0_ + gemaltOben_;
+        c.pixelbild(QPointF(f * x0, f * y0), QPointF(f * (x0 + breite), f * (y0 + hoehe)), teil);
+        bits_ = nullptr;
+    }
+
+private:
+    double x0_ = 0, y0_ = 0;
+    QImage bild_;
+    QRgb* bits_ = nullptr;
+    qsizetype zeile_ = 0;
+    int breite_ = 0, hoehe_ = 0;
+    // The pixels the boxes painted lie within these rows and columns.
+    int gemaltLinks_ = 0, gemaltRechts_ = 0, gemaltOben_ = 0, gemaltUnten_ = 0;
+    bool gemalt_ = false;
+};
 // How far beyond the picture a sample still counts as visible: more than a
 // box or a joined step reaches, so that skipping the samples beyond changes
 // no pixel.
@@ -594,6 +673,14 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
             spaltenPx[size_t(j - j0)] = pixelX(spalteX(j));
         std::vector<Kasten> kaesten;
         kaesten.reserve(werte.size());
+        // The page gets the map as the picture shows it: one picture of the
+        // pixels it covers on the page, drawn scaled, not a box per sample.
+        std::optional<Kartenbild> bild;
+        if (drucker) {
+            const auto [pxMin, pxMax] = std::minmax_element(spaltenPx.begin(), spaltenPx.end());
+            const double py0 = pixelY(zeileY(i0)), py1 = pixelY(zeileY(i1));
+            bild.emplace(*pxMin, *pxMax + 1, std::min(py0, py1) - 1, std::max(py0, py1), m);
+        }
         double vorPx = keinPunkt, vorPy = 0;
         for (long long i = i0; i <= i1; ++i) {
             if (lauf) {
@@ -623,14 +710,20 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
                 const double px = spaltenPx[size_t(j - j0)];
                 if (std::fabs(vorPx - px) < 3 && std::fabs(py - vorPy) < 400) {
                     const Farbe fa = Hoehenfarbe(z, k.farben.zmin, k.farben.tief, k.farben.schritt);
-                    kaesten.push_back({QPointF(f * px, f * py), QPointF(f * (px + 1), f * (py - 1)),
-                                       qRgb(fa.r, fa.g, fa.b)});
+                    if (bild)
+                        bild->kasten(px, py, qRgb(fa.r, fa.g, fa.b));
+                    else
+                        kaesten.push_back({QPointF(f * px, f * py), QPointF(f * (px + 1), f * (py - 1)),
+                                           qRgb(fa.r, fa.g, fa.b)});
                 }
                 vorPx = px;
                 vorPy = py;
             }
-            c->kastenreihe(kaesten);
+            if (!bild)
+                c->kastenreihe(kaesten);
         }
+        if (bild)
+            bild->zeichnen(*c, f);
     }
 
     if (!k.achsen) {

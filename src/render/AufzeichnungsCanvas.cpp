@@ -42,6 +42,17 @@ void AufzeichnungsCanvas::bogen(QPointF m, double rx, double ry, double von, dou
     eintraege_.push_back(e);
 }
 
+void AufzeichnungsCanvas::pixelbild(QPointF a, QPointF b, const QImage& bild)
+{
+    if (!tauglich(a) || !tauglich(b) || bild.isNull())
+        return;
+    Eintrag e{Art::Bild};
+    e.a = a;
+    e.b = b;
+    e.bild = bild.copy(); // the caller's pixels are only lent for the call
+    eintraege_.push_back(e);
+}
+
 void AufzeichnungsCanvas::punkt(QPointF p, const QColor& c)
 {
     if (!tauglich(p))

@@ -5,6 +5,7 @@
 
 #include "render/Canvasintern.h"
 #include "render/Kurve.h"
+#include "render/Pixelmaler.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -93,6 +94,65 @@ bool schneideZu(QPointF& a, QPointF& b, const QRectF& box)
     return true;
 }
 
+bool endenTauglich(QPointF a, QPointF b)
+{
+    return fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y());
+}
+
+QRectF tintenbereich(const QRectF& flaeche, int strichbreite)
+{
+    const double rand = strichbreite + 2.0;
+    return flaeche.adjusted(-rand, -rand, rand, rand);
+}
+
+std::optional<QLineF> tintenStrecke(QPointF a, QPointF b, const QRectF& tinte, const QRectF& unveraendert)
+{
+    if (!endenTauglich(a, b))
+        return std::nullopt;
+    QPointF p = a, q = b;
+    if (!schneideZu(p, q, tinte))
+        return std::nullopt;
+    const auto drin = [](QPointF e, const QRectF& r) {
+        return e.x() >= r.left() && e.x() <= r.right() && e.y() >= r.top() && e.y() <= r.bottom();
+    };
+    if (drin(a, unveraendert) && drin(b, unveraendert))
+        return QLineF(a, b);
+    // An end inside keeps its exact value, so that the next line of a chain
+    // still starts where this one ends.
+    return QLineF(drin(a, tinte) ? a : p, drin(b, tinte) ? b : q);
+}
+
+QPolygonF polygonImKasten(const QPolygonF& poly, const QRectF& box)
+{
+    // One side of the box after another: the points on its inner side are
+    // kept, and where an edge crosses it the crossing is put in.
+    QPolygonF ein = poly, aus;
+    const auto schneiden = [&](auto&& drin, auto&& kreuzung) {
+        aus.clear();
+        for (qsizetype i = 0; i < ein.size(); ++i) {
+            const QPointF p = ein[i], q = ein[(i + 1) % ein.size()];
+            const bool pDrin = drin(p), qDrin = drin(q);
+            if (pDrin)
+                aus << p;
+            if (pDrin != qDrin)
+                aus << kreuzung(p, q);
+        }
+        std::swap(ein, aus);
+    };
+    const auto beiX = [](double x) {
+        return [x](QPointF p, QPointF q) { return QPointF(x, p.y() + (q.y() - p.y()) * (x - p.x()) / (q.x() - p.x())); };
+    };
+    const auto beiY = [](double y) {
+        return [y](QPointF p, QPointF q) { return QPointF(p.x() + (q.x() - p.x()) * (y - p.y()) / (q.y() - p.y()), y); };
+    };
+    const double l = box.left(), r = box.right(), o = box.top(), u = box.bottom();
+    schneiden([l](QPointF p) { return p.x() >= l; }, beiX(l));
+    schneiden([r](QPointF p) { return p.x() <= r; }, beiX(r));
+    schneiden([o](QPointF p) { return p.y() >= o; }, beiY(o));
+    schneiden([u](QPointF p) { return p.y() <= u; }, beiY(u));
+    return ein;
+}
+
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;
 
@@ -133,6 +193,24 @@ void Canvas::vierecke(std::span<const Viereckflaeche> v)
         const QColor kante = QColor::fromRgb(q.kante);
         for (int k = 0; k < 4; ++k)
             linie(q.ecken[size_t(k)], q.ecken[size_t((k + 1) % 4)], kante);
+    }
+}
+
+void Canvas::pixelbild(QPointF a, QPointF b, const QImage& bild)
+{
+    if (bild.isNull())
+        return;
+    const QImage argb = bild.convertToFormat(QImage::Format_ARGB32);
+    const double sx = (b.x() - a.x()) / argb.width(), sy = (b.y() - a.y()) / argb.height();
+    std::vector<Kasten> reihe;
+    for (int y = 0; y < argb.height(); ++y) {
+        const QRgb* zeile = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        reihe.clear();
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(zeile[x]) != 0)
+                reihe.push_back({QPointF(a.x() + sx * x, a.y() + sy * y), QPointF(a.x() + sx * (x + 1), a.y() + sy * (y + 1)),
+                                 zeile[x] | 0xFF000000u});
+        kastenreihe(reihe);
     }
 }
 

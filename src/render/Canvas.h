@@ -145,7 +145,7 @@ public:
     // Several lines in one colour, drawn in order exactly as by linie() one
     // after another; a picture saves the per-line set-up, the printer draws
     // each run of lines that join end to start as one polyline (joined where
-    // single lines would overlap their square ends).
+    // single lines would overlap their round ends).
     virtual void linien(std::span<const QLineF> strecken, const QColor& c);
     // A chain of points: the line from punkte[k-1] to punkte[k] is drawn
     // where verbunden[k] is set (verbunden[0] is not read), the lines in
@@ -181,6 +181,13 @@ public:
     // Filled boxes in order, each exactly as rechteck(a, b, farbe, true)
     // draws it; a picture writes them straight into its pixels.
     virtual void kastenreihe(std::span<const Kasten> kaesten);
+    // A picture in the box between the corners a and b (user units), its
+    // first row at a's side, each pixel a box of the same size with no
+    // smoothing; a transparent pixel leaves what lies beneath. The picture's
+    // pixels are read during the call only (they may be lent). The base class
+    // hands its opaque pixels to kastenreihe() a row at a time; the printer
+    // puts the picture on the page whole, as far as it shows there.
+    virtual void pixelbild(QPointF a, QPointF b, const QImage& bild);
     // Quadrilaterals in order, each filled as flaeche() fills it and then
     // outlined by four lines; a picture fills and outlines them straight in
     // its pixels.
@@ -407,6 +414,7 @@ public:
     void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void pixelbild(QPointF a, QPointF b, const QImage& bild) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
@@ -424,10 +432,13 @@ private:
     void stift(const QColor& c, double schon = 0);
     // The page grown by what a line's pen can reach beyond it.
     QRectF tintenbereich() const;
-    // The line on the page, judged by its device points alone: nothing where
-    // one is not usable (not a number, or beyond fernGrenze); a line with an
-    // end beyond pixelGrenze cut to tintenbereich().
+    // The line on the page, judged by its device points alone
+    // (tintenStrecke): nothing where one is not usable (not a number, or
+    // beyond fernGrenze) or it passes wholly outside tintenbereich(); a line
+    // with an end outside tintenbereich() cut to it.
     std::optional<QLineF> seitenStrecke(QPointF von, QPointF bis) const;
+    // True where the box (device pixels) meets tintenbereich().
+    bool aufDerSeite(const QRectF& r) const;
     // A device point within pixelGrenze, or nothing.
     std::optional<QPointF> seitenPunkt(QPointF p) const;
     // The dotted lines of a chain from its point p0 on, each cut to the page
@@ -448,12 +459,12 @@ private:
 class AufzeichnungsCanvas : public Canvas {
     Q_OBJECT
 public:
-    enum class Art { Linie, Punkt, Rechteck, Kreis, Flaeche, Text, Loeschen, Massstab, Bogen };
+    enum class Art { Linie, Punkt, Rechteck, Kreis, Flaeche, Text, Loeschen, Massstab, Bogen, Bild };
 
     struct Eintrag {
         Art art;
-        QPointF a;              // Linie: start; Punkt, Kreis, Bogen: centre; Rechteck: corner; Text: position
-        QPointF b;              // Linie: end; Rechteck: other corner; Bogen: the semi-axes (rx, ry)
+        QPointF a;              // Linie: start; Punkt, Kreis, Bogen: centre; Rechteck, Bild: corner; Text: position
+        QPointF b;              // Linie: end; Rechteck, Bild: other corner; Bogen: the semi-axes (rx, ry)
         QColor farbe;
         int strichbreite = 1;
         double radius = 0;
@@ -465,6 +476,7 @@ public:
         Massstab massstab;
         double von = 0;         // Bogen: the angles
         double bis = 0;
+        QImage bild;            // Bild: the picture
     };
 
     void massstabSetzen(const Massstab& m) override;
@@ -474,6 +486,7 @@ public:
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
+    void pixelbild(QPointF a, QPointF b, const QImage& bild) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override;
 

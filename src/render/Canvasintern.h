@@ -11,6 +11,10 @@
 #include <QRectF>
 #include <QString>
 #include <QPointF>
+#include <QLineF>
+#include <QPolygonF>
+
+#include <optional>
 
 
 namespace kx {
@@ -20,6 +24,27 @@ inline bool tauglich(QPointF p)
 {
     return pixelTauglich(p.x()) && pixelTauglich(p.y());
 }
+
+// Both device ends of a line usable: numbers within fernGrenze (see
+// Pixelmaler.h). Beyond it a cut to the picture or page would land anywhere.
+bool endenTauglich(QPointF a, QPointF b);
+
+// The box in device pixels where a line can leave ink on a surface (the
+// picture or the page) drawn with a pen strichbreite pixels wide: the
+// surface grown by the pen's width and two pixels.
+QRectF tintenbereich(const QRectF& flaeche, int strichbreite);
+
+// The judgement of a line by its device ends that the picture's wide pen and
+// the page share: nothing where an end is not usable (endenTauglich) or the
+// line passes wholly outside the box tinte (tintenbereich); the line as it
+// is where both ends lie in the box unveraendert (which holds tinte), else
+// the part of it in tinte. What a cut leaves out could leave no ink.
+std::optional<QLineF> tintenStrecke(QPointF a, QPointF b, const QRectF& tinte, const QRectF& unveraendert);
+
+// The polygon cut to the box (Sutherland-Hodgman): inside the box it fills
+// what the polygon fills, by either fill rule; its new edges run along the
+// box's sides. Empty when nothing of it lies inside.
+QPolygonF polygonImKasten(const QPolygonF& poly, const QRectF& box);
 
 // The painter of a canvas's pictures. Qt paints with the full width of the
 // vector registers and leaves their upper halves in use, which makes the

@@ -102,8 +102,10 @@ bool DruckerCanvas::punktmusterSetzen(double punkt)
 
 void DruckerCanvas::stift(const QColor& c, double schon)
 {
-    // The printer's line includes its end point, and so does each dot.
-    QPen pen(c, strichbreite_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // The printer's line includes its end point, and so does each dot: a
+    // round end reaches half the pen beyond it, as on the picture and in SVG,
+    // and lines joined end to start meet in a round corner.
+    QPen pen(c, strichbreite_, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     const double punkt = punktmuster_ * std::abs(skalaX());
     if (punkt > 0 && std::isfinite(punkt)) {
         // The pattern counts in pen widths.
@@ -117,18 +119,20 @@ void DruckerCanvas::stift(const QColor& c, double schon)
 
 QRectF DruckerCanvas::tintenbereich() const
 {
-    const double rand = strichbreite_ + 2;
-    return seite_.adjusted(-rand, -rand, rand, rand);
+    return kx::tintenbereich(seite_, strichbreite_);
 }
 
 std::optional<QLineF> DruckerCanvas::seitenStrecke(QPointF von, QPointF bis) const
 {
-    QPointF a = nachGeraet(von), b = nachGeraet(bis);
-    if (!(fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y())))
-        return std::nullopt;
-    if (!(tauglich(a) && tauglich(b)) && !schneideZu(a, b, tintenbereich()))
-        return std::nullopt;
-    return QLineF(a, b);
+    const QRectF tinte = tintenbereich();
+    return tintenStrecke(nachGeraet(von), nachGeraet(bis), tinte, tinte);
+}
+
+bool DruckerCanvas::aufDerSeite(const QRectF& r) const
+{
+    const QRectF tinte = tintenbereich();
+    return r.right() >= tinte.left() && r.left() <= tinte.right() && r.bottom() >= tinte.top()
+           && r.top() <= tinte.bottom();
 }
 
 std::optional<QPointF> DruckerCanvas::seitenPunkt(QPointF p) const
@@ -160,7 +164,7 @@ void DruckerCanvas::gepunkteteLinien(std::span<const QLineF> strecken, const QCo
     };
     for (const QLineF& l : strecken) {
         const QPointF a = nachGeraet(l.p1()), b = nachGeraet(l.p2());
-        if (!(fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y())))
+        if (!endenTauglich(a, b))
             continue;
         const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
         if (!std::isfinite(laenge))
@@ -211,7 +215,7 @@ void DruckerCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
     }
     // One pen for all, and every run of lines that join end to start one
     // polyline: a curve costs the printer one path, not a path and a pen per
-    // piece. Its joins lie under the square ends the pieces would have had.
+    // piece. Its round joins lie under the round ends the pieces would have had.
     stift(c);
     QPolygonF zug;
     auto ausgeben = [&] {
@@ -309,7 +313,7 @@ void DruckerCanvas::bogen(QPointF m, double rx, double ry, double von, double bi
 void DruckerCanvas::punkt(QPointF p, const QColor& c)
 {
     const std::optional<QPointF> g = maler_ ? seitenPunkt(p) : std::nullopt;
-    if (!g)
+    if (!g || !aufDerSeite(QRectF(*g, *g)))
         return;
     stift(c);
     maler_->drawPoint(*g);
@@ -321,12 +325,56 @@ void DruckerCanvas::rechteck(QPointF a, QPointF b, const QColor& c, bool gefuell
     if (!ga || !gb)
         return;
     const QRectF r = QRectF(*ga, *gb).normalized();
+    if (!aufDerSeite(r))
+        return;
     if (gefuellt) {
-        maler_->fillRect(r, c);
-    } else {
-        stift(c);
-        maler_->drawRect(r);
+        // Only the part that can show.
+        maler_->fillRect(r.intersected(tintenbereich()), c);
+        return;
     }
+    // An outline round the whole ink area leaves none on it.
+    const QRectF tinte = tintenbereich();
+    if (r.left() < tinte.left() && r.right() > tinte.right() && r.top() < tinte.top() && r.bottom() > tinte.bottom())
+        return;
+    // The corners square, as on the picture and in SVG.
+    stift(c);
+    QPen pen = maler_->pen();
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    maler_->setPen(pen);
+    maler_->drawRect(r);
+}
+
+void DruckerCanvas::pixelbild(QPointF a, QPointF b, const QImage& bild)
+{
+    const std::optional<QPointF> ga = maler_ ? seitenPunkt(a) : std::nullopt;
+    const std::optional<QPointF> gb = maler_ ? seitenPunkt(b) : std::nullopt;
+    if (!ga || !gb || bild.isNull() || ga->x() == gb->x() || ga->y() == gb->y())
+        return;
+    // The picture as it lies on the page, its first row and column at the
+    // top left.
+    const bool spiegelX = gb->x() < ga->x(), spiegelY = gb->y() < ga->y();
+    const QImage gerade = spiegelX || spiegelY ? bild.mirrored(spiegelX, spiegelY) : bild;
+    const QRectF ziel = QRectF(*ga, *gb).normalized();
+    if (!aufDerSeite(ziel))
+        return;
+    // Only the rows and columns that reach the page go onto it.
+    const double px = ziel.width() / gerade.width(), py = ziel.height() / gerade.height();
+    const QRectF sicht = ziel.intersected(seite_);
+    const int x0 = std::clamp(int(std::floor((sicht.left() - ziel.left()) / px)), 0, gerade.width());
+    const int x1 = std::clamp(int(std::ceil((sicht.right() - ziel.left()) / px)), x0, gerade.width());
+    const int y0 = std::clamp(int(std::floor((sicht.top() - ziel.top()) / py)), 0, gerade.height());
+    const int y1 = std::clamp(int(std::ceil((sicht.bottom() - ziel.top()) / py)), y0, gerade.height());
+    if (x1 <= x0 || y1 <= y0)
+        return;
+    const QRectF quelle(x0, y0, x1 - x0, y1 - y0);
+    const QRectF teil(ziel.left() + x0 * px, ziel.top() + y0 * py, (x1 - x0) * px, (y1 - y0) * py);
+    maler_->save();
+    // Pixel for pixel: no smoothing, and no lossy compression in a PDF file.
+    maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    maler_->setRenderHint(QPainter::LosslessImageRendering, true);
+    maler_->drawImage(teil, gerade, quelle);
+    maler_->restore();
 }
 
 void DruckerCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::optional<QColor> fuellung)
@@ -335,6 +383,16 @@ void DruckerCanvas::kreis(QPointF mitte, double radius, const QColor& c, std::op
     const std::optional<QPointF> g = maler_ ? seitenPunkt(mitte) : std::nullopt;
     if (!g || !pixelTauglich(rx))
         return;
+    const QRectF tinte = tintenbereich();
+    if (!aufDerSeite(QRectF(g->x() - rx, g->y() - rx, 2 * rx, 2 * rx)))
+        return;
+    // A circle round the whole ink area leaves ink on it only by its fill.
+    const auto innen = [&](QPointF e) { return std::hypot(e.x() - g->x(), e.y() - g->y()) < rx - strichbreite_; };
+    if (innen(tinte.topLeft()) && innen(tinte.topRight()) && innen(tinte.bottomLeft()) && innen(tinte.bottomRight())) {
+        if (fuellung)
+            maler_->fillRect(tinte, *fuellung);
+        return;
+    }
     stift(c);
     maler_->setBrush(fuellung ? QBrush(*fuellung) : QBrush(Qt::NoBrush));
     maler_->drawEllipse(*g, rx, rx);
@@ -351,6 +409,15 @@ void DruckerCanvas::flaeche(const QVector<QPointF>& punkte, const QColor& c)
             return;
         poly << *g;
     }
+    if (poly.isEmpty() || !aufDerSeite(poly.boundingRect()))
+        return;
+    // Only the part that can show: the fill cut to the ink area is the same
+    // on the page, and its new edges lie beyond the pen's reach.
+    const QRectF tinte = tintenbereich();
+    if (!tinte.contains(poly.boundingRect()))
+        poly = polygonImKasten(poly, tinte);
+    if (poly.isEmpty())
+        return;
     stift(c);
     maler_->setBrush(c);
     maler_->drawPolygon(poly);

@@ -115,16 +115,17 @@ Q_ALWAYS_INLINE bool BildCanvas::strichMalen(double ax, double ay, double bx, do
     const int breite = breite_, hoehe = hoehe_;
     // A line far outside is first cut to a box around the picture; its end
     // then lies outside anyway, so painting the cut end changes nothing.
-    const double nahR = breite + 2000.0, nahU = hoehe + 2000.0;
+    const double nahR = breite + nahRand, nahU = hoehe + nahRand;
     bool endeMalen = false;
-    if (!(ax >= -2000 && ax <= nahR && ay >= -2000 && ay <= nahU && bx >= -2000 && bx <= nahR && by >= -2000 &&
-          by <= nahU)) {
+    if (!(ax >= -nahRand && ax <= nahR && ay >= -nahRand && ay <= nahU && bx >= -nahRand && bx <= nahR
+          && by >= -nahRand && by <= nahU)) {
         // Both ends beyond the same side: the cut would find nothing.
-        if ((ay < -2 && by < -2) || (ay > hoehe + 2.0 && by > hoehe + 2.0) || (ax < -2 && bx < -2) ||
-            (ax > breite + 2.0 && bx > breite + 2.0))
+        if ((ay < -schnittRand && by < -schnittRand) || (ay > hoehe + schnittRand && by > hoehe + schnittRand)
+            || (ax < -schnittRand && bx < -schnittRand) || (ax > breite + schnittRand && bx > breite + schnittRand))
             return false;
         QPointF a(ax, ay), b(bx, by);
-        if (!schneideZu(a, b, QRectF(-2, -2, breite + 4.0, hoehe + 4.0)))
+        if (!schneideZu(a, b,
+                        QRectF(-schnittRand, -schnittRand, breite + 2 * schnittRand, hoehe + 2 * schnittRand)))
             return false;
         ax = a.x(), ay = a.y(), bx = b.x(), by = b.y();
         endeMalen = true;
@@ -200,23 +201,18 @@ Q_ALWAYS_INLINE bool BildCanvas::ganzMalen(int x0, int y0, int x1, int y1, bool 
 std::optional<QLineF> BildCanvas::geraetStrecke(QPointF von, QPointF bis) const
 {
     const QPointF a = nachGeraet(von), b = nachGeraet(bis);
-    if (!(fernTauglich(a.x()) && fernTauglich(a.y()) && fernTauglich(b.x()) && fernTauglich(b.y())))
+    if (!endenTauglich(a, b))
         return std::nullopt;
     return QLineF(a, b);
 }
 
 std::optional<QLineF> BildCanvas::breiteStrecke(QPointF von, QPointF bis) const
 {
-    std::optional<QLineF> g = geraetStrecke(von, bis);
-    if (!g || (wertTauglich(g->x1()) && wertTauglich(g->y1()) && wertTauglich(g->x2()) && wertTauglich(g->y2())))
-        return g;
-    // The painter takes no coordinates that large: the line is cut to the
-    // picture grown by what the pen reaches beyond its ends.
-    const double rand = strichbreite_ + 2.0;
-    QPointF a = g->p1(), b = g->p2();
-    if (!schneideZu(a, b, QRectF(-rand, -rand, breite_ + 2 * rand, hoehe_ + 2 * rand)))
-        return std::nullopt;
-    return QLineF(a, b);
+    // The painter takes no coordinates beyond pixelGrenze: such a line is
+    // cut to the picture grown by what the pen reaches beyond its ends.
+    static const QRectF unveraendert(-pixelGrenze, -pixelGrenze, 2 * pixelGrenze, 2 * pixelGrenze);
+    return tintenStrecke(nachGeraet(von), nachGeraet(bis),
+                         tintenbereich(QRectF(0, 0, breite_, hoehe_), strichbreite_), unveraendert);
 }
 
 std::optional<QLine> BildCanvas::linienpixel(QPointF von, QPointF bis) const
@@ -230,9 +226,9 @@ std::optional<QLine> BildCanvas::linienpixel(QPointF von, QPointF bis) const
         return QLine(int(std::round(ax)), int(std::round(ay)), int(std::round(bx)), int(std::round(by)));
     // A thin line is painted between its rounded ends unless it is cut
     // first (an end far outside), which depends on more than they are.
-    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
-    if (!(ax >= -2000 && ax <= nahR && ay >= -2000 && ay <= nahU && bx >= -2000 && bx <= nahR && by >= -2000 &&
-          by <= nahU))
+    const double nahR = breite_ + nahRand, nahU = hoehe_ + nahRand;
+    if (!(ax >= -nahRand && ax <= nahR && ay >= -nahRand && ay <= nahU && bx >= -nahRand && bx <= nahR
+          && by >= -nahRand && by <= nahU))
         return std::nullopt;
     return QLine(runden(ax), runden(ay), runden(bx), runden(by));
 }
@@ -259,7 +255,7 @@ namespace {
 
 // One end of a line on the picture, as linie() works it out: usable (the
 // device point within fernGrenze), the device point,
-// whether it lies in the box 2000 pixels around the picture, and there its
+// whether it lies in the box nahRand pixels around the picture, and there its
 // rounded pixel.
 struct Linienende {
     double x = 0, y = 0;
@@ -299,7 +295,7 @@ struct Geraetpaar {
     __m128d ursprungX, ursprungY, skalaX, skalaY, nahRechts, nahUnten, zeile;
     // The bound of the device points, and whether the points themselves are
     // held to pixelGrenze (the pixels of a curve block's plain mapping).
-    __m128d grenze = _mm_set1_pd(pixelGrenze), nahLo = _mm_set1_pd(-2000);
+    __m128d grenze = _mm_set1_pd(pixelGrenze), nahLo = _mm_set1_pd(-nahRand);
     bool punktPruefen = true;
     __m128d betrag = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
     __m128d vorzeichen = _mm_castsi128_pd(_mm_set1_epi64x(static_cast<long long>(0x8000000000000000ULL)));
@@ -404,7 +400,7 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
     bool gemalt = false;
     // In locals, which no store into the picture can alias.
     const double ux = ursprungX_, uy = ursprungY_, sx = skalaX_, sy = skalaY_;
-    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const double nahR = breite_ + nahRand, nahU = hoehe_ + nahRand;
     const int breite = breite_, hoehe = hoehe_;
     const qsizetype zeile = zeilenlaenge_;
     QRgb senke = 0;
@@ -413,7 +409,7 @@ void BildCanvas::linien(std::span<const QLineF> strecken, const QColor& c)
         e.x = (p.x() - ux) * sx;
         e.y = (p.y() - uy) * sy;
         e.tauglich = fernTauglich(e.x) & fernTauglich(e.y);
-        e.nah = e.tauglich & (e.x >= -2000) & (e.x <= nahR) & (e.y >= -2000) & (e.y <= nahU);
+        e.nah = e.tauglich & (e.x >= -nahRand) & (e.x <= nahR) & (e.y >= -nahRand) & (e.y <= nahU);
         // Rounded only there (0 elsewhere, never read), without a branch.
         e.gx = runden(e.nah ? e.x : 0.0);
         e.gy = runden(e.nah ? e.y : 0.0);
@@ -912,7 +908,7 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     QRgb* bits = nullptr;
     bool gemalt = false;
     const double ux = ursprungX_, uy = ursprungY_, sx = skalaX_, sy = skalaY_;
-    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const double nahR = breite_ + nahRand, nahU = hoehe_ + nahRand;
     const int breite = breite_, hoehe = hoehe_;
     const qsizetype zeile = zeilenlaenge_;
     // The points in pieces that share their first point with the last one
@@ -931,7 +927,7 @@ void BildCanvas::streckenzug(std::span<const QPointF> punkte, std::span<const un
     auto einzeln = [&](const QPointF& q, size_t j) {
         const double ex = (q.x() - ux) * sx, ey = (q.y() - uy) * sy;
         const bool tauglich = fernTauglich(ex) & fernTauglich(ey);
-        const bool nah = tauglich & (ex >= -2000) & (ex <= nahR) & (ey >= -2000) & (ey <= nahU);
+        const bool nah = tauglich & (ex >= -nahRand) & (ex <= nahR) & (ey >= -nahRand) & (ey <= nahU);
         gx[j] = runden(nah ? ex : 0.0);
         gy[j] = runden(nah ? ey : 0.0);
         ort[j] = int(gy[j] * zeile + gx[j]);
@@ -1046,7 +1042,7 @@ struct Spaltenteil {
         const __m128d startV = _mm_set1_pd(start), hV = _mm_set1_pd(h), zweiV = _mm_set1_pd(2);
         const __m128d dreissig = _mm_set1_pd(30), summandX = _mm_set1_pd(380);
         const __m128d vs = _mm_set1_pd(versatz), ursprungX = _mm_set1_pd(u), skalaX = _mm_set1_pd(sk);
-        const __m128d nahLo = _mm_set1_pd(-2000), nahR2 = _mm_set1_pd(nahR);
+        const __m128d nahLo = _mm_set1_pd(-nahRand), nahR2 = _mm_set1_pd(nahR);
         // Column k's double is a0 + k, exact (see zugBilden).
         __m128d spalte = _mm_set_pd(a0 + 1, a0);
         for (size_t k = 0; k < n; k += 2) {
@@ -1122,9 +1118,9 @@ __attribute__((target("avx2"))) size_t vierPunkteAvx2(const Punktpass& d, size_t
     const __m256d minusDreissig = _mm256_set1_pd(-30), summandY = _mm256_set1_pd(240);
     const __m256d schrittX = _mm256_set1_pd(d.schrittX), schrittY = _mm256_set1_pd(d.schrittY);
     const __m256d ursprungY = _mm256_set1_pd(d.ursprungY), skalaY = _mm256_set1_pd(d.skalaY);
-    const __m256d nahLo = _mm256_set1_pd(-2000), nahUnten = _mm256_set1_pd(d.nahUnten);
+    const __m256d nahLo = _mm256_set1_pd(-nahRand), nahUnten = _mm256_set1_pd(d.nahUnten);
     const __m256d zeileD = _mm256_set1_pd(d.zeile);
-    const __m256d obenGrenze = _mm256_set1_pd(-2), untenGrenze = _mm256_set1_pd(d.untenGrenze);
+    const __m256d obenGrenze = _mm256_set1_pd(-schnittRand), untenGrenze = _mm256_set1_pd(d.untenGrenze);
     // The low halves of the four 64-bit lanes into the low 128 bits.
     const __m256i untereHaelften = _mm256_setr_epi32(0, 2, 4, 6, 1, 3, 5, 7);
     __m256d vorX = _mm256_set1_pd(vorXe), vorY = _mm256_set1_pd(vorYe);
@@ -1198,9 +1194,9 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) size_t achtPunkteAvx512(con
     const __m512d minusDreissig = _mm512_set1_pd(-30), summandY = _mm512_set1_pd(240);
     const __m512d schrittX = _mm512_set1_pd(d.schrittX), schrittY = _mm512_set1_pd(d.schrittY);
     const __m512d ursprungY = _mm512_set1_pd(d.ursprungY), skalaY = _mm512_set1_pd(d.skalaY);
-    const __m512d nahLo = _mm512_set1_pd(-2000), nahUnten = _mm512_set1_pd(d.nahUnten);
+    const __m512d nahLo = _mm512_set1_pd(-nahRand), nahUnten = _mm512_set1_pd(d.nahUnten);
     const __m512d zeileD = _mm512_set1_pd(d.zeile);
-    const __m512d obenGrenze = _mm512_set1_pd(-2), untenGrenze = _mm512_set1_pd(d.untenGrenze);
+    const __m512d obenGrenze = _mm512_set1_pd(-schnittRand), untenGrenze = _mm512_set1_pd(d.untenGrenze);
     // Lane 0 from the last lane of the points before, lanes 1..7 from 0..6.
     const __m512i davor = _mm512_setr_epi64(15, 0, 1, 2, 3, 4, 5, 6);
     const __m256i null = _mm256_setzero_si256();
@@ -1321,7 +1317,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const QRgb rgb = c.rgb();
     QRgb* bits = nullptr;
     bool gemalt = false;
-    const double nahR = breite_ + 2000.0, nahU = hoehe_ + 2000.0;
+    const double nahR = breite_ + nahRand, nahU = hoehe_ + nahRand;
     const int breite = breite_, hoehe = hoehe_;
     const qsizetype zeile = zeilenlaenge_;
     // One pass over the samples, two at a time, does what zugblockAlsKette()
@@ -1355,7 +1351,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
     const __m128d ursprungY = geraetpaar.ursprungY, skalaY = geraetpaar.skalaY;
     const __m128d nahLo = geraetpaar.nahLo, nahUnten = geraetpaar.nahUnten;
     const __m128d zeileD = geraetpaar.zeile;
-    const __m128d obenGrenze = _mm_set1_pd(-2), untenGrenze = _mm_set1_pd(hoehe + 2.0);
+    const __m128d obenGrenze = _mm_set1_pd(-schnittRand), untenGrenze = _mm_set1_pd(hoehe + schnittRand);
     // Points i and i + 1 from their points before the shift (x NaN where not
     // usable) and the join rule's verdict.
     auto geraet = [&](__m128d px, __m128d py, __m128d verbunden, size_t i) KX_IMMER_INLINE {
@@ -1379,7 +1375,7 @@ void BildCanvas::zugblock(const Zugblock& z, QPointF& vorher, const QColor& c)
 #ifdef KX_VIERFACH
     const int spuren = spurenWahl();
     const Punktpass pass{&teil,   z.y.data(), z.maxSchrittX, z.maxSchrittY, ursprungY_, skalaY_, nahU,
-                         double(zeile), hoehe + 2.0, gy,   ort,           art,        ey};
+                         double(zeile), hoehe + schnittRand, gy,   ort,           art,        ey};
 #endif
     __m128d vorX = _mm_set1_pd(vorher.x()), vorY = _mm_set1_pd(vorher.y());
     geraet(vorX, vorY, _mm_setzero_pd(), 0);

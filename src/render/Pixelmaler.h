@@ -25,6 +25,15 @@ inline bool wertTauglich(double v)
 // cut to the picture before they become pixels.
 inline constexpr double fernGrenze = 0x1p50;
 
+// The thin lines of the picture's pixel painter: a line whose ends both lie
+// within nahRand pixels of the picture is stepped as it comes; one reaching
+// further is first cut to the picture grown by schnittRand pixels on every
+// side (its cut end then lies outside and is painted, which changes no
+// pixel), and one with both ends more than schnittRand pixels beyond the
+// same side is left out at once.
+inline constexpr double nahRand = 2000;
+inline constexpr double schnittRand = 2;
+
 // A device coordinate a line may end at (NaN and the infinities fail).
 inline bool fernTauglich(double v)
 {

@@ -55,17 +55,27 @@ std::optional<long long> eigeneKosten(const QString& art, const Objektfelder& o,
         return schrittAnzahl(*a * s, *b * s, *h);
     }
     if (art == O::HLINIE || art == O::KLINIE) {
-        // A height map paints at most the sheet's picture; one on the
-        // largest sheet the size dialog makes costs as much as a record at
-        // the step bound.
-        const auto ex = objektZahl(o, F::bildErweiterungX), ey = objektZahl(o, F::bildErweiterungY);
-        if (!ex || !ey)
+        // A height map evaluates and paints a sample a pixel of its range
+        // (rows reaching its y size step beyond it), as far as its target
+        // shows it: the sheet's picture, which may be the largest the size
+        // dialog makes whatever the record's own size steps, or the page,
+        // which gets that picture. One that fills the largest sheet costs as
+        // much as a record at the step bound.
+        constexpr int verhaeltnis = 12, xVon = 10, xBis = 11, yVon = 20, yBis = 21;
+        const auto u = objektZahl(o, F::einheit), r = objektZahl(o, verhaeltnis), x0 = objektZahl(o, xVon),
+                   x1 = objektZahl(o, xBis), y0 = objektZahl(o, yVon), y1 = objektZahl(o, yBis),
+                   ey = objektZahl(o, F::bildErweiterungY);
+        if (!u || !r || !x0 || !x1 || !y0 || !y1 || !ey)
             return std::nullopt;
-        auto stufe = [](double e, int groesste) {
-            return std::clamp(std::round(e), double(kleinsteErweiterung), double(groesste));
+        const double s = einheitSicher(*u) * zoom, dx = s / 30, dy = s / (30 * einheitSicher(*r));
+        const double breit = bildBreite(groessteErweiterungX), hoch = bildHoehe(groessteErweiterungY);
+        // Beyond the largest sheet a range shows no more.
+        const auto sichtbar = [](std::optional<long long> n, double grenze) {
+            return n ? std::min(double(*n), grenze) : grenze;
         };
-        return gewogen(bildBreite(stufe(*ex, groessteErweiterungX)) * bildHoehe(stufe(*ey, groessteErweiterungY)),
-                       bildBreite(groessteErweiterungX) * bildHoehe(groessteErweiterungY));
+        const double spalten = sichtbar(schrittAnzahl(*x0 - dx, *x1, dx, indexGrenze), breit);
+        const double zeilen = sichtbar(schrittAnzahl(*y0 - *ey, *y1 + *ey, dy, indexGrenze), hoch);
+        return gewogen(spalten * zeilen, breit * hoch);
     }
     if (art == O::DDGRAF || art == O::DDKOMPLEX) {
         const auto n = schraegbildProbenAus(o, zoom);

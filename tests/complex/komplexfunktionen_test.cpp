@@ -323,7 +323,17 @@ TEST_F(KomplexFunktionen, BeideBilderAufDemDrucker)
     term = "x^2+1i";
     KomplexHoehenlinienZeichnen(term, 1, 1, 0, 0, -6.5, 6.5, -8, 8, 0, 0, ziel::drucker, 0, 0, 255, s.r, s.g, s.b, 1,
                                 10, 0, 1);
-    EXPECT_GT(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).size(), 100000u);
+    // The map as one picture of its pixels, not a box per sample.
+    EXPECT_TRUE(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
+    const auto bilder = drucker.nur(AufzeichnungsCanvas::Art::Bild);
+    ASSERT_EQ(bilder.size(), 1u);
+    const QImage& karte = bilder[0].bild;
+    long long gemalt = 0;
+    for (int y = 0; y < karte.height(); ++y)
+        for (int x = 0; x < karte.width(); ++x)
+            gemalt += qAlpha(karte.pixel(x, y)) == 255;
+    EXPECT_GT(gemalt, 100000);
+    EXPECT_EQ(bilder[0].b - bilder[0].a, 15 * QPointF(karte.width(), karte.height()));
     renderZustand().ziele.abmelden(ziel::drucker);
 }
 

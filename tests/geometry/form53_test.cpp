@@ -4,6 +4,7 @@
 #include "shell/Fensterhilfen.h"
 
 #include "common/Arbeitsordner.h"
+#include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Rueckfrage.h"
@@ -20,10 +21,14 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QSvgRenderer>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <numbers>
 
 using namespace kx;
 
@@ -521,38 +526,127 @@ TEST_F(Brett, OhneNamenWirdNachDemNamenGefragt)
     EXPECT_TRUE(QDir(ordner_.pfad()).entryList({"*.kst", "*.svg", "*.bmp"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
-// A solid segment as wide as the pen says, on the board as on paper: up to
-// 64 pixels side by side with square ends, wider ones with the round ends of
-// the picture's own wide pen.
+// A solid line of every pen is as wide as the pen across its direction, at
+// every slant, and ends round, half the pen beyond its end point, for every
+// element drawn by a stroke (a segment, a freehand piece, both legs of an
+// angle), on the board, on paper and in SVG alike.
 TEST_F(Brett, BreiteStreckeHatDieBreiteDesStifts)
 {
-    struct Fall {
-        int breite;
-        bool rund;
+    // An output: its picture, the same before the drawing, and where a board
+    // point lies on it.
+    struct Ausgabe {
+        const char* name;
+        QImage bild, leer;
+        std::function<QPointF(QPointF)> geraet;
     };
-    const Fall faelle[] = {{10, false}, {64, false}, {65, true}, {100, true}, {160, true}};
-    for (const Fall& fall : faelle) {
-        SCOPED_TRACE(fall.breite);
-        konstruktionZuruecksetzen();
-        f_ = std::make_unique<Form53>();
-        const BildCanvas* c = f_->canvas();
-        const QImage vorher = c->bild().copy();
-        f_->text1()->setText(QString::number(fall.breite));
-        f_->knopf(1)->click();
-        ziehen({4, 10}, {10, 10});
-        const QImage& b = c->bild();
-        auto gemalt = [&](QPoint p) { return b.rect().contains(p) && b.pixel(p) != vorher.pixel(p); };
-        const QPoint mitte = *c->geraetepunkt({7, 10}), ende = *c->geraetepunkt({10, 10});
-        ASSERT_TRUE(b.rect().contains(ende + QPoint(fall.breite, fall.breite / 2)));
-        int hoch = 0;
-        for (int y = 0; y < b.height(); ++y)
-            hoch += gemalt({mitte.x(), y});
-        EXPECT_NEAR(hoch, fall.breite, 1);
-        // Beyond the end: on the axis the cap reaches out half the width;
-        // its corner is left out by a round end only.
-        const int halb = fall.breite / 2 - 2;
-        EXPECT_EQ(gemalt(ende + QPoint(halb, 0)), fall.rund);
-        EXPECT_FALSE(gemalt(ende + QPoint(halb, halb)));
-        EXPECT_FALSE(gemalt(ende + QPoint(fall.breite, 0)));
-    }
+    const auto tinte = [](const Ausgabe& a, QPointF g) {
+        const QPoint p(int(std::floor(g.x())), int(std::floor(g.y())));
+        return a.bild.rect().contains(p) && qGray(a.bild.pixel(p)) < 128 && qGray(a.leer.pixel(p)) >= 128;
+    };
+    struct Element {
+        const char* name;
+        int art;
+    };
+    const Element elemente[] = {{"Strecke", Strecke}, {"Freihand", Freihand}, {"Winkel", Winkelelement}};
+    const int breiten[] = {2, 10, 40, 64, 65, 100};
+    const double winkel[] = {0, 30, 45, 90};
+    const QPointF mitte(10, 10);
+    const BildCanvas* c = f_->canvas();
+    const QImage vorher = c->bild().copy();
+    for (const Element& el : elemente)
+        for (const int w : breiten)
+            for (const double grad : winkel) {
+                SCOPED_TRACE(std::string(el.name) + " Stift " + std::to_string(w) + " bei " + std::to_string(grad));
+                konstruktionZuruecksetzen();
+                Konstruktion& k = konstruktion();
+                const double t = grad * std::numbers::pi / 180;
+                const QPointF d(std::cos(t), std::sin(t)), quer(-d.y(), d.x());
+                // The strokes drawn, each from its start to its free end.
+                std::vector<std::pair<QPointF, QPointF>> striche;
+                const Stift stift{0, w, 0};
+                const auto e = [](double v) { return Elementzelle::doppelt(v); };
+                if (el.art == Winkelelement) {
+                    // Legs at a right angle, each so long that the other lies
+                    // beyond the widest pen's reach from its middle.
+                    const QPointF s = mitte - 5.25 * (d + quer), a = s + 10.5 * d, b = s + 10.5 * quer;
+                    k.figurAnhaengen(Winkelelement, {e(s.x()), e(s.y()), e(b.x()), e(b.y()), e(a.x()), {}, {}, {}, e(a.y())},
+                                     stift);
+                    striche = {{s, a}, {s, b}};
+                } else {
+                    const QPointF a = mitte - 3 * d, b = mitte + 3 * d;
+                    if (el.art == Strecke)
+                        k.figurAnhaengen(Strecke, {e(a.x()), e(a.y()), e(b.x()), e(b.y())}, stift);
+                    else // drawn from fields 4, 5 to fields 2, 3
+                        k.figurAnhaengen(Freihand, {e(b.x()), e(b.y()), e(a.x()), e(a.y())}, stift);
+                    striche = {{a, b}};
+                }
+
+                std::vector<Ausgabe> ausgaben;
+                // The board, as the window draws it.
+                f_->zeichnen(k.elementAnzahl, 1);
+                const QSizeF brett = c->groesse();
+                ausgaben.push_back({"Brett", c->bild().copy(), vorher, [brett](QPointF p) {
+                                        return QPointF(p.x() * brett.width() / 20, (20 - p.y()) * brett.height() / 20);
+                                    }});
+                // A page, through the printer canvas: one board unit a centimetre.
+                {
+                    QImage seite(800, 800, QImage::Format_RGB32);
+                    seite.fill(Qt::white);
+                    const QImage weiss = seite.copy();
+                    QPainter maler(&seite);
+                    const double s = maler.device()->logicalDpiX() / 2.54;
+                    {
+                        DruckerCanvas drucker(&maler, QRectF(0, 0, 800, 800));
+                        konstruktionDrucken(k, drucker, Zeichenvorgaben{});
+                    }
+                    maler.end();
+                    ausgaben.push_back({"Papier", seite, weiss, [s](QPointF p) { return QPointF(p.x() * s, (20 - p.y()) * s); }});
+                }
+                // The SVG, as a renderer shows it.
+                {
+                    const double m = 25;
+                    Textsenke senke;
+                    konstruktionSvg(k, m, "1", Zeichenvorgaben{}, senke);
+                    QSvgRenderer svg(QByteArray::fromStdString(senke.text()));
+                    QImage bild(501, 501, QImage::Format_RGB32);
+                    bild.fill(Qt::white);
+                    const QImage weiss = bild.copy();
+                    QPainter maler(&bild);
+                    svg.render(&maler, QRectF(0, 0, 501, 501));
+                    maler.end();
+                    ausgaben.push_back({"SVG", bild, weiss, [m](QPointF p) { return QPointF(m * p.x(), m * (20 - p.y())); }});
+                }
+
+                for (const Ausgabe& aus : ausgaben)
+                    for (const auto& [von, bis] : striche) {
+                        SCOPED_TRACE(aus.name);
+                        const QPointF ga = aus.geraet(von), gb = aus.geraet(bis);
+                        const QPointF r = (gb - ga) / std::hypot(gb.x() - ga.x(), gb.y() - ga.y());
+                        const QPointF n(-r.y(), r.x());
+                        // Across the middle: as wide as the pen. Counted along the
+                        // row or column nearer to across the line, whose run is
+                        // the width over the cosine between them.
+                        const QPointF m = (ga + gb) / 2;
+                        EXPECT_TRUE(tinte(aus, m));
+                        if (!tinte(aus, m))
+                            continue;
+                        const bool spalte = std::abs(r.x()) >= std::abs(r.y());
+                        const QPointF schritt = spalte ? QPointF(0, 1) : QPointF(1, 0);
+                        int lauf = 1;
+                        for (int i = 1; tinte(aus, m + i * schritt); ++i)
+                            ++lauf;
+                        for (int i = 1; tinte(aus, m - i * schritt); ++i)
+                            ++lauf;
+                        EXPECT_NEAR(lauf * std::max(std::abs(r.x()), std::abs(r.y())), w, 1);
+                        // Beyond the free end: on the axis half the pen, not more;
+                        // the corner of a square end is left out.
+                        if (w >= 10) {
+                            EXPECT_TRUE(tinte(aus, gb + (w / 2.0 - 2) * r));
+                            EXPECT_TRUE(tinte(aus, gb + (w / 2.0 - 3) * (r + n) / std::sqrt(2.0)));
+                            EXPECT_FALSE(tinte(aus, gb + (w / 2.0 + 2) * r));
+                        }
+                        if (w >= 40)
+                            EXPECT_FALSE(tinte(aus, gb + (w / 2.0 - 2) * (r + n)));
+                    }
+            }
 }

@@ -598,10 +598,78 @@ TEST_F(Hoehenkarten, DruckerFaktor15)
     Hoehenkarte k;
     k.xmin = 0, k.xmax = 1, k.ymin = 0, k.ymax = 0;
     hoehenkarteZeichnen(h, k, ziel::drucker);
-    const auto kaesten = drucker.nur(AufzeichnungsCanvas::Art::Rechteck);
-    ASSERT_EQ(kaesten.size(), 31u);  // x = 0 .. 1; the sample at -1/30 paints nothing
-    EXPECT_EQ(kaesten.front().a, QPointF(15 * 380, 15 * 240));
-    EXPECT_EQ(kaesten.front().b, QPointF(15 * 381, 15 * 239));
+    EXPECT_TRUE(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
+    const auto bilder = drucker.nur(AufzeichnungsCanvas::Art::Bild);
+    ASSERT_EQ(bilder.size(), 1u);
+    // x = 0 .. 1 in the row y = 0: the sample at -1/30 paints nothing, the
+    // others the pixels 380 .. 411 of the rows 239 and 240, each 15 units
+    // of the page; painted throughout, the picture has no transparency.
+    const auto& e = bilder[0];
+    EXPECT_EQ(e.a, QPointF(15 * 380, 15 * 239));
+    EXPECT_EQ(e.bild.size(), QSize(32, 2));
+    EXPECT_EQ(e.b, e.a + 15 * QPointF(32, 2));
+    EXPECT_FALSE(e.bild.hasAlphaChannel());
+}
+
+// The page gets a map as the sheet's picture shows it: one picture, pixel
+// for pixel the sheet's where both show it, drawn scaled onto the page; a
+// pixel the map leaves unpainted is transparent.
+TEST_F(Hoehenkarten, DruckerBekommtDasBildDesBlatts)
+{
+    struct Fall {
+        const char* term;
+        double xmin, xmax, ymin, ymax;
+        int ex, ey;
+    };
+    const Fall faelle[] = {
+        {"x*y", -99, 99, -99, 99, 3, 2}, // wider than sheet and page
+        {"x", 0, 1, 0, 0, 0, 0},         // one row
+        {"sqr(x*y)", -3, 3, -2, 2, 1, 1}, // unpainted where x*y < 0
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Hoehenkarte k;
+        k.xmin = f.xmin, k.xmax = f.xmax, k.ymin = f.ymin, k.ymax = f.ymax;
+        k.ex = f.ex, k.ey = f.ey;
+        k.farben = {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, -10, 10), -10};
+        const Massstab m = bildMassstab(f.ex, f.ey);
+        BildCanvas blatt(QSize(511 + 60 * f.ex, 421 + 60 * f.ey));
+        blatt.massstabSetzen(m);
+        renderZustand().ziele.anmelden(4, &blatt);
+        TermHoehe h(f.term);
+        hoehenkarteZeichnen(h, k, 4);
+        renderZustand().ziele.abmelden(4);
+
+        AufzeichnungsCanvas drucker;
+        renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+        TermHoehe h2(f.term);
+        hoehenkarteZeichnen(h2, k, ziel::drucker);
+        renderZustand().ziele.abmelden(ziel::drucker);
+        EXPECT_TRUE(drucker.nur(AufzeichnungsCanvas::Art::Rechteck).empty());
+        const auto bilder = drucker.nur(AufzeichnungsCanvas::Art::Bild);
+        ASSERT_EQ(bilder.size(), 1u);
+        const auto& e = bilder[0];
+        EXPECT_EQ(e.b - e.a, 15 * QPointF(e.bild.width(), e.bild.height()));
+        // The sheet pixel of the picture's first pixel, and where it lies on
+        // the sheet's picture.
+        const QPoint ursprung = (e.a / 15).toPoint() - QPointF(m.links, m.oben).toPoint();
+        const QImage& b = blatt.bild();
+        long long gleich = 0, anders = 0, leer = 0;
+        for (int y = 0; y < e.bild.height(); ++y)
+            for (int x = 0; x < e.bild.width(); ++x) {
+                const QPoint q = ursprung + QPoint(x, y);
+                if (!b.rect().contains(q))
+                    continue;
+                const QRgb seite = e.bild.pixel(x, y);
+                const QRgb soll = qAlpha(seite) == 0 ? QColor(Qt::white).rgb() : seite | 0xFF000000u;
+                leer += qAlpha(seite) == 0;
+                (b.pixel(q) == soll ? gleich : anders)++;
+            }
+        EXPECT_EQ(anders, 0);
+        EXPECT_GT(gleich, 60);
+        if (std::string(f.term) == "sqr(x*y)")
+            EXPECT_GT(leer, 1000);
+    }
 }
 
 } // namespace

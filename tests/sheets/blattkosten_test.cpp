@@ -267,8 +267,8 @@ std::vector<Grenzart> grenzarten()
         {"DDGRAF", mit({{2, "DDGRAF"}, {3, "x*y"}, {7, "1"}, {8, "0"}, {9, "0"}, {10, "-5"}, {11, "5"}, {12, "1"},
                         {13, "0"}, {14, "0"}, {15, "255"}, {16, "28,3"}, {17, "0"}, {18, "-28,3"}, {19, "1"},
                         {20, "10"}, {21, "-5"}, {22, "5"}, {23, schraeg}, {24, schraeg}})},
-        {"HLINIE", mit({{2, "HLINIE"}, {3, "x*y"}, {7, "1"}, {8, "41"}, {9, "42"}, {10, "-5"}, {11, "5"},
-                        {12, "1"}, {20, "-5"}, {21, "5"}})},
+        {"HLINIE", mit({{2, "HLINIE"}, {3, "x*y"}, {7, "1"}, {8, "41"}, {9, "42"}, {10, "-99"}, {11, "99"},
+                        {12, "1"}, {20, "-99"}, {21, "99"}})},
     };
 }
 
@@ -439,7 +439,7 @@ Kostenfelder hundertfachGroeber(const Grenzart& a)
     else if (art == "DDGRAF")
         mal(23, 100), mal(24, 100);
     else if (art == "HLINIE")
-        f[8] = f[9] = QStringLiteral("-4");
+        f[10] = QStringLiteral("-0,5"), f[11] = QStringLiteral("0,5"), f[9] = QStringLiteral("0");
     return f;
 }
 
