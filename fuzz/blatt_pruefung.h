@@ -2,9 +2,8 @@
 // One fuzz input as a sheet file: checked, applied to sheet 1, written back
 // and checked again, then replayed onto the sheet's picture (as after a zoom,
 // the sequence window closed), into the TeX and the SVG text and onto a
-// printer page that keeps what it is given (with the renderers of the oblique
-// 3D pictures and the function series, whose printout is their dearest
-// target). The rules: a refused file says why; an accepted one survives its
+// printer page that keeps what it is given, with every kind's renderer and
+// cost as the program registers them. The rules: a refused file says why; an accepted one survives its
 // own round trip; the exports stay in proportion to the list and to what its
 // records cost (no loop runs away), and so do the points the terms evaluate
 // over all four outputs and what the printer page records; the redraw ends.
@@ -12,10 +11,8 @@
 // one cannot pass a runaway loop; the harness's time limit only catches a
 // hang. Used by the fuzz harness and by the test that replays the kept
 // inputs.
+#include "Fensteranmeldung.h"
 #include "common/Cp1252.h"
-#include "curves/Folgen.h"
-#include "curves/Funktionsreihe.h"
-#include "graph3d/Hoehenbilder.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -31,38 +28,10 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
 #include <string_view>
 #include <vector>
 
 namespace kxfuzz {
-
-// Renderers lent to the register for one check: each kind that has none
-// gets the one given and loses it again at the end, so the caller's register
-// is left as it was.
-class Leihgabe {
-public:
-    Leihgabe(std::initializer_list<std::pair<QString, void (*)(const kx::Wiedergabe&)>> arten)
-    {
-        kx::Artregister& reg = kx::Artregister::instanz();
-        for (const auto& [art, zeichner] : arten)
-            if (!reg.eingetragen(art)) {
-                reg.eintragen(art, zeichner);
-                geliehen_.push_back(art);
-            }
-    }
-    ~Leihgabe()
-    {
-        for (const QString& art : geliehen_)
-            kx::Artregister::instanz().austragen(art);
-    }
-    Leihgabe(const Leihgabe&) = delete;
-    Leihgabe& operator=(const Leihgabe&) = delete;
-
-private:
-    std::vector<QString> geliehen_;
-};
 
 // No export of a valid list comes near this many bytes per record: an
 // export follows what the sheet shows, not how many steps its loops run.
@@ -83,10 +52,8 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     kx::termZustandZuruecksetzen();
     kx::renderZustandZuruecksetzen();
     kx::blattZustandZuruecksetzen();
-    // The costs that the curve windows enter with their kinds.
-    kx::kostenEintragen(kx::Objektart::FOLGE, kx::folgeObjektKosten);
-    kx::kostenEintragen(kx::Objektart::REIHE, kx::folgeObjektKosten);
-    kx::kostenEintragen(kx::Objektart::FREIHE, kx::funktionsreiheObjektKosten);
+    // Every kind with its renderer and its cost, as the program registers them.
+    kx::alleArtenEintragen();
 
     std::vector<QString> zeilen;
     for (const std::string& z : kx::splitLines(std::string_view(reinterpret_cast<const char*>(daten), groesse)))
@@ -108,9 +75,6 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
                 return false;
 
     const long long auswertungenVorher = kx::termZustand().auswertungen;
-    // Sequences draw on pictures and paper only.
-    const Leihgabe folgen({{kx::Objektart::FOLGE, &kx::folgeWiedergeben},
-                           {kx::Objektart::REIHE, &kx::folgeWiedergeben}});
     {
         kx::BildCanvas bild;
         kx::renderZustand().ziele.anmelden(1, &bild);
@@ -124,9 +88,6 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     if (kx::blattSvgAufbauen(1, 340, 15).size() > grenze)
         return false;
 
-    // The renderers of the two kinds for the printout alone.
-    const Leihgabe druckarten({{kx::Objektart::DDGRAF, &kx::dreiDGrafikWiedergeben},
-                               {kx::Objektart::FREIHE, &kx::funktionsreiheWiedergeben}});
     QPicture seite;
     {
         QPainter maler(&seite);

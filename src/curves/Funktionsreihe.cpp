@@ -4,6 +4,7 @@
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Graph.h"
 #include "render/Renderterm.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -11,7 +12,14 @@
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <tuple>
 
 namespace kx {
 
@@ -50,8 +58,63 @@ struct Spalten {
     double X(int j) const { return -s * (8 + ex) + j * s / 30; }
 };
 
-// Works through the curves of a series: for each n the column sums grow by
-// the values at x = X - s*ox; kurve is called with the sums after each n.
+// The column sums of a series after each of its members: row i holds the
+// sums after the i-th n at every column, NaN where the member's term is not
+// defined (the sum there leaves that value out and draws no point).
+struct Reihensummen {
+    std::vector<double> werte;
+    size_t spalten = 0;
+};
+
+// The most column sums kept: those of a sheet at its budget.
+constexpr std::size_t reihensummenGrenze = std::size_t(2 * reihenGrenze) * std::size_t(60 * 8 + 1);
+
+// The sums of a series at the columns x = X - s*ox. They depend on the term
+// with its constants, on s, ox and the columns' size step and on the values
+// of n alone, so a redraw of the same view, the printout and the window's
+// drawing take those worked out before.
+std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, double s, double ox,
+                                                 const std::vector<double>& werte, int ex)
+{
+    using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t, int, std::vector<double>>;
+    static Ergebnisvorrat<Schluessel, Reihensummen> vorrat(reihensummenGrenze,
+                                                          [](const Reihensummen& r) { return r.werte.size(); });
+    const std::string vorlage = reihenVorlage(masterTerm);
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const Schluessel schluessel{rendertermSchluessel(vorlage), bits(s), bits(ox), ex, werte};
+    return vorrat.holen(schluessel, [&] {
+        const Spalten sp{s, ex};
+        Reihensummen r;
+        r.spalten = size_t(sp.anzahl());
+        r.werte.resize(werte.size() * r.spalten);
+        std::vector<double> summe(r.spalten, 0.0);
+        std::vector<double> y(r.spalten);
+        for (size_t i = 0; i < werte.size(); ++i) {
+            for (int j = 0; j < sp.anzahl(); ++j)
+                y[size_t(j)] = sp.X(j) - s * ox;
+            Renderterm f(reihenTermAus(vorlage, werte[i]));
+            f.werte(y);
+            double* zeile = r.werte.data() + i * r.spalten;
+            for (size_t j = 0; j < y.size(); ++j) {
+                if (std::isfinite(y[j])) {
+                    summe[j] += y[j];
+                    zeile[j] = summe[j];
+                } else
+                    zeile[j] = std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+        return r;
+    });
+}
+
+// True for the same piece, end for end, to the last bit.
+bool gleich(const std::optional<QLineF>& a, const QLineF& b)
+{
+    return a && a->x1() == b.x1() && a->y1() == b.y1() && a->x2() == b.x2() && a->y2() == b.y2();
+}
+
+// Works through the curves of a series: for each n, kurve is called with the
+// column sums after it (NaN where that member is not defined).
 template <class Kurve>
 bool summieren(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex, Kurve&& kurve)
 {
@@ -61,25 +124,15 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
     s = einheitSicher(s);
     ex = std::clamp(ex, -7, 1000);
     const Spalten sp{s, ex};
-    std::vector<double> summe(size_t(sp.anzahl()), 0.0);
-    std::vector<double> y(summe.size());
+    const auto summen = reihensummen(masterTerm, s, ox, *werte, ex);
     const double nSchritte = verlaufsSchritte(b.nVon, b.nBis, b.nSchritt);
     const Farbe& fmin = shellZustand().farbeParameterMin;
     const Farbe& fmax = shellZustand().farbeParameterMax;
-    const std::string vorlage = reihenVorlage(masterTerm);
     for (size_t i = 0; i < werte->size(); ++i) {
         const double n = (*werte)[i];
-        for (int j = 0; j < sp.anzahl(); ++j)
-            y[size_t(j)] = sp.X(j) - s * ox;
-        Renderterm f(reihenTermAus(vorlage, n));
-        f.werte(y);
-        for (size_t j = 0; j < y.size(); ++j)
-            if (std::isfinite(y[j]))
-                summe[j] += y[j];
-            else
-                y[j] = std::numeric_limits<double>::quiet_NaN();
         Reihenkurve k{n, scharLabel("n", n), Farbverlauf(fmin, fmax, double(i), nSchritte)};
-        if (!kurve(k, sp, summe, y))
+        const std::span<const double> zeile(summen->werte.data() + i * summen->spalten, summen->spalten);
+        if (!kurve(k, sp, zeile))
             return true;
     }
     return true;
@@ -153,34 +206,51 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     std::vector<double> spaltenPixel(size_t(spalten.anzahl()));
     for (int j = 0; j < spalten.anzahl(); ++j)
         spaltenPixel[size_t(j)] = std::floor(faktor * (380 + 30 * spalten.X(j) / s));
+    // The pieces of a curve from column j - 1 to column j, at j. A piece that
+    // the next curve draws again exactly, with nothing else between, is
+    // covered by it: where only the picture counts, and on the page, whose
+    // lines end on device pixels, it is left out (the later members of a
+    // converging series mostly run over the pixels of the one before).
+    const bool zudeckenLassen = drucker || c->nurDasBildZaehlt();
+    std::vector<std::optional<QLineF>> vorige, jetzt;
+    std::optional<Reihenkurve> vorigeKurve;
+    auto abgeben = [&](const std::vector<std::optional<QLineF>>* danach) {
+        if (!vorigeKurve)
+            return;
+        strecken.clear();
+        for (size_t j = 0; j < vorige.size(); ++j)
+            if (vorige[j] && !(danach && zudeckenLassen && gleich((*danach)[j], *vorige[j])))
+                strecken.push_back(*vorige[j]);
+        c->linien(strecken, vorigeKurve->farbe.rund());
+        if (nachKurve)
+            nachKurve(*vorigeKurve);
+    };
     summieren(masterTerm, s, ox, b, ex,
-              [&](const Reihenkurve& k, const Spalten& sp, const std::vector<double>& summe,
-                  const std::vector<double>& y) {
-                  const QColor farbe = k.farbe.rund();
-                  strecken.clear();
+              [&](const Reihenkurve& k, const Spalten& sp, std::span<const double> summe) {
+                  jetzt.assign(size_t(sp.anzahl()), std::nullopt);
                   std::optional<QPointF> vorher;
                   for (int j = 0; j < sp.anzahl(); ++j) {
                       const double px = spaltenPixel[size_t(j)];
                       const double py = std::floor(faktor * (240 - 30 * (summe[size_t(j)] * r / s + oy)));
-                      if (!std::isfinite(y[size_t(j)]) || !(std::fabs(py) <= pixelGrenze)) {
+                      if (!std::isfinite(summe[size_t(j)]) || !(std::fabs(py) <= pixelGrenze)) {
                           vorher.reset();
                           continue;
                       }
                       const QPointF p(px, py);
                       if (vorher) {
-                          if (drucker) {
-                              if (const auto l = druckstrecke(*vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1))
-                                  strecken.push_back(*l);
-                          } else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
-                              strecken.emplace_back(*vorher, p);
+                          if (drucker)
+                              jetzt[size_t(j)] = druckstrecke(*vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1);
+                          else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
+                              jetzt[size_t(j)] = QLineF(*vorher, p);
                       }
                       vorher = p;
                   }
-                  c->linien(strecken, farbe);
-                  if (nachKurve)
-                      nachKurve(k);
+                  abgeben(&jetzt);
+                  vorige.swap(jetzt);
+                  vorigeKurve = k;
                   return true;
               });
+    abgeben(nullptr);
     if (drucker)
         druckerSeiteFest(*c);
     return true;
@@ -203,11 +273,18 @@ std::optional<long long> funktionsreiheObjektKosten(const Objektfelder& o, doubl
 std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex)
 {
     std::vector<double> ergebnis;
-    summieren(masterTerm, s, ox, b, ex,
-              [&](const Reihenkurve&, const Spalten&, const std::vector<double>& summe, const std::vector<double>&) {
-                  ergebnis = summe;
-                  return true;
-              });
+    // The sums after the last member; a column where it is not defined
+    // holds the sum of the members before.
+    std::vector<double> summe;
+    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve&, const Spalten&, std::span<const double> zeile) {
+        if (summe.empty())
+            summe.assign(zeile.size(), 0.0);
+        for (size_t j = 0; j < zeile.size(); ++j)
+            if (std::isfinite(zeile[j]))
+                summe[j] = zeile[j];
+        return true;
+    });
+    ergebnis = summe;
     return ergebnis;
 }
 

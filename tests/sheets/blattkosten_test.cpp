@@ -4,6 +4,7 @@
 // the curve and not its step; and the one budget of a whole sheet, at
 // loading and in the redraw on every output.
 #include "blatt_testhilfe.h"
+#include "Fensteranmeldung.h"
 #include "analysis/Rotationskoerper.h"
 #include "druckzaehler.h"
 #include "formpruefung.h"
@@ -17,7 +18,10 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Blattkosten.h"
+#include "sheets/Blattsicht.h"
+#include "shell/Rueckfrage.h"
 
+#include <QMessageBox>
 #include <QPainter>
 
 #include <map>
@@ -116,22 +120,12 @@ protected:
     void SetUp() override
     {
         kxtest::BlattTest::SetUp();
-        Artregister& reg = Artregister::instanz();
-        reg.zuruecksetzen();
-        reg.eintragen(Objektart::FOLGE, folgeWiedergeben);
-        reg.eintragen(Objektart::REIHE, folgeWiedergeben);
-        reg.eintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
-        reg.eintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
-        kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
-        kostenEintragen(Objektart::REIHE, folgeObjektKosten);
-        kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
+        // Every kind with its renderer and its cost, as the program has them.
+        alleArtenEintragen();
         renderZustand().svgMassstab = 20;
     }
     void TearDown() override
     {
-        Artregister::instanz().zuruecksetzen();
-        for (const QString& art : {Objektart::FOLGE, Objektart::REIHE, Objektart::FREIHE})
-            kostenEintragen(art, {});
         renderZustand().parameterkurvenAnzeige = nullptr;
         kxtest::BlattTest::TearDown();
     }
@@ -448,29 +442,34 @@ Kostenfelder hundertfachGroeber(const Grenzart& a)
 // On the sheet's picture every kind costs what its pixels do: a record at
 // its bound gets a few times the painter calls of the same record a hundred
 // times coarser at most, and its picture is pixel for pixel the one painted
-// strip by strip, tangent by tangent and segment by segment. A curve run
-// round 175 times costs about what it costs run round once.
+// strip by strip, tangent by tangent, member by member and segment by
+// segment. A height map paints what the picture shows, each pixel once at
+// most, whatever its record's size steps; an oblique picture draws one line
+// a sample still. A curve run round 175 times costs about what it costs run
+// round once.
 TEST_F(Blattkosten, BildKostetWasSeinePixelKosten)
 {
-    // Kinds whose picture draws every member still: a curve for each member
-    // of a function series, a line for each sample of an oblique picture.
-    const std::set<std::string> jedesGliedGezeichnet = {"FREIHE", "DDGRAF"};
     ASSERT_EQ(laden({}), QString());
-    const long long achsen = bildZaehlen().first;
+    const auto [achsen, leer] = bildZaehlen();
     for (const Grenzart& a : grenzarten()) {
         SCOPED_TRACE(a.name);
+        const std::string art = a.name;
         const Kostenfelder grob = hundertfachGroeber(a);
         Blattliste liste;
         ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder, grob}), liste, nullptr));
         EXPECT_LT(50 * objektKosten(liste.objekte[2]), objektKosten(liste.objekte[1]));
 
         ASSERT_EQ(laden({a.felder}), QString());
-        const long long fein = bildZaehlen().first - achsen;
+        const auto [feineAufrufe, feinesBild] = bildZaehlen();
+        const long long fein = feineAufrufe - achsen;
+        EXPECT_FALSE(feinesBild == leer);
         ASSERT_EQ(laden({grob}), QString());
         const auto [grobeAufrufe, grobesBild] = bildZaehlen();
         const long long grobe = grobeAufrufe - achsen;
-        if (jedesGliedGezeichnet.count(a.name))
-            EXPECT_GT(fein, 50 * grobe);
+        if (art == "HLINIE")
+            EXPECT_LE(fein, (long long)leer.width() * leer.height());
+        else if (art == "DDGRAF")
+            EXPECT_LE(fein, *schraegbildProbenAus(liste.objekte[1], 1) + 100);
         else
             EXPECT_LE(fein, 2 * grobe + 100);
 
@@ -495,7 +494,12 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
     ASSERT_EQ(laden({klein}), QString());
     const Ausgabemengen eins = ausgabenZaehlen();
     EXPECT_GT(zwei.svg, eins.svg);
-    kostenEintragen(Objektart::PARA, [](const Objektfelder&, double) { return blattBudget / 2 + 1; });
+    // The curve's renderer with a cost of more than half the budget.
+    Artregister& reg = Artregister::instanz();
+    const Objektzeichner kurve = *reg.zeichner(Objektart::PARA, Ausgabeart::Bildschirm);
+    reg.artEintragen(Objektart::PARA, kurve, Artkosten::gezaehlt([](const Objektfelder&, double) {
+                         return std::optional<long long>(blattBudget / 2 + 1);
+                     }));
     ASSERT_EQ(laden({klein}), QString());
     BlattObjekte& t = blattZustand().blattObjekte;
     const int k = t.anhaengen(1, Objektart::PARA);
@@ -511,11 +515,94 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
                                             }),
               0);
     EXPECT_EQ(t.anzahl(1), k);
-    kostenEintragen(Objektart::PARA, {});
+    reg.eigeneArtenZuruecksetzen();
     EXPECT_EQ(begrenzt.bild, eins.bild);
     EXPECT_EQ(begrenzt.tex, eins.tex);
     EXPECT_EQ(begrenzt.svg, eins.svg);
     EXPECT_EQ(begrenzt.druckPunkte, eins.druckPunkte);
+}
+
+// A zoom that makes the records dearer than the budget leaves out those
+// beyond it, and the sheet says which, in the user's language, once for as
+// long as it leaves out the same ones: a shift that leaves them out still
+// says nothing, a zoom back that shows them all nothing, the next zoom in
+// says it again. Three envelopes of 449,438 tangents fit the budget at zoom
+// 1; at zoom 2 each costs twice as much (still within its own bound), and
+// the third is left out.
+TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Kostenfelder huelle;
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a.felder;
+    huelle[9] = QStringLiteral("0,0000356");
+    ASSERT_EQ(laden({huelle, huelle, huelle}), QString());
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    const QPointF mitte(380, 240);
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        meldungen.clear();
+        f->setzeMauszeiger(Mauszeiger::Zoom);
+        f->mausDruecken(knopfRechts, mitte);
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 2);
+        EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+        f->setzeMauszeiger(Mauszeiger::VerschiebungX);
+        f->mausDruecken(knopfLinks, mitte);
+        EXPECT_EQ(meldungen.size(), 1u);
+        f->setzeMauszeiger(Mauszeiger::Zoom);
+        f->mausDruecken(knopfLinks, mitte);
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 1);
+        EXPECT_EQ(meldungen.size(), 1u);
+    }
+    EXPECT_TRUE(blattAuslassungText(1, {3}).startsWith(QLatin1String("Sheet 1 leaves out object 3:")));
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_TRUE(blattAuslassungText(2, {3, 4}).startsWith(QStringLiteral("Blatt 2 lässt die Objekte 3 und 4 aus:")));
+    setzeNachrichtenersatz({});
+}
+
+// A record a window enters beyond the budget is taken back whole: the next
+// record at its place, which writes fewer fields, is saved with its own
+// fields alone, none of the refused one's.
+TEST_F(Blattkosten, AbgewiesenerEintragHinterlaesstKeineFelder)
+{
+    Artregister& reg = Artregister::instanz();
+    const Objektzeichner kurve = *reg.zeichner(Objektart::PARA, Ausgabeart::Bildschirm);
+    reg.artEintragen(Objektart::PARA, kurve, Artkosten::gezaehlt([](const Objektfelder&, double) {
+                         return std::optional<long long>(blattBudget / 2 + 1);
+                     }));
+    const Kostenfelder klein = kreisObjekt(QStringLiteral("0,1"), QStringLiteral("6,3"));
+    ASSERT_EQ(laden({klein}), QString());
+    BlattObjekte& t = blattZustand().blattObjekte;
+    Budgeteintrag eintrag;
+    EXPECT_EQ(eintrag.anhaengenWennImBudget(1, Objektart::PARA,
+                                            [&](int k) {
+                                                for (const auto& [f, text] : klein)
+                                                    t.setzen(1, k, f, Zelle(text));
+                                                t.setzen(1, k, 22, Zelle(QStringLiteral("7")));
+                                            }),
+              0);
+    EXPECT_TRUE(eintrag.zuletztAbgewiesen());
+    ASSERT_EQ(t.anzahl(1), 2);
+    // A graph at the same place writes its kind, term and view only.
+    const int k = t.anhaengen(1, Objektart::FX);
+    ASSERT_EQ(k, 3);
+    for (const auto& [f, text] : std::map<int, QString>{{3, "x^2"}, {4, "1"}, {5, "0"}, {6, "0"}})
+        t.setzen(1, k, f, Zelle(text));
+    const std::vector<QString> zeilen = blattdateiZeilen(t, 1);
+    // Three records, no trailer of fields 22 to 25.
+    ASSERT_EQ(zeilen.size(), size_t(3 * blattdateiFelder));
+    for (int f = 1; f <= blattdateiFelder; ++f) {
+        const QString& zeile = zeilen[size_t(2 * blattdateiFelder + f - 1)];
+        EXPECT_EQ(zeile.isEmpty(), f == 1 || f > 6) << "field " << f << ": " << zeile.toStdString();
+    }
 }
 
 namespace {
@@ -736,22 +823,7 @@ Kostenfelder rotationsObjekt(const QString& grafen, const QString& ellipsen, con
             {16, "0"},       {17, "0"},     {18, "0"},  {19, "200"}, {20, "0"}, {21, achse}};
 }
 
-// The solid's renderer and the cost its subsystem registers, as the program
-// enters them.
-class Rotationskosten : public Blattkosten {
-protected:
-    void SetUp() override
-    {
-        Blattkosten::SetUp();
-        Artregister::instanz().eintragen(Objektart::ROTATION, rotationWiedergeben);
-        kostenEintragen(Objektart::ROTATION, rotationObjektKosten);
-    }
-    void TearDown() override
-    {
-        kostenEintragen(Objektart::ROTATION, {});
-        Blattkosten::TearDown();
-    }
-};
+class Rotationskosten : public Blattkosten {};
 
 } // namespace
 
