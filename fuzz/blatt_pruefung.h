@@ -3,10 +3,11 @@
 // and checked again, then replayed onto the sheet's picture (as after a zoom,
 // the sequence window closed), into the TeX and the SVG text and onto a
 // printer page that keeps what it is given, with every kind's renderer and
-// cost as the program registers them. The rules: a refused file says why; an accepted one survives its
-// own round trip; the exports stay in proportion to the list and to what its
-// records cost (no loop runs away), and so do the points the terms evaluate
-// over all four outputs and what the printer page records; the redraw ends.
+// cost as the program registers them. The rules: a refused file says why;
+// an accepted one survives its own round trip; the exports and what the
+// printer page records stay within what the formats hold for the list and
+// what its records cost (no loop runs away), and so do the points the terms
+// evaluate over all four outputs; the redraw ends.
 // The work is counted, so that a slow machine cannot fail an input and a fast
 // one cannot pass a runaway loop; the harness's time limit only catches a
 // hang. Used by the fuzz harness and by the test that replays the kept
@@ -15,6 +16,7 @@
 #include "common/Cp1252.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Zeichenziel.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Blattkosten.h"
 #include "sheets/BlattZustand.h"
@@ -33,9 +35,20 @@
 
 namespace kxfuzz {
 
-// No export of a valid list comes near this many bytes per record: an
-// export follows what the sheet shows, not how many steps its loops run.
-inline constexpr std::size_t exportJeObjekt = 4 * 1024 * 1024;
+// The bytes an export of a list may take, by the sizes of its formats: per
+// record a curve over every pixel column of the widest sheet the size
+// dialog makes, with a few points of a few numbers each in every column;
+// and per unit of what the records cost (a step of the loops their numbers
+// size), one shape: a painter call with its points and pen as the page
+// records it, or a line of the TeX or SVG text. A sheet at its budget with
+// 500 records stays a few hundred MB below the replay's memory limit, so
+// that an export that runs away is found by these counts, not by memory.
+inline std::size_t exportJeObjekt()
+{
+    constexpr std::size_t punkteJeSpalte = 4, bytesJePunkt = 16;
+    return std::size_t(kx::bildBreite(kx::groessteErweiterungX)) * punkteJeSpalte * bytesJePunkt;
+}
+inline constexpr std::size_t exportJeKosten = 96;
 
 // Points the terms of a list may evaluate over its four outputs: per record
 // (a graph evaluates each pixel column of the picture and of the page, more
@@ -82,7 +95,8 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
         kx::renderZustand().ziele.abmelden(1);
     }
 
-    const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl);
+    const long long kosten = std::max(0LL, kx::blattKosten(1));
+    const std::size_t grenze = exportJeObjekt() * std::size_t(liste.anzahl) + exportJeKosten * std::size_t(kosten);
     if (kx::texExportMoeglich(1) && kx::blattTexAufbauen(1).size() > grenze)
         return false;
     if (kx::blattSvgAufbauen(1, 340, 15).size() > grenze)
@@ -99,7 +113,6 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     // What the page recorded: each painter call with its points.
     if (std::size_t(seite.size()) > grenze)
         return false;
-    const long long kosten = std::max(0LL, kx::blattKosten(1));
     return kx::termZustand().auswertungen - auswertungenVorher
            <= auswertungenJeObjekt * liste.anzahl + auswertungenJeSchritt * kosten;
 }

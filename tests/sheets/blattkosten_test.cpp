@@ -430,10 +430,14 @@ Kostenfelder hundertfachGroeber(const Grenzart& a)
         f[9] = QStringLiteral("100");
     else if (art == "FREIHE")
         f[11] = QStringLiteral("100");
-    else if (art == "DDGRAF")
+    else if (art == "DDGRAF" || art == "DDKOMPLEX")
         mal(23, 100), mal(24, 100);
-    else if (art == "HLINIE")
+    else if (art == "HLINIE" || art == "KLINIE")
         f[8] = f[9] = QStringLiteral("-4");
+    else if (art == "ROTATION")
+        f[9] = f[12] = QStringLiteral("10");
+    else if (art == "POL")
+        mal(7, 0.01), mal(8, 0.01);
     return f;
 }
 
@@ -912,6 +916,118 @@ TEST_F(Rotationskosten, RotationswinkelUeberEineDrehungWieEineDrehung)
                 EXPECT_EQ(s[i][5], p[i][5]);
             }
             EXPECT_EQ(ausgabenZaehlen().druckSonstige, pfade);
+        }
+    }
+}
+
+namespace {
+
+// Every kind whose registered cost counts the loops its numbers size, at
+// (or near) the bound of its own loop: those of grenzarten and the kinds of
+// the subsystems above the curves.
+std::vector<Grenzart> gezaehlteArten()
+{
+    std::vector<Grenzart> arten = grenzarten();
+    const Kostenfelder ansicht = {{4, "1"}, {5, "0"}, {6, "0"}};
+    for (const Grenzart& a : std::vector(arten)) {
+        const std::string n = a.name;
+        Grenzart b = a;
+        if (n == "DDGRAF")
+            b.name = "DDKOMPLEX";
+        else if (n == "HLINIE")
+            b.name = "KLINIE";
+        else
+            continue;
+        b.felder[2] = QString::fromLatin1(b.name);
+        b.felder[3] = QStringLiteral("x^2+1i");
+        arten.push_back(b);
+    }
+    Kostenfelder rotation = rotationsObjekt(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("6,28"));
+    arten.push_back({"ROTATION", rotation});
+    Kostenfelder pol = {{2, "POL"}, {3, "tan(x)"}, {7, "-40000"}, {8, "40000"}, {9, "1"}, {10, "0"}, {11, "0"},
+                        {15, "0"}, {16, "0"}, {17, "255"}};
+    pol.insert(ansicht.begin(), ansicht.end());
+    arten.push_back({"POL", pol});
+    return arten;
+}
+
+// What each output of sheet 1 receives, counted: painter calls on the
+// picture (each line, box or quadrilateral of a call that holds many alone),
+// entries and their points on a recording printer page, bytes of the SVG and
+// of the TeX text.
+std::array<long long, 4> jedeAusgabeZaehlen()
+{
+    std::array<long long, 4> m{};
+    m[0] = bildZaehlen().first;
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    BlattNeuZeichnen(1, Ausgabeart::Drucker);
+    renderZustand().ziele.abmelden(ziel::drucker);
+    for (const AufzeichnungsCanvas::Eintrag& e : drucker.eintraege())
+        m[1] += 1 + (long long)e.punkte.size();
+    m[2] = (long long)blattSvgAufbauen(1, 340, 15).size();
+    m[3] = (long long)blattTexAufbauen(1).size();
+    return m;
+}
+
+} // namespace
+
+// On every output (the picture, the printer page, SVG and TeX) a record
+// costs what its pixels cost there: every kind whose cost counts the loops
+// its numbers size, at its bound, gets no more than a few times what the
+// same record a hundred times coarser gets, where its loops run far finer
+// than a pixel (a page has some fifteen device pixels to a pixel of the
+// picture, so a curve a hundred times coarser still gets fewer points
+// there). A height map paints each pixel of the picture once at most. The
+// kinds and outputs that still draw a shape per step of their loops (an
+// oblique picture a line per sample, a solid of revolution its lines and
+// ellipses, a function series on the page the pieces of its members that
+// leave the device pixels of the member before, a height map on the page a
+// box per sample) get no more than their cost counts. A kind registered
+// with such a cost and missing here fails.
+TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
+{
+    const std::vector<Grenzart> arten = gezaehlteArten();
+    for (const QString& art : Objektart::alle()) {
+        const Artkosten* k = Artregister::instanz().kosten(art);
+        ASSERT_TRUE(k) << art.toStdString();
+        const bool dabei = std::any_of(arten.begin(), arten.end(), [&](const Grenzart& a) { return art == a.name; });
+        EXPECT_EQ(dabei, !k->istFest()) << art.toStdString();
+    }
+    enum { bild, drucker, svg, tex };
+    const std::set<std::pair<std::string, int>> jeSchritt = {
+        {"FREIHE", drucker},   {"DDGRAF", bild},   {"DDGRAF", drucker}, {"DDKOMPLEX", bild},
+        {"DDKOMPLEX", drucker}, {"HLINIE", drucker}, {"KLINIE", drucker}, {"ROTATION", bild},
+        {"ROTATION", drucker},
+    };
+    ASSERT_EQ(laden({}), QString());
+    const std::array<long long, 4> achsen = jedeAusgabeZaehlen();
+    const auto [achsenAufrufe, leer] = bildZaehlen();
+    const char* ausgaben[] = {"Bild", "Drucker", "SVG", "TeX"};
+    for (const Grenzart& a : arten) {
+        const std::string art = a.name;
+        const Kostenfelder grob = hundertfachGroeber(a);
+        Blattliste liste;
+        ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder, grob}), liste, nullptr)) << art;
+        const long long kosten = objektKosten(liste.objekte[1]);
+        // A pole search over the widest interval its scan takes stays far
+        // below the bound of its evaluations.
+        if (art != "POL")
+            EXPECT_LT(50 * objektKosten(liste.objekte[2]), kosten) << art;
+        ASSERT_EQ(laden({a.felder}), QString()) << art;
+        const std::array<long long, 4> fein = jedeAusgabeZaehlen();
+        ASSERT_EQ(laden({grob}), QString()) << art;
+        const std::array<long long, 4> grobe = jedeAusgabeZaehlen();
+        EXPECT_GT(fein[bild] + fein[drucker], achsen[bild] + achsen[drucker]) << art << " draws nothing";
+        for (int i : {bild, drucker, svg, tex}) {
+            SCOPED_TRACE(art + ", " + ausgaben[i]);
+            const long long f = fein[size_t(i)] - achsen[size_t(i)], g = grobe[size_t(i)] - achsen[size_t(i)];
+            if (jeSchritt.count({art, i}))
+                EXPECT_LE(f, kosten);
+            else if (i == bild && (art == "HLINIE" || art == "KLINIE"))
+                EXPECT_LE(f, (long long)leer.width() * leer.height());
+            else
+                EXPECT_LE(f, 3 * g + 100);
         }
     }
 }
