@@ -727,35 +727,46 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
     }
 }
 
-// An envelope's tangents touch the graph at points the view sets, so its
-// values are worked out again after a zoom or shift; a redraw of the same
-// view, the printout and SVG take them kept and draw exactly as when they
-// are worked out anew.
+// An envelope's tangents touch the graph at points the view sets, and a
+// function series sums its members at the pixel columns of the view, so
+// their values are worked out again after a zoom or shift; a redraw of the
+// same view, the printout and SVG take them kept and draw exactly as when
+// they are worked out anew.
 TEST_F(Blattkosten, HuellenwerteBehalten)
 {
     BlattFenster* f = BlattFenster::oeffnen(1);
     ASSERT_TRUE(f);
-    Grenzart huelle{"HULLE", {}};
-    for (const Grenzart& a : grenzarten())
-        if (std::string(a.name) == "HULLE")
-            huelle = a;
-    huelle.felder[9] = QStringLiteral("0,0011");
-    ASSERT_EQ(laden({huelle.felder}), QString());
-    ergebnisseVergessen();
-    neueAuswertungen();
-    const Ausgaben erst = ausgabenHolen(*f);
-    EXPECT_GE(neueAuswertungen(), 2 * 14545);
-    const Ausgaben nochmal = ausgabenHolen(*f);
-    EXPECT_EQ(neueAuswertungen(), 0);
-    EXPECT_TRUE(nochmal == erst);
+    std::vector<std::pair<Grenzart, long long>> arten;
+    for (Grenzart a : grenzarten()) {
+        const std::string n = a.name;
+        if (n == "HULLE") {
+            a.felder[9] = QStringLiteral("0,0011");
+            arten.emplace_back(a, 2 * 14545);
+        } else if (n == "FREIHE") {
+            a.felder[11] = QStringLiteral("1000");
+            arten.emplace_back(a, 1000 * 481);
+        }
+    }
+    ASSERT_EQ(arten.size(), 2u);
+    for (const auto& [a, mindestens] : arten) {
+        SCOPED_TRACE(a.name);
+        ASSERT_EQ(laden({a.felder}), QString());
+        ergebnisseVergessen();
+        neueAuswertungen();
+        const Ausgaben erst = ausgabenHolen(*f);
+        EXPECT_GE(neueAuswertungen(), mindestens);
+        const Ausgaben nochmal = ausgabenHolen(*f);
+        EXPECT_EQ(neueAuswertungen(), 0);
+        EXPECT_TRUE(nochmal == erst);
 
-    blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
-    const Ausgaben verschoben = ausgabenHolen(*f);
-    EXPECT_GT(neueAuswertungen(), 0);
-    EXPECT_FALSE(verschoben.bild == erst.bild);
-    ergebnisseVergessen();
-    EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
-    blattZustand().ansicht.blattZoomVerschiebungX[1] = 0;
+        blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
+        const Ausgaben verschoben = ausgabenHolen(*f);
+        EXPECT_GT(neueAuswertungen(), 0);
+        EXPECT_FALSE(verschoben.bild == erst.bild);
+        ergebnisseVergessen();
+        EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
+        blattZustand().ansicht.blattZoomVerschiebungX[1] = 0;
+    }
 }
 
 // A kept result belongs to the term with its constants and to its interval:
