@@ -20,6 +20,7 @@
 #include <optional>
 #include <span>
 #include <tuple>
+#include <unordered_set>
 
 namespace kx {
 
@@ -105,12 +106,6 @@ std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, 
         }
         return r;
     });
-}
-
-// True for the same piece, end for end, to the last bit.
-bool gleich(const std::optional<QLineF>& a, const QLineF& b)
-{
-    return a && a->x1() == b.x1() && a->y1() == b.y1() && a->x2() == b.x2() && a->y2() == b.y2();
 }
 
 // Works through the curves of a series: for each n, kurve is called with the
@@ -206,51 +201,62 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     std::vector<double> spaltenPixel(size_t(spalten.anzahl()));
     for (int j = 0; j < spalten.anzahl(); ++j)
         spaltenPixel[size_t(j)] = std::floor(faktor * (380 + 30 * spalten.X(j) / s));
-    // The pieces of a curve from column j - 1 to column j, at j. A piece that
-    // the next curve draws again exactly, with nothing else between, is
-    // covered by it: where only the picture counts, and on the page, whose
-    // lines end on device pixels, it is left out (the later members of a
-    // converging series mostly run over the pixels of the one before).
-    const bool zudeckenLassen = drucker || c->nurDasBildZaehlt();
-    std::vector<std::optional<QLineF>> vorige, jetzt;
-    std::optional<Reihenkurve> vorigeKurve;
-    auto abgeben = [&](const std::vector<std::optional<QLineF>>* danach) {
-        if (!vorigeKurve)
-            return;
-        strecken.clear();
-        for (size_t j = 0; j < vorige.size(); ++j)
-            if (vorige[j] && !(danach && zudeckenLassen && gleich((*danach)[j], *vorige[j])))
-                strecken.push_back(*vorige[j]);
-        c->linien(strecken, vorigeKurve->farbe.rund());
-        if (nachKurve)
-            nachKurve(*vorigeKurve);
+    const auto werte = reihenWerte(b);
+    const auto summen = reihensummen(masterTerm, s, ox, *werte, spalten.ex);
+    const size_t n = werte->size(), sp = summen->spalten;
+    // The point of curve i at column j, where it has one.
+    auto punkt = [&](size_t i, size_t j) -> std::optional<QPointF> {
+        const double v = summen->werte[i * sp + j];
+        const double py = std::floor(faktor * (240 - 30 * (v * r / s + oy)));
+        if (!std::isfinite(v) || !(std::fabs(py) <= pixelGrenze))
+            return std::nullopt;
+        return QPointF(spaltenPixel[j], py);
     };
-    summieren(masterTerm, s, ox, b, ex,
-              [&](const Reihenkurve& k, const Spalten& sp, std::span<const double> summe) {
-                  jetzt.assign(size_t(sp.anzahl()), std::nullopt);
-                  std::optional<QPointF> vorher;
-                  for (int j = 0; j < sp.anzahl(); ++j) {
-                      const double px = spaltenPixel[size_t(j)];
-                      const double py = std::floor(faktor * (240 - 30 * (summe[size_t(j)] * r / s + oy)));
-                      if (!std::isfinite(summe[size_t(j)]) || !(std::fabs(py) <= pixelGrenze)) {
-                          vorher.reset();
-                          continue;
-                      }
-                      const QPointF p(px, py);
-                      if (vorher) {
-                          if (drucker)
-                              jetzt[size_t(j)] = druckstrecke(*vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1);
-                          else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
-                              jetzt[size_t(j)] = QLineF(*vorher, p);
-                      }
-                      vorher = p;
-                  }
-                  abgeben(&jetzt);
-                  vorige.swap(jetzt);
-                  vorigeKurve = k;
-                  return true;
-              });
-    abgeben(nullptr);
+    // The piece of curve i from column j - 1 to column j.
+    auto stueck = [&](size_t i, size_t j) -> std::optional<QLineF> {
+        const auto vorher = punkt(i, j - 1), p = punkt(i, j);
+        if (!vorher || !p)
+            return std::nullopt;
+        if (drucker)
+            return druckstrecke(*vorher, *p, ey, 15 * (420 + 60.0 * ey), 6000, 1);
+        if (std::fabs(p->x() - vorher->x()) < 3 && std::fabs(p->y() - vorher->y()) < 200)
+            return QLineF(*vorher, *p);
+        return std::nullopt;
+    };
+    // A piece that a later curve draws again exactly (the same two ends) is
+    // covered by it: where only the picture counts, and on the page, whose
+    // lines end on device pixels, it is left out. The later members of a
+    // converging series mostly run over the pixels of those before.
+    std::vector<bool> bedeckt;
+    if (drucker || c->nurDasBildZaehlt()) {
+        struct Endenhash {
+            size_t operator()(const std::pair<double, double>& e) const
+            {
+                return std::hash<double>()(e.first) * 1000003u ^ std::hash<double>()(e.second);
+            }
+        };
+        bedeckt.assign(n * sp, false);
+        std::vector<std::unordered_set<std::pair<double, double>, Endenhash>> spaeter(sp);
+        for (size_t i = n; i-- > 0;)
+            for (size_t j = 1; j < sp; ++j) {
+                const auto vorher = punkt(i, j - 1), p = punkt(i, j);
+                if (vorher && p && !spaeter[j].insert({vorher->y(), p->y()}).second)
+                    bedeckt[i * sp + j] = true;
+            }
+    }
+    size_t i = 0;
+    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve& k, const Spalten&, std::span<const double>) {
+        strecken.clear();
+        for (size_t j = 1; j < sp; ++j)
+            if (bedeckt.empty() || !bedeckt[i * sp + j])
+                if (const auto l = stueck(i, j))
+                    strecken.push_back(*l);
+        c->linien(strecken, k.farbe.rund());
+        if (nachKurve)
+            nachKurve(k);
+        ++i;
+        return true;
+    });
     if (drucker)
         druckerSeiteFest(*c);
     return true;

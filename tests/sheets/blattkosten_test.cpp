@@ -992,9 +992,8 @@ std::array<long long, 4> jedeAusgabeZaehlen()
 // there). A height map paints each pixel of the picture once at most. The
 // kinds and outputs that still draw a shape per step of their loops (an
 // oblique picture a line per sample, a solid of revolution its lines and
-// ellipses, a function series on the page the pieces of its members that
-// leave the device pixels of the member before, a height map on the page a
-// box per sample) get no more than their cost counts. A kind registered
+// ellipses, a height map on the page a box per sample) get no more than
+// their cost counts. A kind registered
 // with such a cost and missing here fails.
 TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
 {
@@ -1007,9 +1006,8 @@ TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
     }
     enum { bild, drucker, svg, tex };
     const std::set<std::pair<std::string, int>> jeSchritt = {
-        {"FREIHE", drucker},   {"DDGRAF", bild},   {"DDGRAF", drucker}, {"DDKOMPLEX", bild},
-        {"DDKOMPLEX", drucker}, {"HLINIE", drucker}, {"KLINIE", drucker}, {"ROTATION", bild},
-        {"ROTATION", drucker},
+        {"DDGRAF", bild},     {"DDGRAF", drucker},   {"DDKOMPLEX", bild}, {"DDKOMPLEX", drucker},
+        {"HLINIE", drucker},  {"KLINIE", drucker},   {"ROTATION", bild},  {"ROTATION", drucker},
     };
     ASSERT_EQ(laden({}), QString());
     const std::array<long long, 4> achsen = jedeAusgabeZaehlen();
