@@ -572,6 +572,39 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
     setzeNachrichtenersatz({});
 }
 
+// A kind is not free when nothing has registered its cost: with the sheets'
+// own kinds alone, a file holding a record of any other kind of the reader
+// is refused, naming the record and its kind, and once the program's kinds
+// are registered the same record is not refused for that. The sheets' own
+// kinds load either way.
+TEST_F(Blattkosten, ArtOhneKostenWirdNichtGeladen)
+{
+    Artregister& reg = Artregister::instanz();
+    int fremde = 0;
+    for (const QString& art : Objektart::alle()) {
+        SCOPED_TRACE(art.toStdString());
+        const std::vector<QString> datei = kostenDatei({{{2, art}, {4, "1"}, {5, "0"}, {6, "0"}}});
+        reg.eigeneArtenZuruecksetzen();
+        const bool eigene = kostenBekannt(art);
+        Blattliste liste;
+        QString grund;
+        const bool geladen = blattdateiPruefen(datei, liste, &grund);
+        if (!eigene) {
+            ++fremde;
+            EXPECT_FALSE(geladen);
+            EXPECT_EQ(grund, blattdateiArtText(2, art));
+        } else
+            EXPECT_NE(grund, blattdateiArtText(2, art));
+        alleArtenEintragen();
+        ASSERT_TRUE(kostenBekannt(art));
+        grund.clear();
+        blattdateiPruefen(datei, liste, &grund);
+        EXPECT_NE(grund, blattdateiArtText(2, art));
+    }
+    // The kinds of the subsystems above the sheets were among them.
+    EXPECT_GT(fremde, 0);
+}
+
 // A record a window enters beyond the budget is taken back whole: the next
 // record at its place, which writes fewer fields, is saved with its own
 // fields alone, none of the refused one's.
