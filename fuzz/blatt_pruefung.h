@@ -1,9 +1,9 @@
 #pragma once
 // One fuzz input as a sheet file: checked, applied to sheet 1, written back
-// and checked again, then replayed onto the sheet's picture (as after a zoom,
-// the sequence window closed), into the TeX and the SVG text and onto a
-// printer page that keeps what it is given, with every kind's renderer and
-// cost as the program registers them. The rules: a refused file says why;
+// and checked again, then replayed onto the sheet's picture (as after a
+// zoom), into the TeX and the SVG text and onto a printer page that keeps
+// what it is given, with every kind's renderer and cost as the program
+// registers them. The rules: a refused file says why;
 // an accepted one survives its own round trip; the exports and what the
 // printer page records stay within what the formats hold for the list and
 // what its records cost (no loop runs away), and so do the points the terms
@@ -53,10 +53,11 @@ inline constexpr std::size_t exportJeKosten = 96;
 // Points the terms of a list may evaluate over its four outputs: per record
 // (a graph evaluates each pixel column of the picture and of the page, more
 // of them near its poles), and per step of the loops its records run (a few
-// terms a step; the values a record keeps are evaluated for its first output
-// only; a function series evaluates its members at each step). A loop that
-// runs away goes far beyond them: the kept inputs reach at most about five
-// points a step (a function series) and a tenth of the points a record has.
+// terms a step; the values a record keeps, a function series' sums among
+// them, are evaluated for its first output only). A loop that runs away goes
+// far beyond them: the kept inputs reach at most about five points a step (a
+// function series, whose step is weighed) and a tenth of the points a record
+// has.
 inline constexpr long long auswertungenJeObjekt = 16 * 1024;
 inline constexpr long long auswertungenJeSchritt = 8;
 

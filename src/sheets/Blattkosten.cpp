@@ -233,7 +233,9 @@ QString blattdateiArtText(int objekt, const QString& art)
 {
     if (englisch())
         return QStringLiteral("Object %1: this program cannot draw records of the kind \"%2\".").arg(objekt).arg(art);
-    return QStringLiteral("Objekt %1: Einträge der Art „%2“ kann dieses Programm nicht zeichnen.").arg(objekt).arg(art);
+    return QStringLiteral("Objekt %1: Einträge der Art „%2“ kann dieses Programm nicht zeichnen.")
+        .arg(objekt)
+        .arg(art);
 }
 
 namespace {

@@ -5,9 +5,9 @@
 // the samples of an oblique picture; the subsystems above the sheets
 // register the costs of their own kinds with their renderers (the members of
 // a sequence, the curves times columns of a function series, the
-// evaluations of a pole search, the lines of a solid of revolution). Each kind's count is weighed so that one
-// record at the bound of its own loop (on a sheet of no size steps) costs
-// schrittGrenze. A whole sheet has one budget for all its records together,
+// evaluations of a pole search, the lines of a solid of revolution). Each
+// kind's count is weighed so that one record at the bound of its own loop
+// (on a sheet of no size steps) costs schrittGrenze. A whole sheet has one budget for all its records together,
 // walked in one place: a sheet file beyond it is refused at loading, a
 // window does not keep a record that would pass it, and a redraw draws the
 // records that are within it.
@@ -95,7 +95,9 @@ std::optional<long long> schraegbildKosten(const Objektfelder& felder, double zo
 bool kostenBekannt(const QString& art);
 
 // The cost of one record at the zoom: 0 where its own bound refuses it, and
-// more than the whole budget for a kind that has registered no cost.
+// more than the whole budget for a kind of the reader that has registered
+// no cost (a text that is no kind keyword costs nothing: every reader skips
+// it).
 long long objektKosten(const Objektfelder& felder, double zoom = 1);
 
 // The refusal of a sheet file whose record k is of a kind that has
@@ -108,8 +110,9 @@ QString blattdateiArtText(int objekt, const QString& art);
 // when it costs nothing, or when it and the records before it cost no more
 // together than the budget; once their sum has passed it, no record that
 // costs anything is within. A record of a kind without a registered cost is
-// never within (and adds nothing to the sum). besuch returns false to end the walk; the walk
-// returns the sum of the costs of the records it went over.
+// never within (and adds nothing to the sum). besuch returns false to end
+// the walk; the walk returns the sum of the costs of the records it went
+// over.
 using Budgetbesuch = std::function<bool(int objekt, bool imBudget)>;
 long long budgetGang(const std::vector<Objektfelder>& objekte, const Budgetbesuch& besuch);
 // The same over the records of sheet s at its zoom (nothing for no sheet).
