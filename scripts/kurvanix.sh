@@ -34,10 +34,16 @@ fi
 if [ "$aufgabe" = test ]; then
   pakete+=(lld)
 fi
+# Qt's own German texts (the menu of a text box, the buttons of a file
+# dialog): the program shows them, and a test checks that they follow the
+# language chosen.
+if [ "$aufgabe" != fuzz ]; then
+  pakete+=(qt6-translations-l10n)
+fi
 if [ "$aufgabe" = test ] || [ "$aufgabe" = sanitize ]; then
   pakete+=(librsvg2-bin)
 elif [ "$aufgabe" = run ]; then
-  pakete+=(xvfb xauth qt6-translations-l10n)
+  pakete+=(xvfb xauth)
 fi
 
 fehlend=()

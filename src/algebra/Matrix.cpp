@@ -48,15 +48,15 @@ QString punktform(double v)
 
 // The six-decimal form of a value, where six decimals keep its digits; a
 // value below 1E-4 in magnitude, whose digits they drop (5E-8 would read
-// 0,0), is shown in the point form, unless it is the rounding rest of a
-// matrix whose largest entry groesste is 1E12 times larger (0.3 - 0.1·3
-// reads 0,0, not -5.55E-17).
-QString tabellenform(double v, double groesste)
+// 0,0), is shown in the point form. A value within rest, the rounding of the
+// computation that gave it (summenRest and its kin), is a 0 that rounding
+// left off: 0.3 - 0.1·3 reads 0,0, not -5.55E-17.
+QString tabellenform(double v, double rest)
 {
-    if (v != 0 && std::fabs(v) < 1e-4 && std::fabs(v) > 1e-12 * groesste)
-        return punktform(v);
-    if (std::fabs(v) < 1e-4)
+    if (v == 0 || (std::isfinite(rest) && std::fabs(v) <= rest))
         v = 0;
+    else if (std::fabs(v) < 1e-4)
+        return punktform(v);
     return formatMuster(v, "#####0.0#####");
 }
 
@@ -250,20 +250,15 @@ bool Matrix::einlesen()
     return true;
 }
 
-void Matrix::zeigen(int m, bool inTabellenform, int bis)
+void Matrix::zeigen(int m, bool inTabellenform, int bis, const Matrixtabelle& rest)
 {
     const Matrixtabelle& t = tabelle(m);
-    double groesste = 0;
-    for (int r = 1; r <= bis; ++r)
-        for (int c = 1; c <= 10; ++c)
-            if (std::isfinite(t[size_t(r)][size_t(c)]))
-                groesste = std::max(groesste, std::fabs(t[size_t(r)][size_t(c)]));
     for (int r = 1; r <= bis; ++r)
         for (int c = 1; c <= 10; ++c) {
             const double w = t[size_t(r)][size_t(c)];
             QLineEdit* feld = felder_[size_t(m)][size_t(r)][size_t(c)];
             const QString ganz = punktform(w);
-            const QString gezeigt = inTabellenform ? tabellenform(w, groesste) : ganz;
+            const QString gezeigt = inTabellenform ? tabellenform(w, rest[size_t(r)][size_t(c)]) : ganz;
             // Six decimals that hold fewer digits than the value (1/3, a
             // rounding rest): the box keeps the value with all its digits
             // for the next step.
@@ -272,6 +267,15 @@ void Matrix::zeigen(int m, bool inTabellenform, int bis)
             else
                 ergebnisSetzen(feld, gezeigt, ganz);
         }
+}
+
+void Matrix::meldungLoeschen()
+{
+    // The refusal of an inverse or an overflow speaks of the matrices as
+    // they were; a later result does not stand beside it.
+    const QString text = label18_->text();
+    if (text == nichtDefiniert || text == QString::fromUtf8(gaussUeberlaufText))
+        label18_->clear();
 }
 
 bool Matrix::bereichMelden(bool imBereich)
@@ -291,8 +295,9 @@ void Matrix::summeBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
+    meldungLoeschen();
     if (bereichMelden(summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung);
+        zeigen(3, true, z.ordnung, summenRest(z.matrix1, z.matrix2, z.ordnung));
 }
 
 void Matrix::differenzBilden()
@@ -300,8 +305,9 @@ void Matrix::differenzBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
+    meldungLoeschen();
     if (bereichMelden(differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung);
+        zeigen(3, true, z.ordnung, summenRest(z.matrix1, z.matrix2, z.ordnung));
 }
 
 void Matrix::produktBilden()
@@ -309,16 +315,18 @@ void Matrix::produktBilden()
     if (!einlesen())
         return;
     MatrixZustand& z = zustand();
+    meldungLoeschen();
     if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung);
+        zeigen(3, true, z.ordnung, produktRest(z.matrix1, z.matrix2, z.ordnung));
 }
 
-bool Matrix::invertiereUndZeige(int m)
+bool Matrix::invertiereUndZeige(int m, Matrixtabelle* inversenrest)
 {
     if (!einlesen())
         return false;
     label18_->clear();
-    switch (invertieren(zustand(), tabelle(m), zustand().ordnung)) {
+    Matrixtabelle rest{};
+    switch (invertieren(zustand(), tabelle(m), zustand().ordnung, &rest)) {
     case Aufloesung::Geloest:
         break;
     case Aufloesung::Nullpivot:
@@ -328,7 +336,9 @@ bool Matrix::invertiereUndZeige(int m)
         label18_->setText(QString::fromUtf8(gaussUeberlaufText));
         return false;
     }
-    zeigen(m, true);
+    zeigen(m, true, 10, rest);
+    if (inversenrest)
+        *inversenrest = rest;
     return true;
 }
 
@@ -338,11 +348,13 @@ void Matrix::quotientBilden()
         return;
     MatrixZustand& z = zustand();
     const Matrixtabelle m2 = z.matrix2;
-    if (!invertiereUndZeige(2))
+    Matrixtabelle inversenrest{};
+    if (!invertiereUndZeige(2, &inversenrest))
         return;
     // M1 times the inverse as computed, not as its boxes show it rounded.
-    if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
-        zeigen(3, true, z.ordnung);
+    if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung))) {
+        zeigen(3, true, z.ordnung, quotientenRest(z.matrix1, z.matrix2, inversenrest, z.ordnung));
+    }
     z.matrix2 = m2;
     zeigen(2, true);
 }
@@ -366,6 +378,7 @@ void Matrix::transponiere(int m)
 {
     if (!einlesen())
         return;
+    meldungLoeschen();
     transponieren(tabelle(m));
     zeigen(m, false);
 }
@@ -374,6 +387,7 @@ void Matrix::tauschen(int a, int b)
 {
     if (!einlesen())
         return;
+    meldungLoeschen();
     std::swap(tabelle(a), tabelle(b));
     zeigen(a, false);
     zeigen(b, false);
@@ -381,6 +395,7 @@ void Matrix::tauschen(int a, int b)
 
 void Matrix::loeschenAlle()
 {
+    meldungLoeschen();
     for (int m = 1; m <= 3; ++m) {
         tabelle(m) = Matrixtabelle{};
         for (int r = 1; r <= 10; ++r)
@@ -411,6 +426,7 @@ void Matrix::laden()
         dateifeld_->ladefehlerMelden(pfad, grund);
         return;
     }
+    meldungLoeschen();
     MatrixZustand& z = zustand();
     z.matrix1 = d->m[0];
     z.matrix2 = d->m[1];

@@ -58,10 +58,14 @@ private:
     // go on with the cells that kept their old values.
     bool einlesen();
     Matrixtabelle& tabelle(int m);
-    // Shows rows 1 to bis, all ten columns, of matrix m.
-    void zeigen(int m, bool tabellenform, int bis = 10);
-    // The inverse of matrix m in place; false after "1/M nicht definiert".
-    bool invertiereUndZeige(int m);
+    // Shows rows 1 to bis, all ten columns, of matrix m; in the six-decimal
+    // form a cell within its rounding rest reads 0.
+    void zeigen(int m, bool tabellenform, int bis = 10, const Matrixtabelle& rest = {});
+    // Empties the result line of a refused inverse or an overflow.
+    void meldungLoeschen();
+    // The inverse of matrix m in place, and the rounding rest of its cells;
+    // false after "1/M nicht definiert".
+    bool invertiereUndZeige(int m, Matrixtabelle* inversenrest = nullptr);
     // The overflow message of the result line for a result (not) in range;
     // returns whether it is in range.
     bool bereichMelden(bool imBereich);

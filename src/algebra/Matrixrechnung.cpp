@@ -1,6 +1,8 @@
 #include "algebra/Matrixrechnung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace kx {
@@ -21,6 +23,52 @@ bool zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
         }
     ziel = neu;
     return true;
+}
+
+// A few units of the last place per term added: a sum of n products rounds
+// at each of its n steps.
+double restFaktor(int n)
+{
+    return 8 * std::max(n, 1) * std::numeric_limits<double>::epsilon();
+}
+
+Matrixtabelle betrag(const Matrixtabelle& m, int n)
+{
+    Matrixtabelle b{};
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            b[size_t(r)][size_t(c)] = std::fabs(m[size_t(r)][size_t(c)]);
+    return b;
+}
+
+// |a|·|b| over the n by n block.
+Matrixtabelle betragsprodukt(const Matrixtabelle& a, const Matrixtabelle& b, int n)
+{
+    Matrixtabelle p{};
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c) {
+            double s = 0;
+            for (int j = 1; j <= n; ++j)
+                s += std::fabs(a[size_t(r)][size_t(j)]) * std::fabs(b[size_t(j)][size_t(c)]);
+            p[size_t(r)][size_t(c)] = s;
+        }
+    return p;
+}
+
+Matrixtabelle mal(Matrixtabelle t, double k, int n)
+{
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            t[size_t(r)][size_t(c)] *= k;
+    return t;
+}
+
+// |x|·|m|·|x| for the inverse x of m: the rounding of a cell of x against
+// the cells of m.
+Matrixtabelle inversenRest(const Matrixtabelle& m, const Matrixtabelle& inverse, int n)
+{
+    const Matrixtabelle x = betrag(inverse, n);
+    return mal(betragsprodukt(betragsprodukt(x, m, n), x, n), restFaktor(n), n);
 }
 
 } // namespace
@@ -45,9 +93,14 @@ std::optional<double> determinante(MatrixZustand& z, const Matrixtabelle& m, int
     return d * z.vorzeichen;
 }
 
-Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
+Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n, Matrixtabelle* rest)
 {
     Matrixtabelle& ergebnis = z.ergebnisTabelle;
+    // For each cell of the inverse, the size of the terms its back
+    // substitution adds up, over its pivot, with the sizes of the cells found
+    // before it carried along: a swap of a small pivot lets 1 - 3E9·(1/3E9)
+    // leave -2E-16 where the inverse holds 0.
+    Matrixtabelle terme{};
     const Gausshaken haken;
     for (int k = 1; k <= n; ++k) {
         Gausstabelle& a = z.arbeitsTabelle;
@@ -62,6 +115,19 @@ Aufloesung invertieren(MatrixZustand& z, Matrixtabelle& m, int n)
             return e;
         for (int r = 1; r <= n; ++r)
             ergebnis[size_t(r)][size_t(k)] = z.loesungen[size_t(r)];
+        for (int r = n; r >= 1; --r) {
+            double t = std::fabs(a[size_t(r)][size_t(n + 1)]);
+            for (int j = r + 1; j <= n; ++j)
+                t += std::fabs(a[size_t(r)][size_t(j)]) * terme[size_t(j)][size_t(k)];
+            terme[size_t(r)][size_t(k)] = t / std::fabs(a[size_t(r)][size_t(r)]);
+        }
+    }
+    if (rest) {
+        *rest = inversenRest(m, ergebnis, n);
+        for (int r = 1; r <= n; ++r)
+            for (int c = 1; c <= n; ++c)
+                (*rest)[size_t(r)][size_t(c)] =
+                    std::max((*rest)[size_t(r)][size_t(c)], restFaktor(n) * terme[size_t(r)][size_t(c)]);
     }
     m = ergebnis;
     return Aufloesung::Geloest;
@@ -85,6 +151,31 @@ bool produkt(const Matrixtabelle& a, const Matrixtabelle& b, Matrixtabelle& ziel
             s += a[size_t(r)][size_t(j)] * b[size_t(j)][size_t(c)];
         return s;
     });
+}
+
+Matrixtabelle summenRest(const Matrixtabelle& a, const Matrixtabelle& b, int n)
+{
+    Matrixtabelle s{};
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            s[size_t(r)][size_t(c)] = std::fabs(a[size_t(r)][size_t(c)]) + std::fabs(b[size_t(r)][size_t(c)]);
+    return mal(s, restFaktor(1), n);
+}
+
+Matrixtabelle produktRest(const Matrixtabelle& a, const Matrixtabelle& b, int n)
+{
+    return mal(betragsprodukt(a, b, n), restFaktor(n), n);
+}
+
+Matrixtabelle quotientenRest(const Matrixtabelle& a, const Matrixtabelle& inverse, const Matrixtabelle& inversenrest,
+                             int n)
+{
+    Matrixtabelle rest = produktRest(a, inverse, n);
+    const Matrixtabelle geerbt = betragsprodukt(a, inversenrest, n);
+    for (int r = 1; r <= n; ++r)
+        for (int c = 1; c <= n; ++c)
+            rest[size_t(r)][size_t(c)] += geerbt[size_t(r)][size_t(c)];
+    return rest;
 }
 
 void transponieren(Matrixtabelle& m)

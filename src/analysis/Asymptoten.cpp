@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Graph.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
@@ -20,10 +21,17 @@ struct Wert {
     bool fehler = false;
 };
 
-Wert f(std::string& term, double x)
+// f at x: the machine's current term, or with konstanten > 0 the term with
+// the values of the user constants it holds, as its graph has them.
+Wert wertAn(std::string& term, double x, int konstanten)
 {
     Wert w;
-    w.y = TermAuswerten(term, x, Auswerten);
+    if (konstanten > 0) {
+        std::string kopie = term;
+        TermMitKonstantenAuswerten(w.y, kopie, x, konstanten);
+    } else {
+        w.y = TermAuswerten(term, x, Auswerten);
+    }
     w.fehler = termZustand().fehlerFlag == -1;
     return w;
 }
@@ -138,8 +146,13 @@ QString AsymptotenTest(std::string& term, double E, double R, double X0, double 
 {
     (void)neuZeichnen;
     const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    // A term with placeholders of user constants is evaluated with their
+    // values and stays as it is.
+    const int konstanten = konstantenIndex(term);
     double eins = 1;
-    TermAuswerten(term, eins, Vorbereiten);
+    if (konstanten == 0)
+        TermAuswerten(term, eins, Vorbereiten);
+    auto f = [&](std::string& t, double x) { return wertAn(t, x, konstanten); };
 
     QString plus, minus;
     {

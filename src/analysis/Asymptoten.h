@@ -13,7 +13,9 @@ namespace kx {
 struct Wiedergabe;
 
 // Tests the term (prepared in place: the caller's text receives the
-// Tokenterm) for a line y = m·x + b on the side + and the side -, draws each
+// Tokenterm; a term with placeholders of user constants stays as it is and
+// is evaluated with the constants' values, as its graph is) for a line
+// y = m·x + b on the side + and the side -, draws each
 // line found across the sheet on the target (1 to 4 the sheets, 7 the
 // printer, 10 the SVG text; 0 and 5 draw nothing) with scale E, ratio R,
 // origin X0, Y0 and size steps ex, ey, in the colour. Returns the result text

@@ -1,15 +1,20 @@
 #include "analysis/Eingabeterm.h"
 
 #include "common/Cp1252.h"
+#include "common/Tippabstand.h"
 #include "render/Graph.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/Termwoerter.h"
+
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 #include <vector>
 
 namespace kx {
@@ -55,17 +60,13 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
 
 namespace {
 
-// The words of the term language, upper case: the function words, pi and x
-// (in the complex language "i" and no "int").
+// The words of the term language (in the complex language "i" and no "int").
 bool wortBekannt(std::string_view w, bool komplex)
 {
-    static constexpr std::string_view woerter[] = {"EXP", "MOD", "SINH", "COSH", "ARCSIN", "SIN", "ARCCOS",
-                                                   "COS", "SQR", "ARCTAN", "TAN", "ARCCOT", "COT", "ABS",
-                                                   "LN", "SGN", "PI", "X"};
-    for (std::string_view k : woerter)
-        if (w == k)
+    for (const Termwort& t : termwoerter())
+        if (t.gilt(komplex) && w == t.wort)
             return true;
-    return komplex ? w == "I" : w == "INT";
+    return false;
 }
 
 bool buchstabe(unsigned char c)
@@ -74,15 +75,37 @@ bool buchstabe(unsigned char c)
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && (c < 211 || c > 220));
 }
 
-// Whether a word is the name of one of the user's constants (in a window
-// that does not read them the fault is another).
-bool konstantenname(const QString& wort)
+// The first name of a user constant in a run of letters that is a row of
+// words of the language and names of constants ("a", "ax"), as the run has
+// it; empty when there is none. A window that reads the constants has put
+// their placeholders in, so a name left in a term is one its window does
+// not read.
+std::string konstanteImLauf(const std::string& lauf, bool komplex)
 {
     const ShellZustand& z = shellZustand();
-    for (int i = 1; i <= 10; ++i)
-        if (!z.nutzerNamen[size_t(i)].isEmpty() && z.nutzerNamen[size_t(i)].compare(wort, Qt::CaseInsensitive) == 0)
-            return true;
-    return false;
+    std::vector<std::string> namen;
+    for (int i = 1; i <= 10; ++i) {
+        std::string n = toCp1252(z.nutzerNamen[size_t(i)]);
+        for (char& c : n)
+            if (static_cast<unsigned char>(c) < 128)
+                c = char(std::toupper(static_cast<unsigned char>(c)));
+        if (!n.empty())
+            namen.push_back(n);
+    }
+    // For each end reached: the first name on the way there ("" for none).
+    std::vector<std::optional<std::string>> bis(lauf.size() + 1);
+    bis[0] = std::string();
+    for (size_t i = 0; i < lauf.size(); ++i) {
+        if (!bis[i])
+            continue;
+        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n)
+            if (!bis[i + n] && wortBekannt(std::string_view(lauf).substr(i, n), komplex))
+                bis[i + n] = bis[i];
+        for (const std::string& n : namen)
+            if (lauf.compare(i, n.size(), n) == 0 && (!bis[i + n.size()] || bis[i + n.size()]->empty()))
+                bis[i + n.size()] = bis[i]->empty() ? lauf.substr(i, n.size()) : *bis[i];
+    }
+    return bis[lauf.size()].value_or(std::string());
 }
 
 // Whether a run of letters is a row of words of the language ("sinx").
@@ -100,62 +123,73 @@ bool ausWoertern(const std::string& lauf, bool komplex)
     return bis[lauf.size()];
 }
 
-int abstand(const std::string& a, std::string_view b)
-{
-    std::vector<int> zeile(b.size() + 1);
-    for (size_t j = 0; j <= b.size(); ++j)
-        zeile[j] = int(j);
-    for (size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = zeile[0];
-        zeile[0] = int(i);
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const int oben = zeile[j];
-            zeile[j] = std::min({zeile[j] + 1, zeile[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonal = oben;
-        }
-    }
-    return zeile[b.size()];
-}
-
-// The known word a user most likely meant by an unknown one: the names the
-// functions have elsewhere ("sqrt", "log") and in German and English words,
-// else a function word at most one typing fault away (two for longer words).
+// The known word a user most likely meant by an unknown one: for a name the
+// function has elsewhere or in German or English ("sqrt", "sign", "log10"),
+// the word of the same meaning, and none for a function the language lacks
+// ("tanh"); else the nearest word of the language at most one typing fault
+// away (two for longer words), the shorter of two as near ("sinn": "sin"),
+// and none when two words of one length are as near ("sqn": "sqr" or "sgn").
 QString naechstesWort(const std::string& wort, bool komplex)
 {
-    static const struct {
-        std::string_view gemeint, wort;
-    } namen[] = {{"SQRT", "sqr"},   {"WURZEL", "sqr"}, {"ROOT", "sqr"},    {"SINUS", "sin"}, {"SINE", "sin"},
-                 {"KOSINUS", "cos"}, {"COSINUS", "cos"}, {"COSINE", "cos"}, {"TANGENS", "tan"},
-                 {"TANGENT", "tan"}, {"BETRAG", "abs"}, {"LOG", "ln"},     {"SIGNUM", "sgn"}, {"E", "exp"}};
-    for (const auto& n : namen)
-        if (wort == n.gemeint)
-            return QString::fromLatin1(n.wort.data(), qsizetype(n.wort.size()));
-    // The short words first: of two as near, the plain one is meant ("sinn": "sin").
-    static constexpr std::string_view funktionen[] = {"sin",    "cos",    "tan",    "cot",   "sqr",  "abs",
-                                                      "ln",     "exp",    "int",    "sgn",   "mod",  "pi",
-                                                      "sinh",   "cosh",   "arcsin", "arccos", "arctan", "arccot"};
+    for (const Anderername& n : andereNamen())
+        if (wort == n.name) {
+            QString gemeint = QString::fromLatin1(n.gemeint.data(), qsizetype(n.gemeint.size()));
+            // The complex language names its variable z.
+            if (komplex)
+                gemeint.replace(QStringLiteral("(x)"), QStringLiteral("(z)"));
+            return gemeint;
+        }
+    const QString getippt = QString::fromLatin1(wort.data(), qsizetype(wort.size()));
     const int erlaubt = wort.size() > 4 ? 2 : 1;
-    QString bestes;
+    std::string_view bestes;
     int kleinster = erlaubt + 1;
-    for (std::string_view f : funktionen) {
-        if (komplex && f == "int")
+    bool mehrdeutig = false;
+    for (const Termwort& w : termwoerter()) {
+        // x and i are no word one mistypes.
+        if (!w.gilt(komplex) || w.wort.size() < 2)
             continue;
-        std::string gross(f);
-        for (char& c : gross)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
-        const int d = abstand(wort, gross);
-        if (d < kleinster) {
+        const int d = tippAbstand(getippt, QString::fromLatin1(w.wort.data(), qsizetype(w.wort.size())), erlaubt);
+        if (d > erlaubt)
+            continue;
+        if (d < kleinster || (d == kleinster && w.wort.size() < bestes.size())) {
             kleinster = d;
-            bestes = QString::fromLatin1(f.data(), qsizetype(f.size()));
+            bestes = w.wort;
+            mehrdeutig = false;
+        } else if (d == kleinster && w.wort.size() == bestes.size()) {
+            mehrdeutig = true;
         }
     }
-    return bestes;
+    if (mehrdeutig)
+        return QString();
+    return QString::fromLatin1(bestes.data(), qsizetype(bestes.size())).toLower();
+}
+
+// A number typed with an exponent ("1.5e3", "2E-4"), which the language does
+// not read, as it is written in the language ("1.5*10^3"); empty when the
+// text holds none.
+QString exponentSchreibweise(const QString& termText)
+{
+    static const QRegularExpression zahl(QStringLiteral("(\\d[\\d.,]*|[.,]\\d+)[eE]([+-]?)(\\d+)"));
+    const QRegularExpressionMatch m = zahl.match(termText);
+    if (!m.hasMatch())
+        return QString();
+    const QString hoch = m.captured(2) == QLatin1String("-") ? QStringLiteral("(-%1)").arg(m.captured(3))
+                                                             : m.captured(3);
+    return m.captured(1) + QStringLiteral("*10^") + hoch;
+}
+
+bool zifferZeichen(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
 }
 
 // The first run of letters of gelesen that is no row of words of the
 // language, as termText has it typed; empty when there is none or it is not
-// found in termText. gemeint receives the nearest known word, or "".
-QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint)
+// found in termText. gemeint receives the nearest known word, or "". Where
+// the run holds the name of a user constant, that name is given and
+// konstante set.
+QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint,
+                        bool* konstante)
 {
     for (size_t i = 0; i < gelesen.size();) {
         if (!buchstabe(static_cast<unsigned char>(gelesen[i]))) {
@@ -170,16 +204,40 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
         for (char& c : lauf)
             if (static_cast<unsigned char>(c) < 128)
                 c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (ausWoertern(lauf, komplex) || konstantenname(fromCp1252(lauf)))
+        if (ausWoertern(lauf, komplex))
             continue;
+        const std::string konstantenname = konstanteImLauf(lauf, komplex);
+        *konstante = !konstantenname.empty();
+        // A name with digits ("log10") is named whole.
+        size_t ende = i;
+        while (ende < gelesen.size() && gelesen[ende] >= '0' && gelesen[ende] <= '9')
+            ++ende;
+        std::string name = lauf + std::string(gelesen.substr(i, ende - i));
+        const auto namen = andereNamen();
+        const bool mitZiffern = !*konstante && ende > i
+                                && std::any_of(namen.begin(), namen.end(),
+                                               [&](const Anderername& n) { return n.name == name; });
+        if (!mitZiffern)
+            name = lauf;
         // Named as typed; a word the window made of what was typed is no
         // word of the user's.
-        const QString wort = fromCp1252(std::string(roh));
+        const QString wort = fromCp1252(*konstante ? konstantenname
+                                        : mitZiffern ? std::string(gelesen.substr(anfang, ende - anfang))
+                                                     : std::string(roh));
         const qsizetype stelle = termText.indexOf(wort, 0, Qt::CaseInsensitive);
         if (stelle < 0)
             return QString();
-        if (gemeint)
-            *gemeint = naechstesWort(lauf, komplex);
+        if (gemeint && !*konstante) {
+            // An "e" between a number and its exponent: the number as the
+            // language writes it.
+            const bool exponent = lauf == "E" && anfang > 0
+                                  && zifferZeichen(static_cast<unsigned char>(gelesen[anfang - 1])) && i < gelesen.size()
+                                  && (zifferZeichen(static_cast<unsigned char>(gelesen[i])) || gelesen[i] == '-'
+                                      || gelesen[i] == '+');
+            *gemeint = exponent ? exponentSchreibweise(termText) : QString();
+            if (gemeint->isEmpty())
+                *gemeint = naechstesWort(name, komplex);
+        }
         return termText.mid(stelle, wort.size());
     }
     return QString();
@@ -203,7 +261,17 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
                      .arg(anzahl);
     }
     QString gemeint;
-    const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint);
+    bool konstante = false;
+    const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint, &konstante);
+    if (!wort.isEmpty() && konstante) {
+        if (en)
+            return QStringLiteral("The term \"%1\" cannot be evaluated: \"%2\" is a constant; this window computes "
+                                  "without constants.")
+                .arg(termText, wort);
+        return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: \u201E%2\u201C ist eine "
+                                 "Konstante; dieses Fenster rechnet ohne Konstanten.")
+            .arg(termText, wort);
+    }
     if (!wort.isEmpty()) {
         if (en)
             return QStringLiteral("The term \"%1\" cannot be evaluated: the word \"%2\" is unknown.")

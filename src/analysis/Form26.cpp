@@ -49,6 +49,10 @@ std::optional<double> BogenlaengeRechnen(const std::string& term, double a, doub
     for (long long i = 0; i < *n; ++i) {
         const double x = a + double(i) * schritt;
         const double y1 = f.wert(x), y2 = f.wert(x + schritt);
+        // A value beyond the range of numbers lies on a curve longer than
+        // any number; one that does not exist leaves no length.
+        if ((std::isnan(y1) && f.jenseitsDesZahlbereichs(x)) || (std::isnan(y2) && f.jenseitsDesZahlbereichs(x + schritt)))
+            return std::numeric_limits<double>::infinity();
         if (std::isnan(y1) || std::isnan(y2))
             return std::nullopt;
         l += std::sqrt(schritt * schritt + (y2 - y1) * (y2 - y1));
@@ -236,7 +240,7 @@ void Form26::bogenBerechnen()
 {
     const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren);
     const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
-    if (!schrittPruefen(this, a, b - h / 2, h, QStringLiteral("Xmin, Xmax, Step")) || !TermZeichenbar(e)) {
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"), b - h / 2) || !TermZeichenbar(e)) {
         ergebnisseLeeren();
         return;
     }

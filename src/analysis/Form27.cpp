@@ -47,12 +47,17 @@ void Form27::berechnen()
 {
     text1_->clear();
     ergebnis_.clear();
-    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittNormieren);
+    // The asymptotes of the graph the same term draws: with the user
+    // constants. A term the evaluator cannot read is refused naming its
+    // fault, not reported as having none.
+    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren);
+    if (!TermZeichenbar(e))
+        return;
     std::string term = e.term;
     const ShellZustand& sh = shellZustand();
     const Farbe& farbe = sh.farbeAsymptote;
     BlattZustand& z = blattZustand();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Blatt);
     auto felder = [&](int s, int k) {
         const Blattansicht& a = z.ansicht;
         BlattObjekte& t = z.blattObjekte;

@@ -7,6 +7,7 @@
 #include "analysis/Werkzeugflaechen.h"
 #include "render/Ausgabeziele.h"
 #include "render/Tangenten.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattkosten.h"
@@ -102,6 +103,10 @@ void Form28::zeichnen()
     Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull);
     const double xmin = feldzahl(ergebnisLesen(texte_[0])), xmax = feldzahl(ergebnisLesen(texte_[1]));
     const double schritt = feldzahl(ergebnisLesen(texte_[2])), pause = feldzahl(pause_->text());
+    if (pause > pauseHoechstens) {
+        warnen(this, windowTitle(), pauseZuLangText());
+        return;
+    }
     bool einBlattOffen = false;
     const std::vector<int> blaetter = offeneAngehakteBlaetter(einBlattOffen);
     if (blaetter.empty()) {

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -62,7 +63,16 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
         return r;
     }
     const double D = z.p * z.p / 4 - z.q;
-    const double Y = allgemein ? a * D : D;
+    double Y = allgemein ? a * D : D;
+    // Where p²/4 overflows, the height is worked out in units of a power of
+    // two: only a height beyond the range of numbers is one.
+    if (std::isinf(D) && std::isfinite(z.p) && std::isfinite(z.q)) {
+        int exponent = 0;
+        std::frexp(std::max(std::fabs(z.p), std::fabs(z.q)), &exponent);
+        const double c = std::ldexp(1.0, exponent / 2);
+        const double h = z.p / 2 / c, k = h * h - z.q / c / c;
+        Y = (allgemein ? a * k : k) * c * c;
+    }
     // A vertex height beyond the range of numbers has no value.
     r.scheitel = QStringLiteral("(") + zahlOderNichtDefiniert(-z.p / 2, "###0.0##") + QStringLiteral(" ; ")
                  + zahlOderNichtDefiniert(-Y, "###0.0##") + QStringLiteral(")");

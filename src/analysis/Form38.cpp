@@ -12,6 +12,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -21,11 +22,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
 
 namespace {
+
+struct Geradenzahlen {
+    double m, b;
+    bool darstellbar; // both are numbers
+};
 
 // "y = " m "x" b with the coefficients as "##0.0##"; b >= 0 gets a "+".
 QString geradenText(double m, double b)
@@ -37,6 +44,22 @@ QString geradenText(double m, double b)
         b = 0;
     return QStringLiteral("y = ") + formatMuster(m, "##0.0##") + QStringLiteral("x") +
            (b >= 0 ? QStringLiteral("+") : QString()) + formatMuster(b, "##0.0##");
+}
+
+// The line of slope m through (x0, y0): y = m x + b. The intercept is worked
+// out in units of a power of two where m x0 alone would overflow, so that
+// only an intercept beyond the range of numbers is one.
+Geradenzahlen geradeDurch(double m, double x0, double y0)
+{
+    Geradenzahlen g{m, y0 - m * x0, false};
+    if (std::isinf(m * x0) && std::isfinite(m)) {
+        int exponent = 0;
+        std::frexp(std::max({std::abs(m), std::abs(x0), std::abs(y0)}), &exponent);
+        const double c = std::ldexp(1.0, exponent - 1);
+        g.b = (y0 / c - (m / c) * x0) * c;
+    }
+    g.darstellbar = std::isfinite(g.m) && std::isfinite(g.b);
+    return g;
 }
 
 } // namespace
@@ -105,26 +128,40 @@ void Form38::berechnen()
         return;
     }
     const double x0 = feldzahl(ergebnisLesen(texte_[0]));
-    Renderterm f(e.term);
-    const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
-    const double m = 10000 * (f1 - f0), b = f0 - m * x0;
-    if (std::isnan(m) || std::isnan(b) || !std::isfinite(x0)) {
-        ergebnisSetzen(texte_[1], nichtDefiniertText());
-        ergebnisSetzen(texte_[2], nichtDefiniertText());
+    if (!std::isfinite(x0)) {
+        texte_[1]->clear();
+        texte_[2]->clear();
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("x")));
         return;
     }
+    Renderterm f(e.term);
+    const double f0 = f.wert(x0), f1 = f.wert(x0 + 0.0001);
+    // A value of the term that fails only because it lies beyond the range
+    // of numbers has a line through it that no number shows; one that does
+    // not exist has none.
+    const bool ohneWert = (std::isnan(f0) && !f.jenseitsDesZahlbereichs(x0))
+                          || (std::isnan(f1) && !f.jenseitsDesZahlbereichs(x0 + 0.0001));
+    if (ohneWert || std::isnan(f0) || std::isnan(f1)) {
+        const QString text = ohneWert ? nichtDefiniertText() : zahlenbereichText();
+        ergebnisSetzen(texte_[1], text);
+        ergebnisSetzen(texte_[2], text);
+        return;
+    }
+    const double m = 10000 * (f1 - f0);
+    const Geradenzahlen tangente = geradeDurch(m, x0, f0);
     // A slope or an intercept beyond the range of numbers exists, but no
     // number shows it.
-    if (std::isinf(m) || std::isinf(b)) {
+    if (!tangente.darstellbar) {
         ergebnisSetzen(texte_[1], zahlenbereichText());
         ergebnisSetzen(texte_[2], zahlenbereichText());
         return;
     }
-    ergebnisSetzen(texte_[1], geradenText(m, b));
+    ergebnisSetzen(texte_[1], geradenText(tangente.m, tangente.b));
     bool normale = m != 0;
     if (normale) {
-        const double n = -1 / m, c = f0 - n * x0;
-        ergebnisSetzen(texte_[2], geradenText(n, c));
+        const Geradenzahlen n = geradeDurch(-1 / m, x0, f0);
+        normale = n.darstellbar;
+        ergebnisSetzen(texte_[2], normale ? geradenText(n.m, n.b) : zahlenbereichText());
     } else {
         ergebnisSetzen(texte_[2], QStringLiteral(" x = ") + formatMuster(x0, "##0.0##"));
     }

@@ -38,7 +38,15 @@ Form55::Form55(QWidget* parent) : QWidget(parent)
 
 void Form55::berechnen()
 {
-    std::string term = EingabetermHolen(gleichung_->text(), SchrittLeerNull).term;
+    // The symmetry of the graph the same term draws: with the user
+    // constants. A term the evaluator cannot read has no verdict; it is
+    // refused naming its fault.
+    const Eingabeterm e = EingabetermHolen(gleichung_->text(), SchrittLeerNull | SchrittKonstanten);
+    if (!TermZeichenbar(e)) {
+        urteil_->clear();
+        return;
+    }
+    std::string term = e.term;
     urteil_->setText(SymmetrieTest(term));
 }
 

@@ -60,7 +60,12 @@ void Form58::berechnen()
 {
     text3_->clear();
     liste_.clear();
-    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull);
+    // The poles of the graph the same term draws: with the user constants.
+    // A term the evaluator cannot read is refused naming its fault; it has
+    // no poles to search for.
+    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten);
+    if (!TermZeichenbar(e))
+        return;
     const std::string term = e.term;
     const double xmin = zahlLesenKomma(text1_->text());
     const double xmax = zahlLesenKomma(text2_->text());
@@ -74,7 +79,7 @@ void Form58::berechnen()
     const Farbe& farbe = shellZustand().farbePolstelle;
     const QString keine = QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
     BlattZustand& z = blattZustand();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Intervall);
     auto felder = [&](int s, int k) {
         const Blattansicht& a = z.ansicht;
         BlattObjekte& t = z.blattObjekte;

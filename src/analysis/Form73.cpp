@@ -18,7 +18,6 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
-#include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
@@ -34,6 +33,20 @@
 #include <cmath>
 
 namespace kx {
+
+namespace {
+
+// Refuses the first box whose number cannot be used, naming it.
+bool zahlenPruefen(QWidget* fenster, std::initializer_list<Zahlfeld> felder)
+{
+    const QString fehler = zahlfeldFehler(felder, false);
+    if (fehler.isEmpty())
+        return true;
+    warnen(fenster, fenster->windowTitle(), fehler);
+    return false;
+}
+
+} // namespace
 
 Form73::Form73(QWidget* parent) : QWidget(parent)
 {
@@ -111,18 +124,20 @@ void Form73::zeichnen()
     const double xmin = w[0], xmax = w[1], grafen = w[2], fimin = w[3], fimax = w[4], ellipsen = w[5];
     // A value beyond the number range (an angle of 1E999) would go into the
     // sheet, whose file could then not be loaded.
-    if (!rotationsAnzahlGueltig(grafen) || !rotationsAnzahlGueltig(ellipsen)
-        || !std::all_of(w, w + 6, [](double x) { return std::isfinite(x); })) {
-        piepen();
+    if (!zahlenPruefen(this, {{QStringLiteral("Xmin"), xmin},
+                              {QStringLiteral("Xmax"), xmax},
+                              {QStringLiteral("Grafen"), grafen, false, rotationsAnzahlMin, rotationsAnzahlMax},
+                              {QStringLiteral("fimin"), fimin},
+                              {QStringLiteral("fimax"), fimax},
+                              {QStringLiteral("Ellipsen"), ellipsen, false, rotationsAnzahlMin, rotationsAnzahlMax}}))
         return;
-    }
     if (!TermZeichenbar(e))
         return;
     bool einBlattOffen = false;
     const ShellZustand& sz = shellZustand();
     const Farbe graf = sz.farbeGraph, ell = sz.farbeRotation;
     BlattZustand& z = blattZustand();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Intervall);
     for (int s : offeneAngehakteBlaetter(einBlattOffen)) {
         const Blattsicht v = blattsicht(s);
         if (zuVieleSchritte(xmin, xmax, v.E / 30)) {
@@ -165,10 +180,10 @@ void Form73::volumen()
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull);
     const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
                  n = feldzahl(ergebnisLesen(texte_[5]));
-    if (!rotationsAnzahlGueltig(n)) {
-        piepen();
+    if (!zahlenPruefen(this, {{QStringLiteral("Xmin"), a},
+                              {QStringLiteral("Xmax"), b},
+                              {QStringLiteral("Ellipsen"), n, false, rotationsAnzahlMin, rotationsAnzahlMax}}))
         return;
-    }
     if (!TermZeichenbar(e))
         return;
     Sanduhr sanduhr;

@@ -65,6 +65,8 @@ Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& 
         if (std::isinf(r) && std::isfinite(x) && std::isfinite(y))
             r = std::hypot(x, y);
         if (!std::isfinite(r)) {
+            if ((std::isnan(x) && xt.jenseitsDesZahlbereichs(phi)) || (std::isnan(y) && yt.jenseitsDesZahlbereichs(phi)))
+                e.jenseits = true;
             vorherDa = false;
             continue;
         }
@@ -199,6 +201,11 @@ void Form81::berechnen()
     // A sum that overflows has no value; without an area there is no
     // centroid.
     auto text = [](double v) { return zahlOderNichtDefiniert(v, "###0.0#####"); };
+    if (e.jenseits) {
+        for (int i : {3, 4, 5, 6})
+            ergebnisSetzen(texte_[i], zahlenbereichText());
+        return;
+    }
     const bool flaecheDa = e.sehnen > 0 && std::isfinite(e.flaeche) && e.flaeche != 0;
     ergebnisSetzen(texte_[3], e.sehnen > 0 ? text(e.flaeche) : nichtDefiniertText());
     ergebnisSetzen(texte_[4], e.sehnen > 0 ? text(e.laenge) : nichtDefiniertText());

@@ -26,6 +26,9 @@ struct Polarflaeche {
     // The chords summed: those between two neighbouring points where the
     // term is defined.
     int sehnen = 0;
+    // True when a point lies beyond the range of numbers: area, length and
+    // centroid are then beyond the numbers too.
+    bool jenseits = false;
     // The points (x, y) at the angles a, a + d, ...; a point where the term
     // is not defined is NaN and joins no chord.
     std::vector<QPointF> punkte;

@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
+#include "render/Graph.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -62,9 +63,21 @@ QString Form85::wertText(double v, int stellen)
 
 void Form85::berechnen()
 {
-    std::string term = EingabetermHolen(eingabeText(), SchrittLeerNull).term;
+    // The value of the graph the same term draws: with the user constants.
+    // "Error" is a term without a value at x; one the evaluator cannot read
+    // is refused naming its fault.
+    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten);
+    if (!TermZeichenbar(e)) {
+        text2_->clear();
+        return;
+    }
+    std::string term = e.term;
     double x = zahlLesenKomma(ergebnisLesen(text1_));
-    const double v = TermAuswerten(term, x, VorbereitenAuswerten);
+    double v = 0;
+    if (const int n = konstantenIndex(term); n > 0)
+        TermMitKonstantenAuswerten(v, term, x, n);
+    else
+        v = TermAuswerten(term, x, VorbereitenAuswerten);
     if (termZustand().fehlerFlag == -1)
         text2_->setText(QStringLiteral("Error"));
     else

@@ -1,5 +1,6 @@
 #include "analysis/Form86.h"
 
+#include "analysis/Eingabeterm.h"
 #include "analysis/Fortschrittsbalken.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace kx {
@@ -48,9 +50,20 @@ Parameterflaeche parameterflaecheBerechnen(const std::string& xTerm, const std::
         for (long long k = 0; k < n; ++k) {
             const double x1 = xs[size_t(k)], x2 = xs[size_t(k + 1)];
             const double y1 = ys[size_t(k)], y2 = ys[size_t(k + 1)];
-            if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2))
+            if (!std::isfinite(x1) || !std::isfinite(x2) || !std::isfinite(y1) || !std::isfinite(y2)) {
+                // A point beyond the range of numbers makes the area one
+                // beyond it.
+                for (long long i : {k, k + 1}) {
+                    const double t = tMin + double(anfang + i) * s;
+                    if ((std::isnan(xs[size_t(i)]) && x.jenseitsDesZahlbereichs(t))
+                        || (std::isnan(ys[size_t(i)]) && y.jenseitsDesZahlbereichs(t)))
+                        e.flaeche = std::numeric_limits<double>::infinity();
+                }
                 return e;
-            e.flaeche += std::abs(y1 + y2) * std::abs(x1 - x2) / 2;
+            }
+            // Halves, so that y1 + y2 and x1 - x2 overflow only where the
+            // area does (the halving changes no digit).
+            e.flaeche += std::abs(y1 / 2 + y2 / 2) * std::abs(x1 / 2 - x2 / 2) * 2;
             ++e.trapeze;
             if (fortschritt)
                 fortschritt(spanne != 0 ? double(anfang + k) * s / spanne : 1);
@@ -108,6 +121,10 @@ void Form86::berechnen()
         piepen();
         return;
     }
+    // A term the evaluator cannot read has no area; it is refused naming
+    // its fault.
+    if (!TermZeichenbar(p.x) || !TermZeichenbar(p.y))
+        return;
     const QString fehler = zahlfeldFehler(
         {{QStringLiteral("tmin"), tMin}, {QStringLiteral("tmax"), tMax}, {QStringLiteral("tstep"), s, true}}, false);
     if (!fehler.isEmpty()) {

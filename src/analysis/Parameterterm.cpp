@@ -3,13 +3,15 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
+#include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
 #include <cctype>
 
 namespace kx {
 
-void parameterAlsX(std::string& term, char x)
+void parameterAlsX(std::string& term, char x, bool mitKonstanten)
 {
     // "sint" is the sine of t: its t is no letter of "int".
     for (size_t p = 0; p + 4 <= term.size(); ++p) {
@@ -19,7 +21,15 @@ void parameterAlsX(std::string& term, char x)
         if (vier == "SINT")
             term[p + 3] = x;
     }
-    nameErsetzen(term, "t", std::string(1, x));
+    // A t that stands alone, also after a function word ("cost" is cos t);
+    // a word such as "zeit" stays as typed, so that the check names it.
+    Variablenlesart art{.nachFunktionswort = true};
+    // The names of the constants are words of a window that reads them.
+    if (mitKonstanten)
+        for (int i = 1; i <= 10; ++i)
+            if (const std::string n = toCp1252(shellZustand().nutzerNamen[size_t(i)]); !n.empty())
+                art.namen.push_back(n);
+    variableErsetzen(term, 't', std::string(1, x), art);
 }
 
 Parameterpaar parameterpaarHolen(const QString& eingabe)
@@ -57,7 +67,7 @@ QString nachGleich(const QString& text)
 Polarterme polartermeBilden(const QString& r, bool polarMarke)
 {
     std::string inX = toCp1252(r);
-    parameterAlsX(inX);
+    parameterAlsX(inX, 'x', true);
     const QString rX = fromCp1252(inX);
     auto bilden = [](const QString& text, const QString& termtext) {
         Eingabeterm e;

@@ -20,10 +20,12 @@ struct Parameterpaar {
 // has t replaced by x (parameterAlsX); an empty part is "0".
 Parameterpaar parameterpaarHolen(const QString& eingabe);
 
-// Replaces the parameter t (either case) by x wherever it does not lie
+// Replaces the parameter t (either case) by x where it stands alone, not
 // inside a function word (so "tan", "arccot" and "int" keep their letters,
-// and the t of "sint" is a t).
-void parameterAlsX(std::string& term, char x = 'x');
+// and the t of "sint" is a t) nor inside a word the language does not know
+// ("zeit" stays as typed, so that the check names it). With mitKonstanten
+// the names of the user constants are words beside t ("kt" is k times t).
+void parameterAlsX(std::string& term, char x = 'x', bool mitKonstanten = false);
 
 // The pair x = r·cos(t), y = r·sin(t) of a polar curve r = r(t), where
 // r is the text after the first "=" of the input bar, as typed. The texts

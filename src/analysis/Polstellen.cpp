@@ -8,6 +8,7 @@
 #include "render/Canvas.h"
 #include "render/Ergebnisvorrat.h"
 #include "render/Graph.h"
+#include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "common/Cp1252.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -29,11 +30,16 @@ namespace kx {
 
 namespace {
 
-// The values of the prepared term at the x values, as single calls would
-// give them: 0 where a call fails.
-void werteAlsAufrufe(std::span<double> xy)
+// The values of the term at the x values, as single calls would give them:
+// 0 where a call fails. A term without user constants is the machine's
+// current term, prepared by the caller; one with constants is evaluated with
+// their values, as its graph is.
+void werteAlsAufrufe(Renderterm* mitKonstanten, std::span<double> xy)
 {
-    TermAuswertenReihe(xy);
+    if (mitKonstanten)
+        mitKonstanten->werte(xy);
+    else
+        TermAuswertenReihe(xy);
     for (double& v : xy)
         if (std::isnan(v))
             v = 0;
@@ -80,10 +86,11 @@ struct Polsuche {
 
 constexpr size_t polstellenHoechstzahl = 119;
 
-// The search proper on the prepared term. Every evaluation counts against
-// polstellenAuswertungsGrenze, the scan's and the refinements' alike; the
-// search ends once it has found as many poles as are kept.
-Polsuche suchen(double xmin, double xmax)
+// The search proper, on the prepared term or the term with constants. Every
+// evaluation counts against polstellenAuswertungsGrenze, the scan's and the
+// refinements' alike; the search ends once it has found as many poles as are
+// kept.
+Polsuche suchen(Renderterm* mitKonstanten, double xmin, double xmax)
 {
     Polsuche erg;
     auto zaehlen = [&](size_t n) {
@@ -112,7 +119,7 @@ Polsuche suchen(double xmin, double xmax)
             break;
         if (!zaehlen(n))
             break;
-        werteAlsAufrufe(std::span<double>(ys.data(), n));
+        werteAlsAufrufe(mitKonstanten, std::span<double>(ys.data(), n));
         for (size_t i = 0; i < n; ++i) {
             const double xi = xs[i];
             f2 = f1;
@@ -137,7 +144,7 @@ Polsuche suchen(double xmin, double xmax)
                     break;
                 if (!zaehlen(m))
                     break;
-                werteAlsAufrufe(std::span<double>(fs.data(), m));
+                werteAlsAufrufe(mitKonstanten, std::span<double>(fs.data(), m));
                 for (size_t j = 0; j < m; ++j) {
                     if (ts[j] != letzterPol && std::fabs(fs[j]) > 1000) {
                         gefunden = true;
@@ -166,17 +173,28 @@ Polsuche suchen(double xmin, double xmax)
 // The most pole searches kept (each holds at most 119 poles).
 constexpr std::size_t polsuchenGrenze = 1024;
 
-// The searches done, by prepared term and interval: the poles of a record do
-// not change between redraws, so a redraw only draws them. The prepared term
-// holds the values of the user's constants, so a kept search never goes
-// stale. The ends are keyed by their bits, as every kept result's numbers
-// are: -0 and 0 may start the scan differently, and a key must order.
-std::shared_ptr<const Polsuche> gesucht(const std::string& vorbereitet, double xmin, double xmax)
+// The searches done, by term and interval: the poles of a record do not
+// change between redraws, so a redraw only draws them. A term without user
+// constants is keyed by its prepared form; one with constants by its text
+// with the names and definitions of the constants it holds as they are now,
+// so a kept search goes when a constant changes. The ends are keyed by their
+// bits, as every kept result's numbers are: -0 and 0 may start the scan
+// differently, and a key must order.
+std::shared_ptr<const Polsuche> gesucht(std::string& term, double xmin, double xmax)
 {
     using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t>;
     static Ergebnisvorrat<Schluessel, Polsuche> vorrat(polsuchenGrenze);
-    return vorrat.holen(Schluessel{vorbereitet, std::bit_cast<std::uint64_t>(xmin), std::bit_cast<std::uint64_t>(xmax)},
-                        [&] { return suchen(xmin, xmax); });
+    const bool konstanten = konstantenIndex(term) > 0;
+    if (!konstanten)
+        kurvenTermVorbereiten(term);
+    const std::string schluessel = konstanten ? rendertermSchluessel(term) : term;
+    return vorrat.holen(Schluessel{schluessel, std::bit_cast<std::uint64_t>(xmin), std::bit_cast<std::uint64_t>(xmax)},
+                        [&] {
+                            if (!konstanten)
+                                return suchen(nullptr, xmin, xmax);
+                            Renderterm f(term);
+                            return suchen(&f, xmin, xmax);
+                        });
 }
 
 } // namespace
@@ -195,7 +213,6 @@ Polstellenergebnis PolstellenSuche(std::string& term, double E, double X0, doubl
     if (neuZeichnen == 0)
         piepen();
     const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
-    kurvenTermVorbereiten(term);
     const auto suche = gesucht(term, xmin, xmax);
     if (suche->zuViele) {
         erg.zuVieleSchritte = true;
@@ -215,7 +232,6 @@ std::optional<long long> polstellenKosten(std::string term, double xmin, double 
 {
     if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1))
         return std::nullopt;
-    kurvenTermVorbereiten(term);
     const auto suche = gesucht(term, xmin, xmax);
     if (suche->zuViele)
         return std::nullopt;

@@ -29,7 +29,9 @@ inline constexpr long long polstellenAuswertungsGrenze = 2 * schrittGrenze;
 // Searches [xmin, xmax] (beeping once when a window asks) and draws a vertical line
 // through each pole on the target (1 to 4 sheets, 7 printer, 10 SVG text; 0
 // draws nothing) with scale E, origin X0, Y0, size steps ex, ey, in the
-// colour. The term is prepared in place. A scan of more than the shared step
+// colour. The term is prepared in place; one that holds placeholders of user
+// constants stays as it is and is evaluated with the constants' values, as
+// its graph is. A scan of more than the shared step
 // bound is not run, nor one whose evaluations would pass
 // polstellenAuswertungsGrenze (zuVieleSchritte set, nothing drawn). The
 // poles of a term over an interval are searched once and kept: a later call

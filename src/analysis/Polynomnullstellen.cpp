@@ -4,7 +4,9 @@
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -105,41 +107,87 @@ double vorzeichenwechselVerfeinern(const std::vector<double>& a, int n, double x
     return grob ? x : w;
 }
 
-// The lowest point of |p| near the sample x: steps of 0.01 to either side,
-// a tenth of the step when neither side is lower.
-double beruehrpunktVerfeinern(const std::vector<double>& a, int n, double x)
+// What rounding can leave of p at w: the bound of Horner's scheme, with the
+// rounding of the coefficients themselves, over the sizes of the terms
+// there. A value within it cannot be told from 0.
+double rundungsschranke(const std::vector<double>& a, int n, double w)
 {
-    double y = std::fabs(horner(a, n, x));
+    double betrag = 0;
+    for (int k = 0; k <= n; ++k)
+        betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
+    return 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag;
+}
+
+bool imRauschen(const std::vector<double>& a, int n, double w, double y)
+{
+    return std::fabs(y) <= rundungsschranke(a, n, w);
+}
+
+// The zero between lo and hi, where p has opposite signs, to the last bit.
+double halbieren(const std::vector<double>& a, int n, double lo, double hi)
+{
+    const int vlo = vorzeichen(horner(a, n, lo));
+    for (int i = 0; i < 2200; ++i) {
+        const double mitte = lo + (hi - lo) / 2;
+        if (mitte == lo || mitte == hi)
+            break;
+        const int v = vorzeichen(horner(a, n, mitte));
+        if (v == 0)
+            return mitte;
+        if (v == vlo)
+            lo = mitte;
+        else
+            hi = mitte;
+    }
+    return std::fabs(horner(a, n, lo)) <= std::fabs(horner(a, n, hi)) ? lo : hi;
+}
+
+// What the close look at a lowest sample of |p| found.
+enum class Tiefpunkt { Keiner, Beruehrpunkt, Nullstelle };
+
+// The lowest point of |p| near the sample x: steps of 0.01 to either side,
+// a tenth of the step when neither side is lower, down to the last bit. A
+// sign change on the way whose values rounding cannot explain is a pair of
+// close zeros the samples did not separate: its zero is taken. Otherwise
+// the lowest point is a touching point only where p is 0 within the
+// rounding of its terms; a plateau above the axis (x² + 0.05 at 0, or
+// x² + 1E-9) is none.
+Tiefpunkt beruehrpunktVerfeinern(const std::vector<double>& a, int n, double& x)
+{
+    double py = horner(a, n, x);
     double h = 0.01;
-    for (int i = 0; i < 200 && y >= 1e-9; ++i) {
-        const double rechts = std::fabs(horner(a, n, x + h));
-        if (rechts < y) {
-            x += h;
-            y = rechts;
+    auto wechsel = [&](double x2, double y2) {
+        return py != 0 && y2 != 0 && vorzeichen(py) != vorzeichen(y2) && !imRauschen(a, n, x, py)
+               && !imRauschen(a, n, x2, y2);
+    };
+    for (int i = 0; i < 400 && py != 0; ++i) {
+        const double xr = x + h;
+        const double rechts = horner(a, n, xr);
+        if (wechsel(xr, rechts)) {
+            x = halbieren(a, n, x, xr);
+            return Tiefpunkt::Nullstelle;
+        }
+        if (std::fabs(rechts) < std::fabs(py)) {
+            x = xr;
+            py = rechts;
             continue;
         }
-        const double links = std::fabs(horner(a, n, x - h));
-        if (links < y) {
-            x -= h;
-            y = links;
+        const double xl = x - h;
+        const double links = horner(a, n, xl);
+        if (wechsel(xl, links)) {
+            x = halbieren(a, n, xl, x);
+            return Tiefpunkt::Nullstelle;
+        }
+        if (std::fabs(links) < std::fabs(py)) {
+            x = xl;
+            py = links;
             continue;
         }
         h /= 10;
         if (x + h == x)
             break;
     }
-    return x;
-}
-
-// Whether p is 0 at w within what rounding leaves of its terms there: the
-// lowest point of |p| is a zero only then, and a plateau above the axis
-// (x² + 0.05 at 0) is none.
-bool istNullstelle(const std::vector<double>& a, int n, double w)
-{
-    double betrag = 0;
-    for (int k = 0; k <= n; ++k)
-        betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
-    return std::fabs(horner(a, n, w)) <= std::max(1e-9, 1e-11 * betrag);
+    return imRauschen(a, n, x, py) ? Tiefpunkt::Beruehrpunkt : Tiefpunkt::Keiner;
 }
 
 // Descent from (r, phi) with the step 0.1.
@@ -184,10 +232,11 @@ bool ReelleNullstelleSuchenIn(const std::vector<double>& a, int n, double R, con
         // samples can leave both well above it); it is a touching point only
         // when p is 0 there.
         if (x > -R + 0.3 && std::fabs(s2) < std::fabs(s3) && std::fabs(s2) < std::fabs(s1)) {
-            const double kandidat = beruehrpunktVerfeinern(a, n, x - 0.2);
-            if (istNullstelle(a, n, kandidat)) {
+            double kandidat = x - 0.2;
+            const Tiefpunkt t = beruehrpunktVerfeinern(a, n, kandidat);
+            if (t != Tiefpunkt::Keiner) {
                 w = kandidat;
-                art = Fundart::Beruehrpunkt;
+                art = t == Tiefpunkt::Beruehrpunkt ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
                 return true;
             }
         }
@@ -292,11 +341,126 @@ bool skaliertSuchen(const Suchkoeffizienten& c, int m, float& r, double& phi)
     return true;
 }
 
+// The factor x² + p·x + q of a[0..m] (leading coefficient 1) refined in
+// double by Newton's method on the remainder of the division (Bairstow's
+// iteration), from the p and q given. False when no iterate leaves a
+// remainder within the rounding of the division's terms.
+bool quadratischerFaktor(const std::vector<double>& a, int m, double& p, double& q)
+{
+    std::vector<double> b(size_t(m) + 1), c(size_t(m) + 1);
+    double besterRest = std::numeric_limits<double>::infinity();
+    double bestesP = p, bestesQ = q;
+    bool gut = false;
+    for (int schritt = 0; schritt < 100; ++schritt) {
+        b[0] = 1;
+        b[1] = a[1] - p;
+        for (int i = 2; i <= m; ++i)
+            b[size_t(i)] = a[size_t(i)] - p * b[size_t(i - 1)] - q * b[size_t(i - 2)];
+        // The remainder b(m-1)·x + b(m) + p·b(m-1) at the zeros' modulus,
+        // against the terms whose cancellation leaves it.
+        const double betrag = std::sqrt(std::fabs(q));
+        double terme = 0;
+        for (int i = 0; i <= m; ++i) {
+            double t = std::fabs(a[size_t(i)]);
+            if (i >= 1)
+                t = std::max(t, std::fabs(p * b[size_t(i - 1)]));
+            if (i >= 2)
+                t = std::max(t, std::fabs(q * b[size_t(i - 2)]));
+            terme = terme * betrag + t;
+        }
+        const double r1 = b[size_t(m - 1)], r0 = b[size_t(m)] + p * b[size_t(m - 1)];
+        const double rest = std::fabs(r1) * betrag + std::fabs(r0);
+        if (!std::isfinite(rest) || !std::isfinite(terme))
+            break;
+        if (rest < besterRest) {
+            besterRest = rest;
+            bestesP = p;
+            bestesQ = q;
+            gut = rest <= 16.0 * (m + 1) * std::numeric_limits<double>::epsilon() * terme;
+        }
+        if (rest == 0)
+            break;
+        c[0] = b[0];
+        c[1] = b[1] - p * c[0];
+        for (int i = 2; i <= m - 1; ++i)
+            c[size_t(i)] = b[size_t(i)] - p * c[size_t(i - 1)] - q * c[size_t(i - 2)];
+        const double c2 = c[size_t(m - 2)], c1 = c[size_t(m - 1)], c3 = m >= 3 ? c[size_t(m - 3)] : 0.0;
+        const double det = c2 * c2 - c1 * c3;
+        if (det == 0 || !std::isfinite(det))
+            break;
+        const double dp = (b[size_t(m - 1)] * c2 - b[size_t(m)] * c3) / det;
+        const double dq = (b[size_t(m)] * c2 - b[size_t(m - 1)] * c1) / det;
+        if (!std::isfinite(dp) || !std::isfinite(dq))
+            break;
+        p += dp;
+        q += dq;
+        if (std::fabs(dp) <= std::numeric_limits<double>::epsilon() * std::fabs(p)
+            && std::fabs(dq) <= std::numeric_limits<double>::epsilon() * std::fabs(q) && gut)
+            break;
+    }
+    p = bestesP;
+    q = bestesQ;
+    return gut;
+}
+
+// The same from the zero r·e^(i phi).
+bool quadratischerFaktor(const std::vector<double>& a, int m, double r, double phi, double& p, double& q)
+{
+    p = -2 * r * std::cos(phi);
+    q = r * r;
+    return quadratischerFaktor(a, m, p, q);
+}
+
+// The Taylor coefficient p^(j)(x) / j! of a[0..n] at x, and beside it the
+// same sum over the sizes of its terms.
+std::pair<double, double> taylorkoeffizient(const std::vector<double>& a, int n, int j, double x)
+{
+    double wert = 0, betrag = 0;
+    for (int k = 0; k <= n - j; ++k) {
+        // a_k x^(n-k) contributes C(n-k, j) a_k x^(n-k-j).
+        double binom = 1;
+        for (int i = 1; i <= j; ++i)
+            binom = binom * double(n - k - j + i) / double(i);
+        const double t = binom * a[size_t(k)] * std::pow(x, n - k - j);
+        wert += t;
+        betrag += std::fabs(t);
+    }
+    return {wert, betrag};
+}
+
+// Whether a[0..n] has a zero of multiplicity k at x within rounding: p and
+// its first k - 1 derivatives there are 0 within what the rounding of the
+// coefficients and of the sums leaves of them (the bound of the scan's
+// touching points). The zeros found of a multiple zero scatter by the k-th
+// root of that rounding around it; their mean, refined as the simple zero
+// of the (k - 1)-th derivative, is the zero (x then holds it).
+bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x)
+{
+    double z = x;
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        const double f = taylorkoeffizient(a, n, k - 1, z).first;
+        const double ableitung = k * taylorkoeffizient(a, n, k, z).first;
+        if (f == 0 || ableitung == 0)
+            break;
+        const double neu = z - f / ableitung;
+        if (!std::isfinite(neu) || !(std::fabs(neu - z) <= 1e-6 * (std::fabs(z) + 1e-300)))
+            break;
+        z = neu;
+    }
+    for (int j = 0; j < k; ++j) {
+        const auto [wert, betrag] = taylorkoeffizient(a, n, j, z);
+        if (!(std::fabs(wert) <= 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag))
+            return false;
+    }
+    x = z;
+    return true;
+}
+
 } // namespace
 
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
-                         const std::function<void(float r, double phi)>& komplex)
+                         const std::function<void(const KomplexesPaar& paar)>& komplex)
 {
     if (a.size() < 21)
         a.resize(21, 0.0);
@@ -313,9 +477,59 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
         for (int i = n; i >= 0; --i)
             a[size_t(i)] /= a[0];
     }
+    // The polynomial as given: what is left of a multiple real zero after
+    // the divisions is judged on it.
+    const std::vector<double> original(a.begin(), a.begin() + n + 1);
+    const int gradOriginal = n;
 
     const int gradAnfang = n;
     int gefunden = 0;
+    // The real zeros wait until all are found: those of one multiple zero
+    // are taken together, each single one is refined on the polynomial as
+    // given, and they are handed on in ascending order before the pairs.
+    std::vector<std::pair<double, Fundart>> reelle;
+    std::vector<KomplexesPaar> paare;
+    auto abgeben = [&] {
+        std::stable_sort(reelle.begin(), reelle.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        for (size_t i = 0; i < reelle.size();) {
+            size_t ende = i + 1;
+            for (size_t j = reelle.size(); j > i + 1; --j) {
+                double summe = 0;
+                for (size_t t = i; t < j; ++t)
+                    summe += reelle[t].first;
+                double mitte = summe / double(j - i);
+                if (mehrfachBeiRundung(original, gradOriginal, int(j - i), mitte)) {
+                    for (size_t t = i; t < j; ++t)
+                        reelle[t].first = mitte;
+                    ende = j;
+                    break;
+                }
+            }
+            if (ende == i + 1) {
+                // Newton's steps on the polynomial as given while they
+                // lower |p|: a zero found after divisions carries their
+                // rounding.
+                double& w = reelle[i].first;
+                for (int schritt = 0; schritt < 4; ++schritt) {
+                    const double y = horner(original, gradOriginal, w);
+                    const double ableitung = taylorkoeffizient(original, gradOriginal, 1, w).first;
+                    if (y == 0 || ableitung == 0)
+                        break;
+                    const double neu = w - y / ableitung;
+                    if (!std::isfinite(neu) || !(std::fabs(horner(original, gradOriginal, neu)) < std::fabs(y)))
+                        break;
+                    w = neu;
+                }
+            }
+            i = ende;
+        }
+        if (reell)
+            for (const auto& [w, art] : reelle)
+                reell(w, art);
+        if (komplex)
+            for (const KomplexesPaar& k : paare)
+                komplex(k);
+    };
     double R = 0;
     while (gefunden < gradAnfang) {
         const std::vector<double> kopie(a.begin(), a.begin() + n + 1);
@@ -327,8 +541,10 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             endlich = endlich && std::isfinite(a[size_t(i)]);
             m = std::max(m, std::fabs(a[size_t(i)]));
         }
-        if (!endlich || !std::isfinite(m))
+        if (!endlich || !std::isfinite(m)) {
+            abgeben();
             return Suchende::Ausserhalb;
+        }
         double w = 0;
         Fundart art = Fundart::Vorzeichenwechsel;
         // A bound too wide for steps of 0.1 is scanned on the polynomial
@@ -339,8 +555,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
         } else if (!skaliertScannen(a, n, v, w, art)) {
             break;
         }
-        if (reell)
-            reell(w, art);
+        reelle.push_back({w, art});
         a[0] = 1;
         for (int k = 1; k <= n - 1; ++k)
             a[size_t(k)] = a[size_t(k - 1)] * w + kopie[size_t(k)];
@@ -351,22 +566,81 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
     int m = n;
     int komplexGefunden = 0;
     while (komplexGefunden < n) {
-        if (m > 8 || m < 2)
+        if (m > 8 || m < 2) {
+            abgeben();
             return Suchende::KeineKonvergenz;
+        }
         const std::vector<double> kopie(a.begin(), a.begin() + 11);
         Suchkoeffizienten c{};
         for (int i = 0; i <= m; ++i)
             c[size_t(8 - i)] = a[size_t(m - i)];
-        float r = 1;
-        double phi = 1;
-        if (!KomplexesPaarSuchen(c, r, phi) && !skaliertSuchen(c, m, r, phi))
+        // The descent from r = 1, then on the polynomial scaled to the unit
+        // circle, then from random points on the circle of the zeros' size;
+        // the first start whose factor refines to a true one counts.
+        double p = 0, q = 0, winkel = 1;
+        bool gefundenPaar = false;
+        {
+            float r = 1;
+            double phi = 1;
+            if (KomplexesPaarSuchen(c, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
+                gefundenPaar = true;
+                winkel = phi;
+            }
+        }
+        if (!gefundenPaar) {
+            float r = 1;
+            double phi = 1;
+            if (skaliertSuchen(c, m, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
+                gefundenPaar = true;
+                winkel = phi;
+            }
+        }
+        if (!gefundenPaar) {
+            double gross = 0;
+            for (int k = 1; k <= m; ++k)
+                gross = std::max(gross, std::pow(std::fabs(a[size_t(k)]), 1.0 / k));
+            for (int versuch = 0; versuch < komplexNeustarts && !gefundenPaar && gross > 0 && std::isfinite(gross);
+                 ++versuch) {
+                const double phi = 6.28 * zufallszahl();
+                if (quadratischerFaktor(a, m, gross * (0.5 + zufallszahl()), phi, p, q)) {
+                    gefundenPaar = true;
+                    winkel = phi;
+                }
+            }
+        }
+        if (!gefundenPaar) {
+            abgeben();
             return Suchende::KeineKonvergenz;
-        if (komplex)
-            komplex(r, phi);
-        const double re = r * std::cos(phi);
-        const double im = r * std::sin(phi);
-        const double p = -2 * re;
-        const double q = re * re + im * im;
+        }
+        const double re = -p / 2;
+        const double diskriminante = re * re - q;
+        if (diskriminante >= 0) {
+            // Two real zeros the scan did not separate; the larger one from
+            // the root, the other from the product q.
+            const double d = std::sqrt(diskriminante);
+            const double gross = re >= 0 ? re + d : re - d;
+            const double klein = gross != 0 ? q / gross : 0.0;
+            const Fundart art = d == 0 ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
+            reelle.push_back({gross, art});
+            reelle.push_back({klein, art});
+        } else if (imRauschen(original, gradOriginal, re, horner(original, gradOriginal, re))
+                   || imRauschen(a, m, re, horner(a, m, re))) {
+            // The polynomial is 0 at the pair's real part within rounding:
+            // a double real zero split off the axis by the divisions.
+            reelle.push_back({re, Fundart::Beruehrpunkt});
+            reelle.push_back({re, Fundart::Beruehrpunkt});
+        } else {
+            // The factor refined once more on the polynomial as given, when
+            // that keeps it: the divisions before have rounded the one it
+            // was found on.
+            double p0 = p, q0 = q;
+            const bool nah = quadratischerFaktor(original, gradOriginal, p0, q0)
+                             && std::fabs(p0 - p) <= 1e-6 * (std::fabs(p) + std::sqrt(q))
+                             && std::fabs(q0 - q) <= 1e-6 * q && p0 * p0 / 4 < q0;
+            const double pf = nah ? p0 : p, qf = nah ? q0 : q;
+            const double im = std::sqrt(qf - pf * pf / 4);
+            paare.push_back({-pf / 2, std::sin(winkel) < 0 ? -im : im, pf, qf});
+        }
         std::vector<double> b(size_t(m) + 1, 0.0);
         b[0] = 1;
         b[1] = kopie[1] - p;
@@ -379,6 +653,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             a[size_t(i)] = 0;
         komplexGefunden += 2;
     }
+    abgeben();
     return Suchende::Fertig;
 }
 
@@ -421,17 +696,12 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
         else if (modus == 2)
             eintragen(w);
     };
-    auto komplex = [&](float r, double phi) {
+    // The table holds real zeros only; what is left of a multiple real zero
+    // comes as real zeros from the search.
+    auto komplex = [&](const KomplexesPaar& k) {
         if (modus == 1)
-            zeilen.push_back(ZahlAmPunktAusrichten(r * std::cos(phi)) + QLatin1Char(' ') + pm + QLatin1Char(' ')
-                             + ZahlAmPunktAusrichten(r * std::sin(phi)) + QStringLiteral(" i"));
-        // A pair whose imaginary part is 0 at the table's three decimals is
-        // a double real zero there: what is left of a triple zero once the
-        // scan has divided one out lies a rounding apart from the axis.
-        if (modus == 2 && std::fabs(r * std::sin(phi)) < 0.0005) {
-            eintragen(r * std::cos(phi));
-            eintragen(r * std::cos(phi));
-        }
+            zeilen.push_back(ZahlAmPunktAusrichten(k.re) + QLatin1Char(' ') + pm + QLatin1Char(' ')
+                             + ZahlAmPunktAusrichten(k.im) + QStringLiteral(" i"));
     };
     const Suchende e = polynomZerlegen(a, n, nullstellenVariante, reell, komplex);
     // The table of mode 2 holds real zeros only: a complex pair not found
@@ -453,12 +723,10 @@ std::vector<QString> PolynomZerlegenR(std::vector<double>& a, int& n)
         zeilen.push_back(QStringLiteral("(x ") + (w <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
                          + ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')'));
     };
-    auto komplex = [&](float r, double phi) {
-        const double c = std::cos(phi);
-        const float rr = r * r;
-        zeilen.push_back(QString::fromUtf8("(x\u00B2") + (c > 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                         + ZahlAmPunktAusrichten(std::fabs(2 * r * c)) + QStringLiteral("x+")
-                         + ZahlAmPunktAusrichten(rr) + QLatin1Char(')'));
+    auto komplex = [&](const KomplexesPaar& k) {
+        zeilen.push_back(QString::fromUtf8("(x\u00B2") + (k.p < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                         + ZahlAmPunktAusrichten(std::fabs(k.p)) + QStringLiteral("x+") + ZahlAmPunktAusrichten(k.q)
+                         + QLatin1Char(')'));
     };
     const Suchende e = polynomZerlegen(a, n, zerlegungsVariante, reell, komplex);
     if (e != Suchende::Fertig)
@@ -498,6 +766,36 @@ QString zt(double v)
     return QString::fromStdString(zahlText(v));
 }
 
+// Divides rest (degree grad, leading 1) by the monic factor when the factor
+// divides it: the remainder is 0 within the rounding of the division's
+// terms (exactly 0 for whole numbers that doubles hold exactly). A factor
+// rounded to whole numbers is written only then: the rounding must not
+// make a factor the polynomial does not have.
+bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& faktor)
+{
+    const int d = int(faktor.size()) - 1;
+    if (d < 1 || d > grad)
+        return false;
+    std::vector<double> r(rest.begin(), rest.begin() + grad + 1), betrag(size_t(grad) + 1);
+    for (int i = 0; i <= grad; ++i)
+        betrag[size_t(i)] = std::fabs(r[size_t(i)]);
+    for (int i = 0; i <= grad - d; ++i) {
+        const double q = r[size_t(i)];
+        for (int k = 1; k <= d; ++k) {
+            r[size_t(i + k)] -= q * faktor[size_t(k)];
+            betrag[size_t(i + k)] += std::fabs(q * faktor[size_t(k)]);
+        }
+    }
+    for (int i = grad - d + 1; i <= grad; ++i)
+        if (!(std::fabs(r[size_t(i)])
+              <= 4.0 * (grad + 1) * std::numeric_limits<double>::epsilon() * betrag[size_t(i)]))
+            return false;
+    for (int i = 0; i <= grad - d; ++i)
+        rest[size_t(i)] = r[size_t(i)];
+    grad -= d;
+    return true;
+}
+
 } // namespace
 
 QString PolynomZerlegenZ(std::vector<double>& a, int& n)
@@ -519,21 +817,24 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
 
     QString text;
     std::vector<Faktor> liste;
+    // What is left of the polynomial once the written factors are divided out.
+    std::vector<double> rest(a.begin(), a.begin() + n + 1);
+    int restGrad = n;
     auto reell = [&](double w, Fundart art) {
         // A whole touching point is written at once; one that is not whole
         // (±√2 of (x² - 2)²) waits in the list for its partners like any
         // other zero.
         const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
-        if (art == Fundart::Beruehrpunkt && ganz(zahl)) {
+        if (art == Fundart::Beruehrpunkt && ganz(zahl) && abspalten(rest, restGrad, {1.0, -zahl})) {
             text += ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
                                + zt(std::fabs(zahl)) + QLatin1Char(')'));
         } else if (liste.size() < 20) {
             liste.push_back({false, -w, 0});
         }
     };
-    auto komplex = [&](float r, double phi) {
+    auto komplex = [&](const KomplexesPaar& k) {
         if (liste.size() < 20)
-            liste.push_back({true, -2 * r * std::cos(phi), double(float(r * r))});
+            liste.push_back({true, k.p, k.q});
     };
     if (polynomZerlegen(a, n, zerlegungsVariante, reell, komplex) != Suchende::Fertig)
         return zurueck(text + QStringLiteral("Faktor nicht gefunden"));
@@ -544,7 +845,8 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         const Faktor& f = liste[i];
         const double t1 = vierStellen(f.c1, 0.001);
         const double t2 = vierStellen(f.c2, 0.001);
-        if (!ganz(t1) || !ganz(t2)) {
+        if (!ganz(t1) || !ganz(t2)
+            || !abspalten(rest, restGrad, f.quadratisch ? std::vector<double>{1.0, t1, t2} : std::vector<double>{1.0, t1})) {
             ++i;
             continue;
         }
@@ -586,9 +888,12 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
                 }
                 const size_t d = b.size() - 1;
                 bool alleGanz = true;
-                for (size_t i = 1; i <= d; ++i)
-                    alleGanz = alleGanz && ganz(vierStellen(b[i], 0.0001));
-                if (alleGanz) {
+                std::vector<double> ganzzahlig{1.0};
+                for (size_t i = 1; i <= d; ++i) {
+                    ganzzahlig.push_back(vierStellen(b[i], 0.0001));
+                    alleGanz = alleGanz && ganz(ganzzahlig.back());
+                }
+                if (alleGanz && abspalten(rest, restGrad, ganzzahlig)) {
                     QString t = QStringLiteral("(");
                     for (size_t i = 0; i < d; ++i) {
                         const double c = b[i + 1];

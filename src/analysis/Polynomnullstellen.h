@@ -70,13 +70,28 @@ bool ReelleNullstelleSuchen(const std::vector<double>& a, int n, double& R, cons
 // restarts are spent.
 bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi);
 
+// A complex pair as it is handed on: the zeros re ± im·i (im with the sign
+// of the angle the search found) and their factor x² + p·x + q.
+struct KomplexesPaar {
+    double re = 0, im = 0;
+    double p = 0, q = 0;
+};
+
 // The whole search: removes leading zero coefficients (the degree drops),
 // makes the leading coefficient 1, then hands every real zero to reell
 // (and divides it out) and every complex pair to komplex (and divides it
-// out). a is extended to 21 entries.
+// out), all real zeros before the first pair. A pair the descent finds is
+// refined in double (Newton on its quadratic factor) and taken only when
+// dividing by its factor leaves a remainder within the rounding of the
+// coefficients; a pair whose factor has real zeros, or whose real part
+// makes the polynomial 0 within that rounding (what is left of a multiple
+// real zero), is handed on as two real zeros. The real zeros come in
+// ascending order; those of one multiple zero (the polynomial and its
+// derivatives 0 within rounding at their mean) as that zero, each single
+// one refined on the polynomial as given. a is extended to 21 entries.
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
-                         const std::function<void(float r, double phi)>& komplex);
+                         const std::function<void(const KomplexesPaar& paar)>& komplex);
 
 // Mode 1: returns one line per real zero, then one per complex pair
 // ("   0.707107 ±    0.707107 i"). Mode 2: enters the real zeros into

@@ -226,26 +226,37 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
         return std::nullopt;
     if (a >= b)
         return 0.0;
-    const double h = (b - a) / n;
-    // An interval wider than the largest number has no discs to sum.
-    if (!std::isfinite(h))
+    // Halves, so that an interval wider than the largest number (-1E308 to
+    // 1E308) has discs as well.
+    const double h = (b / 2 - a / 2) / n * 2;
+    if (!std::isfinite(h) || !(h > 0))
         return std::nullopt;
     const double unendlich = std::numeric_limits<double>::infinity();
     // The terms counted as the sums run: x = a + i*h while x <= b + 0.000001.
-    const long long letzter = std::min<long long>(static_cast<long long>(std::floor((b + 0.000001 - a) / h)),
-                                                  static_cast<long long>(rotationsAnzahlMax) + 1);
+    const long long letzter = std::min<long long>(
+        static_cast<long long>(std::floor(((b + 0.000001) / 2 - a / 2) / (h / 2))),
+        static_cast<long long>(rotationsAnzahlMax) + 1);
     Renderterm f(term);
+    // A value of the term that fails only because it lies beyond the range
+    // of numbers makes the volume one beyond it; one that does not exist
+    // leaves no volume.
+    auto wert = [&f, unendlich](double x) {
+        const double w = f.wert(x);
+        return std::isnan(w) && f.jenseitsDesZahlbereichs(x) ? unendlich : w;
+    };
+    // The cross-sections, in halves as well (the halving changes no digit).
+    auto stelle = [a, h](long long i) { return (a / 2 + double(i) * (h / 2)) * 2; };
     double v = 0;
     if (achse == AchseY) {
-        double vorher = f.wert(a);
+        double vorher = wert(a);
         for (long long i = 1; i <= letzter; ++i) {
-            const double x = a + double(i) * h;
-            const double w = f.wert(x);
+            const double x = stelle(i);
+            const double w = wert(x);
             if (std::isnan(w) || std::isnan(vorher))
                 return std::nullopt;
             if (std::isinf(w) || std::isinf(vorher))
                 return unendlich;
-            v += 3.141592 * x * x * std::fabs(w - vorher);
+            v += 3.141592 * std::fabs(w - vorher) * x * x;
             vorher = w;
         }
     } else {
@@ -254,7 +265,7 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
         // count half. (Every circle counted whole gave one disc too many: the
         // cylinder of radius 1 and length 7 came to 23.15 instead of 21.99.)
         for (long long i = 0; i <= letzter; ++i) {
-            const double w = f.wert(a + double(i) * h);
+            const double w = wert(stelle(i));
             if (std::isnan(w))
                 return std::nullopt;
             if (std::isinf(w))

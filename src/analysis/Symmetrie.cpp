@@ -1,6 +1,7 @@
 #include "analysis/Symmetrie.h"
 
 #include "common/Zufall.h"
+#include "render/Graph.h"
 #include "term/TermAuswerten.h"
 
 #include <cmath>
@@ -11,14 +12,26 @@ QString SymmetrieTest(std::string& term)
 {
     int axial = 0, zentral = 0;
     double x = -1;
-    TermAuswerten(term, x, Vorbereiten);
+    // A term with placeholders of user constants is evaluated with their
+    // values and stays as it is.
+    const int konstanten = konstantenIndex(term);
+    if (konstanten == 0)
+        TermAuswerten(term, x, Vorbereiten);
+    auto f = [&](double& bei) {
+        if (konstanten == 0)
+            return TermAuswerten(term, bei, Auswerten);
+        std::string kopie = term;
+        double y = 0;
+        TermMitKonstantenAuswerten(y, kopie, bei, konstanten);
+        return y;
+    };
     for (int i = 0; i < 5; ++i) {
         // The sample is kept in single precision, 1 <= x < 10.
         x = double(float(9 * zufallszahl() + 1));
-        const double a = TermAuswerten(term, x, Auswerten);
+        const double a = f(x);
         const bool aDefiniert = termZustand().fehlerFlag != -1;
         x = -x;
-        const double b = TermAuswerten(term, x, Auswerten);
+        const double b = f(x);
         // A sample where f is not defined on one side or both shows no
         // symmetry: the value the evaluator gives there is no value of f.
         if (!aDefiniert || termZustand().fehlerFlag == -1)

@@ -6,10 +6,11 @@
 
 namespace kx {
 
-// Prepares the term in place and returns the verdict: "axial & zentral",
-// "axial", "zentral" or "not found". The samples come from the shared random
-// generator (common/Zufall.h). A sample where f is not defined at x or at -x
-// counts for neither symmetry.
+// Prepares the term in place (one with placeholders of user constants stays
+// as it is and is evaluated with their values) and returns the verdict:
+// "axial & zentral", "axial", "zentral" or "not found". The samples come
+// from the shared random generator (common/Zufall.h). A sample where f is
+// not defined at x or at -x counts for neither symmetry.
 QString SymmetrieTest(std::string& term);
 
 } // namespace kx

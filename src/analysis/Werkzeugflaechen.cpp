@@ -6,7 +6,6 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
-#include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
@@ -36,14 +35,19 @@ void ergebnisfarbeSetzen(QLabel* label)
     label->setPalette(p);
 }
 
-bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder)
+bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder,
+                    std::optional<double> bisGezaehlt)
 {
-    // A step beyond the number range (1E999) cannot be stepped either.
-    if (!(schritt > 0) || !std::isfinite(schritt)) {
-        piepen();
+    // The boxes as typed first: a number beyond the range (1E999), then a
+    // step that does not step upwards.
+    const QStringList namen = felder.split(QStringLiteral(", "));
+    const QString fehler =
+        zahlfeldFehler({{namen.value(0), a}, {namen.value(1), b}, {namen.value(2), schritt, true}}, true);
+    if (!fehler.isEmpty()) {
+        warnen(fenster, fenster->windowTitle(), fehler);
         return false;
     }
-    if (zuVieleSchritte(a, b, schritt)) {
+    if (zuVieleSchritte(a, bisGezaehlt.value_or(b), schritt)) {
         warnen(fenster, fenster->windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, felder));
         return false;
     }
@@ -94,8 +98,8 @@ QString flaechenText(const Integralsummen& e, double wert, const char* muster)
     if (!e.ueberallDefiniert)
         return nichtDefiniertText();
     // The sum of a term defined everywhere exists; it may lie beyond the
-    // numbers.
-    if (!std::isfinite(wert))
+    // numbers, as it does where a value of the term does.
+    if (e.jenseits || !std::isfinite(wert))
         return zahlenbereichText();
     // A rounding rest below zero reads 0, not -0.
     const char* punkt = std::strchr(muster, '.');

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -21,11 +22,13 @@ QLabel* ergebnisLabel(QWidget* eltern, const char* name, int x, int y, int breit
 // The back colour of a result label (farbeAnzeigefelder).
 void ergebnisfarbeSetzen(QLabel* label);
 
-// False, after beeping, for a step of 0 or below or beyond the number
-// range, and after the too-many steps message naming felder (the window's
-// boxes of the interval and the step) for more than the shared step bound
-// from a to b (or an end beyond the number range).
-bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder);
+// felder names the window's boxes of the interval and the step, in this
+// order ("Xmin, Xmax, Step"). False after a message naming the box for a
+// number beyond the range or a step of 0 or below, and after the too-many
+// steps message naming felder for more than the shared step bound from a to
+// bisGezaehlt (b when not given).
+bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const QString& felder,
+                    std::optional<double> bisGezaehlt = std::nullopt);
 
 // Enters a record over an interval ("INTEGRAL", "INTEGRALFG", "HULLE") into
 // sheet s through eintrag, with the fields 3 to 12 these kinds share (term,

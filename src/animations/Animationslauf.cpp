@@ -1,7 +1,6 @@
 #include "animations/Animationslauf.h"
 
 #include "common/Zahlformat.h"
-#include "shell/Rueckfrage.h"
 
 #include <QTimer>
 
@@ -21,9 +20,7 @@ std::optional<double> Animationslauf::pauseAusFeld(const QString& text)
 
 QString Animationslauf::pauseZuLangText()
 {
-    if (englischeOberflaeche())
-        return QStringLiteral("The pause is too long: at most %1 seconds (one day).").arg(pauseHoechstens);
-    return QStringLiteral("Die Pause ist zu lang: höchstens %1 Sekunden (ein Tag).").arg(pauseHoechstens);
+    return kx::pauseZuLangText();
 }
 
 Animationslauf::Animationslauf(QObject* eltern) : QObject(eltern), uhr_(new QTimer(this))

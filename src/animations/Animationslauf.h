@@ -3,6 +3,8 @@
 // timer, a pause after each step on a monotonic clock, and the run state
 // that the buttons set. The run waits on its timer, so a request to hold or
 // stop acts at once, also during a pause.
+#include "render/Zeichenlauf.h"
+
 #include <QObject>
 #include <QString>
 
@@ -25,8 +27,8 @@ public:
         Laeuft = 4,       // running
     };
 
-    // The longest pause after a step, in seconds: a day.
-    static constexpr double pauseHoechstens = 86400;
+    // The longest pause after a step, in seconds: a day, as for every drawing.
+    static constexpr double pauseHoechstens = kx::pauseHoechstens;
 
     explicit Animationslauf(QObject* eltern);
 

@@ -34,6 +34,7 @@
 #include <QScrollBar>
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -116,9 +117,26 @@ Differenzenquotient differenzenquotientBerechnen(const std::string& term, double
     bool fehler1 = false, fehler0 = false;
     d.f1 = m.wert(x0 + h, false, fehler1);
     d.f0 = m.wert(x0, false, fehler0);
+    // A value that failed only because it lies beyond the range of numbers
+    // exists: so do the difference and the quotient, beyond the range too.
+    const bool jenseits1 = fehler1 && m.jenseitsDesZahlbereichs(x0 + h, false);
+    const bool jenseits0 = fehler0 && m.jenseitsDesZahlbereichs(x0, false);
+    if ((fehler1 && !jenseits1) || (fehler0 && !jenseits0))
+        return d;
+    if (jenseits1 || jenseits0) {
+        constexpr double jenseits = std::numeric_limits<double>::infinity();
+        d.f1 = jenseits1 ? jenseits : d.f1;
+        d.f0 = jenseits0 ? jenseits : d.f0;
+        d.ueberlauf = true;
+        return d;
+    }
     d.q = (d.f1 - d.f0) / h;
-    d.definiert = !fehler0 && !fehler1 && std::isfinite(d.q);
-    d.ueberlauf = !fehler0 && !fehler1 && std::isinf(d.q);
+    // A difference beyond the range of numbers may have a quotient inside
+    // it (for a step above 1).
+    if (std::isinf(d.f1 - d.f0))
+        d.q = d.f1 / h - d.f0 / h;
+    d.definiert = std::isfinite(d.q);
+    d.ueberlauf = std::isinf(d.q);
     if (!d.definiert)
         return d;
     std::string t = toCp1252(formatMuster(d.q, "##0.0###") + QStringLiteral("(x - ") + formatMuster(x0, "####0.0####")
@@ -251,8 +269,10 @@ void DQuot::zeichnen()
         setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
         setzeUndZeige(labels_[9], bruchzahl(letzter_.q, "##0.00"));
     } else if (letzter_.ueberlauf) {
-        // The quotient exists, but no number holds it.
-        setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
+        // The quotient exists, but no number holds it; nor does the
+        // difference of values beyond the range.
+        const double differenz = letzter_.f1 - letzter_.f0;
+        setzeUndZeige(labels_[6], std::isnan(differenz) ? zahlenbereichText() : bruchzahl(differenz, "##0.00"));
         setzeUndZeige(labels_[9], zahlenbereichText());
     } else {
         setzeUndZeige(labels_[6], nichtDefiniertText());

@@ -24,7 +24,7 @@ struct Differenzenquotient {
     double f1 = 0;          // f(x0 + h)
     double q = 0;           // (f1 - f0) / h
     bool definiert = false; // f could be evaluated at x0 and at x0 + h
-    bool ueberlauf = false; // so it could, but the quotient lies beyond the range of numbers
+    bool ueberlauf = false; // it exists, but lies beyond the range of numbers (a value of f beyond it is infinite)
     std::string sekante;    // "5,0(x-2,0)+4,0" (the separator of QLocale())
 };
 

@@ -163,6 +163,8 @@ void anisin::animation()
         return;
     const std::optional<double> pause = Animationslauf::pauseAusFeld(text2_->text());
     if (!pause) {
+        // No row of the last run beside the refusal.
+        text1_->clear();
         warnen(this, windowTitle(), Animationslauf::pauseZuLangText());
         return;
     }

@@ -340,12 +340,17 @@ void schreibgeraetquelleSetzen(Schreibgeraetquelle quelle)
     geraetequelle() = std::move(quelle);
 }
 
+std::unique_ptr<Schreibgeraet> schreibgeraetFuer(const QString& pfad)
+{
+    const Schreibgeraetquelle& quelle = geraetequelle();
+    return quelle ? quelle(pfad) : dateiSchreibgeraet(pfad);
+}
+
 Dateigrund dateiSchreiben(const QString& pfad, std::string_view bytes)
 {
     if (pfad.isEmpty())
         return Dateigrund::SchreibfehlerAnderer;
-    const Schreibgeraetquelle& quelle = geraetequelle();
-    std::unique_ptr<Schreibgeraet> geraet = quelle ? quelle(pfad) : dateiSchreibgeraet(pfad);
+    std::unique_ptr<Schreibgeraet> geraet = schreibgeraetFuer(pfad);
     if (!geraet)
         return Dateigrund::SchreibfehlerAnderer;
     Dateigrund g = geraet->oeffnen();

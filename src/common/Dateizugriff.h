@@ -76,6 +76,8 @@ std::unique_ptr<Schreibgeraet> dateiSchreibgeraet(const QString& pfad);
 // The seam for tests: while set, the writer takes its devices from here.
 using Schreibgeraetquelle = std::function<std::unique_ptr<Schreibgeraet>(const QString& pfad)>;
 void schreibgeraetquelleSetzen(Schreibgeraetquelle quelle);
+// The device the writer would take for pfad (the seam's while it is set).
+std::unique_ptr<Schreibgeraet> schreibgeraetFuer(const QString& pfad);
 
 // Writes the bytes as the whole file at pfad, or leaves the old file alone.
 // Keiner on success.

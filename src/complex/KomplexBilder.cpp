@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
+#include "render/Variablenersatz.h"
 #include "term/TermAuswerten.h"
 
 namespace kx {
@@ -49,8 +50,11 @@ std::string komplexTerm(const QString& eingabe, bool produkteLesen)
     const qsizetype gleich = t.indexOf(QLatin1Char('='));
     if (gleich >= 0)
         t = t.mid(gleich + 1);
-    t.replace(QLatin1Char('z'), QLatin1Char('x'));
     std::string term = zweiVariablenTerm(QStringLiteral("=") + t, false);
+    // The complex evaluator's variable is x, standing for x + yi: a lower-case
+    // z that stands alone becomes x; "wurzel" or "zwei" stays as typed, so
+    // that the check names it.
+    variableErsetzen(term, 'z', "x", {.komplex = true, .gleicheSchreibung = true});
     if (produkteLesen)
         for (char d = '0'; d <= '9'; ++d) {
             replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);

@@ -4,6 +4,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -63,7 +64,9 @@ std::optional<Balken> zuschneiden(Balken b, const Rahmen& r)
 
 std::string folgenterm(std::string term)
 {
-    nameErsetzen(term, "n", "X");
+    // Only an n that stands alone is the variable: "sinn" stays as typed,
+    // so that the check names it.
+    variableErsetzen(term, 'n', "X");
     return term;
 }
 

@@ -177,7 +177,12 @@ void Form31::zeichnenAls(const QString& art)
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("nmax"), folgenGrenze));
         return;
     }
-    Budgeteintrag eintrag;
+    // The bars are drawn one by one with the pause between them.
+    if (pause() > pauseHoechstens) {
+        warnen(this, windowTitle(), pauseZuLangText());
+        return;
+    }
+    Budgeteintrag eintrag(Budgetrat::Blatt);
     {
         Sanduhr sanduhr;
         std::string term = e.term;

@@ -17,25 +17,44 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
 
+namespace {
+
+// The power of two at the size of the largest finite value: the values
+// divided by it sum without overflow, and the division changes no digit, so
+// only a result beyond the range of numbers overflows, never a step on the
+// way to it.
+double massstab(const std::vector<double>& x)
+{
+    double groesste = 0;
+    for (double v : x)
+        if (std::isfinite(v))
+            groesste = std::max(groesste, std::abs(v));
+    if (groesste == 0)
+        return 1;
+    int exponent = 0;
+    std::frexp(groesste, &exponent);
+    return std::ldexp(1.0, exponent - 1);
+}
+
+} // namespace
+
 Kennwerte kennwerte(const std::vector<double>& x)
 {
     Kennwerte k;
+    const double c = massstab(x);
+    double summe = 0;
     for (double v : x)
-        k.summe += v;
+        summe += v / c;
+    k.summe = summe * c;
     const double n = double(x.size());
     if (x.empty())
         return k;
-    double m = k.summe / n;
-    // Values near the largest number overflow their sum, not their mean.
-    if (!std::isfinite(m)) {
-        m = 0;
-        for (double v : x)
-            m += v / n;
-    }
+    double m = summe / n * c;
     // A value that is no number (typed beyond the number range) has no mean.
     if (!std::isfinite(m))
         return k;
@@ -44,17 +63,17 @@ Kennwerte kennwerte(const std::vector<double>& x)
     // showed a deviation; the mean of their distances from it puts it back.
     double rest = 0;
     for (double v : x)
-        rest += (v - m) / n;
-    if (std::isfinite(m + rest))
-        m += rest;
+        rest += (v / c - m / c) / n;
+    if (std::isfinite(m + rest * c))
+        m += rest * c;
     k.mittel = m;
     if (x.size() < 2)
         return k;
     double q = 0;
     for (double v : x)
-        q += (v - m) * (v - m);
+        q += (v / c - m / c) * (v / c - m / c);
     if (!std::isnan(q))
-        k.abweichung = q / (n - 1);
+        k.abweichung = q / (n - 1) * c * c;
     return k;
 }
 
@@ -63,6 +82,8 @@ Form42::Form42(QWidget* parent) : Wertefenster(QStringLiteral(".WMS"), false, pa
     setObjectName(QStringLiteral("Form42"));
     setWindowTitle(QStringLiteral("Statistik"));
     setFixedSize(twips(8400), twips(6300));
+    // A value beyond the range of numbers has no sum or mean to give.
+    jenseitsAbweisen_ = true;
 
     auto* berechnungen = rahmen(this, "Frame2(0)", QStringLiteral("Berechnungen"), 3840, 60, 4440, 2700);
     struct Zeile {

@@ -310,7 +310,7 @@ void Form66::kurveZeichnen(const QString& art)
     const QString feld = punktfeldPacken(xs_, ys_, anzahl_);
     const Blattansicht& a = z.ansicht;
     const size_t i = size_t(s);
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Blatt);
     const int k = eintrag.anhaengenWennImBudget(s, art, [&](int k) {
         BlattObjekte& t = z.blattObjekte;
         t.setzen(s, k, 3, Zelle(QString()));

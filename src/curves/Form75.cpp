@@ -193,7 +193,7 @@ void Form75::zeichnen()
     if (!tafel)
         return;
     const Farbe farbe = shellZustand().farbeStab;
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Intervall);
     for (int s = 1; s <= 4; ++s) {
         if (!tafel->angehakt(s))
             continue;

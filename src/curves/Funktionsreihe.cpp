@@ -6,6 +6,7 @@
 #include "render/Canvas.h"
 #include "render/Ergebnisvorrat.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "render/Renderterm.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
@@ -167,7 +168,9 @@ std::string reihenTermAus(const std::string& vorlage, double n)
         // A number before n multiplies it: 2n for n = 3 is 2*3, not 23.
         for (char d : std::string("0123456789."))
             ersetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
-        nameErsetzen(term, "N", zahl(n), {}, true);
+        // Only an n that stands alone: "sinn" stays as typed, so that the
+        // check names it.
+        variableErsetzen(term, 'N', zahl(n), {.gleicheSchreibung = true});
     }
     std::erase(term, ' ');
     ersetzen(term, "E+", "E");

@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 
@@ -101,7 +102,11 @@ std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
     produktEinfuegen(term, 't');
     std::string wert = v;
     ersetzen(wert, ",", ".");
-    nameErsetzen(term, "t", eingesetzt(v, zahlLesenPunkt(wert)), {}, true);
+    // The lower-case t where it stands alone, also after a function word
+    // ("sint" is sin t); a word such as "zeit" stays as typed, so that the
+    // check names it.
+    variableErsetzen(term, 't', eingesetzt(v, zahlLesenPunkt(wert)),
+                     {.nachFunktionswort = true, .gleicheSchreibung = true});
     term = ohneLeerzeichen(std::move(term));
     ersetzen(term, "+-", "-");
     return term;
@@ -123,7 +128,10 @@ std::string dynamikTerm(const QString& eingabe, const std::string werte[4], cons
     for (char p : {'a', 'b', 'c', 'd'})
         produktEinfuegen(term, p);
     for (int i : {0, 2, 1, 3})
-        nameErsetzen(term, std::string(1, char('a' + i)), eingesetzt(werte[i], zahlen[i]), {}, true);
+        // Each parameter where it stands alone beside the others ("ab" is a
+        // times b); a word such as "sec" stays as typed.
+        variableErsetzen(term, char('a' + i), eingesetzt(werte[i], zahlen[i]),
+                         {.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"});
     term = ohneLeerzeichen(std::move(term));
     ersetzen(term, "+-", "-");
     return term;

@@ -3,6 +3,7 @@
 #include "common/Arbeitsordner.h"
 #include "common/Zahlformat.h"
 #include "analysis/Werkzeugfenster.h"
+#include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "sheets/Speichneu.h"
 #include "shell/Piepser.h"
@@ -19,6 +20,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <cmath>
 
 namespace kx {
 
@@ -96,6 +99,10 @@ void Wertefenster::wertUebernehmen()
         return;
     }
     const QString zeile = anzeigezeile(text1_->text(), text2_ ? text2_->text() : QString());
+    if (jenseitsAbweisen_ && (!std::isfinite(zeileX(zeile)) || (text2_ && !std::isfinite(zeileY(zeile))))) {
+        warnen(this, windowTitle(), zahlZuGrossText(std::isfinite(zeileX(zeile)) ? QStringLiteral("y") : QStringLiteral("x")));
+        return;
+    }
     tabelle_.zeilen.push_back(zeile);
     tabelle_.x.push_back(zeileX(zeile));
     tabelle_.y.push_back(text2_ ? zeileY(zeile) : 0.0);

@@ -66,6 +66,10 @@ protected:
     QListWidget* file1_ = nullptr;
     QLineEdit* text7_ = nullptr;
     std::array<QPushButton*, 10> commands_{};
+    // True: a number typed beyond the range of numbers is refused naming its
+    // box ("&OK" takes nothing); false: it is taken, and the window's
+    // results judge it.
+    bool jenseitsAbweisen_ = false;
 
 private:
     // The name of the file box by the rule of the tables; "" (after a beep)

@@ -1,5 +1,6 @@
 #include "curves/dynamik.h"
 
+#include "analysis/Eingabeterm.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -169,6 +170,18 @@ void dynamik::zeichnen()
         labels_[i]->repaint();
     }
     term_ = dynamikTerm(eingabeText(), texte, werte);
+    // A term the evaluator cannot read draws nothing and is refused naming
+    // its fault, once while it stays typed (the sliders redraw at every
+    // move).
+    QString getippt = nachGleich(eingabeText());
+    getippt.remove(QLatin1Char(' '));
+    if (getippt == abgelehnt_)
+        return;
+    if (!TermZeichenbar(Eingabeterm{term_, getippt})) {
+        abgelehnt_ = getippt;
+        return;
+    }
+    abgelehnt_.reset();
     if (BlattFenster* f = BlattFenster::offen(s))
         f->setWindowTitle(QStringLiteral("y = ") + fromCp1252(term_));
     rahmenZeichnen(s, hintergrund_.fuer(s), term_, farbeVon(shellZustand().farbeGraph));

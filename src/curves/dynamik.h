@@ -65,6 +65,7 @@ private:
     int massstab_[4] = {100, 100, 100, 100};
     Blatthintergrund hintergrund_;
     std::string term_;
+    std::optional<QString> abgelehnt_;  // the typed term last refused, not refused again
 };
 
 } // namespace kx

@@ -142,11 +142,18 @@ void Austauschprotokoll::laufStarten(Austauschauftrag auftrag)
     const QString ordner = arbeitsordner();
     QDir().mkpath(ordner);
     const QString programm = programmFinden(a.programm);
-    // The task first, then the mark, as the sibling expects to find them.
-    // A file that cannot be written is reported as such: the program is not
-    // started without its task.
-    for (const auto& [datei, zeilen] : {std::pair{a.aufgabendatei, a.aufgabe},
-                                        std::pair{a.ergebnisdatei, std::vector<std::string>{kAustauschmarke}}}) {
+    // The task first, then the marks, as the sibling expects to find them:
+    // every answer file is marked, so that one the program fails to write
+    // is never an earlier run's answer, and the result file last. A file
+    // that cannot be written is reported as such: the program is not started
+    // without its task.
+    std::vector<std::pair<QString, std::vector<std::string>>> dateien{{a.aufgabendatei, a.aufgabe}};
+    const std::vector<std::string> marke{kAustauschmarke};
+    for (const QString& datei : a.antwortdateien)
+        if (datei != a.ergebnisdatei)
+            dateien.emplace_back(datei, marke);
+    dateien.emplace_back(a.ergebnisdatei, marke);
+    for (const auto& [datei, zeilen] : dateien) {
         const Dateigrund g = dateiSchreiben(QDir(ordner).filePath(datei), joinLinesCrLf(zeilen));
         if (g != Dateigrund::Keiner) {
             Austauschergebnis e{Austauschausgang::NichtGeschrieben, a.programm, {}};
@@ -172,10 +179,13 @@ void Austauschprotokoll::laufStarten(Austauschauftrag auftrag)
     p->setStandardOutputFile(QProcess::nullDevice());
     p->setStandardErrorFile(QProcess::nullDevice());
     Lauf* dieser = lauf_.get();
-    connect(p, &QProcess::finished, this, [this, dieser] {
+    connect(p, &QProcess::finished, this, [this, dieser](int code, QProcess::ExitStatus status) {
         if (lauf_.get() != dieser)
             return;
         dieser->beendet = true;
+        // A program that fails or crashes may have left some of its answers
+        // unwritten: what it wrote is no answer.
+        dieser->gescheitert = status != QProcess::NormalExit || code != 0;
         if (dieser->erledigt)
             laufBeenden();
         else
@@ -245,6 +255,11 @@ void Austauschprotokoll::ticken()
         return;
     }
 
+    if (lauf.gescheitert) {
+        ausgangAblegen(lauf, keineAntwort);
+        laufBeenden();
+        return;
+    }
     bool zuGross = false;
     std::string ergebnis;
     if (!antwortdateiLesen(QDir(arbeitsordner()).filePath(lauf.auftrag.ergebnisdatei), ergebnis, zuGross)) {
@@ -267,6 +282,11 @@ void Austauschprotokoll::ticken()
                 ausgangAblegen(lauf, keineAntwort);
                 laufBeenden();
             }
+            return;
+        }
+        if (austauschmarkeDa(text)) {
+            ausgangAblegen(lauf, keineAntwort);
+            laufBeenden();
             return;
         }
         e.antworten.push_back(std::move(text));

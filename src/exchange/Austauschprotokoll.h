@@ -2,9 +2,11 @@
 // The file exchange with sibling programs.
 //
 // A requester hands a task to a sibling program: the task file is written,
-// the result file gets the waiting mark, the program is started in the work
-// folder, and the answer is taken once the program has ended, the mark is
-// gone and every answer file can be read. Requests are served one at a time
+// every answer file gets the waiting mark (the result file last), the
+// program is started in the work folder, and the answer is taken once the
+// program has ended with status 0, no answer file holds the mark and every
+// one can be read. A program that ends otherwise, or leaves a mark, gave no
+// answer: nothing an earlier run left is taken for this run's. Requests are served one at a time
 // (the exchange files are shared); a request made while a sibling works
 // waits for that run to end. Each outcome belongs to the requester that
 // asked and is kept until that requester takes it, also while its window is
@@ -55,8 +57,8 @@ struct Austauschauftrag {
     QString programm;                  // the sibling by the system's name ("gradix6.exe")
     QString aufgabendatei;             // the task file in the work folder
     std::vector<std::string> aufgabe;  // its lines (cp1252)
-    QString ergebnisdatei;             // gets the mark; its change ends the wait
-    QStringList antwortdateien;        // read whole as the answer, in this order
+    QString ergebnisdatei;             // marked last; its change ends the wait
+    QStringList antwortdateien;        // each marked before the start; read whole as the answer, in this order
     int status = 2;                    // the wait value
     // True: the wait shows in austauschStatus; false: in the requester's own
     // ableitungsStatus.
@@ -84,9 +86,9 @@ inline Austauschauftrag einfacherAuftrag(const QString& anforderer, const QStrin
 
 enum class Austauschausgang {
     Antwort,          // the answer files were read
-    NichtGeschrieben, // the task file or the mark could not be written
+    NichtGeschrieben, // the task file or a mark could not be written
     NichtGestartet,   // the program is missing or did not start
-    KeineAntwort,     // it ended leaving the mark, or gave no answer in time
+    KeineAntwort,     // it failed, crashed or left a mark, or gave no answer in time
 };
 
 struct Austauschergebnis {
@@ -161,6 +163,7 @@ private:
         QPointer<QProcess> prozess;
         QElapsedTimer uhr;
         bool beendet = false;     // the program has ended
+        bool gescheitert = false; // it ended with a status other than 0, or crashed
         bool erledigt = false;    // the outcome is settled
         bool verworfen = false;   // its answer goes to nobody
     };

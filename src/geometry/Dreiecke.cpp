@@ -1,6 +1,7 @@
 #include "geometry/Dreiecke.h"
 
 #include "common/Zahlformat.h"
+#include "geometry/Ergebnisform.h"
 #include "render/Canvas.h"
 #include "shell/Oberflaechenschrift.h"
 
@@ -35,16 +36,17 @@ double arcsinGrad(double s)
 
 bool brauchbar(double v) { return std::isfinite(v) && v > 0; }
 
-// One row of the table: each value with two decimals from its column
-// (1-based), fitted to the column with a blank before the next (fewer
-// decimals or the exponent form), never cut; a value that fits in no form
-// pushes the rest of the row to the right.
+// One row of the table: each value as its box shows it (two decimals, or
+// the point form where they drop its digits) from its column (1-based),
+// fitted to the column with a blank before the next (fewer decimals or the
+// exponent form), never cut; a value that fits in no form pushes the rest
+// of the row to the right.
 QString tabellenzeile(int breite, const double* werte, const int* spalten, int anzahl)
 {
     QString zeile(breite, QLatin1Char(' '));
     for (int i = 0; i < anzahl; ++i) {
         const int raum = (i + 1 < anzahl ? spalten[i + 1] : breite + 1) - spalten[i] - 1;
-        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(formatMuster(werte[i], "0.00"), raum));
+        inSpalteSchreiben(zeile, spalten[i], spaltenzahl(ergebnisform(werte[i], "0.00").gezeigt.trimmed(), raum));
     }
     return zeile;
 }
@@ -173,8 +175,9 @@ QString rechtwinkligKopf()
 QString rechtwinkligZeile(const Rechtwinkelmasse& m)
 {
     const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h, m.alfa, m.beta};
-    static const int spalten[] = {1, 8, 16, 24, 32, 40, 48, 56};
-    return tabellenzeile(65, werte, spalten, 8);
+    // Every column has eight places, the first one as well.
+    static const int spalten[] = {1, 9, 17, 25, 33, 41, 49, 57};
+    return tabellenzeile(66, werte, spalten, 8);
 }
 
 void rechtwinkligZeichnen(Canvas& bild, const Rechtwinkelmasse& m)
@@ -334,7 +337,7 @@ QString beliebigKopf()
 QString beliebigZeile(const Dreieckteile& t)
 {
     const double werte[] = {t.a, t.b, t.c, t.alfa, t.beta, t.gamma};
-    static const int spalten[] = {1, 8, 16, 24, 32, 40};
+    static const int spalten[] = {1, 9, 17, 25, 33, 41};
     return tabellenzeile(68, werte, spalten, 6);
 }
 

@@ -32,8 +32,9 @@ bool rechtwinkligLoesen(Rechtwinkelmasse& m);
 
 // The header of the table of right triangles.
 QString rechtwinkligKopf();
-// A row of the table: 65 blanks, the eight values with "0.00" from the
-// columns 1, 8, 16, 24, 32, 40, 48 and 56 (at most 9 characters each).
+// A row of the table: 66 blanks, the eight values as the boxes show them
+// from the columns 1, 9, 17, 25, 33, 41, 49 and 57 (each fitted to the seven
+// places before the next column, the last to nine).
 QString rechtwinkligZeile(const Rechtwinkelmasse& m);
 
 // Draws the solved triangle to scale: the hypotenuse along the bottom with A
@@ -72,8 +73,9 @@ Dreiecksloesung beliebigLoesen(const Dreieckteile& gegeben);
 
 // The header of the table of arbitrary triangles.
 QString beliebigKopf();
-// A row: 68 blanks, the six parts with "0.00" from the columns 1, 8, 16,
-// 24, 32 and 40 (at most 9 characters each).
+// A row: 68 blanks, the six parts as the boxes show them from the columns
+// 1, 9, 17, 25, 33 and 41 (each fitted to the seven places before the next
+// column).
 QString beliebigZeile(const Dreieckteile& t);
 
 // Draws the solved triangle to scale with the side c along the bottom, the

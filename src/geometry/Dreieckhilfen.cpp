@@ -1,12 +1,15 @@
 #include "geometry/Dreieckhilfen.h"
 
 #include "common/Zahlformat.h"
+#include "geometry/Ergebnisform.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Textdruck.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -45,9 +48,18 @@ void Dreieckskizze::paintEvent(QPaintEvent*)
     buchstabe({(B.x() + F.x()) / 2, B.y() + d}, "p");
 }
 
-QString dreieckWert(double v)
+void dreieckWertSetzen(QLineEdit* feld, double v)
 {
-    return formatMuster(v, "0.00");
+    const Ergebnisform f = ergebnisform(v, "0.00");
+    if (f.ganz.isEmpty())
+        ergebnisSetzen(feld, f.gezeigt);
+    else
+        ergebnisSetzen(feld, f.gezeigt, f.ganz);
+}
+
+void dreieckWinkelSetzen(QLabel* feld, double grad)
+{
+    ergebnisSetzen(feld, ergebnisform(grad, "0.00").gezeigt + QString::fromUtf8("°"));
 }
 
 void meldungszeileLeeren(QLabel* zeile)

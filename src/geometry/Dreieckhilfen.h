@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace kx {
@@ -19,9 +20,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// A side, angle or measure as the boxes show it: "0.00" with the user's
-// decimal separator.
-QString dreieckWert(double v);
+// A side, angle or measure into its box: "0.00" with the user's decimal
+// separator where that keeps its digits, else the point form (ergebnisform);
+// the box keeps the whole value for the next "Berechnen".
+void dreieckWertSetzen(QLineEdit* feld, double v);
+// An angle into a label, in the same form, followed by "°".
+void dreieckWinkelSetzen(QLabel* feld, double grad);
 
 // The message line: empty on the colour of button faces, or a message on
 // the colour of tool-tip fields.

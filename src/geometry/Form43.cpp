@@ -107,9 +107,9 @@ void Form43::berechnen()
         return;
     }
     for (int i = 1; i <= 6; ++i)
-        ergebnisSetzen(texte_[size_t(i)], dreieckWert(*werte[i - 1]));
-    ergebnisSetzen(label1_, dreieckWert(m.alfa) + QString::fromUtf8("°"));
-    ergebnisSetzen(label2_, dreieckWert(m.beta) + QString::fromUtf8("°"));
+        dreieckWertSetzen(texte_[size_t(i)], *werte[i - 1]);
+    dreieckWinkelSetzen(label1_, m.alfa);
+    dreieckWinkelSetzen(label2_, m.beta);
     tabelleAnhaengen(text7_, rechtwinkligZeile(m));
     rechtwinkligZeichnen(*canvas_, m);
 }

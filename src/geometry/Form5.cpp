@@ -238,8 +238,12 @@ void Form5::rechnen(Vektoroperation op)
     const Vektorergebnis e = vektorRechnen(op, p_, q_, r_, knoepfe_[4]->text(), knoepfe_[5]->text());
     if (!e.rahmen.isEmpty())
         frame1_->setTitle(e.rahmen);
-    for (size_t i = 0; i < 3; ++i)
-        ergebnisSetzen(texte_[boxenR[i]], e.texte[i]);
+    for (size_t i = 0; i < 3; ++i) {
+        if (e.ganz[i].isEmpty())
+            ergebnisSetzen(texte_[boxenR[i]], e.texte[i]);
+        else
+            ergebnisSetzen(texte_[boxenR[i]], e.texte[i], e.ganz[i]);
+    }
     // The sides start at p and q as read here, which is where "&Zeichnen"
     // puts them: the live ends of segments 4 and 5 may lie elsewhere (a
     // decimal comma ends their number, a turn of the view moves them).

@@ -14,12 +14,16 @@ inline double groessteKoordinate(const Punkt3& v)
     return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)});
 }
 
-// v divided by its largest magnitude when products of such vectors would
-// overflow or vanish; otherwise v itself. The direction stays.
+// v divided by its largest magnitude, so that its largest coordinate is 1
+// or -1 and products of such vectors neither overflow nor vanish, whatever
+// the size of v (two vectors of size 1E-90 have a dot product of 1E-180 and
+// squared lengths whose product is 1E-360, that is 0). The direction stays.
+// A zero vector stays, and so does one with a coordinate that is no finite
+// number: it has no direction to keep.
 inline Punkt3 handlich(const Punkt3& v)
 {
     const double m = groessteKoordinate(v);
-    if (!(m > 0) || !std::isfinite(m) || (m < 1e100 && m > 1e-100))
+    if (!(m > 0) || !std::isfinite(m) || !std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
         return v;
     return {v.x / m, v.y / m, v.z / m};
 }

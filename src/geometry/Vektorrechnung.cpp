@@ -1,6 +1,7 @@
 #include "geometry/Vektorrechnung.h"
 
 #include "common/Zahlformat.h"
+#include "geometry/Ergebnisform.h"
 #include "geometry/Raumvektor.h"
 
 #include <algorithm>
@@ -10,11 +11,6 @@
 namespace kx {
 
 namespace {
-
-QString muster(double v, const char* m)
-{
-    return formatMuster(v, m);
-}
 
 QString schlicht(double v)
 {
@@ -32,20 +28,24 @@ QString nichtDefiniert()
 
 double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
 {
+    constexpr double keinWinkel = std::numeric_limits<double>::quiet_NaN();
     // A coordinate beyond the range leaves no direction to compare.
-    if (!std::isfinite(groessteKoordinate(pEin)) || !std::isfinite(groessteKoordinate(qEin)))
-        return std::numeric_limits<double>::quiet_NaN();
-    // The angle does not change when a vector is scaled.
+    for (const Punkt3& v : {pEin, qEin})
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return keinWinkel;
+    // The angle does not change when a vector is scaled: both are taken with
+    // their largest coordinate 1, so the products below are of the size 1.
     const Punkt3 p = handlich(pEin), q = handlich(qEin);
     // A zero vector has no direction, so there is no angle to it.
     if (groessteKoordinate(p) == 0 || groessteKoordinate(q) == 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    double c = 0;
+        return keinWinkel;
     const double nenner =
         std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));
     const double zaehler = p.x * q.x + p.y * q.y + p.z * q.z;
-    if (nenner != 0 && std::isfinite(zaehler / nenner))
-        c = zaehler / nenner;
+    // A quotient that is no number is no cosine (it read 90 degrees).
+    const double c = zaehler / nenner;
+    if (!std::isfinite(c))
+        return keinWinkel;
     if (c >= 1)
         return 0;
     if (c <= -1)
@@ -73,11 +73,26 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
             endlich[size_t(i)] = false;
     };
     auto text = [&](int i, const QString& t) { return endlich[size_t(i)] ? t : nichtDefiniert(); };
+    // The pattern where it keeps the value's digits, else the point form;
+    // the box keeps the whole value for the next step.
+    auto fest = [&](int i, double wert, const char* m) {
+        if (!endlich[size_t(i)])
+            return;
+        const Ergebnisform f = ergebnisform(wert, m);
+        e.texte[size_t(i)] = f.gezeigt;
+        e.ganz[size_t(i)] = f.ganz;
+    };
     auto vektorZeigen = [&] {
-        e.texte = {text(0, muster(r.x, "####0.0###")), text(1, muster(r.y, "####0.0###")),
-                   text(2, muster(r.z, "####0.0###"))};
+        e.texte = {nichtDefiniert(), nichtDefiniert(), nichtDefiniert()};
+        fest(0, r.x, "####0.0###");
+        fest(1, r.y, "####0.0###");
+        fest(2, r.z, "####0.0###");
     };
     auto zahlZeigen = [&](const QString& t) { e.texte = {text(0, t), QString(), QString()}; };
+    auto festZeigen = [&](const char* m) {
+        e.texte = {nichtDefiniert(), QString(), QString()};
+        fest(0, r.x, m);
+    };
     switch (op) {
     case Vektoroperation::Summe:
         e.rahmen = QStringLiteral("Ergebnis p+q");
@@ -103,12 +118,15 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
     case Vektoroperation::Skalarprodukt:
         e.rahmen = skalarTitel;
         setzen(0, p.x * q.x + p.y * q.y + p.z * q.z);
-        zahlZeigen(muster(r.x, "####0.0###"));
+        festZeigen("####0.0###");
         break;
     case Vektoroperation::Winkel:
         e.rahmen = winkelTitel;
         setzen(0, vektorwinkel(p, q));
-        zahlZeigen(muster(r.x, "####0.0#") + QChar(0xB0));
+        // The angle's formula is good to about 2E-4 degrees (a right angle
+        // comes out as 89.99979): its two decimals are all the digits it
+        // has, and they are what the box keeps.
+        zahlZeigen(formatMuster(r.x, "####0.0#") + QChar(0xB0));
         break;
     case Vektoroperation::LaengeP:
     case Vektoroperation::LaengeQ: {

@@ -18,6 +18,9 @@ enum class Vektoroperation { Summe, Differenz, Kreuzprodukt, Skalarprodukt, Wink
 // the caption of the result frame (empty: the caption stays).
 struct Vektorergebnis {
     std::array<QString, 3> texte;
+    // The whole value of a box whose text shows it with fewer digits (the
+    // pattern "####0.0###" of 2/3); empty where the text is the value.
+    std::array<QString, 3> ganz;
     QString rahmen;
     bool endlich = true;  // false: a coordinate has no value and reads "nicht definiert"
 };

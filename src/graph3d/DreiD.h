@@ -136,6 +136,7 @@ private:
     QFrame* picture6_ = nullptr;
     std::map<int, QCheckBox*> checks_;
     Dateilisten* dateilisten_ = nullptr;
+    QString geladeneDatei_;   // the name of the last wire file loaded
     QPoint markierungStart_, markierungAktuell_, markierungEnde_;
 };
 

@@ -59,14 +59,16 @@ QString betrachterFehltText()
                                   : QStringLiteral("Das Programm vistrel konnte nicht gestartet werden.");
 }
 
-// The VRML scenes need the kind, the ranges and the solid's angles of the
-// build, which a wire file does not hold.
-QString vrmlNurGebauteModelleText()
+// A model read from a file gets the graph scene on the grid its segments
+// show; a file whose segments form none has nothing the scenes can show.
+QString vrmlOhneGitterText(const QString& datei)
 {
-    return englischeOberflaeche()
-               ? QStringLiteral("Only the models made in this window can be shown in VRML.")
-               : QString::fromUtf8("Die Ansicht in VRML ist nur für die Modelle möglich, die in diesem Fenster "
-                                   "erzeugt wurden.");
+    return (englischeOberflaeche()
+                ? QStringLiteral("The file %1 holds no grid; the view in VRML needs a grid like the models made in "
+                                 "this window.")
+                : QString::fromUtf8("Die Datei %1 enthält kein Gitter; die Ansicht in VRML braucht ein Gitter wie die "
+                                    "Modelle, die in diesem Fenster erzeugt wurden."))
+        .arg(datei);
 }
 
 QString vrmlZuGrossText()
@@ -227,8 +229,11 @@ void DreiD::vrmlKlick()
 {
     vorschauFestschreiben();
     const Streckenmodell& m = motor_.modell();
-    if (m.modellArt.isEmpty() && m.anzahlStrecken() > 0) {
-        exportMelden(vrmlNurGebauteModelleText());
+    // A model without a kind was read from a file: its recognised grid
+    // carries the ranges read from its segments.
+    const bool geladen = m.modellArt.isEmpty() && m.anzahlStrecken() > 0;
+    if (geladen && m.gitterZellen <= 0) {
+        exportMelden(vrmlOhneGitterText(geladeneDatei_));
         return;
     }
     Textsenke& puffer = renderZustand().vrmlPuffer;
@@ -237,7 +242,7 @@ void DreiD::vrmlKlick()
     e.gitterInnen = checks_[4]->isChecked();
     e.transparenz = balken_[11]->value();
     e.zoomWert = balken_[2]->value();
-    if (m.modellArt == QLatin1String("dgraf") || m.modellArt == QLatin1String("komplex")) {
+    if (geladen || m.modellArt == QLatin1String("dgraf") || m.modellArt == QLatin1String("komplex")) {
         VrmlGrafEinstellung g;
         static_cast<VrmlEinstellung&>(g) = e;
         g.flaecheHinten = checks_[5]->isChecked();

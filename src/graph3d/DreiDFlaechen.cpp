@@ -349,6 +349,7 @@ void DreiD::dateiLaden()
     m = Streckenmodell{};
     m.strecken = d->strecken;
     gitterErkennen(m);
+    geladeneDatei_ = ladename(dateilisten_->name()->text(), QStringLiteral(".drt")).value_or(QString());
     geladeneAnsichtZeigen(*d, sspanel1_);
 }
 

@@ -271,7 +271,7 @@ void Form78::zeichnen()
     QPointer<Form78> selbst(this);
     BlattZustand& z = blattZustand();
     Form59* tafel = Form59::laden();
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Intervall);
     for (int k : tafel ? tafel->angehakteBlaetter() : QList<int>()) {
         // One pixel per sample, of which only those on the sheet are
         // evaluated: refuse only a range too wide to index at this scale.

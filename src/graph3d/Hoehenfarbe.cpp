@@ -4,6 +4,7 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -77,7 +78,9 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 {
     Eingabeterm e;
     e.term = term;
-    nameErsetzen(e.term, "y", "(1)");
+    // A y that stands alone, also after a function word as the x does
+    // ("siny"); a word such as "yes" stays as typed, so that it is named.
+    variableErsetzen(e.term, 'y', "(1)", {.nachFunktionswort = true});
     e.beschriftung = getippterTerm(eingabe);
     return TermZeichenbar(e);
 }

@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
+#include "render/Variablenersatz.h"
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
@@ -134,9 +135,9 @@ void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
 std::string DKomTerm(const QString& eingabe)
 {
     std::string term = zweiVariablenTerm(eingabe, false);
-    for (char& c : term)
-        if (c == 'z' || c == 'Z')
-            c = 'x';
+    // A z that stands alone, in either case, becomes x; other words stay as
+    // typed, so that the check names them.
+    variableErsetzen(term, 'z', "x", {.komplex = true});
     for (char d = '0'; d <= '9'; ++d) {
         replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
         replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);
@@ -279,6 +280,28 @@ bool gitterErkennen(Streckenmodell& m)
     m.gitterZeilen = int(R);
     m.gitterSpalten = int(C);
     m.gitterZellen = R * C;
+    // The ranges a build would name: the extent of the grid's points, the
+    // colour ramp over the heights that have a value.
+    bool erster = true;
+    for (const Strecke& st : s)
+        for (const Punkt3& p : {st.aAusgang, st.bAusgang}) {
+            if (!std::isfinite(p.x) || !std::isfinite(p.y))
+                continue;
+            m.gitterXmin = erster ? p.x : std::min(m.gitterXmin, p.x);
+            m.gitterXmax = erster ? p.x : std::max(m.gitterXmax, p.x);
+            m.gitterYmin = erster ? p.y : std::min(m.gitterYmin, p.y);
+            m.gitterYmax = erster ? p.y : std::max(m.gitterYmax, p.y);
+            erster = false;
+        }
+    erster = true;
+    for (const Strecke& st : s)
+        for (double z : {st.aAusgang.z, st.bAusgang.z}) {
+            if (!std::isfinite(z))
+                continue;
+            m.farbZmin = erster ? z : std::min(m.farbZmin, z);
+            m.farbZmax = erster ? z : std::max(m.farbZmax, z);
+            erster = false;
+        }
     return true;
 }
 

@@ -67,8 +67,11 @@ QString rotationAbgelehntText();
 // grid (R + 1 rows of C segments joined end to start, then C + 1 lines of R
 // segments across, each joining the rows' points of one column, upwards or
 // downwards), the model takes that shape; otherwise it has no grid (rows,
-// columns and cells 0). True when a grid was found. Ends that lie within a
-// billionth of the model's largest coordinate count as one point.
+// columns and cells 0). True when a grid was found; the model then also
+// takes the x and y ranges of its points and the colour ramp over its
+// heights (lowest to highest), as a build would have set them. Ends that
+// lie within a billionth of the model's largest coordinate count as one
+// point.
 bool gitterErkennen(Streckenmodell& m);
 
 // The adapters: the inputs read from an open window by its controls' names

@@ -8,6 +8,7 @@
 #include "render/Kurventext.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/Termwoerter.h"
 
 #include <algorithm>
 #include <array>
@@ -215,9 +216,16 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
 {
     if (name.empty())
         return;
-    static const std::array<const char*, 19> woerter = {
-        "EXP", "SINH", "COSH", "ARCSIN", "SIN", "ARCCOS", "COS", "SQR", "ARCTAN", "TAN",
-        "ARCCOT", "COT", "INT", "ABS", "LN", "SGN", "MOD", "PI", "E^"};
+    // The words of the language that hold letters of a name ("a" in "tan"),
+    // and "e^", which the reader turns into "exp".
+    static const std::vector<std::string> woerter = [] {
+        std::vector<std::string> w;
+        for (const Termwort& t : termwoerter())
+            if (t.funktion() || t.wort == "PI")
+                w.emplace_back(t.wort);
+        w.emplace_back("E^");
+        return w;
+    }();
     std::string gross = text;
     grossSchreiben(gross);
     std::string n = name;
@@ -230,9 +238,9 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
         for (size_t p = 0; p < text.size();) {
             size_t wort = 0;
             if (gross[p] >= 'A' && gross[p] <= 'Z')
-                for (const char* w : woerter)
+                for (const std::string& w : woerter)
                     if (w[0] == gross[p]) {
-                        const size_t l = std::strlen(w);
+                        const size_t l = w.size();
                         if (l > wort && gross.compare(p, l, w) == 0)
                             wort = l;
                     }
@@ -258,7 +266,7 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
         for (size_t p = gross.find(w); p != std::string::npos; p = gross.find(w, p + 1))
             std::fill(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + w.size()), true);
     };
-    for (const char* w : woerter)
+    for (const std::string& w : woerter)
         schuetzen(w);
     for (const std::string& w : laengereNamen)
         if (w.size() > n.size())

@@ -607,9 +607,27 @@ Integralsummen flaecheDurchlaufen(Flaechenart art, const std::vector<std::string
     e = *summenvorrat().holen(schluessel, [&] {
         Integralsummen s;
         double tAbs = 0, tOrientiert = 0;
+        // Asked only where a value failed: whether it lies beyond the range
+        // of numbers or does not exist.
+        std::vector<std::optional<Renderterm>> fragen(terme.size());
+        auto jenseits = [&](size_t t, long long i) {
+            const double w = r * (*werte[t])[size_t(i)];
+            if (!std::isnan(w))
+                return true;
+            if (!fragen[t])
+                fragen[t].emplace(terme[t]);
+            return fragen[t]->jenseitsDesZahlbereichs(a + double(i) * h);
+        };
         for (long long k = 0; k < *anzahl; ++k) {
             if (!streifen(k)) {
-                s.ueberallDefiniert = false;
+                for (size_t t = 0; t < terme.size(); ++t)
+                    for (long long i : {k, k + 1})
+                        if (!std::isfinite(r * (*werte[t])[size_t(i)])) {
+                            if (jenseits(t, i))
+                                s.jenseits = true;
+                            else
+                                s.ueberallDefiniert = false;
+                        }
                 continue;
             }
             const Summand d = je(a + double(k) * h, links, rechts, nullptr);

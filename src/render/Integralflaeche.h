@@ -27,6 +27,9 @@ struct Integralsummen {
     // False when strips were left out because a term is not defined at one
     // of their ends: the sum is then not defined over the whole interval.
     bool ueberallDefiniert = true;
+    // True when strips were left out because a value there lies beyond the
+    // range of numbers: the sum exists but lies beyond it too.
+    bool jenseits = false;
     // False when nothing was computed: h <= 0 (the renderer beeps) or more
     // than schrittGrenze strips.
     bool berechnet = true;

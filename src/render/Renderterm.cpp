@@ -51,6 +51,13 @@ double Renderterm::wert(double x)
     return termZustand().fehlerFlag == 0 && std::isfinite(ergebnis) ? ergebnis : keinWert;
 }
 
+bool Renderterm::jenseitsDesZahlbereichs(double x)
+{
+    // A term with constants is worked out by its text; its failures carry
+    // no reason.
+    return konstanten_ == 0 && maschine_.jenseitsDesZahlbereichs(x, false);
+}
+
 void Renderterm::werte(std::span<double> xy)
 {
     if (konstanten_ == 0) {

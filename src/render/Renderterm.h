@@ -20,6 +20,9 @@ public:
 
     // The value at x; NaN where the term is not defined there.
     double wert(double x);
+    // Where wert gave NaN: true when the value exists but lies beyond the
+    // range of numbers.
+    bool jenseitsDesZahlbereichs(double x);
     // The values at the x values in xy, in place; NaN where not defined.
     void werte(std::span<double> xy);
 

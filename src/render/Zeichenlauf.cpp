@@ -2,6 +2,7 @@
 
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "shell/ShellZustand.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -62,6 +63,14 @@ void nachZeichnung(QObject* kontext, std::function<void()> aktion)
             return;
         }
     w.push_back({kontext, std::move(aktion)});
+}
+
+QString pauseZuLangText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("The pause is too long (box \"Pause\"): at most %1 seconds (one day).")
+            .arg(pauseHoechstens);
+    return QStringLiteral("Die Pause ist zu lang: höchstens %1 Sekunden (ein Tag).").arg(pauseHoechstens);
 }
 
 std::optional<long long> schrittAnzahl(double von, double bis, double schritt, long long grenze)
@@ -126,7 +135,7 @@ bool Zeichenlauf::warten(double sekunden)
 {
     if (!(sekunden > 0))
         return durchlassen();
-    const qint64 ms = qint64(std::min(sekunden, 3600.0) * 1000);
+    const qint64 ms = qint64(std::min(sekunden, pauseHoechstens) * 1000);
     QElapsedTimer uhr;
     uhr.start();
     while (uhr.elapsed() < ms) {

@@ -21,6 +21,13 @@ class Canvas;
 // zuVieleSchritteText() (sheets/BlattZustand.h); a renderer draws nothing.
 inline constexpr long long schrittGrenze = 1000000;
 
+// The longest pause a drawing waits after a step, in seconds: a day. The
+// windows with a pause box refuse a longer one with pauseZuLangText().
+inline constexpr double pauseHoechstens = 86400;
+// "The pause is too long", naming the box "Pause" and the bound, in the
+// interface language.
+QString pauseZuLangText();
+
 // The number of steps von, von + schritt, von + 2*schritt, ... that do not
 // pass bis (a step that misses bis by a billionth of the step or less still
 // counts): 0 when the step is 0, not finite, or points away from bis; nothing
@@ -82,8 +89,8 @@ public:
     Canvas* canvas() const;
     // Lets waiting events through; false when the target was closed.
     bool durchlassen();
-    // Waits the seconds on a monotonic clock, letting events through; false
-    // when the target was closed meanwhile.
+    // Waits the seconds (at most pauseHoechstens) on a monotonic clock,
+    // letting events through; false when the target was closed meanwhile.
     bool warten(double sekunden);
     // True when the user asked to stop (the request is taken).
     static bool abbruchAngefordert();

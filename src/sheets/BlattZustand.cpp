@@ -49,7 +49,7 @@ QString zuVieleSchritteText()
 QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long hoechstens)
 {
     const bool en = shellZustand().sprache == QLatin1String("english");
-    const QString zahl = QLocale().toString(hoechstens);
+    const QString zahl = anzahlText(hoechstens);
     switch (mass) {
     case Schrittmass::Intervall:
         return en ? QStringLiteral("Too many steps: the interval is too large or the step too small (%1).").arg(felder)
@@ -90,11 +90,29 @@ QString zahlZuGrossText(const QString& feld)
     return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C ist zu groß.").arg(feld);
 }
 
+QString anzahlText(long long n)
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QLocale().toString(n);
+    return QLocale(QLocale::German, QLocale::Germany).toString(n);
+}
+
+QString zahlGrenzenText(const QString& feld, double min, double max)
+{
+    const QString von = anzahlText((long long)min), bis = anzahlText((long long)max);
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("The number in the box \"%1\" must lie between %2 and %3.").arg(feld, von, bis);
+    return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C muss zwischen %2 und %3 liegen.").arg(feld, von, bis);
+}
+
 QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts)
 {
     for (const Zahlfeld& f : felder)
         if (!std::isfinite(f.wert))
             return zahlZuGrossText(f.name);
+    for (const Zahlfeld& f : felder)
+        if (!(f.wert >= f.min && f.wert <= f.max))
+            return zahlGrenzenText(f.name, f.min, f.max);
     for (const Zahlfeld& f : felder)
         if (f.schritt && (nurAufwaerts ? !(f.wert > 0) : f.wert == 0))
             return schrittweiteText(f.name, nurAufwaerts);

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <limits>
 
 namespace kx {
 
@@ -184,16 +185,28 @@ QString zahlZuGrossText(const QString& feld);
 // only upwards (nurPositiv), not above 0; naming the step's box.
 QString schrittweiteText(const QString& feld, bool nurPositiv);
 
+// A number that must lie between two bounds (a count of lines), naming its
+// box and the bounds.
+QString zahlGrenzenText(const QString& feld, double min, double max);
+
+// A count in a sentence of the interface language: grouped as QLocale()
+// groups it, but in a German sentence always as German groups it
+// ("1.000.000", not "1,000,000").
+QString anzahlText(long long n);
+
 // A number box of an interval as a window reads it: its label, its number,
-// and whether it holds the step.
+// whether it holds the step, and the bounds a count must lie between.
 struct Zahlfeld {
     QString name;
     double wert = 0;
     bool schritt = false;
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
 };
 // The refusal of the first box whose number cannot be used, in the order
-// given: a number beyond the range (zahlZuGrossText), then a step that
-// cannot step (schrittweiteText); empty when every box can be used.
+// given: a number beyond the range (zahlZuGrossText), then a number beyond
+// its bounds (zahlGrenzenText), then a step that cannot step
+// (schrittweiteText); empty when every box can be used.
 QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts);
 
 } // namespace kx

@@ -274,21 +274,29 @@ QString blattAuslassungText(int blatt, const QList<int>& objekte)
              eines ? QStringLiteral("es") : QStringLiteral("sie"));
 }
 
-QString blattBudgetVollText(const QList<int>& blaetter)
+QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)
 {
     const bool englisch = kx::englisch();
     const QString liste = aufzaehlung(blaetter, englisch);
     const bool eines = blaetter.size() <= 1;
-    if (englisch)
+    if (englisch) {
+        const QString vorschlag = rat == Budgetrat::SchrittUndIntervall
+                                      ? QStringLiteral("a larger step or a smaller interval, another sheet,")
+                                  : rat == Budgetrat::Intervall ? QStringLiteral("a smaller interval, another sheet,")
+                                                                : QStringLiteral("another sheet");
         return (eines ? QStringLiteral("Sheet %1 is full: its records") : QStringLiteral("Sheets %1 are full: their records"))
                    .arg(liste)
-               + QStringLiteral(" together take more steps than a sheet can draw. Choose a larger step or a "
-                                "smaller interval, another sheet, or a new coordinate system to clear the sheet.");
+               + QStringLiteral(" together take more steps than a sheet can draw. Choose ") + vorschlag
+               + QStringLiteral(" or a new coordinate system to clear the sheet.");
+    }
+    const QString vorschlag = rat == Budgetrat::SchrittUndIntervall
+                             ? QStringLiteral("eine größere Schrittweite oder ein kleineres Intervall, ein anderes Blatt")
+                         : rat == Budgetrat::Intervall ? QStringLiteral("ein kleineres Intervall, ein anderes Blatt")
+                                                       : QStringLiteral("ein anderes Blatt");
     return (eines ? QStringLiteral("Blatt %1 ist voll: Seine Einträge") : QStringLiteral("Blätter %1 sind voll: Ihre Einträge"))
                .arg(liste)
-           + QStringLiteral(" brauchen zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie eine größere "
-                            "Schrittweite oder ein kleineres Intervall, ein anderes Blatt oder „KS neu“, um das "
-                            "Blatt zu leeren.");
+           + QStringLiteral(" brauchen zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie ") + vorschlag
+           + QStringLiteral(" oder „KS neu“, um das Blatt zu leeren.");
 }
 
 namespace {
@@ -387,7 +395,7 @@ int Budgeteintrag::anhaengenWennImBudget(int s, const QString& art, const std::f
 
 QString Budgeteintrag::ablehnung() const
 {
-    return abgewiesen_.isEmpty() ? QString() : blattBudgetVollText(abgewiesen_);
+    return abgewiesen_.isEmpty() ? QString() : blattBudgetVollText(abgewiesen_, rat_);
 }
 
 void Budgeteintrag::melden(QWidget* eltern, const QString& titel) const

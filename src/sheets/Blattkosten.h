@@ -135,7 +135,14 @@ QString blattdateiBudgetText(int objekt);
 // The refusal of records that the sheets in blaetter had no room for in
 // their budget, naming them and what the user can change, in the user's
 // language.
-QString blattBudgetVollText(const QList<int>& blaetter);
+// What the refusal of a full sheet advises besides another sheet or a new
+// coordinate system: what the window has to make its record smaller.
+enum class Budgetrat {
+    SchrittUndIntervall, // a larger step or a smaller interval
+    Intervall,           // a smaller interval (the window has no step)
+    Blatt,               // nothing else (the window has neither)
+};
+QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat = Budgetrat::SchrittUndIntervall);
 
 // The notice of a sheet whose view leaves out records for the budget,
 // naming them (from 1) and what the user can change, in the user's language.
@@ -165,6 +172,9 @@ void objektZuruecknehmen(int blatt, int objekt);
 // it shows its answers in a box, with ablehnung().
 class Budgeteintrag {
 public:
+    // rat: what the refusal advises, by the boxes of the window.
+    explicit Budgeteintrag(Budgetrat rat = Budgetrat::SchrittUndIntervall) : rat_(rat) {}
+
     // Appends a record of kind art to sheet s, lets felder write its fields
     // (it gets the record's number) and keeps it when it is within the
     // budget: then the caption is set and the record's number returned.
@@ -185,6 +195,7 @@ public:
 private:
     QList<int> abgewiesen_;
     bool zuletztAbgewiesen_ = false;
+    Budgetrat rat_;
 };
 
 // The records of sheet s as fields.

@@ -226,7 +226,7 @@ void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& 
 // should one be refused all the same, the main window says so.
 void plotten(std::string& term, const QString& beschriftung, const Plotauftrag& p)
 {
-    Budgeteintrag eintrag;
+    Budgeteintrag eintrag(Budgetrat::Blatt);
     plotten(term, beschriftung, p, eintrag);
     eintrag.melden(hauptfenster(), QStringLiteral("Kurvanix"));
 }

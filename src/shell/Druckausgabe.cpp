@@ -16,6 +16,8 @@
 
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -54,60 +56,54 @@ Pdfdateiwahl& dateiwahl()
     return w;
 }
 
+// The marks that frame a PDF file and its cross-reference table.
+constexpr std::string_view pdfAnfang = "%PDF-";
+constexpr std::string_view pdfEnde = "%%EOF";
+constexpr std::string_view pdfVerweisanfang = "startxref";
+constexpr std::string_view pdfVerweistabelle = "xref";
+constexpr std::string_view pdfObjekt = " obj";
+// The most digits an offset has (a file far above pdfGrenze).
+constexpr size_t pdfVersatzZiffern = 15;
+// How far " obj" may follow the offset: "<number> <generation> obj" with
+// numbers of at most ten digits and a blank or two.
+constexpr size_t pdfObjektkopf = 24;
+
+bool pdfLeerzeichen(char c)
+{
+    return c == '\r' || c == '\n' || c == ' ';
+}
+
 // A PDF file is complete when it ends as the format ends a file: "%%EOF"
 // after "startxref" and the offset of the cross-reference table, which lies
-// inside the file. A printer whose writes failed part of the way leaves a
-// file cut short, without that end (the painter reports success all the
-// same).
+// inside the file. The second check after the printer's device: a printer
+// that stopped part of the way leaves a file without that end (the painter
+// reports success all the same).
 bool pdfVollstaendig(const std::string& pdf)
 {
-    if (pdf.compare(0, 5, "%PDF-") != 0)
+    const std::string_view text(pdf);
+    if (!text.starts_with(pdfAnfang))
         return false;
-    size_t ende = pdf.size();
-    while (ende > 0 && (pdf[ende - 1] == '\r' || pdf[ende - 1] == '\n' || pdf[ende - 1] == ' '))
+    size_t ende = text.size();
+    while (ende > 0 && pdfLeerzeichen(text[ende - 1]))
         --ende;
-    static constexpr std::string_view eof = "%%EOF";
-    if (ende < eof.size() || std::string_view(pdf).substr(ende - eof.size(), eof.size()) != eof)
+    if (ende < pdfEnde.size() || text.substr(ende - pdfEnde.size(), pdfEnde.size()) != pdfEnde)
         return false;
-    const size_t start = pdf.rfind("startxref", ende - eof.size());
-    if (start == std::string::npos)
+    const size_t start = text.rfind(pdfVerweisanfang, ende - pdfEnde.size());
+    if (start == std::string_view::npos)
         return false;
-    size_t i = start + 9;
-    while (i < ende && (pdf[i] == '\r' || pdf[i] == '\n' || pdf[i] == ' '))
+    size_t i = start + pdfVerweisanfang.size();
+    while (i < ende && pdfLeerzeichen(text[i]))
         ++i;
     size_t versatz = 0;
     const size_t ziffern = i;
-    for (; i < ende && pdf[i] >= '0' && pdf[i] <= '9' && i - ziffern < 15; ++i)
-        versatz = versatz * 10 + size_t(pdf[i] - '0');
+    for (; i < ende && text[i] >= '0' && text[i] <= '9' && i - ziffern < pdfVersatzZiffern; ++i)
+        versatz = versatz * 10 + size_t(text[i] - '0');
     if (i == ziffern || versatz >= start)
         return false;
     // A table ("xref") or a stream object ("12 0 obj") stands there.
-    if (pdf.compare(versatz, 4, "xref") == 0)
+    if (text.substr(versatz).starts_with(pdfVerweistabelle))
         return true;
-    return pdf[versatz] >= '0' && pdf[versatz] <= '9' && pdf.find(" obj", versatz) < versatz + 24;
-}
-
-// Why the printer could not write its file to the end: a piece written to
-// the file now meets the same obstacle (a full disk, a quota), and its
-// reason is that of the failed writes. Where it passes, the obstacle has
-// gone meanwhile and only the failure itself can be named.
-Dateigrund zwischendateiGrund(const QString& pfad)
-{
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(pfad).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    if (fd < 0)
-        return schreibgrundAusFehlernummer(errno);
-    const std::string probe(64 * 1024, '\0');
-    int nummer = 0;
-    if (::write(fd, probe.data(), probe.size()) < 0 || ::fsync(fd) != 0)
-        nummer = errno;
-    ::close(fd);
-    if (nummer != 0)
-        return schreibgrundAusFehlernummer(nummer);
-#else
-    Q_UNUSED(pfad);
-#endif
-    return Dateigrund::SchreibfehlerAnderer;
+    return text[versatz] >= '0' && text[versatz] <= '9' && text.find(pdfObjekt, versatz) < versatz + pdfObjektkopf;
 }
 
 QString unvollstaendigText(const QString& ordner, Dateigrund g)
@@ -131,6 +127,112 @@ std::unique_ptr<QPrinter> pdfDrucker()
 }
 
 } // namespace
+
+#ifdef Q_OS_UNIX
+// The device the PDF printer writes into: a pipe the printer opens by name,
+// whose other end the program drains into the temporary file through the
+// writer's device. The first write that fails keeps its reason (a full disk,
+// a quota, a file-size limit); what follows is drained and dropped, so the
+// printer never waits on a failed file.
+class Druckgeraet {
+public:
+    // nullptr when the system gives no pipe or the file cannot be begun
+    // (grund then says why).
+    static std::unique_ptr<Druckgeraet> oeffnen(const QString& datei, Dateigrund& grund)
+    {
+        int enden[2];
+        if (::pipe2(enden, O_CLOEXEC) != 0) {
+            grund = Dateigrund::SchreibfehlerAnderer;
+            return nullptr;
+        }
+        std::unique_ptr<Druckgeraet> g(new Druckgeraet(enden[0], enden[1], schreibgeraetFuer(datei)));
+        grund = g->ziel_ ? g->ziel_->oeffnen() : Dateigrund::SchreibfehlerAnderer;
+        if (grund != Dateigrund::Keiner)
+            return nullptr;
+        g->faden_ = std::thread([p = g.get()] { p->abfliessen(); });
+        return g;
+    }
+
+    ~Druckgeraet()
+    {
+        schreibendeSchliessen();
+        if (faden_.joinable())
+            faden_.join();
+        if (lesen_ >= 0)
+            ::close(lesen_);
+        if (ziel_ && !festgeschrieben_)
+            ziel_->verwerfen();
+    }
+    Druckgeraet(const Druckgeraet&) = delete;
+    Druckgeraet& operator=(const Druckgeraet&) = delete;
+
+    // The name under which the printer opens the pipe.
+    QString name() const { return QStringLiteral("/dev/fd/%1").arg(schreiben_); }
+
+    // Once the printer has closed its end: everything it wrote is in the
+    // file, or the reason of the first write that failed.
+    Dateigrund schliessen()
+    {
+        schreibendeSchliessen();
+        if (faden_.joinable())
+            faden_.join();
+        Dateigrund g = grund_;
+        if (g == Dateigrund::Keiner)
+            g = ziel_->leeren();
+        if (g == Dateigrund::Keiner)
+            g = ziel_->festschreiben();
+        festgeschrieben_ = g == Dateigrund::Keiner;
+        return g;
+    }
+
+private:
+    Druckgeraet(int lesen, int schreiben, std::unique_ptr<Schreibgeraet> ziel)
+        : lesen_(lesen), schreiben_(schreiben), ziel_(std::move(ziel))
+    {
+    }
+
+    void schreibendeSchliessen()
+    {
+        if (schreiben_ >= 0)
+            ::close(schreiben_);
+        schreiben_ = -1;
+    }
+
+    // Runs until every writer of the pipe has closed it.
+    void abfliessen()
+    {
+        std::vector<char> puffer(kStueck);
+        for (;;) {
+            const ssize_t n = ::read(lesen_, puffer.data(), puffer.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                if (grund_ == Dateigrund::Keiner)
+                    grund_ = Dateigrund::SchreibfehlerAnderer;
+                return;
+            }
+            if (n == 0)
+                return;
+            if (grund_ == Dateigrund::Keiner)
+                grund_ = ziel_->schreiben(std::string_view(puffer.data(), size_t(n)));
+        }
+    }
+
+    // What one read of the pipe takes at most.
+    static constexpr size_t kStueck = 64 * 1024;
+
+    int lesen_;
+    int schreiben_;
+    std::unique_ptr<Schreibgeraet> ziel_;
+    std::thread faden_;
+    Dateigrund grund_ = Dateigrund::Keiner;  // the thread's alone until it has ended
+    bool festgeschrieben_ = false;
+};
+#else
+// Elsewhere the printer writes the temporary file itself.
+class Druckgeraet {
+};
+#endif
 
 QString keinDruckerText()
 {
@@ -193,7 +295,18 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
         return nullptr;
     }
     a->zwischendatei_->close();
+#ifdef Q_OS_UNIX
+    Dateigrund g = Dateigrund::Keiner;
+    a->geraet_ = Druckgeraet::oeffnen(a->zwischendatei_->fileName(), g);
+    if (!a->geraet_) {
+        if (grund)
+            *grund = dateigrundText(g);
+        return nullptr;
+    }
+    a->drucker_->setOutputFileName(a->geraet_->name());
+#else
     a->drucker_->setOutputFileName(a->zwischendatei_->fileName());
+#endif
     a->ziel_ = pfad;
     return a;
 }
@@ -202,6 +315,8 @@ Druckausgabe::~Druckausgabe()
 {
     if (maler_ && maler_->isActive())
         maler_->end();
+    // The printer has closed its end of the device; the device ends now.
+    geraet_.reset();
 }
 
 QPainter* Druckausgabe::seiteBeginnen()
@@ -231,13 +346,21 @@ bool Druckausgabe::abschliessen(QString* grund)
     const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
     if (ziel_.isEmpty())
         return true;
+    // Where the printout stopped, the target is not touched: the old file
+    // stays as it was.
+    const QString ordner = QFileInfo(zwischendatei_->fileName()).absolutePath();
+#ifdef Q_OS_UNIX
+    if (const Dateigrund g = geraet_->schliessen(); g != Dateigrund::Keiner) {
+        if (grund)
+            *grund = unvollstaendigText(ordner, g);
+        return false;
+    }
+#endif
     std::string bytes;
     Dateigrund g = beendet ? bytesLesen(zwischendatei_->fileName(), pdfGrenze, bytes) : Dateigrund::SchreibfehlerAnderer;
     if (g == Dateigrund::Keiner && !pdfVollstaendig(bytes)) {
-        // The target is not touched: the old file stays as it was.
         if (grund)
-            *grund = unvollstaendigText(QFileInfo(zwischendatei_->fileName()).absolutePath(),
-                                        zwischendateiGrund(zwischendatei_->fileName()));
+            *grund = unvollstaendigText(ordner, Dateigrund::SchreibfehlerAnderer);
         return false;
     }
     if (g == Dateigrund::Keiner)

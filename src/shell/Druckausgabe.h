@@ -16,6 +16,8 @@ class QWidget;
 
 namespace kx {
 
+class Druckgeraet;
+
 // True when the system knows at least one printer.
 bool systemdruckerVorhanden();
 // True when there is a default printer: a system printer, or the PDF
@@ -63,6 +65,7 @@ private:
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<QPainter> maler_;
     std::unique_ptr<QTemporaryFile> zwischendatei_;
+    std::unique_ptr<Druckgeraet> geraet_;  // what the PDF printer writes into
     QString ziel_;
 };
 

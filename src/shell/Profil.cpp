@@ -4,6 +4,7 @@
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
+#include "common/Tippabstand.h"
 #include "common/Zahlformat.h"
 #include "term/TermAuswerten.h"
 
@@ -644,30 +645,6 @@ QString passwortSchuetzen(const QString& passwort)
 
 namespace {
 
-// The edits (a letter added, dropped or changed) that turn a into b, at most
-// grenze + 1 counted; letters' case aside.
-int abstand(const QString& a, const QString& b, int grenze)
-{
-    if (std::abs(int(a.size()) - int(b.size())) > grenze)
-        return grenze + 1;
-    std::vector<int> zeile(size_t(b.size()) + 1);
-    for (size_t j = 0; j < zeile.size(); ++j)
-        zeile[j] = int(j);
-    for (qsizetype i = 1; i <= a.size(); ++i) {
-        int links = int(i);
-        int diagonal = zeile[0];
-        zeile[0] = links;
-        for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int oben = zeile[size_t(j)];
-            const bool gleich = a[i - 1].toCaseFolded() == b[j - 1].toCaseFolded();
-            links = std::min({oben + 1, links + 1, diagonal + (gleich ? 0 : 1)});
-            diagonal = oben;
-            zeile[size_t(j)] = links;
-        }
-    }
-    return std::min(zeile.back(), grenze + 1);
-}
-
 // An iteration count, perhaps with a letter for a digit: up to ten signs,
 // letters and digits, most of them digits.
 bool wieEineAnzahl(const QString& t)
@@ -713,7 +690,7 @@ bool passwortGeschuetzt(const QString& eintrag)
         return true;
     const QStringList teile = eintrag.split(QLatin1Char('$'));
     const QString name = QString::fromLatin1(passwortPraefix).chopped(1);
-    int merkmale = abstand(teile[0], name, 3) <= 3 ? 1 : 0;
+    int merkmale = tippAbstand(teile[0], name, 3) <= 3 ? 1 : 0;
     if (teile.size() > 1 && wieEineAnzahl(teile[1]))
         ++merkmale;
     if (teile.size() > 2 && wieBase64(teile[2], (passwortSalzLaenge + 2) / 3 * 4))

@@ -418,6 +418,91 @@ double TermMaschine::wert(double x, bool grad, bool& fehler)
     return wertIntern(x, grad, fehler);
 }
 
+namespace {
+
+// True when an operation whose operands are numbers gives an infinite
+// result because the result is too large: not a pole (a division by 0,
+// 0 to a negative power, the cotangent of 0, the logarithm of 0).
+bool laeuftUeber(Op op, double l, double r, double ergebnis)
+{
+    if (!std::isinf(ergebnis))
+        return false;
+    switch (op) {
+    case Op::Exp:
+    case Op::Sinh:
+    case Op::Cosh:
+    case Op::Quadrat:
+    case Op::Kubik:
+    case Op::Hoch4:
+    case Op::Mal:
+    case Op::Minus:
+    case Op::Plus:
+        return true;
+    case Op::Hoch:
+        return l != 0;
+    case Op::Durch:
+        return r != 0;
+    default:
+        return false;
+    }
+}
+
+bool nachherLaeuftUeber(std::uint8_t nach, double v, double k, double ergebnis)
+{
+    if (!std::isinf(ergebnis))
+        return false;
+    switch (nach) {
+    case detail::NachPlusK:
+    case detail::NachMinusK:
+    case detail::NachKMinus:
+    case detail::NachMalK:
+        return true;
+    case detail::NachDurchK:
+        return k != 0;
+    case detail::NachKDurch:
+        return v != 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool TermMaschine::jenseitsDesZahlbereichs(double x, bool grad)
+{
+    if (band_.fehlerhaft || !std::isfinite(x))
+        return false;
+    double* w = wertplatz_.data();
+    w[1] = x;
+    // The first step that leaves the numbers decides: an overflow, or no value.
+    bool ueberlauf = false, ausgewertet = false;
+    auto pruefen = [&](bool zahlenVorher, double ergebnis, bool uebergelaufen) {
+        if (ausgewertet || !zahlenVorher || std::isfinite(ergebnis))
+            return;
+        ausgewertet = true;
+        ueberlauf = uebergelaufen;
+    };
+    double letzter = x;
+    const Schritt* s = band_.schritte.data();
+    const Schritt* const ende = s + band_.schritte.size();
+    for (; s != ende; ++s) {
+        const double l = (s->vorgaenger & 1) ? letzter : w[s->a];
+        const double r = (s->vorgaenger & 2) ? letzter : w[s->b];
+        letzter = rechnen(s->op, l, r, grad);
+        pruefen(std::isfinite(l) && std::isfinite(r), letzter, laeuftUeber(s->op, l, r, letzter));
+        if (s->nach) {
+            const double v = letzter;
+            letzter = nachher(s->nach, v, w[s->k]);
+            pruefen(std::isfinite(v) && std::isfinite(w[s->k]), letzter, nachherLaeuftUeber(s->nach, v, w[s->k], letzter));
+        }
+        w[s->ziel] = letzter;
+    }
+    const double ergebnis = s == band_.schritte.data() ? w[band_.ergebnis] : letzter;
+    // An overflow that a later step turned into no number (inf - inf) or
+    // back into a number leaves the value unknown.
+    return ueberlauf && std::isinf(ergebnis);
+}
+
 void TermMaschine::uebernehmen(const VorbereiteterTerm& t)
 {
     vorratEintrag_ = 0;

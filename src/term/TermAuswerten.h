@@ -129,6 +129,13 @@ public:
     // The value of the current term at x. Touches no shared state: fehler
     // tells whether the evaluation failed (the value is then 0).
     double wert(double x, bool grad, bool& fehler);
+    // For a value at x that failed: true when it failed only because it lies
+    // beyond the range of numbers (10^400, (1E200)^2), false when the term
+    // has no value there (a root of a negative number, a division by 0) or
+    // when an infinite step met another one (what is left is not known).
+    // Replays the steps one at a time; meant for the few points a window
+    // shows, not for curves.
+    bool jenseitsDesZahlbereichs(double x, bool grad);
 
     // The values of the current term at many points: xy holds the x values
     // and receives the values, NaN where an evaluation fails (a value that

@@ -2,6 +2,7 @@
 #include "term/TermBand.h"
 
 #include "term/TermAuswerten.h"
+#include "term/Termwoerter.h"
 
 #include <charconv>
 
@@ -122,27 +123,14 @@ std::string tokentermBilden(std::string t, bool komplex, bool& missgebildet)
         if (c >= kPlatzX)
             missgebildet = true;
 
-    // Function words to codes, in this order ("TAN" passes through "K" so
-    // that the remaining "T" (typed t) can become "P" first).
-    replac("EXP", "M", t);
-    replac("X", std::string(1, static_cast<char>(kPlatzX)), t);
-    replac("MOD", "D", t);
-    replac("SINH", "V", t);
-    replac("COSH", "U", t);
-    replac("ARCSIN", "J", t);
-    replac("SIN", "S", t);
-    replac("ARCCOS", "Q", t);
-    replac("COS", "C", t);
-    replac("SQR", "W", t);
-    replac("ARCTAN", "G", t);
-    replac("TAN", "K", t);
-    replac("ARCCOT", "R", t);
-    replac("COT", "F", t);
-    if (!komplex)
-        replac("INT", "I", t);
-    replac("ABS", "A", t);
-    replac("LN", "L", t);
-    replac("SGN", "Z", t);
+    // Function words to codes, in the order of the table ("TAN" passes
+    // through "K" so that the remaining "T" (typed t) can become "P" first).
+    for (const Termwort& w : termwoerter()) {
+        if (!w.gilt(komplex) || (!w.funktion() && w.wort != "X"))
+            continue;
+        const char code = w.wort == "X" ? static_cast<char>(kPlatzX) : w.code == 'T' ? 'K' : w.code;
+        replac(std::string(w.wort), std::string(1, code), t);
+    }
     replac("T", "P", t);
     replac("K", "T", t);
     replac("PI", "3.14159", t);

@@ -3,6 +3,7 @@
 
 #include "term/TermAuswerten.h"
 #include "term/Termklammern.h"
+#include "term/Termwoerter.h"
 
 namespace kx {
 
@@ -159,16 +160,44 @@ void bruchSetzen(std::string& t, size_t s)
     }
 }
 
+// Functions a formula may name that the term language lacks, as TeX sets
+// them (a formula's text is what the user typed).
+struct Texwort {
+    std::string_view wort;
+    std::string_view tex;
+};
+constexpr Texwort texFremdwoerter[] = {{"TANH", "\\tanh "}, {"COTH", "\\coth "}, {"LOG", "\\log "}};
+
+// How TeX sets a word (upper case): the term language's TeX form, else that
+// of a function the language lacks.
+std::string texForm(std::string_view gross)
+{
+    for (const Termwort& w : termwoerter())
+        if (w.wort == gross)
+            return std::string(w.tex);
+    for (const Texwort& w : texFremdwoerter)
+        if (w.wort == gross)
+            return std::string(w.tex);
+    return {};
+}
+
 struct LangesWort {
     const char* wort;
     const char* zeichen;  // letters no other step of the conversion touches
-    const char* tex;
+    const char* gross;    // the word as the tables have it
 };
 constexpr LangesWort langeFunktionswoerter[] = {
-    {"arcsin", "ASN", "\\arcsin "}, {"arccos", "ACS", "\\arccos "}, {"arctan", "ATN", "\\arctan "},
-    {"sinh", "SNH", "\\sinh "},     {"cosh", "CSH", "\\cosh "},     {"tanh", "TNH", "\\tanh "},
-    {"coth", "CTH", "\\coth "},
+    {"arcsin", "ASN", "ARCSIN"}, {"arccos", "ACS", "ARCCOS"}, {"arctan", "ATN", "ARCTAN"}, {"sinh", "SNH", "SINH"},
+    {"cosh", "CSH", "COSH"},     {"tanh", "TNH", "TANH"},     {"coth", "CTH", "COTH"},
 };
+
+bool langesWort(std::string_view gross)
+{
+    for (const LangesWort& l : langeFunktionswoerter)
+        if (gross == l.gross)
+            return true;
+    return false;
+}
 
 std::function<void(const TexFormel&)>& anzeige()
 {
@@ -193,8 +222,8 @@ std::string TexText(const std::string& term)
     replac("\xB3", "^3", t);
     // Function words that hold sin, cos, tan or cot stand for themselves
     // (sinh is no sin h): until the end they wear capitals of their own.
-    for (const auto& [wort, zeichen, tex] : langeFunktionswoerter)
-        replac(wort, zeichen, t);
+    for (const LangesWort& l : langeFunktionswoerter)
+        replac(l.wort, l.zeichen, t);
     for (const char* wort : {"cos", "sin", "tan", "cot", "abs", "sqr", "pi"}) {
         std::string gross = wort;
         grossSchreiben(gross);
@@ -241,17 +270,16 @@ std::string TexText(const std::string& term)
         t.insert(h + 1, "{");
     }
 
-    replac("SIN", "\\sin ", t);
-    for (const auto& [wort, zeichen, tex] : langeFunktionswoerter)
-        replac(zeichen, tex, t);
-    replac("TAN", "\\tan ", t);
-    replac("COS", "\\cos ", t);
-    replac("COT", "\\cot ", t);
-    replac("LN", "\\ln ", t);
-    replac("LOG", "\\log ", t);
+    // The words in capitals now become their TeX forms (no two of them
+    // overlap, so the order does not matter).
+    for (const Termwort& w : termwoerter())
+        if (!w.tex.empty() && !langesWort(w.wort))
+            replac(std::string(w.wort), std::string(w.tex), t);
+    for (const LangesWort& l : langeFunktionswoerter)
+        replac(l.zeichen, texForm(l.gross), t);
+    replac("LOG", texForm("LOG"), t);
     replac("\xB7", " \\cdot ", t);
     replac("*", " \\cdot ", t);
-    replac("PI", " \\pi ", t);
     replac("INTEGRAL", "\\int", t);
     replac("tsq", "sqrt", t);
     replac(std::string(1, kEnde), "", t);

@@ -74,6 +74,7 @@ protected:
 struct AustauschAnforderer {
     const char* fenster;
     const char* aufgabendatei;
+    const char* antwortdateien;  // the files the program answers in, in its order
     // Opens the window, fills it in as a user does and clicks; the returned
     // function reads the window's answer box once the wait is over (nullptr:
     // the message box says it).
@@ -81,7 +82,7 @@ struct AustauschAnforderer {
 };
 
 const AustauschAnforderer austauschAnforderer[] = {
-    {"Form3", "gleichun.txt",
+    {"Form3", "gleichun.txt", "losung.txt",
      [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
          auto* f = new Form3;
          w.reset(f);
@@ -90,7 +91,7 @@ const AustauschAnforderer austauschAnforderer[] = {
          f->befehl(1)->click();
          return [f] { return Form3::inhalt(f->text1()); };
      }},
-    {"Form3", "gleichun.txt",
+    {"Form3", "gleichun.txt", "losung.txt",
      [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
          auto* f = new Form3;
          w.reset(f);
@@ -99,7 +100,7 @@ const AustauschAnforderer austauschAnforderer[] = {
          f->befehl(2)->click();
          return [f] { return Form3::inhalt(f->text1()); };
      }},
-    {"Form16", "gleichun.txt",
+    {"Form16", "gleichun.txt", "losung.txt",
      [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
          auto* f = new Form16;
          w.reset(f);
@@ -109,7 +110,7 @@ const AustauschAnforderer austauschAnforderer[] = {
          f->command(3)->click();
          return [f] { return f->text3Inhalt(); };
      }},
-    {"form51", "variable.txt",
+    {"form51", "variable.txt", "losunga.txt",
      [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
          auto* f = new form51;
          w.reset(f);
@@ -118,7 +119,7 @@ const AustauschAnforderer austauschAnforderer[] = {
          f->command(1)->click();
          return [f] { return f->text2Inhalt(); };
      }},
-    {"polydiv", "variable.txt",
+    {"polydiv", "variable.txt", "losunga.txt",
      [](std::unique_ptr<QWidget>& w) -> std::function<QString()> {
          auto* f = new polydiv;
          w.reset(f);
@@ -129,7 +130,7 @@ const AustauschAnforderer austauschAnforderer[] = {
          f->command(7)->click();
          return [f] { return f->text5Inhalt(); };
      }},
-    {"Form45", "funktion.txt",
+    {"Form45", "funktion.txt", "ab1.txt ab2.txt",
      [](std::unique_ptr<QWidget>&) -> std::function<QString()> {
          AbleitungAnfordern(Ableitungsanforderer::Form45, QStringLiteral("y=x^2"), 1, nullptr);
          return nullptr;
@@ -204,6 +205,63 @@ TEST_F(AustauschSchreiben, FehlendesProgrammBleibtFehlendesProgramm)
         EXPECT_TRUE(QFile::exists(ordner.datei(QString::fromLatin1(a.aufgabendatei))));
         fenster.reset();
         Austauschprotokoll::instanz().zuruecksetzen();
+    }
+}
+
+// An earlier run's answers lie in the work folder; this run's program
+// writes all its answers, fails to write the first, writes all but ends with
+// status 1, or crashes before writing. Each caller shows this run's answers
+// or says that the program gave no answer, never an earlier file.
+TEST_F(AustauschSchreiben, JedeAntwortKommtAusDiesemLauf)
+{
+    struct Verlauf {
+        const char* name;
+        const char* skript;  // the stand-in's lines after "set -- <answer files>"
+        bool antwort;
+    };
+    const Verlauf verlaeufe[] = {
+        {"alle geschrieben", "for f; do printf 'x = 444\\r\\n' > $f; done\n", true},
+        {"erste scheitert", "shift\nfor f; do printf 'x = 444\\r\\n' > $f; done\nexit 1\n", false},
+        {"alle geschrieben, Status 1", "for f; do printf 'x = 444\\r\\n' > $f; done\nexit 1\n", false},
+        {"Absturz vor dem Schreiben", "kill -9 $$\n", false},
+    };
+    for (const AustauschAnforderer& a : austauschAnforderer) {
+        const QStringList dateien = QString::fromLatin1(a.antwortdateien).split(QLatin1Char(' '));
+        for (const Verlauf& v : verlaeufe) {
+            SCOPED_TRACE(testing::Message() << a.fenster << ", " << v.name);
+            for (const char* name : {"glypha", "aequor", "eqsolva", "termix", "gradix6"})
+                ASSERT_TRUE(kxtest::schreibeSkript(bin.filePath(QString::fromLatin1(name)),
+                                                   QByteArray("#!/bin/sh\nset -- ") + a.antwortdateien + "\n"
+                                                       + v.skript));
+            for (const QString& d : dateien) {
+                QFile alt(ordner.datei(d));
+                ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+                alt.write("x = 777\r\n");
+            }
+            meldungen.clear();
+            std::unique_ptr<QWidget> fenster;
+            const std::function<QString()> anzeige = a.anfordern(fenster);
+            const QString wer = QString::fromLatin1(a.fenster);
+            Austauschprotokoll& p = Austauschprotokoll::instanz();
+            // A window takes its answer itself; the derivative's answer waits
+            // for its window, its failure is told at once.
+            ASSERT_TRUE(kxtest::warteBis([&] { return (!anzeige && p.bereit(wer)) || !p.wartet(wer); }));
+            if (!anzeige && !v.antwort)
+                ASSERT_TRUE(kxtest::warteBis([&] { return !meldungen.isEmpty(); }));
+            QString gezeigt = meldungen.join(QLatin1Char('|'));
+            if (anzeige)
+                gezeigt += QLatin1Char('|') + anzeige();
+            if (const Austauschergebnis* e = p.bereit(wer))
+                for (const std::string& t : e->antworten)
+                    gezeigt += QLatin1Char('|') + QString::fromStdString(t);
+            EXPECT_FALSE(gezeigt.contains(QStringLiteral("777"))) << gezeigt.toStdString();
+            EXPECT_EQ(gezeigt.contains(QStringLiteral("444")), v.antwort) << gezeigt.toStdString();
+            EXPECT_EQ(gezeigt.contains(QStringLiteral("hat keine Antwort geliefert.")), !v.antwort)
+                << gezeigt.toStdString();
+
+            fenster.reset();
+            p.zuruecksetzen();
+        }
     }
 }
 

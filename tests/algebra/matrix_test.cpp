@@ -12,11 +12,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 using namespace kx;
 
@@ -183,6 +185,93 @@ TEST_F(MatrixTest, ErgebnisseBehaltenIhreStellenFuerDenNaechstenSchritt)
         EXPECT_TRUE(zeigt(feld, summe[i])) << feld->text().toStdString();
         EXPECT_EQ(koeffizientLesen(ergebnisLesen(feld)), summe[i]);
     }
+}
+
+TEST_F(MatrixTest, KleineEintraegeSindKeineRundungsreste)
+{
+    // A value below 1E-4 that was at most 1E-12 times the largest entry read
+    // 0,0 as if it were a rounding rest: diag(1E8; 5E-5) + 0 showed 0,0 for
+    // 5E-5, and the inverse of diag(1E8; 5E-5) a zero row. A rest is judged
+    // at the rounding of the computation instead: it still reads 0,0 where
+    // the true value is 0 (0,3 - 0,1·3; a back substitution 0,1·0,3 - 0,03).
+    fenster->hscroll1()->setValue(3);
+    struct Fall {
+        const char* name;
+        int knopf;   // the button clicked
+        int ziel;    // the matrix that shows the result
+        std::vector<std::vector<const char*>> m1, m2;
+        std::vector<std::vector<double>> wahr;  // the exact result
+    };
+    const std::vector<std::vector<const char*>> null3 = {{"0", "0", "0"}, {"0", "0", "0"}, {"0", "0", "0"}};
+    const std::vector<std::vector<const char*>> eins3 = {{"1", "0", "0"}, {"0", "1", "0"}, {"0", "0", "1"}};
+    const std::vector<std::vector<const char*>> klein = {{"1E8", "0", "0"}, {"0", "0,00005", "0"}, {"0", "0", "1"}};
+    const Fall faelle[] = {
+        {"Summe", 8, 3, klein, null3, {{1e8, 0, 0}, {0, 5e-5, 0}, {0, 0, 1}}},
+        {"Differenz", 10, 3, null3, klein, {{-1e8, 0, 0}, {0, -5e-5, 0}, {0, 0, -1}}},
+        {"Produkt", 11, 3, klein, eins3, {{1e8, 0, 0}, {0, 5e-5, 0}, {0, 0, 1}}},
+        {"Inverse", 2, 1, klein, null3, {{1e-8, 0, 0}, {0, 2e4, 0}, {0, 0, 1}}},
+        {"Inverse oben", 2, 1, {{"1E7", "1", "0"}, {"0", "1E-6", "0"}, {"0", "0", "1"}}, null3,
+         {{1e-7, -0.1, 0}, {0, 1e6, 0}, {0, 0, 1}}},
+        {"Quotient", 12, 3, eins3, klein, {{1e-8, 0, 0}, {0, 2e4, 0}, {0, 0, 1}}},
+        {"Inverse 1/M2", 17, 2, null3, {{"2E-9", "0", "0"}, {"0", "1", "0"}, {"1", "0", "3E9"}},
+         {{5e8, 0, 0}, {0, 1, 0}, {-5e8 / 3e9, 0, 1 / 3e9}}},
+        // Rests of a true 0.
+        {"Produktrest", 11, 3, {{"0,3", "0,1", "0"}, {"0,1", "0,3", "0"}, {"0", "0", "1"}},
+         {{"1", "0", "0"}, {"-3", "1", "0"}, {"0", "0", "1"}}, {{0, 0.1, 0}, {-0.8, 0.3, 0}, {0, 0, 1}}},
+        {"Inversenrest", 2, 1, {{"1", "0,1", "0,03"}, {"0", "1", "0,3"}, {"0", "0", "1"}}, null3,
+         {{1, -0.1, 0}, {0, 1, -0.3}, {0, 0, 1}}},
+    };
+    for (const Fall& f : faelle) {
+        eingeben(1, f.m1);
+        eingeben(2, f.m2);
+        fenster->command(f.knopf)->click();
+        EXPECT_EQ(fenster->label18()->text(), QString()) << f.name;
+        for (int r = 1; r <= 3; ++r)
+            for (int c = 1; c <= 3; ++c) {
+                QLineEdit* feld = fenster->feld(f.ziel, r, c);
+                const double wahr = f.wahr[size_t(r - 1)][size_t(c - 1)];
+                const std::string ort = std::string(f.name) + " (" + std::to_string(r) + "," + std::to_string(c)
+                                        + "): " + feld->text().toStdString();
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(feld->text(), wahr)) << ort;
+                EXPECT_EQ(wahr == 0, koeffizientLesen(feld->text()) == 0) << ort;
+                EXPECT_NEAR(koeffizientLesen(ergebnisLesen(feld)), wahr, 1e-13 * std::fabs(wahr) + 1e-15) << ort;
+            }
+    }
+}
+
+TEST_F(MatrixTest, KeineAlteMeldungNachEinerOperation)
+{
+    // "1/M nicht definiert" stayed under "Det(Matrix1)" through later sums
+    // and products that were computed well. Every button that computes,
+    // exchanges or clears takes the refusal away; only another refused
+    // inverse brings it back.
+    fenster->hscroll1()->setValue(2);
+    const QString meldung = QStringLiteral("1/M nicht definiert");
+    std::vector<QPushButton*> knoepfe;
+    for (QPushButton* k : fenster->findChildren<QPushButton*>()) {
+        const QString t = k->text();
+        // The file panel, closing, and the inverse refused again.
+        if (k->parent() == fenster.get() && t != QStringLiteral("&Speichern/Laden") && t != QString::fromUtf8("&Schließen")
+            && t != QStringLiteral("1/M1"))
+            knoepfe.push_back(k);
+    }
+    ASSERT_EQ(knoepfe.size(), 13u);
+    for (QPushButton* k : knoepfe) {
+        eingeben(1, {{"1", "2"}, {"2", "4"}});
+        eingeben(2, {{"2", "0"}, {"0", "4"}});
+        fenster->command(2)->click();
+        ASSERT_EQ(fenster->label18()->text(), meldung);
+        k->click();
+        EXPECT_NE(fenster->label18()->text(), meldung) << k->text().toStdString();
+    }
+    // Loading matrices from a file as well.
+    eingeben(1, {{"1", "2"}, {"2", "4"}});
+    fenster->dateifeld()->speicher()->setText(QStringLiteral("neu"));
+    fenster->speichern();
+    fenster->command(2)->click();
+    ASSERT_EQ(fenster->label18()->text(), meldung);
+    fenster->laden();
+    EXPECT_EQ(fenster->label18()->text(), QString());
 }
 
 TEST_F(MatrixTest, BruecheInDenFeldern)

@@ -340,6 +340,10 @@ TEST_F(AbleitungTest, OhneProgrammOderAntwortEndetDieWarteMitMeldung)
     } faelle[] = {
         {"fehlt", {}, "Das Programm gradix6 konnte nicht gestartet werden."},
         {"ohne Antwort", "#!/bin/sh\nexit 0\n", "Das Programm gradix6 hat keine Antwort geliefert."},
+        // The first answer file could not be written (a full disk for a
+        // moment); an earlier run's f' lies in the folder.
+        {"erste Antwort fehlt", "#!/bin/sh\nprintf '6*x\\r\\n' > ab2.txt\nexit 1\n",
+         "Das Programm gradix6 hat keine Antwort geliefert."},
     };
     berichtEintragen();
     for (const auto& fall : faelle) {
@@ -347,6 +351,11 @@ TEST_F(AbleitungTest, OhneProgrammOderAntwortEndetDieWarteMitMeldung)
         QFile::remove(bin.filePath("gradix6"));
         if (!fall.skript.isEmpty())
             ASSERT_TRUE(schreibeSkript(bin.filePath("gradix6"), fall.skript));
+        {
+            QFile alt(ordner.datei(QStringLiteral("ab1.txt")));
+            ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+            alt.write("cos(x)\r\n");
+        }
         Form10* f = form10MitSchnellemTakt();
         meldungen.clear();
         f->command(15)->click();

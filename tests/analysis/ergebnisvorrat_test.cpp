@@ -113,8 +113,8 @@ std::vector<Vorratsart> vorratsarten()
 {
     const std::string f = "x*" + konstanteA, g = "x/4+" + konstanteA;
     const std::string flaeche = "x^2/10-" + konstanteA, zweiter = "sin(x)*" + konstanteA;
-    // The search keeps the prepared term, which holds the constants' values.
-    const std::string polterm = "1/(x-1.03)";
+    // The pole search takes the constants as the graph does.
+    const std::string polterm = "1/(x-" + konstanteA + "-0.03)";
     return {
         {"Werte",
          {
@@ -152,7 +152,8 @@ std::vector<Vorratsart> vorratsarten()
         {"Pole",
          {
              {"Grundfall", [=] { return vorratPole(polterm, -3, 3); }},
-             {"Term", [=] { return vorratPole("1/(x+1.03)", -3, 3); }},
+             {"Term", [=] { return vorratPole("1/(x+" + konstanteA + "+0.03)", -3, 3); }},
+             {"Konstante", [=] { return vorratPole(polterm, -3, 3, "2"); }},
              {"Anfang", [=] { return vorratPole(polterm, 1.5, 3); }},
              {"Ende", [=] { return vorratPole(polterm, -3, 0.5); }},
          }},

@@ -10,6 +10,7 @@
 #include "analysis/Form45.h"
 #include "analysis/Form52.h"
 #include "analysis/Polynomnullstellen.h"
+#include "analysis/Suchlisten.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
@@ -352,17 +353,32 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
 {
     struct Fall {
         const char* name;
-        std::vector<const char*> koeffizienten; // the leading one first
-        std::vector<double> nullstellen;        // ascending
+        std::vector<const char*> koeffizienten;        // the leading one first
+        std::vector<double> nullstellen;               // ascending
+        std::vector<std::pair<double, double>> paare;  // re, |im|
     };
     const double w6 = std::sqrt(60000.0), w5 = std::sqrt(50000.0), w1 = std::sqrt(100000.0);
+    // The true zeros of the rows below these come from a computation in 50
+    // digits: no real zero is invented beside a pair or lost beside a large
+    // one, and a pair is right at the six decimals shown.
+    const double w4 = 22.3606797749979;
     const Fall faelle[] = {
-        {"x^2 - 40000", {"1", "0", "-40000"}, {-200, 200}},
-        {"x^2 - 60000", {"1", "0", "-60000"}, {-w6, w6}},
-        {"0,00001x^2 - 1", {"0,00001", "0", "-1"}, {-w1, w1}},
-        {"x^3 - 50000x", {"1", "0", "-50000", "0"}, {-w5, 0, w5}},
-        {"x^2 - 1E12", {"1", "0", "-1E12"}, {-1e6, 1e6}},
-        {"(x - 1)(x - 1E7)", {"1", "-10000001", "10000000"}, {1, 1e7}},
+        {"x^2 - 40000", {"1", "0", "-40000"}, {-200, 200}, {}},
+        {"x^2 - 60000", {"1", "0", "-60000"}, {-w6, w6}, {}},
+        {"0,00001x^2 - 1", {"0,00001", "0", "-1"}, {-w1, w1}, {}},
+        {"x^3 - 50000x", {"1", "0", "-50000", "0"}, {-w5, 0, w5}, {}},
+        {"x^2 - 1E12", {"1", "0", "-1E12"}, {-1e6, 1e6}, {}},
+        {"(x - 1)(x - 1E7)", {"1", "-10000001", "10000000"}, {1, 1e7}, {}},
+        {"1000000x^2 + 0,001", {"1000000", "0", "0,001"}, {}, {{0, 3.16227766016838e-5}}},
+        {"x^2 - 20000x + 100000000,001", {"1", "-20000", "100000000,001"}, {}, {{10000, 0.0316227766016838}}},
+        {"x^3 - 1E9x^2 + x", {"1", "-1E9", "1", "0"}, {0, 1e-9, 1e9}, {}},
+        {"x^3 - 0,003x^2 + 0,0000029x - 0,00000000087", {"1", "-0,003", "0,0000029", "-0,00000000087"},
+         {0.000584936113473843}, {{0.00120753194326308, 0.000170905009943093}}},
+        {"x^2 + 3x + 12345678", {"1", "3", "12345678"}, {}, {{-1.5, 3513.64138039157}}},
+        {"x^4 + 1E6", {"1", "0", "0", "0", "1E6"}, {}, {{w4, w4}, {-w4, w4}}},
+        {"0,000001x^3 + x^2 + 1E9", {"0,000001", "1", "0", "1E9"}, {-1000998.00697014228},
+         {{499.003485071137927, 31603.0692113379279}}},
+        {"(x - 0,5)^2 (x - 1E7)", {"1", "-10000001", "10000000,25", "-2500000"}, {0.5, 0.5, 1e7}, {}},
     };
     // The zeros in the column of a rational list: each line after the two
     // headings starts with one.
@@ -374,15 +390,50 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
                 z << t.section(QLatin1Char(' '), 0, 0);
         return z;
     };
+    // Each line of a rational list after the two headings: the zero and its
+    // multiplicity or order; the line that says there is none.
+    const auto eintraege = [](const QString& liste) {
+        QStringList z;
+        const QStringList zeilen = liste.split(QStringLiteral("\r\n"));
+        for (qsizetype i = 2; i < zeilen.size(); ++i)
+            if (const QString t = zeilen[i].simplified(); !t.isEmpty())
+                z << t;
+        return z;
+    };
+    const QString pm = QString(QChar(0x00B1));
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
         const int grad = int(fall.koeffizienten.size()) - 1;
         QString erwartetNs;
         QStringList erwartetTabelle;
+        QString vorige;
         for (double w : fall.nullstellen) {
             erwartetNs += ZahlAmPunktAusrichten(w) + QLatin1Char('\n');
-            erwartetTabelle << formatMuster(w, "###0.000").replace(QLatin1Char(','), QLatin1Char('.'));
+            // The zero at three decimals, fitted to the columns before the
+            // point as the lists write it.
+            QString t = formatMuster(rundetZuNull(w, 3) ? 0.0 : w, "###0.000").replace(QLatin1Char(','), QLatin1Char('.'));
+            QString spalte(27, QLatin1Char(' '));
+            amPunktSchreiben(spalte, 10, t);
+            t = spalte.trimmed();
+            if (t == vorige)
+                erwartetTabelle.last() = t + QLatin1Char(' ') + QString::number(erwartetTabelle.last().section(QLatin1Char(' '), 1).toInt() + 1);
+            else
+                erwartetTabelle << t + QStringLiteral(" 1");
+            vorige = t;
         }
+        // The pairs follow, each with either sign of its imaginary part.
+        QStringList erwartetPaare, auchPaare;
+        for (const auto& [re, im] : fall.paare) {
+            const QString kopf = ZahlAmPunktAusrichten(re) + QLatin1Char(' ') + pm + QLatin1Char(' ');
+            erwartetPaare << kopf + ZahlAmPunktAusrichten(im) + QStringLiteral(" i");
+            auchPaare << kopf + ZahlAmPunktAusrichten(-im) + QStringLiteral(" i");
+        }
+        const QStringList keine = erwartetTabelle.isEmpty()
+                                      ? QStringList{QStringLiteral("Es wurden keine reellen Nullstellen gefunden.")}
+                                      : erwartetTabelle;
+        const QStringList keineUnstetigkeit =
+            erwartetTabelle.isEmpty() ? QStringList{QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.")}
+                                      : erwartetTabelle;
 
         Form45* p = oeffnen<Form45>("Form45");
         ASSERT_NE(p, nullptr);
@@ -392,7 +443,26 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
         p->command(8)->click();
         Form46* ns = offen<Form46>("Form46");
         ASSERT_NE(ns, nullptr);
-        EXPECT_EQ(listenText(ns->text1()), erwartetNs);
+        const QString gezeigt = listenText(ns->text1());
+        EXPECT_TRUE(gezeigt.startsWith(erwartetNs)) << gezeigt.toStdString();
+        const QStringList paarZeilen = gezeigt.mid(erwartetNs.size()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(paarZeilen.size(), erwartetPaare.size()) << gezeigt.toStdString();
+        for (const QString& z : paarZeilen)
+            EXPECT_TRUE(erwartetPaare.contains(z) || auchPaare.contains(z)) << z.toStdString();
+        // Over R: the same zeros as factors.
+        p->command(1)->click();
+        Form47* zerlegt = offen<Form47>("Form47");
+        ASSERT_NE(zerlegt, nullptr);
+        const QStringList faktoren = listenText(zerlegt->text1()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(faktoren.size(), fall.nullstellen.size() + fall.paare.size()) << faktoren.join(QLatin1Char('|')).toStdString();
+        for (size_t i = 0; i < fall.nullstellen.size(); ++i)
+            EXPECT_EQ(faktoren[qsizetype(i)], QStringLiteral("(x ") + (fall.nullstellen[i] <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                                                 + ZahlAmPunktAusrichten(std::fabs(fall.nullstellen[i])) + QLatin1Char(')'));
+        for (const auto& [re, im] : fall.paare)
+            EXPECT_TRUE(faktoren.contains(QString::fromUtf8("(x\u00B2") + (re > 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                                          + ZahlAmPunktAusrichten(std::fabs(2 * re)) + QStringLiteral("x+")
+                                          + ZahlAmPunktAusrichten(re * re + im * im) + QLatin1Char(')')))
+                << faktoren.join(QLatin1Char('|')).toStdString();
 
         Form52* r = oeffnen<Form52>("Form52");
         ASSERT_NE(r, nullptr);
@@ -411,13 +481,13 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
         // The polynomial over 1: the zeros of the numerator and of f.
         setzen(true, fall.koeffizienten);
         setzen(false, {"1"});
-        EXPECT_EQ(spalte(liste(5)), erwartetTabelle);
-        EXPECT_EQ(spalte(liste(12)), erwartetTabelle);
+        EXPECT_EQ(eintraege(liste(5)), keine);
+        EXPECT_EQ(eintraege(liste(12)), keine);
         // 1 over the polynomial: the zeros of the denominator, each a pole.
         setzen(true, {"1"});
         setzen(false, fall.koeffizienten);
-        EXPECT_EQ(spalte(liste(6)), erwartetTabelle);
-        EXPECT_EQ(spalte(liste(2)), erwartetTabelle);
+        EXPECT_EQ(eintraege(liste(6)), keine);
+        EXPECT_EQ(eintraege(liste(2)), keineUnstetigkeit);
     }
 
     // (x² - 60000)/(x - 1): f is 0 at ±244.949, with a pole at 1.

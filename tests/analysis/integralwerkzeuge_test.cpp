@@ -165,19 +165,23 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->bogenBerechnen();
     EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
 
-    // Step 0 beeps, and so does a step beyond the number range (it went
-    // into the sheet, whose file could then not be loaded); too many chords
-    // or strips give the message; nothing is recorded, and no result of
-    // the run before stands beside the refusal.
+    // Step 0 is refused naming the step, and so is a step beyond the number
+    // range (it went into the sheet, whose file could then not be loaded);
+    // too many chords or strips give the message; nothing is recorded, and
+    // no result of the run before stands beside the refusal.
     f->text(3)->setText(QStringLiteral("0"));
     f->bogenBerechnen();
     f->summenBerechnen();
-    EXPECT_EQ(piepser, 2);
     f->text(3)->setText(QStringLiteral("1E999"));
     f->summenBerechnen();
     f->trapezBerechnen();
-    EXPECT_EQ(piepser, 4);
+    EXPECT_EQ(meldungen, (std::vector<QString>{schrittweiteText(QStringLiteral("Step"), true),
+                                               schrittweiteText(QStringLiteral("Step"), true),
+                                               zahlZuGrossText(QStringLiteral("Step")),
+                                               zahlZuGrossText(QStringLiteral("Step"))}));
+    EXPECT_EQ(piepser, 0);
     EXPECT_EQ(anzahl(1), 1);
+    meldungen.clear();
     f->text(1)->setText(QStringLiteral("-8"));
     f->text(2)->setText(QStringLiteral("8"));
     f->text(3)->setText(QStringLiteral("0,00001"));
@@ -214,6 +218,24 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     // The sums exist but lie beyond the range of numbers.
     for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
         EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8("Zahlenbereich überschritten")) << name;
+    // So do the sums over values of the term beyond that range; the sums
+    // over a term without values where it has none are not defined.
+    const struct {
+        const char *term, *von, *bis, *schritt, *summe;
+    } werte[] = {
+        {"y = 10^x", "300", "400", "10", "Zahlenbereich überschritten"},
+        {"y = ln(x)", "-1", "1", "0,5", "nicht definiert"},
+    };
+    for (const auto& w : werte) {
+        f->text(1)->setText(QString::fromLatin1(w.von));
+        f->text(2)->setText(QString::fromLatin1(w.bis));
+        f->text(3)->setText(QString::fromLatin1(w.schritt));
+        f->text(4)->setText(QString::fromLatin1(w.term));
+        f->summenBerechnen();
+        f->trapezBerechnen();
+        for (const char* name : {"Label7", "Label5", "Bezeichnung2", "Bezeichnung1", "Label8", "Label10"})
+            EXPECT_EQ(ergebnisLesen(f->ergebnis(name)), QString::fromUtf8(w.summe)) << w.term << " " << name;
+    }
 
     // The oriented area of an odd function over a symmetric interval sums
     // to a rounding rest below zero: it reads 0,0000, not -0,0000.
@@ -250,11 +272,11 @@ TEST_F(Integralwerkzeuge, SchnittpunkteZweierFunktionen)
     // The step guards.
     f->text(6)->setText(QStringLiteral("0"));
     f->schnittpunkte();
-    EXPECT_EQ(piepser, 1);
     f->text(6)->setText(QStringLiteral("0.00001"));
     f->schnittpunkte();
-    ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_EQ(meldungen[0], zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("xmin, xmax, Step")));
+    ASSERT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(meldungen[0], schrittweiteText(QStringLiteral("Step"), true));
+    EXPECT_EQ(meldungen[1], zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("xmin, xmax, Step")));
     EXPECT_TRUE(f->text3Inhalt().isEmpty()); // no listing of the run before beside the refusal
 }
 
@@ -293,7 +315,7 @@ TEST_F(Integralwerkzeuge, FlaecheZwischenZweiFunktionen)
     EXPECT_EQ(zahl(1, vorher + 1, 15), 19);
     f->text(6)->setText(QStringLiteral("-1"));
     f->flaeche();
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(meldungen, std::vector<QString>{schrittweiteText(QStringLiteral("Step"), true)});
     EXPECT_EQ(anzahl(1), vorher + 1);
 }
 
@@ -503,7 +525,8 @@ TEST_F(Integralwerkzeuge, RotationskoerperMitDenVorgaben)
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     pruefen(c1);
 
-    // Grafen and Ellipsen outside 1 to 1000: a beep, nothing registered.
+    // Grafen and Ellipsen outside 1 to 1000: refused naming the box and its
+    // bounds, nothing registered.
     for (const char* falsch : {"0", "1001"}) {
         f->text(6)->setText(QString::fromLatin1(falsch));
         f->zeichnen();
@@ -511,17 +534,22 @@ TEST_F(Integralwerkzeuge, RotationskoerperMitDenVorgaben)
     f->text(6)->setText(QStringLiteral("19"));
     f->text(3)->setText(QStringLiteral("0,5"));
     f->zeichnen();
-    EXPECT_EQ(piepser, 3);
+    EXPECT_EQ(meldungen, (std::vector<QString>{zahlGrenzenText(QStringLiteral("Ellipsen"), 1, 1000),
+                                               zahlGrenzenText(QStringLiteral("Ellipsen"), 1, 1000),
+                                               zahlGrenzenText(QStringLiteral("Grafen"), 1, 1000)}));
     EXPECT_EQ(anzahl(1), 2);
     // An angle beyond the number range as well: it went into the sheet,
     // whose file could then not be loaded.
+    meldungen.clear();
     f->text(3)->setText(QStringLiteral("19"));
     for (int feld : {4, 5}) {
         f->text(feld)->setText(QStringLiteral("1E999"));
         f->zeichnen();
         f->text(feld)->setText(feld == 4 ? QStringLiteral("0") : QStringLiteral("6,28"));
     }
-    EXPECT_EQ(piepser, 5);
+    EXPECT_EQ(meldungen, (std::vector<QString>{zahlZuGrossText(QStringLiteral("fimin")),
+                                               zahlZuGrossText(QStringLiteral("fimax"))}));
+    EXPECT_EQ(piepser, 0);
     EXPECT_EQ(anzahl(1), 2);
 
     // fimin = fimax: one graph line; Xmin = Xmax: one ellipse.
@@ -554,9 +582,11 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
         {"x", "0", "1", "1", true, "3,1416"},
         {"1", "3", "2", "1", true, "0,0"},
         {"ln(x)", "-1", "1", "4", false, "nicht definiert"},
-        // An interval wider than the largest number.
-        {"1", "-1E308", "1E308", "19", false, "nicht definiert"},
-        {"1", "-1E308", "1E308", "19", true, "nicht definiert"},
+        // An interval wider than the largest number: the cylinder of length
+        // 2E308 lies beyond the range; the solid about the y axis of a
+        // constant is flat.
+        {"1", "-1E308", "1E308", "19", false, "Zahlenbereich überschritten"},
+        {"1", "-1E308", "1E308", "19", true, "0,0"},
         // Discs whose sum passes the largest number.
         {"x", "0", "1E200", "19", false, "Zahlenbereich überschritten"},
         {"x", "0", "1E200", "19", true, "Zahlenbereich überschritten"},
@@ -572,7 +602,7 @@ TEST_F(Integralwerkzeuge, Rotationsvolumen)
     }
     f->text(6)->setText(QStringLiteral("0"));
     f->volumen();
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(meldungen, std::vector<QString>{zahlGrenzenText(QStringLiteral("Ellipsen"), 1, 1000)});
     EXPECT_TRUE(f->text(8)->text().isEmpty()); // not the volume of the last case
 
     // The 3D view: the registry's window and the request.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -311,6 +312,114 @@ TEST_F(PolynomTest, RiesigeKoeffizienten)
     EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
 }
 
+// The zeros of a polynomial as the lists show them: real ones beside large
+// ones and no invented ones, complex ones right at the six decimals shown.
+// The true zeros of each row come from a computation in 50 digits.
+struct Wahrezeros {
+    const char* name;
+    std::vector<double> koeffizienten;        // leading first
+    std::vector<double> reell;                // ascending, each as often as it counts
+    std::vector<std::pair<double, double>> paare; // re, |im|
+};
+
+std::vector<Wahrezeros> wahreNullstellen()
+{
+    const double w = 22.3606797749979;
+    return {
+        {"1E6x^2 + 0,001", {1e6, 0, 0.001}, {}, {{0, 3.16227766016838e-5}}},
+        {"x^2 - 20000x + 100000000,001", {1, -20000, 100000000.001}, {}, {{10000, 0.0316227766016838}}},
+        {"x^3 - 1E9x^2 + x", {1, -1e9, 1, 0}, {0, 1e-9, 1e9}, {}},
+        {"x^3 - 0,003x^2 + 0,0000029x - 0,00000000087", {1, -0.003, 0.0000029, -0.00000000087},
+         {0.000584936113473843}, {{0.00120753194326308, 0.000170905009943093}}},
+        {"x^2 + 3x + 12345678", {1, 3, 12345678}, {}, {{-1.5, 3513.64138039157}}},
+        {"x^4 + 1E6", {1, 0, 0, 0, 1e6}, {}, {{w, w}, {-w, w}}},
+        // Fresh rows: a pair close to the axis, a spread from 1E-6 to 1E9, a
+        // double zero beside a far one, a triple and a fourfold one.
+        {"x^2 - 2x + 1,0000000001", {1, -2, 1.0000000001}, {}, {{1, 1e-5}}},
+        {"0,000001x^3 + x^2 + 1E9", {0.000001, 1, 0, 1e9}, {-1000998.00697014228}, {{499.003485071137927, 31603.0692113379279}}},
+        {"(x - 0,5)^2 (x - 1E7)", {1, -10000001, 10000000.25, -2500000}, {0.5, 0.5, 1e7}, {}},
+        {"(x - 1,17)^3", {1, -3.51, 4.1067, -1.601613}, {1.17, 1.17, 1.17}, {}},
+        {"(x - 1,17)^4", {1, -4.68, 8.2134, -6.406452, 1.87388721}, {1.17, 1.17, 1.17, 1.17}, {}},
+        {"(x - 1)^3 - 0,000001", {1, -3, 3, -1.000001}, {1.01}, {{0.995, 0.00866025403784439}}},
+        // At the edges of the number range: a pair and a double zero of
+        // size 1E-150, a zero below the last bit of its neighbour.
+        {"x^2 + 1E-300", {1, 0, 1e-300}, {}, {{0, 1e-150}}},
+        {"(x - 1E-150)^2", {1, -2e-150, 1e-300}, {1e-150, 1e-150}, {}},
+        {"x^2 + 1E9x + 0,000001", {1, 1e9, 0.000001}, {-1e9, -1e-15}, {}},
+    };
+}
+
+TEST_F(PolynomTest, NullstellenWieSieWirklichSind)
+{
+    kxtest::LocaleWahl l{kxtest::deutsch()};
+    const QString pm = QString(QChar(0x00B1));
+    for (const Wahrezeros& f : wahreNullstellen()) {
+        SCOPED_TRACE(f.name);
+        const int n = int(f.koeffizienten.size()) - 1;
+        // "NS": the real zeros, then one line per pair (the sign of the
+        // imaginary part as the search found it).
+        std::vector<double> a = f.koeffizienten;
+        a.resize(21, 0.0);
+        int m = n;
+        const std::vector<QString> z = PolynomNullstellenBerechnen(a, m, 1);
+        ASSERT_EQ(z.size(), f.reell.size() + f.paare.size());
+        for (size_t i = 0; i < f.reell.size(); ++i)
+            EXPECT_EQ(z[i], kx::ZahlAmPunktAusrichten(f.reell[i]));
+        std::vector<QString> paare(z.begin() + std::ptrdiff_t(f.reell.size()), z.end());
+        for (const auto& paar : f.paare) {
+            const QString kopf = kx::ZahlAmPunktAusrichten(paar.first) + QLatin1Char(' ') + pm + QLatin1Char(' ');
+            const QString plus = kopf + kx::ZahlAmPunktAusrichten(paar.second) + QStringLiteral(" i");
+            const QString minus = kopf + kx::ZahlAmPunktAusrichten(-paar.second) + QStringLiteral(" i");
+            const auto it = std::find_if(paare.begin(), paare.end(),
+                                         [&](const QString& t) { return t == plus || t == minus; });
+            EXPECT_NE(it, paare.end()) << plus.toStdString() << " in "
+                                       << QStringList(paare.begin(), paare.end()).join(QLatin1Char('|')).toStdString();
+            if (it != paare.end())
+                paare.erase(it);
+        }
+
+        // The rational window's table: the real zeros only, equal ones merged.
+        std::vector<QString> tabelle;
+        for (double r : f.reell) {
+            const QString t = kx::formatMuster(kx::rundetZuNull(r, 3) ? 0.0 : r, "###0.000");
+            if (!tabelle.empty() && tabelle[tabelle.size() - 2] == t)
+                tabelle.back() = QString::number(tabelle.back().toInt() + 1);
+            else
+                tabelle.insert(tabelle.end(), {t, QStringLiteral("1")});
+        }
+        kx::nullstellenTabelle().leeren();
+        a = f.koeffizienten;
+        a.resize(21, 0.0);
+        m = n;
+        EXPECT_TRUE(PolynomNullstellenBerechnen(a, m, 2).empty());
+        for (size_t i = 0; i < 20; ++i)
+            EXPECT_EQ(kx::nullstellenTabelle().zeile1[i + 1], i < tabelle.size() ? tabelle[i] : QString())
+                << "position " << i + 1;
+
+        // Over R: one linear factor per real zero, one quadratic factor
+        // x² + px + q per pair, p = -2 re and q = re² + im².
+        a = f.koeffizienten;
+        a.resize(21, 0.0);
+        m = n;
+        const std::vector<QString> r = kx::PolynomZerlegenR(a, m);
+        ASSERT_EQ(r.size(), f.reell.size() + f.paare.size());
+        for (size_t i = 0; i < f.reell.size(); ++i)
+            EXPECT_EQ(r[i], QStringLiteral("(x ") + (f.reell[i] <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                                + kx::ZahlAmPunktAusrichten(std::fabs(f.reell[i])) + QLatin1Char(')'));
+        std::vector<QString> faktoren(r.begin() + std::ptrdiff_t(f.reell.size()), r.end());
+        for (const auto& [re, im] : f.paare) {
+            const QString t = QString::fromUtf8("(x\u00B2") + (re > 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                              + kx::ZahlAmPunktAusrichten(std::fabs(2 * re)) + QStringLiteral("x+")
+                              + kx::ZahlAmPunktAusrichten(re * re + im * im) + QLatin1Char(')');
+            const auto it = std::find(faktoren.begin(), faktoren.end(), t);
+            EXPECT_NE(it, faktoren.end()) << t.toStdString() << " in "
+                                          << QStringList(faktoren.begin(), faktoren.end()).join(QLatin1Char('|')).toStdString();
+            if (it != faktoren.end())
+                faktoren.erase(it);
+        }
+    }
+}
+
 TEST_F(PolynomTest, ZerlegungInR)
 {
     struct Fall {
@@ -375,6 +484,11 @@ TEST_F(PolynomTest, ZerlegungInZ)
         {{1, -2, -1, 2, 1}, {"(x^2-1x^1-1)(x^2-1x^1-1)"}},
         {{1, 0, 0, 0, -4}, {"(x\u00B2+0x+2)(x^2+0x^1-2)", "(x\u00B2-0x+2)(x^2+0x^1-2)", "(x\u00B2+0x+2)(x^2-0x^1-2)",
                             "(x\u00B2-0x+2)(x^2-0x^1-2)"}},
+        // Zeros that round to whole numbers without being whole: 1E-7 and
+        // 10000000.9999999, 1E-9 beside 0 and 1E9. Only factors the
+        // polynomial has are written.
+        {{1, -10000001, 1}, {"(x^2-10000001x^1+1)"}},
+        {{1, -1000000000, 1, 0}, {"(x-0)(x^2-1000000000x^1+1)", "(x+0)(x^2-1000000000x^1+1)"}},
     };
     for (const Fall& f : faelle) {
         std::vector<double> a = koeff(f.a);

@@ -326,6 +326,7 @@ struct Laufbedienung {
     QPushButton* halten;
     QPushButton* weiter;
     QPushButton* stoppen;
+    std::function<QString()> liste = {}; // the list of values, where the window has one
 };
 
 std::vector<Laufbedienung> laufbedienungen()
@@ -342,7 +343,7 @@ std::vector<Laufbedienung> laufbedienungen()
         auto w = std::make_unique<anisin>();
         anisin* f = w.get();
         v.push_back({"anisin", std::move(w), f->lauf(), f->text2(), [f] { f->animation(); }, f->command(5),
-                     f->command(3), f->command(2)});
+                     f->command(3), f->command(2), [f] { return f->text1()->toPlainText(); }});
     }
     return v;
 }
@@ -390,18 +391,29 @@ TEST(Animationslauf, PauseUeberEinenTagWirdAbgelehnt)
         const bool en = shellZustand().sprache == QLatin1String("english");
         for (Laufbedienung& b : laufbedienungen()) {
             for (const char* text : {"86401", "1e999", "100000,5"}) {
+                // A run before: the refusal leaves none of its rows.
+                if (b.liste) {
+                    b.pause->setText(QStringLiteral("600"));
+                    b.starten();
+                    ASSERT_TRUE(kxtest::warteBis([&] { return b.lauf->schritte() == 1; })) << b.name;
+                    b.stoppen->click();
+                    ASSERT_FALSE(b.liste().isEmpty()) << b.name;
+                }
+                const int vorher = b.lauf->schritte();
                 meldungen.clear();
                 b.pause->setText(QString::fromLatin1(text));
                 b.starten();
                 for (int i = 0; i < 5; ++i)
                     QCoreApplication::processEvents();
                 EXPECT_FALSE(b.lauf->laeuft()) << b.name << text;
-                EXPECT_EQ(b.lauf->schritte(), 0) << b.name << text;
+                EXPECT_EQ(b.lauf->schritte(), vorher) << b.name << text;
                 ASSERT_EQ(meldungen.size(), 1u) << b.name << text;
                 EXPECT_EQ(meldungen[0], Animationslauf::pauseZuLangText());
                 EXPECT_TRUE(meldungen[0].startsWith(en ? QStringLiteral("The pause") : QStringLiteral("Die Pause")))
                     << meldungen[0].toStdString();
                 EXPECT_TRUE(meldungen[0].contains(QStringLiteral("86400"))) << meldungen[0].toStdString();
+                if (b.liste)
+                    EXPECT_EQ(b.liste(), QString()) << b.name << text;
             }
             meldungen.clear();
             b.pause->setText(QStringLiteral("86400"));

@@ -185,9 +185,13 @@ TEST(Differenzenquotient, SekanteUndWerte)
     EXPECT_FALSE(differenzenquotientBerechnen("1/x", -1, 1).definiert);
     EXPECT_FALSE(differenzenquotientBerechnen("sqr(x)", -1, 0.5).ueberlauf);
     // Defined at both ends, with a quotient beyond the range of numbers.
-    const Differenzenquotient gross = differenzenquotientBerechnen("10^308*x", -1, 2);
+    const Differenzenquotient gross = differenzenquotientBerechnen("10^300*sgn(x)", -1e-10, 2e-10);
     EXPECT_FALSE(gross.definiert);
     EXPECT_TRUE(gross.ueberlauf) << gross.f0 << " " << gross.f1 << " " << gross.q;
+    // A difference beyond the range (2E308) whose quotient is inside it.
+    const Differenzenquotient steil = differenzenquotientBerechnen("10^308*x", -1, 2);
+    EXPECT_TRUE(steil.definiert);
+    EXPECT_DOUBLE_EQ(steil.q, 1e308);
     EXPECT_FALSE(differenzenquotientBerechnen("x^2", 2, 1).ueberlauf);
     // h at a slider position; 0.0001 where it would be 0 or has no maximum.
     EXPECT_DOUBLE_EQ(schrittweiteH(0, 3, 10, 30), 1);

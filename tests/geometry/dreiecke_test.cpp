@@ -129,10 +129,10 @@ TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
     Rechtwinkelmasse m = kDreiVierFuenf;
     ASSERT_TRUE(rechtwinkligLoesen(m));
     const QString z = rechtwinkligZeile(m);
-    EXPECT_EQ(z, QStringLiteral("3,00   4,00    5,00    1,80    3,20    2,40    36,87   53,13     "));
-    EXPECT_EQ(z.size(), 65);
+    EXPECT_EQ(z, QStringLiteral("3,00    4,00    5,00    1,80    3,20    2,40    36,87   53,13     "));
+    EXPECT_EQ(z.size(), 66);
     EXPECT_EQ(z.mid(0, 4), "3,00");
-    EXPECT_EQ(z.mid(55, 5), "53,13");
+    EXPECT_EQ(z.mid(56, 5), "53,13");
 
     // A value wider than its column is written in fewer digits, with a
     // blank before the next (it was cut to 9 characters and overwritten by
@@ -144,6 +144,18 @@ TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
     ASSERT_EQ(g.size(), 8) << rechtwinkligZeile(gross).toStdString();
     EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(g[0], 123456789)) << g[0].toStdString();
     EXPECT_EQ(g[1], QStringLiteral("4,00"));
+
+    // The first column has the room of the others: two equal legs show the
+    // same digits (the first read 1E+09 beside 9.9E+08).
+    Rechtwinkelmasse gleich;
+    gleich.a = 987654321;
+    gleich.b = 987654321;
+    ASSERT_TRUE(rechtwinkligLoesen(gleich));
+    const QStringList s = rechtwinkligZeile(gleich).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    ASSERT_EQ(s.size(), 8) << rechtwinkligZeile(gleich).toStdString();
+    EXPECT_EQ(s[0], s[1]);
+    EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(s[0], 987654321)) << s[0].toStdString();
+    EXPECT_EQ(s[0].size(), 7) << s[0].toStdString();
 }
 
 TEST(RechtwinkligZeichnen, DreiVierFuenfImMassstab)
@@ -274,7 +286,7 @@ TEST(BeliebigTabelle, ZeileMitDenSpalten)
     const Dreiecksloesung l = beliebigLoesen({3, 4, 5, 0, 0, 0});
     const QString z = beliebigZeile(l.teile);
     EXPECT_EQ(z.size(), 68);
-    EXPECT_EQ(z, QStringLiteral("3,00   4,00    5,00    36,87   53,13   90,00") + QString(24, QLatin1Char(' ')));
+    EXPECT_EQ(z, QStringLiteral("3,00    4,00    5,00    36,87   53,13   90,00") + QString(23, QLatin1Char(' ')));
 }
 
 TEST(BeliebigZeichnen, DreiVierFuenfImMassstab)
@@ -402,5 +414,5 @@ TEST(Rdreieck, TabellenzeileWieImFenster)
     d.seiteb(4);
     ASSERT_TRUE(d.berechnen());
     EXPECT_EQ(d.tabellenzeile(), rechtwinkligZeile(d.werte()));
-    EXPECT_TRUE(d.tabellenzeile().startsWith(QStringLiteral("3,00   4,00    5,00")));
+    EXPECT_TRUE(d.tabellenzeile().startsWith(QStringLiteral("3,00    4,00    5,00")));
 }

@@ -2,6 +2,7 @@
 // right-triangle class, as the user works them.
 #include "common/Arbeitsordner.h"
 #include "geometry/Dreieckhilfen.h"
+#include "geometry/Dreiecke.h"
 #include "geometry/Form11.h"
 #include "geometry/Form43.h"
 #include "geometry/Form50.h"
@@ -129,12 +130,12 @@ TEST_F(Dreieckfenster, Form43LoestUndSchreibtMitZweiStellen)
     }
     EXPECT_EQ(piepser_, 0);
 
-    // The table: one row per calculation, 65 characters, the values from
+    // The table: one row per calculation, 66 characters, the values from
     // their columns.
     const QString erste = zeilen(f.text7())[1];
-    EXPECT_EQ(erste.size(), 65);
+    EXPECT_EQ(erste.size(), 66);
     EXPECT_EQ(erste.mid(0, 4), "3,00");
-    EXPECT_EQ(erste.mid(55, 5), "53,13");
+    EXPECT_EQ(erste.mid(56, 5), "53,13");
 }
 
 TEST_F(Dreieckfenster, TabellenzeilenTrennenJedenWert)
@@ -181,6 +182,98 @@ TEST_F(Dreieckfenster, TabellenzeilenTrennenJedenWert)
             for (int i = 0; i < 6; ++i)
                 EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(werte[i], zahl(ergebnisLesen(f.text(i + 1)))))
                     << zeile.toStdString() << ": " << werte[i].toStdString();
+        }
+    }
+}
+
+TEST_F(Dreieckfenster, KleineDreieckeBehaltenIhreWerte)
+{
+    // The boxes are the input of the next "Berechnen". Two decimals made a
+    // triangle of a = 0,002 and q = 0,0035 six boxes of 0,00 and its table
+    // row 0,00 six times; with b, c, p and h emptied, the next "Berechnen"
+    // found no two values. A value whose two decimals drop its digits is
+    // shown in the point form, every box keeps its whole value, and the
+    // row of the second "Berechnen" is the row of the first.
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    const auto zahl = [](QString t) {
+        t.remove(QChar(0x00B0));
+        return zahlLesenKomma(t);
+    };
+    // A box shows its value to the digits it shows, not 0 for a value that
+    // is not, and reads back as the value.
+    const auto pruefen = [&](const QString& gezeigt, const QString& gelesen, double wert, const std::string& ort) {
+        EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(QString(gezeigt).remove(QChar(0x00B0)), wert)) << ort << gezeigt.toStdString();
+        EXPECT_NE(zahl(gezeigt), 0) << ort << gezeigt.toStdString();
+        EXPECT_NEAR(zahl(gelesen), wert, 1e-13 * wert) << ort << gelesen.toStdString();
+    };
+    const auto letzteZeile = [](QPlainTextEdit* t) {
+        return t->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).last();
+    };
+    const auto text = [](double v) { return QString::number(v, 'g', 17); };
+    for (double k : {1.0, 1e-3, 1e-6}) {
+        const std::string was = "scale " + std::to_string(k) + ": ";
+        {
+            Form43 f;
+            f.text(1)->setText(text(2.1 * k));
+            f.text(5)->setText(text(3.5 * k));
+            f.command(1)->click();
+            Rechtwinkelmasse m;
+            m.a = 2.1 * k;
+            m.q = 3.5 * k;
+            ASSERT_TRUE(rechtwinkligLoesen(m));
+            const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h};
+            for (int i = 1; i <= 6; ++i)
+                pruefen(f.text(i)->text(), ergebnisLesen(f.text(i)), werte[i - 1], was + "right, box " + std::to_string(i) + " ");
+            // The angles stand in labels, which no step reads: their digits.
+            for (const auto& [winkel, wert] : {std::pair{f.label1(), m.alfa}, std::pair{f.label2(), m.beta}})
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(zahl(winkel->text()) == 0 ? QString() : winkel->text().remove(QChar(0x00B0)), wert))
+                    << was << winkel->text().toStdString();
+            const QString zeile = letzteZeile(f.text7());
+            const QStringList spalten = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(spalten.size(), 8) << was << zeile.toStdString();
+            const double alle[] = {m.a, m.b, m.c, m.p, m.q, m.h, m.alfa, m.beta};
+            for (int i = 0; i < 8; ++i)
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(spalten[i], alle[i]) && zahl(spalten[i]) != 0)
+                    << was << zeile.toStdString();
+            QStringList vorher;
+            for (int i = 1; i <= 6; ++i)
+                vorher << f.text(i)->text();
+            for (int i : {2, 3, 4, 6})
+                f.text(i)->clear();
+            f.command(1)->click();
+            EXPECT_TRUE(f.label21()->text().isEmpty()) << was << f.label21()->text().toStdString();
+            EXPECT_EQ(felder(f, 1, 6), vorher) << was;
+            EXPECT_EQ(letzteZeile(f.text7()), zeile) << was;
+        }
+        {
+            Form50 f;
+            f.text(1)->setText(text(7 * k));
+            f.text(2)->setText(text(8 * k));
+            f.text(3)->setText(text(9 * k));
+            f.command(1)->click();
+            const Dreiecksloesung l = beliebigLoesen({7 * k, 8 * k, 9 * k, 0, 0, 0});
+            ASSERT_EQ(l.fall, Dreiecksfall::Geloest);
+            const double werte[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};
+            for (int i = 1; i <= 6; ++i)
+                pruefen(f.text(i)->text(), ergebnisLesen(f.text(i)), werte[i - 1], was + "any, box " + std::to_string(i) + " ");
+            const double masse[] = {l.flaeche, l.umfang, l.ha, l.hb, l.hc};
+            for (int i = 8; i <= 12; ++i)
+                pruefen(f.text(i)->text(), ergebnisLesen(f.text(i)), masse[i - 8], was + "any, box " + std::to_string(i) + " ");
+            const QString zeile = letzteZeile(f.text7());
+            const QStringList spalten = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            ASSERT_EQ(spalten.size(), 6) << was << zeile.toStdString();
+            for (int i = 0; i < 6; ++i)
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(spalten[i], werte[i]) && zahl(spalten[i]) != 0)
+                    << was << zeile.toStdString();
+            QStringList vorher;
+            for (int i = 1; i <= 6; ++i)
+                vorher << f.text(i)->text();
+            for (int i : {4, 5, 6})
+                f.text(i)->clear();
+            f.command(1)->click();
+            EXPECT_TRUE(f.label1()->text().isEmpty()) << was << f.label1()->text().toStdString();
+            EXPECT_EQ(felder(f, 1, 6), vorher) << was;
+            EXPECT_EQ(letzteZeile(f.text7()), zeile) << was;
         }
     }
 }
@@ -339,7 +432,7 @@ TEST_F(Dreieckfenster, Form50LoestUndZeigtFlaecheUmfangHoehen)
     ASSERT_EQ(z.size(), 6);
     EXPECT_EQ(z[5].size(), 68);
     EXPECT_EQ(z[5].mid(0, 4), "3,00");
-    EXPECT_EQ(z[5].mid(39, 5), "90,00");
+    EXPECT_EQ(z[5].mid(40, 5), "90,00");
 }
 
 TEST_F(Dreieckfenster, Form50VerweigertMitPiepUndLeeremBild)

@@ -3,6 +3,8 @@
 // plane-form panel, the case layouts and the task and picture files.
 #include "shell/Fensterhilfen.h"
 #include "geometry/Geomet.h"
+#include "geometry/Raumgeometrie.h"
+#include "geometry/Vektorrechnung.h"
 
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace kx;
@@ -132,7 +135,7 @@ struct Abstandsfall {
 
 TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
 {
-    const std::array<Abstandsfall, 9> faelle{{
+    const std::array<Abstandsfall, 11> faelle{{
         // The hidden directions of figure 2 do not count for two points.
         {"two points", Raumfall::PunktPunkt, {"0", "0", "0", "", "", "", "", "", "", "3", "4", "0", "7", "7", "7", "1", "2", "3"},
          "5,000", {"0,0000", "0,0000", "0,0000"}, {"3,0000", "4,0000", "0,0000"}},
@@ -146,6 +149,14 @@ TEST_F(GeometTest, AbstaendeMitFusspunktenInMusterform)
         {"skew lines", Raumfall::GeradeGerade,
          {"0", "0", "0", "1", "0", "0", "", "", "", "5", "7", "3", "0", "1", "0", "", "", ""}, "3,000",
          {"5,0000", "0,0000", "0,0000"}, {"5,0000", "0,0000", "3,0000"}},
+        // Directions of the size 1E±90: skew all the same (they counted
+        // as parallel, 5,099 apart).
+        {"skew lines, 1E90", Raumfall::GeradeGerade,
+         {"0", "0", "0", "1E90", "0", "0", "", "", "", "5", "0", "1", "0", "1E90", "0", "", "", ""}, "1,000",
+         {"5,0000", "0,0000", "0,0000"}, {"5,0000", "0,0000", "1,0000"}},
+        {"skew lines, 1E-90", Raumfall::GeradeGerade,
+         {"0", "0", "0", "1E-90", "0", "0", "", "", "", "5", "0", "1", "0", "1E-90", "0", "", "", ""}, "1,000",
+         {"5,0000", "0,0000", "0,0000"}, {"5,0000", "0,0000", "1,0000"}},
         // Parallel lines: P1 and its foot on the second line.
         {"parallel lines", Raumfall::GeradeGerade,
          {"1", "0", "0", "1", "0", "0", "", "", "", "5", "2", "0", "-2", "0", "0", "", "", ""}, "2,000",
@@ -242,6 +253,85 @@ TEST(Raumgeometrie, SehrGrosseUndSehrKleineRichtungen)
         EXPECT_EQ(e.richtung.x, 0) << g;
         EXPECT_EQ(e.richtung.z, 0) << g;
     }
+}
+
+// Every computation that takes its directions through handlich gives at
+// the scales 1E±90 and 1E±200 what it gives at scale 1: the directions were
+// scaled only beyond 1E±100, so at 1E±90 the product of two squared lengths
+// (1E-360) vanished, an angle read 90° and skew lines counted as parallel.
+TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
+{
+    const auto mal = [](double k, const Punkt3& v) { return Punkt3{k * v.x, k * v.y, k * v.z}; };
+    const auto punkt = [](const Punkt3& p) { return std::vector<double>{p.x, p.y, p.z}; };
+    const auto abstand = [&](const Abstand& a) {
+        std::vector<double> v{a.abstand};
+        for (const Punkt3& p : {a.fuss1, a.fuss2})
+            for (double w : punkt(p))
+                v.push_back(w);
+        return v;
+    };
+    struct Fall {
+        const char* name;
+        std::function<std::vector<double>(double k)> rechnen;  // the directions times k
+    };
+    const Fall faelle[] = {
+        {"angle 45", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 1, 0}), mal(k, {1, 0, 0}))}; }},
+        {"angle 0", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 0, 0}), mal(k, {2, 0, 0}))}; }},
+        {"angle 180", [&](double k) { return std::vector<double>{vektorwinkel(mal(k, {1, 2, 3}), mal(k, {-2, -4, -6}))}; }},
+        {"angle 1:1E90", [&](double k) {
+             return std::vector<double>{vektorwinkel(mal(k, {1, 2, 3}), mal(k * 1e90, {-2, 0.5, 1}))};
+         }},
+        {"point and plane",
+         [&](double k) { return abstand(punktEbeneAbstand({1, 2, 3}, {0, 0, 1}, mal(k, {1, 1, 0}), mal(k, {0, 1, 0}))); }},
+        {"point and line",
+         [&](double k) { return abstand(punktEbeneAbstand({1, 2, 3}, {0, 0, 1}, mal(k, {1, 1, 1}), {})); }},
+        {"skew lines",
+         [&](double k) { return abstand(geradenAbstand({0, 0, 0}, mal(k, {1, 0, 0}), {5, 0, 1}, mal(k, {0, 1, 0}))); }},
+        {"skew lines, slanted",
+         [&](double k) { return abstand(geradenAbstand({1, 2, 3}, mal(k, {1, 2, 0}), {-1, 0, 4}, mal(k, {0, 1, -3}))); }},
+        {"parallel lines",
+         [&](double k) { return abstand(geradenAbstand({1, 0, 0}, mal(k, {1, 0, 0}), {5, 2, 0}, mal(k, {-2, 0, 0}))); }},
+        {"line and plane", [&](double k) {
+             const std::optional<Punkt3> s =
+                 geradeEbeneSchnitt({1, 2, 5}, mal(k, {0, 1, 1}), {0, 0, 0}, mal(k, {1, 0, 0}), mal(k, {1, 1, 0}));
+             return s ? punkt(*s) : std::vector<double>{};
+         }},
+        {"line parallel to the plane", [&](double k) {
+             const std::optional<Punkt3> s =
+                 geradeEbeneSchnitt({1, 2, 5}, mal(k, {1, 1, 0}), {0, 0, 0}, mal(k, {1, 0, 0}), mal(k, {0, 1, 0}));
+             return s ? punkt(*s) : std::vector<double>{};
+         }},
+        {"two planes", [&](double k) {
+             const Ebenenschnitt e =
+                 ebenenSchnitt({0, 0, 1}, mal(k, {1, 0, 0}), mal(k, {0, 1, 1}), {0, 0, 0}, mal(k, {0, 1, 0}), mal(k, {0, 0, 1}));
+             std::vector<double> v = e.s1 ? punkt(*e.s1) : std::vector<double>{};
+             // The direction of the line, not its length.
+             const double l = std::sqrt(e.richtung.x * e.richtung.x + e.richtung.y * e.richtung.y
+                                        + e.richtung.z * e.richtung.z);
+             for (double w : punkt(e.richtung))
+                 v.push_back(w / l);
+             return v;
+         }},
+        {"normal form", [&](double k) {
+             const std::optional<std::array<double, 4>> h = hesseform({1, 2, 3}, mal(k, {1, 0, 1}), mal(k, {0, 2, 1}));
+             return h ? std::vector<double>(h->begin(), h->end()) : std::vector<double>{};
+         }},
+    };
+    for (const Fall& f : faelle) {
+        const std::vector<double> eins = f.rechnen(1);
+        for (double w : eins)
+            ASSERT_TRUE(std::isfinite(w)) << f.name;
+        for (double k : {1e90, 1e-90, 1e200, 1e-200}) {
+            const std::vector<double> v = f.rechnen(k);
+            ASSERT_EQ(v.size(), eins.size()) << f.name << " at " << k;
+            for (size_t i = 0; i < v.size(); ++i)
+                EXPECT_NEAR(v[i], eins[i], 1e-12 * std::max(1.0, std::fabs(eins[i]))) << f.name << " at " << k << ", " << i;
+        }
+    }
+    // What has no value stays without one: a coordinate that is no number
+    // gives no angle, never 90°.
+    EXPECT_TRUE(std::isnan(vektorwinkel({std::nan(""), 1, 0}, {1, 0, 0})));
+    EXPECT_TRUE(std::isnan(vektorwinkel({1, 0, 0}, {0, std::nan(""), 0})));
 }
 
 TEST_F(GeometTest, GeradeUndEbeneSchnittpunktOderParallel)

@@ -1,7 +1,9 @@
 // The vector window as a calculator: reading the boxes, the nine operations
 // with their number forms and frame captions, the swaps and "CE".
+#include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
 #include "vektor_testhilfe.h"
+#include "zahlpruefung.h"
 
 #include <QGroupBox>
 
@@ -84,7 +86,13 @@ TEST_F(Vektorfenster, EinheitsvektorInSchlichterFormOhneNeuenRahmentitel)
 // ordinary numbers: they must not show the previous result or 0.
 TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
 {
-    const std::array<Rechenfall, 8> faelle{{
+    const std::array<Rechenfall, 11> faelle{{
+        // Sizes between 1E±100 and 1E±154 were taken as they are, and the
+        // product of the squared lengths vanished: 90°.
+        {"angle, 1E90", {"1E90", "1E90", "0"}, {"1E90", "0", "0"}, 5, {"45,0°", "", ""}, "| Winkel(p,q) |"},
+        {"angle, 1E-90", {"1E-90", "0", "0"}, {"2E-90", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
+        {"angle, 1E-90 and 1E90", {"1E-90", "1E-90", "0"}, {"0", "-3E90", "0"}, 5, {"135,0°", "", ""},
+         "| Winkel(p,q) |"},
         {"length, large", {"3E200", "0", "4E200"}, {"", "", ""}, 9, {" 5E+200", "", ""}, "Ergebnis N(p)"},
         {"length, small", {"", "", ""}, {"3E-200", "4E-200", "0"}, 12, {" 5E-200", "", ""}, "Ergebnis N(q)"},
         {"unit vector, large", {"3E200", "0", "4E200"}, {"", "", ""}, 10, {" .6", " 0", " .8"}, "Ergebnis N(q)"},
@@ -170,6 +178,57 @@ TEST_F(Vektorfenster, UeberlaufZeigtKeinenAltenWert)
     f->command(1)->click();
     EXPECT_EQ(f->strecke(7).b.x, 0);
     EXPECT_EQ(f->strecke(8).b.x, 0);
+}
+
+TEST_F(Vektorfenster, KleineErgebnisseBehaltenIhreWerte)
+{
+    // "####0.0###" made p + q of p = (0,00003; 0,00001; 0), q = (0,00001;
+    // 0; 0) the vector 0,0 0,0 0,0, and swap(r,p) carried the zeros on. A
+    // value whose four decimals drop its digits is shown in the point form,
+    // and every box keeps its whole value for the next step.
+    Form5* f = oeffnen();
+    ASSERT_NE(f, nullptr);
+    const auto text = [](double v) { return QString::number(v, 'g', 17); };
+    for (double k : {1.0, 1e-3, 1e-6}) {
+        const Punkt3 p{3.3 * k, 1.1 * k, 0}, q{1.1 * k, 0, -0.7 * k};
+        struct Fall {
+            const char* name;
+            int knopf;
+            std::array<double, 3> wert;  // the third box of the dot product stays empty
+        };
+        const Fall faelle[] = {
+            {"p+q", 1, {p.x + q.x, p.y + q.y, p.z + q.z}},
+            {"p-q", 2, {p.x - q.x, p.y - q.y, p.z - q.z}},
+            {"p x q", 3, {p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x}},
+            {"p.q", 4, {p.x * q.x + p.y * q.y + p.z * q.z, 0, 0}},
+        };
+        for (const Fall& c : faelle) {
+            const std::string was = std::string(c.name) + " at " + std::to_string(k) + ": ";
+            for (int i = 0; i < 3; ++i) {
+                f->text(i + 1)->setText(text(i == 0 ? p.x : i == 1 ? p.y : p.z));
+                f->text(8 - i)->setText(text(i == 0 ? q.x : i == 1 ? q.y : q.z));
+            }
+            f->command(c.knopf)->click();
+            for (int i = 0; i < (c.knopf == 4 ? 1 : 3); ++i) {
+                QLineEdit* box = f->text(9 + i);
+                const double w = c.wert[size_t(i)];
+                EXPECT_TRUE(kxtest::zeigtWertAufSeineStellen(box->text(), w)) << was << box->text().toStdString();
+                EXPECT_EQ(w == 0, zahlLesenKomma(box->text()) == 0) << was << box->text().toStdString();
+                EXPECT_NEAR(zahlLesenKomma(ergebnisLesen(box)), w, 1e-14 * std::fabs(w)) << was;
+            }
+        }
+        // swap(r,p) carries the sum on whole, and p + q takes it.
+        f->text(1)->setText(text(p.x));
+        f->text(2)->setText(text(p.y));
+        f->text(3)->setText(text(p.z));
+        f->command(1)->click();
+        f->command(7)->click();
+        f->command(1)->click();
+        const std::array<double, 3> zweimal{p.x + 2 * q.x, p.y + 2 * q.y, p.z + 2 * q.z};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(zahlLesenKomma(ergebnisLesen(f->text(9 + i))), zweimal[size_t(i)], 1e-14 * std::fabs(zweimal[size_t(i)]))
+                << k << " " << i;
+    }
 }
 
 TEST_F(Vektorfenster, TauschenUndLoeschenArbeitenAufDenTexten)

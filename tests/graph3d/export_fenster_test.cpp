@@ -153,11 +153,13 @@ TEST_F(DreiDExportFenster, VrmlLehntZuGrosseKoordinatenAb)
     d->dateilisten()->name()->setText(QStringLiteral("gross.drt"));
     d->dateiLaden();
     ASSERT_EQ(d->motor().modell().strecken.at(0).aAusgang.x, 55e111);
-    // A model read from a file has no kind of build, which the scenes need.
+    // Its first point, moved away, no longer joins the grid: the file holds
+    // none, and the scene needs one.
     meldungen_.clear();
     d->command(20)->click();
-    EXPECT_EQ(meldungen_, QStringList{QString::fromUtf8("Die Ansicht in VRML ist nur für die Modelle möglich, die in "
-                                                        "diesem Fenster erzeugt wurden.")});
+    EXPECT_EQ(meldungen_, QStringList{QString::fromUtf8("Die Datei gross.drt enthält kein Gitter; die Ansicht in VRML "
+                                                        "braucht ein Gitter wie die Modelle, die in diesem Fenster "
+                                                        "erzeugt wurden.")});
     EXPECT_FALSE(QFile::exists(szene));
     // The same solid built here with that coordinate.
     d->motor().modell() = Streckenmodell{};

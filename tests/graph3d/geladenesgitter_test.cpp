@@ -3,8 +3,10 @@
 // segments show no grid is not shaded, and the user is told why.
 #include "graph3d_testhilfe.h"
 
+#include "common/Arbeitsordner.h"
 #include "graph3d/DreiD.h"
 #include "graph3d/Drahtmodelldatei.h"
+#include "graph3d/DreiDExport.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/Dateilisten.h"
@@ -202,8 +204,7 @@ TEST_F(GeladenesModell, WirdAufSeinemEigenenGitterAusgemalt)
 
 // A loaded model without a grid: every way to its faces says that only the
 // models made in the window can be filled, and paints or writes nothing; the
-// VRML scenes, which need the kind and ranges of a build, say so for every
-// loaded model.
+// VRML scene says that the file holds no grid.
 TEST_F(GeladenesModell, OhneGitterSagtJederWegZuDenFlaechenWarum)
 {
     Streckenmodell m;
@@ -244,18 +245,66 @@ TEST_F(GeladenesModell, OhneGitterSagtJederWegZuDenFlaechenWarum)
     }
     EXPECT_FALSE(QFileInfo::exists(QDir(ordner.pfad()).filePath(QStringLiteral("flaeche.svg"))));
 
-    // The VRML scene: for this model and for a loaded grid alike.
-    for (const char* datei : {"zwei", "sattel"}) {
-        SCOPED_TRACE(datei);
-        if (std::string_view(datei) == "sattel") {
-            bauen(sattelEingaben(1));
-            speichern("sattel");
-            laden("sattel");
-        }
+    // The VRML scene needs a grid: the refusal names the file that holds
+    // none, in either language, and writes no scene.
+    renderZustand().vrmlPuffer.ersetzen("vorher");
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        shellZustand().sprache = QString::fromLatin1(sprache);
         meldungen.clear();
         d->vrmlKlick();
-        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(
-                                 "Die Ansicht in VRML ist nur für die Modelle möglich, die in diesem Fenster "
-                                 "erzeugt wurden.")});
+        EXPECT_EQ(meldungen,
+                  QStringList{std::string_view(sprache) == "german"
+                                  ? QString::fromUtf8("Die Datei zwei.drt enthält kein Gitter; die Ansicht in VRML braucht "
+                                                      "ein Gitter wie die Modelle, die in diesem Fenster erzeugt wurden.")
+                                  : QStringLiteral("The file zwei.drt holds no grid; the view in VRML needs a grid like "
+                                                   "the models made in this window.")});
+        EXPECT_EQ(renderZustand().vrmlPuffer.text(), "vorher");
+    }
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_FALSE(QFileInfo::exists(imArbeitsordner(QStringLiteral("tmp.wrl"))));
+}
+
+// A model made in the window, saved and loaded back, gets the scene of the
+// model as built: the grid its segments show, the box over the x and y
+// ranges of its points, the colour ramp over its heights.
+TEST_F(GeladenesModell, BekommtDieVrmlSzeneDesGebautenModells)
+{
+    GitterEingaben vonOben = sattelEingaben(1);
+    vonOben.ymin = -2;
+    vonOben.ymax = 3;
+    vonOben.ySchritt = 0.25;
+    vonOben.zeilenVonOben = true;
+    // Heights of x*y/8 over that range: -3 to 3.
+    vonOben.zmin = -3;
+    vonOben.zmax = 3;
+    struct Fall {
+        const char* datei;
+        GitterEingaben e;
+    };
+    const Fall faelle[] = {{"sattel", sattelEingaben(1)}, {"vonoben", vonOben}};
+    d->check(11)->setChecked(true);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        bauen(f.e);
+        d->vrmlKlick();
+        const std::string gebaut = renderZustand().vrmlPuffer.text();
+        ASSERT_FALSE(gebaut.empty());
+        speichern(f.datei);
+        bauen(sattelEingaben(2));
+        laden(f.datei);
+        meldungen.clear();
+        renderZustand().vrmlPuffer.leeren();
+        d->vrmlKlick();
+        // The scenes line by line: the first line that differs is named.
+        const QStringList geladen = QString::fromStdString(renderZustand().vrmlPuffer.text()).split(QStringLiteral("\r\n"));
+        const QStringList soll = QString::fromStdString(gebaut).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(geladen.size(), soll.size());
+        for (qsizetype i = 0; i < soll.size(); ++i)
+            ASSERT_EQ(geladen[i], soll[i]) << "line " << i + 1;
+        // The scene is written; only the viewer, which the tests lack, is
+        // not started.
+        EXPECT_EQ(meldungen, QStringList{betrachterFehltText()});
+        EXPECT_TRUE(QFileInfo::exists(imArbeitsordner(QStringLiteral("tmp.wrl"))));
     }
 }

@@ -559,7 +559,6 @@ TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
     const char* nd = "nicht definiert";
     const char* zu = "Zahlenbereich überschritten";
     const Fall faelle[] = {
-        {{"1e400", "-1e400"}, nd, nd, nd},
         {{"1e308", "1e308"}, zu, " 1E+308", " 0"},
         {{"-1e308", "-1e308"}, zu, "-1E+308", " 0"},
         {{"1.5e308", "1.7e308"}, zu, " 1.6E+308", zu},
@@ -575,6 +574,16 @@ TEST_F(Wertetabellen, StatistikOhneZahlSagtNichtDefiniert)
         EXPECT_EQ(ergebnisLesen(f->text2()), QString::fromUtf8(fall.mittel)) << fall.werte[0];
         EXPECT_EQ(ergebnisLesen(f->text4()), QString::fromUtf8(fall.abweichung)) << fall.werte[0];
     }
+    // A value typed beyond the range is refused naming its box; the table
+    // keeps what it had, and its results stand.
+    f->alleLoeschen();
+    eingeben(f, "2");
+    meldungen.clear();
+    eingeben(f, "1e400");
+    EXPECT_EQ(meldungen, QStringList{"Statistik|" + zahlZuGrossText(QStringLiteral("x"))});
+    f->command(3)->click();
+    EXPECT_EQ(ergebnisLesen(f->text3()), QStringLiteral(" 2"));
+    EXPECT_EQ(ergebnisLesen(f->text4()), QString::fromLatin1(nd));
     piepser = 0;
     f->command(2)->click();
     EXPECT_EQ(piepser, 1);

@@ -199,13 +199,34 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
              fensterHolen<ZweiVariablenFenster>("funkomplex")->command(5)->click();
          }},
     };
-    const QString voll[2] = {
-        QStringLiteral("Blatt 1 ist voll: Seine Einträge brauchen zusammen mehr Schritte, als ein Blatt zeichnen "
-                       "kann. Wählen Sie eine größere Schrittweite oder ein kleineres Intervall, ein anderes Blatt "
-                       "oder „KS neu“, um das Blatt zu leeren."),
-        QStringLiteral("Sheet 1 is full: its records together take more steps than a sheet can draw. Choose a "
-                       "larger step or a smaller interval, another sheet, or a new coordinate system to clear the "
-                       "sheet.")};
+    // The refusal advises what the window has to make its record smaller: a
+    // step and an interval, an interval alone (the pole search, the contour
+    // lines, the solid of revolution), or neither (sequence and series).
+    auto voll = [](const QString& art, bool englisch) {
+        const QStringList nurIntervall = {QStringLiteral("HLINIE"), QStringLiteral("POL"), QStringLiteral("ROTATION"),
+                                          QStringLiteral("KLINIE")};
+        const QStringList nurBlatt = {QStringLiteral("FOLGE"), QStringLiteral("REIHE")};
+        if (nurBlatt.contains(art))
+            return englisch ? QStringLiteral("Sheet 1 is full: its records together take more steps than a sheet "
+                                             "can draw. Choose another sheet or a new coordinate system to clear the "
+                                             "sheet.")
+                            : QStringLiteral("Blatt 1 ist voll: Seine Einträge brauchen zusammen mehr Schritte, als ein "
+                                             "Blatt zeichnen kann. Wählen Sie ein anderes Blatt oder „KS neu“, um das "
+                                             "Blatt zu leeren.");
+        if (nurIntervall.contains(art))
+            return englisch ? QStringLiteral("Sheet 1 is full: its records together take more steps than a sheet "
+                                             "can draw. Choose a smaller interval, another sheet, or a new coordinate "
+                                             "system to clear the sheet.")
+                            : QStringLiteral("Blatt 1 ist voll: Seine Einträge brauchen zusammen mehr Schritte, als ein "
+                                             "Blatt zeichnen kann. Wählen Sie ein kleineres Intervall, ein anderes "
+                                             "Blatt oder „KS neu“, um das Blatt zu leeren.");
+        return englisch ? QStringLiteral("Sheet 1 is full: its records together take more steps than a sheet can "
+                                         "draw. Choose a larger step or a smaller interval, another sheet, or a new "
+                                         "coordinate system to clear the sheet.")
+                        : QStringLiteral("Blatt 1 ist voll: Seine Einträge brauchen zusammen mehr Schritte, als ein "
+                                         "Blatt zeichnen kann. Wählen Sie eine größere Schrittweite oder ein kleineres "
+                                         "Intervall, ein anderes Blatt oder „KS neu“, um das Blatt zu leeren.");
+    };
     for (const bool englisch : {false, true}) {
         shellZustand().sprache = QLatin1String(englisch ? "english" : "german");
         for (const Fall& f : faelle) {
@@ -222,9 +243,9 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
             f.eintragen();
             if (f.antwort) {
                 EXPECT_TRUE(meldungen.empty());
-                EXPECT_EQ(f.antwort(), voll[englisch]);
+                EXPECT_EQ(f.antwort(), voll(f.art, englisch));
             } else
-                EXPECT_EQ(meldungen, std::vector<QString>{voll[englisch]});
+                EXPECT_EQ(meldungen, std::vector<QString>{voll(f.art, englisch)});
             EXPECT_EQ(blattInhalt(), vorher);
             ASSERT_TRUE(BlattFenster::offen(1));
             EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) vorher"));
@@ -235,7 +256,7 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
             EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? "" : meldungen[0].toStdString());
             EXPECT_EQ(ihreAnzahl(f.art), 1);
             if (f.antwort)
-                EXPECT_NE(f.antwort(), voll[englisch]);
+                EXPECT_NE(f.antwort(), voll(f.art, englisch));
             Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
         }
     }
@@ -256,7 +277,7 @@ TEST_F(BlattbudgetFenster, KostenloserEintragGehtImmerEin)
     f->text(2)->setText(QStringLiteral("5"));
     f->folgeZeichnen();
     EXPECT_EQ(ihreAnzahl(QStringLiteral("FOLGE")), 0);
-    EXPECT_EQ(meldungen, std::vector<QString>{blattBudgetVollText({1})});
+    EXPECT_EQ(meldungen, std::vector<QString>{blattBudgetVollText({1}, Budgetrat::Blatt)});
 }
 
 // Every kind the sheet reader takes has its renderer and its cost once the

@@ -7,13 +7,18 @@
 #include "algebra/Form12.h"
 #include "algebra/Form60.h"
 #include "analysis/Form45.h"
+#include "analysis/Form26.h"
+#include "analysis/Form28.h"
 #include "analysis/Form58.h"
+#include "analysis/Form73.h"
 #include "analysis/Form81.h"
+#include "analysis/Form82.h"
 #include "analysis/Form86.h"
 #include "analysis/Suchfenster.h"
 #include "curves/Form31.h"
 #include "graph3d/Graph3dFenster.h"
 #include "graph3d/ZweiVariablenFenster.h"
+#include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
 #include "termui/Eingabeleiste.h"
@@ -94,6 +99,7 @@ struct Fall {
     std::function<void(QWidget*)> ablehnen;
     std::function<QString(QWidget*)> liste; // empty: the message box
     std::function<bool(QWidget*)> leer;
+    std::function<QString()> meldung = {}; // the very text, where one is due
 };
 
 template <class T> T* als(QWidget* w) { return qobject_cast<T*>(w); }
@@ -188,11 +194,69 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
          [zerlegung](QWidget*) { return zerlegung()->text3()->toPlainText().trimmed(); },
          [zerlegung](QWidget*) { return !zerlegung()->text3()->toPlainText().contains(QStringLiteral("mod")); }},
     };
+    // The number boxes of the solid of revolution, the integral and the two
+    // functions: 0, -1, a number beyond the range and one beyond the bound,
+    // each in the boxes where it cannot be used.
+    auto tippen = [](auto* fenster, int feld, const char* text, auto aktion) {
+        fenster->text(feld)->setText(QString::fromUtf8(text));
+        (fenster->*aktion)();
+    };
+    auto zuGross = [](const char* feld) { return [feld] { return zahlZuGrossText(QString::fromLatin1(feld)); }; };
+    auto grenzen = [](const char* feld) {
+        return [feld] { return zahlGrenzenText(QString::fromLatin1(feld), 1, 1000); };
+    };
+    auto schritt = [] { return schrittweiteText(QStringLiteral("Step"), true); };
+    const struct {
+        int feld;
+        const char* text;
+        std::function<QString()> meldung;
+    } rotation[] = {{3, "0", grenzen("Grafen")},        {3, "-1", grenzen("Grafen")},
+                    {3, "1E999", zuGross("Grafen")},   {3, "2000", grenzen("Grafen")},
+                    {6, "0", grenzen("Ellipsen")},      {6, "-5", grenzen("Ellipsen")},
+                    {6, "1E999", zuGross("Ellipsen")}, {6, "1001", grenzen("Ellipsen")},
+                    {1, "1E999", zuGross("Xmin")},     {5, "1E999", zuGross("fimax")}};
+    std::vector<Fall> zahlfelder;
+    for (const auto& r : rotation) {
+        zahlfelder.push_back({"Form73", Schrittmass::Anzahl,
+                              [=](QWidget* w) { tippen(als<Form73>(w), r.feld, r.text, &Form73::zeichnen); },
+                              {}, ohneErgebnis, r.meldung});
+        // The volume reads Xmin, Xmax and Ellipsen.
+        if (r.feld == 1 || r.feld == 6)
+            zahlfelder.push_back({"Form73", Schrittmass::Anzahl,
+                                  [=](QWidget* w) { tippen(als<Form73>(w), r.feld, r.text, &Form73::volumen); }, {},
+                                  [](QWidget* w) { return als<Form73>(w)->text(8)->text().isEmpty(); }, r.meldung});
+    }
+    const struct {
+        int feld;
+        const char* text;
+        std::function<QString()> meldung;
+    } intervall[] = {{3, "0", schritt},          {3, "-1", schritt},        {3, "1E999", zuGross("Step")},
+                     {3, "0,0000001", {}},       {1, "1E999", zuGross("Xmin")}, {2, "-1E999", zuGross("Xmax")}};
+    for (const auto& r : intervall) {
+        for (auto aktion : {&Form26::summenBerechnen, &Form26::trapezBerechnen, &Form26::bogenBerechnen})
+            zahlfelder.push_back({"Form26", Schrittmass::Intervall,
+                                  [=](QWidget* w) { tippen(als<Form26>(w), r.feld, r.text, aktion); }, {},
+                                  ohneErgebnis, r.meldung});
+        // The window of two functions has its interval and step in Text4
+        // to Text6, labelled "xmin", "xmax" and "Step".
+        std::function<QString()> klein = r.meldung;
+        if (r.feld != 3)
+            klein = zuGross(r.feld == 1 ? "xmin" : "xmax");
+        for (auto aktion : {&Form82::schnittpunkte, &Form82::flaeche})
+            zahlfelder.push_back({"Form82", Schrittmass::Intervall,
+                                  [=](QWidget* w) { tippen(als<Form82>(w), r.feld + 3, r.text, aktion); }, {},
+                                  [](QWidget* w) { return als<Form82>(w)->text3()->toPlainText().isEmpty(); },
+                                  klein});
+    }
+    std::vector<Fall> alle = faelle;
+    alle.insert(alle.end(), zahlfelder.begin(), zahlfelder.end());
+
     std::set<Schrittmass> gesehen;
     for (const char* sprache : {"german", "english"}) {
         shellZustand().sprache = QString::fromLatin1(sprache);
-        for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(f.fenster) + " " + sprache);
+        for (size_t n = 0; n < alle.size(); ++n) {
+            const Fall& f = alle[n];
+            SCOPED_TRACE(std::string(f.fenster) + " " + sprache + " row " + std::to_string(n));
             eingabeTextSetzen(QStringLiteral(" y = x^3-3x"));
             QWidget* w = laden(f.fenster);
             ASSERT_NE(w, nullptr);
@@ -212,6 +276,8 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
                 meldung = meldungen[0];
             }
             EXPECT_NE(meldung, zuVieleSchritteText());
+            if (f.meldung)
+                EXPECT_EQ(meldung, f.meldung());
             EXPECT_FALSE(genannt(meldung, feldnamen(fenster)).isEmpty())
                 << meldung.toStdString() << "\n" << feldnamen(fenster).join(QStringLiteral(" | ")).toStdString();
             EXPECT_TRUE(f.leer(w)) << meldung.toStdString();
@@ -225,6 +291,47 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
     // Every kind of count a window refuses by has a window here.
     for (Schrittmass m : alleSchrittmasse)
         EXPECT_TRUE(gesehen.count(m)) << int(m);
+}
+
+// The drawings that wait between their steps (the callers of
+// Zeichenlauf::warten with a pause the user types): a pause beyond a day is
+// refused naming the box "Pause", and nothing is entered or drawn.
+TEST_F(Schrittablehnung, PauseUeberEinenTagWirdAbgelehnt)
+{
+    const struct {
+        const char* fenster;
+        std::function<QLineEdit*(QWidget*)> pause;
+        std::function<void(QWidget*)> zeichnen;
+    } faelle[] = {
+        {"Form31", [](QWidget* w) { return als<Form31>(w)->text(5); },
+         [](QWidget* w) { als<Form31>(w)->command(4)->click(); }},
+        {"Form31", [](QWidget* w) { return als<Form31>(w)->text(5); },
+         [](QWidget* w) { als<Form31>(w)->command(5)->click(); }},
+        {"Form28", [](QWidget* w) { return als<Form28>(w)->text4(0); }, [](QWidget* w) { als<Form28>(w)->zeichnen(); }},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        for (const auto& f : faelle)
+            for (const char* pause : {"86401", "1E999", "100000,5"}) {
+                SCOPED_TRACE(std::string(f.fenster) + " " + sprache + " " + pause);
+                eingabeTextSetzen(QStringLiteral(" y = 1/n"));
+                QWidget* w = laden(f.fenster);
+                ASSERT_NE(w, nullptr);
+                if (std::string_view(f.fenster) == "Form28")
+                    als<Form28>(w)->text4(1)->setText(QStringLiteral("x^2"));
+                f.pause(w)->setText(QString::fromLatin1(pause));
+                const int eintraege = anzahl(1);
+                meldungen.clear();
+                f.zeichnen(w);
+                ASSERT_EQ(meldungen.size(), 1u);
+                EXPECT_EQ(meldungen[0], pauseZuLangText());
+                EXPECT_EQ(genannt(meldungen[0], feldnamen(w)), QStringList{QStringLiteral("Pause")});
+                EXPECT_EQ(anzahl(1), eintraege);
+                EXPECT_FALSE(zeichnungLaeuft());
+                Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+            }
+    }
+    shellZustand().sprache = QStringLiteral("german");
 }
 
 // What each kind says, in both languages: the boxes handed over and the most
@@ -244,6 +351,32 @@ TEST(Schrittmeldung, JedeArtNenntDieFelderUndDieGrenze)
             texte.insert(t);
         }
         EXPECT_EQ(texte.size(), std::size(alleSchrittmasse)) << sprache;
+    }
+    shellZustand().sprache = QStringLiteral("german");
+}
+
+// A count in a German sentence is grouped as German groups it, also where
+// the program's locale groups otherwise; an English sentence follows the
+// locale. So are the bounds of a count box.
+TEST(Schrittmeldung, DeutscherSatzGruppiertDeutsch)
+{
+    const struct {
+        QLocale locale;
+        const char* englisch;
+    } faelle[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "1,000,000"},
+                  {QLocale(QLocale::C), "1000000"},
+                  {kxtest::deutsch(), "1.000.000"}};
+    for (const auto& f : faelle) {
+        kxtest::LocaleWahl wahl(f.locale);
+        SCOPED_TRACE(f.locale.name().toStdString());
+        shellZustand().sprache = QStringLiteral("german");
+        EXPECT_EQ(zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), 1000000),
+                  QString::fromUtf8("n ist zu groß: höchstens 1.000.000 Glieder."));
+        EXPECT_EQ(zahlGrenzenText(QStringLiteral("Grafen"), 1, 1000),
+                  QString::fromUtf8("Die Zahl im Feld \u201EGrafen\u201C muss zwischen 1 und 1.000 liegen."));
+        shellZustand().sprache = QStringLiteral("english");
+        EXPECT_EQ(zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), 1000000),
+                  QStringLiteral("n is too large: at most %1 terms.").arg(QLatin1String(f.englisch)));
     }
     shellZustand().sprache = QStringLiteral("german");
 }

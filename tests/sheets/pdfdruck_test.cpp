@@ -8,12 +8,14 @@
 #include "sheets/Plotprozeduren.h"
 #include "sheets/TexTextForm.h"
 #include "shell/Rueckfrage.h"
+#include "schreibfehler.h"
 
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 
 #ifdef Q_OS_UNIX
@@ -233,6 +235,46 @@ TEST_F(PdfDruck, UnvollstaendigerDruckLaesstDieAlteDateiStehen)
     EXPECT_TRUE(ohne.meldungen.isEmpty()) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(pdfSeiten(dateiBytes(pfad)), 1);
     EXPECT_FALSE(dialogOffen());
+}
+
+// The disk fills up while the printout is written, or when it is flushed:
+// the message names the full disk (or the quota) of the printout's own
+// file, and the old file stays.
+TEST_F(PdfDruck, VolleFestplatteBeimDruckenWirdBenannt)
+{
+    blattMitXQuadrat();
+    const QString pfad = ohne.arbeit.datei(QStringLiteral("(1) y = x^2.pdf"));
+    druckenKlicken(dialog(), "Command1");
+    const QByteArray alt = dateiBytes(pfad);
+    ASSERT_EQ(pdfSeiten(alt), 1);
+
+    const struct {
+        const char* name;
+        Stufe stufe;
+        int nummer;
+    } faelle[] = {
+        {"voll beim Schreiben", Stufe::Schreiben, ENOSPC},
+        {"Kontingent beim Schreiben", Stufe::Schreiben, EDQUOT},
+        {"voll beim Leeren", Stufe::Leeren, ENOSPC},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ohne.meldungen.clear();
+        Form39* d = dialog();
+        {
+            const Schreibfehler fehler(f.stufe, f.nummer);
+            druckenKlicken(d, "Command1");
+        }
+        ASSERT_EQ(ohne.meldungen.size(), 1);
+        const QString& m = ohne.meldungen[0];
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
+                                                   "Die Druckausgabe blieb im Ordner für temporäre Dateien (")))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral(") unvollständig. ") + dateigrundText(Dateigrund::DatentraegerVoll, false)))
+            << m.toStdString();
+        EXPECT_EQ(dateiBytes(pfad), alt);
+        EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
 }
 #endif
 

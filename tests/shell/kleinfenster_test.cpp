@@ -96,8 +96,9 @@ TEST_F(KleinfensterTest, QtsEigeneTexteFolgenDerSprache)
     const QString deutsch = QString::fromUtf8("Alles auswählen");
     shellZustand().sprache = "german";
     qtTexteZurSprache();
-    if (allesAuswaehlen() != deutsch)
-        GTEST_SKIP() << "Qt's German translation is not installed";
+    // The test command installs Qt's translations (qt6-translations-l10n);
+    // without them this check would prove nothing, so it fails instead.
+    ASSERT_EQ(allesAuswaehlen(), deutsch) << "Qt's German translation is not installed";
 
     auto* sprache = zeigen<Form74>("Form74");
     ASSERT_NE(sprache, nullptr);

@@ -1,0 +1,43 @@
+#pragma once
+// The words of the term language, in one table that the reader, the name
+// rewrites, the TeX writer and the unknown-word message read, and the names
+// users type for them or for functions the language lacks.
+#include <span>
+#include <string_view>
+
+namespace kx {
+
+// Which language knows a word: both, the real one only ("int") or the complex
+// one only (the imaginary unit "i").
+enum class Wortsprache : unsigned char { Beide, Reell, Komplex };
+
+struct Termwort {
+    std::string_view wort; // upper case, as the reader reads it
+    char code;             // the reader's code letter; 0 for x, pi and i, which it reads otherwise
+    Wortsprache sprache;
+    std::string_view tex;  // how a TeX formula sets it; empty: its letters as they stand
+    bool gilt(bool komplex) const
+    {
+        return sprache == Wortsprache::Beide || (sprache == Wortsprache::Komplex) == komplex;
+    }
+    // A function word: one the reader turns into an operation.
+    bool funktion() const { return code != 0; }
+};
+
+// Every word of both languages, in the order the reader turns them into
+// codes: a word before any shorter word it contains ("SINH" before "SIN",
+// "EXP" before "X").
+std::span<const Termwort> termwoerter();
+
+// What a user may have meant by a word the language does not know: the
+// name the function has elsewhere or in German or English ("sqrt": "sqr",
+// "sign": "sgn", "log10": "ln(x)/ln(10)"), or, with an empty meaning, a
+// function of another meaning that the language lacks ("tanh"), for which
+// no word is suggested.
+struct Anderername {
+    std::string_view name; // upper case
+    std::string_view gemeint;
+};
+std::span<const Anderername> andereNamen();
+
+} // namespace kx

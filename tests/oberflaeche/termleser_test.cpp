@@ -1,0 +1,411 @@
+// Every window that reads a term from the user reads it through
+// EingabetermHolen. Whatever its evaluator cannot read it refuses, naming the
+// word; it never reports a result, or that there is none, for a term it has
+// not evaluated. A user constant is either taken as the graph takes it (the
+// results are those of the term with the constant's value in its place) or
+// named as a constant of which the window knows nothing.
+//
+// The rows go over the callers of EingabetermHolen as the source has them:
+// a file that starts or stops calling it, or calls it more often, fails here
+// until its rows say what its windows do.
+#include "curves/kurven_testhilfe.h"
+#include "Fensteranmeldung.h"
+
+#include "analysis/Form10.h"
+#include "analysis/Form20.h"
+#include "analysis/Form26.h"
+#include "analysis/Form27.h"
+#include "analysis/Form28.h"
+#include "analysis/Form38.h"
+#include "analysis/Form55.h"
+#include "analysis/Form58.h"
+#include "analysis/Form73.h"
+#include "analysis/Form82.h"
+#include "analysis/Form85.h"
+#include "analysis/Form86.h"
+#include "analysis/Suchfenster.h"
+#include "animations/AnimaInt.h"
+#include "animations/DQuot.h"
+#include "animations/Form57.h"
+#include "curves/Form31.h"
+#include "curves/Form44.h"
+#include "curves/Form68.h"
+#include "curves/Form77.h"
+#include "curves/anit.h"
+#include "curves/dynamik.h"
+#include "sheets/BlattFenster.h"
+#include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
+#include "shell/Fensterregister.h"
+#include "shell/ShellZustand.h"
+#include "termui/Eingabeleiste.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <vector>
+
+using namespace kx;
+
+namespace termleser {
+
+// One way a window reads a term: the window, and what the user types and
+// presses, with the term in it ("K" where the constant, its value or the
+// unknown letter stands).
+struct Lesart {
+    const char* fenster;
+    const char* term;
+    std::function<void(QWidget*, const QString& term)> rechnen;
+};
+
+// What a caller of EingabetermHolen is: the number of its calls, and the
+// windows that reach them; or why no window of this program is driven here.
+struct Aufrufer {
+    int aufrufe;
+    std::vector<Lesart> lesarten;
+    const char* ohneFenster = nullptr;
+};
+
+template <class T> T* als(QWidget* w) { return qobject_cast<T*>(w); }
+
+QLineEdit* feld(QWidget* w, const char* name)
+{
+    return w->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// The term typed into the input bar, with the left side the windows expect.
+void leiste(const QString& term) { eingabeTextSetzen(QStringLiteral(" y = ") + term); }
+
+const std::map<QString, Aufrufer>& aufrufer()
+{
+    auto suche = [](const char* fenster) {
+        return Lesart{fenster, "x^3-K*x", [](QWidget* w, const QString&) { als<Suchfenster>(w)->berechnen(); }};
+    };
+    auto parameter = [](const char* fenster, std::function<void(QWidget*)> los) {
+        return Lesart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
+                          eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
+                          los(w);
+                      }};
+    };
+    static const std::map<QString, Aufrufer> a{
+        {"analysis/Form58.cpp",
+         {1,
+          {{"Form58", "1/(x-K-0.03)", [](QWidget* w, const QString& t) {
+                feld(w, "Text4")->setText(t);
+                als<Form58>(w)->berechnen();
+            }}}}},
+        {"analysis/Form27.cpp",
+         {1,
+          {{"Form27", "1/x+K", [](QWidget* w, const QString& t) {
+                als<Form27>(w)->text4()->setText(t);
+                als<Form27>(w)->berechnen();
+            }}}}},
+        {"analysis/Suchfenster.cpp", {1, {suche("Form23"), suche("Form22"), suche("Form25"), suche("Form13")}}},
+        {"analysis/Form85.cpp",
+         {1,
+          {{"Form85", "K*x+1", [](QWidget* w, const QString&) {
+                als<Form85>(w)->text1()->setText(QStringLiteral("2"));
+                als<Form85>(w)->berechnen();
+            }}}}},
+        {"analysis/Form55.cpp",
+         {1,
+          {{"Form55", "x^2+K", [](QWidget* w, const QString& t) {
+                als<Form55>(w)->gleichung()->setText(t);
+                als<Form55>(w)->berechnen();
+            }}}}},
+        {"analysis/Form10.cpp",
+         {1, {{"Form10", "K*x", [](QWidget* w, const QString&) { als<Form10>(w)->graphZeichnen(); }}}}},
+        {"analysis/Funktionsfenster.cpp",
+         {1,
+          {{"Form1", "K*x+1", [](QWidget* w, const QString&) {
+                w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            }}}}},
+        {"analysis/Form82.cpp",
+         {5,
+          {{"Form82", "x^2-K",
+            [](QWidget* w, const QString& t) {
+                als<Form82>(w)->text(1)->setText(QStringLiteral("f(x) = ") + t);
+                als<Form82>(w)->text(2)->setText(QStringLiteral("g(x) = x"));
+                als<Form82>(w)->zeichnen();
+            }},
+           {"Form82", "x^2-K",
+            [](QWidget* w, const QString& t) {
+                als<Form82>(w)->text(1)->setText(QStringLiteral("f(x) = x"));
+                als<Form82>(w)->text(2)->setText(QStringLiteral("g(x) = ") + t);
+                als<Form82>(w)->schnittpunkte();
+            }},
+           {"Form82", "x^2-K", [](QWidget* w, const QString& t) {
+                als<Form82>(w)->text(1)->setText(QStringLiteral("f(x) = ") + t);
+                als<Form82>(w)->text(2)->setText(QStringLiteral("g(x) = x"));
+                als<Form82>(w)->text(4)->setText(QStringLiteral("0"));
+                als<Form82>(w)->text(5)->setText(QStringLiteral("1"));
+                als<Form82>(w)->text(6)->setText(QStringLiteral("0,5"));
+                als<Form82>(w)->flaeche();
+            }}}}},
+        {"analysis/Form26.cpp",
+         {2,
+          {{"Form26", "K*x",
+            [](QWidget* w, const QString&) {
+                als<Form26>(w)->text(1)->setText(QStringLiteral("0"));
+                als<Form26>(w)->text(2)->setText(QStringLiteral("2"));
+                als<Form26>(w)->text(3)->setText(QStringLiteral("0,5"));
+                als<Form26>(w)->summenBerechnen();
+            }},
+           {"Form26", "K*x", [](QWidget* w, const QString&) {
+                als<Form26>(w)->text(1)->setText(QStringLiteral("0"));
+                als<Form26>(w)->text(2)->setText(QStringLiteral("2"));
+                als<Form26>(w)->text(3)->setText(QStringLiteral("0,5"));
+                als<Form26>(w)->bogenBerechnen();
+            }}}}},
+        {"analysis/Form28.cpp",
+         {1,
+          {{"Form28", "x^2+K", [](QWidget* w, const QString& t) {
+                als<Form28>(w)->text4(1)->setText(t);
+                als<Form28>(w)->text4(0)->setText(QStringLiteral("0"));
+                als<Form28>(w)->zeichnen();
+            }}}}},
+        {"analysis/Form73.cpp",
+         {2,
+          {{"Form73", "K*x",
+            [](QWidget* w, const QString& t) {
+                als<Form73>(w)->text(7)->setText(t);
+                als<Form73>(w)->zeichnen();
+            }},
+           {"Form73", "K*x", [](QWidget* w, const QString& t) {
+                als<Form73>(w)->text(7)->setText(t);
+                als<Form73>(w)->volumen();
+            }}}}},
+        {"analysis/Form38.cpp",
+         {1,
+          {{"Form38", "K*x^2", [](QWidget* w, const QString& t) {
+                als<Form38>(w)->text(4)->setText(t);
+                als<Form38>(w)->text(1)->setText(QStringLiteral("1"));
+                als<Form38>(w)->berechnen();
+            }}}}},
+        {"analysis/Kurzinfo.cpp",
+         {1, {{"Form20", "x^2-K", [](QWidget* w, const QString&) { als<Form20>(w)->ok(); }}}}},
+        {"analysis/Parameterterm.cpp",
+         {1,
+          {parameter("Form86", [](QWidget* w) { als<Form86>(w)->berechnen(); }),
+           parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); })}}},
+        {"analysis/Ableitung.cpp",
+         {2,
+          {},
+          "the derivative program reads the term itself and takes every letter it does not know as a constant "
+          "of its own"}},
+        {"curves/Form31.cpp",
+         {1,
+          {{"Form31", "K*n+1", [](QWidget* w, const QString&) {
+                als<Form31>(w)->text(3)->setText(QStringLiteral("2"));
+                als<Form31>(w)->wertBerechnen();
+            }}}}},
+        {"curves/Kurvenschar.cpp",
+         {2,
+          {{"Form44", "t*x+K",
+            [](QWidget* w, const QString&) {
+                als<Form44>(w)->text(7)->setText(QStringLiteral("1"));
+                als<Form44>(w)->manuellZeichnen();
+            }},
+           {"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }}}}},
+        {"curves/anit.cpp",
+         {1, {{"anit", "t*x+K", [](QWidget* w, const QString&) { als<anit>(w)->reglerGeaendert(); }}}}},
+        {"curves/Form77.cpp",
+         {1, {{"Form77", "x^n+K", [](QWidget* w, const QString&) { als<Form77>(w)->zeichnen(); }}}}},
+        {"animations/AnimaInt.cpp",
+         {1, {{"AnimaInt", "K*x", [](QWidget* w, const QString&) { als<AnimaInt>(w)->UnterteilungZeichnen(4); }}}}},
+        {"animations/DQuot.cpp",
+         {2,
+          {{"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->zeichnen(); }},
+           {"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->graphEintragen(); }}}}},
+        {"animations/Form57.cpp",
+         {1, {{"Form57", "K*x^2", [](QWidget* w, const QString& t) {
+                   als<Form57>(w)->text(1)->setText(t);
+                   als<Form57>(w)->animation();
+               }}}}},
+    };
+    return a;
+}
+
+// Whatever the window shows after the press: its boxes, lists and labels,
+// with the term's own text taken out (the constant's name and its value are
+// typed differently), and what reached the sheets and the plot procedures.
+QString gezeigt(QWidget* w, const QString& term, const std::array<int, 5>& basis)
+{
+    QStringList teile;
+    for (const QLineEdit* e : w->findChildren<QLineEdit*>())
+        teile << e->objectName() + QLatin1Char('=') + e->text();
+    for (const QPlainTextEdit* e : w->findChildren<QPlainTextEdit*>())
+        teile << e->objectName() + QLatin1Char('=') + e->toPlainText();
+    for (const QLabel* l : w->findChildren<QLabel*>())
+        teile << l->objectName() + QLatin1Char('=') + l->text();
+    const BlattZustand& z = blattZustand();
+    for (int s = 1; s <= 4; ++s)
+        teile << QStringLiteral("Blatt %1: %2").arg(s).arg(z.blattObjekte.anzahl(s) - basis[size_t(s)]);
+    teile << QStringLiteral("Plots: %1").arg(kxtest::plotaufrufe().size());
+    QString alles = teile.join(QLatin1Char('\n'));
+    alles.replace(term, QStringLiteral("<T>"));
+    return alles;
+}
+
+// The texts by which a window says it found nothing.
+bool nichtsGefunden(const QString& text)
+{
+    static const QRegularExpression keine(QStringLiteral("keine|nicht gefunden|not found|Error"));
+    return keine.match(text).hasMatch();
+}
+
+class Termleser : public kxtest::KurvenTest {
+protected:
+    void SetUp() override
+    {
+        KurvenTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        alleFensterEintragen();
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::C));
+        KurvenTest::TearDown();
+    }
+
+    // A fresh sheet 1 with its coordinate system and the window opened
+    // afresh for the term, the press done: what it shows, and its messages.
+    std::pair<QString, std::vector<QString>> lesen(const Lesart& l, const QString& term)
+    {
+        Fensterregister& reg = Fensterregister::instanz();
+        reg.schliessen(QString::fromLatin1(l.fenster));
+        zuruecksetzen();
+        leiste(term);
+        meldungen.clear();
+        QWidget* w = reg.aktivieren(QString::fromLatin1(l.fenster));
+        EXPECT_NE(w, nullptr) << l.fenster;
+        if (!w)
+            return {};
+        // A window that computes as it opens has its say on the press; one
+        // that sets the input bar as it opens gets the term again.
+        leiste(term);
+        meldungen.clear();
+        zuruecksetzen();
+        l.rechnen(w, term);
+        QApplication::processEvents();
+        return {gezeigt(w, term, basis), meldungen};
+    }
+
+    // The sheets back to their coordinate systems, no plot recorded.
+    void zuruecksetzen()
+    {
+        BlattObjekte& t = blattZustand().blattObjekte;
+        for (int s = 1; s <= 4; ++s)
+            if (t.anzahl(s) > basis[size_t(s)])
+                t.setzeAnzahl(s, basis[size_t(s)]);
+        kxtest::plotaufrufe().clear();
+    }
+
+    std::array<int, 5> basis{};
+};
+
+} // namespace termleser
+
+using namespace termleser;
+
+TEST(TermleserListe, JederAufruferHatSeineZeilen)
+{
+    const QString src = kxtest::quelle() + QStringLiteral("/src/");
+    const QRegularExpression aufruf(QStringLiteral(R"(\bEingabetermHolen\()"));
+    std::map<QString, int> gefunden;
+    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString rel = pfad.mid(src.size());
+        if (rel == QStringLiteral("analysis/Eingabeterm.cpp"))
+            continue;
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        // The calls, not what the comments say of it.
+        const QString text = QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("//[^\n]*")));
+        int n = 0;
+        for (auto m = aufruf.globalMatch(text); m.hasNext(); m.next())
+            ++n;
+        if (n > 0)
+            gefunden[rel] = n;
+    }
+    std::map<QString, int> erwartet;
+    for (const auto& [datei, a] : aufrufer()) {
+        erwartet[datei] = a.aufrufe;
+        EXPECT_TRUE(!a.lesarten.empty() || a.ohneFenster) << datei.toStdString();
+    }
+    EXPECT_EQ(gefunden, erwartet) << "a caller of EingabetermHolen came or went: give its windows their rows";
+}
+
+TEST_F(Termleser, KonstanteOderUnbekannterBuchstabeWirdNieZuKeinemErgebnis)
+{
+    ShellZustand& sh = shellZustand();
+    sh.nutzerNamen[1] = QStringLiteral("k");
+    sh.nutzerDefinitionen[1] = QStringLiteral("2");
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    for (int s = 1; s <= 4; ++s)
+        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
+    const QString konstante = QString::fromUtf8("\u201Ek\u201C ist eine Konstante; dieses Fenster rechnet ohne "
+                                                "Konstanten.");
+    for (const auto& [datei, a] : aufrufer()) {
+        for (const Lesart& l : a.lesarten) {
+            SCOPED_TRACE(datei.toStdString() + " " + l.fenster);
+            const QString vorlage = QString::fromLatin1(l.term);
+            QString mitWert = vorlage, mitKonstante = vorlage, unbekannt = vorlage;
+            mitWert.replace(QLatin1Char('K'), QStringLiteral("2"));
+            mitKonstante.replace(QLatin1Char('K'), QStringLiteral("k"));
+            unbekannt.replace(QLatin1Char('K'), QStringLiteral("q"));
+
+            const auto [wert, wertMeldungen] = lesen(l, mitWert);
+            if (!wertMeldungen.empty()) {
+                ADD_FAILURE() << wertMeldungen[0].toStdString();
+                continue;
+            }
+
+            // The constant: the value's results, or the constant named.
+            const auto [k, kMeldungen] = lesen(l, mitKonstante);
+            if (kMeldungen.empty()) {
+                EXPECT_EQ(k, wert);
+            } else {
+                EXPECT_EQ(kMeldungen.size(), 1u);
+                EXPECT_TRUE(kMeldungen[0].endsWith(konstante)) << kMeldungen[0].toStdString();
+                EXPECT_FALSE(nichtsGefunden(k)) << k.toStdString();
+            }
+
+            // An unknown letter: named, and nothing reported for it.
+            const auto [q, qMeldungen] = lesen(l, unbekannt);
+            EXPECT_EQ(qMeldungen.size(), 1u) << q.toStdString();
+            if (!qMeldungen.empty())
+                EXPECT_TRUE(qMeldungen[0].contains(QString::fromUtf8("Das Wort \u201Eq\u201C ist unbekannt")))
+                << qMeldungen[0].toStdString();
+            EXPECT_FALSE(nichtsGefunden(q)) << q.toStdString();
+            EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
+            EXPECT_TRUE(kxtest::plotaufrufe().empty());
+        }
+    }
+}
+
+// In English the constant is named in English, as the unknown word is.
+TEST_F(Termleser, KonstanteAufEnglisch)
+{
+    ShellZustand& sh = shellZustand();
+    sh.nutzerNamen[1] = QStringLiteral("k");
+    sh.nutzerDefinitionen[1] = QStringLiteral("2");
+    sh.sprache = QStringLiteral("english");
+    const Lesart nullstellen = aufrufer().at(QStringLiteral("analysis/Suchfenster.cpp")).lesarten.front();
+    EXPECT_EQ(lesen(nullstellen, QStringLiteral("x^3-k*x")).second,
+              std::vector<QString>{QStringLiteral("The term \"x^3-k*x\" cannot be evaluated: \"k\" is a constant; this "
+                                                  "window computes without constants.")});
+    EXPECT_EQ(lesen(nullstellen, QStringLiteral("x^3-q*x")).second,
+              std::vector<QString>{QStringLiteral("The term \"x^3-q*x\" cannot be evaluated: the word \"q\" is unknown.")});
+    sh.sprache = QStringLiteral("german");
+}
