@@ -29,6 +29,15 @@ void alleFensterEintragen()
     modellFensterEintragen();
     animationsFensterEintragen();
     einstellungsFensterEintragen();
+    alleArtenEintragen();
+}
+
+void alleArtenEintragen()
+{
+    analyseArtenEintragen();
+    kurvenArtenEintragen();
+    graph3dArtenEintragen();
+    komplexArtenEintragen();
 }
 
 } // namespace kx

@@ -5,5 +5,8 @@
 namespace kx {
 
 void alleFensterEintragen();
+// Registers every record kind of the sheets with its renderer and its cost,
+// as the program does: the sheets' own kinds and those of each subsystem.
+void alleArtenEintragen();
 
 } // namespace kx

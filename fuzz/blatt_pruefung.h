@@ -1,23 +1,22 @@
 #pragma once
 // One fuzz input as a sheet file: checked, applied to sheet 1, written back
-// and checked again, then replayed onto the sheet's picture (as after a zoom,
-// the sequence window closed), into the TeX and the SVG text and onto a
-// printer page that keeps what it is given (with the renderers of the oblique
-// 3D pictures and the function series, whose printout is their dearest
-// target). The rules: a refused file says why; an accepted one survives its
-// own round trip; the exports stay in proportion to the list and to what its
-// records cost (no loop runs away), and so do the points the terms evaluate
-// over all four outputs and what the printer page records; the redraw ends.
+// and checked again, then replayed onto the sheet's picture (as after a
+// zoom), into the TeX and the SVG text and onto a printer page that keeps
+// what it is given, with every kind's renderer and cost as the program
+// registers them. The rules: a refused file says why;
+// an accepted one survives its own round trip; the exports and what the
+// printer page records stay within what the formats hold for the list and
+// what its records cost (no loop runs away), and so do the points the terms
+// evaluate over all four outputs; the redraw ends.
 // The work is counted, so that a slow machine cannot fail an input and a fast
 // one cannot pass a runaway loop; the harness's time limit only catches a
 // hang. Used by the fuzz harness and by the test that replays the kept
 // inputs.
+#include "Fensteranmeldung.h"
 #include "common/Cp1252.h"
-#include "curves/Folgen.h"
-#include "curves/Funktionsreihe.h"
-#include "graph3d/Hoehenbilder.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Zeichenziel.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Blattkosten.h"
 #include "sheets/BlattZustand.h"
@@ -31,50 +30,34 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <utility>
 #include <string_view>
 #include <vector>
 
 namespace kxfuzz {
 
-// Renderers lent to the register for one check: each kind that has none
-// gets the one given and loses it again at the end, so the caller's register
-// is left as it was.
-class Leihgabe {
-public:
-    Leihgabe(std::initializer_list<std::pair<QString, void (*)(const kx::Wiedergabe&)>> arten)
-    {
-        kx::Artregister& reg = kx::Artregister::instanz();
-        for (const auto& [art, zeichner] : arten)
-            if (!reg.eingetragen(art)) {
-                reg.eintragen(art, zeichner);
-                geliehen_.push_back(art);
-            }
-    }
-    ~Leihgabe()
-    {
-        for (const QString& art : geliehen_)
-            kx::Artregister::instanz().austragen(art);
-    }
-    Leihgabe(const Leihgabe&) = delete;
-    Leihgabe& operator=(const Leihgabe&) = delete;
-
-private:
-    std::vector<QString> geliehen_;
-};
-
-// No export of a valid list comes near this many bytes per record: an
-// export follows what the sheet shows, not how many steps its loops run.
-inline constexpr std::size_t exportJeObjekt = 4 * 1024 * 1024;
+// The bytes an export of a list may take, by the sizes of its formats: per
+// record a curve over every pixel column of the widest sheet the size
+// dialog makes, with a few points of a few numbers each in every column;
+// and per unit of what the records cost (a step of the loops their numbers
+// size), one shape: a painter call with its points and pen as the page
+// records it, or a line of the TeX or SVG text. A sheet at its budget with
+// 500 records stays a few hundred MB below the replay's memory limit, so
+// that an export that runs away is found by these counts, not by memory.
+inline std::size_t exportJeObjekt()
+{
+    constexpr std::size_t punkteJeSpalte = 4, bytesJePunkt = 16;
+    return std::size_t(kx::bildBreite(kx::groessteErweiterungX)) * punkteJeSpalte * bytesJePunkt;
+}
+inline constexpr std::size_t exportJeKosten = 96;
 
 // Points the terms of a list may evaluate over its four outputs: per record
 // (a graph evaluates each pixel column of the picture and of the page, more
 // of them near its poles), and per step of the loops its records run (a few
-// terms a step; the values a record keeps are evaluated for its first output
-// only; a function series evaluates its members at each step). A loop that
-// runs away goes far beyond them: the kept inputs reach at most about five
-// points a step (a function series) and a tenth of the points a record has.
+// terms a step; the values a record keeps, a function series' sums among
+// them, are evaluated for its first output only). A loop that runs away goes
+// far beyond them: the kept inputs reach at most about five points a step (a
+// function series, whose step is weighed) and a tenth of the points a record
+// has.
 inline constexpr long long auswertungenJeObjekt = 16 * 1024;
 inline constexpr long long auswertungenJeSchritt = 8;
 
@@ -83,10 +66,8 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     kx::termZustandZuruecksetzen();
     kx::renderZustandZuruecksetzen();
     kx::blattZustandZuruecksetzen();
-    // The costs that the curve windows enter with their kinds.
-    kx::kostenEintragen(kx::Objektart::FOLGE, kx::folgeObjektKosten);
-    kx::kostenEintragen(kx::Objektart::REIHE, kx::folgeObjektKosten);
-    kx::kostenEintragen(kx::Objektart::FREIHE, kx::funktionsreiheObjektKosten);
+    // Every kind with its renderer and its cost, as the program registers them.
+    kx::alleArtenEintragen();
 
     std::vector<QString> zeilen;
     for (const std::string& z : kx::splitLines(std::string_view(reinterpret_cast<const char*>(daten), groesse)))
@@ -108,9 +89,6 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
                 return false;
 
     const long long auswertungenVorher = kx::termZustand().auswertungen;
-    // Sequences draw on pictures and paper only.
-    const Leihgabe folgen({{kx::Objektart::FOLGE, &kx::folgeWiedergeben},
-                           {kx::Objektart::REIHE, &kx::folgeWiedergeben}});
     {
         kx::BildCanvas bild;
         kx::renderZustand().ziele.anmelden(1, &bild);
@@ -118,15 +96,13 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
         kx::renderZustand().ziele.abmelden(1);
     }
 
-    const std::size_t grenze = exportJeObjekt * std::size_t(liste.anzahl);
+    const long long kosten = std::max(0LL, kx::blattKosten(1));
+    const std::size_t grenze = exportJeObjekt() * std::size_t(liste.anzahl) + exportJeKosten * std::size_t(kosten);
     if (kx::texExportMoeglich(1) && kx::blattTexAufbauen(1).size() > grenze)
         return false;
     if (kx::blattSvgAufbauen(1, 340, 15).size() > grenze)
         return false;
 
-    // The renderers of the two kinds for the printout alone.
-    const Leihgabe druckarten({{kx::Objektart::DDGRAF, &kx::dreiDGrafikWiedergeben},
-                               {kx::Objektart::FREIHE, &kx::funktionsreiheWiedergeben}});
     QPicture seite;
     {
         QPainter maler(&seite);
@@ -138,7 +114,6 @@ inline bool blattdateiEingabePruefen(const std::uint8_t* daten, std::size_t groe
     // What the page recorded: each painter call with its points.
     if (std::size_t(seite.size()) > grenze)
         return false;
-    const long long kosten = std::max(0LL, kx::blattKosten(1));
     return kx::termZustand().auswertungen - auswertungenVorher
            <= auswertungenJeObjekt * liste.anzahl + auswertungenJeSchritt * kosten;
 }

@@ -2,16 +2,16 @@
 // One fuzz input as a construction file (".kst") of the construction board,
 // as "L&aden" takes it: read through the bounded reader into a board that
 // holds a figure already, then drawn on the board's picture, printed to a
-// PDF, and written as the SVG and TeX texts. The rules: a refused file leaves the board as it
-// was; an accepted one sets both counters to its count, and the file the
-// board writes back reads as the same file; the texts stay in proportion to
-// the elements. The work is counted: the board holds at most its bound of
-// elements, and the PDF, whose bytes record every painter call of the
-// printout (the same drawing as the board's picture), and the texts stay
-// within a bound per element, so that a figure whose drawing runs away fails
-// however fast the machine is; the harness's time limit only catches a hang
-// and its memory limit a figure that costs gigabytes. Used by the fuzz
-// harness and by the test that replays the kept inputs.
+// PDF, and written as the SVG and TeX texts. The rules: a refused file
+// leaves the board as it was; an accepted one sets both counters to its
+// count, and the file the board writes back reads as the same file. The
+// work is counted: the board holds at most its bound of elements, and the
+// PDF, whose bytes record every painter call of the printout (the same
+// drawing as the board's picture), and the texts stay within what the
+// formats hold for its elements and its file, so that a figure whose
+// drawing runs away fails however fast the machine is; the harness's time
+// limit only catches a hang. Used by the fuzz harness and by the test that
+// replays the kept inputs.
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "geometry/Konstruktion.h"
@@ -28,8 +28,15 @@
 
 namespace kxfuzz {
 
-// No text of a figure comes near this many bytes.
-inline constexpr std::size_t konstruktionstextJeElement = 4 * 1024 * 1024;
+// The bytes a board may put into its printout, SVG and TeX text, by the
+// sizes of the formats: per element one figure cut to the page, a few
+// dozen painter calls or lines of text; and per byte of the file at most
+// a few bytes of text (a character of an element's text escaped, or in
+// UTF-8). A board at the file's bounds of elements and bytes stays some
+// hundred MB below the replay's memory limit, so that an output that runs
+// away is found by these counts, not by memory.
+inline constexpr std::size_t konstruktionJeElement = 8 * 1024;
+inline constexpr std::size_t konstruktionJeDateibyte = 6;
 
 // The printout of a board, as "Drucken" makes it, to a PDF in memory.
 inline QByteArray konstruktionAlsPdf(const kx::Konstruktion& k, const kx::Zeichenvorgaben& v)
@@ -84,7 +91,8 @@ inline bool konstruktionEingabePruefen(const std::uint8_t* daten, std::size_t gr
     bild.loeschen();
     kx::elementeZeichnen(k, bild, 1, k.elementAnzahl, v, stift);
 
-    const std::size_t grenze = konstruktionstextJeElement * std::size_t(k.elementAnzahl + 1);
+    const std::size_t grenze =
+        konstruktionJeElement * std::size_t(k.elementAnzahl + 1) + konstruktionJeDateibyte * groesse;
 
     if (std::size_t(konstruktionAlsPdf(k, v).size()) > grenze)
         return false;

@@ -25,8 +25,7 @@
 #include "benchblatt.h"
 #include "bestzeiten.h"
 
-#include "curves/Folgen.h"
-#include "curves/Funktionsreihe.h"
+#include "Fensteranmeldung.h"
 #include "graph3d/Hoehenbilder.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattObjekte.h"
@@ -67,8 +66,7 @@ void blattAufbauen(int art)
     using namespace kx;
     BlattObjekte& t = kxbench::blattMitKoordinatensystem(canvas, 2);
     renderZustand().druck = Druckeinstellung{};
-    Artregister::instanz().standardEintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
+    alleArtenEintragen();
     auto zahlen = [&](int ab, std::initializer_list<double> werte) {
         int f = ab;
         for (double v : werte)
@@ -223,12 +221,8 @@ bool budgetblattLaden(benchmark::State& state, int art)
 {
     using namespace kx;
     kxbench::blattMitKoordinatensystem(canvas, 1);
-    Artregister::instanz().standardEintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
-    // The costs the curve windows enter with their kinds.
-    kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
-    kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
+    // Every kind with its renderer and its cost, as the program registers them.
+    alleArtenEintragen();
     Blattliste liste;
     QString grund;
     if (!blattdateiPruefen(grenzdatei(art, 3), liste, &grund)) {

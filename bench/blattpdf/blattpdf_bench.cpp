@@ -6,8 +6,7 @@
 // Run: bench_blattpdf <sheet file> <pdf file>
 #include "benchblatt.h"
 
-#include "complex/KomplexBilder.h"
-#include "graph3d/Hoehenbilder.h"
+#include "Fensteranmeldung.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Druckauftrag.h"
 
@@ -31,8 +30,7 @@ int main(int argc, char** argv)
     }
     BildCanvas bild;
     kxbench::blattMitKoordinatensystem(&bild, 1);
-    Artregister::instanz().standardEintragen(Objektart::HLINIE, hoehenlinienWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::KLINIE, komplexHoehenlinienWiedergeben);
+    alleArtenEintragen();
     Blattliste liste;
     QString grund;
     if (!blattdateiLesen(QString::fromLocal8Bit(argv[1]), liste, &grund)) {

@@ -9,6 +9,7 @@
 // lines of the fan).
 //
 // Run: bench_rotation --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+#include "analysis/AnalyseFenster.h"
 #include "analysis/Rotationskoerper.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
@@ -117,7 +118,7 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     kx::BildCanvas bild;
     canvas = &bild;
-    kx::Artregister::instanz().standardEintragen(kx::Objektart::ROTATION, kx::rotationWiedergeben);
+    kx::analyseArtenEintragen();
 
     kxbench::Bestzeiten sammler;
     if (!kxbench::laufen(argc, argv, sammler))

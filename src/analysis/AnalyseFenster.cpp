@@ -71,6 +71,15 @@ void fensterBauen(Fensterregister& reg, const char* name, std::function<QWidget*
 
 } // namespace
 
+void analyseArtenEintragen()
+{
+    Artregister& arten = Artregister::instanz();
+    arten.artEintragen(Objektart::ROTATION, rotationWiedergeben, Artkosten::gezaehlt(rotationObjektKosten));
+    arten.artEintragen(Objektart::ASYM, asymptoteWiedergeben,
+                       Artkosten::fest("an asymptote is a line; its search takes the pixel columns of the picture"));
+    arten.artEintragen(Objektart::POL, polstellenWiedergeben, Artkosten::gezaehlt(polstellenObjektKosten));
+}
+
 void analyseFensterEintragen()
 {
     Fensterregister& reg = Fensterregister::instanz();
@@ -109,8 +118,6 @@ void analyseFensterEintragen()
     fensterBauen(reg, "Form38", [] { return new Form38; });
     fensterBauen(reg, "Form28", [] { return new Form28; });
     fensterBauen(reg, "Form73", [] { return new Form73; });
-    Artregister::instanz().standardEintragen(Objektart::ROTATION, rotationWiedergeben);
-    kostenEintragen(Objektart::ROTATION, rotationObjektKosten);
 
     // The area windows of the polar and the parametric curve windows.
     auto flaechenfenster = [&reg](const char* name, const char* titel, std::function<QWidget*()> fabrik) {
@@ -124,9 +131,7 @@ void analyseFensterEintragen()
     flaechenfenster("Form81", "Flächeninhalt/Bogenlänge", [] { return new Form81; });
     flaechenfenster("Form86", "Flächeninhalt (Parameterkurven)", [] { return new Form86; });
 
-    Artregister::instanz().standardEintragen(Objektart::ASYM, asymptoteWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::POL, polstellenWiedergeben);
-    kostenEintragen(Objektart::POL, polstellenObjektKosten);
+    analyseArtenEintragen();
     reg.eintragen(form21Eintrag());
     funktionsfensterEintragen();
     reg.eintragen(form20Eintrag());

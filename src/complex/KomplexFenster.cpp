@@ -46,9 +46,16 @@ void komplexFensterEintragen()
                      QStringLiteral("Extrema f(x+yi)"));
     fensterEintragen(QStringLiteral("wertkomplex"), QString(), [] { return new wertkomplex; },
                      QStringLiteral("f(x+yi)"));
-    Artregister::instanz().standardEintragen(Objektart::KOMPLEX, komplexeZahlenWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::KLINIE, komplexHoehenlinienWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::DDKOMPLEX, komplexDreiDWiedergeben);
+    komplexArtenEintragen();
+}
+
+void komplexArtenEintragen()
+{
+    Artregister& arten = Artregister::instanz();
+    arten.artEintragen(Objektart::KOMPLEX, komplexeZahlenWiedergeben,
+                       Artkosten::fest("six numbers drawn as points with their arrows"));
+    arten.artEintragen(Objektart::KLINIE, komplexHoehenlinienWiedergeben, Artkosten::gezaehlt(hoehenbildKosten));
+    arten.artEintragen(Objektart::DDKOMPLEX, komplexDreiDWiedergeben, Artkosten::gezaehlt(schraegbildKosten));
 }
 
 } // namespace kx

@@ -4,5 +4,8 @@
 namespace kx {
 
 void komplexFensterEintragen();
+// The record kinds "KOMPLEX", "KLINIE" and "DDKOMPLEX" alone, with renderer
+// and cost.
+void komplexArtenEintragen();
 
 } // namespace kx

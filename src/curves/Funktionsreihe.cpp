@@ -4,6 +4,7 @@
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Ergebnisvorrat.h"
 #include "render/Graph.h"
 #include "render/Variablenersatz.h"
 #include "render/Renderterm.h"
@@ -12,7 +13,15 @@
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <span>
+#include <tuple>
+#include <unordered_set>
 
 namespace kx {
 
@@ -51,8 +60,57 @@ struct Spalten {
     double X(int j) const { return -s * (8 + ex) + j * s / 30; }
 };
 
-// Works through the curves of a series: for each n the column sums grow by
-// the values at x = X - s*ox; kurve is called with the sums after each n.
+// The column sums of a series after each of its members: row i holds the
+// sums after the i-th n at every column, NaN where the member's term is not
+// defined (the sum there leaves that value out and draws no point).
+struct Reihensummen {
+    std::vector<double> werte;
+    size_t spalten = 0;
+};
+
+// The most column sums kept: those of a sheet at its budget.
+constexpr std::size_t reihensummenGrenze = std::size_t(2 * reihenGrenze) * std::size_t(60 * 8 + 1);
+
+// The sums of a series at the columns x = X - s*ox. They depend on the term
+// with its constants, on s, ox and the columns' size step and on the values
+// of n alone, so a redraw of the same view, the printout and the window's
+// drawing take those worked out before.
+std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, double s, double ox,
+                                                 const std::vector<double>& werte, int ex)
+{
+    using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t, int, std::vector<double>>;
+    static Ergebnisvorrat<Schluessel, Reihensummen> vorrat(reihensummenGrenze,
+                                                          [](const Reihensummen& r) { return r.werte.size(); });
+    const std::string vorlage = reihenVorlage(masterTerm);
+    auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    const Schluessel schluessel{rendertermSchluessel(vorlage), bits(s), bits(ox), ex, werte};
+    return vorrat.holen(schluessel, [&] {
+        const Spalten sp{s, ex};
+        Reihensummen r;
+        r.spalten = size_t(sp.anzahl());
+        r.werte.resize(werte.size() * r.spalten);
+        std::vector<double> summe(r.spalten, 0.0);
+        std::vector<double> y(r.spalten);
+        for (size_t i = 0; i < werte.size(); ++i) {
+            for (int j = 0; j < sp.anzahl(); ++j)
+                y[size_t(j)] = sp.X(j) - s * ox;
+            Renderterm f(reihenTermAus(vorlage, werte[i]));
+            f.werte(y);
+            double* zeile = r.werte.data() + i * r.spalten;
+            for (size_t j = 0; j < y.size(); ++j) {
+                if (std::isfinite(y[j])) {
+                    summe[j] += y[j];
+                    zeile[j] = summe[j];
+                } else
+                    zeile[j] = std::numeric_limits<double>::quiet_NaN();
+            }
+        }
+        return r;
+    });
+}
+
+// Works through the curves of a series: for each n, kurve is called with the
+// column sums after it (NaN where that member is not defined).
 template <class Kurve>
 bool summieren(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex, Kurve&& kurve)
 {
@@ -62,25 +120,15 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
     s = einheitSicher(s);
     ex = std::clamp(ex, -7, 1000);
     const Spalten sp{s, ex};
-    std::vector<double> summe(size_t(sp.anzahl()), 0.0);
-    std::vector<double> y(summe.size());
+    const auto summen = reihensummen(masterTerm, s, ox, *werte, ex);
     const double nSchritte = verlaufsSchritte(b.nVon, b.nBis, b.nSchritt);
     const Farbe& fmin = shellZustand().farbeParameterMin;
     const Farbe& fmax = shellZustand().farbeParameterMax;
-    const std::string vorlage = reihenVorlage(masterTerm);
     for (size_t i = 0; i < werte->size(); ++i) {
         const double n = (*werte)[i];
-        for (int j = 0; j < sp.anzahl(); ++j)
-            y[size_t(j)] = sp.X(j) - s * ox;
-        Renderterm f(reihenTermAus(vorlage, n));
-        f.werte(y);
-        for (size_t j = 0; j < y.size(); ++j)
-            if (std::isfinite(y[j]))
-                summe[j] += y[j];
-            else
-                y[j] = std::numeric_limits<double>::quiet_NaN();
         Reihenkurve k{n, scharLabel("n", n), Farbverlauf(fmin, fmax, double(i), nSchritte)};
-        if (!kurve(k, sp, summe, y))
+        const std::span<const double> zeile(summen->werte.data() + i * summen->spalten, summen->spalten);
+        if (!kurve(k, sp, zeile))
             return true;
     }
     return true;
@@ -156,34 +204,62 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     std::vector<double> spaltenPixel(size_t(spalten.anzahl()));
     for (int j = 0; j < spalten.anzahl(); ++j)
         spaltenPixel[size_t(j)] = std::floor(faktor * (380 + 30 * spalten.X(j) / s));
-    summieren(masterTerm, s, ox, b, ex,
-              [&](const Reihenkurve& k, const Spalten& sp, const std::vector<double>& summe,
-                  const std::vector<double>& y) {
-                  const QColor farbe = k.farbe.rund();
-                  strecken.clear();
-                  std::optional<QPointF> vorher;
-                  for (int j = 0; j < sp.anzahl(); ++j) {
-                      const double px = spaltenPixel[size_t(j)];
-                      const double py = std::floor(faktor * (240 - 30 * (summe[size_t(j)] * r / s + oy)));
-                      if (!std::isfinite(y[size_t(j)]) || !(std::fabs(py) <= pixelGrenze)) {
-                          vorher.reset();
-                          continue;
-                      }
-                      const QPointF p(px, py);
-                      if (vorher) {
-                          if (drucker) {
-                              if (const auto l = druckstrecke(*vorher, p, ey, 15 * (420 + 60.0 * ey), 6000, 1))
-                                  strecken.push_back(*l);
-                          } else if (std::fabs(px - vorher->x()) < 3 && std::fabs(py - vorher->y()) < 200)
-                              strecken.emplace_back(*vorher, p);
-                      }
-                      vorher = p;
-                  }
-                  c->linien(strecken, farbe);
-                  if (nachKurve)
-                      nachKurve(k);
-                  return true;
-              });
+    const auto werte = reihenWerte(b);
+    const auto summen = reihensummen(masterTerm, s, ox, *werte, spalten.ex);
+    const size_t n = werte->size(), sp = summen->spalten;
+    // The point of curve i at column j, where it has one.
+    auto punkt = [&](size_t i, size_t j) -> std::optional<QPointF> {
+        const double v = summen->werte[i * sp + j];
+        const double py = std::floor(faktor * (240 - 30 * (v * r / s + oy)));
+        if (!std::isfinite(v) || !(std::fabs(py) <= pixelGrenze))
+            return std::nullopt;
+        return QPointF(spaltenPixel[j], py);
+    };
+    // The piece of curve i from column j - 1 to column j.
+    auto stueck = [&](size_t i, size_t j) -> std::optional<QLineF> {
+        const auto vorher = punkt(i, j - 1), p = punkt(i, j);
+        if (!vorher || !p)
+            return std::nullopt;
+        if (drucker)
+            return druckstrecke(*vorher, *p, ey, 15 * (420 + 60.0 * ey), 6000, 1);
+        if (std::fabs(p->x() - vorher->x()) < 3 && std::fabs(p->y() - vorher->y()) < 200)
+            return QLineF(*vorher, *p);
+        return std::nullopt;
+    };
+    // A piece that a later curve draws again exactly (the same two ends) is
+    // covered by it: where only the picture counts, and on the page, whose
+    // lines end on device pixels, it is left out. The later members of a
+    // converging series mostly run over the pixels of those before.
+    std::vector<bool> bedeckt;
+    if (drucker || c->nurDasBildZaehlt()) {
+        struct Endenhash {
+            size_t operator()(const std::pair<double, double>& e) const
+            {
+                return std::hash<double>()(e.first) * 1000003u ^ std::hash<double>()(e.second);
+            }
+        };
+        bedeckt.assign(n * sp, false);
+        std::vector<std::unordered_set<std::pair<double, double>, Endenhash>> spaeter(sp);
+        for (size_t i = n; i-- > 0;)
+            for (size_t j = 1; j < sp; ++j) {
+                const auto vorher = punkt(i, j - 1), p = punkt(i, j);
+                if (vorher && p && !spaeter[j].insert({vorher->y(), p->y()}).second)
+                    bedeckt[i * sp + j] = true;
+            }
+    }
+    size_t i = 0;
+    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve& k, const Spalten&, std::span<const double>) {
+        strecken.clear();
+        for (size_t j = 1; j < sp; ++j)
+            if (bedeckt.empty() || !bedeckt[i * sp + j])
+                if (const auto l = stueck(i, j))
+                    strecken.push_back(*l);
+        c->linien(strecken, k.farbe.rund());
+        if (nachKurve)
+            nachKurve(k);
+        ++i;
+        return true;
+    });
     if (drucker)
         druckerSeiteFest(*c);
     return true;
@@ -206,11 +282,18 @@ std::optional<long long> funktionsreiheObjektKosten(const Objektfelder& o, doubl
 std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex)
 {
     std::vector<double> ergebnis;
-    summieren(masterTerm, s, ox, b, ex,
-              [&](const Reihenkurve&, const Spalten&, const std::vector<double>& summe, const std::vector<double>&) {
-                  ergebnis = summe;
-                  return true;
-              });
+    // The sums after the last member; a column where it is not defined
+    // holds the sum of the members before.
+    std::vector<double> summe;
+    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve&, const Spalten&, std::span<const double> zeile) {
+        if (summe.empty())
+            summe.assign(zeile.size(), 0.0);
+        for (size_t j = 0; j < zeile.size(); ++j)
+            if (std::isfinite(zeile[j]))
+                summe[j] = zeile[j];
+        return true;
+    });
+    ergebnis = summe;
     return ergebnis;
 }
 

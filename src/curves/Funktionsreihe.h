@@ -43,6 +43,10 @@ struct Reihenbereich {
 // The running sum of one series per pixel column, and the drawing: for each
 // n the column sums grow by f(x,n) and the curve of the sums is drawn on
 // the sheet target (1 to 4) or the printer (7); other targets draw nothing.
+// The sums are kept by the term with its constants, the unit, the shift, the
+// size step and the values of n, so that the printout and a redraw of the
+// same view evaluate nothing. A piece of a curve that a later curve draws
+// again exactly is left out where only the picture counts and on the page.
 // nachKurve (may be empty) hears of each curve after it is drawn. A value
 // where the term is not defined is left out of its column's sum. Returns
 // false (drawing nothing) for a step of 0 or more than reihenGrenze values.

@@ -13,4 +13,11 @@ void kurvenFensterEintragen()
     scharFensterEintragen();
 }
 
+void kurvenArtenEintragen()
+{
+    parameterArtenEintragen();
+    statistikArtenEintragen();
+    scharArtenEintragen();
+}
+
 } // namespace kx

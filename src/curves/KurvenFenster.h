@@ -4,5 +4,9 @@
 namespace kx {
 
 void kurvenFensterEintragen();
+// Registers the record kinds of this subsystem (sequences and series,
+// function series, interpolations and distributions), each with its
+// renderer and its cost.
+void kurvenArtenEintragen();
 
 } // namespace kx

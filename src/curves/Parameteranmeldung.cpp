@@ -27,10 +27,13 @@ void parameterFensterEintragen()
     fensterBauen("Form68", [] { return new Form68; });
     fensterBauen("polar", [] { return new polar; });
     fensterBauen("Form31", [] { return new Form31; });
-    Artregister::instanz().standardEintragen(Objektart::FOLGE, folgeWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::REIHE, folgeWiedergeben);
-    kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
-    kostenEintragen(Objektart::REIHE, folgeObjektKosten);
+    parameterArtenEintragen();
+}
+
+void parameterArtenEintragen()
+{
+    for (const QString& art : {Objektart::FOLGE, Objektart::REIHE})
+        Artregister::instanz().artEintragen(art, folgeWiedergeben, Artkosten::gezaehlt(folgeObjektKosten));
 }
 
 } // namespace kx

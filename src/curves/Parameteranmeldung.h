@@ -4,5 +4,7 @@
 namespace kx {
 
 void parameterFensterEintragen();
+// The record kinds "FOLGE" and "REIHE" alone, with renderer and cost.
+void parameterArtenEintragen();
 
 } // namespace kx

@@ -30,8 +30,13 @@ void scharFensterEintragen()
     fensterBauen("Form77", "Fkt.reihe", [] { return new Form77; });
     fensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
     fensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
-    Artregister::instanz().standardEintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
-    kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
+    scharArtenEintragen();
+}
+
+void scharArtenEintragen()
+{
+    Artregister::instanz().artEintragen(Objektart::FREIHE, funktionsreiheWiedergeben,
+                                        Artkosten::gezaehlt(funktionsreiheObjektKosten));
 }
 
 } // namespace kx

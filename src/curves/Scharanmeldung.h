@@ -3,4 +3,6 @@
 // series window Form77 and the renderer of "FREIHE" records.
 namespace kx {
 void scharFensterEintragen();
+// The record kind "FREIHE" alone, with renderer and cost.
+void scharArtenEintragen();
 }

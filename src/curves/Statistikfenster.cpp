@@ -17,10 +17,18 @@ void statistikFensterEintragen()
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form41"), [] { return new Form41; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form42"), [] { return new Form42; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form75"), [] { return new Form75; });
+    statistikArtenEintragen();
+}
+
+void statistikArtenEintragen()
+{
     Artregister& arten = Artregister::instanz();
     for (const QString& art : {Objektart::INTERPOLG, Objektart::INTERPOLN, Objektart::INTERPOLS})
-        arten.standardEintragen(art, interpolationWiedergeben);
-    arten.standardEintragen(Objektart::WMS, verteilungWiedergeben);
+        arten.artEintragen(art, interpolationWiedergeben,
+                           Artkosten::fest("one curve over the pixel columns of the picture through the points "
+                                           "of its record"));
+    arten.artEintragen(Objektart::WMS, verteilungWiedergeben,
+                       Artkosten::fest("one stick per pixel column of the picture"));
 }
 
 } // namespace kx

@@ -4,5 +4,8 @@
 namespace kx {
 
 void statistikFensterEintragen();
+// The record kinds of interpolations and distributions alone, with renderer
+// and cost.
+void statistikArtenEintragen();
 
 } // namespace kx

@@ -34,8 +34,15 @@ void graph3dFensterEintragen()
     eintragen(QStringLiteral("Form78"), QStringLiteral("z = f(x,y)"), [] { return new Form78; });
     eintragen(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"), [] { return new Form80; });
     Fensterregister::instanz().eintragen(eintragVon<DreiD>("DreiD", "3D-Grafik", "", "DRAHT"));
-    Artregister::instanz().standardEintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
-    Artregister::instanz().standardEintragen(Objektart::HLINIE, hoehenlinienWiedergeben);
+    graph3dArtenEintragen();
+}
+
+void graph3dArtenEintragen()
+{
+    Artregister::instanz().artEintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben,
+                                        Artkosten::gezaehlt(schraegbildKosten));
+    Artregister::instanz().artEintragen(Objektart::HLINIE, hoehenlinienWiedergeben,
+                                        Artkosten::gezaehlt(hoehenbildKosten));
 }
 
 } // namespace kx

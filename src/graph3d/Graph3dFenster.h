@@ -3,5 +3,7 @@
 namespace kx {
 
 void graph3dFensterEintragen();
+// The record kinds "DDGRAF" and "HLINIE" alone, with renderer and cost.
+void graph3dArtenEintragen();
 
 } // namespace kx

@@ -11,6 +11,7 @@
 #include "render/Canvas.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Form59.h"
 #include "sheets/Plotprozeduren.h"
@@ -497,7 +498,22 @@ void BlattFenster::groesseWiederherstellen()
 
 void BlattFenster::neuZeichnen()
 {
-    BlattNeuZeichnen(daten_.blatt, Ausgabeart::Bildschirm);
+    const int n = daten_.blatt;
+    BlattNeuZeichnen(n, Ausgabeart::Bildschirm);
+    // A view that makes the records dearer (a zoom into an envelope or an
+    // oblique picture) leaves out those beyond the budget; the sheet says
+    // which, once for as long as it leaves out the same ones.
+    QList<int> aus;
+    budgetGang(n, [&](int k, bool imBudget) {
+        if (!imBudget)
+            aus << k;
+        return true;
+    });
+    if (aus == ausgelassen_)
+        return;
+    ausgelassen_ = aus;
+    if (!aus.isEmpty())
+        warnen(this, windowTitle(), blattAuslassungText(n, aus));
 }
 
 void BlattFenster::mausDruecken(int knopf, QPointF p)

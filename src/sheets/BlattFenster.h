@@ -155,6 +155,9 @@ private:
     QSize ladeGroesse_;            // outer size at load, pixels
     bool erstesZeigen_ = true;
     bool entladen_ = false;
+    // The records the last redraw after a view change left out for the
+    // budget, as the user was told.
+    QList<int> ausgelassen_;
 };
 
 // Enters the sheet windows and the sheet panel into the window registry

@@ -334,25 +334,51 @@ Artregister& Artregister::instanz()
     return r;
 }
 
+namespace {
+
+// Why the kinds of the sheets whose renderers draw a fixed amount cost the
+// budget nothing.
+constexpr const char* festKs = "steps its axes, marks and grid by pixels over the picture, whose size steps the "
+                               "reader bounds";
+constexpr const char* festGraph = "takes one value per pixel column of the picture";
+constexpr const char* festText = "one character, with the font size the reader bounds";
+
+} // namespace
+
 void Artregister::zuruecksetzen()
 {
     eintraege_.clear();
     nachZeile_.assign(arttabelle().size(), nullptr);
+    std::map<QString, Art> registriert;
+    registriert.swap(arten_);
     kurvenartenEintragen(*this);
     figurartenEintragen(*this);
-    eintragen(Objektart::KS, koordinatensystemWiedergeben);
-    eintragen(Objektart::FX, graphWiedergeben);
-    eintragen(Objektart::FX1, ableitungWiedergeben);
-    eintragen(Objektart::FX2, zweiteAbleitungWiedergeben);
-    eintragen(Objektart::TEXT, textzeichenWiedergeben);
-    for (const auto& [art, zeichner] : standard_)
-        eintragen(art, zeichner);
+    artEintragen(Objektart::KS, koordinatensystemWiedergeben, Artkosten::fest(festKs));
+    artEintragen(Objektart::FX, graphWiedergeben, Artkosten::fest(festGraph));
+    artEintragen(Objektart::FX1, ableitungWiedergeben, Artkosten::fest(festGraph));
+    artEintragen(Objektart::FX2, zweiteAbleitungWiedergeben, Artkosten::fest(festGraph));
+    artEintragen(Objektart::TEXT, textzeichenWiedergeben, Artkosten::fest(festText));
+    for (auto& [art, a] : registriert)
+        if (!arten_.count(art))
+            artEintragen(art, a.zeichner, a.kosten);
 }
 
-void Artregister::standardEintragen(const QString& art, Objektzeichner zeichner)
+void Artregister::eigeneArtenZuruecksetzen()
 {
-    standard_[art] = zeichner;
+    arten_.clear();
+    zuruecksetzen();
+}
+
+void Artregister::artEintragen(const QString& art, Objektzeichner zeichner, Artkosten kosten)
+{
+    arten_.insert_or_assign(art, Art{zeichner, std::move(kosten)});
     eintragen(art, std::move(zeichner));
+}
+
+const Artkosten* Artregister::kosten(const QString& art) const
+{
+    const auto it = arten_.find(art);
+    return it == arten_.end() ? nullptr : &it->second.kosten;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // record's fields in the order of the kind's row in the argument table.
 #include "render/Zeichenziel.h"
 #include "sheets/BlattObjekte.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Punktfeld.h"
 
 #include <QColor>
@@ -161,33 +162,40 @@ struct Wiedergabe {
 
 using Objektzeichner = std::function<void(const Wiedergabe&)>;
 
-// The renderers of the record kinds. A subsystem registers its kinds when it
-// is built; a kind without a renderer is passed over. "KS", "FX", "FX1",
+// The record kinds: each kind's renderer and its cost, registered together
+// in one call. The sheets register their own kinds ("KS", "FX", "FX1",
 // "FX2", "TEXT", "PARA", "INTEGRAL", "INTEGRALFG", "HULLE", "TAN", "INV" and
-// the drawing-tool kinds ("GERADE", "LINIE", "RECHTECK", "FLÄCHE", "RADIEREN",
-// "KREIS") are registered from the start.
+// the drawing-tool kinds) from the start; a subsystem registers its kinds
+// when it is built. A kind without a renderer is passed over; one without a
+// cost is not drawn, not kept and not loaded (Blattkosten.h).
 class Artregister {
 public:
     static Artregister& instanz();
-    // Registers (or replaces) the renderer of a kind and the modes in which
-    // it is called.
+    // Registers a kind: its renderer, called in the modes of the kind's row
+    // in the table, and its cost. It counts as registered from the start
+    // from now on, so a reset keeps it.
+    void artEintragen(const QString& art, Objektzeichner zeichner, Artkosten kosten);
+    // Replaces the renderer of a kind and the modes in which it is called
+    // (or only the renderer, with the modes of the kind's row); the kind
+    // keeps its cost. A reset brings the registered renderer back.
     void eintragen(const QString& art, unsigned modi, Objektzeichner zeichner);
-    // The same with the modes of the kind's row in the table.
     void eintragen(const QString& art, Objektzeichner zeichner);
-    // Registers the renderer of a kind that a subsystem above the sheets
-    // brings, with the modes of its row; it counts as registered from the
-    // start from now on, so a reset keeps it.
-    void standardEintragen(const QString& art, Objektzeichner zeichner);
+    // Takes the renderer of a kind away until the next reset; its cost stays.
     void austragen(const QString& art);
     bool eingetragen(const QString& art) const;
+    // The cost a kind registered, or nullptr.
+    const Artkosten* kosten(const QString& art) const;
     // The renderer for a kind in a mode, or nullptr.
     const Objektzeichner* zeichner(const QString& art, Ausgabeart modus) const;
     // The same for the kind of a row of the argument table, found without
     // searching (the redraw asks them for every record).
     bool eingetragen(const Artzeile& zeile) const;
     const Objektzeichner* zeichner(const Artzeile& zeile, Ausgabeart modus) const;
-    // Back to the renderers registered from the start.
+    // Back to the kinds registered from the start.
     void zuruecksetzen();
+    // Back to the sheets' own kinds: the kinds the subsystems registered are
+    // forgotten, renderer and cost.
+    void eigeneArtenZuruecksetzen();
 
 private:
     Artregister();
@@ -195,12 +203,17 @@ private:
         unsigned modi = 0;
         Objektzeichner zeichner;
     };
+    struct Art {
+        Objektzeichner zeichner;
+        Artkosten kosten;
+    };
     static const Objektzeichner* zeichnerIn(const Eintrag* e, Ausgabeart modus);
     std::map<QString, Eintrag> eintraege_;
     // The entry of each row of the argument table (in its order), nullptr
     // for a kind without one; it points into eintraege_.
     std::vector<const Eintrag*> nachZeile_;
-    std::map<QString, Objektzeichner> standard_;
+    // Every kind registered, with its renderer and its cost.
+    std::map<QString, Art> arten_;
 };
 
 // Replays the records 1 to N of sheet s (N read once at the start) in the

@@ -329,6 +329,10 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
         }
         if (!werteMoeglich(obj, k, grund))
             return false;
+        // A kind that has registered no cost is not free: its records are
+        // not taken.
+        if (const QString art = obj[2].text(); Objektart::bekannt(art) && !kostenBekannt(art))
+            return fehler(grund, blattdateiArtText(k, art));
     }
     // One budget for the whole sheet: the records together may ask no more
     // of a redraw than it allows.

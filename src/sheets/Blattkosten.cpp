@@ -1,6 +1,7 @@
 #include "sheets/Blattkosten.h"
 
 #include "sheets/BlattFenster.h"
+#include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Rueckfrage.h"
@@ -10,7 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <stdexcept>
 #include <utility>
 
 namespace kx {
@@ -25,100 +26,86 @@ std::optional<long long> schritte(const Objektfelder& o, Objektfeld::Lauf l)
     return schrittAnzahl(*a, *b, *h);
 }
 
-std::map<QString, Kostenrechner>& eingetragen()
-{
-    static std::map<QString, Kostenrechner> m;
-    return m;
-}
-
-// The kinds whose loops the sheets and the renderers below them size; their
-// bounds are the renderers' (schrittGrenze, schraegbildGrenze) and the
-// sheet's picture at the largest size steps.
-std::optional<long long> eigeneKosten(const QString& art, const Objektfelder& o, double zoom)
-{
-    namespace O = Objektart;
-    namespace F = Objektfeld;
-    if (art == O::PARA)
-        return schritte(o, F::parameterkurve);
-    if (art == O::INTEGRAL || art == O::INTEGRALFG) {
-        // One strip more than the steps: the last may reach past b.
-        const auto n = schritte(o, F::intervall);
-        return n ? std::optional<long long>(*n + 1) : std::nullopt;
-    }
-    if (art == O::HULLE) {
-        // The tangents run from xmin*s to xmax*s in steps not scaled.
-        const auto u = objektZahl(o, F::einheit), a = objektZahl(o, F::intervall.von),
-                   b = objektZahl(o, F::intervall.bis), h = objektZahl(o, F::intervall.schritt);
-        if (!u || !a || !b || !h)
-            return std::nullopt;
-        const double s = einheitSicher(*u) * zoom;
-        return schrittAnzahl(*a * s, *b * s, *h);
-    }
-    if (art == O::HLINIE || art == O::KLINIE) {
-        // A height map evaluates and paints a sample a pixel of its range
-        // (rows reaching its y size step beyond it), as far as its target
-        // shows it: the sheet's picture, which may be the largest the size
-        // dialog makes whatever the record's own size steps, or the page,
-        // which gets that picture. One that fills the largest sheet costs as
-        // much as a record at the step bound.
-        constexpr int verhaeltnis = 12, xVon = 10, xBis = 11, yVon = 20, yBis = 21;
-        const auto u = objektZahl(o, F::einheit), r = objektZahl(o, verhaeltnis), x0 = objektZahl(o, xVon),
-                   x1 = objektZahl(o, xBis), y0 = objektZahl(o, yVon), y1 = objektZahl(o, yBis),
-                   ey = objektZahl(o, F::bildErweiterungY);
-        if (!u || !r || !x0 || !x1 || !y0 || !y1 || !ey)
-            return std::nullopt;
-        const double s = einheitSicher(*u) * zoom, dx = s / 30, dy = s / (30 * einheitSicher(*r));
-        const double breit = bildBreite(groessteErweiterungX), hoch = bildHoehe(groessteErweiterungY);
-        // Beyond the largest sheet a range shows no more.
-        const auto sichtbar = [](std::optional<long long> n, double grenze) {
-            return n ? std::min(double(*n), grenze) : grenze;
-        };
-        const double spalten = sichtbar(schrittAnzahl(*x0 - dx, *x1, dx, indexGrenze), breit);
-        const double zeilen = sichtbar(schrittAnzahl(*y0 - *ey, *y1 + *ey, dy, indexGrenze), hoch);
-        return gewogen(spalten * zeilen, breit * hoch);
-    }
-    if (art == O::DDGRAF || art == O::DDKOMPLEX) {
-        const auto n = schraegbildProbenAus(o, zoom);
-        return n ? std::optional<long long>(gewogen(double(*n), double(schraegbildGrenze))) : std::nullopt;
-    }
-    return 0;
-}
-
-// The kinds whose loops the sheets and the renderers below them size, and
-// whose cost eigeneKosten works out.
-bool eigeneArt(const QString& art)
-{
-    namespace O = Objektart;
-    static const QStringList arten = {O::PARA,   O::INTEGRAL, O::INTEGRALFG, O::HULLE,
-                                      O::HLINIE, O::KLINIE,   O::DDGRAF,     O::DDKOMPLEX};
-    return arten.contains(art);
-}
-
-// The kinds that draw a fixed amount whatever their numbers, and why:
-// - the coordinate system steps its axes, marks and grid by pixels over the
-//   picture, whose size steps the reader bounds;
-// - graphs, derivatives and inverses take one value per pixel column of the
-//   picture; a tangent and an asymptote are lines;
-// - a distribution draws one stick per pixel column, an interpolation one
-//   curve over the columns through the points of its record;
-// - a drawn shape, the eraser and a typed character are one shape each, with
-//   the line width and font size the reader bounds; a complex number is one
-//   point with its arrow.
-bool festeArt(const QString& art)
-{
-    namespace O = Objektart;
-    static const QStringList arten = {O::KS,      O::FX,        O::FX1,      O::FX2,       O::INV,
-                                      O::TAN,     O::ASYM,      O::WMS,      O::INTERPOLN, O::INTERPOLG,
-                                      O::INTERPOLS, O::GERADE,  O::RECHTECK, O::FLAECHE,   O::LINIE,
-                                      O::RADIEREN, O::KREIS,    O::TEXT,     O::KOMPLEX};
-    return arten.contains(art);
-}
-
 } // namespace
+
+Artkosten Artkosten::gezaehlt(Kostenrechner rechner)
+{
+    if (!rechner)
+        throw std::logic_error("Artkosten::gezaehlt ohne Rechner");
+    Artkosten k;
+    k.rechner_ = std::move(rechner);
+    return k;
+}
+
+Artkosten Artkosten::fest(const char* grund)
+{
+    Artkosten k;
+    k.grund_ = grund;
+    return k;
+}
+
+std::optional<long long> Artkosten::operator()(const Objektfelder& felder, double zoom) const
+{
+    return rechner_ ? rechner_(felder, zoom) : std::optional<long long>(0);
+}
+
+std::optional<long long> parameterkurveKosten(const Objektfelder& o, double)
+{
+    return schritte(o, Objektfeld::parameterkurve);
+}
+
+std::optional<long long> integralKosten(const Objektfelder& o, double)
+{
+    const auto n = schritte(o, Objektfeld::intervall);
+    return n ? std::optional<long long>(*n + 1) : std::nullopt;
+}
+
+std::optional<long long> huellenKosten(const Objektfelder& o, double zoom)
+{
+    // The tangents run from xmin*s to xmax*s in steps not scaled.
+    namespace F = Objektfeld;
+    const auto u = objektZahl(o, F::einheit), a = objektZahl(o, F::intervall.von), b = objektZahl(o, F::intervall.bis),
+               h = objektZahl(o, F::intervall.schritt);
+    if (!u || !a || !b || !h)
+        return std::nullopt;
+    const double s = einheitSicher(*u) * zoom;
+    return schrittAnzahl(*a * s, *b * s, *h);
+}
+
+std::optional<long long> hoehenbildKosten(const Objektfelder& o, double zoom)
+{
+    // A height map evaluates and paints a sample a pixel of its range (rows
+    // reaching its y size step beyond it), as far as its target shows it: the
+    // sheet's picture, which may be the largest the size dialog makes whatever
+    // the record's own size steps, or the page, which gets that picture. One
+    // that fills the largest sheet costs as much as a record at the step bound.
+    namespace F = Objektfeld;
+    constexpr int verhaeltnis = 12, xVon = 10, xBis = 11, yVon = 20, yBis = 21;
+    const auto u = objektZahl(o, F::einheit), r = objektZahl(o, verhaeltnis), x0 = objektZahl(o, xVon),
+               x1 = objektZahl(o, xBis), y0 = objektZahl(o, yVon), y1 = objektZahl(o, yBis),
+               ey = objektZahl(o, F::bildErweiterungY);
+    if (!u || !r || !x0 || !x1 || !y0 || !y1 || !ey)
+        return std::nullopt;
+    const double s = einheitSicher(*u) * zoom, dx = s / 30, dy = s / (30 * einheitSicher(*r));
+    const double breit = bildBreite(groessteErweiterungX), hoch = bildHoehe(groessteErweiterungY);
+    // Beyond the largest sheet a range shows no more.
+    const auto sichtbar = [](std::optional<long long> n, double grenze) {
+        return n ? std::min(double(*n), grenze) : grenze;
+    };
+    const double spalten = sichtbar(schrittAnzahl(*x0 - dx, *x1, dx, indexGrenze), breit);
+    const double zeilen = sichtbar(schrittAnzahl(*y0 - *ey, *y1 + *ey, dy, indexGrenze), hoch);
+    return gewogen(spalten * zeilen, breit * hoch);
+}
+
+std::optional<long long> schraegbildKosten(const Objektfelder& o, double zoom)
+{
+    const auto n = schraegbildProbenAus(o, zoom);
+    return n ? std::optional<long long>(gewogen(double(*n), double(schraegbildGrenze))) : std::nullopt;
+}
 
 bool kostenBekannt(const QString& art)
 {
-    return eingetragen().count(art) != 0 || eigeneArt(art) || festeArt(art);
+    return Artregister::instanz().kosten(art) != nullptr;
 }
 
 std::optional<double> objektZahl(const Objektfelder& o, int f)
@@ -142,35 +129,38 @@ std::optional<long long> schraegbildProbenAus(const Objektfelder& o, double zoom
                              bildBreite(w(F::bildErweiterungX)));
 }
 
-void kostenEintragen(const QString& art, Kostenrechner rechner)
+namespace {
+
+// The cost of a record; nothing for a kind that has registered none. A
+// text that is no kind keyword costs nothing: every reader skips it.
+std::optional<long long> registrierteKosten(const Objektfelder& felder, double zoom)
 {
-    if (rechner)
-        eingetragen()[art] = std::move(rechner);
-    else
-        eingetragen().erase(art);
+    const QString art = felder[Objektfeld::art].text();
+    const Artkosten* k = Artregister::instanz().kosten(art);
+    if (!k)
+        return Objektart::bekannt(art) ? std::nullopt : std::optional<long long>(0);
+    return (*k)(felder, zoom).value_or(0);
 }
+
+} // namespace
 
 long long objektKosten(const Objektfelder& felder, double zoom)
 {
-    const QString art = felder[Objektfeld::art].text();
-    std::optional<long long> k;
-    if (const auto it = eingetragen().find(art); it != eingetragen().end())
-        k = it->second(felder, zoom);
-    else
-        k = eigeneKosten(art, felder, zoom);
-    return k.value_or(0);
+    return registrierteKosten(felder, zoom).value_or(blattBudget + 1);
 }
 
 namespace {
 
 // The walk itself over records 1..n, each with its cost.
-long long budgetGehen(int n, const std::function<long long(int objekt)>& kosten, const Budgetbesuch& besuch)
+long long budgetGehen(int n, const std::function<std::optional<long long>(int objekt)>& kosten,
+                      const Budgetbesuch& besuch)
 {
     long long summe = 0;
     for (int k = 1; k <= n; ++k) {
-        const long long eigene = kosten(k);
-        summe += eigene;
-        if (!besuch(k, eigene == 0 || summe <= blattBudget))
+        const std::optional<long long> eigene = kosten(k);
+        if (eigene)
+            summe += *eigene;
+        if (!besuch(k, eigene && (*eigene == 0 || summe <= blattBudget)))
             break;
     }
     return summe;
@@ -181,7 +171,7 @@ long long budgetGehen(int n, const std::function<long long(int objekt)>& kosten,
 long long budgetGang(const std::vector<Objektfelder>& objekte, const Budgetbesuch& besuch)
 {
     return budgetGehen(
-        int(objekte.size()), [&](int k) { return objektKosten(objekte[size_t(k - 1)]); }, besuch);
+        int(objekte.size()), [&](int k) { return registrierteKosten(objekte[size_t(k - 1)], 1); }, besuch);
 }
 
 Objektfelder objektfelder(int blatt, int objekt)
@@ -200,7 +190,8 @@ long long budgetGang(int blatt, const Budgetbesuch& besuch)
     const BlattZustand& z = blattZustand();
     const double zoom = z.ansicht.blattZoom[size_t(blatt)];
     return budgetGehen(
-        z.blattObjekte.anzahl(blatt), [&](int k) { return objektKosten(objektfelder(blatt, k), zoom); }, besuch);
+        z.blattObjekte.anzahl(blatt), [&](int k) { return registrierteKosten(objektfelder(blatt, k), zoom); },
+        besuch);
 }
 
 namespace {
@@ -249,17 +240,56 @@ QString blattdateiBudgetText(int objekt)
         .arg(objekt);
 }
 
-QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)
+QString blattdateiArtText(int objekt, const QString& art)
 {
-    const bool englisch = kx::englisch();
+    if (englisch())
+        return QStringLiteral("Object %1: this program cannot draw records of the kind \"%2\".").arg(objekt).arg(art);
+    return QStringLiteral("Objekt %1: Einträge der Art „%2“ kann dieses Programm nicht zeichnen.")
+        .arg(objekt)
+        .arg(art);
+}
+
+namespace {
+
+// "1", "1 und 2", "1, 2 und 3" (in English with "and").
+QString aufzaehlung(const QList<int>& zahlen, bool englisch)
+{
     QStringList nummern;
-    for (int s : blaetter)
+    for (int s : zahlen)
         nummern << QString::number(s);
     const QString und = englisch ? QStringLiteral(" and ") : QStringLiteral(" und ");
     QString liste = nummern.value(0);
     if (nummern.size() > 1)
         liste = QStringList(nummern.mid(0, nummern.size() - 1)).join(QStringLiteral(", ")) + und + nummern.last();
-    const bool eines = nummern.size() <= 1;
+    return liste;
+}
+
+} // namespace
+
+QString blattAuslassungText(int blatt, const QList<int>& objekte)
+{
+    const bool englisch = kx::englisch();
+    const QString liste = aufzaehlung(objekte, englisch);
+    const bool eines = objekte.size() <= 1;
+    if (englisch)
+        return QStringLiteral("Sheet %1 leaves out %2 %3: at this zoom the records up to %4 together take more "
+                              "steps than a sheet can draw. Choose a smaller zoom to see %4 again.")
+            .arg(blatt)
+            .arg(eines ? QStringLiteral("object") : QStringLiteral("objects"), liste,
+                 eines ? QStringLiteral("it") : QStringLiteral("them"));
+    return QStringLiteral("Blatt %1 lässt %2 %3 aus: Bei diesem Zoom brauchen die Einträge bis dahin zusammen "
+                          "mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen kleineren Zoom, um %4 wieder "
+                          "zu sehen.")
+        .arg(blatt)
+        .arg(eines ? QStringLiteral("Objekt") : QStringLiteral("die Objekte"), liste,
+             eines ? QStringLiteral("es") : QStringLiteral("sie"));
+}
+
+QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)
+{
+    const bool englisch = kx::englisch();
+    const QString liste = aufzaehlung(blaetter, englisch);
+    const bool eines = blaetter.size() <= 1;
     if (englisch) {
         const QString vorschlag = rat == Budgetrat::SchrittUndIntervall
                                       ? QStringLiteral("a larger step or a smaller interval, another sheet,")
@@ -280,6 +310,68 @@ QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)
            + QStringLiteral(" oder „KS neu“, um das Blatt zu leeren.");
 }
 
+namespace {
+
+// The caption of a sheet window set for a record being entered: put back
+// as it was when the guard ends, unless the record was kept.
+class Beschriftungswache {
+public:
+    Beschriftungswache(BlattFenster* fenster, const QString& titel) : fenster_(fenster)
+    {
+        if (!fenster_)
+            return;
+        alt_ = fenster_->windowTitle();
+        titel_ = titel;
+        fenster_->setWindowTitle(titel);
+    }
+    ~Beschriftungswache()
+    {
+        // A window that set a caption of its own since keeps it.
+        if (fenster_ && !behalten_ && fenster_->windowTitle() == titel_)
+            fenster_->setWindowTitle(alt_);
+    }
+    void behalten() { behalten_ = true; }
+    Beschriftungswache(const Beschriftungswache&) = delete;
+    Beschriftungswache& operator=(const Beschriftungswache&) = delete;
+
+private:
+    QPointer<BlattFenster> fenster_;
+    QString alt_, titel_;
+    bool behalten_ = false;
+};
+
+// True when record k of sheet s is within the sheet's budget.
+bool imBudget(int s, int k)
+{
+    bool drin = true;
+    budgetGang(s, [&](int objekt, bool imBudget) {
+        if (objekt != k)
+            return true;
+        drin = imBudget;
+        return false;
+    });
+    return drin;
+}
+
+} // namespace
+
+void objektZuruecknehmen(int s, int k)
+{
+    BlattObjekte& t = blattZustand().blattObjekte;
+    const int n = t.anzahl(s);
+    if (k < 1 || k > n)
+        return;
+    // The records behind it move up one place; the last place is emptied
+    // whole, so that no cell of the taken record stays behind for the next
+    // record there (or for a sheet file) to pick up.
+    for (int j = k; j <= n; ++j)
+        for (int f = 2; f <= BlattObjekte::maxFeld; ++f)
+            t.setzen(s, j, f, j < n ? t.feld(s, j + 1, f) : Zelle());
+    if (n > 1)
+        t.setzen(s, n, 1, Zelle());
+    t.setzeAnzahl(s, n - 1);
+}
+
 int Budgeteintrag::anhaengenWennImBudget(int s, const QString& art, const std::function<void(int objekt)>& felder,
                                          const Blattbeschriftung& beschriftung)
 {
@@ -289,42 +381,26 @@ int Budgeteintrag::anhaengenWennImBudget(int s, const QString& art, const std::f
                : beschriftung.oeffnen      ? BlattFenster::oeffnen(s)
                                            : BlattFenster::offen(s);
     };
-    QPointer<BlattFenster> vorher;
-    QString alterTitel;
-    if (beschriftung.vorAnhaengen && (vorher = fenster())) {
-        alterTitel = vorher->windowTitle();
-        vorher->setWindowTitle(beschriftung.titel);
-    }
-    auto zuruecknehmen = [&] {
-        if (vorher && vorher->windowTitle() == beschriftung.titel)
-            vorher->setWindowTitle(alterTitel);
-    };
+    std::optional<Beschriftungswache> wache;
+    if (beschriftung.vorAnhaengen)
+        wache.emplace(fenster(), beschriftung.titel);
+
     const int k = BlattObjektAnhaengen(s, art);
-    if (k == 0) {
-        zuruecknehmen();
+    if (k == 0)
         return 0;
-    }
     if (felder)
         felder(k);
-    bool imBudget = true;
-    budgetGang(s, [&](int objekt, bool drin) {
-        if (objekt == k)
-            imBudget = drin;
-        return true;
-    });
-    if (!imBudget) {
-        BlattObjekte& t = blattZustand().blattObjekte;
-        if (k == t.anzahl(s))
-            t.setzeAnzahl(s, k - 1);
+    if (!imBudget(s, k)) {
+        objektZuruecknehmen(s, k);
         if (!abgewiesen_.contains(s))
             abgewiesen_ << s;
         zuletztAbgewiesen_ = true;
-        zuruecknehmen();
         return 0;
     }
-    if (!beschriftung.vorAnhaengen)
-        if (BlattFenster* f = fenster())
-            f->setWindowTitle(beschriftung.titel);
+    if (wache)
+        wache->behalten();
+    else if (BlattFenster* f = fenster())
+        f->setWindowTitle(beschriftung.titel);
     return k;
 }
 

@@ -2,12 +2,12 @@
 // What the records of a sheet cost a redraw, counted in the units of the
 // loops their renderers run: the steps of a parametric curve, the strips of
 // an integral area, the tangents of an envelope, the pixels of a height map,
-// the samples of an oblique picture; the subsystems above the sheets enter
-// the costs of their own kinds (the members of a sequence, the curves times
-// columns of a function series, the evaluations of a pole search, the lines
-// of a solid of revolution). Each kind's count is weighed so that one
-// record at the bound of its own loop (on a sheet of no size steps) costs
-// schrittGrenze. A whole sheet has one budget for all its records together,
+// the samples of an oblique picture; the subsystems above the sheets
+// register the costs of their own kinds with their renderers (the members of
+// a sequence, the curves times columns of a function series, the
+// evaluations of a pole search, the lines of a solid of revolution). Each
+// kind's count is weighed so that one record at the bound of its own loop
+// (on a sheet of no size steps) costs schrittGrenze. A whole sheet has one budget for all its records together,
 // walked in one place: a sheet file beyond it is refused at loading, a
 // window does not keep a record that would pass it, and a redraw draws the
 // records that are within it.
@@ -55,28 +55,64 @@ std::optional<long long> schraegbildProbenAus(const Objektfelder& felder, double
 // so it costs a redraw nothing).
 using Kostenrechner = std::function<std::optional<long long>(const Objektfelder& felder, double zoom)>;
 
-// The cost of the kinds whose bounds a subsystem above the sheets keeps (the
-// pole search's evaluations, the members of a sequence, the curves of a
-// function series): the subsystem enters it with its renderer; an empty
-// function takes it back. Kinds without loops sized by their numbers cost 0.
-void kostenEintragen(const QString& art, Kostenrechner rechner);
+// What a record of a kind costs a redraw; every kind registers one with its
+// renderer (Artregister::artEintragen), and a kind without one is not free:
+// the sheet reader refuses its records, a window does not keep them and the
+// redraw passes them over.
+class Artkosten {
+public:
+    // The count of the loops that the record's numbers size, weighed so that
+    // one record at the bound of its own loop costs schrittGrenze.
+    static Artkosten gezaehlt(Kostenrechner rechner);
+    // A kind whose renderer draws a fixed amount whatever its numbers say;
+    // grund says why. The budget, which counts the loops that numbers size,
+    // does not count it.
+    static Artkosten fest(const char* grund);
 
-// True when the cost of a kind is known: registered by its subsystem,
-// worked out here from its fields, or a kind whose renderer draws no more
-// than a fixed amount whatever its numbers say (and so costs 0). Every kind
-// the sheet reader takes has one.
+    std::optional<long long> operator()(const Objektfelder& felder, double zoom) const;
+    bool istFest() const { return !rechner_; }
+    const char* grund() const { return grund_; }
+
+private:
+    Artkosten() = default;
+    Kostenrechner rechner_;
+    const char* grund_ = "";
+};
+
+// The costs of the kinds whose loops the sheets and the renderers below them
+// size, for their registrations: the steps of a parametric curve, the strips
+// of an integral area (one more than the steps: the last may reach past b),
+// the tangents of an envelope, the pixels of a height map (one on the
+// largest sheet the size dialog makes costs as much as a record at the step
+// bound), the samples of an oblique picture.
+std::optional<long long> parameterkurveKosten(const Objektfelder& felder, double zoom);
+std::optional<long long> integralKosten(const Objektfelder& felder, double zoom);
+std::optional<long long> huellenKosten(const Objektfelder& felder, double zoom);
+std::optional<long long> hoehenbildKosten(const Objektfelder& felder, double zoom);
+std::optional<long long> schraegbildKosten(const Objektfelder& felder, double zoom);
+
+// True when a kind has registered its cost (with its renderer).
 bool kostenBekannt(const QString& art);
 
-// The cost of one record at the zoom (0 where its own bound refuses it).
+// The cost of one record at the zoom: 0 where its own bound refuses it, and
+// more than the whole budget for a kind of the reader that has registered
+// no cost (a text that is no kind keyword costs nothing: every reader skips
+// it).
 long long objektKosten(const Objektfelder& felder, double zoom = 1);
+
+// The refusal of a sheet file whose record k is of a kind that has
+// registered no cost (and no renderer), in the user's language.
+QString blattdateiArtText(int objekt, const QString& art);
 
 // The one walk over the records of a sheet's list, in order, that the
 // loader, the queries, the entry of a record and the redraw share: each
 // record k (from 1) with whether it is within the budget. A record is within
 // when it costs nothing, or when it and the records before it cost no more
 // together than the budget; once their sum has passed it, no record that
-// costs anything is within. besuch returns false to end the walk; the walk
-// returns the sum of the costs of the records it went over.
+// costs anything is within. A record of a kind without a registered cost is
+// never within (and adds nothing to the sum). besuch returns false to end
+// the walk; the walk returns the sum of the costs of the records it went
+// over.
 using Budgetbesuch = std::function<bool(int objekt, bool imBudget)>;
 long long budgetGang(const std::vector<Objektfelder>& objekte, const Budgetbesuch& besuch);
 // The same over the records of sheet s at its zoom (nothing for no sheet).
@@ -108,6 +144,10 @@ enum class Budgetrat {
 };
 QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat = Budgetrat::SchrittUndIntervall);
 
+// The notice of a sheet whose view leaves out records for the budget,
+// naming them (from 1) and what the user can change, in the user's language.
+QString blattAuslassungText(int blatt, const QList<int>& objekte);
+
 // The caption of the sheet window for a kept record: titel when not empty;
 // the window is opened first when oeffnen, else only an open one is
 // captioned. With vorAnhaengen the caption is set before the record is
@@ -118,6 +158,11 @@ struct Blattbeschriftung {
     bool oeffnen = false;
     bool vorAnhaengen = false;
 };
+
+// Takes record k of sheet s back whole: the records behind it move up one
+// place and every cell of the place that falls free is emptied, so nothing
+// of the record is left for the next one there or for a sheet file.
+void objektZuruecknehmen(int blatt, int objekt);
 
 // The one way a window enters a record: for each sheet it appends the
 // record, has the window write its fields, and keeps it only when it is

@@ -54,12 +54,13 @@ void umkehrfunktionWiedergeben(const Wiedergabe& w)
 
 void kurvenartenEintragen(Artregister& reg)
 {
-    reg.eintragen(Objektart::PARA, parameterkurveWiedergeben);
-    reg.eintragen(Objektart::INTEGRAL, integralWiedergeben);
-    reg.eintragen(Objektart::INTEGRALFG, integralFgWiedergeben);
-    reg.eintragen(Objektart::HULLE, huelleWiedergeben);
-    reg.eintragen(Objektart::TAN, tangenteWiedergeben);
-    reg.eintragen(Objektart::INV, umkehrfunktionWiedergeben);
+    reg.artEintragen(Objektart::PARA, parameterkurveWiedergeben, Artkosten::gezaehlt(parameterkurveKosten));
+    reg.artEintragen(Objektart::INTEGRAL, integralWiedergeben, Artkosten::gezaehlt(integralKosten));
+    reg.artEintragen(Objektart::INTEGRALFG, integralFgWiedergeben, Artkosten::gezaehlt(integralKosten));
+    reg.artEintragen(Objektart::HULLE, huelleWiedergeben, Artkosten::gezaehlt(huellenKosten));
+    reg.artEintragen(Objektart::TAN, tangenteWiedergeben, Artkosten::fest("a tangent and a normal are two lines"));
+    reg.artEintragen(Objektart::INV, umkehrfunktionWiedergeben,
+                     Artkosten::fest("takes one value per pixel column of the picture"));
 }
 
 } // namespace kx

@@ -197,9 +197,10 @@ TEST_F(Funktionsreihen, DruckerSchneidetAmRahmen)
     EXPECT_FALSE(reiheZeichnen("x^n", 1, 1, 0, 0, {0, 2, 1}, 0, 0, ziel::svg));
 }
 
-// On the printer each curve of the series is one polyline with one pen,
-// its lines the same as the recording canvas keeps; a curve cut at the frame
-// goes in pieces.
+// On the printer the lines of a curve of the series go as polylines with
+// its pen, the same as the recording canvas keeps: a curve whose pieces no
+// later curve draws again is one polyline; a curve cut at the frame goes in
+// pieces.
 TEST_F(Funktionsreihen, DruckerZiehtJedeKurveAlsEinenZug)
 {
     struct Fall {
@@ -232,8 +233,17 @@ TEST_F(Funktionsreihen, DruckerZiehtJedeKurveAlsEinenZug)
         EXPECT_EQ(zaehler.zuege, laeufe);
         EXPECT_EQ(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size());
         EXPECT_LE(zaehler.stifte, kurven);
-        if (std::string(f.term) == "sin(n*x)/n")
+        if (std::string(f.term) == "x^n")
             EXPECT_EQ(laeufe, kurven);
+        if (std::string(f.term) != "sin(n*x)/n")
+            continue;
+        // The pieces that a later curve draws again exactly are left out, so
+        // the curves before the last may go in several polylines; the last,
+        // which nothing covers, is one polyline over all 481 columns.
+        ASSERT_GE(linien.size(), 480u);
+        for (size_t k = linien.size() - 479; k < linien.size(); ++k)
+            EXPECT_TRUE(linien[k].a == linien[k - 1].b && linien[k].farbe == linien[k - 1].farbe) << k;
+        EXPECT_LT(size_t(laeufe) * 4, linien.size());
     }
 }
 

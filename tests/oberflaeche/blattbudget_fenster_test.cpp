@@ -51,11 +51,13 @@ protected:
         scharFensterEintragen();
         graph3dFensterEintragen();
         komplexFensterEintragen();
-        kostenEintragen(budgetFueller, [this](const Objektfelder&, double) { return fuellerKosten; });
+        Artregister::instanz().artEintragen(budgetFueller, {}, Artkosten::gezaehlt([this](const Objektfelder&, double) {
+                                                return std::optional<long long>(fuellerKosten);
+                                            }));
     }
     void TearDown() override
     {
-        kostenEintragen(budgetFueller, {});
+        Artregister::instanz().eigeneArtenZuruecksetzen();
         shellZustand().sprache = QStringLiteral("german");
         QLocale::setDefault(QLocale(QLocale::C));
         KurvenTest::TearDown();
@@ -278,16 +280,17 @@ TEST_F(BlattbudgetFenster, KostenloserEintragGehtImmerEin)
     EXPECT_EQ(meldungen, std::vector<QString>{blattBudgetVollText({1}, Budgetrat::Blatt)});
 }
 
-// Every kind the sheet reader takes has a cost once the program has entered
-// its windows: worked out from its fields, registered by the subsystem that
-// owns its bounds, or of a fixed size. A kind added to the reader without
-// one fails here.
+// Every kind the sheet reader takes has its renderer and its cost once the
+// program has entered its windows. A kind added to the reader without them
+// fails here.
 TEST(Blattkostenarten, JedeArtDesLesersHatIhreKosten)
 {
     kxtest::programmZuruecksetzen();
     alleFensterEintragen();
-    for (const QString& art : Objektart::alle())
+    for (const QString& art : Objektart::alle()) {
         EXPECT_TRUE(kostenBekannt(art)) << art.toStdString();
+        EXPECT_TRUE(Artregister::instanz().eingetragen(art)) << art.toStdString();
+    }
     EXPECT_FALSE(kostenBekannt(QStringLiteral("UNBEKANNT")));
     kxtest::programmZuruecksetzen();
 }

@@ -51,6 +51,8 @@ protected:
         kx::Fensterregister::instanz().zuruecksetzen();
         QApplication::processEvents();
         kx::blattZustand().blattObjekte.vollMeldung = nullptr;
+        // The kinds a test registered go with it.
+        kx::Artregister::instanz().eigeneArtenZuruecksetzen();
     }
 
     int vollMeldungen = 0;

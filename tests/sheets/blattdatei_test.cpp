@@ -2,6 +2,7 @@
 // to 25, the checks before a list is applied, numbers in both decimal forms,
 // the bitmap, and the frame of the TeX and SVG texts.
 #include "blatt_testhilfe.h"
+#include "Fensteranmeldung.h"
 #include "schreibfehler.h"
 #include "testhilfe.h"
 
@@ -59,6 +60,7 @@ protected:
     void SetUp() override
     {
         BlattTest::SetUp();
+        alleArtenEintragen();
         // Stand-ins for the TeX and SVG branches of the graph renderer: one
         // line per record, so the frame around the replay can be checked.
         Artregister::instanz().eintragen(Objektart::FX, modusTeX | modusSvg, [](const Wiedergabe& w) {

@@ -4,6 +4,7 @@
 // the curve and not its step; and the one budget of a whole sheet, at
 // loading and in the redraw on every output.
 #include "blatt_testhilfe.h"
+#include "Fensteranmeldung.h"
 #include "analysis/Rotationskoerper.h"
 #include "druckzaehler.h"
 #include "formpruefung.h"
@@ -17,7 +18,10 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Blattkosten.h"
+#include "sheets/Blattsicht.h"
+#include "shell/Rueckfrage.h"
 
+#include <QMessageBox>
 #include <QPainter>
 
 #include <map>
@@ -116,22 +120,12 @@ protected:
     void SetUp() override
     {
         kxtest::BlattTest::SetUp();
-        Artregister& reg = Artregister::instanz();
-        reg.zuruecksetzen();
-        reg.eintragen(Objektart::FOLGE, folgeWiedergeben);
-        reg.eintragen(Objektart::REIHE, folgeWiedergeben);
-        reg.eintragen(Objektart::FREIHE, funktionsreiheWiedergeben);
-        reg.eintragen(Objektart::DDGRAF, dreiDGrafikWiedergeben);
-        kostenEintragen(Objektart::FOLGE, folgeObjektKosten);
-        kostenEintragen(Objektart::REIHE, folgeObjektKosten);
-        kostenEintragen(Objektart::FREIHE, funktionsreiheObjektKosten);
+        // Every kind with its renderer and its cost, as the program has them.
+        alleArtenEintragen();
         renderZustand().svgMassstab = 20;
     }
     void TearDown() override
     {
-        Artregister::instanz().zuruecksetzen();
-        for (const QString& art : {Objektart::FOLGE, Objektart::REIHE, Objektart::FREIHE})
-            kostenEintragen(art, {});
         renderZustand().parameterkurvenAnzeige = nullptr;
         kxtest::BlattTest::TearDown();
     }
@@ -412,6 +406,14 @@ private:
 };
 
 // The redraw of sheet 1 on a counting picture: its calls and its pixels.
+// A height map on the picture paints a box a pixel of what the picture
+// shows, and a few rows and columns beyond its edges so that the edge pixels
+// are painted whole: a tenth more than the picture's pixels at the most.
+long long karteAmBild(const QImage& bild)
+{
+    return (long long)bild.width() * bild.height() * 11 / 10;
+}
+
 std::pair<long long, QImage> bildZaehlen(bool einzeln = false)
 {
     Bildzaehler bild(einzeln);
@@ -436,10 +438,14 @@ Kostenfelder hundertfachGroeber(const Grenzart& a)
         f[9] = QStringLiteral("100");
     else if (art == "FREIHE")
         f[11] = QStringLiteral("100");
-    else if (art == "DDGRAF")
+    else if (art == "DDGRAF" || art == "DDKOMPLEX")
         mal(23, 100), mal(24, 100);
-    else if (art == "HLINIE")
+    else if (art == "HLINIE" || art == "KLINIE")
         f[10] = QStringLiteral("-0,5"), f[11] = QStringLiteral("0,5"), f[9] = QStringLiteral("0");
+    else if (art == "ROTATION")
+        f[9] = f[12] = QStringLiteral("10");
+    else if (art == "POL")
+        mal(7, 0.01), mal(8, 0.01);
     return f;
 }
 
@@ -448,29 +454,34 @@ Kostenfelder hundertfachGroeber(const Grenzart& a)
 // On the sheet's picture every kind costs what its pixels do: a record at
 // its bound gets a few times the painter calls of the same record a hundred
 // times coarser at most, and its picture is pixel for pixel the one painted
-// strip by strip, tangent by tangent and segment by segment. A curve run
-// round 175 times costs about what it costs run round once.
+// strip by strip, tangent by tangent, member by member and segment by
+// segment. A height map paints what the picture shows, each pixel once at
+// most, whatever its record's size steps; an oblique picture draws one line
+// a sample still. A curve run round 175 times costs about what it costs run
+// round once.
 TEST_F(Blattkosten, BildKostetWasSeinePixelKosten)
 {
-    // Kinds whose picture draws every member still: a curve for each member
-    // of a function series, a line for each sample of an oblique picture.
-    const std::set<std::string> jedesGliedGezeichnet = {"FREIHE", "DDGRAF"};
     ASSERT_EQ(laden({}), QString());
-    const long long achsen = bildZaehlen().first;
+    const auto [achsen, leer] = bildZaehlen();
     for (const Grenzart& a : grenzarten()) {
         SCOPED_TRACE(a.name);
+        const std::string art = a.name;
         const Kostenfelder grob = hundertfachGroeber(a);
         Blattliste liste;
         ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder, grob}), liste, nullptr));
         EXPECT_LT(50 * objektKosten(liste.objekte[2]), objektKosten(liste.objekte[1]));
 
         ASSERT_EQ(laden({a.felder}), QString());
-        const long long fein = bildZaehlen().first - achsen;
+        const auto [feineAufrufe, feinesBild] = bildZaehlen();
+        const long long fein = feineAufrufe - achsen;
+        EXPECT_FALSE(feinesBild == leer);
         ASSERT_EQ(laden({grob}), QString());
         const auto [grobeAufrufe, grobesBild] = bildZaehlen();
         const long long grobe = grobeAufrufe - achsen;
-        if (jedesGliedGezeichnet.count(a.name))
-            EXPECT_GT(fein, 50 * grobe);
+        if (art == "HLINIE")
+            EXPECT_LE(fein, karteAmBild(leer));
+        else if (art == "DDGRAF")
+            EXPECT_LE(fein, *schraegbildProbenAus(liste.objekte[1], 1) + 100);
         else
             EXPECT_LE(fein, 2 * grobe + 100);
 
@@ -495,7 +506,12 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
     ASSERT_EQ(laden({klein}), QString());
     const Ausgabemengen eins = ausgabenZaehlen();
     EXPECT_GT(zwei.svg, eins.svg);
-    kostenEintragen(Objektart::PARA, [](const Objektfelder&, double) { return blattBudget / 2 + 1; });
+    // The curve's renderer with a cost of more than half the budget.
+    Artregister& reg = Artregister::instanz();
+    const Objektzeichner kurve = *reg.zeichner(Objektart::PARA, Ausgabeart::Bildschirm);
+    reg.artEintragen(Objektart::PARA, kurve, Artkosten::gezaehlt([](const Objektfelder&, double) {
+                         return std::optional<long long>(blattBudget / 2 + 1);
+                     }));
     ASSERT_EQ(laden({klein}), QString());
     BlattObjekte& t = blattZustand().blattObjekte;
     const int k = t.anhaengen(1, Objektart::PARA);
@@ -511,11 +527,127 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
                                             }),
               0);
     EXPECT_EQ(t.anzahl(1), k);
-    kostenEintragen(Objektart::PARA, {});
+    reg.eigeneArtenZuruecksetzen();
     EXPECT_EQ(begrenzt.bild, eins.bild);
     EXPECT_EQ(begrenzt.tex, eins.tex);
     EXPECT_EQ(begrenzt.svg, eins.svg);
     EXPECT_EQ(begrenzt.druckPunkte, eins.druckPunkte);
+}
+
+// A zoom that makes the records dearer than the budget leaves out those
+// beyond it, and the sheet says which, in the user's language, once for as
+// long as it leaves out the same ones: a shift that leaves them out still
+// says nothing, a zoom back that shows them all nothing, the next zoom in
+// says it again. Three envelopes of 449,438 tangents fit the budget at zoom
+// 1; at zoom 2 each costs twice as much (still within its own bound), and
+// the third is left out.
+TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Kostenfelder huelle;
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a.felder;
+    huelle[9] = QStringLiteral("0,0000356");
+    ASSERT_EQ(laden({huelle, huelle, huelle}), QString());
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    const QPointF mitte(380, 240);
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        meldungen.clear();
+        f->setzeMauszeiger(Mauszeiger::Zoom);
+        f->mausDruecken(knopfRechts, mitte);
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 2);
+        EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+        f->setzeMauszeiger(Mauszeiger::VerschiebungX);
+        f->mausDruecken(knopfLinks, mitte);
+        EXPECT_EQ(meldungen.size(), 1u);
+        f->setzeMauszeiger(Mauszeiger::Zoom);
+        f->mausDruecken(knopfLinks, mitte);
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 1);
+        EXPECT_EQ(meldungen.size(), 1u);
+    }
+    EXPECT_TRUE(blattAuslassungText(1, {3}).startsWith(QLatin1String("Sheet 1 leaves out object 3:")));
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_TRUE(blattAuslassungText(2, {3, 4}).startsWith(QStringLiteral("Blatt 2 lässt die Objekte 3 und 4 aus:")));
+    setzeNachrichtenersatz({});
+}
+
+// A kind is not free when nothing has registered its cost: with the sheets'
+// own kinds alone, a file holding a record of any other kind of the reader
+// is refused, naming the record and its kind, and once the program's kinds
+// are registered the same record is not refused for that. The sheets' own
+// kinds load either way.
+TEST_F(Blattkosten, ArtOhneKostenWirdNichtGeladen)
+{
+    Artregister& reg = Artregister::instanz();
+    int fremde = 0;
+    for (const QString& art : Objektart::alle()) {
+        SCOPED_TRACE(art.toStdString());
+        const std::vector<QString> datei = kostenDatei({{{2, art}, {4, "1"}, {5, "0"}, {6, "0"}}});
+        reg.eigeneArtenZuruecksetzen();
+        const bool eigene = kostenBekannt(art);
+        Blattliste liste;
+        QString grund;
+        const bool geladen = blattdateiPruefen(datei, liste, &grund);
+        if (!eigene) {
+            ++fremde;
+            EXPECT_FALSE(geladen);
+            EXPECT_EQ(grund, blattdateiArtText(2, art));
+        } else
+            EXPECT_NE(grund, blattdateiArtText(2, art));
+        alleArtenEintragen();
+        ASSERT_TRUE(kostenBekannt(art));
+        grund.clear();
+        blattdateiPruefen(datei, liste, &grund);
+        EXPECT_NE(grund, blattdateiArtText(2, art));
+    }
+    // The kinds of the subsystems above the sheets were among them.
+    EXPECT_GT(fremde, 0);
+}
+
+// A record a window enters beyond the budget is taken back whole: the next
+// record at its place, which writes fewer fields, is saved with its own
+// fields alone, none of the refused one's.
+TEST_F(Blattkosten, AbgewiesenerEintragHinterlaesstKeineFelder)
+{
+    Artregister& reg = Artregister::instanz();
+    const Objektzeichner kurve = *reg.zeichner(Objektart::PARA, Ausgabeart::Bildschirm);
+    reg.artEintragen(Objektart::PARA, kurve, Artkosten::gezaehlt([](const Objektfelder&, double) {
+                         return std::optional<long long>(blattBudget / 2 + 1);
+                     }));
+    const Kostenfelder klein = kreisObjekt(QStringLiteral("0,1"), QStringLiteral("6,3"));
+    ASSERT_EQ(laden({klein}), QString());
+    BlattObjekte& t = blattZustand().blattObjekte;
+    Budgeteintrag eintrag;
+    EXPECT_EQ(eintrag.anhaengenWennImBudget(1, Objektart::PARA,
+                                            [&](int k) {
+                                                for (const auto& [f, text] : klein)
+                                                    t.setzen(1, k, f, Zelle(text));
+                                                t.setzen(1, k, 22, Zelle(QStringLiteral("7")));
+                                            }),
+              0);
+    EXPECT_TRUE(eintrag.zuletztAbgewiesen());
+    ASSERT_EQ(t.anzahl(1), 2);
+    // A graph at the same place writes its kind, term and view only.
+    const int k = t.anhaengen(1, Objektart::FX);
+    ASSERT_EQ(k, 3);
+    for (const auto& [f, text] : std::map<int, QString>{{3, "x^2"}, {4, "1"}, {5, "0"}, {6, "0"}})
+        t.setzen(1, k, f, Zelle(text));
+    const std::vector<QString> zeilen = blattdateiZeilen(t, 1);
+    // Three records, no trailer of fields 22 to 25.
+    ASSERT_EQ(zeilen.size(), size_t(3 * blattdateiFelder));
+    for (int f = 1; f <= blattdateiFelder; ++f) {
+        const QString& zeile = zeilen[size_t(2 * blattdateiFelder + f - 1)];
+        EXPECT_EQ(zeile.isEmpty(), f == 1 || f > 6) << "field " << f << ": " << zeile.toStdString();
+    }
 }
 
 namespace {
@@ -636,35 +768,46 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
     }
 }
 
-// An envelope's tangents touch the graph at points the view sets, so its
-// values are worked out again after a zoom or shift; a redraw of the same
-// view, the printout and SVG take them kept and draw exactly as when they
-// are worked out anew.
+// An envelope's tangents touch the graph at points the view sets, and a
+// function series sums its members at the pixel columns of the view, so
+// their values are worked out again after a zoom or shift; a redraw of the
+// same view, the printout and SVG take them kept and draw exactly as when
+// they are worked out anew.
 TEST_F(Blattkosten, HuellenwerteBehalten)
 {
     BlattFenster* f = BlattFenster::oeffnen(1);
     ASSERT_TRUE(f);
-    Grenzart huelle{"HULLE", {}};
-    for (const Grenzart& a : grenzarten())
-        if (std::string(a.name) == "HULLE")
-            huelle = a;
-    huelle.felder[9] = QStringLiteral("0,0011");
-    ASSERT_EQ(laden({huelle.felder}), QString());
-    ergebnisseVergessen();
-    neueAuswertungen();
-    const Ausgaben erst = ausgabenHolen(*f);
-    EXPECT_GE(neueAuswertungen(), 2 * 14545);
-    const Ausgaben nochmal = ausgabenHolen(*f);
-    EXPECT_EQ(neueAuswertungen(), 0);
-    EXPECT_TRUE(nochmal == erst);
+    std::vector<std::pair<Grenzart, long long>> arten;
+    for (Grenzart a : grenzarten()) {
+        const std::string n = a.name;
+        if (n == "HULLE") {
+            a.felder[9] = QStringLiteral("0,0011");
+            arten.emplace_back(a, 2 * 14545);
+        } else if (n == "FREIHE") {
+            a.felder[11] = QStringLiteral("1000");
+            arten.emplace_back(a, 1000 * 481);
+        }
+    }
+    ASSERT_EQ(arten.size(), 2u);
+    for (const auto& [a, mindestens] : arten) {
+        SCOPED_TRACE(a.name);
+        ASSERT_EQ(laden({a.felder}), QString());
+        ergebnisseVergessen();
+        neueAuswertungen();
+        const Ausgaben erst = ausgabenHolen(*f);
+        EXPECT_GE(neueAuswertungen(), mindestens);
+        const Ausgaben nochmal = ausgabenHolen(*f);
+        EXPECT_EQ(neueAuswertungen(), 0);
+        EXPECT_TRUE(nochmal == erst);
 
-    blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
-    const Ausgaben verschoben = ausgabenHolen(*f);
-    EXPECT_GT(neueAuswertungen(), 0);
-    EXPECT_FALSE(verschoben.bild == erst.bild);
-    ergebnisseVergessen();
-    EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
-    blattZustand().ansicht.blattZoomVerschiebungX[1] = 0;
+        blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
+        const Ausgaben verschoben = ausgabenHolen(*f);
+        EXPECT_GT(neueAuswertungen(), 0);
+        EXPECT_FALSE(verschoben.bild == erst.bild);
+        ergebnisseVergessen();
+        EXPECT_TRUE(ausgabenHolen(*f) == verschoben);
+        blattZustand().ansicht.blattZoomVerschiebungX[1] = 0;
+    }
 }
 
 // A kept result belongs to the term with its constants and to its interval:
@@ -736,22 +879,7 @@ Kostenfelder rotationsObjekt(const QString& grafen, const QString& ellipsen, con
             {16, "0"},       {17, "0"},     {18, "0"},  {19, "200"}, {20, "0"}, {21, achse}};
 }
 
-// The solid's renderer and the cost its subsystem registers, as the program
-// enters them.
-class Rotationskosten : public Blattkosten {
-protected:
-    void SetUp() override
-    {
-        Blattkosten::SetUp();
-        Artregister::instanz().eintragen(Objektart::ROTATION, rotationWiedergeben);
-        kostenEintragen(Objektart::ROTATION, rotationObjektKosten);
-    }
-    void TearDown() override
-    {
-        kostenEintragen(Objektart::ROTATION, {});
-        Blattkosten::TearDown();
-    }
-};
+class Rotationskosten : public Blattkosten {};
 
 } // namespace
 
@@ -840,6 +968,116 @@ TEST_F(Rotationskosten, RotationswinkelUeberEineDrehungWieEineDrehung)
                 EXPECT_EQ(s[i][5], p[i][5]);
             }
             EXPECT_EQ(ausgabenZaehlen().druckSonstige, pfade);
+        }
+    }
+}
+
+namespace {
+
+// Every kind whose registered cost counts the loops its numbers size, at
+// (or near) the bound of its own loop: those of grenzarten and the kinds of
+// the subsystems above the curves.
+std::vector<Grenzart> gezaehlteArten()
+{
+    std::vector<Grenzart> arten = grenzarten();
+    const Kostenfelder ansicht = {{4, "1"}, {5, "0"}, {6, "0"}};
+    for (const Grenzart& a : std::vector(arten)) {
+        const std::string n = a.name;
+        Grenzart b = a;
+        if (n == "DDGRAF")
+            b.name = "DDKOMPLEX";
+        else if (n == "HLINIE")
+            b.name = "KLINIE";
+        else
+            continue;
+        b.felder[2] = QString::fromLatin1(b.name);
+        b.felder[3] = QStringLiteral("x^2+1i");
+        arten.push_back(b);
+    }
+    Kostenfelder rotation = rotationsObjekt(QStringLiteral("1000"), QStringLiteral("1000"), QStringLiteral("6,28"));
+    arten.push_back({"ROTATION", rotation});
+    Kostenfelder pol = {{2, "POL"}, {3, "tan(x)"}, {7, "-40000"}, {8, "40000"}, {9, "1"}, {10, "0"}, {11, "0"},
+                        {15, "0"}, {16, "0"}, {17, "255"}};
+    pol.insert(ansicht.begin(), ansicht.end());
+    arten.push_back({"POL", pol});
+    return arten;
+}
+
+// What each output of sheet 1 receives, counted: painter calls on the
+// picture (each line, box or quadrilateral of a call that holds many alone),
+// entries and their points on a recording printer page, bytes of the SVG and
+// of the TeX text.
+std::array<long long, 4> jedeAusgabeZaehlen()
+{
+    std::array<long long, 4> m{};
+    m[0] = bildZaehlen().first;
+    AufzeichnungsCanvas drucker;
+    renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+    BlattNeuZeichnen(1, Ausgabeart::Drucker);
+    renderZustand().ziele.abmelden(ziel::drucker);
+    for (const AufzeichnungsCanvas::Eintrag& e : drucker.eintraege())
+        m[1] += 1 + (long long)e.punkte.size();
+    m[2] = (long long)blattSvgAufbauen(1, 340, 15).size();
+    m[3] = (long long)blattTexAufbauen(1).size();
+    return m;
+}
+
+} // namespace
+
+// On every output (the picture, the printer page, SVG and TeX) a record
+// costs what its pixels cost there: every kind whose cost counts the loops
+// its numbers size, at its bound, gets no more than a few times what the
+// same record a hundred times coarser gets, where its loops run far finer
+// than a pixel (a page has some fifteen device pixels to a pixel of the
+// picture, so a curve a hundred times coarser still gets fewer points
+// there). A height map paints each pixel of the picture once at most. The
+// kinds and outputs that still draw a shape per step of their loops (an
+// oblique picture a line per sample, a solid of revolution its lines and
+// ellipses, a height map on the page a box per sample) get no more than
+// their cost counts. A kind registered
+// with such a cost and missing here fails.
+TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
+{
+    const std::vector<Grenzart> arten = gezaehlteArten();
+    for (const QString& art : Objektart::alle()) {
+        const Artkosten* k = Artregister::instanz().kosten(art);
+        ASSERT_TRUE(k) << art.toStdString();
+        const bool dabei = std::any_of(arten.begin(), arten.end(), [&](const Grenzart& a) { return art == a.name; });
+        EXPECT_EQ(dabei, !k->istFest()) << art.toStdString();
+    }
+    enum { bild, drucker, svg, tex };
+    const std::set<std::pair<std::string, int>> jeSchritt = {
+        {"DDGRAF", bild},     {"DDGRAF", drucker},   {"DDKOMPLEX", bild}, {"DDKOMPLEX", drucker},
+        {"ROTATION", bild},  {"ROTATION", drucker},
+    };
+    ASSERT_EQ(laden({}), QString());
+    const std::array<long long, 4> achsen = jedeAusgabeZaehlen();
+    const auto [achsenAufrufe, leer] = bildZaehlen();
+    const char* ausgaben[] = {"Bild", "Drucker", "SVG", "TeX"};
+    for (const Grenzart& a : arten) {
+        const std::string art = a.name;
+        const Kostenfelder grob = hundertfachGroeber(a);
+        Blattliste liste;
+        ASSERT_TRUE(blattdateiPruefen(kostenDatei({a.felder, grob}), liste, nullptr)) << art;
+        const long long kosten = objektKosten(liste.objekte[1]);
+        // A pole search over the widest interval its scan takes stays far
+        // below the bound of its evaluations.
+        if (art != "POL")
+            EXPECT_LT(50 * objektKosten(liste.objekte[2]), kosten) << art;
+        ASSERT_EQ(laden({a.felder}), QString()) << art;
+        const std::array<long long, 4> fein = jedeAusgabeZaehlen();
+        ASSERT_EQ(laden({grob}), QString()) << art;
+        const std::array<long long, 4> grobe = jedeAusgabeZaehlen();
+        EXPECT_GT(fein[bild] + fein[drucker], achsen[bild] + achsen[drucker]) << art << " draws nothing";
+        for (int i : {bild, drucker, svg, tex}) {
+            SCOPED_TRACE(art + ", " + ausgaben[i]);
+            const long long f = fein[size_t(i)] - achsen[size_t(i)], g = grobe[size_t(i)] - achsen[size_t(i)];
+            if (jeSchritt.count({art, i}))
+                EXPECT_LE(f, kosten);
+            else if (i == bild && (art == "HLINIE" || art == "KLINIE"))
+                EXPECT_LE(f, karteAmBild(leer));
+            else
+                EXPECT_LE(f, 3 * g + 100);
         }
     }
 }

@@ -2,6 +2,7 @@
 // drawing right after appending, captions, the caller's term text, and full
 // sheets.
 #include "blatt_testhilfe.h"
+#include "Fensteranmeldung.h"
 #include "testhilfe.h"
 
 #include "render/Canvas.h"
@@ -127,6 +128,7 @@ TEST_F(Plotprozeduren, ZeichnetMitDerAnsichtDesBlattes)
 
 TEST_F(Plotprozeduren, DieGeschwisterprozeduren)
 {
+    alleArtenEintragen();
     struct Fall {
         const char* name;
         std::function<void(std::string&)> aufruf;
@@ -184,22 +186,26 @@ TEST_F(Plotprozeduren, DieGeschwisterprozeduren)
 
 TEST_F(Plotprozeduren, OhneRendererNurDerEintrag)
 {
-    // Sequences have no renderer yet: the record is written, nothing is
-    // drawn, the replay passes over it. An inverse function is drawn.
+    // Sequences are not registered here (no renderer, no cost): the record
+    // is not kept, nothing is drawn, and no cell of it stays behind. An
+    // inverse function is drawn.
     tafel->setzeAngehakt(1, true);
     KoordinatensystemAnlegen(1);
     const QImage vorher = BlattFenster::offen(1)->canvas()->bild();
     std::string term = "x+1";
     Budgeteintrag eintrag;
     FolgeEintragen(term, "", 255, 0, 0, 1, 10, "FOLGE", eintrag);
-    EXPECT_EQ(blattZustand().blattObjekte.art(1, 2), "FOLGE");
+    EXPECT_TRUE(eintrag.abgewiesen());
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
+    for (int feld = 1; feld <= BlattObjekte::maxFeld; ++feld)
+        EXPECT_TRUE(f(1, 2, feld).istLeer()) << "field " << feld;
     EXPECT_EQ(BlattFenster::offen(1)->canvas()->bild(), vorher);
     BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
     EXPECT_EQ(BlattFenster::offen(1)->canvas()->bild(), vorher);
 
     term = "x+1";
     UmkehrfunktionEintragen(term, "u", 255, 0, 0);
-    EXPECT_EQ(blattZustand().blattObjekte.art(1, 3), "INV");
+    EXPECT_EQ(blattZustand().blattObjekte.art(1, 2), "INV");
     EXPECT_NE(BlattFenster::offen(1)->canvas()->bild(), vorher);
 }
 

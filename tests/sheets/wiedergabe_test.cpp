@@ -2,6 +2,7 @@
 // record, integral passes, shape words, line widths, current values, the
 // printer page mapping, printed text blocks and the unpacked Punktfeld.
 #include "blatt_testhilfe.h"
+#include "Fensteranmeldung.h"
 #include "testhilfe.h"
 
 #include "render/Canvas.h"
@@ -28,7 +29,8 @@ protected:
     void SetUp() override
     {
         BlattTest::SetUp();
-        Artregister::instanz().zuruecksetzen();
+        // Every kind with its cost; the stubs below replace renderers only.
+        alleArtenEintragen();
         renderZustand().ziele.anmelden(2, &bild);
         renderZustand().ziele.anmelden(ziel::drucker, &drucker);
     }
@@ -233,6 +235,7 @@ TEST_F(Wiedergabetest, AktuelleWerteJeZeile)
     stub("FX1", {});
     stub("TAN", {});
     stub("FOLGE", {});
+    Artregister::instanz().austragen("ASYM");
     BlattZustand& z = blattZustand();
     struct Fall {
         QString art;
@@ -245,7 +248,7 @@ TEST_F(Wiedergabetest, AktuelleWerteJeZeile)
         {"TAN", Ausgabeart::Bildschirm, true, 2, 0, 0, 3, 4, 4},
         // "FOLGE" is not written into TeX texts, but its values are set.
         {"FOLGE", Ausgabeart::TeX, false, 2, 0, 0, 3, 4, 3},
-        // Not registered: passed over, nothing set.
+        // Without a renderer: passed over, nothing set.
         {"ASYM", Ausgabeart::Bildschirm, false, 1, 0, 0, 0, 0, 0},
     };
     for (const Fall& f : faelle) {
