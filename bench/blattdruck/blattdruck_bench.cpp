@@ -24,6 +24,7 @@
 // Run: bench_blattdruck --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "benchblatt.h"
 #include "bestzeiten.h"
+#include "blattdrucken.h"
 
 #include "Fensteranmeldung.h"
 #include "graph3d/Hoehenbilder.h"
@@ -95,21 +96,8 @@ void blattAufbauen(int art)
 // Prints sheet 1 into a PDF file; its size in bytes.
 qint64 drucken(int lauf)
 {
-    using namespace kx;
     const QString pfad = ordner->filePath(QStringLiteral("blatt%1.pdf").arg(lauf));
-    {
-        auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        drucker->setOutputFormat(QPrinter::PdfFormat);
-        drucker->setPageSize(QPageSize(QPageSize::A4));
-        drucker->setOutputFileName(pfad);
-        std::unique_ptr<Canvas> c = druckerCanvas(std::move(drucker), Druckvorgaben{});
-        if (!c)
-            return -1;
-        renderZustand().ziele.anmelden(ziel::drucker, c.get());
-        BlattNeuZeichnen(1, Ausgabeart::Drucker);
-        renderZustand().ziele.abmelden(c.get());
-    }
-    const qint64 groesse = QFileInfo(pfad).size();
+    const qint64 groesse = kxbench::blattAlsPdf(pfad);
     QFile::remove(pfad);
     return groesse;
 }

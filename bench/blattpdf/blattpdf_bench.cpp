@@ -5,6 +5,7 @@
 //
 // Run: bench_blattpdf <sheet file> <pdf file>
 #include "benchblatt.h"
+#include "blattdrucken.h"
 
 #include "Fensteranmeldung.h"
 #include "sheets/Blattdatei.h"
@@ -38,19 +39,9 @@ int main(int argc, char** argv)
         return 1;
     }
     blattlisteAnwenden(liste, 1, blattZustand());
-    const QString pfad = QString::fromLocal8Bit(argv[2]);
-    {
-        auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        drucker->setOutputFormat(QPrinter::PdfFormat);
-        drucker->setPageSize(QPageSize(QPageSize::A4));
-        drucker->setOutputFileName(pfad);
-        std::unique_ptr<Canvas> c = druckerCanvas(std::move(drucker), Druckvorgaben{});
-        if (!c)
-            return 1;
-        renderZustand().ziele.anmelden(ziel::drucker, c.get());
-        BlattNeuZeichnen(1, Ausgabeart::Drucker);
-        renderZustand().ziele.abmelden(c.get());
-    }
-    std::printf("%lld\n", static_cast<long long>(QFileInfo(pfad).size()));
+    const qint64 groesse = kxbench::blattAlsPdf(QString::fromLocal8Bit(argv[2]));
+    if (groesse < 0)
+        return 1;
+    std::printf("%lld\n", static_cast<long long>(groesse));
     return 0;
 }
