@@ -698,6 +698,21 @@ long long neueAuswertungen()
     return n;
 }
 
+// Every output of sheet 1 from results worked out anew, then once more: the
+// first time evaluates at least mindestens points, the second takes them all
+// kept and draws the same. The first outputs.
+Ausgaben ausgabenZweimal(const BlattFenster& f, long long mindestens)
+{
+    ergebnisseVergessen();
+    neueAuswertungen();
+    const Ausgaben erst = ausgabenHolen(f);
+    EXPECT_GE(neueAuswertungen(), mindestens);
+    const Ausgaben nochmal = ausgabenHolen(f);
+    EXPECT_EQ(neueAuswertungen(), 0);
+    EXPECT_TRUE(nochmal == erst);
+    return erst;
+}
+
 } // namespace
 
 // The values of an area's terms at its strip edges, the members of a
@@ -746,13 +761,7 @@ TEST_F(Blattkosten, ErgebnisseEinmalBerechnet)
         SCOPED_TRACE(std::string(a.name) + " " + (a.felder.count(13) ? a.felder.at(13) : QString()).toStdString());
         ASSERT_EQ(laden({a.felder}), QString());
         ansichtSetzen(1, 0, 0);
-        ergebnisseVergessen();
-        neueAuswertungen();
-        const Ausgaben erst = ausgabenHolen(*f);
-        EXPECT_GE(neueAuswertungen(), mindestens);
-        const Ausgaben nochmal = ausgabenHolen(*f);
-        EXPECT_EQ(neueAuswertungen(), 0);
-        EXPECT_TRUE(nochmal == erst);
+        const Ausgaben erst = ausgabenZweimal(*f, mindestens);
 
         ansichtSetzen(0.5, 2, -1);
         const Ausgaben gezoomt = ausgabenHolen(*f);
@@ -792,13 +801,7 @@ TEST_F(Blattkosten, HuellenwerteBehalten)
     for (const auto& [a, mindestens] : arten) {
         SCOPED_TRACE(a.name);
         ASSERT_EQ(laden({a.felder}), QString());
-        ergebnisseVergessen();
-        neueAuswertungen();
-        const Ausgaben erst = ausgabenHolen(*f);
-        EXPECT_GE(neueAuswertungen(), mindestens);
-        const Ausgaben nochmal = ausgabenHolen(*f);
-        EXPECT_EQ(neueAuswertungen(), 0);
-        EXPECT_TRUE(nochmal == erst);
+        const Ausgaben erst = ausgabenZweimal(*f, mindestens);
 
         blattZustand().ansicht.blattZoomVerschiebungX[1] = 2;
         const Ausgaben verschoben = ausgabenHolen(*f);
