@@ -72,6 +72,28 @@ protected:
         return Fensterregister::instanz().offen(QStringLiteral("Form39")) != nullptr;
     }
 
+    // A printout while the disturbance that stoeren makes is in force (the
+    // answer to the overwrite question is Yes): one message that names the
+    // file and ends with grund, the old file as it was, nothing beside it.
+    template <class Stoerung>
+    void druckScheitert(const QString& pfad, const QByteArray& alt, Stoerung stoeren, const QString& grund)
+    {
+        ohne.meldungen.clear();
+        Form39* d = dialog();
+        {
+            const auto stoerung = stoeren();
+            druckenKlicken(d, "Command1");
+        }
+        ASSERT_EQ(ohne.meldungen.size(), 1);
+        const QString& m = ohne.meldungen[0];
+        EXPECT_TRUE(m.startsWith(QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
+                                                   "Die Druckausgabe blieb im Ordner für temporäre Dateien (")))
+            << m.toStdString();
+        EXPECT_TRUE(m.endsWith(QStringLiteral(") unvollständig. ") + grund)) << m.toStdString();
+        EXPECT_EQ(dateiBytes(pfad), alt);
+        EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
     OhneDrucker ohne;
     QStringList fragen;
     QMessageBox::StandardButton antwort = QMessageBox::Yes;
@@ -207,21 +229,8 @@ TEST_F(PdfDruck, UnvollstaendigerDruckLaesstDieAlteDateiStehen)
     // overwrite question is Yes.
     for (const rlim_t grenze : {rlim_t(0), rlim_t(4096)}) {
         SCOPED_TRACE(grenze);
-        ohne.meldungen.clear();
-        Form39* d = dialog();
-        {
-            const Dateigrenze g(grenze);
-            druckenKlicken(d, "Command1");
-        }
-        ASSERT_EQ(ohne.meldungen.size(), 1);
-        const QString& m = ohne.meldungen[0];
-        EXPECT_TRUE(m.startsWith(QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
-                                                   "Die Druckausgabe blieb im Ordner für temporäre Dateien (")))
-            << m.toStdString();
-        EXPECT_TRUE(m.endsWith(QStringLiteral(") unvollständig. Beim Schreiben ist ein Fehler aufgetreten.")))
-            << m.toStdString();
-        EXPECT_EQ(dateiBytes(pfad), alt);
-        EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        druckScheitert(pfad, alt, [grenze] { return Dateigrenze(grenze); },
+                       QStringLiteral("Beim Schreiben ist ein Fehler aufgetreten."));
     }
 
     // Without a bound the file is replaced by the whole printout.
@@ -259,21 +268,8 @@ TEST_F(PdfDruck, VolleFestplatteBeimDruckenWirdBenannt)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
-        ohne.meldungen.clear();
-        Form39* d = dialog();
-        {
-            const Schreibfehler fehler(f.stufe, f.nummer);
-            druckenKlicken(d, "Command1");
-        }
-        ASSERT_EQ(ohne.meldungen.size(), 1);
-        const QString& m = ohne.meldungen[0];
-        EXPECT_TRUE(m.startsWith(QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
-                                                   "Die Druckausgabe blieb im Ordner für temporäre Dateien (")))
-            << m.toStdString();
-        EXPECT_TRUE(m.endsWith(QStringLiteral(") unvollständig. ") + dateigrundText(Dateigrund::DatentraegerVoll, false)))
-            << m.toStdString();
-        EXPECT_EQ(dateiBytes(pfad), alt);
-        EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        druckScheitert(pfad, alt, [&f] { return Schreibfehler(f.stufe, f.nummer); },
+                       dateigrundText(Dateigrund::DatentraegerVoll, false));
     }
 }
 #endif
