@@ -161,28 +161,25 @@ Tiefpunkt beruehrpunktVerfeinern(const std::vector<double>& a, int n, double& x)
                && !imRauschen(a, n, x2, y2);
     };
     for (int i = 0; i < 400 && py != 0; ++i) {
-        const double xr = x + h;
-        const double rechts = horner(a, n, xr);
-        if (wechsel(xr, rechts)) {
-            x = halbieren(a, n, x, xr);
-            return Tiefpunkt::Nullstelle;
+        // A step to the right, then to the left: a sign change is a zero
+        // between, a smaller value the new point.
+        bool weiter = false;
+        for (const double seite : {1.0, -1.0}) {
+            const double xs = x + seite * h;
+            const double ys = horner(a, n, xs);
+            if (wechsel(xs, ys)) {
+                x = seite > 0 ? halbieren(a, n, x, xs) : halbieren(a, n, xs, x);
+                return Tiefpunkt::Nullstelle;
+            }
+            if (std::fabs(ys) < std::fabs(py)) {
+                x = xs;
+                py = ys;
+                weiter = true;
+                break;
+            }
         }
-        if (std::fabs(rechts) < std::fabs(py)) {
-            x = xr;
-            py = rechts;
+        if (weiter)
             continue;
-        }
-        const double xl = x - h;
-        const double links = horner(a, n, xl);
-        if (wechsel(xl, links)) {
-            x = halbieren(a, n, xl, x);
-            return Tiefpunkt::Nullstelle;
-        }
-        if (std::fabs(links) < std::fabs(py)) {
-            x = xl;
-            py = links;
-            continue;
-        }
         h /= 10;
         if (x + h == x)
             break;
