@@ -9,7 +9,6 @@
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
-#include <cmath>
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
