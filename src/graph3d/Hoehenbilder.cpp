@@ -2,6 +2,7 @@
 
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
+#include "render/Geradensieb.h"
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
 #include "render/Zeichenlauf.h"
@@ -397,11 +398,16 @@ struct Druckpunkt {
 
 // The lines of the curves on the printer, handed over a run of one colour
 // within a curve at a time, so that the printer draws each run with one pen
-// as one polyline.
+// as one polyline. A curve samples every pixel of the sheet; on the page
+// only the samples where it bends by more than a printout step are kept.
 class Farblauf {
 public:
-    // The most lines one polyline of a run takes.
+    // The most points one polyline of a run takes.
     static constexpr std::size_t laufTeil = 65536;
+    // The page's positions are whole steps of a fifteenth of a pixel; a
+    // sample within one of them of the straight line past it leaves no ink
+    // of its own.
+    static constexpr double druckschritt = 1;
 
     explicit Farblauf(Canvas& c) : c_(c) {}
     ~Farblauf() { ausgeben(); }
@@ -412,20 +418,35 @@ public:
     {
         // A run longer than any curve on a sheet goes in parts, which the
         // same pen carries on.
-        if (farbe != farbe_ || linien_.size() >= laufTeil)
+        if (farbe != farbe_ || zug_.size() + linien_.size() >= laufTeil)
             ausgeben();
         farbe_ = farbe;
-        linien_.emplace_back(von, bis);
+        if (!zug_.empty() && zug_.back() != von)
+            stueckEnde();
+        if (zug_.empty())
+            zug_.push_back(von);
+        zug_.push_back(bis);
     }
     void ausgeben()
     {
+        stueckEnde();
         if (!linien_.empty())
             c_.linien(linien_, farbe_);
         linien_.clear();
     }
 
 private:
+    // A piece of a run ends where the next line does not start at its end.
+    void stueckEnde()
+    {
+        const std::vector<QPointF> punkte = geradenSieben(zug_, druckschritt);
+        for (size_t i = 1; i < punkte.size(); ++i)
+            linien_.emplace_back(punkte[i - 1], punkte[i]);
+        zug_.clear();
+    }
+
     Canvas& c_;
+    std::vector<QPointF> zug_;
     std::vector<QLineF> linien_;
     QColor farbe_;
 };

@@ -285,19 +285,26 @@ TEST_F(Schraegbilder, DruckerBeschnittenGleichVollerDurchlauf)
         EXPECT_TRUE(voll == linien(f, true));
     }
     // Ten zoom clicks: 1228800 samples a curve, of which the page holds a
-    // few hundred; z = x at y = 0 is the diagonal through the origin.
+    // few hundred; z = x at y = 0 is the diagonal through the origin, and
+    // the page shows it from its left print line to its right one.
     const auto gezoomt = linien({"x", 1.0 / 1024, 0, 0, 0, 0}, true);
-    ASSERT_GT(gezoomt.size(), 300u);
-    for (const auto& [ax, ay, bx, by, farbe] : gezoomt)
+    ASSERT_FALSE(gezoomt.empty());
+    double breite = 0;
+    for (const auto& [ax, ay, bx, by, farbe] : gezoomt) {
+        EXPECT_NEAR(ax - 1 - 5700, 3600 - ay, 15) << ax << " " << ay;
         EXPECT_NEAR(bx - 1 - 5700, 3600 - by, 15) << bx << " " << by;
+        breite += bx - ax;
+    }
+    EXPECT_GT(breite, 0.9 * 15 * (635 - 125));
 }
 
 // On the printer every run of a curve in one colour is one polyline with
 // one pen; the recording canvas keeps the single lines (see above).
 TEST_F(Schraegbilder, DruckerZiehtJedenFarblaufAlsEinenZug)
 {
-    // z = 0: one colour, each of the 34 curves one polyline. sin(x)*cos(y)
-    // from blue at -1 to red at 1 changes its colour along the curves.
+    // z = 0: one colour, each of the 34 curves one straight line.
+    // sin(x)*cos(y) from blue at -1 to red at 1 changes its colour along
+    // the curves.
     for (const char* term : {"0", "sin(x)*cos(y)"}) {
         SCOPED_TRACE(term);
         AufzeichnungsCanvas aufzeichnung;
@@ -308,7 +315,10 @@ TEST_F(Schraegbilder, DruckerZiehtJedenFarblaufAlsEinenZug)
         schraegbildZeichnen(h, b, ziel::drucker);
         renderZustand().ziele.abmelden(ziel::drucker);
         const auto linien = aufzeichnung.nur(AufzeichnungsCanvas::Art::Linie);
-        ASSERT_GT(linien.size(), 34u * 400);
+        if (std::string(term) == "0")
+            EXPECT_EQ(linien.size(), 34u);
+        else
+            ASSERT_GT(linien.size(), 34u * 10);
         size_t farbwechsel = 0, punkte = 0;
         for (size_t k = 0; k < linien.size(); ++k) {
             farbwechsel += k > 0 && linien[k].farbe != linien[k - 1].farbe;
@@ -332,6 +342,75 @@ TEST_F(Schraegbilder, DruckerZiehtJedenFarblaufAlsEinenZug)
         EXPECT_LE(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size());
         EXPECT_GE(size_t(zaehler.zugpunkte - zaehler.zuege), linien.size() - punkte);
         EXPECT_LE(size_t(zaehler.stifte), farbwechsel + 1);
+    }
+}
+
+// A curve samples every pixel of the sheet; the page gets only the samples
+// where it bends: every sample lies within a step of the page (a fifteenth
+// of a pixel) of the polyline printed, which joins end to start from the
+// curve's first sample to its last, with far fewer points where the curve
+// is nearly straight. One curve: the row y = 0 of x from -8 to 8.
+TEST_F(Schraegbilder, DruckerBekommtNurDieKnickeDerKurve)
+{
+    // Above the colour ramp's top (x^2/50+5) a curve is one colour and its
+    // lines follow its bends alone; within the ramp a new colour begins a
+    // new line wherever the colour changes (sin(3*x) at every sample).
+    struct Fall {
+        const char* term;
+        double u;
+        size_t hoechstens; // lines printed at most, of 480 samples
+    };
+    const Fall faelle[] = {
+        {"0", 1, 1}, {"x^2/50+5", 1, 40}, {"x/3", 1, 200}, {"x^2/20", 1, 240}, {"2*sin(x)", 2, 170},
+        {"sin(3*x)", 1, 481},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.term);
+        Schraegbild b;
+        b.u = f.u;
+        b.ymin = b.ymax = 0;
+        b.farben = rampe();
+        AufzeichnungsCanvas drucker;
+        renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+        TermHoehe h(f.term);
+        schraegbildZeichnen(h, b, ziel::drucker);
+        renderZustand().ziele.abmelden(ziel::drucker);
+        // The first column (x = 8) starts where the row ends: a dot there.
+        std::vector<AufzeichnungsCanvas::Eintrag> linien;
+        for (const auto& e : drucker.nur(AufzeichnungsCanvas::Art::Linie))
+            if (e.a != e.b)
+                linien.push_back(e);
+        ASSERT_FALSE(linien.empty());
+        EXPECT_LE(linien.size(), f.hoechstens);
+        for (size_t k = 1; k < linien.size(); ++k)
+            EXPECT_EQ(linien[k].a, linien[k - 1].b) << k;
+        // The samples as the page places them: a pixel is fifteen steps.
+        TermHoehe werte(f.term);
+        const double schritt = b.u / 30;
+        const long long n = std::llround((b.xmax - b.xmin) / schritt) + 1;
+        std::vector<QPointF> proben;
+        for (long long j = 0; j < n; ++j) {
+            double z = b.xmin + double(j) * schritt;
+            werte.linie(true, 0);
+            werte.werte(std::span<double>(&z, 1));
+            const double x = b.xmin + double(j) * schritt;
+            proben.emplace_back(std::floor(5700 + 450 * x / b.u) + 1, std::floor(3600 - 450 * z / b.u));
+        }
+        EXPECT_EQ(linien.front().a, proben.front());
+        EXPECT_EQ(linien.back().b, proben.back());
+        size_t k = 0;
+        for (const QPointF& p : proben) {
+            // The printed line over the sample's column.
+            while (k + 1 < linien.size() && linien[k].b.x() < p.x())
+                ++k;
+            const QLineF& l = QLineF(linien[k].a, linien[k].b);
+            const QPointF d = l.p2() - l.p1();
+            const double laenge = std::hypot(d.x(), d.y());
+            const double abstand =
+                laenge == 0 ? QLineF(l.p1(), p).length()
+                            : std::fabs(d.x() * (p.y() - l.p1().y()) - d.y() * (p.x() - l.p1().x())) / laenge;
+            EXPECT_LE(abstand, 1 + 1e-9) << p.x() << " " << p.y();
+        }
     }
 }
 

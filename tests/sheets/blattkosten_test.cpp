@@ -1035,10 +1035,9 @@ std::array<long long, 4> jedeAusgabeZaehlen()
 // picture, so a curve a hundred times coarser still gets fewer points
 // there). A height map paints each pixel of the picture once at most. The
 // kinds and outputs that still draw a shape per step of their loops (an
-// oblique picture a line per sample, a solid of revolution its lines and
-// ellipses, a height map on the page a box per sample) get no more than
-// their cost counts. A kind registered
-// with such a cost and missing here fails.
+// oblique picture a line per sample where its colour changes, a solid of
+// revolution its lines and ellipses) get no more than their cost counts. A
+// kind registered with such a cost and missing here fails.
 TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
 {
     const std::vector<Grenzart> arten = gezaehlteArten();
