@@ -367,13 +367,22 @@ void DruckerCanvas::pixelbild(QPointF a, QPointF b, const QImage& bild)
     const int y1 = std::clamp(int(std::ceil((sicht.bottom() - ziel.top()) / py)), y0, gerade.height());
     if (x1 <= x0 || y1 <= y0)
         return;
-    const QRectF quelle(x0, y0, x1 - x0, y1 - y0);
     const QRectF teil(ziel.left() + x0 * px, ziel.top() + y0 * py, (x1 - x0) * px, (y1 - y0) * py);
+    // The part on the page as a picture of its own over the same pixels: a
+    // painter handed a part of a picture copies it first.
+    const bool ganz = x0 == 0 && y0 == 0 && x1 == gerade.width() && y1 == gerade.height();
+    const bool vierBytes = gerade.depth() == 32;
+    const QImage sichtbar =
+        ganz || !vierBytes
+            ? gerade
+            : QImage(gerade.constBits() + qsizetype(y0) * gerade.bytesPerLine() + qsizetype(x0) * 4, x1 - x0, y1 - y0,
+                     gerade.bytesPerLine(), gerade.format());
+    const QRectF quelle = ganz || vierBytes ? QRectF(sichtbar.rect()) : QRectF(x0, y0, x1 - x0, y1 - y0);
     maler_->save();
     // Pixel for pixel: no smoothing, and no lossy compression in a PDF file.
     maler_->setRenderHint(QPainter::SmoothPixmapTransform, false);
     maler_->setRenderHint(QPainter::LosslessImageRendering, true);
-    maler_->drawImage(teil, gerade, quelle);
+    maler_->drawImage(teil, sichtbar, quelle);
     maler_->restore();
 }
 
