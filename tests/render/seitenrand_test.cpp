@@ -155,7 +155,7 @@ const std::vector<Randform>& randformen()
              if (d)
                  c.pixelbild({-3 * w, 0}, {-w, h}, b);
              else
-                 c.pixelbild({w / 2, h / 2}, {2 * w, 2 * h}, b);
+                 c.pixelbild({-w / 2, -h / 4}, {2 * w, 2 * h}, b);
          }},
     };
     return formen;
