@@ -93,8 +93,13 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
     Renderterm f(std::move(term));
 
     // The pixel columns of the graph, evaluated once for every line of the fan.
+    // More than the bound: the solid is not drawn, neither its lines nor its
+    // ellipses (the window refuses such a range; a zoom names the record).
+    const auto spalten = schrittAnzahl(xmin, xmax, s / 30);
+    if (!spalten)
+        return;
     std::vector<double> xs, ys;
-    if (const auto n = schrittAnzahl(xmin, xmax, s / 30); n && *n > 0) {
+    if (const auto n = spalten; *n > 0) {
         xs.resize(size_t(*n));
         for (long long i = 0; i < *n; ++i)
             xs[size_t(i)] = xmin + double(i) * s / 30;
@@ -305,10 +310,14 @@ std::optional<long long> rotationObjektKosten(const Objektfelder& o, double zoom
         return std::nullopt;
     // The loops of the drawing above, at the sheet's scale.
     const double s = einheitSicher(einheitSicher(*e) * zoom);
-    const long long spalten = schrittAnzahl(*xmin, *xmax, s / 30).value_or(0);
+    // Beyond the bound of its columns the fan is not drawn: the record is
+    // more than a sheet can draw, not a solid without its lines.
+    const auto spalten = schrittAnzahl(*xmin, *xmax, s / 30);
+    if (!spalten)
+        return std::nullopt;
     const long long linien = teilungen(*fimin, *fimax, std::fabs(*fimax - *fimin) / *grafen);
     const long long ringe = teilungen(*xmin, *xmax, std::fabs(*xmax - *xmin) / *ellipsen);
-    return linien * spalten + ringe * 2 * (long long)bogenLinienGrenze;
+    return linien * *spalten + ringe * 2 * (long long)bogenLinienGrenze;
 }
 
 // The row of the kind also passes the current y stretch (argument 2) and a

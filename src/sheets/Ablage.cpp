@@ -108,7 +108,8 @@ void ablage::exportieren()
     // All 25 fields of every record go over; when object 1 is a coordinate
     // system the target takes its axes, as after loading a sheet file.
     blattlisteAnwenden(speicher_, t, blattZustand());
-    BlattNeuZeichnen(t, Ausgabeart::Bildschirm);
+    // The target may show them at another zoom than their sheet did.
+    BlattFenster::eintraegeNeuZeichnen(t);
 }
 
 } // namespace kx

@@ -501,11 +501,12 @@ void BlattFenster::neuZeichnen()
     const int n = daten_.blatt;
     BlattNeuZeichnen(n, Ausgabeart::Bildschirm);
     // A view that makes the records dearer (a zoom into an envelope or an
-    // oblique picture) leaves out those beyond the budget; the sheet says
-    // which, once for as long as it leaves out the same ones.
+    // oblique picture) leaves out those beyond the budget, and a record
+    // whose own loops pass their bound draws nothing; the sheet says which,
+    // once for as long as it leaves out the same ones.
     QList<int> aus;
     budgetGang(n, [&](int k, bool imBudget) {
-        if (!imBudget)
+        if (!imBudget || zoomUeberGrenze(n, k))
             aus << k;
         return true;
     });
@@ -514,6 +515,18 @@ void BlattFenster::neuZeichnen()
     ausgelassen_ = aus;
     if (!aus.isEmpty())
         warnen(this, windowTitle(), blattAuslassungText(n, aus));
+}
+
+void BlattFenster::eintraegeNeuZeichnen(int n)
+{
+    BlattFenster* f = offen(n);
+    if (!f) {
+        BlattNeuZeichnen(n, Ausgabeart::Bildschirm);
+        return;
+    }
+    // Other records: what was said of the ones before does not hold for them.
+    f->ausgelassen_.clear();
+    f->neuZeichnen();
 }
 
 void BlattFenster::mausDruecken(int knopf, QPointF p)

@@ -122,6 +122,10 @@ public:
     static BlattFenster* offen(int n);
     // Loads and shows the sheet window n through the window registry.
     static BlattFenster* oeffnen(int n);
+    // Sheet n drawn anew after its records were replaced (a sheet file
+    // loaded, a sheet copied onto it): its open window says which records
+    // the budget leaves out at its view, as after a view change.
+    static void eintraegeNeuZeichnen(int n);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;

@@ -219,6 +219,16 @@ std::optional<int> blattBudgetUeberschritten(int blatt)
     return ersterAusserhalb([&](const Budgetbesuch& b) { return budgetGang(blatt, b); });
 }
 
+bool zoomUeberGrenze(int blatt, int objekt)
+{
+    if (blatt < 0 || blatt > BlattObjekte::maxBlatt)
+        return false;
+    const Objektfelder felder = objektfelder(blatt, objekt);
+    const Artkosten* k = Artregister::instanz().kosten(felder[Objektfeld::art].text());
+    const double zoom = blattZustand().ansicht.blattZoom[size_t(blatt)];
+    return k && zoom != 1 && !(*k)(felder, zoom) && (*k)(felder, 1);
+}
+
 long long blattKosten(int blatt)
 {
     return budgetGang(blatt, [](int, bool) { return true; });
@@ -273,12 +283,12 @@ QString blattAuslassungText(int blatt, const QList<int>& objekte)
     const bool eines = objekte.size() <= 1;
     if (englisch)
         return QStringLiteral("Sheet %1 leaves out %2 %3: at this zoom the records up to %4 together take more "
-                              "steps than a sheet can draw. Choose a smaller zoom to see %4 again.")
+                              "steps than a sheet can draw. Choose another zoom to see %4 again.")
             .arg(blatt)
             .arg(eines ? QStringLiteral("object") : QStringLiteral("objects"), liste,
                  eines ? QStringLiteral("it") : QStringLiteral("them"));
     return QStringLiteral("Blatt %1 lässt %2 %3 aus: Bei diesem Zoom brauchen die Einträge bis dahin zusammen "
-                          "mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen kleineren Zoom, um %4 wieder "
+                          "mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, um %4 wieder "
                           "zu sehen.")
         .arg(blatt)
         .arg(eines ? QStringLiteral("Objekt") : QStringLiteral("die Objekte"), liste,

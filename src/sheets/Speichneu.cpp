@@ -565,7 +565,8 @@ void Speichneu::internLaden()
     }
     blattlisteAnwenden(liste, blatt, blattZustand());
     const Sanduhr sanduhr(this);
-    BlattNeuZeichnen(blatt, Ausgabeart::Bildschirm);
+    // The file was checked at zoom 1; the sheet may show it zoomed in.
+    BlattFenster::eintraegeNeuZeichnen(blatt);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // the curve and not its step; and the one budget of a whole sheet, at
 // loading and in the redraw on every output.
 #include "blatt_testhilfe.h"
+#include "testhilfe.h"
 #include "Fensteranmeldung.h"
 #include "analysis/Rotationskoerper.h"
 #include "druckzaehler.h"
@@ -16,12 +17,18 @@
 #include "render/Parameterkurve.h"
 #include "render/Ergebnisvorrat.h"
 #include "render/Zeichenlauf.h"
+#include "sheets/Ablage.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Blattkosten.h"
 #include "sheets/Blattsicht.h"
+#include "sheets/Speichneu.h"
 #include "shell/Rueckfrage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QPainter>
 
 #include <map>
@@ -580,6 +587,66 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
     setzeNachrichtenersatz({});
 }
 
+// Records that take the place of a sheet's records while it is zoomed in
+// (a sheet file loaded with "Laden", a sheet copied onto it by the object
+// store) were checked at zoom 1, as a file is; the sheet then says which of
+// them its budget leaves out at its own zoom, as after a zoom.
+TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
+{
+    kxtest::Arbeitsordner ordner;
+    ASSERT_TRUE(QDir(ordner.pfad()).mkdir(QStringLiteral("fkt")));
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Kostenfelder huelle;
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a.felder;
+    huelle[9] = QStringLiteral("0,0000356");
+    {
+        QFile datei(ordner.datei(QStringLiteral("fkt/drei.fkt")));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        for (const QString& zeile : kostenDatei({huelle, huelle, huelle}))
+            datei.write((zeile + QStringLiteral("\r\n")).toLatin1());
+    }
+    // Sheets 1 and 2 with their axes alone, zoomed in once.
+    Blattliste achsen;
+    ASSERT_TRUE(blattdateiPruefen(kostenDatei({}), achsen, nullptr));
+    const QPointF mitte(380, 240);
+    for (int n : {1, 2}) {
+        blattlisteAnwenden(achsen, n, blattZustand());
+        BlattFenster* f = BlattFenster::oeffnen(n);
+        ASSERT_TRUE(f);
+        f->setzeMauszeiger(Mauszeiger::Zoom);
+        f->mausDruecken(knopfRechts, mitte);
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[size_t(n)], 2);
+    }
+    ASSERT_TRUE(meldungen.empty());
+
+    Speichneu laden;
+    std::vector<QString> ladefehler;
+    laden.setzeMeldung([&](QMessageBox::Icon, const QString&, const QString& text) { ladefehler.push_back(text); });
+    laden.setzeBlatt(Speichneu::Intern, 1);
+    laden.namensfeld(Speichneu::Intern)->setText(QStringLiteral("drei"));
+    laden.internLaden();
+    ASSERT_TRUE(ladefehler.empty()) << ladefehler.front().toStdString();
+    ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 4);
+    EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+
+    meldungen.clear();
+    ablage speicher;
+    speicher.aktivieren();
+    speicher.quelle(1)->setChecked(true);
+    speicher.importieren();
+    speicher.ziel(2)->setChecked(true);
+    speicher.exportieren();
+    ASSERT_EQ(blattZustand().blattObjekte.anzahl(2), 4);
+    EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(2, {4})});
+    setzeNachrichtenersatz({});
+}
+
 // A kind is not free when nothing has registered its cost: with the sheets'
 // own kinds alone, a file holding a record of any other kind of the reader
 // is refused, naming the record and its kind, and once the program's kinds
@@ -885,6 +952,56 @@ Kostenfelder rotationsObjekt(const QString& grafen, const QString& ellipsen, con
 class Rotationskosten : public Blattkosten {};
 
 } // namespace
+
+// A record whose own loops pass their bound at a zoom draws nothing there,
+// though the budget counts it as free: the zoom names it as it names a
+// record beyond the budget. An envelope's tangents grow with the zoom
+// (right button), a solid's pixel columns as it halves (left button: here
+// 600,001 at zoom 1, twice as many at zoom 0.5); the solid draws nothing
+// then, not its ellipses without its lines.
+TEST_F(Rotationskosten, ZoomUeberDieEigeneGrenzeWirdGenannt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    Kostenfelder solid = rotationsObjekt(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("6,28"));
+    solid[8] = QStringLiteral("20000");
+    Kostenfelder huelle;
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a.felder;
+    huelle[9] = QStringLiteral("0,0000178");
+    const struct {
+        const char* name;
+        Kostenfelder objekt;
+        int knopf;
+        double zoom;
+    } faelle[] = {{"ROTATION", solid, knopfLinks, 0.5}, {"HULLE", huelle, knopfRechts, 2}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        meldungen.clear();
+        ASSERT_EQ(laden({f.objekt}), QString());
+        BlattFenster* fenster = BlattFenster::oeffnen(1);
+        ASSERT_TRUE(fenster);
+        BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+        fenster->setzeMauszeiger(Mauszeiger::Zoom);
+        fenster->mausDruecken(f.knopf, QPointF(380, 240));
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[1], f.zoom);
+        EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {2})});
+        // What the picture gets: the axes alone.
+        const long long aufrufe = bildZaehlen().first;
+        ASSERT_EQ(laden({}), QString());
+        EXPECT_EQ(aufrufe, bildZaehlen().first);
+        fenster->setzeMauszeiger(Mauszeiger::Zoom);
+        fenster->mausDruecken(f.knopf == knopfLinks ? knopfRechts : knopfLinks, QPointF(380, 240));
+        ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 1);
+        Fensterregister::instanz().zuruecksetzen();
+        blattFensterEintragen();
+    }
+    setzeNachrichtenersatz({});
+}
 
 // A solid at the window's limits (1000 graph lines, 1000 ellipses) costs
 // most of the sheet's budget: one loads, a second is refused at loading, and
