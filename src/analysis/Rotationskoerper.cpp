@@ -98,11 +98,10 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
     const auto spalten = schrittAnzahl(xmin, xmax, s / 30);
     if (!spalten)
         return;
-    std::vector<double> xs, ys;
-    if (const auto n = spalten; *n > 0) {
-        xs.resize(size_t(*n));
-        for (long long i = 0; i < *n; ++i)
-            xs[size_t(i)] = xmin + double(i) * s / 30;
+    std::vector<double> xs(static_cast<size_t>(*spalten)), ys;
+    if (!xs.empty()) {
+        for (size_t i = 0; i < xs.size(); ++i)
+            xs[i] = xmin + double(i) * s / 30;
         ys = xs;
         f.werte(ys);
     }
