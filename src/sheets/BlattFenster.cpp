@@ -501,12 +501,12 @@ void BlattFenster::neuZeichnen()
     const int n = daten_.blatt;
     BlattNeuZeichnen(n, Ausgabeart::Bildschirm);
     // A view that makes the records dearer (a zoom into an envelope or an
-    // oblique picture) leaves out those beyond the budget, and a record
-    // whose own loops pass their bound draws nothing; the sheet says which,
-    // once for as long as it leaves out the same ones.
+    // oblique picture) leaves out those beyond the budget or past their own
+    // bound; the sheet says which, once for as long as it leaves out the
+    // same ones.
     QList<int> aus;
     budgetGang(n, [&](int k, bool imBudget) {
-        if (!imBudget || zoomUeberGrenze(n, k))
+        if (!imBudget)
             aus << k;
         return true;
     });

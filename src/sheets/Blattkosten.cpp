@@ -132,14 +132,21 @@ std::optional<long long> schraegbildProbenAus(const Objektfelder& o, double zoom
 namespace {
 
 // The cost of a record; nothing for a kind that has registered none. A
-// text that is no kind keyword costs nothing: every reader skips it.
+// text that is no kind keyword costs nothing: every reader skips it. A
+// record its cost cannot count draws nothing and costs nothing, but one
+// whose loops pass their own bound only at this zoom is more than the sheet
+// can draw here: nothing, so that the sheet names it with those beyond the
+// budget.
 std::optional<long long> registrierteKosten(const Objektfelder& felder, double zoom)
 {
     const QString art = felder[Objektfeld::art].text();
     const Artkosten* k = Artregister::instanz().kosten(art);
     if (!k)
         return Objektart::bekannt(art) ? std::nullopt : std::optional<long long>(0);
-    return (*k)(felder, zoom).value_or(0);
+    const std::optional<long long> kosten = (*k)(felder, zoom);
+    if (!kosten && zoom != 1 && (*k)(felder, 1))
+        return std::nullopt;
+    return kosten.value_or(0);
 }
 
 } // namespace
@@ -217,16 +224,6 @@ std::optional<int> budgetUeberschritten(const std::vector<Objektfelder>& objekte
 std::optional<int> blattBudgetUeberschritten(int blatt)
 {
     return ersterAusserhalb([&](const Budgetbesuch& b) { return budgetGang(blatt, b); });
-}
-
-bool zoomUeberGrenze(int blatt, int objekt)
-{
-    if (blatt < 0 || blatt > BlattObjekte::maxBlatt)
-        return false;
-    const Objektfelder felder = objektfelder(blatt, objekt);
-    const Artkosten* k = Artregister::instanz().kosten(felder[Objektfeld::art].text());
-    const double zoom = blattZustand().ansicht.blattZoom[size_t(blatt)];
-    return k && zoom != 1 && !(*k)(felder, zoom) && (*k)(felder, 1);
 }
 
 long long blattKosten(int blatt)

@@ -200,9 +200,5 @@ private:
 
 // The records of sheet s as fields.
 Objektfelder objektfelder(int blatt, int objekt);
-// Whether record objekt of the sheet has loops past their own bound at the
-// sheet's zoom that it can run at zoom 1: its renderer draws nothing there,
-// though the budget counts it as free.
-bool zoomUeberGrenze(int blatt, int objekt);
 
 } // namespace kx

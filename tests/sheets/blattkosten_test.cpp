@@ -133,9 +133,21 @@ protected:
     }
     void TearDown() override
     {
+        setzeNachrichtenersatz({});
         renderZustand().parameterkurvenAnzeige = nullptr;
         kxtest::BlattTest::TearDown();
     }
+
+    // From here on the texts of the messages the program shows are kept in
+    // meldungen (each answered with OK) instead of shown.
+    void meldungenSammeln()
+    {
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen.push_back(box.text());
+            return QMessageBox::Ok;
+        });
+    }
+    std::vector<QString> meldungen;
 
     // Loads the file onto sheet 1; the reason when it is refused.
     QString laden(const std::vector<Kostenfelder>& objekte)
@@ -271,6 +283,17 @@ std::vector<Grenzart> grenzarten()
         {"HLINIE", mit({{2, "HLINIE"}, {3, "x*y"}, {7, "1"}, {8, "41"}, {9, "42"}, {10, "-99"}, {11, "99"},
                         {12, "1"}, {20, "-99"}, {21, "99"}})},
     };
+}
+
+// The envelope of grenzarten with another step of its tangents.
+Kostenfelder huelleMitSchritt(const char* schritt)
+{
+    Kostenfelder huelle;
+    for (const Grenzart& a : grenzarten())
+        if (std::string(a.name) == "HULLE")
+            huelle = a.felder;
+    huelle[9] = QString::fromLatin1(schritt);
+    return huelle;
 }
 
 } // namespace
@@ -550,16 +573,8 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
 // the third is left out.
 TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
 {
-    std::vector<QString> meldungen;
-    setzeNachrichtenersatz([&](QMessageBox& box) {
-        meldungen.push_back(box.text());
-        return QMessageBox::Ok;
-    });
-    Kostenfelder huelle;
-    for (const Grenzart& a : grenzarten())
-        if (std::string(a.name) == "HULLE")
-            huelle = a.felder;
-    huelle[9] = QStringLiteral("0,0000356");
+    meldungenSammeln();
+    const Kostenfelder huelle = huelleMitSchritt("0,0000356");
     ASSERT_EQ(laden({huelle, huelle, huelle}), QString());
     BlattFenster* f = BlattFenster::oeffnen(1);
     ASSERT_TRUE(f);
@@ -584,7 +599,6 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
     EXPECT_TRUE(blattAuslassungText(1, {3}).startsWith(QLatin1String("Sheet 1 leaves out object 3:")));
     shellZustand().sprache = QStringLiteral("german");
     EXPECT_TRUE(blattAuslassungText(2, {3, 4}).startsWith(QStringLiteral("Blatt 2 lässt die Objekte 3 und 4 aus:")));
-    setzeNachrichtenersatz({});
 }
 
 // Records that take the place of a sheet's records while it is zoomed in
@@ -595,16 +609,8 @@ TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
 {
     kxtest::Arbeitsordner ordner;
     ASSERT_TRUE(QDir(ordner.pfad()).mkdir(QStringLiteral("fkt")));
-    std::vector<QString> meldungen;
-    setzeNachrichtenersatz([&](QMessageBox& box) {
-        meldungen.push_back(box.text());
-        return QMessageBox::Ok;
-    });
-    Kostenfelder huelle;
-    for (const Grenzart& a : grenzarten())
-        if (std::string(a.name) == "HULLE")
-            huelle = a.felder;
-    huelle[9] = QStringLiteral("0,0000356");
+    meldungenSammeln();
+    const Kostenfelder huelle = huelleMitSchritt("0,0000356");
     {
         QFile datei(ordner.datei(QStringLiteral("fkt/drei.fkt")));
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
@@ -644,7 +650,6 @@ TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
     speicher.exportieren();
     ASSERT_EQ(blattZustand().blattObjekte.anzahl(2), 4);
     EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(2, {4})});
-    setzeNachrichtenersatz({});
 }
 
 // A kind is not free when nothing has registered its cost: with the sheets'
@@ -961,18 +966,10 @@ class Rotationskosten : public Blattkosten {};
 // then, not its ellipses without its lines.
 TEST_F(Rotationskosten, ZoomUeberDieEigeneGrenzeWirdGenannt)
 {
-    std::vector<QString> meldungen;
-    setzeNachrichtenersatz([&](QMessageBox& box) {
-        meldungen.push_back(box.text());
-        return QMessageBox::Ok;
-    });
+    meldungenSammeln();
     Kostenfelder solid = rotationsObjekt(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("6,28"));
     solid[8] = QStringLiteral("20000");
-    Kostenfelder huelle;
-    for (const Grenzart& a : grenzarten())
-        if (std::string(a.name) == "HULLE")
-            huelle = a.felder;
-    huelle[9] = QStringLiteral("0,0000178");
+    const Kostenfelder huelle = huelleMitSchritt("0,0000178");
     const struct {
         const char* name;
         Kostenfelder objekt;
@@ -1000,7 +997,6 @@ TEST_F(Rotationskosten, ZoomUeberDieEigeneGrenzeWirdGenannt)
         Fensterregister::instanz().zuruecksetzen();
         blattFensterEintragen();
     }
-    setzeNachrichtenersatz({});
 }
 
 // A solid at the window's limits (1000 graph lines, 1000 ellipses) costs
