@@ -20,6 +20,13 @@ double abstandZurStrecke(QPointF p, QPointF a, QPointF b)
     return std::hypot(p.x() - a.x() - t * dx, p.y() - a.y() - t * dy);
 }
 
+// Exactly the same point (QPointF's == forgives relative differences of a
+// trillionth, which far from the origin are whole steps of a chain).
+bool gleich(QPointF a, QPointF b)
+{
+    return a.x() == b.x() && a.y() == b.y();
+}
+
 // What the sieve promises of any chain: its ends stay, the points kept are
 // points of the chain in their order, and every point of the chain lies
 // within the tolerance of the polyline kept, on the piece between the
@@ -31,8 +38,8 @@ void versprechenPruefen(const std::vector<QPointF>& zug, double toleranz, const 
         return;
     }
     ASSERT_FALSE(aus.empty());
-    EXPECT_EQ(aus.front(), zug.front());
-    EXPECT_EQ(aus.back(), zug.back());
+    EXPECT_TRUE(gleich(aus.front(), zug.front()));
+    EXPECT_TRUE(gleich(aus.back(), zug.back()));
     if (zug.size() == 1) {
         EXPECT_EQ(aus.size(), 1u);
         return;
@@ -43,7 +50,7 @@ void versprechenPruefen(const std::vector<QPointF>& zug, double toleranz, const 
     std::vector<size_t> stelle(aus.size());
     stelle.back() = zug.size() - 1;
     for (size_t k = 1, i = 1; k + 1 < aus.size(); ++k) {
-        while (i < zug.size() - 1 && zug[i] != aus[k])
+        while (i < zug.size() - 1 && !gleich(zug[i], aus[k]))
             ++i;
         ASSERT_LT(i, zug.size() - 1) << "point kept " << k << " is no point of the chain in its order";
         stelle[k] = i++;
@@ -85,6 +92,11 @@ TEST(Geradensieb, BehaeltNurDieKnicke)
     fall("a point twice", 2, [](int) { return QPointF(3, 4); }, 2);
     fall("standing still, then on", 2, [](int i) { return QPointF(i < 10 ? 0 : 15.0 * i, 0); }, 40);
     fall("within the tolerance only", 2, [](int i) { return QPointF(0.1 * i, 0.05 * (i % 3)); }, 9);
+    // Far from the origin: steps of a hundred units of the last place, and
+    // steps below it, where the chain stands still between jumps of 16.
+    fall("sine far away", 200,
+         [](int i) { return QPointF(1e15 + 15.0 * i, 1e15 + std::floor(450 * std::sin(i / 30.0))); }, 600);
+    fall("steps below the last place", 2, [](int i) { return QPointF(1e17 + i, -1e17); }, 300);
     faelle.push_back({"empty", {}, 0});
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -94,6 +106,7 @@ TEST(Geradensieb, BehaeltNurDieKnicke)
     }
     // The back and forth chain keeps the point where it turns.
     const std::vector<QPointF> hin = geradenSieben(faelle[5].zug, 1);
+    ASSERT_EQ(faelle[5].name, "back and forth");
     EXPECT_NE(std::find(hin.begin(), hin.end(), QPointF(750, 0)), hin.end());
 }
 
