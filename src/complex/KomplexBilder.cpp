@@ -50,6 +50,9 @@ std::string komplexTerm(const QString& eingabe, bool produkteLesen)
     const qsizetype gleich = t.indexOf(QLatin1Char('='));
     if (gleich >= 0)
         t = t.mid(gleich + 1);
+    // A z parted by a blank from the word before it ("sin z") is the word's
+    // argument.
+    t = fromCp1252(abgesetzteVariable(toCp1252(t), 'z', {.komplex = true, .gleicheSchreibung = true}));
     std::string term = zweiVariablenTerm(QStringLiteral("=") + t, false);
     // The complex evaluator's variable is x, standing for x + yi: a lower-case
     // z that stands alone becomes x; "wurzel" or "zwei" stays as typed, so

@@ -5,8 +5,10 @@
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "curves/Folgen.h"
+#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattkosten.h"
@@ -32,10 +34,16 @@ namespace {
 
 const QString kName = QStringLiteral("Form31");
 
-// The term of the input bar, normalised and still in n, with its text.
+// The term of the input bar, normalised and still in n, with its text as
+// typed. An n parted by a blank from the word before it ("sin n") is the
+// word's argument.
 Eingabeterm folgeHolen()
 {
-    return EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittNormieren);
+    const QString getippt = eingabeText();
+    Eingabeterm e =
+        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(getippt), 'n')), SchrittLeerNull | SchrittNormieren);
+    e.beschriftung = EingabetermHolen(getippt, SchrittLeerNull).beschriftung;
+    return e;
 }
 
 // Asks the shared check about the term read in x.

@@ -6,6 +6,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "curves/Scharfelder.h"
+#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
@@ -155,11 +156,13 @@ void Form77::zeichnen()
     BlattZustand& z = blattZustand();
     z.einheit = 1;
     const QString eingabe = eingabeText();
-    const std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
+    // An n parted by a blank from the word before it is the word's argument.
+    const std::string term =
+        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n')), SchrittLeerNull).term;
     {
-        // The check sees the term of the first n.
+        // The check sees the term of the first n and quotes the typed one.
         std::string probe = reihenTerm(term, b.nVon);
-        if (!TermZeichenbar(Eingabeterm{probe, fromCp1252(term)}))
+        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull).beschriftung}))
             return;
     }
     Form59* tafel = Form59::laden();

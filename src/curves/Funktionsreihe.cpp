@@ -155,22 +155,18 @@ std::string reihenTermAus(const std::string& vorlage, double n)
         {"(2N)", [](double k) { return 2 * k; }},
         {"N!", [](double k) { return k > 0 ? fakultaet(k) : 1.0; }},
     };
-    // A negative number goes in brackets: x^n for n = -1 is x^(-1), which
-    // the term language reads, not x^-1.
-    auto zahl = [](double v) {
-        const std::string t = zahlTextDezimal(v);
-        return v < 0 ? "(" + t + ")" : t;
-    };
+    // Each number by the rule of zahlEinsetzen: x^n for n = -1 is x^(-1),
+    // which the term language reads, not x^-1, and nn for n = 3 is 3(3).
     for (const auto& [text, wert] : platzhalter)
         if (term.find(text) != std::string::npos)
-            ersetzen(term, text, zahl(wert(n)));
+            zahlFuerText(term, text, zahlTextDezimal(wert(n)));
     if (term.find('N') != std::string::npos) {
         // A number before n multiplies it: 2n for n = 3 is 2*3, not 23.
         for (char d : std::string("0123456789."))
             ersetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
         // Only an n that stands alone: "sinn" stays as typed, so that the
         // check names it.
-        variableErsetzen(term, 'N', zahl(n), {.gleicheSchreibung = true});
+        zahlEinsetzen(term, 'N', zahlTextDezimal(n), {.gleicheSchreibung = true});
     }
     std::erase(term, ' ');
     ersetzen(term, "E+", "E");

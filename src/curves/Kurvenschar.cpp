@@ -32,11 +32,6 @@ void produktEinfuegen(std::string& s, char buchstabe)
         ersetzen(s, std::string{d, buchstabe}, std::string{d, '*', buchstabe});
 }
 
-std::string eingesetzt(const std::string& text, double zahl)
-{
-    return zahl < 0 ? "(" + text + ")" : text;
-}
-
 } // namespace
 
 std::optional<std::vector<double>> scharWerte(double von, double bis, double schritt)
@@ -100,13 +95,10 @@ std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
 {
     std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
     produktEinfuegen(term, 't');
-    std::string wert = v;
-    ersetzen(wert, ",", ".");
     // The lower-case t where it stands alone, also after a function word
     // ("sint" is sin t); a word such as "zeit" stays as typed, so that the
     // check names it.
-    variableErsetzen(term, 't', eingesetzt(v, zahlLesenPunkt(wert)),
-                     {.nachFunktionswort = true, .gleicheSchreibung = true});
+    zahlEinsetzen(term, 't', v, {.nachFunktionswort = true, .gleicheSchreibung = true});
     term = ohneLeerzeichen(std::move(term));
     ersetzen(term, "+-", "-");
     return term;
@@ -122,7 +114,7 @@ QString scharLabel(const char* name, double wert)
     return QString::fromLatin1(name) + QStringLiteral(" = ") + QString::fromLatin1(zahlText(wert));
 }
 
-std::string dynamikTerm(const QString& eingabe, const std::string werte[4], const double zahlen[4])
+std::string dynamikTerm(const QString& eingabe, const std::string werte[4])
 {
     std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
     for (char p : {'a', 'b', 'c', 'd'})
@@ -130,8 +122,8 @@ std::string dynamikTerm(const QString& eingabe, const std::string werte[4], cons
     for (int i : {0, 2, 1, 3})
         // Each parameter where it stands alone beside the others ("ab" is a
         // times b); a word such as "sec" stays as typed.
-        variableErsetzen(term, char('a' + i), eingesetzt(werte[i], zahlen[i]),
-                         {.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"});
+        zahlEinsetzen(term, char('a' + i), werte[i],
+                      {.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"});
     term = ohneLeerzeichen(std::move(term));
     ersetzen(term, "+-", "-");
     return term;

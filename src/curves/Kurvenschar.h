@@ -58,8 +58,9 @@ private:
 // The term of the input-bar text for one value text v of the lower-case
 // parameter t: the text after the first "=", blanks removed, "0" when empty,
 // "·" made "*"; a digit before t gets a "*"; every lower-case t outside a
-// function word becomes v, in brackets when v (a comma read as a point) is
-// negative; blanks removed and "+-" made "-". An upper-case T stays.
+// function word becomes v, by the rule of zahlEinsetzen (in brackets when v
+// is negative or would run into a number: "tt" is v(v)); blanks removed and
+// "+-" made "-". An upper-case T stays.
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v);
 
 // The value text of a family value in a term: the plain number text without
@@ -71,9 +72,9 @@ QString scharLabel(const char* name, double wert);
 
 // The term for the slider values a, b, c, d (the input-bar text as above;
 // only lower-case letters outside function words are replaced, a digit
-// before a letter gets a "*"). werte holds the value texts, each put in
-// brackets when its value is negative.
-std::string dynamikTerm(const QString& eingabe, const std::string werte[4], const double zahlen[4]);
+// before a letter gets a "*"). werte holds the value texts, each put in by
+// the rule of zahlEinsetzen ("ab" is a times b).
+std::string dynamikTerm(const QString& eingabe, const std::string werte[4]);
 
 // The value text of a slider or animation value in a term: the pattern
 // "##0.0##" with a decimal point, or the whole value where three decimals

@@ -169,7 +169,7 @@ void dynamik::zeichnen()
         ergebnisSetzen(labels_[i], formatMuster(werte[i], "##0.0##"));
         labels_[i]->repaint();
     }
-    term_ = dynamikTerm(eingabeText(), texte, werte);
+    term_ = dynamikTerm(eingabeText(), texte);
     // A term the evaluator cannot read draws nothing and is refused naming
     // its fault, once while it stays typed (the sliders redraw at every
     // move).

@@ -5,6 +5,7 @@
 #include "render/Geradensieb.h"
 #include "render/Graph.h"
 #include "render/Koordinatensystem.h"
+#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
@@ -24,24 +25,43 @@
 namespace kx {
 
 // ---------------------------------------------------------------------------
+std::string linienText(const std::string& term, bool xVariabel)
+{
+    const std::string marke(1, kWertmarke);
+    std::string t = term;
+    if (xVariabel) {
+        nameErsetzen(t, "Y", marke);
+        return t;
+    }
+    nameErsetzen(t, "X", marke);
+    // Byte 2 marks where y stood until it is x.
+    const char y = '\x02';
+    nameErsetzen(t, "Y", std::string(1, y));
+    auto beruehrt = [y](char c) {
+        return c == 'X' || c == kWertmarke || c == y || c == '.' || (c >= '0' && c <= '9');
+    };
+    std::string aus;
+    for (size_t p = 0; p < t.size(); ++p) {
+        if (t[p] != y)
+            aus += t[p];
+        else if ((!aus.empty() && beruehrt(aus.back())) || (p + 1 < t.size() && beruehrt(t[p + 1])))
+            aus += "(X)";
+        else
+            aus += 'X';
+    }
+    return aus;
+}
+
 TermHoehe::TermHoehe(std::string term) : gross_(std::move(term))
 {
     grossSchreiben(gross_);
     if (gross_.empty())
         gross_ = "0";
-    // Byte 1 never stands in a term: it marks where the value goes.
-    const std::string marke(1, '\x01');
     for (int art = 0; art < 2; ++art) {
-        std::string t = gross_;
-        if (art == 0) {
-            nameErsetzen(t, "Y", marke);
-        } else {
-            nameErsetzen(t, "X", marke);
-            nameErsetzen(t, "Y", "X");
-        }
+        const std::string t = linienText(gross_, art == 0);
         std::vector<std::string>& teile = teile_[art];
         size_t von = 0;
-        for (size_t p = t.find('\x01'); p != std::string::npos; p = t.find('\x01', von)) {
+        for (size_t p = t.find(kWertmarke); p != std::string::npos; p = t.find(kWertmarke, von)) {
             teile.push_back(t.substr(von, p - von));
             von = p + 1;
         }
@@ -55,7 +75,7 @@ std::string zusammensetzen(const std::vector<std::string>& teile, const std::str
 {
     std::string t = teile.front();
     for (size_t i = 1; i < teile.size(); ++i) {
-        t += text;
+        t += zahlAnStelle(text, t.empty() ? 0 : t.back(), teile[i].empty() ? 0 : teile[i].front());
         t += teile[i];
     }
     return t;
@@ -70,13 +90,13 @@ std::string zusammensetzen(const std::vector<std::string>& teile, const std::str
 bool offenVorbereiten(const std::vector<std::string>& teile, bool negativ, TermMaschine& m)
 {
     const std::string p1 = negativ ? "(-1.5)" : "1.5", p2 = negativ ? "(-2.25)" : "2.25";
-    // A digit or point next to a positive value (or another value) would
-    // join its literal.
+    // A positive value beside a number goes in brackets; where it would
+    // still touch one, the line's text is prepared as it stands.
     if (!negativ) {
-        const std::string marken = zusammensetzen(teile, std::string(1, '\x01'));
-        auto zahlzeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '\x01'; };
+        const std::string marken = zusammensetzen(teile, std::string(1, kWertmarke));
+        auto zahlzeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == kWertmarke; };
         for (size_t i = 0; i < marken.size(); ++i)
-            if (marken[i] == '\x01' &&
+            if (marken[i] == kWertmarke &&
                 ((i > 0 && zahlzeichen(marken[i - 1])) || (i + 1 < marken.size() && zahlzeichen(marken[i + 1]))))
                 return false;
     }

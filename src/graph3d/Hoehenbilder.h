@@ -19,6 +19,16 @@ namespace kx {
 
 struct Wiedergabe;
 
+// Byte 1 never stands in a term: it marks where the value of a line goes.
+constexpr char kWertmarke = '\x01';
+
+// The text of a line of the upper-case term of x and y with the value of the
+// fixed variable left as kWertmarke: along a line of constant y (xVariabel)
+// y is the value; along a line of constant x, x is the value and y becomes
+// x, in brackets where it stands beside x, a number or the value ("YY" is
+// (X)(X), as "XX" would be no term).
+std::string linienText(const std::string& term, bool xVariabel);
+
 // z = f(x, y) for a real term of x and y: the value of the fixed variable is
 // written into the term (Einsetztext) and the term is evaluated as that
 // line's text reads; along a line of constant x every y becomes x.

@@ -36,11 +36,6 @@ std::string Einsetztext(double v)
     return t;
 }
 
-void wertEinsetzen(std::string& term, char variable, double v)
-{
-    nameErsetzen(term, std::string(1, variable), Einsetztext(v));
-}
-
 std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen)
 {
     QString t = eingabe;
@@ -80,7 +75,8 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
     e.term = term;
     // A y that stands alone, also after a function word as the x does
     // ("siny"); a word such as "yes" stays as typed, so that it is named.
-    variableErsetzen(e.term, 'y', "(1)", {.nachFunktionswort = true});
+    // Its value goes in as the drawing puts it in ("yy" is 1(1)).
+    zahlEinsetzen(e.term, 'y', "1", {.nachFunktionswort = true});
     e.beschriftung = getippterTerm(eingabe);
     return TermZeichenbar(e);
 }

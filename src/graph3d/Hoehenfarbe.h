@@ -51,10 +51,6 @@ inline Farbe Hoehenfarbe(double z, double zmin, const Farbe& tief, const Farbsch
 // "0" within 0.000001 of 0, in brackets when negative.
 std::string Einsetztext(double v);
 
-// Writes v for the variable (x or y) wherever it stands as a variable, not
-// inside a function word (the X of EXP stays).
-void wertEinsetzen(std::string& term, char variable, double v);
-
 // The term of the input bar text for a function of two variables: the part
 // after the first "=", blanks removed, "·" as "*", empty as "0"; with
 // produkteLesen also "xy" as "x*y", "yx" as "y*x" and a digit before x or y

@@ -134,7 +134,10 @@ void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
 
 std::string DKomTerm(const QString& eingabe)
 {
-    std::string term = zweiVariablenTerm(eingabe, false);
+    // A z parted by a blank from the word before it ("sin z") is the word's
+    // argument.
+    std::string term =
+        zweiVariablenTerm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'z', {.komplex = true})), false);
     // A z that stands alone, in either case, becomes x; other words stay as
     // typed, so that the check names them.
     variableErsetzen(term, 'z', "x", {.komplex = true});

@@ -7,9 +7,9 @@ namespace {
 using enum Wortsprache;
 
 constexpr Termwort woerter[] = {
-    {"EXP", 'M', Beide, ""},
+    {"EXP", 'M', Beide, "", true},
     {"X", 0, Beide, ""},
-    {"MOD", 'D', Beide, ""},
+    {"MOD", 'D', Beide, "", true},
     {"SINH", 'V', Beide, "\\sinh "},
     {"COSH", 'U', Beide, "\\cosh "},
     {"ARCSIN", 'J', Beide, "\\arcsin "},

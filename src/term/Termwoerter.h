@@ -16,6 +16,10 @@ struct Termwort {
     char code;             // the reader's code letter; 0 for x, pi and i, which it reads otherwise
     Wortsprache sprache;
     std::string_view tex;  // how a TeX formula sets it; empty: its letters as they stand
+    // A letter written directly after the word is its operand, never the
+    // rest of a mistyped word: MOD stands between two operands ("7modn"),
+    // and the normaliser writes "e^n" as EXPN.
+    bool operandFolgt = false;
     bool gilt(bool komplex) const
     {
         return sprache == Wortsprache::Beide || (sprache == Wortsprache::Komplex) == komplex;
@@ -28,6 +32,17 @@ struct Termwort {
 // codes: a word before any shorter word it contains ("SINH" before "SIN",
 // "EXP" before "X").
 std::span<const Termwort> termwoerter();
+
+// The byte that stands in a prepared term for the user constant of slot 1
+// to 10, and whether a byte is such a placeholder.
+constexpr char konstantenPlatzhalter(int slot)
+{
+    return char(210 + slot);
+}
+constexpr bool istKonstantenPlatzhalter(unsigned char c)
+{
+    return c >= 211 && c <= 220;
+}
 
 // What a user may have meant by a word the language does not know: the
 // name the function has elsewhere or in German or English ("sqrt": "sqr",

@@ -168,7 +168,7 @@ TEST(Dynamikterm, WerteOhneFunktionswoerterZuVerletzen)
         std::string texte[4];
         for (int i = 0; i < 4; ++i)
             texte[i] = reglerText(f.werte[i]);
-        EXPECT_EQ(dynamikTerm(QString::fromUtf8(f.eingabe), texte, f.werte), f.term) << f.eingabe;
+        EXPECT_EQ(dynamikTerm(QString::fromUtf8(f.eingabe), texte), f.term) << f.eingabe;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "graph3d/Hoehenfarbe.h"
 #include "render/Ausgabeziele.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Plotprozeduren.h"
 
@@ -530,15 +531,8 @@ public:
     explicit TexthoeheJeLinie(std::string term) : gross_(std::move(term)) { grossSchreiben(gross_); }
     void linie(bool xVariabel, double wert) override
     {
-        const std::string marke(1, '\x01');
-        std::string t = gross_;
-        if (xVariabel) {
-            nameErsetzen(t, "Y", marke);
-        } else {
-            nameErsetzen(t, "X", marke);
-            nameErsetzen(t, "Y", "X");
-        }
-        replac(marke, Einsetztext(wert), t);
+        std::string t = linienText(gross_, xVariabel);
+        zahlFuerText(t, std::string(1, kWertmarke), Einsetztext(wert));
         m_.vorbereiten(t);
     }
     void werte(std::span<double> v) override { m_.werte(v); }

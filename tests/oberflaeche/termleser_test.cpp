@@ -202,7 +202,7 @@ const std::map<QString, Aufrufer>& aufrufer()
           "the derivative program reads the term itself and takes every letter it does not know as a constant "
           "of its own"}},
         {"curves/Form31.cpp",
-         {1,
+         {2,
           {{"Form31", "K*n+1", [](QWidget* w, const QString&) {
                 als<Form31>(w)->text(3)->setText(QStringLiteral("2"));
                 als<Form31>(w)->wertBerechnen();
@@ -218,7 +218,7 @@ const std::map<QString, Aufrufer>& aufrufer()
         {"curves/anit.cpp",
          {1, {{"anit", "t*x+K", [](QWidget* w, const QString&) { als<anit>(w)->reglerGeaendert(); }}}}},
         {"curves/Form77.cpp",
-         {1, {{"Form77", "x^n+K", [](QWidget* w, const QString&) { als<Form77>(w)->zeichnen(); }}}}},
+         {2, {{"Form77", "x^n+K", [](QWidget* w, const QString&) { als<Form77>(w)->zeichnen(); }}}}},
         {"animations/AnimaInt.cpp",
          {1, {{"AnimaInt", "K*x", [](QWidget* w, const QString&) { als<AnimaInt>(w)->UnterteilungZeichnen(4); }}}}},
         {"animations/DQuot.cpp",
