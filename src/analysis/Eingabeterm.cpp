@@ -33,7 +33,7 @@ void KonstantennamenErsetzen(std::string& term)
         if (name.empty())
             continue;
         // A longer name that contains this one ("ab" beside "a") keeps its letters.
-        nameErsetzen(term, name, std::string(1, char(210 + i)), namen);
+        nameErsetzen(term, name, std::string(1, konstantenPlatzhalter(i)), namen);
     }
 }
 
@@ -72,7 +72,7 @@ bool wortBekannt(std::string_view w, bool komplex)
 bool buchstabe(unsigned char c)
 {
     // Bytes 211 to 220 are the placeholders of the user constants.
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && (c < 211 || c > 220));
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && !istKonstantenPlatzhalter(c));
 }
 
 // The first name of a user constant in a run of letters that is a row of
@@ -304,7 +304,7 @@ int unlesbareKonstante(const std::string& term)
     std::array<bool, 11> gebraucht{};
     for (int i = 1; i <= 10; ++i) {
         namen[size_t(i)] = toCp1252(z.nutzerNamen[size_t(i)]);
-        gebraucht[size_t(i)] = !namen[size_t(i)].empty() && term.find(char(210 + i)) != std::string::npos;
+        gebraucht[size_t(i)] = !namen[size_t(i)].empty() && term.find(konstantenPlatzhalter(i)) != std::string::npos;
     }
     // The earlier names a definition uses, read as its evaluation reads them.
     auto frueher = [&](int i) {
@@ -350,7 +350,7 @@ bool TermZeichenbar(const Eingabeterm& e)
     std::string t;
     for (char c : e.term) {
         const unsigned char b = static_cast<unsigned char>(c);
-        if (b >= 211 && b <= 220)
+        if (istKonstantenPlatzhalter(b))
             t += "(1)";
         else
             t += c;

@@ -22,7 +22,7 @@ namespace kx {
 namespace {
 
 // The placeholder of user-constant slot i (1 to 10).
-char platzhalter(int i) { return char(210 + i); }
+char platzhalter(int i) { return konstantenPlatzhalter(i); }
 
 std::optional<std::pair<double, double>> bereichWennOffen(double xVon, double xBis)
 {
@@ -212,16 +212,16 @@ std::string konstantenText(double v)
 }
 
 void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
-                  const std::vector<std::string>& laengereNamen, bool gleicheSchreibung)
+                  const std::vector<std::string>& laengereNamen)
 {
     if (name.empty())
         return;
-    // The words of the language that hold letters of a name ("a" in "tan"),
-    // and "e^", which the reader turns into "exp".
+    // The words of the language that hold letters of a name ("a" in "tan",
+    // "p" in "pi"), and "e^", which the reader turns into "exp".
     static const std::vector<std::string> woerter = [] {
         std::vector<std::string> w;
         for (const Termwort& t : termwoerter())
-            if (t.funktion() || t.wort == "PI")
+            if (t.funktion() || t.wort.size() > 1)
                 w.emplace_back(t.wort);
         w.emplace_back("E^");
         return w;
@@ -230,33 +230,6 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
     grossSchreiben(gross);
     std::string n = name;
     grossSchreiben(n);
-
-    if (gleicheSchreibung) {
-        // The function words are read from left to right, the longest first,
-        // as the term language reads them: in "sint" the word is "sin".
-        std::string aus;
-        for (size_t p = 0; p < text.size();) {
-            size_t wort = 0;
-            if (gross[p] >= 'A' && gross[p] <= 'Z')
-                for (const std::string& w : woerter)
-                    if (w[0] == gross[p]) {
-                        const size_t l = w.size();
-                        if (l > wort && gross.compare(p, l, w) == 0)
-                            wort = l;
-                    }
-            if (wort > 0) {
-                aus.append(text, p, wort);
-                p += wort;
-            } else if (text.compare(p, name.size(), name) == 0) {
-                aus += ersatz;
-                p += name.size();
-            } else {
-                aus += text[p++];
-            }
-        }
-        text = std::move(aus);
-        return;
-    }
 
     std::vector<bool> geschuetzt(gross.size(), false);
     auto schuetzen = [&](std::string w) {
@@ -274,7 +247,7 @@ void nameErsetzen(std::string& text, const std::string& name, const std::string&
 
     std::string aus;
     for (size_t p = 0; p < text.size();) {
-        if ((gleicheSchreibung ? text.compare(p, name.size(), name) : gross.compare(p, n.size(), n)) == 0 &&
+        if (gross.compare(p, n.size(), n) == 0 &&
             std::none_of(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + n.size()),
                          [](bool b) { return b; })) {
             aus += ersatz;

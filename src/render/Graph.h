@@ -58,11 +58,8 @@ std::string konstantenText(double v);
 
 // Replaces the name (any case) in the text by the replacement wherever the
 // name does not lie inside a function word of the term language or inside
-// one of the longer names given. With gleicheSchreibung only the name in
-// exactly its own case is replaced, and the function words (in any case) are
-// read from left to right, the longest first, so that the t of "sint"
-// follows the word "sin" and is replaced (the longer names are not used).
+// one of the longer names given.
 void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
-                  const std::vector<std::string>& laengereNamen = {}, bool gleicheSchreibung = false);
+                  const std::vector<std::string>& laengereNamen = {});
 
 } // namespace kx

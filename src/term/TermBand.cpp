@@ -123,16 +123,18 @@ std::string tokentermBilden(std::string t, bool komplex, bool& missgebildet)
         if (c >= kPlatzX)
             missgebildet = true;
 
-    // Function words to codes, in the order of the table ("TAN" passes
-    // through "K" so that the remaining "T" (typed t) can become "P" first).
+    // Function words to codes, in the order of the table. A typed t (T) is
+    // the parameter, code P; a word whose code is that letter itself passes
+    // through K, so that the remaining T can become P first.
+    constexpr char getipptesT = 'T', parametercode = 'P', umweg = 'K';
     for (const Termwort& w : termwoerter()) {
         if (!w.gilt(komplex) || (!w.funktion() && w.wort != "X"))
             continue;
-        const char code = w.wort == "X" ? static_cast<char>(kPlatzX) : w.code == 'T' ? 'K' : w.code;
+        const char code = !w.funktion() ? static_cast<char>(kPlatzX) : w.code == getipptesT ? umweg : w.code;
         replac(std::string(w.wort), std::string(1, code), t);
     }
-    replac("T", "P", t);
-    replac("K", "T", t);
+    replac(std::string(1, getipptesT), std::string(1, parametercode), t);
+    replac(std::string(1, umweg), std::string(1, getipptesT), t);
     replac("PI", "3.14159", t);
     return t;
 }
