@@ -96,8 +96,8 @@ bool lesen(std::string_view lauf, char variable, const Variablenlesart& art, std
     return true;
 }
 
-// The first character other than a blank before the end of the text, and
-// after position p; 0 where there is none.
+// The last character of the text other than a blank, and the first one
+// from position p on; 0 where there is none.
 char letztesZeichen(std::string_view t)
 {
     for (size_t p = t.size(); p-- > 0;)
@@ -195,7 +195,8 @@ std::string abgesetzteVariable(const std::string& text, char variable, const Var
 {
     std::string aus;
     for (size_t p = 0; p < text.size();) {
-        const bool nachWort = p > 0 && text[p - 1] == ' ' && buchstabe(static_cast<unsigned char>(letztesZeichen(aus)));
+        const bool nachWort =
+            p > 0 && text[p - 1] == ' ' && buchstabe(static_cast<unsigned char>(letztesZeichen(aus)));
         size_t ende = p;
         while (ende < text.size() && buchstabe(static_cast<unsigned char>(text[ende])))
             ++ende;
