@@ -21,7 +21,8 @@ inline constexpr long long reihenGrenze = 10000;
 // The term of one n: "·" made "*", normalised, then the placeholders
 // "(2N)!", "(2N+1)!", "(2N+1)", "(2N)", "N!" and last every N outside a
 // function word replaced by their values (factorials as products; numbers
-// in plain decimal form), blanks removed and "E+" made "E".
+// in plain decimal form, put in by the rule of zahlEinsetzen: "nn" is
+// n(n)), blanks removed and "E+" made "E".
 std::string reihenTerm(const std::string& masterTerm, double n);
 // The two halves of it: the normalised term, which is the same for every n,
 // and the term of one n made from it.
