@@ -529,6 +529,12 @@ const std::vector<Variablenfenster>& variablenfenster()
              als<Form68>(w)->zeichnen();
              return std::nan("");
          }},
+        {"polar", 't', false,
+         [](QWidget* w, const QString& t) {
+             eingabeTextSetzen(QStringLiteral(" r(t) = ") + t);
+             als<polar>(w)->zeichnen();
+             return std::nan("");
+         }},
         {"DDGRAF", 'y', false,
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" z(x,y) = ") + t);
