@@ -90,8 +90,9 @@ std::string zusammensetzen(const std::vector<std::string>& teile, const std::str
 bool offenVorbereiten(const std::vector<std::string>& teile, bool negativ, TermMaschine& m)
 {
     const std::string p1 = negativ ? "(-1.5)" : "1.5", p2 = negativ ? "(-2.25)" : "2.25";
-    // A positive value beside a number goes in brackets; where it would
-    // still touch one, the line's text is prepared as it stands.
+    // A positive value goes in brackets beside a number, but not beside
+    // another value: two values side by side are prepared as their line's
+    // text stands.
     if (!negativ) {
         const std::string marken = zusammensetzen(teile, std::string(1, kWertmarke));
         auto zahlzeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == kWertmarke; };
