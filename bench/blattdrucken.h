@@ -25,9 +25,11 @@ inline void ohneSystemdrucker()
     qputenv("CUPS_SERVER", "/nonexistent/cups.sock");
 }
 
-inline qint64 blattAlsPdf(const QString& pfad, double kopien = 1)
+inline qint64 blattAlsPdf(const QString& datei, double kopien = 1)
 {
     using namespace kx;
+    // A relative name counts from the current folder, not the work folder.
+    const QString pfad = QFileInfo(datei).absoluteFilePath();
     ohneSystemdrucker();
     druckerZuruecksetzen();
     if (systemdruckerVorhanden()) {
