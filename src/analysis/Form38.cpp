@@ -137,8 +137,11 @@ void Form38::berechnen()
     Renderterm f(e.term);
     // The step of the difference quotient is 0.0001. Far from 0 that step
     // drowns in the rounding of x0 and of the values (from about 1E12 on
-    // x0 + 0.0001 is x0 again), so beyond 1E4 the step grows with x0 and the
-    // quotient divides by the step the numbers really make.
+    // x0 + 0.0001 is x0 again), so beyond 1E4 the step is a hundred-millionth
+    // of |x0| and the quotient divides by the step the numbers really make.
+    // The slope then holds to about eight digits; the intercept
+    // f(x0) - m*x0 carries the slope's error times x0, so its last whole
+    // digits are off: x^2 at 20000 gives -400000005,658 for -400000000.
     const bool festerSchritt = std::abs(x0) <= 1E4;
     const double x1 = festerSchritt ? x0 + 0.0001 : x0 + std::abs(x0) * 1E-8;
     const double schritt = x1 - x0;

@@ -14,6 +14,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QPainter>
 
 #include <algorithm>
 #include <charconv>
@@ -411,6 +412,26 @@ bool kurveAufBild(Hoehenfunktion& h, bool xVariabel, double fest, double von, lo
     return true;
 }
 
+// The colour of height z on the page: the ramp in as many steps as a
+// printed page tells apart, 64 shades of a channel. The heights go in steps
+// over which the ramp's fastest channel changes by 4 of its 256 levels, and
+// each step takes the colour of its middle, so a curve keeps one colour, and
+// one line, for as long as it stays within a step. Every colour lies within
+// a step of the picture's colour of the same height.
+QColor druckfarbe(double z, const Farbrampe& f)
+{
+    constexpr double stufe = 256.0 / 64;
+    const double schnellster = std::max({std::fabs(f.schritt.r), std::fabs(f.schritt.g), std::fabs(f.schritt.b)});
+    if (!(schnellster > 0) || !std::isfinite(schnellster) || !std::isfinite(z))
+        return farbeVon(z, f);
+    const double dz = stufe / schnellster;
+    const double k = std::floor((z - f.zmin) / dz);
+    // Far beyond the ramp every channel is clamped: the height itself does.
+    if (!(std::fabs(k) < 1e12))
+        return farbeVon(z, f);
+    return farbeVon(f.zmin + (k + 0.5) * dz, f);
+}
+
 struct Druckpunkt {
     double px = keinPunkt;
     double py = keinPunkt;
@@ -472,8 +493,50 @@ private:
     QColor farbe_;
 };
 
+// The net as one picture for the page, of the pixels of the sheet it
+// covers, transparent where no curve passes: the lines the page would get
+// (in its units, fifteen to a pixel), each painted into the picture.
+class Netzbild {
+public:
+    explicit Netzbild(const Schraegbild& b)
+        : links_(125 - 30 * b.ex), oben_(30 - 30 * b.ey),
+          bild_(510 + 60 * b.ex + 1, 420 + 60 * b.ey + 1, QImage::Format_ARGB32_Premultiplied)
+    {
+        bild_.fill(Qt::transparent);
+        maler_.begin(&bild_);
+        flaeche_.emplace(&maler_, QRectF(0, 0, bild_.width(), bild_.height()));
+        flaeche_->massstabSetzen({15.0 * links_, 15.0 * oben_, 15.0 * (links_ + bild_.width()),
+                                  15.0 * (oben_ + bild_.height())});
+        lauf_.emplace(*flaeche_);
+    }
+    Netzbild(const Netzbild&) = delete;
+    Netzbild& operator=(const Netzbild&) = delete;
+
+    void linie(QPointF von, QPointF bis, const QColor& farbe) { lauf_->linie(von, bis, farbe); }
+    void ausgeben() { lauf_->ausgeben(); }
+
+    // Onto the page, whose scale is in pixels times 15.
+    void zeichnen(Canvas& c)
+    {
+        lauf_.reset();
+        flaeche_.reset();
+        maler_.end();
+        c.pixelbild(QPointF(15.0 * links_, 15.0 * oben_),
+                    QPointF(15.0 * (links_ + bild_.width()), 15.0 * (oben_ + bild_.height())),
+                    bild_.convertToFormat(QImage::Format_ARGB32));
+    }
+
+private:
+    double links_, oben_;
+    QImage bild_;
+    QPainter maler_;
+    std::optional<DruckerCanvas> flaeche_;
+    std::optional<Farblauf> lauf_;
+};
+
+template <class Linien>
 void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von, long long anzahl, double schritt,
-                     const Schraegbild& b, Farblauf& c, Druckpunkt& vor, std::vector<double>& werte)
+                     const Schraegbild& b, Linien& c, Druckpunkt& vor, std::vector<double>& werte)
 {
     if (anzahl <= 0)
         return;
@@ -546,7 +609,7 @@ void kurveAufDrucker(Hoehenfunktion& h, bool xVariabel, double fest, double von,
                 aufLinie(endeX, endeY);
             }
             if (startY > oben && startY < unten && endeY > oben && endeY < unten)
-                c.linie(QPointF(startX + 1, startY), QPointF(endeX + 1, endeY), farbeVon(z, b.farben));
+                c.linie(QPointF(startX + 1, startY), QPointF(endeX + 1, endeY), druckfarbe(z, b.farben));
         }
         vor = {px, py, endeY};
     }
@@ -598,14 +661,28 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
             return;
         druckerSeiteSetzen(*c, b.ex, b.ey, 15);
         Druckpunkt vor;
-        {
-            Farblauf lauf(*c);
+        auto netz = [&](auto& linien) {
             for (long long i = 0; i < *zeilen; ++i)
-                kurveAufDrucker(h, true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile, b.u / 30, b, lauf, vor,
+                kurveAufDrucker(h, true, b.ymax - double(i) * b.ySchritt, b.xmin, *proZeile, b.u / 30, b, linien, vor,
                                 werte);
             for (long long i = 0; i < *spalten; ++i)
-                kurveAufDrucker(h, false, b.xmax - double(i) * b.xSchritt, b.ymin, *proSpalte, b.u / 30, b, lauf,
+                kurveAufDrucker(h, false, b.xmax - double(i) * b.xSchritt, b.ymin, *proSpalte, b.u / 30, b, linien,
                                 vor, werte);
+        };
+        // A net of more samples on the page than the sheet's frame has
+        // pixels lays its lines over one another many times: the page gets
+        // it as one picture, as the sheet shows it. A sparser net gets its
+        // lines.
+        const Massstab rahmen = blattRahmen(b.ex, b.ey);
+        const auto proben = schraegbildProben(b.xmin, b.xmax, b.ymin, b.ymax, b.xSchritt, b.ySchritt, b.u,
+                                              rahmen.breite());
+        if (proben && double(*proben) > rahmen.breite() * rahmen.hoehe()) {
+            Netzbild bild(b);
+            netz(bild);
+            bild.zeichnen(*c);
+        } else {
+            Farblauf lauf(*c);
+            netz(lauf);
         }
         druckerSeiteFest(*c);
         return;

@@ -51,9 +51,9 @@ std::optional<long long> schraegbildProben(double xmin, double xmax, double ymin
 // The most of these samples that a window draws and a sheet file holds,
 // each at the unit it was made with; a redraw draws nothing beyond twice as
 // many (a sheet zoomed in shows more of every curve). Half the step bound:
-// where a sample's height colour changes, its printout writes a pen and a
-// piece of path into the page beside its line, so that a page at this bound
-// holds some 4 MB of PDF.
+// each sample is evaluated and drawn as a line of the sheet's picture. A
+// page gets a net with more samples than its frame has pixels as one
+// picture.
 inline constexpr long long schraegbildGrenze = schrittGrenze / 2;
 
 // Shows the parameter t of a parametric or polar curve while it is drawn on

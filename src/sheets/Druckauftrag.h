@@ -6,7 +6,8 @@
 //
 // The jobs go to the default printer of shell/Druckausgabe.h: a system
 // printer, or the PDF printer that asks for its file once per printout and
-// holds the copies as its pages.
+// holds the copies as its pages. The copies of a printout repeat the first
+// copy's page, which alone is drawn.
 //
 // Where jobs go is replaceable: tests print into PDF files or onto a
 // recording canvas, and tell the dialogs whether a printer is there.
@@ -99,9 +100,11 @@ void druckMelden(QWidget* eltern, const QString& text);
 std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v = {},
                                               const QString& titel = {});
 
-// Prints the copies, each a job and a page of its own, drawing each page
-// with seite (counting 1, 2, ... while the counter does not exceed kopien,
-// so 2.5 prints two); titel as above. Returns false after telling the user
+// Prints the copies, each a job and a page of its own (counting 1, 2, ...
+// while the counter does not exceed kopien, so 2.5 prints two); titel as
+// above. seite draws a page on the printer target's canvas: on the default
+// printer it draws the first copy's page only, which every further copy
+// repeats call by call; in place of the default printer it draws every page. Returns false after telling the user
 // when nothing could be printed: no printer, a job that does not start, more
 // copies than maxKopien, a PDF file that cannot be written; false and no
 // word when the user cancels the PDF file. Fewer than one copy prints

@@ -14,6 +14,9 @@
 #include <QPrinterInfo>
 #include <QTemporaryFile>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -28,10 +31,6 @@
 namespace kx {
 
 namespace {
-
-// A printout as a PDF file is held whole before it is written; far above
-// anything the program prints.
-constexpr qint64 pdfGrenze = qint64(1) << 30;
 
 QString dialogPdfdatei(QWidget* eltern, const QString& ordner, const QString& vorschlag)
 {
@@ -62,58 +61,126 @@ constexpr std::string_view pdfEnde = "%%EOF";
 constexpr std::string_view pdfVerweisanfang = "startxref";
 constexpr std::string_view pdfVerweistabelle = "xref";
 constexpr std::string_view pdfObjekt = " obj";
-// The most digits an offset has (a file far above pdfGrenze).
+// The most digits an offset has.
 constexpr size_t pdfVersatzZiffern = 15;
-// How far " obj" may follow the offset: "<number> <generation> obj" with
-// numbers of at most ten digits and a blank or two.
+// How far " obj" may follow the start of its line: "<number> <generation>
+// obj" with numbers of at most ten digits and a blank or two.
 constexpr size_t pdfObjektkopf = 24;
+// How much of the file's end is kept to find its last cross-reference
+// offset: "startxref", the offset and "%%EOF", with room for line ends and
+// blanks.
+constexpr size_t pdfSchluss = 1024;
 
 bool pdfLeerzeichen(char c)
 {
     return c == '\r' || c == '\n' || c == ' ';
 }
 
-// A PDF file is complete when it ends as the format ends a file: "%%EOF"
-// after "startxref" and the offset of the cross-reference table, which lies
-// inside the file. The second check after the printer's device: a printer
-// that stopped part of the way leaves a file without that end (the painter
-// reports success all the same).
-bool pdfVollstaendig(const std::string& pdf)
-{
-    const std::string_view text(pdf);
-    if (!text.starts_with(pdfAnfang))
-        return false;
-    size_t ende = text.size();
-    while (ende > 0 && pdfLeerzeichen(text[ende - 1]))
-        --ende;
-    if (ende < pdfEnde.size() || text.substr(ende - pdfEnde.size(), pdfEnde.size()) != pdfEnde)
-        return false;
-    const size_t start = text.rfind(pdfVerweisanfang, ende - pdfEnde.size());
-    if (start == std::string_view::npos)
-        return false;
-    size_t i = start + pdfVerweisanfang.size();
-    while (i < ende && pdfLeerzeichen(text[i]))
-        ++i;
-    size_t versatz = 0;
-    const size_t ziffern = i;
-    for (; i < ende && text[i] >= '0' && text[i] <= '9' && i - ziffern < pdfVersatzZiffern; ++i)
-        versatz = versatz * 10 + size_t(text[i] - '0');
-    if (i == ziffern || versatz >= start)
-        return false;
-    // A table ("xref") or a stream object ("12 0 obj") stands there.
-    if (text.substr(versatz).starts_with(pdfVerweistabelle))
-        return true;
-    return text[versatz] >= '0' && text[versatz] <= '9' && text.find(pdfObjekt, versatz) < versatz + pdfObjektkopf;
-}
+// Whether a PDF file, handed over piece by piece as it is written, is
+// complete: it starts as the format starts a file and ends as it ends one,
+// with "%%EOF" after "startxref" and the offset of the cross-reference
+// table; at that offset, inside the file, a line starts with the table
+// ("xref") or with a stream object ("12 0 obj"). A printer that stopped part
+// of the way leaves a file without that end (its painter reports success
+// all the same). Only the file's start, its end and the offsets of such
+// lines are kept, not the file.
+class Pdfpruefung {
+public:
+    void futter(std::string_view stueck)
+    {
+        if (anfang_.size() < pdfAnfang.size())
+            anfang_ += stueck.substr(0, pdfAnfang.size() - anfang_.size());
+        for (size_t i = 0; i < stueck.size(); ++i) {
+            const char c = stueck[i];
+            const bool zeilenende = c == '\n' || c == '\r';
+            if (zeilenanfang_ && !zeilenende) {
+                kopf_.clear();
+                kopfBei_ = gelesen_ + i;
+                sammeln_ = true;
+            }
+            if (sammeln_) {
+                if (zeilenende || kopf_.size() == kopfLaenge) {
+                    kopfAuswerten();
+                    sammeln_ = false;
+                } else {
+                    kopf_ += c;
+                }
+            }
+            zeilenanfang_ = zeilenende;
+        }
+        gelesen_ += stueck.size();
+        schluss_ += stueck.size() > pdfSchluss ? stueck.substr(stueck.size() - pdfSchluss) : stueck;
+        if (schluss_.size() > 2 * pdfSchluss)
+            schluss_.erase(0, schluss_.size() - pdfSchluss);
+    }
 
-QString unvollstaendigText(const QString& ordner, Dateigrund g)
+    bool vollstaendig()
+    {
+        if (sammeln_) {
+            kopfAuswerten();
+            sammeln_ = false;
+        }
+        if (anfang_ != pdfAnfang)
+            return false;
+        const std::string_view text(schluss_);
+        // The offset in the file of the kept end's first byte.
+        const std::uint64_t basis = gelesen_ - text.size();
+        size_t ende = text.size();
+        while (ende > 0 && pdfLeerzeichen(text[ende - 1]))
+            --ende;
+        if (ende < pdfEnde.size() || text.substr(ende - pdfEnde.size(), pdfEnde.size()) != pdfEnde)
+            return false;
+        const size_t start = text.rfind(pdfVerweisanfang, ende - pdfEnde.size());
+        if (start == std::string_view::npos)
+            return false;
+        size_t i = start + pdfVerweisanfang.size();
+        while (i < ende && pdfLeerzeichen(text[i]))
+            ++i;
+        std::uint64_t versatz = 0;
+        const size_t ziffern = i;
+        for (; i < ende && text[i] >= '0' && text[i] <= '9' && i - ziffern < pdfVersatzZiffern; ++i)
+            versatz = versatz * 10 + std::uint64_t(text[i] - '0');
+        if (i == ziffern || versatz >= basis + start)
+            return false;
+        return std::binary_search(marken_.begin(), marken_.end(), versatz);
+    }
+
+private:
+    // Enough of a line's start to tell a table or an object header.
+    static constexpr size_t kopfLaenge = pdfObjektkopf + pdfObjekt.size() - 1;
+
+    void kopfAuswerten()
+    {
+        const std::string_view k(kopf_);
+        const bool tabelle = k.starts_with(pdfVerweistabelle);
+        const bool objekt = !k.empty() && k[0] >= '0' && k[0] <= '9' && k.find(pdfObjekt) < pdfObjektkopf;
+        if (tabelle || objekt)
+            marken_.push_back(kopfBei_);
+    }
+
+    std::string anfang_;
+    std::string schluss_;
+    std::uint64_t gelesen_ = 0;
+    // The offsets of the lines that start with a table or an object header,
+    // in increasing order.
+    std::vector<std::uint64_t> marken_;
+    std::string kopf_;
+    std::uint64_t kopfBei_ = 0;
+    bool sammeln_ = false;
+    bool zeilenanfang_ = true;
+};
+
+QString unvollstaendigText(Dateigrund g)
 {
     const bool englisch = englischeOberflaeche();
-    const QString ort = QDir::toNativeSeparators(ordner);
-    return (englisch ? QStringLiteral("The printout remained incomplete in the folder for temporary files (%1). ")
-                     : QString::fromUtf8("Die Druckausgabe blieb im Ordner für temporäre Dateien (%1) unvollständig. "))
-               .arg(ort)
+    return (englisch ? QStringLiteral("The printout remained incomplete. ")
+                     : QString::fromUtf8("Die Druckausgabe blieb unvollständig. "))
            + dateigrundText(g, englisch);
+}
+
+QString dateiFehlerText(const QString& pfad, const QString& grund)
+{
+    return speichernFehlerMeldung(QFileInfo(pfad).fileName(), grund, englischeOberflaeche()).text;
 }
 
 std::unique_ptr<QPrinter> pdfDrucker()
@@ -128,77 +195,127 @@ std::unique_ptr<QPrinter> pdfDrucker()
 
 } // namespace
 
-#ifdef Q_OS_UNIX
-// The device the PDF printer writes into: a pipe the printer opens by name,
-// whose other end the program drains into the temporary file through the
-// writer's device. The first write that fails keeps its reason (a full disk,
-// a quota, a file-size limit); what follows is drained and dropped, so the
-// printer never waits on a failed file.
-class Druckgeraet {
+// The PDF file of a printout as it is written: every byte goes once, as it
+// comes, into the safe writer of the chosen file, which puts the file in its
+// place only when the printout is complete. The first write that fails
+// keeps its reason (a full disk, a quota, a file-size limit); what follows
+// is dropped.
+class Pdfschreiber {
 public:
-    // nullptr when the system gives no pipe or the file cannot be begun
-    // (grund then says why).
-    static std::unique_ptr<Druckgeraet> oeffnen(const QString& datei, Dateigrund& grund)
+    // Begins the file on the writer's device; nullptr, and grund set, when
+    // it cannot be begun.
+    static std::unique_ptr<Pdfschreiber> oeffnen(std::unique_ptr<Schreibgeraet> ziel, Dateigrund& grund)
     {
-        int enden[2];
-        if (::pipe2(enden, O_CLOEXEC) != 0) {
-            grund = Dateigrund::SchreibfehlerAnderer;
+        std::unique_ptr<Pdfschreiber> s(new Pdfschreiber(std::move(ziel)));
+        grund = s->ziel_ ? s->ziel_->oeffnen() : Dateigrund::SchreibfehlerAnderer;
+        if (grund != Dateigrund::Keiner) {
+            if (s->ziel_)
+                s->ziel_->verwerfen();
+            s->ziel_.reset();
             return nullptr;
         }
-        std::unique_ptr<Druckgeraet> g(new Druckgeraet(enden[0], enden[1], schreibgeraetFuer(datei)));
-        grund = g->ziel_ ? g->ziel_->oeffnen() : Dateigrund::SchreibfehlerAnderer;
-        if (grund != Dateigrund::Keiner)
+        return s;
+    }
+    ~Pdfschreiber()
+    {
+        if (ziel_ && !festgeschrieben_)
+            ziel_->verwerfen();
+    }
+    Pdfschreiber(const Pdfschreiber&) = delete;
+    Pdfschreiber& operator=(const Pdfschreiber&) = delete;
+
+    void schreiben(std::string_view bytes)
+    {
+        if (grund_ != Dateigrund::Keiner)
+            return;
+        pruefung_.futter(bytes);
+        grund_ = ziel_->schreiben(bytes);
+    }
+    // A failure while the bytes came in that was not a write (a read of the
+    // printer's output).
+    void scheitern(Dateigrund g)
+    {
+        if (grund_ == Dateigrund::Keiner)
+            grund_ = g;
+    }
+
+    // Once every byte is in: the file in its place, or why not. unvollstaendig
+    // tells whether the printout stopped before its end (a write that failed,
+    // a file that does not end as a PDF file ends, or that did not reach the
+    // disk); then the old file stays as it was.
+    Dateigrund abschliessen(bool& unvollstaendig)
+    {
+        unvollstaendig = true;
+        Dateigrund g = grund_;
+        if (g == Dateigrund::Keiner && !pruefung_.vollstaendig())
+            g = Dateigrund::SchreibfehlerAnderer;
+        if (g == Dateigrund::Keiner)
+            g = ziel_->leeren();
+        if (g != Dateigrund::Keiner)
+            return g;
+        unvollstaendig = false;
+        g = ziel_->festschreiben();
+        festgeschrieben_ = g == Dateigrund::Keiner;
+        return g;
+    }
+
+private:
+    explicit Pdfschreiber(std::unique_ptr<Schreibgeraet> ziel) : ziel_(std::move(ziel)) {}
+
+    std::unique_ptr<Schreibgeraet> ziel_;
+    Pdfpruefung pruefung_;
+    Dateigrund grund_ = Dateigrund::Keiner;
+    bool festgeschrieben_ = false;
+};
+
+#ifdef Q_OS_UNIX
+// The device the PDF printer writes into: a pipe the printer opens by name,
+// whose other end the program drains into the PDF file's writer, so a
+// failing write is seen with its reason (the printer's own file would hide
+// it). The pipe is drained until the printer has closed it, whatever a write
+// or a read reports, so the printer never waits on a failed file.
+class Druckgeraet {
+public:
+    // nullptr when the system gives no pipe.
+    static std::unique_ptr<Druckgeraet> oeffnen(Pdfschreiber* schreiber)
+    {
+        int enden[2];
+        if (::pipe2(enden, O_CLOEXEC) != 0)
             return nullptr;
+        std::unique_ptr<Druckgeraet> g(new Druckgeraet(enden[0], enden[1], schreiber));
         g->faden_ = std::thread([p = g.get()] { p->abfliessen(); });
         return g;
     }
 
-    ~Druckgeraet()
-    {
-        schreibendeSchliessen();
-        if (faden_.joinable())
-            faden_.join();
-        if (lesen_ >= 0)
-            ::close(lesen_);
-        if (ziel_ && !festgeschrieben_)
-            ziel_->verwerfen();
-    }
+    ~Druckgeraet() { schliessen(); }
     Druckgeraet(const Druckgeraet&) = delete;
     Druckgeraet& operator=(const Druckgeraet&) = delete;
 
     // The name under which the printer opens the pipe.
     QString name() const { return QStringLiteral("/dev/fd/%1").arg(schreiben_); }
 
-    // Once the printer has closed its end: everything it wrote is in the
-    // file, or the reason of the first write that failed.
-    Dateigrund schliessen()
-    {
-        schreibendeSchliessen();
-        if (faden_.joinable())
-            faden_.join();
-        Dateigrund g = grund_;
-        if (g == Dateigrund::Keiner)
-            g = ziel_->leeren();
-        if (g == Dateigrund::Keiner)
-            g = ziel_->festschreiben();
-        festgeschrieben_ = g == Dateigrund::Keiner;
-        return g;
-    }
-
-private:
-    Druckgeraet(int lesen, int schreiben, std::unique_ptr<Schreibgeraet> ziel)
-        : lesen_(lesen), schreiben_(schreiben), ziel_(std::move(ziel))
-    {
-    }
-
-    void schreibendeSchliessen()
+    // Once the printer has closed its end: everything it wrote has reached
+    // the writer.
+    void schliessen()
     {
         if (schreiben_ >= 0)
             ::close(schreiben_);
         schreiben_ = -1;
+        if (faden_.joinable())
+            faden_.join();
+        if (lesen_ >= 0)
+            ::close(lesen_);
+        lesen_ = -1;
     }
 
-    // Runs until every writer of the pipe has closed it.
+private:
+    Druckgeraet(int lesen, int schreiben, Pdfschreiber* schreiber)
+        : lesen_(lesen), schreiben_(schreiben), schreiber_(schreiber)
+    {
+    }
+
+    // Runs until every writer of the pipe has closed it. A read that fails
+    // keeps its reason; the next read tries again a moment later.
     void abfliessen()
     {
         std::vector<char> puffer(kStueck);
@@ -207,14 +324,13 @@ private:
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0) {
-                if (grund_ == Dateigrund::Keiner)
-                    grund_ = Dateigrund::SchreibfehlerAnderer;
-                return;
+                schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                continue;
             }
             if (n == 0)
                 return;
-            if (grund_ == Dateigrund::Keiner)
-                grund_ = ziel_->schreiben(std::string_view(puffer.data(), size_t(n)));
+            schreiber_->schreiben(std::string_view(puffer.data(), size_t(n)));
         }
     }
 
@@ -223,13 +339,12 @@ private:
 
     int lesen_;
     int schreiben_;
-    std::unique_ptr<Schreibgeraet> ziel_;
+    Pdfschreiber* schreiber_; // the thread's alone until it has ended
     std::thread faden_;
-    Dateigrund grund_ = Dateigrund::Keiner;  // the thread's alone until it has ended
-    bool festgeschrieben_ = false;
 };
 #else
-// Elsewhere the printer writes the temporary file itself.
+// Elsewhere the printer writes a temporary file of its own, which is handed
+// to the writer piece by piece when the printout ends.
 class Druckgeraet {
 };
 #endif
@@ -286,25 +401,29 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
             return frageJaNein(eltern, t, text);
         }))
         return nullptr;
-    // The printer writes into a file of its own; the safe writer puts it in
-    // the chosen place when the printout is complete.
-    a->zwischendatei_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("kurvanix-XXXXXX.pdf")));
-    if (!a->zwischendatei_->open()) {
+    Dateigrund g = Dateigrund::Keiner;
+    a->schreiber_ = Pdfschreiber::oeffnen(schreibgeraetFuer(pfad), g);
+    if (!a->schreiber_) {
         if (grund)
-            *grund = dateigrundText(Dateigrund::SchreibfehlerAnderer);
+            *grund = dateiFehlerText(pfad, dateigrundText(g));
         return nullptr;
     }
-    a->zwischendatei_->close();
 #ifdef Q_OS_UNIX
-    Dateigrund g = Dateigrund::Keiner;
-    a->geraet_ = Druckgeraet::oeffnen(a->zwischendatei_->fileName(), g);
+    a->geraet_ = Druckgeraet::oeffnen(a->schreiber_.get());
     if (!a->geraet_) {
         if (grund)
-            *grund = dateigrundText(g);
+            *grund = dateiFehlerText(pfad, dateigrundText(Dateigrund::SchreibfehlerAnderer));
         return nullptr;
     }
     a->drucker_->setOutputFileName(a->geraet_->name());
 #else
+    a->zwischendatei_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("kurvanix-XXXXXX.pdf")));
+    if (!a->zwischendatei_->open()) {
+        if (grund)
+            *grund = dateiFehlerText(pfad, dateigrundText(Dateigrund::SchreibfehlerAnderer));
+        return nullptr;
+    }
+    a->zwischendatei_->close();
     a->drucker_->setOutputFileName(a->zwischendatei_->fileName());
 #endif
     a->ziel_ = pfad;
@@ -315,8 +434,10 @@ Druckausgabe::~Druckausgabe()
 {
     if (maler_ && maler_->isActive())
         maler_->end();
-    // The printer has closed its end of the device; the device ends now.
+    // The printer has closed its end of the device; the device ends now,
+    // and a file not written to its end is dropped.
     geraet_.reset();
+    schreiber_.reset();
 }
 
 QPainter* Druckausgabe::seiteBeginnen()
@@ -346,31 +467,32 @@ bool Druckausgabe::abschliessen(QString* grund)
     const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
     if (ziel_.isEmpty())
         return true;
-    // Where the printout stopped, the target is not touched: the old file
-    // stays as it was.
-    const QString ordner = QFileInfo(zwischendatei_->fileName()).absolutePath();
 #ifdef Q_OS_UNIX
-    if (const Dateigrund g = geraet_->schliessen(); g != Dateigrund::Keiner) {
-        if (grund)
-            *grund = unvollstaendigText(ordner, g);
-        return false;
+    // The printer has closed its end of the pipe; what it wrote is in.
+    geraet_->schliessen();
+#else
+    if (beendet) {
+        QFile f(zwischendatei_->fileName());
+        if (!f.open(QIODevice::ReadOnly))
+            schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
+        std::vector<char> puffer(64 * 1024);
+        for (qint64 n; (n = f.read(puffer.data(), qint64(puffer.size()))) > 0;)
+            schreiber_->schreiben(std::string_view(puffer.data(), size_t(n)));
+        if (f.error() != QFileDevice::NoError)
+            schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
     }
 #endif
-    std::string bytes;
-    Dateigrund g = beendet ? bytesLesen(zwischendatei_->fileName(), pdfGrenze, bytes) : Dateigrund::SchreibfehlerAnderer;
-    if (g == Dateigrund::Keiner && !pdfVollstaendig(bytes)) {
-        if (grund)
-            *grund = unvollstaendigText(ordner, Dateigrund::SchreibfehlerAnderer);
-        return false;
-    }
+    if (!beendet)
+        schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
+    // Where the printout stopped, the target is not touched: the old file
+    // stays as it was.
+    bool unvollstaendig = false;
+    const Dateigrund g = schreiber_->abschliessen(unvollstaendig);
     if (g == Dateigrund::Keiner)
-        g = dateiSchreiben(ziel_, bytes);
-    if (g != Dateigrund::Keiner) {
-        if (grund)
-            *grund = dateigrundText(g);
-        return false;
-    }
-    return true;
+        return true;
+    if (grund)
+        *grund = unvollstaendig ? unvollstaendigText(g) : dateigrundText(g);
+    return false;
 }
 
 } // namespace kx

@@ -3,7 +3,8 @@
 // and on a system that knows no printer a PDF printer in its place. The PDF
 // printer asks for the file when a printout starts (a save dialog in the
 // work folder that suggests the printout's title, then the overwrite
-// question) and writes the file through the safe writer when it ends.
+// question) and writes the file once, as it prints, through the safe
+// writer, which puts it in its place when the printout ends complete.
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,7 @@ class QWidget;
 namespace kx {
 
 class Druckgeraet;
+class Pdfschreiber;
 
 // True when the system knows at least one printer.
 bool systemdruckerVorhanden();
@@ -34,8 +36,9 @@ QString pdfVorschlag(const QString& titel);
 class Druckausgabe {
 public:
     // Opens the default printer for one printout. nullptr when the user
-    // cancels the file (grund stays empty) or when there is no printer at
-    // all (grund says so).
+    // cancels the file (grund stays empty), when there is no printer at all
+    // or when the PDF file cannot be begun (grund is then the message that
+    // says so, naming the file).
     static std::unique_ptr<Druckausgabe> oeffnen(QWidget* eltern, const QString& titel, QString* grund);
     ~Druckausgabe();
     Druckausgabe(const Druckausgabe&) = delete;
@@ -54,9 +57,9 @@ public:
     QPainter* seiteBeginnen();
     void seiteBeenden();
 
-    // Ends the printout; the PDF printer writes its file now. false, and
-    // grund set, when the file could not be written (an older file of that
-    // name stays as it was).
+    // Ends the printout; the PDF printer's file takes its place now. false,
+    // and grund set, when the file could not be written (an older file of
+    // that name stays as it was).
     bool abschliessen(QString* grund);
 
 private:
@@ -65,7 +68,8 @@ private:
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<QPainter> maler_;
     std::unique_ptr<QTemporaryFile> zwischendatei_;
-    std::unique_ptr<Druckgeraet> geraet_;  // what the PDF printer writes into
+    std::unique_ptr<Pdfschreiber> schreiber_; // the PDF file as it is written
+    std::unique_ptr<Druckgeraet> geraet_;     // what the PDF printer writes into
     QString ziel_;
 };
 

@@ -30,11 +30,11 @@ std::vector<QString> blattZeilen(const QString& text)
 
 } // namespace
 
-// A height map over x, y from -99 to 99 on a sheet of size steps 41/42 (the
-// sheet file of 115 bytes) once gave the page a box per sample, 8.8 million;
-// 499 circles of radius 2000 pixels about the sheet's middle, of which only
-// the axes show, gave it their chords. Now the page gets the map as one
-// picture and no chord of the circles.
+// The page gets what shows on it, not a shape per sample: a height map over
+// x, y from -99 to 99 on a sheet of size steps 41/42 (a sheet file of 115
+// bytes, 8.8 million samples) goes onto it as one picture, and of 499
+// circles of radius 2000 pixels about the sheet's middle, which pass far
+// outside the page, no chord reaches it; the axes are drawn as ever.
 TEST_F(Blattdruck, SeiteBekommtNurWasSieZeigt)
 {
     struct Fall {
@@ -70,9 +70,9 @@ TEST_F(Blattdruck, SeiteBekommtNurWasSieZeigt)
 
 // A height map costs the rows and columns its target shows: the sheet's
 // picture, as large as the size dialog makes it whatever size steps the
-// record names. Maps over x, y from -99 to 99 declared at the smallest
-// size steps once cost a 1/1,500 of the bound each, and 356 of them loaded
-// onto one sheet; now two fill the budget and a third is refused.
+// record names. A map over x, y from -99 to 99 costs the whole bound at the
+// smallest size steps as at the largest: two fill the budget and a third is
+// refused.
 TEST_F(Blattdruck, KarteKostetWasIhrZielZeigt)
 {
     const auto karte = [](const char* schritte, const char* von, const char* bis) {

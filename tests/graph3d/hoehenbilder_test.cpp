@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 using namespace kx;
 using namespace kxtest;
@@ -411,6 +412,78 @@ TEST_F(Schraegbilder, DruckerBekommtNurDieKnickeDerKurve)
                 laenge == 0 ? QLineF(l.p1(), p).length()
                             : std::fabs(d.x() * (p.y() - l.p1().y()) - d.y() * (p.x() - l.p1().x())) / laenge;
             EXPECT_LE(abstand, 1 + 1e-9) << p.x() << " " << p.y();
+        }
+    }
+}
+
+// The page shows every height in the colour the sheet gives it, to within
+// one of the 64 steps of a ramp (4 of a channel's 256 levels): a sparse net
+// as lines, a net denser than the page's pixels as one picture. The window's
+// ramp first, then a steep, a slow and a falling one, each at heights on,
+// within and beyond it.
+TEST_F(Schraegbilder, DruckfarbenLiegenEineStufeBeiDenFarbenDesBlatts)
+{
+    struct Rampe {
+        const char* name;
+        Farbrampe farben;
+    };
+    const Rampe rampen[] = {
+        {"Fenster", {Farbe{0, 0, 255}, farbSchritt({0, 0, 255}, {255, 0, 0}, 1, 10), 1}},
+        {"steil", rampe()},
+        {"langsam", {Farbe{100, 100, 100}, farbSchritt({100, 100, 100}, {110, 140, 90}, 0, 100), 0}},
+        {"fallend", {Farbe{255, 255, 0}, farbSchritt({255, 255, 0}, {0, 128, 255}, 5, 6), 5}},
+    };
+    const char* hoehen[] = {"1", "10", "11/2", "37/100", "-3", "12", "503/100"};
+    const auto farbenVon = [](const AufzeichnungsCanvas& c, bool& alsBild) {
+        std::set<QRgb> f;
+        for (const auto& e : c.eintraege()) {
+            if (e.art == AufzeichnungsCanvas::Art::Linie)
+                f.insert(e.farbe.rgb());
+            if (e.art != AufzeichnungsCanvas::Art::Bild)
+                continue;
+            alsBild = true;
+            const QImage b = e.bild.convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < b.height(); ++y)
+                for (int x = 0; x < b.width(); ++x)
+                    if (qAlpha(b.pixel(x, y)) == 255)
+                        f.insert(b.pixel(x, y));
+        }
+        return f;
+    };
+    for (const Rampe& r : rampen) {
+        for (const char* z : hoehen) {
+            SCOPED_TRACE(std::string(r.name) + ", z = " + z);
+            // At unit 3 every height of the table lies on the page.
+            Schraegbild b;
+            b.u = 3;
+            b.farben = r.farben;
+            aufzeichnung.leeren();
+            TermHoehe blattHoehe(z);
+            schraegbildZeichnen(blattHoehe, b, 3);
+            bool bild = false;
+            const std::set<QRgb> blatt = farbenVon(aufzeichnung, bild);
+            ASSERT_EQ(blatt.size(), 1u);
+            for (const double schritt : {1.0, 0.005}) {
+                SCOPED_TRACE(schritt);
+                Schraegbild d = b;
+                d.xmin = d.ymin = -5, d.xmax = d.ymax = 5;
+                d.xSchritt = d.ySchritt = schritt;
+                AufzeichnungsCanvas drucker;
+                renderZustand().ziele.anmelden(ziel::drucker, &drucker);
+                TermHoehe h(z);
+                schraegbildZeichnen(h, d, ziel::drucker);
+                renderZustand().ziele.abmelden(ziel::drucker);
+                bool alsBild = false;
+                const std::set<QRgb> papier = farbenVon(drucker, alsBild);
+                EXPECT_EQ(alsBild, schritt < 1);
+                ASSERT_FALSE(papier.empty());
+                const QRgb soll = *blatt.begin();
+                for (const QRgb f : papier) {
+                    EXPECT_LE(std::abs(qRed(f) - qRed(soll)), 4) << std::hex << f << " " << soll;
+                    EXPECT_LE(std::abs(qGreen(f) - qGreen(soll)), 4) << std::hex << f << " " << soll;
+                    EXPECT_LE(std::abs(qBlue(f) - qBlue(soll)), 4) << std::hex << f << " " << soll;
+                }
+            }
         }
     }
 }

@@ -1147,10 +1147,10 @@ std::array<long long, 4> jedeAusgabeZaehlen()
 // than a pixel (a page has some fifteen device pixels to a pixel of the
 // picture, so a curve a hundred times coarser still gets fewer points
 // there). A height map paints each pixel of the picture once at most. The
-// kinds and outputs that still draw a shape per step of their loops (an
-// oblique picture a line per sample where its colour changes, a solid of
-// revolution its lines and ellipses) get no more than their cost counts. A
-// kind registered with such a cost and missing here fails.
+// kinds and outputs that draw a shape per step of their loops (an oblique
+// picture on the sheet a line per sample, a solid of revolution its lines
+// and ellipses) get no more than their cost counts. A kind registered with
+// such a cost and missing here fails.
 TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
 {
     const std::vector<Grenzart> arten = gezaehlteArten();
@@ -1162,8 +1162,7 @@ TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
     }
     enum { bild, drucker, svg, tex };
     const std::set<std::pair<std::string, int>> jeSchritt = {
-        {"DDGRAF", bild},     {"DDGRAF", drucker},   {"DDKOMPLEX", bild}, {"DDKOMPLEX", drucker},
-        {"ROTATION", bild},  {"ROTATION", drucker},
+        {"DDGRAF", bild}, {"DDKOMPLEX", bild}, {"ROTATION", bild}, {"ROTATION", drucker},
     };
     ASSERT_EQ(laden({}), QString());
     const std::array<long long, 4> achsen = jedeAusgabeZaehlen();

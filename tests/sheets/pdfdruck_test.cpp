@@ -11,12 +11,16 @@
 #include "schreibfehler.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <map>
+#include <memory>
+#include <string_view>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -86,10 +90,9 @@ protected:
         }
         ASSERT_EQ(ohne.meldungen.size(), 1);
         const QString& m = ohne.meldungen[0];
-        EXPECT_TRUE(m.startsWith(QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
-                                                   "Die Druckausgabe blieb im Ordner für temporäre Dateien (")))
-            << m.toStdString();
-        EXPECT_TRUE(m.endsWith(QStringLiteral(") unvollständig. ") + grund)) << m.toStdString();
+        EXPECT_EQ(m, QString::fromUtf8("Die Datei (1) y = x^2.pdf konnte nicht gespeichert werden.\n"
+                                       "Die Druckausgabe blieb unvollständig. ")
+                         + grund);
         EXPECT_EQ(dateiBytes(pfad), alt);
         EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
@@ -132,6 +135,77 @@ TEST_F(PdfDruck, KopienSindSeitenEinerDatei)
     ASSERT_EQ(ohne.pdfDateien().size(), 1);
     EXPECT_EQ(ohne.vorschlaege.size(), 1) << "asked once for all copies";
     EXPECT_EQ(pdfSeiten(dateiBytes(ohne.pdfDateien().front())), 3);
+}
+
+namespace {
+
+// A writer's device that counts what goes through it into the real file.
+class Zaehlgeraet final : public Schreibgeraet {
+public:
+    Zaehlgeraet(const QString& pfad, long long* bytes) : echt_(dateiSchreibgeraet(pfad)), bytes_(bytes) {}
+    Dateigrund oeffnen() override { return echt_->oeffnen(); }
+    Dateigrund schreiben(std::string_view b) override
+    {
+        *bytes_ += (long long)b.size();
+        return echt_->schreiben(b);
+    }
+    Dateigrund leeren() override { return echt_->leeren(); }
+    Dateigrund festschreiben() override { return echt_->festschreiben(); }
+    void verwerfen() override { echt_->verwerfen(); }
+
+private:
+    std::unique_ptr<Schreibgeraet> echt_;
+    long long* bytes_;
+};
+
+} // namespace
+
+// The copies of a printout repeat the first copy's page: the records are
+// drawn once, the file holds a page per copy, each as the single copy's
+// page, and its bytes go once through the writer, straight into the chosen
+// file.
+TEST_F(PdfDruck, KopienWiederholenDieEinmalGezeichneteSeite)
+{
+    blattMitXQuadrat();
+    std::map<QString, int> gezeichnet;
+    for (const QString art : {Objektart::KS, Objektart::FX}) {
+        const Objektzeichner echt = *Artregister::instanz().zeichner(art, Ausgabeart::Drucker);
+        Artregister::instanz().eintragen(art, [&gezeichnet, art, echt](const Wiedergabe& w) {
+            ++gezeichnet[art];
+            echt(w);
+        });
+    }
+    QStringList geschrieben;
+    long long bytes = 0;
+    schreibgeraetquelleSetzen([&](const QString& pfad) {
+        geschrieben << QFileInfo(pfad).fileName();
+        return std::make_unique<Zaehlgeraet>(pfad, &bytes);
+    });
+    const QString pfad = ohne.arbeit.datei(QStringLiteral("(1) y = x^2.pdf"));
+    int strecken = 0;
+    for (const char* kopien : {"1", "3"}) {
+        SCOPED_TRACE(kopien);
+        gezeichnet.clear();
+        geschrieben.clear();
+        bytes = 0;
+        QFile::remove(pfad);
+        Form39* d = dialog();
+        d->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::fromLatin1(kopien));
+        druckenKlicken(d, "Command1");
+        const QByteArray pdf = dateiBytes(pfad);
+        const int n = QByteArray(kopien).toInt();
+        EXPECT_EQ(gezeichnet[Objektart::KS], 1);
+        EXPECT_EQ(gezeichnet[Objektart::FX], 1);
+        EXPECT_EQ(pdfSeiten(pdf), n);
+        if (n == 1)
+            strecken = pdfStrecken(pdfInhalt(pdf));
+        EXPECT_GT(strecken, 100);
+        EXPECT_EQ(pdfStrecken(pdfInhalt(pdf)), n * strecken);
+        EXPECT_EQ(geschrieben, QStringList{QStringLiteral("(1) y = x^2.pdf")});
+        EXPECT_EQ(bytes, (long long)pdf.size());
+        EXPECT_TRUE(ohne.meldungen.isEmpty());
+    }
+    schreibgeraetquelleSetzen({});
 }
 
 TEST_F(PdfDruck, AbbrechenDruecktNichtsUndSagtNichts)
