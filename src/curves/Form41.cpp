@@ -163,9 +163,17 @@ void Form41::funktionswert()
         text5_->clear(); // no value of the formula before beside the refused one
         return;
     }
+    // An x beyond the range of numbers is refused naming its box, not
+    // answered as a value the formula does not have there.
+    const double xWert = zahlLesenKomma(ergebnisLesen(text4_));
+    if (!std::isfinite(xWert)) {
+        text5_->clear();
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("x")));
+        return;
+    }
     double x = -1000;
     TermAuswerten(term, x, Vorbereiten);
-    x = zahlLesenKomma(ergebnisLesen(text4_));
+    x = xWert;
     const double y = TermAuswerten(term, x, Auswerten);
     if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
         ergebnisSetzen(text5_, QStringLiteral("nicht definiert"));

@@ -126,6 +126,11 @@ TEST_F(GetippterTerm, FehlendeFormelWirdAlsFehlendGenannt)
         f->command(8)->click();
         EXPECT_TRUE(meldungen.empty());
         EXPECT_EQ(f->text5()->text(), QStringLiteral(" 7"));
+        // An x beyond the range is refused naming its box; no value stays.
+        f->text4()->setText(QStringLiteral("1E999"));
+        f->command(8)->click();
+        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText(QStringLiteral("x"))});
+        EXPECT_TRUE(f->text5()->text().isEmpty());
         Fensterregister::instanz().schliessen(QStringLiteral("Form41"));
     }
     shellZustand().sprache = QStringLiteral("german");
