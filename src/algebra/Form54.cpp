@@ -79,7 +79,7 @@ void Form54::ergebnisZeigen(const Teilerergebnis& e, const QString& name)
         texte_[11]->setText(name + QStringLiteral(" nicht berechenbar"));
         return;
     case Teilerergebnis::ZahlZuGross:
-        texte_[11]->setText(zahlZuGrossText());
+        texte_[11]->setText(zahlZuGrossText(frame1_->title()));
         return;
     case Teilerergebnis::ErgebnisZuGross:
         texte_[11]->setText(name + QString::fromUtf8(" zu gro\u00DF"));

@@ -8,6 +8,7 @@
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
@@ -222,45 +223,65 @@ void Form45::koeffizientGeaendert()
     eingabeTextSetzen(PolynomTermBilden(polynomKoeffizienten, koeffizientenTexte(), n));
 }
 
-void Form45::einlesen()
+QString Form45::einlesen()
 {
     polynomKoeffizienten.assign(21, 0.0);
     const QStringList t = koeffizientenTexte();
-    for (int k = 0; k <= 9; ++k)
+    QString fehler;
+    for (int k = 0; k <= 9; ++k) {
         polynomKoeffizienten[size_t(k)] = feldzahl(t[k]);
+        if (k <= grad_ && fehler.isEmpty() && !std::isfinite(polynomKoeffizienten[size_t(k)]))
+            fehler = zahlZuGrossText(feldbeschriftung(labels_[k]->text()));
+    }
+    return fehler;
 }
 
 void Form45::nullstellen()
 {
-    einlesen();
+    const QString fehler = einlesen();
     int n = grad_;
     auto* box = qobject_cast<Form46*>(mitEingabetitelZeigen(QStringLiteral("Form46")));
     if (!box)
         return;
     box->text1()->clear();
+    // A coefficient beyond the range of numbers is named in the listing.
+    if (!fehler.isEmpty()) {
+        listeSetzen(box->text1(), fehler);
+        return;
+    }
     Sanduhr sanduhr;
     listeSetzen(box->text1(), zeilen(PolynomNullstellenBerechnen(polynomKoeffizienten, n, 1)));
 }
 
 void Form45::zerlegungR()
 {
-    einlesen();
+    const QString fehler = einlesen();
     int n = grad_;
     auto* box = qobject_cast<Form47*>(mitEingabetitelZeigen(QStringLiteral("Form47")));
     if (!box)
         return;
+    // A coefficient beyond the range of numbers is named in the listing.
+    if (!fehler.isEmpty()) {
+        listeSetzen(box->text1(), fehler);
+        return;
+    }
     Sanduhr sanduhr;
     listeSetzen(box->text1(), zeilen(PolynomZerlegenR(polynomKoeffizienten, n)));
 }
 
 void Form45::zerlegungZ()
 {
-    einlesen();
+    const QString fehler = einlesen();
     int n = grad_;
     auto* box = qobject_cast<Form49*>(mitEingabetitelZeigen(QStringLiteral("Form49")));
     if (!box)
         return;
     box->text1()->clear();
+    // A coefficient beyond the range of numbers is named in the listing.
+    if (!fehler.isEmpty()) {
+        listeSetzen(box->text1(), fehler);
+        return;
+    }
     Sanduhr sanduhr;
     listeSetzen(box->text1(), PolynomZerlegenZ(polynomKoeffizienten, n));
 }

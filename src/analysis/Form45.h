@@ -48,7 +48,9 @@ public:
 private:
     void gradGeaendert();
     void koeffizientGeaendert();
-    void einlesen();
+    // Reads the coefficient boxes; the refusal of the first box up to the
+    // degree whose number lies beyond the range, else empty.
+    QString einlesen();
     void beiAktivierung();
 
     QLineEdit* texte_[15] = {};

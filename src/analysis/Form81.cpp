@@ -182,7 +182,7 @@ void Form81::berechnen()
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Anzahl"), schrittGrenze));
         return;
     }
-    if (!TermZeichenbar(p.x) || !TermZeichenbar(p.y))
+    if (!polartermeZeichenbar(p))
         return;
 
     Sanduhr sanduhr;

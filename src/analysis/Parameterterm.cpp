@@ -6,21 +6,50 @@
 #include "render/Variablenersatz.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/Termwoerter.h"
 
 #include <cctype>
+#include <string_view>
+#include <vector>
 
 namespace kx {
 
+namespace {
+
+// The runs of letters in which t is the argument of the function word before
+// it although, read from the left, its letters would also close another
+// function word: a word W followed by t where the end of W and the t make a
+// word ("sint" is the sine of t, not s times int).
+std::vector<std::string> wortVorT()
+{
+    std::vector<std::string> laeufe;
+    for (const Termwort& w : termwoerter()) {
+        if (!w.funktion() || !w.gilt(false))
+            continue;
+        for (const Termwort& v : termwoerter()) {
+            if (!v.funktion() || !v.gilt(false) || v.wort.size() < 2 || v.wort.back() != 'T')
+                continue;
+            const std::string_view anfang = v.wort.substr(0, v.wort.size() - 1);
+            if (w.wort.size() > anfang.size() && w.wort.ends_with(anfang))
+                laeufe.push_back(std::string(w.wort) + 'T');
+        }
+    }
+    return laeufe;
+}
+
+} // namespace
+
 void parameterAlsX(std::string& term, char x, bool mitKonstanten)
 {
-    // "sint" is the sine of t: its t is no letter of "int".
-    for (size_t p = 0; p + 4 <= term.size(); ++p) {
-        std::string vier = term.substr(p, 4);
-        for (char& c : vier)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (vier == "SINT")
-            term[p + 3] = x;
-    }
+    static const std::vector<std::string> laeufe = wortVorT();
+    for (const std::string& lauf : laeufe)
+        for (size_t p = 0; p + lauf.size() <= term.size(); ++p) {
+            bool gleich = true;
+            for (size_t k = 0; gleich && k < lauf.size(); ++k)
+                gleich = std::toupper(static_cast<unsigned char>(term[p + k])) == lauf[k];
+            if (gleich)
+                term[p + lauf.size() - 1] = x;
+        }
     // A t that stands alone, also after a function word ("cost" is cos t);
     // a word such as "zeit" stays as typed, so that the check names it.
     Variablenlesart art{.nachFunktionswort = true};
@@ -64,6 +93,13 @@ QString nachGleich(const QString& text)
     return gleich < 0 ? text : text.mid(gleich + 1);
 }
 
+QString getippterTerm(const QString& text)
+{
+    QString t = nachGleich(text);
+    t.remove(QLatin1Char(' '));
+    return t.isEmpty() ? QStringLiteral("0") : t;
+}
+
 Polarterme polartermeBilden(const QString& r, bool polarMarke)
 {
     std::string inX = toCp1252(r);
@@ -88,7 +124,16 @@ Polarterme polartermeBilden(const QString& r, bool polarMarke)
     y.remove(QLatin1Char(' '));
     yX.remove(QLatin1Char(' '));
     p.y = bilden(y, yX);
+    p.r = getippterTerm(r);
     return p;
+}
+
+bool polartermeZeichenbar(const Polarterme& p)
+{
+    std::string x = p.x.term;
+    if (!x.empty() && x.back() == '#')
+        x.pop_back();
+    return TermZeichenbar({x, p.r}) && TermZeichenbar({p.y.term, p.r});
 }
 
 } // namespace kx

@@ -37,8 +37,12 @@ void parameterAlsX(std::string& term, char x = 'x', bool mitKonstanten = false);
 struct Polarterme {
     Eingabeterm x;
     Eingabeterm y;
+    QString r; // r as typed, blanks removed ("0" when empty)
 };
 Polarterme polartermeBilden(const QString& r, bool polarMarke);
+// Asks TermZeichenbar about both terms (the x term without its mark); a
+// refusal quotes r as the user typed it, not the pair built from it.
+bool polartermeZeichenbar(const Polarterme& p);
 
 // The number in a box where a comma counts as a point: the leading number
 // of the text after every "," is turned into "." (0 when there is none).
@@ -46,5 +50,8 @@ double feldzahl(QString text);
 
 // The text after the first "=" (the whole text when there is none).
 QString nachGleich(const QString& text);
+// The term as the user typed it, as a message quotes it: the text after the
+// first "=", without blanks, "0" when nothing is left.
+QString getippterTerm(const QString& text);
 
 } // namespace kx

@@ -1,5 +1,6 @@
 #include "analysis/Polynomnullstellen.h"
 
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
@@ -659,7 +660,7 @@ namespace {
 QString suchendeText(Suchende e, const QString& keineKonvergenz)
 {
     switch (e) {
-    case Suchende::Ausserhalb: return zahlZuGrossText();
+    case Suchende::Ausserhalb: return zahlenbereichText();
     case Suchende::KeineKonvergenz: return keineKonvergenz;
     case Suchende::Fertig: break;
     }

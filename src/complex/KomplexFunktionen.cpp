@@ -158,7 +158,7 @@ void wertkomplex::berechnen()
     // read as 0 it would show the value at another point.
     const auto teil = [](const QLineEdit* t) { return zahlLesenKomma(t->text()); };
     if (!std::isfinite(teil(texte_[1])) || !std::isfinite(teil(texte_[2]))) {
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("z")));
         return;
     }
     double a = feldZahl(texte_[1]->text());

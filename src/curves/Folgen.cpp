@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -70,32 +71,42 @@ std::string folgenterm(std::string term)
     return term;
 }
 
-std::optional<double> folgenwertBerechnen(const std::string& term, double n)
+namespace {
+
+// The value at n, or what keeps it from one: NaN where the term is not
+// defined, infinity where the value lies beyond the range of numbers.
+double folgenwert(Renderterm& f, double n)
 {
-    Renderterm f(folgenterm(term));
     const double v = f.wert(n);
-    if (!std::isfinite(v))
-        return std::nullopt;
-    return v;
+    if (std::isfinite(v))
+        return v;
+    return f.jenseitsDesZahlbereichs(n) ? std::numeric_limits<double>::infinity()
+                                        : std::numeric_limits<double>::quiet_NaN();
 }
 
-std::optional<double> summeBerechnen(const std::string& term, double von, double bis)
+} // namespace
+
+double folgenwertBerechnen(const std::string& term, double n)
+{
+    Renderterm f(folgenterm(term));
+    return folgenwert(f, n);
+}
+
+double summeBerechnen(const std::string& term, double von, double bis)
 {
     const auto anzahl = schrittAnzahl(von, bis, 1);
     if (!anzahl)
-        return std::nullopt;
+        return std::numeric_limits<double>::quiet_NaN();
     Renderterm f(folgenterm(term));
     double summe = 0;
     for (long long k = 0; k < *anzahl; ++k) {
-        const double v = f.wert(von + double(k));
+        const double v = folgenwert(f, von + double(k));
         if (!std::isfinite(v))
-            return std::nullopt;
+            return v;
         summe += v;
     }
-    // A sum beyond the range of numbers has no value to show.
-    if (!std::isfinite(summe))
-        return std::nullopt;
-    return summe;
+    // A sum beyond the range of numbers is infinite: it has no value to show.
+    return std::isfinite(summe) ? summe : std::numeric_limits<double>::infinity();
 }
 
 QString ergebnisText(double v)

@@ -47,11 +47,12 @@ double folgenPause();
 std::string folgenterm(std::string term);
 
 // The value of a term of n at one n, or the sum of the values at n = von,
-// von + 1, ... up to bis (0 for an empty range). Nothing where the term is
-// not defined; summeBerechnen also nothing for a sum beyond the range of
-// numbers and beyond the step bound (check it first with zuVieleSchritte).
-std::optional<double> folgenwertBerechnen(const std::string& term, double n);
-std::optional<double> summeBerechnen(const std::string& term, double von, double bis);
+// von + 1, ... up to bis (0 for an empty range). NaN where the term is not
+// defined (at one n of the sum); infinite where the value, a member of the
+// sum or the sum lies beyond the range of numbers. The sum is NaN beyond the
+// step bound as well (check it first with zuVieleSchritte).
+double folgenwertBerechnen(const std::string& term, double n);
+double summeBerechnen(const std::string& term, double von, double bis);
 
 // A result as the result box shows it: the plain number text with "0."
 // for " ." and "-0." for "-." (" 3", "0.5", " 1.5", "-0.25").

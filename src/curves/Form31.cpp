@@ -4,6 +4,7 @@
 #include "analysis/Eingabeterm.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -16,7 +17,6 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
-#include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
@@ -177,7 +177,7 @@ void Form31::zeichnenAls(const QString& art)
     const double nMin = zahlLesenPunkt(ergebnisLesen(texte_[0]));
     const double nMax = zahlLesenPunkt(ergebnisLesen(texte_[1]));
     if (!std::isfinite(nMin) || !std::isfinite(nMax)) {
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QLatin1String(std::isfinite(nMin) ? "nmax" : "nmin")));
         return;
     }
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
@@ -220,7 +220,7 @@ void Form31::wertBerechnen()
         return;
     const double n = zahlLesenPunkt(ergebnisLesen(texte_[2]));
     if (!std::isfinite(n)) {
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("n")));
         return;
     }
     ergebnisZeigen(folgenwertBerechnen(e.term, n));
@@ -234,7 +234,7 @@ void Form31::summeBerechnen()
         return;
     const double von = zahlLesenPunkt(ergebnisLesen(texte_[0])), bis = zahlLesenPunkt(ergebnisLesen(texte_[2]));
     if (!std::isfinite(von) || !std::isfinite(bis)) {
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QLatin1String(std::isfinite(von) ? "n" : "nmin")));
         return;
     }
     if (zuVieleSchritte(von, bis, 1)) {
@@ -244,12 +244,16 @@ void Form31::summeBerechnen()
     ergebnisZeigen(kx::summeBerechnen(e.term, von, bis));
 }
 
-void Form31::ergebnisZeigen(std::optional<double> wert)
+void Form31::ergebnisZeigen(double wert)
 {
-    // An undefined value (1/n at 0) leaves the box empty and beeps.
-    ergebnisSetzen(texte_[3], wert ? ergebnisText(*wert) : QString());
-    if (!wert)
-        piepen();
+    // A value that does not exist (1/n at 0) or lies beyond the range of
+    // numbers (2^n at 1100) is said in the result box, as a result box says it.
+    if (std::isnan(wert))
+        ergebnisSetzen(texte_[3], nichtDefiniertText());
+    else if (std::isinf(wert))
+        ergebnisSetzen(texte_[3], zahlenbereichText());
+    else
+        ergebnisSetzen(texte_[3], ergebnisText(wert));
 }
 
 } // namespace kx

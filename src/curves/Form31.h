@@ -38,7 +38,7 @@ public:
 private:
     QPushButton* knopf(QWidget* eltern, int n, const char* text, const char* tooltip, int x, int y, int breite);
     void zeichnenAls(const QString& art);
-    void ergebnisZeigen(std::optional<double> wert);
+    void ergebnisZeigen(double wert);
     void beiAktivierung();
 
     QLineEdit* texte_[5] = {};

@@ -49,6 +49,14 @@ constexpr Knopf knopftexte[] = {
     {3, "", "beendet diesen Programmteil"},
 };
 
+// The refusal of "f(x) =" while the formula box holds no formula.
+QString keineFormelText()
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("There is no formula yet: please choose \"Formel bestimmen\" first.");
+    return QString::fromUtf8("Es gibt noch keine Formel: Bitte zuerst \u201EFormel bestimmen\u201C w\u00E4hlen.");
+}
+
 } // namespace
 
 Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), true, parent)
@@ -108,7 +116,7 @@ void Form41::formelBestimmen()
     };
     if (!endlich(tabelle_.x) || !endlich(tabelle_.y)) {
         text3_->setPlainText(QStringLiteral("Formel\n"));
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QLatin1String(endlich(tabelle_.x) ? "y" : "x")));
         return;
     }
     const Interpolationstext t = InterpolationZeichnen(1, 1, 0, 0, 0, 0, 0, tabelle_.x, tabelle_.y, methode,
@@ -124,7 +132,7 @@ void Form41::formelBestimmen()
     if (t.gleichesX)
         warnen(this, windowTitle(), gleichesXText());
     else if (t.ueberlauf)
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("Formel")));
     else
         piepen();
 }
@@ -133,6 +141,12 @@ void Form41::funktionswert()
 {
     QString formel = text3_->toPlainText();
     const qsizetype gleich = formel.indexOf(QLatin1Char('='));
+    // The box's heading alone is no formula: none has been made yet.
+    if (gleich < 0 && formel.simplified() == QLatin1String("Formel")) {
+        text5_->clear();
+        warnen(this, windowTitle(), keineFormelText());
+        return;
+    }
     if (gleich >= 0)
         formel = formel.mid(gleich + 1);
     formel.remove(QLatin1Char(' '));
@@ -149,9 +163,17 @@ void Form41::funktionswert()
         text5_->clear(); // no value of the formula before beside the refused one
         return;
     }
+    // An x beyond the range of numbers is refused naming its box, not
+    // answered as a value the formula does not have there.
+    const double xWert = zahlLesenKomma(ergebnisLesen(text4_));
+    if (!std::isfinite(xWert)) {
+        text5_->clear();
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("x")));
+        return;
+    }
     double x = -1000;
     TermAuswerten(term, x, Vorbereiten);
-    x = zahlLesenKomma(ergebnisLesen(text4_));
+    x = xWert;
     const double y = TermAuswerten(term, x, Auswerten);
     if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
         ergebnisSetzen(text5_, QStringLiteral("nicht definiert"));

@@ -15,7 +15,6 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
-#include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
@@ -28,6 +27,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTimer>
+
+#include <cmath>
 
 namespace kx {
 
@@ -66,10 +67,11 @@ std::string manuellerWert(const QString& getippt)
     return "(" + text + ")";
 }
 
-// The term of one value with the check every drawn term passes.
-bool zeichenbar(const std::string& term)
+// The term of one value with the check every drawn term passes; a refusal
+// quotes the term as typed, in t.
+bool zeichenbar(const std::string& term, const QString& eingabe)
 {
-    return TermZeichenbar(Eingabeterm{term, fromCp1252(term)});
+    return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe)});
 }
 
 // True while a ticked sheet can take another record; a family whose sheets
@@ -217,8 +219,10 @@ void Form44::automatischZeichnen()
     const double a = feldzahl(texte_[4]->text());
     const double e = feldzahl(texte_[5]->text());
     const double s = feldzahl(texte_[6]->text());
-    if (s == 0) {
-        piepen();
+    const QString fehler =
+        bereichFehler({QStringLiteral("Anfang t"), a}, {QStringLiteral("Ende t"), e}, {QStringLiteral("Schritt s"), s});
+    if (!fehler.isEmpty()) {
+        warnen(this, windowTitle(), fehler);
         return;
     }
     const auto werte = scharWerte(a, e, s);
@@ -230,7 +234,7 @@ void Form44::automatischZeichnen()
     automatisch_.neuBeginnen();
     manuell_.neuBeginnen();
     const QString eingabe = eingabeText();
-    if (werte->empty() || !zeichenbar(ParameterEinsetzen(eingabe, scharWertText(werte->front()))))
+    if (werte->empty() || !zeichenbar(ParameterEinsetzen(eingabe, scharWertText(werte->front())), eingabe))
         return;
     const ShellZustand& z = shellZustand();
     const double n = verlaufsSchritte(a, e, s);
@@ -264,11 +268,16 @@ void Form44::manuellZeichnen()
     farbfeldSetzen(bild4_[0], farbeVon(m));
     farbfeldSetzen(bild3_, farbeVon(m));
     if (feldzahl(texte_[6]->text()) == 0) {
-        piepen();
+        warnen(this, windowTitle(), schrittweiteText(QStringLiteral("Schritt s"), false));
         return;
     }
-    const std::string term = ParameterEinsetzen(eingabeText(), manuellerWert(texte_[7]->text()));
-    if (!zeichenbar(term))
+    if (!std::isfinite(feldzahl(texte_[7]->text()))) {
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("t")));
+        return;
+    }
+    const QString eingabe = eingabeText();
+    const std::string term = ParameterEinsetzen(eingabe, manuellerWert(texte_[7]->text()));
+    if (!zeichenbar(term, eingabe))
         return;
     {
         Sanduhr sanduhr;

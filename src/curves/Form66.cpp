@@ -303,7 +303,7 @@ void Form66::kurveZeichnen(const QString& art)
         return;
     }
     if (!kurveEndlich(methode, xs_, ys_, anzahl_)) {
-        warnen(this, windowTitle(), zahlZuGrossText());
+        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("Koeffizienten")));
         return;
     }
     Sanduhr sanduhr;

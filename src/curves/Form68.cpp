@@ -208,6 +208,14 @@ Parameterfenster::Tbereich Parameterfenster::tBereich() const
 bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)
 {
     const Tbereich t = tBereich();
+    // A number beyond the range is refused naming its box; a step of 0 or
+    // below registers the curve and draws nothing.
+    const QString fehler = zahlfeldFehler(
+        {{QStringLiteral("tmin"), t.von}, {QStringLiteral("tmax"), t.bis}, {QStringLiteral("tstep"), t.schritt}}, false);
+    if (!fehler.isEmpty()) {
+        warnen(this, windowTitle(), fehler);
+        return false;
+    }
     if (zuVieleSchritte(t.von, t.bis, t.schritt)) {
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")));
         return false;
@@ -261,9 +269,7 @@ polar::polar(QWidget* parent) : Parameterfenster(true, parent)
 void polar::zeichnen()
 {
     const Polarterme p = polartermeBilden(nachGleich(eingabeText()), true);
-    Eingabeterm ohneMarke = p.x;
-    replac("#", "", ohneMarke.term);
-    if (!TermZeichenbar(ohneMarke) || !TermZeichenbar(p.y))
+    if (!polartermeZeichenbar(p))
         return;
     eintragen(p.x.term, p.y.term, p.x.beschriftung, p.y.beschriftung);
     setFocus(Qt::OtherFocusReason);

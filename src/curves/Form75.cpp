@@ -181,7 +181,7 @@ void Form75::zeichnen()
     for (int n = 1; n <= 3; ++n) {
         p[n] = zahlLesenKomma(ergebnisLesen(texte_[size_t(n)]));
         if (!std::isfinite(p[n])) {
-            warnen(this, windowTitle(), zahlZuGrossText());
+            warnen(this, windowTitle(), zahlZuGrossText(feldbeschriftung(bezeichnungen_[size_t(n)]->text())));
             return;
         }
     }

@@ -17,7 +17,6 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
-#include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
@@ -138,12 +137,11 @@ void Form77::zeichnen()
     kombi2_->clear();
     farbenZeigen();
     const Reihenbereich b{feldzahl(texte_[4]->text()), feldzahl(texte_[5]->text()), feldzahl(texte_[6]->text())};
-    if (b.nSchritt == 0) {
-        piepen();
-        return;
-    }
-    if (!std::isfinite(b.nVon) || !std::isfinite(b.nBis) || !std::isfinite(b.nSchritt)) {
-        warnen(this, windowTitle(), zahlZuGrossText());
+    // The boxes by their labels: a refusal names the box it stands in.
+    const QString fehler = bereichFehler({QStringLiteral("Anfang n"), b.nVon}, {QStringLiteral("Ende n"), b.nBis},
+                                         {QStringLiteral("Schritt s"), b.nSchritt});
+    if (!fehler.isEmpty()) {
+        warnen(this, windowTitle(), fehler);
         return;
     }
     const auto anzahl = schrittAnzahl(b.nVon, b.nBis, b.nSchritt);

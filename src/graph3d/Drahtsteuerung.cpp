@@ -175,7 +175,9 @@ void Drahtsteuerung::zuGrossMelden(QWidget* fenster)
         });
         return;
     }
-    warnen(fenster, QStringLiteral("Kurvanix"), zahlZuGrossText());
+    // The three boxes stand in one frame, which names them.
+    const auto* rahmen = qobject_cast<const QGroupBox*>(texte_[8]->parentWidget());
+    warnen(fenster, QStringLiteral("Kurvanix"), zahlZuGrossText(feldbeschriftung(rahmen ? rahmen->title() : QString())));
 }
 
 void Drahtsteuerung::versatzLesen()

@@ -85,7 +85,7 @@ protected:
 
     // The centre from the boxes 8, 9, 10; the shift from the bars 4, 5, 6.
     void zentrumLesen();
-    // "Eine eingegebene Zahl ist zu groß." once no mouse button is held.
+    // "Die Zahl im Feld „Drehzentrum“ ist zu groß." once no mouse button is held.
     void zuGrossMelden(QWidget* fenster);
     void versatzLesen();
     // A shift bar (4, 5, 6) or the zoom bar 2 moved.

@@ -7,6 +7,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -15,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <cmath>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -47,7 +49,12 @@ bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder)
 {
     for (const QLineEdit* t : felder) {
         if (t && !std::isfinite(zahlLesenKomma(t->text()))) {
-            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zahlZuGrossText());
+            // The box's label beside it, else the frame it stands in.
+            const auto* label = t->parentWidget()->findChild<QLabel*>(QStringLiteral("Label") + t->objectName(),
+                                                                          Qt::FindDirectChildrenOnly);
+            const auto* rahmen = qobject_cast<const QGroupBox*>(t->parentWidget());
+            const QString name = label ? label->text() : rahmen ? rahmen->title() : t->objectName();
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zahlZuGrossText(feldbeschriftung(name)));
             return false;
         }
     }

@@ -76,13 +76,6 @@ QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long h
     return zuVieleSchritteText();
 }
 
-QString zahlZuGrossText()
-{
-    if (shellZustand().sprache == QLatin1String("english"))
-        return QStringLiteral("A number typed is too large.");
-    return QStringLiteral("Eine eingegebene Zahl ist zu groß.");
-}
-
 QString zahlZuGrossText(const QString& feld)
 {
     if (shellZustand().sprache == QLatin1String("english"))
@@ -119,6 +112,16 @@ QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts
     return QString();
 }
 
+QString bereichFehler(const Zahlfeld& von, const Zahlfeld& bis, const Zahlfeld& schritt)
+{
+    const QString fehler = zahlfeldFehler({von, bis, {schritt.name, schritt.wert, true}}, false);
+    if (!fehler.isEmpty())
+        return fehler;
+    if ((bis.wert - von.wert) * schritt.wert < 0)
+        return schrittRichtungText(schritt.name, von.name, bis.name);
+    return QString();
+}
+
 QString schrittweiteText(const QString& feld, bool nurPositiv)
 {
     if (shellZustand().sprache == QLatin1String("english"))
@@ -126,6 +129,14 @@ QString schrittweiteText(const QString& feld, bool nurPositiv)
                           : QStringLiteral("The step \"%1\" must not be 0.").arg(feld);
     return nurPositiv ? QString::fromUtf8("Die Schrittweite \u201E%1\u201C muss größer als 0 sein.").arg(feld)
                       : QString::fromUtf8("Die Schrittweite \u201E%1\u201C darf nicht 0 sein.").arg(feld);
+}
+
+QString schrittRichtungText(const QString& schritt, const QString& von, const QString& bis)
+{
+    if (shellZustand().sprache == QLatin1String("english"))
+        return QStringLiteral("The step \"%1\" does not lead from \"%2\" to \"%3\".").arg(schritt, von, bis);
+    return QString::fromUtf8("Die Schrittweite \u201E%1\u201C f\u00FChrt nicht von \u201E%2\u201C zu \u201E%3\u201C.")
+        .arg(schritt, von, bis);
 }
 
 } // namespace kx

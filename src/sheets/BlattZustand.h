@@ -176,14 +176,16 @@ QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long h
 
 // A typed number beyond the range of numbers (1E999) cannot be kept in a
 // sheet record: the sheet file would write it as a word that no reader
-// takes back. A window refuses it with this text, and registers or
-// computes nothing.
-QString zahlZuGrossText();
-// The same for a window that names the box the number stands in.
+// takes back. A window refuses it with this text, naming the box the number
+// stands in (by its label, or the frame of a group of boxes), and registers
+// or computes nothing.
 QString zahlZuGrossText(const QString& feld);
 // A step that cannot step through an interval: 0, or, where the window steps
 // only upwards (nurPositiv), not above 0; naming the step's box.
 QString schrittweiteText(const QString& feld, bool nurPositiv);
+// A step whose sign leads away from the end: from the start in the box von
+// the steps never reach the end in the box bis; naming the three boxes.
+QString schrittRichtungText(const QString& schritt, const QString& von, const QString& bis);
 
 // A number that must lie between two bounds (a count of lines), naming its
 // box and the bounds.
@@ -208,5 +210,9 @@ struct Zahlfeld {
 // its bounds (zahlGrenzenText), then a step that cannot step
 // (schrittweiteText); empty when every box can be used.
 QString zahlfeldFehler(std::initializer_list<Zahlfeld> felder, bool nurAufwaerts);
+// The same for a range stepped either way (from, to and a step of either
+// sign): a number beyond the range, then a step of 0, then a step whose sign
+// leads away from the end (schrittRichtungText).
+QString bereichFehler(const Zahlfeld& von, const Zahlfeld& bis, const Zahlfeld& schritt);
 
 } // namespace kx

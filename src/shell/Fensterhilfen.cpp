@@ -25,6 +25,15 @@
 
 namespace kx {
 
+QString feldbeschriftung(QString beschriftung)
+{
+    beschriftung.remove(QLatin1Char('&'));
+    beschriftung = beschriftung.simplified();
+    while (beschriftung.endsWith(QLatin1Char('=')) || beschriftung.endsWith(QLatin1Char(':')))
+        beschriftung = beschriftung.chopped(1).simplified();
+    return beschriftung;
+}
+
 namespace {
 
 class QuickInfoFilter : public QObject {

@@ -47,6 +47,10 @@ QString kopierText(const QLineEdit* feld);
 // The width a box leaves for its text, the frame and the inner margins off.
 int textRaum(const QLineEdit* feld);
 
+// The name of a box as its label or frame shows it to the user: without
+// "&", the blanks of the layout ("Ende   t = ") and a closing "=" or ":".
+QString feldbeschriftung(QString beschriftung);
+
 // The hourglass pointer for the lifetime of the object.
 class Sanduhr {
 public:

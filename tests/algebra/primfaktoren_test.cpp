@@ -224,7 +224,7 @@ TEST(Form54Fenster, GgTUndKgV)
     EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
     f.text(1)->setText(QStringLiteral("1E16"));
     f.command(3)->click();
-    EXPECT_EQ(f.text(11)->text(), zahlZuGrossText());
+    EXPECT_EQ(f.text(11)->text(), zahlZuGrossText(QStringLiteral("Eingabe")));
     EXPECT_EQ(f.frame2()->title(), QStringLiteral("kgV"));
 }
 

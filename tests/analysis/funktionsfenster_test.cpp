@@ -11,6 +11,7 @@
 #include "analysis/Form52.h"
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Suchlisten.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
@@ -512,7 +513,7 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
             r->text5()->clear();
             r->command(knopf)->click();
             const QString t = r->text5()->toPlainText();
-            EXPECT_TRUE(t.contains(zahlZuGrossText())) << t.toStdString();
+            EXPECT_TRUE(t.contains(zahlenbereichText())) << t.toStdString();
             EXPECT_FALSE(t.contains(QStringLiteral("keine"))) << t.toStdString();
         }
     };

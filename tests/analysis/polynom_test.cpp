@@ -1,4 +1,5 @@
 #include "analysis/Polynomnullstellen.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
@@ -300,15 +301,15 @@ TEST_F(PolynomTest, RiesigeKoeffizienten)
                    std::initializer_list<double>{1e-300, 0, -1e300}}) {
         const std::vector<QString> z = nullstellenVon(l);
         ASSERT_EQ(z.size(), 1u);
-        EXPECT_EQ(z[0], kx::zahlZuGrossText());
+        EXPECT_EQ(z[0], kx::zahlenbereichText());
         // The rational window's table stays empty and says why.
         kx::nullstellenTabelle().leeren();
-        EXPECT_EQ(nullstellenVon(l, 2), std::vector<QString>{kx::zahlZuGrossText()});
+        EXPECT_EQ(nullstellenVon(l, 2), std::vector<QString>{kx::zahlenbereichText()});
         EXPECT_TRUE(kx::nullstellenTabelle().zeile1[1].isEmpty());
     }
     std::vector<double> a = koeff({1, -inf, 0});
     int n = 2;
-    EXPECT_EQ(kx::PolynomZerlegenR(a, n).back(), kx::zahlZuGrossText());
+    EXPECT_EQ(kx::PolynomZerlegenR(a, n).back(), kx::zahlenbereichText());
     EXPECT_EQ(kx::PolynomZerlegenZ(a, n), QStringLiteral("Faktor nicht gefunden"));
 }
 

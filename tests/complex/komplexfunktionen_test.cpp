@@ -723,7 +723,7 @@ TEST_F(KomplexFunktionen, WertJenseitsDesZahlenbereichs)
         w->text(2)->setText(QString::fromUtf8(b));
         w->berechnen();
         ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], QString::fromUtf8("Eine eingegebene Zahl ist zu groß."));
+        EXPECT_EQ(meldungen[0], QString::fromUtf8("Die Zahl im Feld \u201Ez\u201C ist zu groß."));
         EXPECT_TRUE(w->text(3)->text().isEmpty());
         EXPECT_TRUE(w->text(6)->text().isEmpty());
     }

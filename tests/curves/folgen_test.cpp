@@ -3,6 +3,7 @@
 // values and partial sums.
 #include "kurven_testhilfe.h"
 
+#include "analysis/Werkzeugflaechen.h"
 #include "curves/Folgen.h"
 #include "curves/Form31.h"
 #include "render/Canvas.h"
@@ -18,6 +19,8 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 using namespace kx;
 
@@ -202,14 +205,28 @@ TEST(Folgenwerte, ErgebnistexteUndSummen)
     for (const Fall& f : {Fall{3, " 3"}, Fall{0.5, "0.5"}, Fall{1.5, " 1.5"}, Fall{-0.25, "-0.25"},
                           Fall{0, " 0"}, Fall{-7, "-7"}})
         EXPECT_EQ(ergebnisText(f.v), QString::fromLatin1(f.text)) << f.v;
-    EXPECT_EQ(folgenwertBerechnen("2N+1", 1), 3);
-    EXPECT_EQ(summeBerechnen("2N+1", 1, 3), 15);
-    EXPECT_EQ(summeBerechnen("2N+1", 4, 3), 0);
-    EXPECT_FALSE(summeBerechnen("1/N", 0, 3).has_value());
-    // Terms each within the range whose sum is not: no value (it read Inf).
-    EXPECT_FALSE(summeBerechnen("10^308", 1, 2).has_value());
-    EXPECT_EQ(summeBerechnen("10^308*(2-N)", 1, 3), 0);
-    EXPECT_FALSE(folgenwertBerechnen("LN(N)", -1).has_value());
+    // A member (von = bis: the value of the term) or a sum: its value, NaN
+    // where a member is not defined, infinite beyond the range of numbers.
+    const double nd = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* term;
+        double von, bis;
+        double wert;
+    } summen[] = {
+        {"2N+1", 1, 1, 3},         {"2N+1", 1, 3, 15},        {"2N+1", 4, 3, 0},
+        {"1/N", 0, 0, nd},         {"1/N", 0, 3, nd},         {"LN(N)", 0, 0, nd},
+        {"LN(N)", -1, -1, nd},     {"2^N", 1100, 1100, inf}, {"2^N", 1099, 1100, inf},
+        // Members each within the range whose sum is not (it read Inf).
+        {"10^308", 1, 2, inf},     {"10^308*(2-N)", 1, 3, 0},
+    };
+    for (const auto& f : summen) {
+        SCOPED_TRACE(std::string(f.term) + " " + std::to_string(f.von) + ".." + std::to_string(f.bis));
+        const double v = f.von == f.bis ? folgenwertBerechnen(f.term, f.von) : summeBerechnen(f.term, f.von, f.bis);
+        if (std::isnan(f.wert))
+            EXPECT_TRUE(std::isnan(v)) << v;
+        else
+            EXPECT_EQ(v, f.wert);
+    }
 }
 
 TEST_F(Folgen, FensterRechnetUndZeichnet)
@@ -233,12 +250,33 @@ TEST_F(Folgen, FensterRechnetUndZeichnet)
     EXPECT_TRUE(f->text(4)->text().isEmpty());
     ASSERT_EQ(meldungen.size(), 1u);
     meldungen.clear();
-    // 1/n is not defined at 0: no value, a beep.
-    eingabeTextSetzen(QStringLiteral("1/n"));
+    // A member or a sum without a value says so in the result box, without
+    // a beep: not defined (1/n, ln(n) at 0), or beyond the range of numbers
+    // (2^n at 1100).
+    const struct {
+        const char* term;
+        const char* n;
+        int knopf;
+        QString text;
+    } ohneWert[] = {
+        {"1/n", "0", 3, nichtDefiniertText()},     {"ln(n)", "0", 3, nichtDefiniertText()},
+        {"2^n", "1100", 3, zahlenbereichText()},   {"y = 1/n", "3", 2, nichtDefiniertText()},
+        {"y = 2^n", "1100", 2, zahlenbereichText()}, {"sqr(n-2)", "1", 3, nichtDefiniertText()},
+    };
+    f->text(1)->setText(QStringLiteral("0"));
+    const int piepserVorher = piepser;
+    for (const auto& w : ohneWert) {
+        SCOPED_TRACE(w.term);
+        eingabeTextSetzen(QString::fromLatin1(w.term));
+        f->text(3)->setText(QString::fromLatin1(w.n));
+        f->text(4)->setText(QStringLiteral("7"));
+        f->command(w.knopf)->click();
+        EXPECT_EQ(f->text(4)->text(), w.text);
+        EXPECT_TRUE(meldungen.empty());
+    }
+    EXPECT_EQ(piepser, piepserVorher);
+    f->text(1)->setText(QStringLiteral("1"));
     f->text(3)->setText(QStringLiteral("0"));
-    f->command(3)->click();
-    EXPECT_TRUE(f->text(4)->text().isEmpty());
-    EXPECT_EQ(piepser, 1);
     // A term the evaluator cannot read: the message, and no value of the
     // term before.
     eingabeTextSetzen(QStringLiteral(" y = 2n+1"));
@@ -378,16 +416,17 @@ TEST_F(Folgen, ZahlJenseitsDesBereichsWirdAbgewiesen)
         const char* nmin;
         const char* nmax;
         int knopf;
+        const char* feld; // the box the refusal names
     };
-    for (const Fall& fall : {Fall{"1", "1E999", 4}, Fall{"-1E999", "3", 5}, Fall{"1", "1E999", 2},
-                            Fall{"1", "1E999", 3}}) {
+    for (const Fall& fall : {Fall{"1", "1E999", 4, "nmax"}, Fall{"-1E999", "3", 5, "nmin"},
+                             Fall{"1", "1E999", 2, "n"}, Fall{"1", "1E999", 3, "n"}, Fall{"-1E999", "3", 2, "nmin"}}) {
         meldungen.clear();
         f->text(1)->setText(QString::fromLatin1(fall.nmin));
         f->text(2)->setText(QString::fromLatin1(fall.nmax));
         f->text(3)->setText(QString::fromLatin1(fall.nmax));
         f->text(4)->setText(QString());
         f->command(fall.knopf)->click();
-        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText()}) << fall.knopf;
+        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText(QString::fromLatin1(fall.feld))}) << fall.knopf;
         EXPECT_EQ(anzahl(1), 0) << fall.knopf;
         EXPECT_TRUE(f->text(4)->text().isEmpty()) << fall.knopf;
     }

@@ -148,7 +148,9 @@ TEST_F(Funktionsreihen, SchrittNullUndZuVieleWerte)
     eingabeTextSetzen(QStringLiteral(" f(x,n) = x^n/n!"));
     f->text(6)->setText(QStringLiteral("0"));
     f->command(2)->click();
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(meldungen, std::vector<QString>{schrittweiteText(QStringLiteral("Schritt s"), false)});
+    EXPECT_EQ(piepser, 0);
+    meldungen.clear();
     f->text(6)->setText(QStringLiteral("0,001"));
     f->text(5)->setText(QStringLiteral("100"));
     f->command(2)->click();
@@ -260,7 +262,8 @@ TEST_F(Funktionsreihen, ZahlJenseitsDesBereichsWirdAbgewiesen)
         f->text(6)->setText(QStringLiteral("1"));
         f->text(feldNr)->setText(feldNr == 4 ? QStringLiteral("-1E999") : QStringLiteral("1E999"));
         f->command(2)->click();
-        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText()}) << feldNr;
+        const char* name[] = {"Anfang n", "Ende n", "Schritt s"};
+        EXPECT_EQ(meldungen, std::vector<QString>{zahlZuGrossText(QString::fromLatin1(name[feldNr - 4]))}) << feldNr;
         EXPECT_EQ(anzahl(1), 0) << feldNr;
     }
 }

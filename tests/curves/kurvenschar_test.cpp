@@ -242,6 +242,8 @@ TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)
     f->command(1)->click();
     ASSERT_EQ(anzahl(1), 2);
     EXPECT_EQ(feld(1, 2, 17).zahl(), 255);
+    // A step that leads away from the end and a step of 0 draw nothing and
+    // say so, naming the box.
     f->text(6)->setText(QStringLiteral("-1"));
     f->text(5)->setText(QStringLiteral("10"));
     f->command(1)->click();
@@ -249,7 +251,11 @@ TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)
     EXPECT_EQ(f->kombi2()->count(), 0);
     f->text(6)->setText(QStringLiteral("0"));
     f->command(1)->click();
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(piepser, 0);
+    EXPECT_EQ(meldungen, (std::vector<QString>{schrittRichtungText(QStringLiteral("Schritt s"), QStringLiteral("Anfang t"),
+                                                                   QStringLiteral("Ende t")),
+                                                schrittweiteText(QStringLiteral("Schritt s"), false)}));
+    meldungen.clear();
     f->text(6)->setText(QStringLiteral("1e-9"));
     f->text(5)->setText(QStringLiteral("1e9"));
     f->command(1)->click();
@@ -283,12 +289,12 @@ TEST_F(Kurvenscharen, ManuellMitKommaschrittUndSchrittNull)
     EXPECT_EQ(feld(1, 3, 3).text(), QStringLiteral("x-(-0,5)"));
     f->text(6)->setText(QStringLiteral("0"));
     f->command(2)->click();
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(meldungen, std::vector<QString>{schrittweiteText(QStringLiteral("Schritt s"), false)});
     EXPECT_EQ(anzahl(1), 3);
     EXPECT_EQ(eintraege(f->kombi1()), (QStringList{"t = 2", "t = -0,5", "t = -0,5"}));
     // A value listed twice: one beep per row.
     emit f->kombi1()->textActivated(QStringLiteral("t = -0,5"));
-    EXPECT_EQ(piepser, 3);
+    EXPECT_EQ(piepser, 2);
 }
 
 TEST_F(Kurvenscharen, ManuellGetippterWertMitRechenzeichenZaehltAlsGanzes)

@@ -173,7 +173,9 @@ TEST_F(Parameterkurven, PolarkurveBeschriftetInT)
     p->command(1)->click();
     EXPECT_EQ(anzahl(1), n);
     ASSERT_EQ(meldungen.size(), 1u);
-    EXPECT_TRUE(meldungen[0].contains(QStringLiteral("( 2^-t)*cos(t)"))) << meldungen[0].toStdString();
+    // The message quotes r as typed, not the pair built from it.
+    EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E2^-t\u201C"))) << meldungen[0].toStdString();
+    EXPECT_FALSE(meldungen[0].contains(QStringLiteral("cos"))) << meldungen[0].toStdString();
     EXPECT_FALSE(meldungen[0].contains(QLatin1Char('#'))) << meldungen[0].toStdString();
 }
 

@@ -176,7 +176,7 @@ TEST_F(DreiDFenster, ZentrumJenseitsDesZahlbereichsWirdAbgelehnt)
         // Committed by the next handler: a turn about the origin.
         d->option(1)->click();
         ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], QStringLiteral("Eine eingegebene Zahl ist zu groß."));
+        EXPECT_EQ(meldungen[0], QString::fromUtf8("Die Zahl im Feld \u201EDrehzentrum\u201C ist zu groß."));
         EXPECT_EQ(d->text(9)->text(), QStringLiteral("0"));
         const Punkt3 a = d->motor().modell().strecken[0].a, b = d->motor().modell().strecken[0].b;
         EXPECT_NEAR(a.x, 0, 1e-3);

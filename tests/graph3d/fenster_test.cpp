@@ -261,12 +261,14 @@ TEST_F(Fenster3D, UnlesbareEingabenWerdenGemeldet)
     // The map evaluates only what the sheet shows: it refuses only a range
     // too wide to index. A number beyond the range would be read as 0, and
     // the picture drawn for another range or height.
-    const QString schritte = gitterZuFeinText(), zuGross = zahlZuGrossText();
+    const QString schritte = gitterZuFeinText();
+    auto zuGross = [](const char* feld) { return zahlZuGrossText(QString::fromLatin1(feld)); };
     const QString bereich = zuVieleSchritteText(Schrittmass::Bereich, QStringLiteral("Xmin, Xmax, Ymin, Ymax"));
     for (const Fall& f : {Fall{"DDGRAF", 1, "0,0000001", schritte}, Fall{"DDGRAF", 9, "1e9", schritte},
                           Fall{"Form78", 9, "1e20", bereich}, Fall{"Form78", 2, "1e20", bereich},
-                          Fall{"DDGRAF", 8, "-1E999", zuGross}, Fall{"DDGRAF", 3, "1E999", zuGross},
-                          Fall{"Form78", 5, "1E999", zuGross}, Fall{"Form78", 6, "-1e999", zuGross}}) {
+                          Fall{"DDGRAF", 8, "-1E999", zuGross("Xmin")}, Fall{"DDGRAF", 3, "1E999", zuGross("Xstep")},
+                          Fall{"DDGRAF", 6, "1E999", zuGross("Ymin")}, Fall{"DDGRAF", 5, "1E999", zuGross("Zmax")},
+                          Fall{"Form78", 5, "1E999", zuGross("Zmax")}, Fall{"Form78", 6, "-1e999", zuGross("Ymin")}}) {
         SCOPED_TRACE(f.wert);
         meldungen.clear();
         auto* w = fenster<ZweiVariablenFenster>(f.fenster);
@@ -647,6 +649,8 @@ TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
     Form80* f = suche("z = (x-1)^2+(y-2)^2", "0", "0", "1", false);
     const QStringList vorher = punkt(f);
     ASSERT_EQ(vorher, (QStringList{"1,000000", "2,000000", "0,000000"}));
+    // Each box stands in a frame of its own, which names it.
+    const char* rahmen[] = {"", "Xstart", "Ystart", "Schritt"};
     for (int feld : {1, 2, 3}) {
         SCOPED_TRACE(feld);
         meldungen.clear();
@@ -655,7 +659,7 @@ TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
             f->text(k)->setText(k == feld ? QStringLiteral("-1E999") : QStringLiteral("1"));
         f->command(2)->click();
         ASSERT_EQ(meldungen.size(), 1u);
-        EXPECT_EQ(meldungen[0], zahlZuGrossText());
+        EXPECT_EQ(meldungen[0], zahlZuGrossText(QString::fromLatin1(rahmen[feld])));
         EXPECT_EQ(punkt(f), (QStringList{"", "", ""}));
     }
     setzeNachrichtenersatz({});

@@ -190,7 +190,7 @@ TEST_F(Interpolationsfenster, KurveJenseitsDesZahlbereichsWirdNichtEingetragen)
         f->punktAufgenommen(2, -1.7e308, "");
         meldungen.clear();
         f->command(knopf)->click();
-        EXPECT_EQ(meldungen, QStringList{"Interpol|" + zahlZuGrossText()}) << knopf;
+        EXPECT_EQ(meldungen, QStringList{"Interpol|" + zahlZuGrossText("Koeffizienten")}) << knopf;
         EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1) << knopf;
         EXPECT_EQ(eingabeText(), "x") << knopf;
     }

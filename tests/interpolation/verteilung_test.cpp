@@ -8,6 +8,7 @@
 #include "curves/Verteilung.h"
 #include "sheets/Blattdatei.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Fensterhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -240,7 +241,7 @@ TEST_F(Verteilungen, ZahlJenseitsDesBereichsWirdAbgewiesen)
     f->command(2)->click();
     f->text(1)->setText("1E999");
     f->command(6)->click();
-    EXPECT_EQ(meldungen, QStringList{"WMS|" + zahlZuGrossText()});
+    EXPECT_EQ(meldungen, QStringList{"WMS|" + zahlZuGrossText(feldbeschriftung(f->bezeichnung(1)->text()))});
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
     f->text(1)->setText("3");
     f->command(6)->click();

@@ -182,7 +182,7 @@ TEST_F(Wertetabellen, SteigungJenseitsDesZahlbereichsWirdAbgewiesen)
         meldungen.clear();
         f->formelBestimmen();
         EXPECT_EQ(f->text3()->toPlainText(), QStringLiteral("Formel\n")) << methode->text().toStdString();
-        EXPECT_EQ(meldungen, QStringList{f->windowTitle() + "|" + zahlZuGrossText()});
+        EXPECT_EQ(meldungen, QStringList{f->windowTitle() + "|" + zahlZuGrossText("Formel")});
         // Half as far apart in y, the same slope lies within the range.
         f->command(4)->click();
         eingeben(f, "0", "0.8E+308");
@@ -435,7 +435,7 @@ TEST_F(Wertetabellen, FormelMitZahlJenseitsDesBereichs)
         meldungen.clear();
         f->command(2)->click();
         EXPECT_EQ(f->text3()->toPlainText(), "Formel\n") << o->text().toStdString();
-        EXPECT_EQ(meldungen, QStringList{"Interpolation: numerisch|" + zahlZuGrossText()});
+        EXPECT_EQ(meldungen, QStringList{"Interpolation: numerisch|" + zahlZuGrossText("x")});
     }
 }
 

@@ -15,7 +15,11 @@
 #include "analysis/Form82.h"
 #include "analysis/Form86.h"
 #include "analysis/Suchfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "curves/Form31.h"
+#include "curves/Form44.h"
+#include "curves/Form68.h"
+#include "curves/Form77.h"
 #include "graph3d/Graph3dFenster.h"
 #include "graph3d/ZweiVariablenFenster.h"
 #include "render/Zeichenlauf.h"
@@ -25,6 +29,7 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,13 +46,13 @@ using namespace kx;
 namespace schrittablehnung {
 
 // The labels of a window's boxes as the user reads them: label texts and
-// frame titles without "&", "=" and ":".
+// frame titles without "&", "=", ":" and the blanks of the layout.
 QStringList feldnamen(const QWidget* fenster)
 {
     QStringList namen;
     auto aufnehmen = [&](QString t) {
         t.remove(QLatin1Char('&'));
-        t = t.trimmed();
+        t = t.simplified();
         while (t.endsWith(QLatin1Char('=')) || t.endsWith(QLatin1Char(':')))
             t = t.chopped(1).trimmed();
         if (!t.isEmpty())
@@ -100,6 +105,9 @@ struct Fall {
     std::function<QString(QWidget*)> liste; // empty: the message box
     std::function<bool(QWidget*)> leer;
     std::function<QString()> meldung = {}; // the very text, where one is due
+    // The answer stands in the window's result box, as a result box gives
+    // it ("nicht definiert"), in place of a message box naming a box.
+    bool imErgebnisfeld = false;
 };
 
 template <class T> T* als(QWidget* w) { return qobject_cast<T*>(w); }
@@ -248,8 +256,84 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
                                   [](QWidget* w) { return als<Form82>(w)->text3()->toPlainText().isEmpty(); },
                                   klein});
     }
+    // The windows of a term in n or t: a step of 0, a step leading away
+    // from the end, a number beyond the range in each box, and a member
+    // without a value. Each answer names its box once, without a beep.
+    auto reihe = [](int feld, const char* text) {
+        return [feld, text](QWidget* w) {
+            eingabeTextSetzen(QStringLiteral(" f(x,n) = x^n/n!"));
+            als<Form77>(w)->text(feld)->setText(QString::fromLatin1(text));
+            als<Form77>(w)->command(2)->click();
+        };
+    };
+    auto schar = [](int feld, const char* text, int knopf) {
+        return [=](QWidget* w) {
+            eingabeTextSetzen(QStringLiteral(" y = t*x"));
+            als<Form44>(w)->text(feld)->setText(QString::fromLatin1(text));
+            als<Form44>(w)->command(knopf)->click();
+        };
+    };
+    auto folge = [](const char* term, int feld, const char* text, int knopf) {
+        return [=](QWidget* w) {
+            eingabeTextSetzen(QString::fromLatin1(term));
+            als<Form31>(w)->text(4)->setText(QStringLiteral("7"));
+            als<Form31>(w)->text(feld)->setText(QString::fromLatin1(text));
+            als<Form31>(w)->command(knopf)->click();
+        };
+    };
+    auto kurve = [](const char* eingabe, int feld, const char* text) {
+        return [=](QWidget* w) {
+            eingabeTextSetzen(QString::fromLatin1(eingabe));
+            als<Parameterfenster>(w)->text(feld)->setText(QString::fromLatin1(text));
+            als<Parameterfenster>(w)->zeichnen();
+        };
+    };
+    auto schrittNull = [](const char* feld) {
+        return [feld] { return schrittweiteText(QString::fromLatin1(feld), false); };
+    };
+    auto richtung = [](const char* schritt, const char* von, const char* bis) {
+        return [=] {
+            return schrittRichtungText(QString::fromLatin1(schritt), QString::fromLatin1(von), QString::fromLatin1(bis));
+        };
+    };
+    auto ergebnisbox = [](QWidget* w) { return als<Form31>(w)->text(4)->text(); };
+    auto ohneWert = [](QWidget* w) { return als<Form31>(w)->text(4)->text().isEmpty(); };
+    auto reiheLeer = [](QWidget* w) { return als<Form77>(w)->kombi2()->count() == 0; };
+    auto scharLeer = [](QWidget* w) { return als<Form44>(w)->kombi2()->count() == 0; };
+    const std::vector<Fall> variablenfenster = {
+        {"Form77", Schrittmass::Intervall, reihe(6, "0"), {}, reiheLeer, schrittNull("Schritt s")},
+        {"Form77", Schrittmass::Intervall, reihe(6, "-1"), {}, reiheLeer, richtung("Schritt s", "Anfang n", "Ende n")},
+        {"Form77", Schrittmass::Intervall, reihe(4, "1E999"), {}, reiheLeer, zuGross("Anfang n")},
+        {"Form77", Schrittmass::Intervall, reihe(5, "1E999"), {}, reiheLeer, zuGross("Ende n")},
+        {"Form77", Schrittmass::Intervall, reihe(6, "1E999"), {}, reiheLeer, zuGross("Schritt s")},
+        {"Form44", Schrittmass::Intervall, schar(6, "0", 1), {}, scharLeer, schrittNull("Schritt s")},
+        {"Form44", Schrittmass::Intervall, schar(6, "-1", 1), {}, scharLeer, richtung("Schritt s", "Anfang t", "Ende t")},
+        {"Form44", Schrittmass::Intervall, schar(4, "1E999", 1), {}, scharLeer, zuGross("Anfang t")},
+        {"Form44", Schrittmass::Intervall, schar(5, "1E999", 1), {}, scharLeer, zuGross("Ende t")},
+        {"Form44", Schrittmass::Intervall, schar(6, "-1E999", 1), {}, scharLeer, zuGross("Schritt s")},
+        {"Form44", Schrittmass::Intervall, schar(6, "0", 2), {}, ohneErgebnis, schrittNull("Schritt s")},
+        {"Form44", Schrittmass::Intervall, schar(7, "1E999", 2), {}, ohneErgebnis, zuGross("t")},
+        {"Form68", Schrittmass::Intervall, kurve(" x(t) = cos(t)  y(t) = sin(t)", 3, "1E999"), {}, ohneErgebnis,
+         zuGross("tstep")},
+        {"Form68", Schrittmass::Intervall, kurve(" x(t) = cos(t)  y(t) = sin(t)", 1, "-1E999"), {}, ohneErgebnis,
+         zuGross("tmin")},
+        {"polar", Schrittmass::Intervall, kurve(" r = 2", 3, "1E999"), {}, ohneErgebnis, zuGross("tstep")},
+        {"polar", Schrittmass::Intervall, kurve(" r = 2", 2, "1E999"), {}, ohneErgebnis, zuGross("tmax")},
+        {"Form31", Schrittmass::Glieder, folge(" y = 1/n", 3, "1E999", 3), {}, ohneWert, zuGross("n")},
+        {"Form31", Schrittmass::Glieder, folge(" y = 1/n", 2, "1E999", 4), {}, ohneErgebnis, zuGross("nmax")},
+        {"Form31", Schrittmass::Glieder, folge(" y = 1/n", 1, "-1E999", 2), {}, ohneWert, zuGross("nmin")},
+        {"Form31", Schrittmass::Glieder, folge(" y = 1/n", 3, "0", 3), ergebnisbox, ohneErgebnis,
+         nichtDefiniertText, true},
+        {"Form31", Schrittmass::Glieder, folge(" y = ln(n)", 3, "0", 3), ergebnisbox, ohneErgebnis,
+         nichtDefiniertText, true},
+        {"Form31", Schrittmass::Glieder, folge(" y = 2^n", 3, "1100", 3), ergebnisbox, ohneErgebnis,
+         zahlenbereichText, true},
+        {"Form31", Schrittmass::Glieder, folge(" y = 1/(n-2)", 3, "5", 2), ergebnisbox, ohneErgebnis,
+         nichtDefiniertText, true},
+    };
     std::vector<Fall> alle = faelle;
     alle.insert(alle.end(), zahlfelder.begin(), zahlfelder.end());
+    alle.insert(alle.end(), variablenfenster.begin(), variablenfenster.end());
 
     std::set<Schrittmass> gesehen;
     for (const char* sprache : {"german", "english"}) {
@@ -261,6 +345,7 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
             QWidget* w = laden(f.fenster);
             ASSERT_NE(w, nullptr);
             const int eintraege = anzahl(1);
+            const int piepserVorher = piepser;
             meldungen.clear();
             f.ablehnen(w);
             // The window whose boxes the message may name: "Z/p" for the
@@ -278,8 +363,10 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
             EXPECT_NE(meldung, zuVieleSchritteText());
             if (f.meldung)
                 EXPECT_EQ(meldung, f.meldung());
-            EXPECT_FALSE(genannt(meldung, feldnamen(fenster)).isEmpty())
-                << meldung.toStdString() << "\n" << feldnamen(fenster).join(QStringLiteral(" | ")).toStdString();
+            if (!f.imErgebnisfeld)
+                EXPECT_FALSE(genannt(meldung, feldnamen(fenster)).isEmpty())
+                    << meldung.toStdString() << "\n" << feldnamen(fenster).join(QStringLiteral(" | ")).toStdString();
+            EXPECT_EQ(piepser, piepserVorher) << meldung.toStdString();
             EXPECT_TRUE(f.leer(w)) << meldung.toStdString();
             EXPECT_EQ(anzahl(1), eintraege);
             gesehen.insert(f.mass);
