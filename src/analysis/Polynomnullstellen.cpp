@@ -145,44 +145,47 @@ double halbieren(const std::vector<double>& a, int n, double lo, double hi)
 // What the close look at a lowest sample of |p| found.
 enum class Tiefpunkt { Keiner, Beruehrpunkt, Nullstelle };
 
+// The steps of one size the close look takes at most: the lowest point lies
+// within ten steps of the point where the larger steps stood still.
+constexpr int schritteJeWeite = 100;
+
 // The lowest point of |p| near the sample x: steps of 0.01 to either side,
-// a tenth of the step when neither side is lower, down to the last bit. A
-// sign change on the way whose values rounding cannot explain is a pair of
-// close zeros the samples did not separate: its zero is taken. Otherwise
-// the lowest point is a touching point only where p is 0 within the
-// rounding of its terms; a plateau above the axis (x² + 0.05 at 0, or
-// x² + 1E-9) is none.
+// a tenth of the step when neither side is lower, down to the last bit of
+// x (every size of step gets its steps, so the look reaches the point where
+// rounding decides). A sign change on the way whose values rounding cannot
+// explain is a pair of close zeros the samples did not separate: its zero
+// is taken. Otherwise the lowest point is a touching point only where p is
+// 0 within the rounding of its terms; a plateau above the axis (x² + 0.05
+// at 0, or x² + 1E-9) is none.
 Tiefpunkt beruehrpunktVerfeinern(const std::vector<double>& a, int n, double& x)
 {
     double py = horner(a, n, x);
-    double h = 0.01;
     auto wechsel = [&](double x2, double y2) {
         return py != 0 && y2 != 0 && vorzeichen(py) != vorzeichen(y2) && !imRauschen(a, n, x, py)
                && !imRauschen(a, n, x2, y2);
     };
-    for (int i = 0; i < 400 && py != 0; ++i) {
-        // A step to the right, then to the left: a sign change is a zero
-        // between, a smaller value the new point.
-        bool weiter = false;
-        for (const double seite : {1.0, -1.0}) {
-            const double xs = x + seite * h;
-            const double ys = horner(a, n, xs);
-            if (wechsel(xs, ys)) {
-                x = seite > 0 ? halbieren(a, n, x, xs) : halbieren(a, n, xs, x);
-                return Tiefpunkt::Nullstelle;
+    for (double h = 0.01; py != 0 && x + h != x; h /= 10) {
+        for (int schritt = 0; schritt < schritteJeWeite && py != 0; ++schritt) {
+            // A step to the right, then to the left: a sign change is a zero
+            // between, a smaller value the new point.
+            bool weiter = false;
+            for (const double seite : {1.0, -1.0}) {
+                const double xs = x + seite * h;
+                const double ys = horner(a, n, xs);
+                if (wechsel(xs, ys)) {
+                    x = seite > 0 ? halbieren(a, n, x, xs) : halbieren(a, n, xs, x);
+                    return Tiefpunkt::Nullstelle;
+                }
+                if (std::fabs(ys) < std::fabs(py)) {
+                    x = xs;
+                    py = ys;
+                    weiter = true;
+                    break;
+                }
             }
-            if (std::fabs(ys) < std::fabs(py)) {
-                x = xs;
-                py = ys;
-                weiter = true;
+            if (!weiter)
                 break;
-            }
         }
-        if (weiter)
-            continue;
-        h /= 10;
-        if (x + h == x)
-            break;
     }
     return imRauschen(a, n, x, py) ? Tiefpunkt::Beruehrpunkt : Tiefpunkt::Keiner;
 }
@@ -430,17 +433,19 @@ std::pair<double, double> taylorkoeffizient(const std::vector<double>& a, int n,
 // coefficients and of the sums leaves of them (the bound of the scan's
 // touching points). The zeros found of a multiple zero scatter by the k-th
 // root of that rounding around it; their mean, refined as the simple zero
-// of the (k - 1)-th derivative, is the zero (x then holds it).
-bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x)
+// of the (k - 1)-th derivative within streuung of it (the span of the zeros
+// found, or a millionth of the mean), is the zero (x then holds it).
+bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x, double streuung = 0)
 {
     double z = x;
+    const double spielraum = std::max(streuung, 1e-6 * (std::fabs(x) + 1e-300));
     for (int schritt = 0; schritt < 3; ++schritt) {
         const double f = taylorkoeffizient(a, n, k - 1, z).first;
         const double ableitung = k * taylorkoeffizient(a, n, k, z).first;
         if (f == 0 || ableitung == 0)
             break;
         const double neu = z - f / ableitung;
-        if (!std::isfinite(neu) || !(std::fabs(neu - z) <= 1e-6 * (std::fabs(z) + 1e-300)))
+        if (!std::isfinite(neu) || !(std::fabs(neu - x) <= spielraum))
             break;
         z = neu;
     }
@@ -452,6 +457,10 @@ bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x)
     x = z;
     return true;
 }
+
+// Newton's steps at most that a single zero is refined by on the
+// polynomial as given.
+constexpr int newtonSchritte = 4;
 
 } // namespace
 
@@ -479,6 +488,19 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
     const std::vector<double> original(a.begin(), a.begin() + n + 1);
     const int gradOriginal = n;
 
+    // A coefficient beyond the number range (an endless leading one divided
+    // into the others is no number) is refused before any zero is taken.
+    if (!std::all_of(original.begin(), original.end(), [](double c) { return std::isfinite(c); }))
+        return Suchende::Ausserhalb;
+    // The zero 0 that the coefficients state exactly (x^k divides p) is
+    // split off exactly, with its multiplicity, before the search: near it
+    // the rounding of p shrinks with its terms and no search could tell it.
+    int nullBeiNull = 0;
+    while (n > 0 && a[size_t(n)] == 0) {
+        ++nullBeiNull;
+        --n;
+    }
+
     const int gradAnfang = n;
     int gefunden = 0;
     // The real zeros wait until all are found: those of one multiple zero
@@ -495,7 +517,11 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                 for (size_t t = i; t < j; ++t)
                     summe += reelle[t].first;
                 double mitte = summe / double(j - i);
-                if (mehrfachBeiRundung(original, gradOriginal, int(j - i), mitte)) {
+                // The zero 0 split off before counts where the group spans it
+                // (-1 and 1 of x⁴ - x² are no double zero at their mean).
+                const int dort = reelle[i].first <= 0 && reelle[j - 1].first >= 0 ? nullBeiNull : 0;
+                if (mehrfachBeiRundung(original, gradOriginal, int(j - i) + dort, mitte,
+                                       reelle[j - 1].first - reelle[i].first)) {
                     for (size_t t = i; t < j; ++t)
                         reelle[t].first = mitte;
                     ende = j;
@@ -507,7 +533,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                 // lower |p|: a zero found after divisions carries their
                 // rounding.
                 double& w = reelle[i].first;
-                for (int schritt = 0; schritt < 4; ++schritt) {
+                for (int schritt = 0; schritt < newtonSchritte; ++schritt) {
                     const double y = horner(original, gradOriginal, w);
                     const double ableitung = taylorkoeffizient(original, gradOriginal, 1, w).first;
                     if (y == 0 || ableitung == 0)
@@ -520,12 +546,39 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             }
             i = ende;
         }
+        // The zero 0 of multiplicity k as the scan meets one: a sign change
+        // when k is odd, then alternately a touching point and a sign change.
+        auto stelle = std::lower_bound(reelle.begin(), reelle.end(), 0.0,
+                                       [](const auto& x, double w) { return x.first < w; });
+        for (int k = nullBeiNull; k > 0; --k)
+            stelle = std::next(
+                reelle.insert(stelle, {0.0, k % 2 ? Fundart::Vorzeichenwechsel : Fundart::Beruehrpunkt}));
+        nullBeiNull = 0;
         if (reell)
             for (const auto& [w, art] : reelle)
                 reell(w, art);
         if (komplex)
             for (const KomplexesPaar& k : paare)
                 komplex(k);
+    };
+    // Whether the pair re ± im·i is what the divisions left of a multiple
+    // real zero: the polynomial as given has at re a zero two more times
+    // than the real zeros found there (the pair's own size apart) count.
+    // A pair whose real part is another zero of the polynomial (x³ + x,
+    // (x + 1)(x² + 2x + 3)) is no such zero.
+    auto doppelteNullstelleImPaar = [&](double re, double im) {
+        const double naehe = 1e-3 * (std::fabs(re) + im);
+        int dort = std::fabs(re) <= naehe ? nullBeiNull : 0;
+        double summe = 2 * re;
+        for (const auto& [w, art] : reelle)
+            if (std::fabs(w - re) <= naehe) {
+                ++dort;
+                summe += w;
+            }
+        // The zeros of one multiple zero scatter around it; their mean is
+        // near it.
+        double x = summe / (dort + 2);
+        return mehrfachBeiRundung(original, gradOriginal, dort + 2, x, im);
     };
     double R = 0;
     while (gefunden < gradAnfang) {
@@ -620,8 +673,8 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
             const Fundart art = d == 0 ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
             reelle.push_back({gross, art});
             reelle.push_back({klein, art});
-        } else if (imRauschen(original, gradOriginal, re, horner(original, gradOriginal, re))
-                   || imRauschen(a, m, re, horner(a, m, re))) {
+        } else if (imRauschen(a, m, re, horner(a, m, re))
+                   || doppelteNullstelleImPaar(re, std::sqrt(-diskriminante))) {
             // The polynomial is 0 at the pair's real part within rounding:
             // a double real zero split off the axis by the divisions.
             reelle.push_back({re, Fundart::Beruehrpunkt});
@@ -701,10 +754,9 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
                              + ZahlAmPunktAusrichten(k.im) + QStringLiteral(" i"));
     };
     const Suchende e = polynomZerlegen(a, n, nullstellenVariante, reell, komplex);
-    // The table of mode 2 holds real zeros only: a complex pair not found
-    // leaves it whole, a search refused leaves it empty, and its message
-    // keeps the empty table from reading as "no zeros".
-    if ((modus == 1 && e != Suchende::Fertig) || (modus == 2 && e == Suchende::Ausserhalb))
+    // A search that gave up may have left zeros unfound, real ones among
+    // them: its message keeps the table of mode 2 from reading as complete.
+    if ((modus == 1 || modus == 2) && e != Suchende::Fertig)
         zeilen.push_back(suchendeText(e, QStringLiteral("Keine Konvergenz")));
     return zeilen;
 }

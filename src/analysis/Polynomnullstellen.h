@@ -78,7 +78,9 @@ struct KomplexesPaar {
 };
 
 // The whole search: removes leading zero coefficients (the degree drops),
-// makes the leading coefficient 1, then hands every real zero to reell
+// makes the leading coefficient 1, splits off the zero 0 that trailing zero
+// coefficients state (exactly 0, with its multiplicity), then hands every
+// real zero to reell
 // (and divides it out) and every complex pair to komplex (and divides it
 // out), all real zeros before the first pair. A pair the descent finds is
 // refined in double (Newton on its quadratic factor) and taken only when
@@ -96,7 +98,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
 // Mode 1: returns one line per real zero, then one per complex pair
 // ("   0.707107 ±    0.707107 i"). Mode 2: enters the real zeros into
 // nullstellenTabelle (equal neighbours merged) and returns nothing but the
-// message of a search that was refused. Other modes only compute. A search
+// message of a search that gave up. Other modes only compute. A search
 // that gives up ends the list with "Keine Konvergenz" or, when a
 // coefficient is beyond the number range, the message for a number too
 // large.

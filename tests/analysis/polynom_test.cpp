@@ -270,6 +270,11 @@ TEST_F(PolynomTest, KomplexeSucheGibtAuf)
     float r = 0;
     double phi = 0;
     EXPECT_FALSE(kx::KomplexesPaarSuchen(c, r, phi));
+    // Beyond the nine numbers of the pair search (x^10 + 1): the rational
+    // window's table is not complete, and its caller is told so.
+    std::vector<double> a = koeff({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    int n = 10;
+    EXPECT_EQ(PolynomNullstellenBerechnen(a, n, 2), std::vector<QString>{QStringLiteral("Keine Konvergenz")});
 }
 
 // Coefficients far beyond the leading one still give their zeros, the scan
