@@ -85,9 +85,10 @@ struct KomplexesPaar {
 // out), all real zeros before the first pair. A pair the descent finds is
 // refined in double (Newton on its quadratic factor) and taken only when
 // dividing by its factor leaves a remainder within the rounding of the
-// coefficients; a pair whose factor has real zeros, or whose real part
-// makes the polynomial 0 within that rounding (what is left of a multiple
-// real zero), is handed on as two real zeros. The real zeros come in
+// coefficients; a pair whose factor has real zeros, or that is what the
+// divisions left of a multiple real zero (at its real part the polynomial
+// as given has a zero two more times than the real zeros found there
+// count), is handed on as two real zeros. The real zeros come in
 // ascending order; those of one multiple zero (the polynomial and its
 // derivatives 0 within rounding at their mean) as that zero, each single
 // one refined on the polynomial as given. a is extended to 21 entries.
