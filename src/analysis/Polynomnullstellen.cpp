@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace kx {
 
@@ -57,6 +58,9 @@ QString ZahlAmPunktAusrichten(double x)
 }
 
 namespace {
+
+// The angles that the random starts of the pair search are drawn from.
+constexpr double vollerWinkel = 2 * std::numbers::pi;
 
 int vorzeichen(double v)
 {
@@ -272,7 +276,7 @@ bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi)
     for (int versuch = 0; versuch <= komplexNeustarts; ++versuch) {
         if (versuch > 0) {
             r = float(5 * zufallszahl());
-            phi = 6.28 * zufallszahl();
+            phi = vollerWinkel * zufallszahl();
         }
         abstieg(c, r, phi);
         if (!(PolynomAbweichung(c, r, phi) > 0.001) && std::fabs(r) >= 0.0001)
@@ -462,249 +466,310 @@ bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x, d
 // polynomial as given.
 constexpr int newtonSchritte = 4;
 
-} // namespace
+// A real zero and how the search saw it.
+using Fund = std::pair<double, Fundart>;
 
-Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
-                         const std::function<void(double w, Fundart art)>& reell,
-                         const std::function<void(const KomplexesPaar& paar)>& komplex)
+// The polynomial as the search was given it, leading coefficient 1: what is
+// left of a multiple real zero after the divisions is judged on it.
+struct Ausgangspolynom {
+    std::vector<double> a;
+    int grad = 0;
+    // The multiplicity of the zero 0 split off before the search.
+    int nullBeiNull = 0;
+};
+
+// Removes leading zero coefficients (the degree drops) and makes the
+// leading coefficient 1; false when no degree of 1 or more is left.
+bool normieren(std::vector<double>& a, int& n)
 {
     if (a.size() < 21)
         a.resize(21, 0.0);
     n = std::min(n, 20);
-    // A leading coefficient 0 lowers the degree.
     while (n > 0 && a[0] == 0) {
         a.erase(a.begin());
         a.push_back(0);
         --n;
     }
     if (n <= 0 || a[0] == 0)
-        return Suchende::Fertig;
+        return false;
     if (a[0] != 1) {
         for (int i = n; i >= 0; --i)
             a[size_t(i)] /= a[0];
     }
-    // The polynomial as given: what is left of a multiple real zero after
-    // the divisions is judged on it.
-    const std::vector<double> original(a.begin(), a.begin() + n + 1);
-    const int gradOriginal = n;
+    return true;
+}
 
-    // A coefficient beyond the number range (an endless leading one divided
-    // into the others is no number) is refused before any zero is taken.
-    if (!std::all_of(original.begin(), original.end(), [](double c) { return std::isfinite(c); }))
-        return Suchende::Ausserhalb;
-    // The zero 0 that the coefficients state exactly (x^k divides p) is
-    // split off exactly, with its multiplicity, before the search: near it
-    // the rounding of p shrinks with its terms and no search could tell it.
-    int nullBeiNull = 0;
+// The zero 0 that the coefficients state exactly (x^k divides p), split off
+// exactly before the search: near it the rounding of p shrinks with its
+// terms and no search could tell it. Returns k; the degree drops by k.
+int nullBeiNullAbspalten(const std::vector<double>& a, int& n)
+{
+    int k = 0;
     while (n > 0 && a[size_t(n)] == 0) {
-        ++nullBeiNull;
+        ++k;
         --n;
     }
+    return k;
+}
 
-    const int gradAnfang = n;
-    int gefunden = 0;
+// Whether a[0..n] is within the number range, the scan's bound R with it.
+// A coefficient that is no number (an endless leading one divided into the
+// others) is refused like an endless one.
+bool imZahlbereich(const std::vector<double>& a, int n, double R)
+{
+    double m = R;
+    bool endlich = true;
+    for (int i = 0; i <= n; ++i) {
+        endlich = endlich && std::isfinite(a[size_t(i)]);
+        m = std::max(m, std::fabs(a[size_t(i)]));
+    }
+    return endlich && std::isfinite(m);
+}
+
+// One real zero of a[0..n] (leading coefficient 1) by a pass of the scan. A
+// bound too wide for steps of 0.1 is scanned on the polynomial scaled to a
+// narrower one; either way every real zero is looked for.
+bool reelleNullstelleFinden(const std::vector<double>& a, int n, double& R, const Suchvariante& v, double& w,
+                            Fundart& art)
+{
+    if (2 * scanSchranke(a, n, R) / 0.1 <= reelleScanSchritte)
+        return ReelleNullstelleSuchen(a, n, R, v, w, art);
+    return skaliertScannen(a, n, v, w, art);
+}
+
+// Divides a[0..n] (leading coefficient 1) by x - w; the degree drops by one.
+void linearAbspalten(std::vector<double>& a, int& n, double w)
+{
+    const std::vector<double> kopie(a.begin(), a.begin() + n + 1);
+    a[0] = 1;
+    for (int k = 1; k <= n - 1; ++k)
+        a[size_t(k)] = a[size_t(k - 1)] * w + kopie[size_t(k)];
+    --n;
+}
+
+// a[0..m] right-aligned in the nine numbers of the pair search.
+Suchkoeffizienten suchkoeffizienten(const std::vector<double>& a, int m)
+{
+    Suchkoeffizienten c{};
+    for (int i = 0; i <= m; ++i)
+        c[size_t(8 - i)] = a[size_t(m - i)];
+    return c;
+}
+
+// A factor x² + p·x + q of a[0..m] (leading coefficient 1, 2 <= m <= 8) and
+// the angle of the zero it was found from: the descent from r = 1, then on
+// the polynomial scaled to the unit circle, then from random points on the
+// circle of the zeros' size; the first start whose factor refines to a
+// true one counts.
+bool paarFinden(const std::vector<double>& a, int m, double& p, double& q, double& winkel)
+{
+    const Suchkoeffizienten c = suchkoeffizienten(a, m);
+    float r = 1;
+    double phi = 1;
+    if (KomplexesPaarSuchen(c, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
+        winkel = phi;
+        return true;
+    }
+    r = 1;
+    phi = 1;
+    if (skaliertSuchen(c, m, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
+        winkel = phi;
+        return true;
+    }
+    double gross = 0;
+    for (int k = 1; k <= m; ++k)
+        gross = std::max(gross, std::pow(std::fabs(a[size_t(k)]), 1.0 / k));
+    for (int versuch = 0; versuch < komplexNeustarts && gross > 0 && std::isfinite(gross); ++versuch) {
+        phi = vollerWinkel * zufallszahl();
+        if (quadratischerFaktor(a, m, gross * (0.5 + zufallszahl()), phi, p, q)) {
+            winkel = phi;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Divides a[0..m] (leading coefficient 1) by x² + p·x + q; the degree drops
+// by two and the entries above it up to 10 are 0.
+void quadratischAbspalten(std::vector<double>& a, int& m, double p, double q)
+{
+    std::vector<double> b(size_t(m) + 1, 0.0);
+    b[0] = 1;
+    b[1] = a[1] - p;
+    for (int i = 2; i <= m; ++i)
+        b[size_t(i)] = a[size_t(i)] - p * b[size_t(i - 1)] - q * b[size_t(i - 2)];
+    for (int i = 0; i <= m; ++i)
+        a[size_t(i)] = b[size_t(i)];
+    m -= 2;
+    for (int i = m + 1; i <= 10; ++i)
+        a[size_t(i)] = 0;
+}
+
+// Whether the pair re ± im·i is what the divisions left of a multiple real
+// zero: the polynomial as given has at re a zero two more times than the
+// real zeros found there (the pair's own size apart) count. A pair whose
+// real part is another zero of the polynomial (x³ + x, (x + 1)(x² + 2x + 3))
+// is no such zero.
+bool doppelteNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
+{
+    const double naehe = 1e-3 * (std::fabs(re) + im);
+    int dort = std::fabs(re) <= naehe ? ausgang.nullBeiNull : 0;
+    double summe = 2 * re;
+    for (const auto& [w, art] : reelle)
+        if (std::fabs(w - re) <= naehe) {
+            ++dort;
+            summe += w;
+        }
+    // The zeros of one multiple zero scatter around it; their mean is near
+    // it.
+    double x = summe / (dort + 2);
+    return mehrfachBeiRundung(ausgang.a, ausgang.grad, dort + 2, x, im);
+}
+
+// The factor x² + p·x + q that the pair search divides a[0..m] by, handed
+// on as what it is: two real zeros the scan did not separate, a double
+// real zero split off the axis by the divisions, or a complex pair.
+void paarEinordnen(const std::vector<double>& a, int m, double p, double q, double winkel,
+                   const Ausgangspolynom& ausgang, std::vector<Fund>& reelle, std::vector<KomplexesPaar>& paare)
+{
+    const double re = -p / 2;
+    const double diskriminante = re * re - q;
+    if (diskriminante >= 0) {
+        // The larger one from the root, the other from the product q.
+        const double d = std::sqrt(diskriminante);
+        const double gross = re >= 0 ? re + d : re - d;
+        const double klein = gross != 0 ? q / gross : 0.0;
+        const Fundart art = d == 0 ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
+        reelle.push_back({gross, art});
+        reelle.push_back({klein, art});
+    } else if (imRauschen(a, m, re, horner(a, m, re))
+               || doppelteNullstelleImPaar(ausgang, reelle, re, std::sqrt(-diskriminante))) {
+        // The polynomial is 0 at the pair's real part within rounding.
+        reelle.push_back({re, Fundart::Beruehrpunkt});
+        reelle.push_back({re, Fundart::Beruehrpunkt});
+    } else {
+        // The factor refined once more on the polynomial as given, when
+        // that keeps it: the divisions before have rounded the one it was
+        // found on.
+        double p0 = p, q0 = q;
+        const bool nah = quadratischerFaktor(ausgang.a, ausgang.grad, p0, q0)
+                         && std::fabs(p0 - p) <= 1e-6 * (std::fabs(p) + std::sqrt(q))
+                         && std::fabs(q0 - q) <= 1e-6 * q && p0 * p0 / 4 < q0;
+        const double pf = nah ? p0 : p, qf = nah ? q0 : q;
+        const double im = std::sqrt(qf - pf * pf / 4);
+        paare.push_back({-pf / 2, std::sin(winkel) < 0 ? -im : im, pf, qf});
+    }
+}
+
+// Newton's steps on the polynomial as given while they lower |p|: a zero
+// found after divisions carries their rounding.
+void einzelneVerfeinern(const Ausgangspolynom& ausgang, double& w)
+{
+    for (int schritt = 0; schritt < newtonSchritte; ++schritt) {
+        const double y = horner(ausgang.a, ausgang.grad, w);
+        const double ableitung = taylorkoeffizient(ausgang.a, ausgang.grad, 1, w).first;
+        if (y == 0 || ableitung == 0)
+            break;
+        const double neu = w - y / ableitung;
+        if (!std::isfinite(neu) || !(std::fabs(horner(ausgang.a, ausgang.grad, neu)) < std::fabs(y)))
+            break;
+        w = neu;
+    }
+}
+
+// The real zeros found, in ascending order: those of one multiple zero (the
+// largest run of neighbours at whose mean the polynomial as given has a
+// zero that often) as that zero, each single one refined, and the zero 0
+// split off before among them.
+void reelleOrdnen(const Ausgangspolynom& ausgang, std::vector<Fund>& reelle)
+{
+    std::stable_sort(reelle.begin(), reelle.end(), [](const Fund& x, const Fund& y) { return x.first < y.first; });
+    for (size_t i = 0; i < reelle.size();) {
+        size_t ende = i + 1;
+        for (size_t j = reelle.size(); j > i + 1; --j) {
+            double summe = 0;
+            for (size_t t = i; t < j; ++t)
+                summe += reelle[t].first;
+            double mitte = summe / double(j - i);
+            // The zero 0 split off before counts where the run spans it (-1
+            // and 1 of x⁴ - x² are no double zero at their mean).
+            const int dort = reelle[i].first <= 0 && reelle[j - 1].first >= 0 ? ausgang.nullBeiNull : 0;
+            if (mehrfachBeiRundung(ausgang.a, ausgang.grad, int(j - i) + dort, mitte,
+                                   reelle[j - 1].first - reelle[i].first)) {
+                for (size_t t = i; t < j; ++t)
+                    reelle[t].first = mitte;
+                ende = j;
+                break;
+            }
+        }
+        if (ende == i + 1)
+            einzelneVerfeinern(ausgang, reelle[i].first);
+        i = ende;
+    }
+    // The zero 0 of multiplicity k as the scan meets one: a sign change when
+    // k is odd, then alternately a touching point and a sign change.
+    auto stelle =
+        std::lower_bound(reelle.begin(), reelle.end(), 0.0, [](const Fund& x, double w) { return x.first < w; });
+    for (int k = ausgang.nullBeiNull; k > 0; --k)
+        stelle = std::next(
+            reelle.insert(stelle, {0.0, k % 2 ? Fundart::Vorzeichenwechsel : Fundart::Beruehrpunkt}));
+}
+
+} // namespace
+
+Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
+                         const std::function<void(double w, Fundart art)>& reell,
+                         const std::function<void(const KomplexesPaar& paar)>& komplex)
+{
+    if (!normieren(a, n))
+        return Suchende::Fertig;
+    Ausgangspolynom ausgang{std::vector<double>(a.begin(), a.begin() + n + 1), n, 0};
+    // A coefficient beyond the number range (an endless leading one divided
+    // into the others is no number) is refused before any zero is taken.
+    if (!std::all_of(ausgang.a.begin(), ausgang.a.end(), [](double c) { return std::isfinite(c); }))
+        return Suchende::Ausserhalb;
+    ausgang.nullBeiNull = nullBeiNullAbspalten(a, n);
+
     // The real zeros wait until all are found: those of one multiple zero
     // are taken together, each single one is refined on the polynomial as
     // given, and they are handed on in ascending order before the pairs.
-    std::vector<std::pair<double, Fundart>> reelle;
+    std::vector<Fund> reelle;
     std::vector<KomplexesPaar> paare;
-    auto abgeben = [&] {
-        std::stable_sort(reelle.begin(), reelle.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (size_t i = 0; i < reelle.size();) {
-            size_t ende = i + 1;
-            for (size_t j = reelle.size(); j > i + 1; --j) {
-                double summe = 0;
-                for (size_t t = i; t < j; ++t)
-                    summe += reelle[t].first;
-                double mitte = summe / double(j - i);
-                // The zero 0 split off before counts where the group spans it
-                // (-1 and 1 of x⁴ - x² are no double zero at their mean).
-                const int dort = reelle[i].first <= 0 && reelle[j - 1].first >= 0 ? nullBeiNull : 0;
-                if (mehrfachBeiRundung(original, gradOriginal, int(j - i) + dort, mitte,
-                                       reelle[j - 1].first - reelle[i].first)) {
-                    for (size_t t = i; t < j; ++t)
-                        reelle[t].first = mitte;
-                    ende = j;
-                    break;
-                }
-            }
-            if (ende == i + 1) {
-                // Newton's steps on the polynomial as given while they
-                // lower |p|: a zero found after divisions carries their
-                // rounding.
-                double& w = reelle[i].first;
-                for (int schritt = 0; schritt < newtonSchritte; ++schritt) {
-                    const double y = horner(original, gradOriginal, w);
-                    const double ableitung = taylorkoeffizient(original, gradOriginal, 1, w).first;
-                    if (y == 0 || ableitung == 0)
-                        break;
-                    const double neu = w - y / ableitung;
-                    if (!std::isfinite(neu) || !(std::fabs(horner(original, gradOriginal, neu)) < std::fabs(y)))
-                        break;
-                    w = neu;
-                }
-            }
-            i = ende;
-        }
-        // The zero 0 of multiplicity k as the scan meets one: a sign change
-        // when k is odd, then alternately a touching point and a sign change.
-        auto stelle = std::lower_bound(reelle.begin(), reelle.end(), 0.0,
-                                       [](const auto& x, double w) { return x.first < w; });
-        for (int k = nullBeiNull; k > 0; --k)
-            stelle = std::next(
-                reelle.insert(stelle, {0.0, k % 2 ? Fundart::Vorzeichenwechsel : Fundart::Beruehrpunkt}));
-        nullBeiNull = 0;
+    auto abgeben = [&](Suchende ende) {
+        reelleOrdnen(ausgang, reelle);
         if (reell)
             for (const auto& [w, art] : reelle)
                 reell(w, art);
         if (komplex)
             for (const KomplexesPaar& k : paare)
                 komplex(k);
+        return ende;
     };
-    // Whether the pair re ± im·i is what the divisions left of a multiple
-    // real zero: the polynomial as given has at re a zero two more times
-    // than the real zeros found there (the pair's own size apart) count.
-    // A pair whose real part is another zero of the polynomial (x³ + x,
-    // (x + 1)(x² + 2x + 3)) is no such zero.
-    auto doppelteNullstelleImPaar = [&](double re, double im) {
-        const double naehe = 1e-3 * (std::fabs(re) + im);
-        int dort = std::fabs(re) <= naehe ? nullBeiNull : 0;
-        double summe = 2 * re;
-        for (const auto& [w, art] : reelle)
-            if (std::fabs(w - re) <= naehe) {
-                ++dort;
-                summe += w;
-            }
-        // The zeros of one multiple zero scatter around it; their mean is
-        // near it.
-        double x = summe / (dort + 2);
-        return mehrfachBeiRundung(original, gradOriginal, dort + 2, x, im);
-    };
+
+    // The real zeros one pass of the scan at a time, each divided out.
     double R = 0;
-    while (gefunden < gradAnfang) {
-        const std::vector<double> kopie(a.begin(), a.begin() + n + 1);
-        // A coefficient that is no number (an endless leading one divided
-        // into the others) is refused like an endless one.
-        double m = R;
-        bool endlich = true;
-        for (int i = 0; i <= n; ++i) {
-            endlich = endlich && std::isfinite(a[size_t(i)]);
-            m = std::max(m, std::fabs(a[size_t(i)]));
-        }
-        if (!endlich || !std::isfinite(m)) {
-            abgeben();
-            return Suchende::Ausserhalb;
-        }
+    const int gradAnfang = n;
+    for (int gefunden = 0; gefunden < gradAnfang; ++gefunden) {
+        if (!imZahlbereich(a, n, R))
+            return abgeben(Suchende::Ausserhalb);
         double w = 0;
         Fundart art = Fundart::Vorzeichenwechsel;
-        // A bound too wide for steps of 0.1 is scanned on the polynomial
-        // scaled to a narrower one; either way every real zero is looked for.
-        if (2 * scanSchranke(a, n, R) / 0.1 <= reelleScanSchritte) {
-            if (!ReelleNullstelleSuchen(a, n, R, v, w, art))
-                break;
-        } else if (!skaliertScannen(a, n, v, w, art)) {
+        if (!reelleNullstelleFinden(a, n, R, v, w, art))
             break;
-        }
         reelle.push_back({w, art});
-        a[0] = 1;
-        for (int k = 1; k <= n - 1; ++k)
-            a[size_t(k)] = a[size_t(k - 1)] * w + kopie[size_t(k)];
-        --n;
-        ++gefunden;
+        linearAbspalten(a, n, w);
     }
 
+    // Then the complex pairs, each divided out as its quadratic factor.
     int m = n;
-    int komplexGefunden = 0;
-    while (komplexGefunden < n) {
-        if (m > 8 || m < 2) {
-            abgeben();
-            return Suchende::KeineKonvergenz;
-        }
-        const std::vector<double> kopie(a.begin(), a.begin() + 11);
-        Suchkoeffizienten c{};
-        for (int i = 0; i <= m; ++i)
-            c[size_t(8 - i)] = a[size_t(m - i)];
-        // The descent from r = 1, then on the polynomial scaled to the unit
-        // circle, then from random points on the circle of the zeros' size;
-        // the first start whose factor refines to a true one counts.
+    for (int komplexGefunden = 0; komplexGefunden < n; komplexGefunden += 2) {
         double p = 0, q = 0, winkel = 1;
-        bool gefundenPaar = false;
-        {
-            float r = 1;
-            double phi = 1;
-            if (KomplexesPaarSuchen(c, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
-                gefundenPaar = true;
-                winkel = phi;
-            }
-        }
-        if (!gefundenPaar) {
-            float r = 1;
-            double phi = 1;
-            if (skaliertSuchen(c, m, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
-                gefundenPaar = true;
-                winkel = phi;
-            }
-        }
-        if (!gefundenPaar) {
-            double gross = 0;
-            for (int k = 1; k <= m; ++k)
-                gross = std::max(gross, std::pow(std::fabs(a[size_t(k)]), 1.0 / k));
-            for (int versuch = 0; versuch < komplexNeustarts && !gefundenPaar && gross > 0 && std::isfinite(gross);
-                 ++versuch) {
-                const double phi = 6.28 * zufallszahl();
-                if (quadratischerFaktor(a, m, gross * (0.5 + zufallszahl()), phi, p, q)) {
-                    gefundenPaar = true;
-                    winkel = phi;
-                }
-            }
-        }
-        if (!gefundenPaar) {
-            abgeben();
-            return Suchende::KeineKonvergenz;
-        }
-        const double re = -p / 2;
-        const double diskriminante = re * re - q;
-        if (diskriminante >= 0) {
-            // Two real zeros the scan did not separate; the larger one from
-            // the root, the other from the product q.
-            const double d = std::sqrt(diskriminante);
-            const double gross = re >= 0 ? re + d : re - d;
-            const double klein = gross != 0 ? q / gross : 0.0;
-            const Fundart art = d == 0 ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
-            reelle.push_back({gross, art});
-            reelle.push_back({klein, art});
-        } else if (imRauschen(a, m, re, horner(a, m, re))
-                   || doppelteNullstelleImPaar(re, std::sqrt(-diskriminante))) {
-            // The polynomial is 0 at the pair's real part within rounding:
-            // a double real zero split off the axis by the divisions.
-            reelle.push_back({re, Fundart::Beruehrpunkt});
-            reelle.push_back({re, Fundart::Beruehrpunkt});
-        } else {
-            // The factor refined once more on the polynomial as given, when
-            // that keeps it: the divisions before have rounded the one it
-            // was found on.
-            double p0 = p, q0 = q;
-            const bool nah = quadratischerFaktor(original, gradOriginal, p0, q0)
-                             && std::fabs(p0 - p) <= 1e-6 * (std::fabs(p) + std::sqrt(q))
-                             && std::fabs(q0 - q) <= 1e-6 * q && p0 * p0 / 4 < q0;
-            const double pf = nah ? p0 : p, qf = nah ? q0 : q;
-            const double im = std::sqrt(qf - pf * pf / 4);
-            paare.push_back({-pf / 2, std::sin(winkel) < 0 ? -im : im, pf, qf});
-        }
-        std::vector<double> b(size_t(m) + 1, 0.0);
-        b[0] = 1;
-        b[1] = kopie[1] - p;
-        for (int i = 2; i <= m; ++i)
-            b[size_t(i)] = kopie[size_t(i)] - p * b[size_t(i - 1)] - q * b[size_t(i - 2)];
-        for (int i = 0; i <= m; ++i)
-            a[size_t(i)] = b[size_t(i)];
-        m -= 2;
-        for (int i = m + 1; i <= 10; ++i)
-            a[size_t(i)] = 0;
-        komplexGefunden += 2;
+        if (m > 8 || m < 2 || !paarFinden(a, m, p, q, winkel))
+            return abgeben(Suchende::KeineKonvergenz);
+        paarEinordnen(a, m, p, q, winkel, ausgang, reelle, paare);
+        quadratischAbspalten(a, m, p, q);
     }
-    abgeben();
-    return Suchende::Fertig;
+    return abgeben(Suchende::Fertig);
 }
 
 namespace {
