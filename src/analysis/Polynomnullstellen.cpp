@@ -1,5 +1,6 @@
 #include "analysis/Polynomnullstellen.h"
 
+#include "common/Rundung.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
@@ -119,7 +120,7 @@ double rundungsschranke(const std::vector<double>& a, int n, double w)
     double betrag = 0;
     for (int k = 0; k <= n; ++k)
         betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
-    return 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag;
+    return rundungsfaktor(n + 1, 4) * betrag;
 }
 
 bool imRauschen(const std::vector<double>& a, int n, double w, double y)
@@ -380,7 +381,7 @@ bool quadratischerFaktor(const std::vector<double>& a, int m, double& p, double&
             besterRest = rest;
             bestesP = p;
             bestesQ = q;
-            gut = rest <= 16.0 * (m + 1) * std::numeric_limits<double>::epsilon() * terme;
+            gut = rest <= rundungsfaktor(m + 1, 16) * terme;
         }
         if (rest == 0)
             break;
@@ -455,7 +456,7 @@ bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x, d
     }
     for (int j = 0; j < k; ++j) {
         const auto [wert, betrag] = taylorkoeffizient(a, n, j, z);
-        if (!(std::fabs(wert) <= 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag))
+        if (!(std::fabs(wert) <= rundungsfaktor(n + 1, 4) * betrag))
             return false;
     }
     x = z;
@@ -901,8 +902,7 @@ bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& 
         }
     }
     for (int i = grad - d + 1; i <= grad; ++i)
-        if (!(std::fabs(r[size_t(i)])
-              <= 4.0 * (grad + 1) * std::numeric_limits<double>::epsilon() * betrag[size_t(i)]))
+        if (!(std::fabs(r[size_t(i)]) <= rundungsfaktor(grad + 1, 4) * betrag[size_t(i)]))
             return false;
     for (int i = 0; i <= grad - d; ++i)
         rest[size_t(i)] = r[size_t(i)];
