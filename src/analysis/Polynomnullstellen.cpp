@@ -607,13 +607,21 @@ void quadratischAbspalten(std::vector<double>& a, int& m, double p, double q)
 }
 
 // Whether the pair re ± im·i is what the divisions left of a multiple real
-// zero: the polynomial as given has at re a zero two more times than the
-// real zeros found there (the pair's own size apart) count. A pair whose
-// real part is another zero of the polynomial (x³ + x, (x + 1)(x² + 2x + 3))
-// is no such zero.
+// zero. Around such a zero the polynomial as given is 0 within rounding on
+// a disc, so at the pair's real part and at the real points as far from it
+// as the pair; where the divisions scattered the zeros wider than that,
+// the polynomial as given has near the mean of the pair and of the real
+// zeros found around it (as far as twice the pair's distance from the
+// axis) a zero that many times. A pair whose real part is only another
+// zero of the polynomial (x³ + x, (x + 1)(x² + 2x + 3)) is neither.
 bool doppelteNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
 {
-    const double naehe = 1e-3 * (std::fabs(re) + im);
+    bool scheibe = true;
+    for (const double x : {re - im, re, re + im})
+        scheibe = scheibe && imRauschen(ausgang.a, ausgang.grad, x, horner(ausgang.a, ausgang.grad, x));
+    if (scheibe)
+        return true;
+    const double naehe = std::max(1e-3 * (std::fabs(re) + im), 2 * im);
     int dort = std::fabs(re) <= naehe ? ausgang.nullBeiNull : 0;
     double summe = 2 * re;
     for (const auto& [w, art] : reelle)
@@ -621,10 +629,8 @@ bool doppelteNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<
             ++dort;
             summe += w;
         }
-    // The zeros of one multiple zero scatter around it; their mean is near
-    // it.
     double x = summe / (dort + 2);
-    return mehrfachBeiRundung(ausgang.a, ausgang.grad, dort + 2, x, im);
+    return mehrfachBeiRundung(ausgang.a, ausgang.grad, dort + 2, x, naehe);
 }
 
 // The factor x² + p·x + q that the pair search divides a[0..m] by, handed
@@ -678,6 +684,24 @@ void einzelneVerfeinern(const Ausgangspolynom& ausgang, double& w)
     }
 }
 
+// Whether the zeros i to j - 1 of the sorted list all lie nearer to z than
+// the zeros beside them (the zero 0 split off among these when null > 0):
+// one multiple zero's zeros are scattered around it, and a run that
+// reaches past a neighbour at z (-1 beside the double zero 0.5 of
+// (x + 1)(x - 1)(x - 0.5)²) is none.
+bool beieinander(const std::vector<Fund>& reelle, size_t i, size_t j, double z, int null)
+{
+    double weitester = 0;
+    for (size_t t = i; t < j; ++t)
+        weitester = std::max(weitester, std::fabs(reelle[t].first - z));
+    double naechster = null > 0 ? std::fabs(z) : std::numeric_limits<double>::infinity();
+    if (i > 0)
+        naechster = std::min(naechster, std::fabs(reelle[i - 1].first - z));
+    if (j < reelle.size())
+        naechster = std::min(naechster, std::fabs(reelle[j].first - z));
+    return weitester < naechster;
+}
+
 // The real zeros found, in ascending order: those of one multiple zero (the
 // largest run of neighbours at whose mean the polynomial as given has a
 // zero that often) as that zero, each single one refined, and the zero 0
@@ -696,7 +720,8 @@ void reelleOrdnen(const Ausgangspolynom& ausgang, std::vector<Fund>& reelle)
             // and 1 of x⁴ - x² are no double zero at their mean).
             const int dort = reelle[i].first <= 0 && reelle[j - 1].first >= 0 ? ausgang.nullBeiNull : 0;
             if (mehrfachBeiRundung(ausgang.a, ausgang.grad, int(j - i) + dort, mitte,
-                                   reelle[j - 1].first - reelle[i].first)) {
+                                   reelle[j - 1].first - reelle[i].first)
+                && beieinander(reelle, i, j, mitte, dort == 0 ? ausgang.nullBeiNull : 0)) {
                 for (size_t t = i; t < j; ++t)
                     reelle[t].first = mitte;
                 ende = j;

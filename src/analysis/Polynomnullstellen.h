@@ -86,9 +86,10 @@ struct KomplexesPaar {
 // refined in double (Newton on its quadratic factor) and taken only when
 // dividing by its factor leaves a remainder within the rounding of the
 // coefficients; a pair whose factor has real zeros, or that is what the
-// divisions left of a multiple real zero (at its real part the polynomial
-// as given has a zero two more times than the real zeros found there
-// count), is handed on as two real zeros. The real zeros come in
+// divisions left of a multiple real zero (the polynomial as given is 0
+// within rounding at its real part and at the real points as far from it
+// as the pair, or has a zero as many times as the pair and the real zeros
+// found near it count at their mean), is handed on as two real zeros. The real zeros come in
 // ascending order; those of one multiple zero (the polynomial and its
 // derivatives 0 within rounding at their mean) as that zero, each single
 // one refined on the polynomial as given. a is extended to 21 entries.
