@@ -1,8 +1,9 @@
 #include "algebra/Matrixrechnung.h"
 
+#include "common/Rundung.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace kx {
@@ -29,7 +30,7 @@ bool zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
 // at each of its n steps.
 double restFaktor(int n)
 {
-    return 8 * std::max(n, 1) * std::numeric_limits<double>::epsilon();
+    return rundungsfaktor(std::max(n, 1), 8);
 }
 
 Matrixtabelle betrag(const Matrixtabelle& m, int n)

@@ -58,7 +58,7 @@ QString fuehrendesPlus(QString t)
 }
 
 // The zeros of the row into the table's first row; the message of a search
-// that was refused, which leaves the table empty, else nothing.
+// that gave up (its table is not the whole list), else nothing.
 QString tabelleFuellen(const Bruchreihe& r)
 {
     int m = gradVon(r);
@@ -209,7 +209,7 @@ QString nullstellenListe(const Bruchreihe& reihe, bool zaehler)
     const QString verweigert = tabelleFuellen(reihe);
     QString t = (zaehler ? QString::fromUtf8("   Z\u00E4hler") : QStringLiteral("   Nenner:")) + crlf
                 + QStringLiteral("   Nullstellen     Vielfachheit") + crlf;
-    // Zeros not looked for are not "none".
+    // Zeros not all found are not "none".
     if (!verweigert.isEmpty())
         return t + verweigert + crlf;
     int gezaehlt = 0;

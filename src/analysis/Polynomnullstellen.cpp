@@ -1,6 +1,7 @@
 #include "analysis/Polynomnullstellen.h"
 
 #include "analysis/Werkzeugflaechen.h"
+#include "common/Rundung.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace kx {
 
@@ -58,6 +60,9 @@ QString ZahlAmPunktAusrichten(double x)
 }
 
 namespace {
+
+// The angles that the random starts of the pair search are drawn from.
+constexpr double vollerWinkel = 2 * std::numbers::pi;
 
 int vorzeichen(double v)
 {
@@ -116,7 +121,7 @@ double rundungsschranke(const std::vector<double>& a, int n, double w)
     double betrag = 0;
     for (int k = 0; k <= n; ++k)
         betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
-    return 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag;
+    return rundungsfaktor(n + 1, 4) * betrag;
 }
 
 bool imRauschen(const std::vector<double>& a, int n, double w, double y)
@@ -146,44 +151,47 @@ double halbieren(const std::vector<double>& a, int n, double lo, double hi)
 // What the close look at a lowest sample of |p| found.
 enum class Tiefpunkt { Keiner, Beruehrpunkt, Nullstelle };
 
+// The steps of one size the close look takes at most: the lowest point lies
+// within ten steps of the point where the larger steps stood still.
+constexpr int schritteJeWeite = 100;
+
 // The lowest point of |p| near the sample x: steps of 0.01 to either side,
-// a tenth of the step when neither side is lower, down to the last bit. A
-// sign change on the way whose values rounding cannot explain is a pair of
-// close zeros the samples did not separate: its zero is taken. Otherwise
-// the lowest point is a touching point only where p is 0 within the
-// rounding of its terms; a plateau above the axis (x² + 0.05 at 0, or
-// x² + 1E-9) is none.
+// a tenth of the step when neither side is lower, down to the last bit of
+// x (every size of step gets its steps, so the look reaches the point where
+// rounding decides). A sign change on the way whose values rounding cannot
+// explain is a pair of close zeros the samples did not separate: its zero
+// is taken. Otherwise the lowest point is a touching point only where p is
+// 0 within the rounding of its terms; a plateau above the axis (x² + 0.05
+// at 0, or x² + 1E-9) is none.
 Tiefpunkt beruehrpunktVerfeinern(const std::vector<double>& a, int n, double& x)
 {
     double py = horner(a, n, x);
-    double h = 0.01;
     auto wechsel = [&](double x2, double y2) {
         return py != 0 && y2 != 0 && vorzeichen(py) != vorzeichen(y2) && !imRauschen(a, n, x, py)
                && !imRauschen(a, n, x2, y2);
     };
-    for (int i = 0; i < 400 && py != 0; ++i) {
-        // A step to the right, then to the left: a sign change is a zero
-        // between, a smaller value the new point.
-        bool weiter = false;
-        for (const double seite : {1.0, -1.0}) {
-            const double xs = x + seite * h;
-            const double ys = horner(a, n, xs);
-            if (wechsel(xs, ys)) {
-                x = seite > 0 ? halbieren(a, n, x, xs) : halbieren(a, n, xs, x);
-                return Tiefpunkt::Nullstelle;
+    for (double h = 0.01; py != 0 && x + h != x; h /= 10) {
+        for (int schritt = 0; schritt < schritteJeWeite && py != 0; ++schritt) {
+            // A step to the right, then to the left: a sign change is a zero
+            // between, a smaller value the new point.
+            bool weiter = false;
+            for (const double seite : {1.0, -1.0}) {
+                const double xs = x + seite * h;
+                const double ys = horner(a, n, xs);
+                if (wechsel(xs, ys)) {
+                    x = seite > 0 ? halbieren(a, n, x, xs) : halbieren(a, n, xs, x);
+                    return Tiefpunkt::Nullstelle;
+                }
+                if (std::fabs(ys) < std::fabs(py)) {
+                    x = xs;
+                    py = ys;
+                    weiter = true;
+                    break;
+                }
             }
-            if (std::fabs(ys) < std::fabs(py)) {
-                x = xs;
-                py = ys;
-                weiter = true;
+            if (!weiter)
                 break;
-            }
         }
-        if (weiter)
-            continue;
-        h /= 10;
-        if (x + h == x)
-            break;
     }
     return imRauschen(a, n, x, py) ? Tiefpunkt::Beruehrpunkt : Tiefpunkt::Keiner;
 }
@@ -270,7 +278,7 @@ bool KomplexesPaarSuchen(const Suchkoeffizienten& c, float& r, double& phi)
     for (int versuch = 0; versuch <= komplexNeustarts; ++versuch) {
         if (versuch > 0) {
             r = float(5 * zufallszahl());
-            phi = 6.28 * zufallszahl();
+            phi = vollerWinkel * zufallszahl();
         }
         abstieg(c, r, phi);
         if (!(PolynomAbweichung(c, r, phi) > 0.001) && std::fabs(r) >= 0.0001)
@@ -374,7 +382,7 @@ bool quadratischerFaktor(const std::vector<double>& a, int m, double& p, double&
             besterRest = rest;
             bestesP = p;
             bestesQ = q;
-            gut = rest <= 16.0 * (m + 1) * std::numeric_limits<double>::epsilon() * terme;
+            gut = rest <= rundungsfaktor(m + 1, 16) * terme;
         }
         if (rest == 0)
             break;
@@ -431,27 +439,307 @@ std::pair<double, double> taylorkoeffizient(const std::vector<double>& a, int n,
 // coefficients and of the sums leaves of them (the bound of the scan's
 // touching points). The zeros found of a multiple zero scatter by the k-th
 // root of that rounding around it; their mean, refined as the simple zero
-// of the (k - 1)-th derivative, is the zero (x then holds it).
-bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x)
+// of the (k - 1)-th derivative within streuung of it (the span of the zeros
+// found, or a millionth of the mean), is the zero (x then holds it).
+bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x, double streuung = 0)
 {
     double z = x;
+    const double spielraum = std::max(streuung, 1e-6 * (std::fabs(x) + 1e-300));
     for (int schritt = 0; schritt < 3; ++schritt) {
         const double f = taylorkoeffizient(a, n, k - 1, z).first;
         const double ableitung = k * taylorkoeffizient(a, n, k, z).first;
         if (f == 0 || ableitung == 0)
             break;
         const double neu = z - f / ableitung;
-        if (!std::isfinite(neu) || !(std::fabs(neu - z) <= 1e-6 * (std::fabs(z) + 1e-300)))
+        if (!std::isfinite(neu) || !(std::fabs(neu - x) <= spielraum))
             break;
         z = neu;
     }
     for (int j = 0; j < k; ++j) {
         const auto [wert, betrag] = taylorkoeffizient(a, n, j, z);
-        if (!(std::fabs(wert) <= 4.0 * (n + 1) * std::numeric_limits<double>::epsilon() * betrag))
+        if (!(std::fabs(wert) <= rundungsfaktor(n + 1, 4) * betrag))
             return false;
     }
     x = z;
     return true;
+}
+
+// Newton's steps at most that a single zero is refined by on the
+// polynomial as given.
+constexpr int newtonSchritte = 4;
+
+// A real zero and how the search saw it.
+using Fund = std::pair<double, Fundart>;
+
+// The polynomial as the search was given it, leading coefficient 1: what is
+// left of a multiple real zero after the divisions is judged on it.
+struct Ausgangspolynom {
+    std::vector<double> a;
+    int grad = 0;
+    // The multiplicity of the zero 0 split off before the search.
+    int nullBeiNull = 0;
+};
+
+// Removes leading zero coefficients (the degree drops) and makes the
+// leading coefficient 1; false when no degree of 1 or more is left.
+bool normieren(std::vector<double>& a, int& n)
+{
+    if (a.size() < 21)
+        a.resize(21, 0.0);
+    n = std::min(n, 20);
+    while (n > 0 && a[0] == 0) {
+        a.erase(a.begin());
+        a.push_back(0);
+        --n;
+    }
+    if (n <= 0 || a[0] == 0)
+        return false;
+    if (a[0] != 1) {
+        for (int i = n; i >= 0; --i)
+            a[size_t(i)] /= a[0];
+    }
+    return true;
+}
+
+// The zero 0 that the coefficients state exactly (x^k divides p), split off
+// exactly before the search: near it the rounding of p shrinks with its
+// terms and no search could tell it. Returns k; the degree drops by k.
+int nullBeiNullAbspalten(const std::vector<double>& a, int& n)
+{
+    int k = 0;
+    while (n > 0 && a[size_t(n)] == 0) {
+        ++k;
+        --n;
+    }
+    return k;
+}
+
+// Whether a[0..n] is within the number range, the scan's bound R with it.
+// A coefficient that is no number (an endless leading one divided into the
+// others) is refused like an endless one.
+bool imZahlbereich(const std::vector<double>& a, int n, double R)
+{
+    double m = R;
+    bool endlich = true;
+    for (int i = 0; i <= n; ++i) {
+        endlich = endlich && std::isfinite(a[size_t(i)]);
+        m = std::max(m, std::fabs(a[size_t(i)]));
+    }
+    return endlich && std::isfinite(m);
+}
+
+// One real zero of a[0..n] (leading coefficient 1) by a pass of the scan. A
+// bound too wide for steps of 0.1 is scanned on the polynomial scaled to a
+// narrower one; either way every real zero is looked for.
+bool reelleNullstelleFinden(const std::vector<double>& a, int n, double& R, const Suchvariante& v, double& w,
+                            Fundart& art)
+{
+    if (2 * scanSchranke(a, n, R) / 0.1 <= reelleScanSchritte)
+        return ReelleNullstelleSuchen(a, n, R, v, w, art);
+    return skaliertScannen(a, n, v, w, art);
+}
+
+// Divides a[0..n] (leading coefficient 1) by x - w; the degree drops by one.
+void linearAbspalten(std::vector<double>& a, int& n, double w)
+{
+    const std::vector<double> kopie(a.begin(), a.begin() + n + 1);
+    a[0] = 1;
+    for (int k = 1; k <= n - 1; ++k)
+        a[size_t(k)] = a[size_t(k - 1)] * w + kopie[size_t(k)];
+    --n;
+}
+
+// a[0..m] right-aligned in the nine numbers of the pair search.
+Suchkoeffizienten suchkoeffizienten(const std::vector<double>& a, int m)
+{
+    Suchkoeffizienten c{};
+    for (int i = 0; i <= m; ++i)
+        c[size_t(8 - i)] = a[size_t(m - i)];
+    return c;
+}
+
+// A factor x² + p·x + q of a[0..m] (leading coefficient 1, 2 <= m <= 8) and
+// the angle of the zero it was found from: the descent from r = 1, then on
+// the polynomial scaled to the unit circle, then from random points on the
+// circle of the zeros' size; the first start whose factor refines to a
+// true one counts.
+bool paarFinden(const std::vector<double>& a, int m, double& p, double& q, double& winkel)
+{
+    const Suchkoeffizienten c = suchkoeffizienten(a, m);
+    float r = 1;
+    double phi = 1;
+    if (KomplexesPaarSuchen(c, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
+        winkel = phi;
+        return true;
+    }
+    r = 1;
+    phi = 1;
+    if (skaliertSuchen(c, m, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
+        winkel = phi;
+        return true;
+    }
+    double gross = 0;
+    for (int k = 1; k <= m; ++k)
+        gross = std::max(gross, std::pow(std::fabs(a[size_t(k)]), 1.0 / k));
+    for (int versuch = 0; versuch < komplexNeustarts && gross > 0 && std::isfinite(gross); ++versuch) {
+        phi = vollerWinkel * zufallszahl();
+        if (quadratischerFaktor(a, m, gross * (0.5 + zufallszahl()), phi, p, q)) {
+            winkel = phi;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Divides a[0..m] (leading coefficient 1) by x² + p·x + q; the degree drops
+// by two and the entries above it up to 10 are 0.
+void quadratischAbspalten(std::vector<double>& a, int& m, double p, double q)
+{
+    std::vector<double> b(size_t(m) + 1, 0.0);
+    b[0] = 1;
+    b[1] = a[1] - p;
+    for (int i = 2; i <= m; ++i)
+        b[size_t(i)] = a[size_t(i)] - p * b[size_t(i - 1)] - q * b[size_t(i - 2)];
+    for (int i = 0; i <= m; ++i)
+        a[size_t(i)] = b[size_t(i)];
+    m -= 2;
+    for (int i = m + 1; i <= 10; ++i)
+        a[size_t(i)] = 0;
+}
+
+// Whether the pair re ± im·i is what the divisions left of a multiple real
+// zero. Around such a zero the polynomial as given is 0 within rounding on
+// a disc, so at the pair's real part and at the real points as far from it
+// as the pair; where the divisions scattered the zeros wider than that,
+// the polynomial as given has near the mean of the pair and of the real
+// zeros found around it (as far as twice the pair's distance from the
+// axis) a zero that many times. A pair whose real part is only another
+// zero of the polynomial (x³ + x, (x + 1)(x² + 2x + 3)) is neither.
+bool doppelteNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
+{
+    bool scheibe = true;
+    for (const double x : {re - im, re, re + im})
+        scheibe = scheibe && imRauschen(ausgang.a, ausgang.grad, x, horner(ausgang.a, ausgang.grad, x));
+    if (scheibe)
+        return true;
+    const double naehe = std::max(1e-3 * (std::fabs(re) + im), 2 * im);
+    int dort = std::fabs(re) <= naehe ? ausgang.nullBeiNull : 0;
+    double summe = 2 * re;
+    for (const auto& [w, art] : reelle)
+        if (std::fabs(w - re) <= naehe) {
+            ++dort;
+            summe += w;
+        }
+    double x = summe / (dort + 2);
+    return mehrfachBeiRundung(ausgang.a, ausgang.grad, dort + 2, x, naehe);
+}
+
+// The factor x² + p·x + q that the pair search divides a[0..m] by, handed
+// on as what it is: two real zeros the scan did not separate, a double
+// real zero split off the axis by the divisions, or a complex pair.
+void paarEinordnen(const std::vector<double>& a, int m, double p, double q, double winkel,
+                   const Ausgangspolynom& ausgang, std::vector<Fund>& reelle, std::vector<KomplexesPaar>& paare)
+{
+    const double re = -p / 2;
+    const double diskriminante = re * re - q;
+    if (diskriminante >= 0) {
+        // The larger one from the root, the other from the product q.
+        const double d = std::sqrt(diskriminante);
+        const double gross = re >= 0 ? re + d : re - d;
+        const double klein = gross != 0 ? q / gross : 0.0;
+        const Fundart art = d == 0 ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
+        reelle.push_back({gross, art});
+        reelle.push_back({klein, art});
+    } else if (imRauschen(a, m, re, horner(a, m, re))
+               || doppelteNullstelleImPaar(ausgang, reelle, re, std::sqrt(-diskriminante))) {
+        // The polynomial is 0 at the pair's real part within rounding.
+        reelle.push_back({re, Fundart::Beruehrpunkt});
+        reelle.push_back({re, Fundart::Beruehrpunkt});
+    } else {
+        // The factor refined once more on the polynomial as given, when
+        // that keeps it: the divisions before have rounded the one it was
+        // found on.
+        double p0 = p, q0 = q;
+        const bool nah = quadratischerFaktor(ausgang.a, ausgang.grad, p0, q0)
+                         && std::fabs(p0 - p) <= 1e-6 * (std::fabs(p) + std::sqrt(q))
+                         && std::fabs(q0 - q) <= 1e-6 * q && p0 * p0 / 4 < q0;
+        const double pf = nah ? p0 : p, qf = nah ? q0 : q;
+        const double im = std::sqrt(qf - pf * pf / 4);
+        paare.push_back({-pf / 2, std::sin(winkel) < 0 ? -im : im, pf, qf});
+    }
+}
+
+// Newton's steps on the polynomial as given while they lower |p|: a zero
+// found after divisions carries their rounding.
+void einzelneVerfeinern(const Ausgangspolynom& ausgang, double& w)
+{
+    for (int schritt = 0; schritt < newtonSchritte; ++schritt) {
+        const double y = horner(ausgang.a, ausgang.grad, w);
+        const double ableitung = taylorkoeffizient(ausgang.a, ausgang.grad, 1, w).first;
+        if (y == 0 || ableitung == 0)
+            break;
+        const double neu = w - y / ableitung;
+        if (!std::isfinite(neu) || !(std::fabs(horner(ausgang.a, ausgang.grad, neu)) < std::fabs(y)))
+            break;
+        w = neu;
+    }
+}
+
+// Whether the zeros i to j - 1 of the sorted list all lie nearer to z than
+// the zeros beside them (the zero 0 split off among these when null > 0):
+// one multiple zero's zeros are scattered around it, and a run that
+// reaches past a neighbour at z (-1 beside the double zero 0.5 of
+// (x + 1)(x - 1)(x - 0.5)²) is none.
+bool beieinander(const std::vector<Fund>& reelle, size_t i, size_t j, double z, int null)
+{
+    double weitester = 0;
+    for (size_t t = i; t < j; ++t)
+        weitester = std::max(weitester, std::fabs(reelle[t].first - z));
+    double naechster = null > 0 ? std::fabs(z) : std::numeric_limits<double>::infinity();
+    if (i > 0)
+        naechster = std::min(naechster, std::fabs(reelle[i - 1].first - z));
+    if (j < reelle.size())
+        naechster = std::min(naechster, std::fabs(reelle[j].first - z));
+    return weitester < naechster;
+}
+
+// The real zeros found, in ascending order: those of one multiple zero (the
+// largest run of neighbours at whose mean the polynomial as given has a
+// zero that often) as that zero, each single one refined, and the zero 0
+// split off before among them.
+void reelleOrdnen(const Ausgangspolynom& ausgang, std::vector<Fund>& reelle)
+{
+    std::stable_sort(reelle.begin(), reelle.end(), [](const Fund& x, const Fund& y) { return x.first < y.first; });
+    for (size_t i = 0; i < reelle.size();) {
+        size_t ende = i + 1;
+        for (size_t j = reelle.size(); j > i + 1; --j) {
+            double summe = 0;
+            for (size_t t = i; t < j; ++t)
+                summe += reelle[t].first;
+            double mitte = summe / double(j - i);
+            // The zero 0 split off before counts where the run spans it (-1
+            // and 1 of x⁴ - x² are no double zero at their mean).
+            const int dort = reelle[i].first <= 0 && reelle[j - 1].first >= 0 ? ausgang.nullBeiNull : 0;
+            if (mehrfachBeiRundung(ausgang.a, ausgang.grad, int(j - i) + dort, mitte,
+                                   reelle[j - 1].first - reelle[i].first)
+                && beieinander(reelle, i, j, mitte, dort == 0 ? ausgang.nullBeiNull : 0)) {
+                for (size_t t = i; t < j; ++t)
+                    reelle[t].first = mitte;
+                ende = j;
+                break;
+            }
+        }
+        if (ende == i + 1)
+            einzelneVerfeinern(ausgang, reelle[i].first);
+        i = ende;
+    }
+    // The zero 0 of multiplicity k as the scan meets one: a sign change when
+    // k is odd, then alternately a touching point and a sign change.
+    auto stelle =
+        std::lower_bound(reelle.begin(), reelle.end(), 0.0, [](const Fund& x, double w) { return x.first < w; });
+    for (int k = ausgang.nullBeiNull; k > 0; --k)
+        stelle = std::next(
+            reelle.insert(stelle, {0.0, k % 2 ? Fundart::Vorzeichenwechsel : Fundart::Beruehrpunkt}));
 }
 
 } // namespace
@@ -460,199 +748,55 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
                          const std::function<void(const KomplexesPaar& paar)>& komplex)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
-    n = std::min(n, 20);
-    // A leading coefficient 0 lowers the degree.
-    while (n > 0 && a[0] == 0) {
-        a.erase(a.begin());
-        a.push_back(0);
-        --n;
-    }
-    if (n <= 0 || a[0] == 0)
+    if (!normieren(a, n))
         return Suchende::Fertig;
-    if (a[0] != 1) {
-        for (int i = n; i >= 0; --i)
-            a[size_t(i)] /= a[0];
-    }
-    // The polynomial as given: what is left of a multiple real zero after
-    // the divisions is judged on it.
-    const std::vector<double> original(a.begin(), a.begin() + n + 1);
-    const int gradOriginal = n;
+    Ausgangspolynom ausgang{std::vector<double>(a.begin(), a.begin() + n + 1), n, 0};
+    // A coefficient beyond the number range (an endless leading one divided
+    // into the others is no number) is refused before any zero is taken.
+    if (!std::all_of(ausgang.a.begin(), ausgang.a.end(), [](double c) { return std::isfinite(c); }))
+        return Suchende::Ausserhalb;
+    ausgang.nullBeiNull = nullBeiNullAbspalten(a, n);
 
-    const int gradAnfang = n;
-    int gefunden = 0;
     // The real zeros wait until all are found: those of one multiple zero
     // are taken together, each single one is refined on the polynomial as
     // given, and they are handed on in ascending order before the pairs.
-    std::vector<std::pair<double, Fundart>> reelle;
+    std::vector<Fund> reelle;
     std::vector<KomplexesPaar> paare;
-    auto abgeben = [&] {
-        std::stable_sort(reelle.begin(), reelle.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (size_t i = 0; i < reelle.size();) {
-            size_t ende = i + 1;
-            for (size_t j = reelle.size(); j > i + 1; --j) {
-                double summe = 0;
-                for (size_t t = i; t < j; ++t)
-                    summe += reelle[t].first;
-                double mitte = summe / double(j - i);
-                if (mehrfachBeiRundung(original, gradOriginal, int(j - i), mitte)) {
-                    for (size_t t = i; t < j; ++t)
-                        reelle[t].first = mitte;
-                    ende = j;
-                    break;
-                }
-            }
-            if (ende == i + 1) {
-                // Newton's steps on the polynomial as given while they
-                // lower |p|: a zero found after divisions carries their
-                // rounding.
-                double& w = reelle[i].first;
-                for (int schritt = 0; schritt < 4; ++schritt) {
-                    const double y = horner(original, gradOriginal, w);
-                    const double ableitung = taylorkoeffizient(original, gradOriginal, 1, w).first;
-                    if (y == 0 || ableitung == 0)
-                        break;
-                    const double neu = w - y / ableitung;
-                    if (!std::isfinite(neu) || !(std::fabs(horner(original, gradOriginal, neu)) < std::fabs(y)))
-                        break;
-                    w = neu;
-                }
-            }
-            i = ende;
-        }
+    auto abgeben = [&](Suchende ende) {
+        reelleOrdnen(ausgang, reelle);
         if (reell)
             for (const auto& [w, art] : reelle)
                 reell(w, art);
         if (komplex)
             for (const KomplexesPaar& k : paare)
                 komplex(k);
+        return ende;
     };
+
+    // The real zeros one pass of the scan at a time, each divided out.
     double R = 0;
-    while (gefunden < gradAnfang) {
-        const std::vector<double> kopie(a.begin(), a.begin() + n + 1);
-        // A coefficient that is no number (an endless leading one divided
-        // into the others) is refused like an endless one.
-        double m = R;
-        bool endlich = true;
-        for (int i = 0; i <= n; ++i) {
-            endlich = endlich && std::isfinite(a[size_t(i)]);
-            m = std::max(m, std::fabs(a[size_t(i)]));
-        }
-        if (!endlich || !std::isfinite(m)) {
-            abgeben();
-            return Suchende::Ausserhalb;
-        }
+    const int gradAnfang = n;
+    for (int gefunden = 0; gefunden < gradAnfang; ++gefunden) {
+        if (!imZahlbereich(a, n, R))
+            return abgeben(Suchende::Ausserhalb);
         double w = 0;
         Fundart art = Fundart::Vorzeichenwechsel;
-        // A bound too wide for steps of 0.1 is scanned on the polynomial
-        // scaled to a narrower one; either way every real zero is looked for.
-        if (2 * scanSchranke(a, n, R) / 0.1 <= reelleScanSchritte) {
-            if (!ReelleNullstelleSuchen(a, n, R, v, w, art))
-                break;
-        } else if (!skaliertScannen(a, n, v, w, art)) {
+        if (!reelleNullstelleFinden(a, n, R, v, w, art))
             break;
-        }
         reelle.push_back({w, art});
-        a[0] = 1;
-        for (int k = 1; k <= n - 1; ++k)
-            a[size_t(k)] = a[size_t(k - 1)] * w + kopie[size_t(k)];
-        --n;
-        ++gefunden;
+        linearAbspalten(a, n, w);
     }
 
+    // Then the complex pairs, each divided out as its quadratic factor.
     int m = n;
-    int komplexGefunden = 0;
-    while (komplexGefunden < n) {
-        if (m > 8 || m < 2) {
-            abgeben();
-            return Suchende::KeineKonvergenz;
-        }
-        const std::vector<double> kopie(a.begin(), a.begin() + 11);
-        Suchkoeffizienten c{};
-        for (int i = 0; i <= m; ++i)
-            c[size_t(8 - i)] = a[size_t(m - i)];
-        // The descent from r = 1, then on the polynomial scaled to the unit
-        // circle, then from random points on the circle of the zeros' size;
-        // the first start whose factor refines to a true one counts.
+    for (int komplexGefunden = 0; komplexGefunden < n; komplexGefunden += 2) {
         double p = 0, q = 0, winkel = 1;
-        bool gefundenPaar = false;
-        {
-            float r = 1;
-            double phi = 1;
-            if (KomplexesPaarSuchen(c, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
-                gefundenPaar = true;
-                winkel = phi;
-            }
-        }
-        if (!gefundenPaar) {
-            float r = 1;
-            double phi = 1;
-            if (skaliertSuchen(c, m, r, phi) && quadratischerFaktor(a, m, r, phi, p, q)) {
-                gefundenPaar = true;
-                winkel = phi;
-            }
-        }
-        if (!gefundenPaar) {
-            double gross = 0;
-            for (int k = 1; k <= m; ++k)
-                gross = std::max(gross, std::pow(std::fabs(a[size_t(k)]), 1.0 / k));
-            for (int versuch = 0; versuch < komplexNeustarts && !gefundenPaar && gross > 0 && std::isfinite(gross);
-                 ++versuch) {
-                const double phi = 6.28 * zufallszahl();
-                if (quadratischerFaktor(a, m, gross * (0.5 + zufallszahl()), phi, p, q)) {
-                    gefundenPaar = true;
-                    winkel = phi;
-                }
-            }
-        }
-        if (!gefundenPaar) {
-            abgeben();
-            return Suchende::KeineKonvergenz;
-        }
-        const double re = -p / 2;
-        const double diskriminante = re * re - q;
-        if (diskriminante >= 0) {
-            // Two real zeros the scan did not separate; the larger one from
-            // the root, the other from the product q.
-            const double d = std::sqrt(diskriminante);
-            const double gross = re >= 0 ? re + d : re - d;
-            const double klein = gross != 0 ? q / gross : 0.0;
-            const Fundart art = d == 0 ? Fundart::Beruehrpunkt : Fundart::Vorzeichenwechsel;
-            reelle.push_back({gross, art});
-            reelle.push_back({klein, art});
-        } else if (imRauschen(original, gradOriginal, re, horner(original, gradOriginal, re))
-                   || imRauschen(a, m, re, horner(a, m, re))) {
-            // The polynomial is 0 at the pair's real part within rounding:
-            // a double real zero split off the axis by the divisions.
-            reelle.push_back({re, Fundart::Beruehrpunkt});
-            reelle.push_back({re, Fundart::Beruehrpunkt});
-        } else {
-            // The factor refined once more on the polynomial as given, when
-            // that keeps it: the divisions before have rounded the one it
-            // was found on.
-            double p0 = p, q0 = q;
-            const bool nah = quadratischerFaktor(original, gradOriginal, p0, q0)
-                             && std::fabs(p0 - p) <= 1e-6 * (std::fabs(p) + std::sqrt(q))
-                             && std::fabs(q0 - q) <= 1e-6 * q && p0 * p0 / 4 < q0;
-            const double pf = nah ? p0 : p, qf = nah ? q0 : q;
-            const double im = std::sqrt(qf - pf * pf / 4);
-            paare.push_back({-pf / 2, std::sin(winkel) < 0 ? -im : im, pf, qf});
-        }
-        std::vector<double> b(size_t(m) + 1, 0.0);
-        b[0] = 1;
-        b[1] = kopie[1] - p;
-        for (int i = 2; i <= m; ++i)
-            b[size_t(i)] = kopie[size_t(i)] - p * b[size_t(i - 1)] - q * b[size_t(i - 2)];
-        for (int i = 0; i <= m; ++i)
-            a[size_t(i)] = b[size_t(i)];
-        m -= 2;
-        for (int i = m + 1; i <= 10; ++i)
-            a[size_t(i)] = 0;
-        komplexGefunden += 2;
+        if (m > 8 || m < 2 || !paarFinden(a, m, p, q, winkel))
+            return abgeben(Suchende::KeineKonvergenz);
+        paarEinordnen(a, m, p, q, winkel, ausgang, reelle, paare);
+        quadratischAbspalten(a, m, p, q);
     }
-    abgeben();
-    return Suchende::Fertig;
+    return abgeben(Suchende::Fertig);
 }
 
 namespace {
@@ -702,10 +846,9 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
                              + ZahlAmPunktAusrichten(k.im) + QStringLiteral(" i"));
     };
     const Suchende e = polynomZerlegen(a, n, nullstellenVariante, reell, komplex);
-    // The table of mode 2 holds real zeros only: a complex pair not found
-    // leaves it whole, a search refused leaves it empty, and its message
-    // keeps the empty table from reading as "no zeros".
-    if ((modus == 1 && e != Suchende::Fertig) || (modus == 2 && e == Suchende::Ausserhalb))
+    // A search that gave up may have left zeros unfound, real ones among
+    // them: its message keeps the table of mode 2 from reading as complete.
+    if ((modus == 1 || modus == 2) && e != Suchende::Fertig)
         zeilen.push_back(suchendeText(e, QStringLiteral("Keine Konvergenz")));
     return zeilen;
 }
@@ -785,8 +928,7 @@ bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& 
         }
     }
     for (int i = grad - d + 1; i <= grad; ++i)
-        if (!(std::fabs(r[size_t(i)])
-              <= 4.0 * (grad + 1) * std::numeric_limits<double>::epsilon() * betrag[size_t(i)]))
+        if (!(std::fabs(r[size_t(i)]) <= rundungsfaktor(grad + 1, 4) * betrag[size_t(i)]))
             return false;
     for (int i = 0; i <= grad - d; ++i)
         rest[size_t(i)] = r[size_t(i)];

@@ -78,14 +78,18 @@ struct KomplexesPaar {
 };
 
 // The whole search: removes leading zero coefficients (the degree drops),
-// makes the leading coefficient 1, then hands every real zero to reell
+// makes the leading coefficient 1, splits off the zero 0 that trailing zero
+// coefficients state (exactly 0, with its multiplicity), then hands every
+// real zero to reell
 // (and divides it out) and every complex pair to komplex (and divides it
 // out), all real zeros before the first pair. A pair the descent finds is
 // refined in double (Newton on its quadratic factor) and taken only when
 // dividing by its factor leaves a remainder within the rounding of the
-// coefficients; a pair whose factor has real zeros, or whose real part
-// makes the polynomial 0 within that rounding (what is left of a multiple
-// real zero), is handed on as two real zeros. The real zeros come in
+// coefficients; a pair whose factor has real zeros, or that is what the
+// divisions left of a multiple real zero (the polynomial as given is 0
+// within rounding at its real part and at the real points as far from it
+// as the pair, or has a zero as many times as the pair and the real zeros
+// found near it count at their mean), is handed on as two real zeros. The real zeros come in
 // ascending order; those of one multiple zero (the polynomial and its
 // derivatives 0 within rounding at their mean) as that zero, each single
 // one refined on the polynomial as given. a is extended to 21 entries.
@@ -96,7 +100,7 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
 // Mode 1: returns one line per real zero, then one per complex pair
 // ("   0.707107 ±    0.707107 i"). Mode 2: enters the real zeros into
 // nullstellenTabelle (equal neighbours merged) and returns nothing but the
-// message of a search that was refused. Other modes only compute. A search
+// message of a search that gave up. Other modes only compute. A search
 // that gives up ends the list with "Keine Konvergenz" or, when a
 // coefficient is beyond the number range, the message for a number too
 // large.

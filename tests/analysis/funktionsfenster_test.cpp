@@ -69,6 +69,18 @@ QString listenText(QPlainTextEdit* t)
     return t->toPlainText();
 }
 
+// The factors of a text over Z sorted, (x-0) read as (x+0); a text without
+// factors as it is.
+QStringList faktorenUeberZ(QString t)
+{
+    t.replace(QStringLiteral("(x-0)"), QStringLiteral("(x+0)"));
+    if (!t.startsWith(QLatin1Char('(')))
+        return {t};
+    QStringList f = t.mid(1).split(QLatin1Char('('));
+    f.sort();
+    return f;
+}
+
 // ---- linear ----
 
 TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
@@ -344,19 +356,21 @@ TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
     EXPECT_EQ(zp->windowTitle(), eingabeText());
 }
 
-// The zeros of a polynomial are found whatever the size of its
-// coefficients: the scan of the real axis is as wide as the polynomial
-// needs, and a polynomial whose largest coefficient is far above its
-// leading one lost its zeros to the bound of steps before, in the
-// polynomial window ("&NS") and in every list the rational window makes
-// from the same table.
-TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
+// Every zero of a polynomial with its multiplicity, in the polynomial
+// window ("&NS", "R", "Z") and in every list the rational window makes from
+// the same table: from the window's own default x² and the zero 0 of the
+// plainest cases, whose multiplicity the coefficients state, to
+// coefficients of any size, for which the scan of the real axis is as wide
+// as the polynomial needs.
+TEST_F(FunktionsfensterTest, NullstellenInJederListe)
 {
     struct Fall {
         const char* name;
         std::vector<const char*> koeffizienten;        // the leading one first
         std::vector<double> nullstellen;               // ascending
         std::vector<std::pair<double, double>> paare;  // re, |im|
+        const char* z = nullptr;                       // the factors over Z, when the row shows them
+        bool getippt = true;                           // false: the window as it opens
     };
     const double w6 = std::sqrt(60000.0), w5 = std::sqrt(50000.0), w1 = std::sqrt(100000.0);
     // The true zeros of the rows below these come from a computation in 50
@@ -364,6 +378,16 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
     // one, and a pair is right at the six decimals shown.
     const double w4 = 22.3606797749979;
     const Fall faelle[] = {
+        {"the defaults: x^2", {"1", "0", "0"}, {0, 0}, {}, "(x+0)(x+0)", false},
+        {"x^3", {"1", "0", "0", "0"}, {0, 0, 0}, {}, "(x+0)(x+0)(x+0)"},
+        {"x^2 (x - 1)", {"1", "-1", "0", "0"}, {0, 0, 1}, {}, "(x+0)(x+0)(x-1)"},
+        {"3x^3 - 6x^2", {"3", "-6", "0", "0"}, {0, 0, 2}, {}, " Neueingabe mit ao = 1"},
+        {"x^4 + 2x^3", {"1", "2", "0", "0", "0"}, {-2, 0, 0, 0}, {}, "(x+0)(x+0)(x+0)(x+2)"},
+        {"x^4 - x^2", {"1", "0", "-1", "0", "0"}, {-1, 0, 0, 1}, {}, "(x+0)(x+0)(x+1)(x-1)"},
+        {"x^4 + x^2", {"1", "0", "1", "0", "0"}, {0, 0}, {{0, 1}}, nullptr},
+        {"x^3 - x", {"1", "0", "-1", "0"}, {-1, 0, 1}, {}, "(x+0)(x+1)(x-1)"},
+        // A pair whose real part is a real zero stays a pair.
+        {"(x + 1)(x^2 + 2x + 3)", {"1", "3", "5", "3"}, {-1}, {{-1, std::sqrt(2.0)}}, nullptr},
         {"x^2 - 40000", {"1", "0", "-40000"}, {-200, 200}, {}},
         {"x^2 - 60000", {"1", "0", "-60000"}, {-w6, w6}, {}},
         {"0,00001x^2 - 1", {"0,00001", "0", "-1"}, {-w1, w1}, {}},
@@ -438,9 +462,11 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
 
         Form45* p = oeffnen<Form45>("Form45");
         ASSERT_NE(p, nullptr);
-        p->text(14)->setText(QString::number(grad));
-        for (int k = 0; k <= grad; ++k)
-            p->text(4 + k)->setText(QString::fromLatin1(fall.koeffizienten[size_t(k)]));
+        if (fall.getippt) {
+            p->text(14)->setText(QString::number(grad));
+            for (int k = 0; k <= grad; ++k)
+                p->text(4 + k)->setText(QString::fromLatin1(fall.koeffizienten[size_t(k)]));
+        }
         p->command(8)->click();
         Form46* ns = offen<Form46>("Form46");
         ASSERT_NE(ns, nullptr);
@@ -464,6 +490,14 @@ TEST_F(FunktionsfensterTest, NullstellenGrosserKoeffizienten)
                                           + ZahlAmPunktAusrichten(std::fabs(2 * re)) + QStringLiteral("x+")
                                           + ZahlAmPunktAusrichten(re * re + im * im) + QLatin1Char(')')))
                 << faktoren.join(QLatin1Char('|')).toStdString();
+        // Over Z: the factors in any order, the zero 0 with either sign.
+        if (fall.z) {
+            p->command(2)->click();
+            Form49* ganz = offen<Form49>("Form49");
+            ASSERT_NE(ganz, nullptr);
+            EXPECT_EQ(faktorenUeberZ(listenText(ganz->text1())), faktorenUeberZ(QString::fromUtf8(fall.z)))
+                << listenText(ganz->text1()).toStdString();
+        }
 
         Form52* r = oeffnen<Form52>("Form52");
         ASSERT_NE(r, nullptr);
@@ -674,6 +708,47 @@ TEST_F(RationalTest, ZaehlerNennerListen)
     const QString null = reelleNullstellenListe(xx, x);
     EXPECT_TRUE(null.contains(QStringLiteral("-1")) && !null.contains(QStringLiteral("0.000"))
                 && !null.contains(QStringLiteral("0,000"))) << null.toStdString();
+}
+
+// Zeros and poles at 0 with their multiplicities and orders, typed as a
+// pupil types the fraction; each list as its lines read after the headings.
+TEST_F(RationalTest, NullUndPolstellenAnDerNull)
+{
+    Form52* f = oeffnen<Form52>("Form52");
+    ASSERT_NE(f, nullptr);
+    const QString keineNullstellen = QStringLiteral("Es wurden keine reellen Nullstellen gefunden.");
+    const struct {
+        const char* zaehler;
+        const char* nenner;
+        QStringList zaehlerListe, nennerListe, nullstellen, unstetigkeiten;
+    } faelle[] = {
+        {"x+2", "x^2", {"-2.000 1"}, {"0.000 2"}, {"-2.000 1"}, {"0.000 2"}},
+        {"1", "x^3-x^2", {keineNullstellen}, {"0.000 2", "1.000 1"}, {keineNullstellen}, {"0.000 2", "1.000 1"}},
+        {"x^2-4", "x^3-2x^2", {"-2.000 1", "2.000 1"}, {"0.000 2", "2.000 1"}, {"-2.000 1"},
+         {"0.000 2", QString::fromUtf8("2.000 0 (L\u00FCcke)")}},
+        {"x^3", "x^2+x", {"0.000 3"}, {"-1.000 1", "0.000 1"}, {keineNullstellen},
+         {"-1.000 1", QString::fromUtf8("0.000 -2 (L\u00FCcke)")}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.zaehler) + " / " + fall.nenner);
+        f->option(2)->setChecked(true);
+        f->text6()->setText(QString::fromLatin1(fall.zaehler));
+        f->text4()->setText(QString::fromLatin1(fall.nenner));
+        f->command(8)->click();
+        const std::pair<int, const QStringList*> listen[] = {
+            {5, &fall.zaehlerListe}, {6, &fall.nennerListe}, {12, &fall.nullstellen}, {2, &fall.unstetigkeiten}};
+        for (const auto& [knopf, erwartet] : listen) {
+            SCOPED_TRACE(knopf);
+            f->text5()->clear();
+            f->command(knopf)->click();
+            QStringList zeilen = f->text5()->toPlainText().split(QLatin1Char('\n'));
+            QStringList gelesen;
+            for (qsizetype i = 2; i < zeilen.size(); ++i)
+                if (const QString t = zeilen[i].simplified(); !t.isEmpty())
+                    gelesen << t;
+            EXPECT_EQ(gelesen, *erwartet) << f->text5()->toPlainText().toStdString();
+        }
+    }
 }
 
 TEST_F(RationalTest, BruchWirdInKoeffizientenZerlegt)

@@ -271,6 +271,11 @@ TEST_F(PolynomTest, KomplexeSucheGibtAuf)
     float r = 0;
     double phi = 0;
     EXPECT_FALSE(kx::KomplexesPaarSuchen(c, r, phi));
+    // Beyond the nine numbers of the pair search (x^10 + 1): the rational
+    // window's table is not complete, and its caller is told so.
+    std::vector<double> a = koeff({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    int n = 10;
+    EXPECT_EQ(PolynomNullstellenBerechnen(a, n, 2), std::vector<QString>{QStringLiteral("Keine Konvergenz")});
 }
 
 // Coefficients far beyond the leading one still give their zeros, the scan
@@ -347,6 +352,13 @@ std::vector<Wahrezeros> wahreNullstellen()
         {"x^2 + 1E-300", {1, 0, 1e-300}, {}, {{0, 1e-150}}},
         {"(x - 1E-150)^2", {1, -2e-150, 1e-300}, {1e-150, 1e-150}, {}},
         {"x^2 + 1E9x + 0,000001", {1, 1e9, 0.000001}, {-1e9, -1e-15}, {}},
+        // Multiple zeros beside others: no two neighbours taken for one
+        // multiple zero, no pair taken for a double zero at the real part
+        // of another or wandering to one.
+        {"(x + 1)(x - 1)(x - 0,5)^2", {1, -1, -0.75, 1, -0.25}, {-1, 0.5, 0.5, 1}, {}},
+        {"(x + 2)^3 (x - 3)^4", {1, -6, -6, 80, -15, -378, 108, 648}, {-2, -2, -2, 3, 3, 3, 3}, {}},
+        {"x^2 (x - 2,5)^2 (x - 3)(x^2 - 3x + 5,25)", {1, -11, 50.5, -124.5, 167.8125, -98.4375, 0, 0},
+         {0, 0, 2.5, 2.5, 3}, {{1.5, 1.73205080756888}}},
     };
 }
 
