@@ -52,7 +52,8 @@ Ring ringUm(Hoehenfunktion& f, double x, double y, double s)
 // of the last decimal the window shows: the point then lies within half that
 // step of where no neighbour is better, and the shown digits are its own.
 constexpr double kAufloesungsTeiler = 10;
-// Steps that cancel leave a rounding rest beside 0 (1 - 10 * 0.1 is not 0);
+// Steps that cancel leave a rounding rest beside 0 (1 less 0.1 ten times is
+// not 0);
 // a coordinate that moved to within this part of the step of 0 is 0.
 constexpr double kRestAnteil = 1e-9;
 

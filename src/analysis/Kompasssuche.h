@@ -8,14 +8,18 @@
 //
 // Where it ends after its last refinement, the point counts as an extremum
 // only when none of its eight neighbours, diagonals included, is better at
-// any step it stood still at (but for better ones below the last decimal
-// shown only, with none better from that decimal up), each of them has a value, no neighbour is
+// any step it stood still at, each of them has a value, no neighbour is
 // merely as high because the heights left the number range (an underflow
 // to 0), the heights still change there as the search sees them, and they
 // come nearer to its own at the last step than at the larger steps of the
 // search: the moves along the axes alone stop on a saddle, beside a pole, at
 // the edge of the number range and where the heights differ by less than
 // their rounding (2 + e^-41 is 2) just as well.
+//
+// Where a neighbour is better only at steps below the last decimal shown
+// and none from that decimal up (the moves along the axes end beside the
+// floor of a narrow valley), the point first goes on to the best of its
+// eight neighbours at the last step while one is better, a sweep each.
 #include <QString>
 
 #include <functional>

@@ -263,9 +263,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The least error of a system without a solution.
         {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, ""},
         // (xy - 1)² + (x - y)² at (0, 0): 1, more along either axis, less
-        // along the diagonal towards the solutions (1, 1) and (-1, -1). (y
-        // enters with six decimals: a last step below 0,000001 would not
-        // see the diagonal.)
+        // along the diagonal towards the solutions (1, 1) and (-1, -1).
         {"x·y = 1", "x - y = 0", "0", "0", "100", {"0,000000", "0,000000", "1,00000000"},
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
         // The solution lies where the root begins: the errors are 0 there.
@@ -274,8 +272,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
          "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
         {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
         // The same saddle from the start step 0,1: the drop along the
-        // diagonal shows at the first steps the point stood still at, not at
-        // the last (y enters with six decimals).
+        // diagonal shows at the steps the point stood still at.
         {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"0,000000", "0,000000", "1,00000000"},
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)",
          [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); }},
