@@ -131,14 +131,11 @@ void Form80::berechnen()
         ergebnisSetzen(bezeichnungen_[1], formatMuster(st.x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
     };
-    // The step goes below the six decimals of the box: it shows as many as
-    // its first digit needs, so that it never reads 0 and a new search
+    // The step goes below the six decimals of the box: there it shows as
+    // the plain number (1E-07), so that it never reads 0 and a new search
     // started from the box takes it on.
     m.schritt = [this](double s) {
-        int stellen = 6;
-        while (stellen < 15 && rundetZuNull(s, stellen))
-            ++stellen;
-        ergebnisSetzen(texte_[3], formatMuster(s, "##0." + std::string(size_t(stellen), '0')));
+        ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
     };
     m.weiter = [selbst, &status] {
         QApplication::processEvents();

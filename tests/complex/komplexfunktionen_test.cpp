@@ -427,7 +427,7 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
     };
     kextrem* f = suche("z", "0", "0", "1", false);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Extrema f(x+yi)"));
-    EXPECT_EQ(ergebnisLesen(f->text(3)), QStringLiteral("0,0000001"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1E-07"));
     EXPECT_EQ(f->bezeichnung(3)->text(), QStringLiteral("0,000000"));
     EXPECT_EQ(f->durchlaeufe(), 8);
     // Every shown decimal is resolved: the zero of z^2 - 2 at
@@ -435,7 +435,7 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
     f = suche("z^2-2", "1", "0", "1", false);
     EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("1,414214"));
     EXPECT_EQ(f->bezeichnung(2)->text(), QStringLiteral("0,000000"));
-    EXPECT_EQ(ergebnisLesen(f->text(3)), QStringLiteral("0,0000001"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1E-07"));
     // A term in z finds what the same term in x finds.
     const auto punkt = [](kextrem* k) {
         return QStringList{k->bezeichnung(1)->text(), k->bezeichnung(2)->text(), k->bezeichnung(3)->text()};
