@@ -41,7 +41,7 @@ Fehlerquadratsumme::Fehlerquadratsumme(std::string vorlage) : vorlage_(std::move
 
 std::string Fehlerquadratsumme::text(double y) const
 {
-    const std::string wert = '(' + formatMusterAscii(y, "#####0.0#####") + ')';
+    const std::string wert = '(' + zahlTextAlleStellen(y).value_or(formatMusterAscii(y, "#####0.0#####")) + ')';
     std::string t;
     t.reserve(vorlage_.size() + 8 * wert.size());
     for (char c : vorlage_) {

@@ -29,9 +29,9 @@ struct Zweiersystem {
 Zweiersystem zweiersystemLesen(const QString& erste, const QString& zweite);
 
 // The function of a template in X and Y. Along a line of constant y the
-// value of y is written into the text as "(" y ")" with at most six
-// decimals (the pattern "#####0.0#####"), and that text is evaluated at each
-// x; along a line of constant x each y of the values gets its own text.
+// value of y is written into the text as "(" y ")" with every digit it has,
+// so y counts as exactly as x does, and that text is evaluated at each x;
+// along a line of constant x each y of the values gets its own text.
 class Fehlerquadratsumme : public Hoehenfunktion {
 public:
     explicit Fehlerquadratsumme(std::string vorlage);

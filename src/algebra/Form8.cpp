@@ -88,6 +88,22 @@ std::optional<UnlesbareGleichung> unlesbareGleichung(const QString& erste, const
     return UnlesbareGleichung{getippt(erste), ganz};
 }
 
+// What is said when an equation box holds nothing (or blanks only): which
+// equation is missing; empty when both are there.
+QString fehlendeGleichung(const QString& erste, const QString& zweite)
+{
+    const bool ohneErste = erste.trimmed().isEmpty(), ohneZweite = zweite.trimmed().isEmpty();
+    const bool englisch = englischeOberflaeche();
+    if (ohneErste && ohneZweite)
+        return englisch ? QStringLiteral("Both equations are missing.") : QStringLiteral("Beide Gleichungen fehlen.");
+    if (ohneErste)
+        return englisch ? QStringLiteral("The first equation is missing.") : QStringLiteral("Die erste Gleichung fehlt.");
+    if (ohneZweite)
+        return englisch ? QStringLiteral("The second equation is missing.")
+                        : QStringLiteral("Die zweite Gleichung fehlt.");
+    return {};
+}
+
 // "a =" for the letter A; " =" before any letter was found.
 QString ergebnisLabel(char16_t buchstabe)
 {
@@ -227,6 +243,11 @@ void Form8::berechnen()
         texte_[2]->setText(QString::fromUtf8("Das System enthält zu viele Variable."));
         return;
     }
+    if (const QString fehlt = fehlendeGleichung(texte_[1]->text(), texte_[2]->text()); !fehlt.isEmpty()) {
+        loesungLeeren();
+        warnen(this, windowTitle(), fehlt);
+        return;
+    }
     if (const std::optional<UnlesbareGleichung> g =
             unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
         loesungLeeren();
@@ -278,7 +299,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     };
     sucht_ = true;
     durchlaeufe_ = 0;
-    const Kompassgrenzen grenzen{10000, 8};
+    // The boxes show x and y with six decimals.
+    const Kompassgrenzen grenzen{10000, 8, 1e-6};
     const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;

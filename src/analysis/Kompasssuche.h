@@ -1,17 +1,25 @@
 #pragma once
 // The compass search for a local minimum or maximum of z = f(x, y): from a
 // start point, step s along y, then along x, to a better neighbour; when a
-// sweep moves nowhere, the step becomes a tenth. It ends after the last
-// refinement or the last sweep its limits allow, when stopped, or when the
-// current point has no value (the last good point stands).
+// sweep moves nowhere, the step becomes a tenth. A coordinate that moves to
+// within a rounding rest of 0 (far below the step) is 0. It ends after the
+// last refinement or the last sweep its limits allow, when stopped, or when
+// the current point has no value (the last good point stands).
 //
 // Where it ends after its last refinement, the point counts as an extremum
 // only when none of its eight neighbours, diagonals included, is better at
 // any step it stood still at, each of them has a value, no neighbour is
 // merely as high because the heights left the number range (an underflow
-// to 0), and the heights come nearer to its own at the last step than at
-// the larger steps of the search: the moves along the axes alone stop on a
-// saddle, beside a pole and at the edge of the number range just as well.
+// to 0), the heights still change there as the search sees them, and they
+// come nearer to its own at the last step than at the larger steps of the
+// search: the moves along the axes alone stop on a saddle, beside a pole, at
+// the edge of the number range and where the heights differ by less than
+// their rounding (2 + e^-41 is 2) just as well.
+//
+// Where a neighbour is better only at steps below the last decimal shown
+// and none from that decimal up (the moves along the axes end beside the
+// floor of a narrow valley), the point first goes on to the best of its
+// eight neighbours at the last step while one is better, a sweep each.
 #include <QString>
 
 #include <functional>
@@ -31,6 +39,7 @@ enum class Kompassende {
     NachbarOhneWert,   // a neighbour at the last step (or at ten times it) has no value
     PolOderSprung,     // the neighbours do not come nearer to its height as the step shrinks
     Zahlenbereich,     // neighbours as high as the point only because the heights underflowed
+    WerteStehen,       // a neighbour as high at every still step, its opposite not (or every neighbour so)
 };
 
 struct Kompassstand {
@@ -49,10 +58,13 @@ struct Kompassstand {
 };
 
 // How far a search may go: at most this many sweeps, and it ends at the
-// refinement of this number (whose step is not reported).
+// refinement of this number (whose step is not reported), or later, at the
+// first refinement after it has searched at a step of at most a tenth of
+// aufloesung, the last decimal the window shows of the point.
 struct Kompassgrenzen {
     int durchlaeufe = 0;
     int verfeinerungen = 0;
+    double aufloesung = 0;
 };
 
 struct Kompassmelder {

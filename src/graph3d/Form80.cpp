@@ -28,7 +28,7 @@ Form80::Form80(QWidget* parent)
                  const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, true);
                  if (!term)
                      return nullptr;
-                 return std::make_unique<TermHoehe>(*term);
+                 return std::make_unique<TermHoehe>(*term, true);
              },
              parent, true)
 {
@@ -131,7 +131,12 @@ void Form80::berechnen()
         ergebnisSetzen(bezeichnungen_[1], formatMuster(st.x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(st.y, "####0.000000"));
     };
-    m.schritt = [this](double s) { ergebnisSetzen(texte_[3], formatMuster(s, "##0.000000")); };
+    // The step goes below the six decimals of the box: there it shows as
+    // the plain number (1E-07), so that it never reads 0 and a new search
+    // started from the box takes it on.
+    m.schritt = [this](double s) {
+        ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
+    };
     m.weiter = [selbst, &status] {
         QApplication::processEvents();
         if (!selbst)
@@ -145,7 +150,8 @@ void Form80::berechnen()
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };
     const double x = feldZahl(ergebnisLesen(texte_[1])), y = feldZahl(ergebnisLesen(texte_[2]));
-    const Kompassgrenzen grenzen{100, 6};
+    // The boxes show x and y with six decimals.
+    const Kompassgrenzen grenzen{100, 6, 1e-6};
     const Kompassstand st =
         kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(), grenzen, m);
     if (!selbst)

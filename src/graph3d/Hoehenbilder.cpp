@@ -1,5 +1,6 @@
 #include "graph3d/Hoehenbilder.h"
 
+#include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Geradensieb.h"
@@ -53,7 +54,7 @@ std::string linienText(const std::string& term, bool xVariabel)
     return aus;
 }
 
-TermHoehe::TermHoehe(std::string term) : gross_(std::move(term))
+TermHoehe::TermHoehe(std::string term, bool alleStellen) : gross_(std::move(term)), alleStellen_(alleStellen)
 {
     grossSchreiben(gross_);
     if (gross_.empty())
@@ -128,13 +129,26 @@ bool offenVorbereiten(const std::vector<std::string>& teile, bool negativ, TermM
     return true;
 }
 
+// The value with every digit it has, as Einsetztext writes it otherwise:
+// a point in it, a negative one in brackets, 0 as "0".
+std::string alleStellenText(double v)
+{
+    const std::optional<std::string> t = zahlTextAlleStellen(v);
+    if (!t || v == 0)
+        return Einsetztext(v);
+    std::string text = *t;
+    if (text.find('.') == std::string::npos)
+        text += ".0";
+    return v < 0 ? "(" + text + ")" : text;
+}
+
 } // namespace
 
 void TermHoehe::linie(bool xVariabel, double wert)
 {
     const int art = xVariabel ? 0 : 1;
     const std::vector<std::string>& teile = teile_[art];
-    const std::string text = Einsetztext(wert);
+    const std::string text = alleStellen_ ? alleStellenText(wert) : Einsetztext(wert);
     linienterm_ = zusammensetzen(teile, text);
     // "0" has no point: a digit after it would read differently, so it is
     // prepared as it stands.

@@ -38,9 +38,13 @@ std::string linienText(const std::string& term, bool xVariabel);
 // with the value's literals left open, and each line only sets the number its
 // text reads as. Where the value's text would run into a neighbouring number
 // of the term (as in "2y"), the line's text is prepared as it stands.
+//
+// With alleStellen the value is written with every digit it has (as a
+// search over the plane needs it, whose steps go below the six decimals of
+// a picture's lines).
 class TermHoehe : public Hoehenfunktion {
 public:
-    explicit TermHoehe(std::string term);
+    explicit TermHoehe(std::string term, bool alleStellen = false);
     void linie(bool xVariabel, double wert) override;
     void werte(std::span<double> v) override;
     // The text of the current line as the term reads it.
@@ -48,6 +52,7 @@ public:
 
 private:
     std::string gross_;
+    bool alleStellen_ = false;
     std::string linienterm_;
     // The term cut where the fixed variable stands, for lines of constant
     // y ([0]) and of constant x ([1]); the value's text goes between the pieces.

@@ -5,6 +5,7 @@
 #include "algebra/Fehlerquadratsumme.h"
 #include "algebra/Form8.h"
 #include "algebra_testhilfe.h"
+#include "common/Zahlformat.h"
 #include "shell/ShellZustand.h"
 
 #include <QApplication>
@@ -53,20 +54,24 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
     }
 }
 
-TEST(Fehlerquadratsumme, YMitHoechstensSechsStellen)
+TEST(Fehlerquadratsumme, YMitAllenStellen)
 {
     kxtest::LocaleWahl de{kxtest::deutsch()};
     Fehlerquadratsumme f("((X)-(Y))^2+((Y)-(1))^2");
-    EXPECT_EQ(f.text(1.23456789), "((X)-((1.234568)))^2+(((1.234568))-(1))^2");
-    EXPECT_EQ(f.text(-2), "((X)-((-2.0)))^2+(((-2.0))-(1))^2");
+    EXPECT_EQ(f.text(1.23456789), "((X)-((1.23456789)))^2+(((1.23456789))-(1))^2");
+    EXPECT_EQ(f.text(-2), "((X)-((-2)))^2+(((-2))-(1))^2");
 
-    // y enters rounded: at x = 0.1234567 and y = 0.1234567 the first square
-    // is that of the rounding, (0.1234567 - 0.123457)^2.
+    // y counts exactly as x does: at x = y = 0.1234567 the first square is
+    // 0, and at y = 1 + 1E-9 the second is the square of 1E-9.
     f.linie(true, 0.1234567);
     std::vector<double> v{0.1234567, 1};
     f.werte(v);
-    EXPECT_NEAR(v[0], std::pow(0.0000003, 2) + std::pow(0.123457 - 1, 2), 1e-15);
-    EXPECT_NEAR(v[1], std::pow(1 - 0.123457, 2) * 2, 1e-12);
+    EXPECT_EQ(v[0], std::pow(0.1234567 - 1, 2));
+    EXPECT_NEAR(v[1], std::pow(1 - 0.1234567, 2) * 2, 1e-12);
+    f.linie(true, 1 + 1e-9);
+    std::vector<double> nahBeiEins{1 + 1e-9};
+    f.werte(nahBeiEins);
+    EXPECT_NEAR(nahBeiEins[0], 1e-18, 1e-21);
 
     // Along a line of constant x each y has its own text.
     f.linie(false, 1);
@@ -152,6 +157,33 @@ TEST_F(Form8Test, LoestSystemeUndBeschriftetDieBuchstaben)
     EXPECT_EQ(algebraZustand().form8.zweiteVariable, u'V');
 }
 
+// From the window's start values every shown decimal of the solution is its
+// own: within 5E-7 of the true value, with an error of 0.
+TEST_F(Form8Test, LoesungStimmtAufAlleGezeigtenStellen)
+{
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        double x, y;
+    };
+    const Fall faelle[] = {
+        {"x + y = 3", "x - y = 1", 2, 1},
+        {"x·y = 2", "x + y = 3", 1, 2},
+        {"y = 2^x", "y = x + 1", 0, 1},
+        {"a·b = 6", "a + b = 5", 2, 3},
+    };
+    const Form8 frisch;
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.erste);
+        rechnen(f.erste, f.zweite, qPrintable(frisch.text(3)->text()), qPrintable(frisch.text(4)->text()),
+                qPrintable(frisch.text(5)->text()));
+        EXPECT_NEAR(zahlLesenKomma(anzeige()[0]), f.x, 5e-7) << anzeige()[0].toStdString();
+        EXPECT_NEAR(zahlLesenKomma(anzeige()[1]), f.y, 5e-7) << anzeige()[1].toStdString();
+        EXPECT_EQ(anzeige()[2], QStringLiteral("0,00000000"));
+        EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
+    }
+}
+
 TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
 {
     rechnen("x + y = 3", "x - y = 1");
@@ -217,6 +249,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         double gx = 0, gy = 0;
     };
     const auto sq = [](double v) { return v * v; };
+    const char* stehen = "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)";
     const auto tieferImGitter = [](const std::function<double(double, double)>& g, double x, double y, double r) {
         const double z = g(x, y);
         for (int i = -200; i <= 200; ++i)
@@ -230,9 +263,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The least error of a system without a solution.
         {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, ""},
         // (xy - 1)² + (x - y)² at (0, 0): 1, more along either axis, less
-        // along the diagonal towards the solutions (1, 1) and (-1, -1). (y
-        // enters with six decimals: a last step below 0,000001 would not
-        // see the diagonal.)
+        // along the diagonal towards the solutions (1, 1) and (-1, -1).
         {"x·y = 1", "x - y = 0", "0", "0", "100", {"0,000000", "0,000000", "1,00000000"},
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
         // The solution lies where the root begins: the errors are 0 there.
@@ -241,8 +272,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
          "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
         {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
         // The same saddle from the start step 0,1: the drop along the
-        // diagonal shows at the first steps the point stood still at, not at
-        // the last (y enters with six decimals).
+        // diagonal shows at the steps the point stood still at.
         {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"0,000000", "0,000000", "1,00000000"},
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)",
          [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); }},
@@ -261,6 +291,17 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The least error of a system without a solution is still found.
         {"x^2 + y^2 = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
          [sq](double x, double y) { return sq(x * x + y * y + 1) + sq(x - y); }},
+        // No solution: far right e^-x + 1 is 1 but for its rounding, and
+        // the errors along x no longer change at the steps the point stood
+        // still at, while further right they are lower.
+        {"y = exp(-x) + 1", "y = 1", "0", "0", "0,1", {"31,550000", "1,000000", "0,00000000"}, stehen,
+         [sq](double x, double y) { return std::log(sq(std::exp(-x)) + sq(y - 1)); }, 31.55, 1},
+        // The least errors whose neighbours are as low at the last steps but
+        // rise at the larger ones are found.
+        {"2 + (x^2 + y^2)^4 = 0", "x = y", "0", "0", "0,1", {"0,000000", "0,000000", "4,00000000"}, "",
+         [sq](double x, double y) { return sq(2 + std::pow(sq(x) + sq(y), 4)) + sq(x - y); }},
+        {"abs(x) + abs(y) = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
+         [sq](double x, double y) { return sq(std::fabs(x) + std::fabs(y) + 1) + sq(x - y); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.erste) + " from " + f.x + ", " + f.y + " step " + f.schritt);
@@ -288,7 +329,6 @@ TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)
         const char* genannt;
     };
     const Fall faelle[] = {
-        {"x = 1", "", ""},
         {"x + = 3", "y = 1", "x + = 3"},
         {"x^2 + y^2 = 25", "x - y = (1", "x - y = (1"},
         {"sin() = y", "x = 1", "sin() = y"},
@@ -318,6 +358,39 @@ TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)
     rechnen("sqr(x) = 1", "y = 2", "-1", "0", "1");
     rechnen("x + y = 3", "x - y = 1");
     EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// An empty equation box (or one of blanks) is named as missing, in the
+// language of the interface; nothing is searched and no answer of the
+// system before stands beside the message.
+TEST_F(Form8Test, FehlendeGleichungWirdGenannt)
+{
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {"x = 1", "", "Die zweite Gleichung fehlt.", "The second equation is missing."},
+        {"  ", "x - y = 1", "Die erste Gleichung fehlt.", "The first equation is missing."},
+        {"", "", "Beide Gleichungen fehlen.", "Both equations are missing."},
+    };
+    const QString ausgangssprache = shellZustand().sprache;
+    for (const char* sprache : {"german", "english"}) {
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(sprache) + ": " + f.erste + " / " + f.zweite);
+            shellZustand().sprache = ausgangssprache;
+            rechnen("x + y = 3", "x - y = 1");
+            ASSERT_EQ(anzeige()[0], QStringLiteral("2,000000"));
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            meldungen.clear();
+            rechnen(f.erste, f.zweite);
+            const char* erwartet = QString::fromLatin1(sprache) == QLatin1String("english") ? f.englisch : f.deutsch;
+            EXPECT_EQ(meldungen, QStringList{QStringLiteral("Gleichungssysteme|") + QString::fromUtf8(erwartet)});
+            EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
+        }
+    }
 }
 
 TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)

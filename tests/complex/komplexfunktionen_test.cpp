@@ -12,6 +12,7 @@
 #include "graph3d/Modellbauer.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
@@ -426,9 +427,15 @@ TEST_F(KomplexFunktionen, ExtremaDesBetrags)
     };
     kextrem* f = suche("z", "0", "0", "1", false);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Extrema f(x+yi)"));
-    EXPECT_EQ(f->text(3)->text(), QStringLiteral("0,000010"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1E-07"));
     EXPECT_EQ(f->bezeichnung(3)->text(), QStringLiteral("0,000000"));
-    EXPECT_EQ(f->durchlaeufe(), 6);
+    EXPECT_EQ(f->durchlaeufe(), 8);
+    // Every shown decimal is resolved: the zero of z^2 - 2 at
+    // 1.41421356..., and the step box shows the last step without reading 0.
+    f = suche("z^2-2", "1", "0", "1", false);
+    EXPECT_EQ(f->bezeichnung(1)->text(), QStringLiteral("1,414214"));
+    EXPECT_EQ(f->bezeichnung(2)->text(), QStringLiteral("0,000000"));
+    EXPECT_EQ(f->text(3)->text(), QStringLiteral("1E-07"));
     // A term in z finds what the same term in x finds.
     const auto punkt = [](kextrem* k) {
         return QStringList{k->bezeichnung(1)->text(), k->bezeichnung(2)->text(), k->bezeichnung(3)->text()};
@@ -499,7 +506,7 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
          "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
         // Towards the pole at i the modulus grows at every step: the last
         // point is higher than its neighbours, and no maximum.
-        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"-0,000000", "1,000000", "4369133402150800,000000"},
+        {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"0,000000", "1,000000", "4503599627370500,000000"},
          "kein Extremum gefunden (Polstelle oder Sprung)"},
         {"z^2", "1", "1", "0", false, {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
         // |z² + i| is 1 at 0, more along both axes, less along the diagonal
@@ -511,6 +518,16 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         // and falls on for ever (its exponent shows it).
         {"exp(z^2)", "3", "3", "10", false, {"0,000000", "28,000000", "0,000000"}, "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)",
          [](C z) { return (z * z).real(); }, 0, 28},
+        // |exp(exp(z))| = exp(e^x cos y) falls towards 1 to the left, and
+        // far left its values are 1 and no longer change: no minimum (the
+        // grid orders the points by the logarithm of e^x cos y).
+        {"exp(exp(z))", "0", "0", "1", false, {"-37,000000", "0,000000", "1,000000"},
+         "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)",
+         [](C z) { return z.real() + std::log(std::cos(z.imag())); }, -37, 0},
+        // A zero of high order, whose neighbours are far below the step in
+        // height: found.
+        {"(z-1)^8", "0", "0", "1", false, {"1,000000", "0,000000", "0,000000"}, "",
+         [](C z) { return std::pow(std::abs(z - 1.0), 8); }, 1, 0},
         // |z^0.25| = |z|^0.25: a cusp, no pole.
         {"z^0.25", "1", "1", "1", false, {"0,000000", "0,000000", "0,000000"}, "",
          [](C z) { return std::pow(std::abs(z), 0.25); }},

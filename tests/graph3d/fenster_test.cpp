@@ -6,6 +6,7 @@
 #include "graph3d/DDGRAF.h"
 #include "graph3d/Form78.h"
 #include "graph3d/Form80.h"
+#include "common/Zahlformat.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/Plotprozeduren.h"
@@ -474,10 +475,10 @@ TEST_F(Extrema, KompassSuche)
     };
     const QStringList null{"0,000000", "0,000000", "0,000000"};
     const Fall faelle[] = {
-        {"z = x^2+y^2", "1", "1", "1", false, 7, null},
-        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 8, {"1,000000", "-2,000000", "3,000000"}},
+        {"z = x^2+y^2", "1", "1", "1", false, 9, null},
+        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 10, {"1,000000", "-2,000000", "3,000000"}},
         // The neighbour left of the start has no value: it is never better.
-        {"z = sqr(x)+y^2", "0", "2", "1", false, 8, {"0,000000", "0,000000", "0,000000"}},
+        {"z = sqr(x)+y^2", "0", "2", "1", false, 10, {"0,000000", "0,000000", "0,000000"}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
@@ -491,12 +492,13 @@ TEST_F(Extrema, KompassSuche)
 // A search shows its point as an extremum only when it is one: none of its
 // eight neighbours, diagonals included, is better at a step it stood still
 // at, each has a value, none is merely as high because the heights left the
-// number range, and the differences shrink with the step. Otherwise it says
-// beside its last values that it found none, and why: its sweeps ran out, a
-// neighbour is better (a saddle, a slope), a neighbour has no value (the
-// edge of the number range, a pole), the values underflowed to 0, the
-// differences do not shrink (a pole, a jump); a step of 0 moves nowhere and
-// is not searched. Each row with a point is held against a fine grid of the
+// number range, the heights still change there as the search sees them, and
+// the differences shrink with the step. Otherwise it says beside its last
+// values that it found none, and why: its sweeps ran out, a neighbour is
+// better (a saddle, a slope), a neighbour has no value (the edge of the
+// number range, a pole), the values underflowed to 0, the values no longer
+// change, the differences do not shrink (a pole, a jump); a step of 0 moves
+// nowhere and is not searched. Each row with a point is held against a fine grid of the
 // function around it: a found point has no better grid point near it, a
 // refused one has.
 TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
@@ -522,36 +524,50 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
     const char* tiefer = "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)";
     const char* ohneWert = "kein Extremum gefunden (ein Nachbarpunkt hat keinen Wert)";
     const char* schrittNull = "kein Extremum gefunden (der Schritt ist 0)";
+    const char* stehen = "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)";
     const QStringList null{"0,000000", "0,000000", "0,000000"};
     const Fall faelle[] = {
         // Found.
-        {"z = x^2+y^2", "1", "1", "1", false, 7, null, ""},
-        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 8, {"1,000000", "-2,000000", "3,000000"}, ""},
-        {"z = -(x^2+x*y+y^2)", "1", "2", "1", true, 8, null, ""},
-        {"z = abs(x)+abs(y)", "3", "-2", "1", false, 9, null, ""},
+        {"z = x^2+y^2", "1", "1", "1", false, 9, null, ""},
+        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 10, {"1,000000", "-2,000000", "3,000000"}, ""},
+        {"z = -(x^2+x*y+y^2)", "1", "2", "1", true, 10, null, ""},
+        {"z = abs(x)+abs(y)", "3", "-2", "1", false, 11, null, ""},
         // Ran out of sweeps.
         {"z = (x^2-y^2)/8", "1", "1", "0,5", false, 100, {"0,000000", "51,000000", "-325,125000"}, abbruch},
         {"z = x+y", "0", "0", "1", false, 100, {"-100,000000", "-100,000000", "-200,000000"}, abbruch},
         // Saddles: both neighbours along y are lower, and their moves cancel.
-        {"z = x^2-y^2", "1", "0", "1", false, 7, null, tiefer},
-        {"z = x*y", "0", "0", "1", false, 6, null, tiefer},
+        {"z = x^2-y^2", "1", "0", "1", false, 9, null, tiefer},
+        {"z = x*y", "0", "0", "1", false, 8, null, tiefer},
         // The lowest value before the number range ends.
-        {"z = -exp(x^2+y^2)", "1", "1", "1", false, 37, {"18,331410", "19,332410", "-1,79761422292856E+308"},
+        {"z = -exp(x^2+y^2)", "1", "1", "1", false, 47, {"18,331409", "19,332412", "-1,79769283882199E+308"},
          ohneWert},
         // The lowest point of the domain: left of it sqr has no value.
-        {"z = sqr(x)+y^2", "0", "2", "1", false, 8, null, ohneWert},
+        {"z = sqr(x)+y^2", "0", "2", "1", false, 10, null, ohneWert},
         {"z = x+y", "0", "0", "0", false, 0, {"", "", ""}, schrittNull},
         {"z = x^2+y^2", "1", "1", "0", false, 0, {"", "", ""}, schrittNull},
 
         // Heights that underflowed to 0: the neighbours further down are 0
         // as well, but the function goes on falling (its exponent shows it).
-        {"z = exp(x+y)", "0", "0", "10", false, 44, {"-370,000000", "-380,000000", "0,000000"}, zahlenbereich,
+        {"z = exp(x+y)", "0", "0", "10", false, 47, {"-370,000000", "-380,000000", "0,000000"}, zahlenbereich,
          [](double x, double y) { return x + y; }, -370, -380, -750},
-        {"z = exp(-(x^2+y^2))", "1", "1", "10", false, 25, {"19,000000", "20,000000", "0,000000"}, zahlenbereich,
+        {"z = exp(-(x^2+y^2))", "1", "1", "10", false, 28, {"19,000000", "20,000000", "0,000000"}, zahlenbereich,
          [](double x, double y) { return -(x * x + y * y); }, 19, 20, -761},
+        // Heights that no longer change as the search sees them: 2 + e^-41
+        // is 2, and so are its neighbours at every step; 1 + e^(x+y) far
+        // down the slope likewise. No minimum exists.
+        {"z = 2+exp(-(x^2+y^2))", "1", "1", "1", false, 12, {"4,000000", "5,000000", "2,000000"}, stehen,
+         [](double x, double y) { return -(x * x + y * y); }, 4, 5, -41},
+        {"z = 1+exp(x+y)", "0", "0", "10", false, 11, {"-20,000000", "-20,000000", "1,000000"}, stehen,
+         [](double x, double y) { return x + y; }, -20, -20, -40},
+        // A true minimum whose neighbours are as high at the last steps but
+        // rise at the larger ones: found.
+        {"z = 2+(x^2+y^2)^4", "1", "1", "1", false, 9, {"0,000000", "0,000000", "2,000000"}, "",
+         [sq](double x, double y) { return 2 + std::pow(sq(x) + sq(y), 4); }, 0, 0, 2},
+        {"z = 2+(x^2+y^2)^4", "0,5", "0,5", "0,5", false, 9, {"0,000000", "0,000000", "2,000000"}, "",
+         [sq](double x, double y) { return 2 + std::pow(sq(x) + sq(y), 4); }, 0, 0, 2},
         // A line of minima at 0 whose neighbours are as high without any
         // underflow: found.
-        {"z = x^2", "1", "3", "1", false, 7, {"0,000000", "3,000000", "0,000000"}, "",
+        {"z = x^2", "1", "3", "1", false, 9, {"0,000000", "3,000000", "0,000000"}, "",
          [sq](double x, double) { return sq(x); }, 0, 3, 0},
         // A saddle seen only at the first steps the point stood still at:
         // at the last one, 1E-8, the drop of 1E-16 is lost beside 2.
@@ -565,23 +581,23 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
          [sq](double x, double y) { return 2 - sq(x) - sq(y); }, 0, 0, 2},
         // Cusps: the differences shrink slowly (as r^0.25, r^0.2), but they
         // shrink; a continuous point, no pole.
-        {"z = abs(x)^0.25+abs(y)^0.25", "1", "1", "1", false, 7, null, "",
+        {"z = abs(x)^0.25+abs(y)^0.25", "1", "1", "1", false, 9, null, "",
          [](double x, double y) { return std::pow(std::fabs(x), 0.25) + std::pow(std::fabs(y), 0.25); }, 0, 0, 0},
-        {"z = sqr(sqr(sqr(x^2+y^2)))", "1", "1", "1", false, 7, null, "",
+        {"z = sqr(sqr(sqr(x^2+y^2)))", "1", "1", "1", false, 9, null, "",
          [sq](double x, double y) { return std::pow(sq(x) + sq(y), 0.125); }, 0, 0, 0},
-        {"z = -(x^2+y^2)^0.1", "1", "1", "1", true, 7, null, "",
+        {"z = -(x^2+y^2)^0.1", "1", "1", "1", true, 9, null, "",
          [sq](double x, double y) { return -std::pow(sq(x) + sq(y), 0.1); }, 0, 0, 0},
         // The same away from the start's grid: the point stands a rounding
         // rest beside the top, whose height r^0.1 still shows.
-        {"z = -abs(x-0.3)^0.1-abs(y+0.7)^0.1", "0", "0", "0,1", true, 13, {"0,300000", "-0,700000", "-0,023683"}, "",
+        {"z = -abs(x-0.3)^0.1-abs(y+0.7)^0.1", "0", "0", "0,1", true, 14, {"0,300000", "-0,700000", "-0,023683"}, "",
          [](double x, double y) { return -std::pow(std::fabs(x - 0.3), 0.1) - std::pow(std::fabs(y + 0.7), 0.1); },
          0.3, -0.7, 0},
         // The differences do not shrink: a pole beside the point, a jump on it.
-        {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true, 9, {"0,300000", "0,300000", "3,24518553658427E+32"},
+        {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true, 10, {"0,300000", "0,300000", "1,62259276829213E+32"},
          polSprung},
-        {"z = 1/((x-0.1234567)^2+(y-0.4567891)^2)", "0", "0", "0,1", true, 30,
-         {"0,123457", "0,456789", "9999999998592,220000"}, polSprung},
-        {"z = sgn(x^2+y^2)", "0", "0", "1", false, 6, null, polSprung},
+        {"z = 1/((x-0.1234567)^2+(y-0.4567891)^2)", "0", "0", "0,1", true, 34,
+         {"0,123457", "0,456789", "5,19229685853483E+33"}, polSprung},
+        {"z = sgn(x^2+y^2)", "0", "0", "1", false, 8, null, polSprung},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.term) + " step " + f.s);
@@ -592,9 +608,9 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
         if (!f.gitter)
             continue;
         // A found point is one on the grid; a point refused for a better
-        // neighbour or an underflow is none.
+        // neighbour, an underflow or heights that no longer change is none.
         const bool gefunden = QString::fromUtf8(f.hinweis).isEmpty();
-        if (gefunden || f.hinweis == tiefer || f.hinweis == zahlenbereich) {
+        if (gefunden || f.hinweis == tiefer || f.hinweis == zahlenbereich || f.hinweis == stehen) {
             bool besser = false;
             for (double r : {1.0, 1e-2, 1e-4})
                 besser = besser || besserImGitter(f.gitter, f.gx, f.gy, f.gz, r, f.maximum);
@@ -619,6 +635,41 @@ TEST_F(Extrema, EineZifferVorYIstEinProdukt)
     }
 }
 
+// Every decimal the boxes show is one the search has resolved: it refines
+// on until its step is below the last of them, and y counts with all its
+// digits as x does. The step box then shows the last step with the decimals
+// it needs, and a new search from it takes that step.
+TEST_F(Extrema, JedeGezeigteStelleStimmt)
+{
+    struct Fall {
+        const char* term;
+        const char* x;
+        const char* y;
+        const char* s;
+        bool maximum;
+        QStringList punkt;
+    };
+    const Fall faelle[] = {
+        {"z = x^2+y^2", "1", "1", "1", false, {"0,000000", "0,000000", "0,000000"}},
+        // The top at (pi/2, pi/2) = (1.5707963..., 1.5707963...).
+        {"z = sin(x)+sin(y)", "1", "1", "1", true, {"1,570796", "1,570796", "2,000000"}},
+        {"z = sin(x)*cos(y)", "1", "0", "0,5", true, {"1,570796", "0,000000", "1,000000"}},
+        // Off the grid of the start and its steps, in both coordinates.
+        {"z = (x-0.1234567)^2+(y+0.7654321)^2+1", "0", "0", "1", false, {"0,123457", "-0,765432", "1,000000"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " step " + f.s);
+        Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
+        EXPECT_EQ(punkt(w), f.punkt);
+        EXPECT_TRUE(w->bezeichnung(4)->text().isEmpty()) << w->bezeichnung(4)->text().toStdString();
+        // The last step shown is below the last decimal of the point.
+        const double schritt = zahlLesenKomma(w->text(3)->text());
+        EXPECT_GT(schritt, 0);
+        EXPECT_LT(schritt, 1e-6);
+        Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+    }
+}
+
 TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
 {
     // A start without a value ends the search at once and says so, also
@@ -633,7 +684,7 @@ TEST_F(Extrema, OhneWertEndetAmLetztenGutenPunkt)
     // Stop pressed while idle is stale; stop during the search ends it.
     shellZustand().abbruchStatus = 1;
     f = suche("z = x^2+y^2", "1", "1", "1", false);
-    EXPECT_EQ(f->durchlaeufe(), 7);
+    EXPECT_EQ(f->durchlaeufe(), 9);
     EXPECT_EQ(shellZustand().abbruchStatus, 2);
 }
 

@@ -140,8 +140,9 @@ TEST_F(EnglischeMeldungen, EndeDerSucheInDerSpracheDesFensters)
         bool maximum;
     };
     // Ran out of sweeps, a lower neighbour, a neighbour without a value, a
-    // pole, a step of 0, an underflow, a start without a value, a number
-    // beyond the range, a word the evaluator does not know.
+    // pole, a step of 0, an underflow, values that no longer change, a start
+    // without a value, a number beyond the range, a word the evaluator does
+    // not know.
     const Suche suchen[] = {
         {"z = x+y", "0", "0", "1", false},
         {"z = x*y", "0", "0", "1", false},
@@ -150,6 +151,7 @@ TEST_F(EnglischeMeldungen, EndeDerSucheInDerSpracheDesFensters)
         {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true},
         {"z = x^2+y^2", "1", "1", "0", false},
         {"z = exp(x+y)", "0", "0", "10", false},
+        {"z = 2+exp(-(x^2+y^2))", "1", "1", "1", false},
         {"z = sqr(x)", "-1", "0", "1", false},
         {"z = x^2+y^2", "1E999", "0", "1", false},
         {"z = sqrt(x)+y", "1", "1", "1", false},

@@ -580,8 +580,6 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
         QString form;
         std::vector<double> werte;
     };
-    // 123456789012345 squared, 15241578753238669120562399025.
-    const double langQuadrat = 1.5241578753238669e28;
     struct Zeile {
         const char* fenster;
         const char* term; // the input line's term, or nothing
@@ -646,11 +644,11 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
           {"Text2", QStringLiteral("x-123456789012345y=-123456789012345")}, {"Text3", lang}, {"Text4", lang},
           {"Text5", lang}},
          {"Command3"},
-         // -Lx + y = -L and x - Ly = -L with L = 123456789012345: from
-         // (-L, -L) in steps of L, halved at most eight times, no point
-         // has a smaller sum of squared errors than (0, 0), whose sum is
-         // L² + L².
-         {{"Text6", 0}, {"Text7", 0}, {"Text8", 2 * langQuadrat}}},
+         // -Lx + y = -L and x - Ly = -L with L = 123456789012345 hold at
+         // x = y = L/(L - 1), 1 far beyond the shown digits: from (-L, -L)
+         // the step of L becomes a tenth until it is below the last shown
+         // decimal, and the point is there.
+         {{"Text6", 1}, {"Text7", 1}}},
         // The least xy from x = y = -L in steps of 1: each of the hundred
         // runs takes x and y a step towards 0, so (L - 100)².
         {"Form80", "z = x*y", {{"Text1", lang}, {"Text2", lang}, {"Text3", QStringLiteral("1")}}, {"Command2"},
