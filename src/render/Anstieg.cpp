@@ -70,7 +70,7 @@ Zwischenbefund lochPruefen(const Punktwert& f, double p, double groesste)
 Zwischenbefund teilPruefen(const Punktwert& f, double l, double fl, double r, double fr, double groesste)
 {
     for (int i = 0; i < 2000; ++i) {
-        const double m = l + (r - l) / 2;
+        const double m = std::isfinite(r - l) ? l + (r - l) / 2 : l / 2 + r / 2;
         if (!(m > l && m < r))
             break;
         const double fm = f(m);
@@ -128,8 +128,11 @@ Zwischenbefund zwischenDenPunkten(const Punktwert& f, double a, double fa, doubl
     x[teile] = b;
     y[teile] = fb;
     double groesste = std::max(std::abs(fa), std::abs(fb));
+    // Ends whose distance overflows: points weighted between them.
+    const bool weit = !std::isfinite(b - a);
     for (int i = 1; i < teile; ++i) {
-        x[i] = a + (b - a) * i / teile;
+        const double t = double(i) / teile;
+        x[i] = weit ? a * (1 - t) + b * t : a + (b - a) * t;
         y[i] = f(x[i]);
         if (!std::isnan(y[i]))
             groesste = std::max(groesste, std::abs(y[i]));
