@@ -6,6 +6,7 @@
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "render/Anstieg.h"
 #include "render/Renderterm.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
@@ -148,16 +149,30 @@ void Form38::berechnen()
     const double f0 = f.wert(x0), f1 = f.wert(x1);
     // A value of the term that fails only because it lies beyond the range
     // of numbers has a line through it that no number shows; one that does
-    // not exist has none.
-    const bool ohneWert = (std::isnan(f0) && !f.jenseitsDesZahlbereichs(x0))
-                          || (std::isnan(f1) && !f.jenseitsDesZahlbereichs(x1));
-    if (ohneWert || std::isnan(f0) || std::isnan(f1)) {
+    // not exist has none. Where f has no value at x0 + step, the quotient
+    // backwards may still give the slope.
+    const bool jenseits0 = std::isnan(f0) && f.jenseitsDesZahlbereichs(x0);
+    const bool jenseits1 = std::isnan(f1) && f.jenseitsDesZahlbereichs(x1);
+    if (std::isnan(f0) || jenseits1) {
+        const bool ohneWert = (std::isnan(f0) && !jenseits0) || (std::isnan(f1) && !jenseits1);
         const QString text = ohneWert ? nichtDefiniertText() : zahlenbereichText();
         ergebnisSetzen(texte_[1], text);
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    const double m = festerSchritt ? 10000 * (f1 - f0) : (f1 - f0) / schritt;
+    // The forward quotient counts where both its points lie on one piece of
+    // the graph; otherwise the one over the same step backwards; with a pole
+    // so close that neither does, there is no slope to show.
+    const Tangentenquotient t = tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, x1, f1, 0.0005);
+    if (t.seite == Quotientenseite::Keine) {
+        const QString text = t.polnaehe ? polnaeheText() : nichtDefiniertText();
+        ergebnisSetzen(texte_[1], text);
+        ergebnisSetzen(texte_[2], text);
+        return;
+    }
+    const bool vorwaerts = t.seite == Quotientenseite::Vorwaerts;
+    const double differenz = vorwaerts ? f1 - f0 : f0 - t.f1;
+    const double m = festerSchritt ? 10000 * differenz : differenz / (vorwaerts ? schritt : x0 - t.x1);
     const Geradenzahlen tangente = geradeDurch(m, x0, f0);
     // A slope or an intercept beyond the range of numbers exists, but no
     // number shows it.

@@ -9,9 +9,11 @@
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
 #include "curves/dynamik.h"
+#include "render/Anstieg.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Graph.h"
+#include "render/Renderterm.h"
 #include "render/Zeichenziel.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattFenster.h"
@@ -112,16 +114,15 @@ Differenzenquotient differenzenquotientBerechnen(const std::string& term, double
     d.h = h;
     if (!std::isfinite(h))
         return d;
-    TermMaschine m;
-    m.vorbereiten(term);
-    bool fehler1 = false, fehler0 = false;
-    d.f1 = m.wert(x0 + h, false, fehler1);
-    d.f0 = m.wert(x0, false, fehler0);
+    // The term's user constants take their values as in the graph of "f(x)".
+    Renderterm f(term);
+    d.f1 = f.wert(x0 + h);
+    d.f0 = f.wert(x0);
     // A value that failed only because it lies beyond the range of numbers
     // exists: so do the difference and the quotient, beyond the range too.
-    const bool jenseits1 = fehler1 && m.jenseitsDesZahlbereichs(x0 + h, false);
-    const bool jenseits0 = fehler0 && m.jenseitsDesZahlbereichs(x0, false);
-    if ((fehler1 && !jenseits1) || (fehler0 && !jenseits0))
+    const bool jenseits1 = std::isnan(d.f1) && f.jenseitsDesZahlbereichs(x0 + h);
+    const bool jenseits0 = std::isnan(d.f0) && f.jenseitsDesZahlbereichs(x0);
+    if ((std::isnan(d.f1) && !jenseits1) || (std::isnan(d.f0) && !jenseits0))
         return d;
     if (jenseits1 || jenseits0) {
         constexpr double jenseits = std::numeric_limits<double>::infinity();
@@ -129,6 +130,13 @@ Differenzenquotient differenzenquotientBerechnen(const std::string& term, double
         d.f0 = jenseits0 ? jenseits : d.f0;
         d.ueberlauf = true;
         return d;
+    }
+    // The secant is one of the graph only where both its points lie on one
+    // piece of it: no pole, and no place without a value, between them.
+    switch (zwischenDenPunkten([&f](double x) { return f.wert(x); }, x0, d.f0, x0 + h, d.f1)) {
+    case Zwischenbefund::Pol: d.polnaehe = true; return d;
+    case Zwischenbefund::Luecke: return d;
+    case Zwischenbefund::Stetig: break;
     }
     d.q = (d.f1 - d.f0) / h;
     // A difference beyond the range of numbers may have a quotient inside
@@ -255,7 +263,7 @@ void DQuot::zeichnen()
         koordinatensystemNeu();
     // A term that cannot be evaluated changes nothing, not even the labels,
     // so that they never show an h beside the quotient of another one.
-    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull);
+    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten);
     replac("+-", "-", e.term);
     if (!frameTermPruefen(e))
         return;
@@ -268,6 +276,11 @@ void DQuot::zeichnen()
     if (letzter_.definiert) {
         setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
         setzeUndZeige(labels_[9], bruchzahl(letzter_.q, "##0.00"));
+    } else if (letzter_.polnaehe) {
+        // The values exist, but a pole lies between them: their quotient
+        // is no slope of the graph.
+        setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
+        setzeUndZeige(labels_[9], polnaeheText());
     } else if (letzter_.ueberlauf) {
         // The quotient exists, but no number holds it; nor does the
         // difference of values beyond the range.

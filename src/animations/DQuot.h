@@ -25,6 +25,7 @@ struct Differenzenquotient {
     double q = 0;           // (f1 - f0) / h
     bool definiert = false; // f could be evaluated at x0 and at x0 + h
     bool ueberlauf = false; // it exists, but lies beyond the range of numbers (a value of f beyond it is infinite)
+    bool polnaehe = false;  // both values exist, but a pole lies between them: no slope
     std::string sekante;    // "5,0(x-2,0)+4,0" (the separator of QLocale())
 };
 
@@ -33,7 +34,8 @@ struct Differenzenquotient {
 // the range of numbers is returned as it is (not finite).
 double schrittweiteH(double von, double bis, int wert, int max);
 
-// The quotient of the term (cp1252, not yet prepared) at x0 with step h.
+// The quotient of the term (cp1252, not yet prepared; user-constant
+// placeholders take their values) at x0 with step h.
 Differenzenquotient differenzenquotientBerechnen(const std::string& term, double x0, double h);
 
 // Draws the frame on sheet s: the picture put back, the secant in blue over

@@ -1,9 +1,11 @@
 #include "animations/Form57.h"
 
 #include "analysis/Eingabeterm.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "animations/Animationslauf.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "render/Anstieg.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Canvasansicht.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -221,7 +224,8 @@ void Form57::animation()
     // own in the shared values.
     const RenderZustand& rz = renderZustand();
     sicht_ = {einheitSicher(z.einheit), z.streckungY, rz.ursprungX, rz.ursprungY};
-    fVorher_ = xVorher_ = yVorher_ = 0;
+    fVorher_ = xVorher_ = yVorher_ = abszisseVorher_ = 0;
+    abgerissen_ = false;
     // The first step has no step before it to take a slope over: its f´(x)
     // stays empty, as after a gap.
     luecke_ = true;
@@ -248,16 +252,28 @@ void Form57::schritt(int k)
     } else {
         const double d = (f - fVorher_) * 15 / einheit;
         ergebnisSetzen(panels_[1], QStringLiteral("f(x) = ") + ableitungsWertText(f));
+        // The slope over the last step counts only where both its points lie
+        // on one piece of the graph.
+        const Zwischenbefund zwischen =
+            luecke_ ? Zwischenbefund::Stetig : zwischenDenPunkten(wertFunktion(), abszisseVorher_, fVorher_, x, f);
+        const bool einStueck = zwischen == Zwischenbefund::Stetig;
         // The first value after a gap has no step to take a slope over.
-        ergebnisSetzen(panels_[2], QString::fromUtf8("f\u00B4(x) = ") + (luecke_ ? QString() : ableitungsWertText(d)));
+        const QString ableitung = luecke_     ? QString()
+                                  : einStueck ? ableitungsWertText(d)
+                                  : zwischen == Zwischenbefund::Pol ? polnaeheText()
+                                                                    : nichtDefiniertText();
+        ergebnisSetzen(panels_[2], QString::fromUtf8("f\u00B4(x) = ") + ableitung);
         const double X = std::floor(380 + 30 * x / einheit) + 30 * sicht_.ursprungX;
         const double Y = std::floor(240 - 30 * d / einheit) - 30 * sicht_.ursprungY;
-        if (!luecke_ && std::abs(X - xVorher_) < 20 && std::abs(Y - yVorher_) < 100 && x > -7.9 &&
-            zeichenbar(X, Y, xVorher_, yVorher_))
+        if (!luecke_ && einStueck && !abgerissen_ && std::abs(X - xVorher_) < 20 && std::abs(Y - yVorher_) < 100 &&
+            x > -7.9 && zeichenbar(X, Y, xVorher_, yVorher_))
             bild1_->linie(punkt(xVorher_, yVorher_), punkt(X, Y), farbe);
+        // A point of no slope starts the derivative's graph anew after it.
+        abgerissen_ = !luecke_ && !einStueck;
         xVorher_ = X;
         yVorher_ = Y;
         fVorher_ = f;
+        abszisseVorher_ = x;
         luecke_ = false;
         bild3_->bildWiederherstellen(bild1_->bild());
         tangenteZeichnen(x, f);
@@ -266,16 +282,27 @@ void Form57::schritt(int k)
         beobachter_(k);
 }
 
+Punktwert Form57::wertFunktion()
+{
+    return [this](double v) {
+        bool fehler = false;
+        const double w = maschine_.wert(v, false, fehler);
+        return fehler || !std::isfinite(w) ? std::numeric_limits<double>::quiet_NaN() : w;
+    };
+}
+
 void Form57::tangenteZeichnen(double x, double f)
 {
     const double einheit = sicht_.einheit;
-    bool fehler = false;
-    const double f1 = maschine_.wert(x + 0.001, false, fehler);
-    if (fehler)
+    // The forward quotient where it counts as the slope, else the backward
+    // one; with a pole so close that neither does, no tangent.
+    const Punktwert wert = wertFunktion();
+    const Tangentenquotient t = tangentenquotient(wert, x, f, x + 0.001, wert(x + 0.001), 0.0005);
+    if (t.seite == Quotientenseite::Keine)
         return;
     const double y0 = f * sicht_.streckungY + sicht_.ursprungY * einheit;
-    const double y1 = f1 * sicht_.streckungY + sicht_.ursprungY * einheit;
-    const double m = (y1 - y0) / 0.001;
+    const double y1 = t.f1 * sicht_.streckungY + sicht_.ursprungY * einheit;
+    const double m = (t.seite == Quotientenseite::Vorwaerts ? y1 - y0 : y0 - y1) / 0.001;
     const double xL = (-8 - sicht_.ursprungX) * einheit;
     const double xR = (8 - sicht_.ursprungX) * einheit;
     double XL = 140, XR = 620;

@@ -2,6 +2,7 @@
 // The derivative animation "Animation: Ableitung": the graph of a typed
 // function, its tangent travelling from left to right and the graph of the
 // derivative growing behind it, with the values of x, f(x) and f'(x).
+#include "render/Anstieg.h"
 #include "term/TermAuswerten.h"
 
 #include <QWidget>
@@ -48,6 +49,8 @@ private:
     void anordnen();
     void schritt(int k);
     void tangenteZeichnen(double x, double f);
+    // The value of the run's term at x; NaN where it has none.
+    Punktwert wertFunktion();
     void ende();
     void entladen();
 
@@ -68,6 +71,8 @@ private:
     double xVorher_ = 0;
     double yVorher_ = 0;
     bool luecke_ = false; // the step before could not be evaluated
+    bool abgerissen_ = false; // the step before had no slope: no line from it
+    double abszisseVorher_ = 0; // x of the step before
     // The unit, ratio and origin the run started with.
     struct Sicht {
         double einheit = 1, streckungY = 1, ursprungX = 0, ursprungY = 0;

@@ -16,6 +16,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,21 +181,37 @@ void Reglerrahmen::reglerStellen(int wert)
 
 bool Reglerrahmen::frameTermPruefen(const Eingabeterm& e)
 {
-    if (abgelehntGesetzt_ && e.term == abgelehnt_)
+    if (abgelehntGesetzt_ && e.term == abgelehnt_ && abgelehntBei_ == handlung_)
         return false;
+    // Marked refused before the question: the slider's own repeat goes on
+    // while the message is open, and its frames are the same action.
+    abgelehnt_ = e.term;
+    abgelehntGesetzt_ = true;
+    abgelehntBei_ = handlung_;
     if (TermZeichenbar(e)) {
         abgelehntGesetzt_ = false;
         return true;
     }
-    abgelehnt_ = e.term;
-    abgelehntGesetzt_ = true;
     return false;
 }
 
 bool Reglerrahmen::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == hscroll1_ && e->type() == QEvent::FocusIn)
-        reglerFokus();
+    if (o == hscroll1_) {
+        switch (e->type()) {
+        case QEvent::FocusIn: reglerFokus(); break;
+        // A press of the mouse, a key or the wheel on the slider starts an
+        // action of the user; the repeat of a held button or key does not.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel: ++handlung_; break;
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(e)->isAutoRepeat())
+                ++handlung_;
+            break;
+        default: break;
+        }
+    }
     return Eingabefenster::eventFilter(o, e);
 }
 

@@ -85,7 +85,10 @@ protected:
     void reglerStellen(int wert);
 
     // The term of the input bar for a frame, checked: a term that cannot be
-    // evaluated is reported once, and again only after the term has changed.
+    // evaluated is reported once per action of the user on the slider (a
+    // press of the mouse, a key or the wheel, with all the steps its repeat
+    // makes, the message's own time included), and at once when the term
+    // has changed.
     bool frameTermPruefen(const Eingabeterm& e);
 
     // The slider's events: it got the focus; its position changed.
@@ -106,6 +109,10 @@ private:
     // The input-bar term last refused for a frame.
     std::string abgelehnt_;
     bool abgelehntGesetzt_ = false;
+    // The actions of the user on the slider, counted, and the one in which
+    // the term was refused last.
+    long long handlung_ = 0;
+    long long abgelehntBei_ = 0;
     // Until the load has ended the slider draws nothing.
     bool aufbau_ = true;
 };

@@ -1,6 +1,7 @@
 #include "render/Tangenten.h"
 
 #include "common/Zahlformat.h"
+#include "render/Anstieg.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Ergebnisvorrat.h"
@@ -50,12 +51,34 @@ struct Fortlaufend {
 };
 using Tangentensieb = Sieb<QLineF, Endenzellen, Fortlaufend>;
 
-// The values of an envelope's term kept: four times the step bound, so
-// that a sheet of envelopes at its budget keeps both values of every
+// The numbers of an envelope's tangents kept: four times the step bound of
+// three numbers each, so that a sheet of envelopes at its budget keeps every
 // tangent between its redraws.
-constexpr std::size_t huellenwerteGrenze = std::size_t(4 * schrittGrenze);
+constexpr std::size_t huellenwerteGrenze = std::size_t(12 * schrittGrenze);
 
-// f(x) and f(x + d), one pair after the other, at the points of tangency
+// What a tangent of the family rests on: f(x), and the other point of the
+// difference quotient that counts as the slope there (see
+// tangentenquotient), with the side it lies on: 1 forward, -1 backward, 0 a
+// pole close by (no slope), 2 no slope for want of values.
+struct Beruehrung {
+    double f0, f1, seite;
+};
+
+Beruehrung beruehrung(Renderterm& f, double x, double d)
+{
+    const double f0 = f.wert(x);
+    if (!std::isfinite(f0))
+        return {f0, f0, 2};
+    const double f1 = f.wert(x + d);
+    const Tangentenquotient t = tangentenquotient([&f](double v) { return f.wert(v); }, x, f0, x + d, f1, 0.05);
+    switch (t.seite) {
+    case Quotientenseite::Vorwaerts: return {f0, t.f1, 1};
+    case Quotientenseite::Rueckwaerts: return {f0, t.f1, -1};
+    default: return {f0, t.f1, t.polnaehe ? 0.0 : 2.0};
+    }
+}
+
+// The tangents' numbers, three after each other, at the points of tangency
 // x = anfang + k*schritt - verschiebung for k below anzahl. They depend on
 // the term with its constants and these numbers alone, so a redraw that
 // changes none of them (another record changed, the printout, SVG) takes
@@ -71,11 +94,12 @@ std::shared_ptr<const std::vector<double>> beruehrwerte(const std::string& term,
                                 anzahl};
     return vorrat.holen(schluessel, [&] {
         Renderterm f(term);
-        std::vector<double> w(size_t(2 * std::max(anzahl, 0LL)));
+        std::vector<double> w(size_t(3 * std::max(anzahl, 0LL)));
         for (long long k = 0; k < anzahl; ++k) {
-            const double x = anfang + double(k) * schritt - verschiebung;
-            w[size_t(2 * k)] = f.wert(x);
-            w[size_t(2 * k + 1)] = f.wert(x + d);
+            const Beruehrung b = beruehrung(f, anfang + double(k) * schritt - verschiebung, d);
+            w[size_t(3 * k)] = b.f0;
+            w[size_t(3 * k + 1)] = b.f1;
+            w[size_t(3 * k + 2)] = b.seite;
         }
         return w;
     });
@@ -127,18 +151,24 @@ Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, dou
     constexpr double d = 0.000001;
     s = einheitSicher(s);
     Renderterm f(term);
-    const double f0 = f.wert(x0), f1 = f.wert(x0 + d);
+    const double f0 = f.wert(x0);
     Tangentenwerte e;
-    if (!std::isfinite(f0) || !std::isfinite(f1))
+    if (!std::isfinite(f0))
         return e;
-    e.anstieg = (f1 - f0) / d;
+    const Tangentenquotient t =
+        tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, x0 + d, f.wert(x0 + d), 0.0005);
+    e.polnaehe = t.seite == Quotientenseite::Keine && t.polnaehe;
+    if (t.seite == Quotientenseite::Keine)
+        return e;
+    const bool vorwaerts = t.seite == Quotientenseite::Vorwaerts;
+    e.anstieg = (vorwaerts ? t.f1 - f0 : f0 - t.f1) / d;
     e.achsenabschnitt = f0 - e.anstieg * x0;
     e.definiert = std::isfinite(e.anstieg) && std::isfinite(e.achsenabschnitt);
     if (!e.definiert || !(istBlatt(ziel) || ziel == ziel::drucker))
         return e;
 
-    const double y0 = r * f0 + s * oy, y1 = r * f1 + s * oy;
-    const auto l = rahmenlinie(y0, (y1 - y0) / d, x0, s, ox, ex, ey);
+    const double y0 = r * f0 + s * oy, y1 = r * t.f1 + s * oy;
+    const auto l = rahmenlinie(y0, (vorwaerts ? y1 - y0 : y0 - y1) / d, x0, s, ox, ex, ey);
     Canvas* c = zielCanvas(ziel);
     if (!l || !c)
         return e;
@@ -217,17 +247,25 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
     std::optional<QLineF> vorher;
     for (long long k = 0; k < *anzahl; ++k) {
         const double x = xmin * s + double(k) * schritt - ox * s;
-        const double f0 = werte ? (*werte)[size_t(2 * k)] : f->wert(x);
-        const double f1 = werte ? (*werte)[size_t(2 * k + 1)] : f->wert(x + d);
-        if (!std::isfinite(f0) || !std::isfinite(f1)) {
+        const Beruehrung b = werte ? Beruehrung{(*werte)[size_t(3 * k)], (*werte)[size_t(3 * k + 1)],
+                                                (*werte)[size_t(3 * k + 2)]}
+                                   : beruehrung(*f, x, d);
+        Anstiegsanzeige* anzeige = ziel < ziel::drucker && !ohneAnzeige ? renderZustand().huellenAnzeige : nullptr;
+        if (b.seite == 0 || b.seite == 2) {
+            // No tangent. A pole so close that no quotient gives the slope
+            // takes its turn in the box, which says why.
             sieb.probe(std::nullopt, schreiben);
+            if (b.seite == 0 && anzeige) {
+                anzeige->anstiegZeigen(polnaeheText());
+                if (istBlatt(ziel) && pause > 0 && !lauf.warten(pause))
+                    return;
+            }
             continue;
         }
-        const double y0 = r * f0 + s * oy, y1 = r * f1 + s * oy;
-        const double m = (y1 - y0) / d;
-        if (ziel < ziel::drucker && !ohneAnzeige)
-            if (Anstiegsanzeige* a = renderZustand().huellenAnzeige)
-                a->anstiegZeigen(formatMuster(m, "####0.0"));
+        const double y0 = r * b.f0 + s * oy, y1 = r * b.f1 + s * oy;
+        const double m = b.seite > 0 ? (y1 - y0) / d : (y0 - y1) / d;
+        if (anzeige)
+            anzeige->anstiegZeigen(formatMuster(m, "####0.0"));
         const auto l = rahmenlinie(y0, m, x, s, ox, ex, ey);
         if (l) {
             const bool zeigen = !l->ausserhalb;

@@ -24,12 +24,16 @@ struct Rahmenlinie {
 std::optional<Rahmenlinie> rahmenlinie(double y0, double m, double x0, double s, double ox, int ex, int ey);
 
 // The tangent y = anstieg*x + achsenabschnitt of f itself (not stretched by
-// r), from the forward difference quotient with step 0.000001.
+// r), from the forward difference quotient with step 0.000001 where it
+// counts as the slope, else the backward one (see tangentenquotient).
 struct Tangentenwerte {
     double anstieg = 0;
     double achsenabschnitt = 0;
-    // False when f is not defined at x0 or just right of it: nothing drawn.
+    // False when f is not defined at x0 or no quotient gives the slope there:
+    // nothing drawn.
     bool definiert = false;
+    // No slope because a pole lies so close.
+    bool polnaehe = false;
 };
 
 // The tangent of a "TAN" record: the line across the frame, two pixels wide
@@ -41,7 +45,8 @@ Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, dou
 
 // The tangents of a "HULLE" record at x = i - ox*s for i from xmin*s to
 // xmax*s in steps of schritt (the step is not scaled), slope from the forward
-// difference quotient with step 0.00001 of the stretched graph. On a sheet
+// difference quotient with step 0.00001 of the stretched graph where it
+// counts as the slope, else the backward one (see tangentenquotient). On a sheet
 // (1 to 4) each new tangent is drawn in the highlight colour over the earlier
 // ones (sheet 1: alt and neu; sheets 2 to 4: farbeHuelleAlt and
 // farbeHuelleNeu), and the last one is drawn again in farbeHuelleAlt; after
@@ -50,7 +55,9 @@ Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, dou
 // On the printer (7) every tangent is drawn in farbeHuelleAlt; 10 appends
 // the family to svgPuffer. Unless ohneAnzeige, on targets below 7 each slope
 // goes to the registered Anstiegsanzeige ("####0.0", the user's separator).
-// Tangents where f is not defined are left out. A step of 0, or more than
+// Tangents where f is not defined are left out, and so are those where a
+// pole lies so close that no quotient gives the slope; the box then shows
+// polnaeheText() in the tangent's turn. A step of 0, or more than
 // schrittGrenze tangents, draws nothing.
 void HuelleZeichnen(const std::string& term, double s, double r, double ox, double oy, double xmin, double xmax,
                     double schritt, double pause, int ex, int ey, Zeichenziel ziel, int altRot, int altGruen,

@@ -385,6 +385,94 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     EXPECT_EQ(anzahl(1), vorher);
 }
 
+// A quotient whose two points lie on either side of a pole gave a slope of
+// the wrong sign and size, and its line was drawn: "Tangente/Normale" read
+// y = -2826231358,268x+... for tan(x) at 1,5707 (the slope is +1.0777E8)
+// and y = 400000000,0x-400000000,0 for 1/(x-1) at 0,99995 (-4E8). Both
+// windows that take a slope from a quotient, each with its own step
+// (0.0001 and 0.00001): the slope with its sign and size, or the refusal.
+TEST_F(Integralwerkzeuge, SteigungNurAusEinemStueckDesGraphen)
+{
+    AufzeichnungsCanvas& c1 = blatt(1);
+    const QString pol = QString::fromUtf8("nicht definiert (Polstelle in der Nähe)");
+    const struct {
+        const char* term;
+        const char* x0;
+        double anstieg;  // the true slope
+        bool polTangente; // refused by "Tangente/Normale"
+        bool polHuelle;   // refused by "Hülle"
+    } faelle[] = {
+        {" y = x^2", "1", 2, false, false},
+        {" y = x^2", "0", 0, false, false},
+        {" y = x^3", "0", 0, false, false},
+        {" y = tan(x)", "1", 3.4255188, false, false},
+        {" y = tan(x)", "1,57", 1.5791367e6, false, false},
+        {" y = tan(x)", "1,5707", 1.0777e8, true, false},
+        {" y = 1/(x-1)", "0,99995", -4e8, true, false},
+        {" y = 1/(x-1)", "2", -1, false, false},
+        {" y = 1/x^2", "-0,00009", 2.7435e12, true, false},
+        {" y = tan(x)", "1,570795", 0, true, true},
+        // A jump just right of x0: the step to the left gives the slope.
+        {" y = sgn(x)", "-0,00005", 0, false, false},
+    };
+    auto steigungLesen = [](const QString& text) {
+        const int x = text.indexOf(QLatin1Char('x'));
+        return QLocale(QLocale::German).toDouble(x < 0 ? text : text.mid(4, x - 4));
+    };
+    auto pruefen = [](double m, double erwartet) {
+        if (erwartet == 0)
+            EXPECT_LE(std::abs(m), 0.05) << m;
+        else
+            EXPECT_NEAR(m / erwartet, 1, 0.3) << m;
+    };
+    Form38* t = oeffnen<Form38>("Form38");
+    ASSERT_NE(t, nullptr);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("Tangente/Normale") + f.term + " at " + f.x0);
+        t->text(4)->setText(QString::fromLatin1(f.term));
+        t->text(1)->setText(QString::fromLatin1(f.x0));
+        const int vorher = anzahl(1);
+        t->berechnen();
+        if (f.polTangente) {
+            EXPECT_EQ(ergebnisLesen(t->text(2)), pol);
+            EXPECT_EQ(ergebnisLesen(t->text(3)), pol);
+            EXPECT_EQ(anzahl(1), vorher);
+        } else {
+            pruefen(steigungLesen(ergebnisLesen(t->text(2))), f.anstieg);
+            EXPECT_GT(anzahl(1), vorher);
+        }
+    }
+    EXPECT_TRUE(meldungen.empty());
+
+    Form28* h = oeffnen<Form28>("Form28");
+    ASSERT_NE(h, nullptr);
+    h->text(3)->setText(QStringLiteral("1"));
+    h->text4(0)->setText(QStringLiteral("0"));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string("envelope") + f.term + " at " + f.x0);
+        h->text4(1)->setText(QString::fromLatin1(f.term));
+        h->text(1)->setText(QString::fromLatin1(f.x0));
+        h->text(2)->setText(QString::fromLatin1(f.x0));
+        h->text(5)->clear();
+        c1.leeren();
+        h->zeichnen();
+        if (f.polHuelle) {
+            EXPECT_EQ(ergebnisLesen(h->text(5)), pol);
+            EXPECT_TRUE(c1.nur(Art::Linie).empty());
+        } else {
+            pruefen(steigungLesen(ergebnisLesen(h->text(5))), f.anstieg);
+        }
+    }
+    EXPECT_TRUE(meldungen.empty());
+
+    // In English the refusal is English.
+    shellZustand().sprache = QStringLiteral("english");
+    t->text(4)->setText(QStringLiteral(" y = tan(x)"));
+    t->text(1)->setText(QStringLiteral("1,5707"));
+    t->berechnen();
+    EXPECT_EQ(ergebnisLesen(t->text(2)), QStringLiteral("not defined (pole nearby)"));
+}
+
 // A term the evaluator cannot read is refused with a message, and none of
 // the window's result boxes keeps the result of the term before.
 TEST_F(Integralwerkzeuge, AbgelehnterTermLaesstKeinAltesErgebnisStehen)

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -240,6 +241,76 @@ TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
     // showed -51,0 from the value 0 before the run); the next one has.
     EXPECT_EQ(ersteAbleitung, QString::fromUtf8("f\u00B4(x) = "));
     EXPECT_EQ(zweiteAbleitung, QString::fromUtf8("f\u00B4(x) = 16,5"));
+}
+
+// The slope over a step across a pole was shown as f´(x) with the wrong
+// sign (tan: -3893,9 from x = 1,5667 to 1,6333) and drawn; so was the
+// tangent whose quotient crossed a pole. Each slope counts only where both
+// its points lie on one piece of the graph.
+TEST(Ableitungsanimation, KeinAnstiegUeberEinePolstelle)
+{
+    kxtest::LocaleWahl de(kxtest::deutsch());
+    ShellZustand& sz = shellZustand();
+    sz.farbeHintergrund = {255, 255, 255};
+    sz.farbeGraph = {0, 0, 255};
+    sz.farbeAbleitung1 = {255, 0, 0};
+    const QString pol = QString::fromUtf8("f\u00B4(x) = nicht definiert (Polstelle in der N\u00E4he)");
+    struct Schritt {
+        QString ableitung;
+        bool tangente = false; // the picture shown differs from the buffer
+    };
+    auto lauf = [](const char* term) {
+        Form57 w;
+        w.text(1)->setText(QString::fromLatin1(term));
+        w.text(2)->setText(QStringLiteral("0"));
+        std::vector<Schritt> schritte;
+        w.setzeSchrittBeobachter([&](int) {
+            // The tangent is drawn on the picture shown only, over a copy of
+            // the buffer.
+            const QImage& a = w.bild1()->bild();
+            const QImage& b = w.bild3()->bild();
+            bool anders = false;
+            for (int y = 0; y < a.height() && !anders; ++y)
+                for (int x = 0; x < a.width() && !anders; ++x)
+                    anders = a.pixel(x, y) != b.pixel(x, y);
+            schritte.push_back({w.panel(3)->text(), anders});
+        });
+        w.show();
+        w.animation();
+        kxtest::warteAufEreignis([&] { return laeuftNicht(w.lauf()); });
+        return schritte;
+    };
+    // Step k is x = -8.1 + k/15. tan has its poles between the steps 3 and
+    // 4, 50 and 51, 97 and 98, 145 and 146, 192 and 193, 239 and 240.
+    const std::vector<Schritt> tan = lauf("y = tan(x)");
+    ASSERT_EQ(tan.size(), 242u);
+    for (int k = 5; k < 242; ++k) {
+        SCOPED_TRACE(k);
+        const bool ueberPol = k == 51 || k == 98 || k == 146 || k == 193 || k == 240;
+        if (ueberPol) {
+            EXPECT_EQ(tan[size_t(k)].ableitung, pol);
+        } else {
+            // tan rises everywhere: every slope over a step is positive.
+            const QString d = tan[size_t(k)].ableitung.section(QLatin1Char(' '), 2);
+            EXPECT_GT(QLocale(QLocale::German).toDouble(d), 0) << d.toStdString();
+        }
+        EXPECT_TRUE(tan[size_t(k)].tangente);
+    }
+    // A pole 0.00053 right of step 145 (x = 1.56667): the tangent's
+    // quotient over 0.001 crosses it and none gives the slope, so no
+    // tangent; the slope over the step from 1.5 still counts.
+    const std::vector<Schritt> nah = lauf("y = 1/(x-1.5672)");
+    ASSERT_EQ(nah.size(), 242u);
+    EXPECT_FALSE(nah[145].tangente);
+    EXPECT_TRUE(nah[144].tangente);
+    EXPECT_TRUE(nah[147].tangente);
+    EXPECT_NE(nah[145].ableitung, pol);
+    EXPECT_EQ(nah[146].ableitung, pol);
+    // The plainest case stands: x^2 at x = 0,9.
+    const std::vector<Schritt> quadrat = lauf("y = x^2");
+    EXPECT_EQ(quadrat[135].ableitung, QString::fromUtf8("f\u00B4(x) = 1,7"));
+    EXPECT_TRUE(quadrat[135].tangente);
+    shellZustandZuruecksetzen();
 }
 
 TEST(Ableitungsanimation, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)

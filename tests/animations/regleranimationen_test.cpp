@@ -13,11 +13,15 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Plotprozeduren.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -340,6 +344,119 @@ TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
     d->hscroll1()->setValue(7);
     EXPECT_EQ(meldungen.size(), 3u);
     EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
+}
+
+// A quotient across a pole was shown and its secant drawn: tan(x) at 1,5707
+// with the slider at 0 (h = 0.0001) gave -2826231358,27. The secant counts
+// only where both its points lie on one piece of the graph; for a small h
+// that is the slope, for a large one the secant of the graph, on one piece.
+TEST_F(Regleranimationen, DifferenzenquotientNurAusEinemStueckDesGraphen)
+{
+    const QString pol = QString::fromUtf8("nicht definiert (Polstelle in der Nähe)");
+    const struct {
+        const char* term;
+        const char* x0;
+        int regler;        // h = 0.1 * regler, 0.0001 at 0
+        double quotient;   // 0: the refusal
+    } faelle[] = {
+        {"y = x^2", "2", 10, 5},
+        {"y = x^2", "0", 0, 0.0001},
+        {"y = tan(x)", "1", 0, 3.4255},
+        {"y = tan(x)", "1,57", 0, 1.8050e6},
+        {"y = tan(x)", "1,5707", 0, 0},
+        {"y = 1/(x-1)", "0,99995", 0, 0},
+        {"y = 1/(x-1)", "2", 0, -1},
+        // Secants of a large h: across the pole 3pi/2, and along one piece.
+        {"y = tan(x)", "2", 30, 0},
+        {"y = x^3", "2", 30, 39},
+        {"y = 1/x", "1", 10, -0.5},
+        {"y = 1/x", "-1", 20, 0},
+        {"y = sin(x)/x", "-1", 20, 0.0000001},
+    };
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    d->text(9)->setText(QStringLiteral("0,1"));
+    ASSERT_EQ(d->hscroll1()->maximum(), 30);
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " at " + f.x0 + " h " + std::to_string(f.regler));
+        eingabeTextSetzen(QString::fromLatin1(f.term));
+        d->text(3)->setText(QString::fromLatin1(f.x0));
+        d->hscroll1()->setValue(f.regler == 0 ? 1 : 0);
+        d->hscroll1()->setValue(f.regler);
+        if (f.quotient == 0) {
+            EXPECT_EQ(ergebnisLesen(d->label(9)), pol);
+            EXPECT_FALSE(d->letzterRahmen().definiert);
+            // Nothing drawn over the kept picture.
+            EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
+        } else {
+            const double q = QLocale(QLocale::German).toDouble(ergebnisLesen(d->label(9)));
+            EXPECT_NEAR(q, f.quotient, std::abs(f.quotient) * 0.01 + 0.005) << q;
+            // A secant that stays within the frame is drawn.
+            if (std::abs(f.quotient) < 100)
+                EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
+        }
+    }
+    EXPECT_TRUE(meldungen.empty());
+}
+
+// The frames refused a user constant that "f(x)" drew: after the graph of
+// a*x^2 with a = 2, every slider step said that "a" is a constant and this
+// window computes without constants.
+TEST_F(Regleranimationen, RahmenRechnenMitDenKonstantenDesGraphen)
+{
+    shellZustand().nutzerNamen[1] = QStringLiteral("a");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    eingabeTextSetzen(QStringLiteral("y = a*x^2"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    kxtest::mausKlick(d->command9(), Qt::LeftButton);
+    ASSERT_EQ(fxAnzahl(1), 1);
+    d->text(9)->setText(QStringLiteral("0,1"));
+    d->hscroll1()->setValue(10); // h = 1 at x0 = 2: (18 - 8) / 1
+    EXPECT_EQ(d->label(6)->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(d->label(9)->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(d->letzterRahmen().sekante, "10,0(x-2,0)+8,0");
+    EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
+    EXPECT_TRUE(meldungen.empty()) << meldungen[0].toStdString();
+}
+
+// One press on the slider, with the steps its repeat makes while the
+// message is open, is one action: one message. The next press is another.
+TEST_F(Regleranimationen, AbgelehnterTermEinmalJeHandlung)
+{
+    eingabeTextSetzen(QStringLiteral("y = 2+*x"));
+    auto* d = oeffnen<DQuot>("DQuot");
+    d->command1()->click();
+    QScrollBar* r = d->hscroll1();
+    r->setValue(0);
+    meldungen.clear();
+    // While the box is open, the held button steps on.
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        for (int i = 0; i < 3; ++i)
+            r->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        return QMessageBox::Ok;
+    });
+    auto druecken = [r] {
+        const QPointF p(r->width() - 3, r->height() / 2);
+        QMouseEvent runter(QEvent::MouseButtonPress, p, r->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton,
+                           Qt::NoModifier);
+        QApplication::sendEvent(r, &runter);
+        r->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        r->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QMouseEvent hoch(QEvent::MouseButtonRelease, p, r->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(r, &hoch);
+    };
+    druecken();
+    EXPECT_EQ(meldungen.size(), 1u);
+    druecken();
+    EXPECT_EQ(meldungen.size(), 2u);
+    // A key held down: its repeat is the same action.
+    QKeyEvent wiederholt(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(r, &wiederholt);
+    r->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(meldungen.size(), 2u);
+    EXPECT_EQ(blatt(1)->bild(), d->hintergrundbild());
 }
 
 // ---- "f(x)" ----

@@ -411,3 +411,51 @@ TEST_F(Tangenten, KaputteTermeUndWerteStuerzenNichtAb)
     }
     EXPECT_EQ(auf, zu);
 }
+
+// A quotient whose two points lie on either side of a pole gave a slope of
+// the wrong sign and size (tan at 1.5707963 with the step 0.000001 read
+// about -3.7E13), and the line was drawn. Rows: the term, x0, the true
+// slope, and whether the step of this renderer crosses the pole there.
+TEST_F(Tangenten, TangenteNurAusEinemStueckDesGraphen)
+{
+    const struct {
+        const char* term;
+        double x0;
+        double anstieg; // the true slope
+        bool pol;       // a pole lies within the step: no tangent
+    } faelle[] = {
+        {"x^2", 1, 2, false},
+        {"x^2", 0, 0, false},
+        {"x^3", 0, 0, false},
+        {"tan(x)", 1, 3.4255188208147596, false},
+        {"tan(x)", 1.57, 1.5791367e6, false},
+        {"tan(x)", 1.5707, 1.0777e8, false},
+        {"1/(x-1)", 0.99995, -4e8, false},
+        {"1/(x-1)", 2, -1, false},
+        {"tan(x)", 1.5707963, 0, true},
+        {"1/(x-1)", 0.9999995, 0, true},
+        {"1/x^2", -0.0000009, 0, true},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.term) + " at " + std::to_string(f.x0));
+        blatt.leeren();
+        const Tangentenwerte t = TangenteZeichnen(f.term, 1, 1, 0, 0, 0, 0, f.x0, ziel::blatt1, 0, 0, 255);
+        if (f.pol) {
+            EXPECT_FALSE(t.definiert);
+            EXPECT_TRUE(t.polnaehe);
+            EXPECT_TRUE(blatt.nur(Art::Linie).empty());
+            continue;
+        }
+        ASSERT_TRUE(t.definiert);
+        EXPECT_FALSE(t.polnaehe);
+        if (f.anstieg == 0)
+            EXPECT_NEAR(t.anstieg, 0, 1e-5);
+        else
+            EXPECT_NEAR(t.anstieg / f.anstieg, 1, 0.3) << t.anstieg;
+        EXPECT_EQ(blatt.nur(Art::Linie).size(), 2u);
+    }
+    // Without a value at x0 there is no tangent, and no pole named.
+    const Tangentenwerte ohne = TangenteZeichnen("ln(x)", 1, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0);
+    EXPECT_FALSE(ohne.definiert);
+    EXPECT_FALSE(ohne.polnaehe);
+}
