@@ -52,7 +52,7 @@ protected:
         graph3dFensterEintragen();
         komplexFensterEintragen();
         Artregister::instanz().artEintragen(budgetFueller, {}, Artkosten::gezaehlt([this](const Objektfelder&, double) {
-                                                return std::optional<long long>(fuellerKosten);
+                                                return Objektkosten(fuellerKosten);
                                             }));
     }
     void TearDown() override
