@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -199,21 +200,19 @@ public:
 
 private:
     Artregister();
-    struct Eintrag {
+    // A kind: the renderer called now and its modes, the renderer and the
+    // cost it registered (none for a kind given a renderer only).
+    struct Art {
         unsigned modi = 0;
         Objektzeichner zeichner;
+        Objektzeichner registriert;
+        std::optional<Artkosten> kosten;
     };
-    struct Art {
-        Objektzeichner zeichner;
-        Artkosten kosten;
-    };
-    static const Objektzeichner* zeichnerIn(const Eintrag* e, Ausgabeart modus);
-    std::map<QString, Eintrag> eintraege_;
-    // The entry of each row of the argument table (in its order), nullptr
-    // for a kind without one; it points into eintraege_.
-    std::vector<const Eintrag*> nachZeile_;
-    // Every kind registered, with its renderer and its cost.
+    static const Objektzeichner* zeichnerIn(const Art* a, Ausgabeart modus);
     std::map<QString, Art> arten_;
+    // The kind of each row of the argument table (in its order), nullptr for
+    // a kind not in the map; it points into arten_.
+    std::vector<const Art*> nachZeile_;
 };
 
 // Replays the records 1 to N of sheet s (N read once at the start) in the

@@ -25,11 +25,9 @@ Artkosten Artkosten::gezaehlt(Kostenrechner rechner)
     return k;
 }
 
-Artkosten Artkosten::fest(const char* grund)
+Artkosten Artkosten::fest()
 {
-    Artkosten k;
-    k.grund_ = grund;
-    return k;
+    return Artkosten();
 }
 
 Objektkosten Artkosten::operator()(const Objektfelder& felder, double zoom) const

@@ -90,19 +90,17 @@ public:
     // The count of the loops that the record's numbers size, weighed so that
     // one record at the bound of its own loop costs schrittGrenze.
     static Artkosten gezaehlt(Kostenrechner rechner);
-    // A kind whose renderer draws a fixed amount whatever its numbers say;
-    // grund says why. The budget, which counts the loops that numbers size,
-    // does not count it.
-    static Artkosten fest(const char* grund);
+    // A kind whose renderer draws a fixed amount whatever its numbers say
+    // (each registration says why). The budget, which counts the loops that
+    // numbers size, does not count it.
+    static Artkosten fest();
 
     Objektkosten operator()(const Objektfelder& felder, double zoom) const;
     bool istFest() const { return !rechner_; }
-    const char* grund() const { return grund_; }
 
 private:
     Artkosten() = default;
     Kostenrechner rechner_;
-    const char* grund_ = "";
 };
 
 // The costs of the kinds whose loops the sheets and the renderers below them

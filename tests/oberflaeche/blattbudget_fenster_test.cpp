@@ -51,6 +51,10 @@ protected:
         scharFensterEintragen();
         graph3dFensterEintragen();
         komplexFensterEintragen();
+        parameterArtenEintragen();
+        scharArtenEintragen();
+        graph3dArtenEintragen();
+        komplexArtenEintragen();
         Artregister::instanz().artEintragen(budgetFueller, {}, Artkosten::gezaehlt([this](const Objektfelder&, double) {
                                                 return Objektkosten(fuellerKosten);
                                             }));
