@@ -614,8 +614,8 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
 
 // Records that take the place of a sheet's records while it is zoomed in
 // (a sheet file loaded with "Laden", a sheet copied onto it by the object
-// store) were checked at zoom 1, as a file is; the sheet then says which of
-// them its budget leaves out at its own zoom, as after a zoom.
+// store) are checked at zoom 1, as a file is; the sheet says which of them
+// its budget leaves out at its own zoom, as after a zoom.
 TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
 {
     kxtest::Arbeitsordner ordner;
