@@ -166,9 +166,10 @@ using Objektzeichner = std::function<void(const Wiedergabe&)>;
 // The record kinds: each kind's renderer and its cost, registered together
 // in one call. The sheets register their own kinds ("KS", "FX", "FX1",
 // "FX2", "TEXT", "PARA", "INTEGRAL", "INTEGRALFG", "HULLE", "TAN", "INV" and
-// the drawing-tool kinds) from the start; a subsystem registers its kinds
-// when it is built. A kind without a renderer is passed over; one without a
-// cost is not drawn, not kept and not loaded (Blattkosten.h).
+// the drawing-tool kinds) from the start; the kinds of the subsystems above
+// them are registered once, by the program's alleArtenEintragen. A kind
+// without a renderer is passed over; one without a cost is not drawn, not
+// kept and not loaded (Blattkosten.h).
 class Artregister {
 public:
     static Artregister& instanz();
