@@ -663,10 +663,10 @@ TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
     EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(2, {4})});
 }
 
-// What the sheet said holds for the records it named: after "KS neu" and
-// new records, a zoom that leaves out the new record 4 names it, though the
-// old record 4 was named before. Three envelopes of half the tangents fit at
-// zoom 2 and leave out the third at zoom 4.
+// What the sheet said holds for the records it named, as they were: after
+// "KS neu" and new records, a zoom that leaves out the new record 4 names
+// it, though the old record 4 was named before. Three envelopes of half the
+// tangents fit at zoom 2 and leave out the third at zoom 4.
 TEST_F(Blattkosten, NeueEintraegeNachKsNeuWerdenGenannt)
 {
     meldungenSammeln();
@@ -697,6 +697,16 @@ TEST_F(Blattkosten, NeueEintraegeNachKsNeuWerdenGenannt)
                   i + 2);
     f->mausDruecken(knopfRechts, mitte);
     ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 4);
+    EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+
+    // A shift leaves out the same records: nothing more. After any change of
+    // the records (another colour of record 2), the same shift says it anew.
+    meldungen.clear();
+    f->setzeMauszeiger(Mauszeiger::VerschiebungX);
+    f->mausDruecken(knopfLinks, mitte);
+    EXPECT_TRUE(meldungen.empty());
+    t.setzen(1, 2, 15, Zelle(1.0));
+    f->mausDruecken(knopfLinks, mitte);
     EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
 }
 
