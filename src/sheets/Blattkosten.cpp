@@ -35,6 +35,11 @@ Objektkosten Artkosten::operator()(const Objektfelder& felder, double zoom) cons
     return rechner_ ? rechner_(felder, zoom) : Objektkosten(0);
 }
 
+namespace {
+
+// The steps of a loop from von to bis in steps of schritt, fields of the
+// record: unreadable when one of them is no number, past the bound when
+// there are more than schrittGrenze.
 Objektkosten laufKosten(const Objektfelder& o, Objektfeld::Lauf l)
 {
     const auto a = objektZahl(o, l.von), b = objektZahl(o, l.bis), h = objektZahl(o, l.schritt);
@@ -43,6 +48,8 @@ Objektkosten laufKosten(const Objektfelder& o, Objektfeld::Lauf l)
     const auto n = schrittAnzahl(*a, *b, *h);
     return n ? Objektkosten(*n) : Objektkosten::ueberGrenze();
 }
+
+} // namespace
 
 Objektkosten parameterkurveKosten(const Objektfelder& o, double)
 {

@@ -64,12 +64,9 @@ public:
     static Objektkosten ueberGrenze() { return Objektkosten(Stand::UeberGrenze); }
 
     bool gezaehlt() const { return stand_ == Stand::Gezaehlt; }
-    bool istUnlesbar() const { return stand_ == Stand::Unlesbar; }
     bool istUeberGrenze() const { return stand_ == Stand::UeberGrenze; }
-    // The count; 0 when there is none.
+    // The count; 0 for an unreadable record or one past its bound.
     long long anzahl() const { return gezaehlt() ? anzahl_ : 0; }
-
-    bool operator==(const Objektkosten&) const = default;
 
 private:
     enum class Stand { Gezaehlt, Unlesbar, UeberGrenze };
@@ -114,11 +111,6 @@ Objektkosten integralKosten(const Objektfelder& felder, double zoom);
 Objektkosten huellenKosten(const Objektfelder& felder, double zoom);
 Objektkosten hoehenbildKosten(const Objektfelder& felder, double zoom);
 Objektkosten schraegbildKosten(const Objektfelder& felder, double zoom);
-
-// The count of a loop from von to bis in steps of schritt, fields of the
-// record: unreadable when one of them is no number, past the bound when
-// schrittAnzahl finds more steps than schrittGrenze.
-Objektkosten laufKosten(const Objektfelder& felder, Objektfeld::Lauf lauf);
 
 // True when a kind has registered its cost (with its renderer).
 bool kostenBekannt(const QString& art);
