@@ -243,7 +243,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    kx::parameterFensterEintragen(); // the sequence renderer
+    kx::parameterArtenEintragen(); // the sequence renderer
     kx::BildCanvas bild;
     canvas = &bild;
     QTemporaryDir dir;

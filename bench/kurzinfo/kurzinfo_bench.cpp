@@ -141,6 +141,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     kx::setzePiepser([] {});
     kx::analyseFensterEintragen();
+    kx::analyseArtenEintragen();
     kx::ShellZustand& sh = kx::shellZustand();
     sh.rasterArt = 2;
     sh.farbeHintergrund = kx::Farbe{255, 255, 255};

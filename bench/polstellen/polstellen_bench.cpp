@@ -121,6 +121,7 @@ int main(int argc, char** argv)
     canvas = &bild;
     kx::setzePiepser([] {});
     kx::analyseFensterEintragen();
+    kx::analyseArtenEintragen();
 
     std::string term = "tan(x)";
     const long long vorher = kx::termZustand().auswertungen;

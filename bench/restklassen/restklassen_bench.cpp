@@ -73,6 +73,7 @@ int main(int argc, char** argv)
     kx::termFensterEintragen();
     kx::blattFensterEintragen();
     kx::analyseFensterEintragen();
+    kx::analyseArtenEintragen();
     kx::algebraFensterEintragen();
 
     kx::Fensterregister& reg = kx::Fensterregister::instanz();

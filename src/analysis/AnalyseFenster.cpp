@@ -75,8 +75,9 @@ void analyseArtenEintragen()
 {
     Artregister& arten = Artregister::instanz();
     arten.artEintragen(Objektart::ROTATION, rotationWiedergeben, Artkosten::gezaehlt(rotationObjektKosten));
-    arten.artEintragen(Objektart::ASYM, asymptoteWiedergeben,
-                       Artkosten::fest("an asymptote is a line; its search takes the pixel columns of the picture"));
+    // An asymptote is a line; its search takes the pixel columns of the
+    // picture.
+    arten.artEintragen(Objektart::ASYM, asymptoteWiedergeben, Artkosten::fest());
     arten.artEintragen(Objektart::POL, polstellenWiedergeben, Artkosten::gezaehlt(polstellenObjektKosten));
 }
 
@@ -131,7 +132,6 @@ void analyseFensterEintragen()
     flaechenfenster("Form81", "Flächeninhalt/Bogenlänge", [] { return new Form81; });
     flaechenfenster("Form86", "Flächeninhalt (Parameterkurven)", [] { return new Form86; });
 
-    analyseArtenEintragen();
     reg.eintragen(form21Eintrag());
     funktionsfensterEintragen();
     reg.eintragen(form20Eintrag());

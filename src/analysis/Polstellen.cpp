@@ -238,7 +238,7 @@ std::optional<long long> polstellenKosten(std::string term, double xmin, double 
     return suche->auswertungen;
 }
 
-std::optional<long long> polstellenObjektKosten(const Objektfelder& o, double)
+Objektkosten polstellenObjektKosten(const Objektfelder& o, double)
 {
     bool ok1 = false, ok2 = false;
     const Zelle& von = o[Polfeld::xmin];
@@ -246,15 +246,12 @@ std::optional<long long> polstellenObjektKosten(const Objektfelder& o, double)
     const double xmin = von.istLeer() ? 0 : von.zahl(&ok1);
     const double xmax = bis.istLeer() ? 0 : bis.zahl(&ok2);
     if ((!ok1 && !von.istLeer()) || (!ok2 && !bis.istLeer()))
-        return std::nullopt;
-    // A scan beyond the step bound draws nothing, as before; a search whose
-    // refinements pass the bound of the evaluations is more than any sheet
-    // can hold.
-    if (zuVieleSchritte(xmin - 0.3, xmax + 0.2, 0.1))
-        return std::nullopt;
+        return Objektkosten::unlesbar();
+    // A scan beyond the step bound, or a search whose refinements pass the
+    // bound of the evaluations, draws nothing.
     const auto n = polstellenKosten(toCp1252(o[Polfeld::term].text()), xmin, xmax);
     if (!n)
-        return blattBudget + 1;
+        return Objektkosten::ueberGrenze();
     return gewogen(double(*n), double(polstellenAuswertungsGrenze));
 }
 

@@ -53,8 +53,9 @@ inline constexpr int term = 3, xmin = 7, xmax = 8;
 }
 
 // The cost of a "POL" record for the sheet's budget (see polstellenKosten):
-// more than the budget when the evaluations of its search pass their bound.
-std::optional<long long> polstellenObjektKosten(const Objektfelder& felder, double zoom);
+// past its bound when its scan passes the step bound or the evaluations of
+// its search pass theirs.
+Objektkosten polstellenObjektKosten(const Objektfelder& felder, double zoom);
 
 // The renderer of "POL" records.
 void polstellenWiedergeben(const Wiedergabe& w);

@@ -291,7 +291,7 @@ std::optional<double> Rotationsvolumen(const std::string& term, double a, double
 
 namespace kx {
 
-std::optional<long long> rotationObjektKosten(const Objektfelder& o, double zoom)
+Objektkosten rotationObjektKosten(const Objektfelder& o, double zoom)
 {
     namespace R = Rotationsfeld;
     auto zahl = [&](int f) -> std::optional<double> {
@@ -304,16 +304,21 @@ std::optional<long long> rotationObjektKosten(const Objektfelder& o, double zoom
     };
     const auto e = zahl(R::einheit), xmin = zahl(R::xmin), xmax = zahl(R::xmax), grafen = zahl(R::grafen),
                fimin = zahl(R::fimin), fimax = zahl(R::fimax), ellipsen = zahl(R::ellipsen);
-    if (!e || !xmin || !xmax || !grafen || !fimin || !fimax || !ellipsen || !rotationsAnzahlGueltig(*grafen)
-        || !rotationsAnzahlGueltig(*ellipsen))
-        return std::nullopt;
+    if (!e || !xmin || !xmax || !grafen || !fimin || !fimax || !ellipsen)
+        return Objektkosten::unlesbar();
+    // More meridians or circles than the window takes are past their bound;
+    // fewer than one leave nothing to draw.
+    if (*grafen > rotationsAnzahlMax || *ellipsen > rotationsAnzahlMax)
+        return Objektkosten::ueberGrenze();
+    if (!rotationsAnzahlGueltig(*grafen) || !rotationsAnzahlGueltig(*ellipsen))
+        return Objektkosten::unlesbar();
     // The loops of the drawing above, at the sheet's scale.
     const double s = einheitSicher(einheitSicher(*e) * zoom);
     // Beyond the bound of its columns the fan is not drawn: the record is
     // more than a sheet can draw, not a solid without its lines.
     const auto spalten = schrittAnzahl(*xmin, *xmax, s / 30);
     if (!spalten)
-        return std::nullopt;
+        return Objektkosten::ueberGrenze();
     const long long linien = teilungen(*fimin, *fimax, std::fabs(*fimax - *fimin) / *grafen);
     const long long ringe = teilungen(*xmin, *xmax, std::fabs(*xmax - *xmin) / *ellipsen);
     return linien * *spalten + ringe * 2 * (long long)bogenLinienGrenze;

@@ -57,8 +57,9 @@ namespace kx {
 struct Wiedergabe;
 // What a "ROTATION" record costs a redraw, in lines: one per pixel column of
 // the graph and angle step, and at most two arcs of bogenLinienGrenze lines
-// per ellipse. Nothing when its numbers draw nothing.
-std::optional<long long> rotationObjektKosten(const Objektfelder& felder, double zoom);
+// per ellipse. Past its bound beyond the window's counts or the step bound
+// of its columns; unreadable when its numbers draw nothing.
+Objektkosten rotationObjektKosten(const Objektfelder& felder, double zoom);
 // The replay of a "ROTATION" record (sheets and printer).
 void rotationWiedergeben(const Wiedergabe& w);
 } // namespace kx

@@ -46,14 +46,13 @@ void komplexFensterEintragen()
                      QStringLiteral("Extrema f(x+yi)"));
     fensterEintragen(QStringLiteral("wertkomplex"), QString(), [] { return new wertkomplex; },
                      QStringLiteral("f(x+yi)"));
-    komplexArtenEintragen();
 }
 
 void komplexArtenEintragen()
 {
     Artregister& arten = Artregister::instanz();
-    arten.artEintragen(Objektart::KOMPLEX, komplexeZahlenWiedergeben,
-                       Artkosten::fest("six numbers drawn as points with their arrows"));
+    // Six numbers drawn as points with their arrows.
+    arten.artEintragen(Objektart::KOMPLEX, komplexeZahlenWiedergeben, Artkosten::fest());
     arten.artEintragen(Objektart::KLINIE, komplexHoehenlinienWiedergeben, Artkosten::gezaehlt(hoehenbildKosten));
     arten.artEintragen(Objektart::DDKOMPLEX, komplexDreiDWiedergeben, Artkosten::gezaehlt(schraegbildKosten));
 }

@@ -119,14 +119,17 @@ QString ergebnisText(double v)
     return t;
 }
 
-std::optional<long long> folgeObjektKosten(const Objektfelder& o, double)
+Objektkosten folgeObjektKosten(const Objektfelder& o, double)
 {
     namespace F = Objektfeld;
     const auto a = objektZahl(o, F::folge.von), b = objektZahl(o, F::folge.bis);
     if (!a || !b)
-        return std::nullopt;
+        return Objektkosten::unlesbar();
+    // The members the renderer draws: none beyond its bound.
     const auto n = schrittAnzahl(*a, *b, 1);
-    return n ? std::optional<long long>(gewogen(double(*n), double(folgenGrenze))) : std::nullopt;
+    if (!n || *n > folgenGrenze)
+        return Objektkosten::ueberGrenze();
+    return gewogen(double(*n), double(folgenGrenze));
 }
 
 void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, double nMin, double nMax, int ex,

@@ -32,8 +32,9 @@ void FolgeZeichnen(std::string term, double s, double r, double ox, double oy, d
 
 // What a "FOLGE" or "REIHE" record costs a sheet's budget: its members,
 // weighed so that folgenGrenze of them cost as much as a record at the step
-// bound; nothing when they cannot be counted.
-std::optional<long long> folgeObjektKosten(const Objektfelder& felder, double zoom);
+// bound; past its bound beyond folgenGrenze members (the renderer draws
+// none of them).
+Objektkosten folgeObjektKosten(const Objektfelder& felder, double zoom);
 
 // Replays a "FOLGE" or "REIHE" record: one by one with the sequence window's
 // pause when the window enters it, at once on every redraw and printout.

@@ -261,16 +261,17 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     return true;
 }
 
-std::optional<long long> funktionsreiheObjektKosten(const Objektfelder& o, double)
+Objektkosten funktionsreiheObjektKosten(const Objektfelder& o, double)
 {
     namespace F = Objektfeld;
     const auto a = objektZahl(o, F::funktionsreihe.von), b = objektZahl(o, F::funktionsreihe.bis),
                h = objektZahl(o, F::funktionsreihe.schritt), ex = objektZahl(o, F::funktionsreiheErweiterungX);
-    if (!a || !b || !h || !ex || std::fabs(*ex) > 1e6)
-        return std::nullopt;
+    if (!a || !b || !h || !ex)
+        return Objektkosten::unlesbar();
+    // The curves the renderer draws: none beyond its bound.
     const auto n = schrittAnzahl(*a, *b, *h);
-    if (!n)
-        return std::nullopt;
+    if (!n || *n > reihenGrenze || std::fabs(*ex) > 1e6)
+        return Objektkosten::ueberGrenze();
     const Spalten spalten{1, int(std::max(std::round(*ex), -8.0))};
     return gewogen(double(*n) * spalten.anzahl(), double(reihenGrenze) * Spalten{1, 0}.anzahl());
 }

@@ -63,8 +63,8 @@ std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double
 // What a "FREIHE" record costs a sheet's budget: one curve over the sheet's
 // columns for every value of n, weighed so that reihenGrenze curves on a
 // sheet without size steps cost as much as a record at the step bound;
-// nothing when they cannot be counted.
-std::optional<long long> funktionsreiheObjektKosten(const Objektfelder& felder, double zoom);
+// past its bound beyond reihenGrenze curves (the renderer draws none).
+Objektkosten funktionsreiheObjektKosten(const Objektfelder& felder, double zoom);
 
 // The redraw of a record on the sheet, and on the printer.
 void FunktionsreiheNeuZeichnen(const std::string& masterTerm, double s, double r, double ox, double oy,

@@ -1,6 +1,7 @@
 #pragma once
-// Registers the windows and record kinds of curve families, parametric and
-// polar curves, series, interpolation and statistics.
+// Registers the windows of curve families, parametric and polar curves,
+// series, interpolation and statistics, and apart from them their record
+// kinds.
 namespace kx {
 
 void kurvenFensterEintragen();

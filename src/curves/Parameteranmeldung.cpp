@@ -27,7 +27,6 @@ void parameterFensterEintragen()
     fensterBauen("Form68", [] { return new Form68; });
     fensterBauen("polar", [] { return new polar; });
     fensterBauen("Form31", [] { return new Form31; });
-    parameterArtenEintragen();
 }
 
 void parameterArtenEintragen()

@@ -1,10 +1,10 @@
 #pragma once
-// Registers the parametric and polar curve windows, the sequence window and
-// the renderer of "FOLGE" and "REIHE" records.
+// Registers the parametric and polar curve windows and the sequence window,
+// and apart from them the kinds of "FOLGE" and "REIHE" records.
 namespace kx {
 
 void parameterFensterEintragen();
-// The record kinds "FOLGE" and "REIHE" alone, with renderer and cost.
+// The record kinds "FOLGE" and "REIHE", with renderer and cost.
 void parameterArtenEintragen();
 
 } // namespace kx

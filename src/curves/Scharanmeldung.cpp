@@ -30,7 +30,6 @@ void scharFensterEintragen()
     fensterBauen("Form77", "Fkt.reihe", [] { return new Form77; });
     fensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
     fensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
-    scharArtenEintragen();
 }
 
 void scharArtenEintragen()

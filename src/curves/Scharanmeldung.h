@@ -1,8 +1,8 @@
 #pragma once
-// Registers the curve family windows (Form44, anit, dynamik), the function
-// series window Form77 and the renderer of "FREIHE" records.
+// Registers the curve family windows (Form44, anit, dynamik) and the function
+// series window Form77, and apart from them the kind of "FREIHE" records.
 namespace kx {
 void scharFensterEintragen();
-// The record kind "FREIHE" alone, with renderer and cost.
+// The record kind "FREIHE", with renderer and cost.
 void scharArtenEintragen();
 }

@@ -17,18 +17,17 @@ void statistikFensterEintragen()
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form41"), [] { return new Form41; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form42"), [] { return new Form42; });
     Fensterregister::instanz().fabrikEintragen(QStringLiteral("Form75"), [] { return new Form75; });
-    statistikArtenEintragen();
 }
 
 void statistikArtenEintragen()
 {
     Artregister& arten = Artregister::instanz();
+    // One curve over the pixel columns of the picture through the points of
+    // its record.
     for (const QString& art : {Objektart::INTERPOLG, Objektart::INTERPOLN, Objektart::INTERPOLS})
-        arten.artEintragen(art, interpolationWiedergeben,
-                           Artkosten::fest("one curve over the pixel columns of the picture through the points "
-                                           "of its record"));
-    arten.artEintragen(Objektart::WMS, verteilungWiedergeben,
-                       Artkosten::fest("one stick per pixel column of the picture"));
+        arten.artEintragen(art, interpolationWiedergeben, Artkosten::fest());
+    // One stick per pixel column of the picture.
+    arten.artEintragen(Objektart::WMS, verteilungWiedergeben, Artkosten::fest());
 }
 
 } // namespace kx

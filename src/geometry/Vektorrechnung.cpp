@@ -42,7 +42,7 @@ double vektorwinkel(const Punkt3& pEin, const Punkt3& qEin)
     const double nenner =
         std::sqrt((q.x * q.x + q.y * q.y + q.z * q.z) * (p.x * p.x + p.y * p.y + p.z * p.z));
     const double zaehler = p.x * q.x + p.y * q.y + p.z * q.z;
-    // A quotient that is no number is no cosine (it read 90 degrees).
+    // A quotient that is no number is no cosine: there is no angle.
     const double c = zaehler / nenner;
     if (!std::isfinite(c))
         return keinWinkel;

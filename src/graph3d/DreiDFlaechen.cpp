@@ -18,6 +18,7 @@
 #include "sheets/Druckauftrag.h"
 #include "sheets/Speichneu.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 
@@ -344,11 +345,17 @@ void DreiD::dateiLaden()
     drehbalkenAufNull();
     // The file holds segments only: the grid, the kind, the ranges and the
     // offset points of the model shown before belong to that model. The
-    // loaded one is shaded on the grid its segments show, if they show one.
+    // loaded one is shaded on the grid its segments show, if they show one,
+    // and takes the colour ramp a build takes now: Zmin and Zmax of the
+    // z=f(x,y) window, its defaults while it is closed.
     Streckenmodell& m = motor_.modell();
     m = Streckenmodell{};
     m.strecken = d->strecken;
     gitterErkennen(m);
+    const QWidget* quelle = Fensterregister::instanz().offen(QStringLiteral("DDGRAF"));
+    const GitterEingaben rampe = quelle ? gitterEingabenLesen(quelle) : GitterEingaben{};
+    m.farbZmin = rampe.zmin;
+    m.farbZmax = rampe.zmax;
     geladeneDatei_ = ladename(dateilisten_->name()->text(), QStringLiteral(".drt")).value_or(QString());
     geladeneAnsichtZeigen(*d, sspanel1_);
 }

@@ -34,7 +34,6 @@ void graph3dFensterEintragen()
     eintragen(QStringLiteral("Form78"), QStringLiteral("z = f(x,y)"), [] { return new Form78; });
     eintragen(QStringLiteral("Form80"), QStringLiteral("Extrema z(x,y)"), [] { return new Form80; });
     Fensterregister::instanz().eintragen(eintragVon<DreiD>("DreiD", "3D-Grafik", "", "DRAHT"));
-    graph3dArtenEintragen();
 }
 
 void graph3dArtenEintragen()

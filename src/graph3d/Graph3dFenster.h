@@ -1,9 +1,10 @@
 #pragma once
-// Registers the windows and record kinds of functions of two variables.
+// Registers the windows of functions of two variables, and apart from them
+// their record kinds.
 namespace kx {
 
 void graph3dFensterEintragen();
-// The record kinds "DDGRAF" and "HLINIE" alone, with renderer and cost.
+// The record kinds "DDGRAF" and "HLINIE", with renderer and cost.
 void graph3dArtenEintragen();
 
 } // namespace kx

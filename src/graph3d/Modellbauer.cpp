@@ -283,8 +283,7 @@ bool gitterErkennen(Streckenmodell& m)
     m.gitterZeilen = int(R);
     m.gitterSpalten = int(C);
     m.gitterZellen = R * C;
-    // The ranges a build would name: the extent of the grid's points, the
-    // colour ramp over the heights that have a value.
+    // The ranges a build would name: the extent of the grid's points.
     bool erster = true;
     for (const Strecke& st : s)
         for (const Punkt3& p : {st.aAusgang, st.bAusgang}) {
@@ -294,15 +293,6 @@ bool gitterErkennen(Streckenmodell& m)
             m.gitterXmax = erster ? p.x : std::max(m.gitterXmax, p.x);
             m.gitterYmin = erster ? p.y : std::min(m.gitterYmin, p.y);
             m.gitterYmax = erster ? p.y : std::max(m.gitterYmax, p.y);
-            erster = false;
-        }
-    erster = true;
-    for (const Strecke& st : s)
-        for (double z : {st.aAusgang.z, st.bAusgang.z}) {
-            if (!std::isfinite(z))
-                continue;
-            m.farbZmin = erster ? z : std::min(m.farbZmin, z);
-            m.farbZmax = erster ? z : std::max(m.farbZmax, z);
             erster = false;
         }
     return true;

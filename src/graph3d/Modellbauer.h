@@ -68,8 +68,8 @@ QString rotationAbgelehntText();
 // segments across, each joining the rows' points of one column, upwards or
 // downwards), the model takes that shape; otherwise it has no grid (rows,
 // columns and cells 0). True when a grid was found; the model then also
-// takes the x and y ranges of its points and the colour ramp over its
-// heights (lowest to highest), as a build would have set them. Ends that
+// takes the x and y ranges of its points, as a build would have set them.
+// Its colour ramp is not touched: a file holds no Zmin and Zmax. Ends that
 // lie within a billionth of the model's largest coordinate count as one
 // point.
 bool gitterErkennen(Streckenmodell& m);

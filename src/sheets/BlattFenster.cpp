@@ -503,18 +503,21 @@ void BlattFenster::neuZeichnen()
     // A view that makes the records dearer (a zoom into an envelope or an
     // oblique picture) leaves out those beyond the budget or past their own
     // bound; the sheet says which, once for as long as it leaves out the
-    // same ones.
-    QList<int> aus;
+    // same records and they stay as they are.
+    Auslassung aus;
+    aus.eintragsstand = blattZustand().blattObjekte.eintragsstand(n);
     budgetGang(n, [&](int k, bool imBudget) {
-        if (!imBudget)
-            aus << k;
+        if (!imBudget) {
+            aus.objekte << k;
+            aus.felder.push_back(objektfelder(n, k));
+        }
         return true;
     });
     if (aus == ausgelassen_)
         return;
-    ausgelassen_ = aus;
-    if (!aus.isEmpty())
-        warnen(this, windowTitle(), blattAuslassungText(n, aus));
+    ausgelassen_ = std::move(aus);
+    if (!ausgelassen_.objekte.isEmpty())
+        warnen(this, windowTitle(), blattAuslassungText(n, ausgelassen_.objekte));
 }
 
 void BlattFenster::eintraegeNeuZeichnen(int n)
@@ -524,8 +527,6 @@ void BlattFenster::eintraegeNeuZeichnen(int n)
         BlattNeuZeichnen(n, Ausgabeart::Bildschirm);
         return;
     }
-    // Other records: what was said of the ones before does not hold for them.
-    f->ausgelassen_.clear();
     f->neuZeichnen();
 }
 

@@ -5,6 +5,7 @@
 // while the window is open; the mouse on the picture reads out coordinates,
 // zooms, shifts and restores the view by the picture's mouse mode, and hands
 // points and colours to the windows that wait for them.
+#include "sheets/Blattkosten.h"
 #include "sheets/Blattsicht.h"
 #include "shell/Bildquelle.h"
 
@@ -14,7 +15,9 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 class QPushButton;
 class QScrollBar;
@@ -159,9 +162,16 @@ private:
     QSize ladeGroesse_;            // outer size at load, pixels
     bool erstesZeigen_ = true;
     bool entladen_ = false;
-    // The records the last redraw after a view change left out for the
-    // budget, as the user was told.
-    QList<int> ausgelassen_;
+    // What the sheet last said it leaves out: the records it named, each
+    // with its kind and fields, at the state of the sheet's records then. A
+    // change of the records, even back to the same, makes it say anew.
+    struct Auslassung {
+        std::uint64_t eintragsstand = 0;
+        QList<int> objekte;
+        std::vector<Objektfelder> felder;
+        bool operator==(const Auslassung&) const = default;
+    };
+    Auslassung ausgelassen_;
 };
 
 // Enters the sheet windows and the sheet panel into the window registry

@@ -334,33 +334,25 @@ Artregister& Artregister::instanz()
     return r;
 }
 
-namespace {
-
-// Why the kinds of the sheets whose renderers draw a fixed amount cost the
-// budget nothing.
-constexpr const char* festKs = "steps its axes, marks and grid by pixels over the picture, whose size steps the "
-                               "reader bounds";
-constexpr const char* festGraph = "takes one value per pixel column of the picture";
-constexpr const char* festText = "one character, with the font size the reader bounds";
-
-} // namespace
-
 void Artregister::zuruecksetzen()
 {
-    eintraege_.clear();
     nachZeile_.assign(arttabelle().size(), nullptr);
-    std::map<QString, Art> registriert;
-    registriert.swap(arten_);
+    std::map<QString, Art> vorher;
+    vorher.swap(arten_);
     kurvenartenEintragen(*this);
     figurartenEintragen(*this);
-    artEintragen(Objektart::KS, koordinatensystemWiedergeben, Artkosten::fest(festKs));
-    artEintragen(Objektart::FX, graphWiedergeben, Artkosten::fest(festGraph));
-    artEintragen(Objektart::FX1, ableitungWiedergeben, Artkosten::fest(festGraph));
-    artEintragen(Objektart::FX2, zweiteAbleitungWiedergeben, Artkosten::fest(festGraph));
-    artEintragen(Objektart::TEXT, textzeichenWiedergeben, Artkosten::fest(festText));
-    for (auto& [art, a] : registriert)
-        if (!arten_.count(art))
-            artEintragen(art, a.zeichner, a.kosten);
+    // The coordinate system steps its axes, marks and grid by pixels over
+    // the picture, whose size steps the reader bounds.
+    artEintragen(Objektart::KS, koordinatensystemWiedergeben, Artkosten::fest());
+    // A graph and its derivatives take one value per pixel column.
+    artEintragen(Objektart::FX, graphWiedergeben, Artkosten::fest());
+    artEintragen(Objektart::FX1, ableitungWiedergeben, Artkosten::fest());
+    artEintragen(Objektart::FX2, zweiteAbleitungWiedergeben, Artkosten::fest());
+    // One character, with the font size the reader bounds.
+    artEintragen(Objektart::TEXT, textzeichenWiedergeben, Artkosten::fest());
+    for (auto& [art, a] : vorher)
+        if (a.kosten && !arten_.count(art))
+            artEintragen(art, a.registriert, *a.kosten);
 }
 
 void Artregister::eigeneArtenZuruecksetzen()
@@ -371,14 +363,16 @@ void Artregister::eigeneArtenZuruecksetzen()
 
 void Artregister::artEintragen(const QString& art, Objektzeichner zeichner, Artkosten kosten)
 {
-    arten_.insert_or_assign(art, Art{zeichner, std::move(kosten)});
+    Art& a = arten_[art];
+    a.registriert = zeichner;
+    a.kosten = std::move(kosten);
     eintragen(art, std::move(zeichner));
 }
 
 const Artkosten* Artregister::kosten(const QString& art) const
 {
     const auto it = arten_.find(art);
-    return it == arten_.end() ? nullptr : &it->second.kosten;
+    return it == arten_.end() || !it->second.kosten ? nullptr : &*it->second.kosten;
 }
 
 namespace {
@@ -394,10 +388,11 @@ std::ptrdiff_t zeilennummer(const QString& art)
 
 void Artregister::eintragen(const QString& art, unsigned modi, Objektzeichner zeichner)
 {
-    Eintrag& e = eintraege_[art];
-    e = {modi, std::move(zeichner)};
+    Art& a = arten_[art];
+    a.modi = modi;
+    a.zeichner = std::move(zeichner);
     if (const std::ptrdiff_t i = zeilennummer(art); i >= 0)
-        nachZeile_[std::size_t(i)] = &e;
+        nachZeile_[std::size_t(i)] = &a;
 }
 
 void Artregister::eintragen(const QString& art, Objektzeichner zeichner)
@@ -408,34 +403,42 @@ void Artregister::eintragen(const QString& art, Objektzeichner zeichner)
 
 void Artregister::austragen(const QString& art)
 {
-    eintraege_.erase(art);
+    const auto it = arten_.find(art);
+    if (it == arten_.end())
+        return;
+    if (it->second.kosten) {
+        it->second.modi = 0;
+        it->second.zeichner = nullptr;
+        return;
+    }
+    arten_.erase(it);
     if (const std::ptrdiff_t i = zeilennummer(art); i >= 0)
         nachZeile_[std::size_t(i)] = nullptr;
 }
 
 bool Artregister::eingetragen(const QString& art) const
 {
-    const auto it = eintraege_.find(art);
-    return it != eintraege_.end() && it->second.zeichner;
+    const auto it = arten_.find(art);
+    return it != arten_.end() && it->second.zeichner;
 }
 
-const Objektzeichner* Artregister::zeichnerIn(const Eintrag* e, Ausgabeart modus)
+const Objektzeichner* Artregister::zeichnerIn(const Art* a, Ausgabeart modus)
 {
-    if (!e || !e->zeichner || (e->modi & (1u << unsigned(modus))) == 0)
+    if (!a || !a->zeichner || (a->modi & (1u << unsigned(modus))) == 0)
         return nullptr;
-    return &e->zeichner;
+    return &a->zeichner;
 }
 
 const Objektzeichner* Artregister::zeichner(const QString& art, Ausgabeart modus) const
 {
-    const auto it = eintraege_.find(art);
-    return zeichnerIn(it == eintraege_.end() ? nullptr : &it->second, modus);
+    const auto it = arten_.find(art);
+    return zeichnerIn(it == arten_.end() ? nullptr : &it->second, modus);
 }
 
 bool Artregister::eingetragen(const Artzeile& zeile) const
 {
-    const Eintrag* e = nachZeile_[std::size_t(&zeile - arttabelle().data())];
-    return e && e->zeichner;
+    const Art* a = nachZeile_[std::size_t(&zeile - arttabelle().data())];
+    return a && a->zeichner;
 }
 
 const Objektzeichner* Artregister::zeichner(const Artzeile& zeile, Ausgabeart modus) const

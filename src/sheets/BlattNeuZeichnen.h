@@ -11,6 +11,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -165,9 +166,10 @@ using Objektzeichner = std::function<void(const Wiedergabe&)>;
 // The record kinds: each kind's renderer and its cost, registered together
 // in one call. The sheets register their own kinds ("KS", "FX", "FX1",
 // "FX2", "TEXT", "PARA", "INTEGRAL", "INTEGRALFG", "HULLE", "TAN", "INV" and
-// the drawing-tool kinds) from the start; a subsystem registers its kinds
-// when it is built. A kind without a renderer is passed over; one without a
-// cost is not drawn, not kept and not loaded (Blattkosten.h).
+// the drawing-tool kinds) from the start; the kinds of the subsystems above
+// them are registered once, by the program's alleArtenEintragen. A kind
+// without a renderer is passed over; one without a cost is not drawn, not
+// kept and not loaded (Blattkosten.h).
 class Artregister {
 public:
     static Artregister& instanz();
@@ -199,21 +201,19 @@ public:
 
 private:
     Artregister();
-    struct Eintrag {
+    // A kind: the renderer called now and its modes, the renderer and the
+    // cost it registered (none for a kind given a renderer only).
+    struct Art {
         unsigned modi = 0;
         Objektzeichner zeichner;
+        Objektzeichner registriert;
+        std::optional<Artkosten> kosten;
     };
-    struct Art {
-        Objektzeichner zeichner;
-        Artkosten kosten;
-    };
-    static const Objektzeichner* zeichnerIn(const Eintrag* e, Ausgabeart modus);
-    std::map<QString, Eintrag> eintraege_;
-    // The entry of each row of the argument table (in its order), nullptr
-    // for a kind without one; it points into eintraege_.
-    std::vector<const Eintrag*> nachZeile_;
-    // Every kind registered, with its renderer and its cost.
+    static const Objektzeichner* zeichnerIn(const Art* a, Ausgabeart modus);
     std::map<QString, Art> arten_;
+    // The kind of each row of the argument table (in its order), nullptr for
+    // a kind not in the map; it points into arten_.
+    std::vector<const Art*> nachZeile_;
 };
 
 // Replays the records 1 to N of sheet s (N read once at the start) in the

@@ -87,8 +87,10 @@ void BlattObjekte::setzen(int blatt, int objekt, int feld, const Zelle& wert)
     if (blatt == 0 || !gueltig(blatt, objekt, feld))
         return;
     Zelle& z = zellen_[index(blatt, objekt, feld)];
-    if (!(z == wert))
+    if (!(z == wert)) {
         inhaltGeaendert(blatt);
+        eintraege_[size_t(blatt)] = naechsterNeuanfang();
+    }
     z = wert;
     if (objekt == 1 && feld == 1 && anzahl(blatt) < maxObjekt)
         vollGemeldet_[size_t(blatt)] = false;
@@ -153,6 +155,7 @@ void BlattObjekte::neuAnfangen(int blatt)
 {
     if (blatt >= 0 && blatt < nB) {
         neuanfang_[size_t(blatt)] = naechsterNeuanfang();
+        eintraege_[size_t(blatt)] = naechsterNeuanfang();
         inhaltGeaendert(blatt);
     }
 }
@@ -160,6 +163,11 @@ void BlattObjekte::neuAnfangen(int blatt)
 std::uint64_t BlattObjekte::inhaltsstand(int blatt) const
 {
     return blatt >= 0 && blatt < nB ? inhalt_[size_t(blatt)] : 0;
+}
+
+std::uint64_t BlattObjekte::eintragsstand(int blatt) const
+{
+    return blatt >= 0 && blatt < nB ? eintraege_[size_t(blatt)] : 0;
 }
 
 void BlattObjekte::inhaltGeaendert(int blatt)

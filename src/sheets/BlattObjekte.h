@@ -179,6 +179,13 @@ public:
     // Moves the mark of the sheet's content (a redraw that shows it anew).
     void inhaltGeaendert(int blatt);
 
+    // The state of the sheet's records: a mark that moves whenever a record
+    // of the sheet changes or its list starts afresh, and never otherwise (a
+    // redraw leaves it). Whoever keeps what it said of the records knows by
+    // it whether that still holds. Marks are never reused, not even by
+    // another table.
+    std::uint64_t eintragsstand(int blatt) const;
+
     static bool gueltig(int blatt, int objekt, int feld)
     {
         return blatt >= 0 && blatt <= maxBlatt && objekt >= 0 && objekt <= maxObjekt && feld >= 0 &&
@@ -193,6 +200,7 @@ private:
     std::array<bool, nB> vollGemeldet_{};
     std::array<std::uint64_t, nB> neuanfang_{};
     std::array<std::uint64_t, nB> inhalt_{};
+    std::array<std::uint64_t, nB> eintraege_{};
 };
 
 } // namespace kx

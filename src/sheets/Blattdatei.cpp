@@ -220,11 +220,8 @@ bool werteMoeglich(const std::array<Zelle, BlattObjekte::maxFeld + 1>& obj, int 
     // counts as 0, as the drawing reads it.
     if (art == O::DDGRAF || art == O::DDKOMPLEX) {
         const auto proben = schraegbildProbenAus(obj, 1);
-        if (!proben || *proben > schraegbildGrenze) {
-            const bool englisch = oberflaecheEnglisch();
-            return fehler(grund, (englisch ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(k)
-                                     + zuVieleSchritteText());
-        }
+        if (!proben || *proben > schraegbildGrenze)
+            return fehler(grund, blattdateiGrenzeText(k));
     }
     if (art != Objektart::KS)
         return true;
@@ -333,6 +330,10 @@ bool blattdateiPruefen(const std::vector<QString>& zeilen, Blattliste& liste, QS
         // not taken.
         if (const QString art = obj[2].text(); Objektart::bekannt(art) && !kostenBekannt(art))
             return fehler(grund, blattdateiArtText(k, art));
+        // A record whose loops pass their own bound draws nothing: it is
+        // not taken either.
+        if (objektUeberGrenze(obj))
+            return fehler(grund, blattdateiGrenzeText(k));
     }
     // One budget for the whole sheet: the records together may ask no more
     // of a redraw than it allows.

@@ -16,18 +16,6 @@
 
 namespace kx {
 
-namespace {
-
-std::optional<long long> schritte(const Objektfelder& o, Objektfeld::Lauf l)
-{
-    const auto a = objektZahl(o, l.von), b = objektZahl(o, l.bis), h = objektZahl(o, l.schritt);
-    if (!a || !b || !h)
-        return std::nullopt;
-    return schrittAnzahl(*a, *b, *h);
-}
-
-} // namespace
-
 Artkosten Artkosten::gezaehlt(Kostenrechner rechner)
 {
     if (!rechner)
@@ -37,42 +25,57 @@ Artkosten Artkosten::gezaehlt(Kostenrechner rechner)
     return k;
 }
 
-Artkosten Artkosten::fest(const char* grund)
+Artkosten Artkosten::fest()
 {
-    Artkosten k;
-    k.grund_ = grund;
-    return k;
+    return Artkosten();
 }
 
-std::optional<long long> Artkosten::operator()(const Objektfelder& felder, double zoom) const
+Objektkosten Artkosten::operator()(const Objektfelder& felder, double zoom) const
 {
-    return rechner_ ? rechner_(felder, zoom) : std::optional<long long>(0);
+    return rechner_ ? rechner_(felder, zoom) : Objektkosten(0);
 }
 
-std::optional<long long> parameterkurveKosten(const Objektfelder& o, double)
+namespace {
+
+// The steps of a loop from von to bis in steps of schritt, fields of the
+// record: unreadable when one of them is no number, past the bound when
+// there are more than schrittGrenze.
+Objektkosten laufKosten(const Objektfelder& o, Objektfeld::Lauf l)
 {
-    return schritte(o, Objektfeld::parameterkurve);
+    const auto a = objektZahl(o, l.von), b = objektZahl(o, l.bis), h = objektZahl(o, l.schritt);
+    if (!a || !b || !h)
+        return Objektkosten::unlesbar();
+    const auto n = schrittAnzahl(*a, *b, *h);
+    return n ? Objektkosten(*n) : Objektkosten::ueberGrenze();
 }
 
-std::optional<long long> integralKosten(const Objektfelder& o, double)
+} // namespace
+
+Objektkosten parameterkurveKosten(const Objektfelder& o, double)
 {
-    const auto n = schritte(o, Objektfeld::intervall);
-    return n ? std::optional<long long>(*n + 1) : std::nullopt;
+    return laufKosten(o, Objektfeld::parameterkurve);
 }
 
-std::optional<long long> huellenKosten(const Objektfelder& o, double zoom)
+Objektkosten integralKosten(const Objektfelder& o, double)
+{
+    const Objektkosten n = laufKosten(o, Objektfeld::intervall);
+    return n.gezaehlt() ? Objektkosten(n.anzahl() + 1) : n;
+}
+
+Objektkosten huellenKosten(const Objektfelder& o, double zoom)
 {
     // The tangents run from xmin*s to xmax*s in steps not scaled.
     namespace F = Objektfeld;
     const auto u = objektZahl(o, F::einheit), a = objektZahl(o, F::intervall.von), b = objektZahl(o, F::intervall.bis),
                h = objektZahl(o, F::intervall.schritt);
     if (!u || !a || !b || !h)
-        return std::nullopt;
+        return Objektkosten::unlesbar();
     const double s = einheitSicher(*u) * zoom;
-    return schrittAnzahl(*a * s, *b * s, *h);
+    const auto n = schrittAnzahl(*a * s, *b * s, *h);
+    return n ? Objektkosten(*n) : Objektkosten::ueberGrenze();
 }
 
-std::optional<long long> hoehenbildKosten(const Objektfelder& o, double zoom)
+Objektkosten hoehenbildKosten(const Objektfelder& o, double zoom)
 {
     // A height map evaluates and paints a sample a pixel of its range (rows
     // reaching its y size step beyond it), as far as its target shows it: the
@@ -85,7 +88,7 @@ std::optional<long long> hoehenbildKosten(const Objektfelder& o, double zoom)
                x1 = objektZahl(o, xBis), y0 = objektZahl(o, yVon), y1 = objektZahl(o, yBis),
                ey = objektZahl(o, F::bildErweiterungY);
     if (!u || !r || !x0 || !x1 || !y0 || !y1 || !ey)
-        return std::nullopt;
+        return Objektkosten::unlesbar();
     const double s = einheitSicher(*u) * zoom, dx = s / 30, dy = s / (30 * einheitSicher(*r));
     const double breit = bildBreite(groessteErweiterungX), hoch = bildHoehe(groessteErweiterungY);
     // Beyond the largest sheet a range shows no more.
@@ -97,10 +100,10 @@ std::optional<long long> hoehenbildKosten(const Objektfelder& o, double zoom)
     return gewogen(spalten * zeilen, breit * hoch);
 }
 
-std::optional<long long> schraegbildKosten(const Objektfelder& o, double zoom)
+Objektkosten schraegbildKosten(const Objektfelder& o, double zoom)
 {
     const auto n = schraegbildProbenAus(o, zoom);
-    return n ? std::optional<long long>(gewogen(double(*n), double(schraegbildGrenze))) : std::nullopt;
+    return n ? Objektkosten(gewogen(double(*n), double(schraegbildGrenze))) : Objektkosten::ueberGrenze();
 }
 
 bool kostenBekannt(const QString& art)
@@ -133,20 +136,19 @@ namespace {
 
 // The cost of a record; nothing for a kind that has registered none. A
 // text that is no kind keyword costs nothing: every reader skips it. A
-// record its cost cannot count draws nothing and costs nothing, but one
-// whose loops pass their own bound only at this zoom is more than the sheet
-// can draw here: nothing, so that the sheet names it with those beyond the
-// budget.
+// record whose numbers its cost cannot read draws nothing and costs
+// nothing; one whose loops pass their own bound is more than the sheet can
+// draw: nothing, so that the sheet names it with those beyond the budget.
 std::optional<long long> registrierteKosten(const Objektfelder& felder, double zoom)
 {
     const QString art = felder[Objektfeld::art].text();
     const Artkosten* k = Artregister::instanz().kosten(art);
     if (!k)
         return Objektart::bekannt(art) ? std::nullopt : std::optional<long long>(0);
-    const std::optional<long long> kosten = (*k)(felder, zoom);
-    if (!kosten && zoom != 1 && (*k)(felder, 1))
+    const Objektkosten kosten = (*k)(felder, zoom);
+    if (kosten.istUeberGrenze())
         return std::nullopt;
-    return kosten.value_or(0);
+    return kosten.anzahl();
 }
 
 } // namespace
@@ -154,6 +156,12 @@ std::optional<long long> registrierteKosten(const Objektfelder& felder, double z
 long long objektKosten(const Objektfelder& felder, double zoom)
 {
     return registrierteKosten(felder, zoom).value_or(blattBudget + 1);
+}
+
+bool objektUeberGrenze(const Objektfelder& felder, double zoom)
+{
+    const Artkosten* k = Artregister::instanz().kosten(felder[Objektfeld::art].text());
+    return k && (*k)(felder, zoom).istUeberGrenze();
 }
 
 namespace {
@@ -254,6 +262,12 @@ QString blattdateiArtText(int objekt, const QString& art)
     return QStringLiteral("Objekt %1: Einträge der Art „%2“ kann dieses Programm nicht zeichnen.")
         .arg(objekt)
         .arg(art);
+}
+
+QString blattdateiGrenzeText(int objekt)
+{
+    return (englisch() ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(objekt)
+           + zuVieleSchritteText();
 }
 
 namespace {

@@ -50,10 +50,33 @@ std::optional<double> objektZahl(const Objektfelder& felder, int f);
 // takes them (schraegbildProben); nothing when they cannot be counted.
 std::optional<long long> schraegbildProbenAus(const Objektfelder& felder, double zoom);
 
-// The cost of a record of one kind at the sheet's zoom; nothing when the
-// record passes the bound of its own loop (its renderer then draws nothing,
-// so it costs a redraw nothing).
-using Kostenrechner = std::function<std::optional<long long>(const Objektfelder& felder, double zoom)>;
+// What a record of one kind costs at the sheet's zoom: the weighed count of
+// the loops its numbers size, or why there is none. A number the cost
+// cannot read leaves its renderer nothing to draw: the record costs nothing.
+// A loop past its own bound is more than a sheet can draw: a sheet file
+// holding the record at zoom 1 is refused, and a sheet names it with the
+// records beyond its budget.
+class Objektkosten {
+public:
+    // A counted cost.
+    Objektkosten(long long anzahl) : anzahl_(anzahl) {}
+    static Objektkosten unlesbar() { return Objektkosten(Stand::Unlesbar); }
+    static Objektkosten ueberGrenze() { return Objektkosten(Stand::UeberGrenze); }
+
+    bool gezaehlt() const { return stand_ == Stand::Gezaehlt; }
+    bool istUeberGrenze() const { return stand_ == Stand::UeberGrenze; }
+    // The count; 0 for an unreadable record or one past its bound.
+    long long anzahl() const { return gezaehlt() ? anzahl_ : 0; }
+
+private:
+    enum class Stand { Gezaehlt, Unlesbar, UeberGrenze };
+    explicit Objektkosten(Stand s) : stand_(s) {}
+    Stand stand_ = Stand::Gezaehlt;
+    long long anzahl_ = 0;
+};
+
+// The cost of a record of one kind at the sheet's zoom.
+using Kostenrechner = std::function<Objektkosten(const Objektfelder& felder, double zoom)>;
 
 // What a record of a kind costs a redraw; every kind registers one with its
 // renderer (Artregister::artEintragen), and a kind without one is not free:
@@ -64,19 +87,17 @@ public:
     // The count of the loops that the record's numbers size, weighed so that
     // one record at the bound of its own loop costs schrittGrenze.
     static Artkosten gezaehlt(Kostenrechner rechner);
-    // A kind whose renderer draws a fixed amount whatever its numbers say;
-    // grund says why. The budget, which counts the loops that numbers size,
-    // does not count it.
-    static Artkosten fest(const char* grund);
+    // A kind whose renderer draws a fixed amount whatever its numbers say
+    // (each registration says why). The budget, which counts the loops that
+    // numbers size, does not count it.
+    static Artkosten fest();
 
-    std::optional<long long> operator()(const Objektfelder& felder, double zoom) const;
+    Objektkosten operator()(const Objektfelder& felder, double zoom) const;
     bool istFest() const { return !rechner_; }
-    const char* grund() const { return grund_; }
 
 private:
     Artkosten() = default;
     Kostenrechner rechner_;
-    const char* grund_ = "";
 };
 
 // The costs of the kinds whose loops the sheets and the renderers below them
@@ -85,24 +106,30 @@ private:
 // the tangents of an envelope, the pixels of a height map (one on the
 // largest sheet the size dialog makes costs as much as a record at the step
 // bound), the samples of an oblique picture.
-std::optional<long long> parameterkurveKosten(const Objektfelder& felder, double zoom);
-std::optional<long long> integralKosten(const Objektfelder& felder, double zoom);
-std::optional<long long> huellenKosten(const Objektfelder& felder, double zoom);
-std::optional<long long> hoehenbildKosten(const Objektfelder& felder, double zoom);
-std::optional<long long> schraegbildKosten(const Objektfelder& felder, double zoom);
+Objektkosten parameterkurveKosten(const Objektfelder& felder, double zoom);
+Objektkosten integralKosten(const Objektfelder& felder, double zoom);
+Objektkosten huellenKosten(const Objektfelder& felder, double zoom);
+Objektkosten hoehenbildKosten(const Objektfelder& felder, double zoom);
+Objektkosten schraegbildKosten(const Objektfelder& felder, double zoom);
 
 // True when a kind has registered its cost (with its renderer).
 bool kostenBekannt(const QString& art);
 
-// The cost of one record at the zoom: 0 where its own bound refuses it, and
-// more than the whole budget for a kind of the reader that has registered
-// no cost (a text that is no kind keyword costs nothing: every reader skips
-// it).
+// The cost of one record at the zoom: 0 where its cost cannot read its
+// numbers, and more than the whole budget where a loop passes its own bound
+// or for a kind of the reader that has registered no cost (a text that is no
+// kind keyword costs nothing: every reader skips it).
 long long objektKosten(const Objektfelder& felder, double zoom = 1);
+
+// True when a loop of the record passes its own bound at the zoom.
+bool objektUeberGrenze(const Objektfelder& felder, double zoom = 1);
 
 // The refusal of a sheet file whose record k is of a kind that has
 // registered no cost (and no renderer), in the user's language.
 QString blattdateiArtText(int objekt, const QString& art);
+// The refusal of a sheet file whose record k passes the bound of its own
+// loops, in the user's language.
+QString blattdateiGrenzeText(int objekt);
 
 // The one walk over the records of a sheet's list, in order, that the
 // loader, the queries, the entry of a record and the redraw share: each

@@ -19,9 +19,9 @@ void figurartenEintragen(Artregister& reg)
 {
     for (const QString& art : {Objektart::GERADE, Objektart::LINIE, Objektart::RECHTECK, Objektart::FLAECHE,
                                Objektart::RADIEREN, Objektart::KREIS})
-        reg.artEintragen(art, figurWiedergeben,
-                         Artkosten::fest("one shape, with the line width the reader bounds; an eraser box, a "
-                                         "circle and its arcs cut to the picture or page"));
+        // One shape, with the line width the reader bounds; an eraser box, a
+        // circle and its arcs cut to the picture or page.
+        reg.artEintragen(art, figurWiedergeben, Artkosten::fest());
 }
 
 } // namespace kx

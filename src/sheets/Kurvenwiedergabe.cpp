@@ -58,9 +58,10 @@ void kurvenartenEintragen(Artregister& reg)
     reg.artEintragen(Objektart::INTEGRAL, integralWiedergeben, Artkosten::gezaehlt(integralKosten));
     reg.artEintragen(Objektart::INTEGRALFG, integralFgWiedergeben, Artkosten::gezaehlt(integralKosten));
     reg.artEintragen(Objektart::HULLE, huelleWiedergeben, Artkosten::gezaehlt(huellenKosten));
-    reg.artEintragen(Objektart::TAN, tangenteWiedergeben, Artkosten::fest("a tangent and a normal are two lines"));
-    reg.artEintragen(Objektart::INV, umkehrfunktionWiedergeben,
-                     Artkosten::fest("takes one value per pixel column of the picture"));
+    // A tangent and a normal are two lines.
+    reg.artEintragen(Objektart::TAN, tangenteWiedergeben, Artkosten::fest());
+    // An inverse takes one value per pixel column of the picture.
+    reg.artEintragen(Objektart::INV, umkehrfunktionWiedergeben, Artkosten::fest());
 }
 
 } // namespace kx

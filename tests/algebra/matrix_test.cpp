@@ -189,11 +189,11 @@ TEST_F(MatrixTest, ErgebnisseBehaltenIhreStellenFuerDenNaechstenSchritt)
 
 TEST_F(MatrixTest, KleineEintraegeSindKeineRundungsreste)
 {
-    // A value below 1E-4 that was at most 1E-12 times the largest entry read
-    // 0,0 as if it were a rounding rest: diag(1E8; 5E-5) + 0 showed 0,0 for
-    // 5E-5, and the inverse of diag(1E8; 5E-5) a zero row. A rest is judged
-    // at the rounding of the computation instead: it still reads 0,0 where
-    // the true value is 0 (0,3 - 0,1·3; a back substitution 0,1·0,3 - 0,03).
+    // A rounding rest is judged at the rounding of the computation, not by
+    // its size beside the largest entry: a small true value shows as itself
+    // (the 5E-5 of diag(1E8; 5E-5) + 0, every row of its inverse), and a
+    // rest where the true value is 0 reads 0,0 (0,3 - 0,1·3; a back
+    // substitution 0,1·0,3 - 0,03).
     fenster->hscroll1()->setValue(3);
     struct Fall {
         const char* name;

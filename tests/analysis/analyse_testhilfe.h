@@ -75,6 +75,7 @@ protected:
         kx::shellFensterEintragen();
         kx::termFensterEintragen();
         kx::analyseFensterEintragen();
+        kx::analyseArtenEintragen();
         kx::ShellZustand& sh = kx::shellZustand();
         sh.farbeGraph = {10, 20, 30};
         sh.farbeAbleitung1 = {40, 50, 60};

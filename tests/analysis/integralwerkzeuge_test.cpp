@@ -166,9 +166,9 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
 
     // Step 0 is refused naming the step, and so is a step beyond the number
-    // range (it went into the sheet, whose file could then not be loaded);
-    // too many chords or strips give the message; nothing is recorded, and
-    // no result of the run before stands beside the refusal.
+    // range (a sheet file could not hold it); too many chords or strips give
+    // the message; nothing is recorded, and no result of the run before
+    // stands beside the refusal.
     f->text(3)->setText(QStringLiteral("0"));
     f->bogenBerechnen();
     f->summenBerechnen();
@@ -336,8 +336,7 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
         // A slope of -0.0001 and an intercept of -0.0001 read as zeros.
         {" y = -x^2", "0", "y = 0,0x+0,0", "y = 10000,0x+0,0", 2},
         {" y = x-0.0001", "0", "y = 1,0x+0,0", "y = -1,0x+0,0", 2},
-        // Far from 0 a step of 0.0001 drowns in the rounding of x0 (from
-        // about 1E12 on x0 + 0.0001 is x0 again, which gave a slope of 0):
+        // Far from 0, where x0 + 0.0001 is x0 again (from about 1E12 on),
         // the slope is right to the rounding of the values.
         {" y = 3x", "1E15", "y = 3,0x+0,0", "y = -0,333x+3333333333333330,0", 2},
         {" y = -2x+5", "-4E13", "y = -2,0x+5,0", "y = 0,5x+100000000000005,0", 2},
@@ -361,7 +360,7 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     EXPECT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("(1) y = 0,0x+3,0"));
 
     // The slope of x² at x0 is 2·x0 to the rounding of the values at every
-    // size (with the fixed step, 3E9 gave a slope 0.3 % off and 1E13 one of 0).
+    // size, 3E9 and 1E13 among them.
     f->check(1)->setChecked(false);
     f->check(2)->setChecked(false);
     for (const double x0 : {-0.5, 3.0, 2E4, -7E6, 3E9, 1E12, -4E12, 1E13, 1E100}) {

@@ -245,7 +245,7 @@ TEST_F(WerkzeugTest, PolstellenfensterUndNeuzeichnen)
         Blattliste liste;
         QString grund;
         EXPECT_FALSE(blattdateiPruefen(zeilen, liste, &grund));
-        EXPECT_EQ(grund, blattdateiBudgetText(2));
+        EXPECT_EQ(grund, blattdateiGrenzeText(2));
         zeilen[21 + 2] = QStringLiteral("1/x");
         EXPECT_TRUE(blattdateiPruefen(zeilen, liste, &grund)) << grund.toStdString();
     }

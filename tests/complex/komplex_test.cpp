@@ -36,6 +36,7 @@ protected:
     {
         AnalyseTest::SetUp();
         komplexFensterEintragen();
+        komplexArtenEintragen();
         ShellZustand& sh = shellZustand();
         sh.farbeZahlZ1 = {200, 0, 0};
         sh.farbeZahlZ2 = {0, 150, 0};

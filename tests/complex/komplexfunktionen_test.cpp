@@ -42,6 +42,7 @@ protected:
     {
         Graph3dTest::SetUp();
         komplexFensterEintragen();
+        komplexArtenEintragen();
     }
     static QString titel(int s)
     {

@@ -19,6 +19,7 @@ protected:
         AnalyseTest::SetUp();
         kx::Artregister::instanz().zuruecksetzen();
         kx::kurvenFensterEintragen();
+        kx::kurvenArtenEintragen();
         piepser = 0;
         meldungen.clear();
         kx::setzePiepser([this] { ++piepser; });

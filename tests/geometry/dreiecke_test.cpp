@@ -146,7 +146,7 @@ TEST(RechtwinkligTabelle, ZeileMitDenSpalten)
     EXPECT_EQ(g[1], QStringLiteral("4,00"));
 
     // The first column has the room of the others: two equal legs show the
-    // same digits (the first read 1E+09 beside 9.9E+08).
+    // same digits.
     Rechtwinkelmasse gleich;
     gleich.a = 987654321;
     gleich.b = 987654321;

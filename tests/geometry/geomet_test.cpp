@@ -256,9 +256,9 @@ TEST(Raumgeometrie, SehrGrosseUndSehrKleineRichtungen)
 }
 
 // Every computation that takes its directions through handlich gives at
-// the scales 1E±90 and 1E±200 what it gives at scale 1: the directions were
-// scaled only beyond 1E±100, so at 1E±90 the product of two squared lengths
-// (1E-360) vanished, an angle read 90° and skew lines counted as parallel.
+// the scales 1E±90 and 1E±200 what it gives at scale 1: where the product
+// of two squared lengths would leave the number range (1E-360 at 1E±90),
+// angles and the tell of skew from parallel lines still hold.
 TEST(Raumgeometrie, RichtungenJederGroesseWieBeiGroesseEins)
 {
     const auto mal = [](double k, const Punkt3& v) { return Punkt3{k * v.x, k * v.y, k * v.z}; };

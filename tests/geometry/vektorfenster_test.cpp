@@ -87,8 +87,8 @@ TEST_F(Vektorfenster, EinheitsvektorInSchlichterFormOhneNeuenRahmentitel)
 TEST_F(Vektorfenster, SehrGrosseUndSehrKleineVektoren)
 {
     const std::array<Rechenfall, 11> faelle{{
-        // Sizes between 1E±100 and 1E±154 were taken as they are, and the
-        // product of the squared lengths vanished: 90°.
+        // Sizes where the product of the squared lengths leaves the number
+        // range give the angle of the same vectors at size 1.
         {"angle, 1E90", {"1E90", "1E90", "0"}, {"1E90", "0", "0"}, 5, {"45,0°", "", ""}, "| Winkel(p,q) |"},
         {"angle, 1E-90", {"1E-90", "0", "0"}, {"2E-90", "0", "0"}, 5, {"0,0°", "", ""}, "| Winkel(p,q) |"},
         {"angle, 1E-90 and 1E90", {"1E-90", "1E-90", "0"}, {"0", "-3E90", "0"}, 5, {"135,0°", "", ""},

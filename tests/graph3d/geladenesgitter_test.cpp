@@ -4,6 +4,7 @@
 #include "graph3d_testhilfe.h"
 
 #include "common/Arbeitsordner.h"
+#include "graph3d/DDGRAF.h"
 #include "graph3d/DreiD.h"
 #include "graph3d/Drahtmodelldatei.h"
 #include "graph3d/DreiDExport.h"
@@ -22,6 +23,7 @@
 #include <QRadioButton>
 
 #include <functional>
+#include <map>
 #include <string_view>
 #include <utility>
 
@@ -267,31 +269,46 @@ TEST_F(GeladenesModell, OhneGitterSagtJederWegZuDenFlaechenWarum)
 
 // A model made in the window, saved and loaded back, gets the scene of the
 // model as built: the grid its segments show, the box over the x and y
-// ranges of its points, the colour ramp over its heights.
+// ranges of its points, and the colour ramp that a build takes, Zmin and
+// Zmax of the z=f(x,y) window (their defaults while it is closed). The
+// saddle's heights run from -8 to 8, past the window's defaults 1 and 10;
+// the model built in between has its ramp over its heights.
 TEST_F(GeladenesModell, BekommtDieVrmlSzeneDesGebautenModells)
 {
-    GitterEingaben vonOben = sattelEingaben(1);
-    vonOben.ymin = -2;
-    vonOben.ymax = 3;
-    vonOben.ySchritt = 0.25;
-    vonOben.zeilenVonOben = true;
-    // Heights of x*y/8 over that range: -3 to 3.
-    vonOben.zmin = -3;
-    vonOben.zmax = 3;
     struct Fall {
         const char* datei;
-        GitterEingaben e;
+        std::map<int, const char*> felder; // boxes of the z=f(x,y) window changed from its defaults
+        bool vonOben;
+        bool fensterZu; // the z=f(x,y) window closed before loading
     };
-    const Fall faelle[] = {{"sattel", sattelEingaben(1)}, {"vonoben", vonOben}};
-    d->check(11)->setChecked(true);
+    const Fall faelle[] = {
+        {"sattel", {}, false, false},
+        {"geschlossen", {}, false, true},
+        {"vonoben", {{4, "-2,5"}, {5, "0,5"}, {6, "-2"}, {2, "3"}, {1, "0,25"}}, true, false},
+    };
+    // Every part of the scene: the grids above and below the surface, the
+    // two box faces, the floor map.
+    for (int n : {3, 4, 5, 6, 11})
+        d->check(n)->setChecked(true);
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.datei);
-        bauen(f.e);
+        auto* zxy = fenster<DDGRAF>("DDGRAF");
+        ASSERT_NE(zxy, nullptr);
+        for (const auto& [n, text] : f.felder)
+            zxy->text(n)->setText(QString::fromLatin1(text));
+        eingabeTextSetzen(QStringLiteral("z = x*y/8"));
+        GitterEingaben e = gitterEingabenLesen(zxy);
+        e.zeilenVonOben = f.vonOben;
+        bauen(e);
         d->vrmlKlick();
         const std::string gebaut = renderZustand().vrmlPuffer.text();
         ASSERT_FALSE(gebaut.empty());
         speichern(f.datei);
         bauen(sattelEingaben(2));
+        if (f.fensterZu) {
+            Fensterregister::instanz().schliessen(QStringLiteral("DDGRAF"));
+            ASSERT_EQ(Fensterregister::instanz().offen(QStringLiteral("DDGRAF")), nullptr);
+        }
         laden(f.datei);
         meldungen.clear();
         renderZustand().vrmlPuffer.leeren();
@@ -306,5 +323,6 @@ TEST_F(GeladenesModell, BekommtDieVrmlSzeneDesGebautenModells)
         // not started.
         EXPECT_EQ(meldungen, QStringList{betrachterFehltText()});
         EXPECT_TRUE(QFileInfo::exists(imArbeitsordner(QStringLiteral("tmp.wrl"))));
+        Fensterregister::instanz().schliessen(QStringLiteral("DDGRAF"));
     }
 }

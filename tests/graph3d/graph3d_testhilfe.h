@@ -19,6 +19,7 @@ protected:
         AnalyseTest::SetUp();
         kx::Artregister::instanz().zuruecksetzen();
         kx::graph3dFensterEintragen();
+        kx::graph3dArtenEintragen();
         kx::ShellZustand& sh = kx::shellZustand();
         sh.farbeHoehenlinieMin = {0, 0, 255};
         sh.farbeHoehenlinieMax = {255, 0, 0};

@@ -19,6 +19,7 @@ protected:
     {
         AnalyseTest::SetUp();
         kx::statistikFensterEintragen();
+        kx::statistikArtenEintragen();
         if (kx::Form59* t = kx::Form59::laden())
             for (int s = 1; s <= 4; ++s)
                 t->setzeAngehakt(s, false);

@@ -51,8 +51,12 @@ protected:
         scharFensterEintragen();
         graph3dFensterEintragen();
         komplexFensterEintragen();
+        parameterArtenEintragen();
+        scharArtenEintragen();
+        graph3dArtenEintragen();
+        komplexArtenEintragen();
         Artregister::instanz().artEintragen(budgetFueller, {}, Artkosten::gezaehlt([this](const Objektfelder&, double) {
-                                                return std::optional<long long>(fuellerKosten);
+                                                return Objektkosten(fuellerKosten);
                                             }));
     }
     void TearDown() override

@@ -85,6 +85,7 @@ protected:
         KurvenTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         graph3dFensterEintragen();
+        graph3dArtenEintragen();
         algebraFensterEintragen();
     }
     void TearDown() override

@@ -21,6 +21,7 @@
 #include "sheets/Blattdatei.h"
 #include "sheets/Blattkosten.h"
 #include "sheets/Blattsicht.h"
+#include "sheets/Plotprozeduren.h"
 #include "sheets/Speichneu.h"
 #include "shell/Rueckfrage.h"
 
@@ -31,6 +32,7 @@
 #include <QRadioButton>
 #include <QPainter>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -42,6 +44,15 @@ using namespace kx;
 namespace {
 
 using Kostenfelder = std::map<int, QString>;
+
+// A field of Kostenfelder as a window writes it: a number where the text
+// is one (with a decimal comma, as in a file), else the text.
+Zelle kostenZelle(const QString& text)
+{
+    bool ok = false;
+    const double v = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? Zelle(v) : Zelle(text);
+}
 
 // The lines of a sheet file: a plain coordinate system, then the records.
 std::vector<QString> kostenDatei(const std::vector<Kostenfelder>& objekte)
@@ -540,7 +551,7 @@ TEST_F(Blattkosten, EinRedrawTeiltDasBudget)
     Artregister& reg = Artregister::instanz();
     const Objektzeichner kurve = *reg.zeichner(Objektart::PARA, Ausgabeart::Bildschirm);
     reg.artEintragen(Objektart::PARA, kurve, Artkosten::gezaehlt([](const Objektfelder&, double) {
-                         return std::optional<long long>(blattBudget / 2 + 1);
+                         return Objektkosten(blattBudget / 2 + 1);
                      }));
     ASSERT_EQ(laden({klein}), QString());
     BlattObjekte& t = blattZustand().blattObjekte;
@@ -603,8 +614,8 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
 
 // Records that take the place of a sheet's records while it is zoomed in
 // (a sheet file loaded with "Laden", a sheet copied onto it by the object
-// store) were checked at zoom 1, as a file is; the sheet then says which of
-// them its budget leaves out at its own zoom, as after a zoom.
+// store) are checked at zoom 1, as a file is; the sheet says which of them
+// its budget leaves out at its own zoom, as after a zoom.
 TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
 {
     kxtest::Arbeitsordner ordner;
@@ -652,6 +663,53 @@ TEST_F(Blattkosten, NeueEintraegeSagenWasDerZoomAuslaesst)
     EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(2, {4})});
 }
 
+// What the sheet said holds for the records it named, as they were: after
+// "KS neu" and new records, a zoom that leaves out the new record 4 names
+// it, though the old record 4 was named before. Three envelopes of half the
+// tangents fit at zoom 2 and leave out the third at zoom 4.
+TEST_F(Blattkosten, NeueEintraegeNachKsNeuWerdenGenannt)
+{
+    meldungenSammeln();
+    ASSERT_EQ(laden({huelleMitSchritt("0,0000356"), huelleMitSchritt("0,0000356"), huelleMitSchritt("0,0000356")}),
+              QString());
+    BlattFenster* f = BlattFenster::oeffnen(1);
+    ASSERT_TRUE(f);
+    BlattNeuZeichnen(1, Ausgabeart::Bildschirm);
+    const QPointF mitte(380, 240);
+    f->setzeMauszeiger(Mauszeiger::Zoom);
+    f->mausDruecken(knopfRechts, mitte);
+    ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 2);
+    ASSERT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+
+    meldungen.clear();
+    Form59::laden()->setzeAngehakt(1, true);
+    KoordinatensystemeZeichnen();
+    BlattObjekte& t = blattZustand().blattObjekte;
+    ASSERT_EQ(t.anzahl(1), 1);
+    const Kostenfelder halb = huelleMitSchritt("0,0000712");
+    Budgeteintrag eintrag;
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(eintrag.anhaengenWennImBudget(1, Objektart::HULLE,
+                                                [&](int k) {
+                                                    for (const auto& [feld, text] : halb)
+                                                        t.setzen(1, k, feld, kostenZelle(text));
+                                                }),
+                  i + 2);
+    f->mausDruecken(knopfRechts, mitte);
+    ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 4);
+    EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+
+    // A shift leaves out the same records: nothing more. After any change of
+    // the records (another colour of record 2), the same shift says it anew.
+    meldungen.clear();
+    f->setzeMauszeiger(Mauszeiger::VerschiebungX);
+    f->mausDruecken(knopfLinks, mitte);
+    EXPECT_TRUE(meldungen.empty());
+    t.setzen(1, 2, 15, Zelle(1.0));
+    f->mausDruecken(knopfLinks, mitte);
+    EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {4})});
+}
+
 // A kind is not free when nothing has registered its cost: with the sheets'
 // own kinds alone, a file holding a record of any other kind of the reader
 // is refused, naming the record and its kind, and once the program's kinds
@@ -693,7 +751,7 @@ TEST_F(Blattkosten, AbgewiesenerEintragHinterlaesstKeineFelder)
     Artregister& reg = Artregister::instanz();
     const Objektzeichner kurve = *reg.zeichner(Objektart::PARA, Ausgabeart::Bildschirm);
     reg.artEintragen(Objektart::PARA, kurve, Artkosten::gezaehlt([](const Objektfelder&, double) {
-                         return std::optional<long long>(blattBudget / 2 + 1);
+                         return Objektkosten(blattBudget / 2 + 1);
                      }));
     const Kostenfelder klein = kreisObjekt(QStringLiteral("0,1"), QStringLiteral("6,3"));
     ASSERT_EQ(laden({klein}), QString());
@@ -958,9 +1016,8 @@ class Rotationskosten : public Blattkosten {};
 
 } // namespace
 
-// A record whose own loops pass their bound at a zoom draws nothing there,
-// though the budget counts it as free: the zoom names it as it names a
-// record beyond the budget. An envelope's tangents grow with the zoom
+// A record whose own loops pass their bound at a zoom draws nothing there:
+// the zoom names it as it names a record beyond the budget. An envelope's tangents grow with the zoom
 // (right button), a solid's pixel columns as it halves (left button: here
 // 600,001 at zoom 1, twice as many at zoom 0.5); the solid draws nothing
 // then, not its ellipses without its lines.
@@ -1194,4 +1251,72 @@ TEST_F(Blattkosten, JedeArtKostetAufJederAusgabeWasIhrePixelKosten)
                 EXPECT_LE(f, 3 * g + 100);
         }
     }
+}
+
+// A record whose own loop passes its bound at zoom 1 draws nothing: a sheet
+// file holding it is refused, naming it, and a sheet that holds it (entered
+// by other means) names it as it names those beyond the budget. One row per
+// kind whose cost counts its loops: the record at its bound, the fields that
+// take it past; a height map has no such bound (it paints at most its
+// sheet's pixels) and loads with a range a million times its sheet's.
+TEST_F(Blattkosten, UeberDerEigenenGrenzeWirdGenannt)
+{
+    meldungenSammeln();
+    const QString schraeg = QStringLiteral("0,0001");
+    const std::map<std::string, Kostenfelder> hinaus = {
+        {"PARA", {{10, "0,0001"}}},
+        {"INTEGRAL", {{9, "0,0000001"}}},
+        {"INTEGRALFG", {{9, "0,0000001"}}},
+        {"HULLE", {{9, "0,0000001"}}},
+        {"FOLGE", {{9, "10001"}}},
+        {"REIHE", {{9, "10001"}}},
+        {"FREIHE", {{11, "10001"}}},
+        {"DDGRAF", {{23, schraeg}, {24, schraeg}}},
+        {"DDKOMPLEX", {{23, schraeg}, {24, schraeg}}},
+        {"ROTATION", {{9, "1001"}}},
+        {"POL", {{7, "-60000"}, {8, "60000"}}},
+        {"HLINIE", {}},
+        {"KLINIE", {}},
+    };
+    const std::vector<Grenzart> arten = gezaehlteArten();
+    for (const QString& art : Objektart::alle()) {
+        const Artkosten* k = Artregister::instanz().kosten(art);
+        if (!k || k->istFest())
+            continue;
+        const std::string name = art.toStdString();
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(hinaus.count(name)) << "no row";
+        const auto an = std::find_if(arten.begin(), arten.end(), [&](const Grenzart& a) { return name == a.name; });
+        ASSERT_NE(an, arten.end());
+        Kostenfelder felder = an->felder;
+        const bool karte = hinaus.at(name).empty();
+        for (const auto& [f, text] : hinaus.at(name))
+            felder[f] = text;
+        if (karte) {
+            for (int f : {10, 20})
+                felder[f] = QStringLiteral("-1E9");
+            for (int f : {11, 21})
+                felder[f] = QStringLiteral("1E9");
+            Blattliste liste;
+            ASSERT_TRUE(blattdateiPruefen(kostenDatei({felder}), liste, nullptr));
+            EXPECT_LE(objektKosten(liste.objekte[1]), schrittGrenze);
+            continue;
+        }
+        EXPECT_EQ(laden({felder}), blattdateiGrenzeText(2));
+
+        // The axes and the record on a sheet, as they stand.
+        ASSERT_EQ(laden({}), QString());
+        BlattObjekte& t = blattZustand().blattObjekte;
+        const int k2 = t.anhaengen(1, art);
+        ASSERT_EQ(k2, 2);
+        for (const auto& [f, text] : felder)
+            t.setzen(1, k2, f, kostenZelle(text));
+        ASSERT_TRUE(BlattFenster::oeffnen(1));
+        meldungen.clear();
+        BlattFenster::eintraegeNeuZeichnen(1);
+        EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {2})});
+    }
+    shellZustand().sprache = QStringLiteral("english");
+    EXPECT_EQ(blattdateiGrenzeText(3), QStringLiteral("Object 3: ") + zuVieleSchritteText());
+    shellZustand().sprache = QStringLiteral("german");
 }
