@@ -69,7 +69,7 @@ std::string manuellerWert(const QString& getippt)
 // The term of one value with the check every drawn term passes.
 bool zeichenbar(const std::string& term)
 {
-    return TermZeichenbar(Eingabeterm{term, fromCp1252(term)});
+    return TermZeichenbar(Eingabeterm{term, fromCp1252(term), "xt"});
 }
 
 // True while a ticked sheet can take another record; a family whose sheets

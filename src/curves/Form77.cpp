@@ -159,7 +159,7 @@ void Form77::zeichnen()
     {
         // The check sees the term of the first n.
         std::string probe = reihenTerm(term, b.nVon);
-        if (!TermZeichenbar(Eingabeterm{probe, fromCp1252(term)}))
+        if (!TermZeichenbar(Eingabeterm{probe, fromCp1252(term), "xn"}))
             return;
     }
     Form59* tafel = Form59::laden();

@@ -431,7 +431,7 @@ TEST_F(Form10Test, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
     const Fall faelle[] = {
         {" y = 2+\u00B73", false, false}, {" y = 2^-x", false, false}, {" y = sin", false, false},
         {" y = x(", false, false},        {" y = 2^(-x)", true, true},  {" y = sqr(-1)", true, true},
-        {" y = xa", false, true},         {" y = a(x+1)", true, true},
+        {" y = xa", false, true},         {" y = a(x+1)", false, true},
     };
     for (const Fall& fall : faelle) {
         for (int knopf : {9, 10, 11, 18}) {
