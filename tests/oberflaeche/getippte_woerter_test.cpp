@@ -44,7 +44,7 @@ using Wert = std::complex<double>;
 // A window and what the user types around the term and presses; the value
 // it shows at its point, where it shows one (the modulus in the complex
 // value window).
-struct Fenster {
+struct Woerterfenster {
     const char* name;
     char art; // the kind of its variables: 'x' (input bar), 'n', 't', 'z', 'y' (x and y)
     std::function<void(QWidget*, const QString& term)> rechnen;
@@ -55,7 +55,7 @@ struct Fenster {
 
 // A typed term, the kinds of window it is typed into, and what comes of it:
 // the word named (with the words meant) or the value.
-struct Zeile {
+struct Woerterzeile {
     const char* term;
     const char* arten;
     const char* wort = nullptr; // nullptr: accepted
@@ -63,9 +63,9 @@ struct Zeile {
     std::function<Wert(Wert)> f = {};
 };
 
-template <class T> T* als(QWidget* w) { return qobject_cast<T*>(w); }
+template <class T> T* woerterAls(QWidget* w) { return qobject_cast<T*>(w); }
 
-std::optional<double> zahlIn(const QLineEdit* e)
+std::optional<double> woerterZahl(const QLineEdit* e)
 {
     QString t = e->text().trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -74,72 +74,72 @@ std::optional<double> zahlIn(const QLineEdit* e)
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
-const std::vector<Fenster>& fenster()
+const std::vector<Woerterfenster>& woerterFenster()
 {
-    static const std::vector<Fenster> f{
+    static const std::vector<Woerterfenster> f{
         {"Form85", 'x',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" y = ") + t);
              w->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(8);
-             als<Form85>(w)->text1()->setText(QStringLiteral("0,5"));
-             als<Form85>(w)->berechnen();
+             woerterAls<Form85>(w)->text1()->setText(QStringLiteral("0,5"));
+             woerterAls<Form85>(w)->berechnen();
          },
-         [](QWidget* w) { return zahlIn(als<Form85>(w)->text2()); }, 0.5},
+         [](QWidget* w) { return woerterZahl(woerterAls<Form85>(w)->text2()); }, 0.5},
         {"Form10", 'x',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" y = ") + t);
-             als<Form10>(w)->graphZeichnen();
+             woerterAls<Form10>(w)->graphZeichnen();
          }},
         {"Form31", 'n',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" y = ") + t);
-             als<Form31>(w)->text(3)->setText(QStringLiteral("2"));
-             als<Form31>(w)->wertBerechnen();
+             woerterAls<Form31>(w)->text(3)->setText(QStringLiteral("2"));
+             woerterAls<Form31>(w)->wertBerechnen();
          },
-         [](QWidget* w) { return zahlIn(als<Form31>(w)->text(4)); }, 2.0},
+         [](QWidget* w) { return woerterZahl(woerterAls<Form31>(w)->text(4)); }, 2.0},
         {"Form68", 't',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
-             als<Form68>(w)->zeichnen();
+             woerterAls<Form68>(w)->zeichnen();
          }},
         {"polar", 't',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" r(t) = ") + t);
-             als<polar>(w)->zeichnen();
+             woerterAls<polar>(w)->zeichnen();
          }},
         {"wertkomplex", 'z',
          [](QWidget* w, const QString& t) {
-             als<wertkomplex>(w)->text(5)->setText(QStringLiteral(" z = ") + t);
-             als<wertkomplex>(w)->text(1)->setText(QStringLiteral("0,5"));
-             als<wertkomplex>(w)->text(2)->setText(QStringLiteral("1"));
-             als<wertkomplex>(w)->berechnen();
+             woerterAls<wertkomplex>(w)->text(5)->setText(QStringLiteral(" z = ") + t);
+             woerterAls<wertkomplex>(w)->text(1)->setText(QStringLiteral("0,5"));
+             woerterAls<wertkomplex>(w)->text(2)->setText(QStringLiteral("1"));
+             woerterAls<wertkomplex>(w)->berechnen();
          },
-         [](QWidget* w) { return zahlIn(als<wertkomplex>(w)->text(6)); }, Wert(0.5, 1), true},
+         [](QWidget* w) { return woerterZahl(woerterAls<wertkomplex>(w)->text(6)); }, Wert(0.5, 1), true},
         {"funkomplex", 'z',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" z = ") + t);
-             als<Form78>(w)->ok();
+             woerterAls<Form78>(w)->ok();
          }},
         {"Dkomplex", 'z',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" z = ") + t);
-             als<DDGRAF>(w)->ok();
+             woerterAls<DDGRAF>(w)->ok();
          }},
         {"DDGRAF", 'y',
          [](QWidget* w, const QString& t) {
              eingabeTextSetzen(QStringLiteral(" z(x,y) = ") + t);
-             als<DDGRAF>(w)->ok();
+             woerterAls<DDGRAF>(w)->ok();
          }},
     };
     return f;
 }
 
-// The language's pi.
-constexpr double pi = 3.14159;
+// The language's sprachPi.
+constexpr double sprachPi = 3.14159;
 
-const std::vector<Zeile>& zeilen()
+const std::vector<Woerterzeile>& woerterZeilen()
 {
-    static const std::vector<Zeile> z{
+    static const std::vector<Woerterzeile> z{
         // Names of other notations: named, with the word meant.
         {"lg(x)", "xy", "lg", {"ln(x)/ln(10)"}},
         {"2*ld(x)", "x", "ld", {"ln(x)/ln(2)"}},
@@ -175,14 +175,14 @@ const std::vector<Zeile>& zeilen()
         {"e^x", "xy", nullptr, {}, [](Wert v) { return std::exp(v); }},
         {"xe^x", "xy", nullptr, {}, [](Wert v) { return v * std::exp(v); }},
         {"ln2*x", "xy", nullptr, {}, [](Wert v) { return std::log(2.0) * v; }},
-        {"2pi", "xy", nullptr, {}, [](Wert) { return Wert(2 * pi); }},
+        {"2pi", "xy", nullptr, {}, [](Wert) { return Wert(2 * sprachPi); }},
         {"arcsin(x)", "xy", nullptr, {}, [](Wert v) { return std::asin(v); }},
         {"sinh(x)", "xy", nullptr, {}, [](Wert v) { return std::sinh(v); }},
         {"x*siny", "y", nullptr},
         {"n^2", "n", nullptr, {}, [](Wert v) { return v * v; }},
         {"e^n", "n", nullptr, {}, [](Wert v) { return std::exp(v); }},
         {"ln2*n", "n", nullptr, {}, [](Wert v) { return std::log(2.0) * v; }},
-        {"2pi*n", "n", nullptr, {}, [](Wert v) { return 2 * pi * v; }},
+        {"2pi*n", "n", nullptr, {}, [](Wert v) { return 2 * sprachPi * v; }},
         {"sinh(n)", "n", nullptr, {}, [](Wert v) { return std::sinh(v); }},
         {"cost", "t", nullptr},
         {"e^t*sint", "t", nullptr},
@@ -190,7 +190,7 @@ const std::vector<Zeile>& zeilen()
         {"z^2+1", "z", nullptr, {}, [](Wert v) { return v * v + 1.0; }},
         {"exp(z)", "z", nullptr, {}, [](Wert v) { return std::exp(v); }},
         {"sinh(z)", "z", nullptr, {}, [](Wert v) { return std::sinh(v); }},
-        {"2pi*z", "z", nullptr, {}, [](Wert v) { return 2 * pi * v; }},
+        {"2pi*z", "z", nullptr, {}, [](Wert v) { return 2 * sprachPi * v; }},
         {"z+1i", "z", nullptr, {}, [](Wert v) { return v + Wert(0, 1); }},
         {"2i*z", "z", nullptr, {}, [](Wert v) { return Wert(0, 2) * v; }},
     };
@@ -199,7 +199,7 @@ const std::vector<Zeile>& zeilen()
 
 // The end of the message for the word as it is named: after the term it
 // quotes.
-QString wortMeldung(bool en, const Zeile& z)
+QString woerterMeldung(bool en, const Woerterzeile& z)
 {
     const QString wort = QString::fromLatin1(z.wort);
     if (wort == QLatin1String("i"))
@@ -238,7 +238,7 @@ protected:
     // The window opened afresh, the term typed and the button pressed: the
     // messages, and whether anything reached the sheet or the plot
     // procedures.
-    QWidget* tippen(const Fenster& f, const QString& term, bool* gezeichnet)
+    QWidget* tippen(const Woerterfenster& f, const QString& term, bool* gezeichnet)
     {
         Fensterregister& reg = Fensterregister::instanz();
         reg.schliessen(QString::fromLatin1(f.name));
@@ -265,8 +265,8 @@ TEST_F(GetippteWoerter, JederLaufIstEineReiheDerWoerterDesFensters)
     for (const char* sprache : {"german", "english"}) {
         shellZustand().sprache = QString::fromLatin1(sprache);
         const bool en = englischeOberflaeche();
-        for (const Fenster& f : fenster())
-            for (const Zeile& z : zeilen()) {
+        for (const Woerterfenster& f : woerterFenster())
+            for (const Woerterzeile& z : woerterZeilen()) {
                 if (!std::strchr(z.arten, f.art))
                     continue;
                 SCOPED_TRACE(std::string(f.name) + " " + z.term + " " + sprache);
@@ -275,9 +275,11 @@ TEST_F(GetippteWoerter, JederLaufIstEineReiheDerWoerterDesFensters)
                 if (!w)
                     continue;
                 if (z.wort) {
-                    ASSERT_EQ(meldungen.size(), 1u);
-                    EXPECT_TRUE(meldungen[0].endsWith(wortMeldung(en, z))) << meldungen[0].toStdString();
                     EXPECT_FALSE(gezeichnet);
+                    EXPECT_EQ(meldungen.size(), 1u);
+                    if (meldungen.size() != 1)
+                        continue;
+                    EXPECT_TRUE(meldungen[0].endsWith(woerterMeldung(en, z))) << meldungen[0].toStdString();
                     if (f.wert)
                         EXPECT_FALSE(f.wert(w)) << "a value beside the refused term";
                     continue;
@@ -287,7 +289,9 @@ TEST_F(GetippteWoerter, JederLaufIstEineReiheDerWoerterDesFensters)
                     continue;
                 const Wert erwartet = z.f(f.stelle);
                 const std::optional<double> v = f.wert(w);
-                ASSERT_TRUE(v.has_value());
+                EXPECT_TRUE(v.has_value());
+                if (!v)
+                    continue;
                 if (f.betrag)
                     EXPECT_NEAR(*v, std::abs(erwartet), 1e-3);
                 else
@@ -302,7 +306,7 @@ TEST_F(GetippteWoerter, KonstanteBleibtEinWort)
 {
     shellZustand().nutzerNamen[1] = QStringLiteral("a");
     shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
-    const Fenster& bar = fenster()[0];
+    const Woerterfenster& bar = woerterFenster()[0];
     bool gezeichnet = false;
     QWidget* w = tippen(bar, QStringLiteral("acos(x)"), &gezeichnet);
     ASSERT_NE(w, nullptr);
@@ -310,7 +314,7 @@ TEST_F(GetippteWoerter, KonstanteBleibtEinWort)
     ASSERT_TRUE(bar.wert(w).has_value());
     EXPECT_NEAR(*bar.wert(w), 2 * std::cos(0.5), 1e-6);
 
-    const Fenster& folge = fenster()[2];
+    const Woerterfenster& folge = woerterFenster()[2];
     w = tippen(folge, QStringLiteral("acos(n)"), &gezeichnet);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(meldungen, std::vector<QString>{QString::fromUtf8(

@@ -447,9 +447,10 @@ TEST_F(Termleser, FremderNameWirdGenanntNichtGerechnet)
                 term.replace(QLatin1Char('K'), QString::fromLatin1(f.k));
                 SCOPED_TRACE(f.k);
                 const auto [gezeigt, m] = lesen(l, term);
-                ASSERT_EQ(m.size(), 1u) << gezeigt.toStdString();
-                EXPECT_TRUE(m[0].contains(QString::fromUtf8("Das Wort \u201E%1\u201C ist unbekannt").arg(f.wort)))
-                    << m[0].toStdString();
+                const QString genannt = QString::fromUtf8("Das Wort \u201E%1\u201C ist unbekannt").arg(f.wort);
+                EXPECT_EQ(m.size(), 1u) << gezeigt.toStdString();
+                if (!m.empty())
+                    EXPECT_TRUE(m[0].contains(genannt)) << m[0].toStdString();
                 EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
                 EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
                 EXPECT_TRUE(kxtest::plotaufrufe().empty());
