@@ -123,20 +123,28 @@ bool ausWoertern(const std::string& lauf, bool komplex)
     return bis[lauf.size()];
 }
 
-// The known word a user most likely meant by an unknown one: for a name the
-// function has elsewhere or in German or English ("sqrt", "sign", "log10"),
-// the word of the same meaning, and none for a function the language lacks
-// ("tanh"); else the nearest word of the language at most one typing fault
-// away (two for longer words), the shorter of two as near ("sinn": "sin"),
-// and none when two words of one length are as near ("sqn": "sqr" or "sgn").
-QString naechstesWort(const std::string& wort, bool komplex)
+// The known words a user most likely meant by an unknown one: for a name
+// the function has elsewhere or in German or English ("sqrt", "sign",
+// "log10"), the word or words of the same meaning, written in the window's
+// variable, and none for a function the language lacks ("tanh"); else the
+// nearest word of the language at most one typing fault away (two for
+// longer words), the shorter of two as near ("sinn": "sin"), and none when
+// two words of one length are as near ("sqn": "sqr" or "sgn").
+QStringList naechsteWoerter(const std::string& wort, bool komplex, char variable = 0)
 {
+    // The complex language names its variable z.
+    if (variable == 0)
+        variable = komplex ? 'z' : 'x';
     for (const Anderername& n : andereNamen())
         if (wort == n.name) {
-            QString gemeint = QString::fromLatin1(n.gemeint.data(), qsizetype(n.gemeint.size()));
-            // The complex language names its variable z.
-            if (komplex)
-                gemeint.replace(QStringLiteral("(x)"), QStringLiteral("(z)"));
+            QStringList gemeint;
+            for (std::string_view g : {n.gemeint, n.oder}) {
+                if (g.empty())
+                    continue;
+                QString t = QString::fromLatin1(g.data(), qsizetype(g.size()));
+                t.replace(QStringLiteral("(x)"), QStringLiteral("(%1)").arg(QLatin1Char(variable)));
+                gemeint << t;
+            }
             return gemeint;
         }
     const QString getippt = QString::fromLatin1(wort.data(), qsizetype(wort.size()));
@@ -159,9 +167,9 @@ QString naechstesWort(const std::string& wort, bool komplex)
             mehrdeutig = true;
         }
     }
-    if (mehrdeutig)
-        return QString();
-    return QString::fromLatin1(bestes.data(), qsizetype(bestes.size())).toLower();
+    if (mehrdeutig || bestes.empty())
+        return {};
+    return {QString::fromLatin1(bestes.data(), qsizetype(bestes.size())).toLower()};
 }
 
 // A number typed with an exponent ("1.5e3", "2E-4"), which the language does
@@ -183,12 +191,42 @@ bool zifferZeichen(unsigned char c)
     return (c >= '0' && c <= '9') || c == '.' || c == ',';
 }
 
+// The name a run of letters is named by: the run, or the run with the digits
+// after it where that is another name of a function ("log10").
+std::string nameMitZiffern(std::string_view text, size_t ende, const std::string& lauf)
+{
+    size_t z = ende;
+    while (z < text.size() && text[z] >= '0' && text[z] <= '9')
+        ++z;
+    const std::string name = lauf + std::string(text.substr(ende, z - ende));
+    const auto namen = andereNamen();
+    if (z > ende && std::any_of(namen.begin(), namen.end(), [&](const Anderername& n) { return n.name == name; }))
+        return name;
+    return lauf;
+}
+
+// The words meant by the unknown run text[anfang, ende) named name: an "e"
+// between a number and its exponent gives the number as the language writes
+// it; any other the known words meant.
+QStringList gemeinteWoerter(const QString& termText, std::string_view text, size_t anfang, size_t ende,
+                            const std::string& name, bool komplex, char variable = 0)
+{
+    const bool exponent = name == "E" && anfang > 0 && zifferZeichen(static_cast<unsigned char>(text[anfang - 1]))
+                          && ende < text.size()
+                          && (zifferZeichen(static_cast<unsigned char>(text[ende])) || text[ende] == '-'
+                              || text[ende] == '+');
+    if (exponent)
+        if (const QString zahl = exponentSchreibweise(termText); !zahl.isEmpty())
+            return {zahl};
+    return naechsteWoerter(name, komplex, variable);
+}
+
 // The first run of letters of gelesen that is no row of words of the
 // language, as termText has it typed; empty when there is none or it is not
-// found in termText. gemeint receives the nearest known word, or "". Where
-// the run holds the name of a user constant, that name is given and
+// found in termText. gemeint receives the nearest known words, or none.
+// Where the run holds the name of a user constant, that name is given and
 // konstante set.
-QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QString* gemeint,
+QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QStringList* gemeint,
                         bool* konstante)
 {
     for (size_t i = 0; i < gelesen.size();) {
@@ -208,42 +246,165 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
             continue;
         const std::string konstantenname = konstanteImLauf(lauf, komplex);
         *konstante = !konstantenname.empty();
-        // A name with digits ("log10") is named whole.
-        size_t ende = i;
-        while (ende < gelesen.size() && gelesen[ende] >= '0' && gelesen[ende] <= '9')
-            ++ende;
-        std::string name = lauf + std::string(gelesen.substr(i, ende - i));
-        const auto namen = andereNamen();
-        const bool mitZiffern = !*konstante && ende > i
-                                && std::any_of(namen.begin(), namen.end(),
-                                               [&](const Anderername& n) { return n.name == name; });
-        if (!mitZiffern)
-            name = lauf;
+        const std::string name = *konstante ? lauf : nameMitZiffern(gelesen, i, lauf);
         // Named as typed; a word the window made of what was typed is no
         // word of the user's.
-        const QString wort = fromCp1252(*konstante ? konstantenname
-                                        : mitZiffern ? std::string(gelesen.substr(anfang, ende - anfang))
-                                                     : std::string(roh));
+        const QString wort = fromCp1252(*konstante ? konstantenname : std::string(gelesen.substr(anfang, name.size())));
         const qsizetype stelle = termText.indexOf(wort, 0, Qt::CaseInsensitive);
         if (stelle < 0)
             return QString();
-        if (gemeint && !*konstante) {
-            // An "e" between a number and its exponent: the number as the
-            // language writes it.
-            const bool exponent = lauf == "E" && anfang > 0
-                                  && zifferZeichen(static_cast<unsigned char>(gelesen[anfang - 1])) && i < gelesen.size()
-                                  && (zifferZeichen(static_cast<unsigned char>(gelesen[i])) || gelesen[i] == '-'
-                                      || gelesen[i] == '+');
-            *gemeint = exponent ? exponentSchreibweise(termText) : QString();
-            if (gemeint->isEmpty())
-                *gemeint = naechstesWort(name, komplex);
-        }
+        if (gemeint && !*konstante)
+            *gemeint = gemeinteWoerter(termText, gelesen, anfang, i, name, komplex);
         return termText.mid(stelle, wort.size());
     }
     return QString();
 }
 
+bool englisch()
+{
+    return englischeOberflaeche();
+}
+
+QString unbekanntText(const QString& termText, const QString& wort, const QStringList& gemeint)
+{
+    if (englisch()) {
+        QString t = QStringLiteral("The term \"%1\" cannot be evaluated: the word \"%2\" is unknown.").arg(termText, wort);
+        if (gemeint.size() == 1)
+            t += QStringLiteral(" Did you mean \"%1\"?").arg(gemeint[0]);
+        else if (gemeint.size() > 1)
+            t += QStringLiteral(" Did you mean \"%1\" or \"%2\"?").arg(gemeint[0], gemeint[1]);
+        return t;
+    }
+    QString t = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Wort \u201E%2\u201C "
+                                  "ist unbekannt.")
+                    .arg(termText, wort);
+    if (gemeint.size() == 1)
+        t += QString::fromUtf8(" Meinten Sie \u201E%1\u201C?").arg(gemeint[0]);
+    else if (gemeint.size() > 1)
+        t += QString::fromUtf8(" Meinten Sie \u201E%1\u201C oder \u201E%2\u201C?").arg(gemeint[0], gemeint[1]);
+    return t;
+}
+
+QString konstanteText(const QString& termText, const QString& wort)
+{
+    if (englisch())
+        return QStringLiteral("The term \"%1\" cannot be evaluated: \"%2\" is a constant; this window computes "
+                              "without constants.")
+            .arg(termText, wort);
+    return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: \u201E%2\u201C ist eine "
+                             "Konstante; dieses Fenster rechnet ohne Konstanten.")
+        .arg(termText, wort);
+}
+
+QString loseIText(const QString& termText)
+{
+    if (englisch())
+        return QStringLiteral("The term \"%1\" cannot be evaluated: the \"i\" stands alone. The imaginary unit is "
+                              "written with a number before it, e.g. \"1i\".")
+            .arg(termText);
+    return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das \u201Ei\u201C steht allein. "
+                             "Die imaginäre Einheit wird mit einer Zahl davor geschrieben, z. B. \u201E1i\u201C.")
+        .arg(termText);
+}
+
+// The words a window reads in the runs of letters of its typed text.
+struct Leseweise {
+    bool komplex = false;
+    std::string_view variablen; // lower case
+    std::vector<std::string> namen; // upper case, the user constants read as words
+    bool loseI = false;             // an "i" without a number before it
+};
+
+std::string gross(std::string s)
+{
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 128)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Whether the run (upper case) is a row of the words read. vorHoch: "^"
+// follows the run, so that its last "E" is the "e^" of exp (the real
+// language's only); nachZahl: a digit stands before it, so that its first
+// "I" is the unit of that number.
+bool zeileAusWoertern(std::string_view lauf, const Leseweise& l, bool vorHoch, bool nachZahl)
+{
+    std::vector<bool> bis(lauf.size() + 1, false);
+    bis[0] = true;
+    for (size_t i = 0; i < lauf.size(); ++i) {
+        if (!bis[i])
+            continue;
+        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n) {
+            const std::string_view w = lauf.substr(i, n);
+            if (wortBekannt(w, l.komplex) && (w != "I" || l.loseI || (i == 0 && nachZahl)))
+                bis[i + n] = true;
+        }
+        const unsigned char c = static_cast<unsigned char>(lauf[i]);
+        if (c < 128 && l.variablen.find(char(std::tolower(c))) != std::string_view::npos)
+            bis[i + 1] = true;
+        if (!l.komplex && vorHoch && i + 1 == lauf.size() && c == 'E')
+            bis[i + 1] = true;
+        for (const std::string& name : l.namen)
+            if (lauf.compare(i, name.size(), name) == 0)
+                bis[i + name.size()] = true;
+    }
+    return bis[lauf.size()];
+}
+
 } // namespace
+
+QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen, std::string_view term)
+{
+    const std::string text = toCp1252(getippt);
+    const ShellZustand& z = shellZustand();
+    // The constants the window reads are those it has put its placeholders
+    // in for.
+    Leseweise eigene{komplex, variablen}, alle{komplex, variablen};
+    std::array<std::string, 11> namen;
+    std::array<bool, 11> gelesen{};
+    for (int i = 1; i <= 10; ++i) {
+        namen[size_t(i)] = gross(toCp1252(z.nutzerNamen[size_t(i)]));
+        if (namen[size_t(i)].empty())
+            continue;
+        alle.namen.push_back(namen[size_t(i)]);
+        gelesen[size_t(i)] = term.find(char(210 + i)) != std::string_view::npos;
+        if (gelesen[size_t(i)])
+            eigene.namen.push_back(namen[size_t(i)]);
+    }
+    const char variable = variablen.empty() ? 0 : variablen[0];
+    for (size_t i = 0; i < text.size();) {
+        if (!buchstabe(static_cast<unsigned char>(text[i]))) {
+            ++i;
+            continue;
+        }
+        const size_t anfang = i;
+        while (i < text.size() && buchstabe(static_cast<unsigned char>(text[i])))
+            ++i;
+        const std::string lauf = gross(text.substr(anfang, i - anfang));
+        const bool vorHoch = i < text.size() && text[i] == '^';
+        const bool nachZahl = anfang > 0 && zifferZeichen(static_cast<unsigned char>(text[anfang - 1]));
+        if (zeileAusWoertern(lauf, eigene, vorHoch, nachZahl))
+            continue;
+        if (zeileAusWoertern(lauf, alle, vorHoch, nachZahl)) {
+            // The first constant in the run that the window does not read.
+            for (size_t p = 0; p < lauf.size(); ++p)
+                for (int k = 1; k <= 10; ++k)
+                    if (!namen[size_t(k)].empty() && !gelesen[size_t(k)]
+                        && lauf.compare(p, namen[size_t(k)].size(), namen[size_t(k)]) == 0)
+                        return konstanteText(getippt, fromCp1252(text.substr(anfang + p, namen[size_t(k)].size())));
+        }
+        if (komplex) {
+            Leseweise lose = eigene;
+            lose.loseI = true;
+            if (zeileAusWoertern(lauf, lose, vorHoch, nachZahl))
+                return loseIText(getippt);
+        }
+        const std::string name = nameMitZiffern(text, i, lauf);
+        return unbekanntText(getippt, fromCp1252(text.substr(anfang, name.size())),
+                             gemeinteWoerter(getippt, text, anfang, i, name, komplex, variable));
+    }
+    return QString();
+}
 
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
 {
@@ -260,29 +421,13 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
                                    "Rechenzeichen und Funktionen zusammen enthalten.")
                      .arg(anzahl);
     }
-    QString gemeint;
+    QStringList gemeint;
     bool konstante = false;
     const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint, &konstante);
-    if (!wort.isEmpty() && konstante) {
-        if (en)
-            return QStringLiteral("The term \"%1\" cannot be evaluated: \"%2\" is a constant; this window computes "
-                                  "without constants.")
-                .arg(termText, wort);
-        return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: \u201E%2\u201C ist eine "
-                                 "Konstante; dieses Fenster rechnet ohne Konstanten.")
-            .arg(termText, wort);
-    }
-    if (!wort.isEmpty()) {
-        if (en)
-            return QStringLiteral("The term \"%1\" cannot be evaluated: the word \"%2\" is unknown.")
-                       .arg(termText, wort)
-                   + (gemeint.isEmpty() ? QString() : QStringLiteral(" Did you mean \"%1\"?").arg(gemeint));
-        return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Wort \u201E%2\u201C "
-                                 "ist unbekannt.")
-                   .arg(termText, wort)
-               + (gemeint.isEmpty() ? QString()
-                                    : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?").arg(gemeint));
-    }
+    if (!wort.isEmpty() && konstante)
+        return konstanteText(termText, wort);
+    if (!wort.isEmpty())
+        return unbekanntText(termText, wort, gemeint);
     if (en)
         return QStringLiteral("The term \"") + termText
                + QStringLiteral("\" cannot be evaluated. Please check operators and brackets, e.g. 2^(-x) "
@@ -345,6 +490,14 @@ int unlesbareKonstante(const std::string& term)
 
 bool TermZeichenbar(const Eingabeterm& e)
 {
+    QString typed = e.beschriftung;
+    typed.replace(QChar(0x00B7), QLatin1Char('*'));
+    // The words as the user typed them, before the evaluator reads the
+    // letters left beside its codes as codes of their own ("lg": ln arctan).
+    if (const QString fehler = getippteWoerterFehler(typed, false, e.variablen, e.term); !fehler.isEmpty()) {
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), fehler);
+        return false;
+    }
     // A user constant's placeholder is replaced by its value in brackets
     // when the term is evaluated; any value reads the same way.
     std::string t;
@@ -373,8 +526,6 @@ bool TermZeichenbar(const Eingabeterm& e)
                          .arg(definition, name));
         return false;
     }
-    QString typed = e.beschriftung;
-    typed.replace(QChar(0x00B7), QLatin1Char('*'));
     warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed, befund, t));
     return false;
 }

@@ -20,6 +20,10 @@ enum Termschritt : unsigned {
 struct Eingabeterm {
     std::string term;          // cp1252 bytes for the term engine
     QString beschriftung;      // the text as the sheet caption shows it (with "·")
+    // The letters the window reads in beschriftung as its variables beside
+    // x, lower case ("n", "t", "xy"); the first is the variable a suggested
+    // term is written in (x when there is none).
+    std::string variablen = {};
 };
 
 // The steps in this order: the text after the first "=" (the whole text when
@@ -50,10 +54,22 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
                        bool komplex = false);
 
 
-// Asks before a term from the input bar is drawn: true when the evaluator
-// can read e.term (user-constant placeholders count as the values they stand
-// for). Otherwise the user is told once in a message box, and the caller
-// draws and records nothing.
+// The message for the first run of letters of the typed text that is no row
+// of the words the window reads: the words of the language (in the complex
+// language "i" after a number and no "int"), x and the window's variables,
+// the "e" of "e^" (real language), and the names of the user constants the
+// window reads, which are those whose placeholder the prepared term holds.
+// The run is named as typed: a constant the window does not read as a
+// constant, a lone "i" as such, anything else as an unknown word with the
+// word meant ("lg": "ln(x)/ln(10)"). Empty when every run reads.
+QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen = {},
+                              std::string_view term = {});
+
+// Asks before a term from the input bar is drawn: true when every run of
+// letters of e.beschriftung reads as a row of the window's words (see
+// getippteWoerterFehler) and the evaluator can read e.term (user-constant
+// placeholders count as the values they stand for). Otherwise the user is
+// told once in a message box, and the caller draws and records nothing.
 bool TermZeichenbar(const Eingabeterm& e);
 
 } // namespace kx

@@ -75,6 +75,7 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
     auto holen = [](const QString& teil) {
         Eingabeterm e = EingabetermHolen(teil, SchrittLeerNull | SchrittNormieren);
         parameterAlsX(e.term, 'X');
+        e.variablen = "t";
         return e;
     };
     p.x = holen(xTeil);
@@ -108,6 +109,7 @@ Polarterme polartermeBilden(const QString& r, bool polarMarke)
     auto bilden = [](const QString& text, const QString& termtext) {
         Eingabeterm e;
         e.beschriftung = text;
+        e.variablen = "t";
         QString t = termtext;
         t.replace(QChar(0x00B7), QLatin1Char('*'));
         e.term = toCp1252(t);

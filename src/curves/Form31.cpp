@@ -51,6 +51,7 @@ bool zeichenbar(const Eingabeterm& e)
 {
     Eingabeterm x = e;
     x.term = folgenterm(e.term);
+    x.variablen = "n";
     return TermZeichenbar(x);
 }
 

@@ -71,7 +71,7 @@ std::string manuellerWert(const QString& getippt)
 // quotes the term as typed, in t.
 bool zeichenbar(const std::string& term, const QString& eingabe)
 {
-    return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe)});
+    return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe), "xt"});
 }
 
 // True while a ticked sheet can take another record; a family whose sheets

@@ -160,7 +160,7 @@ void Form77::zeichnen()
     {
         // The check sees the term of the first n and quotes the typed one.
         std::string probe = reihenTerm(term, b.nVon);
-        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull).beschriftung}))
+        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull).beschriftung, "xn"}))
             return;
     }
     Form59* tafel = Form59::laden();

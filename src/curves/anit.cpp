@@ -135,6 +135,7 @@ bool anit::termPruefen(bool immerMelden)
         return false;
     Eingabeterm e = EingabetermHolen(text, SchrittLeerNull);
     e.term = ParameterEinsetzen(text, "1");
+    e.variablen = "t";
     if (TermZeichenbar(e)) {
         abgelehnt_.reset();
         return true;

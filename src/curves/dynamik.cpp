@@ -177,7 +177,7 @@ void dynamik::zeichnen()
     getippt.remove(QLatin1Char(' '));
     if (getippt == abgelehnt_)
         return;
-    if (!TermZeichenbar(Eingabeterm{term_, getippt})) {
+    if (!TermZeichenbar(Eingabeterm{term_, getippt, "xabcd"})) {
         abgelehnt_ = getippt;
         return;
     }

@@ -77,17 +77,24 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
     // Its value goes in as the drawing puts it in ("yy" is 1(1)).
     zahlEinsetzen(e.term, 'y', "1", {.nachFunktionswort = true});
     e.beschriftung = getippterTerm(eingabe);
+    e.variablen = "xy";
     return TermZeichenbar(e);
 }
 
 bool komplexTermPruefen(const std::string& term, const QString& eingabe)
 {
+    QString getippt = getippterTerm(eingabe);
+    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
+    // The words as typed, before the evaluator reads letters that are none
+    // as codes of its own ("asin": abs sin).
+    if (const QString fehler = getippteWoerterFehler(getippt, true, "z"); !fehler.isEmpty()) {
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), fehler);
+        return false;
+    }
     std::string tokenterm;
     const detail::Band band = detail::bandVorbereiten(term, true, tokenterm);
     if (!band.fehlerhaft)
         return true;
-    QString getippt = getippterTerm(eingabe);
-    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     warnen(hauptfenster(), QStringLiteral("Kurvanix"),
            TermfehlerText(getippt, band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft, term, true));
     return false;

@@ -46,12 +46,14 @@ constexpr bool istKonstantenPlatzhalter(unsigned char c)
 
 // What a user may have meant by a word the language does not know: the
 // name the function has elsewhere or in German or English ("sqrt": "sqr",
-// "sign": "sgn", "log10": "ln(x)/ln(10)"), or, with an empty meaning, a
-// function of another meaning that the language lacks ("tanh"), for which
-// no word is suggested.
+// "sign": "sgn", "lg": "ln(x)/ln(10)"), two where the name means either
+// ("log": "ln" or "ln(x)/ln(10)"), or, with an empty meaning, a function of
+// another meaning that the language lacks ("tanh", "arsinh"), for which no
+// word is suggested.
 struct Anderername {
     std::string_view name; // upper case
     std::string_view gemeint;
+    std::string_view oder = {};
 };
 std::span<const Anderername> andereNamen();
 

@@ -50,8 +50,8 @@ TEST_F(Form10Test, ZeichenknoepfeGebenTermBeschriftungUndFarbeWeiter)
         {" y = ", 9, "FX", "0", "0", graph},
         // The graph button puts the constant's placeholder in; tan keeps its a.
         {" y = 2ax + tan(x)", 9, "FX", "2" + konstantenByte(1) + "X+TAN(X)", "2ax+tan(x)", graph},
-        // The derivative buttons leave the constant's name as it is.
-        {" y = 2ax + tan(x)", 10, "FX1", "2*AX+TAN(X)", "2ax+tan(x)", abl1},
+        // The derivative buttons put no constant in (one named is refused).
+        {" y = 2x + tan(x)", 10, "FX1", "2*X+TAN(X)", "2x+tan(x)", abl1},
         {" y = 2 \u00B7 x", 11, "FX2", "2*X", "2\u00B7x", abl2},
         {" y = ", 10, "FX1", "0", "", abl1},
         {" y = 2 \u00B7 x", 18, "INV", "2*X", "2\u00B7x", inv},
@@ -431,7 +431,7 @@ TEST_F(Form10Test, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
     const Fall faelle[] = {
         {" y = 2+\u00B73", false, false}, {" y = 2^-x", false, false}, {" y = sin", false, false},
         {" y = x(", false, false},        {" y = 2^(-x)", true, true},  {" y = sqr(-1)", true, true},
-        {" y = xa", false, true},         {" y = a(x+1)", true, true},
+        {" y = xa", false, true},         {" y = a(x+1)", false, true},
     };
     for (const Fall& fall : faelle) {
         for (int knopf : {9, 10, 11, 18}) {

@@ -15,13 +15,17 @@ using namespace kx;
 
 namespace unbekanntes_wort {
 
-QString erwartet(bool en, const QString& term, const char* wort, const char* gemeint)
+QString erwartet(bool en, const QString& term, const char* wort, const char* gemeint, const char* oder = nullptr)
 {
     QString t = en ? QStringLiteral("The term \"%1\" cannot be evaluated: the word \"%2\" is unknown.")
                    : QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Wort \u201E%2\u201C "
                                        "ist unbekannt.");
     t = t.arg(term, QString::fromUtf8(wort));
-    if (gemeint)
+    if (gemeint && oder)
+        t += (en ? QStringLiteral(" Did you mean \"%1\" or \"%2\"?")
+                 : QString::fromUtf8(" Meinten Sie \u201E%1\u201C oder \u201E%2\u201C?"))
+                 .arg(QString::fromUtf8(gemeint), QString::fromUtf8(oder));
+    else if (gemeint)
         t += (en ? QStringLiteral(" Did you mean \"%1\"?") : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?"))
                  .arg(QString::fromUtf8(gemeint));
     return t;
@@ -107,15 +111,18 @@ TEST_F(UnbekanntesWort, JederAndereNameNachSeinerTabelle)
         SCOPED_TRACE(name);
         const QString wort = QString::fromLatin1(name.data()).toLower();
         const QString term = wort + QStringLiteral("(x)");
-        const std::string gemeint(n.gemeint);
-        // The name is no word of the language, so it is refused.
-        EXPECT_FALSE(TermWohlgeformt(term.toStdString()));
+        const std::string gemeint(n.gemeint), oder(n.oder);
+        // The name is no word of the language, so it is refused, also where
+        // the evaluator would read its letters as codes ("lg": ln arctan).
         EXPECT_EQ(meldung(term, true),
-                  erwartet(false, term, wort.toUtf8().constData(), gemeint.empty() ? nullptr : gemeint.c_str()));
-        if (gemeint.empty())
-            continue;
-        const std::string gelesen = gemeint.find('(') != std::string::npos ? gemeint : gemeint + "(x)";
-        EXPECT_TRUE(TermWohlgeformt(gelesen)) << gelesen;
+                  erwartet(false, term, wort.toUtf8().constData(), gemeint.empty() ? nullptr : gemeint.c_str(),
+                           oder.empty() ? nullptr : oder.c_str()));
+        for (const std::string& g : {gemeint, oder}) {
+            if (g.empty())
+                continue;
+            const std::string gelesen = g.find('(') != std::string::npos ? g : g + "(x)";
+            EXPECT_TRUE(TermWohlgeformt(gelesen)) << gelesen;
+        }
     }
     // The complex language names its variable z.
     EXPECT_EQ(TermfehlerText(QStringLiteral("log10(z)"), Termbefund::Fehlerhaft, "LOG10(X)", true),

@@ -409,3 +409,52 @@ TEST_F(Termleser, KonstanteAufEnglisch)
               std::vector<QString>{QStringLiteral("The term \"x^3-q*x\" cannot be evaluated: the word \"q\" is unknown.")});
     sh.sprache = QStringLiteral("german");
 }
+
+// Letters that are no word of the window are named as typed wherever a term
+// is read, also where the evaluator would read them as codes of its own
+// ("lg" as ln arctan, "arsinh" as |arccot sinh|, "k" as tan); words of the
+// language written otherwise keep the value.
+TEST_F(Termleser, FremderNameWirdGenanntNichtGerechnet)
+{
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    for (int s = 1; s <= 4; ++s)
+        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
+    const struct {
+        const char* k;
+        const char* wort;
+    } fremd[] = {{"lg(2)", "lg"}, {"ld(2)", "ld"}, {"arsinh(1)", "arsinh"}, {"k", "k"}};
+    // The same value 2 in the language's words.
+    const char* gleichwertig[] = {"e^0*2", "(sinh(0)+2)", "(arcsin(0)+ln1+2)"};
+    for (const auto& [datei, a] : aufrufer()) {
+        for (const Lesart& l : a.lesarten) {
+            SCOPED_TRACE(datei.toStdString() + " " + l.fenster);
+            const QString vorlage = QString::fromLatin1(l.term);
+            QString mitWert = vorlage;
+            mitWert.replace(QLatin1Char('K'), QStringLiteral("2"));
+            const auto [wert, wertMeldungen] = lesen(l, mitWert);
+            ASSERT_TRUE(wertMeldungen.empty()) << wertMeldungen[0].toStdString();
+            for (const char* g : gleichwertig) {
+                QString term = vorlage;
+                term.replace(QLatin1Char('K'), QString::fromLatin1(g));
+                SCOPED_TRACE(g);
+                const auto [gezeigt, m] = lesen(l, term);
+                EXPECT_TRUE(m.empty()) << m.front().toStdString();
+                EXPECT_EQ(gezeigt, wert);
+            }
+            for (const auto& f : fremd) {
+                QString term = vorlage;
+                term.replace(QLatin1Char('K'), QString::fromLatin1(f.k));
+                SCOPED_TRACE(f.k);
+                const auto [gezeigt, m] = lesen(l, term);
+                const QString genannt = QString::fromUtf8("Das Wort \u201E%1\u201C ist unbekannt").arg(f.wort);
+                EXPECT_EQ(m.size(), 1u) << gezeigt.toStdString();
+                if (!m.empty())
+                    EXPECT_TRUE(m[0].contains(genannt)) << m[0].toStdString();
+                EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
+                EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
+                EXPECT_TRUE(kxtest::plotaufrufe().empty());
+            }
+        }
+    }
+}
