@@ -135,7 +135,7 @@ bool polartermeZeichenbar(const Polarterme& p)
     std::string x = p.x.term;
     if (!x.empty() && x.back() == '#')
         x.pop_back();
-    return TermZeichenbar({x, p.r}) && TermZeichenbar({p.y.term, p.r});
+    return TermZeichenbar({x, p.r, "t"}) && TermZeichenbar({p.y.term, p.r, "t"});
 }
 
 } // namespace kx
