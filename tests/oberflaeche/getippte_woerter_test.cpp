@@ -8,7 +8,7 @@
 //
 // The rows go over the windows that read a term by each kind of variable:
 // x from the input bar, n, t, z and x,y.
-#include "curves/kurven_testhilfe.h"
+#include "oberflaeche/allefenster.h"
 #include "Fensteranmeldung.h"
 
 #include "analysis/Form10.h"
@@ -218,21 +218,12 @@ QString woerterMeldung(bool en, const Woerterzeile& z)
     return t;
 }
 
-class GetippteWoerter : public kxtest::KurvenTest {
+class GetippteWoerter : public kxtest::AlleFensterTest {
 protected:
     void SetUp() override
     {
-        KurvenTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        alleFensterEintragen();
-        KoordinatensystemAnlegen(1);
-        BlattFenster::oeffnen(1);
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale(QLocale::C));
-        shellZustand().sprache = QStringLiteral("german");
-        KurvenTest::TearDown();
+        AlleFensterTest::SetUp();
+        blattEinsOeffnen();
     }
 
     // The window opened afresh, the term typed and the button pressed: the

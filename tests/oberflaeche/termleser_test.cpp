@@ -8,7 +8,7 @@
 // The rows go over the callers of EingabetermHolen as the source has them:
 // a file that starts or stops calling it, or calls it more often, fails here
 // until its rows say what its windows do.
-#include "curves/kurven_testhilfe.h"
+#include "oberflaeche/allefenster.h"
 #include "Fensteranmeldung.h"
 
 #include "analysis/Form10.h"
@@ -262,19 +262,8 @@ bool nichtsGefunden(const QString& text)
     return keine.match(text).hasMatch();
 }
 
-class Termleser : public kxtest::KurvenTest {
+class Termleser : public kxtest::AlleFensterTest {
 protected:
-    void SetUp() override
-    {
-        KurvenTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        alleFensterEintragen();
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale(QLocale::C));
-        KurvenTest::TearDown();
-    }
 
     // A fresh sheet 1 with its coordinate system and the window opened
     // afresh for the term, the press done: what it shows, and its messages.

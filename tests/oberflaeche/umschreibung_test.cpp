@@ -8,7 +8,7 @@
 // The rows go over the rewrites the source has: every call of nameErsetzen,
 // variableErsetzen and zahlEinsetzen. A file that starts or stops calling
 // them fails here until its rows say what it rewrites.
-#include "curves/kurven_testhilfe.h"
+#include "oberflaeche/allefenster.h"
 #include "Fensteranmeldung.h"
 
 #include "curves/Form31.h"
@@ -173,20 +173,12 @@ const std::map<QString, Umschreibung>& umschreibungen()
     return u;
 }
 
-class Umschreibungen : public kxtest::KurvenTest {
+class Umschreibungen : public kxtest::AlleFensterTest {
 protected:
     void SetUp() override
     {
-        KurvenTest::SetUp();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        alleFensterEintragen();
-        KoordinatensystemAnlegen(1);
-        BlattFenster::oeffnen(1);
-    }
-    void TearDown() override
-    {
-        QLocale::setDefault(QLocale(QLocale::C));
-        KurvenTest::TearDown();
+        AlleFensterTest::SetUp();
+        blattEinsOeffnen();
     }
 };
 
