@@ -16,7 +16,8 @@
 # A target with compile options of its own gets no header either; so does one
 # that sets the property KX_OHNE_PCH. Options that the top folder gives every
 # target (add_compile_options there) are no target's own: the carriers of the
-# headers have them as well.
+# headers have them as well; so are the options of the tests' own sources
+# (KX_TEST_OPTIONEN), which the carrier of the test header has too.
 #
 # Include this file after the compiler launcher is chosen and before the first
 # target. When precompiled headers are asked for together with ccache, ccache is
@@ -139,11 +140,15 @@ function(kx_vorkompilieren)
     if(optionen AND fuer_alle)
       list(REMOVE_ITEM optionen ${fuer_alle})
     endif()
+    # The options of the tests' own sources are those of the test header too.
+    _kx_gelinkte(${ziel} gelinkt)
+    if(optionen AND KX_TEST_OPTIONEN AND "GTest::gtest" IN_LIST gelinkt)
+      list(REMOVE_ITEM optionen ${KX_TEST_OPTIONEN})
+    endif()
     get_target_property(schon ${ziel} PRECOMPILE_HEADERS)
     if(ohne OR optionen OR schon)
       continue()
     endif()
-    _kx_gelinkte(${ziel} gelinkt)
     if(NOT "Qt6::Core" IN_LIST gelinkt)
       continue()
     endif()
@@ -165,6 +170,9 @@ function(kx_vorkompilieren)
     endif()
     if(NOT art IN_LIST traeger_da)
       _kx_pch_traeger(${art} "${koepfe}" ${libs})
+      if(art STREQUAL "test")
+        target_compile_options(kx_pch_test PRIVATE ${KX_TEST_OPTIONEN})
+      endif()
       list(APPEND traeger_da ${art})
     endif()
     target_compile_options(${ziel} PRIVATE ${_kx_pch_optionen})

@@ -81,7 +81,7 @@ case "$aufgabe" in
     CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
       -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" \
-      -DKURVANIX_PCH=ON >/dev/null
+      -DKURVANIX_PCH=ON -DKURVANIX_TESTS_UNOPTIMIERT=ON >/dev/null
     ;;
   *)
     # Only the program and the sibling programs it starts: the tests and
