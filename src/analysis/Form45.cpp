@@ -176,6 +176,8 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     blattZustand().ausgabeZiel = 1;
     fensterZeigen(QStringLiteral("Form59"));
     eingabeleisteZeigen();
+    // The input bar holds the polynomial the boxes show, as after every edit.
+    koeffizientGeaendert();
     hilfethemaVerfolgen(this, QStringLiteral("POLYNOM"), [this] { beiAktivierung(); });
 }
 
