@@ -860,9 +860,11 @@ std::vector<QString> PolynomZerlegenR(std::vector<double>& a, int& n)
     const std::vector<double> gesichert = a;
     const int gradGesichert = n;
     std::vector<QString> zeilen;
+    // The factor of the zero 0 is x; one of a zero beside it keeps its sign.
     auto reell = [&](double w, Fundart) {
-        zeilen.push_back(QStringLiteral("(x ") + (w <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                         + ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')'));
+        zeilen.push_back(w == 0 ? QStringLiteral("x")
+                                : QStringLiteral("(x ") + (w < 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                                      + ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')'));
     };
     auto komplex = [&](const KomplexesPaar& k) {
         zeilen.push_back(QString::fromUtf8("(x\u00B2") + (k.p < 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -905,6 +907,15 @@ QString ohneBlanks(QString t)
 QString zt(double v)
 {
     return QString::fromStdString(zahlText(v));
+}
+
+// The factor x - w of the whole zero w: "(x-2)", "(x+3)"; the zero 0 gives x.
+QString linearerFaktor(double w)
+{
+    if (w == 0)
+        return QStringLiteral("x");
+    return ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+')) + zt(std::fabs(w))
+                      + QLatin1Char(')'));
 }
 
 // Divides rest (degree grad, leading 1) by the monic factor when the factor
@@ -966,8 +977,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         // other zero.
         const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
         if (art == Fundart::Beruehrpunkt && ganz(zahl) && abspalten(rest, restGrad, {1.0, -zahl})) {
-            text += ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                               + zt(std::fabs(zahl)) + QLatin1Char(')'));
+            text += linearerFaktor(zahl);
         } else if (liste.size() < 20) {
             liste.push_back({false, -w, 0});
         }
@@ -995,8 +1005,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
                                + zt(std::fabs(t1)) + QLatin1Char('x') + (f.c2 > 0 ? QLatin1Char('+') : QLatin1Char('-'))
                                + zt(std::fabs(t2)) + QLatin1Char(')'));
         else
-            text += ohneBlanks(QStringLiteral("(x") + (f.c1 > 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                               + zt(std::fabs(t1)) + QLatin1Char(')'));
+            text += linearerFaktor(-t1);
         liste.erase(liste.begin() + std::ptrdiff_t(i));
     }
     if (warenFaktoren && liste.empty())

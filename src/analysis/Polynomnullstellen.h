@@ -106,12 +106,13 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
 // large.
 std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n, int modus);
 
-// One line per factor: "(x -   2.000000)", "(x²+   2.000000x+   5.000000)".
-// The caller's entries 0..n and degree are put back.
+// One line per factor: "(x -   2.000000)", "(x²+   2.000000x+   5.000000)";
+// the factor of the zero 0 is "x". The caller's entries 0..n and degree
+// are put back.
 std::vector<QString> PolynomZerlegenR(std::vector<double>& a, int& n);
 
 // The factors with whole-number coefficients written side by side, such as
-// "(x-1)(x-2)" or "(x^2+0x^1-2)"; the input messages for a leading
+// "(x-1)(x-2)", "x(x+1)" or "(x^2+0x^1-2)"; the input messages for a leading
 // coefficient other than 1 and for coefficients that are not whole. The
 // caller's entries 0..n and degree are put back.
 QString PolynomZerlegenZ(std::vector<double>& a, int& n);
