@@ -49,8 +49,8 @@ QString zeilen(const std::vector<QString>& z)
 
 QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
     for (int k = 0; k <= 9; ++k)
         a[size_t(k)] = k < boxen.size() ? feldzahl(boxen[k]) : 0.0;
     QString term;
@@ -227,7 +227,7 @@ void Form45::koeffizientGeaendert()
 
 QString Form45::einlesen()
 {
-    polynomKoeffizienten.assign(21, 0.0);
+    polynomKoeffizienten.assign(koeffizientenPlaetze, 0.0);
     const QStringList t = koeffizientenTexte();
     QString fehler;
     for (int k = 0; k <= 9; ++k) {
@@ -332,7 +332,7 @@ void Form49::berechnen()
     auto* f = Fensterregister::instanz().offenAls<Form45>(kName);
     if (!f)
         return;
-    std::vector<double> a(21, 0.0);
+    std::vector<double> a(koeffizientenPlaetze, 0.0);
     const QStringList t = f->koeffizientenTexte();
     for (int k = 0; k <= 9; ++k)
         a[size_t(k)] = feldzahl(t[k]);

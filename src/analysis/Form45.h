@@ -3,6 +3,7 @@
 // its term in the input bar, its zeros (Form46), its factorisations over R
 // (Form47) and over Z (Form49), and its derivatives from the derivative
 // program.
+#include "analysis/Polynomnullstellen.h"
 #include "analysis/Themenfenster.h"
 
 #include <QStringList>
@@ -58,7 +59,7 @@ private:
     QPushButton* commands_[14] = {};
     QTimer* zeit1_ = nullptr;
     Blattknoepfe* blattknoepfe_ = nullptr;
-    std::vector<double> polynomKoeffizienten = std::vector<double>(21, 0.0);
+    std::vector<double> polynomKoeffizienten = std::vector<double>(koeffizientenPlaetze, 0.0);
     int grad_ = 2;
 };
 

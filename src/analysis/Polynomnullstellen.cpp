@@ -113,20 +113,15 @@ double vorzeichenwechselVerfeinern(const std::vector<double>& a, int n, double x
     return grob ? x : w;
 }
 
-// What rounding can leave of p at w: the bound of Horner's scheme, with the
-// rounding of the coefficients themselves, over the sizes of the terms
-// there. A value within it cannot be told from 0.
-double rundungsschranke(const std::vector<double>& a, int n, double w)
-{
-    double betrag = 0;
-    for (int k = 0; k <= n; ++k)
-        betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
-    return rundungsfaktor(n + 1, 4) * betrag;
-}
-
+// Whether y, the value of p at w by Horner's scheme, is 0 within what the
+// rounding of the scheme and of the coefficients leaves over the sizes of
+// its terms there.
 bool imRauschen(const std::vector<double>& a, int n, double w, double y)
 {
-    return std::fabs(y) <= rundungsschranke(a, n, w);
+    double betraege = 0;
+    for (int k = 0; k <= n; ++k)
+        betraege = betraege * std::fabs(w) + std::fabs(a[size_t(k)]);
+    return imRundungsrauschen(y, betraege, n + 1, einheitenJeGlied);
 }
 
 // The zero between lo and hi, where p has opposite signs, to the last bit.
@@ -382,7 +377,7 @@ bool quadratischerFaktor(const std::vector<double>& a, int m, double& p, double&
             besterRest = rest;
             bestesP = p;
             bestesQ = q;
-            gut = rest <= rundungsfaktor(m + 1, 16) * terme;
+            gut = imRundungsrauschen(rest, terme, m + 1, einheitenQuadratischerRest);
         }
         if (rest == 0)
             break;
@@ -457,7 +452,7 @@ bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x, d
     }
     for (int j = 0; j < k; ++j) {
         const auto [wert, betrag] = taylorkoeffizient(a, n, j, z);
-        if (!(std::fabs(wert) <= rundungsfaktor(n + 1, 4) * betrag))
+        if (!imRundungsrauschen(wert, betrag, n + 1, einheitenJeGlied))
             return false;
     }
     x = z;
@@ -484,9 +479,9 @@ struct Ausgangspolynom {
 // leading coefficient 1; false when no degree of 1 or more is left.
 bool normieren(std::vector<double>& a, int& n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
-    n = std::min(n, 20);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
+    n = std::min(n, int(koeffizientenPlaetze) - 1);
     while (n > 0 && a[0] == 0) {
         a.erase(a.begin());
         a.push_back(0);
@@ -855,8 +850,8 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
 
 std::vector<QString> PolynomZerlegenR(std::vector<double>& a, int& n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
     const std::vector<double> gesichert = a;
     const int gradGesichert = n;
     std::vector<QString> zeilen;
@@ -962,7 +957,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
     };
     if (a[0] != 1)
         return zurueck(QStringLiteral(" Neueingabe mit ao = 1"));
-    for (int i = 1; i <= n && i < 21; ++i)
+    for (int i = 1; i <= n && i < int(koeffizientenPlaetze); ++i)
         if (a[size_t(i)] != std::floor(a[size_t(i)]))
             return zurueck(QStringLiteral(" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"));
 

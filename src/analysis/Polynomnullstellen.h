@@ -10,10 +10,15 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 namespace kx {
+
+// The entries of a coefficient array: a polynomial of degree up to 20. The
+// routines extend a shorter array to as many.
+inline constexpr std::size_t koeffizientenPlaetze = 21;
 
 // The real zeros with their multiplicities as the rational window reads
 // them: in zeile1, positions 1, 3, 5, ... the zero ("###0.000"), positions
@@ -92,7 +97,8 @@ struct KomplexesPaar {
 // found near it count at their mean), is handed on as two real zeros. The real zeros come in
 // ascending order; those of one multiple zero (the polynomial and its
 // derivatives 0 within rounding at their mean) as that zero, each single
-// one refined on the polynomial as given. a is extended to 21 entries.
+// one refined on the polynomial as given. a is extended to
+// koeffizientenPlaetze entries.
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
                          const std::function<void(const KomplexesPaar& paar)>& komplex);
