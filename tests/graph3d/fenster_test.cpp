@@ -41,6 +41,18 @@ protected:
         a.blattVersatzX[size_t(s)] = vx;
         a.blattVersatzY[size_t(s)] = vy;
     }
+    // The x and y ranges of z=f(x,y) from von to bis, and both steps (a
+    // null step leaves the steps as they are).
+    static void bereichSetzen(DDGRAF* f, const char* von, const char* bis, const char* schritt = nullptr)
+    {
+        for (int n : {8, 6})
+            f->text(n)->setText(QString::fromLatin1(von));
+        for (int n : {9, 2})
+            f->text(n)->setText(QString::fromLatin1(bis));
+        if (schritt)
+            for (int n : {3, 1})
+                f->text(n)->setText(QString::fromLatin1(schritt));
+    }
     static QString titel(int s)
     {
         BlattFenster* f = BlattFenster::offen(s);
@@ -143,12 +155,7 @@ TEST_F(Fenster3D, DdgrafWeitHineingezoomtZeigtDenSichtbarenTeil)
     eingabeTextSetzen(QStringLiteral("z = x"));
     DDGRAF* f = fenster<DDGRAF>("DDGRAF");
     KoordinatensystemAnlegen(1);
-    for (int n : {8, 6})
-        f->text(n)->setText(QStringLiteral("-20"));
-    for (int n : {9, 2})
-        f->text(n)->setText(QStringLiteral("20"));
-    for (int n : {3, 1})
-        f->text(n)->setText(QStringLiteral("5"));
+    bereichSetzen(f, "-20", "20", "5");
     f->text(4)->setText(QStringLiteral("100"));
     f->text(5)->setText(QStringLiteral("200"));
     // The curve y = 0 of z = x is the diagonal through the origin of the
@@ -201,10 +208,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
     eingabeTextSetzen(QStringLiteral("z = x*y"));
     DDGRAF* f = fenster<DDGRAF>("DDGRAF");
     KoordinatensystemAnlegen(1);
-    for (int n : {8, 6})
-        f->text(n)->setText(QStringLiteral("-5"));
-    for (int n : {9, 2})
-        f->text(n)->setText(QStringLiteral("5"));
+    bereichSetzen(f, "-5", "5");
     enum class Ende { Gezeichnet, Felder, Zoom };
     struct Fall {
         const char* schritt;
@@ -244,12 +248,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
     // The window's own ranges on a sheet zoomed in eight times and given a
     // new coordinate system: steps of 0,05 are fine unzoomed, and the
     // refusal names the zoom, in either language.
-    for (int n : {8, 6})
-        f->text(n)->setText(QStringLiteral("-8"));
-    for (int n : {9, 2})
-        f->text(n)->setText(QStringLiteral("8"));
-    for (int n : {3, 1})
-        f->text(n)->setText(QStringLiteral("0,05"));
+    bereichSetzen(f, "-8", "8", "0,05");
     ansichtSetzen(1, 1.0 / 8, 0, 0, 0, 0);
     mausKlick(f->command(1), Qt::LeftButton);
     ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
