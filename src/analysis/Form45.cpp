@@ -238,11 +238,11 @@ QString Form45::einlesen()
     return fehler;
 }
 
-void Form45::nullstellen()
+void Form45::ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung)
 {
     const QString fehler = einlesen();
     int n = grad_;
-    auto* box = qobject_cast<Form46*>(mitEingabetitelZeigen(QStringLiteral("Form46")));
+    auto* box = qobject_cast<Polynomergebnis*>(mitEingabetitelZeigen(fenster));
     if (!box)
         return;
     box->text1()->clear();
@@ -252,40 +252,24 @@ void Form45::nullstellen()
         return;
     }
     Sanduhr sanduhr;
-    listeSetzen(box->text1(), zeilen(PolynomNullstellenBerechnen(polynomKoeffizienten, n, 1)));
+    listeSetzen(box->text1(), rechnung(polynomKoeffizienten, n));
+}
+
+void Form45::nullstellen()
+{
+    ergebnisListen(QStringLiteral("Form46"),
+                   [](std::vector<double>& a, int& n) { return zeilen(PolynomNullstellenBerechnen(a, n, 1)); });
 }
 
 void Form45::zerlegungR()
 {
-    const QString fehler = einlesen();
-    int n = grad_;
-    auto* box = qobject_cast<Form47*>(mitEingabetitelZeigen(QStringLiteral("Form47")));
-    if (!box)
-        return;
-    // A coefficient beyond the range of numbers is named in the listing.
-    if (!fehler.isEmpty()) {
-        listeSetzen(box->text1(), fehler);
-        return;
-    }
-    Sanduhr sanduhr;
-    listeSetzen(box->text1(), zeilen(PolynomZerlegenR(polynomKoeffizienten, n)));
+    ergebnisListen(QStringLiteral("Form47"),
+                   [](std::vector<double>& a, int& n) { return zeilen(PolynomZerlegenR(a, n)); });
 }
 
 void Form45::zerlegungZ()
 {
-    const QString fehler = einlesen();
-    int n = grad_;
-    auto* box = qobject_cast<Form49*>(mitEingabetitelZeigen(QStringLiteral("Form49")));
-    if (!box)
-        return;
-    box->text1()->clear();
-    // A coefficient beyond the range of numbers is named in the listing.
-    if (!fehler.isEmpty()) {
-        listeSetzen(box->text1(), fehler);
-        return;
-    }
-    Sanduhr sanduhr;
-    listeSetzen(box->text1(), PolynomZerlegenZ(polynomKoeffizienten, n));
+    ergebnisListen(QStringLiteral("Form49"), PolynomZerlegenZ);
 }
 
 void Form45::beiAktivierung()

@@ -7,6 +7,7 @@
 #include "analysis/Themenfenster.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -53,6 +54,12 @@ private:
     // degree whose number lies beyond the range, else empty.
     QString einlesen();
     void beiAktivierung();
+    // What a result window lists of the coefficients and the degree.
+    using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;
+    // Reads the boxes, shows the result window with the input bar's term as
+    // its caption and lists in it the refusal of a coefficient beyond the
+    // range, or what the computation makes of the polynomial.
+    void ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung);
 
     QLineEdit* texte_[15] = {};
     QLabel* labels_[10] = {};
