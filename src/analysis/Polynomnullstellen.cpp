@@ -610,7 +610,7 @@ void quadratischAbspalten(std::vector<double>& a, int& m, double p, double q)
 // zeros found around it (as far as twice the pair's distance from the
 // axis) a zero that many times. A pair whose real part is only another
 // zero of the polynomial (x³ + x, (x + 1)(x² + 2x + 3)) is neither.
-bool doppelteNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
+bool mehrfacheNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
 {
     bool scheibe = true;
     for (const double x : {re - im, re, re + im})
@@ -646,7 +646,7 @@ void paarEinordnen(const std::vector<double>& a, int m, double p, double q, doub
         reelle.push_back({gross, art});
         reelle.push_back({klein, art});
     } else if (imRauschen(a, m, re, horner(a, m, re))
-               || doppelteNullstelleImPaar(ausgang, reelle, re, std::sqrt(-diskriminante))) {
+               || mehrfacheNullstelleImPaar(ausgang, reelle, re, std::sqrt(-diskriminante))) {
         // The polynomial is 0 at the pair's real part within rounding.
         reelle.push_back({re, Fundart::Beruehrpunkt});
         reelle.push_back({re, Fundart::Beruehrpunkt});
@@ -934,7 +934,7 @@ bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& 
         }
     }
     for (int i = grad - d + 1; i <= grad; ++i)
-        if (!(std::fabs(r[size_t(i)]) <= rundungsfaktor(grad + 1, 4) * betrag[size_t(i)]))
+        if (!imRundungsrauschen(r[size_t(i)], betrag[size_t(i)], grad + 1, einheitenJeGlied))
             return false;
     for (int i = 0; i <= grad - d; ++i)
         rest[size_t(i)] = r[size_t(i)];
@@ -946,8 +946,8 @@ bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& 
 
 QString PolynomZerlegenZ(std::vector<double>& a, int& n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
     const std::vector<double> gesichert = a;
     const int gradGesichert = n;
     auto zurueck = [&](const QString& t) {
