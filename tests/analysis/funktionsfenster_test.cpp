@@ -360,6 +360,35 @@ TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
     EXPECT_EQ(zp->windowTitle(), eingabeText());
 }
 
+// A coefficient beyond the range of numbers is named by its box in the
+// listing of "&NS", "R" and "Z", whose caption is the input bar's term; a
+// box beyond the degree is not read.
+TEST_F(FunktionsfensterTest, PolynomErgebnisseNennenDieZuGrosseZahl)
+{
+    Form45* f = oeffnen<Form45>("Form45");
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int knopf;
+        const char* fenster;
+    } knoepfe[] = {{8, "Form46"}, {1, "Form47"}, {2, "Form49"}};
+    for (const auto& k : knoepfe) {
+        SCOPED_TRACE(k.fenster);
+        f->text(14)->setText(QStringLiteral("2"));
+        f->text(5)->setText(QStringLiteral("1E999"));
+        f->command(k.knopf)->click();
+        auto* box = offen<Polynomergebnis>(k.fenster);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), eingabeText());
+        EXPECT_EQ(listenText(box->text1()), zahlZuGrossText(QStringLiteral("a1")));
+        // The same number in a box the degree leaves out.
+        f->text(5)->setText(QStringLiteral("0"));
+        f->text(8)->setText(QStringLiteral("1E999"));
+        f->command(k.knopf)->click();
+        EXPECT_FALSE(listenText(box->text1()).contains(QStringLiteral("zu gro"))) << listenText(box->text1()).toStdString();
+        f->text(8)->setText(QStringLiteral("0"));
+    }
+}
+
 // Every zero of a polynomial with its multiplicity, in the polynomial
 // window ("&NS", "R", "Z") and in every list the rational window makes from
 // the same table: from the window's own default x² and the zero 0 of the
