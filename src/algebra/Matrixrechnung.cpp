@@ -26,11 +26,11 @@ bool zellweise(Matrixtabelle& ziel, int n, Rechnung rechnung)
     return true;
 }
 
-// A few units of the last place per term added: a sum of n products rounds
-// at each of its n steps.
+// The rounding of a result cell relative to the sizes of its terms: a sum
+// of n products rounds at each of its n steps.
 double restFaktor(int n)
 {
-    return rundungsfaktor(std::max(n, 1), 8);
+    return rundungsfaktor(std::max(n, 1), einheitenMatrixzelle);
 }
 
 Matrixtabelle betrag(const Matrixtabelle& m, int n)

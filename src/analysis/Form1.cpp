@@ -109,6 +109,8 @@ Form1::Form1(QWidget* parent) : Eingabefenster(parent)
     eingabeleisteZeigen();
     fensterZeigen(QStringLiteral("Form59"));
     eingabeleisteZeigen();
+    // The input bar holds the line the boxes show, as after every edit.
+    termSchreiben(false);
     hilfethemaVerfolgen(this, QStringLiteral("LINEAR"), [this] { beiAktivierung(); });
 }
 

@@ -211,6 +211,9 @@ Form36::Form36(QWidget* parent) : Eingabefenster(parent)
         tafel->setzeAngehakt(1, true);
     eingabeleisteZeigen();
     nurRahmen(1);
+    // The numbers and the input bar hold the parabola the normal form's boxes
+    // show, as after every edit.
+    normalGeaendert();
     hilfethemaVerfolgen(this, QStringLiteral("QUADRAT"), [this] { beiAktivierung(); });
 }
 

@@ -49,8 +49,8 @@ QString zeilen(const std::vector<QString>& z)
 
 QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
     for (int k = 0; k <= 9; ++k)
         a[size_t(k)] = k < boxen.size() ? feldzahl(boxen[k]) : 0.0;
     QString term;
@@ -176,6 +176,8 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     blattZustand().ausgabeZiel = 1;
     fensterZeigen(QStringLiteral("Form59"));
     eingabeleisteZeigen();
+    // The input bar holds the polynomial the boxes show, as after every edit.
+    koeffizientGeaendert();
     hilfethemaVerfolgen(this, QStringLiteral("POLYNOM"), [this] { beiAktivierung(); });
 }
 
@@ -225,7 +227,7 @@ void Form45::koeffizientGeaendert()
 
 QString Form45::einlesen()
 {
-    polynomKoeffizienten.assign(21, 0.0);
+    polynomKoeffizienten.assign(koeffizientenPlaetze, 0.0);
     const QStringList t = koeffizientenTexte();
     QString fehler;
     for (int k = 0; k <= 9; ++k) {
@@ -236,11 +238,11 @@ QString Form45::einlesen()
     return fehler;
 }
 
-void Form45::nullstellen()
+void Form45::ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung)
 {
     const QString fehler = einlesen();
     int n = grad_;
-    auto* box = qobject_cast<Form46*>(mitEingabetitelZeigen(QStringLiteral("Form46")));
+    auto* box = qobject_cast<Polynomergebnis*>(mitEingabetitelZeigen(fenster));
     if (!box)
         return;
     box->text1()->clear();
@@ -250,40 +252,24 @@ void Form45::nullstellen()
         return;
     }
     Sanduhr sanduhr;
-    listeSetzen(box->text1(), zeilen(PolynomNullstellenBerechnen(polynomKoeffizienten, n, 1)));
+    listeSetzen(box->text1(), rechnung(polynomKoeffizienten, n));
+}
+
+void Form45::nullstellen()
+{
+    ergebnisListen(QStringLiteral("Form46"),
+                   [](std::vector<double>& a, int& n) { return zeilen(PolynomNullstellenBerechnen(a, n, 1)); });
 }
 
 void Form45::zerlegungR()
 {
-    const QString fehler = einlesen();
-    int n = grad_;
-    auto* box = qobject_cast<Form47*>(mitEingabetitelZeigen(QStringLiteral("Form47")));
-    if (!box)
-        return;
-    // A coefficient beyond the range of numbers is named in the listing.
-    if (!fehler.isEmpty()) {
-        listeSetzen(box->text1(), fehler);
-        return;
-    }
-    Sanduhr sanduhr;
-    listeSetzen(box->text1(), zeilen(PolynomZerlegenR(polynomKoeffizienten, n)));
+    ergebnisListen(QStringLiteral("Form47"),
+                   [](std::vector<double>& a, int& n) { return zeilen(PolynomZerlegenR(a, n)); });
 }
 
 void Form45::zerlegungZ()
 {
-    const QString fehler = einlesen();
-    int n = grad_;
-    auto* box = qobject_cast<Form49*>(mitEingabetitelZeigen(QStringLiteral("Form49")));
-    if (!box)
-        return;
-    box->text1()->clear();
-    // A coefficient beyond the range of numbers is named in the listing.
-    if (!fehler.isEmpty()) {
-        listeSetzen(box->text1(), fehler);
-        return;
-    }
-    Sanduhr sanduhr;
-    listeSetzen(box->text1(), PolynomZerlegenZ(polynomKoeffizienten, n));
+    ergebnisListen(QStringLiteral("Form49"), PolynomZerlegenZ);
 }
 
 void Form45::beiAktivierung()
@@ -330,7 +316,7 @@ void Form49::berechnen()
     auto* f = Fensterregister::instanz().offenAls<Form45>(kName);
     if (!f)
         return;
-    std::vector<double> a(21, 0.0);
+    std::vector<double> a(koeffizientenPlaetze, 0.0);
     const QStringList t = f->koeffizientenTexte();
     for (int k = 0; k <= 9; ++k)
         a[size_t(k)] = feldzahl(t[k]);

@@ -3,9 +3,11 @@
 // its term in the input bar, its zeros (Form46), its factorisations over R
 // (Form47) and over Z (Form49), and its derivatives from the derivative
 // program.
+#include "analysis/Polynomnullstellen.h"
 #include "analysis/Themenfenster.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -52,13 +54,19 @@ private:
     // degree whose number lies beyond the range, else empty.
     QString einlesen();
     void beiAktivierung();
+    // What a result window lists of the coefficients and the degree.
+    using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;
+    // Reads the boxes, shows the result window with the input bar's term as
+    // its caption and lists in it the refusal of a coefficient beyond the
+    // range, or what the computation makes of the polynomial.
+    void ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung);
 
     QLineEdit* texte_[15] = {};
     QLabel* labels_[10] = {};
     QPushButton* commands_[14] = {};
     QTimer* zeit1_ = nullptr;
     Blattknoepfe* blattknoepfe_ = nullptr;
-    std::vector<double> polynomKoeffizienten = std::vector<double>(21, 0.0);
+    std::vector<double> polynomKoeffizienten = std::vector<double>(koeffizientenPlaetze, 0.0);
     int grad_ = 2;
 };
 

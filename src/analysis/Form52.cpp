@@ -64,7 +64,7 @@ QString tabelleFuellen(const Bruchreihe& r)
     int m = gradVon(r);
     if (m < 1)
         return {};
-    std::vector<double> a(21, 0.0);
+    std::vector<double> a(koeffizientenPlaetze, 0.0);
     for (int i = m; i >= 0; --i)
         a[size_t(m - i)] = r[size_t(i)];
     const std::vector<QString> meldung = PolynomNullstellenBerechnen(a, m, 2);

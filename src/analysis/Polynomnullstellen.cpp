@@ -113,20 +113,15 @@ double vorzeichenwechselVerfeinern(const std::vector<double>& a, int n, double x
     return grob ? x : w;
 }
 
-// What rounding can leave of p at w: the bound of Horner's scheme, with the
-// rounding of the coefficients themselves, over the sizes of the terms
-// there. A value within it cannot be told from 0.
-double rundungsschranke(const std::vector<double>& a, int n, double w)
-{
-    double betrag = 0;
-    for (int k = 0; k <= n; ++k)
-        betrag = betrag * std::fabs(w) + std::fabs(a[size_t(k)]);
-    return rundungsfaktor(n + 1, 4) * betrag;
-}
-
+// Whether y, the value of p at w by Horner's scheme, is 0 within what the
+// rounding of the scheme and of the coefficients leaves over the sizes of
+// its terms there.
 bool imRauschen(const std::vector<double>& a, int n, double w, double y)
 {
-    return std::fabs(y) <= rundungsschranke(a, n, w);
+    double betraege = 0;
+    for (int k = 0; k <= n; ++k)
+        betraege = betraege * std::fabs(w) + std::fabs(a[size_t(k)]);
+    return imRundungsrauschen(y, betraege, n + 1, einheitenJeGlied);
 }
 
 // The zero between lo and hi, where p has opposite signs, to the last bit.
@@ -382,7 +377,7 @@ bool quadratischerFaktor(const std::vector<double>& a, int m, double& p, double&
             besterRest = rest;
             bestesP = p;
             bestesQ = q;
-            gut = rest <= rundungsfaktor(m + 1, 16) * terme;
+            gut = imRundungsrauschen(rest, terme, m + 1, einheitenQuadratischerRest);
         }
         if (rest == 0)
             break;
@@ -457,7 +452,7 @@ bool mehrfachBeiRundung(const std::vector<double>& a, int n, int k, double& x, d
     }
     for (int j = 0; j < k; ++j) {
         const auto [wert, betrag] = taylorkoeffizient(a, n, j, z);
-        if (!(std::fabs(wert) <= rundungsfaktor(n + 1, 4) * betrag))
+        if (!imRundungsrauschen(wert, betrag, n + 1, einheitenJeGlied))
             return false;
     }
     x = z;
@@ -484,9 +479,9 @@ struct Ausgangspolynom {
 // leading coefficient 1; false when no degree of 1 or more is left.
 bool normieren(std::vector<double>& a, int& n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
-    n = std::min(n, 20);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
+    n = std::min(n, int(koeffizientenPlaetze) - 1);
     while (n > 0 && a[0] == 0) {
         a.erase(a.begin());
         a.push_back(0);
@@ -615,7 +610,7 @@ void quadratischAbspalten(std::vector<double>& a, int& m, double p, double q)
 // zeros found around it (as far as twice the pair's distance from the
 // axis) a zero that many times. A pair whose real part is only another
 // zero of the polynomial (x³ + x, (x + 1)(x² + 2x + 3)) is neither.
-bool doppelteNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
+bool mehrfacheNullstelleImPaar(const Ausgangspolynom& ausgang, const std::vector<Fund>& reelle, double re, double im)
 {
     bool scheibe = true;
     for (const double x : {re - im, re, re + im})
@@ -651,7 +646,7 @@ void paarEinordnen(const std::vector<double>& a, int m, double p, double q, doub
         reelle.push_back({gross, art});
         reelle.push_back({klein, art});
     } else if (imRauschen(a, m, re, horner(a, m, re))
-               || doppelteNullstelleImPaar(ausgang, reelle, re, std::sqrt(-diskriminante))) {
+               || mehrfacheNullstelleImPaar(ausgang, reelle, re, std::sqrt(-diskriminante))) {
         // The polynomial is 0 at the pair's real part within rounding.
         reelle.push_back({re, Fundart::Beruehrpunkt});
         reelle.push_back({re, Fundart::Beruehrpunkt});
@@ -855,14 +850,16 @@ std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n,
 
 std::vector<QString> PolynomZerlegenR(std::vector<double>& a, int& n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
     const std::vector<double> gesichert = a;
     const int gradGesichert = n;
     std::vector<QString> zeilen;
+    // The factor of the zero 0 is x; one of a zero beside it keeps its sign.
     auto reell = [&](double w, Fundart) {
-        zeilen.push_back(QStringLiteral("(x ") + (w <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                         + ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')'));
+        zeilen.push_back(w == 0 ? QStringLiteral("x")
+                                : QStringLiteral("(x ") + (w < 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                                      + ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')'));
     };
     auto komplex = [&](const KomplexesPaar& k) {
         zeilen.push_back(QString::fromUtf8("(x\u00B2") + (k.p < 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -907,6 +904,15 @@ QString zt(double v)
     return QString::fromStdString(zahlText(v));
 }
 
+// The factor x - w of the whole zero w: "(x-2)", "(x+3)"; the zero 0 gives x.
+QString linearerFaktor(double w)
+{
+    if (w == 0)
+        return QStringLiteral("x");
+    return ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+')) + zt(std::fabs(w))
+                      + QLatin1Char(')'));
+}
+
 // Divides rest (degree grad, leading 1) by the monic factor when the factor
 // divides it: the remainder is 0 within the rounding of the division's
 // terms (exactly 0 for whole numbers that doubles hold exactly). A factor
@@ -928,7 +934,7 @@ bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& 
         }
     }
     for (int i = grad - d + 1; i <= grad; ++i)
-        if (!(std::fabs(r[size_t(i)]) <= rundungsfaktor(grad + 1, 4) * betrag[size_t(i)]))
+        if (!imRundungsrauschen(r[size_t(i)], betrag[size_t(i)], grad + 1, einheitenJeGlied))
             return false;
     for (int i = 0; i <= grad - d; ++i)
         rest[size_t(i)] = r[size_t(i)];
@@ -940,8 +946,8 @@ bool abspalten(std::vector<double>& rest, int& grad, const std::vector<double>& 
 
 QString PolynomZerlegenZ(std::vector<double>& a, int& n)
 {
-    if (a.size() < 21)
-        a.resize(21, 0.0);
+    if (a.size() < koeffizientenPlaetze)
+        a.resize(koeffizientenPlaetze, 0.0);
     const std::vector<double> gesichert = a;
     const int gradGesichert = n;
     auto zurueck = [&](const QString& t) {
@@ -951,7 +957,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
     };
     if (a[0] != 1)
         return zurueck(QStringLiteral(" Neueingabe mit ao = 1"));
-    for (int i = 1; i <= n && i < 21; ++i)
+    for (int i = 1; i <= n && i < int(koeffizientenPlaetze); ++i)
         if (a[size_t(i)] != std::floor(a[size_t(i)]))
             return zurueck(QStringLiteral(" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"));
 
@@ -966,8 +972,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         // other zero.
         const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
         if (art == Fundart::Beruehrpunkt && ganz(zahl) && abspalten(rest, restGrad, {1.0, -zahl})) {
-            text += ohneBlanks(QStringLiteral("(x") + (w > 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                               + zt(std::fabs(zahl)) + QLatin1Char(')'));
+            text += linearerFaktor(zahl);
         } else if (liste.size() < 20) {
             liste.push_back({false, -w, 0});
         }
@@ -995,8 +1000,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
                                + zt(std::fabs(t1)) + QLatin1Char('x') + (f.c2 > 0 ? QLatin1Char('+') : QLatin1Char('-'))
                                + zt(std::fabs(t2)) + QLatin1Char(')'));
         else
-            text += ohneBlanks(QStringLiteral("(x") + (f.c1 > 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                               + zt(std::fabs(t1)) + QLatin1Char(')'));
+            text += linearerFaktor(-t1);
         liste.erase(liste.begin() + std::ptrdiff_t(i));
     }
     if (warenFaktoren && liste.empty())

@@ -10,10 +10,15 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <vector>
 
 namespace kx {
+
+// The entries of a coefficient array: a polynomial of degree up to 20. The
+// routines extend a shorter array to as many.
+inline constexpr std::size_t koeffizientenPlaetze = 21;
 
 // The real zeros with their multiplicities as the rational window reads
 // them: in zeile1, positions 1, 3, 5, ... the zero ("###0.000"), positions
@@ -92,7 +97,8 @@ struct KomplexesPaar {
 // found near it count at their mean), is handed on as two real zeros. The real zeros come in
 // ascending order; those of one multiple zero (the polynomial and its
 // derivatives 0 within rounding at their mean) as that zero, each single
-// one refined on the polynomial as given. a is extended to 21 entries.
+// one refined on the polynomial as given. a is extended to
+// koeffizientenPlaetze entries.
 Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
                          const std::function<void(double w, Fundart art)>& reell,
                          const std::function<void(const KomplexesPaar& paar)>& komplex);
@@ -106,12 +112,13 @@ Suchende polynomZerlegen(std::vector<double>& a, int& n, const Suchvariante& v,
 // large.
 std::vector<QString> PolynomNullstellenBerechnen(std::vector<double>& a, int& n, int modus);
 
-// One line per factor: "(x -   2.000000)", "(x²+   2.000000x+   5.000000)".
-// The caller's entries 0..n and degree are put back.
+// One line per factor: "(x -   2.000000)", "(x²+   2.000000x+   5.000000)";
+// the factor of the zero 0 is "x". The caller's entries 0..n and degree
+// are put back.
 std::vector<QString> PolynomZerlegenR(std::vector<double>& a, int& n);
 
 // The factors with whole-number coefficients written side by side, such as
-// "(x-1)(x-2)" or "(x^2+0x^1-2)"; the input messages for a leading
+// "(x-1)(x-2)", "x(x+1)" or "(x^2+0x^1-2)"; the input messages for a leading
 // coefficient other than 1 and for coefficients that are not whole. The
 // caller's entries 0..n and degree are put back.
 QString PolynomZerlegenZ(std::vector<double>& a, int& n);

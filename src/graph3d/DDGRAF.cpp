@@ -167,8 +167,13 @@ void DDGRAF::zeichnen()
             const auto n = schraegbildProben(xmin, xmax, ymin, ymax, xSchritt, ySchritt, u, breite);
             return !n || *n > schraegbildGrenze;
         };
-        if (zuViele(einheitSicher(einheit * a.blattZoom[size_t(k)])) || zuViele(einheit)) {
+        // Where only the zoom makes them too many, the refusal names it.
+        if (zuViele(einheit)) {
             warnen(hauptfenster(), QStringLiteral("Kurvanix"), gitterZuFeinText());
+            return;
+        }
+        if (zuViele(einheitSicher(einheit * a.blattZoom[size_t(k)]))) {
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zoomZuFeinText(k, gitterFelder()));
             return;
         }
         const int n = recordAnhaengen(eintrag, k, art_.objektart, term, xmin, xmax,

@@ -121,9 +121,14 @@ bool gitterZuFein(const GitterEingaben& e)
     return zuVieleSchritte(e.ymin, e.ymax, e.ySchritt) || zuVieleSchritte(e.xmin, e.xmax, e.xSchritt);
 }
 
+QString gitterFelder()
+{
+    return QStringLiteral("Xmin, Xmax, Ymin, Ymax, Xstep, Ystep");
+}
+
 QString gitterZuFeinText()
 {
-    return zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Ymin, Ymax, Xstep, Ystep"));
+    return zuVieleSchritteText(Schrittmass::Intervall, gitterFelder());
 }
 
 void DGRAF(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)

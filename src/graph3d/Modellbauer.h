@@ -48,6 +48,8 @@ int gitterSchritte(double von, double bis, double schritt);
 bool gitterZuFein(const GitterEingaben& e);
 // Its refusal, naming the boxes of the grid in "3D-Grafik".
 QString gitterZuFeinText();
+// Those boxes as the refusals name them: "Xmin, Xmax, Ymin, Ymax, Xstep, Ystep".
+QString gitterFelder();
 
 // Fill the model with at most hoechstzahl segments. A height that cannot be
 // evaluated stays not-a-number in its point; the pass goes on.

@@ -174,6 +174,11 @@ QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat = Budgetra
 // The notice of a sheet whose view leaves out records for the budget,
 // naming them (from 1) and what the user can change, in the user's language.
 QString blattAuslassungText(int blatt, const QList<int>& objekte);
+// The refusal of a window whose picture takes too many steps only at the
+// zoom of sheet blatt: it names the zoom as the sheet's notice does, and
+// the boxes (felder, as the window labels them) whose interval or step
+// would make it fewer.
+QString zoomZuFeinText(int blatt, const QString& felder);
 
 // The caption of the sheet window for a kept record: titel when not empty;
 // the window is opened first when oeffnen, else only an open one is

@@ -69,14 +69,18 @@ QString listenText(QPlainTextEdit* t)
     return t->toPlainText();
 }
 
-// The factors of a text over Z sorted, (x-0) read as (x+0); a text without
-// factors as it is.
-QStringList faktorenUeberZ(QString t)
+// The factors of a text over Z sorted: each x and each parenthesis; a text
+// without factors as it is.
+QStringList faktorenUeberZ(const QString& t)
 {
-    t.replace(QStringLiteral("(x-0)"), QStringLiteral("(x+0)"));
-    if (!t.startsWith(QLatin1Char('(')))
-        return {t};
-    QStringList f = t.mid(1).split(QLatin1Char('('));
+    QStringList f;
+    for (qsizetype i = 0; i < t.size();) {
+        const qsizetype ende = t[i] == QLatin1Char('(') ? t.indexOf(QLatin1Char(')'), i) : i;
+        if (ende < 0 || (t[i] != QLatin1Char('x') && t[i] != QLatin1Char('(')))
+            return {t};
+        f << t.mid(i, ende - i + 1);
+        i = ende + 1;
+    }
     f.sort();
     return f;
 }
@@ -356,6 +360,35 @@ TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
     EXPECT_EQ(zp->windowTitle(), eingabeText());
 }
 
+// A coefficient beyond the range of numbers is named by its box in the
+// listing of "&NS", "R" and "Z", whose caption is the input bar's term; a
+// box beyond the degree is not read.
+TEST_F(FunktionsfensterTest, PolynomErgebnisseNennenDieZuGrosseZahl)
+{
+    Form45* f = oeffnen<Form45>("Form45");
+    ASSERT_NE(f, nullptr);
+    const struct {
+        int knopf;
+        const char* fenster;
+    } knoepfe[] = {{8, "Form46"}, {1, "Form47"}, {2, "Form49"}};
+    for (const auto& k : knoepfe) {
+        SCOPED_TRACE(k.fenster);
+        f->text(14)->setText(QStringLiteral("2"));
+        f->text(5)->setText(QStringLiteral("1E999"));
+        f->command(k.knopf)->click();
+        auto* box = offen<Polynomergebnis>(k.fenster);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->windowTitle(), eingabeText());
+        EXPECT_EQ(listenText(box->text1()), zahlZuGrossText(QStringLiteral("a1")));
+        // The same number in a box the degree leaves out.
+        f->text(5)->setText(QStringLiteral("0"));
+        f->text(8)->setText(QStringLiteral("1E999"));
+        f->command(k.knopf)->click();
+        EXPECT_FALSE(listenText(box->text1()).contains(QStringLiteral("zu gro"))) << listenText(box->text1()).toStdString();
+        f->text(8)->setText(QStringLiteral("0"));
+    }
+}
+
 // Every zero of a polynomial with its multiplicity, in the polynomial
 // window ("&NS", "R", "Z") and in every list the rational window makes from
 // the same table: from the window's own default x² and the zero 0 of the
@@ -378,14 +411,14 @@ TEST_F(FunktionsfensterTest, NullstellenInJederListe)
     // one, and a pair is right at the six decimals shown.
     const double w4 = 22.3606797749979;
     const Fall faelle[] = {
-        {"the defaults: x^2", {"1", "0", "0"}, {0, 0}, {}, "(x+0)(x+0)", false},
-        {"x^3", {"1", "0", "0", "0"}, {0, 0, 0}, {}, "(x+0)(x+0)(x+0)"},
-        {"x^2 (x - 1)", {"1", "-1", "0", "0"}, {0, 0, 1}, {}, "(x+0)(x+0)(x-1)"},
+        {"the defaults: x^2", {"1", "0", "0"}, {0, 0}, {}, "xx", false},
+        {"x^3", {"1", "0", "0", "0"}, {0, 0, 0}, {}, "xxx"},
+        {"x^2 (x - 1)", {"1", "-1", "0", "0"}, {0, 0, 1}, {}, "xx(x-1)"},
         {"3x^3 - 6x^2", {"3", "-6", "0", "0"}, {0, 0, 2}, {}, " Neueingabe mit ao = 1"},
-        {"x^4 + 2x^3", {"1", "2", "0", "0", "0"}, {-2, 0, 0, 0}, {}, "(x+0)(x+0)(x+0)(x+2)"},
-        {"x^4 - x^2", {"1", "0", "-1", "0", "0"}, {-1, 0, 0, 1}, {}, "(x+0)(x+0)(x+1)(x-1)"},
+        {"x^4 + 2x^3", {"1", "2", "0", "0", "0"}, {-2, 0, 0, 0}, {}, "xxx(x+2)"},
+        {"x^4 - x^2", {"1", "0", "-1", "0", "0"}, {-1, 0, 0, 1}, {}, "xx(x+1)(x-1)"},
         {"x^4 + x^2", {"1", "0", "1", "0", "0"}, {0, 0}, {{0, 1}}, nullptr},
-        {"x^3 - x", {"1", "0", "-1", "0"}, {-1, 0, 1}, {}, "(x+0)(x+1)(x-1)"},
+        {"x^3 - x", {"1", "0", "-1", "0"}, {-1, 0, 1}, {}, "x(x+1)(x-1)"},
         // A pair whose real part is a real zero stays a pair.
         {"(x + 1)(x^2 + 2x + 3)", {"1", "3", "5", "3"}, {-1}, {{-1, std::sqrt(2.0)}}, nullptr},
         {"x^2 - 40000", {"1", "0", "-40000"}, {-200, 200}, {}},
@@ -476,15 +509,18 @@ TEST_F(FunktionsfensterTest, NullstellenInJederListe)
         ASSERT_EQ(paarZeilen.size(), erwartetPaare.size()) << gezeigt.toStdString();
         for (const QString& z : paarZeilen)
             EXPECT_TRUE(erwartetPaare.contains(z) || auchPaare.contains(z)) << z.toStdString();
-        // Over R: the same zeros as factors.
+        // Over R: the same zeros as factors, the zero 0 as x.
         p->command(1)->click();
         Form47* zerlegt = offen<Form47>("Form47");
         ASSERT_NE(zerlegt, nullptr);
         const QStringList faktoren = listenText(zerlegt->text1()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         ASSERT_EQ(faktoren.size(), fall.nullstellen.size() + fall.paare.size()) << faktoren.join(QLatin1Char('|')).toStdString();
-        for (size_t i = 0; i < fall.nullstellen.size(); ++i)
-            EXPECT_EQ(faktoren[qsizetype(i)], QStringLiteral("(x ") + (fall.nullstellen[i] <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                                                 + ZahlAmPunktAusrichten(std::fabs(fall.nullstellen[i])) + QLatin1Char(')'));
+        for (size_t i = 0; i < fall.nullstellen.size(); ++i) {
+            const double w = fall.nullstellen[i];
+            EXPECT_EQ(faktoren[qsizetype(i)], w == 0 ? QStringLiteral("x")
+                                                     : QStringLiteral("(x ") + (w < 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                                                           + ZahlAmPunktAusrichten(std::fabs(w)) + QLatin1Char(')'));
+        }
         for (const auto& [re, im] : fall.paare)
             EXPECT_TRUE(faktoren.contains(QString::fromUtf8("(x\u00B2") + (re > 0 ? QLatin1Char('-') : QLatin1Char('+'))
                                           + ZahlAmPunktAusrichten(std::fabs(2 * re)) + QStringLiteral("x+")

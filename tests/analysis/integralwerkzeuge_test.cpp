@@ -384,12 +384,11 @@ TEST_F(Integralwerkzeuge, TangenteUndNormale)
     EXPECT_EQ(anzahl(1), vorher);
 }
 
-// A quotient whose two points lie on either side of a pole gave a slope of
-// the wrong sign and size, and its line was drawn: "Tangente/Normale" read
-// y = -2826231358,268x+... for tan(x) at 1,5707 (the slope is +1.0777E8)
-// and y = 400000000,0x-400000000,0 for 1/(x-1) at 0,99995 (-4E8). Both
-// windows that take a slope from a quotient, each with its own step
-// (0.0001 and 0.00001): the slope with its sign and size, or the refusal.
+// A slope comes from a quotient only where both its points lie on one piece
+// of the graph. Both windows that take a slope from a quotient, each with
+// its own step (0.0001 and 0.00001), show the slope with its sign and size
+// (tan(x) at 1,5707: +1.0777E8; 1/(x-1) at 0,99995: -4E8), or refuse it
+// and draw no line where a pole lies within their step.
 TEST_F(Integralwerkzeuge, SteigungNurAusEinemStueckDesGraphen)
 {
     AufzeichnungsCanvas& c1 = blatt(1);

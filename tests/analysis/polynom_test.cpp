@@ -417,8 +417,9 @@ TEST_F(PolynomTest, NullstellenWieSieWirklichSind)
         const std::vector<QString> r = kx::PolynomZerlegenR(a, m);
         ASSERT_EQ(r.size(), f.reell.size() + f.paare.size());
         for (size_t i = 0; i < f.reell.size(); ++i)
-            EXPECT_EQ(r[i], QStringLiteral("(x ") + (f.reell[i] <= 0 ? QLatin1Char('+') : QLatin1Char('-'))
-                                + kx::ZahlAmPunktAusrichten(std::fabs(f.reell[i])) + QLatin1Char(')'));
+            EXPECT_EQ(r[i], f.reell[i] == 0 ? QStringLiteral("x")
+                                            : QStringLiteral("(x ") + (f.reell[i] < 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                                                  + kx::ZahlAmPunktAusrichten(std::fabs(f.reell[i])) + QLatin1Char(')'));
         std::vector<QString> faktoren(r.begin() + std::ptrdiff_t(f.reell.size()), r.end());
         for (const auto& [re, im] : f.paare) {
             const QString t = QString::fromUtf8("(x\u00B2") + (re > 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -471,7 +472,7 @@ TEST_F(PolynomTest, ZerlegungInRQuadratischerFaktor)
     n = 3;
     const std::vector<QString> z3 = kx::PolynomZerlegenR(a, n);
     ASSERT_EQ(z3.size(), 2u);
-    EXPECT_EQ(z3[0], QStringLiteral("(x +   0.000000)"));
+    EXPECT_EQ(z3[0], QStringLiteral("x"));
     EXPECT_TRUE(z3[1].endsWith(QStringLiteral("   0.000000x+   1.000000)"))) << z3[1].toStdString();
 }
 
@@ -501,7 +502,7 @@ TEST_F(PolynomTest, ZerlegungInZ)
         // 10000000.9999999, 1E-9 beside 0 and 1E9. Only factors the
         // polynomial has are written.
         {{1, -10000001, 1}, {"(x^2-10000001x^1+1)"}},
-        {{1, -1000000000, 1, 0}, {"(x-0)(x^2-1000000000x^1+1)", "(x+0)(x^2-1000000000x^1+1)"}},
+        {{1, -1000000000, 1, 0}, {"x(x^2-1000000000x^1+1)"}},
     };
     for (const Fall& f : faelle) {
         std::vector<double> a = koeff(f.a);

@@ -243,10 +243,10 @@ TEST(Ableitungsanimation, LueckenImDefinitionsbereich)
     EXPECT_EQ(zweiteAbleitung, QString::fromUtf8("f\u00B4(x) = 16,5"));
 }
 
-// The slope over a step across a pole was shown as f´(x) with the wrong
-// sign (tan: -3893,9 from x = 1,5667 to 1,6333) and drawn; so was the
-// tangent whose quotient crossed a pole. Each slope counts only where both
-// its points lie on one piece of the graph.
+// A slope over a step, shown as f´(x) and drawn, and a tangent count only
+// where both points of their quotient lie on one piece of the graph: the
+// step of tan from x = 1,5667 to 1,6333 spans its pole, and f´(x) reads
+// "nicht definiert" there.
 TEST(Ableitungsanimation, KeinAnstiegUeberEinePolstelle)
 {
     kxtest::LocaleWahl de(kxtest::deutsch());

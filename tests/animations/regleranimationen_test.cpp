@@ -346,10 +346,10 @@ TEST_F(Regleranimationen, FehlerhafterTermWirdEinmalGemeldet)
     EXPECT_NE(blatt(1)->bild(), d->hintergrundbild());
 }
 
-// A quotient across a pole was shown and its secant drawn: tan(x) at 1,5707
-// with the slider at 0 (h = 0.0001) gave -2826231358,27. The secant counts
-// only where both its points lie on one piece of the graph; for a small h
-// that is the slope, for a large one the secant of the graph, on one piece.
+// The secant counts only where both its points lie on one piece of the
+// graph: tan(x) at 1,5707 with the slider at 0 (h = 0.0001) spans its pole
+// and shows the refusal; for a small h the quotient is the slope, for a
+// large one the secant of the graph, on one piece.
 TEST_F(Regleranimationen, DifferenzenquotientNurAusEinemStueckDesGraphen)
 {
     const QString pol = QString::fromUtf8("nicht definiert (Polstelle in der Nähe)");

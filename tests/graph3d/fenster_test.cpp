@@ -9,6 +9,7 @@
 #include "common/Zahlformat.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Zeichenlauf.h"
+#include "sheets/Blattkosten.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Rueckfrage.h"
 
@@ -39,6 +40,18 @@ protected:
         a.blattZoomVerschiebungY[size_t(s)] = zy;
         a.blattVersatzX[size_t(s)] = vx;
         a.blattVersatzY[size_t(s)] = vy;
+    }
+    // The x and y ranges of z=f(x,y) from von to bis, and both steps (a
+    // null step leaves the steps as they are).
+    static void bereichSetzen(DDGRAF* f, const char* von, const char* bis, const char* schritt = nullptr)
+    {
+        for (int n : {8, 6})
+            f->text(n)->setText(QString::fromLatin1(von));
+        for (int n : {9, 2})
+            f->text(n)->setText(QString::fromLatin1(bis));
+        if (schritt)
+            for (int n : {3, 1})
+                f->text(n)->setText(QString::fromLatin1(schritt));
     }
     static QString titel(int s)
     {
@@ -142,12 +155,7 @@ TEST_F(Fenster3D, DdgrafWeitHineingezoomtZeigtDenSichtbarenTeil)
     eingabeTextSetzen(QStringLiteral("z = x"));
     DDGRAF* f = fenster<DDGRAF>("DDGRAF");
     KoordinatensystemAnlegen(1);
-    for (int n : {8, 6})
-        f->text(n)->setText(QStringLiteral("-20"));
-    for (int n : {9, 2})
-        f->text(n)->setText(QStringLiteral("20"));
-    for (int n : {3, 1})
-        f->text(n)->setText(QStringLiteral("5"));
+    bereichSetzen(f, "-20", "20", "5");
     f->text(4)->setText(QStringLiteral("100"));
     f->text(5)->setText(QStringLiteral("200"));
     // The curve y = 0 of z = x is the diagonal through the origin of the
@@ -188,7 +196,8 @@ TEST_F(Fenster3D, DdgrafWeitHineingezoomtZeigtDenSichtbarenTeil)
 // An oblique picture is refused when its curves and their samples on the
 // sheet pass the bound, at the sheet's zoom and unzoomed (as its sheet file
 // is loaded and drawn again): finer steps than the sheet shows would make the
-// printout run for minutes.
+// printout run for minutes. Where only the zoom makes them too many, the
+// refusal names the zoom with the boxes.
 TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
 {
     std::vector<QString> meldungen;
@@ -199,22 +208,22 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
     eingabeTextSetzen(QStringLiteral("z = x*y"));
     DDGRAF* f = fenster<DDGRAF>("DDGRAF");
     KoordinatensystemAnlegen(1);
-    for (int n : {8, 6})
-        f->text(n)->setText(QStringLiteral("-5"));
-    for (int n : {9, 2})
-        f->text(n)->setText(QStringLiteral("5"));
+    bereichSetzen(f, "-5", "5");
+    enum class Ende { Gezeichnet, Felder, Zoom };
     struct Fall {
         const char* schritt;
         double zoom;
-        bool gezeichnet;
+        Ende ende;
     };
     // [-5, 5] is 301 samples a curve unzoomed: 828 curves each way pass,
     // 829 (steps 0.01208) do not. Zoomed in, a curve shows more samples;
     // zoomed out fewer, but its file is drawn unzoomed.
     const Fall faelle[] = {
-        {"0,0001", 1, false}, {"0,0121", 1, true}, {"0,0120", 1, false}, {"0,0121", 0.5, false},
-        {"0,03", 0.5, true},  {"0,0121", 4, true}, {"0,0120", 4, false}, {"1", 1.0 / 1024, true},
+        {"0,0001", 1, Ende::Felder},    {"0,0121", 1, Ende::Gezeichnet},   {"0,0120", 1, Ende::Felder},
+        {"0,0121", 0.5, Ende::Zoom},    {"0,03", 0.5, Ende::Gezeichnet},   {"0,0121", 4, Ende::Gezeichnet},
+        {"0,0120", 4, Ende::Felder},    {"1", 1.0 / 1024, Ende::Gezeichnet}, {"0,0001", 0.5, Ende::Felder},
     };
+    const QString zoomText = zoomZuFeinText(1, QStringLiteral("Xmin, Xmax, Ymin, Ymax, Xstep, Ystep"));
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(std::string(fall.schritt) + " zoom " + std::to_string(fall.zoom));
         meldungen.clear();
@@ -226,15 +235,38 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
         for (int n : {3, 1})
             f->text(n)->setText(QString::fromLatin1(fall.schritt));
         f->command(5)->click();
-        if (fall.gezeichnet) {
+        if (fall.ende == Ende::Gezeichnet) {
             EXPECT_TRUE(meldungen.empty());
             EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher + 1);
         } else {
             ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_EQ(meldungen[0], gitterZuFeinText());
+            EXPECT_EQ(meldungen[0], fall.ende == Ende::Zoom ? zoomText : gitterZuFeinText());
             EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), vorher);
         }
     }
+
+    // The window's own ranges on a sheet zoomed in eight times and given a
+    // new coordinate system: steps of 0,05 are fine unzoomed, and the
+    // refusal names the zoom, in either language.
+    bereichSetzen(f, "-8", "8", "0,05");
+    ansichtSetzen(1, 1.0 / 8, 0, 0, 0, 0);
+    mausKlick(f->command(1), Qt::LeftButton);
+    ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        meldungen.clear();
+        f->command(5)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], zoomZuFeinText(1, QStringLiteral("Xmin, Xmax, Ymin, Ymax, Xstep, Ystep")));
+        EXPECT_TRUE(meldungen[0].contains(sprache[0] == 'g' ? QStringLiteral("Bei diesem Zoom")
+                                                            : QStringLiteral("at this zoom")))
+            << meldungen[0].toStdString();
+        EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
+    }
+    shellZustand().sprache = QStringLiteral("german");
+    ansichtSetzen(1, 1, 0, 0, 0, 0);
+    f->command(5)->click();
+    EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
     setzeNachrichtenersatz({});
 }
 
