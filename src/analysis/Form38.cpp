@@ -145,7 +145,7 @@ void Form38::berechnen()
     // digits are off: x^2 at 20000 gives -400000005,658 for -400000000.
     const bool festerSchritt = std::abs(x0) <= 1E4;
     const double x1 = festerSchritt ? x0 + 0.0001 : x0 + std::abs(x0) * 1E-8;
-    const double schritt = x1 - x0;
+    const double schritt = festerSchritt ? 0.0001 : x1 - x0;
     const double f0 = f.wert(x0), f1 = f.wert(x1);
     // A value of the term that fails only because it lies beyond the range
     // of numbers has a line through it that no number shows; one that does
@@ -160,19 +160,17 @@ void Form38::berechnen()
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    // The forward quotient counts where both its points lie on one piece of
-    // the graph; otherwise the one over the same step backwards; with a pole
-    // so close that neither does, there is no slope to show.
-    const Tangentenquotient t = tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, x1, f1, 0.0005);
-    if (t.seite == Quotientenseite::Keine) {
+    // The forward quotient where it counts as the slope, otherwise the one
+    // over the same step backwards; with a pole between the points, or no
+    // values on one piece of the graph, there is no slope to show.
+    const Tangentenquotient t = tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, schritt, f1, 0.0005);
+    if (!t.vorhanden()) {
         const QString text = t.polnaehe ? polnaeheText() : nichtDefiniertText();
         ergebnisSetzen(texte_[1], text);
         ergebnisSetzen(texte_[2], text);
         return;
     }
-    const bool vorwaerts = t.seite == Quotientenseite::Vorwaerts;
-    const double differenz = vorwaerts ? f1 - f0 : f0 - t.f1;
-    const double m = festerSchritt ? 10000 * differenz : differenz / (vorwaerts ? schritt : x0 - t.x1);
+    const double m = t.differenz / t.schritt;
     const Geradenzahlen tangente = geradeDurch(m, x0, f0);
     // A slope or an intercept beyond the range of numbers exists, but no
     // number shows it.

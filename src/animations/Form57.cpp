@@ -294,15 +294,15 @@ Punktwert Form57::wertFunktion()
 void Form57::tangenteZeichnen(double x, double f)
 {
     const double einheit = sicht_.einheit;
-    // The forward quotient where it counts as the slope, else the backward
-    // one; with a pole so close that neither does, no tangent.
+    // The quotient that counts as the slope (see tangentenquotient); with a
+    // pole within its step, or no values on one piece of the graph, no
+    // tangent.
     const Punktwert wert = wertFunktion();
-    const Tangentenquotient t = tangentenquotient(wert, x, f, x + 0.001, wert(x + 0.001), 0.0005);
-    if (t.seite == Quotientenseite::Keine)
+    const Tangentenquotient t = tangentenquotient(wert, x, f, 0.001, wert(x + 0.001), 0.0005);
+    if (!t.vorhanden())
         return;
     const double y0 = f * sicht_.streckungY + sicht_.ursprungY * einheit;
-    const double y1 = t.f1 * sicht_.streckungY + sicht_.ursprungY * einheit;
-    const double m = (t.seite == Quotientenseite::Vorwaerts ? y1 - y0 : y0 - y1) / 0.001;
+    const double m = sicht_.streckungY * t.differenz / t.schritt;
     const double xL = (-8 - sicht_.ursprungX) * einheit;
     const double xR = (8 - sicht_.ursprungX) * einheit;
     double XL = 140, XR = 620;

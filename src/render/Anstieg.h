@@ -5,6 +5,7 @@
 // slope asks here, so none of them takes a quotient across a pole.
 #include <QString>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -13,34 +14,37 @@ namespace kx {
 // The value of a term at x; NaN where it has none.
 using Punktwert = std::function<double(double)>;
 
-enum class Quotientenseite {
-    Vorwaerts,   // (f(x0 + h) - f(x0)) / h
-    Rueckwaerts, // (f(x0) - f(x0 - h)) / h
-    Keine,
-};
-
+// The difference quotient that counts as the slope of f at x0: the
+// oriented difference of two values and the step it spans, so that the
+// slope is differenz / schritt.
 struct Tangentenquotient {
-    Quotientenseite seite = Quotientenseite::Keine;
-    // The other point of the quotient that counts and its value.
-    double x1 = std::numeric_limits<double>::quiet_NaN();
-    double f1 = std::numeric_limits<double>::quiet_NaN();
-    // With no side: true when the forward quotient had values at both its
-    // points but changed with its step as no slope does (a pole close by);
-    // false when f has no value at x0 + h.
+    // f(x0 + h) - f(x0) forward, f(x0) - f(x0 - h) backward; NaN with no
+    // quotient.
+    double differenz = std::numeric_limits<double>::quiet_NaN();
+    // h, the step the difference spans; NaN with no quotient.
+    double schritt = std::numeric_limits<double>::quiet_NaN();
+    // With no quotient: true when f grows beyond every bound between the
+    // points of a quotient (a pole lies there); false when f has no value
+    // there.
     bool polnaehe = false;
+
+    bool vorhanden() const { return !std::isnan(schritt); }
 };
 
-// The difference quotient that counts as the slope of f at x0, where
-// f0 = f(x0) and the forward step ends at x1 > x0 with f1 = f(x1) (NaN when f
-// has none there). A quotient counts only where both its points lie on one
-// piece of the graph: the quotient over a tenth of its step agrees with it in
-// sign and size (within a quarter of the larger), or the two differ only as
-// the bending seen within that tenth explains (a slope near 0 on a curved
-// graph), or by no more than aufloesung (the caller's last shown digit), or
-// by no more than the rounding of the values. The forward quotient counts
-// wherever it holds; otherwise the backward one over the same step is tried
-// under the same rule.
-Tangentenquotient tangentenquotient(const Punktwert& f, double x0, double f0, double x1, double f1,
+// The difference quotient that counts as the slope of f at x0 over the step
+// h > 0, where f0 = f(x0) and f1 = f(x0 + h) (NaN where f has none).
+// First a quotient that settles to a slope: the forward one where it holds,
+// else the backward one over the same step, each under this rule: the
+// quotient over a tenth of its step agrees with it in sign and size (within
+// a quarter of the larger), or the two differ only as the bending seen within
+// that tenth explains (a slope near 0 on a curved graph), or by no more than
+// aufloesung (the caller's last shown digit), or by no more than the rounding
+// of the values. Where neither settles (a vertical tangent: sqr(x) at 0), a
+// quotient whose two points lie on one piece of the graph (see
+// zwischenDenPunkten) still counts, the forward one first. No quotient
+// counts where f grows beyond every bound between x0 and x0 + h (polnaehe),
+// nor where neither side has values on one piece.
+Tangentenquotient tangentenquotient(const Punktwert& f, double x0, double f0, double h, double f1,
                                     double aufloesung);
 
 enum class Zwischenbefund {
@@ -51,8 +55,9 @@ enum class Zwischenbefund {
 
 // What lies between a and b (in either order) on the graph of f, with
 // fa = f(a) and fb = f(b) given: the interval is sampled in 32 parts, and in
-// each part the larger change is followed down to neighbouring numbers; a
-// change there far beyond every value sampled is a pole. A jump of bounded
+// each part the larger change, and then the larger value, is followed down
+// to neighbouring numbers; a change or a value there far beyond every value
+// sampled is a pole (1/x and 1/x^2 at 0). A jump of bounded
 // height is no pole, nor is a single point without a value whose
 // neighbours have ordinary ones (sin(x)/x at 0); one whose neighbours lie
 // far beyond every value sampled is (1/x at 0).

@@ -51,56 +51,55 @@ struct Fortlaufend {
 };
 using Tangentensieb = Sieb<QLineF, Endenzellen, Fortlaufend>;
 
-// The numbers of an envelope's tangents kept: four times the step bound of
-// three numbers each, so that a sheet of envelopes at its budget keeps every
-// tangent between its redraws.
-constexpr std::size_t huellenwerteGrenze = std::size_t(12 * schrittGrenze);
-
-// What a tangent of the family rests on: f(x), and the other point of the
-// difference quotient that counts as the slope there (see
-// tangentenquotient), with the side it lies on: 1 forward, -1 backward, 0 a
-// pole close by (no slope), 2 no slope for want of values.
-struct Beruehrung {
-    double f0, f1, seite;
+// What a tangent of the family rests on: f(x) and the slope there, from the
+// difference quotient that counts as the slope (see tangentenquotient), or
+// why there is none.
+enum class Beruehrart {
+    Tangente, // f(x) and the slope
+    Polnaehe, // a pole within the quotient's step: no slope
+    OhneWert, // no value at x, or no values to take a slope from
 };
+struct Beruehrung {
+    double f0 = 0;
+    double anstieg = 0;
+    Beruehrart art = Beruehrart::OhneWert;
+};
+
+// The tangents kept: four times the step bound, so that a sheet of envelopes
+// at its budget keeps every tangent between its redraws.
+constexpr std::size_t huellenwerteGrenze = std::size_t(4 * schrittGrenze);
 
 Beruehrung beruehrung(Renderterm& f, double x, double d)
 {
     const double f0 = f.wert(x);
     if (!std::isfinite(f0))
-        return {f0, f0, 2};
-    const double f1 = f.wert(x + d);
-    const Tangentenquotient t = tangentenquotient([&f](double v) { return f.wert(v); }, x, f0, x + d, f1, 0.05);
-    switch (t.seite) {
-    case Quotientenseite::Vorwaerts: return {f0, t.f1, 1};
-    case Quotientenseite::Rueckwaerts: return {f0, t.f1, -1};
-    default: return {f0, t.f1, t.polnaehe ? 0.0 : 2.0};
-    }
+        return {};
+    const Tangentenquotient t =
+        tangentenquotient([&f](double v) { return f.wert(v); }, x, f0, d, f.wert(x + d), 0.05);
+    if (!t.vorhanden())
+        return {f0, 0, t.polnaehe ? Beruehrart::Polnaehe : Beruehrart::OhneWert};
+    return {f0, t.differenz / t.schritt, Beruehrart::Tangente};
 }
 
-// The tangents' numbers, three after each other, at the points of tangency
-// x = anfang + k*schritt - verschiebung for k below anzahl. They depend on
+// What the tangents rest on at the points of tangency
+// x = anfang + k*schritt - verschiebung for k below anzahl. It depends on
 // the term with its constants and these numbers alone, so a redraw that
 // changes none of them (another record changed, the printout, SVG) takes
-// those worked out before.
-std::shared_ptr<const std::vector<double>> beruehrwerte(const std::string& term, double anfang, double schritt,
-                                                        double verschiebung, double d, long long anzahl)
+// what was worked out before.
+std::shared_ptr<const std::vector<Beruehrung>> beruehrwerte(const std::string& term, double anfang, double schritt,
+                                                            double verschiebung, double d, long long anzahl)
 {
     using Schluessel = std::tuple<std::string, std::uint64_t, std::uint64_t, std::uint64_t, std::uint64_t, long long>;
-    static Ergebnisvorrat<Schluessel, std::vector<double>> vorrat(
-        huellenwerteGrenze, [](const std::vector<double>& w) { return w.size(); });
+    static Ergebnisvorrat<Schluessel, std::vector<Beruehrung>> vorrat(
+        huellenwerteGrenze, [](const std::vector<Beruehrung>& w) { return w.size(); });
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     const Schluessel schluessel{rendertermSchluessel(term), bits(anfang), bits(schritt), bits(verschiebung), bits(d),
                                 anzahl};
     return vorrat.holen(schluessel, [&] {
         Renderterm f(term);
-        std::vector<double> w(size_t(3 * std::max(anzahl, 0LL)));
-        for (long long k = 0; k < anzahl; ++k) {
-            const Beruehrung b = beruehrung(f, anfang + double(k) * schritt - verschiebung, d);
-            w[size_t(3 * k)] = b.f0;
-            w[size_t(3 * k + 1)] = b.f1;
-            w[size_t(3 * k + 2)] = b.seite;
-        }
+        std::vector<Beruehrung> w(size_t(std::max(anzahl, 0LL)));
+        for (long long k = 0; k < anzahl; ++k)
+            w[size_t(k)] = beruehrung(f, anfang + double(k) * schritt - verschiebung, d);
         return w;
     });
 }
@@ -156,19 +155,17 @@ Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, dou
     if (!std::isfinite(f0))
         return e;
     const Tangentenquotient t =
-        tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, x0 + d, f.wert(x0 + d), 0.0005);
-    e.polnaehe = t.seite == Quotientenseite::Keine && t.polnaehe;
-    if (t.seite == Quotientenseite::Keine)
+        tangentenquotient([&f](double x) { return f.wert(x); }, x0, f0, d, f.wert(x0 + d), 0.0005);
+    e.polnaehe = t.polnaehe;
+    if (!t.vorhanden())
         return e;
-    const bool vorwaerts = t.seite == Quotientenseite::Vorwaerts;
-    e.anstieg = (vorwaerts ? t.f1 - f0 : f0 - t.f1) / d;
+    e.anstieg = t.differenz / t.schritt;
     e.achsenabschnitt = f0 - e.anstieg * x0;
     e.definiert = std::isfinite(e.anstieg) && std::isfinite(e.achsenabschnitt);
     if (!e.definiert || !(istBlatt(ziel) || ziel == ziel::drucker))
         return e;
 
-    const double y0 = r * f0 + s * oy, y1 = r * t.f1 + s * oy;
-    const auto l = rahmenlinie(y0, (vorwaerts ? y1 - y0 : y0 - y1) / d, x0, s, ox, ex, ey);
+    const auto l = rahmenlinie(r * f0 + s * oy, r * e.anstieg, x0, s, ox, ex, ey);
     Canvas* c = zielCanvas(ziel);
     if (!l || !c)
         return e;
@@ -247,23 +244,20 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
     std::optional<QLineF> vorher;
     for (long long k = 0; k < *anzahl; ++k) {
         const double x = xmin * s + double(k) * schritt - ox * s;
-        const Beruehrung b = werte ? Beruehrung{(*werte)[size_t(3 * k)], (*werte)[size_t(3 * k + 1)],
-                                                (*werte)[size_t(3 * k + 2)]}
-                                   : beruehrung(*f, x, d);
+        const Beruehrung b = werte ? (*werte)[size_t(k)] : beruehrung(*f, x, d);
         Anstiegsanzeige* anzeige = ziel < ziel::drucker && !ohneAnzeige ? renderZustand().huellenAnzeige : nullptr;
-        if (b.seite == 0 || b.seite == 2) {
-            // No tangent. A pole so close that no quotient gives the slope
-            // takes its turn in the box, which says why.
+        if (b.art != Beruehrart::Tangente) {
+            // No tangent. A pole within the quotient's step takes its turn
+            // in the box, which says why.
             sieb.probe(std::nullopt, schreiben);
-            if (b.seite == 0 && anzeige) {
+            if (b.art == Beruehrart::Polnaehe && anzeige) {
                 anzeige->anstiegZeigen(polnaeheText());
                 if (istBlatt(ziel) && pause > 0 && !lauf.warten(pause))
                     return;
             }
             continue;
         }
-        const double y0 = r * b.f0 + s * oy, y1 = r * b.f1 + s * oy;
-        const double m = b.seite > 0 ? (y1 - y0) / d : (y0 - y1) / d;
+        const double y0 = r * b.f0 + s * oy, m = r * b.anstieg;
         if (anzeige)
             anzeige->anstiegZeigen(formatMuster(m, "####0.0"));
         const auto l = rahmenlinie(y0, m, x, s, ox, ex, ey);

@@ -32,7 +32,7 @@ struct Tangentenwerte {
     // False when f is not defined at x0 or no quotient gives the slope there:
     // nothing drawn.
     bool definiert = false;
-    // No slope because a pole lies so close.
+    // No slope because a pole lies within the quotient's step.
     bool polnaehe = false;
 };
 
@@ -56,7 +56,7 @@ Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, dou
 // the family to svgPuffer. Unless ohneAnzeige, on targets below 7 each slope
 // goes to the registered Anstiegsanzeige ("####0.0", the user's separator).
 // Tangents where f is not defined are left out, and so are those where a
-// pole lies so close that no quotient gives the slope; the box then shows
+// pole lies within the quotient's step; the box then shows
 // polnaeheText() in the tangent's turn. A step of 0, or more than
 // schrittGrenze tangents, draws nothing.
 void HuelleZeichnen(const std::string& term, double s, double r, double ox, double oy, double xmin, double xmax,

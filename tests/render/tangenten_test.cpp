@@ -412,10 +412,11 @@ TEST_F(Tangenten, KaputteTermeUndWerteStuerzenNichtAb)
     EXPECT_EQ(auf, zu);
 }
 
-// A quotient whose two points lie on either side of a pole gave a slope of
-// the wrong sign and size (tan at 1.5707963 with the step 0.000001 read
-// about -3.7E13), and the line was drawn. Rows: the term, x0, the true
-// slope, and whether the step of this renderer crosses the pole there.
+// The tangent's slope comes from a quotient whose two points lie on one
+// piece of the graph: near a pole it has the sign and size of the true
+// slope, and where the renderer's step of 0.000001 crosses a pole there is
+// no tangent, no line, and the pole is named. Rows: the term, x0, the true
+// slope, and whether the step crosses a pole there.
 TEST_F(Tangenten, TangenteNurAusEinemStueckDesGraphen)
 {
     const struct {
