@@ -280,8 +280,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     Kompassmelder m;
     m.punkt = [this](const Kompassstand& st) {
         // An error that is not 0 shows its own digits where it goes below
-        // the eight decimals of the box: "0,00000000" stands only beside a
-        // solution.
+        // the eight decimals of the box: "0,00000000" stands only where the
+        // error is 0.
         ergebnisSetzen(texte_[8], st.z != 0 && rundetZuNull(st.z, 8) ? Landesform(st.z)
                                                                       : formatMuster(st.z, "####0.00000000"));
         // A rounding rest just below 0 reads 0,000000, not -0,000000.
