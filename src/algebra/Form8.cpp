@@ -279,7 +279,11 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     QPointer<Form8> selbst(this);
     Kompassmelder m;
     m.punkt = [this](const Kompassstand& st) {
-        ergebnisSetzen(texte_[8], formatMuster(st.z, "####0.00000000"));
+        // An error that is not 0 shows its own digits where it goes below
+        // the eight decimals of the box: "0,00000000" stands only where the
+        // error is 0.
+        ergebnisSetzen(texte_[8], st.z != 0 && rundetZuNull(st.z, 8) ? Landesform(st.z)
+                                                                      : formatMuster(st.z, "####0.00000000"));
         // A rounding rest just below 0 reads 0,000000, not -0,000000.
         for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
             ergebnisSetzen(texte_[size_t(box)], formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
@@ -299,8 +303,10 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     };
     sucht_ = true;
     durchlaeufe_ = 0;
-    // The boxes show x and y with six decimals.
-    const Kompassgrenzen grenzen{10000, 8, 1e-6};
+    // The boxes show x and y with six decimals. The search follows the
+    // valleys of the errors: from where the moves along the axes stand
+    // still, it goes on to a lower neighbour, diagonals included.
+    const Kompassgrenzen grenzen{10000, 8, 1e-6, true};
     const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;

@@ -3,8 +3,11 @@
 #include "analysis/Hoehenfunktion.h"
 
 #include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace kx {
@@ -31,8 +34,16 @@ bool bewegt(double x, double y, double s)
 void unterlaufVergessen() { std::feclearexcept(FE_UNDERFLOW); }
 bool unterlaufen() { return std::fetestexcept(FE_UNDERFLOW) != 0; }
 
-// The eight neighbours of (x, y) at the step s, diagonals included, each at
-// the same place in every ring, the one opposite the k-th at 7 - k.
+// The eight neighbours of a point, diagonals included, in steps along x and
+// along y; the one opposite the k-th stands at 7 - k.
+struct Versatz {
+    int x, y;
+};
+constexpr std::array<Versatz, 8> kNachbarn{
+    {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
+
+// The heights of the eight neighbours of (x, y) at the step s, in the order
+// of kNachbarn.
 struct Ring {
     double hoehen[8] = {};
 };
@@ -40,11 +51,8 @@ struct Ring {
 Ring ringUm(Hoehenfunktion& f, double x, double y, double s)
 {
     Ring r;
-    int k = 0;
-    for (int i = -1; i <= 1; ++i)
-        for (int j = -1; j <= 1; ++j)
-            if (i != 0 || j != 0)
-                r.hoehen[k++] = hoehe(f, x + i * s, y + j * s);
+    for (size_t k = 0; k < kNachbarn.size(); ++k)
+        r.hoehen[k] = hoehe(f, x + kNachbarn[k].x * s, y + kNachbarn[k].y * s);
     return r;
 }
 
@@ -53,8 +61,7 @@ Ring ringUm(Hoehenfunktion& f, double x, double y, double s)
 // step of where no neighbour is better, and the shown digits are its own.
 constexpr double kAufloesungsTeiler = 10;
 // Steps that cancel leave a rounding rest beside 0 (1 less 0.1 ten times is
-// not 0);
-// a coordinate that moved to within this part of the step of 0 is 0.
+// not 0): a coordinate that moved to within this part of the step of 0 is 0.
 constexpr double kRestAnteil = 1e-9;
 
 double restZuNull(double neu, double alt, double s)
@@ -75,10 +82,11 @@ constexpr double kGleichRelativ = 1e-9;
 constexpr double kSchrumpfAnteil = 0.5;
 
 // The neighbours of the point (x, y) with height z at every step it stood
-// still at (the largest first) and at the larger steps of the search, from
-// ten times the largest still step up to the first step, at least ten times
-// the last one.
+// still at (stillSchritte, the largest first) and at the larger steps of the
+// search, from ten times the largest still step up to the first step, at
+// least ten times the last one.
 struct Ringe {
+    std::vector<double> stillSchritte;
     std::vector<Ring> still;
     std::vector<Ring> fern;
     std::vector<double> fernSchritte;
@@ -91,6 +99,7 @@ Ringe ringeUm(Hoehenfunktion& f, double x, double y, double z, const std::vector
               double ersterSchritt)
 {
     Ringe r;
+    r.stillSchritte = stillSchritte;
     unterlaufVergessen();
     hoehe(f, x, y);
     const bool punktUnterlauf = unterlaufen();
@@ -139,14 +148,13 @@ bool bessererNachbar(const Ringe& r, double z, bool maximum)
 // point stood still at (stillSchritte) and the larger ones: the point is then
 // a rounding rest beside the extremum, as where the moves along the axes end
 // beside the floor of a narrow valley.
-bool nurUnterDerAufloesungBesser(const Ringe& r, const std::vector<double>& stillSchritte, double aufloesung,
-                                 double z, bool maximum)
+bool nurUnterDerAufloesungBesser(const Ringe& r, double aufloesung, double z, bool maximum)
 {
     const auto ab = [aufloesung](double s) { return s * kSchrittRundung >= aufloesung; };
     bool darunter = false, gesehen = false;
     for (size_t i = 0; i < r.still.size(); ++i) {
         const bool besser = ringBesser(r.still[i], z, maximum);
-        if (ab(stillSchritte[i])) {
+        if (ab(r.stillSchritte[i])) {
             gesehen = true;
             if (besser)
                 return false;
@@ -208,28 +216,170 @@ bool polOderSprung(const Ringe& r, double z)
     return nah > weit * kSchrumpfAnteil + kGleichRelativ * std::max(1.0, std::fabs(z));
 }
 
-// How the point (x, y) with height z stands among its neighbours, judged at
-// every step the point stood still at (stillSchritte, the largest first):
-// the drop to a better neighbour may lie below the rounding of the heights
-// at the last, smallest step (2 - 1E-16 is 2), but not at all of them.
-// Neighbours as high as the point count as no better, unless the heights
-// underflowed there (the point is where the search lost sight of the
-// values) or the search can no longer see them change at all.
-Kompassende amEnde(Hoehenfunktion& f, double x, double y, double z, const std::vector<double>& stillSchritte,
-                   double ersterSchritt, bool maximum)
+// Whether the heights stop changing at the point because it lies on the
+// floor (or the top) of a flat extremum: above the largest step at which a
+// neighbour is as high as the point, every neighbour at every larger step of
+// the search is worse. Near the extremum of 3 + x^4 + y^4 every point within
+// about 1E-4 is 3 in doubles; a plateau (2 + e^-41 is 2, and so is every
+// point further out) has neighbours as high at the largest steps as well.
+bool flachesExtremum(const Ringe& r, double z, bool maximum)
 {
-    const Ringe r = ringeUm(f, x, y, z, stillSchritte, ersterSchritt);
+    std::vector<const Ring*> aufwaerts; // from the smallest step up
+    for (auto it = r.still.rbegin(); it != r.still.rend(); ++it)
+        aufwaerts.push_back(&*it);
+    for (const Ring& ring : r.fern)
+        aufwaerts.push_back(&ring);
+    const auto gleich = [z](double n) { return n == z; };
+    const auto schlechter = [z, maximum](double n) { return maximum ? n < z : n > z; };
+    size_t oben = 0;
+    for (size_t i = 0; i < aufwaerts.size(); ++i)
+        if (std::any_of(std::begin(aufwaerts[i]->hoehen), std::end(aufwaerts[i]->hoehen), gleich))
+            oben = i + 1;
+    if (oben == aufwaerts.size())
+        return false;
+    return std::all_of(aufwaerts.begin() + long(oben), aufwaerts.end(), [&schlechter](const Ring* ring) {
+        return std::all_of(std::begin(ring->hoehen), std::end(ring->hoehen), schlechter);
+    });
+}
+
+// The place in kNachbarn of the neighbour at (x, y) steps.
+constexpr size_t nachbarIndex(int x, int y)
+{
+    size_t k = 0;
+    while (kNachbarn[k].x != x || kNachbarn[k].y != y)
+        ++k;
+    return k;
+}
+
+// An edge of a flat region is found by halving at most this often.
+constexpr int kHalbierungenHoechstens = 100;
+
+// How far the heights stay z from (x, y) in the direction of the neighbour
+// at (dx, dy) steps: halved down between the last of the steps (the smallest
+// first) at which they are z and the first at which they are not; none where
+// they are z at every one of them.
+std::optional<double> ebenenRand(Hoehenfunktion& f, double x, double y, double z, Versatz d,
+                                 std::span<const double> schritte)
+{
+    const auto gleich = [&](double t) { return hoehe(f, x + d.x * t, y + d.y * t) == z; };
+    double innen = 0;
+    for (double t : schritte) {
+        if (gleich(t)) {
+            innen = t;
+            continue;
+        }
+        double aussen = t;
+        for (int n = 0; n < kHalbierungenHoechstens; ++n) {
+            const double mitte = innen + (aussen - innen) / 2;
+            if (mitte == innen || mitte == aussen)
+                break;
+            (gleich(mitte) ? innen : aussen) = mitte;
+        }
+        return innen;
+    }
+    return std::nullopt;
+}
+
+// Where a neighbour of an extremum at the last step is as high as the point,
+// the heights do not tell its last decimals: the point moves along x, along
+// y and along both diagonals, where such a neighbour lies, to the middle of
+// the region of its height, where that region ends within the steps of the
+// search on both sides.
+void inDieMitteDerEbene(Hoehenfunktion& f, Kompassstand& st, const Ringe& r)
+{
+    std::vector<double> schritte(r.stillSchritte.rbegin(), r.stillSchritte.rend());
+    schritte.insert(schritte.end(), r.fernSchritte.begin(), r.fernSchritte.end());
+    const double letzter = schritte.front();
+    const Ring& nah = r.still.back();
+    double x = st.x, y = st.y;
+    for (const Versatz vor : {Versatz{1, 0}, Versatz{0, 1}, Versatz{1, 1}, Versatz{1, -1}}) {
+        const Versatz zurueck{-vor.x, -vor.y};
+        if (nah.hoehen[nachbarIndex(vor.x, vor.y)] != st.z && nah.hoehen[nachbarIndex(zurueck.x, zurueck.y)] != st.z)
+            continue;
+        const std::optional<double> randVor = ebenenRand(f, x, y, st.z, vor, schritte);
+        const std::optional<double> randZurueck = ebenenRand(f, x, y, st.z, zurueck, schritte);
+        if (!randVor || !randZurueck)
+            continue;
+        const double t = (*randVor - *randZurueck) / 2;
+        x = restZuNull(x + vor.x * t, x, letzter);
+        y = restZuNull(y + vor.y * t, y, letzter);
+    }
+    if (hoehe(f, x, y) == st.z)
+        st.x = x, st.y = y;
+}
+
+// How the point of st stands among its neighbours r, judged at every step
+// the point stood still at: the drop to a better neighbour may lie below the
+// rounding of the heights at the last, smallest step (2 - 1E-16 is 2), but
+// not at all of them. Neighbours as high as the point count as no better,
+// unless the heights underflowed there (the point is where the search lost
+// sight of the values) or the search can no longer see them change at all
+// outside a flat extremum. An extremum whose heights stop changing near it
+// is placed at the middle of its flat region.
+Kompassende amEnde(Hoehenfunktion& f, Kompassstand& st, const Ringe& r, bool maximum)
+{
     if (nachbarOhneWert(r))
         return Kompassende::NachbarOhneWert;
-    if (bessererNachbar(r, z, maximum))
+    if (bessererNachbar(r, st.z, maximum))
         return Kompassende::BessererNachbar;
     if (r.unterlaufBeiGleichstand)
         return Kompassende::Zahlenbereich;
-    if (werteStehen(r, z))
+    if (werteStehen(r, st.z) && !flachesExtremum(r, st.z, maximum))
         return Kompassende::WerteStehen;
-    if (polOderSprung(r, z))
+    if (polOderSprung(r, st.z))
         return Kompassende::PolOderSprung;
+    inDieMitteDerEbene(f, st, r);
     return Kompassende::Extremum;
+}
+
+// The best of the eight neighbours of a point at any of some steps that is
+// better than its height: its place in kNachbarn (-1 for none) and its step.
+struct Nachbar {
+    int k = -1;
+    double schritt = 0;
+};
+
+Nachbar besterNachbar(Hoehenfunktion& f, double x, double y, double z, std::span<const double> schritte,
+                      bool maximum)
+{
+    Nachbar n;
+    double beste = z;
+    for (double s : schritte) {
+        const Ring ring = ringUm(f, x, y, s);
+        for (int k = 0; k < int(kNachbarn.size()); ++k)
+            if (maximum ? ring.hoehen[k] > beste : ring.hoehen[k] < beste)
+                beste = ring.hoehen[k], n = {k, s};
+    }
+    return n;
+}
+
+// The point of st moves to its neighbour n, a coordinate that moved to within
+// a rounding rest of 0 to 0 as in the moves along the axes, with its height.
+void zumNachbarn(Hoehenfunktion& f, Kompassstand& st, const Nachbar& n)
+{
+    const double xAlt = st.x, yAlt = st.y;
+    st.x = restZuNull(xAlt + kNachbarn[size_t(n.k)].x * n.schritt, xAlt, n.schritt);
+    st.y = restZuNull(yAlt + kNachbarn[size_t(n.k)].y * n.schritt, yAlt, n.schritt);
+    st.z = hoehe(f, st.x, st.y);
+}
+
+// The moves along the axes ended beside the extremum, closer than the last
+// decimal shown (beside the floor of a narrow valley): the point goes on to
+// the best of its eight neighbours at the step s while one is better, a sweep
+// each. False when the sweeps run out first.
+bool polieren(Hoehenfunktion& f, Kompassstand& st, double s, bool maximum, int durchlaeufe, const Kompassmelder& m)
+{
+    for (;;) {
+        const Nachbar n = besterNachbar(f, st.x, st.y, st.z, std::span<const double>(&s, 1), maximum);
+        if (n.k < 0)
+            return true;
+        if (st.durchlaeufe >= durchlaeufe)
+            return false;
+        zumNachbarn(f, st, n);
+        ++st.durchlaeufe;
+        if (m.punkt)
+            m.punkt(st);
+    }
 }
 
 } // namespace
@@ -278,6 +428,12 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
     // The steps of the sweeps that left the point where it stood, since it
     // last moved: the ones at which it is judged.
     std::vector<double> stillSchritte;
+    // Every step the search divided: it stood still at each of them.
+    std::vector<double> geteilt;
+    // Where the search last divided its step.
+    double standX = x, standY = y;
+    // A better neighbour the next sweep goes on to.
+    Nachbar ziel;
     bool angehalten = false, ohneWert = false, fertig = false;
     while (st.durchlaeufe < g.durchlaeufe) {
         if (m.weiter && !m.weiter()) {
@@ -286,6 +442,20 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         }
         if (m.maximum)
             maximum = m.maximum();
+        if (ziel.k >= 0) {
+            zumNachbarn(f, st, ziel);
+            ziel = {};
+            if (std::isnan(st.z)) {
+                ohneWert = true;
+                break;
+            }
+            x = st.x, y = st.y;
+            ++st.durchlaeufe;
+            if (m.punkt)
+                m.punkt(st);
+            stillSchritte.clear();
+            continue;
+        }
         const double x0 = x, y0 = y;
         double zc = hoehe(f, x, y);
         if (std::isnan(zc)) {
@@ -321,51 +491,57 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         ++st.durchlaeufe;
         if (m.punkt)
             m.punkt(st);
-        if (x != x0 || y != y0)
+        if (x != x0 || y != y0) {
             stillSchritte.clear();
-        else {
-            stillSchritte.push_back(std::fabs(s));
-            const bool aufgeloest = std::fabs(s) * kAufloesungsTeiler <= g.aufloesung * kSchrittRundung;
-            s /= 10;
-            st.schritt = s;
-            if (++st.verfeinerungen >= g.verfeinerungen && aufgeloest) {
-                fertig = true;
-                break;
-            }
-            if (m.schritt)
-                m.schritt(s);
+            continue;
         }
+        if (g.nachbarnFolgen) {
+            std::vector<double> schritte{std::fabs(s)};
+            schritte.insert(schritte.end(), geteilt.begin(), geteilt.end());
+            ziel = besterNachbar(f, x, y, z, schritte, maximum);
+            if (ziel.k >= 0)
+                continue;
+        }
+        stillSchritte.push_back(std::fabs(s));
+        geteilt.push_back(std::fabs(s));
+        // Resolved: the step (and, for a search that follows its neighbours,
+        // the way the point went since the search last divided its step) is
+        // at most a part of the last decimal shown. In a narrow valley the
+        // point stands still away from its floor, at a distance that shrinks
+        // with the step.
+        const double weg = g.nachbarnFolgen ? std::max(std::fabs(x - standX), std::fabs(y - standY)) : 0.0;
+        standX = x, standY = y;
+        const double grenze = g.aufloesung * kSchrittRundung;
+        const bool aufgeloest = std::fabs(s) * kAufloesungsTeiler <= grenze && weg * kAufloesungsTeiler <= grenze;
+        s /= 10;
+        st.schritt = s;
+        if (++st.verfeinerungen >= g.verfeinerungen && aufgeloest) {
+            fertig = true;
+            break;
+        }
+        if (m.schritt)
+            m.schritt(s);
     }
-    if (fertig && g.aufloesung > 0 && !stillSchritte.empty() &&
-        nurUnterDerAufloesungBesser(ringeUm(f, x, y, st.z, stillSchritte, ersterSchritt), stillSchritte,
-                                    g.aufloesung, st.z, maximum)) {
-        // The moves along the axes ended beside the extremum, closer than
-        // the last decimal shown: the point goes on to the best of its eight
-        // neighbours at the last step while one is better, a sweep each.
-        const double letzter = stillSchritte.back();
-        for (;;) {
-            const Ring ring = ringUm(f, x, y, letzter);
-            int beste = -1;
-            for (int k = 0; k < 8; ++k)
-                if (besser(ring.hoehen[k], beste < 0 ? st.z : ring.hoehen[beste]))
-                    beste = k;
-            if (beste < 0)
-                break;
-            if (st.durchlaeufe >= g.durchlaeufe) {
-                fertig = false;
-                break;
+    if (fertig) {
+        Ringe r = ringeUm(f, st.x, st.y, st.z, stillSchritte, ersterSchritt);
+        if (g.aufloesung > 0 && nurUnterDerAufloesungBesser(r, g.aufloesung, st.z, maximum)) {
+            const double letzter = stillSchritte.back();
+            const int vorher = st.durchlaeufe;
+            fertig = polieren(f, st, letzter, maximum, g.durchlaeufe, m);
+            ohneWert = std::isnan(st.z);
+            if (st.durchlaeufe > vorher && fertig && !ohneWert) {
+                stillSchritte = {letzter};
+                r = ringeUm(f, st.x, st.y, st.z, stillSchritte, ersterSchritt);
             }
-            const int i = beste < 3 ? -1 : beste < 5 ? 0 : 1;
-            const int j = beste == 1 || beste == 6 ? 0 : beste == 0 || beste == 3 || beste == 5 ? -1 : 1;
-            x += i * letzter, y += j * letzter;
-            st.x = x, st.y = y, st.z = ring.hoehen[beste];
-            ++st.durchlaeufe;
-            if (m.punkt)
+        }
+        if (fertig && !ohneWert) {
+            const double xVorher = st.x, yVorher = st.y;
+            st.ende = amEnde(f, st, r, maximum);
+            if ((st.x != xVorher || st.y != yVorher) && m.punkt)
                 m.punkt(st);
-            stillSchritte = {letzter};
         }
     }
-    st.ausgeschoepft = !fertig && st.durchlaeufe >= g.durchlaeufe;
+    st.ausgeschoepft = !fertig && !angehalten && !ohneWert && st.gueltig;
     if (angehalten)
         st.ende = Kompassende::Angehalten;
     else if (!st.gueltig)
@@ -374,9 +550,6 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         st.ende = Kompassende::NachbarOhneWert; // a point it moved to lost its value
     else if (st.ausgeschoepft)
         st.ende = Kompassende::Ausgeschoepft;
-    else
-        st.ende = amEnde(f, st.x, st.y, st.z, stillSchritte.empty() ? std::vector<double>{std::fabs(s)} : stillSchritte,
-                         ersterSchritt, maximum);
     if (st.gueltig) {
         unterlaufVergessen();
         hoehe(f, st.x, st.y);

@@ -10,11 +10,16 @@
 // only when none of its eight neighbours, diagonals included, is better at
 // any step it stood still at, each of them has a value, no neighbour is
 // merely as high because the heights left the number range (an underflow
-// to 0), the heights still change there as the search sees them, and they
-// come nearer to its own at the last step than at the larger steps of the
-// search: the moves along the axes alone stop on a saddle, beside a pole, at
-// the edge of the number range and where the heights differ by less than
-// their rounding (2 + e^-41 is 2) just as well.
+// to 0), the heights still change there as the search sees them or every
+// neighbour above the steps where they stop changing is worse (a flat
+// extremum), and they come nearer to its own at the last step than at the
+// larger steps of the search: the moves along the axes alone stop on a
+// saddle, beside a pole, at the edge of the number range and where the
+// heights differ by less than their rounding (2 + e^-41 is 2) just as well.
+// Where a neighbour at the last step is as high as an extremum, the point
+// moves along that neighbour's line to the middle of the region of its
+// height, where the region ends within the steps of the search (reported
+// as a point, not counted as a sweep).
 //
 // Where a neighbour is better only at steps below the last decimal shown
 // and none from that decimal up (the moves along the axes end beside the
@@ -30,16 +35,22 @@ class Hoehenfunktion;
 
 // How a search ended.
 enum class Kompassende {
-    Extremum,          // the point is one at the last step
+    Extremum,          // none of the refusals below holds at the last point
     Angehalten,        // stopped from outside (stop pressed, window gone)
     OhneWert,          // the start point has no value
     SchrittNull,       // a step of 0 (or none) moves nowhere: not searched
     Ausgeschoepft,     // the sweeps ran out before the last refinement
-    BessererNachbar,   // a neighbour at the last step is better
-    NachbarOhneWert,   // a neighbour at the last step (or at ten times it) has no value
-    PolOderSprung,     // the neighbours do not come nearer to its height as the step shrinks
+    BessererNachbar,   // a neighbour at a step the point stood still at is better
+    // a neighbour at a step the point stood still at (or at ten times its
+    // only one) has no value, or a point the search moved to has none
+    NachbarOhneWert,
+    // the largest difference to a neighbour at the last step is more than
+    // half the largest at the larger steps (and more than rounding)
+    PolOderSprung,
     Zahlenbereich,     // neighbours as high as the point only because the heights underflowed
-    WerteStehen,       // a neighbour as high at every still step, its opposite not (or every neighbour so)
+    // a neighbour as high at every still step, its opposite not (or every
+    // neighbour so), outside a flat extremum
+    WerteStehen,
 };
 
 struct Kompassstand {
@@ -65,6 +76,13 @@ struct Kompassgrenzen {
     int durchlaeufe = 0;
     int verfeinerungen = 0;
     double aufloesung = 0;
+    // Where a sweep moves nowhere, the point first goes on (in the next
+    // sweep) to the best of its eight neighbours that is better, at the
+    // current step or at any larger one the search stood still at; the step
+    // becomes a tenth only where none is. Such a search ends at a refinement
+    // only when the point also moved by at most a tenth of aufloesung since
+    // the refinement before.
+    bool nachbarnFolgen = false;
 };
 
 struct Kompassmelder {

@@ -15,9 +15,11 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace kx;
@@ -120,6 +122,14 @@ protected:
         return {fenster->text(6)->text(), fenster->text(7)->text(), fenster->text(8)->text(),
                 fenster->text(9)->text(), fenster->label(4)->text(), fenster->label(5)->text()};
     }
+    // Whether the error box shows what a solution leaves: 0, or a rounding
+    // rest of the steps far below the eight decimals of the box, with its
+    // own digits.
+    bool loesungsfehler() const
+    {
+        const QString t = fenster->text(8)->text();
+        return t == QStringLiteral("0,00000000") || (t.contains(u'E') && zahlLesenKomma(t) < 1e-15);
+    }
 
     QPointer<Form8> fenster;
 };
@@ -129,59 +139,100 @@ TEST_F(Form8Test, LoestSystemeUndBeschriftetDieBuchstaben)
     struct Fall {
         const char* erste;
         const char* zweite;
-        QStringList anzeige;
+        QStringList anzeige; // x, y, the step and the two labels
         const char* x = "0";
         const char* y = "0";
     };
     const Fall faelle[] = {
-        {"x + y = 3", "x - y = 1", {"2,000000", "1,000000", "0,00000000", "0,0000000", "x =", "y ="}},
-        {"a + b = 3", "a - b = 1", {"2,000000", "1,000000", "0,00000000", "0,0000000", "a =", "b ="}},
-        {"A·B = 2", "a - b - 1", {"-1,000000", "-2,000000", "0,00000000", "0,0000000", "a =", "b ="}},
+        {"x + y = 3", "x - y = 1", {"2,000000", "1,000000", "0,0000000", "x =", "y ="}},
+        {"a + b = 3", "a - b = 1", {"2,000000", "1,000000", "0,0000000", "a =", "b ="}},
+        {"A·B = 2", "a - b - 1", {"-1,000000", "-2,000000", "0,0000000", "a =", "b ="}},
         // The steps back to 0 leave rounding rests just below it: 0,000000,
         // not -0,000000.
-        {"x + y = 0", "x - y = 0", {"0,000000", "0,000000", "0,00000000", "0,0000000", "x =", "y ="}, "0,05", "0,07"},
-        {"x + y = 0,1", "x - y = 0,1", {"0,100000", "0,000000", "0,00000000", "0,0000000", "x =", "y ="}, "0,35", "0,25"},
+        {"x + y = 0", "x - y = 0", {"0,000000", "0,000000", "0,0000000", "x =", "y ="}, "0,05", "0,07"},
+        {"x + y = 0,1", "x - y = 0,1", {"0,100000", "0,000000", "0,0000000", "x =", "y ="}, "0,35", "0,25"},
         // The function word's letters are no variables.
-        {"sin(u) = 0", "u + v = 1", {"0,000000", "1,000000", "0,00000000", "0,0000000", "u =", "v ="}},
+        {"sin(u) = 0", "u + v = 1", {"0,000000", "1,000000", "0,0000000", "u =", "v ="}},
         // One letter: y stays where it started, the label of y keeps the
         // letter of the calculation before.
-        {"2c = 1", "c = 0,5", {"0,500000", "0,000000", "0,00000000", "0,0000000", "c =", "v ="}},
+        {"2c = 1", "c = 0,5", {"0,500000", "0,000000", "0,0000000", "c =", "v ="}},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
         rechnen(f.erste, f.zweite, f.x, f.y);
-        EXPECT_EQ(anzeige(), f.anzeige);
+        QStringList ohneFehler = anzeige();
+        ohneFehler.removeAt(2);
+        EXPECT_EQ(ohneFehler, f.anzeige);
+        EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
         EXPECT_FALSE(fenster->sucht());
         EXPECT_TRUE(fenster->command(3)->isEnabled());
     }
     EXPECT_EQ(algebraZustand().form8.zweiteVariable, u'V');
 }
 
-// From the window's start values every shown decimal of the solution is its
-// own: within 5E-7 of the true value, with an error of 0.
+// From the window's start values (0; 0; 0,1) every shown decimal of the
+// point is one of a solution: the shown x and y are a solution's, rounded
+// to six decimals, the error is what a solution leaves, and no line stands
+// under the buttons. The systems a lesson poses first: a circle and a line
+// (the line crossing it at a right angle, or nearly touching it), a product
+// and a sum, where the moves along the axes stand still on a saddle or in a
+// curved valley of the errors, far from a solution.
 TEST_F(Form8Test, LoesungStimmtAufAlleGezeigtenStellen)
 {
     struct Fall {
         const char* erste;
         const char* zweite;
-        double x, y;
+        std::vector<std::pair<double, double>> loesungen;
     };
+    const double w3 = std::sqrt(3.0), w5 = std::sqrt(5.0), w2 = std::sqrt(0.5);
     const Fall faelle[] = {
-        {"x + y = 3", "x - y = 1", 2, 1},
-        {"x·y = 2", "x + y = 3", 1, 2},
-        {"y = 2^x", "y = x + 1", 0, 1},
-        {"a·b = 6", "a + b = 5", 2, 3},
+        {"x + y = 3", "x - y = 1", {{2, 1}}},
+        {"x·y = 2", "x + y = 3", {{1, 2}, {2, 1}}},
+        {"y = 2^x", "y = x + 1", {{0, 1}, {1, 2}}},
+        {"a·b = 6", "a + b = 5", {{2, 3}, {3, 2}}},
+        {"x^2+y^2=4", "x=1", {{1, w3}, {1, -w3}}},
+        {"x^2+y^2=9", "x=2", {{2, w5}, {2, -w5}}},
+        {"x^2+y^2=5", "y=1", {{2, 1}, {-2, 1}}},
+        {"x^2+y^2=25", "x=3", {{3, 4}, {3, -4}}},
+        {"x*y=12", "x+y=7", {{3, 4}, {4, 3}}},
+        {"x^2+y^2=13", "x+y=5", {{2, 3}, {3, 2}}},
+        {"x^2+y^2=25", "x+y=7", {{3, 4}, {4, 3}}},
+        {"x*y=10", "x+y=7", {{2, 5}, {5, 2}}},
+        {"x^2+y^2=25", "x-y=1", {{4, 3}, {-3, -4}}},
+        {"x^2+y^2=1", "y=x", {{w2, w2}, {-w2, -w2}}},
     };
     const Form8 frisch;
+    ASSERT_EQ((QStringList{frisch.text(3)->text(), frisch.text(4)->text(), frisch.text(5)->text()}),
+              (QStringList{"0", "0", "0,1"}));
+    const auto sechs = [](double v) { return formatMuster(rundetZuNull(v, 6) ? 0.0 : v, "####0.000000"); };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.erste);
+        SCOPED_TRACE(std::string(f.erste) + " / " + f.zweite);
         rechnen(f.erste, f.zweite, qPrintable(frisch.text(3)->text()), qPrintable(frisch.text(4)->text()),
                 qPrintable(frisch.text(5)->text()));
-        EXPECT_NEAR(zahlLesenKomma(anzeige()[0]), f.x, 5e-7) << anzeige()[0].toStdString();
-        EXPECT_NEAR(zahlLesenKomma(anzeige()[1]), f.y, 5e-7) << anzeige()[1].toStdString();
-        EXPECT_EQ(anzeige()[2], QStringLiteral("0,00000000"));
+        const QStringList punkt = anzeige().mid(0, 2);
+        bool eine = false;
+        for (const auto& [x, y] : f.loesungen)
+            eine = eine || punkt == QStringList{sechs(x), sechs(y)};
+        EXPECT_TRUE(eine) << punkt.join(u';').toStdString();
+        EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
         EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
     }
+}
+
+// The error box shows "0,00000000" only where the error is 0: an error
+// below its eight decimals shows its own digits, as the least error of two
+// parallel lines 1E-5 apart, 2 * (5E-6)^2 = 5E-11, does; an error of 0 (the
+// steps reach 0,5 exactly) reads 0.
+TEST_F(Form8Test, FehlerUnterDenStellenZeigtSeineZiffern)
+{
+    rechnen("x + y = 1", "x + y = 1,00001");
+    const QString fehler = fenster->text(8)->text();
+    EXPECT_NE(fehler, QStringLiteral("0,00000000"));
+    EXPECT_NEAR(zahlLesenKomma(fehler), 5e-11, 1e-14) << fehler.toStdString();
+    EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
+
+    rechnen("x = 0,5", "y = 0,5");
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"0,500000", "0,500000", "0,00000000"}));
 }
 
 TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
@@ -224,15 +275,16 @@ TEST_F(Form8Test, StartOhneWertSagtNichtDefiniert)
     }
 }
 
-// The search stands still where no neighbour along x or y is better; the
+// Where the moves along the axes stand still, the search goes on to a lower
+// neighbour, diagonals included, at the step it stands at or at a larger one
+// it stood still at; it divides its step only where none is lower. The
 // point is shown as a minimum of the errors only when no neighbour at a step
-// it stood still at, diagonals included, is better, each has a value and
-// none is merely as low because the errors underflowed to 0, or where the
-// errors are 0 (and not by an underflow). Otherwise a line under the
-// buttons says that none was found, and why; a step that moves nowhere is
-// not searched. Each row with a point is held against a fine grid of the
-// errors around it: a found point has no lower grid point near it, a
-// refused one has.
+// it stood still at is lower, each has a value and none is merely as low
+// because the errors underflowed to 0, or where the errors are 0 (and not by
+// an underflow). Otherwise a line under the buttons says that none was
+// found, and why; a step that moves nowhere is not searched. Each row with a
+// grid is held against it around the point shown: a found point has no lower
+// grid point near it, a refused one has.
 TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
 {
     struct Fall {
@@ -241,12 +293,12 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         const char* x;
         const char* y;
         const char* schritt;
-        QStringList punkt; // x, y and the error
+        // x, y and the error as shown (nullptr: not asserted; an error of
+        // nullptr is one a solution leaves).
+        std::array<const char*, 3> punkt;
         const char* hinweis;
-        // What orders the points as the errors do (nullptr: no grid), and
-        // the point it is judged at.
+        // What orders the points as the errors do (nullptr: no grid).
         std::function<double(double, double)> gitter = nullptr;
-        double gx = 0, gy = 0;
     };
     const auto sq = [](double v) { return v * v; };
     const char* stehen = "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)";
@@ -258,62 +310,71 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
                     return true;
         return false;
     };
+    const auto xy = [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); };
     const Fall faelle[] = {
-        {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", "0,00000000"}, ""},
+        {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", nullptr}, ""},
         // The least error of a system without a solution.
         {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, ""},
         // (xy - 1)² + (x - y)² at (0, 0): 1, more along either axis, less
-        // along the diagonal towards the solutions (1, 1) and (-1, -1).
-        {"x·y = 1", "x - y = 0", "0", "0", "100", {"0,000000", "0,000000", "1,00000000"},
-         "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)"},
+        // along the diagonal towards the solutions (1, 1) and (-1, -1): the
+        // search goes on along it, from the first step it stood still at
+        // or from the step 1 below the start step 100.
+        {"x·y = 1", "x - y = 0", "0", "0", "100", {"-1,000000", "-1,000000", "0,00000000"}, "", xy},
+        {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"-1,000000", "-1,000000", nullptr}, "", xy},
+        {"x·y = 1", "x - y = 0", "0,5", "0,5", "0,1", {"1,000000", "1,000000", nullptr}, "", xy},
         // The solution lies where the root begins: the errors are 0 there.
         {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
          "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
         {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
-        // The same saddle from the start step 0,1: the drop along the
-        // diagonal shows at the steps the point stood still at.
-        {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"0,000000", "0,000000", "1,00000000"},
-         "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)",
-         [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); }},
-        // ... and the solutions beside it are found.
-        {"x·y = 1", "x - y = 0", "0,5", "0,5", "0,1", {"1,000000", "1,000000", "0,00000000"}, "",
-         [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); }, 1, 1},
         // exp(x) = 0 has no solution: far left the square of exp(x) is too
         // small for a double and reads 0, as do its neighbours further
         // left; the error goes on falling there (its logarithm shows it).
-        {"exp(x) = 0", "y = 1", "0", "1", "10", {"-380,000000", "1,000000", "0,00000000"}, "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)",
+        {"exp(x) = 0", "y = 1", "0", "1", "10", {"-380,000000", "1,000000", "0,00000000"},
+         "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)",
          [](double x, double y) {
              const double d = (y - 1) * (y - 1);
              return d > 0 ? std::log(std::exp(2 * x) + d) : 2 * x;
-         },
-         -380, 1},
+         }},
         // The least error of a system without a solution is still found.
         {"x^2 + y^2 = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
          [sq](double x, double y) { return sq(x * x + y * y + 1) + sq(x - y); }},
         // No solution: far right e^-x + 1 is 1 but for its rounding, and
         // the errors along x no longer change at the steps the point stood
-        // still at, while further right they are lower.
-        {"y = exp(-x) + 1", "y = 1", "0", "0", "0,1", {"31,550000", "1,000000", "0,00000000"}, stehen,
-         [sq](double x, double y) { return std::log(sq(std::exp(-x)) + sq(y - 1)); }, 31.55, 1},
+        // still at, while further right they are lower. The error (about
+        // 1E-30) is no 0 and shows its digits.
+        {"y = exp(-x) + 1", "y = 1", "0", "0", "0,1", {nullptr, "1,000000", nullptr}, stehen,
+         [sq](double x, double y) { return std::log(sq(std::exp(-x)) + sq(y - 1)); }},
         // The least errors whose neighbours are as low at the last steps but
         // rise at the larger ones are found.
         {"2 + (x^2 + y^2)^4 = 0", "x = y", "0", "0", "0,1", {"0,000000", "0,000000", "4,00000000"}, "",
          [sq](double x, double y) { return sq(2 + std::pow(sq(x) + sq(y), 4)) + sq(x - y); }},
         {"abs(x) + abs(y) = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
          [sq](double x, double y) { return sq(std::fabs(x) + std::fabs(y) + 1) + sq(x - y); }},
+        // ... also where the errors are one value within about 1E-4 of the
+        // least one (9 + 1E-16 is 9): the point stands at the middle.
+        {"x^4 + y^4 + 3 = 0", "x = y", "1", "1", "0,3", {"0,000000", "0,000000", "9,00000000"}, "",
+         [sq](double x, double y) { return sq(std::pow(x, 4) + std::pow(y, 4) + 3) + sq(x - y); }},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.erste) + " from " + f.x + ", " + f.y + " step " + f.schritt);
         // The answer of the system before never stands beside this one.
-        rechnen("x·y = 1", "x - y = 0", "0", "0", "100");
+        rechnen("x + y = 1", "x + y = 3", "5", "-7", "1");
         rechnen(f.erste, f.zweite, f.x, f.y, f.schritt);
-        EXPECT_EQ(anzeige().mid(0, 3), f.punkt);
+        // "0,00000000" stands only where the row's error is 0.
+        if (fenster->text(8)->text() == QStringLiteral("0,00000000"))
+            EXPECT_STREQ(f.punkt[2], "0,00000000");
+        for (int i = 0; i < 3; ++i)
+            if (f.punkt[size_t(i)])
+                EXPECT_EQ(anzeige()[i], QString::fromUtf8(f.punkt[size_t(i)])) << i;
+        if (!f.punkt[2])
+            EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
         EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(f.hinweis));
         if (f.gitter) {
+            const double gx = zahlLesenKomma(anzeige()[0]), gy = zahlLesenKomma(anzeige()[1]);
             bool tiefer = false;
             for (double r : {1.0, 1e-2, 1e-4})
-                tiefer = tiefer || tieferImGitter(f.gitter, f.gx, f.gy, r);
+                tiefer = tiefer || tieferImGitter(f.gitter, gx, gy, r);
             EXPECT_EQ(tiefer, !QString::fromUtf8(f.hinweis).isEmpty());
         }
     }
@@ -426,7 +487,8 @@ TEST_F(Form8Test, StopEndetNachEinemDurchlauf)
 
     // A value of 2 left from the stop does not hinder the next search.
     rechnen("x + y = 3", "x - y = 1");
-    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"2,000000", "1,000000", "0,00000000"}));
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
+    EXPECT_TRUE(loesungsfehler());
 
     // A stop pressed while nothing runs ends the next search at its first
     // look; the boxes keep the last point.

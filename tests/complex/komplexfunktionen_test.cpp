@@ -490,7 +490,8 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
     };
     const char* tiefer = "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)";
     // A point of a fine grid around (x, y), at most r away along each axis,
-    // lower than the point by more than rounding.
+    // lower than the point by more than rounding (for a maximum the grid
+    // function is the negative modulus).
     const auto tieferImGitter = [](const std::function<double(C)>& g, double x, double y, double r) {
         const double z = g(C(x, y));
         for (int i = -200; i <= 200; ++i)
@@ -529,6 +530,13 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         // height: found.
         {"(z-1)^8", "0", "0", "1", false, {"1,000000", "0,000000", "0,000000"}, "",
          [](C z) { return std::pow(std::abs(z - 1.0), 8); }, 1, 0},
+        // |z|^4 + 3 is 3 in doubles within about 1E-4 of 0, and more at the
+        // larger steps: a flat minimum, shown at the middle of its flat
+        // region; 3 - |z|^4 likewise a flat maximum.
+        {"abs(z)^4+3", "1", "1", "0,3", false, {"0,000000", "0,000000", "3,000000"}, "",
+         [](C z) { return std::pow(std::abs(z), 4) + 3; }},
+        {"3-abs(z)^4", "0,6", "0,8", "0,3", true, {"0,000000", "0,000000", "3,000000"}, "",
+         [](C z) { return -std::abs(3 - std::pow(std::abs(z), 4)); }},
         // |z^0.25| = |z|^0.25: a cusp, no pole.
         {"z^0.25", "1", "1", "1", false, {"0,000000", "0,000000", "0,000000"}, "",
          [](C z) { return std::pow(std::abs(z), 0.25); }},

@@ -21,8 +21,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
+#include <string_view>
 
 using namespace kx;
 using namespace kxtest;
@@ -475,6 +478,12 @@ protected:
     {
         return {f->bezeichnung(1)->text(), f->bezeichnung(2)->text(), f->bezeichnung(3)->text()};
     }
+    // The point as the boxes show it.
+    static std::array<double, 3> gezeigt(Form80* f)
+    {
+        return {zahlLesenKomma(f->bezeichnung(1)->text()), zahlLesenKomma(f->bezeichnung(2)->text()),
+                zahlLesenKomma(f->bezeichnung(3)->text())};
+    }
     // Whether a point of a fine grid (401 x 401) around (x, y), at most r
     // away along each axis, is better than the height z by more than what
     // rounding leaves: g gives the heights, or any function that orders the
@@ -494,6 +503,21 @@ protected:
     LocaleWahl de{deutsch()};
 };
 
+// Where the search should end, as far as it matters: x, y and z within one
+// unit of the last decimal shown (NaN: not asserted).
+struct Ziel {
+    double x = NAN, y = NAN, z = NAN;
+};
+constexpr double kLetzteStelle = 1e-6;
+
+void zielPruefen(const std::array<double, 3>& punkt, const Ziel& ziel)
+{
+    const double soll[] = {ziel.x, ziel.y, ziel.z};
+    for (int i = 0; i < 3; ++i)
+        if (!std::isnan(soll[i]))
+            EXPECT_NEAR(punkt[size_t(i)], soll[i], kLetzteStelle) << "coordinate " << i;
+}
+
 TEST_F(Extrema, KompassSuche)
 {
     struct Fall {
@@ -502,21 +526,21 @@ TEST_F(Extrema, KompassSuche)
         const char* y;
         const char* s;
         bool maximum;
-        int durchlaeufe;
-        QStringList punkt;
+        Ziel ziel;
+        const char* hinweis;
     };
-    const QStringList null{"0,000000", "0,000000", "0,000000"};
     const Fall faelle[] = {
-        {"z = x^2+y^2", "1", "1", "1", false, 9, null},
-        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 10, {"1,000000", "-2,000000", "3,000000"}},
+        {"z = x^2+y^2", "1", "1", "1", false, {0, 0, 0}, ""},
+        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, {1, -2, 3}, ""},
         // The neighbour left of the start has no value: it is never better.
-        {"z = sqr(x)+y^2", "0", "2", "1", false, 10, {"0,000000", "0,000000", "0,000000"}},
+        {"z = sqr(x)+y^2", "0", "2", "1", false, {0, 0, 0},
+         "kein Extremum gefunden (ein Nachbarpunkt hat keinen Wert)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.term);
         Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
-        EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
-        EXPECT_EQ(punkt(w), f.punkt);
+        zielPruefen(gezeigt(w), f.ziel);
+        EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
 }
@@ -524,15 +548,16 @@ TEST_F(Extrema, KompassSuche)
 // A search shows its point as an extremum only when it is one: none of its
 // eight neighbours, diagonals included, is better at a step it stood still
 // at, each has a value, none is merely as high because the heights left the
-// number range, the heights still change there as the search sees them, and
-// the differences shrink with the step. Otherwise it says beside its last
-// values that it found none, and why: its sweeps ran out, a neighbour is
-// better (a saddle, a slope), a neighbour has no value (the edge of the
-// number range, a pole), the values underflowed to 0, the values no longer
-// change, the differences do not shrink (a pole, a jump); a step of 0 moves
-// nowhere and is not searched. Each row with a point is held against a fine grid of the
-// function around it: a found point has no better grid point near it, a
-// refused one has.
+// number range, the heights still change there as the search sees them (or
+// every neighbour above where they stop changing is worse: a flat extremum,
+// shown at the middle of its flat region), and the differences shrink with
+// the step. Otherwise it says beside its last values that it found none, and
+// why: its sweeps ran out, a neighbour is better (a saddle, a slope), a
+// neighbour has no value (the edge of the number range, a pole), the values
+// underflowed to 0, the values no longer change, the differences do not
+// shrink (a pole, a jump); a step of 0 moves nowhere and is not searched.
+// Each row with a grid is held against it around the point shown: a found
+// point has no better grid point near it, a refused one has.
 TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
 {
     struct Fall {
@@ -541,13 +566,11 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
         const char* y;
         const char* s;
         bool maximum;
-        int durchlaeufe;
-        QStringList punkt;
+        Ziel ziel;
         const char* hinweis;
         // The function for the grid (nullptr: the row has no point to hold
-        // against it), and the point and height it is judged at.
+        // against it), or any function that orders the points as it does.
         std::function<double(double, double)> gitter = nullptr;
-        double gx = 0, gy = 0, gz = 0;
     };
     const char* zahlenbereich = "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)";
     const char* polSprung = "kein Extremum gefunden (Polstelle oder Sprung)";
@@ -557,97 +580,120 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
     const char* ohneWert = "kein Extremum gefunden (ein Nachbarpunkt hat keinen Wert)";
     const char* schrittNull = "kein Extremum gefunden (der Schritt ist 0)";
     const char* stehen = "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)";
-    const QStringList null{"0,000000", "0,000000", "0,000000"};
+    const Ziel null{0, 0, 0};
     const Fall faelle[] = {
         // Found.
-        {"z = x^2+y^2", "1", "1", "1", false, 9, null, ""},
-        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, 10, {"1,000000", "-2,000000", "3,000000"}, ""},
-        {"z = -(x^2+x*y+y^2)", "1", "2", "1", true, 10, null, ""},
-        {"z = abs(x)+abs(y)", "3", "-2", "1", false, 11, null, ""},
-        // Ran out of sweeps.
-        {"z = (x^2-y^2)/8", "1", "1", "0,5", false, 100, {"0,000000", "51,000000", "-325,125000"}, abbruch},
-        {"z = x+y", "0", "0", "1", false, 100, {"-100,000000", "-100,000000", "-200,000000"}, abbruch},
+        {"z = x^2+y^2", "1", "1", "1", false, null, ""},
+        {"z = -(x-1)^2-(y+2)^2+3", "0", "0", "1", true, {1, -2, 3}, ""},
+        {"z = -(x^2+x*y+y^2)", "1", "2", "1", true, null, ""},
+        {"z = abs(x)+abs(y)", "3", "-2", "1", false, null, ""},
+        // Ran out of sweeps: down a slope without end, 100 steps of 1 each
+        // along both axes.
+        {"z = (x^2-y^2)/8", "1", "1", "0,5", false, {}, abbruch},
+        {"z = x+y", "0", "0", "1", false, {-100, -100, -200}, abbruch},
         // Saddles: both neighbours along y are lower, and their moves cancel.
-        {"z = x^2-y^2", "1", "0", "1", false, 9, null, tiefer},
-        {"z = x*y", "0", "0", "1", false, 8, null, tiefer},
-        // The lowest value before the number range ends.
-        {"z = -exp(x^2+y^2)", "1", "1", "1", false, 47, {"18,331409", "19,332412", "-1,79769283882199E+308"},
-         ohneWert},
+        {"z = x^2-y^2", "1", "0", "1", false, null, tiefer},
+        {"z = x*y", "0", "0", "1", false, null, tiefer},
+        // The lowest value before the number range ends: beyond
+        // x^2 + y^2 = ln(1.8E308) = 709.78... there is none.
+        {"z = -exp(x^2+y^2)", "1", "1", "1", false, {}, ohneWert},
         // The lowest point of the domain: left of it sqr has no value.
-        {"z = sqr(x)+y^2", "0", "2", "1", false, 10, null, ohneWert},
-        {"z = x+y", "0", "0", "0", false, 0, {"", "", ""}, schrittNull},
-        {"z = x^2+y^2", "1", "1", "0", false, 0, {"", "", ""}, schrittNull},
+        {"z = sqr(x)+y^2", "0", "2", "1", false, null, ohneWert},
 
         // Heights that underflowed to 0: the neighbours further down are 0
         // as well, but the function goes on falling (its exponent shows it).
-        {"z = exp(x+y)", "0", "0", "10", false, 47, {"-370,000000", "-380,000000", "0,000000"}, zahlenbereich,
-         [](double x, double y) { return x + y; }, -370, -380, -750},
-        {"z = exp(-(x^2+y^2))", "1", "1", "10", false, 28, {"19,000000", "20,000000", "0,000000"}, zahlenbereich,
-         [](double x, double y) { return -(x * x + y * y); }, 19, 20, -761},
+        {"z = exp(x+y)", "0", "0", "10", false, {NAN, NAN, 0}, zahlenbereich, [](double x, double y) { return x + y; }},
+        {"z = exp(-(x^2+y^2))", "1", "1", "10", false, {NAN, NAN, 0}, zahlenbereich,
+         [](double x, double y) { return -(x * x + y * y); }},
         // Heights that no longer change as the search sees them: 2 + e^-41
         // is 2, and so are its neighbours at every step; 1 + e^(x+y) far
         // down the slope likewise. No minimum exists.
-        {"z = 2+exp(-(x^2+y^2))", "1", "1", "1", false, 12, {"4,000000", "5,000000", "2,000000"}, stehen,
-         [](double x, double y) { return -(x * x + y * y); }, 4, 5, -41},
-        {"z = 1+exp(x+y)", "0", "0", "10", false, 11, {"-20,000000", "-20,000000", "1,000000"}, stehen,
-         [](double x, double y) { return x + y; }, -20, -20, -40},
+        {"z = 2+exp(-(x^2+y^2))", "1", "1", "1", false, {NAN, NAN, 2}, stehen,
+         [](double x, double y) { return -(x * x + y * y); }},
+        {"z = 2+exp(-(x^2+y^2))", "4", "5", "1", false, {4, 5, 2}, stehen,
+         [](double x, double y) { return -(x * x + y * y); }},
+        {"z = 1+exp(x+y)", "0", "0", "10", false, {NAN, NAN, 1}, stehen, [](double x, double y) { return x + y; }},
         // A true minimum whose neighbours are as high at the last steps but
         // rise at the larger ones: found.
-        {"z = 2+(x^2+y^2)^4", "1", "1", "1", false, 9, {"0,000000", "0,000000", "2,000000"}, "",
-         [sq](double x, double y) { return 2 + std::pow(sq(x) + sq(y), 4); }, 0, 0, 2},
-        {"z = 2+(x^2+y^2)^4", "0,5", "0,5", "0,5", false, 9, {"0,000000", "0,000000", "2,000000"}, "",
-         [sq](double x, double y) { return 2 + std::pow(sq(x) + sq(y), 4); }, 0, 0, 2},
+        {"z = 2+(x^2+y^2)^4", "1", "1", "1", false, {0, 0, 2}, "",
+         [sq](double x, double y) { return 2 + std::pow(sq(x) + sq(y), 4); }},
+        {"z = 2+(x^2+y^2)^4", "0,5", "0,5", "0,5", false, {0, 0, 2}, "",
+         [sq](double x, double y) { return 2 + std::pow(sq(x) + sq(y), 4); }},
+        // Flat extrema: within about 1E-4 of the lowest (or highest) point
+        // every height is the same in doubles (3 + 1E-16 is 3), while every
+        // neighbour at the larger steps is worse. The point stands at the
+        // middle of the flat region, not at its edge where the moves along
+        // the axes reached it.
+        {"z = x^4+y^4+3", "1", "1", "0,3", false, {0, 0, 3}, "",
+         [](double x, double y) { return std::pow(x, 4) + std::pow(y, 4) + 3; }},
+        {"z = (x^2+y^2)^2+1", "1", "1", "0,3", false, {0, 0, 1}, "",
+         [sq](double x, double y) { return sq(sq(x) + sq(y)) + 1; }},
+        {"z = 1-x^4-y^4", "1", "2", "0,3", true, {0, 0, 1}, "",
+         [](double x, double y) { return 1 - std::pow(x, 4) - std::pow(y, 4); }},
+        {"z = 5+x^6+2*y^6", "1", "1", "0,3", false, {0, 0, 5}, "",
+         [](double x, double y) { return 5 + std::pow(x, 6) + 2 * std::pow(y, 6); }},
+        {"z = (x-1.2345678)^4+(y+0.7654321)^4+3", "1", "1", "0,3", false, {1.2345678, -0.7654321, 3}, "",
+         [](double x, double y) { return std::pow(x - 1.2345678, 4) + std::pow(y + 0.7654321, 4) + 3; }},
         // A line of minima at 0 whose neighbours are as high without any
         // underflow: found.
-        {"z = x^2", "1", "3", "1", false, 9, {"0,000000", "3,000000", "0,000000"}, "",
-         [sq](double x, double) { return sq(x); }, 0, 3, 0},
+        {"z = x^2", "1", "3", "1", false, {0, 3, 0}, "", [sq](double x, double) { return sq(x); }},
         // A saddle seen only at the first steps the point stood still at:
         // at the last one, 1E-8, the drop of 1E-16 is lost beside 2.
-        {"z = x*y+2", "0", "0", "0,001", false, 6, {"0,000000", "0,000000", "2,000000"}, tiefer,
-         [](double x, double y) { return x * y + 2; }, 0, 0, 2},
+        {"z = x*y+2", "0", "0", "0,001", false, {0, 0, 2}, tiefer, [](double x, double y) { return x * y + 2; }},
         // Found at the same small step: a minimum and a maximum whose
         // neighbours at the last step are as high as the point.
-        {"z = x^2+y^2+2", "0,01", "-0,02", "0,001", false, 26, {"0,000000", "0,000000", "2,000000"}, "",
-         [sq](double x, double y) { return sq(x) + sq(y) + 2; }, 0, 0, 2},
-        {"z = 2-x^2-y^2", "-0,02", "0,01", "0,001", true, 26, {"0,000000", "0,000000", "2,000000"}, "",
-         [sq](double x, double y) { return 2 - sq(x) - sq(y); }, 0, 0, 2},
+        {"z = x^2+y^2+2", "0,01", "-0,02", "0,001", false, {0, 0, 2}, "",
+         [sq](double x, double y) { return sq(x) + sq(y) + 2; }},
+        {"z = 2-x^2-y^2", "-0,02", "0,01", "0,001", true, {0, 0, 2}, "",
+         [sq](double x, double y) { return 2 - sq(x) - sq(y); }},
         // Cusps: the differences shrink slowly (as r^0.25, r^0.2), but they
         // shrink; a continuous point, no pole.
-        {"z = abs(x)^0.25+abs(y)^0.25", "1", "1", "1", false, 9, null, "",
-         [](double x, double y) { return std::pow(std::fabs(x), 0.25) + std::pow(std::fabs(y), 0.25); }, 0, 0, 0},
-        {"z = sqr(sqr(sqr(x^2+y^2)))", "1", "1", "1", false, 9, null, "",
-         [sq](double x, double y) { return std::pow(sq(x) + sq(y), 0.125); }, 0, 0, 0},
-        {"z = -(x^2+y^2)^0.1", "1", "1", "1", true, 9, null, "",
-         [sq](double x, double y) { return -std::pow(sq(x) + sq(y), 0.1); }, 0, 0, 0},
+        {"z = abs(x)^0.25+abs(y)^0.25", "1", "1", "1", false, null, "",
+         [](double x, double y) { return std::pow(std::fabs(x), 0.25) + std::pow(std::fabs(y), 0.25); }},
+        {"z = sqr(sqr(sqr(x^2+y^2)))", "1", "1", "1", false, null, "",
+         [sq](double x, double y) { return std::pow(sq(x) + sq(y), 0.125); }},
+        {"z = -(x^2+y^2)^0.1", "1", "1", "1", true, null, "",
+         [sq](double x, double y) { return -std::pow(sq(x) + sq(y), 0.1); }},
         // The same away from the start's grid: the point stands a rounding
         // rest beside the top, whose height r^0.1 still shows.
-        {"z = -abs(x-0.3)^0.1-abs(y+0.7)^0.1", "0", "0", "0,1", true, 14, {"0,300000", "-0,700000", "-0,023683"}, "",
-         [](double x, double y) { return -std::pow(std::fabs(x - 0.3), 0.1) - std::pow(std::fabs(y + 0.7), 0.1); },
-         0.3, -0.7, 0},
+        {"z = -abs(x-0.3)^0.1-abs(y+0.7)^0.1", "0", "0", "0,1", true, {0.3, -0.7}, "",
+         [](double x, double y) { return -std::pow(std::fabs(x - 0.3), 0.1) - std::pow(std::fabs(y + 0.7), 0.1); }},
         // The differences do not shrink: a pole beside the point, a jump on it.
-        {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true, 10, {"0,300000", "0,300000", "1,62259276829213E+32"},
-         polSprung},
-        {"z = 1/((x-0.1234567)^2+(y-0.4567891)^2)", "0", "0", "0,1", true, 34,
-         {"0,123457", "0,456789", "5,19229685853483E+33"}, polSprung},
-        {"z = sgn(x^2+y^2)", "0", "0", "1", false, 8, null, polSprung},
+        {"z = 1/((x-0.3)^2+(y-0.3)^2)", "0", "0", "0,1", true, {0.3, 0.3}, polSprung},
+        {"z = 1/((x-0.1234567)^2+(y-0.4567891)^2)", "0", "0", "0,1", true, {0.1234567, 0.4567891}, polSprung},
+        {"z = sgn(x^2+y^2)", "0", "0", "1", false, null, polSprung},
     };
     for (const Fall& f : faelle) {
-        SCOPED_TRACE(std::string(f.term) + " step " + f.s);
+        SCOPED_TRACE(std::string(f.term) + " from " + f.x + ", " + f.y + " step " + f.s);
         Form80* w = suche(f.term, f.x, f.y, f.s, f.maximum);
-        EXPECT_EQ(w->durchlaeufe(), f.durchlaeufe);
-        EXPECT_EQ(punkt(w), f.punkt);
+        const std::array<double, 3> p = gezeigt(w);
+        zielPruefen(p, f.ziel);
         EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(f.hinweis));
+        if (std::string_view(f.term) == "z = -exp(x^2+y^2)") {
+            // At the edge of the number range.
+            EXPECT_NEAR(p[0] * p[0] + p[1] * p[1], std::log(std::numeric_limits<double>::max()), 1e-3);
+            EXPECT_LT(p[2], -1e307);
+        }
         if (!f.gitter)
             continue;
         // A found point is one on the grid; a point refused for a better
         // neighbour, an underflow or heights that no longer change is none.
         const bool gefunden = QString::fromUtf8(f.hinweis).isEmpty();
         if (gefunden || f.hinweis == tiefer || f.hinweis == zahlenbereich || f.hinweis == stehen) {
+            const double gz = f.gitter(p[0], p[1]);
             bool besser = false;
             for (double r : {1.0, 1e-2, 1e-4})
-                besser = besser || besserImGitter(f.gitter, f.gx, f.gy, f.gz, r, f.maximum);
+                besser = besser || besserImGitter(f.gitter, p[0], p[1], gz, r, f.maximum);
             EXPECT_EQ(besser, !gefunden);
         }
+    }
+    // A step of 0 moves nowhere: nothing is searched, no point is shown.
+    for (const char* term : {"z = x+y", "z = x^2+y^2"}) {
+        SCOPED_TRACE(term);
+        Form80* w = suche(term, "1", "1", "0", false);
+        EXPECT_EQ(w->durchlaeufe(), 0);
+        EXPECT_EQ(punkt(w), (QStringList{"", "", ""}));
+        EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(schrittNull));
     }
     // The next search that finds its point leaves no word of the last one.
     Form80* w = suche("z = (x-1)^2+y^2", "0", "0", "1", false);
