@@ -192,7 +192,9 @@ TEST_F(GetippteWoerter, JederLaufIstEineReiheDerWoerterDesFensters)
                     continue;
                 const Wert erwartet = z.f(woerterStelle(t));
                 const std::optional<double> v = woerterZahl(gezeigt.wert);
-                ASSERT_TRUE(v.has_value()) << gezeigt.wert.toStdString();
+                EXPECT_TRUE(v.has_value()) << gezeigt.wert.toStdString();
+                if (!v)
+                    continue;
                 // The complex value window shows the modulus.
                 if (woerterArt(t) == 'z')
                     EXPECT_NEAR(*v, std::abs(erwartet), 1e-3);

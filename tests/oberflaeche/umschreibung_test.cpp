@@ -368,9 +368,10 @@ TEST_F(Umschreibungen, EinLeerzeichenBeendetDasWort)
             SCOPED_TRACE(std::string(t.fenster) + "." + t.knopf + " " + term.toStdString());
             meldungen.clear();
             EXPECT_FALSE(kxtest::treiben(t, term, werte).gezeichnet);
-            ASSERT_EQ(meldungen.size(), 1u);
-            EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201Esin") + v + QString::fromUtf8("\u201C")))
-                << meldungen[0].toStdString();
+            EXPECT_EQ(meldungen.size(), 1u);
+            if (meldungen.size() == 1)
+                EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201Esin") + v + QString::fromUtf8("\u201C")))
+                    << meldungen[0].toStdString();
         }
     }
 }
