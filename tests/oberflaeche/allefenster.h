@@ -2,8 +2,7 @@
 // Every window of the program registered, the settings of the default
 // profile, numbers shown with German settings, and (on request) sheet 1 open
 // with its coordinate system: the program as a user finds it after the
-// start. The interface language is
-// German again after each test.
+// start. The interface language is German again after each test.
 //
 // Beside it, the table of window drivers: each way a window takes a typed
 // term, as a user gives it one. A driver says which window (its name in the
@@ -15,8 +14,9 @@
 // takes a term iterates over fenstertreiber():
 //
 //     for (const kxtest::Fenstertreiber& t : kxtest::fenstertreiber()) {
-//         const kxtest::Zeichnung z = kxtest::treiben(t, QStringLiteral("x^2"));
-//         EXPECT_TRUE(z.gezeichnet) << t.fenster;
+//         const QString v(QLatin1Char(t.variablen[0]));
+//         const kxtest::Zeichnung z = kxtest::treiben(t, v + QStringLiteral("^2"));
+//         EXPECT_TRUE(z.gezeichnet) << t.fenster << "." << t.knopf;
 //     }
 //
 // A driver types the term with the left side its window expects (" y = ",
@@ -85,7 +85,7 @@ protected:
 // Where a window shows what it made of a term.
 enum class Anzeige {
     Wert,       // a value in a box of the window
-    Blatt,      // a picture on sheet 1
+    Blatt,      // a picture on sheet 1 (the sheet ticked in the sheet panel)
     Drahtmodell // the wire model in the 3D graph window
 };
 
@@ -119,7 +119,8 @@ struct Fenstertreiber {
 // What a window shows after a driver's press.
 struct Zeichnung {
     // Whether anything is shown: a value in the box, something new on
-    // sheet 1's picture, a wire model in the 3D graph window.
+    // sheet 1's picture (a graph wholly beside the sheet is nothing), a
+    // wire model in the 3D graph window.
     bool gezeichnet = false;
     QString wert;                   // Anzeige::Wert: the box's text
     std::vector<std::string> terme; // the drawn records' terms as they hold them (a curve's x(t), then its y(t))
@@ -127,8 +128,9 @@ struct Zeichnung {
     std::vector<double> werte;      // the values the boxes were given
 };
 
-// The values that tell what was drawn: the same picture and the same value.
-// The records' terms are not compared: they hold the term as typed.
+// Whether two presses show the same: the same value, the same picture. The
+// records' terms are not compared: they keep the spelling of the term as
+// typed ("SINX" beside "SIN(X)").
 inline bool gleichGezeigt(const Zeichnung& a, const Zeichnung& b)
 {
     return a.gezeichnet == b.gezeichnet && a.wert == b.wert && a.bild == b.bild;
@@ -158,7 +160,7 @@ inline const std::vector<Fenstertreiber>& fenstertreiber()
     auto komplexLeiste = [](QWidget*, const QString& t, const std::vector<double>&) {
         leiste(QStringLiteral(" z = "), t);
     };
-    static const std::vector<Fenstertreiber> t{
+    static const std::vector<Fenstertreiber> treiber{
         {"Form10", "graphZeichnen", "x", {},
          [](QWidget*, const QString& t, const std::vector<double>&) { leiste(QStringLiteral(" y = "), t); },
          // The graph drawn as the program draws it, not handed to the
@@ -255,7 +257,7 @@ inline const std::vector<Fenstertreiber>& fenstertreiber()
          [](QWidget*, const QString& t, const std::vector<double>&) { leiste(QStringLiteral(" z(x,y) = "), t); },
          dreiDOk, Anzeige::Blatt},
     };
-    return t;
+    return treiber;
 }
 
 // The driver of the window by name, and by the member its button calls
