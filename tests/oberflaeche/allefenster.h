@@ -144,6 +144,15 @@ inline QString zahl(double v) { return QLocale().toString(v, 'g', 15); }
 
 inline void leiste(const QString& links, const QString& term) { kx::eingabeTextSetzen(links + term); }
 
+// The range of a family's parameter from v to v in steps of 1 (Text4 to
+// Text6): the one member at v.
+template <class T> void vonBisEins(T* w, double v)
+{
+    w->text(4)->setText(zahl(v));
+    w->text(5)->setText(zahl(v));
+    w->text(6)->setText(QStringLiteral("1"));
+}
+
 // The value of the graph whose record holds term at x.
 inline double graphwert(const std::string& term, const std::vector<double>&, double x)
 {
@@ -191,9 +200,7 @@ inline const std::vector<Fenstertreiber>& fenstertreiber()
         {"Form77", "zeichnen", "nx", {1},
          [](QWidget* w, const QString& t, const std::vector<double>& v) {
              leiste(QStringLiteral(" f(x,n) = "), t);
-             for (int i : {4, 5})
-                 fenster<Form77>(w)->text(i)->setText(zahl(v.at(0)));
-             fenster<Form77>(w)->text(6)->setText(QStringLiteral("1"));
+             vonBisEins(fenster<Form77>(w), v.at(0));
          },
          [](QWidget* w) { fenster<Form77>(w)->zeichnen(); }, Anzeige::Blatt, {}, {},
          [](const std::string& term, const std::vector<double>& v, double x) {
@@ -210,9 +217,7 @@ inline const std::vector<Fenstertreiber>& fenstertreiber()
         {"Form44", "automatischZeichnen", "tx", {1},
          [](QWidget* w, const QString& t, const std::vector<double>& v) {
              leiste(QStringLiteral(" y = "), t);
-             for (int i : {4, 5})
-                 fenster<Form44>(w)->text(i)->setText(zahl(v.at(0)));
-             fenster<Form44>(w)->text(6)->setText(QStringLiteral("1"));
+             vonBisEins(fenster<Form44>(w), v.at(0));
          },
          [](QWidget* w) { fenster<Form44>(w)->automatischZeichnen(); }, Anzeige::Blatt, {}, {}, graphwert},
         // "Parameter": a, b, c, d from their boxes (start = end fixes the
