@@ -277,13 +277,23 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     f.werte(std::span<double>(&startwert, 1));
     int& status = shellZustand().abbruchStatus;
     QPointer<Form8> selbst(this);
+    // The error at the point as the boxes show it, to six decimals.
+    Fehlerquadratsumme probe(vorlage);
+    auto fehlerWieGezeigt = [&probe](double px, double py) {
+        auto gezeigt = [](double v) { return std::round(v * 1e6) / 1e6; };
+        double w = gezeigt(px);
+        probe.linie(true, gezeigt(py));
+        probe.werte(std::span<double>(&w, 1));
+        return w;
+    };
     Kompassmelder m;
-    m.punkt = [this](const Kompassstand& st) {
+    m.punkt = [this, &fehlerWieGezeigt](const Kompassstand& st) {
         // An error that is not 0 shows its own digits where it goes below
-        // the eight decimals of the box: "0,00000000" stands only where the
-        // error is 0.
-        ergebnisSetzen(texte_[8], st.z != 0 && rundetZuNull(st.z, 8) ? Landesform(st.z)
-                                                                      : formatMuster(st.z, "####0.00000000"));
+        // the eight decimals of the box, unless the point as shown solves
+        // the system (the search's point is 2.0000000000000004 for the
+        // shown 2): "0,00000000" stands only beside a solution.
+        const bool eigeneZiffern = st.z != 0 && rundetZuNull(st.z, 8) && fehlerWieGezeigt(st.x, st.y) != 0;
+        ergebnisSetzen(texte_[8], eigeneZiffern ? Landesform(st.z) : formatMuster(st.z, "####0.00000000"));
         // A rounding rest just below 0 reads 0,000000, not -0,000000.
         for (const auto& [box, wert] : {std::pair{6, st.x}, std::pair{7, st.y}})
             ergebnisSetzen(texte_[size_t(box)], formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));

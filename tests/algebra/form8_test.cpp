@@ -215,6 +215,14 @@ TEST_F(Form8Test, LoesungStimmtAufAlleGezeigtenStellen)
             eine = eine || punkt == QStringList{sechs(x), sechs(y)};
         EXPECT_TRUE(eine) << punkt.join(u';').toStdString();
         EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
+        // Where the solutions have six decimals or fewer, the point as shown
+        // solves the system and its error reads 0, whatever rounding rest
+        // the steps left in the search's point.
+        bool kurz = true;
+        for (const auto& [x, y] : f.loesungen)
+            kurz = kurz && std::round(x * 1e6) / 1e6 == x && std::round(y * 1e6) / 1e6 == y;
+        if (kurz)
+            EXPECT_EQ(fenster->text(8)->text(), QStringLiteral("0,00000000"));
         EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
     }
 }
@@ -312,7 +320,9 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
     };
     const auto xy = [sq](double x, double y) { return sq(x * y - 1) + sq(x - y); };
     const Fall faelle[] = {
-        {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", nullptr}, ""},
+        // The steps of 0,1 leave x a rounding rest above 2: the point as shown
+        // solves the system, and so its error reads 0.
+        {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", "0,00000000"}, ""},
         // The least error of a system without a solution.
         {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, ""},
         // (xy - 1)² + (x - y)² at (0, 0): 1, more along either axis, less
@@ -320,8 +330,8 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // search goes on along it, from the first step it stood still at
         // or from the step 1 below the start step 100.
         {"x·y = 1", "x - y = 0", "0", "0", "100", {"-1,000000", "-1,000000", "0,00000000"}, "", xy},
-        {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"-1,000000", "-1,000000", nullptr}, "", xy},
-        {"x·y = 1", "x - y = 0", "0,5", "0,5", "0,1", {"1,000000", "1,000000", nullptr}, "", xy},
+        {"x·y = 1", "x - y = 0", "0", "0", "0,1", {"-1,000000", "-1,000000", "0,00000000"}, "", xy},
+        {"x·y = 1", "x - y = 0", "0,5", "0,5", "0,1", {"1,000000", "1,000000", "0,00000000"}, "", xy},
         // The solution lies where the root begins: the errors are 0 there.
         {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
@@ -361,7 +371,8 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The answer of the system before never stands beside this one.
         rechnen("x + y = 1", "x + y = 3", "5", "-7", "1");
         rechnen(f.erste, f.zweite, f.x, f.y, f.schritt);
-        // "0,00000000" stands only where the row's error is 0.
+        // "0,00000000" stands only beside a point that, as shown, solves the
+        // system.
         if (fenster->text(8)->text() == QStringLiteral("0,00000000"))
             EXPECT_STREQ(f.punkt[2], "0,00000000");
         for (int i = 0; i < 3; ++i)
