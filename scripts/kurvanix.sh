@@ -98,7 +98,10 @@ cmake --build "$bau" -j "$jobs"
 case "$aufgabe" in
   test)
     cd "$bau"
-    ctest --output-on-failure -j "$jobs" --timeout 600
+    # Twice as many tests as cores: many tests wait part of their time (for
+    # a started sibling program, a timer, an animation's pause), so one test
+    # a core leaves a third of the cores idle.
+    ctest --output-on-failure -j "$((jobs * 2))" --timeout 600
     ;;
   sanitize)
     cd "$bau"
