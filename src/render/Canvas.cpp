@@ -156,6 +156,21 @@ QPolygonF polygonImKasten(const QPolygonF& poly, const QRectF& box)
 // ---------------------------------------------------------------------------
 Canvas::~Canvas() = default;
 
+void Canvas::strichbreiteSetzen(int breite)
+{
+    strichbreite_ = breite < 1 ? 1 : breite;
+}
+
+void Canvas::hintergrundfarbeSetzen(const QColor& c)
+{
+    hintergrundfarbe_ = c;
+}
+
+bool Canvas::punktmusterSetzen(double)
+{
+    return false;
+}
+
 void Canvas::linien(std::span<const QLineF> strecken, const QColor& c)
 {
     for (const QLineF& l : strecken)

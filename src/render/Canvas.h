@@ -117,6 +117,13 @@ struct Viereckflaeche {
     bool fuellen = true;
 };
 
+// The calls that draw or set how the drawing goes are all pure: each canvas
+// says what it does with each of them, many by the way Canvas has for it
+// (Canvas::linien() draws by linie(), Canvas::strichbreiteSetzen() keeps the
+// width, ...). A call added here is thus one that every canvas takes up,
+// among them the page recorder of printouts (sheets/Druckauftrag.h), which
+// keeps the calls of a printout's first page for its copies; the recorder's
+// test makes each call once.
 class Canvas : public QObject {
     Q_OBJECT
 public:
@@ -124,11 +131,11 @@ public:
 
     // The user scale: the coordinates of the device's top left and bottom
     // right corners. Until set, user units are device pixels.
-    virtual void massstabSetzen(const Massstab& m);
+    virtual void massstabSetzen(const Massstab& m) = 0;
     const Massstab& massstab() const { return massstab_; }
 
     // Line width in device pixels (at least 1).
-    virtual void strichbreiteSetzen(int breite) { strichbreite_ = breite < 1 ? 1 : breite; }
+    virtual void strichbreiteSetzen(int breite) = 0;
     int strichbreite() const { return strichbreite_; }
 
     // Device pixels per user unit along x and y (signed; 1 on a surface
@@ -136,7 +143,7 @@ public:
     virtual QPointF pixelJeEinheit() const { return {1, 1}; }
 
     // The colour that clearing fills with.
-    virtual void hintergrundfarbeSetzen(const QColor& c) { hintergrundfarbe_ = c; }
+    virtual void hintergrundfarbeSetzen(const QColor& c) = 0;
     QColor hintergrundfarbe() const { return hintergrundfarbe_; }
 
     // A straight line. On a picture the end point stays unpainted; on the
@@ -146,19 +153,19 @@ public:
     // after another; a picture saves the per-line set-up, the printer draws
     // each run of lines that join end to start as one polyline (joined where
     // single lines would overlap their round ends).
-    virtual void linien(std::span<const QLineF> strecken, const QColor& c);
+    virtual void linien(std::span<const QLineF> strecken, const QColor& c) = 0;
     // A chain of points: the line from punkte[k-1] to punkte[k] is drawn
     // where verbunden[k] is set (verbunden[0] is not read), the lines in
     // order, exactly as linien() draws them; a picture works out each point
     // once, not once for every line that ends there.
     virtual void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
-                             const QColor& c);
+                             const QColor& c) = 0;
     // The lines of a block of curve samples (see Zugblock), exactly as
     // streckenzug() draws the chain of the samples' points after vorher (the
     // point before the block before the shift by versatz, x NaN for none).
     // vorher becomes the block's last point. A picture maps, joins and paints
     // in one pass; other surfaces get the chain.
-    virtual void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c);
+    virtual void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) = 0;
     // True where only the finished picture counts, not the calls that made
     // it (a picture): a renderer may then leave out a drawing that a later
     // one paints over exactly. Elsewhere (the printer, a recording) every
@@ -180,18 +187,18 @@ public:
     virtual void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) = 0;
     // Filled boxes in order, each exactly as rechteck(a, b, farbe, true)
     // draws it; a picture writes them straight into its pixels.
-    virtual void kastenreihe(std::span<const Kasten> kaesten);
+    virtual void kastenreihe(std::span<const Kasten> kaesten) = 0;
     // A picture in the box between the corners a and b (user units), its
     // first row at a's side, each pixel a box of the same size with no
     // smoothing; a transparent pixel leaves what lies beneath. The picture's
-    // pixels are read during the call only (they may be lent). The base class
+    // pixels are read during the call only (they may be lent). Canvas::pixelbild()
     // hands its opaque pixels to kastenreihe() a row at a time; the printer
     // puts the picture on the page whole, as far as it shows there.
-    virtual void pixelbild(QPointF a, QPointF b, const QImage& bild);
+    virtual void pixelbild(QPointF a, QPointF b, const QImage& bild) = 0;
     // Quadrilaterals in order, each filled as flaeche() fills it and then
     // outlined by four lines; a picture fills and outlines them straight in
     // its pixels.
-    virtual void vierecke(std::span<const Viereckflaeche> v);
+    virtual void vierecke(std::span<const Viereckflaeche> v) = 0;
     // A circle around m; the radius is in user units along x. With a fill
     // colour the inside is filled with it.
     virtual void kreis(QPointF m, double radius, const QColor& c,
@@ -202,17 +209,13 @@ public:
     // (along y) from the angle von to bis (radians, counterclockwise on the
     // screen from the positive x direction); von = bis is the whole ellipse.
     // Drawn as a chain of short lines.
-    virtual void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c);
+    virtual void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) = 0;
     // Dotted lines: the lines, chains and arcs drawn until it is set back to
     // 0 as dots punkt user units long with gaps as long, the first dot at the
     // start of each drawing (the lines of one linien() call as one chain).
     // True when the canvas makes the dots itself; false when it draws solid
     // lines and the caller makes the dots.
-    virtual bool punktmusterSetzen(double punkt)
-    {
-        (void)punkt;
-        return false;
-    }
+    virtual bool punktmusterSetzen(double punkt) = 0;
     // Text with its top left corner at pos.
     virtual void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) = 0;
     // Clears the drawing: fills with the background colour and shows the
@@ -221,7 +224,7 @@ public:
     // loeschen(), then the box between a and b filled in colour c, exactly
     // as rechteck(a, b, c, true) fills it; a picture leaves out a fill that
     // would change no pixel.
-    virtual void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c);
+    virtual void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) = 0;
 
     // The colour of the pixel at a user point; nothing where the device cannot
     // be read or the point lies outside.
@@ -299,6 +302,8 @@ public:
     std::optional<QPoint> geraetepunkt(QPointF p) const;
 
     void massstabSetzen(const Massstab& m) override;
+    void strichbreiteSetzen(int breite) override { Canvas::strichbreiteSetzen(breite); }
+    void hintergrundfarbeSetzen(const QColor& c) override { Canvas::hintergrundfarbeSetzen(c); }
     QPointF pixelJeEinheit() const override { return {skalaX_, skalaY_}; }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
@@ -310,9 +315,15 @@ public:
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
     void kastenreihe(std::span<const Kasten> kaesten) override;
+    void pixelbild(QPointF a, QPointF b, const QImage& bild) override { Canvas::pixelbild(a, b, bild); }
     void vierecke(std::span<const Viereckflaeche> v) override;
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override
+    {
+        Canvas::bogen(m, rx, ry, von, bis, c);
+    }
+    bool punktmusterSetzen(double punkt) override { return Canvas::punktmusterSetzen(punkt); }
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override;
     void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override;
@@ -407,18 +418,29 @@ public:
     void beenden();
 
     void massstabSetzen(const Massstab& m) override;
+    void strichbreiteSetzen(int breite) override { Canvas::strichbreiteSetzen(breite); }
+    void hintergrundfarbeSetzen(const QColor& c) override { Canvas::hintergrundfarbeSetzen(c); }
     QPointF pixelJeEinheit() const override { return {skalaX(), skalaY()}; }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
     // The same lines, each run that joins end to start as one polyline.
     void linien(std::span<const QLineF> strecken, const QColor& c) override;
+    void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                     const QColor& c) override
+    {
+        Canvas::streckenzug(punkte, verbunden, c);
+    }
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override { Canvas::zugblock(z, vorher, c); }
     void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kastenreihe(std::span<const Kasten> kaesten) override { Canvas::kastenreihe(kaesten); }
     void pixelbild(QPointF a, QPointF b, const QImage& bild) override;
+    void vierecke(std::span<const Viereckflaeche> v) override { Canvas::vierecke(v); }
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override {}
+    void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override { Canvas::loeschenUndFuellen(a, b, c); }
     // The dots become a dash pattern of the pen on the one outline, so a
     // dotted figure costs the page what the solid one does.
     bool punktmusterSetzen(double punkt) override;
@@ -480,15 +502,28 @@ public:
     };
 
     void massstabSetzen(const Massstab& m) override;
+    void strichbreiteSetzen(int breite) override { Canvas::strichbreiteSetzen(breite); }
+    void hintergrundfarbeSetzen(const QColor& c) override { Canvas::hintergrundfarbeSetzen(c); }
     void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void linien(std::span<const QLineF> strecken, const QColor& c) override { Canvas::linien(strecken, c); }
+    void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                     const QColor& c) override
+    {
+        Canvas::streckenzug(punkte, verbunden, c);
+    }
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override { Canvas::zugblock(z, vorher, c); }
     void punkt(QPointF p, const QColor& c) override;
     void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kastenreihe(std::span<const Kasten> kaesten) override { Canvas::kastenreihe(kaesten); }
+    void vierecke(std::span<const Viereckflaeche> v) override { Canvas::vierecke(v); }
     void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
     void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
     void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
     void pixelbild(QPointF a, QPointF b, const QImage& bild) override;
+    bool punktmusterSetzen(double punkt) override { return Canvas::punktmusterSetzen(punkt); }
     void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
     void loeschen() override;
+    void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override { Canvas::loeschenUndFuellen(a, b, c); }
 
     const std::vector<Eintrag>& eintraege() const { return eintraege_; }
     // The entries of one kind, in drawing order.

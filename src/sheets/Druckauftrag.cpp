@@ -32,158 +32,23 @@ private:
     std::unique_ptr<QPrinter> drucker_;
 };
 
-// What was drawn on a page, call by call, to be drawn again on the page of
-// the next copy.
-using Seitenaufnahme = std::vector<std::function<void(Canvas&)>>;
-
 // A page of the default printer, drawn with the printout's painter; the page
-// ends with the canvas. With an aufnahme it keeps every call it is handed
-// from outside (not those its own drawing makes of them), with copies of
-// what the call lends, so that the calls repeated on another page draw it
-// again exactly.
+// ends with the canvas.
 class Ausgabeseite : public DruckerCanvas {
 public:
-    Ausgabeseite(Druckausgabe* a, QPainter* m, Seitenaufnahme* aufnahme)
-        : DruckerCanvas(m, druckerSeite(a->drucker())), ausgabe_(a), aufnahme_(aufnahme)
-    {
-    }
+    Ausgabeseite(Druckausgabe* a, QPainter* m) : DruckerCanvas(m, druckerSeite(a->drucker())), ausgabe_(a) {}
     ~Ausgabeseite() override { ausgabe_->seiteBeenden(); }
 
-    void massstabSetzen(const Massstab& m) override
-    {
-        const Aufruf a(this, [m](Canvas& c) { c.massstabSetzen(m); });
-        DruckerCanvas::massstabSetzen(m);
-    }
-    void strichbreiteSetzen(int breite) override
-    {
-        const Aufruf a(this, [breite](Canvas& c) { c.strichbreiteSetzen(breite); });
-        DruckerCanvas::strichbreiteSetzen(breite);
-    }
-    void hintergrundfarbeSetzen(const QColor& farbe) override
-    {
-        const Aufruf a(this, [farbe](Canvas& c) { c.hintergrundfarbeSetzen(farbe); });
-        DruckerCanvas::hintergrundfarbeSetzen(farbe);
-    }
-    void linie(QPointF von, QPointF bis, const QColor& f) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.linie(von, bis, f); });
-        DruckerCanvas::linie(von, bis, f);
-    }
-    void linien(std::span<const QLineF> strecken, const QColor& f) override
-    {
-        const Aufruf a(this, [l = kopie(strecken), f](Canvas& c) { c.linien(l, f); });
-        DruckerCanvas::linien(strecken, f);
-    }
-    void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
-                     const QColor& f) override
-    {
-        const Aufruf a(this, [p = kopie(punkte), v = kopie(verbunden), f](Canvas& c) { c.streckenzug(p, v, f); });
-        DruckerCanvas::streckenzug(punkte, verbunden, f);
-    }
-    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& f) override
-    {
-        const Aufruf a(this, [z, y = kopie(z.y), vor = vorher, f](Canvas& c) {
-            Zugblock b = z;
-            b.y = y;
-            QPointF v = vor;
-            c.zugblock(b, v, f);
-        });
-        DruckerCanvas::zugblock(z, vorher, f);
-    }
-    void punkt(QPointF p, const QColor& f) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.punkt(p, f); });
-        DruckerCanvas::punkt(p, f);
-    }
-    void rechteck(QPointF p, QPointF q, const QColor& f, bool gefuellt) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.rechteck(p, q, f, gefuellt); });
-        DruckerCanvas::rechteck(p, q, f, gefuellt);
-    }
-    void kastenreihe(std::span<const Kasten> kaesten) override
-    {
-        const Aufruf a(this, [k = kopie(kaesten)](Canvas& c) { c.kastenreihe(k); });
-        DruckerCanvas::kastenreihe(kaesten);
-    }
-    void pixelbild(QPointF p, QPointF q, const QImage& bild) override
-    {
-        // The picture may be lent: its pixels are copied.
-        const Aufruf a(this, [p, q, b = aufnahme_ ? bild.copy() : QImage()](Canvas& c) { c.pixelbild(p, q, b); });
-        DruckerCanvas::pixelbild(p, q, bild);
-    }
-    void vierecke(std::span<const Viereckflaeche> v) override
-    {
-        const Aufruf a(this, [w = kopie(v)](Canvas& c) { c.vierecke(w); });
-        DruckerCanvas::vierecke(v);
-    }
-    void kreis(QPointF m, double radius, const QColor& f, std::optional<QColor> fuellung) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.kreis(m, radius, f, fuellung); });
-        DruckerCanvas::kreis(m, radius, f, fuellung);
-    }
-    void flaeche(const QVector<QPointF>& punkte, const QColor& f) override
-    {
-        const Aufruf a(this, [punkte, f](Canvas& c) { c.flaeche(punkte, f); });
-        DruckerCanvas::flaeche(punkte, f);
-    }
-    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& f) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.bogen(m, rx, ry, von, bis, f); });
-        DruckerCanvas::bogen(m, rx, ry, von, bis, f);
-    }
-    bool punktmusterSetzen(double punkt) override
-    {
-        const Aufruf a(this, [punkt](Canvas& c) { c.punktmusterSetzen(punkt); });
-        return DruckerCanvas::punktmusterSetzen(punkt);
-    }
-    void text(QPointF pos, const QString& s, const Schrift& schrift, const QColor& f) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.text(pos, s, schrift, f); });
-        DruckerCanvas::text(pos, s, schrift, f);
-    }
-    void loeschen() override
-    {
-        const Aufruf a(this, [](Canvas& c) { c.loeschen(); });
-        DruckerCanvas::loeschen();
-    }
-    void loeschenUndFuellen(QPointF p, QPointF q, const QColor& f) override
-    {
-        const Aufruf a(this, [=](Canvas& c) { c.loeschenUndFuellen(p, q, f); });
-        DruckerCanvas::loeschenUndFuellen(p, q, f);
-    }
-
 private:
-    template <class T>
-    std::vector<std::remove_const_t<T>> kopie(std::span<T> s) const
-    {
-        if (!aufnahme_)
-            return {};
-        return {s.begin(), s.end()};
-    }
-
-    // One call from outside while it runs: it is kept before it draws, and
-    // the calls its drawing makes on this page are not kept again.
-    class Aufruf {
-    public:
-        template <class F>
-        Aufruf(Ausgabeseite* s, F&& wiederholen) : s_(s)
-        {
-            if (s_->aufnahme_ && s_->tiefe_ == 0)
-                s_->aufnahme_->emplace_back(std::forward<F>(wiederholen));
-            ++s_->tiefe_;
-        }
-        ~Aufruf() { --s_->tiefe_; }
-        Aufruf(const Aufruf&) = delete;
-        Aufruf& operator=(const Aufruf&) = delete;
-
-    private:
-        Ausgabeseite* s_;
-    };
-
     Druckausgabe* ausgabe_;
-    Seitenaufnahme* aufnahme_;
-    int tiefe_ = 0;
 };
+
+// The values a call lends, as the page recorder keeps them.
+template <class T>
+std::vector<std::remove_const_t<T>> kopie(std::span<T> s)
+{
+    return {s.begin(), s.end()};
+}
 
 // Empty: the default printer.
 Druckerfabrik& fabrik()
@@ -256,10 +121,10 @@ public:
     }
 
     // True when the pages go to the default printer: what one page draws
-    // can be kept (seite with an aufnahme) and drawn again on the next.
+    // can be kept and drawn again on the next.
     bool wiederholbar() const { return ausgabe_ != nullptr; }
 
-    std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund, Seitenaufnahme* aufnahme = nullptr)
+    std::unique_ptr<Canvas> seite(const Druckvorgaben& v, QString* grund)
     {
         if (!ausgabe_)
             return fabrik()(v, grund);
@@ -271,7 +136,7 @@ public:
             *grund = nimmtNichtAnText();
             return nullptr;
         }
-        return std::make_unique<Ausgabeseite>(ausgabe_.get(), m, aufnahme);
+        return std::make_unique<Ausgabeseite>(ausgabe_.get(), m);
     }
 
     // Ends the printout; false after telling the user that the PDF file
@@ -289,6 +154,175 @@ public:
 private:
     std::unique_ptr<Druckausgabe> ausgabe_;
 };
+
+Seitenrekorder::Seitenrekorder(std::unique_ptr<Canvas> seite, Seitenaufnahme& aufnahme)
+    : seite_(std::move(seite)), aufnahme_(aufnahme)
+{
+    zustandUebernehmen();
+}
+
+Seitenrekorder::~Seitenrekorder() = default;
+
+void Seitenrekorder::zustandUebernehmen()
+{
+    massstab_ = seite_->massstab();
+    strichbreite_ = seite_->strichbreite();
+    hintergrundfarbe_ = seite_->hintergrundfarbe();
+}
+
+void Seitenrekorder::massstabSetzen(const Massstab& m)
+{
+    aufnahme_.emplace_back([m](Canvas& c) { c.massstabSetzen(m); });
+    seite_->massstabSetzen(m);
+    zustandUebernehmen();
+}
+
+void Seitenrekorder::strichbreiteSetzen(int breite)
+{
+    aufnahme_.emplace_back([breite](Canvas& c) { c.strichbreiteSetzen(breite); });
+    seite_->strichbreiteSetzen(breite);
+    zustandUebernehmen();
+}
+
+void Seitenrekorder::hintergrundfarbeSetzen(const QColor& farbe)
+{
+    aufnahme_.emplace_back([farbe](Canvas& c) { c.hintergrundfarbeSetzen(farbe); });
+    seite_->hintergrundfarbeSetzen(farbe);
+    zustandUebernehmen();
+}
+
+void Seitenrekorder::linie(QPointF von, QPointF bis, const QColor& f)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.linie(von, bis, f); });
+    seite_->linie(von, bis, f);
+}
+
+void Seitenrekorder::linien(std::span<const QLineF> strecken, const QColor& f)
+{
+    aufnahme_.emplace_back([l = kopie(strecken), f](Canvas& c) { c.linien(l, f); });
+    seite_->linien(strecken, f);
+}
+
+void Seitenrekorder::streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                                 const QColor& f)
+{
+    aufnahme_.emplace_back([p = kopie(punkte), v = kopie(verbunden), f](Canvas& c) { c.streckenzug(p, v, f); });
+    seite_->streckenzug(punkte, verbunden, f);
+}
+
+void Seitenrekorder::zugblock(const Zugblock& z, QPointF& vorher, const QColor& f)
+{
+    aufnahme_.emplace_back([z, y = kopie(z.y), vor = vorher, f](Canvas& c) {
+        Zugblock b = z;
+        b.y = y;
+        QPointF v = vor;
+        c.zugblock(b, v, f);
+    });
+    seite_->zugblock(z, vorher, f);
+}
+
+void Seitenrekorder::punkt(QPointF p, const QColor& f)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.punkt(p, f); });
+    seite_->punkt(p, f);
+}
+
+void Seitenrekorder::rechteck(QPointF p, QPointF q, const QColor& f, bool gefuellt)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.rechteck(p, q, f, gefuellt); });
+    seite_->rechteck(p, q, f, gefuellt);
+}
+
+void Seitenrekorder::kastenreihe(std::span<const Kasten> kaesten)
+{
+    aufnahme_.emplace_back([k = kopie(kaesten)](Canvas& c) { c.kastenreihe(k); });
+    seite_->kastenreihe(kaesten);
+}
+
+void Seitenrekorder::pixelbild(QPointF p, QPointF q, const QImage& bild)
+{
+    // The picture may be lent: its pixels are copied.
+    aufnahme_.emplace_back([p, q, b = bild.copy()](Canvas& c) { c.pixelbild(p, q, b); });
+    seite_->pixelbild(p, q, bild);
+}
+
+void Seitenrekorder::vierecke(std::span<const Viereckflaeche> v)
+{
+    aufnahme_.emplace_back([w = kopie(v)](Canvas& c) { c.vierecke(w); });
+    seite_->vierecke(v);
+}
+
+void Seitenrekorder::kreis(QPointF m, double radius, const QColor& f, std::optional<QColor> fuellung)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.kreis(m, radius, f, fuellung); });
+    seite_->kreis(m, radius, f, fuellung);
+}
+
+void Seitenrekorder::flaeche(const QVector<QPointF>& punkte, const QColor& f)
+{
+    aufnahme_.emplace_back([punkte, f](Canvas& c) { c.flaeche(punkte, f); });
+    seite_->flaeche(punkte, f);
+}
+
+void Seitenrekorder::bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& f)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.bogen(m, rx, ry, von, bis, f); });
+    seite_->bogen(m, rx, ry, von, bis, f);
+}
+
+bool Seitenrekorder::punktmusterSetzen(double punkt)
+{
+    aufnahme_.emplace_back([punkt](Canvas& c) { c.punktmusterSetzen(punkt); });
+    return seite_->punktmusterSetzen(punkt);
+}
+
+void Seitenrekorder::text(QPointF pos, const QString& s, const Schrift& schrift, const QColor& f)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.text(pos, s, schrift, f); });
+    seite_->text(pos, s, schrift, f);
+}
+
+void Seitenrekorder::loeschen()
+{
+    aufnahme_.emplace_back([](Canvas& c) { c.loeschen(); });
+    seite_->loeschen();
+}
+
+void Seitenrekorder::loeschenUndFuellen(QPointF p, QPointF q, const QColor& f)
+{
+    aufnahme_.emplace_back([=](Canvas& c) { c.loeschenUndFuellen(p, q, f); });
+    seite_->loeschenUndFuellen(p, q, f);
+}
+
+QPointF Seitenrekorder::pixelJeEinheit() const
+{
+    return seite_->pixelJeEinheit();
+}
+
+bool Seitenrekorder::nurDasBildZaehlt() const
+{
+    return seite_->nurDasBildZaehlt();
+}
+
+std::optional<QLine> Seitenrekorder::linienpixel(QPointF von, QPointF bis) const
+{
+    return seite_->linienpixel(von, bis);
+}
+
+std::optional<QColor> Seitenrekorder::pixelLesen(QPointF p) const
+{
+    return seite_->pixelLesen(p);
+}
+
+double Seitenrekorder::seiteBreiteCm() const
+{
+    return seite_->seiteBreiteCm();
+}
+
+double Seitenrekorder::seiteHoeheCm() const
+{
+    return seite_->seiteHoeheCm();
+}
 
 int druckAufloesung(int qualitaet)
 {
@@ -416,13 +450,13 @@ bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const
     std::shared_ptr<Druckziel> ziel = Druckziel::oeffnen(eltern, titel);
     if (!ziel)
         return false;
-    // On the default printer the first copy's page is drawn and kept, and
-    // every further copy repeats it.
+    // On the default printer the first copy's page is drawn through the page
+    // recorder, and every further copy plays the calls it kept.
     const bool wiederholen = ziel->wiederholbar() && kopien >= 2;
     Seitenaufnahme aufnahme;
     for (int k = 1; k <= kopien; ++k) {
         QString grund;
-        std::unique_ptr<Canvas> c = ziel->seite(v, &grund, wiederholen && k == 1 ? &aufnahme : nullptr);
+        std::unique_ptr<Canvas> c = ziel->seite(v, &grund);
         if (!c) {
             druckMelden(eltern, druckFehlerText(grund));
             return false;
@@ -432,6 +466,8 @@ bool kopienDrucken(QWidget* eltern, double kopien, const Druckvorgaben& v, const
                 aufruf(*c);
             continue;
         }
+        if (wiederholen)
+            c = std::make_unique<Seitenrekorder>(std::move(c), aufnahme);
         Druckjob job(ziel, std::move(c), eltern, false);
         seite();
     }

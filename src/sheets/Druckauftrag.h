@@ -7,7 +7,7 @@
 // The jobs go to the default printer of shell/Druckausgabe.h: a system
 // printer, or the PDF printer that asks for its file once per printout and
 // holds the copies as its pages. The copies of a printout repeat the first
-// copy's page, which alone is drawn.
+// copy's page, which alone is drawn: the page recorder keeps its calls.
 //
 // Where jobs go is replaceable: tests print into PDF files or onto a
 // recording canvas, and tell the dialogs whether a printer is there.
@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
@@ -55,6 +56,57 @@ void setzeDruckerpruefung(Druckerpruefung pruefung);
 void druckerZuruecksetzen();
 
 bool druckerVorhanden();
+
+// What was drawn on a page, call by call, to be drawn again on another.
+using Seitenaufnahme = std::vector<std::function<void(Canvas&)>>;
+
+// The page recorder: a canvas that hands every call on to the page beneath
+// it, as it comes, and keeps each call that draws or sets how the drawing
+// goes in the aufnahme, with copies of what the call lends, so that the
+// aufnahme played on another page makes the same calls there. What a
+// renderer asks of a canvas the page answers, and the scale, the line width
+// and the background colour are the page's. The page goes with the
+// recorder.
+class Seitenrekorder final : public Canvas {
+public:
+    Seitenrekorder(std::unique_ptr<Canvas> seite, Seitenaufnahme& aufnahme);
+    ~Seitenrekorder() override;
+
+    void massstabSetzen(const Massstab& m) override;
+    void strichbreiteSetzen(int breite) override;
+    void hintergrundfarbeSetzen(const QColor& c) override;
+    void linie(QPointF von, QPointF bis, const QColor& c) override;
+    void linien(std::span<const QLineF> strecken, const QColor& c) override;
+    void streckenzug(std::span<const QPointF> punkte, std::span<const unsigned char> verbunden,
+                     const QColor& c) override;
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override;
+    void punkt(QPointF p, const QColor& c) override;
+    void rechteck(QPointF a, QPointF b, const QColor& c, bool gefuellt) override;
+    void kastenreihe(std::span<const Kasten> kaesten) override;
+    void pixelbild(QPointF a, QPointF b, const QImage& bild) override;
+    void vierecke(std::span<const Viereckflaeche> v) override;
+    void kreis(QPointF m, double radius, const QColor& c, std::optional<QColor> fuellung = std::nullopt) override;
+    void flaeche(const QVector<QPointF>& punkte, const QColor& c) override;
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override;
+    bool punktmusterSetzen(double punkt) override;
+    void text(QPointF pos, const QString& s, const Schrift& f, const QColor& c) override;
+    void loeschen() override;
+    void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override;
+
+    QPointF pixelJeEinheit() const override;
+    bool nurDasBildZaehlt() const override;
+    std::optional<QLine> linienpixel(QPointF von, QPointF bis) const override;
+    std::optional<QColor> pixelLesen(QPointF p) const override;
+    double seiteBreiteCm() const override;
+    double seiteHoeheCm() const override;
+
+private:
+    // The page's scale, line width and background colour as this canvas's.
+    void zustandUebernehmen();
+
+    std::unique_ptr<Canvas> seite_;
+    Seitenaufnahme& aufnahme_;
+};
 
 class Druckziel;
 

@@ -15,16 +15,17 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 #endif
 
@@ -268,12 +269,48 @@ private:
     bool festgeschrieben_ = false;
 };
 
-#ifdef Q_OS_UNIX
-// The device the PDF printer writes into: a pipe the printer opens by name,
-// whose other end the program drains into the PDF file's writer, so a
-// failing write is seen with its reason (the printer's own file would hide
-// it). The pipe is drained until the printer has closed it, whatever a write
-// or a read reports, so the printer never waits on a failed file.
+#ifdef Q_OS_LINUX
+// While it lives, a write of its thread into a pipe that no one reads fails
+// (EPIPE) instead of raising the signal that would end the program; such a
+// signal is dropped when it ends. Nothing changes where the thread holds the
+// signal back already.
+class Pipesignalsperre {
+public:
+    Pipesignalsperre()
+    {
+        sigemptyset(&pipe_);
+        sigaddset(&pipe_, SIGPIPE);
+        sigset_t vorher;
+        sigemptyset(&vorher);
+        pthread_sigmask(SIG_BLOCK, &pipe_, &vorher);
+        schonGesperrt_ = sigismember(&vorher, SIGPIPE) == 1;
+    }
+    ~Pipesignalsperre()
+    {
+        if (schonGesperrt_)
+            return;
+        const timespec sofort{0, 0};
+        while (sigtimedwait(&pipe_, nullptr, &sofort) == SIGPIPE || errno == EINTR) {
+        }
+        pthread_sigmask(SIG_UNBLOCK, &pipe_, nullptr);
+    }
+    Pipesignalsperre(const Pipesignalsperre&) = delete;
+    Pipesignalsperre& operator=(const Pipesignalsperre&) = delete;
+
+private:
+    sigset_t pipe_;
+    bool schonGesperrt_ = false;
+};
+
+// The device the PDF printer writes into: a pipe the printer opens by name
+// (/dev/fd/N, which names the pipe itself on Linux), whose other end the
+// program drains into the PDF file's writer, so a failing write is seen with
+// its reason (the printer's own file would hide it). The pipe is drained
+// until the printer has closed it, whatever a write reports, so the printer
+// never waits on a failed file. A read that fails ends the drain as the
+// printout's failure and closes the pipe's end: the printer's further writes
+// fail at once (the thread that made the device prints, and its writes raise
+// no signal while the device lives), and the printout ends incomplete.
 class Druckgeraet {
 public:
     // nullptr when the system gives no pipe.
@@ -295,7 +332,7 @@ public:
     QString name() const { return QStringLiteral("/dev/fd/%1").arg(schreiben_); }
 
     // Once the printer has closed its end: everything it wrote has reached
-    // the writer.
+    // the writer, or the drain has ended with a failed read.
     void schliessen()
     {
         if (schreiben_ >= 0)
@@ -314,8 +351,9 @@ private:
     {
     }
 
-    // Runs until every writer of the pipe has closed it. A read that fails
-    // keeps its reason; the next read tries again a moment later.
+    // Runs until every writer of the pipe has closed it, or until a read
+    // fails (one that a signal broke off is made again): then the printout
+    // has failed, and the pipe's end is closed.
     void abfliessen()
     {
         std::vector<char> puffer(kStueck);
@@ -325,8 +363,9 @@ private:
                 continue;
             if (n < 0) {
                 schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                continue;
+                ::close(lesen_);
+                lesen_ = -1;
+                return;
             }
             if (n == 0)
                 return;
@@ -337,9 +376,10 @@ private:
     // What one read of the pipe takes at most.
     static constexpr size_t kStueck = 64 * 1024;
 
-    int lesen_;
+    Pipesignalsperre sperre_;
+    int lesen_;               // the thread's alone until it has ended
     int schreiben_;
-    Pdfschreiber* schreiber_; // the thread's alone until it has ended
+    Pdfschreiber* schreiber_; // likewise
     std::thread faden_;
 };
 #else
@@ -408,7 +448,7 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
             *grund = dateiFehlerText(pfad, dateigrundText(g));
         return nullptr;
     }
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
     a->geraet_ = Druckgeraet::oeffnen(a->schreiber_.get());
     if (!a->geraet_) {
         if (grund)
@@ -467,7 +507,7 @@ bool Druckausgabe::abschliessen(QString* grund)
     const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
     if (ziel_.isEmpty())
         return true;
-#ifdef Q_OS_UNIX
+#ifdef Q_OS_LINUX
     // The printer has closed its end of the pipe; what it wrote is in.
     geraet_->schliessen();
 #else

@@ -3,8 +3,11 @@
 // and on a system that knows no printer a PDF printer in its place. The PDF
 // printer asks for the file when a printout starts (a save dialog in the
 // work folder that suggests the printout's title, then the overwrite
-// question) and writes the file once, as it prints, through the safe
-// writer, which puts it in its place when the printout ends complete.
+// question) and writes the file through the safe writer, which puts it in
+// its place when the printout ends complete. On Linux the printer's bytes go
+// through a pipe into the writer as it prints, so the file is written once;
+// elsewhere the printer writes a temporary file of its own, which the writer
+// copies when the printout ends.
 #include <QString>
 
 #include <functional>
@@ -67,9 +70,9 @@ private:
 
     std::unique_ptr<QPrinter> drucker_;
     std::unique_ptr<QPainter> maler_;
-    std::unique_ptr<QTemporaryFile> zwischendatei_;
-    std::unique_ptr<Pdfschreiber> schreiber_; // the PDF file as it is written
-    std::unique_ptr<Druckgeraet> geraet_;     // what the PDF printer writes into
+    std::unique_ptr<QTemporaryFile> zwischendatei_; // the PDF printer's own file, where it writes no pipe
+    std::unique_ptr<Pdfschreiber> schreiber_;       // the PDF file as it is written
+    std::unique_ptr<Druckgeraet> geraet_;           // the pipe the PDF printer writes into
     QString ziel_;
 };
 

@@ -77,17 +77,36 @@ std::vector<QString> kostenDatei(const std::vector<Kostenfelder>& objekte)
     return zeilen;
 }
 
-// A surface that counts what reaches it and keeps nothing.
+// A surface that counts the simple primitives that reach it and keeps
+// nothing; the others come as the simple ones they are made of.
 class Aufrufzaehler : public Canvas {
 public:
     long long aufrufe = 0;
+    void massstabSetzen(const Massstab& m) override { Canvas::massstabSetzen(m); }
+    void strichbreiteSetzen(int b) override { Canvas::strichbreiteSetzen(b); }
+    void hintergrundfarbeSetzen(const QColor& c) override { Canvas::hintergrundfarbeSetzen(c); }
     void linie(QPointF, QPointF, const QColor&) override { ++aufrufe; }
+    void linien(std::span<const QLineF> l, const QColor& c) override { Canvas::linien(l, c); }
+    void streckenzug(std::span<const QPointF> p, std::span<const unsigned char> v, const QColor& c) override
+    {
+        Canvas::streckenzug(p, v, c);
+    }
+    void zugblock(const Zugblock& z, QPointF& vorher, const QColor& c) override { Canvas::zugblock(z, vorher, c); }
     void punkt(QPointF, const QColor&) override { ++aufrufe; }
     void rechteck(QPointF, QPointF, const QColor&, bool) override { ++aufrufe; }
+    void kastenreihe(std::span<const Kasten> k) override { Canvas::kastenreihe(k); }
+    void pixelbild(QPointF a, QPointF b, const QImage& bild) override { Canvas::pixelbild(a, b, bild); }
+    void vierecke(std::span<const Viereckflaeche> v) override { Canvas::vierecke(v); }
     void kreis(QPointF, double, const QColor&, std::optional<QColor>) override { ++aufrufe; }
     void flaeche(const QVector<QPointF>&, const QColor&) override { ++aufrufe; }
+    void bogen(QPointF m, double rx, double ry, double von, double bis, const QColor& c) override
+    {
+        Canvas::bogen(m, rx, ry, von, bis, c);
+    }
+    bool punktmusterSetzen(double punkt) override { return Canvas::punktmusterSetzen(punkt); }
     void text(QPointF, const QString&, const Schrift&, const QColor&) override { ++aufrufe; }
     void loeschen() override {}
+    void loeschenUndFuellen(QPointF a, QPointF b, const QColor& c) override { Canvas::loeschenUndFuellen(a, b, c); }
 };
 
 // What each output of sheet 1 receives: painter calls on the picture, bytes
