@@ -65,6 +65,14 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
 QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen = {},
                               std::string_view term = {});
 
+// The message for the definition of the user constant of a slot (1 to 10)
+// that cannot be evaluated, naming the constant and what does not read: a
+// name of its own slot or a later one (a definition uses x and the
+// constants before it), a character or run of letters of the definition
+// that is no row of those words (getippteWoerterFehler), or a term the
+// evaluator cannot read. Empty when it reads or the slot is free.
+QString konstantenDefinitionFehler(int slot);
+
 // Asks before a term from the input bar is drawn: true when every run of
 // letters of e.beschriftung reads as a row of the window's words (see
 // getippteWoerterFehler) and the evaluator can read e.term (user-constant
