@@ -307,6 +307,42 @@ QString loseIText(const QString& termText)
         .arg(termText);
 }
 
+// The message for the first character of the typed text that the language
+// reads neither as a letter (one with a byte of its own in a term, which
+// the placeholders of the constants take) nor as a digit, an operator or a
+// bracket, and that the window's own rewrite has left in the term it gives
+// the evaluator ("n!" of a series is a number there); it is named as
+// itself, with the character meant ("×": "*"). Empty when every character
+// reads.
+QString fremdesZeichenText(const QString& termText, std::string_view term)
+{
+    for (const QChar c : termText) {
+        const std::string byte = toCp1252(QString(c));
+        const bool lesbarerBuchstabe = c.isLetter() && isCp1252(QString(c))
+                                       && !istKonstantenPlatzhalter(static_cast<unsigned char>(byte[0]));
+        if (lesbarerBuchstabe || zeichenGelesen(c.unicode()))
+            continue;
+        if (!term.empty() && term.find(byte[0]) == std::string_view::npos)
+            continue;
+        const std::string_view g = gemeintesZeichen(c.unicode());
+        const QString gemeint = QString::fromLatin1(g.data(), qsizetype(g.size()));
+        if (englisch()) {
+            QString t = QStringLiteral("The term \"%1\" cannot be evaluated: the character \"%2\" is unknown.")
+                            .arg(termText, QString(c));
+            if (!gemeint.isEmpty())
+                t += QStringLiteral(" Did you mean \"%1\"?").arg(gemeint);
+            return t;
+        }
+        QString t = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Zeichen \u201E%2\u201C "
+                                      "ist unbekannt.")
+                        .arg(termText, QString(c));
+        if (!gemeint.isEmpty())
+            t += QString::fromUtf8(" Meinten Sie \u201E%1\u201C?").arg(gemeint);
+        return t;
+    }
+    return QString();
+}
+
 // The words a window reads in the runs of letters of its typed text.
 struct Leseweise {
     bool komplex = false;
@@ -355,6 +391,8 @@ bool zeileAusWoertern(std::string_view lauf, const Leseweise& l, bool vorHoch, b
 
 QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen, std::string_view term)
 {
+    if (const QString zeichen = fremdesZeichenText(getippt, term); !zeichen.isEmpty())
+        return zeichen;
     const std::string text = toCp1252(getippt);
     const ShellZustand& z = shellZustand();
     // The constants the window reads are those it has put its placeholders
@@ -371,7 +409,6 @@ QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_
         if (gelesen[size_t(i)])
             eigene.namen.push_back(namen[size_t(i)]);
     }
-    const char variable = variablen.empty() ? 0 : variablen[0];
     for (size_t i = 0; i < text.size();) {
         if (!buchstabe(static_cast<unsigned char>(text[i]))) {
             ++i;
@@ -400,6 +437,9 @@ QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_
                 return loseIText(getippt);
         }
         const std::string name = nameMitZiffern(text, i, lauf);
+        // A suggestion is written in the variable the word is typed with.
+        const char variable = vorschlagsvariable(text, anfang + name.size(),
+                                                 komplex ? std::string(variablen) : std::string(variablen) + 'x');
         return unbekanntText(getippt, fromCp1252(text.substr(anfang, name.size())),
                              gemeinteWoerter(getippt, text, anfang, i, name, komplex, variable));
     }

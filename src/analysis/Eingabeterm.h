@@ -61,7 +61,11 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
 // window reads, which are those whose placeholder the prepared term holds.
 // The run is named as typed: a constant the window does not read as a
 // constant, a lone "i" as such, anything else as an unknown word with the
-// word meant ("lg": "ln(x)/ln(10)"). Empty when every run reads.
+// word meant ("lg": "ln(x)/ln(10)"), written in the variable the word is
+// typed with ("lg(t)": "ln(t)/ln(10)"). Before the runs, a character that
+// is neither a letter nor a digit, operator or bracket of the language, and
+// that the window has left in the term, is named as itself ("×", with "*"
+// meant). Empty when every run reads.
 QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen = {},
                               std::string_view term = {});
 

@@ -2,8 +2,9 @@
 // check before anything is evaluated: the calculation line of the notes,
 // the definitions of the user constants (where a term needs them), the
 // window of arbitrary equations and the windows of the input bar. A word of
-// another notation is named as typed, with the word meant. German and
-// English.
+// another notation is named as typed, with the word meant written in the
+// variable it is typed with; a character that is no letter and no sign of
+// the language is named as itself. German and English.
 #include "oberflaeche/allefenster.h"
 #include "Fensteranmeldung.h"
 
@@ -94,6 +95,16 @@ QString wortGrund(bool en, const char* wort, const char* gemeint)
 {
     QString t = en ? QStringLiteral(": the word \"%1\" is unknown.").arg(QString::fromUtf8(wort))
                    : QString::fromUtf8(": Das Wort \u201E%1\u201C ist unbekannt.").arg(QString::fromUtf8(wort));
+    if (gemeint)
+        t += (en ? QStringLiteral(" Did you mean \"%1\"?") : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?"))
+                 .arg(QString::fromUtf8(gemeint));
+    return t;
+}
+
+QString zeichenGrund(bool en, const char* zeichen, const char* gemeint)
+{
+    QString t = en ? QStringLiteral(": the character \"%1\" is unknown.").arg(QString::fromUtf8(zeichen))
+                   : QString::fromUtf8(": Das Zeichen \u201E%1\u201C ist unbekannt.").arg(QString::fromUtf8(zeichen));
     if (gemeint)
         t += (en ? QStringLiteral(" Did you mean \"%1\"?") : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?"))
                  .arg(QString::fromUtf8(gemeint));
@@ -236,6 +247,8 @@ TEST_F(Pruefstellen, DefinitionEinerKonstantenWirdGelesen)
          ": the word \"asin\" is unknown. Did you mean \"arcsin\"?"},
         {"atan(1)", "1", ": Das Wort \u201Eatan\u201C ist unbekannt. Meinten Sie \u201Earctan\u201C?",
          ": the word \"atan\" is unknown. Did you mean \"arctan\"?"},
+        {"2\u00D7x", "1", ": Das Zeichen \u201E\u00D7\u201C ist unbekannt. Meinten Sie \u201E*\u201C?",
+         ": the character \"\u00D7\" is unknown. Did you mean \"*\"?"},
         {"2*m", "1",
          ": Sie verwendet m, eine Konstante, die nicht vor ihr steht; eine Definition kann x und die Konstanten vor "
          "ihr verwenden.",
@@ -292,3 +305,119 @@ TEST_F(Pruefstellen, DefinitionEinerKonstantenWirdGelesen)
     }
 }
 
+// A character that is neither a letter nor a sign of the language is named
+// as itself wherever a term is typed, with the sign meant; "·", "²", "[ ]"
+// and ":" in the notes (its division) read.
+TEST_F(Pruefstellen, FremdesZeichenWirdAlsEsSelbstGenannt)
+{
+    const Stelle parameterkurve{"Form68", [](QWidget* w, const QString& t) {
+                                    eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
+                                    pruefAls<Form68>(w)->zeichnen();
+                                }};
+    const Stelle komplex{"wertkomplex",
+                         [](QWidget* w, const QString& t) {
+                             pruefAls<wertkomplex>(w)->text(5)->setText(QStringLiteral(" z = ") + t);
+                             pruefAls<wertkomplex>(w)->text(1)->setText(QStringLiteral("0,5"));
+                             pruefAls<wertkomplex>(w)->text(2)->setText(QStringLiteral("1"));
+                             pruefAls<wertkomplex>(w)->berechnen();
+                         },
+                         [](QWidget* w) { return pruefAls<wertkomplex>(w)->text(6)->text(); }};
+    const struct {
+        const Stelle* stelle;
+        const char* term;
+        const char* zeichen; // nullptr: read
+        const char* gemeint;
+        const char* gezeigt = nullptr; // a part of what the window shows when read
+    } zeilen[] = {
+        {&fVonX, "2\u00B7x", nullptr, nullptr, "1"},
+        {&fVonX, "x\u00B2", nullptr, nullptr, "0,25"},
+        {&fVonX, "[x+1]^2", nullptr, nullptr, "2,25"},
+        {&fVonX, "2\u00D7x", "\u00D7", "*"},
+        {&fVonX, "x\u00F72", "\u00F7", "/"},
+        {&fVonX, "x:2", ":", "/"},
+        {&fVonX, "x!", "!", nullptr},
+        {&fVonX, "|x|", "|", nullptr},
+        {&fVonX, "2\u03C0x", "\u03C0", nullptr},
+        {&parameterkurve, "2\u00D7t", "\u00D7", "*"},
+        {&parameterkurve, "t\u00F72", "\u00F7", "/"},
+        {&komplex, "2\u00D7z", "\u00D7", "*"},
+        {&gleichungen, "2\u00D7x=4", "\u00D7", "*"},
+        {&gleichungen, "x\u00F72=4", "\u00F7", "/"},
+        {&notizen, "12:4", nullptr, nullptr, "12:4 = 3,0"},
+        {&notizen, "2\u00D73", "\u00D7", "*"},
+        {&notizen, "6\u00F73", "\u00F7", "/"},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const bool en = englischeOberflaeche();
+        for (const auto& z : zeilen) {
+            SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
+            QWidget* w = tippen(*z.stelle, QString::fromUtf8(z.term));
+            if (!w)
+                continue;
+            if (!z.zeichen) {
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                EXPECT_TRUE(z.stelle->gezeigt(w).contains(QString::fromUtf8(z.gezeigt)))
+                    << z.stelle->gezeigt(w).toStdString();
+                continue;
+            }
+            EXPECT_FALSE(gezeichnet);
+            const QString meldung = termAnfang(en, QString::fromUtf8(z.term)) + zeichenGrund(en, z.zeichen, z.gemeint);
+            if (z.stelle == &gleichungen) {
+                EXPECT_EQ(z.stelle->gezeigt(w), meldung);
+                continue;
+            }
+            EXPECT_EQ(meldungen, std::vector<QString>{meldung});
+            if (z.stelle == &notizen)
+                EXPECT_EQ(z.stelle->gezeigt(w), QString::fromUtf8(z.term));
+            else if (z.stelle->gezeigt)
+                EXPECT_FALSE(z.stelle->gezeigt(w).contains(QLatin1Char(','))) << "a value beside the refused term";
+        }
+    }
+}
+
+// The word meant is written in the variable the word is typed with, in a
+// window of two variables too.
+TEST_F(Pruefstellen, VorschlagInDerVariablenDesWortes)
+{
+    const Stelle schar{"Form44", [](QWidget* w, const QString& t) {
+                           eingabeTextSetzen(QStringLiteral(" y = ") + t);
+                           pruefAls<Form44>(w)->text(7)->setText(QStringLiteral("2"));
+                           pruefAls<Form44>(w)->command(2)->click();
+                       }};
+    const Stelle flaeche3d{"DDGRAF", [](QWidget* w, const QString& t) {
+                               eingabeTextSetzen(QStringLiteral(" z(x,y) = ") + t);
+                               pruefAls<DDGRAF>(w)->ok();
+                           }};
+    const Stelle polarkurve{"polar", [](QWidget* w, const QString& t) {
+                                eingabeTextSetzen(QStringLiteral(" r(t) = ") + t);
+                                pruefAls<polar>(w)->zeichnen();
+                            }};
+    const struct {
+        const Stelle* stelle;
+        const char* term;
+        const char* wort;
+        const char* gemeint;
+    } zeilen[] = {
+        {&schar, "lg(t)*x", "lg", "ln(t)/ln(10)"},
+        {&schar, "t*lg(x)", "lg", "ln(x)/ln(10)"},
+        {&schar, "t*log2(t)", "log2", "ln(t)/ln(2)"},
+        {&schar, "lg(2)*x", "lg", "ln(x)/ln(10)"},
+        {&flaeche3d, "lg(y)*x", "lg", "ln(y)/ln(10)"},
+        {&flaeche3d, "lg(x)*y", "lg", "ln(x)/ln(10)"},
+        {&polarkurve, "lg(t)", "lg", "ln(t)/ln(10)"},
+        {&fVonX, "lg(x)", "lg", "ln(x)/ln(10)"},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const bool en = englischeOberflaeche();
+        for (const auto& z : zeilen) {
+            SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
+            if (!tippen(*z.stelle, QString::fromUtf8(z.term)))
+                continue;
+            EXPECT_FALSE(gezeichnet);
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_TRUE(meldungen[0].endsWith(wortGrund(en, z.wort, z.gemeint))) << meldungen[0].toStdString();
+        }
+    }
+}
