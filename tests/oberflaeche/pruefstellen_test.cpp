@@ -4,7 +4,8 @@
 // window of arbitrary equations and the windows of the input bar. A word of
 // another notation is named as typed, with the word meant written in the
 // variable it is typed with; a character that is no letter and no sign of
-// the language is named as itself. German and English.
+// the language is named as itself; a box that holds a number is read as a
+// number; a polar curve without r(t) is told so. German and English.
 #include "oberflaeche/allefenster.h"
 #include "Fensteranmeldung.h"
 
@@ -418,6 +419,92 @@ TEST_F(Pruefstellen, VorschlagInDerVariablenDesWortes)
             EXPECT_FALSE(gezeichnet);
             ASSERT_EQ(meldungen.size(), 1u);
             EXPECT_TRUE(meldungen[0].endsWith(wortGrund(en, z.wort, z.gemeint))) << meldungen[0].toStdString();
+        }
+    }
+}
+
+// "O&K" of "y = f(t,x)" reads its box t as a number where it holds one, as
+// "&OK" reads its boxes: the graph drawn is that of the same value.
+TEST_F(Pruefstellen, ScharwertMitExponentIstEineZahl)
+{
+    const struct {
+        const char* t;
+        double wert;
+    } zeilen[] = {
+        {"1", 1}, {"2,5", 2.5}, {"-0,5", -0.5}, {"1/2", 0.5}, {"2pi", 2 * 3.14159},
+        {"1E3", 1000}, {"1e3", 1000}, {"2,5E-1", 0.25}, {"-1E3", -1000}, {"1,5e+2", 150},
+    };
+    for (const auto& z : zeilen) {
+        for (const bool manuell : {true, false}) {
+            SCOPED_TRACE(std::string(z.t) + (manuell ? " O&K" : " &OK"));
+            QWidget* w = tippen("Form44", [&](QWidget* w) {
+                auto* f = pruefAls<Form44>(w);
+                eingabeTextSetzen(QStringLiteral(" y = t*x"));
+                f->text(7)->setText(QString::fromUtf8(z.t));
+                f->text(4)->setText(QString::fromUtf8(z.t));
+                f->text(5)->setText(QString::fromUtf8(z.t));
+                f->command(manuell ? 2 : 1)->click();
+            });
+            if (!w)
+                continue;
+            // "&OK" reads the leading number of its boxes only.
+            if (!manuell && (std::string(z.t) == "1/2" || std::string(z.t) == "2pi"))
+                continue;
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+            const int n = blattZustand().blattObjekte.anzahl(1);
+            ASSERT_EQ(n, vorher + 1);
+            std::string term = toCp1252(blattZustand().blattObjekte.feld(1, n, 3).text());
+            double x = 2;
+            const double y = TermAuswerten(term, x, VorbereitenAuswerten);
+            EXPECT_EQ(termZustand().fehlerFlag, 0) << term;
+            EXPECT_NEAR(y, 2 * z.wert, 1e-9) << term;
+        }
+    }
+}
+
+// "Zeichnen" of the polar curves and "&OK" of its area window with the input
+// bar as the program starts: the user is told that no r(t) is typed, and
+// nothing is drawn or computed; r = 1 is drawn and measured.
+TEST_F(Pruefstellen, PolarkurveOhneTerm)
+{
+    // The text of the input bar as the window reads it when its button is
+    // pressed.
+    const Stelle polarkurve{"polar", [](QWidget* w, const QString& leiste) {
+                                eingabeTextSetzen(leiste);
+                                pruefAls<polar>(w)->zeichnen();
+                            }};
+    const Stelle flaeche{"Form81",
+                         [](QWidget* w, const QString& leiste) {
+                             eingabeTextSetzen(leiste);
+                             pruefAls<Form81>(w)->berechnen();
+                         },
+                         [](QWidget* w) { return pruefAls<Form81>(w)->text(4)->text(); }};
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const QString meldung =
+            englischeOberflaeche()
+                ? QStringLiteral("The input bar holds no term r(t). Please type it after the \"=\".")
+                : QString::fromUtf8("Die Eingabeleiste enthält keinen Term r(t). Bitte geben Sie ihn nach dem "
+                                    "\u201E=\u201C ein.");
+        for (const Stelle* s : {&polarkurve, &flaeche}) {
+            for (const char* bar : {" y = ", " y =", "", " r(t) =   "}) {
+                SCOPED_TRACE(std::string(s->fenster) + " \"" + bar + "\" " + sprache);
+                QWidget* w = tippen(*s, QString::fromUtf8(bar));
+                if (!w)
+                    continue;
+                EXPECT_EQ(meldungen, std::vector<QString>{meldung});
+                EXPECT_FALSE(gezeichnet);
+                if (s->gezeigt)
+                    EXPECT_TRUE(s->gezeigt(w).isEmpty());
+            }
+            QWidget* w = tippen(*s, QStringLiteral(" y = 1"));
+            if (!w)
+                continue;
+            EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+            if (s->gezeigt)
+                EXPECT_TRUE(s->gezeigt(w).startsWith(QStringLiteral("2,93"))) << s->gezeigt(w).toStdString();
+            else
+                EXPECT_TRUE(gezeichnet);
         }
     }
 }
