@@ -333,8 +333,8 @@ QString fremdesZeichenText(const QString& termText, std::string_view term)
                 t += QStringLiteral(" Did you mean \"%1\"?").arg(gemeint);
             return t;
         }
-        QString t = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Zeichen \u201E%2\u201C "
-                                      "ist unbekannt.")
+        QString t = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Zeichen "
+                                      "\u201E%2\u201C ist unbekannt.")
                         .arg(termText, QString(c));
         if (!gemeint.isEmpty())
             t += QString::fromUtf8(" Meinten Sie \u201E%1\u201C?").arg(gemeint);
@@ -530,8 +530,8 @@ QString konstantenDefinitionFehler(int slot)
         if (namen[size_t(j)].empty() || !nenntKonstante(d, namen[size_t(j)], alle))
             continue;
         const QString spaeter = z.nutzerNamen[size_t(j)];
-        return meldung(en ? QStringLiteral(": it uses %1, a constant that does not come before it; a definition can use "
-                                           "x and the constants before it.")
+        return meldung(en ? QStringLiteral(": it uses %1, a constant that does not come before it; a definition "
+                                           "can use x and the constants before it.")
                                 .arg(spaeter)
                           : QString::fromUtf8(": Sie verwendet %1, eine Konstante, die nicht vor ihr steht; eine "
                                               "Definition kann x und die Konstanten vor ihr verwenden.")
@@ -544,8 +544,9 @@ QString konstantenDefinitionFehler(int slot)
             nameErsetzen(gelesen, namen[size_t(j)], std::string(1, konstantenPlatzhalter(j)), vorher);
     if (const QString woerter = getippteWoerterFehler(rechts, false, {}, gelesen); !woerter.isEmpty()) {
         // The check's reason, after the term it quotes.
-        const QString term = en ? QStringLiteral("The term \"%1\" cannot be evaluated").arg(rechts)
-                                : QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden").arg(rechts);
+        const QString term =
+            en ? QStringLiteral("The term \"%1\" cannot be evaluated").arg(rechts)
+               : QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden").arg(rechts);
         if (woerter.startsWith(term))
             return meldung(woerter.mid(term.size()));
         return meldung(QStringLiteral(". ") + woerter);

@@ -27,15 +27,19 @@
 #include "termui/Eingabeleiste.h"
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -507,4 +511,66 @@ TEST_F(Pruefstellen, PolarkurveOhneTerm)
                 EXPECT_TRUE(gezeichnet);
         }
     }
+}
+
+namespace pruefstellen {
+
+// The callers of the evaluator outside the term engine, by source file: the
+// number of their calls, and how the text they evaluate was read by the
+// check before (the rows above drive the windows named here).
+struct Auswerteraufruf {
+    int aufrufe;
+    const char* lesung;
+};
+
+const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
+{
+    static const std::map<QString, Auswerteraufruf> a{
+        {"shell/Form72.cpp", {1, "the notes' line: notizzeileFehler, the input bar's check without constants"}},
+        {"analysis/Form85.cpp", {2, "f(x): TermZeichenbar"}},
+        {"analysis/Asymptoten.cpp", {3, "the search of Form27, which asks TermZeichenbar"}},
+        {"analysis/Symmetrie.cpp", {3, "the test of Form55, which asks TermZeichenbar"}},
+        {"animations/Form57.cpp", {1, "TermZeichenbar"}},
+        {"curves/Form41.cpp", {2, "TermZeichenbar"}},
+        {"complex/KomplexFunktionen.cpp", {1, "the complex value window: komplexTermPruefen"}},
+        {"graph3d/Hoehenbilder.cpp", {2, "the surfaces of DDGRAF and the complex windows, checked by them"}},
+        {"graph3d/Modellbauer.cpp", {1, "the solid of Form73, which asks TermZeichenbar"}},
+        {"render/Graph.cpp", {6, "the records the windows drew after their check; a constant's definition by "
+                                 "konstantenDefinitionFehler when a term needs it"}},
+        {"render/Renderterm.cpp", {2, "the renderers' evaluator, on checked records"}},
+        {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: its readability test only"}},
+        {"animations/Formelsammlung.cpp", {1, "a given value: a term of numbers only, no letter"}},
+    };
+    return a;
+}
+
+} // namespace pruefstellen
+
+// A file that starts or stops calling the evaluator, or calls it more often,
+// fails here until its row says how the text it evaluates is read first.
+TEST(PruefstellenListe, JederAufruferDesAuswertersHatSeineLesung)
+{
+    const QString src = kxtest::quelle() + QStringLiteral("/src/");
+    const QRegularExpression aufruf(QStringLiteral(
+        R"((?<!double |void )\b(TermAuswerten|KomplexTermAuswerten|TermMitKonstantenAuswerten|vorbereitenAuswerten)\(|\.vorbereiten\()"));
+    std::map<QString, int> gefunden;
+    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString rel = pfad.mid(src.size());
+        if (rel.startsWith(QLatin1String("term/")))
+            continue;
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        const QString text = QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
+        int n = 0;
+        for (auto m = aufruf.globalMatch(text); m.hasNext(); m.next())
+            ++n;
+        if (n > 0)
+            gefunden[rel] = n;
+    }
+    std::map<QString, int> erwartet;
+    for (const auto& [datei, a] : auswerteraufrufe())
+        erwartet[datei] = a.aufrufe;
+    EXPECT_EQ(gefunden, erwartet) << "a caller of the evaluator came or went: say how its text is read";
 }
