@@ -51,6 +51,25 @@ constexpr Tipp tipps[] = {
     {2, "", "Delete the text"},
 };
 
+// The letters the check reads as the equation's variables beside x: each
+// letter that stands as a run of its own ("a+b", "lg(y)"), and the one
+// letter of an equation that has only one ("ysiny"). A run of several
+// letters is a row of words and of these variables, or it is named.
+std::string gleichungsvariablen(const QString& gleichung, const Gleichungsterm& g)
+{
+    std::string v;
+    if (g.buchstaben == 1)
+        v += char(g.variable.toLatin1());
+    for (qsizetype i = 0; i < gleichung.size(); ++i) {
+        const QChar c = gleichung[i].toLower();
+        const bool allein = (i == 0 || !gleichung[i - 1].isLetter())
+                            && (i + 1 == gleichung.size() || !gleichung[i + 1].isLetter());
+        if (allein && c >= QLatin1Char('a') && c <= QLatin1Char('z') && v.find(char(c.toLatin1())) == std::string::npos)
+            v += char(c.toLatin1());
+    }
+    return v;
+}
+
 } // namespace
 
 Gleichungsterm gleichungAlsTerm(const QString& gleichung)
@@ -178,6 +197,14 @@ void Form12::berechnen()
         return;
     }
     const Gleichungsterm g = gleichungAlsTerm(gleichung);
+    QString getippt = gleichung;
+    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
+    // The letters of a word the language does not know are no variables.
+    if (const QString fehler = getippteWoerterFehler(getippt, false, gleichungsvariablen(getippt, g));
+        !fehler.isEmpty()) {
+        listeZeigen(fehler, true);
+        return;
+    }
     if (g.buchstaben > 1) {
         listeZeigen(kMehrereVariable, true);
         return;
@@ -187,8 +214,6 @@ void Form12::berechnen()
     if (const Termbefund befund = TermBefund(term); befund != Termbefund::Lesbar) {
         // The search would find nothing in a term it cannot read, and the
         // bare equation line would look like an equation without solution.
-        QString getippt = gleichung;
-        getippt.replace(QChar(0x00B7), QLatin1Char('*'));
         listeZeigen(TermfehlerText(getippt, befund, term), true);
         return;
     }

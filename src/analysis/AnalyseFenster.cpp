@@ -1,6 +1,7 @@
 #include "analysis/AnalyseFenster.h"
 
 #include "analysis/Asymptoten.h"
+#include "analysis/Eingabeterm.h"
 #include "analysis/Form10.h"
 #include "analysis/Form20.h"
 #include "analysis/Form21.h"
@@ -21,6 +22,7 @@
 #include "analysis/Rotationskoerper.h"
 #include "analysis/Suchfenster.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "shell/Form72.h"
 #include "shell/Fensterregister.h"
 
 namespace kx {
@@ -83,6 +85,10 @@ void analyseArtenEintragen()
 
 void analyseFensterEintragen()
 {
+    // The calculation line of the notes reads a term in x as the input bar
+    // does, without the user constants.
+    setzeNotizpruefung([](const QString& term) { return getippteWoerterFehler(term, false); });
+
     Fensterregister& reg = Fensterregister::instanz();
     for (const Platzhalter& p : platzhalter) {
         const QString name = QString::fromUtf8(p.name);

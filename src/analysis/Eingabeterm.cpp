@@ -307,6 +307,42 @@ QString loseIText(const QString& termText)
         .arg(termText);
 }
 
+// The message for the first character of the typed text that the language
+// reads neither as a letter (one with a byte of its own in a term, which
+// the placeholders of the constants take) nor as a digit, an operator or a
+// bracket, and that the window's own rewrite has left in the term it gives
+// the evaluator ("n!" of a series is a number there); it is named as
+// itself, with the character meant ("×": "*"). Empty when every character
+// reads.
+QString fremdesZeichenText(const QString& termText, std::string_view term)
+{
+    for (const QChar c : termText) {
+        const std::string byte = toCp1252(QString(c));
+        const bool lesbarerBuchstabe = c.isLetter() && isCp1252(QString(c))
+                                       && !istKonstantenPlatzhalter(static_cast<unsigned char>(byte[0]));
+        if (lesbarerBuchstabe || zeichenGelesen(c.unicode()))
+            continue;
+        if (!term.empty() && term.find(byte[0]) == std::string_view::npos)
+            continue;
+        const std::string_view g = gemeintesZeichen(c.unicode());
+        const QString gemeint = QString::fromLatin1(g.data(), qsizetype(g.size()));
+        if (englisch()) {
+            QString t = QStringLiteral("The term \"%1\" cannot be evaluated: the character \"%2\" is unknown.")
+                            .arg(termText, QString(c));
+            if (!gemeint.isEmpty())
+                t += QStringLiteral(" Did you mean \"%1\"?").arg(gemeint);
+            return t;
+        }
+        QString t = QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Das Zeichen "
+                                      "\u201E%2\u201C ist unbekannt.")
+                        .arg(termText, QString(c));
+        if (!gemeint.isEmpty())
+            t += QString::fromUtf8(" Meinten Sie \u201E%1\u201C?").arg(gemeint);
+        return t;
+    }
+    return QString();
+}
+
 // The words a window reads in the runs of letters of its typed text.
 struct Leseweise {
     bool komplex = false;
@@ -355,6 +391,8 @@ bool zeileAusWoertern(std::string_view lauf, const Leseweise& l, bool vorHoch, b
 
 QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen, std::string_view term)
 {
+    if (const QString zeichen = fremdesZeichenText(getippt, term); !zeichen.isEmpty())
+        return zeichen;
     const std::string text = toCp1252(getippt);
     const ShellZustand& z = shellZustand();
     // The constants the window reads are those it has put its placeholders
@@ -371,7 +409,6 @@ QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_
         if (gelesen[size_t(i)])
             eigene.namen.push_back(namen[size_t(i)]);
     }
-    const char variable = variablen.empty() ? 0 : variablen[0];
     for (size_t i = 0; i < text.size();) {
         if (!buchstabe(static_cast<unsigned char>(text[i]))) {
             ++i;
@@ -400,6 +437,9 @@ QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_
                 return loseIText(getippt);
         }
         const std::string name = nameMitZiffern(text, i, lauf);
+        // A suggestion is written in the variable the word is typed with.
+        const char variable = vorschlagsvariable(text, anfang + name.size(),
+                                                 komplex ? std::string(variablen) : std::string(variablen) + 'x');
         return unbekanntText(getippt, fromCp1252(text.substr(anfang, name.size())),
                              gemeinteWoerter(getippt, text, anfang, i, name, komplex, variable));
     }
@@ -439,9 +479,92 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
 
 namespace {
 
+// Whether a definition names a constant where the evaluation puts its value
+// in: not inside a function word nor inside one of the longer names given.
+bool nenntKonstante(const std::string& definition, const std::string& name,
+                    const std::vector<std::string>& laengereNamen)
+{
+    std::string probe = definition;
+    nameErsetzen(probe, name, "\x01", laengereNamen);
+    return probe != definition;
+}
+
+} // namespace
+
+QString konstantenDefinitionFehler(int slot)
+{
+    if (slot < 1 || slot > 10)
+        return QString();
+    const ShellZustand& z = shellZustand();
+    std::array<std::string, 11> namen;
+    std::vector<std::string> alle;
+    for (int i = 1; i <= 10; ++i) {
+        namen[size_t(i)] = toCp1252(z.nutzerNamen[size_t(i)]);
+        if (!namen[size_t(i)].empty())
+            alle.push_back(namen[size_t(i)]);
+    }
+    if (namen[size_t(slot)].empty())
+        return QString();
+    const QString name = z.nutzerNamen[size_t(slot)];
+    const QString definition = z.nutzerDefinitionen[size_t(slot)];
+    // A left side ("k = 2,5") is dropped, as the evaluator drops it.
+    const QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
+    const std::string d = toCp1252(rechts);
+    // The earlier names as its evaluation reads them.
+    std::vector<std::string> vorher;
+    for (int j = 1; j < slot; ++j)
+        if (!namen[size_t(j)].empty())
+            vorher.push_back(namen[size_t(j)]);
+    const bool en = englischeOberflaeche();
+    auto meldung = [&](const QString& grund) {
+        if (en)
+            return QStringLiteral("The definition \"%1\" of the constant %2 cannot be evaluated%3 Please check it "
+                                  "under Setup/Konstante/Funktionen.")
+                .arg(definition, name, grund);
+        return QString::fromUtf8("Die Definition \u201E%1\u201C der Konstanten %2 kann nicht ausgewertet werden%3 "
+                                 "Bitte prüfen Sie sie unter Setup/Konstante/Funktionen.")
+            .arg(definition, name, grund);
+    };
+    // Its own name or a later one, which its evaluation does not replace.
+    for (int j = slot; j <= 10; ++j) {
+        if (namen[size_t(j)].empty() || !nenntKonstante(d, namen[size_t(j)], alle))
+            continue;
+        const QString spaeter = z.nutzerNamen[size_t(j)];
+        return meldung(en ? QStringLiteral(": it uses %1, a constant that does not come before it; a definition "
+                                           "can use x and the constants before it.")
+                                .arg(spaeter)
+                          : QString::fromUtf8(": Sie verwendet %1, eine Konstante, die nicht vor ihr steht; eine "
+                                              "Definition kann x und die Konstanten vor ihr verwenden.")
+                                .arg(spaeter));
+    }
+    // The words as typed, with the earlier constants read as words.
+    std::string gelesen = d;
+    for (int j = 1; j < slot; ++j)
+        if (!namen[size_t(j)].empty())
+            nameErsetzen(gelesen, namen[size_t(j)], std::string(1, konstantenPlatzhalter(j)), vorher);
+    if (const QString woerter = getippteWoerterFehler(rechts, false, {}, gelesen); !woerter.isEmpty()) {
+        // The check's reason, after the term it quotes.
+        const QString term =
+            en ? QStringLiteral("The term \"%1\" cannot be evaluated").arg(rechts)
+               : QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden").arg(rechts);
+        if (woerter.startsWith(term))
+            return meldung(woerter.mid(term.size()));
+        return meldung(QStringLiteral(". ") + woerter);
+    }
+    // Any value of an earlier constant reads the same way.
+    std::string t;
+    for (const char c : gelesen)
+        t += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
+    if (!TermWohlgeformt(t))
+        return meldung(QStringLiteral("."));
+    return QString();
+}
+
+namespace {
+
 // The first user constant that the prepared term needs, by its placeholder or
 // through the definition of another constant it needs, and whose definition
-// the evaluator cannot read; 0 when there is none.
+// cannot be evaluated (konstantenDefinitionFehler); 0 when there is none.
 int unlesbareKonstante(const std::string& term)
 {
     const ShellZustand& z = shellZustand();
@@ -464,25 +587,13 @@ int unlesbareKonstante(const std::string& term)
             continue;
         const std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
         const std::vector<std::string> vorher = frueher(i);
-        for (int j = 1; j < i; ++j) {
-            if (namen[size_t(j)].empty())
-                continue;
-            std::string probe = d;
-            nameErsetzen(probe, namen[size_t(j)], "\x01", vorher);
-            gebraucht[size_t(j)] = gebraucht[size_t(j)] || probe != d;
-        }
-    }
-    for (int i = 1; i <= 10; ++i) {
-        if (!gebraucht[size_t(i)])
-            continue;
-        std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
-        const std::vector<std::string> vorher = frueher(i);
         for (int j = 1; j < i; ++j)
-            if (!namen[size_t(j)].empty())
-                nameErsetzen(d, namen[size_t(j)], "(1)", vorher);
-        if (!TermWohlgeformt(d))
-            return i;
+            if (!namen[size_t(j)].empty() && nenntKonstante(d, namen[size_t(j)], vorher))
+                gebraucht[size_t(j)] = true;
     }
+    for (int i = 1; i <= 10; ++i)
+        if (gebraucht[size_t(i)] && !konstantenDefinitionFehler(i).isEmpty())
+            return i;
     return 0;
 }
 
@@ -514,16 +625,7 @@ bool TermZeichenbar(const Eingabeterm& e)
         if (k == 0)
             return true;
         // The term is sound, but a constant it needs is not: say which.
-        const ShellZustand& z = shellZustand();
-        const QString name = z.nutzerNamen[size_t(k)];
-        const QString definition = z.nutzerDefinitionen[size_t(k)];
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"),
-               englischeOberflaeche()
-                   ? QStringLiteral("The definition \"%1\" of the constant %2 cannot be evaluated. Please check it "
-                                    "under Setup/Konstante/Funktionen.").arg(definition, name)
-                   : QString::fromUtf8("Die Definition \u201E%1\u201C der Konstanten %2 kann nicht ausgewertet "
-                                       "werden. Bitte prüfen Sie sie unter Setup/Konstante/Funktionen.")
-                         .arg(definition, name));
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), konstantenDefinitionFehler(k));
         return false;
     }
     warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed, befund, t));

@@ -61,9 +61,21 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
 // window reads, which are those whose placeholder the prepared term holds.
 // The run is named as typed: a constant the window does not read as a
 // constant, a lone "i" as such, anything else as an unknown word with the
-// word meant ("lg": "ln(x)/ln(10)"). Empty when every run reads.
+// word meant ("lg": "ln(x)/ln(10)"), written in the variable the word is
+// typed with ("lg(t)": "ln(t)/ln(10)"). Before the runs, a character that
+// is neither a letter nor a digit, operator or bracket of the language, and
+// that the window has left in the term, is named as itself ("×", with "*"
+// meant). Empty when every run reads.
 QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen = {},
                               std::string_view term = {});
+
+// The message for the definition of the user constant of a slot (1 to 10)
+// that cannot be evaluated, naming the constant and what does not read: a
+// name of its own slot or a later one (a definition uses x and the
+// constants before it), a character or run of letters of the definition
+// that is no row of those words (getippteWoerterFehler), or a term the
+// evaluator cannot read. Empty when it reads or the slot is free.
+QString konstantenDefinitionFehler(int slot);
 
 // Asks before a term from the input bar is drawn: true when every run of
 // letters of e.beschriftung reads as a row of the window's words (see

@@ -4,6 +4,8 @@
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "render/Variablenersatz.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/Termwoerter.h"
@@ -127,11 +129,20 @@ Polarterme polartermeBilden(const QString& r, bool polarMarke)
     yX.remove(QLatin1Char(' '));
     p.y = bilden(y, yX);
     p.r = getippterTerm(r);
+    p.ohneTerm = r.trimmed().isEmpty();
     return p;
 }
 
 bool polartermeZeichenbar(const Polarterme& p)
 {
+    if (p.ohneTerm) {
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"),
+               englischeOberflaeche()
+                   ? QStringLiteral("The input bar holds no term r(t). Please type it after the \"=\".")
+                   : QString::fromUtf8("Die Eingabeleiste enth\u00E4lt keinen Term r(t). Bitte geben Sie ihn nach dem "
+                                       "\u201E=\u201C ein."));
+        return false;
+    }
     std::string x = p.x.term;
     if (!x.empty() && x.back() == '#')
         x.pop_back();

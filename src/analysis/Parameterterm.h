@@ -38,10 +38,12 @@ struct Polarterme {
     Eingabeterm x;
     Eingabeterm y;
     QString r; // r as typed, blanks removed ("0" when empty)
+    bool ohneTerm = false; // nothing but blanks typed for r
 };
 Polarterme polartermeBilden(const QString& r, bool polarMarke);
 // Asks TermZeichenbar about both terms (the x term without its mark); a
-// refusal quotes r as the user typed it, not the pair built from it.
+// refusal quotes r as the user typed it, not the pair built from it. With
+// no r typed the user is told so, and the pair is not drawn.
 bool polartermeZeichenbar(const Polarterme& p);
 
 // The number in a box where a comma counts as a point: the leading number

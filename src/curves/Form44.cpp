@@ -6,6 +6,7 @@
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
+#include "curves/Kurvenschar.h"
 #include "curves/Scharfelder.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattObjekte.h"
@@ -56,14 +57,19 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
     return k;
 }
 
-// The typed t as it goes into the term: a plain number as typed, anything
-// else (1/2, 1+1, 2pi) in brackets, so that it counts as one value in x^t.
+// The typed t as it goes into the term: a plain number as typed; a number
+// with an exponent ("1E3"), which the term language does not read, as the
+// value "&OK" reads from its boxes; anything else (1/2, 1+1, 2pi) in
+// brackets, so that it counts as one value in x^t.
 std::string manuellerWert(const QString& getippt)
 {
-    static const QRegularExpression zahl(QStringLiteral(R"(^\s*[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)\s*$)"));
+    static const QRegularExpression zahl(
+        QStringLiteral(R"(^\s*[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
     const std::string text = toCp1252(getippt);
-    if (getippt.trimmed().isEmpty() || zahl.match(getippt).hasMatch())
+    if (getippt.trimmed().isEmpty())
         return text;
+    if (const QRegularExpressionMatch m = zahl.match(getippt); m.hasMatch())
+        return m.captured(2).isEmpty() ? text : scharWertText(feldzahl(getippt));
     return "(" + text + ")";
 }
 

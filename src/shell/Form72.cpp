@@ -6,6 +6,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
 #include "shell/Textseite.h"
@@ -44,9 +45,20 @@ void farbeSetzen(QWidget* feld, const Farbe& f)
     feld->setPalette(p);
 }
 
+std::function<QString(const QString&)>& notizpruefung()
+{
+    static std::function<QString(const QString&)> p;
+    return p;
+}
+
 } // namespace
 
-QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
+void setzeNotizpruefung(std::function<QString(const QString& term)> pruefung)
+{
+    notizpruefung() = std::move(pruefung);
+}
+
+QString notizterm(const QString& zeile)
 {
     QString t = zeile;
     t.remove(QLatin1Char(' '));
@@ -58,7 +70,17 @@ QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
     // "2+3 = 5,00·2 = 10,00+1" is 10,00+1, not everything after the first "=".
     if (const qsizetype gleich = t.lastIndexOf(QLatin1Char('=')); gleich >= 0)
         t = t.mid(gleich + 1);
-    std::string term = toCp1252(t);
+    return t;
+}
+
+QString notizzeileFehler(const QString& zeile)
+{
+    return notizpruefung() ? notizpruefung()(notizterm(zeile)) : QString();
+}
+
+QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
+{
+    std::string term = toCp1252(notizterm(zeile));
     TermNormieren(term);
     double x = 1;
     const double wert = TermAuswerten(term, x, grad ? VorbereitenAuswertenGrad : VorbereitenAuswerten);
@@ -137,6 +159,12 @@ void Form72::berechnen()
     // The line goes on from the whole value of a result it shows shortened,
     // and shows it as before.
     const QString zeile = ganzeZeile();
+    // A term the check refuses gets no value; the line stays to be mended.
+    if (const QString fehler = notizzeileFehler(zeile); !fehler.isEmpty()) {
+        warnen(this, QStringLiteral("Notizen"), fehler);
+        text1_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const QString ganz = notizzeileRechnen(zeile, option1_->isChecked(), hBildlauf1_->value());
     const QString gleich = QStringLiteral(" = ");
     ergebnisSetzen(text1_, text1_->text() + gleich, ganz.mid(zeile.size() + gleich.size()), zeile + gleich);

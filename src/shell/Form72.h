@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -16,6 +18,18 @@ class QScrollBar;
 namespace kx {
 
 struct Fenstereintrag;
+
+// The term of a calculation line as it is evaluated: blanks removed ("0"
+// when nothing is left), "·" made "*" and ":" made "/", from the last "="
+// on (a line that shows a result goes on from it).
+QString notizterm(const QString& zeile);
+
+// The check the term of a calculation line passes before it is evaluated:
+// the message for the term (notizterm), empty when it reads. The term
+// windows set it when they are entered; without it every line is evaluated.
+void setzeNotizpruefung(std::function<QString(const QString& term)> pruefung);
+// The check's message for the line; empty when it reads.
+QString notizzeileFehler(const QString& zeile);
 
 // The calculation line after "=": the line's term (from its last result on,
 // when it already shows one) evaluated at x = 1, in degrees or radians, and

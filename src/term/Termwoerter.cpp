@@ -1,5 +1,7 @@
 #include "term/Termwoerter.h"
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -92,6 +94,39 @@ std::span<const Termwort> termwoerter()
 std::span<const Anderername> andereNamen()
 {
     return namen;
+}
+
+bool zeichenGelesen(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return true;
+    return std::u16string_view(u" .,+-*/^()[]=\u00B7\u00B2\u00B3").find(c) != std::u16string_view::npos;
+}
+
+std::string_view gemeintesZeichen(char16_t c)
+{
+    switch (c) {
+    case u'\u00D7':
+        return "*";
+    case u'\u00F7':
+    case u':':
+        return "/";
+    default:
+        return {};
+    }
+}
+
+char vorschlagsvariable(std::string_view text, size_t nachWort, std::string_view variablen)
+{
+    size_t p = std::min(nachWort, text.size());
+    while (p < text.size() && ((text[p] >= '0' && text[p] <= '9') || text[p] == ' '))
+        ++p;
+    if (p + 2 < text.size() && text[p] == '(' && text[p + 2] == ')') {
+        const char v = char(text[p + 1] >= 'A' && text[p + 1] <= 'Z' ? text[p + 1] - 'A' + 'a' : text[p + 1]);
+        if (variablen.find(v) != std::string_view::npos)
+            return v;
+    }
+    return variablen.empty() ? 0 : variablen[0];
 }
 
 } // namespace kx

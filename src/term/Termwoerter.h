@@ -57,4 +57,19 @@ struct Anderername {
 };
 std::span<const Anderername> andereNamen();
 
+// Whether the term language reads a character of a typed term that is no
+// letter: a digit, an operator, a bracket, the decimal point or comma, a
+// blank, the "=" of a left side, "·", "²" and "³".
+bool zeichenGelesen(char16_t c);
+
+// What a user may have meant by a character the language does not read
+// ("×": "*", "÷" and ":": "/"); empty when the language has nothing like it.
+std::string_view gemeintesZeichen(char16_t c);
+
+// The variable a suggested term is written in for the unknown word that ends
+// at nachWort in text: the first of the variables that stands alone in the
+// bracket after the word ("lg(t)": t), else the first of the variables; 0
+// when there are none. variablen are lower case.
+char vorschlagsvariable(std::string_view text, size_t nachWort, std::string_view variablen);
+
 } // namespace kx
