@@ -1,6 +1,7 @@
 #include "algebra/Form12.h"
 
 #include "algebra/Funktionswortmaske.h"
+#include "algebra/Gleichungsvariablen.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Nullstellen.h"
 #include "analysis/Werkzeugfenster.h"
@@ -50,25 +51,6 @@ constexpr Tipp tipps[] = {
     {4, "druckt unteres Textfeld", "Print the equation"},
     {2, "", "Delete the text"},
 };
-
-// The letters the check reads as the equation's variables beside x: each
-// letter that stands as a run of its own ("a+b", "lg(y)"), and the one
-// letter of an equation that has only one ("ysiny"). A run of several
-// letters is a row of words and of these variables, or it is named.
-std::string gleichungsvariablen(const QString& gleichung, const Gleichungsterm& g)
-{
-    std::string v;
-    if (g.buchstaben == 1)
-        v += char(g.variable.toLatin1());
-    for (qsizetype i = 0; i < gleichung.size(); ++i) {
-        const QChar c = gleichung[i].toLower();
-        const bool allein = (i == 0 || !gleichung[i - 1].isLetter())
-                            && (i + 1 == gleichung.size() || !gleichung[i + 1].isLetter());
-        if (allein && c >= QLatin1Char('a') && c <= QLatin1Char('z') && v.find(char(c.toLatin1())) == std::string::npos)
-            v += char(c.toLatin1());
-    }
-    return v;
-}
 
 } // namespace
 
@@ -200,7 +182,9 @@ void Form12::berechnen()
     QString getippt = gleichung;
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     // The letters of a word the language does not know are no variables.
-    if (const QString fehler = getippteWoerterFehler(getippt, false, gleichungsvariablen(getippt, g));
+    if (const QString fehler = getippteWoerterFehler(
+            getippt, false,
+            gleichungsvariablen({getippt}, g.buchstaben == 1 ? std::string(1, char(g.variable.toLatin1())) : ""));
         !fehler.isEmpty()) {
         listeZeigen(fehler, true);
         return;

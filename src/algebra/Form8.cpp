@@ -3,6 +3,7 @@
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Algebrafelder.h"
 #include "algebra/Fehlerquadratsumme.h"
+#include "algebra/Gleichungsvariablen.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Kompasssuche.h"
 #include "analysis/Themenfenster.h"
@@ -232,6 +233,25 @@ void Form8::berechnen()
     const double h = zahlLesenKomma(texte_[5]->text());
 
     const Zweiersystem s = zweiersystemLesen(texte_[1]->text(), texte_[2]->text());
+    // The letters of a word the language does not know are no variables:
+    // such a word is named before the letters are counted.
+    {
+        QString erste = texte_[1]->text(), zweite = texte_[2]->text();
+        erste.replace(QChar(0x00B7), QLatin1Char('*'));
+        zweite.replace(QChar(0x00B7), QLatin1Char('*'));
+        std::string auch;
+        if (s.variablenAnzahl <= 2)
+            for (char16_t v : {s.ersteVariable, s.zweiteVariable})
+                if (v)
+                    auch += char(v);
+        const std::string variablen = gleichungsvariablen({erste, zweite}, auch);
+        for (const QString& g : {erste, zweite})
+            if (const QString fehler = getippteWoerterFehler(g, false, variablen); !fehler.isEmpty()) {
+                loesungLeeren();
+                warnen(this, windowTitle(), fehler);
+                return;
+            }
+    }
     Form8Zustand& z = zustand();
     z.variablenAnzahl = s.variablenAnzahl;
     if (s.variablenAnzahl >= 1)

@@ -432,6 +432,46 @@ TEST_F(Form8Test, UnlesbareGleichungWirdGemeldet)
     EXPECT_TRUE(meldungen.isEmpty());
 }
 
+// A word the language does not know is named as typed, as the input bar
+// names it, before the letters are counted: its letters are no variables.
+// Letters side by side are a product of the system's variables.
+TEST_F(Form8Test, UnbekanntesWortWirdGenannt)
+{
+    struct Fall {
+        const char* erste;
+        const char* zweite;
+        const char* wort;
+    };
+    const Fall faelle[] = {
+        {"x·y = 12", "x + y = 7", nullptr},
+        {"xy = 12", "x + y = 7", nullptr},
+        {"ab = 6", "a + b = 5", nullptr},
+        {"lg(x) + y = 2", "x = y", "lg"},
+        {"sqrt(x) = y", "x = 4", "sqrt"},
+        {"x = 1", "atan(x) = y", "atan"},
+        {"asin(y) = x", "y = 0,5", "asin"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::string(f.erste) + " / " + f.zweite);
+        rechnen("x + y = 3", "x - y = 1");
+        meldungen.clear();
+        rechnen(f.erste, f.zweite);
+        if (!f.wort) {
+            EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'/').toStdString();
+            EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
+            continue;
+        }
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("Das Wort \u201E%1\u201C ist unbekannt.")
+                                              .arg(QString::fromUtf8(f.wort))))
+            << meldungen[0].toStdString();
+        EXPECT_EQ(fenster->text(1)->text(), QString::fromUtf8(f.erste));
+        EXPECT_EQ(fenster->text(2)->text(), QString::fromUtf8(f.zweite));
+        EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
+        EXPECT_FALSE(fenster->sucht());
+    }
+}
+
 // An empty equation box (or one of blanks) is named as missing, in the
 // language of the interface; nothing is searched and no answer of the
 // system before stands beside the message.

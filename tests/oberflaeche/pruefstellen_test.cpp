@@ -538,7 +538,7 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
         {"render/Graph.cpp", {6, "the records the windows drew after their check; a constant's definition by "
                                  "konstantenDefinitionFehler when a term needs it"}},
         {"render/Renderterm.cpp", {2, "the renderers' evaluator, on checked records"}},
-        {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: its readability test only"}},
+        {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: getippteWoerterFehler, then its readability test"}},
         {"animations/Formelsammlung.cpp", {1, "a given value: a term of numbers only, no letter"}},
     };
     return a;
