@@ -2,6 +2,8 @@
 // Curve families with a parameter: the values a family runs through, the
 // colour ramp along them, the table of drawn curves, and putting a value in
 // place of the parameter letters of the input-bar term.
+#include "term/Termlaeufe.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -62,6 +64,9 @@ private:
 // is negative or would run into a number: "tt" is v(v)); blanks removed and
 // "+-" made "-". An upper-case T stays.
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v);
+// How ParameterEinsetzen reads t, and the check of its windows with it: in
+// lower case only, also right after a function word ("sint" is sin t).
+inline const Variablenlesart scharLesart{.nachFunktionswort = true, .gleicheSchreibung = true};
 
 // The value text of a family value in a term: the plain number text without
 // exponent form.
@@ -75,6 +80,9 @@ QString scharLabel(const char* name, double wert);
 // before a letter gets a "*"). werte holds the value texts, each put in by
 // the rule of zahlEinsetzen ("ab" is a times b).
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4]);
+// How dynamikTerm reads a, b, c and d, and the check of its window with it:
+// in lower case only, beside each other and right after a function word.
+inline const Variablenlesart dynamikLesart{.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"};
 
 // The value text of a slider or animation value in a term: the pattern
 // "##0.0##" with a decimal point, or the whole value where three decimals
