@@ -404,7 +404,9 @@ TEST_F(EineLesung, GeklebtWieMitSternOderDerLaufWirdGenannt)
                 SCOPED_TRACE(datei.toStdString() + " " + s.fenster + " " + term.toStdString());
                 const auto wert = rechnen(s, term, z.punkt);
                 if (z.wort) {
-                    ASSERT_EQ(meldungen.size(), 1u);
+                    EXPECT_EQ(meldungen.size(), 1u);
+                    if (meldungen.size() != 1)
+                        continue;
                     const QString genannt = QString::fromUtf8("\u201E%1\u201C").arg(fuer(z.wort, s.art));
                     EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E%1\u201C").arg(term)))
                         << meldungen[0].toStdString();
