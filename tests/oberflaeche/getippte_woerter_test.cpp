@@ -6,31 +6,14 @@
 // is no ln(arctan x), "asin" no |sin x|). In the complex windows a lone i
 // is named, with the form the language reads ("1i").
 //
-// The rows go over the windows that read a term by each kind of variable:
-// x from the input bar, n, t, z and x,y.
+// The rows go over every window driver (allefenster.h) by the kind of its
+// variables: x from the input bar, n, t, z and x,y. What an accepted term
+// shows is what its explicit form shows.
 #include "oberflaeche/allefenster.h"
-#include "Fensteranmeldung.h"
-
-#include "analysis/Form10.h"
-#include "analysis/Form85.h"
-#include "complex/KomplexFunktionen.h"
-#include "curves/Form31.h"
-#include "curves/Form68.h"
-#include "graph3d/DDGRAF.h"
-#include "graph3d/Form78.h"
-#include "sheets/BlattFenster.h"
-#include "sheets/BlattZustand.h"
-#include "sheets/Plotprozeduren.h"
-#include "shell/Fensterregister.h"
-#include "shell/ShellZustand.h"
-#include "termui/Eingabeleiste.h"
-
-#include <QLineEdit>
-#include <QSpinBox>
 
 #include <cmath>
-#include <cstring>
 #include <complex>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -41,97 +24,41 @@ namespace getippte_woerter {
 
 using Wert = std::complex<double>;
 
-// A window and what the user types around the term and presses; the value
-// it shows at its point, where it shows one (the modulus in the complex
-// value window).
-struct Woerterfenster {
-    const char* name;
-    char art; // the kind of its variables: 'x' (input bar), 'n', 't', 'z', 'y' (x and y)
-    std::function<void(QWidget*, const QString& term)> rechnen;
-    std::function<std::optional<double>(QWidget*)> wert = {};
-    Wert stelle = 0;
-    bool betrag = false;
-};
-
 // A typed term, the kinds of window it is typed into, and what comes of it:
-// the word named (with the words meant) or the value.
+// the word named (with the words meant), or what the window shows: the
+// same as for the explicit form of the term where it has one, and the
+// value at the window's point where it shows one.
 struct Woerterzeile {
     const char* term;
     const char* arten;
     const char* wort = nullptr; // nullptr: accepted
     std::vector<const char*> gemeint = {};
     std::function<Wert(Wert)> f = {};
+    const char* explizit = nullptr;
 };
 
-template <class T> T* woerterAls(QWidget* w) { return qobject_cast<T*>(w); }
-
-std::optional<double> woerterZahl(const QLineEdit* e)
+// The kind of a window's variables as the rows name it: 'x' (the input
+// bar's x alone), 'y' (x and y), or the window's own variable ('n', 't',
+// 'z', ...).
+char woerterArt(const kxtest::Fenstertreiber& t)
 {
-    QString t = e->text().trimmed();
+    const QLatin1String v(t.variablen);
+    return v == QLatin1String("x") ? 'x' : v == QLatin1String("yx") ? 'y' : t.variablen[0];
+}
+
+// The point of a value window as the rows' functions take it.
+Wert woerterStelle(const kxtest::Fenstertreiber& t)
+{
+    return {t.stelle.at(0), t.stelle.size() > 1 ? t.stelle[1] : 0.0};
+}
+
+std::optional<double> woerterZahl(QString t)
+{
+    t = t.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-const std::vector<Woerterfenster>& woerterFenster()
-{
-    static const std::vector<Woerterfenster> f{
-        {"Form85", 'x',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" y = ") + t);
-             w->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(8);
-             woerterAls<Form85>(w)->text1()->setText(QStringLiteral("0,5"));
-             woerterAls<Form85>(w)->berechnen();
-         },
-         [](QWidget* w) { return woerterZahl(woerterAls<Form85>(w)->text2()); }, 0.5},
-        {"Form10", 'x',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" y = ") + t);
-             woerterAls<Form10>(w)->graphZeichnen();
-         }},
-        {"Form31", 'n',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" y = ") + t);
-             woerterAls<Form31>(w)->text(3)->setText(QStringLiteral("2"));
-             woerterAls<Form31>(w)->wertBerechnen();
-         },
-         [](QWidget* w) { return woerterZahl(woerterAls<Form31>(w)->text(4)); }, 2.0},
-        {"Form68", 't',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
-             woerterAls<Form68>(w)->zeichnen();
-         }},
-        {"polar", 't',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" r(t) = ") + t);
-             woerterAls<polar>(w)->zeichnen();
-         }},
-        {"wertkomplex", 'z',
-         [](QWidget* w, const QString& t) {
-             woerterAls<wertkomplex>(w)->text(5)->setText(QStringLiteral(" z = ") + t);
-             woerterAls<wertkomplex>(w)->text(1)->setText(QStringLiteral("0,5"));
-             woerterAls<wertkomplex>(w)->text(2)->setText(QStringLiteral("1"));
-             woerterAls<wertkomplex>(w)->berechnen();
-         },
-         [](QWidget* w) { return woerterZahl(woerterAls<wertkomplex>(w)->text(6)); }, Wert(0.5, 1), true},
-        {"funkomplex", 'z',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" z = ") + t);
-             woerterAls<Form78>(w)->ok();
-         }},
-        {"Dkomplex", 'z',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" z = ") + t);
-             woerterAls<DDGRAF>(w)->ok();
-         }},
-        {"DDGRAF", 'y',
-         [](QWidget* w, const QString& t) {
-             eingabeTextSetzen(QStringLiteral(" z(x,y) = ") + t);
-             woerterAls<DDGRAF>(w)->ok();
-         }},
-    };
-    return f;
 }
 
 // The language's sprachPi.
@@ -171,26 +98,26 @@ const std::vector<Woerterzeile>& woerterZeilen()
         {"(z-i)/(z+i)", "z", "i"},
         // The window's words keep their values.
         {"x^2", "xy", nullptr, {}, [](Wert v) { return v * v; }},
-        {"sinx", "xy", nullptr, {}, [](Wert v) { return std::sin(v); }},
+        {"sinx", "xy", nullptr, {}, [](Wert v) { return std::sin(v); }, "sin(x)"},
         {"e^x", "xy", nullptr, {}, [](Wert v) { return std::exp(v); }},
-        {"xe^x", "xy", nullptr, {}, [](Wert v) { return v * std::exp(v); }},
-        {"ln2*x", "xy", nullptr, {}, [](Wert v) { return std::log(2.0) * v; }},
-        {"2pi", "xy", nullptr, {}, [](Wert) { return Wert(2 * sprachPi); }},
+        {"xe^x", "xy", nullptr, {}, [](Wert v) { return v * std::exp(v); }, "x*e^x"},
+        {"ln2*x", "xy", nullptr, {}, [](Wert v) { return std::log(2.0) * v; }, "ln(2)*x"},
+        {"2pi", "xy", nullptr, {}, [](Wert) { return Wert(2 * sprachPi); }, "2*pi"},
         {"arcsin(x)", "xy", nullptr, {}, [](Wert v) { return std::asin(v); }},
         {"sinh(x)", "xy", nullptr, {}, [](Wert v) { return std::sinh(v); }},
-        {"x*siny", "y", nullptr},
+        {"x*siny", "y", nullptr, {}, {}, "x*sin(y)"},
         {"n^2", "n", nullptr, {}, [](Wert v) { return v * v; }},
         {"e^n", "n", nullptr, {}, [](Wert v) { return std::exp(v); }},
-        {"ln2*n", "n", nullptr, {}, [](Wert v) { return std::log(2.0) * v; }},
-        {"2pi*n", "n", nullptr, {}, [](Wert v) { return 2 * sprachPi * v; }},
+        {"ln2*n", "n", nullptr, {}, [](Wert v) { return std::log(2.0) * v; }, "ln(2)*n"},
+        {"2pi*n", "n", nullptr, {}, [](Wert v) { return 2 * sprachPi * v; }, "2*pi*n"},
         {"sinh(n)", "n", nullptr, {}, [](Wert v) { return std::sinh(v); }},
-        {"cost", "t", nullptr},
-        {"e^t*sint", "t", nullptr},
+        {"cost", "t", nullptr, {}, {}, "cos(t)"},
+        {"e^t*sint", "t", nullptr, {}, {}, "e^t*sin(t)"},
         {"arcsin(t/7)", "t", nullptr},
         {"z^2+1", "z", nullptr, {}, [](Wert v) { return v * v + 1.0; }},
         {"exp(z)", "z", nullptr, {}, [](Wert v) { return std::exp(v); }},
         {"sinh(z)", "z", nullptr, {}, [](Wert v) { return std::sinh(v); }},
-        {"2pi*z", "z", nullptr, {}, [](Wert v) { return 2 * sprachPi * v; }},
+        {"2pi*z", "z", nullptr, {}, [](Wert v) { return 2 * sprachPi * v; }, "2*pi*z"},
         {"z+1i", "z", nullptr, {}, [](Wert v) { return v + Wert(0, 1); }},
         {"2i*z", "z", nullptr, {}, [](Wert v) { return Wert(0, 2) * v; }},
     };
@@ -218,34 +145,7 @@ QString woerterMeldung(bool en, const Woerterzeile& z)
     return t;
 }
 
-class GetippteWoerter : public kxtest::AlleFensterTest {
-protected:
-    void SetUp() override
-    {
-        AlleFensterTest::SetUp();
-        blattEinsOeffnen();
-    }
-
-    // The window opened afresh, the term typed and the button pressed: the
-    // messages, and whether anything reached the sheet or the plot
-    // procedures.
-    QWidget* tippen(const Woerterfenster& f, const QString& term, bool* gezeichnet)
-    {
-        Fensterregister& reg = Fensterregister::instanz();
-        reg.schliessen(QString::fromLatin1(f.name));
-        QWidget* w = reg.aktivieren(QString::fromLatin1(f.name));
-        EXPECT_NE(w, nullptr) << f.name;
-        if (!w)
-            return nullptr;
-        const int vorher = blattZustand().blattObjekte.anzahl(1);
-        kxtest::plotaufrufe().clear();
-        meldungen.clear();
-        f.rechnen(w, term);
-        QApplication::processEvents();
-        *gezeichnet = blattZustand().blattObjekte.anzahl(1) != vorher || !kxtest::plotaufrufe().empty();
-        return w;
-    }
-};
+class GetippteWoerter : public kxtest::AlleFensterTest {};
 
 } // namespace getippte_woerter
 
@@ -256,34 +156,47 @@ TEST_F(GetippteWoerter, JederLaufIstEineReiheDerWoerterDesFensters)
     for (const char* sprache : {"german", "english"}) {
         shellZustand().sprache = QString::fromLatin1(sprache);
         const bool en = englischeOberflaeche();
-        for (const Woerterfenster& f : woerterFenster())
+        for (const kxtest::Fenstertreiber& t : kxtest::fenstertreiber())
             for (const Woerterzeile& z : woerterZeilen()) {
-                if (!std::strchr(z.arten, f.art))
+                if (!std::strchr(z.arten, woerterArt(t)))
                     continue;
-                SCOPED_TRACE(std::string(f.name) + " " + z.term + " " + sprache);
-                bool gezeichnet = false;
-                QWidget* w = tippen(f, QString::fromLatin1(z.term), &gezeichnet);
-                if (!w)
-                    continue;
+                SCOPED_TRACE(std::string(t.fenster) + "." + t.knopf + " " + z.term + " " + sprache);
+                meldungen.clear();
+                const kxtest::Zeichnung gezeigt = kxtest::treiben(t, QString::fromLatin1(z.term));
                 if (z.wort) {
-                    EXPECT_FALSE(gezeichnet);
+                    EXPECT_FALSE(gezeigt.gezeichnet) << gezeigt.wert.toStdString();
                     EXPECT_EQ(meldungen.size(), 1u);
                     if (meldungen.size() != 1)
                         continue;
-                    EXPECT_TRUE(meldungen[0].endsWith(woerterMeldung(en, z))) << meldungen[0].toStdString();
-                    if (f.wert)
-                        EXPECT_FALSE(f.wert(w)) << "a value beside the refused term";
+                    // A window that draws over x beside its own variable
+                    // gives the word meant in x: its rows name the word.
+                    const QString ende = woerterMeldung(en, z);
+                    if (!z.gemeint.empty() && std::strchr("nt", woerterArt(t)) && std::strchr(t.variablen, 'x'))
+                        EXPECT_TRUE(meldungen[0].contains(ende.left(ende.indexOf(QLatin1Char('.')) + 1)))
+                            << meldungen[0].toStdString();
+                    else
+                        EXPECT_TRUE(meldungen[0].endsWith(ende)) << meldungen[0].toStdString();
                     continue;
                 }
                 EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
-                if (!f.wert || !z.f)
+                EXPECT_TRUE(gezeigt.gezeichnet);
+                if (z.explizit) {
+                    const kxtest::Zeichnung erwartet = kxtest::treiben(t, QString::fromLatin1(z.explizit));
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                    EXPECT_TRUE(erwartet.gezeichnet) << z.explizit;
+                    EXPECT_TRUE(kxtest::gleichGezeigt(gezeigt, erwartet))
+                        << "not as " << z.explizit << ": " << gezeigt.wert.toStdString() << " "
+                        << erwartet.wert.toStdString();
+                }
+                if (t.anzeige != kxtest::Anzeige::Wert || !z.f)
                     continue;
-                const Wert erwartet = z.f(f.stelle);
-                const std::optional<double> v = f.wert(w);
-                EXPECT_TRUE(v.has_value());
+                const Wert erwartet = z.f(woerterStelle(t));
+                const std::optional<double> v = woerterZahl(gezeigt.wert);
+                EXPECT_TRUE(v.has_value()) << gezeigt.wert.toStdString();
                 if (!v)
                     continue;
-                if (f.betrag)
+                // The complex value window shows the modulus.
+                if (woerterArt(t) == 'z')
                     EXPECT_NEAR(*v, std::abs(erwartet), 1e-3);
                 else
                     EXPECT_NEAR(*v, erwartet.real(), 1e-6);
@@ -297,19 +210,17 @@ TEST_F(GetippteWoerter, KonstanteBleibtEinWort)
 {
     shellZustand().nutzerNamen[1] = QStringLiteral("a");
     shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
-    const Woerterfenster& bar = woerterFenster()[0];
-    bool gezeichnet = false;
-    QWidget* w = tippen(bar, QStringLiteral("acos(x)"), &gezeichnet);
-    ASSERT_NE(w, nullptr);
+    const kxtest::Fenstertreiber& bar = kxtest::fenstertreiber("Form85");
+    kxtest::Zeichnung gezeigt = kxtest::treiben(bar, QStringLiteral("acos(x)"));
     EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
-    ASSERT_TRUE(bar.wert(w).has_value());
-    EXPECT_NEAR(*bar.wert(w), 2 * std::cos(0.5), 1e-6);
+    const std::optional<double> wert = woerterZahl(gezeigt.wert);
+    ASSERT_TRUE(wert.has_value()) << gezeigt.wert.toStdString();
+    EXPECT_NEAR(*wert, 2 * std::cos(bar.stelle.at(0)), 1e-6);
 
-    const Woerterfenster& folge = woerterFenster()[2];
-    w = tippen(folge, QStringLiteral("acos(n)"), &gezeichnet);
-    ASSERT_NE(w, nullptr);
+    meldungen.clear();
+    gezeigt = kxtest::treiben(kxtest::fenstertreiber("Form31"), QStringLiteral("acos(n)"));
     EXPECT_EQ(meldungen, std::vector<QString>{QString::fromUtf8(
                              "Der Term \u201Eacos(n)\u201C kann nicht ausgewertet werden: \u201Ea\u201C ist eine "
                              "Konstante; dieses Fenster rechnet ohne Konstanten.")});
-    EXPECT_FALSE(folge.wert(w));
+    EXPECT_FALSE(gezeigt.gezeichnet) << gezeigt.wert.toStdString();
 }
