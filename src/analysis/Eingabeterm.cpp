@@ -3,11 +3,12 @@
 #include "common/Cp1252.h"
 #include "common/Tippabstand.h"
 #include "render/Graph.h"
+#include "render/Variablenersatz.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
-#include "term/Termwoerter.h"
+#include "term/Termlaeufe.h"
 
 #include <QRegularExpression>
 
@@ -19,22 +20,52 @@
 
 namespace kx {
 
-void KonstantennamenErsetzen(std::string& term)
+namespace {
+
+// The names of the user constants 1 to 10 as words of a reading, and the
+// slot of each.
+Variablenlesart konstantenLesart(std::vector<int>& plaetze)
 {
     const ShellZustand& z = shellZustand();
-    std::vector<std::string> namen;
-    for (int i = 1; i <= 10; ++i) {
-        std::string n = toCp1252(z.nutzerNamen[size_t(i)]);
-        if (!n.empty())
-            namen.push_back(n);
+    Variablenlesart art;
+    for (int i = 1; i <= 10; ++i)
+        if (std::string n = toCp1252(z.nutzerNamen[size_t(i)]); !n.empty()) {
+            art.namen.push_back(std::move(n));
+            plaetze.push_back(i);
+        }
+    return art;
+}
+
+char letztesZeichen(const std::string& t)
+{
+    return t.empty() ? 0 : t.back();
+}
+
+} // namespace
+
+void KonstantennamenErsetzen(std::string& term)
+{
+    std::vector<int> plaetze;
+    const Variablenlesart art = konstantenLesart(plaetze);
+    if (plaetze.empty())
+        return;
+    std::string aus;
+    size_t p = 0;
+    for (const Lauf& l : laeufeLesen(term, {}, art)) {
+        aus.append(term, p, l.anfang - p);
+        p = l.ende;
+        for (const Laufstueck& s : l.stuecke) {
+            // The placeholder becomes the constant's value in brackets.
+            if (s.art == Laufteil::Name)
+                aus += produktZeichen(letztesZeichen(aus)) + konstantenPlatzhalter(plaetze[s.name]);
+            else
+                aus.append(term, s.anfang, s.laenge);
+        }
+        if (l.befund != Laufbefund::Gelesen)
+            aus += laufText(term, l);
     }
-    for (int i = 1; i <= 10; ++i) {
-        const std::string name = toCp1252(z.nutzerNamen[size_t(i)]);
-        if (name.empty())
-            continue;
-        // A longer name that contains this one ("ab" beside "a") keeps its letters.
-        nameErsetzen(term, name, std::string(1, konstantenPlatzhalter(i)), namen);
-    }
+    aus.append(term, p);
+    term = std::move(aus);
 }
 
 Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
@@ -43,11 +74,13 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
     const qsizetype gleich = t.indexOf(QLatin1Char('='));
     if (gleich >= 0)
         t = t.mid(gleich + 1);
+    Eingabeterm e;
+    e.getippt = t;
+    e.getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     t.remove(QLatin1Char(' '));
     if ((schritte & SchrittLeerNull) && t.isEmpty())
         t = QStringLiteral("0");
 
-    Eingabeterm e;
     e.beschriftung = t;
     t.replace(QChar(0x00B7), QLatin1Char('*'));
     e.term = toCp1252(t);
@@ -59,69 +92,6 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
 }
 
 namespace {
-
-// The words of the term language (in the complex language "i" and no "int").
-bool wortBekannt(std::string_view w, bool komplex)
-{
-    for (const Termwort& t : termwoerter())
-        if (t.gilt(komplex) && w == t.wort)
-            return true;
-    return false;
-}
-
-bool buchstabe(unsigned char c)
-{
-    // Bytes 211 to 220 are the placeholders of the user constants.
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && !istKonstantenPlatzhalter(c));
-}
-
-// The first name of a user constant in a run of letters that is a row of
-// words of the language and names of constants ("a", "ax"), as the run has
-// it; empty when there is none. A window that reads the constants has put
-// their placeholders in, so a name left in a term is one its window does
-// not read.
-std::string konstanteImLauf(const std::string& lauf, bool komplex)
-{
-    const ShellZustand& z = shellZustand();
-    std::vector<std::string> namen;
-    for (int i = 1; i <= 10; ++i) {
-        std::string n = toCp1252(z.nutzerNamen[size_t(i)]);
-        for (char& c : n)
-            if (static_cast<unsigned char>(c) < 128)
-                c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (!n.empty())
-            namen.push_back(n);
-    }
-    // For each end reached: the first name on the way there ("" for none).
-    std::vector<std::optional<std::string>> bis(lauf.size() + 1);
-    bis[0] = std::string();
-    for (size_t i = 0; i < lauf.size(); ++i) {
-        if (!bis[i])
-            continue;
-        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n)
-            if (!bis[i + n] && wortBekannt(std::string_view(lauf).substr(i, n), komplex))
-                bis[i + n] = bis[i];
-        for (const std::string& n : namen)
-            if (lauf.compare(i, n.size(), n) == 0 && (!bis[i + n.size()] || bis[i + n.size()]->empty()))
-                bis[i + n.size()] = bis[i]->empty() ? lauf.substr(i, n.size()) : *bis[i];
-    }
-    return bis[lauf.size()].value_or(std::string());
-}
-
-// Whether a run of letters is a row of words of the language ("sinx").
-bool ausWoertern(const std::string& lauf, bool komplex)
-{
-    std::vector<bool> bis(lauf.size() + 1, false);
-    bis[0] = true;
-    for (size_t i = 0; i < lauf.size(); ++i) {
-        if (!bis[i])
-            continue;
-        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n)
-            if (wortBekannt(std::string_view(lauf).substr(i, n), komplex))
-                bis[i + n] = true;
-    }
-    return bis[lauf.size()];
-}
 
 // The known words a user most likely meant by an unknown one: for a name
 // the function has elsewhere or in German or English ("sqrt", "sign",
@@ -191,18 +161,12 @@ bool zifferZeichen(unsigned char c)
     return (c >= '0' && c <= '9') || c == '.' || c == ',';
 }
 
-// The name a run of letters is named by: the run, or the run with the digits
-// after it where that is another name of a function ("log10").
-std::string nameMitZiffern(std::string_view text, size_t ende, const std::string& lauf)
+std::string gross(std::string s)
 {
-    size_t z = ende;
-    while (z < text.size() && text[z] >= '0' && text[z] <= '9')
-        ++z;
-    const std::string name = lauf + std::string(text.substr(ende, z - ende));
-    const auto namen = andereNamen();
-    if (z > ende && std::any_of(namen.begin(), namen.end(), [&](const Anderername& n) { return n.name == name; }))
-        return name;
-    return lauf;
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 128)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+    return s;
 }
 
 // The words meant by the unknown run text[anfang, ende) named name: an "e"
@@ -221,40 +185,41 @@ QStringList gemeinteWoerter(const QString& termText, std::string_view text, size
     return naechsteWoerter(name, komplex, variable);
 }
 
-// The first run of letters of gelesen that is no row of words of the
-// language, as termText has it typed; empty when there is none or it is not
-// found in termText. gemeint receives the nearest known words, or none.
-// Where the run holds the name of a user constant, that name is given and
+// Where a run does not read: the text it is named by (the other name it
+// meets, else the whole run).
+std::pair<size_t, size_t> genannt(const Lauf& l)
+{
+    if (l.befund == Laufbefund::AndererName)
+        return {l.stelle, l.stelle + l.laenge};
+    return {l.anfang, l.ende};
+}
+
+// The first run of gelesen that does not read as the language's words, as
+// termText has it typed; empty when there is none or it is not found in
+// termText. gemeint receives the nearest known words, or none. Where the
+// run reads with the name of a user constant, that name is given and
 // konstante set.
 QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QStringList* gemeint,
                         bool* konstante)
 {
-    for (size_t i = 0; i < gelesen.size();) {
-        if (!buchstabe(static_cast<unsigned char>(gelesen[i]))) {
-            ++i;
+    std::vector<int> plaetze;
+    Variablenlesart art = konstantenLesart(plaetze);
+    art.komplex = komplex;
+    for (const Lauf& l : laeufeLesen(gelesen, {}, art)) {
+        const auto name = std::find_if(l.stuecke.begin(), l.stuecke.end(),
+                                       [](const Laufstueck& s) { return s.art == Laufteil::Name; });
+        if (l.befund == Laufbefund::Gelesen && name == l.stuecke.end())
             continue;
-        }
-        const size_t anfang = i;
-        while (i < gelesen.size() && buchstabe(static_cast<unsigned char>(gelesen[i])))
-            ++i;
-        const std::string_view roh = gelesen.substr(anfang, i - anfang);
-        std::string lauf(roh);
-        for (char& c : lauf)
-            if (static_cast<unsigned char>(c) < 128)
-                c = char(std::toupper(static_cast<unsigned char>(c)));
-        if (ausWoertern(lauf, komplex))
-            continue;
-        const std::string konstantenname = konstanteImLauf(lauf, komplex);
-        *konstante = !konstantenname.empty();
-        const std::string name = *konstante ? lauf : nameMitZiffern(gelesen, i, lauf);
+        *konstante = l.befund == Laufbefund::Gelesen;
+        const auto [anfang, ende] = *konstante ? std::pair(name->anfang, name->anfang + name->laenge) : genannt(l);
         // Named as typed; a word the window made of what was typed is no
         // word of the user's.
-        const QString wort = fromCp1252(*konstante ? konstantenname : std::string(gelesen.substr(anfang, name.size())));
+        const QString wort = fromCp1252(std::string(gelesen.substr(anfang, ende - anfang)));
         const qsizetype stelle = termText.indexOf(wort, 0, Qt::CaseInsensitive);
         if (stelle < 0)
             return QString();
         if (gemeint && !*konstante)
-            *gemeint = gemeinteWoerter(termText, gelesen, anfang, i, name, komplex);
+            *gemeint = gemeinteWoerter(termText, gelesen, anfang, ende, gross(std::string(gelesen.substr(anfang, ende - anfang))), komplex);
         return termText.mid(stelle, wort.size());
     }
     return QString();
@@ -343,107 +308,56 @@ QString fremdesZeichenText(const QString& termText, std::string_view term)
     return QString();
 }
 
-// The words a window reads in the runs of letters of its typed text.
-struct Leseweise {
-    bool komplex = false;
-    std::string_view variablen; // lower case
-    std::vector<std::string> namen; // upper case, the user constants read as words
-    bool loseI = false;             // an "i" without a number before it
-};
+} // namespace
 
-std::string gross(std::string s)
-{
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) < 128)
-            c = char(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
+namespace {
 
-// Whether the run (upper case) is a row of the words read. vorHoch: "^"
-// follows the run, so that its last "E" is the "e^" of exp (the real
-// language's only); nachZahl: a digit stands before it, so that its first
-// "I" is the unit of that number.
-bool zeileAusWoertern(std::string_view lauf, const Leseweise& l, bool vorHoch, bool nachZahl)
+// The message of getippteWoerterFehler for a character of getippt the
+// language does not read, or else for the runs of laeufe, with the term
+// quoted as getippt.
+QString woerterFehler(const QString& getippt, const QString& laeufe, bool komplex, std::string_view variablen,
+                      std::string_view term, const Variablenlesart& lesart)
 {
-    std::vector<bool> bis(lauf.size() + 1, false);
-    bis[0] = true;
-    for (size_t i = 0; i < lauf.size(); ++i) {
-        if (!bis[i])
+    if (const QString zeichen = fremdesZeichenText(getippt, term); !zeichen.isEmpty())
+        return zeichen;
+    const std::string text = toCp1252(laeufe);
+    // Every constant's name is read as a word; the constants the window
+    // reads are those it has put its placeholders in for.
+    std::vector<int> plaetze;
+    Variablenlesart art = konstantenLesart(plaetze);
+    art.komplex = komplex;
+    art.gleicheSchreibung = lesart.gleicheSchreibung;
+    art.nachFunktionswort = lesart.nachFunktionswort;
+    for (const Lauf& l : laeufeLesen(text, variablen, art)) {
+        switch (l.befund) {
+        case Laufbefund::Gelesen:
+            for (const Laufstueck& s : l.stuecke)
+                if (s.art == Laufteil::Name && term.find(konstantenPlatzhalter(plaetze[s.name])) == std::string_view::npos)
+                    return konstanteText(getippt, fromCp1252(text.substr(s.anfang, s.laenge)));
             continue;
-        for (size_t n = 1; i + n <= lauf.size() && n <= 6; ++n) {
-            const std::string_view w = lauf.substr(i, n);
-            if (wortBekannt(w, l.komplex) && (w != "I" || l.loseI || (i == 0 && nachZahl)))
-                bis[i + n] = true;
+        case Laufbefund::LosesI:
+            return loseIText(getippt);
+        case Laufbefund::AndererName:
+        case Laufbefund::Unbekannt: {
+            const auto [anfang, ende] = genannt(l);
+            const std::string wort = text.substr(anfang, ende - anfang);
+            // A suggestion is written in the variable the word is typed with.
+            const char variable = vorschlagsvariable(text, ende,
+                                                     komplex ? std::string(variablen) : std::string(variablen) + 'x');
+            return unbekanntText(getippt, fromCp1252(wort),
+                                 gemeinteWoerter(getippt, text, anfang, ende, gross(wort), komplex, variable));
         }
-        const unsigned char c = static_cast<unsigned char>(lauf[i]);
-        if (c < 128 && l.variablen.find(char(std::tolower(c))) != std::string_view::npos)
-            bis[i + 1] = true;
-        if (!l.komplex && vorHoch && i + 1 == lauf.size() && c == 'E')
-            bis[i + 1] = true;
-        for (const std::string& name : l.namen)
-            if (lauf.compare(i, name.size(), name) == 0)
-                bis[i + name.size()] = true;
+        }
     }
-    return bis[lauf.size()];
+    return QString();
 }
 
 } // namespace
 
-QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen, std::string_view term)
+QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen, std::string_view term,
+                              const Variablenlesart& lesart)
 {
-    if (const QString zeichen = fremdesZeichenText(getippt, term); !zeichen.isEmpty())
-        return zeichen;
-    const std::string text = toCp1252(getippt);
-    const ShellZustand& z = shellZustand();
-    // The constants the window reads are those it has put its placeholders
-    // in for.
-    Leseweise eigene{komplex, variablen}, alle{komplex, variablen};
-    std::array<std::string, 11> namen;
-    std::array<bool, 11> gelesen{};
-    for (int i = 1; i <= 10; ++i) {
-        namen[size_t(i)] = gross(toCp1252(z.nutzerNamen[size_t(i)]));
-        if (namen[size_t(i)].empty())
-            continue;
-        alle.namen.push_back(namen[size_t(i)]);
-        gelesen[size_t(i)] = term.find(char(210 + i)) != std::string_view::npos;
-        if (gelesen[size_t(i)])
-            eigene.namen.push_back(namen[size_t(i)]);
-    }
-    for (size_t i = 0; i < text.size();) {
-        if (!buchstabe(static_cast<unsigned char>(text[i]))) {
-            ++i;
-            continue;
-        }
-        const size_t anfang = i;
-        while (i < text.size() && buchstabe(static_cast<unsigned char>(text[i])))
-            ++i;
-        const std::string lauf = gross(text.substr(anfang, i - anfang));
-        const bool vorHoch = i < text.size() && text[i] == '^';
-        const bool nachZahl = anfang > 0 && zifferZeichen(static_cast<unsigned char>(text[anfang - 1]));
-        if (zeileAusWoertern(lauf, eigene, vorHoch, nachZahl))
-            continue;
-        if (zeileAusWoertern(lauf, alle, vorHoch, nachZahl)) {
-            // The first constant in the run that the window does not read.
-            for (size_t p = 0; p < lauf.size(); ++p)
-                for (int k = 1; k <= 10; ++k)
-                    if (!namen[size_t(k)].empty() && !gelesen[size_t(k)]
-                        && lauf.compare(p, namen[size_t(k)].size(), namen[size_t(k)]) == 0)
-                        return konstanteText(getippt, fromCp1252(text.substr(anfang + p, namen[size_t(k)].size())));
-        }
-        if (komplex) {
-            Leseweise lose = eigene;
-            lose.loseI = true;
-            if (zeileAusWoertern(lauf, lose, vorHoch, nachZahl))
-                return loseIText(getippt);
-        }
-        const std::string name = nameMitZiffern(text, i, lauf);
-        // A suggestion is written in the variable the word is typed with.
-        const char variable = vorschlagsvariable(text, anfang + name.size(),
-                                                 komplex ? std::string(variablen) : std::string(variablen) + 'x');
-        return unbekanntText(getippt, fromCp1252(text.substr(anfang, name.size())),
-                             gemeinteWoerter(getippt, text, anfang, i, name, komplex, variable));
-    }
-    return QString();
+    return woerterFehler(getippt, getippt, komplex, variablen, term, lesart);
 }
 
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
@@ -605,7 +519,9 @@ bool TermZeichenbar(const Eingabeterm& e)
     typed.replace(QChar(0x00B7), QLatin1Char('*'));
     // The words as the user typed them, before the evaluator reads the
     // letters left beside its codes as codes of their own ("lg": ln arctan).
-    if (const QString fehler = getippteWoerterFehler(typed, false, e.variablen, e.term); !fehler.isEmpty()) {
+    if (const QString fehler =
+            woerterFehler(typed, e.getippt.isEmpty() ? typed : e.getippt, false, e.variablen, e.term, e.lesart);
+        !fehler.isEmpty()) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), fehler);
         return false;
     }

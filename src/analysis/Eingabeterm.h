@@ -2,6 +2,7 @@
 // Turning the text of the input bar into a term for the plot procedures and
 // the analysis tools.
 #include "term/TermAuswerten.h"
+#include "term/Termlaeufe.h"
 
 #include <QString>
 #include <string>
@@ -24,17 +25,29 @@ struct Eingabeterm {
     // x, lower case ("n", "t", "xy"); the first is the variable a suggested
     // term is written in (x when there is none).
     std::string variablen = {};
+    // How the window's rewrite reads them, which the check reads them by:
+    // in exactly the case variablen writes them (gleicheSchreibung), and
+    // whether one may follow a function word directly ("sint").
+    Variablenlesart lesart = {.nachFunktionswort = true};
+    // The text as typed, blanks kept, in which the check reads the runs of
+    // letters (a blank ends a run: "sqr t", "a sin(x)"); empty: those of
+    // beschriftung.
+    QString getippt = {};
 };
 
 // The steps in this order: the text after the first "=" (the whole text when
-// it has none); every blank removed; [empty -> "0"]; the caption copy taken;
+// it has none), which getippt keeps with "·" turned into "*"; every blank
+// removed; [empty -> "0"]; the caption copy taken;
 // every "·" turned into "*"; [the name of each user constant 1 to 10 replaced
-// by its placeholder, byte 210 + slot]; [normalised].
+// by its placeholder, konstantenPlatzhalter(slot)]; [normalised].
 //
-// A constant's name is replaced wherever it stands for itself: not inside a
-// function word of the term language (so the "a" of "tan" stays) and not
-// inside the longer name of another constant. Names are matched without
-// regard to case, as the term language reads "A" and "a" alike.
+// A constant's name is replaced where the runs of letters, read by
+// laeufeLesen with the constants' names as words, read it: whole with its
+// digits ("v0"), not inside a function word of the term language (so the
+// "a" of "tan" stays) and not inside the longer name of another constant; a
+// run that does not read keeps its letters, so that the check names it.
+// Names are matched without regard to case, as the term language reads "A"
+// and "a" alike. After pi the placeholder gets a "*" (produktZeichen).
 Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte);
 
 // The user-constant step on its own, with the names of the shell's slots 1
@@ -54,20 +67,22 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
                        bool komplex = false);
 
 
-// The message for the first run of letters of the typed text that is no row
-// of the words the window reads: the words of the language (in the complex
-// language "i" after a number and no "int"), x and the window's variables,
-// the "e" of "e^" (real language), and the names of the user constants the
-// window reads, which are those whose placeholder the prepared term holds.
-// The run is named as typed: a constant the window does not read as a
-// constant, a lone "i" as such, anything else as an unknown word with the
-// word meant ("lg": "ln(x)/ln(10)"), written in the variable the word is
-// typed with ("lg(t)": "ln(t)/ln(10)"). Before the runs, a character that
-// is neither a letter nor a digit, operator or bracket of the language, and
-// that the window has left in the term, is named as itself ("×", with "*"
-// meant). Empty when every run reads.
+// The message for the first run of letters of the typed text that does not
+// read (laeufeLesen) as the words the window reads: the words of the
+// language (in the complex language "i" after a number and no "int"), x and
+// the window's variables by the case rule and the rule after a function
+// word of lesart, the "e" of "e^" (real language), and the names of the user
+// constants, read whole. The run is named as typed: a constant the window
+// does not read (one whose placeholder term lacks), a lone "i" as such, the
+// other name a run meets with the word meant ("lg": "ln(x)/ln(10)", "sqrt"
+// in "sqrtt": "sqr"), anything else as an unknown word with the word meant,
+// written in the variable the word is typed with ("lg(t)": "ln(t)/ln(10)").
+// Before the runs, a character that is neither a letter nor a digit,
+// operator or bracket of the language, and that the window has left in the
+// term, is named as itself ("×", with "*" meant). Empty when every run reads.
 QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen = {},
-                              std::string_view term = {});
+                              std::string_view term = {},
+                              const Variablenlesart& lesart = {.nachFunktionswort = true});
 
 // The message for the definition of the user constant of a slot (1 to 10)
 // that cannot be evaluated, naming the constant and what does not read: a

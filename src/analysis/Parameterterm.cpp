@@ -75,7 +75,9 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
     const QString yTeil = yMarke < 0 ? QString() : rest.mid(yMarke + 5);
 
     auto holen = [](const QString& teil) {
-        Eingabeterm e = EingabetermHolen(teil, SchrittLeerNull | SchrittNormieren);
+        // A t parted by a blank from a function word is its argument ("sqr t").
+        Eingabeterm e =
+            EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(teil), 't')), SchrittLeerNull | SchrittNormieren);
         parameterAlsX(e.term, 'X');
         e.variablen = "t";
         return e;
@@ -146,7 +148,10 @@ bool polartermeZeichenbar(const Polarterme& p)
     std::string x = p.x.term;
     if (!x.empty() && x.back() == '#')
         x.pop_back();
-    return TermZeichenbar({x, p.r, "t"}) && TermZeichenbar({p.y.term, p.r, "t"});
+    // The runs are read in r as typed, blanks kept ("sqr t"), which p.x's
+    // caption holds.
+    const Variablenlesart t{.nachFunktionswort = true};
+    return TermZeichenbar({x, p.r, "t", t, p.x.beschriftung}) && TermZeichenbar({p.y.term, p.r, "t", t, p.x.beschriftung});
 }
 
 } // namespace kx

@@ -67,7 +67,7 @@ std::string folgenterm(std::string term)
 {
     // Only an n that stands alone is the variable: "sinn" stays as typed,
     // so that the check names it.
-    variableErsetzen(term, 'n', "X");
+    variableErsetzen(term, 'n', "X", folgenLesart);
     return term;
 }
 

@@ -2,6 +2,7 @@
 // Sequences and series as bars: the renderer of "FOLGE" and "REIHE" records
 // and the number texts of single terms and partial sums.
 #include "render/Zeichenziel.h"
+#include "term/Termlaeufe.h"
 #include "sheets/Blattkosten.h"
 
 #include <QString>
@@ -46,6 +47,10 @@ double folgenPause();
 
 // The term of the letter n as a term in x for the evaluator.
 std::string folgenterm(std::string term);
+// How folgenterm reads n, and the check of the sequence window with it: in
+// either case, and glued to a function word only as mod's or exp's operand
+// ("sinn" is a mistyped word).
+inline const Variablenlesart folgenLesart{};
 
 // The value of a term of n at one n, or the sum of the values at n = von,
 // von + 1, ... up to bis (0 for an empty range). NaN where the term is not

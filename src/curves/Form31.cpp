@@ -52,6 +52,7 @@ bool zeichenbar(const Eingabeterm& e)
     Eingabeterm x = e;
     x.term = folgenterm(e.term);
     x.variablen = "n";
+    x.lesart = folgenLesart;
     return TermZeichenbar(x);
 }
 

@@ -155,12 +155,14 @@ void Form77::zeichnen()
     z.einheit = 1;
     const QString eingabe = eingabeText();
     // An n parted by a blank from the word before it is the word's argument.
-    const std::string term =
-        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n')), SchrittLeerNull).term;
+    const Eingabeterm gelesen =
+        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n')), SchrittLeerNull);
+    const std::string& term = gelesen.term;
     {
         // The check sees the term of the first n and quotes the typed one.
         std::string probe = reihenTerm(term, b.nVon);
-        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull).beschriftung, "xn"}))
+        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull).beschriftung, "xn",
+                                        reihenLesart, gelesen.getippt}))
             return;
     }
     Form59* tafel = Form59::laden();

@@ -166,7 +166,7 @@ std::string reihenTermAus(const std::string& vorlage, double n)
             ersetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
         // Only an n that stands alone: "sinn" stays as typed, so that the
         // check names it.
-        zahlEinsetzen(term, 'N', zahlTextDezimal(n), {.gleicheSchreibung = true});
+        zahlEinsetzen(term, 'N', zahlTextDezimal(n), reihenLesart);
     }
     std::erase(term, ' ');
     ersetzen(term, "E+", "E");

@@ -28,6 +28,10 @@ std::string reihenTerm(const std::string& masterTerm, double n);
 // and the term of one n made from it.
 std::string reihenVorlage(const std::string& masterTerm);
 std::string reihenTermAus(const std::string& vorlage, double n);
+// How reihenTerm reads n, and the check of the series window with it: in
+// either case, and glued to a function word only as mod's or exp's operand
+// ("sinn" is a mistyped word).
+inline const Variablenlesart reihenLesart{};
 
 // One drawn curve, as the window lists it.
 struct Reihenkurve {

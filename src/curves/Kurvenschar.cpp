@@ -1,6 +1,7 @@
 #include "curves/Kurvenschar.h"
 
 #include "analysis/Eingabeterm.h"
+#include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "render/Variablenersatz.h"
@@ -30,6 +31,15 @@ void produktEinfuegen(std::string& s, char buchstabe)
 {
     for (char d = '0'; d <= '9'; ++d)
         ersetzen(s, std::string{d, buchstabe}, std::string{d, '*', buchstabe});
+}
+
+// The input-bar text as typed after "=", "·" made "*", "0" when empty: its
+// blanks still end the runs of letters while the values go in ("a sin(x)",
+// "sqr t").
+std::string getippterText(const QString& eingabe)
+{
+    const Eingabeterm e = EingabetermHolen(eingabe, SchrittLeerNull);
+    return e.getippt.trimmed().isEmpty() ? e.term : toCp1252(e.getippt);
 }
 
 } // namespace
@@ -93,12 +103,12 @@ std::vector<QColor> Kurvenfarbtabelle::farbenVon(const QString& text) const
 
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
 {
-    std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
+    std::string term = getippterText(eingabe);
     produktEinfuegen(term, 't');
     // The lower-case t where it stands alone, also after a function word
     // ("sint" is sin t); a word such as "zeit" stays as typed, so that the
     // check names it.
-    zahlEinsetzen(term, 't', v, {.nachFunktionswort = true, .gleicheSchreibung = true});
+    zahlEinsetzen(term, 't', v, scharLesart);
     term = ohneLeerzeichen(std::move(term));
     ersetzen(term, "+-", "-");
     return term;
@@ -116,14 +126,13 @@ QString scharLabel(const char* name, double wert)
 
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4])
 {
-    std::string term = EingabetermHolen(eingabe, SchrittLeerNull).term;
+    std::string term = getippterText(eingabe);
     for (char p : {'a', 'b', 'c', 'd'})
         produktEinfuegen(term, p);
     for (int i : {0, 2, 1, 3})
         // Each parameter where it stands alone beside the others ("ab" is a
         // times b); a word such as "sec" stays as typed.
-        zahlEinsetzen(term, char('a' + i), werte[i],
-                      {.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"});
+        zahlEinsetzen(term, char('a' + i), werte[i], dynamikLesart);
     term = ohneLeerzeichen(std::move(term));
     ersetzen(term, "+-", "-");
     return term;

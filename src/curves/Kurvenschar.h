@@ -2,6 +2,8 @@
 // Curve families with a parameter: the values a family runs through, the
 // colour ramp along them, the table of drawn curves, and putting a value in
 // place of the parameter letters of the input-bar term.
+#include "term/Termlaeufe.h"
+
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -56,12 +58,17 @@ private:
 };
 
 // The term of the input-bar text for one value text v of the lower-case
-// parameter t: the text after the first "=", blanks removed, "0" when empty,
-// "·" made "*"; a digit before t gets a "*"; every lower-case t outside a
-// function word becomes v, by the rule of zahlEinsetzen (in brackets when v
-// is negative or would run into a number: "tt" is v(v)); blanks removed and
-// "+-" made "-". An upper-case T stays.
+// parameter t: the text after the first "=", "0" when empty, "·" made "*";
+// a digit before t gets a "*"; every t that the runs of letters read as t
+// (scharLesart; a blank still ends a run, "sqr t") becomes v, by the rule
+// of zahlEinsetzen (in brackets where it is negative or anything but an
+// operator or a bracket touches it: "tt" is (v)(v), "pit" pi*(v)); then
+// blanks removed and "+-" made "-". An upper-case T stays, and the check
+// names it.
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v);
+// How ParameterEinsetzen reads t, and the check of its windows with it: in
+// lower case only, also right after a function word ("sint" is sin t).
+inline const Variablenlesart scharLesart{.nachFunktionswort = true, .gleicheSchreibung = true};
 
 // The value text of a family value in a term: the plain number text without
 // exponent form.
@@ -71,10 +78,14 @@ std::string scharWertText(double t);
 QString scharLabel(const char* name, double wert);
 
 // The term for the slider values a, b, c, d (the input-bar text as above;
-// only lower-case letters outside function words are replaced, a digit
+// only lower-case letters that the runs read as a, b, c or d are replaced
+// (dynamikLesart: "ae^x" is a times e^x, "asin" is no a sin), a digit
 // before a letter gets a "*"). werte holds the value texts, each put in by
 // the rule of zahlEinsetzen ("ab" is a times b).
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4]);
+// How dynamikTerm reads a, b, c and d, and the check of its window with it:
+// in lower case only, beside each other and right after a function word.
+inline const Variablenlesart dynamikLesart{.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"};
 
 // The value text of a slider or animation value in a term: the pattern
 // "##0.0##" with a decimal point, or the whole value where three decimals

@@ -136,6 +136,7 @@ bool anit::termPruefen(bool immerMelden)
     Eingabeterm e = EingabetermHolen(text, SchrittLeerNull);
     e.term = ParameterEinsetzen(text, "1");
     e.variablen = "t";
+    e.lesart = scharLesart;
     if (TermZeichenbar(e)) {
         abgelehnt_.reset();
         return true;

@@ -31,25 +31,24 @@ std::string linienText(const std::string& term, bool xVariabel)
 {
     const std::string marke(1, kWertmarke);
     std::string t = term;
+    // x and y where they stand alone, as the window's check reads them, also
+    // right after a function word ("siny").
+    const Variablenlesart art{.nachFunktionswort = true};
     if (xVariabel) {
-        nameErsetzen(t, "Y", marke);
+        variableErsetzen(t, 'Y', marke, art);
         return t;
     }
-    nameErsetzen(t, "X", marke);
-    // Byte 2 marks where y stood until it is x.
+    variableErsetzen(t, 'X', marke, art);
+    // Byte 2 marks where y stood until it is x, which goes in as a value
+    // does.
     const char y = '\x02';
-    nameErsetzen(t, "Y", std::string(1, y));
-    auto beruehrt = [y](char c) {
-        return c == 'X' || c == kWertmarke || c == y || c == '.' || (c >= '0' && c <= '9');
-    };
+    variableErsetzen(t, 'Y', std::string(1, y), art);
     std::string aus;
     for (size_t p = 0; p < t.size(); ++p) {
         if (t[p] != y)
             aus += t[p];
-        else if ((!aus.empty() && beruehrt(aus.back())) || (p + 1 < t.size() && beruehrt(t[p + 1])))
-            aus += "(X)";
         else
-            aus += 'X';
+            aus += zahlAnStelle("X", aus.empty() ? 0 : aus.back(), p + 1 < t.size() ? t[p + 1] : 0);
     }
     return aus;
 }

@@ -25,8 +25,10 @@ constexpr char kWertmarke = '\x01';
 // The text of a line of the upper-case term of x and y with the value of the
 // fixed variable left as kWertmarke: along a line of constant y (xVariabel)
 // y is the value; along a line of constant x, x is the value and y becomes
-// x, in brackets where it stands beside x, a number or the value ("YY" is
-// (X)(X), as "XX" would be no term).
+// x. x and y are read as the window's check reads them (laeufeLesen), and
+// the x that y becomes goes in by the rule of zahlEinsetzen: in brackets
+// where anything but an operator or a bracket touches it ("YY" is (X)(X),
+// as "XX" would be no term; "PIY" is PI*(X)).
 std::string linienText(const std::string& term, bool xVariabel);
 
 // z = f(x, y) for a real term of x and y: the value of the fixed variable is

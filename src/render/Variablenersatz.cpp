@@ -1,100 +1,8 @@
 #include "render/Variablenersatz.h"
 
-#include "term/Termwoerter.h"
-
-#include <cctype>
-#include <vector>
-
 namespace kx {
 
 namespace {
-
-char gross(char c) { return char(std::toupper(static_cast<unsigned char>(c))); }
-
-bool buchstabe(unsigned char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 192 && !istKonstantenPlatzhalter(c));
-}
-
-bool zahlzeichen(char c)
-{
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
-}
-
-enum class Teil { Funktion, Wort, Variable };
-
-struct Stueck {
-    Teil art;
-    size_t laenge;
-    const Termwort* wort = nullptr; // the function word, for a Funktion
-};
-
-// The longest word of the table at p of the run among those the filter
-// takes; its length, 0 for none.
-template <class Filter>
-size_t laengstesWort(std::string_view lauf, size_t p, bool komplex, Filter nimmt, const Termwort** gefunden)
-{
-    size_t laenge = 0;
-    for (const Termwort& w : termwoerter()) {
-        if (!nimmt(w) || !w.gilt(komplex))
-            continue;
-        const size_t l = w.wort.size();
-        bool gleich = l > laenge && p + l <= lauf.size();
-        for (size_t k = 0; gleich && k < l; ++k)
-            gleich = gross(lauf[p + k]) == w.wort[k];
-        if (gleich) {
-            laenge = l;
-            *gefunden = &w;
-        }
-    }
-    return laenge;
-}
-
-// The run read as a row of words, or nothing when it is none.
-bool lesen(std::string_view lauf, char variable, const Variablenlesart& art, std::vector<Stueck>& stuecke)
-{
-    for (size_t p = 0; p < lauf.size();) {
-        const Termwort* wort = nullptr;
-        // The function words of the language, the longest first.
-        if (size_t l = laengstesWort(lauf, p, art.komplex, [](const Termwort& w) { return w.funktion(); }, &wort)) {
-            stuecke.push_back({Teil::Funktion, l, wort});
-            p += l;
-            continue;
-        }
-        size_t name = 0;
-        for (const std::string& n : art.namen) {
-            bool gleich = n.size() > name && p + n.size() <= lauf.size();
-            for (size_t k = 0; gleich && k < n.size(); ++k)
-                gleich = gross(lauf[p + k]) == gross(n[k]);
-            if (gleich)
-                name = n.size();
-        }
-        if (name > 0) {
-            stuecke.push_back({Teil::Wort, name});
-            p += name;
-            continue;
-        }
-        const char c = lauf[p];
-        const bool istVariable = art.gleicheSchreibung ? c == variable : gross(c) == gross(variable);
-        if (istVariable) {
-            stuecke.push_back({Teil::Variable, 1});
-            ++p;
-            continue;
-        }
-        // The other words of the language: x, pi and, in the complex one, i.
-        if (size_t l = laengstesWort(lauf, p, art.komplex, [](const Termwort& w) { return !w.funktion(); }, &wort)) {
-            stuecke.push_back({Teil::Wort, l});
-            p += l;
-            continue;
-        }
-        const char klein = art.gleicheSchreibung ? c : char(std::tolower(static_cast<unsigned char>(c)));
-        if (art.weitere.find(klein) == std::string_view::npos)
-            return false;
-        stuecke.push_back({Teil::Wort, 1});
-        ++p;
-    }
-    return true;
-}
 
 // The last character of the text other than a blank, and the first one
 // from position p on; 0 where there is none.
@@ -114,55 +22,93 @@ char erstesZeichen(std::string_view t, size_t p)
     return 0;
 }
 
+// Whether only blanks stand between the two positions.
+bool nurLeer(std::string_view t, size_t von, size_t bis)
+{
+    return t.substr(von, bis - von).find_first_not_of(' ') == std::string_view::npos;
+}
+
 void ersetzenMit(std::string& term, char variable, const std::string& ersatz, const Variablenlesart& art, bool zahl)
 {
+    std::string variablen(1, variable);
+    variablen += art.weitere;
+    const std::vector<Lauf> laeufe = laeufeLesen(term, variablen, art);
+    // The pieces of the runs that read, in order, and for each whether the
+    // one before it touches it: in its run, or across blanks only, which are
+    // gone when the term is evaluated.
+    struct Teil {
+        const Laufstueck* stueck;
+        bool beruehrtVorigen;
+    };
+    std::vector<Teil> teile;
+    for (size_t k = 0; k < laeufe.size(); ++k) {
+        if (laeufe[k].befund != Laufbefund::Gelesen)
+            continue;
+        for (size_t i = 0; i < laeufe[k].stuecke.size(); ++i) {
+            const bool beruehrt = i > 0
+                                  || (k > 0 && laeufe[k - 1].befund == Laufbefund::Gelesen
+                                      && nurLeer(term, laeufe[k - 1].ende, laeufe[k].anfang));
+            teile.push_back({&laeufe[k].stuecke[i], beruehrt});
+        }
+    }
+    auto ersetzt = [&](const Laufstueck& s) {
+        return s.art == Laufteil::Variable && istVariable(term[s.anfang], variable, art);
+    };
     std::string aus;
-    std::vector<Stueck> stuecke;
-    for (size_t p = 0; p < term.size();) {
-        if (!buchstabe(static_cast<unsigned char>(term[p]))) {
-            aus += term[p++];
+    size_t p = 0;
+    size_t t = 0;
+    for (const Lauf& l : laeufe) {
+        aus.append(term, p, l.anfang - p);
+        p = l.ende;
+        if (l.befund != Laufbefund::Gelesen) {
+            aus += laufText(term, l);
             continue;
         }
-        size_t ende = p;
-        while (ende < term.size() && buchstabe(static_cast<unsigned char>(term[ende])))
-            ++ende;
-        const std::string_view lauf(term.data() + p, ende - p);
-        stuecke.clear();
-        bool ersetzen = lesen(lauf, variable, art, stuecke);
-        // A variable glued to a function word: a mistyped word, unless the
-        // window reads it as the argument, or the word takes it as its
-        // operand.
-        for (size_t i = 1; ersetzen && i < stuecke.size(); ++i)
-            if (stuecke[i].art == Teil::Variable && stuecke[i - 1].art == Teil::Funktion && !art.nachFunktionswort)
-                ersetzen = stuecke[i - 1].wort->operandFolgt;
-        if (!ersetzen) {
-            aus.append(lauf);
-        } else {
-            size_t q = 0;
-            for (const Stueck& s : stuecke) {
-                if (s.art != Teil::Variable)
-                    aus.append(lauf.substr(q, s.laenge));
-                else if (zahl)
-                    aus += zahlAnStelle(ersatz, letztesZeichen(aus), erstesZeichen(term, p + q + 1));
-                else
-                    aus += ersatz;
-                q += s.laenge;
+        for (const Laufstueck& s : l.stuecke) {
+            const size_t i = t++;
+            if (!ersetzt(s)) {
+                aus.append(term, s.anfang, s.laenge);
+            } else if (zahl) {
+                aus += zahlAnStelle(ersatz, letztesZeichen(aus), erstesZeichen(term, s.anfang + 1));
+            } else if (art.komplex) {
+                aus += ersatz;
+            } else {
+                // Beside another piece the letter is a factor, as the reader
+                // read it: the product is written out ("tt" is X*X, "pit"
+                // PI*X, "pi t" PI*X), except after a function word, whose
+                // argument it is ("sint", "sin t").
+                if (teile[i].beruehrtVorigen && teile[i - 1].stueck->art != Laufteil::Funktion)
+                    aus += '*';
+                aus += ersatz;
+                if (i + 1 < teile.size() && teile[i + 1].beruehrtVorigen && !ersetzt(*teile[i + 1].stueck))
+                    aus += '*';
             }
         }
-        p = ende;
     }
+    aus.append(term, p);
     term = std::move(aus);
 }
 
 } // namespace
 
+std::string produktZeichen(char davor)
+{
+    return davor == 'I' || davor == 'i' ? "*" : "";
+}
+
 std::string zahlAnStelle(const std::string& zahl, char davor, char danach)
 {
     const char erstes = erstesZeichen(zahl, 0);
+    // An operator, a bracket that opens before it or closes after it, or
+    // the end of the text parts the number from what stands beside it;
+    // anything else runs into it (")" before ".5" as well).
+    auto trenntDavor = [](char c) { return c == 0 || std::string_view("+-*/^([").find(c) != std::string_view::npos; };
+    auto trenntDanach = [](char c) { return c == 0 || std::string_view("+-*/^)]").find(c) != std::string_view::npos; };
+    const std::string mal = produktZeichen(davor);
     if (erstes == '(')
-        return zahl;
-    if (erstes == '-' || zahlzeichen(davor) || zahlzeichen(danach))
-        return "(" + zahl + ")";
+        return mal + zahl;
+    if (erstes == '-' || !trenntDavor(davor) || !trenntDanach(danach))
+        return mal + "(" + zahl + ")";
     return zahl;
 }
 
@@ -194,19 +140,32 @@ void zahlEinsetzen(std::string& term, char variable, const std::string& zahl, co
 std::string abgesetzteVariable(const std::string& text, char variable, const Variablenlesart& art)
 {
     std::string aus;
+    // Whether the last run of aus ends with a function word.
+    auto nachFunktion = [&] {
+        size_t ende = aus.size();
+        while (ende > 0 && aus[ende - 1] == ' ')
+            --ende;
+        size_t anfang = ende;
+        while (anfang > 0 && laufbuchstabe(static_cast<unsigned char>(aus[anfang - 1])))
+            --anfang;
+        if (anfang == ende)
+            return false;
+        const std::string_view lauf(aus.data() + anfang, ende - anfang);
+        const std::vector<Lauf> l = laeufeLesen(lauf, {}, {.komplex = art.komplex});
+        return l.size() == 1 && l[0].befund == Laufbefund::Gelesen && l[0].ende == lauf.size()
+               && l[0].stuecke.back().art == Laufteil::Funktion;
+    };
     for (size_t p = 0; p < text.size();) {
-        const bool nachWort =
-            p > 0 && text[p - 1] == ' ' && buchstabe(static_cast<unsigned char>(letztesZeichen(aus)));
+        const bool nachWort = p > 0 && text[p - 1] == ' ' && nachFunktion();
         size_t ende = p;
-        while (ende < text.size() && buchstabe(static_cast<unsigned char>(text[ende])))
+        while (ende < text.size() && laufbuchstabe(static_cast<unsigned char>(text[ende])))
             ++ende;
         if (ende == p) {
             aus += text[p++];
             continue;
         }
         const char c = text[p];
-        const bool istVariable = art.gleicheSchreibung ? c == variable : gross(c) == gross(variable);
-        if (nachWort && ende == p + 1 && istVariable)
+        if (nachWort && ende == p + 1 && istVariable(c, variable, art))
             aus += std::string("(") + c + ")";
         else
             aus.append(text, p, ende - p);

@@ -76,7 +76,7 @@ TEST(Parametereinsetzen, TNurAlsKleinbuchstabeAusserhalbDerFunktionswoerter)
         {" y = x-t", "-0,5", "x-(-0,5)"},
         {" y = x+t", "-3", "x+(-3)"},
         {" y = tan(t*x)", "2", "tan(2*x)"},
-        {" y = sint*x", "2", "sin2*x"},
+        {" y = sint*x", "2", "sin(2)*x"},
         {" y = T*x", "2", "T*x"},
         {" y = arctan(t)+cot(t)+int(t)", "5", "arctan(5)+cot(5)+int(5)"},
         {" y = t·x", "1.5", "1.5*x"},

@@ -208,7 +208,7 @@ const std::map<QString, Aufrufer>& aufrufer()
                 als<Form31>(w)->wertBerechnen();
             }}}}},
         {"curves/Kurvenschar.cpp",
-         {2,
+         {1,
           {{"Form44", "t*x+K",
             [](QWidget* w, const QString&) {
                 als<Form44>(w)->text(7)->setText(QStringLiteral("1"));

@@ -94,11 +94,11 @@ const std::map<QString, Umschreibung>& umschreibungen()
         {"graph3d/Hoehenfarbe.cpp",
          {0, 1, {{"DDGRAF"}}, {{"wurzel(y)", "wurzel"}, {"yes*x", "yes"}, {"x*y+siny", ""}, {"yy", ""}}}},
         {"graph3d/Hoehenbilder.cpp",
-         {3, 0, {}, {}, "the surface's term is rewritten for its values after the window checked it"}},
+         {0, 3, {}, {}, "the surface's term is rewritten for its values after the window checked it"}},
         {"render/Graph.cpp",
          {1, 0, {}, {}, "the values of earlier constants in a constant's definition, not a variable"}},
         {"analysis/Eingabeterm.cpp",
-         {3, 0, {}, {}, "the names of the user constants, not a variable"}},
+         {2, 0, {}, {}, "the names of the user constants, not a variable"}},
     };
     return u;
 }
