@@ -1,12 +1,15 @@
 #pragma once
 // Small helpers shared by the tests.
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QString>
 #include <functional>
+#include <map>
 #include <ostream>
 
 // Readable failure messages for Qt texts.
@@ -126,6 +129,28 @@ namespace kxtest {
 // test objects do not depend on where the tree lies).
 const char* quellverzeichnis();
 inline QString quelle() { return QString::fromLocal8Bit(quellverzeichnis()); }
+
+// How often a pattern stands in each source below src/ (*.cpp) outside its
+// comments ("//" to the line's end), by the path below src/
+// ("analysis/Form10.cpp"); a source where it does not stand is left out.
+// The tests that go over every caller of a function find the callers so.
+inline std::map<QString, int> aufrufeInDenQuellen(const QRegularExpression& aufruf)
+{
+    const QString src = quelle() + QStringLiteral("/src/");
+    const QRegularExpression kommentar(QStringLiteral("//[^\n]*"));
+    std::map<QString, int> gefunden;
+    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const QString text = QString::fromUtf8(dateiBytes(pfad)).remove(kommentar);
+        int n = 0;
+        for (auto m = aufruf.globalMatch(text); m.hasNext(); m.next())
+            ++n;
+        if (n > 0)
+            gefunden[pfad.mid(src.size())] = n;
+    }
+    return gefunden;
+}
 } // namespace kxtest
 
 #define KX_FIXTURE(rel) (kxtest::quelle() + "/tests/" + rel)

@@ -14,8 +14,6 @@
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -259,24 +257,14 @@ TEST(EineLesungListe, JedeStelleHatIhreZeilen)
     for (const Fenstertreiber& t : kxtest::fenstertreiber())
         EXPECT_NE(artVon(t), 0) << t.fenster << "." << t.knopf << ": a window that takes a typed term has no rows";
 
-    const QString src = kxtest::quelle() + QStringLiteral("/src/");
     // The reader and the rewrites themselves stand in src/term and
     // Variablenersatz; every other file that calls them rewrites a term.
     const QRegularExpression aufruf(QStringLiteral(
         R"((?<!void )\b(laeufeLesen|variableErsetzen|zahlEinsetzen|zahlFuerText|zahlAnStelle|KonstantennamenErsetzen)\()"));
     std::set<QString> gefunden;
-    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString rel = pfad.mid(src.size());
-        if (rel.startsWith(QStringLiteral("term/")) || rel == QStringLiteral("render/Variablenersatz.cpp"))
-            continue;
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QString text = QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
-        if (aufruf.match(text).hasMatch())
+    for (const auto& [rel, n] : kxtest::aufrufeInDenQuellen(aufruf))
+        if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("render/Variablenersatz.cpp"))
             gefunden.insert(rel);
-    }
     std::set<QString> erwartet;
     for (const auto& [datei, treiber] : umschreibungen()) {
         erwartet.insert(datei);

@@ -27,8 +27,6 @@
 #include "termui/Eingabeleiste.h"
 
 #include <QApplication>
-#include <QDirIterator>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -154,6 +152,51 @@ protected:
         return tippen(s.fenster, [&](QWidget* w) { s.rechnen(w, term); });
     }
 
+    // A row: what is typed at a place, and either what the place shows when
+    // it reads the term or what it names in its refusal.
+    struct Zeile {
+        const Stelle* stelle;
+        const char* term;
+        const char* genannt; // nullptr: read
+        const char* gemeint; // what is meant by it, nullptr for nothing
+        const char* gezeigt = nullptr; // a part of what the place shows when it reads the term
+    };
+    // Types each row at its place, in German and in English: a term that
+    // reads gives no message and shows its part; a refused one gives the
+    // message of grund for what it names and shows no value: the equations
+    // window in its listing, the others in a message box, and the notes keep
+    // the line as typed, to be mended.
+    void zeilenPruefen(const std::vector<Zeile>& zeilen, QString (*grund)(bool, const char*, const char*))
+    {
+        for (const char* sprache : {"german", "english"}) {
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            const bool en = englischeOberflaeche();
+            for (const Zeile& z : zeilen) {
+                SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
+                QWidget* w = tippen(*z.stelle, QString::fromUtf8(z.term));
+                if (!w)
+                    continue;
+                if (!z.genannt) {
+                    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                    EXPECT_TRUE(z.stelle->gezeigt(w).contains(QString::fromUtf8(z.gezeigt)))
+                        << z.stelle->gezeigt(w).toStdString();
+                    continue;
+                }
+                EXPECT_FALSE(gezeichnet);
+                const QString meldung = termAnfang(en, QString::fromUtf8(z.term)) + grund(en, z.genannt, z.gemeint);
+                if (z.stelle == &gleichungen) {
+                    EXPECT_EQ(z.stelle->gezeigt(w), meldung);
+                    continue;
+                }
+                EXPECT_EQ(meldungen, std::vector<QString>{meldung});
+                if (z.stelle == &notizen)
+                    EXPECT_EQ(z.stelle->gezeigt(w), QString::fromUtf8(z.term));
+                else if (z.stelle->gezeigt)
+                    EXPECT_FALSE(z.stelle->gezeigt(w).contains(QLatin1Char(','))) << "a value beside the refused term";
+            }
+        }
+    }
+
     int vorher = 0;
     bool gezeichnet = false;
 };
@@ -168,13 +211,7 @@ using namespace pruefstellen;
 // their values.
 TEST_F(Pruefstellen, NotizenUndGleichungenLesenWieDieEingabeleiste)
 {
-    const struct {
-        const Stelle* stelle;
-        const char* term;
-        const char* wort;    // nullptr: read
-        const char* gemeint; // the word meant, nullptr for none
-        const char* gezeigt; // what the window shows when read: the line, or a part of the listing
-    } zeilen[] = {
+    zeilenPruefen({
         {&notizen, "sin(90)", nullptr, nullptr, "sin(90) = 1,0"},
         {&notizen, "2+3", nullptr, nullptr, "2+3 = 5,0"},
         {&notizen, "12:4", nullptr, nullptr, "12:4 = 3,0"},
@@ -193,32 +230,7 @@ TEST_F(Pruefstellen, NotizenUndGleichungenLesenWieDieEingabeleiste)
         {&gleichungen, "sqrt(x)=2", "sqrt", "sqr"},
         {&gleichungen, "atan(x)=1", "atan", "arctan"},
         {&gleichungen, "lg(a)=2", "lg", "ln(a)/ln(10)"},
-    };
-    for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        const bool en = englischeOberflaeche();
-        for (const auto& z : zeilen) {
-            SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
-            QWidget* w = tippen(*z.stelle, QString::fromUtf8(z.term));
-            if (!w)
-                continue;
-            const QString gezeigt = z.stelle->gezeigt(w);
-            if (!z.wort) {
-                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
-                EXPECT_TRUE(gezeigt.contains(QString::fromUtf8(z.gezeigt))) << gezeigt.toStdString();
-                continue;
-            }
-            const QString meldung = termAnfang(en, QString::fromUtf8(z.term)) + wortGrund(en, z.wort, z.gemeint);
-            if (z.stelle == &notizen) {
-                // A message box; the line stays as typed, to be mended.
-                EXPECT_EQ(meldungen, std::vector<QString>{meldung});
-                EXPECT_EQ(gezeigt, QString::fromUtf8(z.term));
-            } else {
-                // The window's listing says it.
-                EXPECT_EQ(gezeigt, meldung);
-            }
-        }
-    }
+    }, wortGrund);
 }
 
 // Several letters that stand alone are several variables, as before.
@@ -327,13 +339,7 @@ TEST_F(Pruefstellen, FremdesZeichenWirdAlsEsSelbstGenannt)
                              pruefAls<wertkomplex>(w)->berechnen();
                          },
                          [](QWidget* w) { return pruefAls<wertkomplex>(w)->text(6)->text(); }};
-    const struct {
-        const Stelle* stelle;
-        const char* term;
-        const char* zeichen; // nullptr: read
-        const char* gemeint;
-        const char* gezeigt = nullptr; // a part of what the window shows when read
-    } zeilen[] = {
+    zeilenPruefen({
         {&fVonX, "2\u00B7x", nullptr, nullptr, "1"},
         {&fVonX, "x\u00B2", nullptr, nullptr, "0,25"},
         {&fVonX, "[x+1]^2", nullptr, nullptr, "2,25"},
@@ -351,34 +357,7 @@ TEST_F(Pruefstellen, FremdesZeichenWirdAlsEsSelbstGenannt)
         {&notizen, "12:4", nullptr, nullptr, "12:4 = 3,0"},
         {&notizen, "2\u00D73", "\u00D7", "*"},
         {&notizen, "6\u00F73", "\u00F7", "/"},
-    };
-    for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        const bool en = englischeOberflaeche();
-        for (const auto& z : zeilen) {
-            SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
-            QWidget* w = tippen(*z.stelle, QString::fromUtf8(z.term));
-            if (!w)
-                continue;
-            if (!z.zeichen) {
-                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
-                EXPECT_TRUE(z.stelle->gezeigt(w).contains(QString::fromUtf8(z.gezeigt)))
-                    << z.stelle->gezeigt(w).toStdString();
-                continue;
-            }
-            EXPECT_FALSE(gezeichnet);
-            const QString meldung = termAnfang(en, QString::fromUtf8(z.term)) + zeichenGrund(en, z.zeichen, z.gemeint);
-            if (z.stelle == &gleichungen) {
-                EXPECT_EQ(z.stelle->gezeigt(w), meldung);
-                continue;
-            }
-            EXPECT_EQ(meldungen, std::vector<QString>{meldung});
-            if (z.stelle == &notizen)
-                EXPECT_EQ(z.stelle->gezeigt(w), QString::fromUtf8(z.term));
-            else if (z.stelle->gezeigt)
-                EXPECT_FALSE(z.stelle->gezeigt(w).contains(QLatin1Char(','))) << "a value beside the refused term";
-        }
-    }
+    }, zeichenGrund);
 }
 
 // The word meant is written in the variable the word is typed with, in a
@@ -550,25 +529,10 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
 // fails here until its row says how the text it evaluates is read first.
 TEST(PruefstellenListe, JederAufruferDesAuswertersHatSeineLesung)
 {
-    const QString src = kxtest::quelle() + QStringLiteral("/src/");
     const QRegularExpression aufruf(QStringLiteral(
         R"((?<!double |void )\b(TermAuswerten|KomplexTermAuswerten|TermMitKonstantenAuswerten|vorbereitenAuswerten)\(|\.vorbereiten\()"));
-    std::map<QString, int> gefunden;
-    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString rel = pfad.mid(src.size());
-        if (rel.startsWith(QLatin1String("term/")))
-            continue;
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QString text = QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
-        int n = 0;
-        for (auto m = aufruf.globalMatch(text); m.hasNext(); m.next())
-            ++n;
-        if (n > 0)
-            gefunden[rel] = n;
-    }
+    std::map<QString, int> gefunden = kxtest::aufrufeInDenQuellen(aufruf);
+    std::erase_if(gefunden, [](const auto& e) { return e.first.startsWith(QLatin1String("term/")); });
     std::map<QString, int> erwartet;
     for (const auto& [datei, a] : auswerteraufrufe())
         erwartet[datei] = a.aufrufe;

@@ -40,8 +40,6 @@
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -307,25 +305,8 @@ using namespace termleser;
 
 TEST(TermleserListe, JederAufruferHatSeineZeilen)
 {
-    const QString src = kxtest::quelle() + QStringLiteral("/src/");
-    const QRegularExpression aufruf(QStringLiteral(R"(\bEingabetermHolen\()"));
-    std::map<QString, int> gefunden;
-    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString rel = pfad.mid(src.size());
-        if (rel == QStringLiteral("analysis/Eingabeterm.cpp"))
-            continue;
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        // The calls, not what the comments say of it.
-        const QString text = QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("//[^\n]*")));
-        int n = 0;
-        for (auto m = aufruf.globalMatch(text); m.hasNext(); m.next())
-            ++n;
-        if (n > 0)
-            gefunden[rel] = n;
-    }
+    std::map<QString, int> gefunden = kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\bEingabetermHolen\()")));
+    gefunden.erase(QStringLiteral("analysis/Eingabeterm.cpp"));
     std::map<QString, int> erwartet;
     for (const auto& [datei, a] : aufrufer()) {
         erwartet[datei] = a.aufrufe;

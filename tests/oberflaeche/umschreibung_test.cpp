@@ -13,8 +13,6 @@
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/Hoehenfarbe.h"
 
-#include <QDirIterator>
-#include <QFile>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -118,25 +116,13 @@ using namespace umschreibung;
 
 TEST(UmschreibungListe, JedeUmschreibungHatIhreZeilen)
 {
-    const QString src = kxtest::quelle() + QStringLiteral("/src/");
-    const QRegularExpression nameAufruf(QStringLiteral(R"((?<!void )\bnameErsetzen\()"));
-    const QRegularExpression variableAufruf(QStringLiteral(R"((?<!void )\b(variableErsetzen|zahlEinsetzen)\()"));
     std::map<QString, std::pair<int, int>> gefunden;
-    QDirIterator it(src, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const QString rel = pfad.mid(src.size());
-        QFile f(pfad);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QString text = QString::fromUtf8(f.readAll()).remove(QRegularExpression(QStringLiteral("//[^\\n]*")));
-        int n = 0, v = 0;
-        for (auto m = nameAufruf.globalMatch(text); m.hasNext(); m.next())
-            ++n;
-        for (auto m = variableAufruf.globalMatch(text); m.hasNext(); m.next())
-            ++v;
-        if (n + v > 0)
-            gefunden[rel] = {n, v};
-    }
+    for (const auto& [datei, n] :
+         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"((?<!void )\bnameErsetzen\()"))))
+        gefunden[datei].first = n;
+    for (const auto& [datei, v] : kxtest::aufrufeInDenQuellen(
+             QRegularExpression(QStringLiteral(R"((?<!void )\b(variableErsetzen|zahlEinsetzen)\()"))))
+        gefunden[datei].second = v;
     std::map<QString, std::pair<int, int>> erwartet;
     for (const auto& [datei, u] : umschreibungen()) {
         erwartet[datei] = {u.nameErsetzen, u.variableErsetzen};
