@@ -11,13 +11,9 @@
 
 #include "algebra/Form12.h"
 #include "common/Cp1252.h"
-#include "analysis/Form10.h"
 #include "analysis/Form81.h"
 #include "analysis/Form85.h"
-#include "complex/KomplexFunktionen.h"
 #include "curves/Form44.h"
-#include "curves/Form68.h"
-#include "graph3d/DDGRAF.h"
 #include "sheets/BlattZustand.h"
 #include "settings/Konstante.h"
 #include "shell/Fensterregister.h"
@@ -33,7 +29,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QSpinBox>
 
 #include <cmath>
 #include <functional>
@@ -75,15 +70,22 @@ const Stelle notizen{"Form72",
                      },
                      [](QWidget* w) { return pruefAls<Form72>(w)->text1()->text(); }};
 
+// A window of the drivers' table (kxtest::fenstertreiber): the term typed
+// and the button pressed as its driver does, with the driver's values in the
+// window's boxes; a window that shows a value shows it in the driver's box.
+Stelle ausTreiber(const char* fenster, const char* knopf = nullptr)
+{
+    const kxtest::Fenstertreiber& t = kxtest::fenstertreiber(fenster, knopf);
+    return {t.fenster,
+            [&t](QWidget* w, const QString& term) {
+                t.tippen(w, term, t.stelle);
+                t.druecken(w);
+            },
+            t.wert};
+}
+
 // The value of f(x) at 0,5 from the input bar ("f(x)").
-const Stelle fVonX{"Form85",
-                   [](QWidget* w, const QString& t) {
-                       eingabeTextSetzen(QStringLiteral(" y = ") + t);
-                       w->findChild<QSpinBox*>(QStringLiteral("UpDown1"))->setValue(8);
-                       pruefAls<Form85>(w)->text1()->setText(QStringLiteral("0,5"));
-                       pruefAls<Form85>(w)->berechnen();
-                   },
-                   [](QWidget* w) { return pruefAls<Form85>(w)->text2()->text(); }};
+const Stelle fVonX = ausTreiber("Form85");
 
 // "Beliebige Gleichungen": the equation typed, "&Berechnen" pressed.
 const Stelle gleichungen{"Form12",
@@ -284,10 +286,7 @@ TEST_F(Pruefstellen, DefinitionEinerKonstantenWirdGelesen)
                 k->definitionBox(2)->setText(QString::fromUtf8(z.m));
                 EXPECT_TRUE(k->uebernehmen());
             });
-            for (const Stelle& s : {fVonX, Stelle{"Form10", [](QWidget* w, const QString& t) {
-                                                       eingabeTextSetzen(QStringLiteral(" y = ") + t);
-                                                       pruefAls<Form10>(w)->graphZeichnen();
-                                                   }}}) {
+            for (const Stelle& s : {fVonX, ausTreiber("Form10")}) {
                 SCOPED_TRACE(s.fenster);
                 QWidget* w = tippen(s, QStringLiteral("k*m*x"));
                 if (!w)
@@ -327,18 +326,8 @@ TEST_F(Pruefstellen, DefinitionEinerKonstantenWirdGelesen)
 // and ":" in the notes (its division) read.
 TEST_F(Pruefstellen, FremdesZeichenWirdAlsEsSelbstGenannt)
 {
-    const Stelle parameterkurve{"Form68", [](QWidget* w, const QString& t) {
-                                    eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
-                                    pruefAls<Form68>(w)->zeichnen();
-                                }};
-    const Stelle komplex{"wertkomplex",
-                         [](QWidget* w, const QString& t) {
-                             pruefAls<wertkomplex>(w)->text(5)->setText(QStringLiteral(" z = ") + t);
-                             pruefAls<wertkomplex>(w)->text(1)->setText(QStringLiteral("0,5"));
-                             pruefAls<wertkomplex>(w)->text(2)->setText(QStringLiteral("1"));
-                             pruefAls<wertkomplex>(w)->berechnen();
-                         },
-                         [](QWidget* w) { return pruefAls<wertkomplex>(w)->text(6)->text(); }};
+    const Stelle parameterkurve = ausTreiber("Form68");
+    const Stelle komplex = ausTreiber("wertkomplex");
     zeilenPruefen({
         {&fVonX, "2\u00B7x", nullptr, nullptr, "1"},
         {&fVonX, "x\u00B2", nullptr, nullptr, "0,25"},
@@ -364,19 +353,9 @@ TEST_F(Pruefstellen, FremdesZeichenWirdAlsEsSelbstGenannt)
 // window of two variables too.
 TEST_F(Pruefstellen, VorschlagInDerVariablenDesWortes)
 {
-    const Stelle schar{"Form44", [](QWidget* w, const QString& t) {
-                           eingabeTextSetzen(QStringLiteral(" y = ") + t);
-                           pruefAls<Form44>(w)->text(7)->setText(QStringLiteral("2"));
-                           pruefAls<Form44>(w)->command(2)->click();
-                       }};
-    const Stelle flaeche3d{"DDGRAF", [](QWidget* w, const QString& t) {
-                               eingabeTextSetzen(QStringLiteral(" z(x,y) = ") + t);
-                               pruefAls<DDGRAF>(w)->ok();
-                           }};
-    const Stelle polarkurve{"polar", [](QWidget* w, const QString& t) {
-                                eingabeTextSetzen(QStringLiteral(" r(t) = ") + t);
-                                pruefAls<polar>(w)->zeichnen();
-                            }};
+    const Stelle schar = ausTreiber("Form44", "manuellZeichnen");
+    const Stelle flaeche3d = ausTreiber("DDGRAF");
+    const Stelle polarkurve = ausTreiber("polar");
     const struct {
         const Stelle* stelle;
         const char* term;
