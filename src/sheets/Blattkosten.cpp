@@ -306,13 +306,14 @@ QString blattAuslassungText(int blatt, const QList<int>& objekte)
     const bool englisch = kx::englisch();
     const QString liste = aufzaehlung(objekte, englisch);
     const bool eines = objekte.size() <= 1;
-    if (englisch)
+    if (englisch) {
+        const QString es = eines ? QStringLiteral("it") : QStringLiteral("them");
         return QStringLiteral("Sheet %1 leaves out %2 %3: ").arg(blatt).arg(eines ? QStringLiteral("object")
                                                                                    : QStringLiteral("objects"),
                                                                              liste)
-               + beiDiesemZoomText(QStringLiteral("the records up to %1 together").arg(liste), true)
-               + QStringLiteral(" Choose another zoom to see %1 again.").arg(eines ? QStringLiteral("it")
-                                                                                   : QStringLiteral("them"));
+               + beiDiesemZoomText(QStringLiteral("the records up to %1 together").arg(es), true)
+               + QStringLiteral(" Choose another zoom to see %1 again.").arg(es);
+    }
     return QStringLiteral("Blatt %1 lässt %2 %3 aus: ").arg(blatt).arg(eines ? QStringLiteral("Objekt")
                                                                                : QStringLiteral("die Objekte"),
                                                                          liste)

@@ -626,9 +626,14 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
         ASSERT_EQ(blattZustand().ansicht.blattZoom[1], 1);
         EXPECT_EQ(meldungen.size(), 1u);
     }
-    EXPECT_TRUE(blattAuslassungText(1, {3}).startsWith(QLatin1String("Sheet 1 leaves out object 3:")));
+    EXPECT_EQ(blattAuslassungText(1, {3}),
+              QStringLiteral("Sheet 1 leaves out object 3: at this zoom the records up to it together take more "
+                             "steps than a sheet can draw. Choose another zoom to see it again."));
     shellZustand().sprache = QStringLiteral("german");
-    EXPECT_TRUE(blattAuslassungText(2, {3, 4}).startsWith(QStringLiteral("Blatt 2 lässt die Objekte 3 und 4 aus:")));
+    EXPECT_EQ(blattAuslassungText(2, {3, 4}),
+              QStringLiteral("Blatt 2 lässt die Objekte 3 und 4 aus: Bei diesem Zoom brauchen die Einträge bis dahin "
+                             "zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, um "
+                             "sie wieder zu sehen."));
 }
 
 // Records that take the place of a sheet's records while it is zoomed in
