@@ -403,6 +403,26 @@ bool nenntKonstante(const std::string& definition, const std::string& name,
     return probe != definition;
 }
 
+// The names of the user constants 1 to 10, empty for a free slot.
+std::array<std::string, 11> konstantennamen()
+{
+    std::array<std::string, 11> namen;
+    for (int i = 1; i <= 10; ++i)
+        namen[size_t(i)] = toCp1252(shellZustand().nutzerNamen[size_t(i)]);
+    return namen;
+}
+
+// The names before the slot: those the definition of the slot can use, read
+// as its evaluation reads them (11 for all of them).
+std::vector<std::string> namenVor(const std::array<std::string, 11>& namen, int slot)
+{
+    std::vector<std::string> n;
+    for (int j = 1; j < slot; ++j)
+        if (!namen[size_t(j)].empty())
+            n.push_back(namen[size_t(j)]);
+    return n;
+}
+
 } // namespace
 
 QString konstantenDefinitionFehler(int slot)
@@ -410,13 +430,8 @@ QString konstantenDefinitionFehler(int slot)
     if (slot < 1 || slot > 10)
         return QString();
     const ShellZustand& z = shellZustand();
-    std::array<std::string, 11> namen;
-    std::vector<std::string> alle;
-    for (int i = 1; i <= 10; ++i) {
-        namen[size_t(i)] = toCp1252(z.nutzerNamen[size_t(i)]);
-        if (!namen[size_t(i)].empty())
-            alle.push_back(namen[size_t(i)]);
-    }
+    const std::array<std::string, 11> namen = konstantennamen();
+    const std::vector<std::string> alle = namenVor(namen, 11);
     if (namen[size_t(slot)].empty())
         return QString();
     const QString name = z.nutzerNamen[size_t(slot)];
@@ -424,11 +439,7 @@ QString konstantenDefinitionFehler(int slot)
     // A left side ("k = 2,5") is dropped, as the evaluator drops it.
     const QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
     const std::string d = toCp1252(rechts);
-    // The earlier names as its evaluation reads them.
-    std::vector<std::string> vorher;
-    for (int j = 1; j < slot; ++j)
-        if (!namen[size_t(j)].empty())
-            vorher.push_back(namen[size_t(j)]);
+    const std::vector<std::string> vorher = namenVor(namen, slot);
     const bool en = englischeOberflaeche();
     auto meldung = [&](const QString& grund) {
         if (en)
@@ -482,25 +493,15 @@ namespace {
 int unlesbareKonstante(const std::string& term)
 {
     const ShellZustand& z = shellZustand();
-    std::array<std::string, 11> namen;
+    const std::array<std::string, 11> namen = konstantennamen();
     std::array<bool, 11> gebraucht{};
-    for (int i = 1; i <= 10; ++i) {
-        namen[size_t(i)] = toCp1252(z.nutzerNamen[size_t(i)]);
+    for (int i = 1; i <= 10; ++i)
         gebraucht[size_t(i)] = !namen[size_t(i)].empty() && term.find(konstantenPlatzhalter(i)) != std::string::npos;
-    }
-    // The earlier names a definition uses, read as its evaluation reads them.
-    auto frueher = [&](int i) {
-        std::vector<std::string> n;
-        for (int j = 1; j < i; ++j)
-            if (!namen[size_t(j)].empty())
-                n.push_back(namen[size_t(j)]);
-        return n;
-    };
     for (int i = 10; i >= 2; --i) {
         if (!gebraucht[size_t(i)])
             continue;
         const std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
-        const std::vector<std::string> vorher = frueher(i);
+        const std::vector<std::string> vorher = namenVor(namen, i);
         for (int j = 1; j < i; ++j)
             if (!namen[size_t(j)].empty() && nenntKonstante(d, namen[size_t(j)], vorher))
                 gebraucht[size_t(j)] = true;
