@@ -18,8 +18,6 @@
 #include "termui/Eingabeleiste.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -271,20 +269,11 @@ TEST_F(AnstiegAllerStellen, JedeStelleIstInDerTabelle)
     std::set<std::string> bekannt;
     for (const Anstiegsstelle& s : stellen())
         bekannt.insert(s.datei);
-    const QString src = kxtest::quelle() + QStringLiteral("/src/");
     std::set<std::string> fragen;
-    QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        const std::string name = pfad.mid(src.size()).toStdString();
-        if (name.rfind("render/Anstieg.", 0) == 0)
-            continue;
-        QFile datei(pfad);
-        ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << name;
-        const QByteArray inhalt = datei.readAll();
-        if (inhalt.contains("tangentenquotient(") || inhalt.contains("zwischenDenPunkten("))
-            fragen.insert(name);
-    }
+    for (const auto& [datei, n] :
+         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\b(tangentenquotient|zwischenDenPunkten)\()"))))
+        if (!datei.startsWith(QLatin1String("render/Anstieg.")))
+            fragen.insert(datei.toStdString());
     EXPECT_FALSE(fragen.empty());
     for (const std::string& name : fragen)
         EXPECT_TRUE(bekannt.count(name)) << name << " takes a slope from a quotient and is not in the table";
