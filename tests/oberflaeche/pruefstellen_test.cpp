@@ -95,25 +95,27 @@ const Stelle gleichungen{"Form12",
                          },
                          [](QWidget* w) { return pruefAls<Form12>(w)->text2()->toPlainText(); }};
 
-// The end of the check's message after the term it quotes.
-QString wortGrund(bool en, const char* wort, const char* gemeint)
+// The end of the check's message after the term it quotes, for an unknown
+// word or character (art, in German and English) with what is meant.
+QString unbekanntGrund(bool en, const char* artDe, const char* artEn, const char* genannt, const char* gemeint)
 {
-    QString t = en ? QStringLiteral(": the word \"%1\" is unknown.").arg(QString::fromUtf8(wort))
-                   : QString::fromUtf8(": Das Wort \u201E%1\u201C ist unbekannt.").arg(QString::fromUtf8(wort));
+    QString t = en ? QStringLiteral(": the %1 \"%2\" is unknown.").arg(QLatin1String(artEn), QString::fromUtf8(genannt))
+                   : QString::fromUtf8(": Das %1 \u201E%2\u201C ist unbekannt.")
+                         .arg(QLatin1String(artDe), QString::fromUtf8(genannt));
     if (gemeint)
         t += (en ? QStringLiteral(" Did you mean \"%1\"?") : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?"))
                  .arg(QString::fromUtf8(gemeint));
     return t;
 }
 
+QString wortGrund(bool en, const char* wort, const char* gemeint)
+{
+    return unbekanntGrund(en, "Wort", "word", wort, gemeint);
+}
+
 QString zeichenGrund(bool en, const char* zeichen, const char* gemeint)
 {
-    QString t = en ? QStringLiteral(": the character \"%1\" is unknown.").arg(QString::fromUtf8(zeichen))
-                   : QString::fromUtf8(": Das Zeichen \u201E%1\u201C ist unbekannt.").arg(QString::fromUtf8(zeichen));
-    if (gemeint)
-        t += (en ? QStringLiteral(" Did you mean \"%1\"?") : QString::fromUtf8(" Meinten Sie \u201E%1\u201C?"))
-                 .arg(QString::fromUtf8(gemeint));
-    return t;
+    return unbekanntGrund(en, "Zeichen", "character", zeichen, gemeint);
 }
 
 QString termAnfang(bool en, const QString& term)
