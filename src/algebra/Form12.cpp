@@ -183,8 +183,8 @@ void Form12::berechnen()
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     // The letters of a word the language does not know are no variables.
     if (const QString fehler = getippteWoerterFehler(
-            getippt, false,
-            gleichungsvariablen({getippt}, g.buchstaben == 1 ? std::string(1, char(g.variable.toLatin1())) : ""));
+            getippt, lesarten::gleichung,
+            gleichungsvariablen({getippt}, g.buchstaben == 1 ? std::string(1, char(g.variable.toLatin1())) : ""), {});
         !fehler.isEmpty()) {
         listeZeigen(fehler, true);
         return;

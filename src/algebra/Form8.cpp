@@ -246,7 +246,7 @@ void Form8::berechnen()
                     auch += char(v);
         const std::string variablen = gleichungsvariablen({erste, zweite}, auch);
         for (const QString& g : {erste, zweite})
-            if (const QString fehler = getippteWoerterFehler(g, false, variablen); !fehler.isEmpty()) {
+            if (const QString fehler = getippteWoerterFehler(g, lesarten::gleichung, variablen, {}); !fehler.isEmpty()) {
                 loesungLeeren();
                 warnen(this, windowTitle(), fehler);
                 return;

@@ -140,13 +140,13 @@ std::string ableitungsTerm(Ableitungsanforderer a, const QString& text)
     case Ableitungsanforderer::Form10:
     case Ableitungsanforderer::Form21:
     case Ableitungsanforderer::Form44:
-        t = EingabetermHolen(text, SchrittLeerNull).term;
+        t = EingabetermHolen(text, SchrittLeerNull, lesarten::funktion).term;
         schraegstrichErsetzen(t);
         replac(")(", ")*(", t);
         TermNormieren(t);
         break;
     case Ableitungsanforderer::Form45:
-        t = EingabetermHolen(text, SchrittLeerNull | SchrittNormieren).term;
+        t = EingabetermHolen(text, SchrittLeerNull | SchrittNormieren, lesarten::funktion).term;
         schraegstrichErsetzen(t);
         break;
     case Ableitungsanforderer::Form20:

@@ -87,7 +87,7 @@ void analyseFensterEintragen()
 {
     // The calculation line of the notes reads a term in x as the input bar
     // does, without the user constants.
-    setzeNotizpruefung([](const QString& term) { return getippteWoerterFehler(term, false); });
+    setzeNotizpruefung([](const QString& term) { return getippteWoerterFehler(term, lesarten::notiz, {}, {}); });
 
     Fensterregister& reg = Fensterregister::instanz();
     for (const Platzhalter& p : platzhalter) {

@@ -22,59 +22,39 @@ namespace kx {
 
 namespace {
 
-// The names of the user constants 1 to 10 as words of a reading, and the
-// slot of each.
-Variablenlesart konstantenLesart(std::vector<int>& plaetze)
+// The reading of the window's entry with the names of the user constants 1
+// to 10 as its words, and the slot of each name.
+Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze)
 {
     const ShellZustand& z = shellZustand();
-    Variablenlesart art;
+    std::vector<std::string> namen;
     for (int i = 1; i <= 10; ++i)
         if (std::string n = toCp1252(z.nutzerNamen[size_t(i)]); !n.empty()) {
-            art.namen.push_back(std::move(n));
+            namen.push_back(std::move(n));
             plaetze.push_back(i);
         }
-    return art;
-}
-
-char letztesZeichen(const std::string& t)
-{
-    return t.empty() ? 0 : t.back();
+    return Variablenlesart(lesart, std::move(namen));
 }
 
 } // namespace
 
-void KonstantennamenErsetzen(std::string& term)
+void KonstantennamenErsetzen(std::string& term, const Lesart& lesart)
 {
     std::vector<int> plaetze;
-    const Variablenlesart art = konstantenLesart(plaetze);
+    const Variablenlesart art = konstantenLesart(lesart, plaetze);
     if (plaetze.empty())
         return;
-    std::string aus;
-    size_t p = 0;
-    for (const Lauf& l : laeufeLesen(term, {}, art)) {
-        aus.append(term, p, l.anfang - p);
-        p = l.ende;
-        for (const Laufstueck& s : l.stuecke) {
-            // The placeholder becomes the constant's value in brackets.
-            if (s.art == Laufteil::Name)
-                aus += produktZeichen(letztesZeichen(aus)) + konstantenPlatzhalter(plaetze[s.name]);
-            else
-                aus.append(term, s.anfang, s.laenge);
-        }
-        if (l.befund != Laufbefund::Gelesen)
-            aus += laufText(term, l);
-    }
-    aus.append(term, p);
-    term = std::move(aus);
+    // The placeholder becomes the constant's value in brackets.
+    term = namenErsetzen(term, art, [&](size_t i) { return std::string(1, konstantenPlatzhalter(plaetze[i])); });
 }
 
-Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
+Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Lesart& lesart)
 {
     QString t = eingabe;
     const qsizetype gleich = t.indexOf(QLatin1Char('='));
     if (gleich >= 0)
         t = t.mid(gleich + 1);
-    Eingabeterm e;
+    Eingabeterm e{{}, {}, lesart};
     e.getippt = t;
     e.getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     t.remove(QLatin1Char(' '));
@@ -85,7 +65,7 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte)
     t.replace(QChar(0x00B7), QLatin1Char('*'));
     e.term = toCp1252(t);
     if (schritte & SchrittKonstanten)
-        KonstantennamenErsetzen(e.term);
+        KonstantennamenErsetzen(e.term, lesart);
     if (schritte & SchrittNormieren)
         TermNormieren(e.term);
     return e;
@@ -203,9 +183,8 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
                         bool* konstante)
 {
     std::vector<int> plaetze;
-    Variablenlesart art = konstantenLesart(plaetze);
-    art.komplex = komplex;
-    for (const Lauf& l : laeufeLesen(gelesen, {}, art)) {
+    const Variablenlesart art = konstantenLesart(komplex ? lesarten::komplex : lesarten::funktion, plaetze);
+    for (const Lauf& l : laeufeLesen(gelesen, art)) {
         const auto name = std::find_if(l.stuecke.begin(), l.stuecke.end(),
                                        [](const Laufstueck& s) { return s.art == Laufteil::Name; });
         if (l.befund == Laufbefund::Gelesen && name == l.stuecke.end())
@@ -312,11 +291,36 @@ QString fremdesZeichenText(const QString& termText, std::string_view term)
 
 namespace {
 
+// Whether the definition of the constant of the slot reads x: the constant
+// is then a function of x ("f = x^2-1").
+bool hilfsfunktion(int slot)
+{
+    const QString d = shellZustand().nutzerDefinitionen[size_t(slot)];
+    const std::string rechts = toCp1252(d.mid(d.indexOf(QLatin1Char('=')) + 1));
+    for (const Lauf& l : laeufeLesen(rechts, Variablenlesart(lesarten::definition, {})))
+        for (const Laufstueck& s : l.stuecke)
+            if (s.art == Laufteil::Wort && s.wort->wort == "X")
+                return true;
+    return false;
+}
+
+QString hilfsfunktionText(const QString& termText, const QString& name)
+{
+    if (englisch())
+        return QStringLiteral("The term \"%1\" cannot be evaluated: \"%2\" is a constant defined by a term in x and "
+                              "is written without brackets (\"%2\" instead of \"%2(x)\").")
+            .arg(termText, name);
+    return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: \u201E%2\u201C ist eine "
+                             "Konstante, die von x abh\u00E4ngt, und wird ohne Klammern geschrieben "
+                             "(\u201E%2\u201C statt \u201E%2(x)\u201C).")
+        .arg(termText, name);
+}
+
 // The message of getippteWoerterFehler for a character of getippt the
 // language does not read, or else for the runs of laeufe, with the term
 // quoted as getippt.
-QString woerterFehler(const QString& getippt, const QString& laeufe, bool komplex, std::string_view variablen,
-                      std::string_view term, const Variablenlesart& lesart)
+QString woerterFehler(const QString& getippt, const QString& laeufe, const Lesart& lesart, std::string_view variablen,
+                      std::string_view term)
 {
     if (const QString zeichen = fremdesZeichenText(getippt, term); !zeichen.isEmpty())
         return zeichen;
@@ -324,16 +328,24 @@ QString woerterFehler(const QString& getippt, const QString& laeufe, bool komple
     // Every constant's name is read as a word; the constants the window
     // reads are those it has put its placeholders in for.
     std::vector<int> plaetze;
-    Variablenlesart art = konstantenLesart(plaetze);
-    art.komplex = komplex;
-    art.gleicheSchreibung = lesart.gleicheSchreibung;
-    art.nachFunktionswort = lesart.nachFunktionswort;
-    for (const Lauf& l : laeufeLesen(text, variablen, art)) {
+    Variablenlesart art = konstantenLesart(lesart, plaetze);
+    art.variablen += variablen;
+    const bool komplex = lesart.komplex;
+    for (const Lauf& l : laeufeLesen(text, art)) {
         switch (l.befund) {
         case Laufbefund::Gelesen:
-            for (const Laufstueck& s : l.stuecke)
-                if (s.art == Laufteil::Name && term.find(konstantenPlatzhalter(plaetze[s.name])) == std::string_view::npos)
-                    return konstanteText(getippt, fromCp1252(text.substr(s.anfang, s.laenge)));
+            for (const Laufstueck& s : l.stuecke) {
+                if (s.art != Laufteil::Name)
+                    continue;
+                const QString name = fromCp1252(text.substr(s.anfang, s.laenge));
+                if (term.empty() || term.find(konstantenPlatzhalter(plaetze[s.name])) == std::string_view::npos)
+                    return konstanteText(getippt, name);
+                // A constant defined by a term in x stands for its value at
+                // x; a bracket after it is no argument.
+                if (s.anfang + s.laenge < text.size() && text[s.anfang + s.laenge] == '('
+                    && hilfsfunktion(plaetze[s.name]))
+                    return hilfsfunktionText(getippt, name);
+            }
             continue;
         case Laufbefund::LosesI:
             return loseIText(getippt);
@@ -342,8 +354,8 @@ QString woerterFehler(const QString& getippt, const QString& laeufe, bool komple
             const auto [anfang, ende] = genannt(l);
             const std::string wort = text.substr(anfang, ende - anfang);
             // A suggestion is written in the variable the word is typed with.
-            const char variable = vorschlagsvariable(text, ende,
-                                                     komplex ? std::string(variablen) : std::string(variablen) + 'x');
+            const char variable = vorschlagsvariable(
+                text, ende, std::string(1, lesart.vorschlag) + art.variablen + (komplex ? "" : "x"));
             return unbekanntText(getippt, fromCp1252(wort),
                                  gemeinteWoerter(getippt, text, anfang, ende, gross(wort), komplex, variable));
         }
@@ -354,10 +366,10 @@ QString woerterFehler(const QString& getippt, const QString& laeufe, bool komple
 
 } // namespace
 
-QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen, std::string_view term,
-                              const Variablenlesart& lesart)
+QString getippteWoerterFehler(const QString& getippt, const Lesart& lesart, std::string_view variablen,
+                              std::string_view term)
 {
-    return woerterFehler(getippt, getippt, komplex, variablen, term, lesart);
+    return woerterFehler(getippt, getippt, lesart, variablen, term);
 }
 
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
@@ -393,14 +405,23 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
 
 namespace {
 
-// Whether a definition names a constant where the evaluation puts its value
-// in: not inside a function word nor inside one of the longer names given.
-bool nenntKonstante(const std::string& definition, const std::string& name,
-                    const std::vector<std::string>& laengereNamen)
+// The slots whose names a definition reads, as its evaluation reads them
+// (the runs of letters with every constant's name as a word).
+std::array<bool, 11> genannteKonstanten(const std::string& definition, const std::array<std::string, 11>& namen)
 {
-    std::string probe = definition;
-    nameErsetzen(probe, name, "\x01", laengereNamen);
-    return probe != definition;
+    std::vector<std::string> woerter;
+    std::vector<int> plaetze;
+    for (int j = 1; j <= 10; ++j)
+        if (!namen[size_t(j)].empty()) {
+            woerter.push_back(namen[size_t(j)]);
+            plaetze.push_back(j);
+        }
+    std::array<bool, 11> genannt{};
+    for (const Lauf& l : laeufeLesen(definition, Variablenlesart(lesarten::definition, woerter)))
+        for (const Laufstueck& s : l.stuecke)
+            if (s.art == Laufteil::Name)
+                genannt[size_t(plaetze[s.name])] = true;
+    return genannt;
 }
 
 // The names of the user constants 1 to 10, empty for a free slot.
@@ -412,17 +433,6 @@ std::array<std::string, 11> konstantennamen()
     return namen;
 }
 
-// The names before the slot: those the definition of the slot can use, read
-// as its evaluation reads them (11 for all of them).
-std::vector<std::string> namenVor(const std::array<std::string, 11>& namen, int slot)
-{
-    std::vector<std::string> n;
-    for (int j = 1; j < slot; ++j)
-        if (!namen[size_t(j)].empty())
-            n.push_back(namen[size_t(j)]);
-    return n;
-}
-
 } // namespace
 
 QString konstantenDefinitionFehler(int slot)
@@ -431,7 +441,6 @@ QString konstantenDefinitionFehler(int slot)
         return QString();
     const ShellZustand& z = shellZustand();
     const std::array<std::string, 11> namen = konstantennamen();
-    const std::vector<std::string> alle = namenVor(namen, 11);
     if (namen[size_t(slot)].empty())
         return QString();
     const QString name = z.nutzerNamen[size_t(slot)];
@@ -439,7 +448,7 @@ QString konstantenDefinitionFehler(int slot)
     // A left side ("k = 2,5") is dropped, as the evaluator drops it.
     const QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
     const std::string d = toCp1252(rechts);
-    const std::vector<std::string> vorher = namenVor(namen, slot);
+    const std::array<bool, 11> genannt = genannteKonstanten(d, namen);
     const bool en = englischeOberflaeche();
     auto meldung = [&](const QString& grund) {
         if (en)
@@ -452,7 +461,7 @@ QString konstantenDefinitionFehler(int slot)
     };
     // Its own name or a later one, which its evaluation does not replace.
     for (int j = slot; j <= 10; ++j) {
-        if (namen[size_t(j)].empty() || !nenntKonstante(d, namen[size_t(j)], alle))
+        if (!genannt[size_t(j)])
             continue;
         const QString spaeter = z.nutzerNamen[size_t(j)];
         return meldung(en ? QStringLiteral(": it uses %1, a constant that does not come before it; a definition "
@@ -463,11 +472,18 @@ QString konstantenDefinitionFehler(int slot)
                                 .arg(spaeter));
     }
     // The words as typed, with the earlier constants read as words.
-    std::string gelesen = d;
+    std::vector<std::string> vorher;
+    std::vector<int> plaetze;
     for (int j = 1; j < slot; ++j)
-        if (!namen[size_t(j)].empty())
-            nameErsetzen(gelesen, namen[size_t(j)], std::string(1, konstantenPlatzhalter(j)), vorher);
-    if (const QString woerter = getippteWoerterFehler(rechts, false, {}, gelesen); !woerter.isEmpty()) {
+        if (!namen[size_t(j)].empty()) {
+            vorher.push_back(namen[size_t(j)]);
+            plaetze.push_back(j);
+        }
+    const std::string gelesen = namenErsetzen(d, Variablenlesart(lesarten::definition, vorher), [&](size_t i) {
+        return std::string(1, konstantenPlatzhalter(plaetze[i]));
+    });
+    if (const QString woerter = getippteWoerterFehler(rechts, lesarten::definition, {}, gelesen);
+        !woerter.isEmpty()) {
         // The check's reason, after the term it quotes.
         const QString term =
             en ? QStringLiteral("The term \"%1\" cannot be evaluated").arg(rechts)
@@ -501,9 +517,9 @@ int unlesbareKonstante(const std::string& term)
         if (!gebraucht[size_t(i)])
             continue;
         const std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
-        const std::vector<std::string> vorher = namenVor(namen, i);
+        const std::array<bool, 11> genannt = genannteKonstanten(d, namen);
         for (int j = 1; j < i; ++j)
-            if (!namen[size_t(j)].empty() && nenntKonstante(d, namen[size_t(j)], vorher))
+            if (genannt[size_t(j)])
                 gebraucht[size_t(j)] = true;
     }
     for (int i = 1; i <= 10; ++i)
@@ -521,7 +537,7 @@ bool TermZeichenbar(const Eingabeterm& e)
     // The words as the user typed them, before the evaluator reads the
     // letters left beside its codes as codes of their own ("lg": ln arctan).
     if (const QString fehler =
-            woerterFehler(typed, e.getippt.isEmpty() ? typed : e.getippt, false, e.variablen, e.term, e.lesart);
+            woerterFehler(typed, e.getippt.isEmpty() ? typed : e.getippt, e.lesart, {}, e.term);
         !fehler.isEmpty()) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), fehler);
         return false;

@@ -5,6 +5,7 @@
 #include "term/Termlaeufe.h"
 
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,14 +22,11 @@ enum Termschritt : unsigned {
 struct Eingabeterm {
     std::string term;          // cp1252 bytes for the term engine
     QString beschriftung;      // the text as the sheet caption shows it (with "·")
-    // The letters the window reads in beschriftung as its variables beside
-    // x, lower case ("n", "t", "xy"); the first is the variable a suggested
-    // term is written in (x when there is none).
-    std::string variablen = {};
-    // How the window's rewrite reads them, which the check reads them by:
-    // in exactly the case variablen writes them (gleicheSchreibung), and
-    // whether one may follow a function word directly ("sint").
-    Variablenlesart lesart = {.nachFunktionswort = true};
+    // The window's entry of the table of readings: its letters (the first
+    // is the variable a suggested term is written in, x when there is none),
+    // their case, and whether one may follow a function word directly
+    // ("sint"); the check reads the typed text by it.
+    std::reference_wrapper<const Lesart> lesart;
     // The text as typed, blanks kept, in which the check reads the runs of
     // letters (a blank ends a run: "sqr t", "a sin(x)"); empty: those of
     // beschriftung.
@@ -46,13 +44,15 @@ struct Eingabeterm {
 // digits ("v0"), not inside a function word of the term language (so the
 // "a" of "tan" stays) and not inside the longer name of another constant; a
 // run that does not read keeps its letters, so that the check names it.
-// Names are matched without regard to case, as the term language reads "A"
-// and "a" alike. After pi the placeholder gets a "*" (produktZeichen).
-Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte);
+// Names are matched in exactly their case ("R" and "r" are two constants),
+// and never at a letter of the window's own. After pi the placeholder gets a
+// "*" (produktZeichen).
+Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Lesart& lesart);
 
 // The user-constant step on its own, with the names of the shell's slots 1
-// to 10 (an empty name is skipped).
-void KonstantennamenErsetzen(std::string& term);
+// to 10 (an empty name is skipped), read by the window's entry: a name is
+// read whole in exactly its case, never at one of the window's letters.
+void KonstantennamenErsetzen(std::string& term, const Lesart& lesart);
 
 // The message for a term that cannot be evaluated, in the interface
 // language, by the reason the evaluator gives; termText is the term as
@@ -80,9 +80,11 @@ QString TermfehlerText(const QString& termText, Termbefund befund, std::string_v
 // Before the runs, a character that is neither a letter nor a digit,
 // operator or bracket of the language, and that the window has left in the
 // term, is named as itself ("×", with "*" meant). Empty when every run reads.
-QString getippteWoerterFehler(const QString& getippt, bool komplex, std::string_view variablen = {},
-                              std::string_view term = {},
-                              const Variablenlesart& lesart = {.nachFunktionswort = true});
+// variablen: letters the window reads beside those of its entry (the
+// variables an equation names); term: the term the window evaluates, empty
+// when no constant is put in (then every constant's name is named).
+QString getippteWoerterFehler(const QString& getippt, const Lesart& lesart, std::string_view variablen,
+                              std::string_view term);
 
 // The message for the definition of the user constant of a slot (1 to 10)
 // that cannot be evaluated, naming the constant and what does not read: a

@@ -363,7 +363,7 @@ Plotprozeduren& plotprozeduren()
 
 void zeichnenMit(Plotprozedur proz, unsigned schritte, const Farbe& farbe)
 {
-    Eingabeterm e = EingabetermHolen(eingabeText(), schritte);
+    Eingabeterm e = EingabetermHolen(eingabeText(), schritte, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     Sanduhr sanduhr;

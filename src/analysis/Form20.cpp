@@ -299,7 +299,7 @@ void Form20::ok()
         return;
     }
     // A term the evaluator cannot read is refused before anything is drawn.
-    if (!TermZeichenbar({kurzinfoTerm_, beschriftung})) {
+    if (!TermZeichenbar({kurzinfoTerm_, beschriftung, lesarten::funktion})) {
         z.ausgabeZiel = a.ausgabeZielAlt;
         return;
     }

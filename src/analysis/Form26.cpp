@@ -189,7 +189,7 @@ void Form26::flaecheBerechnen(int modus)
 {
     if (zeichnungLaeuft())
         return;
-    Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull);
+    Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull, lesarten::funktion);
     const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
     if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step")) || !TermZeichenbar(e)) {
         ergebnisseLeeren();
@@ -238,7 +238,7 @@ void Form26::flaecheBerechnen(int modus)
 
 void Form26::bogenBerechnen()
 {
-    const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
     if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"), b - h / 2) || !TermZeichenbar(e)) {
         ergebnisseLeeren();

@@ -50,7 +50,7 @@ void Form27::berechnen()
     // The asymptotes of the graph the same term draws: with the user
     // constants. A term the evaluator cannot read is refused naming its
     // fault, not reported as having none.
-    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     std::string term = e.term;

@@ -100,7 +100,7 @@ void Form28::zeichnen()
 {
     if (zeichnungLaeuft())
         return;
-    Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull);
+    Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull, lesarten::funktion);
     const double xmin = feldzahl(ergebnisLesen(texte_[0])), xmax = feldzahl(ergebnisLesen(texte_[1]));
     const double schritt = feldzahl(ergebnisLesen(texte_[2])), pause = feldzahl(pause_->text());
     if (pause > pauseHoechstens) {

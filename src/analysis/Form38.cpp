@@ -121,7 +121,7 @@ void Form38::berechnen()
     if (zeichnungLaeuft())
         return;
     blattZustand().ausgabeZiel = 0;
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     if (!TermZeichenbar(e)) {
         // No line of the term before stands beside the refused one.
         texte_[1]->clear();

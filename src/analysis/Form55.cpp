@@ -41,7 +41,7 @@ void Form55::berechnen()
     // The symmetry of the graph the same term draws: with the user
     // constants. A term the evaluator cannot read has no verdict; it is
     // refused naming its fault.
-    const Eingabeterm e = EingabetermHolen(gleichung_->text(), SchrittLeerNull | SchrittKonstanten);
+    const Eingabeterm e = EingabetermHolen(gleichung_->text(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
     if (!TermZeichenbar(e)) {
         urteil_->clear();
         return;

@@ -63,7 +63,7 @@ void Form58::berechnen()
     // The poles of the graph the same term draws: with the user constants.
     // A term the evaluator cannot read is refused naming its fault; it has
     // no poles to search for.
-    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten);
+    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     const std::string term = e.term;

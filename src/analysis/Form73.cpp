@@ -116,7 +116,7 @@ void Form73::zeichnen()
 {
     if (zeichnungLaeuft())
         return;
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     const int achse = optionen_[0]->isChecked() ? AchseX : AchseY;
     double w[6];
     for (int i = 0; i < 6; ++i)
@@ -177,7 +177,7 @@ void Form73::zeichnen()
 void Form73::volumen()
 {
     texte_[7]->clear(); // no volume of the last term beside a refused one
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull);
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull, lesarten::funktion);
     const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
                  n = feldzahl(ergebnisLesen(texte_[5]));
     if (!zahlenPruefen(this, {{QStringLiteral("Xmin"), a},

@@ -137,7 +137,7 @@ void Form82::zeichnen()
     const Farbe& farbe = shellZustand().farbeGraph;
     Sanduhr sanduhr;
     for (QLineEdit* box : {texte_[0], texte_[1]}) {
-        Eingabeterm e = EingabetermHolen(box->text(), SchrittLeerNull | SchrittNormieren);
+        Eingabeterm e = EingabetermHolen(box->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
         if (!TermZeichenbar(e))
             return;
         GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
@@ -147,8 +147,8 @@ void Form82::zeichnen()
 void Form82::schnittpunkte()
 {
     const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
-    const Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull | SchrittNormieren);
-    const Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
+    const Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f)
         || !TermZeichenbar(g)) {
         text3Setzen({}); // no points of the terms before beside the refused ones
@@ -181,8 +181,8 @@ void Form82::flaeche()
 {
     if (zeichnungLaeuft())
         return;
-    Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull);
-    Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull);
+    Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull, lesarten::funktion);
+    Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull, lesarten::funktion);
     const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
     if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f) || !TermZeichenbar(g))
         return;

@@ -66,7 +66,7 @@ void Form85::berechnen()
     // The value of the graph the same term draws: with the user constants.
     // "Error" is a term without a value at x; one the evaluator cannot read
     // is refused naming its fault.
-    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten);
+    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
     if (!TermZeichenbar(e)) {
         text2_->clear();
         return;

@@ -59,7 +59,7 @@ QPlainTextEdit* festbreitenListe(QWidget* eltern, const char* name, int x, int y
 
 void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe)
 {
-    Eingabeterm e = EingabetermHolen(text, schritte);
+    Eingabeterm e = EingabetermHolen(text, schritte, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     Sanduhr sanduhr;

@@ -120,7 +120,7 @@ Kurzinfoergebnis kurzinfoBerechnen(const std::string& term, double xmin, double 
 
 std::string kurzinfoSeitenterm(const QString& text, QString* beschriftung)
 {
-    const Eingabeterm e = EingabetermHolen(ohneZeilenenden(text), SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(ohneZeilenenden(text), SchrittNormieren, lesarten::funktion);
     if (beschriftung)
         *beschriftung = e.beschriftung;
     return e.term;

@@ -16,51 +16,18 @@
 
 namespace kx {
 
-namespace {
-
-// The runs of letters in which t is the argument of the function word before
-// it although, read from the left, its letters would also close another
-// function word: a word W followed by t where the end of W and the t make a
-// word ("sint" is the sine of t, not s times int).
-std::vector<std::string> wortVorT()
+void parameterAlsX(std::string& term, char x, const Lesart& lesart)
 {
-    std::vector<std::string> laeufe;
-    for (const Termwort& w : termwoerter()) {
-        if (!w.funktion() || !w.gilt(false))
-            continue;
-        for (const Termwort& v : termwoerter()) {
-            if (!v.funktion() || !v.gilt(false) || v.wort.size() < 2 || v.wort.back() != 'T')
-                continue;
-            const std::string_view anfang = v.wort.substr(0, v.wort.size() - 1);
-            if (w.wort.size() > anfang.size() && w.wort.ends_with(anfang))
-                laeufe.push_back(std::string(w.wort) + 'T');
-        }
-    }
-    return laeufe;
-}
-
-} // namespace
-
-void parameterAlsX(std::string& term, char x, bool mitKonstanten)
-{
-    static const std::vector<std::string> laeufe = wortVorT();
-    for (const std::string& lauf : laeufe)
-        for (size_t p = 0; p + lauf.size() <= term.size(); ++p) {
-            bool gleich = true;
-            for (size_t k = 0; gleich && k < lauf.size(); ++k)
-                gleich = std::toupper(static_cast<unsigned char>(term[p + k])) == lauf[k];
-            if (gleich)
-                term[p + lauf.size() - 1] = x;
-        }
-    // A t that stands alone, also after a function word ("cost" is cos t);
-    // a word such as "zeit" stays as typed, so that the check names it.
-    Variablenlesart art{.nachFunktionswort = true};
-    // The names of the constants are words of a window that reads them.
-    if (mitKonstanten)
+    // A t that stands alone, also after a function word ("sint", "cost"
+    // are sin t, cos t); a word such as "zeit" stays as typed, so that the
+    // check names it. The names of the constants are words of a window
+    // that reads them, but never at the window's own t.
+    std::vector<std::string> namen;
+    if (lesart.konstanten)
         for (int i = 1; i <= 10; ++i)
-            if (const std::string n = toCp1252(shellZustand().nutzerNamen[size_t(i)]); !n.empty())
-                art.namen.push_back(n);
-    variableErsetzen(term, 't', std::string(1, x), art);
+            if (std::string n = toCp1252(shellZustand().nutzerNamen[size_t(i)]); !n.empty())
+                namen.push_back(std::move(n));
+    variableErsetzen(term, 't', std::string(1, x), Variablenlesart(lesart, std::move(namen)));
 }
 
 Parameterpaar parameterpaarHolen(const QString& eingabe)
@@ -77,9 +44,9 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
     auto holen = [](const QString& teil) {
         // A t parted by a blank from a function word is its argument ("sqr t").
         Eingabeterm e =
-            EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(teil), 't')), SchrittLeerNull | SchrittNormieren);
-        parameterAlsX(e.term, 'X');
-        e.variablen = "t";
+            EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(teil), 't', Variablenlesart(lesarten::parameter, {}))),
+                             SchrittLeerNull | SchrittNormieren, lesarten::parameter);
+        parameterAlsX(e.term, 'X', lesarten::parameter);
         return e;
     };
     p.x = holen(xTeil);
@@ -108,16 +75,14 @@ QString getippterTerm(const QString& text)
 Polarterme polartermeBilden(const QString& r, bool polarMarke)
 {
     std::string inX = toCp1252(r);
-    parameterAlsX(inX, 'x', true);
+    parameterAlsX(inX, 'x', lesarten::polar);
     const QString rX = fromCp1252(inX);
     auto bilden = [](const QString& text, const QString& termtext) {
-        Eingabeterm e;
-        e.beschriftung = text;
-        e.variablen = "t";
+        Eingabeterm e{{}, text, lesarten::polar};
         QString t = termtext;
         t.replace(QChar(0x00B7), QLatin1Char('*'));
         e.term = toCp1252(t);
-        KonstantennamenErsetzen(e.term);
+        KonstantennamenErsetzen(e.term, lesarten::polar);
         TermNormieren(e.term);
         return e;
     };
@@ -150,8 +115,8 @@ bool polartermeZeichenbar(const Polarterme& p)
         x.pop_back();
     // The runs are read in r as typed, blanks kept ("sqr t"), which p.x's
     // caption holds.
-    const Variablenlesart t{.nachFunktionswort = true};
-    return TermZeichenbar({x, p.r, "t", t, p.x.beschriftung}) && TermZeichenbar({p.y.term, p.r, "t", t, p.x.beschriftung});
+    return TermZeichenbar({x, p.r, lesarten::polar, p.x.beschriftung})
+           && TermZeichenbar({p.y.term, p.r, lesarten::polar, p.x.beschriftung});
 }
 
 } // namespace kx

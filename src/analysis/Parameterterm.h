@@ -10,8 +10,8 @@
 namespace kx {
 
 struct Parameterpaar {
-    Eingabeterm x;             // term of x(t) in x, and its text as typed
-    Eingabeterm y;
+    Eingabeterm x{{}, {}, lesarten::parameter}; // term of x(t) in x, and its text as typed
+    Eingabeterm y{{}, {}, lesarten::parameter};
     bool beideMarken = false;  // the text holds "x(t)" and, after it, "y(t)"
 };
 
@@ -23,9 +23,10 @@ Parameterpaar parameterpaarHolen(const QString& eingabe);
 // Replaces the parameter t (either case) by x where it stands alone, not
 // inside a function word (so "tan", "arccot" and "int" keep their letters,
 // and the t of "sint" is a t) nor inside a word the language does not know
-// ("zeit" stays as typed, so that the check names it). With mitKonstanten
-// the names of the user constants are words beside t ("kt" is k times t).
-void parameterAlsX(std::string& term, char x = 'x', bool mitKonstanten = false);
+// ("zeit" stays as typed, so that the check names it). Where the window's
+// entry reads the user constants, their names are words beside t ("kt" is
+// k times t), in exactly their case and never at the t itself.
+void parameterAlsX(std::string& term, char x, const Lesart& lesart);
 
 // The pair x = r·cos(t), y = r·sin(t) of a polar curve r = r(t), where
 // r is the text after the first "=" of the input bar, as typed. The texts
@@ -35,8 +36,8 @@ void parameterAlsX(std::string& term, char x = 'x', bool mitKonstanten = false);
 // (KonstantennamenErsetzen), normalised, and the x term ends in "#" when
 // polarMarke is set (the renderer's mark of a polar curve).
 struct Polarterme {
-    Eingabeterm x;
-    Eingabeterm y;
+    Eingabeterm x{{}, {}, lesarten::polar};
+    Eingabeterm y{{}, {}, lesarten::polar};
     QString r; // r as typed, blanks removed ("0" when empty)
     bool ohneTerm = false; // nothing but blanks typed for r
 };

@@ -145,7 +145,7 @@ void Suchfenster::berechnen()
     // The caption names the new term: the listing of the last one goes,
     // also when the new one is refused.
     listeZeigen(QString());
-    const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte);
+    const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     const double xmin = zahlLesenKomma(text2_->text());

@@ -168,7 +168,7 @@ void AnimaInt::reglerGeaendert()
 
 void AnimaInt::UnterteilungZeichnen(int n)
 {
-    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull);
+    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull, lesarten::funktion);
     if (!frameTermPruefen(e))
         return;
     const double a = feldzahl(texte_[5]->text()), b = feldzahl(texte_[6]->text());

@@ -263,7 +263,7 @@ void DQuot::zeichnen()
         koordinatensystemNeu();
     // A term that cannot be evaluated changes nothing, not even the labels,
     // so that they never show an h beside the quotient of another one.
-    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten);
+    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
     replac("+-", "-", e.term);
     if (!frameTermPruefen(e))
         return;
@@ -298,7 +298,7 @@ void DQuot::graphEintragen()
 {
     if (zeichnungLaeuft())
         return;
-    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren);
+    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     {

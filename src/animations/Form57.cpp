@@ -189,7 +189,7 @@ void Form57::animation()
     if (lauf_->laeuft())
         return;
     // A term the evaluator cannot read is refused before anything is drawn.
-    const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren);
+    const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
     const std::optional<double> pause = Animationslauf::pauseAusFeld(text2_->text());

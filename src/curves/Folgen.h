@@ -50,7 +50,7 @@ std::string folgenterm(std::string term);
 // How folgenterm reads n, and the check of the sequence window with it: in
 // either case, and glued to a function word only as mod's or exp's operand
 // ("sinn" is a mistyped word).
-inline const Variablenlesart folgenLesart{};
+inline const Variablenlesart folgenLesart(lesarten::folge, {});
 
 // The value of a term of n at one n, or the sum of the values at n = von,
 // von + 1, ... up to bis (0 for an empty range). NaN where the term is not

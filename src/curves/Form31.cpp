@@ -41,8 +41,8 @@ Eingabeterm folgeHolen()
 {
     const QString getippt = eingabeText();
     Eingabeterm e =
-        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(getippt), 'n')), SchrittLeerNull | SchrittNormieren);
-    e.beschriftung = EingabetermHolen(getippt, SchrittLeerNull).beschriftung;
+        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(getippt), 'n', folgenLesart)), SchrittLeerNull | SchrittNormieren, lesarten::folge);
+    e.beschriftung = EingabetermHolen(getippt, SchrittLeerNull, lesarten::folge).beschriftung;
     return e;
 }
 
@@ -51,8 +51,7 @@ bool zeichenbar(const Eingabeterm& e)
 {
     Eingabeterm x = e;
     x.term = folgenterm(e.term);
-    x.variablen = "n";
-    x.lesart = folgenLesart;
+    x.lesart = lesarten::folge;
     return TermZeichenbar(x);
 }
 

@@ -159,7 +159,7 @@ void Form41::funktionswert()
     formel.replace(QChar(0x00B2), QStringLiteral("^2"));
     std::string term = toCp1252(formel);
     TermNormieren(term);
-    if (!TermZeichenbar({term, anzeige})) {
+    if (!TermZeichenbar({term, anzeige, lesarten::funktion})) {
         text5_->clear(); // no value of the formula before beside the refused one
         return;
     }

@@ -77,7 +77,7 @@ std::string manuellerWert(const QString& getippt)
 // quotes the term as typed, in t.
 bool zeichenbar(const std::string& term, const QString& eingabe)
 {
-    return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe), "xt", scharLesart, nachGleich(eingabe)});
+    return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe), lesarten::schar, nachGleich(eingabe)});
 }
 
 // True while a ticked sheet can take another record; a family whose sheets

@@ -156,13 +156,13 @@ void Form77::zeichnen()
     const QString eingabe = eingabeText();
     // An n parted by a blank from the word before it is the word's argument.
     const Eingabeterm gelesen =
-        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n')), SchrittLeerNull);
+        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart)), SchrittLeerNull, lesarten::reihe);
     const std::string& term = gelesen.term;
     {
         // The check sees the term of the first n and quotes the typed one.
         std::string probe = reihenTerm(term, b.nVon);
-        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull).beschriftung, "xn",
-                                        reihenLesart, gelesen.getippt}))
+        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull, lesarten::reihe).beschriftung,
+                                        lesarten::reihe, gelesen.getippt}))
             return;
     }
     Form59* tafel = Form59::laden();

@@ -31,7 +31,7 @@ std::string reihenTermAus(const std::string& vorlage, double n);
 // How reihenTerm reads n, and the check of the series window with it: in
 // either case, and glued to a function word only as mod's or exp's operand
 // ("sinn" is a mistyped word).
-inline const Variablenlesart reihenLesart{};
+inline const Variablenlesart reihenLesart(lesarten::reihe, {});
 
 // One drawn curve, as the window lists it.
 struct Reihenkurve {

@@ -38,7 +38,7 @@ void produktEinfuegen(std::string& s, char buchstabe)
 // "sqr t").
 std::string getippterText(const QString& eingabe)
 {
-    const Eingabeterm e = EingabetermHolen(eingabe, SchrittLeerNull);
+    const Eingabeterm e = EingabetermHolen(eingabe, SchrittLeerNull, lesarten::schar);
     return e.getippt.trimmed().isEmpty() ? e.term : toCp1252(e.getippt);
 }
 

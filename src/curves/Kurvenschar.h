@@ -68,7 +68,7 @@ private:
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v);
 // How ParameterEinsetzen reads t, and the check of its windows with it: in
 // lower case only, also right after a function word ("sint" is sin t).
-inline const Variablenlesart scharLesart{.nachFunktionswort = true, .gleicheSchreibung = true};
+inline const Variablenlesart scharLesart(lesarten::schar, {});
 
 // The value text of a family value in a term: the plain number text without
 // exponent form.
@@ -85,7 +85,7 @@ QString scharLabel(const char* name, double wert);
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4]);
 // How dynamikTerm reads a, b, c and d, and the check of its window with it:
 // in lower case only, beside each other and right after a function word.
-inline const Variablenlesart dynamikLesart{.nachFunktionswort = true, .gleicheSchreibung = true, .weitere = "abcd"};
+inline const Variablenlesart dynamikLesart(lesarten::dynamik, {});
 
 // The value text of a slider or animation value in a term: the pattern
 // "##0.0##" with a decimal point, or the whole value where three decimals

@@ -133,10 +133,9 @@ bool anit::termPruefen(bool immerMelden)
     const QString text = eingabeText();
     if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
         return false;
-    Eingabeterm e = EingabetermHolen(text, SchrittLeerNull);
+    Eingabeterm e = EingabetermHolen(text, SchrittLeerNull, lesarten::schar);
     e.term = ParameterEinsetzen(text, "1");
-    e.variablen = "t";
-    e.lesart = scharLesart;
+    e.lesart = lesarten::schar;
     if (TermZeichenbar(e)) {
         abgelehnt_.reset();
         return true;

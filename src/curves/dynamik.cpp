@@ -177,7 +177,7 @@ void dynamik::zeichnen()
     getippt.remove(QLatin1Char(' '));
     if (getippt == abgelehnt_)
         return;
-    if (!TermZeichenbar(Eingabeterm{term_, getippt, "xabcd", dynamikLesart, nachGleich(eingabeText())})) {
+    if (!TermZeichenbar(Eingabeterm{term_, getippt, lesarten::dynamik, nachGleich(eingabeText())})) {
         abgelehnt_ = getippt;
         return;
     }

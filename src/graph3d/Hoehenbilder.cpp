@@ -33,7 +33,7 @@ std::string linienText(const std::string& term, bool xVariabel)
     std::string t = term;
     // x and y where they stand alone, as the window's check reads them, also
     // right after a function word ("siny").
-    const Variablenlesart art{.nachFunktionswort = true};
+    const Variablenlesart art(lesarten::zweiVariablen, {});
     if (xVariabel) {
         variableErsetzen(t, 'Y', marke, art);
         return t;

@@ -70,14 +70,12 @@ QString getippterTerm(const QString& eingabe)
 
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 {
-    Eingabeterm e;
-    e.term = term;
+    Eingabeterm e{term, {}, lesarten::zweiVariablen};
     // A y that stands alone, also after a function word as the x does
     // ("siny"); a word such as "yes" stays as typed, so that it is named.
     // Its value goes in as the drawing puts it in ("yy" is 1(1)).
-    zahlEinsetzen(e.term, 'y', "1", {.nachFunktionswort = true});
+    zahlEinsetzen(e.term, 'y', "1", Variablenlesart(lesarten::zweiVariablen, {}));
     e.beschriftung = getippterTerm(eingabe);
-    e.variablen = "xy";
     return TermZeichenbar(e);
 }
 
@@ -87,7 +85,7 @@ bool komplexTermPruefen(const std::string& term, const QString& eingabe)
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     // The words as typed, before the evaluator reads letters that are none
     // as codes of its own ("asin": abs sin).
-    if (const QString fehler = getippteWoerterFehler(getippt, true, "z"); !fehler.isEmpty()) {
+    if (const QString fehler = getippteWoerterFehler(getippt, lesarten::komplex, {}, {}); !fehler.isEmpty()) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), fehler);
         return false;
     }

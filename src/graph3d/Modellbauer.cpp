@@ -142,10 +142,10 @@ std::string DKomTerm(const QString& eingabe)
     // A z parted by a blank from the word before it ("sin z") is the word's
     // argument.
     std::string term =
-        zweiVariablenTerm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'z', {.komplex = true})), false);
+        zweiVariablenTerm(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'z', Variablenlesart(lesarten::komplex, {}))), false);
     // A z that stands alone, in either case, becomes x; other words stay as
     // typed, so that the check names them.
-    variableErsetzen(term, 'z', "x", {.komplex = true});
+    variableErsetzen(term, 'z', "x", Variablenlesart(lesarten::komplex, {}));
     for (char d = '0'; d <= '9'; ++d) {
         replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
         replac(std::string{d, 'y'}, std::string{d, '*', 'y'}, term);

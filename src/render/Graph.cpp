@@ -1,5 +1,7 @@
 #include "render/Graph.h"
 
+#include "term/Termlaeufe.h"
+
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "render/Ausgabeziele.h"
@@ -211,54 +213,6 @@ std::string konstantenText(double v)
     return s;
 }
 
-void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
-                  const std::vector<std::string>& laengereNamen)
-{
-    if (name.empty())
-        return;
-    // The words of the language that hold letters of a name ("a" in "tan",
-    // "p" in "pi"), and "e^", which the reader turns into "exp".
-    static const std::vector<std::string> woerter = [] {
-        std::vector<std::string> w;
-        for (const Termwort& t : termwoerter())
-            if (t.funktion() || t.wort.size() > 1)
-                w.emplace_back(t.wort);
-        w.emplace_back("E^");
-        return w;
-    }();
-    std::string gross = text;
-    grossSchreiben(gross);
-    std::string n = name;
-    grossSchreiben(n);
-
-    std::vector<bool> geschuetzt(gross.size(), false);
-    auto schuetzen = [&](std::string w) {
-        grossSchreiben(w);
-        if (w.empty() || w == n)
-            return;
-        for (size_t p = gross.find(w); p != std::string::npos; p = gross.find(w, p + 1))
-            std::fill(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + w.size()), true);
-    };
-    for (const std::string& w : woerter)
-        schuetzen(w);
-    for (const std::string& w : laengereNamen)
-        if (w.size() > n.size())
-            schuetzen(w);
-
-    std::string aus;
-    for (size_t p = 0; p < text.size();) {
-        if (gross.compare(p, n.size(), n) == 0 &&
-            std::none_of(geschuetzt.begin() + long(p), geschuetzt.begin() + long(p + n.size()),
-                         [](bool b) { return b; })) {
-            aus += ersatz;
-            p += n.size();
-        } else {
-            aus += text[p++];
-        }
-    }
-    text = std::move(aus);
-}
-
 void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, const int& n)
 {
     const ShellZustand& sz = shellZustand();
@@ -277,13 +231,21 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
         if (namen[i].empty())
             continue;
         std::string d = toCp1252(sz.nutzerDefinitionen[size_t(i)]);
+        // The earlier constants' names are read as a typed term reads them
+        // (whole, in exactly their case, with a "*" after pi), and each
+        // that has a value is put in as it; one without keeps its name, and
+        // the definition fails in turn.
         std::vector<std::string> frueher;
+        std::vector<int> plaetze;
         for (int j = 1; j < i; ++j)
-            if (!namen[j].empty())
+            if (!namen[j].empty()) {
                 frueher.push_back(namen[j]);
-        for (int j = 1; j < i; ++j)
-            if (!namen[j].empty() && werte[j])
-                nameErsetzen(d, namen[j], "(" + konstantenText(*werte[j]) + ")", frueher);
+                plaetze.push_back(j);
+            }
+        d = namenErsetzen(d, Variablenlesart(lesarten::definition, frueher), [&](size_t k) {
+            const int j = plaetze[k];
+            return werte[size_t(j)] ? "(" + konstantenText(*werte[size_t(j)]) + ")" : namen[size_t(j)];
+        });
         double xi = x;
         const double v = vorbereitenAuswerten(d, xi, fest);
         fest = fest && d.find(char(detail::kPlatzX)) == std::string::npos;

@@ -56,10 +56,4 @@ int konstantenIndex(const std::string& term);
 // never an exponent.
 std::string konstantenText(double v);
 
-// Replaces the name (any case) in the text by the replacement wherever the
-// name does not lie inside a function word of the term language or inside
-// one of the longer names given.
-void nameErsetzen(std::string& text, const std::string& name, const std::string& ersatz,
-                  const std::vector<std::string>& laengereNamen = {});
-
 } // namespace kx

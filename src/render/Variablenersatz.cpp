@@ -30,9 +30,7 @@ bool nurLeer(std::string_view t, size_t von, size_t bis)
 
 void ersetzenMit(std::string& term, char variable, const std::string& ersatz, const Variablenlesart& art, bool zahl)
 {
-    std::string variablen(1, variable);
-    variablen += art.weitere;
-    const std::vector<Lauf> laeufe = laeufeLesen(term, variablen, art);
+    const std::vector<Lauf> laeufe = laeufeLesen(term, art);
     // The pieces of the runs that read, in order, and for each whether the
     // one before it touches it: in its run, or across blanks only, which are
     // gone when the term is evaluated.
@@ -91,11 +89,6 @@ void ersetzenMit(std::string& term, char variable, const std::string& ersatz, co
 
 } // namespace
 
-std::string produktZeichen(char davor)
-{
-    return davor == 'I' || davor == 'i' ? "*" : "";
-}
-
 std::string zahlAnStelle(const std::string& zahl, char davor, char danach)
 {
     const char erstes = erstesZeichen(zahl, 0);
@@ -151,7 +144,10 @@ std::string abgesetzteVariable(const std::string& text, char variable, const Var
         if (anfang == ende)
             return false;
         const std::string_view lauf(aus.data() + anfang, ende - anfang);
-        const std::vector<Lauf> l = laeufeLesen(lauf, {}, {.komplex = art.komplex});
+        Variablenlesart woerter = art;
+        woerter.variablen.clear();
+        woerter.namen.clear();
+        const std::vector<Lauf> l = laeufeLesen(lauf, woerter);
         return l.size() == 1 && l[0].befund == Laufbefund::Gelesen && l[0].ende == lauf.size()
                && l[0].stuecke.back().art == Laufteil::Funktion;
     };

@@ -18,7 +18,7 @@ namespace kx {
 // piece of its run is written as the factor it is read as ("tt" is X*X,
 // "pit" PI*X), except after a function word, whose argument it is ("sint"
 // is SINX).
-void variableErsetzen(std::string& term, char variable, const std::string& ersatz, const Variablenlesart& art = {});
+void variableErsetzen(std::string& term, char variable, const std::string& ersatz, const Variablenlesart& art);
 
 // The same with a number for the variable. A number put into a term never
 // runs into what stands beside it: it goes in brackets where it is negative
@@ -26,12 +26,7 @@ void variableErsetzen(std::string& term, char variable, const std::string& ersat
 // closes after it touches it ("tt" at 2 is (2)(2), "pit" at 2 is pi*(2), as
 // the evaluator reads pi before a bracket as no product); a number that
 // comes in brackets stays as it is.
-void zahlEinsetzen(std::string& term, char variable, const std::string& zahl, const Variablenlesart& art = {});
-
-// What a value or a variable put in after the character davor needs before
-// it to be read as a product: "*" after pi (its "I"), which the evaluator
-// reads before a bracket or a letter as no product; else nothing.
-std::string produktZeichen(char davor);
+void zahlEinsetzen(std::string& term, char variable, const std::string& zahl, const Variablenlesart& art);
 
 // The number text as it goes between the characters davor and danach (0 for
 // none) by the rule of zahlEinsetzen.
@@ -45,6 +40,6 @@ void zahlFuerText(std::string& term, std::string_view text, const std::string& z
 // of its own after a blank that follows a function word ("sin n", "7 mod
 // n", "sqr t"): a blank ends a run, and the brackets keep it ended once the
 // blanks are gone, as the reader reads "sin(n)" as "sin n".
-std::string abgesetzteVariable(const std::string& text, char variable, const Variablenlesart& art = {});
+std::string abgesetzteVariable(const std::string& text, char variable, const Variablenlesart& art);
 
 } // namespace kx

@@ -1,5 +1,7 @@
 #include "term/Termlaeufe.h"
 
+#include <algorithm>
+
 namespace kx {
 
 namespace {
@@ -8,6 +10,14 @@ char gross(char c)
 {
     const unsigned char b = static_cast<unsigned char>(c);
     return b >= 'a' && b <= 'z' ? char(b - 32) : c;
+}
+
+// The last character other than a blank (blanks go before a term is
+// evaluated, so "pi r" is pi r); 0 for none.
+char letztesZeichen(std::string_view t)
+{
+    const size_t p = t.find_last_not_of(' ');
+    return p == std::string_view::npos ? 0 : t[p];
 }
 
 bool zahlzeichen(char c)
@@ -28,13 +38,37 @@ bool steht(std::string_view text, size_t p, std::string_view wort, bool komplex)
     return komplex || ende >= text.size() || text[ende] != '^' || gross(text[ende - 1]) != 'E';
 }
 
+// Whether the name of a user constant stands at p of the text in exactly
+// its case. A whole name before "^" is the name ("Kante^3"), not a word
+// ending in the "e" of "e^".
+bool nameSteht(std::string_view text, size_t p, std::string_view name)
+{
+    return !name.empty() && p + name.size() <= text.size() && text.substr(p, name.size()) == name;
+}
+
+// Whether a name is a word of the language other than a function (x, pi,
+// in the complex language i): the language's word comes first, so that a
+// constant named x leaves every x the variable.
+bool sprachwort(std::string_view name, bool komplex)
+{
+    for (const Termwort& w : termwoerter())
+        if (!w.funktion() && w.gilt(komplex) && w.wort.size() == name.size()) {
+            bool gleich = true;
+            for (size_t k = 0; gleich && k < name.size(); ++k)
+                gleich = gross(name[k]) == w.wort[k];
+            if (gleich)
+                return true;
+        }
+    return false;
+}
+
 bool eHoch(std::string_view text, size_t p, bool komplex)
 {
     return !komplex && gross(text[p]) == 'E' && p + 1 < text.size() && text[p + 1] == '^';
 }
 
 // Reads the run that starts at the letter at anfang.
-Lauf laufLesen(std::string_view text, size_t anfang, std::string_view variablen, const Variablenlesart& art)
+Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
 {
     Lauf l;
     l.anfang = anfang;
@@ -49,7 +83,10 @@ Lauf laufLesen(std::string_view text, size_t anfang, std::string_view variablen,
         return l;
     };
     while (p < text.size() && laufbuchstabe(static_cast<unsigned char>(text[p]))) {
-        if (eHoch(text, p, art.komplex)) {
+        const bool nameHier = !fensterbuchstabe(text[p], art)
+                              && std::any_of(art.namen.begin(), art.namen.end(),
+                                             [&](const std::string& n) { return nameSteht(text, p, n); });
+        if (!nameHier && eHoch(text, p, art.komplex)) {
             l.stuecke.push_back({Laufteil::EHoch, p, 1});
             ++p;
             continue;
@@ -64,8 +101,11 @@ Lauf laufLesen(std::string_view text, size_t anfang, std::string_view variablen,
                 laenge = w.wort.size();
                 bestes = {Laufteil::Funktion, p, laenge, &w};
             }
-        for (size_t i = 0; i < art.namen.size(); ++i)
-            if (art.namen[i].size() > laenge && steht(text, p, art.namen[i], art.komplex)) {
+        // The window's own letters come before the user's constants: no name
+        // starts at one of them ("a" beside a constant a is the window's a).
+        const bool eigenerBuchstabe = fensterbuchstabe(text[p], art);
+        for (size_t i = 0; i < art.namen.size() && !eigenerBuchstabe; ++i)
+            if (art.namen[i].size() > laenge && nameSteht(text, p, art.namen[i]) && !sprachwort(art.namen[i], art.komplex)) {
                 laenge = art.namen[i].size();
                 bestes = {Laufteil::Name, p, laenge, nullptr, i};
             }
@@ -89,10 +129,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, std::string_view variablen,
             continue;
         }
         const char c = text[p];
-        bool variable = false;
-        for (char v : variablen)
-            variable = variable || istVariable(c, v, art);
-        if (variable) {
+        if (fensterbuchstabe(c, art)) {
             if (!art.nachFunktionswort && !l.stuecke.empty() && l.stuecke.back().art == Laufteil::Funktion
                 && !l.stuecke.back().wort->operandFolgt)
                 return scheitern(Laufbefund::Unbekannt);
@@ -132,7 +169,41 @@ bool istVariable(char c, char variable, const Variablenlesart& art)
     return art.gleicheSchreibung ? c == variable : gross(c) == gross(variable);
 }
 
-std::vector<Lauf> laeufeLesen(std::string_view text, std::string_view variablen, const Variablenlesart& art)
+bool fensterbuchstabe(char c, const Variablenlesart& art)
+{
+    return std::any_of(art.variablen.begin(), art.variablen.end(),
+                       [&](char v) { return istVariable(c, v, art); });
+}
+
+std::string produktZeichen(char davor)
+{
+    return davor == 'I' || davor == 'i' ? "*" : "";
+}
+
+std::string namenErsetzen(std::string_view text, const Variablenlesart& art,
+                          const std::function<std::string(size_t)>& ersatz)
+{
+    std::string aus;
+    size_t p = 0;
+    for (const Lauf& l : laeufeLesen(text, art)) {
+        aus.append(text, p, l.anfang - p);
+        p = l.ende;
+        if (l.befund != Laufbefund::Gelesen) {
+            aus += laufText(text, l);
+            continue;
+        }
+        for (const Laufstueck& s : l.stuecke) {
+            if (s.art == Laufteil::Name)
+                aus += produktZeichen(letztesZeichen(aus)) + ersatz(s.name);
+            else
+                aus.append(text, s.anfang, s.laenge);
+        }
+    }
+    aus.append(text, p);
+    return aus;
+}
+
+std::vector<Lauf> laeufeLesen(std::string_view text, const Variablenlesart& art)
 {
     std::vector<Lauf> laeufe;
     for (size_t p = 0; p < text.size();) {
@@ -140,7 +211,7 @@ std::vector<Lauf> laeufeLesen(std::string_view text, std::string_view variablen,
             ++p;
             continue;
         }
-        laeufe.push_back(laufLesen(text, p, variablen, art));
+        laeufe.push_back(laufLesen(text, p, art));
         p = laeufe.back().ende;
     }
     return laeufe;

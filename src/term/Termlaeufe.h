@@ -6,28 +6,83 @@
 #include "term/Termwoerter.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kx {
 
-// How a window reads the letters of a run beside the words of the language.
-struct Variablenlesart {
-    // The variable may follow a function word directly: "sint" is sin t.
-    bool nachFunktionswort = false;
+// One entry of the table of readings: how a kind of window reads the runs
+// of letters of a typed term beside the words of the language. Every place
+// that reads a typed term names the entry of its window; there is no
+// reading by default.
+struct Lesart {
+    // The window's own letters (lower case), read before the user's
+    // constants; x is a word of the real language and is listed only where
+    // the window rewrites it itself.
+    std::string_view variablen;
+    // Only the letters in exactly their case are the window's letters.
+    bool gleicheSchreibung;
+    // A letter may follow a function word directly: "sint" is sin t.
+    bool nachFunktionswort;
     // The words of the complex language: "i", and no "int".
-    bool komplex = false;
-    // Only the variable in exactly its case is the variable.
-    bool gleicheSchreibung = false;
-    // Further letters, lower case, that are words of the window's language
-    // beside the variable (the other parameters of a family: "ab" is a
-    // times b).
-    std::string_view weitere = {};
-    // Further words of any length, in any case: the names of the user
-    // constants where the window reads them ("kt" is k times t). A name is
-    // read whole, with any digits it holds ("v0").
-    std::vector<std::string> namen = {};
+    bool komplex;
+    // The user's constants are words of the window: their names are put in
+    // as placeholders (the window computes with them).
+    bool konstanten;
+    // The variable a suggested word is written in when the typed text does
+    // not show one ("ln(x)/ln(10)" for "lg").
+    char vorschlag;
+};
+
+// The table of readings.
+namespace lesarten {
+// A term in x: "Funktion", the analysis windows, the input bar.
+inline constexpr Lesart funktion{"", false, true, false, true, 'x'};
+// A sequence or series a(n): n in either case; "sinn" is a mistyped word.
+inline constexpr Lesart folge{"n", false, false, false, false, 'n'};
+// A series of functions f(n, x): n beside x, as the sequence reads n.
+inline constexpr Lesart reihe{"n", false, false, false, false, 'x'};
+// A parameter curve x(t), y(t) and y = f(t, x): t, also right after a
+// function word ("sint", "cost").
+inline constexpr Lesart parameter{"t", false, true, false, false, 't'};
+// Polar coordinates r(t) and the areas built from them: as a parameter
+// curve, with the user's constants.
+inline constexpr Lesart polar{"t", false, true, false, true, 't'};
+// A family f(t, x): t in lower case only (an upper-case T is named).
+inline constexpr Lesart schar{"t", true, true, false, false, 'x'};
+// The sliders a, b, c, d of f(a, b, c, d, x): in lower case only.
+inline constexpr Lesart dynamik{"abcd", true, true, false, false, 'x'};
+// A term of x and y (3D graphs).
+inline constexpr Lesart zweiVariablen{"xy", false, true, false, false, 'x'};
+// A complex term of z, in either case.
+inline constexpr Lesart komplex{"z", false, false, true, false, 'z'};
+// An equation or a system: its letters are its variables, found in the
+// equations themselves (Variablenlesart::variablen).
+inline constexpr Lesart gleichung{"", false, true, false, false, 'x'};
+// The definition of a user constant: x and the constants before it.
+inline constexpr Lesart definition{"", false, true, false, true, 'x'};
+// A term of the notes line.
+inline constexpr Lesart notiz{"", false, true, false, true, 'x'};
+// A number box: a constant term, no letters, no constants.
+inline constexpr Lesart zahl{"", false, true, false, false, 'x'};
+} // namespace lesarten
+
+// A reading at work: the entry of the window, its letters, and the names of
+// the user's constants that are words of it (read whole, with any digits
+// they hold, in exactly their case).
+struct Variablenlesart {
+    explicit Variablenlesart(const Lesart& l, std::vector<std::string> n)
+        : variablen(l.variablen), nachFunktionswort(l.nachFunktionswort), komplex(l.komplex),
+          gleicheSchreibung(l.gleicheSchreibung), namen(std::move(n))
+    {
+    }
+    std::string variablen;
+    bool nachFunktionswort;
+    bool komplex;
+    bool gleicheSchreibung;
+    std::vector<std::string> namen;
 };
 
 // What a piece of a run is: a function word of the language, another word
@@ -65,16 +120,18 @@ bool laufbuchstabe(unsigned char c);
 
 // Every run of the text, each read from left to right as the evaluator
 // reads it:
+// - a name of a user constant that stands whole before "^" ("Kante^3");
 // - an "e" right before "^" is the "e^" of exp (real language);
 // - else the longest of the function words, the names of the user
-//   constants (read whole, digits and all) and the other names that the
-//   table andereNamen knows (of two letters or more, with any digits:
-//   "log10"); a run that meets such another name does not read, before it
-//   is split into words and variables ("sqrtt" is no sqr t t, "atan" no a
-//   tan), unless a constant's name starts there, which is the user's own
-//   word ("acos" beside the constant a is a cos);
-// - else a variable of the window: a letter of variablen (in exactly its
-//   case where art.gleicheSchreibung is set, else in either case);
+//   constants (read whole, digits and all, in exactly their case; none
+//   starts at a letter of the window, which is the window's own) and the
+//   other names that the table andereNamen knows (of two letters or more,
+//   with any digits: "log10"); a run that meets such another name does not
+//   read, before it is split into words and variables ("sqrtt" is no sqr t
+//   t, "atan" no a tan), unless a constant's name starts there, which is
+//   the user's own word ("acos" beside the constant a is a cos);
+// - else a variable of the window: a letter of art.variablen (in exactly
+//   its case where art.gleicheSchreibung is set, else in either case);
 // - else x, pi, or in the complex language i (which reads only as the
 //   run's first letter right after a number);
 // - anything else does not read.
@@ -83,7 +140,7 @@ bool laufbuchstabe(unsigned char c);
 // art.nachFunktionswort. A run starts at a letter and ends where no letter
 // follows, or where its last piece ends when that piece is a name with
 // digits; a run that does not read ends where its letters end.
-std::vector<Lauf> laeufeLesen(std::string_view text, std::string_view variablen, const Variablenlesart& art);
+std::vector<Lauf> laeufeLesen(std::string_view text, const Variablenlesart& art);
 
 // The run's text as it stands.
 inline std::string_view laufText(std::string_view text, const Lauf& l)
@@ -94,5 +151,20 @@ inline std::string_view laufText(std::string_view text, const Lauf& l)
 // Whether the piece is a variable of the window that is the given letter,
 // by the case rule of art.
 bool istVariable(char c, char variable, const Variablenlesart& art);
+
+// Whether the character is one of the window's letters.
+bool fensterbuchstabe(char c, const Variablenlesart& art);
+
+// The text with every name of a user constant that the runs read (art's
+// names) replaced by ersatz(index into art.namen), with a "*" before it
+// after pi (produktZeichen); a run that does not read keeps its letters, so
+// that the check names them.
+std::string namenErsetzen(std::string_view text, const Variablenlesart& art,
+                          const std::function<std::string(size_t)>& ersatz);
+
+// What a value or a variable put in after the character davor needs before
+// it to be read as a product: "*" after pi (its "I"), which the evaluator
+// reads before a bracket or a letter as no product; else nothing.
+std::string produktZeichen(char davor);
 
 } // namespace kx

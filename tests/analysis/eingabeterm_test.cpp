@@ -49,7 +49,7 @@ TEST_F(Eingabeterm, FesteUndWahlweiseSchritte)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        const auto e = EingabetermHolen(QString::fromUtf8(f.eingabe), f.schritte);
+        const auto e = EingabetermHolen(QString::fromUtf8(f.eingabe), f.schritte, lesarten::funktion);
         EXPECT_EQ(e.term, f.term);
         EXPECT_EQ(e.beschriftung, QString::fromUtf8(f.beschriftung));
     }
@@ -66,7 +66,9 @@ TEST_F(Eingabeterm, KonstantennamenNurAusserhalbVonFunktionswoertern)
         {"y = a(x+1)", SchrittKonstanten, p(1) + "(x+1)", "a(x+1)"},
         // The a of tan, arctan and abs and the k of no word stay where they belong.
         {"y = tan(x)+a", SchrittKonstanten, "tan(x)+" + p(1), "tan(x)+a"},
-        {"y = ARCTAN(A*x)", SchrittKonstanten, "ARCTAN(" + p(1) + "*x)", "ARCTAN(A*x)"},
+        {"y = ARCTAN(a*x)", SchrittKonstanten, "ARCTAN(" + p(1) + "*x)", "ARCTAN(a*x)"},
+        // A name is read in exactly its case: A is no constant a.
+        {"y = A*x", SchrittKonstanten, "A*x", "A*x"},
         {"y = abs(x)*k", SchrittKonstanten, "abs(x)*" + p(4), "abs(x)*k"},
         // The longer name wins over the shorter one inside it.
         {"y = ab+a", SchrittKonstanten, p(2) + "+" + p(1), "ab+a"},
@@ -75,7 +77,7 @@ TEST_F(Eingabeterm, KonstantennamenNurAusserhalbVonFunktionswoertern)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.eingabe);
-        const auto e = EingabetermHolen(QString::fromUtf8(f.eingabe), f.schritte);
+        const auto e = EingabetermHolen(QString::fromUtf8(f.eingabe), f.schritte, lesarten::funktion);
         EXPECT_EQ(e.term, f.term);
         EXPECT_EQ(e.beschriftung, QString::fromUtf8(f.beschriftung));
     }
@@ -107,7 +109,7 @@ TEST_F(Eingabeterm, VorbereiteterTermRechnetMitDemKonstantenwert)
     for (const Wert& w : werte) {
         SCOPED_TRACE(w.eingabe);
         auto e = EingabetermHolen(QString::fromUtf8(w.eingabe),
-                                  SchrittLeerNull | SchrittKonstanten | SchrittNormieren);
+                                  SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesarten::funktion);
         double x = w.x;
         double y = 0;
         TermMitKonstantenAuswerten(y, e.term, x, 10);

@@ -52,7 +52,7 @@ protected:
     {
         meldungen.clear();
         const Eingabeterm e =
-            EingabetermHolen(QStringLiteral(" y = ") + term, SchrittLeerNull | (normiert ? SchrittNormieren : 0));
+            EingabetermHolen(QStringLiteral(" y = ") + term, SchrittLeerNull | (normiert ? SchrittNormieren : 0), lesarten::funktion);
         EXPECT_FALSE(TermZeichenbar(e)) << term.toStdString();
         return meldungen.value(0);
     }

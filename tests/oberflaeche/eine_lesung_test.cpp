@@ -258,12 +258,15 @@ TEST(EineLesungListe, JedeStelleHatIhreZeilen)
         EXPECT_NE(artVon(t), 0) << t.fenster << "." << t.knopf << ": a window that takes a typed term has no rows";
 
     // The reader and the rewrites themselves stand in src/term and
-    // Variablenersatz; every other file that calls them rewrites a term.
+    // Variablenersatz; every other file that calls them rewrites a term,
+    // but for the reader of the number boxes, which rewrites nothing and
+    // has a table of its own (tests/shell/zahlfeld_test.cpp).
     const QRegularExpression aufruf(QStringLiteral(
         R"((?<!void )\b(laeufeLesen|variableErsetzen|zahlEinsetzen|zahlFuerText|zahlAnStelle|KonstantennamenErsetzen)\()"));
     std::set<QString> gefunden;
     for (const auto& [rel, n] : kxtest::aufrufeInDenQuellen(aufruf))
-        if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("render/Variablenersatz.cpp"))
+        if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("render/Variablenersatz.cpp")
+            && rel != QStringLiteral("shell/Zahlfeld.cpp"))
             gefunden.insert(rel);
     std::set<QString> erwartet;
     for (const auto& [datei, treiber] : umschreibungen()) {
@@ -305,6 +308,9 @@ TEST_F(EineLesung, GeklebtWieMitSternOderDerLaufWirdGenannt)
             EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
             EXPECT_TRUE(gezeigt.gezeichnet);
             const std::optional<double> wert = gezeigterWert(t, term, gezeigt, z.punkt);
+            // A window that shows a value in a box shows a number for an
+            // accepted row, not "nicht definiert".
+            EXPECT_TRUE(wert || t.anzeige != kxtest::Anzeige::Wert) << gezeigt.wert.toStdString();
             if (wert)
                 EXPECT_NEAR(*wert, z.wert, 1e-6 * (1 + std::fabs(z.wert)));
             if (!z.mitStern)
@@ -346,5 +352,99 @@ TEST_F(EineLesung, AufEnglisch)
         const Fenstertreiber& t = kxtest::fenstertreiber(f.fenster, f.knopf);
         tippen(t, QString::fromLatin1(f.term), {t.stelle});
         EXPECT_EQ(meldungen, std::vector<QString>{QString::fromLatin1(f.meldung)});
+    }
+}
+
+// A user constant named like one of a window's own letters, in either case,
+// changes nothing in a term of the window's letters: the letter is the
+// window's, as the window draws it without the constant.
+TEST_F(EineLesung, EineKonstanteMitDemNamenEinesFensterbuchstabensAendertNichts)
+{
+    for (const Fenstertreiber& t : kxtest::fenstertreiber()) {
+        const char art = artVon(t);
+        for (const char v : std::string(t.variablen)) {
+            if (v == 'x' && art != 'k')
+                continue;
+            const bool komplex = art == 'z';
+            const QString term = komplex ? QStringLiteral("z^2+1")
+                                 : v == 'x' ? QStringLiteral("x^2+1")
+                                            : QStringLiteral("%1*x+%1").arg(QLatin1Char(v));
+            const Punkt p{{2, 2, 2, 2}, 0.5};
+            SCOPED_TRACE(std::string(t.fenster) + "." + t.knopf + " " + term.toStdString());
+            const Zeichnung ohne = tippen(t, term, p);
+            ASSERT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+            for (const QChar name : {QChar(QLatin1Char(v)), QChar(QLatin1Char(v)).toUpper()}) {
+                SCOPED_TRACE(std::string("constant ") + char(name.toLatin1()));
+                shellZustand().nutzerNamen[6] = QString(name);
+                shellZustand().nutzerDefinitionen[6] = QStringLiteral("7");
+                const Zeichnung mit = tippen(t, term, p);
+                shellZustand().nutzerNamen[6].clear();
+                shellZustand().nutzerDefinitionen[6].clear();
+                EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+                EXPECT_TRUE(kxtest::gleichGezeigt(ohne, mit));
+                const std::optional<double> a = gezeigterWert(t, term, ohne, p), b = gezeigterWert(t, term, mit, p);
+                EXPECT_EQ(a.has_value(), b.has_value());
+                if (a && b)
+                    EXPECT_NEAR(*a, *b, 1e-12 * (1 + std::fabs(*a)));
+            }
+        }
+    }
+}
+
+// The user constants in a term in x: each name in exactly its case, a name
+// ending in e before "^", a definition read as a term is read, and a
+// constant defined by a term in x written with a bracket after it named.
+TEST_F(EineLesung, KonstantenWieSieGeschriebenSind)
+{
+    const Fenstertreiber& t = kxtest::fenstertreiber("Form85", nullptr);
+    struct Konstante {
+        const char* name;
+        const char* definition;
+    };
+    const struct {
+        std::vector<Konstante> konstanten;
+        const char* term;
+        double x;
+        double wert;         // NaN: refused
+        const char* genannt; // what the refusal names
+    } zeilen[] = {
+        {{{"R", "3"}, {"r", "1"}}, "R+r", 0.5, 4, nullptr},
+        {{{"R", "3"}, {"r", "1"}}, "r", 0.5, 1, nullptr},
+        {{{"R", "3"}, {"r", "1"}}, "R^2-r^2", 0.5, 8, nullptr},
+        {{{"r", "1"}, {"R", "3"}}, "R+r", 0.5, 4, nullptr},
+        {{{"Kante", "2"}}, "Kante^3*x", 0.5, 4, nullptr},
+        {{{"Kante", "2"}, {"m", "Kante^2"}}, "m*x", 0.5, 2, nullptr},
+        {{{"Seite", "3"}}, "Seite^2+e^x", 0, 10, nullptr},
+        {{{"r", "2"}, {"A", "pi r^2"}}, "A", 0.5, sprachPi * 4, nullptr},
+        {{{"r", "2"}, {"A", "pir^2"}}, "A", 0.5, sprachPi * 4, nullptr},
+        {{{"r", "2"}, {"A", "2pir"}}, "A", 0.5, 4 * sprachPi, nullptr},
+        {{{"f", "x^2-1"}}, "f", 2, 3, nullptr},
+        {{{"f", "x^2-1"}}, "2f+x", 2, 8, nullptr},
+        {{{"a", "3"}}, "a(x+1)", 1, 6, nullptr},
+        {{{"f", "x^2-1"}}, "f(x)", 2, std::nan(""), "f"},
+        {{{"f", "x^2-1"}}, "f(2)", 2, std::nan(""), "f"},
+    };
+    for (const auto& z : zeilen) {
+        SCOPED_TRACE(z.term);
+        for (size_t i = 0; i < z.konstanten.size(); ++i) {
+            shellZustand().nutzerNamen[6 + i] = QString::fromLatin1(z.konstanten[i].name);
+            shellZustand().nutzerDefinitionen[6 + i] = QString::fromLatin1(z.konstanten[i].definition);
+        }
+        const Zeichnung gezeigt = tippen(t, QString::fromLatin1(z.term), Punkt{{}, z.x});
+        for (size_t i = 6; i <= 10; ++i) {
+            shellZustand().nutzerNamen[i].clear();
+            shellZustand().nutzerDefinitionen[i].clear();
+        }
+        if (z.genannt) {
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_TRUE(meldungen[0].contains(QString::fromUtf8("\u201E%1\u201C ist eine Konstante, die von x abh\u00E4ngt")
+                                                   .arg(QString::fromLatin1(z.genannt))))
+                << meldungen[0].toStdString();
+            continue;
+        }
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        const std::optional<double> wert = gezeigterWert(t, QString::fromLatin1(z.term), gezeigt, Punkt{{}, z.x});
+        ASSERT_TRUE(wert.has_value()) << gezeigt.wert.toStdString();
+        EXPECT_NEAR(*wert, z.wert, 1e-5 * (1 + std::fabs(z.wert)));
     }
 }

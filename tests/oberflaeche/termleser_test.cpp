@@ -58,7 +58,7 @@ namespace termleser {
 // One way a window reads a term: the window, and what the user types and
 // presses, with the term in it ("K" where the constant, its value or the
 // unknown letter stands).
-struct Lesart {
+struct Termleserart {
     const char* fenster;
     const char* term;
     std::function<void(QWidget*, const QString& term)> rechnen;
@@ -68,7 +68,7 @@ struct Lesart {
 // windows that reach them; or why no window of this program is driven here.
 struct Aufrufer {
     int aufrufe;
-    std::vector<Lesart> lesarten;
+    std::vector<Termleserart> lesarten;
     const char* ohneFenster = nullptr;
 };
 
@@ -85,10 +85,10 @@ void leiste(const QString& term) { eingabeTextSetzen(QStringLiteral(" y = ") + t
 const std::map<QString, Aufrufer>& aufrufer()
 {
     auto suche = [](const char* fenster) {
-        return Lesart{fenster, "x^3-K*x", [](QWidget* w, const QString&) { als<Suchfenster>(w)->berechnen(); }};
+        return Termleserart{fenster, "x^3-K*x", [](QWidget* w, const QString&) { als<Suchfenster>(w)->berechnen(); }};
     };
     auto parameter = [](const char* fenster, std::function<void(QWidget*)> los) {
-        return Lesart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
+        return Termleserart{fenster, "cos(t)+K", [los](QWidget* w, const QString& t) {
                           eingabeTextSetzen(QStringLiteral(" x(t) = ") + t + QStringLiteral("  y(t) = sin(t)"));
                           los(w);
                       }};
@@ -265,7 +265,7 @@ protected:
 
     // A fresh sheet 1 with its coordinate system and the window opened
     // afresh for the term, the press done: what it shows, and its messages.
-    std::pair<QString, std::vector<QString>> lesen(const Lesart& l, const QString& term)
+    std::pair<QString, std::vector<QString>> lesen(const Termleserart& l, const QString& term)
     {
         Fensterregister& reg = Fensterregister::instanz();
         reg.schliessen(QString::fromLatin1(l.fenster));
@@ -327,7 +327,7 @@ TEST_F(Termleser, KonstanteOderUnbekannterBuchstabeWirdNieZuKeinemErgebnis)
     const QString konstante = QString::fromUtf8("\u201Ek\u201C ist eine Konstante; dieses Fenster rechnet ohne "
                                                 "Konstanten.");
     for (const auto& [datei, a] : aufrufer()) {
-        for (const Lesart& l : a.lesarten) {
+        for (const Termleserart& l : a.lesarten) {
             SCOPED_TRACE(datei.toStdString() + " " + l.fenster);
             const QString vorlage = QString::fromLatin1(l.term);
             QString mitWert = vorlage, mitKonstante = vorlage, unbekannt = vorlage;
@@ -371,7 +371,7 @@ TEST_F(Termleser, KonstanteAufEnglisch)
     sh.nutzerNamen[1] = QStringLiteral("k");
     sh.nutzerDefinitionen[1] = QStringLiteral("2");
     sh.sprache = QStringLiteral("english");
-    const Lesart nullstellen = aufrufer().at(QStringLiteral("analysis/Suchfenster.cpp")).lesarten.front();
+    const Termleserart nullstellen = aufrufer().at(QStringLiteral("analysis/Suchfenster.cpp")).lesarten.front();
     EXPECT_EQ(lesen(nullstellen, QStringLiteral("x^3-k*x")).second,
               std::vector<QString>{QStringLiteral("The term \"x^3-k*x\" cannot be evaluated: \"k\" is a constant; this "
                                                   "window computes without constants.")});
@@ -397,7 +397,7 @@ TEST_F(Termleser, FremderNameWirdGenanntNichtGerechnet)
     // The same value 2 in the language's words.
     const char* gleichwertig[] = {"e^0*2", "(sinh(0)+2)", "(arcsin(0)+ln1+2)"};
     for (const auto& [datei, a] : aufrufer()) {
-        for (const Lesart& l : a.lesarten) {
+        for (const Termleserart& l : a.lesarten) {
             SCOPED_TRACE(datei.toStdString() + " " + l.fenster);
             const QString vorlage = QString::fromLatin1(l.term);
             QString mitWert = vorlage;

@@ -45,7 +45,7 @@ struct Fenster {
 };
 
 struct Umschreibung {
-    int nameErsetzen = 0, variableErsetzen = 0; // the calls in the file (zahlEinsetzen counts as the second)
+    int namenErsetzen = 0, variableErsetzen = 0; // the calls in the file (zahlEinsetzen counts as the second)
     std::vector<Fenster> fenster;
     std::vector<Fall> faelle;
     const char* ohneFenster = nullptr; // why no window is driven
@@ -118,14 +118,14 @@ TEST(UmschreibungListe, JedeUmschreibungHatIhreZeilen)
 {
     std::map<QString, std::pair<int, int>> gefunden;
     for (const auto& [datei, n] :
-         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"((?<!void )\bnameErsetzen\()"))))
+         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"((?<!std::string )\bnamenErsetzen\()"))))
         gefunden[datei].first = n;
     for (const auto& [datei, v] : kxtest::aufrufeInDenQuellen(
              QRegularExpression(QStringLiteral(R"((?<!void )\b(variableErsetzen|zahlEinsetzen)\()"))))
         gefunden[datei].second = v;
     std::map<QString, std::pair<int, int>> erwartet;
     for (const auto& [datei, u] : umschreibungen()) {
-        erwartet[datei] = {u.nameErsetzen, u.variableErsetzen};
+        erwartet[datei] = {u.namenErsetzen, u.variableErsetzen};
         EXPECT_TRUE(!u.fenster.empty() || u.ohneFenster) << datei.toStdString();
     }
     EXPECT_EQ(gefunden, erwartet) << "a rewrite of a term came or went: give it its rows";

@@ -1,6 +1,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Graph.h"
+#include "term/Termlaeufe.h"
 #include "render/Koordinatensystem.h"
 #include "render/Kurve.h"
 #include "render/Renderterm.h"
@@ -326,24 +327,32 @@ TEST(Konstanten, Text)
         EXPECT_EQ(konstantenText(f.v), f.text) << f.v;
 }
 
-TEST(Konstanten, NameNichtInFunktionswoertern)
+// A definition reads the earlier constants' names as a typed term reads
+// them: whole, in exactly their case, never inside a function word or a
+// longer name, with a "*" after pi, and before the "e" of "e^".
+TEST(Konstanten, NamenWieImGetipptenTerm)
 {
     struct Fall {
-        std::string text, name, ersatz;
-        std::vector<std::string> laenger;
+        std::string text;
+        std::vector<std::string> namen;
         std::string ergebnis;
     };
     const Fall faelle[] = {
-        {"2*A+ABS(A)", "a", "(1.5)", {}, "2*(1.5)+ABS((1.5))"},
-        {"tan(t)+t", "T", "(2)", {}, "tan((2))+(2)"},
-        {"sin(a)*pi", "A", "(1)", {}, "sin((1))*pi"},
-        {"AB+A", "A", "(1)", {"AB"}, "AB+(1)"},
-        {"e^x+e", "E", "(3)", {}, "e^x+(3)"},
-        {"x", "", "(3)", {}, "x"},
+        {"2*A+ABS(A)", {"A"}, "2*[0]+ABS([0])"},
+        {"tan(t)+t", {"t"}, "tan([0])+[0]"},
+        {"sin(a)*pi", {"a"}, "sin([0])*pi"},
+        {"AB+A", {"A", "AB"}, "[1]+[0]"},
+        {"R+r", {"R", "r"}, "[0]+[1]"},
+        {"pi r^2", {"r"}, "pi *[0]^2"},
+        {"pir^2", {"r"}, "pi*[0]^2"},
+        {"2pir", {"r"}, "2pi*[0]"},
+        {"Kante^2", {"Kante"}, "[0]^2"},
+        {"v0*x+v", {"v0", "v"}, "[0]*x+[1]"},
+        {"x", {}, "x"},
     };
     for (const Fall& f : faelle) {
-        std::string t = f.text;
-        nameErsetzen(t, f.name, f.ersatz, f.laenger);
+        const std::string t = namenErsetzen(f.text, Variablenlesart(kx::lesarten::definition, f.namen),
+                                            [](size_t k) { return "[" + std::to_string(k) + "]"; });
         EXPECT_EQ(t, f.ergebnis) << f.text;
     }
 }

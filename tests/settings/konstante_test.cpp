@@ -79,7 +79,7 @@ TEST_F(KonstanteTest, KonstanteUndHilfsfunktionImTerm)
     w.nameBox(2)->setText(QStringLiteral("g"));
     w.definitionBox(2)->setText(QStringLiteral("x^2-k"));
     w.uebernehmen();
-    Eingabeterm e = EingabetermHolen(QStringLiteral(" y = g*k"), SchrittKonstanten | SchrittNormieren);
+    Eingabeterm e = EingabetermHolen(QStringLiteral(" y = g*k"), SchrittKonstanten | SchrittNormieren, lesarten::funktion);
     double x = 2;
     double wert = 0;
     TermMitKonstantenAuswerten(wert, e.term, x, 10);
@@ -118,7 +118,7 @@ TEST_F(KonstanteTest, FehlerhafteKonstanteNurWoSieGebrauchtWird)
         w.definitionBox(2)->setText(QString::fromUtf8(f.m));
         ASSERT_TRUE(w.uebernehmen());
         Eingabeterm e = EingabetermHolen(QStringLiteral("y = ") + QString::fromUtf8(f.term),
-                                         SchrittKonstanten | SchrittNormieren);
+                                         SchrittKonstanten | SchrittNormieren, lesarten::funktion);
         EXPECT_EQ(TermZeichenbar(e), f.zeichenbar);
         if (f.zeichenbar) {
             EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();

@@ -40,7 +40,7 @@ protected:
     // g*k at x = 2, with the constants the program holds now.
     static double gMalK()
     {
-        Eingabeterm e = EingabetermHolen(QStringLiteral("y = g*k"), SchrittKonstanten | SchrittNormieren);
+        Eingabeterm e = EingabetermHolen(QStringLiteral("y = g*k"), SchrittKonstanten | SchrittNormieren, lesarten::funktion);
         double x = 2, wert = 0;
         TermMitKonstantenAuswerten(wert, e.term, x, 10);
         return termZustand().fehlerFlag == 0 ? wert : NAN;

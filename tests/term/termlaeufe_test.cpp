@@ -16,10 +16,13 @@ namespace termlaeufe_test {
 // The runs of the text as one line: the pieces of a run that reads
 // ("V:a E" is the variable a and the e of e^), else "!" with why and what
 // is named; runs parted by " / ".
-std::string gelesen(std::string_view text, std::string_view variablen, const Variablenlesart& art)
+std::string gelesen(std::string_view text, std::string_view variablen, const Lesart& eintrag,
+                    std::vector<std::string> namen = {})
 {
+    Variablenlesart art(eintrag, std::move(namen));
+    art.variablen = variablen;
     std::string aus;
-    for (const Lauf& l : laeufeLesen(text, variablen, art)) {
+    for (const Lauf& l : laeufeLesen(text, art)) {
         if (!aus.empty())
             aus += " / ";
         switch (l.befund) {
@@ -46,16 +49,19 @@ std::string gelesen(std::string_view text, std::string_view variablen, const Var
     return aus;
 }
 
-const Variablenlesart frei{.nachFunktionswort = true};
-const Variablenlesart klein{.nachFunktionswort = true, .gleicheSchreibung = true};
-const Variablenlesart geklebtVertippt{};
-const Variablenlesart komplex{.komplex = true};
+// The kinds of reading, by their entries of the table (the rows give the
+// letters themselves).
+const Lesart& frei = lesarten::funktion;
+const Lesart& klein = lesarten::schar;
+const Lesart& geklebtVertippt = lesarten::folge;
+const Lesart& komplex = lesarten::komplex;
 
 struct Zeile {
     const char* text;
     const char* variablen;
-    const Variablenlesart* art;
+    const Lesart* art;
     const char* ergebnis;
+    std::vector<std::string> namen = {};
 };
 
 } // namespace termlaeufe_test
@@ -64,7 +70,7 @@ using namespace termlaeufe_test;
 
 TEST(Termlaeufe, JederLaufWieDerAuswerterIhnLiest)
 {
-    const Variablenlesart namen{.nachFunktionswort = true, .namen = {"v0", "s0", "a", "ab", "x0"}};
+    const std::vector<std::string> namen{"v0", "s0", "a", "ab", "x0"};
     const Zeile zeilen[] = {
         // The forms a book uses.
         {"a e^(bx)", "abcd", &klein, "V:a / E / V:b W:x"},
@@ -117,17 +123,35 @@ TEST(Termlaeufe, JederLaufWieDerAuswerterIhnLiest)
         {"pi*z", "z", &komplex, "W:pi / V:z"},
         {"int(x)", "", &komplex, "!int / W:x"},
         // The user constants' names, read whole with their digits.
-        {"v0*x", "", &namen, "N:v0 / W:x"},
-        {"v0x", "", &namen, "N:v0 W:x"},
-        {"2s0", "", &namen, "N:s0"},
-        {"x0+x", "", &namen, "N:x0 / W:x"},
-        {"abx", "", &namen, "N:ab W:x"},
-        {"tan(a)", "", &namen, "F:tan / N:a"},
-        {"cos0", "", &namen, "F:cos"},
-        {"v", "", &namen, "!v"},
+        {"v0*x", "", &frei, "N:v0 / W:x", namen},
+        {"v0x", "", &frei, "N:v0 W:x", namen},
+        {"2s0", "", &frei, "N:s0", namen},
+        {"x0+x", "", &frei, "N:x0 / W:x", namen},
+        {"abx", "", &frei, "N:ab W:x", namen},
+        {"tan(a)", "", &frei, "F:tan / N:a", namen},
+        {"cos0", "", &frei, "F:cos", namen},
+        {"v", "", &frei, "!v", namen},
+        // ... in exactly their case: R and r are two constants, V none.
+        {"R+r", "", &frei, "N:R / N:r", {"R", "r"}},
+        {"R+r", "", &frei, "N:R / N:r", {"r", "R"}},
+        {"V0", "", &frei, "!V", namen},
+        // ... before the "e" of "e^" when a name ends in e.
+        {"Kante^3*x", "", &frei, "N:Kante / W:x", {"Kante"}},
+        {"Seite^2+e^x", "", &frei, "N:Seite / E / W:x", {"Seite"}},
+        // The window's own letters before the constants' names.
+        {"a*x", "abcd", &klein, "V:a / W:x", {"a"}},
+        {"ab", "abcd", &klein, "V:a V:b", {"ab"}},
+        {"A*x", "abcd", &klein, "N:A / W:x", {"A"}},
+        {"1+cos(t)", "t", &frei, "F:cos / V:t", {"T"}},
+        {"kt", "t", &frei, "N:k V:t", {"k"}},
+        {"n^2", "n", &geklebtVertippt, "V:n", {"N", "n"}},
+        {"Z^2+1", "z", &komplex, "V:Z", {"Z"}},
+        // ... and the language's own words x and pi before any name.
+        {"x^2+X", "", &frei, "W:x / W:X", {"x", "X"}},
+        {"2pi", "", &frei, "W:pi", {"pi"}},
     };
     for (const Zeile& z : zeilen)
-        EXPECT_EQ(gelesen(z.text, z.variablen, *z.art), z.ergebnis) << z.text << " [" << z.variablen << "]";
+        EXPECT_EQ(gelesen(z.text, z.variablen, *z.art, z.namen), z.ergebnis) << z.text << " [" << z.variablen << "]";
 }
 
 // The rest of a run that does not read is no run of its own: the whole run
@@ -135,7 +159,7 @@ TEST(Termlaeufe, JederLaufWieDerAuswerterIhnLiest)
 TEST(Termlaeufe, EinUnlesbarerLaufEndetMitSeinenBuchstaben)
 {
     const std::string text = "2*zwei+sqrtx-x";
-    const auto l = laeufeLesen(text, "", {});
+    const auto l = laeufeLesen(text, Variablenlesart(lesarten::folge, {}));
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(laufText(text, l[0]), "zwei");
     EXPECT_EQ(laufText(text, l[1]), "sqrtx");
@@ -148,18 +172,8 @@ TEST(Termlaeufe, EinUnlesbarerLaufEndetMitSeinenBuchstaben)
 // argument in brackets or glued to it ("lgx", "sqrtt").
 TEST(Termlaeufe, JederAndereNameInJederVariablen)
 {
-    const struct {
-        const char* variablen;
-        Variablenlesart art;
-    } fenster[] = {
-        {"", {.nachFunktionswort = true}},
-        {"abcd", {.nachFunktionswort = true, .gleicheSchreibung = true}},
-        {"t", {.nachFunktionswort = true, .gleicheSchreibung = true}},
-        {"t", {.nachFunktionswort = true}},
-        {"n", {}},
-        {"xy", {.nachFunktionswort = true}},
-        {"z", {.komplex = true}},
-    };
+    const Lesart* fenster[] = {&lesarten::funktion, &lesarten::dynamik, &lesarten::schar,  &lesarten::parameter,
+                               &lesarten::folge,    &lesarten::zweiVariablen, &lesarten::komplex};
     for (const Anderername& n : andereNamen()) {
         // "e" alone is no word but the e of e^.
         if (n.name.size() < 2)
@@ -167,11 +181,11 @@ TEST(Termlaeufe, JederAndereNameInJederVariablen)
         std::string name(n.name);
         for (char& c : name)
             c = char(std::tolower(static_cast<unsigned char>(c)));
-        for (const auto& f : fenster) {
-            const std::string variable(1, f.variablen[0] ? f.variablen[0] : (f.art.komplex ? 'z' : 'x'));
+        for (const Lesart* f : fenster) {
+            const std::string variable(1, !f->variablen.empty() ? f->variablen[0] : (f->komplex ? 'z' : 'x'));
             for (const std::string& text : {name + "(" + variable + ")", name + variable, variable + "*" + name + variable}) {
-                SCOPED_TRACE(text + " [" + f.variablen + "]");
-                const auto l = laeufeLesen(text, f.variablen, f.art);
+                SCOPED_TRACE(text + " [" + std::string(f->variablen) + "]");
+                const auto l = laeufeLesen(text, Variablenlesart(*f, {}));
                 const auto anders = std::find_if(l.begin(), l.end(), [](const Lauf& x) { return x.befund != Laufbefund::Gelesen; });
                 ASSERT_NE(anders, l.end());
                 EXPECT_EQ(anders->befund, Laufbefund::AndererName);

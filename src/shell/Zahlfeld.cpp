@@ -1,0 +1,149 @@
+#include "shell/Zahlfeld.h"
+
+#include "common/Cp1252.h"
+#include "common/Zahlformat.h"
+#include "shell/Rueckfrage.h"
+#include "term/TermAuswerten.h"
+#include "term/Termlaeufe.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace kx {
+
+namespace {
+
+// A plain number as a user types it: a sign, digits with a comma or a point,
+// an optional exponent.
+bool klareZahl(const QString& t)
+{
+    static const QRegularExpression zahl(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eEdD][+-]?\\d+)?$"));
+    return zahl.match(t).hasMatch();
+}
+
+// Whether every run of letters of the term reads as words of the language
+// that have a fixed value or are functions: no variable (x), no imaginary
+// unit, no user constant.
+bool nurKonstanteWoerter(const std::string& term)
+{
+    for (const Lauf& l : laeufeLesen(term, Variablenlesart(lesarten::zahl, {}))) {
+        if (l.befund != Laufbefund::Gelesen)
+            return false;
+        for (const Laufstueck& s : l.stuecke)
+            if (s.art == Laufteil::Wort && (s.wort->wort == "X" || s.wort->wort == "I"))
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool konstantenwertLesen(const QString& text, double& wert)
+{
+    QString t = text.trimmed();
+    if (t.isEmpty())
+        return false;
+    if (klareZahl(t)) {
+        const double w = zahlLesenKomma(t);
+        if (!std::isfinite(w))
+            return false;
+        wert = w;
+        return true;
+    }
+    // A constant term: the language's words only, a comma read as a point,
+    // blanks gone as in every term.
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (!isCp1252(t))
+        return false;
+    // A number with two decimal separators ("1..2", "1.5.3") is a typing
+    // fault, which the evaluator would read as two numbers.
+    static const QRegularExpression zweiPunkte(QStringLiteral("\\d*\\.\\d*\\."));
+    if (zweiPunkte.match(t).hasMatch())
+        return false;
+    // Euler's number, which the language writes as e^1, alone as "e".
+    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z])[eE](?![A-Za-z^])"));
+    t.replace(eAllein, QStringLiteral("(e^1)"));
+    const std::string getippt = toCp1252(t);
+    if (!nurKonstanteWoerter(getippt))
+        return false;
+    std::string term;
+    for (const char c : getippt)
+        if (c != ' ' && c != '\t')
+            term += c;
+    if (TermBefund(term) != Termbefund::Lesbar)
+        return false;
+    TermMaschine m;
+    m.vorbereiten(term);
+    bool fehler = false;
+    const double w = m.wert(0, false, fehler);
+    if (fehler || !std::isfinite(w))
+        return false;
+    wert = w;
+    return true;
+}
+
+Feldzahl feldzahlLesen(const QString& feld, const QString& text)
+{
+    Feldzahl f;
+    f.feld_ = feld;
+    f.text_ = text;
+    if (text.trimmed().isEmpty())
+        f.art_ = Feldzahl::Art::Leer;
+    else if (konstantenwertLesen(text, f.wert_))
+        f.art_ = Feldzahl::Art::Zahl;
+    else
+        f.art_ = Feldzahl::Art::KeineZahl;
+    return f;
+}
+
+QString Feldzahl::meldung() const
+{
+    const bool en = englischeOberflaeche();
+    if (art_ == Art::Leer)
+        return en ? QStringLiteral("%1: Please enter a number.").arg(feld_)
+                  : QStringLiteral("%1: Bitte geben Sie eine Zahl ein.").arg(feld_);
+    if (art_ == Art::KeineZahl)
+        return en ? QStringLiteral("%1: \"%2\" is not a number.").arg(feld_, text_.trimmed())
+                  : QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl.").arg(feld_, text_.trimmed());
+    return QString();
+}
+
+bool zahlfeldLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert)
+{
+    const Feldzahl f = feldzahlLesen(feld, text);
+    if (!f.gelesen()) {
+        warnen(eltern, QStringLiteral("Kurvanix"), f.meldung());
+        return false;
+    }
+    wert = f.wert();
+    return true;
+}
+
+bool zahlfeldLesen(QWidget* eltern, const QString& feld, const QLineEdit* box, double& wert)
+{
+    return zahlfeldLesen(eltern, feld, box ? box->text() : QString(), wert);
+}
+
+namespace {
+constexpr const char* kZahlfeldMarke = "kxZahlfeld";
+}
+
+void alsZahlfeld(QLineEdit* box, const QString& feld)
+{
+    box->setProperty(kZahlfeldMarke, feld);
+}
+
+QString zahlfeldName(const QLineEdit* box)
+{
+    return box ? box->property(kZahlfeldMarke).toString() : QString();
+}
+
+bool zahlfeldLesen(QWidget* eltern, const QLineEdit* box, double& wert)
+{
+    return zahlfeldLesen(eltern, zahlfeldName(box), box, wert);
+}
+
+} // namespace kx
