@@ -41,7 +41,8 @@ if [ "$aufgabe" != fuzz ]; then
   pakete+=(qt6-translations-l10n)
 fi
 if [ "$aufgabe" = test ] || [ "$aufgabe" = sanitize ]; then
-  pakete+=(librsvg2-bin)
+  # rapidcheck: the property tests of the reading of typed terms.
+  pakete+=(librsvg2-bin librapidcheck-dev)
 elif [ "$aufgabe" = run ]; then
   pakete+=(xvfb xauth)
 fi

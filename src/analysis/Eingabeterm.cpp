@@ -334,6 +334,35 @@ QString woerterFehler(const QString& getippt, const QString& laeufe, const Lesar
     for (const Lauf& l : laeufeLesen(text, art)) {
         switch (l.befund) {
         case Laufbefund::Gelesen:
+            // pi runs into what follows it without a "*": "pipi" and "pi2"
+            // are no products (the evaluator writes pi's digits there).
+            for (size_t k = 0; k < l.stuecke.size(); ++k) {
+                const Laufstueck& s = l.stuecke[k];
+                if (s.art != Laufteil::Wort || s.wort->wort != "PI")
+                    continue;
+                const size_t ende = s.anfang + s.laenge;
+                const bool piDanach = k + 1 < l.stuecke.size() && l.stuecke[k + 1].art == Laufteil::Wort
+                                      && l.stuecke[k + 1].wort->wort == "PI";
+                // Blanks go before the term is evaluated: "pi 2" and "pi pi"
+                // run together as well.
+                size_t naechstes = ende;
+                while (naechstes < text.size() && text[naechstes] == ' ')
+                    ++naechstes;
+                const bool zifferDanach =
+                    naechstes < text.size() && zifferZeichen(static_cast<unsigned char>(text[naechstes]));
+                const bool piNachLeer = naechstes > ende && naechstes + 1 < text.size()
+                                        && gross(text.substr(naechstes, 2)) == "PI";
+                if (!piDanach && !zifferDanach && !piNachLeer)
+                    continue;
+                size_t bis = naechstes;
+                while (bis < text.size() && (zifferZeichen(static_cast<unsigned char>(text[bis]))
+                                             || laufbuchstabe(static_cast<unsigned char>(text[bis]))))
+                    ++bis;
+                const QString lauf = fromCp1252(text.substr(s.anfang, bis - s.anfang));
+                return unbekanntText(getippt, lauf,
+                                     {fromCp1252(text.substr(s.anfang, s.laenge)) + QLatin1Char('*')
+                                      + fromCp1252(text.substr(ende, bis - ende))});
+            }
             for (const Laufstueck& s : l.stuecke) {
                 if (s.art != Laufteil::Name)
                     continue;
@@ -528,6 +557,66 @@ int unlesbareKonstante(const std::string& term)
     return 0;
 }
 
+// Whether the character ends an operand (a letter, a digit, a closing
+// bracket) or starts one (a letter, a digit, an opening bracket).
+bool endetOperand(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char(')') || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+bool beginntOperand(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('(');
+}
+
+// Where two operands stand side by side parted only by blanks ("x sin(x)",
+// "2pi x"), and the term reads once a "*" stands there: the message naming
+// the two runs and the "*" they need, quoting the term as typed. Empty
+// where no such blank makes the term read.
+QString fehlendesMalText(const QString& getippt, const Lesart& lesart)
+{
+    for (qsizetype i = 1; i < getippt.size(); ++i) {
+        // pi before a bracket is no product, the bracket no argument.
+        const bool piKlammer = getippt[i] == QLatin1Char('(') && i >= 2
+                               && getippt.mid(i - 2, 2).compare(QLatin1String("pi"), Qt::CaseInsensitive) == 0
+                               && (i == 2 || !getippt[i - 3].isLetter());
+        if (!piKlammer && (getippt[i] != QLatin1Char(' ') || !endetOperand(getippt[i - 1])))
+            continue;
+        qsizetype j = i;
+        while (j < getippt.size() && getippt[j] == QLatin1Char(' '))
+            ++j;
+        if (j >= getippt.size() || !beginntOperand(getippt[j]))
+            continue;
+        // A digit after a digit is one number parted by a blank.
+        if (getippt[i - 1].isDigit() && getippt[j].isDigit())
+            continue;
+        const QString mitMal = getippt.left(i) + QLatin1Char('*') + getippt.mid(j);
+        const Eingabeterm probe = EingabetermHolen(mitMal, SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesart);
+        std::string t;
+        for (const char c : probe.term)
+            t += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
+        if (TermBefund(t) != Termbefund::Lesbar)
+            continue;
+        qsizetype links = i - 1;
+        while (links > 0 && getippt[links - 1].isLetterOrNumber())
+            --links;
+        qsizetype rechts = j;
+        while (rechts < getippt.size() && getippt[rechts].isLetterOrNumber())
+            ++rechts;
+        if (rechts == j)
+            rechts = j + 1;
+        const QString a = getippt.mid(links, i - links), b = getippt.mid(j, rechts - j);
+        const QString vorschlag = getippt.left(i) + QLatin1Char('*') + getippt.mid(j);
+        if (englisch())
+            return QStringLiteral("The term \"%1\" cannot be evaluated: between \"%2\" and \"%3\" an operator is "
+                                  "missing, e.g. \"*\": \"%4\".")
+                .arg(getippt, a, b, vorschlag);
+        return QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: Zwischen \u201E%2\u201C und "
+                                 "\u201E%3\u201C fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201E%4\u201C.")
+            .arg(getippt, a, b, vorschlag);
+    }
+    return QString();
+}
+
 } // namespace
 
 bool TermZeichenbar(const Eingabeterm& e)
@@ -561,7 +650,18 @@ bool TermZeichenbar(const Eingabeterm& e)
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), konstantenDefinitionFehler(k));
         return false;
     }
-    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(typed, befund, t));
+    // Quoted as typed, blanks kept; a blank where a "*" is missing is named.
+    // (the text the runs are read in, where it is the term itself: a polar
+    // curve reads them in its x(t) and quotes r(t)).
+    QString ohneLeer = e.getippt;
+    ohneLeer.remove(QLatin1Char(' '));
+    const QString getippt = ohneLeer == typed ? e.getippt.trimmed() : typed;
+    if (befund == Termbefund::Fehlerhaft)
+        if (const QString mal = fehlendesMalText(getippt, e.lesart); !mal.isEmpty()) {
+            warnen(hauptfenster(), QStringLiteral("Kurvanix"), mal);
+            return false;
+        }
+    warnen(hauptfenster(), QStringLiteral("Kurvanix"), TermfehlerText(getippt, befund, t));
     return false;
 }
 

@@ -111,6 +111,13 @@ std::string_view gemeintesZeichen(char16_t c)
     case u'\u00F7':
     case u':':
         return "/";
+    case u'\u03C0': // the Greek small letter pi
+        return "pi";
+    case u'\u221A': // the root sign
+        return "sqr";
+    case u'\u2013': // the en dash
+    case u'\u2212': // the minus sign
+        return "-";
     default:
         return {};
     }

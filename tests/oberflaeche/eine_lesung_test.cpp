@@ -191,6 +191,10 @@ const std::vector<Zeile>& zeilen()
         {"nf", "nn", {{-2}, 1}, 4, "n*n"},
         {"nf", "sinn", {{2}, 1}, std::nan(""), nullptr, "sinn", "sin"},
         {"y", "yy", {{-3}, 2}, 9, "y*y"},
+        // pi runs into another pi or a number after it (the generated terms
+        // found these): named, with the "*" meant.
+        {"k", "pipi*x", {{}, 1}, std::nan(""), nullptr, "pipi", "pi*pi"},
+        {"k", "pi2*x", {{}, 1}, std::nan(""), nullptr, "pi2", "pi*2"},
     };
     return z;
 }
@@ -447,4 +451,40 @@ TEST_F(EineLesung, KonstantenWieSieGeschriebenSind)
         ASSERT_TRUE(wert.has_value()) << gezeigt.wert.toStdString();
         EXPECT_NEAR(*wert, z.wert, 1e-5 * (1 + std::fabs(z.wert)));
     }
+}
+
+// A term whose only fault is a missing "*" is quoted as typed, blanks and
+// all, and the message names the two runs and the "*" they need; a typed
+// sign the language writes otherwise is named with the sign meant.
+TEST_F(EineLesung, FehlendesMalUndFremdeZeichen)
+{
+    const Fenstertreiber& t = kxtest::fenstertreiber("Form85", nullptr);
+    shellZustand().nutzerNamen[6] = QStringLiteral("R");
+    shellZustand().nutzerDefinitionen[6] = QStringLiteral("3");
+    shellZustand().nutzerNamen[7] = QStringLiteral("r");
+    shellZustand().nutzerDefinitionen[7] = QStringLiteral("1");
+    const struct {
+        const char* term;
+        const char* teile; // the message's words after the quoted term
+    } zeilen[] = {
+        {"x sin(x)", "Zwischen \u201Ex\u201C und \u201Esin\u201C fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Ex*sin(x)\u201C."},
+        {"2pi x", "Zwischen \u201E2pi\u201C und \u201Ex\u201C fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201E2pi*x\u201C."},
+        {"x ln(x)", "Zwischen \u201Ex\u201C und \u201Eln\u201C fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Ex*ln(x)\u201C."},
+        {"pi(R^2-r^2)", "Zwischen \u201Epi\u201C und \u201E(\u201C fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Epi*(R^2-r^2)\u201C."},
+        {"\u03C0*x", "Das Zeichen \u201E\u03C0\u201C ist unbekannt. Meinten Sie \u201Epi\u201C?"},
+        {"\u221A(x)", "Das Zeichen \u201E\u221A\u201C ist unbekannt. Meinten Sie \u201Esqr\u201C?"},
+        {"2\u2013x", "Das Zeichen \u201E\u2013\u201C ist unbekannt. Meinten Sie \u201E-\u201C?"},
+        {"2\u2212x", "Das Zeichen \u201E\u2212\u201C ist unbekannt. Meinten Sie \u201E-\u201C?"},
+    };
+    for (const auto& z : zeilen) {
+        const QString term = QString::fromUtf8(z.term);
+        SCOPED_TRACE(z.term);
+        const Zeichnung gezeigt = tippen(t, term, Punkt{{}, 1});
+        EXPECT_FALSE(gezeigt.gezeichnet);
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet werden: ").arg(term)
+                                    + QString::fromUtf8(z.teile));
+    }
+    shellZustand().nutzerNamen[6].clear();
+    shellZustand().nutzerNamen[7].clear();
 }

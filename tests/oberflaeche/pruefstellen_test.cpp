@@ -339,7 +339,7 @@ TEST_F(Pruefstellen, FremdesZeichenWirdAlsEsSelbstGenannt)
         {&fVonX, "x:2", ":", "/"},
         {&fVonX, "x!", "!", nullptr},
         {&fVonX, "|x|", "|", nullptr},
-        {&fVonX, "2\u03C0x", "\u03C0", nullptr},
+        {&fVonX, "2\u03C0x", "\u03C0", "pi"},
         {&parameterkurve, "2\u00D7t", "\u00D7", "*"},
         {&parameterkurve, "t\u00F72", "\u00F7", "/"},
         {&komplex, "2\u00D7z", "\u00D7", "*"},
