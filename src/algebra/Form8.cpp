@@ -336,7 +336,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     // The boxes show x and y with six decimals. The search follows the
     // valleys of the errors: from where the moves along the axes stand
     // still, it goes on to a lower neighbour, diagonals included.
-    const Kompassgrenzen grenzen{10000, 8, 1e-6, true};
+    const Kompassgrenzen grenzen{
+        .durchlaeufe = 10000, .verfeinerungen = 8, .aufloesung = 1e-6, .nachbarnFolgen = true};
     const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;
