@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -306,8 +307,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         probe.werte(std::span<double>(&w, 1));
         return w;
     };
-    Kompassmelder m;
-    m.punkt = [this, &fehlerWieGezeigt](const Kompassstand& st) {
+    // x, y and the error as the boxes show them, painted at once.
+    const auto zeigen = [this, &fehlerWieGezeigt](const Kompassstand& st) {
         // An error that is not 0 shows its own digits where it goes below
         // the eight decimals of the box, unless the point as shown solves
         // the system (the search's point is 2.0000000000000004 for the
@@ -319,10 +320,36 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
             ergebnisSetzen(texte_[size_t(box)], formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
+        ++anzeigen_;
+    };
+    // The boxes follow the search at the pace of the screen: a point comes
+    // into them when anzeigeAbstand has passed since the last one came, and
+    // the search's last point always does. The window's messages are let
+    // through at the same pace, so that Stop and closing end the search
+    // within a tenth of a second, and a search of many passes spends its
+    // time searching, not painting.
+    using Zeitpunkt = std::chrono::steady_clock::time_point;
+    const auto jetzt = [this] { return uhr_ ? uhr_() : std::chrono::steady_clock::now(); };
+    std::optional<Zeitpunkt> gezeigt, durchgelassen;
+    std::optional<Kompassstand> offen; // the last point, where it is not shown yet
+    Kompassmelder m;
+    m.punkt = [&](const Kompassstand& st) {
+        const Zeitpunkt t = jetzt();
+        if (gezeigt && t - *gezeigt < anzeigeAbstand) {
+            offen = st;
+            return;
+        }
+        gezeigt = t;
+        offen.reset();
+        zeigen(st);
     };
     m.schritt = [this](double schritt) { ergebnisSetzen(texte_[9], formatMuster(schritt, "##0.0000000")); };
-    m.weiter = [this, selbst, &status] {
-        QApplication::processEvents();
+    m.weiter = [&] {
+        const Zeitpunkt t = jetzt();
+        if (!durchgelassen || t - *durchgelassen >= anzeigeAbstand) {
+            durchgelassen = t;
+            QApplication::processEvents();
+        }
         if (!selbst || beenden_)
             return false;
         if (status == 1) {
@@ -333,6 +360,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     };
     sucht_ = true;
     durchlaeufe_ = 0;
+    anzeigen_ = 0;
     // The boxes show x and y with six decimals. The search follows the
     // valleys of the errors: from where the moves along the axes stand
     // still, it goes on to a lower neighbour, diagonals included.
@@ -341,6 +369,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;
+    if (offen)
+        zeigen(*offen);
     // A step that moves nowhere is not searched: no answer of the system
     // before stands beside the refusal.
     if (st.ende == Kompassende::SchrittNull)
