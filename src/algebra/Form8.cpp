@@ -106,6 +106,18 @@ QString fehlendeGleichung(const QString& erste, const QString& zweite)
     return {};
 }
 
+// What the window says beside the last values where the search found no
+// solution of the system: a search that ran out of its passes found none;
+// the other endings say why the point is no minimum of the errors.
+QString systemendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool englisch)
+{
+    if (st.ende != Kompassende::Ausgeschoepft)
+        return kompassendeText(st, grenzen, false, englisch);
+    if (englisch)
+        return QStringLiteral("no solution found (stopped after %1 steps)").arg(grenzen.durchlaeufe);
+    return QString::fromUtf8("keine Lösung gefunden (Abbruch nach %1 Schritten)").arg(grenzen.durchlaeufe);
+}
+
 // "a =" for the letter A; " =" before any letter was found.
 QString ergebnisLabel(char16_t buchstabe)
 {
@@ -379,7 +391,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     // the system, whatever its neighbours are, unless the 0 is one of
     // squares too small for a double (exp(x) = 0 far left).
     if (!(st.gueltig && st.z == 0 && !st.unterlauf))
-        labels_[8]->setText(kompassendeText(st, grenzen, false, false));
+        labels_[8]->setText(systemendeText(st, grenzen, englischeOberflaeche()));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.

@@ -337,7 +337,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The solution lies where the root begins: the errors are 0 there.
         {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
-         "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
+         "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
         {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
         // exp(x) = 0 has no solution: far left the square of exp(x) is too
         // small for a double and reads 0, as do its neighbours further
@@ -513,6 +513,28 @@ TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)
     EXPECT_EQ(fenster->durchlaeufe(), 10000);
     EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"10,000000", "10,000000"}));
     EXPECT_EQ(fenster->text(9)->text(), QStringLiteral("0,001"));
+}
+
+// A search that runs out of its passes found no solution of the system,
+// and says so in the words of the system, not of an extremum: a parabola
+// and its tangent touch at (1; 2), where the errors' valley flattens out so
+// that the search, from the window's start values, creeps towards it pass
+// by pass.
+TEST_F(Form8Test, BeruehrendesPaarEndetMitDenWortenDesSystems)
+{
+    const QString ausgangssprache = shellZustand().sprache;
+    const std::pair<const char*, const char*> sprachen[] = {
+        {"german", "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
+        {"english", "no solution found (stopped after 10000 steps)"},
+    };
+    for (const auto& [sprache, ende] : sprachen) {
+        SCOPED_TRACE(sprache);
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        rechnen("y = x^2 + 1", "y = 2x");
+        EXPECT_EQ(fenster->durchlaeufe(), 10000);
+        EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(ende));
+    }
+    shellZustand().sprache = ausgangssprache;
 }
 
 // The boxes of x, y and the error follow the search at the pace of the
