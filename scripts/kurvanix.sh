@@ -79,8 +79,8 @@ case "$aufgabe" in
     # message names its file and line, and a crash's backtrace names functions
     # and lines; full debug information would triple the size of the objects
     # and the time to write and link them. lld links the test programs. The
-    # tests' own sources are compiled without optimisation, which takes a
-    # quarter of the time; the code they test stays optimised.
+    # tests' own sources are compiled without optimisation, which is much
+    # faster; the code they test stays optimised.
     CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
       -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" \
@@ -99,9 +99,10 @@ cmake --build "$bau" -j "$jobs"
 case "$aufgabe" in
   test)
     cd "$bau"
-    # Twice as many tests as cores: many tests wait part of their time (for
-    # a started sibling program, a timer, an animation's pause), so one test
-    # a core leaves a third of the cores idle.
+    # Twice as many tests as compile jobs (KURVANIX_JOBS, else the cores):
+    # many tests wait part of their time (for a started sibling program, a
+    # timer, an animation's pause), and one test a core would leave cores idle
+    # meanwhile. README.md says what times to expect.
     ctest --output-on-failure -j "$((jobs * 2))" --timeout 600
     ;;
   sanitize)

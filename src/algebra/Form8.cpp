@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -103,6 +104,18 @@ QString fehlendeGleichung(const QString& erste, const QString& zweite)
         return englisch ? QStringLiteral("The second equation is missing.")
                         : QStringLiteral("Die zweite Gleichung fehlt.");
     return {};
+}
+
+// What the window says beside the last values where the search found no
+// solution of the system: a search that ran out of its passes found none;
+// the other endings say why the point is no minimum of the errors.
+QString systemendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool englisch)
+{
+    if (st.ende != Kompassende::Ausgeschoepft)
+        return kompassendeText(st, grenzen, false, englisch);
+    if (englisch)
+        return QStringLiteral("no solution found (stopped after %1 steps)").arg(grenzen.durchlaeufe);
+    return QString::fromUtf8("keine Lösung gefunden (Abbruch nach %1 Schritten)").arg(grenzen.durchlaeufe);
 }
 
 // "a =" for the letter A; " =" before any letter was found.
@@ -306,8 +319,8 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         probe.werte(std::span<double>(&w, 1));
         return w;
     };
-    Kompassmelder m;
-    m.punkt = [this, &fehlerWieGezeigt](const Kompassstand& st) {
+    // x, y and the error as the boxes show them, painted at once.
+    const auto zeigen = [this, &fehlerWieGezeigt](const Kompassstand& st) {
         // An error that is not 0 shows its own digits where it goes below
         // the eight decimals of the box, unless the point as shown solves
         // the system (the search's point is 2.0000000000000004 for the
@@ -319,10 +332,36 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
             ergebnisSetzen(texte_[size_t(box)], formatMuster(rundetZuNull(wert, 6) ? 0.0 : wert, "####0.000000"));
         for (int n = 6; n <= 8; ++n)
             texte_[size_t(n)]->repaint();
+        ++anzeigen_;
+    };
+    // The boxes follow the search at the pace of the screen: a point comes
+    // into them when anzeigeAbstand has passed since the last one came, and
+    // the search's last point always does. The window's messages are let
+    // through at the same pace, so that Stop and closing end the search
+    // within a tenth of a second, and a search of many passes spends its
+    // time searching, not painting.
+    using Zeitpunkt = std::chrono::steady_clock::time_point;
+    const auto jetzt = [this] { return uhr_ ? uhr_() : std::chrono::steady_clock::now(); };
+    std::optional<Zeitpunkt> gezeigt, durchgelassen;
+    std::optional<Kompassstand> offen; // the last point, where it is not shown yet
+    Kompassmelder m;
+    m.punkt = [&](const Kompassstand& st) {
+        const Zeitpunkt t = jetzt();
+        if (gezeigt && t - *gezeigt < anzeigeAbstand) {
+            offen = st;
+            return;
+        }
+        gezeigt = t;
+        offen.reset();
+        zeigen(st);
     };
     m.schritt = [this](double schritt) { ergebnisSetzen(texte_[9], formatMuster(schritt, "##0.0000000")); };
-    m.weiter = [this, selbst, &status] {
-        QApplication::processEvents();
+    m.weiter = [&] {
+        const Zeitpunkt t = jetzt();
+        if (!durchgelassen || t - *durchgelassen >= anzeigeAbstand) {
+            durchgelassen = t;
+            QApplication::processEvents();
+        }
         if (!selbst || beenden_)
             return false;
         if (status == 1) {
@@ -333,13 +372,17 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     };
     sucht_ = true;
     durchlaeufe_ = 0;
+    anzeigen_ = 0;
     // The boxes show x and y with six decimals. The search follows the
     // valleys of the errors: from where the moves along the axes stand
     // still, it goes on to a lower neighbour, diagonals included.
-    const Kompassgrenzen grenzen{10000, 8, 1e-6, true};
+    const Kompassgrenzen grenzen{
+        .durchlaeufe = 10000, .verfeinerungen = 8, .aufloesung = 1e-6, .nachbarnFolgen = true};
     const Kompassstand st = kompassSuchen(f, x, y, h, false, grenzen, m);
     if (!selbst)
         return;
+    if (offen)
+        zeigen(*offen);
     // A step that moves nowhere is not searched: no answer of the system
     // before stands beside the refusal.
     if (st.ende == Kompassende::SchrittNull)
@@ -348,7 +391,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     // the system, whatever its neighbours are, unless the 0 is one of
     // squares too small for a double (exp(x) = 0 far left).
     if (!(st.gueltig && st.z == 0 && !st.unterlauf))
-        labels_[8]->setText(kompassendeText(st, grenzen, false, false));
+        labels_[8]->setText(systemendeText(st, grenzen, englischeOberflaeche()));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.

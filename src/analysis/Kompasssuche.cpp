@@ -43,14 +43,16 @@ constexpr std::array<Versatz, 8> kNachbarn{
     {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}}};
 
 // The heights of the eight neighbours of (x, y) at the step s, in the order
-// of kNachbarn.
+// of kNachbarn, with the step.
 struct Ring {
+    double schritt = 0;
     double hoehen[8] = {};
 };
 
 Ring ringUm(Hoehenfunktion& f, double x, double y, double s)
 {
     Ring r;
+    r.schritt = s;
     for (size_t k = 0; k < kNachbarn.size(); ++k)
         r.hoehen[k] = hoehe(f, x + kNachbarn[k].x * s, y + kNachbarn[k].y * s);
     return r;
@@ -82,14 +84,12 @@ constexpr double kGleichRelativ = 1e-9;
 constexpr double kSchrumpfAnteil = 0.5;
 
 // The neighbours of the point (x, y) with height z at every step it stood
-// still at (stillSchritte, the largest first) and at the larger steps of the
-// search, from ten times the largest still step up to the first step, at
-// least ten times the last one.
+// still at (still, the largest step first) and at the larger steps of the
+// search (fern, from ten times the largest still step up to the first step,
+// at least ten times the last one).
 struct Ringe {
-    std::vector<double> stillSchritte;
     std::vector<Ring> still;
     std::vector<Ring> fern;
-    std::vector<double> fernSchritte;
     // A neighbour at a still step is as high as the point, and the heights
     // there (or the point's) underflowed.
     bool unterlaufBeiGleichstand = false;
@@ -99,7 +99,6 @@ Ringe ringeUm(Hoehenfunktion& f, double x, double y, double z, const std::vector
               double ersterSchritt)
 {
     Ringe r;
-    r.stillSchritte = stillSchritte;
     unterlaufVergessen();
     hoehe(f, x, y);
     const bool punktUnterlauf = unterlaufen();
@@ -115,9 +114,9 @@ Ringe ringeUm(Hoehenfunktion& f, double x, double y, double z, const std::vector
     const double groesster = std::max(ersterSchritt, 10 * letzter);
     for (double s = stillSchritte.front() * 10;
          s <= groesster * kSchrittRundung && int(r.fern.size()) < kFernringeHoechstens; s *= 10)
-        r.fern.push_back(ringUm(f, x, y, s)), r.fernSchritte.push_back(s);
+        r.fern.push_back(ringUm(f, x, y, s));
     if (r.still.size() == 1 && r.fern.empty())
-        r.fern.push_back(ringUm(f, x, y, 10 * letzter)), r.fernSchritte.push_back(10 * letzter);
+        r.fern.push_back(ringUm(f, x, y, 10 * letzter));
     return r;
 }
 
@@ -145,26 +144,26 @@ bool bessererNachbar(const Ringe& r, double z, bool maximum)
 
 // Whether the only better neighbours lie at steps below the last decimal
 // shown (aufloesung), none at any step from that decimal up, of those the
-// point stood still at (stillSchritte) and the larger ones: the point is then
-// a rounding rest beside the extremum, as where the moves along the axes end
-// beside the floor of a narrow valley.
+// point stood still at and the larger ones: the point is then a rounding
+// rest beside the extremum, as where the moves along the axes end beside
+// the floor of a narrow valley.
 bool nurUnterDerAufloesungBesser(const Ringe& r, double aufloesung, double z, bool maximum)
 {
-    const auto ab = [aufloesung](double s) { return s * kSchrittRundung >= aufloesung; };
+    const auto ab = [aufloesung](const Ring& ring) { return ring.schritt * kSchrittRundung >= aufloesung; };
     bool darunter = false, gesehen = false;
-    for (size_t i = 0; i < r.still.size(); ++i) {
-        const bool besser = ringBesser(r.still[i], z, maximum);
-        if (ab(r.stillSchritte[i])) {
+    for (const Ring& ring : r.still) {
+        const bool besser = ringBesser(ring, z, maximum);
+        if (ab(ring)) {
             gesehen = true;
             if (besser)
                 return false;
         } else
             darunter = darunter || besser;
     }
-    for (size_t i = 0; i < r.fern.size(); ++i)
-        if (ab(r.fernSchritte[i])) {
+    for (const Ring& ring : r.fern)
+        if (ab(ring)) {
             gesehen = true;
-            if (ringBesser(r.fern[i], z, maximum))
+            if (ringBesser(ring, z, maximum))
                 return false;
         }
     return darunter && gesehen;
@@ -287,8 +286,11 @@ std::optional<double> ebenenRand(Hoehenfunktion& f, double x, double y, double z
 // search on both sides.
 void inDieMitteDerEbene(Hoehenfunktion& f, Kompassstand& st, const Ringe& r)
 {
-    std::vector<double> schritte(r.stillSchritte.rbegin(), r.stillSchritte.rend());
-    schritte.insert(schritte.end(), r.fernSchritte.begin(), r.fernSchritte.end());
+    std::vector<double> schritte;
+    for (auto it = r.still.rbegin(); it != r.still.rend(); ++it)
+        schritte.push_back(it->schritt);
+    for (const Ring& ring : r.fern)
+        schritte.push_back(ring.schritt);
     const double letzter = schritte.front();
     const Ring& nah = r.still.back();
     double x = st.x, y = st.y;
@@ -382,6 +384,26 @@ bool polieren(Hoehenfunktion& f, Kompassstand& st, double s, bool maximum, int d
     }
 }
 
+// The move of a sweep along one axis: the point's coordinate v on it goes to
+// its neighbour at v - s where that is better than the point, then on by s
+// where the neighbour at v + s is; a coordinate that moved to within a
+// rounding rest of 0 is 0. hoeheBei(w) is the height of the point with that
+// coordinate at w. Nothing where the point has no value.
+template <class Hoehe, class Besser>
+std::optional<double> achsenzug(double v, double s, const Hoehe& hoeheBei, const Besser& besser)
+{
+    const double zc = hoeheBei(v);
+    if (std::isnan(zc))
+        return std::nullopt;
+    const double zp = hoeheBei(v + s), zm = hoeheBei(v - s);
+    double neu = v;
+    if (besser(zm, zc))
+        neu = v - s;
+    if (besser(zp, zc))
+        neu = neu + s;
+    return restZuNull(neu, v, s);
+}
+
 } // namespace
 
 QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum, bool englisch)
@@ -456,32 +478,20 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
             stillSchritte.clear();
             continue;
         }
+        // A sweep: along y, then along x.
         const double x0 = x, y0 = y;
-        double zc = hoehe(f, x, y);
-        if (std::isnan(zc)) {
+        const std::optional<double> yNeu = achsenzug(y, s, [&](double w) { return hoehe(f, x, w); }, besser);
+        if (!yNeu) {
             ohneWert = true;
             break;
         }
-        double zp = hoehe(f, x, y + s), zm = hoehe(f, x, y - s);
-        const double yAlt = y;
-        if (besser(zm, zc))
-            y = yAlt - s;
-        if (besser(zp, zc))
-            y = y + s;
-        y = restZuNull(y, yAlt, s);
-        zc = hoehe(f, x, y);
-        if (std::isnan(zc)) {
+        y = *yNeu;
+        const std::optional<double> xNeu = achsenzug(x, s, [&](double w) { return hoehe(f, w, y); }, besser);
+        if (!xNeu) {
             ohneWert = true;
             break;
         }
-        zp = hoehe(f, x + s, y);
-        zm = hoehe(f, x - s, y);
-        const double xAlt = x;
-        if (besser(zm, zc))
-            x = xAlt - s;
-        if (besser(zp, zc))
-            x = x + s;
-        x = restZuNull(x, xAlt, s);
+        x = *xNeu;
         const double z = hoehe(f, x, y);
         if (std::isnan(z)) {
             ohneWert = true;

@@ -68,20 +68,25 @@ struct Kompassstand {
     Kompassende ende = Kompassende::Extremum;
 };
 
-// How far a search may go: at most this many sweeps, and it ends at the
-// refinement of this number (whose step is not reported), or later, at the
-// first refinement after it has searched at a step of at most a tenth of
-// aufloesung, the last decimal the window shows of the point.
+// How far a search may go, and how it goes. Callers name every field they
+// set (Kompassgrenzen{.durchlaeufe = 100, ...}).
 struct Kompassgrenzen {
+    // At most this many sweeps.
     int durchlaeufe = 0;
+    // The search ends at the refinement of this number (whose step is not
+    // reported), or later, at the first refinement after it has searched at
+    // a step of at most a tenth of aufloesung, the last decimal the window
+    // shows of the point.
     int verfeinerungen = 0;
     double aufloesung = 0;
-    // Where a sweep moves nowhere, the point first goes on (in the next
-    // sweep) to the best of its eight neighbours that is better, at the
-    // current step or at any larger one the search stood still at; the step
-    // becomes a tenth only where none is. Such a search ends at a refinement
-    // only when the point also moved by at most a tenth of aufloesung since
-    // the refinement before.
+    // The search follows the valleys of the heights, one policy with two
+    // effects. Where it moves: where a sweep moves nowhere, the point first
+    // goes on (in the next sweep) to the best of its eight neighbours that
+    // is better, at the current step or at any larger one the search stood
+    // still at; the step becomes a tenth only where none is. When it ends:
+    // at a refinement only when the point also moved by at most a tenth of
+    // aufloesung since the refinement before, since in a narrow valley the
+    // point stands still away from its floor.
     bool nachbarnFolgen = false;
 };
 

@@ -151,7 +151,7 @@ void Form80::berechnen()
         m.maximum = [this] { return option2_->isChecked(); };
     const double x = feldZahl(ergebnisLesen(texte_[1])), y = feldZahl(ergebnisLesen(texte_[2]));
     // The boxes show x and y with six decimals.
-    const Kompassgrenzen grenzen{100, 6, 1e-6};
+    const Kompassgrenzen grenzen{.durchlaeufe = 100, .verfeinerungen = 6, .aufloesung = 1e-6};
     const Kompassstand st =
         kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(), grenzen, m);
     if (!selbst)

@@ -287,52 +287,40 @@ QString aufzaehlung(const QList<int>& zahlen, bool englisch)
 
 } // namespace
 
-namespace {
-
-// That what takes its steps at the zoom of a sheet takes more than a sheet
-// can draw: "at this zoom the curves take more steps than a sheet can draw."
-QString beiDiesemZoomText(const QString& was, bool englisch)
-{
-    if (englisch)
-        return QStringLiteral("at this zoom ") + was + QStringLiteral(" take more steps than a sheet can draw.");
-    return QStringLiteral("Bei diesem Zoom brauchen ") + was
-           + QStringLiteral(" mehr Schritte, als ein Blatt zeichnen kann.");
-}
-
-} // namespace
-
 QString blattAuslassungText(int blatt, const QList<int>& objekte)
 {
     const bool englisch = kx::englisch();
-    const QString liste = aufzaehlung(objekte, englisch);
+    const QString b = QString::number(blatt), liste = aufzaehlung(objekte, englisch);
     const bool eines = objekte.size() <= 1;
-    if (englisch) {
-        const QString es = eines ? QStringLiteral("it") : QStringLiteral("them");
-        return QStringLiteral("Sheet %1 leaves out %2 %3: ").arg(blatt).arg(eines ? QStringLiteral("object")
-                                                                                   : QStringLiteral("objects"),
-                                                                             liste)
-               + beiDiesemZoomText(QStringLiteral("the records up to %1 together").arg(es), true)
-               + QStringLiteral(" Choose another zoom to see %1 again.").arg(es);
-    }
-    return QStringLiteral("Blatt %1 lässt %2 %3 aus: ").arg(blatt).arg(eines ? QStringLiteral("Objekt")
-                                                                               : QStringLiteral("die Objekte"),
-                                                                         liste)
-           + beiDiesemZoomText(QStringLiteral("die Einträge bis dahin zusammen"), false)
-           + QStringLiteral(" Wählen Sie einen anderen Zoom, um %1 wieder zu sehen.")
-                 .arg(eines ? QStringLiteral("es") : QStringLiteral("sie"));
+    if (englisch && eines)
+        return QStringLiteral("Sheet %1 leaves out object %2: at this zoom the records up to it together take more "
+                              "steps than a sheet can draw. Choose another zoom to see it again.")
+            .arg(b, liste);
+    if (englisch)
+        return QStringLiteral("Sheet %1 leaves out objects %2: at this zoom the records up to them together take "
+                              "more steps than a sheet can draw. Choose another zoom to see them again.")
+            .arg(b, liste);
+    if (eines)
+        return QStringLiteral("Blatt %1 lässt Objekt %2 aus: Bei diesem Zoom brauchen die Einträge bis dahin "
+                              "zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, "
+                              "um es wieder zu sehen.")
+            .arg(b, liste);
+    return QStringLiteral("Blatt %1 lässt die Objekte %2 aus: Bei diesem Zoom brauchen die Einträge bis dahin "
+                          "zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, um "
+                          "sie wieder zu sehen.")
+        .arg(b, liste);
 }
 
 QString zoomZuFeinText(int blatt, const QString& felder)
 {
     if (kx::englisch())
-        return QStringLiteral("Too many steps on sheet %1: ").arg(blatt)
-               + beiDiesemZoomText(QStringLiteral("the curves"), true)
-               + QStringLiteral(" Choose another zoom, a smaller interval or a larger step (%1).").arg(felder);
-    return QStringLiteral("Zu viele Schritte auf Blatt %1: ").arg(blatt)
-           + beiDiesemZoomText(QStringLiteral("die Kurven"), false)
-           + QStringLiteral(" Wählen Sie einen anderen Zoom, ein kleineres Intervall oder eine größere Schrittweite "
-                            "(%1).")
-                 .arg(felder);
+        return QStringLiteral("Too many steps on sheet %1: at this zoom the curves take more steps than a sheet can "
+                              "draw. Choose another zoom, a smaller interval or a larger step (%2).")
+            .arg(QString::number(blatt), felder);
+    return QStringLiteral("Zu viele Schritte auf Blatt %1: Bei diesem Zoom brauchen die Kurven mehr Schritte, als ein "
+                          "Blatt zeichnen kann. Wählen Sie einen anderen Zoom, ein kleineres Intervall oder eine "
+                          "größere Schrittweite (%2).")
+        .arg(QString::number(blatt), felder);
 }
 
 QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)

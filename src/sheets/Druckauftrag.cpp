@@ -103,6 +103,12 @@ public:
     // cancels the PDF file.
     static std::shared_ptr<Druckziel> oeffnen(QWidget* eltern, const QString& titel)
     {
+        // The default printer's system that has not named its printers
+        // within the deadline is said so, not asked again.
+        if (!fabrik() && !druckerliste()) {
+            druckMelden(eltern, druckerAntwortetNichtText());
+            return nullptr;
+        }
         if (!druckerVorhanden()) {
             druckMelden(eltern, keinDruckerText());
             return nullptr;
@@ -371,6 +377,7 @@ void druckerZuruecksetzen()
 {
     setzeDruckerfabrik({});
     setzeDruckerpruefung({});
+    setzeDruckerabfrage({});
 }
 
 bool druckerVorhanden()

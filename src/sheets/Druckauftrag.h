@@ -52,7 +52,8 @@ using Druckerfabrik = std::function<std::unique_ptr<Canvas>(const Druckvorgaben&
 using Druckerpruefung = std::function<bool()>;
 void setzeDruckerfabrik(Druckerfabrik fabrik);
 void setzeDruckerpruefung(Druckerpruefung pruefung);
-// Back to the default printer.
+// Back to the default printer, whose system is asked for its printers
+// anew.
 void druckerZuruecksetzen();
 
 bool druckerVorhanden();

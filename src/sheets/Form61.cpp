@@ -7,6 +7,7 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Druckauftrag.h"
+#include "shell/Druckausgabe.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
@@ -26,7 +27,6 @@
 #include <QMouseEvent>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace kx {
 
@@ -157,11 +158,11 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form61"));
     setWindowTitle(QStringLiteral("Seite gestalten"));
 
-    // The printer's page: the default printer's paper, else A4.
+    // The printer's page: the default printer's paper, else A4 (also where
+    // the system does not name its printers within the deadline).
     QPageSize papier(QPageSize::A4);
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (!standard.isNull() && standard.defaultPageSize().isValid())
-        papier = standard.defaultPageSize();
+    if (const std::optional<Druckerliste> liste = druckerliste(); liste && liste->standardpapier.isValid())
+        papier = liste->standardpapier;
     const QSizeF mm = papier.size(QPageSize::Millimeter);
     if (mm.width() > 0 && mm.height() > 0) {
         seiteBreiteCm_ = mm.width() / 10;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -395,14 +396,85 @@ QString keinDruckerText()
                                   : QStringLiteral("Es ist kein Drucker verfügbar.");
 }
 
+QString druckerAntwortetNichtText()
+{
+    return englischeOberflaeche()
+               ? QStringLiteral("The printer does not answer: the print service does not name its printers. "
+                                "Check the print service or the network to the print server.")
+               : QStringLiteral("Der Drucker antwortet nicht: Der Druckdienst nennt seine Drucker nicht. "
+                                "Prüfen Sie den Druckdienst oder das Netz zum Druckserver.");
+}
+
+namespace {
+
+Druckerliste systemDruckerliste()
+{
+    Druckerliste l;
+    l.namen = QPrinterInfo::availablePrinterNames();
+    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
+    if (!standard.isNull())
+        l.standardpapier = standard.defaultPageSize();
+    return l;
+}
+
+// The one question of the program run: asked when the list is first needed,
+// answered by a thread of its own.
+struct Druckerauskunft {
+    Druckerabfrage abfrage = systemDruckerliste;
+    std::chrono::milliseconds frist = druckerFrist;
+    std::shared_future<Druckerliste> antwort; // valid once asked
+    std::chrono::steady_clock::time_point gefragt;
+};
+
+Druckerauskunft& auskunft()
+{
+    static Druckerauskunft a;
+    return a;
+}
+
+} // namespace
+
+std::optional<Druckerliste> druckerliste()
+{
+    Druckerauskunft& a = auskunft();
+    if (!a.antwort.valid()) {
+        auto versprechen = std::make_shared<std::promise<Druckerliste>>();
+        a.antwort = versprechen->get_future().share();
+        a.gefragt = std::chrono::steady_clock::now();
+        // The thread owns what it uses; it is not waited for, so that a
+        // question that never returns holds neither the interface nor the
+        // program's end.
+        std::thread([versprechen, abfrage = a.abfrage] {
+            Druckerliste l;
+            try {
+                l = abfrage();
+            } catch (...) {
+                // No answer is no printer.
+            }
+            versprechen->set_value(std::move(l));
+        }).detach();
+    }
+    const auto rest = a.gefragt + a.frist - std::chrono::steady_clock::now();
+    if (a.antwort.wait_for(std::max<std::chrono::steady_clock::duration>(rest, {})) != std::future_status::ready)
+        return std::nullopt;
+    return a.antwort.get();
+}
+
+void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist)
+{
+    auskunft() = Druckerauskunft{abfrage ? std::move(abfrage) : Druckerabfrage(systemDruckerliste), frist, {}, {}};
+}
+
 bool systemdruckerVorhanden()
 {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    const std::optional<Druckerliste> l = druckerliste();
+    return l && !l->namen.isEmpty();
 }
 
 bool standarddruckerVorhanden()
 {
-    return systemdruckerVorhanden() || pdfDrucker() != nullptr;
+    const std::optional<Druckerliste> l = druckerliste();
+    return l && (!l->namen.isEmpty() || pdfDrucker() != nullptr);
 }
 
 QString pdfVorschlag(const QString& titel)
@@ -423,7 +495,13 @@ void setzePdfdateiwahl(Pdfdateiwahl wahl)
 std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QString& titel, QString* grund)
 {
     std::unique_ptr<Druckausgabe> a(new Druckausgabe);
-    if (systemdruckerVorhanden()) {
+    const std::optional<Druckerliste> liste = druckerliste();
+    if (!liste) {
+        if (grund)
+            *grund = druckerAntwortetNichtText();
+        return nullptr;
+    }
+    if (!liste->namen.isEmpty()) {
         a->drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
         return a;
     }

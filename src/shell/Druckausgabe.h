@@ -8,10 +8,14 @@
 // through a pipe into the writer as it prints, so the file is written once;
 // elsewhere the printer writes a temporary file of its own, which the writer
 // copies when the printout ends.
+#include <QPageSize>
 #include <QString>
+#include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -23,14 +27,39 @@ namespace kx {
 class Druckgeraet;
 class Pdfschreiber;
 
-// True when the system knows at least one printer.
+// What the system says of its printers: their names, and the paper of the
+// default printer (invalid when there is none).
+struct Druckerliste {
+    QStringList namen;
+    QPageSize standardpapier;
+};
+
+// The printer list, asked once per program run and off the interface's
+// thread: a print server that accepts and never answers holds its asker for
+// minutes (the print library tries again every minute). The interface waits
+// for the answer at most druckerFrist from when the list was first asked
+// for; nothing when it has not come by then (a later call gets it when it
+// has come meanwhile).
+inline constexpr std::chrono::milliseconds druckerFrist{5000};
+std::optional<Druckerliste> druckerliste();
+
+// What asks the system for the list (Qt's printer information by default).
+// Tests replace it, and the deadline; setting it forgets the answer kept, and
+// an empty function brings back the system's.
+using Druckerabfrage = std::function<Druckerliste()>;
+void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist = druckerFrist);
+
+// True when the system has named at least one printer.
 bool systemdruckerVorhanden();
 // True when there is a default printer: a system printer, or the PDF
-// printer that stands in for one.
+// printer that stands in for one. False when the system has not answered.
 bool standarddruckerVorhanden();
 
 // The message when there is no printer at all, in the interface language.
 QString keinDruckerText();
+// The message when the system has not named its printers within the
+// deadline, in the interface language.
+QString druckerAntwortetNichtText();
 
 // The file name suggested for a printout titled titel: the title with the
 // characters that no file name holds replaced, and ".pdf".
@@ -39,9 +68,9 @@ QString pdfVorschlag(const QString& titel);
 class Druckausgabe {
 public:
     // Opens the default printer for one printout. nullptr when the user
-    // cancels the file (grund stays empty), when there is no printer at all
-    // or when the PDF file cannot be begun (grund is then the message that
-    // says so, naming the file).
+    // cancels the file (grund stays empty), when the system does not answer,
+    // when there is no printer at all or when the PDF file cannot be begun
+    // (grund is then the message that says so, naming the file).
     static std::unique_ptr<Druckausgabe> oeffnen(QWidget* eltern, const QString& titel, QString* grund);
     ~Druckausgabe();
     Druckausgabe(const Druckausgabe&) = delete;

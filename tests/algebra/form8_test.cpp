@@ -14,8 +14,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -335,7 +337,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The solution lies where the root begins: the errors are 0 there.
         {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
-         "kein Extremum gefunden (Abbruch nach 10000 Schritten)"},
+         "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
         {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
         // exp(x) = 0 has no solution: far left the square of exp(x) is too
         // small for a double and reads 0, as do its neighbours further
@@ -511,6 +513,86 @@ TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)
     EXPECT_EQ(fenster->durchlaeufe(), 10000);
     EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"10,000000", "10,000000"}));
     EXPECT_EQ(fenster->text(9)->text(), QStringLiteral("0,001"));
+}
+
+// A search that runs out of its passes found no solution of the system,
+// and says so in the words of the system, not of an extremum: a parabola
+// and its tangent touch at (1; 2), where the errors' valley flattens out so
+// that the search, from the window's start values, creeps towards it pass
+// by pass.
+TEST_F(Form8Test, BeruehrendesPaarEndetMitDenWortenDesSystems)
+{
+    const QString ausgangssprache = shellZustand().sprache;
+    const std::pair<const char*, const char*> sprachen[] = {
+        {"german", "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
+        {"english", "no solution found (stopped after 10000 steps)"},
+    };
+    for (const auto& [sprache, ende] : sprachen) {
+        SCOPED_TRACE(sprache);
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        rechnen("y = x^2 + 1", "y = 2x");
+        EXPECT_EQ(fenster->durchlaeufe(), 10000);
+        EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(ende));
+    }
+    shellZustand().sprache = ausgangssprache;
+}
+
+// The boxes of x, y and the error follow the search at the pace of the
+// screen: at most once in the window's interval of the clock, and once more
+// for the search's last point. Counted with a clock the test moves on: one
+// that stands still shows the first point and the last of 10000 passes; one
+// that moves a millisecond at each reading shows a point at most once in
+// 40 readings, and the boxes end on the last point.
+TEST_F(Form8Test, KaestenFolgenDerSucheImTaktDesBildschirms)
+{
+    const auto beginn = std::chrono::steady_clock::time_point{};
+    fenster->uhrSetzen([beginn] { return beginn; });
+    int geaendert = 0;
+    QObject::connect(fenster->text(6), &QLineEdit::textChanged, fenster, [&geaendert] { ++geaendert; });
+    rechnen("x + y = 2000", "x = y", "0", "0", "0,001");
+    ASSERT_EQ(fenster->durchlaeufe(), 10000);
+    EXPECT_EQ(fenster->anzeigen(), 2);
+    EXPECT_EQ(geaendert, 2);
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"10,000000", "10,000000", "3920400,00000000"}));
+
+    long long lesungen = 0;
+    fenster->uhrSetzen([&lesungen, beginn] { return beginn + std::chrono::milliseconds(++lesungen); });
+    rechnen("x + y = 2000", "x = y", "0", "0", "0,001");
+    ASSERT_EQ(fenster->durchlaeufe(), 10000);
+    const long long takt = Form8::anzeigeAbstand.count();
+    EXPECT_LE(fenster->anzeigen(), lesungen / takt + 2) << lesungen;
+    EXPECT_GE(fenster->anzeigen(), lesungen / (2 * takt)) << lesungen;
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"10,000000", "10,000000", "3920400,00000000"}));
+
+    // A short search shows its last point as well, whatever the clock.
+    fenster->uhrSetzen([beginn] { return beginn; });
+    rechnen("x + y = 3", "x - y = 1");
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
+    EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
+}
+
+// Stop, pressed as a message among the window's messages, ends the search
+// within a tenth of a second of the clock, although the messages are not
+// let through at every pass.
+TEST_F(Form8Test, StopKommtInnerhalbEinerZehntelsekundeDurch)
+{
+    const auto beginn = std::chrono::steady_clock::time_point{};
+    long long lesungen = 0;
+    fenster->uhrSetzen([&lesungen, beginn] { return beginn + std::chrono::milliseconds(++lesungen); });
+    long long gedrueckt = -1;
+    QObject::connect(fenster->text(6), &QLineEdit::textChanged, fenster, [this, &gedrueckt, &lesungen] {
+        if (gedrueckt >= 0)
+            return;
+        gedrueckt = lesungen;
+        QTimer::singleShot(0, fenster->command(2), &QPushButton::click);
+    });
+    rechnen("x + y = 1000", "x = y", "0", "0", "0,001");
+    ASSERT_GE(gedrueckt, 0);
+    EXPECT_LT(fenster->durchlaeufe(), 10000);
+    EXPECT_GT(fenster->durchlaeufe(), 1);
+    EXPECT_EQ(shellZustand().abbruchStatus, 2);
+    EXPECT_LE(lesungen - gedrueckt, 100);
+    EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
 }
 
 TEST_F(Form8Test, StopEndetNachEinemDurchlauf)

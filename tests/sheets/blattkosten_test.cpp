@@ -636,6 +636,36 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
                              "sie wieder zu sehen."));
 }
 
+// The notices of the zoom hold whole sentences in each language: every
+// form of them, with one object and with several, as they are shown.
+TEST_F(Blattkosten, ZoomhinweiseInJederSpracheGanz)
+{
+    const QString felder = QStringLiteral("Xmin, Xmax, Ystep");
+    shellZustand().sprache = QStringLiteral("english");
+    EXPECT_EQ(blattAuslassungText(1, {3}),
+              QStringLiteral("Sheet 1 leaves out object 3: at this zoom the records up to it together take more "
+                             "steps than a sheet can draw. Choose another zoom to see it again."));
+    EXPECT_EQ(blattAuslassungText(2, {3, 4, 5}),
+              QStringLiteral("Sheet 2 leaves out objects 3, 4 and 5: at this zoom the records up to them together "
+                             "take more steps than a sheet can draw. Choose another zoom to see them again."));
+    EXPECT_EQ(zoomZuFeinText(4, felder),
+              QStringLiteral("Too many steps on sheet 4: at this zoom the curves take more steps than a sheet can "
+                             "draw. Choose another zoom, a smaller interval or a larger step (Xmin, Xmax, Ystep)."));
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_EQ(blattAuslassungText(1, {3}),
+              QStringLiteral("Blatt 1 lässt Objekt 3 aus: Bei diesem Zoom brauchen die Einträge bis dahin zusammen "
+                             "mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, um es wieder "
+                             "zu sehen."));
+    EXPECT_EQ(blattAuslassungText(2, {3, 4, 5}),
+              QStringLiteral("Blatt 2 lässt die Objekte 3, 4 und 5 aus: Bei diesem Zoom brauchen die Einträge bis "
+                             "dahin zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen "
+                             "Zoom, um sie wieder zu sehen."));
+    EXPECT_EQ(zoomZuFeinText(4, felder),
+              QStringLiteral("Zu viele Schritte auf Blatt 4: Bei diesem Zoom brauchen die Kurven mehr Schritte, als "
+                             "ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, ein kleineres Intervall oder "
+                             "eine größere Schrittweite (Xmin, Xmax, Ystep)."));
+}
+
 // Records that take the place of a sheet's records while it is zoomed in
 // (a sheet file loaded with "Laden", a sheet copied onto it by the object
 // store) are checked at zoom 1, as a file is; the sheet says which of them

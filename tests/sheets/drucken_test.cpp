@@ -9,15 +9,24 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/Druckauftrag.h"
 #include "sheets/Form39.h"
+#include "sheets/Form61.h"
+#include "shell/Druckausgabe.h"
 #include "shell/Fensterregister.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QThread>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 using namespace kx;
 
@@ -302,6 +311,125 @@ TEST_F(DruckTest, QuerformatImPdf)
     ASSERT_EQ(pdf.dateien.size(), 1);
     const QByteArray roh = kxtest::dateiBytes(pdf.dateien[0]);
     EXPECT_TRUE(roh.contains("/MediaBox [0 0 842")) << "landscape A4 is 842 points wide";
+}
+
+// A print server that accepts and never answers: its printer list comes
+// when the test lets it, at the latest after a minute, far beyond any
+// deadline. It counts how often it was asked.
+class StummerDruckdienst {
+public:
+    explicit StummerDruckdienst(std::chrono::milliseconds frist) : z_(std::make_shared<Zustand>())
+    {
+        setzeDruckerabfrage(
+            [z = z_] {
+                ++z->fragen;
+                std::unique_lock<std::mutex> sperre(z->m);
+                z->cv.wait_for(sperre, std::chrono::minutes(1), [&z] { return z->frei; });
+                z->beantwortet = true;
+                return z->antwort;
+            },
+            frist);
+    }
+    ~StummerDruckdienst()
+    {
+        antworten({});
+        setzeDruckerabfrage({});
+    }
+    StummerDruckdienst(const StummerDruckdienst&) = delete;
+    StummerDruckdienst& operator=(const StummerDruckdienst&) = delete;
+
+    void antworten(const Druckerliste& l)
+    {
+        {
+            const std::lock_guard<std::mutex> sperre(z_->m);
+            if (z_->frei)
+                return;
+            z_->antwort = l;
+            z_->frei = true;
+        }
+        z_->cv.notify_all();
+    }
+    int fragen() const { return z_->fragen; }
+    bool beantwortet() const { return z_->beantwortet; }
+
+private:
+    struct Zustand {
+        std::mutex m;
+        std::condition_variable cv;
+        bool frei = false;
+        Druckerliste antwort;
+        std::atomic<int> fragen{0};
+        std::atomic<bool> beantwortet{false};
+    };
+    // Shared with the thread that asks, which may outlive the test.
+    std::shared_ptr<Zustand> z_;
+};
+
+// "&Drucken" and "Seite gestalten" with a print server that does not
+// answer: the printer list is asked once, off the interface's thread, and
+// waited for no longer than the deadline. The printout then says that the
+// printer does not answer and the dialog stays open; the page designer opens
+// on A4; neither asks again. The answer, once it has come, serves the
+// printouts and the page designer that follow, still without a second
+// question.
+TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
+{
+    blattMitLinie(1);
+    kxtest::OhneDrucker ohne;
+    ohne.abbrechen = true;
+    StummerDruckdienst dienst(std::chrono::milliseconds(300));
+
+    QElapsedTimer uhr;
+    uhr.start();
+    dialog()->drucken();
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_FALSE(dienst.beantwortet()) << "the printout waited for the answer";
+    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
+    EXPECT_EQ(druckerAntwortetNichtText(),
+              QStringLiteral("Der Drucker antwortet nicht: Der Druckdienst nennt seine Drucker nicht. "
+                             "Prüfen Sie den Druckdienst oder das Netz zum Druckserver."));
+    EXPECT_TRUE(offen());
+    EXPECT_EQ(gedruckt, 0);
+    EXPECT_EQ(dienst.fragen(), 1);
+
+    // Again, in English: the deadline has passed, the same question is not
+    // asked again.
+    shellZustand().sprache = QStringLiteral("english");
+    dialog()->drucken();
+    shellZustand().sprache = QStringLiteral("german");
+    ASSERT_EQ(ohne.meldungen.size(), 2);
+    EXPECT_EQ(ohne.meldungen[1],
+              QStringLiteral("The printer does not answer: the print service does not name its printers. "
+                             "Check the print service or the network to the print server."));
+    EXPECT_EQ(dienst.fragen(), 1);
+
+    Fensterregister& reg = Fensterregister::instanz();
+    uhr.restart();
+    auto* seite = qobject_cast<Form61*>(reg.zeigen(QStringLiteral("Form61")));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_LT(uhr.elapsed(), 10000);
+    EXPECT_FALSE(dienst.beantwortet());
+    EXPECT_DOUBLE_EQ(seite->seiteBreiteCm(), 21);
+    EXPECT_DOUBLE_EQ(seite->seiteHoeheCm(), 29.7);
+    reg.schliessen(QStringLiteral("Form61"));
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF printer while the system has not answered";
+
+    // The answer comes: no printer, the default paper Letter.
+    dienst.antworten({{}, QPageSize(QPageSize::Letter)});
+    for (int i = 0; i < 1000 && !druckerliste(); ++i)
+        QThread::msleep(10);
+    ASSERT_TRUE(druckerliste().has_value());
+    seite = qobject_cast<Form61*>(reg.zeigen(QStringLiteral("Form61")));
+    ASSERT_NE(seite, nullptr);
+    EXPECT_NEAR(seite->seiteBreiteCm(), 21.59, 1e-6);
+    EXPECT_NEAR(seite->seiteHoeheCm(), 27.94, 1e-6);
+    reg.schliessen(QStringLiteral("Form61"));
+    // Without a printer the PDF printer stands in: it asks for its file,
+    // which is cancelled here.
+    dialog()->drucken();
+    EXPECT_EQ(ohne.vorschlaege.size(), 1);
+    EXPECT_EQ(ohne.meldungen.size(), 2);
+    EXPECT_EQ(dienst.fragen(), 1);
 }
 
 TEST(Druckkorrektur, HaeltDieFaktorenImBereich)
