@@ -198,7 +198,7 @@ void Form12::berechnen()
     if (const Termbefund befund = TermBefund(term); befund != Termbefund::Lesbar) {
         // The search would find nothing in a term it cannot read, and the
         // bare equation line would look like an equation without solution.
-        listeZeigen(TermfehlerText(getippt, befund, term), true);
+        listeZeigen(TermfehlerText(getippt, befund, term, false), true);
         return;
     }
     Suchergebnis erg;

@@ -284,7 +284,7 @@ void Form8::berechnen()
     if (const std::optional<UnlesbareGleichung> g =
             unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
         loesungLeeren();
-        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund));
+        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund, {}, false));
         return;
     }
     labels_[4]->setText(ergebnisLabel(z.ersteVariable));

@@ -85,10 +85,6 @@ void analyseArtenEintragen()
 
 void analyseFensterEintragen()
 {
-    // The calculation line of the notes reads a term in x as the input bar
-    // does, without the user constants.
-    setzeNotizpruefung([](const QString& term) { return getippteWoerterFehler(term, lesarten::notiz, {}, {}); });
-
     Fensterregister& reg = Fensterregister::instanz();
     for (const Platzhalter& p : platzhalter) {
         const QString name = QString::fromUtf8(p.name);

@@ -2,6 +2,7 @@
 // Turning the text of the input bar into a term for the plot procedures and
 // the analysis tools.
 #include "term/TermAuswerten.h"
+#include "shell/Termpruefung.h"
 #include "term/Termlaeufe.h"
 
 #include <QString>
@@ -54,43 +55,11 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Le
 // read whole in exactly its case, never at one of the window's letters.
 void KonstantennamenErsetzen(std::string& term, const Lesart& lesart);
 
-// The message for a term that cannot be evaluated, in the interface
-// language, by the reason the evaluator gives; termText is the term as
-// typed (with "*"), gelesen the term as the evaluator was given it (empty
-// when the window's letters are its own variables), komplex whether that is
-// the complex language (which has "i" and no "int"). A term too long for the
-// evaluator is told so, with the number of parts it may hold; a term with a
-// word the language does not know names the word, and the known word meant
-// where one is close ("sqrt": "sqr"); any other fault points to the
-// operators and brackets.
-QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen = {},
-                       bool komplex = false);
-
-
-// The message for the first run of letters of the typed text that does not
-// read (laeufeLesen) as the words the window reads: the words of the
-// language (in the complex language "i" after a number and no "int"), x and
-// the window's variables by the case rule and the rule after a function
-// word of lesart, the "e" of "e^" (real language), and the names of the user
-// constants, read whole. The run is named as typed: a constant the window
-// does not read (one whose placeholder term lacks), a lone "i" as such, the
-// other name a run meets with the word meant ("lg": "ln(x)/ln(10)", "sqrt"
-// in "sqrtt": "sqr"), anything else as an unknown word with the word meant,
-// written in the variable the word is typed with ("lg(t)": "ln(t)/ln(10)").
-// Before the runs, a character that is neither a letter nor a digit,
-// operator or bracket of the language, and that the window has left in the
-// term, is named as itself ("×", with "*" meant). Empty when every run reads.
-// variablen: letters the window reads beside those of its entry (the
-// variables an equation names); term: the term the window evaluates, empty
-// when no constant is put in (then every constant's name is named).
-QString getippteWoerterFehler(const QString& getippt, const Lesart& lesart, std::string_view variablen,
-                              std::string_view term);
-
 // The message for the definition of the user constant of a slot (1 to 10)
 // that cannot be evaluated, naming the constant and what does not read: a
 // name of its own slot or a later one (a definition uses x and the
 // constants before it), a character or run of letters of the definition
-// that is no row of those words (getippteWoerterFehler), or a term the
+// that is no row of those words (getippteWoerterPruefen), or a term the
 // evaluator cannot read. Empty when it reads or the slot is free.
 QString konstantenDefinitionFehler(int slot);
 

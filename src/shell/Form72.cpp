@@ -1,5 +1,7 @@
 #include "shell/Form72.h"
 
+#include "shell/Termpruefung.h"
+
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
@@ -45,18 +47,7 @@ void farbeSetzen(QWidget* feld, const Farbe& f)
     feld->setPalette(p);
 }
 
-std::function<QString(const QString&)>& notizpruefung()
-{
-    static std::function<QString(const QString&)> p;
-    return p;
-}
-
 } // namespace
-
-void setzeNotizpruefung(std::function<QString(const QString& term)> pruefung)
-{
-    notizpruefung() = std::move(pruefung);
-}
 
 QString notizterm(const QString& zeile)
 {
@@ -75,7 +66,9 @@ QString notizterm(const QString& zeile)
 
 QString notizzeileFehler(const QString& zeile)
 {
-    return notizpruefung() ? notizpruefung()(notizterm(zeile)) : QString();
+    // A term in x, read as the input bar reads it, without the user
+    // constants.
+    return getippteWoerterFehler(notizterm(zeile), lesarten::notiz, {}, {});
 }
 
 QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)

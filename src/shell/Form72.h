@@ -24,10 +24,6 @@ struct Fenstereintrag;
 // on (a line that shows a result goes on from it).
 QString notizterm(const QString& zeile);
 
-// The check the term of a calculation line passes before it is evaluated:
-// the message for the term (notizterm), empty when it reads. The term
-// windows set it when they are entered; without it every line is evaluated.
-void setzeNotizpruefung(std::function<QString(const QString& term)> pruefung);
 // The check's message for the line; empty when it reads.
 QString notizzeileFehler(const QString& zeile);
 

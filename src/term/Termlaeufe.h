@@ -64,7 +64,7 @@ inline constexpr Lesart gleichung{"", false, true, false, false, 'x'};
 // The definition of a user constant: x and the constants before it.
 inline constexpr Lesart definition{"", false, true, false, true, 'x'};
 // A term of the notes line.
-inline constexpr Lesart notiz{"", false, true, false, true, 'x'};
+inline constexpr Lesart notiz{"", false, true, false, false, 'x'};
 // A number box: a constant term, no letters, no constants.
 inline constexpr Lesart zahl{"", false, true, false, false, 'x'};
 } // namespace lesarten

@@ -258,7 +258,7 @@ Gelesen lesen(const Fensterart& f, const std::string& text)
     for (const char c : term)
         probe += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
     if (const Termbefund b = TermBefund(probe); b != Termbefund::Lesbar) {
-        g.fehler = TermfehlerText(getippt, b, probe);
+        g.fehler = TermfehlerText(getippt, b, probe, false);
         g.rechenzeichen = true;
         return g;
     }
