@@ -121,26 +121,13 @@ QString konstantenDefinitionFehler(int slot)
                                               "Definition kann x und die Konstanten vor ihr verwenden.")
                                 .arg(spaeter));
     }
-    // The words as typed, with the earlier constants read as words.
-    std::vector<std::string> vorher;
-    std::vector<int> plaetze;
-    for (int j = 1; j < slot; ++j)
-        if (!namen[size_t(j)].empty()) {
-            vorher.push_back(namen[size_t(j)]);
-            plaetze.push_back(j);
-        }
-    const std::string gelesen = namenErsetzen(d, Variablenlesart(lesarten::definition, vorher), [&](size_t i) {
-        return std::string(1, konstantenPlatzhalter(plaetze[i]));
-    });
-    // The check's reason, after the constant it names.
-    if (const std::optional<Termablehnung> a = getippteWoerterPruefen(rechts, lesarten::definition, {}, gelesen))
-        return meldung(a->grundText(en));
-    // Any value of an earlier constant reads the same way.
-    std::string t;
-    for (const char c : gelesen)
-        t += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
-    if (!TermWohlgeformt(t))
-        return meldung(QStringLiteral("."));
+    // Read as a typed term is read, with the earlier constants as words:
+    // the check's reason after the constant it names; a term the evaluator
+    // cannot read (any value of an earlier constant reads the same way)
+    // ends the sentence.
+    const Termlesung t = getipptenTermLesen(rechts, lesarten::definition, slot);
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&t))
+        return meldung(a->grund == Termablehnung::Grund::Rechenzeichen ? QStringLiteral(".") : a->grundText(en));
     return QString();
 }
 

@@ -1,5 +1,6 @@
 #include "render/Graph.h"
 
+#include "shell/Termpruefung.h"
 #include "term/Termlaeufe.h"
 
 #include "common/Cp1252.h"
@@ -202,6 +203,38 @@ int konstantenIndex(const std::string& term)
     return 0;
 }
 
+namespace {
+
+// The definition of the constant of the slot as the reading makes it (its
+// left side dropped), kept as long as the names and the definition stay the
+// same: a definition that reads x is evaluated at every point. Nothing for
+// a definition that does not read.
+std::optional<std::string> definitionGelesen(int slot)
+{
+    struct Eintrag {
+        QString definition;
+        std::array<QString, 11> namen;
+        std::optional<std::string> term;
+        bool gefuellt = false;
+    };
+    thread_local std::array<Eintrag, 11> zuletzt;
+    const ShellZustand& sz = shellZustand();
+    Eintrag& e = zuletzt[size_t(slot)];
+    const QString definition = sz.nutzerDefinitionen[size_t(slot)];
+    if (e.gefuellt && e.definition == definition && e.namen == sz.nutzerNamen)
+        return e.term;
+    e.definition = definition;
+    e.namen = sz.nutzerNamen;
+    e.gefuellt = true;
+    const QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
+    const Termlesung t = getipptenTermLesen(rechts, lesarten::definition, slot);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
+    e.term = g ? std::optional<std::string>(g->term()) : std::nullopt;
+    return e.term;
+}
+
+} // namespace
+
 std::string konstantenText(double v)
 {
     const std::optional<std::string> t = zahlTextAlleStellen(v);
@@ -230,22 +263,25 @@ void TermMitKonstantenAuswerten(double& ergebnis, std::string& term, double& x, 
         namen[i] = toCp1252(sz.nutzerNamen[size_t(i)]);
         if (namen[i].empty())
             continue;
-        std::string d = toCp1252(sz.nutzerDefinitionen[size_t(i)]);
-        // The earlier constants' names are read as a typed term reads them
-        // (whole, in exactly their case, with a "*" after pi), and each
-        // that has a value is put in as it; one without keeps its name, and
-        // the definition fails in turn.
-        std::vector<std::string> frueher;
-        std::vector<int> plaetze;
-        for (int j = 1; j < i; ++j)
-            if (!namen[j].empty()) {
-                frueher.push_back(namen[j]);
-                plaetze.push_back(j);
+        // The definition is read as a typed term is read (the earlier
+        // constants' names whole, in exactly their case, with a "*" after
+        // pi), and each earlier constant that has a value is put in as it;
+        // a definition that does not read, or names a constant without a
+        // value, has none itself.
+        const std::optional<std::string> gelesen = definitionGelesen(i);
+        std::string d = gelesen.value_or(std::string());
+        bool ohneWert = !gelesen;
+        for (int j = 1; j < i && !ohneWert; ++j)
+            if (d.find(platzhalter(j)) != std::string::npos) {
+                if (werte[size_t(j)])
+                    replac(std::string(1, platzhalter(j)), "(" + konstantenText(*werte[size_t(j)]) + ")", d);
+                else
+                    ohneWert = true;
             }
-        d = namenErsetzen(d, Variablenlesart(lesarten::definition, frueher), [&](size_t k) {
-            const int j = plaetze[k];
-            return werte[size_t(j)] ? "(" + konstantenText(*werte[size_t(j)]) + ")" : namen[size_t(j)];
-        });
+        if (ohneWert) {
+            fehler = fehler || term.find(platzhalter(i)) != std::string::npos;
+            continue;
+        }
         double xi = x;
         const double v = vorbereitenAuswerten(d, xi, fest);
         fest = fest && d.find(char(detail::kPlatzX)) == std::string::npos;

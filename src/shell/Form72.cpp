@@ -67,23 +67,26 @@ QString notizterm(const QString& zeile)
 QString notizzeileFehler(const QString& zeile)
 {
     // A term in x, read as the input bar reads it, without the user
-    // constants.
-    return getippteWoerterFehler(notizterm(zeile), lesarten::notiz, {}, {});
+    // constants; a term the evaluator cannot read is shown as " = Fehler".
+    const Termlesung t = getipptenTermLesen(notizterm(zeile), lesarten::notiz, 11);
+    const Termablehnung* a = std::get_if<Termablehnung>(&t);
+    if (!a || a->grund == Termablehnung::Grund::Rechenzeichen || a->grund == Termablehnung::Grund::ZuLang)
+        return QString();
+    return a->text(englischeOberflaeche());
 }
 
 QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
 {
-    std::string term = toCp1252(notizterm(zeile));
-    TermNormieren(term);
-    double x = 1;
-    const double wert = TermAuswerten(term, x, grad ? VorbereitenAuswertenGrad : VorbereitenAuswerten);
+    const Termlesung t = getipptenTermLesen(notizterm(zeile), lesarten::notiz, 11);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
+    const std::optional<double> wert = g ? gelesenWert(*g, 1, grad) : std::nullopt;
     const bool englisch = shellZustand().sprache == QLatin1String("english");
-    if (termZustand().fehlerFlag != 0 || !std::isfinite(wert))
+    if (!wert)
         return zeile + (englisch ? QStringLiteral(" = error") : QStringLiteral(" = Fehler"));
     const int n = std::clamp(stellen, 1, 6);
     const std::string muster = "0." + std::string(size_t(n), '0');
     // A rounding rest below zero (the sine of -180 degrees) reads 0, not -0.
-    return zeile + QStringLiteral(" = ") + formatMuster(rundetZuNull(wert, n) ? 0.0 : wert, muster);
+    return zeile + QStringLiteral(" = ") + formatMuster(rundetZuNull(*wert, n) ? 0.0 : *wert, muster);
 }
 
 Form72::Form72(QWidget* parent) : QWidget(parent)

@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
 #include <cctype>
 #include <vector>
 
@@ -391,6 +392,48 @@ Termablehnung termfehler(const QString& termText, Termbefund befund, std::string
     if (!wort.isEmpty())
         return Termablehnung{Termablehnung::Grund::Wort, termText, wort, gemeint};
     return Termablehnung{Termablehnung::Grund::Rechenzeichen, termText, {}, {}};
+}
+
+Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int namenBis)
+{
+    QString ohneLeer = getippt;
+    ohneLeer.remove(QLatin1Char(' '));
+    ohneLeer.replace(QChar(0x00B7), QLatin1Char('*'));
+    if (ohneLeer.isEmpty())
+        ohneLeer = QStringLiteral("0");
+    std::string term = toCp1252(ohneLeer);
+    if (lesart.konstanten) {
+        const ShellZustand& z = shellZustand();
+        std::vector<std::string> namen;
+        std::vector<int> plaetze;
+        for (int i = 1; i < std::min(namenBis, 11); ++i)
+            if (std::string n = toCp1252(z.nutzerNamen[size_t(i)]); !n.empty()) {
+                namen.push_back(std::move(n));
+                plaetze.push_back(i);
+            }
+        term = namenErsetzen(term, Variablenlesart(lesart, std::move(namen)),
+                             [&](size_t k) { return std::string(1, konstantenPlatzhalter(plaetze[k])); });
+    }
+    if (std::optional<Termablehnung> a = woerterPruefen(getippt, getippt, lesart, {}, term))
+        return *std::move(a);
+    TermNormieren(term);
+    std::string probe;
+    for (const char c : term)
+        probe += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
+    if (const Termbefund b = TermBefund(probe); b != Termbefund::Lesbar)
+        return termfehler(getippt.trimmed(), b, probe, lesart.komplex);
+    return GelesenerTerm(std::move(term), getippt, lesart);
+}
+
+std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad)
+{
+    std::string term = t.term();
+    const double wert = TermAuswerten(term, x, grad ? VorbereitenAuswertenGrad : VorbereitenAuswerten);
+    const bool fehler = termZustand().fehlerFlag != 0 || !std::isfinite(wert);
+    termZustand().fehlerFlag = 0;
+    if (fehler)
+        return std::nullopt;
+    return wert;
 }
 
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <variant>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,43 @@ struct Termablehnung {
     // the reason.
     QString text(bool englisch) const;
 };
+
+// A typed term that has passed its window's reading: its characters and
+// runs of letters checked (getippteWoerterPruefen), the names of the user
+// constants turned into their placeholders where the entry reads them,
+// blanks removed, normalised, and readable by the evaluator (a placeholder
+// counting as a value). Only getipptenTermLesen makes one, so a place that
+// evaluates or sends on a typed term cannot skip the reading.
+class GelesenerTerm {
+public:
+    // The term for the evaluator (cp1252, placeholders for the constants).
+    const std::string& term() const { return term_; }
+    // The text as typed.
+    const QString& getippt() const { return getippt_; }
+    const Lesart& lesart() const { return *lesart_; }
+
+private:
+    GelesenerTerm(std::string term, QString getippt, const Lesart& lesart)
+        : term_(std::move(term)), getippt_(std::move(getippt)), lesart_(&lesart)
+    {
+    }
+    friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const QString&, const Lesart&, int);
+    std::string term_;
+    QString getippt_;
+    const Lesart* lesart_;
+};
+
+using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
+
+// Reads a typed term (the whole text: a left side is the caller's to drop)
+// by the window's entry. Where the entry reads the user constants, the
+// names of the slots 1 to namenBis - 1 are its words (11: all of them; a
+// constant's definition: those before its own slot). An empty text is "0".
+Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int namenBis);
+
+// The value of a read term that holds no constant at x (the notes line),
+// in degrees or radians; nothing where the evaluator has none.
+std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad);
 
 // The reading of the window's entry with the names of the user constants 1
 // to 10 as its words (read whole, in exactly their case), and the slot of

@@ -486,7 +486,7 @@ struct Auswerteraufruf {
 const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
 {
     static const std::map<QString, Auswerteraufruf> a{
-        {"shell/Form72.cpp", {1, "the notes' line: notizzeileFehler, the input bar's check without constants"}},
+        {"shell/Termpruefung.cpp", {1, "a typed term that passed getipptenTermLesen (the notes' line)"}},
         {"shell/Zahlfeld.cpp", {1, "the number boxes: a constant term, its runs read by the entry with no letters"}},
         {"analysis/Form85.cpp", {2, "f(x): TermZeichenbar"}},
         {"analysis/Asymptoten.cpp", {3, "the search of Form27, which asks TermZeichenbar"}},

@@ -93,10 +93,10 @@ const std::map<QString, Umschreibung>& umschreibungen()
          {0, 1, {{"DDGRAF"}}, {{"wurzel(y)", "wurzel"}, {"yes*x", "yes"}, {"x*y+siny", ""}, {"yy", ""}}}},
         {"graph3d/Hoehenbilder.cpp",
          {0, 3, {}, {}, "the surface's term is rewritten for its values after the window checked it"}},
-        {"render/Graph.cpp",
-         {1, 0, {}, {}, "the values of earlier constants in a constant's definition, not a variable"}},
+        {"shell/Termpruefung.cpp",
+         {1, 0, {}, {}, "the names of the user constants in a read term and in a constant's definition, not a variable"}},
         {"analysis/Eingabeterm.cpp",
-         {2, 0, {}, {}, "the names of the user constants, not a variable"}},
+         {1, 0, {}, {}, "the names of the user constants, not a variable"}},
     };
     return u;
 }
