@@ -3,6 +3,7 @@
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Termpruefung.h"
 #include "term/TermAuswerten.h"
 #include "term/Termlaeufe.h"
 
@@ -69,14 +70,16 @@ bool konstantenwertLesen(const QString& text, double& wert)
     const std::string getippt = toCp1252(t);
     if (!nurKonstanteWoerter(getippt))
         return false;
-    std::string term;
-    for (const char c : getippt)
-        if (c != ' ' && c != '\t')
-            term += c;
-    if (TermBefund(term) != Termbefund::Lesbar)
+    // Read as every typed term is read, by the entry of no letters; the
+    // box's own machine evaluates it, so that the shared one keeps the term
+    // a window has prepared.
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    const Termlesung gelesen = getipptenTermLesen(t, lesarten::zahl, 0);
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&gelesen);
+    if (!g)
         return false;
     TermMaschine m;
-    m.vorbereiten(term);
+    m.vorbereiten(g->term());
     bool fehler = false;
     const double w = m.wert(0, false, fehler);
     if (fehler || !std::isfinite(w))
