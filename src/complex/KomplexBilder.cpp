@@ -52,12 +52,12 @@ std::string komplexTerm(const QString& eingabe, bool produkteLesen)
         t = t.mid(gleich + 1);
     // A z parted by a blank from the word before it ("sin z") is the word's
     // argument.
-    t = fromCp1252(abgesetzteVariable(toCp1252(t), 'z', {.komplex = true, .gleicheSchreibung = true}));
+    t = fromCp1252(abgesetzteVariable(toCp1252(t), 'z', {.komplex = true}));
     std::string term = zweiVariablenTerm(QStringLiteral("=") + t, false);
-    // The complex evaluator's variable is x, standing for x + yi: a lower-case
-    // z that stands alone becomes x; "wurzel" or "zwei" stays as typed, so
-    // that the check names it.
-    variableErsetzen(term, 'z', "x", {.komplex = true, .gleicheSchreibung = true});
+    // The complex evaluator's variable is x, standing for x + yi: a z that
+    // stands alone, in either case as the check reads it, becomes x;
+    // "wurzel" or "zwei" stays as typed, so that the check names it.
+    variableErsetzen(term, 'z', "x", {.komplex = true});
     if (produkteLesen)
         for (char d = '0'; d <= '9'; ++d) {
             replac(std::string{d, 'x'}, std::string{d, '*', 'x'}, term);
