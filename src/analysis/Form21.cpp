@@ -166,7 +166,9 @@ void Form21::closeEvent(QCloseEvent* e)
 
 void Form21::berechnen()
 {
-    AbleitungAnfordern(Ableitungsanforderer::Form21, eingabeText(), check1_->isChecked() ? 1 : 0, this);
+    // The input bar's term, read as the window of arbitrary functions reads it.
+    AbleitungAnfordern(Ableitungsanforderer::Form21, eingabeText(), termLesart(true), check1_->isChecked() ? 1 : 0,
+                       this);
 }
 
 void Form21::kopieren()

@@ -233,6 +233,33 @@ TEST_F(Kurvenscharen, AbleitungDerScharMitDemParameterBeimX)
     EXPECT_TRUE(meldungen.empty());
 }
 
+// The family's derivative reads the term as the family's drawing does: what
+// "O&K" refuses (a word of another notation, a T that is no t, a user
+// constant, which the family window does not compute with) is refused
+// before anything is sent, with the same message.
+TEST_F(Kurvenscharen, AbleitungDerScharLiestWieIhreZeichnung)
+{
+    kxtest::Arbeitsordner ordner;
+    kxtest::PfadVorn pfad{QStringLiteral(KX_GRADIX6_ORDNER)};
+    shellZustand().nutzerNamen[1] = QStringLiteral("k");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    Form44* f = oeffnen<Form44>("Form44");
+    ASSERT_NE(f, nullptr);
+    for (const char* term : {"t*lg(x)", "Tx^2", "sqrt(t)*x", "k*t*x"}) {
+        SCOPED_TRACE(term);
+        eingabeTextSetzen(QString::fromLatin1(term));
+        meldungen.clear();
+        AnalyseTest::meldungen.clear();
+        f->command(2)->click();
+        f->command(8)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(AnalyseTest::meldungen, meldungen);
+        EXPECT_FALSE(ableitungWartet(Ableitungsanforderer::Form44));
+    }
+    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("funktion.txt"))));
+    EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("Form21")), nullptr);
+}
+
 TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)
 {
     Form44* f = oeffnen<Form44>("Form44");
