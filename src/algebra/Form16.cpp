@@ -112,6 +112,11 @@ QString Form16::text3Inhalt() const
 
 void Form16::berechnen()
 {
+    // The program answers one equation alone; without any it is not asked.
+    if (text1_->text().trimmed().isEmpty() && text2_->text().trimmed().isEmpty()) {
+        warnen(this, windowTitle(), fehlendeGleichung(text1_->text(), text2_->text()));
+        return;
+    }
     // Both equations checked as the equation windows read them, before
     // anything is sent; a refusal is told in a message box and the answer
     // box keeps what it shows.

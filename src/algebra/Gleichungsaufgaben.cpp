@@ -2,6 +2,7 @@
 
 #include "algebra/Funktionswortmaske.h"
 #include "common/Cp1252.h"
+#include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
@@ -98,6 +99,27 @@ bool hoeherePotenz(const std::string& t)
 }
 
 } // namespace
+
+QString fehlendeGleichung(const QString& gleichung)
+{
+    if (!gleichung.trimmed().isEmpty())
+        return {};
+    return englischeOberflaeche() ? QStringLiteral("The equation is missing.") : QStringLiteral("Die Gleichung fehlt.");
+}
+
+QString fehlendeGleichung(const QString& erste, const QString& zweite)
+{
+    const bool ohneErste = erste.trimmed().isEmpty(), ohneZweite = zweite.trimmed().isEmpty();
+    const bool englisch = englischeOberflaeche();
+    if (ohneErste && ohneZweite)
+        return englisch ? QStringLiteral("Both equations are missing.") : QStringLiteral("Beide Gleichungen fehlen.");
+    if (ohneErste)
+        return englisch ? QStringLiteral("The first equation is missing.") : QStringLiteral("Die erste Gleichung fehlt.");
+    if (ohneZweite)
+        return englisch ? QStringLiteral("The second equation is missing.")
+                        : QStringLiteral("Die zweite Gleichung fehlt.");
+    return {};
+}
 
 Auftragslesart gleichungsLesart(std::initializer_list<QString> gleichungen)
 {
@@ -264,7 +286,7 @@ bool aequorGeloest(const std::string& antwort)
 
 bool eqsolvaGeloest(const std::string& antwort)
 {
-    return !leer(antwort) && !enthaelt(antwort, "Nicht linear");
+    return !leer(antwort) && !enthaelt(antwort, "Nicht linear") && !enthaelt(antwort, "Gleichungen fehlen");
 }
 
 QStringList listenGleichungen(const QString& liste)

@@ -24,6 +24,14 @@ inline constexpr char kZuVieleVariable[] = "Das System enthält zu viele Variabl
 inline constexpr char kGlyphaUnloesbar[] = "Die Gleichung ist für das Programm nicht lösbar.";
 inline constexpr char kAequorUnloesbar[] = "Gleichung ist für Programm nicht lösbar.";
 
+// What an equation window says when its equation boxes hold nothing (or
+// blanks only), in the language of the interface: for its one box "Die
+// Gleichung fehlt."; for two which of them is missing ("Die erste Gleichung
+// fehlt.", "Beide Gleichungen fehlen."). Empty when every equation is
+// there.
+QString fehlendeGleichung(const QString& gleichung);
+QString fehlendeGleichung(const QString& erste, const QString& zweite);
+
 // The longest equation list: further lines are not sent.
 inline constexpr int kHoechsteListengleichungen = 100;
 // The length an equation may grow to while its squared brackets are written
@@ -86,7 +94,7 @@ QString eqsolvaAntwort(std::string antwort, char erste, char zweite);
 // Whether an answer solved the task, so that the window may empty the
 // boxes for the next one: not for an empty answer, nor for the programs'
 // refusals (glypha's answers holding "Aufgabe", aequor's holding
-// "Gleichung", eqsolva's "Nicht linear.").
+// "Gleichung", eqsolva's "Nicht linear." and "Beide Gleichungen fehlen.").
 bool glyphaGeloest(const std::string& antwort);
 bool aequorGeloest(const std::string& antwort);
 bool eqsolvaGeloest(const std::string& antwort);

@@ -165,6 +165,22 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
     EXPECT_EQ(loesen("3 = 3"), QStringList{QStringLiteral("      3 = 3")});
 }
 
+// An empty box (or one of blanks) is named as missing, in the language of
+// the interface, and nothing is solved; the equation typed then is solved.
+TEST_F(Form12Test, FehlendeGleichungWirdGenannt)
+{
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const QString fehlt = englischeOberflaeche() ? QStringLiteral("The equation is missing.")
+                                                     : QStringLiteral("Die Gleichung fehlt.");
+        for (const char* leer : {"", "   "}) {
+            SCOPED_TRACE(std::string(sprache) + " \"" + leer + "\"");
+            EXPECT_EQ(loesen(leer), QStringList{fehlt});
+        }
+    }
+    EXPECT_EQ(loesen("x = 1"), (QStringList{QStringLiteral("      x = 1"), zeile("x = 1.0", 9)}));
+}
+
 // A word the check does not know is named with the word meant, and the
 // window reads that word: its letters are no variables. So it is for every
 // word the check can suggest, the names of other notations' words and the

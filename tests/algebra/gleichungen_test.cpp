@@ -639,7 +639,6 @@ TEST_F(Gleichungsfenster, UngeloestesSystemBleibtStehen)
     } faelle[] = {
         {"kein Programm", nullptr, "2a+b=5", "a-b=1", false},
         {"Klammerfehler", "Nicht linear.\\r\\n", "2(a+b=5", "a-b=1", false},
-        {"leere Felder", "Nicht linear.\\r\\n", "", "", false},
         {"keine Antwort", "", "2a+b=5", "a-b=1", false},
         {"keine Loesung", "Keine L\\224sung.\\r\\n", "a+b=1", "a+b=2", true},
         {"geloest", "x = 2\\r\\ny = 1\\r\\n", "2a+b=5", "a-b=1", true},
@@ -658,6 +657,38 @@ TEST_F(Gleichungsfenster, UngeloestesSystemBleibtStehen)
         EXPECT_EQ(form16->text1()->text(), f.geloest ? QString() : QString::fromUtf8(f.g1));
         EXPECT_EQ(form16->text2()->text(), f.geloest ? QString() : QString::fromUtf8(f.g2));
     }
+}
+
+// Two empty equation boxes (or boxes of blanks) are named as missing, in
+// the words of the window of two arbitrary equations and in the language
+// of the interface: nothing is sent and the answer box keeps what it shows.
+// One equation alone goes out, and the program answers it.
+TEST_F(Gleichungsfenster, FehlendeGleichungenWerdenGenannt)
+{
+    programm("eqsolva", "printf 'x = 2\\r\\n' > losung.txt\n");
+    oeffnen16();
+    form16->text1()->setText(QStringLiteral("2x=4"));
+    form16->command(3)->click();
+    ASSERT_TRUE(fertig("Form16"));
+    EXPECT_EQ(datei("eqsolva1.gesehen"), "2x=4\r\n\r\n");
+    const QString antwort = form16->text3Inhalt();
+    EXPECT_EQ(antwort, QStringLiteral("x = 2\r\n\r\n"));
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        for (const auto& [erste, zweite] : {std::pair{"", ""}, std::pair{"  ", " "}}) {
+            SCOPED_TRACE(std::string(sprache) + " \"" + erste + "\" \"" + zweite + "\"");
+            meldungen.clear();
+            form16->text1()->setText(QString::fromLatin1(erste));
+            form16->text2()->setText(QString::fromLatin1(zweite));
+            form16->command(3)->click();
+            EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form16")));
+            EXPECT_EQ(meldungen, QStringList{englischeOberflaeche() ? QStringLiteral("Both equations are missing.")
+                                                                    : QStringLiteral("Beide Gleichungen fehlen.")});
+            EXPECT_EQ(form16->text3Inhalt(), antwort);
+        }
+    }
+    warteBis([] { return false; }, 100);
+    EXPECT_EQ(datei("eqsolva.laeufe"), "1\n");
 }
 
 TEST_F(Gleichungsfenster, NumerischWartetAufDasLaufendeSystem)
