@@ -210,8 +210,14 @@ bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Auftr
         fehlerMelden(p.meldung);
         return false;
     }
+    analyseZustand().ableitungsLesarten.at(size_t(a)) = lesart;
     AbleitungAnfordern(a, *p.term, flag, fenster);
     return true;
+}
+
+Auftragslesart formelfensterLesart()
+{
+    return analyseZustand().formelfensterLesart;
 }
 
 void AbleitungAbholen(Ableitungsanforderer a)
@@ -240,9 +246,11 @@ void AbleitungAbholen(Ableitungsanforderer a)
         break;
     }
     case Ableitungsanforderer::Form45:
+        analyseZustand().formelfensterLesart = analyseZustand().ableitungsLesarten.at(size_t(a));
         inForm21(lieferungB1(ab1, ab2), e->vermerk);
         break;
     default:
+        analyseZustand().formelfensterLesart = analyseZustand().ableitungsLesarten.at(size_t(a));
         inForm21(lieferungA1(ab1, ab2), e->vermerk);
         break;
     }

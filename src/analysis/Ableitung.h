@@ -62,6 +62,12 @@ void AbleitungAnfordern(Ableitungsanforderer a, const Auftragsterm& term, int fl
 bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Auftragslesart& lesart, int flag,
                         QWidget* fenster);
 
+// How "&Berechnen" of the derivatives window reads the input bar: as the
+// request whose derivatives it shows was read (the family window's t, the
+// polynomial window without constants); before any, as the window of
+// arbitrary functions reads it.
+Auftragslesart formelfensterLesart();
+
 // The poll of a requester's timer: once its answer is there, delivers it
 // (the report's into Form20, every other one into Form21, shown with the
 // input-bar text of the request as caption) and ends the wait. The report's

@@ -166,9 +166,8 @@ void Form21::closeEvent(QCloseEvent* e)
 
 void Form21::berechnen()
 {
-    // The input bar's term, read as the window of arbitrary functions reads it.
-    AbleitungAnfordern(Ableitungsanforderer::Form21, eingabeText(), termLesart(true), check1_->isChecked() ? 1 : 0,
-                       this);
+    AbleitungAnfordern(Ableitungsanforderer::Form21, eingabeText(), formelfensterLesart(),
+                       check1_->isChecked() ? 1 : 0, this);
 }
 
 void Form21::kopieren()

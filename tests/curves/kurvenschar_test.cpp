@@ -17,6 +17,7 @@
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -231,6 +232,15 @@ TEST_F(Kurvenscharen, AbleitungDerScharMitDemParameterBeimX)
     EXPECT_EQ(w->text1Inhalt(), QString::fromUtf8(" f\u00B4(x) = 2\u00B7t\u00B7x"));
     EXPECT_EQ(w->text2Inhalt(), QString::fromUtf8(" f\"(x) = 2\u00B7t\r\n"));
     EXPECT_TRUE(meldungen.empty());
+
+    // "&Berechnen" of the derivatives window reads the family's term as the
+    // family window did: t goes with it.
+    w->check1()->setChecked(false);
+    w->command(4)->click();
+    const QString unvereinfacht = QString::fromUtf8(" f\u00B4(x) = 0\u00B7");
+    ASSERT_TRUE(kxtest::warteBis([&] { return w->text1Inhalt().startsWith(unvereinfacht); }));
+    EXPECT_EQ(kxtest::dateiBytes(ordner.datei(QStringLiteral("funktion.txt"))), "TX^2\r\n 0 \r\n");
+    EXPECT_TRUE(AnalyseTest::meldungen.empty()) << AnalyseTest::meldungen.front().toStdString();
 }
 
 // The family's derivative reads the term as the family's drawing does: what
