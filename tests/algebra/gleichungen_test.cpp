@@ -491,7 +491,7 @@ TEST_F(Gleichungsfenster, UngelesenesWortOderZeichenGehtNichtAnsProgramm)
         const char* gleichung;
         const char* zweite; // the second equation of a system
     } faelle[] = {
-        {Aequor, "lg(x)=2", nullptr},     {Glypha, "2\u00D7x=4", nullptr}, {Glypha, "sqrt(x)=2", nullptr},
+        {Aequor, "lg(x)=2", nullptr},     {Aequor, "2\u00D7x=4", nullptr}, {Glypha, "sqrt(x)=2", nullptr},
         {Aequor, "asin(x)=0,5", nullptr}, {Liste, "atan(x)=1", nullptr},   {System, "y=lg(x)", "x+y=1"},
         {System, "2\u00D7x+y=4", "x-y=1"},
     };
