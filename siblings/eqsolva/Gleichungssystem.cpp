@@ -101,7 +101,7 @@ std::vector<std::string> loesen(const std::string& erste, const std::string& zwe
         mitY = mitY || enthaelt(g, 'y');
     }
     if (zeilen.empty())
-        return {kNichtLinear};
+        return {kKeineGleichung};
     if (!mitY)
         return nurX(zeilen);
     if (zeilen.size() == 1)

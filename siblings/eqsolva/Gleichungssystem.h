@@ -16,9 +16,12 @@ inline constexpr char kUnendlich[] = "Unendlich viele L\x94sungen.";
 // Also the answer to equations that cannot be read, to other letters, to a
 // letter in a denominator and to numbers beyond the exact range.
 inline constexpr char kNichtLinear[] = "Nicht linear.";
+// The answer to two empty equations, in the words of the systems windows.
+inline constexpr char kKeineGleichung[] = "Beide Gleichungen fehlen.";
 
 // The answer to two equations (cp1252 bytes; blanks, "*" and "·" allowed).
-// An empty equation counts as none; two empty ones are no system.
+// An empty equation counts as none; two empty ones are no system
+// (kKeineGleichung).
 std::vector<std::string> systemLoesen(const std::string& erste, const std::string& zweite);
 
 // The answer to the lines of "gleichun.txt": the first two lines are the

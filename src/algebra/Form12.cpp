@@ -1,6 +1,7 @@
 #include "algebra/Form12.h"
 
 #include "algebra/Funktionswortmaske.h"
+#include "algebra/Gleichungsaufgaben.h"
 #include "algebra/Gleichungsvariablen.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Nullstellen.h"
@@ -37,8 +38,6 @@ constexpr int kRahmenBreite = 120;
 constexpr int kRahmenHoehe = 405;
 // The listing starts below the fixed controls.
 constexpr int kListeOben = 1800;
-
-const QString kMehrereVariable = QString::fromUtf8("Die Gleichung enthält mehr als eine Variable.");
 
 struct Tipp {
     int knopf;
@@ -178,6 +177,11 @@ void Form12::berechnen()
         listeZeigen(fehler, true);
         return;
     }
+    // An empty box holds no equation to solve.
+    if (const QString fehlt = fehlendeGleichung(gleichung); !fehlt.isEmpty()) {
+        listeZeigen(fehlt, true);
+        return;
+    }
     const Gleichungsterm g = gleichungAlsTerm(gleichung);
     QString getippt = gleichung;
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
@@ -190,7 +194,7 @@ void Form12::berechnen()
         return;
     }
     if (g.buchstaben > 1) {
-        listeZeigen(kMehrereVariable, true);
+        listeZeigen(QString::fromUtf8(kMehrereVariable), true);
         return;
     }
     std::string term = toCp1252(g.term);

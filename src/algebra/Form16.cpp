@@ -112,7 +112,22 @@ QString Form16::text3Inhalt() const
 
 void Form16::berechnen()
 {
-    const Systemsendung s = eqsolvaSendung(text1_->text(), text2_->text());
+    // The program answers one equation alone; without any it is not asked.
+    if (text1_->text().trimmed().isEmpty() && text2_->text().trimmed().isEmpty()) {
+        warnen(this, windowTitle(), fehlendeGleichung(text1_->text(), text2_->text()));
+        return;
+    }
+    // Both equations checked as the equation windows read them, before
+    // anything is sent; a refusal is told in a message box and the answer
+    // box keeps what it shows.
+    const Auftragslesart lesart = gleichungsLesart({text1_->text(), text2_->text()});
+    Auftragspruefung p[2] = {auftragstermPruefen(text1_->text(), lesart), auftragstermPruefen(text2_->text(), lesart)};
+    for (const Auftragspruefung& g : p)
+        if (!g.term) {
+            warnen(this, windowTitle(), g.meldung);
+            return;
+        }
+    const Systemsendung s = eqsolvaSendung(*p[0].term, *p[1].term);
     variablenAnzahl_ = s.variablenAnzahl;
     if (!s.meldung.isEmpty()) {
         text3_->setPlainText(s.meldung);

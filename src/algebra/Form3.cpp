@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <algorithm>
+#include <optional>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -304,12 +305,25 @@ void abgelehnteAufgabeSchreiben(QWidget* fenster, const std::string& zeile)
     }
 }
 
+// The equation as a program gets it, checked as the equation windows read
+// it; a refusal is told in a message box, and nothing is sent or written.
+std::optional<Auftragsterm> geprueft(QWidget* fenster, const QString& gleichung)
+{
+    Auftragspruefung p = auftragstermPruefen(gleichung, gleichungsLesart({gleichung}));
+    if (!p.term)
+        warnen(fenster, fenster->windowTitle(), p.meldung);
+    return std::move(p.term);
+}
+
 } // namespace
 
 void Form3::berechnen()
 {
     eingabeArt_ = 1;
-    const Gleichungssendung s = glyphaSendung(kombi1_->currentText());
+    const std::optional<Auftragsterm> g = geprueft(this, kombi1_->currentText());
+    if (!g)
+        return;
+    const Gleichungssendung s = glyphaSendung(*g);
     if (!s.gesendet()) {
         text1_->setPlainText(s.meldung);
         if (s.aufgabeSchreiben)
@@ -321,7 +335,10 @@ void Form3::berechnen()
 
 void Form3::numerisch()
 {
-    const Gleichungssendung s = aequorSendung(kombi1_->currentText());
+    const std::optional<Auftragsterm> g = geprueft(this, kombi1_->currentText());
+    if (!g)
+        return;
+    const Gleichungssendung s = aequorSendung(*g);
     if (!s.gesendet()) {
         text1_->setPlainText(s.meldung);
         abgelehnteAufgabeSchreiben(this, s.aufgabe);
@@ -340,7 +357,13 @@ void Form3::listeBerechnen()
 
 void Form3::listengleichungSenden()
 {
-    const Gleichungssendung s = glyphaSendung(listenGleichungen_.value(listenZeile_ - 1));
+    const std::optional<Auftragsterm> g = geprueft(this, listenGleichungen_.value(listenZeile_ - 1));
+    if (!g) {
+        // The list ends with the refused line.
+        listenZeile_ = listenAnzahl();
+        return;
+    }
+    const Gleichungssendung s = glyphaSendung(*g);
     if (!s.gesendet()) {
         text1_->setPlainText(s.meldung);
         if (s.aufgabeSchreiben)

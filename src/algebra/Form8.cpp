@@ -3,6 +3,7 @@
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Algebrafelder.h"
 #include "algebra/Fehlerquadratsumme.h"
+#include "algebra/Gleichungsaufgaben.h"
 #include "algebra/Gleichungsvariablen.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Kompasssuche.h"
@@ -88,22 +89,6 @@ std::optional<UnlesbareGleichung> unlesbareGleichung(const QString& erste, const
         if (g.count(QLatin1Char('(')) != g.count(QLatin1Char(')')))
             return UnlesbareGleichung{getippt(g), ganz};
     return UnlesbareGleichung{getippt(erste), ganz};
-}
-
-// What is said when an equation box holds nothing (or blanks only): which
-// equation is missing; empty when both are there.
-QString fehlendeGleichung(const QString& erste, const QString& zweite)
-{
-    const bool ohneErste = erste.trimmed().isEmpty(), ohneZweite = zweite.trimmed().isEmpty();
-    const bool englisch = englischeOberflaeche();
-    if (ohneErste && ohneZweite)
-        return englisch ? QStringLiteral("Both equations are missing.") : QStringLiteral("Beide Gleichungen fehlen.");
-    if (ohneErste)
-        return englisch ? QStringLiteral("The first equation is missing.") : QStringLiteral("Die erste Gleichung fehlt.");
-    if (ohneZweite)
-        return englisch ? QStringLiteral("The second equation is missing.")
-                        : QStringLiteral("Die zweite Gleichung fehlt.");
-    return {};
 }
 
 // What the window says beside the last values where the search found no

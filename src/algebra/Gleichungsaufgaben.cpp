@@ -1,6 +1,8 @@
 #include "algebra/Gleichungsaufgaben.h"
 
+#include "algebra/Funktionswortmaske.h"
 #include "common/Cp1252.h"
+#include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
@@ -21,19 +23,28 @@ char kleinerBuchstabe(char gross)
     return gross ? static_cast<char>(std::tolower(static_cast<unsigned char>(gross))) : 'x';
 }
 
-// Counts the letters A to Z of the text and makes each one "x"; the last
-// one found is remembered.
+// The equation in upper case with the words of the language hidden
+// (funktionswoerterMaskieren), all but the letter E, which the programs
+// read as a letter like any other.
+QString woerterVerborgen(const QString& gross)
+{
+    static const QString e = funktionswoerterMaskieren(QStringLiteral("E"));
+    return funktionswoerterMaskieren(gross).replace(e, QStringLiteral("E"));
+}
+
+// Counts the letters A to Z of the text that are no part of a word of the
+// language and makes each one "x"; the last one found is remembered.
 void buchstabenZuX(std::string& t, Gleichungssendung& s)
 {
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        if (t.find(c) == std::string::npos)
+    QString q = woerterVerborgen(fromCp1252(t));
+    for (char16_t c = u'A'; c <= u'Z'; ++c) {
+        if (!q.contains(QChar(c)))
             continue;
         ++s.variablenAnzahl;
-        s.variable = c;
-        for (char& z : t)
-            if (z == c)
-                z = 'x';
+        s.variable = char(c);
+        q.replace(QChar(c), QLatin1Char('x'));
     }
+    t = toCp1252(funktionswoerterZurueck(q));
 }
 
 // Writes out every squared group: the first "^2" of the text becomes the
@@ -89,10 +100,63 @@ bool hoeherePotenz(const std::string& t)
 
 } // namespace
 
-Gleichungssendung glyphaSendung(const QString& gleichung)
+QString fehlendeGleichung(const QString& gleichung)
+{
+    if (!gleichung.trimmed().isEmpty())
+        return {};
+    return englischeOberflaeche() ? QStringLiteral("The equation is missing.") : QStringLiteral("Die Gleichung fehlt.");
+}
+
+QString fehlendeGleichung(const QString& erste, const QString& zweite)
+{
+    const bool ohneErste = erste.trimmed().isEmpty(), ohneZweite = zweite.trimmed().isEmpty();
+    const bool englisch = englischeOberflaeche();
+    if (ohneErste && ohneZweite)
+        return englisch ? QStringLiteral("Both equations are missing.") : QStringLiteral("Beide Gleichungen fehlen.");
+    if (ohneErste)
+        return englisch ? QStringLiteral("The first equation is missing.") : QStringLiteral("Die erste Gleichung fehlt.");
+    if (ohneZweite)
+        return englisch ? QStringLiteral("The second equation is missing.")
+                        : QStringLiteral("Die zweite Gleichung fehlt.");
+    return {};
+}
+
+Auftragslesart gleichungsLesart(std::initializer_list<QString> gleichungen)
+{
+    Auftragslesart l;
+    l.gleichung = true;
+    l.eintrag = lesarten::gleichung;
+    for (const QString& g : gleichungen) {
+        const QString q = woerterVerborgen(g.toUpper());
+        for (const QChar c : q)
+            if (c >= u'A' && c <= u'Z' && l.variablen.find(char(c.toLower().unicode())) == std::string::npos)
+                l.variablen += char(c.toLower().unicode());
+    }
+    // Each variable read as a value of its own, as (1): "ab" is a times b;
+    // after pi with a "*", as the evaluator reads pi before a bracket as no
+    // product.
+    l.auswertbar = [](const QString&, const std::string& term) {
+        static const QString pi = funktionswoerterMaskieren(QStringLiteral("PI"));
+        const QString q = woerterVerborgen(fromCp1252(term).toUpper());
+        QString t;
+        for (qsizetype i = 0; i < q.size(); ++i) {
+            if (q[i] < u'A' || q[i] > u'Z') {
+                t += q[i];
+                continue;
+            }
+            if (i > 0 && q[i - 1] == pi[0])
+                t += QLatin1Char('*');
+            t += QStringLiteral("(1)");
+        }
+        return toCp1252(funktionswoerterZurueck(t));
+    };
+    return l;
+}
+
+Gleichungssendung glyphaSendung(const Auftragsterm& gleichung)
 {
     Gleichungssendung s;
-    std::string t = toCp1252(gleichung.toUpper());
+    std::string t = toCp1252(fromCp1252(gleichung.text()).toUpper());
     replac("\xB2", "^2", t);
     replac(",", ".", t);
     replac("]", ")", t);
@@ -124,10 +188,10 @@ Gleichungssendung glyphaSendung(const QString& gleichung)
     return s;
 }
 
-Gleichungssendung aequorSendung(const QString& gleichung)
+Gleichungssendung aequorSendung(const Auftragsterm& gleichung)
 {
     Gleichungssendung s;
-    std::string t = toCp1252(gleichung.toUpper());
+    std::string t = toCp1252(fromCp1252(gleichung.text()).toUpper());
     buchstabenZuX(t, s);
     s.aufgabe = t;
     s.aufgabeSchreiben = true;
@@ -136,13 +200,13 @@ Gleichungssendung aequorSendung(const QString& gleichung)
     return s;
 }
 
-Systemsendung eqsolvaSendung(const QString& gleichung1, const QString& gleichung2)
+Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm& gleichung2)
 {
     Systemsendung s;
-    std::string g1 = toCp1252(gleichung1.toUpper());
-    std::string g2 = toCp1252(gleichung2.toUpper());
+    QString g[2] = {woerterVerborgen(fromCp1252(gleichung1.text()).toUpper()),
+                    woerterVerborgen(fromCp1252(gleichung2.text()).toUpper())};
     for (char c = 'A'; c <= 'Z'; ++c) {
-        if (g1.find(c) == std::string::npos && g2.find(c) == std::string::npos)
+        if (!g[0].contains(QLatin1Char(c)) && !g[1].contains(QLatin1Char(c)))
             continue;
         ++s.variablenAnzahl;
         if (s.variablenAnzahl == 1)
@@ -155,14 +219,15 @@ Systemsendung eqsolvaSendung(const QString& gleichung1, const QString& gleichung
         return s;
     }
     // Character by character, so that a letter put in is never mapped again.
-    for (std::string* g : {&g1, &g2})
-        for (char& z : *g) {
-            if (s.erste && z == s.erste)
-                z = 'x';
-            else if (s.zweite && z == s.zweite)
-                z = 'y';
+    for (QString& t : g) {
+        for (QChar& z : t) {
+            if (s.erste && z == QLatin1Char(s.erste))
+                z = QLatin1Char('x');
+            else if (s.zweite && z == QLatin1Char(s.zweite))
+                z = QLatin1Char('y');
         }
-    s.aufgabe = {g1, g2};
+        s.aufgabe.push_back(toCp1252(funktionswoerterZurueck(t)));
+    }
     return s;
 }
 
@@ -222,7 +287,7 @@ bool aequorGeloest(const std::string& antwort)
 
 bool eqsolvaGeloest(const std::string& antwort)
 {
-    return !leer(antwort) && !enthaelt(antwort, "Nicht linear");
+    return !leer(antwort) && !enthaelt(antwort, "Nicht linear") && !enthaelt(antwort, "Gleichungen fehlen");
 }
 
 QStringList listenGleichungen(const QString& liste)

@@ -2,10 +2,15 @@
 // What the equation windows send to the equation programs and what they make
 // of the answers: one equation for glypha (transformations) or aequor
 // (numeric), two linear equations for eqsolva, each in the letters x (and y)
-// the programs know, and the answers back in the user's letters.
+// the programs know, and the answers back in the user's letters. An
+// equation goes out as auftragstermPruefen gives it: checked, with the
+// user's constants as their values.
+#include "analysis/Auftragsterm.h"
+
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -19,12 +24,27 @@ inline constexpr char kZuVieleVariable[] = "Das System enthält zu viele Variabl
 inline constexpr char kGlyphaUnloesbar[] = "Die Gleichung ist für das Programm nicht lösbar.";
 inline constexpr char kAequorUnloesbar[] = "Gleichung ist für Programm nicht lösbar.";
 
+// What an equation window says when its equation boxes hold nothing (or
+// blanks only), in the language of the interface: for its one box "Die
+// Gleichung fehlt."; for two which of them is missing ("Die erste Gleichung
+// fehlt.", "Beide Gleichungen fehlen."). Empty when every equation is
+// there.
+QString fehlendeGleichung(const QString& gleichung);
+QString fehlendeGleichung(const QString& erste, const QString& zweite);
+
 // The longest equation list: further lines are not sent.
 inline constexpr int kHoechsteListengleichungen = 100;
 // The length an equation may grow to while its squared brackets are written
 // out; beyond it the squares are nested so deep that the equation is no
 // longer quadratic.
 inline constexpr std::size_t kHoechsteGleichungslaenge = 100000;
+
+// How the windows of these programs read their equations: every letter that
+// is no part of a word of the language (funktionswoerterMaskieren; E counts
+// as a letter, as the programs read it) is a variable of the equations,
+// and the programs count them; the user's constants are their values. The
+// evaluator reads (left side)-(right side) with a value for each variable.
+Auftragslesart gleichungsLesart(std::initializer_list<QString> gleichungen);
 
 struct Gleichungssendung {
     QString meldung;             // the refusal; empty when the equation goes out
@@ -37,12 +57,14 @@ struct Gleichungssendung {
 
 // An equation for glypha: capitals, "²" as "^2", "," as ".", square brackets
 // as round ones, "((" as "(1("; powers above 2 refused; every squared group
-// written out twice; every letter made "x"; "/k x" read as "x/k"; more than
-// one letter refused after the line is made.
-Gleichungssendung glyphaSendung(const QString& gleichung);
-// An equation for aequor: capitals, every letter made "x", nothing else
-// changed; more than one letter refused after the line is made.
-Gleichungssendung aequorSendung(const QString& gleichung);
+// written out twice; every letter made "x" (not those of the language's
+// words); "/k x" read as "x/k"; more than one letter refused after the line
+// is made.
+Gleichungssendung glyphaSendung(const Auftragsterm& gleichung);
+// An equation for aequor: capitals, every letter made "x" (not those of the
+// language's words), nothing else changed; more than one letter refused
+// after the line is made.
+Gleichungssendung aequorSendung(const Auftragsterm& gleichung);
 
 struct Systemsendung {
     QString meldung;                  // the refusal; empty when the system goes out
@@ -53,8 +75,9 @@ struct Systemsendung {
 };
 
 // Two linear equations for eqsolva: capitals; the first letter in
-// alphabetical order becomes x, the second y; three or more are refused.
-Systemsendung eqsolvaSendung(const QString& gleichung1, const QString& gleichung2);
+// alphabetical order becomes x, the second y (the letters of the language's
+// words are none); three or more are refused.
+Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm& gleichung2);
 
 // The answers as the windows show them, from the bytes of the result file.
 // glypha: CR LF appended for a single equation; byte 148 "ö", "^2" and byte
@@ -71,7 +94,7 @@ QString eqsolvaAntwort(std::string antwort, char erste, char zweite);
 // Whether an answer solved the task, so that the window may empty the
 // boxes for the next one: not for an empty answer, nor for the programs'
 // refusals (glypha's answers holding "Aufgabe", aequor's holding
-// "Gleichung", eqsolva's "Nicht linear.").
+// "Gleichung", eqsolva's "Nicht linear." and "Beide Gleichungen fehlen.").
 bool glyphaGeloest(const std::string& antwort);
 bool aequorGeloest(const std::string& antwort);
 bool eqsolvaGeloest(const std::string& antwort);

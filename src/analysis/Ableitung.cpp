@@ -2,7 +2,6 @@
 
 #include "shell/Rueckfrage.h"
 
-#include "analysis/Eingabeterm.h"
 #include "analysis/Form21.h"
 #include "analysis/Themenfenster.h"
 #include "common/Cp1252.h"
@@ -133,24 +132,22 @@ QString anfordererName(Ableitungsanforderer a)
     return {};
 }
 
-std::string ableitungsTerm(Ableitungsanforderer a, const QString& text)
+std::string ableitungsTerm(Ableitungsanforderer a, const Auftragsterm& term)
 {
-    std::string t;
+    std::string t = term.text();
     switch (a) {
     case Ableitungsanforderer::Form10:
     case Ableitungsanforderer::Form21:
     case Ableitungsanforderer::Form44:
-        t = EingabetermHolen(text, SchrittLeerNull, lesarten::funktion).term;
         schraegstrichErsetzen(t);
         replac(")(", ")*(", t);
         TermNormieren(t);
         break;
     case Ableitungsanforderer::Form45:
-        t = EingabetermHolen(text, SchrittLeerNull | SchrittNormieren, lesarten::funktion).term;
+        TermNormieren(t);
         schraegstrichErsetzen(t);
         break;
     case Ableitungsanforderer::Form20:
-        t = toCp1252(text);
         TermNormieren(t);
         schraegstrichErsetzen(t);
         break;
@@ -158,9 +155,9 @@ std::string ableitungsTerm(Ableitungsanforderer a, const QString& text)
     return t;
 }
 
-std::vector<std::string> ableitungsAufgabe(Ableitungsanforderer a, const QString& text, int flag)
+std::vector<std::string> ableitungsAufgabe(Ableitungsanforderer a, const Auftragsterm& term, int flag)
 {
-    std::vector<std::string> zeilen{ableitungsTerm(a, text)};
+    std::vector<std::string> zeilen{ableitungsTerm(a, term)};
     if (a != Ableitungsanforderer::Form45)
         zeilen.push_back(flag == 0 ? " 0 " : " 1 ");
     return zeilen;
@@ -186,22 +183,40 @@ Ableitungstexte lieferungB1(const std::string& ab1, const std::string& ab2)
     return {kErste + antwortText(ab1), kZweite + antwortText(ab2)};
 }
 
-void AbleitungAnfordern(Ableitungsanforderer a, const QString& text, int flag, QWidget* fenster)
+void AbleitungAnfordern(Ableitungsanforderer a, const Auftragsterm& term, int flag, QWidget* fenster)
 {
     anbinden();
     Austauschauftrag auftrag;
     auftrag.anforderer = anfordererName(a);
     auftrag.programm = QStringLiteral("gradix6.exe");
     auftrag.aufgabendatei = QStringLiteral("funktion.txt");
-    auftrag.aufgabe = ableitungsAufgabe(a, text, flag);
+    auftrag.aufgabe = ableitungsAufgabe(a, term, flag);
     auftrag.ergebnisdatei = QStringLiteral("ab2.txt");
     auftrag.antwortdateien = {QStringLiteral("ab1.txt"), QStringLiteral("ab2.txt")};
     auftrag.status = 2;
     auftrag.gemeinsamerStatus = a == Ableitungsanforderer::Form45;
-    auftrag.vermerk = text;
+    auftrag.vermerk = term.getippt();
     if (fenster && a != Ableitungsanforderer::Form20)
         fenster->setCursor(Qt::WaitCursor);
     Austauschprotokoll::instanz().anfordern(auftrag);
+}
+
+bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Auftragslesart& lesart, int flag,
+                        QWidget* fenster)
+{
+    const Auftragspruefung p = auftragstermPruefen(text, lesart);
+    if (!p.term) {
+        fehlerMelden(p.meldung);
+        return false;
+    }
+    analyseZustand().ableitungsLesarten.at(size_t(a)) = lesart;
+    AbleitungAnfordern(a, *p.term, flag, fenster);
+    return true;
+}
+
+Auftragslesart formelfensterLesart()
+{
+    return analyseZustand().formelfensterLesart;
 }
 
 void AbleitungAbholen(Ableitungsanforderer a)
@@ -230,9 +245,11 @@ void AbleitungAbholen(Ableitungsanforderer a)
         break;
     }
     case Ableitungsanforderer::Form45:
+        analyseZustand().formelfensterLesart = analyseZustand().ableitungsLesarten.at(size_t(a));
         inForm21(lieferungB1(ab1, ab2), e->vermerk);
         break;
     default:
+        analyseZustand().formelfensterLesart = analyseZustand().ableitungsLesarten.at(size_t(a));
         inForm21(lieferungA1(ab1, ab2), e->vermerk);
         break;
     }

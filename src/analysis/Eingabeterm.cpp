@@ -55,25 +55,6 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Le
 
 namespace {
 
-// The slots whose names a definition reads, as its evaluation reads them
-// (the runs of letters with every constant's name as a word).
-std::array<bool, 11> genannteKonstanten(const std::string& definition, const std::array<std::string, 11>& namen)
-{
-    std::vector<std::string> woerter;
-    std::vector<int> plaetze;
-    for (int j = 1; j <= 10; ++j)
-        if (!namen[size_t(j)].empty()) {
-            woerter.push_back(namen[size_t(j)]);
-            plaetze.push_back(j);
-        }
-    std::array<bool, 11> genannt{};
-    for (const Lauf& l : laeufeLesen(definition, Variablenlesart(lesarten::definition, woerter)))
-        for (const Laufstueck& s : l.stuecke)
-            if (s.art == Laufteil::Name)
-                genannt[size_t(plaetze[s.name])] = true;
-    return genannt;
-}
-
 // The names of the user constants 1 to 10, empty for a free slot.
 std::array<std::string, 11> konstantennamen()
 {
@@ -98,7 +79,7 @@ QString konstantenDefinitionFehler(int slot)
     // A left side ("k = 2,5") is dropped, as the evaluator drops it.
     const QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
     const std::string d = toCp1252(rechts);
-    const std::array<bool, 11> genannt = genannteKonstanten(d, namen);
+    const std::array<bool, 11> genannt = genannteKonstanten(d, 11);
     const bool en = englischeOberflaeche();
     auto meldung = [&](const QString& grund) {
         if (en)
@@ -147,7 +128,7 @@ int unlesbareKonstante(const std::string& term)
         if (!gebraucht[size_t(i)])
             continue;
         const std::string d = toCp1252(z.nutzerDefinitionen[size_t(i)]);
-        const std::array<bool, 11> genannt = genannteKonstanten(d, namen);
+        const std::array<bool, 11> genannt = genannteKonstanten(d, 11);
         for (int j = 1; j < i; ++j)
             if (genannt[size_t(j)])
                 gebraucht[size_t(j)] = true;

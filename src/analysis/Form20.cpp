@@ -318,7 +318,9 @@ void Form20::ok()
         boxSetzen(9, e.asymptoten);
         zuViele = e.zuVieleSchritte;
 
-        AbleitungAnfordern(Ableitungsanforderer::Form20, fromCp1252(kurzinfoTerm_), 1, this);
+        // The term as the report read it, without constants.
+        if (!AbleitungAnfordern(Ableitungsanforderer::Form20, beschriftung, termLesart(false), 1, this))
+            z.ausgabeZiel = a.ausgabeZielAlt;
     }
     command1_->setEnabled(true);
     if (zuViele)

@@ -166,7 +166,8 @@ void Form21::closeEvent(QCloseEvent* e)
 
 void Form21::berechnen()
 {
-    AbleitungAnfordern(Ableitungsanforderer::Form21, eingabeText(), check1_->isChecked() ? 1 : 0, this);
+    AbleitungAnfordern(Ableitungsanforderer::Form21, eingabeText(), formelfensterLesart(),
+                       check1_->isChecked() ? 1 : 0, this);
 }
 
 void Form21::kopieren()

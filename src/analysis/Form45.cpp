@@ -154,7 +154,10 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[3], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form60")); });
     connect(commands_[6], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
     connect(commands_[4], &QPushButton::clicked, this,
-            [this] { AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), 0, this); });
+            [this] {
+                // Read as the window draws its polynomial: without constants.
+                AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), termLesart(false), 0, this);
+            });
     blattknoepfe_ = new Blattknoepfe(this);
     blattknoepfe_->koordinatensystem(commands_[7], KsArt::L);
     blattknoepfe_->kopieren(commands_[12], Kopierart::C);

@@ -2,10 +2,12 @@
 // What the topic windows of function analysis share: the count of open
 // windows that use the input bar, the quick-info texts of their controls,
 // buttons that act on a mouse press, and the busy pointer.
+#include "analysis/Auftragsterm.h"
 #include "shell/Fensterhilfen.h"
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -25,6 +27,11 @@ struct AnalyseZustand {
     // ausgabeZiel as the report's "OK" found it; the report's derivatives
     // put it back when they arrive.
     int ausgabeZielAlt = 0;
+    // How each requester of derivatives (by Ableitungsanforderer) read its
+    // last request from a typed text, and how the request whose answer the
+    // derivatives window shows was read: its "&Berechnen" reads so.
+    std::array<Auftragslesart, 5> ableitungsLesarten = {};
+    Auftragslesart formelfensterLesart = {};
 };
 
 // Row n (from 1) of kurzinfoZeilen, made when it does not exist yet.

@@ -54,9 +54,9 @@ std::string komplexTerm(const QString& eingabe, bool produkteLesen)
     // argument.
     t = fromCp1252(abgesetzteVariable(toCp1252(t), 'z', Variablenlesart(lesarten::komplex, {})));
     std::string term = zweiVariablenTerm(QStringLiteral("=") + t, false);
-    // The complex evaluator's variable is x, standing for x + yi: a lower-case
-    // z that stands alone becomes x; "wurzel" or "zwei" stays as typed, so
-    // that the check names it.
+    // The complex evaluator's variable is x, standing for x + yi: a z that
+    // stands alone, in either case as the check reads it, becomes x;
+    // "wurzel" or "zwei" stays as typed, so that the check names it.
     variableErsetzen(term, 'z', "x", Variablenlesart(lesarten::komplex, {}));
     if (produkteLesen)
         for (char d = '0'; d <= '9'; ++d) {

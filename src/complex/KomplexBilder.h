@@ -28,8 +28,8 @@ void komplexHoehenlinienWiedergeben(const Wiedergabe& w);
 void komplexDreiDWiedergeben(const Wiedergabe& w);
 
 // The term of an input text: the part after the first "=", blanks removed,
-// empty as "0", "·" as "*", every "z" as "x"; with produkteLesen (the 3D
-// picture) a digit before x or y is followed by "*".
+// empty as "0", "·" as "*", every "z" in either case as "x"; with
+// produkteLesen (the 3D picture) a digit before x or y is followed by "*".
 std::string komplexTerm(const QString& eingabe, bool produkteLesen);
 // The map's term: komplexTerm, and "+0" after a final "i" or "I".
 std::string komplexKartenterm(const QString& eingabe);

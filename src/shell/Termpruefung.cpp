@@ -394,6 +394,23 @@ Termablehnung termfehler(const QString& termText, Termbefund befund, std::string
     return Termablehnung{Termablehnung::Grund::Rechenzeichen, termText, {}, {}};
 }
 
+std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBis)
+{
+    std::vector<std::string> woerter;
+    std::vector<int> plaetze;
+    for (int j = 1; j < std::min(namenBis, 11); ++j)
+        if (std::string n = toCp1252(shellZustand().nutzerNamen[size_t(j)]); !n.empty()) {
+            woerter.push_back(std::move(n));
+            plaetze.push_back(j);
+        }
+    std::array<bool, 11> genannt{};
+    for (const Lauf& l : laeufeLesen(definition, Variablenlesart(lesarten::definition, std::move(woerter))))
+        for (const Laufstueck& s : l.stuecke)
+            if (s.art == Laufteil::Name)
+                genannt[size_t(plaetze[s.name])] = true;
+    return genannt;
+}
+
 Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int namenBis)
 {
     QString ohneLeer = getippt;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <variant>
 #include <string>
@@ -78,6 +79,11 @@ Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int 
 // The value of a read term that holds no constant at x (the notes line),
 // in degrees or radians; nothing where the evaluator has none.
 std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad);
+
+// The slots of the user constants whose names a definition reads, as its
+// evaluation reads it: the names of the slots 1 to namenBis - 1 are its
+// words (11: all of them).
+std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBis);
 
 // The reading of the window's entry with the names of the user constants 1
 // to 10 as its words (read whole, in exactly their case), and the slot of

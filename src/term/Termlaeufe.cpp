@@ -83,7 +83,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         return l;
     };
     while (p < text.size() && laufbuchstabe(static_cast<unsigned char>(text[p]))) {
-        const bool nameHier = !fensterbuchstabe(text[p], art)
+        const bool nameHier = (art.namenVorBuchstaben || !fensterbuchstabe(text[p], art))
                               && std::any_of(art.namen.begin(), art.namen.end(),
                                              [&](const std::string& n) { return nameSteht(text, p, n); });
         if (!nameHier && eHoch(text, p, art.komplex)) {
@@ -103,7 +103,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
             }
         // The window's own letters come before the user's constants: no name
         // starts at one of them ("a" beside a constant a is the window's a).
-        const bool eigenerBuchstabe = fensterbuchstabe(text[p], art);
+        const bool eigenerBuchstabe = !art.namenVorBuchstaben && fensterbuchstabe(text[p], art);
         for (size_t i = 0; i < art.namen.size() && !eigenerBuchstabe; ++i)
             if (art.namen[i].size() > laenge && nameSteht(text, p, art.namen[i]) && !sprachwort(art.namen[i], art.komplex)) {
                 laenge = art.namen[i].size();

@@ -83,6 +83,9 @@ struct Variablenlesart {
     bool komplex;
     bool gleicheSchreibung;
     std::vector<std::string> namen;
+    // The names before the letters: in an equation every letter is a
+    // variable unless it is the user's own word, a constant's name.
+    bool namenVorBuchstaben = false;
 };
 
 // What a piece of a run is: a function word of the language, another word

@@ -11,6 +11,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/Termwoerter.h"
 
 #include <QElapsedTimer>
 #include <QGroupBox>
@@ -42,7 +43,8 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         {"exp(t)+e = pi", "(EXP(X)+E)-(PI)", 1, 't'},
         {"2\u00B7t\u00B2 = 1", "(2*X\u00B2)-(1)", 1, 't'},
         {"a = b = c", "(X)-(X)-(X)", 3, 'c'},
-        {"arcsin(x) = 1", "(XXXSIN(X))-(1)", 4, 'x'},  // "ARC" is no word that is hidden
+        {"arcsin(x) = 1", "(ARCSIN(X))-(1)", 1, 'x'},
+        {"sgn(t) + arccot(t) = 1", "(SGN(X)+ARCCOT(X))-(1)", 1, 't'},
         {"3 = 3", "(3)-(3)", 0, ' '},
         {"x^3-x", "(X^3-X)", 1, 'x'},
     };
@@ -129,7 +131,6 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
     const QString mehrere = QString::fromUtf8("Die Gleichung enthält mehr als eine Variable.");
     EXPECT_EQ(loesen("a + b = 1"), QStringList{mehrere});
     EXPECT_EQ(fenster->text1()->text(), QStringLiteral("a + b = 1"));
-    EXPECT_EQ(loesen("arcsin(x) = 1"), QStringList{mehrere});
 
     // A step of 0 or below is refused naming its box, at once, and so is a
     // number beyond the range: the bare equation line read as "no solution".
@@ -162,6 +163,69 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
 
     // No letter: the term is a constant and nothing is listed.
     EXPECT_EQ(loesen("3 = 3"), QStringList{QStringLiteral("      3 = 3")});
+}
+
+// An empty box (or one of blanks) is named as missing, in the language of
+// the interface, and nothing is solved; the equation typed then is solved.
+TEST_F(Form12Test, FehlendeGleichungWirdGenannt)
+{
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const QString fehlt = englischeOberflaeche() ? QStringLiteral("The equation is missing.")
+                                                     : QStringLiteral("Die Gleichung fehlt.");
+        for (const char* leer : {"", "   "}) {
+            SCOPED_TRACE(std::string(sprache) + " \"" + leer + "\"");
+            EXPECT_EQ(loesen(leer), QStringList{fehlt});
+        }
+    }
+    EXPECT_EQ(loesen("x = 1"), (QStringList{QStringLiteral("      x = 1"), zeile("x = 1.0", 9)}));
+}
+
+// A word the check does not know is named with the word meant, and the
+// window reads that word: its letters are no variables. So it is for every
+// word the check can suggest, the names of other notations' words and the
+// words of the language.
+TEST_F(Form12Test, VorgeschlageneWoerterWerdenGelesen)
+{
+    const QString mehrere = QString::fromUtf8("Die Gleichung enthält mehr als eine Variable.");
+    const QStringList atan = loesen("atan(x) = 1");
+    ASSERT_EQ(atan.size(), 1);
+    EXPECT_TRUE(atan[0].endsWith(QString::fromUtf8("Meinten Sie \u201Earctan\u201C?"))) << atan[0].toStdString();
+    const struct {
+        const char* gleichung;
+        const char* loesung;
+    } faelle[] = {
+        {"arctan(x) = 1", "x = 1.6"},
+        {"arcsin(x) = 0,5", "x =  0.5"},
+        {"arccos(t) = 1", "t =  0.5"},
+        {"cot(x) = 1", "x =  0.8"},
+        {"arccot(x) = 1", "x =  0.6"},
+        {"sgn(x) = x/2", "x = 2.0"},
+        {"ln(x)/ln(10) = 2", "x = 100.0"},
+    };
+    for (const auto& f : faelle) {
+        const QStringList z = loesen(f.gleichung, "-10", "200");
+        EXPECT_TRUE(z.join(u'|').contains(QString::fromUtf8(f.loesung))) << f.gleichung << ": "
+                                                                         << z.join(u'|').toStdString();
+    }
+
+    QStringList vorschlaege;
+    for (const Anderername& n : andereNamen())
+        for (std::string_view g : {n.gemeint, n.oder})
+            if (!g.empty())
+                vorschlaege << QString::fromLatin1(g.data(), qsizetype(g.size()));
+    for (const Termwort& w : termwoerter())
+        if (w.gilt(false) && w.wort.size() > 1)
+            vorschlaege << QString::fromLatin1(w.wort.data(), qsizetype(w.wort.size())).toLower();
+    for (const QString& v : vorschlaege) {
+        const QString gleichung = v.contains(QStringLiteral("(x)")) ? v + QStringLiteral(" = 2")
+                                  : v == QLatin1String("mod")    ? QStringLiteral("x mod 3 = 1")
+                                                                 : v + QStringLiteral("(x) = 0,5");
+        const QStringList z = loesen(gleichung.toUtf8().constData());
+        ASSERT_FALSE(z.isEmpty()) << gleichung.toStdString();
+        EXPECT_NE(z[0], mehrere) << gleichung.toStdString();
+        EXPECT_FALSE(z[0].contains(QStringLiteral("unbekannt"))) << z[0].toStdString();
+    }
 }
 
 TEST_F(Form12Test, MalzeichenWirdPunktUndDasMinusLeert)

@@ -474,6 +474,35 @@ TEST_F(Form8Test, UnbekanntesWortWirdGenannt)
     }
 }
 
+// The words of the language are no letters of the system: a system with a
+// function word in its two variables is solved, and the second equation
+// stays as typed.
+TEST_F(Form8Test, FunktionswoerterSindKeineVariablen)
+{
+    const struct {
+        const char* erste;
+        const char* zweite;
+        double x, y;
+    } faelle[] = {
+        {"y = arctan(x)", "y = 0,5x", 0, 0},
+        {"y = arcsin(x)", "x = 0,5", 0.5, 0.523599},
+        {"cot(x) = y", "x = 1", 1, 0.642093},
+        {"y = sgn(x)", "x = 2", 2, 1},
+        {"arccos(y) = x", "y = 0,5", 1.047198, 0.5},
+        {"y = arccot(x)", "x = 1", 1, 0.785398},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(std::string(f.erste) + " / " + f.zweite);
+        meldungen.clear();
+        rechnen(f.erste, f.zweite, "0,5", "0,5");
+        EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'/').toStdString();
+        EXPECT_EQ(fenster->text(2)->text(), QString::fromUtf8(f.zweite));
+        EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 2);
+        EXPECT_NEAR(zahlLesenKomma(fenster->text(6)->text()), f.x, 1e-4);
+        EXPECT_NEAR(zahlLesenKomma(fenster->text(7)->text()), f.y, 1e-4);
+    }
+}
+
 // An empty equation box (or one of blanks) is named as missing, in the
 // language of the interface; nothing is searched and no answer of the
 // system before stands beside the message.

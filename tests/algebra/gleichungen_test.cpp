@@ -1,6 +1,7 @@
 // The equation windows: the lines glypha, aequor and eqsolva get, the
 // refusals, the answers in the user's letters, and whole runs of both
 // windows through the exchange with scripted stand-ins.
+#include "algebra/Form12.h"
 #include "algebra/Form16.h"
 #include "algebra/Form3.h"
 #include "algebra/Gleichungsaufgaben.h"
@@ -43,6 +44,19 @@ const QString mehrereVariable = QString::fromUtf8(kMehrereVariable);
 const QString klammern = QString::fromUtf8(kKlammernZuerst);
 const QString strich = QString(80, QLatin1Char('-'));
 
+// An equation as its window hands it on, checked.
+Auftragsterm gleichung(const QString& g)
+{
+    const Auftragspruefung p = auftragstermPruefen(g, gleichungsLesart({g}));
+    if (!p.term)
+        ADD_FAILURE() << p.meldung.toStdString();
+    return p.term.value();
+}
+Auftragsterm gleichung(const char* g)
+{
+    return gleichung(QString::fromUtf8(g));
+}
+
 TEST(Gleichungssendung, GleichungenFuerGlypha)
 {
     const struct {
@@ -61,15 +75,18 @@ TEST(Gleichungssendung, GleichungenFuerGlypha)
         {"x^2+(x+1)^2=5", "xx+(x+1)(x+1)=5", 'X'},
         {"((x+1))^2=4", "(1(x+1))(1(x+1))=4", 'X'},
         {"5=5", "5=5", 0},
+        // The letters of the language's words are no variables.
+        {"sin(x)=0,5", "SIN(x)=0.5", 'X'},
+        {"2e=4", "2x=4", 'E'},
     };
     for (const auto& f : faelle) {
-        const Gleichungssendung s = glyphaSendung(QString::fromUtf8(f.gleichung));
+        const Gleichungssendung s = glyphaSendung(gleichung(f.gleichung));
         EXPECT_TRUE(s.gesendet()) << f.gleichung << ": " << s.meldung.toStdString();
         EXPECT_EQ(s.aufgabe, f.aufgabe) << f.gleichung;
         EXPECT_EQ(s.variable, f.variable) << f.gleichung;
     }
     // The letter x of 1/2x becomes "x/2" only for the number right before it.
-    EXPECT_EQ(glyphaSendung(QStringLiteral("1/20x+1/2x=1")).aufgabe, "1x/20+1x/2=1");
+    EXPECT_EQ(glyphaSendung(gleichung("1/20x+1/2x=1")).aufgabe, "1x/20+1x/2=1");
 }
 
 TEST(Gleichungssendung, AbgelehnteGleichungen)
@@ -89,15 +106,13 @@ TEST(Gleichungssendung, AbgelehnteGleichungen)
         {QStringLiteral("x^9+1=0"), nichtQuadratisch, false, ""},
         {QStringLiteral("(x+1)^22=4"), nichtQuadratisch, false, ""},
         {QStringLiteral("x^21=1"), nichtQuadratisch, false, ""},
-        {QStringLiteral("x)^2=4"), klammern, false, ""},
-        {QStringLiteral("x^2+x)^2=4"), klammern, false, ""},
         {geschachtelt + QStringLiteral("=1"), nichtQuadratisch, false, ""},
         {QStringLiteral("x+y=1"), mehrereVariable, true, "x+x=1"},
-        {QStringLiteral("sin(x)=0,5"), mehrereVariable, true, "xxx(x)=0.5"},
+        {QStringLiteral("ab=1"), mehrereVariable, true, "xx=1"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gleichung.left(40).toStdString());
-        const Gleichungssendung s = glyphaSendung(f.gleichung);
+        const Gleichungssendung s = glyphaSendung(gleichung(f.gleichung));
         EXPECT_EQ(s.meldung, f.meldung);
         EXPECT_EQ(s.aufgabeSchreiben, f.geschrieben);
         if (f.geschrieben)
@@ -107,14 +122,19 @@ TEST(Gleichungssendung, AbgelehnteGleichungen)
 
 TEST(Gleichungssendung, GleichungenFuerAequor)
 {
-    Gleichungssendung s = aequorSendung(QString::fromUtf8("3t\xC2\xB2=12,5"));
+    Gleichungssendung s = aequorSendung(gleichung("3t\xC2\xB2=12,5"));
     EXPECT_TRUE(s.gesendet());
     EXPECT_EQ(s.aufgabe, "3x\xB2=12,5");  // the program reads "²" and the comma itself
     EXPECT_EQ(s.variable, 'T');
-    s = aequorSendung(QStringLiteral("a+b=1"));
+    s = aequorSendung(gleichung("a+b=1"));
     EXPECT_EQ(s.meldung, mehrereVariable);
     EXPECT_TRUE(s.aufgabeSchreiben);
     EXPECT_EQ(s.aufgabe, "x+x=1");
+    // The numeric program reads the language's words.
+    s = aequorSendung(gleichung("arctan(t) = 1"));
+    EXPECT_TRUE(s.gesendet());
+    EXPECT_EQ(s.aufgabe, "ARCTAN(x)=1");
+    EXPECT_EQ(s.variable, 'T');
 }
 
 TEST(Gleichungssendung, SystemeFuerEqsolva)
@@ -129,16 +149,19 @@ TEST(Gleichungssendung, SystemeFuerEqsolva)
         {"2y+z=4", "y-z=-1", {"2x+y=4", "x-y=-1"}, 'Y', 'Z'},  // y is sent as x, and that x stays x
         {"A+a=2", "3a=1", {"x+x=2", "3x=1"}, 'A', 0},
         {"2=2", "1=1", {"2=2", "1=1"}, 0, 0},
+        // A word of the language holds no variable: the program answers that
+        // it is not linear.
+        {"sin(x)=y", "x=1", {"SIN(x)=y", "x=1"}, 'X', 'Y'},
     };
     for (const auto& f : faelle) {
-        const Systemsendung s = eqsolvaSendung(QString::fromUtf8(f.g1), QString::fromUtf8(f.g2));
+        const Systemsendung s = eqsolvaSendung(gleichung(f.g1), gleichung(f.g2));
         EXPECT_TRUE(s.meldung.isEmpty()) << f.g1;
         EXPECT_EQ(s.aufgabe, f.aufgabe) << f.g1;
         EXPECT_EQ(s.erste, f.erste) << f.g1;
         EXPECT_EQ(s.zweite, f.zweite) << f.g1;
     }
-    for (auto [g1, g2] : {std::pair{"x+y+z=1", "x-y=0"}, std::pair{"sin(x)=y", "x=1"}}) {
-        const Systemsendung s = eqsolvaSendung(QString::fromUtf8(g1), QString::fromUtf8(g2));
+    for (auto [g1, g2] : {std::pair{"x+y+z=1", "x-y=0"}, std::pair{"ab=c", "a=1"}}) {
+        const Systemsendung s = eqsolvaSendung(gleichung(g1), gleichung(g2));
         EXPECT_EQ(s.meldung, QString::fromUtf8(kZuVieleVariable)) << g1;
         EXPECT_TRUE(s.aufgabe.empty());
     }
@@ -187,11 +210,17 @@ protected:
         Austauschprotokoll::instanz().zuruecksetzen();
         Austauschprotokoll::instanz().setzeZeitlimit(30000);
         setzePiepser([this] { ++piepser; });
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
     }
     void TearDown() override
     {
         delete form3;
         delete form16;
+        setzeNachrichtenersatz({});
+        shellZustandZuruecksetzen();
         setzePiepser({});
         Austauschprotokoll::instanz().zuruecksetzen();
         QDir::setCurrent(altesVerzeichnis_);
@@ -247,6 +276,7 @@ protected:
     Form3* form3 = nullptr;
     Form16* form16 = nullptr;
     int piepser = 0;
+    QStringList meldungen; // the texts of the message boxes
 };
 
 TEST_F(Gleichungsfenster, EinzelgleichungenGehenAnGlypha)
@@ -433,6 +463,122 @@ TEST_F(Gleichungsfenster, ListeEndetBeiAbgelehnterGleichung)
     EXPECT_TRUE(text(form3->text4()).endsWith(QStringLiteral("b = 2\r\n") + strich + QStringLiteral("\r\n")));
 }
 
+// A word or a character the language does not know is named before
+// anything is sent, as the window of arbitrary equations names it, in a
+// message box: the answer box keeps what it shows, no task is written and
+// no program started. A list ends at such a line.
+TEST_F(Gleichungsfenster, UngelesenesWortOderZeichenGehtNichtAnsProgramm)
+{
+    programm("glypha", "printf 'x = 2\\r\\n' > losung.txt\n");
+    programm("aequor", "printf 'x1 = 2\\r\\n' > losung.txt\n");
+    programm("eqsolva", "printf 'x = 2\\r\\ny = 1\\r\\n' > losung.txt\n");
+    oeffnen3();
+    oeffnen16();
+    Form12 beliebig;
+    // The answers before.
+    form3->kombi1()->setEditText(QStringLiteral("x=2"));
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    form16->text1()->setText(QStringLiteral("x+y=3"));
+    form16->text2()->setText(QStringLiteral("x-y=1"));
+    form16->command(3)->click();
+    ASSERT_TRUE(fertig("Form16"));
+    const QString antwort3 = text(form3->text1()), antwort16 = form16->text3Inhalt();
+
+    enum Knopf { Glypha, Aequor, Liste, System };
+    const struct {
+        Knopf knopf;
+        const char* gleichung;
+        const char* zweite; // the second equation of a system
+    } faelle[] = {
+        {Aequor, "lg(x)=2", nullptr},     {Aequor, "2\u00D7x=4", nullptr}, {Glypha, "sqrt(x)=2", nullptr},
+        {Aequor, "asin(x)=0,5", nullptr}, {Liste, "atan(x)=1", nullptr},   {System, "y=lg(x)", "x+y=1"},
+        {System, "2\u00D7x+y=4", "x-y=1"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        const QString g = QString::fromUtf8(f.gleichung);
+        beliebig.text1()->setText(g);
+        beliebig.command(3)->click();
+        meldungen.clear();
+        const QByteArray aufgabe = datei(QStringLiteral("gleichun.txt"));
+        switch (f.knopf) {
+        case Glypha:
+        case Aequor:
+            form3->kombi1()->setEditText(g);
+            form3->befehl(f.knopf == Glypha ? 1 : 2)->click();
+            break;
+        case Liste:
+            form3->text2()->setPlainText(QStringLiteral("x=1\n") + g + QStringLiteral("\nx=3"));
+            form3->command(1)->click();
+            break;
+        case System:
+            form16->text1()->setText(g);
+            form16->text2()->setText(QString::fromUtf8(f.zweite));
+            form16->command(3)->click();
+            break;
+        }
+        ASSERT_TRUE(fertig("Form3"));
+        ASSERT_TRUE(fertig("Form16"));
+        EXPECT_EQ(meldungen, QStringList{beliebig.liste()});
+        EXPECT_TRUE(beliebig.liste().startsWith(QString::fromUtf8("Der Term \u201E%1\u201C kann nicht ausgewertet "
+                                                                  "werden: ").arg(g)))
+            << beliebig.liste().toStdString();
+        if (f.knopf == Liste) {
+            // The line before went out; the list ends at the refused one.
+            EXPECT_EQ(datei(QStringLiteral("glypha2.gesehen")), "x=1\r\n");
+            EXPECT_FALSE(da(QStringLiteral("glypha3.gesehen")));
+            continue;
+        }
+        EXPECT_EQ(text(form3->text1()), antwort3);
+        EXPECT_EQ(form16->text3Inhalt(), antwort16);
+        EXPECT_EQ(datei(QStringLiteral("gleichun.txt")), aufgabe);
+    }
+    EXPECT_EQ(beliebig.liste(), QString::fromUtf8("Der Term \u201E2\u00D7x+y=4\u201C kann nicht ausgewertet werden: "
+                                                  "Das Zeichen \u201E\u00D7\u201C ist unbekannt. Meinten Sie "
+                                                  "\u201E*\u201C?"));
+    EXPECT_EQ(datei("glypha.laeufe"), "2\n");
+    EXPECT_EQ(datei("aequor.laeufe"), QByteArray());
+    EXPECT_EQ(datei("eqsolva.laeufe"), "1\n");
+}
+
+// The programs know no constants: the equation goes with the constant's
+// value in brackets, its definition where it depends on x.
+TEST_F(Gleichungsfenster, KonstantenGehenAlsIhreWerte)
+{
+    programm("glypha", "printf 'x = 2\\r\\n' > losung.txt\n");
+    programm("aequor", "printf 'x1 = 2\\r\\n' > losung.txt\n");
+    programm("eqsolva", "printf 'x = 2\\r\\ny = 1\\r\\n' > losung.txt\n");
+    ShellZustand& sh = shellZustand();
+    sh.nutzerNamen[1] = QStringLiteral("R");
+    sh.nutzerDefinitionen[1] = QStringLiteral("3");
+    sh.nutzerNamen[2] = QStringLiteral("k");
+    sh.nutzerDefinitionen[2] = QStringLiteral("x^2");
+    oeffnen3();
+    oeffnen16();
+    form3->kombi1()->setEditText(QStringLiteral("Rx = 6"));
+    form3->befehl(1)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(datei("glypha1.gesehen"), "(3)x=6\r\n");
+    EXPECT_EQ(text(form3->text1()), QStringLiteral("x = 2\r\n\r\n"));
+    form3->kombi1()->setEditText(QStringLiteral("k+Rx=10"));
+    form3->befehl(2)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(datei("aequor1.gesehen"), "(x^2)+(3)x=10\r\n");
+    // After pi the value is a factor.
+    form3->kombi1()->setEditText(QStringLiteral("piRx=3"));
+    form3->befehl(2)->click();
+    ASSERT_TRUE(fertig("Form3"));
+    EXPECT_EQ(datei("aequor2.gesehen"), "PI*(3)x=3\r\n");
+    form16->text1()->setText(QStringLiteral("Ra+b=7"));
+    form16->text2()->setText(QStringLiteral("a-b=1"));
+    form16->command(3)->click();
+    ASSERT_TRUE(fertig("Form16"));
+    EXPECT_EQ(datei("eqsolva1.gesehen"), "(3)x+y=7\r\nx-y=1\r\n");
+    EXPECT_EQ(form16->text3Inhalt(), QStringLiteral("a = 2\r\nb = 1\r\n\r\n"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+
 TEST_F(Gleichungsfenster, SystemMitBuchstabenDesBenutzers)
 {
     programm("eqsolva", "printf 'x \\315 2\\r\\ny = 1\\r\\n' > losung.txt\n");
@@ -493,7 +639,6 @@ TEST_F(Gleichungsfenster, UngeloestesSystemBleibtStehen)
     } faelle[] = {
         {"kein Programm", nullptr, "2a+b=5", "a-b=1", false},
         {"Klammerfehler", "Nicht linear.\\r\\n", "2(a+b=5", "a-b=1", false},
-        {"leere Felder", "Nicht linear.\\r\\n", "", "", false},
         {"keine Antwort", "", "2a+b=5", "a-b=1", false},
         {"keine Loesung", "Keine L\\224sung.\\r\\n", "a+b=1", "a+b=2", true},
         {"geloest", "x = 2\\r\\ny = 1\\r\\n", "2a+b=5", "a-b=1", true},
@@ -512,6 +657,38 @@ TEST_F(Gleichungsfenster, UngeloestesSystemBleibtStehen)
         EXPECT_EQ(form16->text1()->text(), f.geloest ? QString() : QString::fromUtf8(f.g1));
         EXPECT_EQ(form16->text2()->text(), f.geloest ? QString() : QString::fromUtf8(f.g2));
     }
+}
+
+// Two empty equation boxes (or boxes of blanks) are named as missing, in
+// the words of the window of two arbitrary equations and in the language
+// of the interface: nothing is sent and the answer box keeps what it shows.
+// One equation alone goes out, and the program answers it.
+TEST_F(Gleichungsfenster, FehlendeGleichungenWerdenGenannt)
+{
+    programm("eqsolva", "printf 'x = 2\\r\\n' > losung.txt\n");
+    oeffnen16();
+    form16->text1()->setText(QStringLiteral("2x=4"));
+    form16->command(3)->click();
+    ASSERT_TRUE(fertig("Form16"));
+    EXPECT_EQ(datei("eqsolva1.gesehen"), "2x=4\r\n\r\n");
+    const QString antwort = form16->text3Inhalt();
+    EXPECT_EQ(antwort, QStringLiteral("x = 2\r\n\r\n"));
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        for (const auto& [erste, zweite] : {std::pair{"", ""}, std::pair{"  ", " "}}) {
+            SCOPED_TRACE(std::string(sprache) + " \"" + erste + "\" \"" + zweite + "\"");
+            meldungen.clear();
+            form16->text1()->setText(QString::fromLatin1(erste));
+            form16->text2()->setText(QString::fromLatin1(zweite));
+            form16->command(3)->click();
+            EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form16")));
+            EXPECT_EQ(meldungen, QStringList{englischeOberflaeche() ? QStringLiteral("Both equations are missing.")
+                                                                    : QStringLiteral("Beide Gleichungen fehlen.")});
+            EXPECT_EQ(form16->text3Inhalt(), antwort);
+        }
+    }
+    warteBis([] { return false; }, 100);
+    EXPECT_EQ(datei("eqsolva.laeufe"), "1\n");
 }
 
 TEST_F(Gleichungsfenster, NumerischWartetAufDasLaufendeSystem)
@@ -705,6 +882,41 @@ TEST_F(Gleichungsfenster, EchtesAequor)
     const QString t = text(form3->text1());
     EXPECT_TRUE(t.contains(QStringLiteral("a1 = -1.414214"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("a2 = 1.414214"))) << t.toStdString();
+}
+#endif
+
+#ifdef KX_AEQUOR
+// The numeric program reads the words of the language: the word the check
+// suggests for one it does not know is solved, and so are the inverse
+// functions; a constant goes as its value.
+TEST_F(Gleichungsfenster, EchtesAequorLoestDieWoerterDerSprache)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    shellZustand().nutzerNamen[1] = QStringLiteral("R");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("3");
+    oeffnen3();
+    form3->kombi1()->setEditText(QStringLiteral("lg(x)=2"));
+    form3->befehl(2)->click();
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].endsWith(QString::fromUtf8("Meinten Sie \u201Eln(x)/ln(10)\u201C?")))
+        << meldungen[0].toStdString();
+    const struct {
+        const char* gleichung;
+        const char* loesung;
+    } faelle[] = {
+        {"ln(x)/ln(10)=2", "x1 = 100\r\n\r\n"},
+        {"arctan(t)=1", "t1 = 1.557408\r\n\r\n"},
+        {"sqr(a)=3", "a1 = 9\r\n\r\n"},
+        {"Rx=6", "x1 = 2\r\n\r\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        form3->kombi1()->setEditText(QString::fromUtf8(f.gleichung));
+        form3->befehl(2)->click();
+        ASSERT_TRUE(fertig("Form3"));
+        EXPECT_EQ(text(form3->text1()), QString::fromUtf8(f.loesung));
+    }
+    EXPECT_EQ(meldungen.size(), 1);
 }
 #endif
 

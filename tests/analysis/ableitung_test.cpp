@@ -60,7 +60,9 @@ TEST(Ableitungsaufgabe, JederAnfordererSchreibtSeineZeilen)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(anfordererName(f.wer).toStdString() + " " + f.text);
-        EXPECT_EQ(ableitungsAufgabe(f.wer, QString::fromUtf8(f.text), f.flag), f.zeilen);
+        const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), termLesart(true));
+        ASSERT_TRUE(p.term) << p.meldung.toStdString();
+        EXPECT_EQ(ableitungsAufgabe(f.wer, *p.term, f.flag), f.zeilen);
     }
 }
 
@@ -244,7 +246,7 @@ TEST_F(AbleitungTest, JedeAntwortGehtAnIhrenAnforderer)
     analyseZustand().ausgabeZielAlt = 3;
     blattZustand().ausgabeZiel = 5;
     halt(true);
-    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), 1, nullptr);
+    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), termLesart(false), 1, nullptr);
     ASSERT_TRUE(gestartet(1));
     eingabeTextSetzen(QStringLiteral(" y = x^2"));
     f->command(15)->click();
@@ -319,7 +321,7 @@ TEST_F(AbleitungTest, GeschlossenerBerichtZiehtSeineAnfrageZurueck)
     analyseZustand().ausgabeZielAlt = 2;
     blattZustand().ausgabeZiel = 5;
     halt(true);
-    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), 1, nullptr);
+    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), termLesart(false), 1, nullptr);
     ASSERT_TRUE(gestartet(1));
     AbleitungZuruecknehmen(Ableitungsanforderer::Form20);
     EXPECT_EQ(blattZustand().ausgabeZiel, 2);
@@ -369,7 +371,7 @@ TEST_F(AbleitungTest, OhneProgrammOderAntwortEndetDieWarteMitMeldung)
         analyseZustand().ausgabeZielAlt = 2;
         blattZustand().ausgabeZiel = 5;
         meldungen.clear();
-        AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X"), 1, nullptr);
+        AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X"), termLesart(false), 1, nullptr);
         ASSERT_TRUE(warteBis([&] { return !meldungen.empty(); }));
         EXPECT_EQ(blattZustand().ausgabeZiel, 2);
         EXPECT_EQ(austauschZustand().ableitungsStatus["Form20"], 0);
@@ -396,12 +398,132 @@ TEST_F(AbleitungTest, DasAbleitungsprogrammSelbst)
     ASSERT_TRUE(form21Zeigt(QStringLiteral(" y = x^2")));
     EXPECT_EQ(form21()->text1Inhalt(), kF1 + QString::fromUtf8("2\u00B7x"));
     EXPECT_EQ(form21()->text2Inhalt(), kF2 + "2\r\n");
+}
 
-    eingabeTextSetzen(QStringLiteral(" y = sin("));
+// A term the derivative program would misread is refused before anything
+// is sent, with the message the window's own drawing gives for it (here
+// the graph of the window of arbitrary functions, and of the polynomial
+// window, which computes without constants); the derivatives window keeps
+// the derivatives it shows, and the task file stays as it was.
+TEST_F(AbleitungTest, UngelesenerTermGehtNichtAnsProgramm)
+{
+    PfadVorn echt{QStringLiteral(KX_GRADIX6_ORDNER)};
+    QFile::remove(bin.filePath("gradix6"));
+    std::vector<QString> gezeichnet;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        gezeichnet.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    shellZustand().nutzerNamen[1] = QStringLiteral("R");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("3");
+    Form10* f = form10MitSchnellemTakt();
+    eingabeTextSetzen(QStringLiteral(" y = x^2"));
     f->command(15)->click();
-    ASSERT_TRUE(form21Zeigt(QStringLiteral(" y = sin(")));
-    EXPECT_EQ(form21()->text1Inhalt(), kF1 + "Fehler: Term nicht lesbar");
-    EXPECT_TRUE(meldungen.empty());
+    ASSERT_TRUE(form21Zeigt(QStringLiteral(" y = x^2")));
+    const QString f1 = form21()->text1Inhalt(), f2 = form21()->text2Inhalt();
+    const QByteArray aufgabe = datei("funktion.txt");
+    auto* polynom = qobject_cast<Form45*>(Fensterregister::instanz().aktivieren(QStringLiteral("Form45")));
+    ASSERT_NE(polynom, nullptr);
+
+    const struct {
+        const char* sprache;
+        const char* leiste;
+        const char* meldung;
+        bool polynomfenster = false; // requested and drawn in the polynomial window
+    } faelle[] = {
+        {"german", " y = lg(x)",
+         "Der Term \u201Elg(x)\u201C kann nicht ausgewertet werden: Das Wort \u201Elg\u201C ist unbekannt. "
+         "Meinten Sie \u201Eln(x)/ln(10)\u201C?"},
+        {"german", " y = asin(x)",
+         "Der Term \u201Easin(x)\u201C kann nicht ausgewertet werden: Das Wort \u201Easin\u201C ist unbekannt. "
+         "Meinten Sie \u201Earcsin\u201C?"},
+        {"german", " y = sqrt(x)",
+         "Der Term \u201Esqrt(x)\u201C kann nicht ausgewertet werden: Das Wort \u201Esqrt\u201C ist unbekannt. "
+         "Meinten Sie \u201Esqr\u201C?"},
+        {"german", " y = 2 \u00D7 x",
+         "Der Term \u201E2\u00D7x\u201C kann nicht ausgewertet werden: Das Zeichen \u201E\u00D7\u201C ist "
+         "unbekannt. Meinten Sie \u201E*\u201C?"},
+        {"german", " y = sin(",
+         "Der Term \u201Esin(\u201C kann nicht ausgewertet werden. Bitte prüfen Sie Rechenzeichen und Klammern, "
+         "z. B. 2^(-x) statt 2^-x."},
+        {"english", " y = lg(x)",
+         "The term \"lg(x)\" cannot be evaluated: the word \"lg\" is unknown. Did you mean \"ln(x)/ln(10)\"?"},
+        {"german", " y = Rx^2",
+         "Der Term \u201ERx^2\u201C kann nicht ausgewertet werden: \u201ER\u201C ist eine Konstante; dieses "
+         "Fenster rechnet ohne Konstanten.",
+         true},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(std::string(fall.leiste) + " " + fall.sprache);
+        shellZustand().sprache = QString::fromLatin1(fall.sprache);
+        const QString meldung = QString::fromUtf8(fall.meldung);
+        eingabeTextSetzen(QString::fromUtf8(fall.leiste));
+        meldungen.clear();
+        gezeichnet.clear();
+        if (fall.polynomfenster) {
+            polynom->command(4)->click();
+            polynom->command(11)->click();
+        } else {
+            f->command(15)->click();
+            form21()->command(4)->click();
+            f->graphZeichnen();
+        }
+        EXPECT_EQ(meldungen, std::vector<QString>(fall.polynomfenster ? 1 : 2, meldung));
+        EXPECT_EQ(gezeichnet, std::vector<QString>{meldung});
+        EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form10")));
+        EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form21")));
+        EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form45")));
+        EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
+    }
+    shellZustand().sprache = QStringLiteral("german");
+    warteBis([] { return false; }, 200);
+    EXPECT_EQ(form21()->windowTitle(), QStringLiteral(" y = x^2"));
+    EXPECT_EQ(form21()->text1Inhalt(), f1);
+    EXPECT_EQ(form21()->text2Inhalt(), f2);
+    EXPECT_EQ(datei("funktion.txt"), aufgabe);
+    EXPECT_TRUE(kxtest::plotaufrufe().empty());
+    setzeNachrichtenersatz({});
+}
+
+// The derivative program knows no constants: each one the term needs goes
+// as its value in brackets, one whose value depends on x as its
+// definition, so that the derivative is that of the graph drawn.
+TEST_F(AbleitungTest, KonstantenGehenAlsIhreWerte)
+{
+    PfadVorn echt{QStringLiteral(KX_GRADIX6_ORDNER)};
+    QFile::remove(bin.filePath("gradix6"));
+    ShellZustand& sh = shellZustand();
+    const char* namen[] = {"R", "k", "c"};
+    const char* definitionen[] = {"3", "x^2", "R/2"};
+    for (size_t i = 0; i < 3; ++i) {
+        sh.nutzerNamen[i + 1] = QString::fromLatin1(namen[i]);
+        sh.nutzerDefinitionen[i + 1] = QString::fromLatin1(definitionen[i]);
+    }
+    const struct {
+        const char* leiste;
+        QByteArray aufgabe;
+        const char* f1;
+        const char* f2;
+    } faelle[] = {
+        {" y = Rx^2", "(3)X^2\r\n 1 \r\n", "6\u00B7x", "6\r\n"},
+        {" y = sin(Rx)", "SIN((3)X)\r\n 1 \r\n", "3\u00B7cos(3\u00B7x)", "-9\u00B7sin(3\u00B7x)\r\n"},
+        {" y = cx^2", "(1.5)X^2\r\n 1 \r\n", "3\u00B7x", "3\r\n"},
+        {" y = 2k+R", "2*(X^2)+(3)\r\n 1 \r\n", "4\u00B7x", "4\r\n"},
+    };
+    Form10* f = form10MitSchnellemTakt();
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.leiste);
+        eingabeTextSetzen(QString::fromUtf8(fall.leiste));
+        f->command(15)->click();
+        ASSERT_TRUE(form21Zeigt(QString::fromUtf8(fall.leiste)));
+        ASSERT_TRUE(warteBis([] { return !ableitungWartet(Ableitungsanforderer::Form10); }));
+        EXPECT_EQ(datei("funktion.txt"), fall.aufgabe);
+        EXPECT_EQ(form21()->text1Inhalt(), kF1 + QString::fromUtf8(fall.f1));
+        EXPECT_EQ(form21()->text2Inhalt(), kF2 + QString::fromUtf8(fall.f2));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form21"));
+        QApplication::processEvents();
+    }
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
 }
 
 } // namespace

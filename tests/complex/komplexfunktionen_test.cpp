@@ -25,6 +25,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -69,7 +70,8 @@ TEST_F(KomplexFunktionen, TermeDerFenster)
     };
     for (const Fall& f : {Fall{" z(x,y) = z^2+i", "x^2+i+0", "x^2+i"},
                           Fall{"2z + 3I", "2x+3I+0", "2*x+3I"}, Fall{"w = ", "0", "0"},
-                          Fall{"z\xC2\xB7z-1", "x*x-1", "x*x-1"}, Fall{"y = 2y+z", "2y+x", "2*y+x"}}) {
+                          Fall{"z\xC2\xB7z-1", "x*x-1", "x*x-1"}, Fall{"y = 2y+z", "2y+x", "2*y+x"},
+                          Fall{"Z^2+sin Z", "x^2+sin(x)", "x^2+sin(x)"}}) {
         SCOPED_TRACE(f.eingabe);
         const QString e = QString::fromUtf8(f.eingabe);
         EXPECT_EQ(komplexKartenterm(e), f.karte);
@@ -349,6 +351,63 @@ TEST_F(KomplexFunktionen, DrahtmodellDesBetrags)
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->motor().modell().anzahlStrecken(), 544);
     EXPECT_EQ(d->motor().modell().modellArt, QStringLiteral("komplex"));
+}
+
+// The complex windows read z in either case, as their check does: "Z^2+1"
+// gives the 3D picture, the wire model, the map and the value of "z^2+1",
+// and no message.
+TEST_F(KomplexFunktionen, GrossesZIstZ)
+{
+    LocaleWahl de(deutsch());
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    struct Gezeigt {
+        QString eintrag;
+        QImage bild3D, karte;
+        std::vector<std::array<double, 6>> draht;
+        QString wert, betrag;
+    };
+    const auto zeigen = [&](const QString& term) {
+        Gezeigt g;
+        blattZustandZuruecksetzen();
+        tafel()->setzeAngehakt(1, true);
+        eingabeTextSetzen(term);
+        KoordinatensystemAnlegen(1);
+        Dkomplex* d = fenster<Dkomplex>("Dkomplex");
+        d->command(5)->click();
+        g.eintrag = objekte().feld(1, objekte().anzahl(1), 3).text();
+        g.bild3D = bild(1);
+        d->drahtmodellKnopf()->click();
+        EXPECT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+        if (DreiD* m = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD")))
+            for (const Strecke& s : m->motor().modell().strecken)
+                g.draht.push_back({s.aAusgang.x, s.aAusgang.y, s.aAusgang.z, s.bAusgang.x, s.bAusgang.y, s.bAusgang.z});
+        g.karte = karte(term);
+        Fensterregister::instanz().schliessen(QStringLiteral("wertkomplex"));
+        wertkomplex* w = fenster<wertkomplex>("wertkomplex");
+        w->text(1)->setText(QStringLiteral("1"));
+        w->text(2)->setText(QStringLiteral("2"));
+        w->berechnen();
+        g.wert = w->text(3)->text();
+        g.betrag = w->text(6)->text();
+        return g;
+    };
+    const Gezeigt klein = zeigen(QStringLiteral("z^2+1"));
+    ASSERT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+    EXPECT_EQ(klein.wert, QStringLiteral("-2,0 + 4,0 i"));
+    EXPECT_EQ(klein.draht.size(), 544u);
+    const Gezeigt gross = zeigen(QStringLiteral("Z^2+1"));
+    EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+    EXPECT_EQ(gross.eintrag, klein.eintrag);
+    EXPECT_TRUE(gross.bild3D == klein.bild3D);
+    EXPECT_EQ(gross.draht, klein.draht);
+    EXPECT_TRUE(gross.karte == klein.karte);
+    EXPECT_EQ(gross.wert, klein.wert);
+    EXPECT_EQ(gross.betrag, klein.betrag);
+    setzeNachrichtenersatz({});
 }
 
 TEST_F(KomplexFunktionen, WertAnEinerStelle)

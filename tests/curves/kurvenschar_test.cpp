@@ -17,6 +17,7 @@
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -231,6 +232,42 @@ TEST_F(Kurvenscharen, AbleitungDerScharMitDemParameterBeimX)
     EXPECT_EQ(w->text1Inhalt(), QString::fromUtf8(" f\u00B4(x) = 2\u00B7t\u00B7x"));
     EXPECT_EQ(w->text2Inhalt(), QString::fromUtf8(" f\"(x) = 2\u00B7t\r\n"));
     EXPECT_TRUE(meldungen.empty());
+
+    // "&Berechnen" of the derivatives window reads the family's term as the
+    // family window did: t goes with it.
+    w->check1()->setChecked(false);
+    w->command(4)->click();
+    const QString unvereinfacht = QString::fromUtf8(" f\u00B4(x) = 0\u00B7");
+    ASSERT_TRUE(kxtest::warteBis([&] { return w->text1Inhalt().startsWith(unvereinfacht); }));
+    EXPECT_EQ(kxtest::dateiBytes(ordner.datei(QStringLiteral("funktion.txt"))), "TX^2\r\n 0 \r\n");
+    EXPECT_TRUE(AnalyseTest::meldungen.empty()) << AnalyseTest::meldungen.front().toStdString();
+}
+
+// The family's derivative reads the term as the family's drawing does: what
+// "O&K" refuses (a word of another notation, a T that is no t, a user
+// constant, which the family window does not compute with) is refused
+// before anything is sent, with the same message.
+TEST_F(Kurvenscharen, AbleitungDerScharLiestWieIhreZeichnung)
+{
+    kxtest::Arbeitsordner ordner;
+    kxtest::PfadVorn pfad{QStringLiteral(KX_GRADIX6_ORDNER)};
+    shellZustand().nutzerNamen[1] = QStringLiteral("k");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
+    Form44* f = oeffnen<Form44>("Form44");
+    ASSERT_NE(f, nullptr);
+    for (const char* term : {"t*lg(x)", "Tx^2", "sqrt(t)*x", "k*t*x"}) {
+        SCOPED_TRACE(term);
+        eingabeTextSetzen(QString::fromLatin1(term));
+        meldungen.clear();
+        AnalyseTest::meldungen.clear();
+        f->command(2)->click();
+        f->command(8)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(AnalyseTest::meldungen, meldungen);
+        EXPECT_FALSE(ableitungWartet(Ableitungsanforderer::Form44));
+    }
+    EXPECT_FALSE(QFile::exists(ordner.datei(QStringLiteral("funktion.txt"))));
+    EXPECT_EQ(Fensterregister::instanz().offen(QStringLiteral("Form21")), nullptr);
 }
 
 TEST_F(Kurvenscharen, EinzelwertUndLeererBereich)

@@ -26,6 +26,7 @@ using Zeilen = std::vector<std::string>;
 const Zeilen keine{eqsolva::kKeineLoesung};
 const Zeilen unendlich{eqsolva::kUnendlich};
 const Zeilen nichtLinear{eqsolva::kNichtLinear};
+const Zeilen keineGleichung{eqsolva::kKeineGleichung};
 
 TEST(Eqsolva, AntwortenAlsTabelle)
 {
@@ -64,7 +65,9 @@ TEST(Eqsolva, AntwortenAlsTabelle)
         {"x+y=1=2", "x=1", nichtLinear},
         {"sin(x)=y", "x=1", nichtLinear},
         {"x/0=1", "y=1", nichtLinear},
-        {"", "", nichtLinear},
+        // No equation at all.
+        {"", "", keineGleichung},
+        {" ", "", keineGleichung},
         {"99999999999999999999x+y=1", "x=1", nichtLinear},
         {"x^99999+y=1", "x=1", nichtLinear},
         {"5000000000x+y=1", "x+5000000000y=2", nichtLinear},  // beyond the exact range
@@ -77,7 +80,8 @@ TEST(Eqsolva, AntwortenAlsTabelle)
 // the texts that are no solution hold neither.
 TEST(Eqsolva, ProsaOhneXUndY)
 {
-    for (const char* t : {eqsolva::kKeineLoesung, eqsolva::kUnendlich, eqsolva::kNichtLinear}) {
+    for (const char* t :
+         {eqsolva::kKeineLoesung, eqsolva::kUnendlich, eqsolva::kNichtLinear, eqsolva::kKeineGleichung}) {
         const std::string s(t);
         EXPECT_EQ(s.find_first_of("xy"), std::string::npos) << s;
         EXPECT_NE(s.compare(0, 3, "XXX"), 0) << s;
@@ -130,7 +134,7 @@ TEST_F(EqsolvaProgramm, SchreibtDieAntwortInCrLfZeilen)
         {"x+y=1\r\n2x+2y=2\r\n", "Unendlich viele L\x94sungen.\r\n"},
         {"x^2+y=1\r\nx=1\r\n", "Nicht linear.\r\n"},
         {"2x=4\r\n", "x = 2\r\n"},
-        {"", "Nicht linear.\r\n"},
+        {"", "Beide Gleichungen fehlen.\r\n"},
     };
     antwortenPruefen(faelle, "losung.txt");
 }

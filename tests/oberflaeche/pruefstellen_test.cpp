@@ -501,6 +501,8 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
         {"render/Renderterm.cpp", {2, "the renderers' evaluator, on checked records"}},
         {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: getippteWoerterFehler, then its readability test"}},
         {"animations/Formelsammlung.cpp", {1, "a given value: a term of numbers only, no letter"}},
+        {"analysis/Auftragsterm.cpp", {1, "the value of a user constant a term handed to a sibling program needs, "
+                                          "after konstantenDefinitionFehler read its definition"}},
     };
     return a;
 }

@@ -97,6 +97,10 @@ const std::map<QString, Umschreibung>& umschreibungen()
          {1, 0, {}, {}, "the names of the user constants in a read term and in a constant's definition, not a variable"}},
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
+        {"analysis/Auftragsterm.cpp",
+         {2, 0, {}, {},
+          "the names of the user constants in an equation handed to a sibling program and in the definitions "
+          "its constants need, not a variable"}},
     };
     return u;
 }
