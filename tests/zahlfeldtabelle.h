@@ -11,7 +11,8 @@
 //     reader;
 //   - a text that is no number ("3x", "pi x", "1/0", "abc") is refused with
 //     one message naming the box and quoting the text, in German and in
-//     English, and the window keeps what it showed before.
+//     English, and the window shows no value computed with it (what it
+//     showed before, or nothing where it empties its result).
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
@@ -137,7 +138,11 @@ inline void pruefeZahlfeld(const Zahlfeldtreiber& t)
             eintippen(QString::fromUtf8(text));
             t.ausloesen();
             EXPECT_EQ(meldungen, std::vector<QString>{keineZahlText(t.feld, QString::fromUtf8(text), englisch)});
-            EXPECT_TRUE(nahe(7)) << "the window computed with the refused text";
+            // Nothing computed with the text: the window shows what it
+            // showed before, or (where it empties its result beside a
+            // refusal) nothing.
+            if (t.ergebnis())
+                EXPECT_TRUE(nahe(7)) << "the window computed with the refused text";
         }
     }
     kx::shellZustand().sprache = sprache;

@@ -187,10 +187,10 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
             continue;
         QLineEdit* t = texte_[size_t(n)];
         const QString z = feldbeschriftung(QString::fromUtf8(name));
-        alsZahlfeld(t, n == re        ? QStringLiteral("Re(%1)").arg(z)
-                       : n == im      ? QStringLiteral("Im(%1)").arg(z)
-                       : n == betrag  ? QStringLiteral("|%1|").arg(z)
-                                      : QStringLiteral("arg(%1)").arg(z));
+        alsZahlfeld(t, n == re       ? QStringLiteral("Re(%1)").arg(z)
+                       : n == im     ? QStringLiteral("Im(%1)").arg(z)
+                       : n == betrag ? QStringLiteral("|%1|").arg(z)
+                                     : QStringLiteral("arg(%1)").arg(z));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, n] {
             if (istPolar(n))
@@ -276,9 +276,6 @@ void Form79::polarGeaendert(int feld)
 
 void Form79::rechnen(Komplexoperation op)
 {
-    // Dividing by 0 leaves everything as it was; any other result without
-    // a value empties the result boxes (whose width holds no word), so that
-    // no earlier result stands as this one's.
     // A box the number was typed into that holds no number is named, and
     // nothing changes.
     const bool mitZ2 = op != Komplexoperation::Kehrwert && op != Komplexoperation::Wurzel;
@@ -292,6 +289,9 @@ void Form79::rechnen(Komplexoperation op)
             return;
         }
     }
+    // Dividing by 0 leaves everything as it was; any other result without
+    // a value empties the result boxes (whose width holds no word), so that
+    // no earlier result stands as this one's.
     const bool teiltDurchNull = (op == Komplexoperation::Quotient && z2_.re == 0 && z2_.im == 0)
                                 || (op == Komplexoperation::Kehrwert && z1_.re == 0 && z1_.im == 0);
     if (teiltDurchNull)

@@ -154,16 +154,16 @@ QLineEdit* wertkomplex::text(int n) const
 
 void wertkomplex::berechnen()
 {
+    // No earlier value stands beside a term or a point that is refused.
+    texte_[3]->clear();
+    texte_[6]->clear();
     // Each part read whole ("1/2" is 0.5); an empty part is 0. A part that
-    // is no number is named, and the results stay as they are.
+    // is no number is named.
     double teile[2] = {0, 0};
     for (int n : {1, 2})
         if (!zahlJenseitsDesBereichs(texte_[n]->text()) && !texte_[n]->text().trimmed().isEmpty()
             && !zahlfeldLesen(this, texte_[n], teile[n - 1]))
             return;
-    // No earlier value stands beside a term or a point that is refused.
-    texte_[3]->clear();
-    texte_[6]->clear();
     // A part beyond the range of numbers (1E999) is no point of the plane:
     // read as 0 it would show the value at another point.
     if (zahlJenseitsDesBereichs(texte_[1]->text()) || zahlJenseitsDesBereichs(texte_[2]->text())) {

@@ -28,6 +28,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -177,9 +178,16 @@ void Form31::beiAktivierung()
 
 void Form31::zeichnenAls(const QString& art)
 {
-    double nMin = 0, nMax = 0, p = 0;
-    if (!feldwertLesen(this, texte_[0], nMin) || !feldwertLesen(this, texte_[1], nMax)
-        || !feldwertLesen(this, texte_[4], p))
+    double nMin = 0, nMax = 0;
+    if (!feldwertLesen(this, texte_[0], nMin) || !feldwertLesen(this, texte_[1], nMax))
+        return;
+    // The pause: an empty box is none; a number beyond the range of numbers
+    // is a pause too long.
+    const QString pausentext = ergebnisLesen(texte_[4]);
+    double p = 0;
+    if (zahlJenseitsDesBereichs(pausentext))
+        p = std::numeric_limits<double>::infinity();
+    else if (!pausentext.trimmed().isEmpty() && !feldwertLesen(this, texte_[4], p))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
@@ -218,10 +226,10 @@ void Form31::reiheZeichnen()
 
 void Form31::wertBerechnen()
 {
+    texte_[3]->clear(); // no value of the last term or number beside a refused one
     double n = 0;
     if (!feldwertLesen(this, texte_[2], n))
         return;
-    texte_[3]->clear(); // no value of the last term beside a refused one
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
@@ -230,10 +238,10 @@ void Form31::wertBerechnen()
 
 void Form31::summeBerechnen()
 {
+    texte_[3]->clear();
     double von = 0, bis = 0;
     if (!feldwertLesen(this, texte_[0], von) || !feldwertLesen(this, texte_[2], bis))
         return;
-    texte_[3]->clear();
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;

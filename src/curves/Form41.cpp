@@ -167,10 +167,13 @@ void Form41::funktionswert()
     }
     // An x beyond the range of numbers is refused naming its box, not
     // answered as a value the formula does not have there.
-    // An empty box is x = 0, as it always was.
+    // An empty box is x = 0, as it always was; an x that is no number or
+    // beyond the range is refused naming its box, and no value stays.
     double xWert = 0;
-    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !feldwertLesen(this, text4_, xWert))
+    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !feldwertLesen(this, text4_, xWert)) {
+        text5_->clear();
         return;
+    }
     double x = -1000;
     TermAuswerten(term, x, Vorbereiten);
     x = xWert;

@@ -178,6 +178,10 @@ TEST_F(KurvenZahlfelder, BeispieleDerTester)
         EXPECT_EQ(folge->text(4)->text(), QStringLiteral("0.4")) << n;
     }
 
+    // A pause of 1/2 is half a second, not 1.
+    folge->text(5)->setText(QStringLiteral("1/2"));
+    EXPECT_DOUBLE_EQ(folgenPause(), 0.5);
+
     // r = 1 to tmax 2pi: the whole circle, not one that stops at t = 2.
     auto* p = oeffnen<polar>("polar");
     eingabeTextSetzen(QStringLiteral(" r(t) = 1"));
@@ -185,6 +189,13 @@ TEST_F(KurvenZahlfelder, BeispieleDerTester)
     p->command(1)->click();
     ASSERT_EQ(anzahl(1), 2);
     EXPECT_DOUBLE_EQ(feld(1, 2, 9).zahl(), 2 * kxtest::kPiDerSprache);
+    // The step's own check sees the step typed: pi/4 is no step of 0.
+    meldungen.clear();
+    p->text(3)->setText(QStringLiteral("pi/4"));
+    p->command(1)->click();
+    EXPECT_TRUE(meldungen.empty());
+    ASSERT_EQ(anzahl(1), 3);
+    EXPECT_DOUBLE_EQ(feld(1, 3, 10).zahl(), kxtest::kPiDerSprache / 4);
 
     // The family from 1/2 to 2 in steps of 1/2: four curves, not t = 1, 2.
     auto* schar = oeffnen<Form44>("Form44");
@@ -204,6 +215,15 @@ TEST_F(KurvenZahlfelder, BeispieleDerTester)
     schar->command(1)->click();
     EXPECT_TRUE(meldungen.empty());
     EXPECT_EQ(schar->kombi2()->count(), 2);
+
+    // A manual t that is no number draws nothing and lists nothing.
+    const int eintraege = anzahl(1);
+    const int liste = schar->kombi1()->count();
+    schar->text(7)->setText(QStringLiteral("2t"));
+    schar->command(2)->click();
+    EXPECT_EQ(meldungen, std::vector<QString>{kxtest::keineZahlText(QStringLiteral("t"), QStringLiteral("2t"), false)});
+    EXPECT_EQ(anzahl(1), eintraege);
+    EXPECT_EQ(schar->kombi1()->count(), liste);
 }
 
 // A box that holds no number while the sliders move is named once, not at
