@@ -164,3 +164,55 @@ TEST_F(KomplexZahlfelder, RechnerNenntDasFeldDerLetztenEingabe)
     EXPECT_DOUBLE_EQ(f->ergebnis().re, 0.25);
     setzeNachrichtenersatz({});
 }
+
+// The fractals read the boxes of the kind drawn, each by its label: a box
+// that holds no number starts no drawing; the boxes of the other kinds,
+// hidden, are not read.
+TEST_F(KomplexZahlfelder, FraktaleLesenDieFelderIhrerArt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    auto* f = oeffnen<Fraktalm>("Fraktalm");
+    const struct {
+        int art;
+        int feld;
+        const char* name;
+        double Fraktalauftrag::*wert;
+    } faelle[] = {
+        {1, 1, "X", &Fraktalauftrag::cRe}, {1, 2, "Y", &Fraktalauftrag::cIm},
+        {2, 5, "a", &Fraktalauftrag::a},   {2, 3, "b", &Fraktalauftrag::b},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        QLineEdit* box = f->text(fall.feld);
+        const QString vorher = box->text();
+        box->setText(QStringLiteral("-1/4"));
+        EXPECT_TRUE(f->felderLesen(fall.art));
+        EXPECT_DOUBLE_EQ(f->auftrag().*fall.wert, -0.25);
+        meldungen.clear();
+        box->setText(QStringLiteral("1/4 i"));
+        EXPECT_FALSE(f->felderLesen(fall.art));
+        EXPECT_EQ(meldungen, std::vector<QString>{kxtest::keineZahlText(QString::fromLatin1(fall.name),
+                                                                        QStringLiteral("1/4 i"), false)});
+        // Another kind does not read this box.
+        meldungen.clear();
+        EXPECT_TRUE(f->felderLesen(fall.art == 1 ? 2 : 1));
+        EXPECT_TRUE(meldungen.empty());
+        box->setText(vorher);
+    }
+    // The 3D fractals: each of r, i, j, k.
+    for (const auto& [feld, name] : {std::pair{6, "r"}, {8, "i"}, {9, "j"}, {10, "k"}}) {
+        const QString vorher = f->text(feld)->text();
+        f->text(feld)->setText(QStringLiteral("abc"));
+        meldungen.clear();
+        EXPECT_FALSE(f->felderLesen(3));
+        EXPECT_EQ(meldungen, std::vector<QString>{kxtest::keineZahlText(QString::fromLatin1(name),
+                                                                        QStringLiteral("abc"), false)});
+        f->text(feld)->setText(vorher);
+    }
+    EXPECT_TRUE(f->felderLesen(3));
+    setzeNachrichtenersatz({});
+}
