@@ -247,3 +247,24 @@ TEST_F(KurvenZahlfelder, ReglerNennenEinFeldEinmal)
     EXPECT_NE(d->term(), vorher);
     EXPECT_EQ(meldungen.size(), 1u);
 }
+
+// The family's animation names a box that holds no number once while its
+// slider moves, and at every start.
+TEST_F(KurvenZahlfelder, AnimationNenntEinFeldEinmalBeimRegler)
+{
+    auto* a = oeffnen<anit>("anit");
+    a->setzeBildabstand(0);
+    eingabeTextSetzen(QStringLiteral(" y = t*x"));
+    a->text(2)->setText(QStringLiteral("10 s"));
+    meldungen.clear();
+    for (int v : {1, 2, 3})
+        a->hscroll1()->setValue(v);
+    const QString meldung = kxtest::keineZahlText(QStringLiteral("tmax"), QStringLiteral("10 s"), false);
+    EXPECT_EQ(meldungen, std::vector<QString>{meldung});
+    EXPECT_TRUE(a->label5()->text().isEmpty());
+    EXPECT_EQ(a->bilder(), 0);
+    a->starten();
+    a->starten();
+    EXPECT_EQ(meldungen, (std::vector<QString>{meldung, meldung, meldung}));
+    EXPECT_EQ(a->bilder(), 0);
+}
