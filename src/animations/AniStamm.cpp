@@ -51,7 +51,8 @@ QLineEdit* AniStamm::text(int n) const
 
 void AniStamm::reglerFokus()
 {
-    reglerBereichSetzen(reglerGrenze(text1_->text()), 32767);
+    if (const std::optional<int> links = reglerGrenze(text1_->text()))
+        reglerBereichSetzen(*links, 32767);
 }
 
 void AniStamm::reglerGeaendert()

@@ -1,6 +1,7 @@
 #include "animations/AnimaInt.h"
 
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -42,12 +43,14 @@ int summenartAus(bool untersumme, bool obersumme, bool trapeze)
     return art;
 }
 
-int reglerGrenze(const QString& text)
+std::optional<int> reglerGrenze(const QString& text)
 {
-    const double v = std::nearbyint(zahlLesenPunkt(text));
-    if (std::isnan(v))
-        return 0;
-    return int(std::clamp(v, -32768.0, 32767.0));
+    double v = 0;
+    if (zahlJenseitsDesBereichs(text))
+        v = zahlLesenKomma(text.trimmed());
+    else if (!konstantenwertLesen(text, v))
+        return std::nullopt;
+    return int(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
 }
 
 Unterteilungssummen unterteilungZeichnen(int s, const QImage& hintergrund, const std::string& term, double a,
@@ -103,10 +106,12 @@ AnimaInt::AnimaInt(QWidget* parent)
     QGroupBox* rahmen = frame2();
     texte_[1] = werkzeugZeile(rahmen, "Text1", 60, 270, 720);
     texte_[1]->setText(QStringLiteral("10"));
+    alsZahlfeld(texte_[1], QStringLiteral("Unterteilung min"));
     labels_[1] = werkzeugLabel(rahmen, "Label1", QStringLiteral("10"), 840, 285, 1440);
     labels_[1]->setAlignment(Qt::AlignCenter);
     texte_[2] = werkzeugZeile(rahmen, "Text2", 2340, 270, 720);
     texte_[2]->setText(QStringLiteral("100"));
+    alsZahlfeld(texte_[2], QStringLiteral("Unterteilung max"));
     hscroll1()->setGeometry(twips(60), twips(630), twips(3000), twips(255));
     reglerBereichSetzen(10, 100);
     reglerStellen(10);
@@ -127,9 +132,11 @@ AnimaInt::AnimaInt(QWidget* parent)
     labels_[3] = werkzeugLabel(rahmen, "Label3", QStringLiteral("von"), 60, 2655, 480);
     texte_[5] = werkzeugZeile(rahmen, "Text5", 540, 2640, 900);
     texte_[5]->setText(QStringLiteral("-8"));
+    alsZahlfeld(texte_[5], QStringLiteral("von"));
     labels_[5] = werkzeugLabel(rahmen, "Label5", QStringLiteral("bis"), 1620, 2655, 480);
     texte_[6] = werkzeugZeile(rahmen, "Text6", 2100, 2640, 900);
     texte_[6]->setText(QStringLiteral("8"));
+    alsZahlfeld(texte_[6], QStringLiteral("bis"));
     laden(true);
 }
 
@@ -155,7 +162,11 @@ QCheckBox* AnimaInt::check(int n) const
 
 void AnimaInt::reglerFokus()
 {
-    reglerBereichSetzen(reglerGrenze(texte_[1]->text()), reglerGrenze(texte_[2]->text()));
+    // Silent while the slider gets the focus: a box that holds no number
+    // leaves the range as it is, and the slider's step names it.
+    const std::optional<int> links = reglerGrenze(texte_[1]->text()), rechts = reglerGrenze(texte_[2]->text());
+    if (links && rechts)
+        reglerBereichSetzen(*links, *rechts);
 }
 
 void AnimaInt::reglerGeaendert()
@@ -171,7 +182,10 @@ void AnimaInt::UnterteilungZeichnen(int n)
     const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull, lesarten::funktion);
     if (!frameTermPruefen(e))
         return;
-    const double a = feldzahl(texte_[5]->text()), b = feldzahl(texte_[6]->text());
+    double a = 0, b = 0, grenze = 0;
+    if (!frameZahlLesen(texte_[1], grenze) || !frameZahlLesen(texte_[2], grenze) || !frameZahlLesen(texte_[5], a)
+        || !frameZahlLesen(texte_[6], b))
+        return;
     const int art = summenartAus(check1_->isChecked(), check2_->isChecked(), check4_->isChecked());
     const int s = blattWaehlen();
     std::optional<Sanduhr> sanduhr;

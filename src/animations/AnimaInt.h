@@ -38,10 +38,11 @@ struct Unterteilungssummen {
     std::optional<Integralsummen> trapez;
 };
 
-// A slider bound typed into a box: the leading number (a comma ends it),
-// rounded to the nearest whole number (halves to the even one) and held to
-// the slider's range -32768..32767.
-int reglerGrenze(const QString& text);
+// A slider bound typed into a box: the box read whole (a comma or a point, a
+// constant term such as "2^10"), rounded to the nearest whole number (halves
+// to the even one) and held to the slider's range -32768..32767; nothing for
+// a text that is no number.
+std::optional<int> reglerGrenze(const QString& text);
 
 // Draws one frame on sheet s: the picture put back, the strips of the kind
 // for n strips from a to b (width 1e-10 + |b - a| / n; none when n is 0 or

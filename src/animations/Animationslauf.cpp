@@ -1,20 +1,32 @@
 #include "animations/Animationslauf.h"
 
+#include "analysis/Feldwert.h"
 #include "common/Zahlformat.h"
+#include "shell/Rueckfrage.h"
 
 #include <QTimer>
+#include <QWidget>
 
 #include <cmath>
 
 namespace kx {
 
-std::optional<double> Animationslauf::pauseAusFeld(const QString& text)
+std::optional<double> Animationslauf::pauseAusFeld(QWidget* eltern, const QString& feld, const QString& text)
 {
-    const double p = zahlLesenKomma(text);
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    // A number beyond the range of numbers is a pause too long.
+    double p = 0;
+    if (zahlJenseitsDesBereichs(text))
+        p = zahlLesenKomma(text.trimmed());
+    else if (!zahlfeldLesen(eltern, feld, text, p))
+        return std::nullopt;
     if (!(p > 0))
         return 0.0;
-    if (!(p <= pauseHoechstens))
+    if (!(p <= pauseHoechstens)) {
+        warnen(eltern, eltern ? eltern->windowTitle() : QString(), pauseZuLangText());
         return std::nullopt;
+    }
     return p;
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 class QTimer;
+class QWidget;
 
 namespace kx {
 
@@ -32,10 +33,12 @@ public:
 
     explicit Animationslauf(QObject* eltern);
 
-    // The pause of a pause box, read as pauseLesen reads it (no number or a
-    // negative one is no pause), or nullopt for a pause beyond
-    // pauseHoechstens, which the window refuses with pauseZuLangText().
-    static std::optional<double> pauseAusFeld(const QString& text);
+    // The pause of a pause box the user types into, named feld, read whole
+    // (a comma or a point, a constant term such as "1/2"): an empty box and
+    // a negative pause are no pause (0). A text that is no number is refused
+    // naming the box, a pause beyond pauseHoechstens with pauseZuLangText();
+    // nullopt then, after the message.
+    static std::optional<double> pauseAusFeld(QWidget* eltern, const QString& feld, const QString& text);
     // "The pause is too long", naming the box and the bound, in the
     // interface language.
     static QString pauseZuLangText();

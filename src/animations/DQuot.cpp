@@ -2,6 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -187,15 +188,18 @@ DQuot::DQuot(QWidget* parent)
     QGroupBox* rahmen = frame2();
     text1_ = werkzeugZeile(rahmen, "Text1", 60, 270, 720);
     text1_->setText(QStringLiteral("0"));
+    alsZahlfeld(text1_, QStringLiteral("h min"));
     labels_[1] = bruchLabel(rahmen, "Label1", QStringLiteral("h"), 840, 285, 3300, blau);
     text2_ = werkzeugZeile(rahmen, "Text2", 4200, 270, 720);
     text2_->setText(QStringLiteral("3"));
+    alsZahlfeld(text2_, QStringLiteral("h max"));
     hscroll1()->setGeometry(twips(60), twips(630), twips(4860), twips(255));
     reglerBereichSetzen(0, 100);
     reglerStellen(100);
     labels_[11] = werkzeugLabel(rahmen, "Label11", QStringLiteral("Xo ="), 60, 1035, 660);
     text3_ = werkzeugZeile(rahmen, "Text3", 780, 1020, 900);
     text3_->setText(QStringLiteral("2"));
+    alsZahlfeld(text3_, QStringLiteral("Xo"));
     command9_ = werkzeugKnopf(rahmen, "Command9", QStringLiteral("f(x)"), 1860, 990, 1020, 375);
     command9_->setToolTip(QStringLiteral("zeichnet den Graf von f(x)"));
     command9_->setAutoDefault(false);
@@ -222,6 +226,7 @@ DQuot::DQuot(QWidget* parent)
     labels_[5] = werkzeugLabel(this, "Label5", QStringLiteral("Schrittweite "), 60, 45 + 2760 + 135, 1320);
     text9_ = werkzeugZeile(this, "Text9", 1440, 45 + 2760 + 120, 900);
     text9_->setText(QStringLiteral("0.1"));
+    alsZahlfeld(text9_, QStringLiteral("Schrittweite"));
 
     for (QLineEdit* t : {text1_, text2_, text3_, text9_})
         connect(t, &QLineEdit::textChanged, this, [this] { MasStab(); });
@@ -247,8 +252,19 @@ QLabel* DQuot::label(int n) const
 
 void DQuot::MasStab()
 {
-    const std::optional<int> max =
-        reglerMaximum(feldzahl(text1_->text()), feldzahl(text2_->text()), feldzahl(text9_->text()));
+    // Runs at every key typed: a box that holds no number (yet) leaves the
+    // slider as it is, and the next frame names it.
+    const auto wert = [](const QLineEdit* box) -> std::optional<double> {
+        const QString text = box->text();
+        if (zahlJenseitsDesBereichs(text))
+            return zahlLesenKomma(text.trimmed());
+        double w = 0;
+        return konstantenwertLesen(text, w) ? std::optional<double>(w) : std::nullopt;
+    };
+    const std::optional<double> von = wert(text1_), bis = wert(text2_), schritt = wert(text9_);
+    if (!von || !bis || !schritt)
+        return;
+    const std::optional<int> max = reglerMaximum(*von, *bis, *schritt);
     if (max)
         reglerBereichSetzen(0, *max);
 }
@@ -267,8 +283,11 @@ void DQuot::zeichnen()
     replac("+-", "-", e.term);
     if (!frameTermPruefen(e))
         return;
+    double von = 0, bis = 0, x0 = 0, schritt = 0;
+    if (!frameZahlLesen(text1_, von) || !frameZahlLesen(text2_, bis) || !frameZahlLesen(text3_, x0)
+        || !frameZahlLesen(text9_, schritt))
+        return;
     const int s = blattWaehlen();
-    const double von = feldzahl(text1_->text()), bis = feldzahl(text2_->text()), x0 = feldzahl(text3_->text());
     const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
     setzeUndZeige(labels_[1], bruchzahl(h, "##0.0##"));
     setzeUndZeige(labels_[7], bruchzahl(h, "##0.00"));

@@ -18,6 +18,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
@@ -118,6 +119,7 @@ Form57::Form57(QWidget* parent) : QWidget(parent)
     label1_ = steuerelement<QLabel>(this, "Label1", 0, 0, 0, 0);
     label1_->setText(QStringLiteral("Pause:"));
     text2_ = steuerelement<QLineEdit>(this, "Text2", 0, 0, 0, 0);
+    alsZahlfeld(text2_, QStringLiteral("Pause"));
     text2_->setText(QStringLiteral("0,0"));
 
     lauf_ = new Animationslauf(this);
@@ -192,11 +194,9 @@ void Form57::animation()
     const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
-    const std::optional<double> pause = Animationslauf::pauseAusFeld(text2_->text());
-    if (!pause) {
-        warnen(this, windowTitle(), Animationslauf::pauseZuLangText());
+    const std::optional<double> pause = Animationslauf::pauseAusFeld(this, zahlfeldName(text2_), text2_->text());
+    if (!pause)
         return;
-    }
     commands_[0]->setEnabled(false);
     BlattZustand& z = blattZustand();
     z.einheit = 1;

@@ -339,6 +339,11 @@ void Form69::berechnen()
         gegeben << texte_[i]->text();
     for (int i = 10; i <= 17; ++i)
         gesucht << texte_[i]->text();
+    // A given value that is no number is named, and nothing is solved.
+    if (const QString fehler = gegebenFehler(gegeben); !fehler.isEmpty()) {
+        warnen(this, kTitel, fehler);
+        return;
+    }
     const Formelkette k =
         formelketteLoesen(sammlung_, thema_, gegeben, gesucht, hbildlauf1_->value(), option1_->isChecked());
     QString anzeige = k.protokoll;

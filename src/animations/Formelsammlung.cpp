@@ -4,6 +4,7 @@
 #include "common/Cp437.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "shell/Zahlfeld.h"
 #include "term/TermAuswerten.h"
 #include "termui/Ordnerdatei.h"
 
@@ -205,6 +206,21 @@ bool zahlzeichen(QChar c)
 // touch a digit or a point ("2a", "2π", "ab"), or follow a square or a
 // bracket ("a²b", "(a+b)c"), is kept apart by a multiplication sign, so that
 // 2a with a = 3 is 2·3, not 23.
+// A given value as typed, read whole: its signs (√, ², ·, π) as the term
+// language writes them, then a number or a constant term ("2pi", "1/2");
+// nothing for anything else.
+std::optional<double> getippterWert(QString text)
+{
+    text.replace(QChar(kWurzel), QLatin1String("sqr"));
+    text.replace(QChar(kHoch2), QLatin1String("^2"));
+    text.replace(QChar(kMal), QLatin1String("*"));
+    text.replace(QChar(kPi), QLatin1String("pi"));
+    double w = 0;
+    if (!konstantenwertLesen(text, w))
+        return std::nullopt;
+    return w;
+}
+
 void einsetzen(QString& text, const QString& name, const QString& zahl)
 {
     if (name.isEmpty())
@@ -298,8 +314,9 @@ bool formelFuer(const QString& f, const QString& v)
 }
 
 // The value of a known name. A given value may be typed as a term of
-// numbers (√2, 1/2, 2π, 3²), which counts as a whole; anything else is read
-// by its leading number (3cm is 3).
+// numbers (√2, 1/2, 2π, 3²), which counts as a whole; a given text that is
+// no number is refused before the solver runs (gegebenFehler), and what is
+// left here is read by its leading number.
 double Loeser::wertVon(const QString& text)
 {
     static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)(E[+-]?\\d+)?$"));
@@ -314,6 +331,8 @@ double Loeser::wertVon(const QString& text)
     if (nurZahlen)
         if (const std::optional<double> w = ausrechnen(r))
             return *w;
+    if (const std::optional<double> w = getippterWert(text))
+        return *w;
     return zahlLesenPunkt(text);
 }
 
@@ -569,6 +588,25 @@ Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const Q
     }
     l.loesen();
     return {l.protokoll(kopf), l.bekannt};
+}
+
+QString gegebenFehler(const QStringList& gegeben)
+{
+    for (const QString& g : gegeben) {
+        const qsizetype gleich = g.indexOf(QLatin1Char('='));
+        if (gleich < 0)
+            continue;
+        // As the solver takes it: a comma as a point, no blanks.
+        QString wert = g.mid(gleich + 1);
+        wert.replace(QLatin1Char(','), QLatin1Char('.'));
+        wert.remove(QLatin1Char(' '));
+        if (getippterWert(wert))
+            continue;
+        QString name = g.left(gleich);
+        name.remove(QLatin1Char(' '));
+        return feldzahlLesen(name, g.mid(gleich + 1)).meldung();
+    }
+    return QString();
 }
 
 } // namespace kx

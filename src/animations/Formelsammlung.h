@@ -67,6 +67,12 @@ struct Formelkette {
 Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const QStringList& gegeben,
                               const QStringList& gesucht, int stellen, bool grad);
 
+// The refusal of the first given box (a text with "=") whose value is no
+// number nor a constant term (√2, 1/2, 2π, 3², pi), naming the box by the
+// name before its "=" and quoting the value, in the interface language
+// („a: „3cm“ ist keine Zahl.“); empty when every given value reads.
+QString gegebenFehler(const QStringList& gegeben);
+
 // A number with exactly n decimals and a point ("0." and n zeros for 0).
 QString formelZahl(double v, int n);
 

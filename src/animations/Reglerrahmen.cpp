@@ -1,7 +1,9 @@
 #include "animations/Reglerrahmen.h"
 
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Werkzeugfenster.h"
+#include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
 #include "curves/dynamik.h"
 #include "render/Zeichenlauf.h"
@@ -10,6 +12,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -18,6 +21,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -192,6 +196,31 @@ bool Reglerrahmen::frameTermPruefen(const Eingabeterm& e)
         abgelehntGesetzt_ = false;
         return true;
     }
+    return false;
+}
+
+bool Reglerrahmen::frameZahlLesen(const QLineEdit* box, double& wert)
+{
+    const QString text = box->text();
+    if (zahlJenseitsDesBereichs(text)) {
+        wert = zahlLesenKomma(text.trimmed());
+        return true;
+    }
+    const Feldzahl f = feldzahlLesen(zahlfeldName(box), text);
+    if (f.gelesen()) {
+        // Typed right, the box is named again the next time it is wrong.
+        if (abgelehnteZahl_.startsWith(f.feld() + QChar(0)))
+            abgelehnteZahl_.clear();
+        wert = f.wert();
+        return true;
+    }
+    const QString schluessel = f.feld() + QChar(0) + text;
+    if (schluessel == abgelehnteZahl_ && zahlAbgelehntBei_ == handlung_)
+        return false;
+    // Marked refused before the message, as a refused term is.
+    abgelehnteZahl_ = schluessel;
+    zahlAbgelehntBei_ = handlung_;
+    warnen(this, windowTitle(), f.meldung());
     return false;
 }
 

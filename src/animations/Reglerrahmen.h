@@ -13,6 +13,7 @@
 #include <string>
 
 class QGroupBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -90,6 +91,12 @@ protected:
     // makes, the message's own time included), and at once when the term
     // has changed.
     bool frameTermPruefen(const Eingabeterm& e);
+    // The number of a box of the window (marked with alsZahlfeld) for a
+    // frame, read whole: a box that holds no number is named in a message
+    // once per action of the user on the slider, as a term is, and false
+    // returned. A number beyond the range of numbers is taken as it reads;
+    // the frame shows that it has no value.
+    bool frameZahlLesen(const QLineEdit* box, double& wert);
 
     // The slider's events: it got the focus; its position changed.
     virtual void reglerFokus() {}
@@ -109,6 +116,10 @@ private:
     // The input-bar term last refused for a frame.
     std::string abgelehnt_;
     bool abgelehntGesetzt_ = false;
+    // The box texts last refused for a frame, and the action they were
+    // refused in.
+    QString abgelehnteZahl_;
+    long long zahlAbgelehntBei_ = -1;
     // The actions of the user on the slider, counted, and the one in which
     // the term was refused last.
     long long handlung_ = 0;

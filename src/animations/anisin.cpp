@@ -11,6 +11,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -104,6 +105,7 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
     auto* frame2 = steuerelement<QGroupBox>(this, "Frame2", 1935, unten, 1335, 975);
     frame2->setTitle(QStringLiteral("Pause"));
     text2_ = steuerelement<QLineEdit>(frame2, "Text2", 120, 360, 1095, 315);
+    alsZahlfeld(text2_, QStringLiteral("Pause"));
     text2_->setText(QStringLiteral("0.01"));
 
     panel1_ = steuerelement<QLabel>(this, "SSPanel1", 3390, unten + 90, 2055, 345);
@@ -161,11 +163,10 @@ void anisin::animation()
 {
     if (lauf_->laeuft())
         return;
-    const std::optional<double> pause = Animationslauf::pauseAusFeld(text2_->text());
+    const std::optional<double> pause = Animationslauf::pauseAusFeld(this, zahlfeldName(text2_), text2_->text());
     if (!pause) {
         // No row of the last run beside the refusal.
         text1_->clear();
-        warnen(this, windowTitle(), Animationslauf::pauseZuLangText());
         return;
     }
     kosinus_ = option2_->isChecked();

@@ -1,5 +1,6 @@
 #include "complex/Form79.h"
 
+#include "analysis/Feldwert.h"
 #include "analysis/Themenfenster.h"
 #include "common/Zahlformat.h"
 #include "complex/Komplexpfeile.h"
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace kx {
 
@@ -183,6 +186,11 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
         if (n == 5 || n == 6 || n == 11 || n == 12)
             continue;
         QLineEdit* t = texte_[size_t(n)];
+        const QString z = feldbeschriftung(QString::fromUtf8(name));
+        alsZahlfeld(t, n == re       ? QStringLiteral("Re(%1)").arg(z)
+                       : n == im     ? QStringLiteral("Im(%1)").arg(z)
+                       : n == betrag ? QStringLiteral("|%1|").arg(z)
+                                     : QStringLiteral("arg(%1)").arg(z));
         t->installEventFilter(this);
         connect(t, &QLineEdit::textChanged, this, [this, n] {
             if (istPolar(n))
@@ -193,9 +201,16 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
     }
 }
 
-double Form79::feldLesen(const QString& text)
+std::optional<double> Form79::feldLesen(const QString& text)
 {
-    return zahlLesenOhneLeerzeichen(text);
+    if (text.trimmed().isEmpty())
+        return 0.0;
+    if (zahlJenseitsDesBereichs(text))
+        return zahlLesenKomma(text.trimmed());
+    double w = 0;
+    if (!konstantenwertLesen(text, w))
+        return std::nullopt;
+    return w;
 }
 
 QString Form79::zahlAnzeige(double v)
@@ -232,8 +247,12 @@ void Form79::kartesischGeaendert(int feld)
     const bool erste = feld == 1 || feld == 2;
     const int re = erste ? 1 : 3;
     Komplexzahl& z = erste ? z1_ : z2_;
-    z = komplexAusKartesisch(feldLesen(ergebnisLesen(texte_[size_t(re)])),
-                             feldLesen(ergebnisLesen(texte_[size_t(re + 1)])));
+    (erste ? quelle1_ : quelle2_) = re;
+    // A box that holds no number (yet) leaves the number without a value:
+    // its other form says "Error", and a calculation names the box.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    z = komplexAusKartesisch(feldLesen(ergebnisLesen(texte_[size_t(re)])).value_or(nan),
+                             feldLesen(ergebnisLesen(texte_[size_t(re + 1)])).value_or(nan));
     const bool gueltig = endlich(z);
     schreiben(erste ? 7 : 9, gueltig ? zahlAnzeige(z.betrag) : fehlerText());
     schreiben(erste ? 8 : 10, gueltig ? zahlAnzeige(z.winkel) : fehlerText());
@@ -246,8 +265,10 @@ void Form79::polarGeaendert(int feld)
     const bool erste = feld == 7 || feld == 8;
     const int betrag = erste ? 7 : 9;
     Komplexzahl& z = erste ? z1_ : z2_;
-    z = komplexAusPolar(feldLesen(ergebnisLesen(texte_[size_t(betrag)])),
-                        feldLesen(ergebnisLesen(texte_[size_t(betrag + 1)])));
+    (erste ? quelle1_ : quelle2_) = betrag;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    z = komplexAusPolar(feldLesen(ergebnisLesen(texte_[size_t(betrag)])).value_or(nan),
+                        feldLesen(ergebnisLesen(texte_[size_t(betrag + 1)])).value_or(nan));
     const bool gueltig = endlich(z);
     schreiben(erste ? 1 : 3, gueltig ? zahlAnzeige(z.re) : fehlerText());
     schreiben(erste ? 2 : 4, gueltig ? zahlAnzeige(z.im) : fehlerText());
@@ -255,6 +276,19 @@ void Form79::polarGeaendert(int feld)
 
 void Form79::rechnen(Komplexoperation op)
 {
+    // A box the number was typed into that holds no number is named, and
+    // nothing changes.
+    const bool mitZ2 = op != Komplexoperation::Kehrwert && op != Komplexoperation::Wurzel;
+    std::vector<int> felder{quelle1_, quelle1_ + 1};
+    if (mitZ2)
+        felder.insert(felder.end(), {quelle2_, quelle2_ + 1});
+    for (int n : felder) {
+        const QLineEdit* box = texte_[size_t(n)];
+        if (!feldLesen(ergebnisLesen(box))) {
+            warnen(this, windowTitle(), feldzahlLesen(zahlfeldName(box), ergebnisLesen(box)).meldung());
+            return;
+        }
+    }
     // Dividing by 0 leaves everything as it was; any other result without
     // a value empties the result boxes (whose width holds no word), so that
     // no earlier result stands as this one's.
@@ -307,6 +341,9 @@ void Form79::tauschen()
         schreiben(b, t);
     }
     std::swap(z1_, z2_);
+    quelle1_ = quelle1_ == 1 ? 3 : 9;
+    quelle2_ = quelle2_ == 3 ? 1 : 7;
+    std::swap(quelle1_, quelle2_);
 }
 
 void Form79::farbenSetzen()

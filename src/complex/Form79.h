@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -36,9 +37,11 @@ public:
     // The number of the input box that has the focus (0: none of them).
     int fokusFeld() const { return fokusFeld_; }
 
-    // A number box read as the calculator reads it: commas as points, blanks
-    // left out, the leading number (0 when there is none).
-    static double feldLesen(const QString& text);
+    // A number box read as the calculator reads it: whole (a comma or a
+    // point, a constant term such as "1/2" or "pi"); an empty box is 0, a
+    // number beyond the range of numbers stays as it reads (its other form
+    // says "Error"); nothing for a text that is no number.
+    static std::optional<double> feldLesen(const QString& text);
     // The form of every number the window writes: "###0.0##".
     static QString zahlAnzeige(double v);
 
@@ -66,6 +69,9 @@ private:
     QCheckBox* check2_ = nullptr;
     Komplexzahl z1_, z2_, z_;
     int fokusFeld_ = 0;
+    // The first box of the pair each number was typed into last (1 or 7 for
+    // Z1, 3 or 9 for Z2): a calculation reads the number from there.
+    int quelle1_ = 1, quelle2_ = 3;
     bool schreibt_ = false;
 };
 

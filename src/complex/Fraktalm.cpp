@@ -1,5 +1,6 @@
 #include "complex/Fraktalm.h"
 
+#include "analysis/Feldwert.h"
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
 
 namespace kx {
 
@@ -256,6 +258,7 @@ void Fraktalm::aufbauen()
         auto* t = steuerelement<QLineEdit>(eltern, QStringLiteral("Text%1").arg(n).toUtf8().constData(), x + lb, yy,
                                            breite, 285);
         text_[size_t(n)] = t;
+        alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(beschriftung)));
         return t;
     };
     const int rahmenHoehe = 930;
@@ -537,20 +540,41 @@ Fraktalauftrag Fraktalm::auftrag() const
     Fraktalauftrag a;
     a.w = int(std::clamp(std::floor(zahlLesenPunkt(label1_->text())), 0.0, 4000.0));
     a.n = zahlLesenPunkt(label4_->text());
-    a.cRe = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[1]));
-    a.cIm = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[2]));
-    a.a = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[5]));
-    a.b = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[3]));
-    a.q[0] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[6]));
-    a.q[1] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[8]));
-    a.q[2] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[9]));
-    a.q[3] = zahlLesenOhneLeerzeichen(ergebnisLesen(text_[10]));
+    // Each box read whole; one that holds no number is 0 here, and a
+    // drawing does not start with it (felderLesen).
+    const auto feld = [this](int n) {
+        const QString text = ergebnisLesen(text_[size_t(n)]);
+        if (zahlJenseitsDesBereichs(text))
+            return zahlLesenKomma(text.trimmed());
+        double w = 0;
+        return konstantenwertLesen(text, w) ? w : 0.0;
+    };
+    a.cRe = feld(1);
+    a.cIm = feld(2);
+    a.a = feld(5);
+    a.b = feld(3);
+    a.q[0] = feld(6);
+    a.q[1] = feld(8);
+    a.q[2] = feld(9);
+    a.q[3] = feld(10);
     a.schrittweite = zahlLesenOhneLeerzeichen(label22_->text());
     a.zoom = zoom_;
     a.zoomX = zoomX_;
     a.zoomY = zoomY_;
     a.gezoomt = gezoomt_;
     return a;
+}
+
+bool Fraktalm::felderLesen(int art)
+{
+    static const std::vector<int> felder[] = {{}, {1, 2}, {5, 3}, {6, 8, 9, 10}};
+    for (int n : felder[art]) {
+        const QString text = ergebnisLesen(text_[size_t(n)]);
+        double w = 0;
+        if (!zahlJenseitsDesBereichs(text) && !zahlfeldLesen(this, zahlfeldName(text_[size_t(n)]), text, w))
+            return false;
+    }
+    return true;
 }
 
 void Fraktalm::farbenUebernehmen()
@@ -580,6 +604,8 @@ void Fraktalm::zeichnen()
 {
     if (zeichnet())
         return;
+    if (!felderLesen(option_[3]->isChecked() ? 3 : option_[2]->isChecked() ? 2 : 1))
+        return;
     check2_->setChecked(false);
     markierungLoeschen();
     zoom_ = 1;
@@ -595,6 +621,8 @@ void Fraktalm::abbrechen()
 
 void Fraktalm::starten(int art)
 {
+    if (!felderLesen(art))
+        return;
     const Fraktalauftrag a = auftrag();
     if (a.n > double(schrittGrenze)) {
         warnen(this, windowTitle(),

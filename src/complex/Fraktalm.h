@@ -89,6 +89,10 @@ public:
 
     // What a drawing reads from the controls now.
     Fraktalauftrag auftrag() const;
+    // Whether the boxes of the kind of fractal (1 Julia, 2 Mandelbrot, 3 the
+    // 3D fractals) each hold a number, read whole; the first that does not
+    // is named in a message, and false comes back.
+    bool felderLesen(int art);
     Fraktaldatei& fraktaldatei() { return datei_; }
 
     // The commands.

@@ -1,5 +1,6 @@
 #include "complex/KomplexFunktionen.h"
 
+#include "analysis/Feldwert.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "complex/KomplexBilder.h"
@@ -125,6 +126,8 @@ wertkomplex::wertkomplex(QWidget* parent) : QWidget(parent)
     texte_[1] = werkzeugZeile(this, "Text1", 720, 540, 1500, 315);
     werkzeugLabel(this, "Label2", QStringLiteral("+"), 2280, 570, 240);
     texte_[2] = werkzeugZeile(this, "Text2", 2520, 540, 1500, 315);
+    alsZahlfeld(texte_[1], QStringLiteral("Re(z)"));
+    alsZahlfeld(texte_[2], QStringLiteral("Im(z)"));
     werkzeugLabel(this, "Label3", QStringLiteral("i"), 4080, 570, 240);
     werkzeugLabel(this, "Label4", QStringLiteral("f(z) ="), 120, 990, 600);
     texte_[3] = werkzeugZeile(this, "Text3", 720, 960, 3720, 315);
@@ -154,15 +157,21 @@ void wertkomplex::berechnen()
     // No earlier value stands beside a term or a point that is refused.
     texte_[3]->clear();
     texte_[6]->clear();
+    // Each part read whole ("1/2" is 0.5); an empty part is 0. A part that
+    // is no number is named.
+    double teile[2] = {0, 0};
+    for (int n : {1, 2})
+        if (!zahlJenseitsDesBereichs(texte_[n]->text()) && !texte_[n]->text().trimmed().isEmpty()
+            && !zahlfeldLesen(this, texte_[n], teile[n - 1]))
+            return;
     // A part beyond the range of numbers (1E999) is no point of the plane:
     // read as 0 it would show the value at another point.
-    const auto teil = [](const QLineEdit* t) { return zahlLesenKomma(t->text()); };
-    if (!std::isfinite(teil(texte_[1])) || !std::isfinite(teil(texte_[2]))) {
+    if (zahlJenseitsDesBereichs(texte_[1]->text()) || zahlJenseitsDesBereichs(texte_[2]->text())) {
         warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("z")));
         return;
     }
-    double a = feldZahl(texte_[1]->text());
-    const double b = feldZahl(texte_[2]->text());
+    double a = teile[0];
+    const double b = teile[1];
     std::string term = komplexKartenterm(texte_[5]->text());
     if (!komplexTermPruefen(term, texte_[5]->text()))
         return;

@@ -1,5 +1,6 @@
 #include "complex/Quaternionen.h"
 
+#include "analysis/Feldwert.h"
 #include "analysis/Themenfenster.h"
 #include "common/Formelsammlung.h"
 #include "common/Zahlformat.h"
@@ -133,19 +134,23 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
 
     auto rechne = [this](int n, auto f) { connect(commands_[size_t(n)], &QPushButton::clicked, this, f); };
     rechne(1, [this] {
-        einlesen();
+        if (!einlesen())
+            return;
         ergebnis("Ergebnis p+q", quaternionSumme(p_, q_));
     });
     rechne(2, [this] {
-        einlesen();
+        if (!einlesen())
+            return;
         ergebnis("Ergebnis p-q", quaternionDifferenz(p_, q_));
     });
     rechne(3, [this] {
-        einlesen();
+        if (!einlesen())
+            return;
         ergebnis("Ergebnis pxq", quaternionProdukt(p_, q_));
     });
     rechne(4, [this] {
-        einlesen();
+        if (!einlesen())
+            return;
         if (const auto r = quaternionQuotient(p_, q_)) {
             ergebnis("Ergebnis p/q", *r);
         } else {
@@ -163,19 +168,23 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
             texte_[size_t(n)]->clear();
     };
     rechne(9, [this, norm] {
-        einlesen();
+        if (!einlesen())
+            return;
         norm(p_);
     });
     rechne(12, [this, norm] {
-        einlesen();
+        if (!einlesen())
+            return;
         norm(q_);
     });
     rechne(10, [this] {
-        einlesen();
+        if (!einlesen())
+            return;
         ergebnisRoh(quaternionEinheit(p_));
     });
     rechne(11, [this] {
-        einlesen();
+        if (!einlesen())
+            return;
         ergebnisRoh(quaternionEinheit(q_));
     });
     rechne(5, [this] {
@@ -213,6 +222,10 @@ void Quaternionen::zeile(QWidget* eltern, int y, const char* name, std::array<in
         t->setObjectName(QStringLiteral("Text%1").arg(felder[size_t(i)]));
         t->setGeometry(twips(x), twips(y), twips(kFeldBreite), twips(kFeldHoehe));
         texte_[size_t(felder[size_t(i)])] = t;
+        // The boxes of p and q are typed into; those of r show the result.
+        const QString zahl = feldbeschriftung(QString::fromUtf8(name));
+        if (felder[size_t(i)] <= 8)
+            alsZahlfeld(t, i == 0 ? zahl : QStringLiteral("%1 (%2)").arg(zahl, QLatin1String(einheiten[i])));
         if (i > 0) {
             auto* e = new QLabel(QString::fromLatin1(einheiten[i]), eltern);
             e->setGeometry(twips(x + kFeldBreite + 30), twips(y), twips(150), twips(kFeldHoehe));
@@ -235,13 +248,21 @@ QString Quaternionen::frame1Titel() const
     return frame1_->title();
 }
 
-void Quaternionen::einlesen()
+bool Quaternionen::einlesen()
 {
-    auto lesen = [this](int n) {
-        return zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[size_t(n)]));
-    };
-    p_ = {lesen(1), lesen(2), lesen(3), lesen(4)};
-    q_ = {lesen(8), lesen(7), lesen(6), lesen(5)};
+    double w[9] = {};
+    for (int n = 1; n <= 8; ++n) {
+        const QString text = ergebnisLesen(texte_[size_t(n)]);
+        if (text.trimmed().isEmpty())
+            continue;
+        if (zahlJenseitsDesBereichs(text))
+            w[n] = zahlLesenKomma(text.trimmed());
+        else if (!zahlfeldLesen(this, texte_[size_t(n)], w[n]))
+            return false;
+    }
+    p_ = {w[1], w[2], w[3], w[4]};
+    q_ = {w[8], w[7], w[6], w[5]};
+    return true;
 }
 
 namespace {

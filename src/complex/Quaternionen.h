@@ -19,9 +19,12 @@ class Quaternionen : public QWidget {
 public:
     explicit Quaternionen(QWidget* parent = nullptr);
 
-    // Reads p from Text1..Text4 and q from Text8, Text7, Text6, Text5: blanks
-    // removed, commas as points, the leading number (0 when none).
-    void einlesen();
+    // Reads p from Text1..Text4 and q from Text8, Text7, Text6, Text5, each
+    // box whole (a comma or a point, a constant term such as "1/2"); an
+    // empty box is 0, a number beyond the range of numbers stays as it
+    // reads (its result says "Error"). A box that holds no number is named
+    // in a message, and false comes back with p and q as they were.
+    bool einlesen();
 
     QLineEdit* text(int n) const { return n >= 1 && n <= 12 ? texte_[size_t(n)] : nullptr; }
     QPushButton* command(int n) const { return n >= 1 && n <= 14 ? commands_[size_t(n)] : nullptr; }

@@ -2,6 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -27,6 +28,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 namespace kx {
 
@@ -80,6 +82,7 @@ Form31::Form31(QWidget* parent) : Kurvenfenster(parent)
         t = werkzeugZeile(frame2, QStringLiteral("Text%1").arg(felder[i] + 1).toLatin1().constData(), feldX,
                           270 + i * 330, feldBreite);
         t->setText(QString::fromUtf8(vorgaben[i]));
+        alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(labelTexte[i])));
     }
     knopf(frame2, 4, "F&olge", "zeichnet die Zahlenfolge", knopfX, 270, knopfBreite);
     knopf(frame2, 5, "R&eihe", "zeichnet die Reihe", knopfX, 645, knopfBreite);
@@ -90,6 +93,7 @@ Form31::Form31(QWidget* parent) : Kurvenfenster(parent)
     werkzeugLabel(frame1, "Bezeichnung4", QStringLiteral("n ="), 60, 300, feldX - 60);
     texte_[2] = werkzeugZeile(frame1, "Text3", feldX, 270, feldBreite);
     texte_[2]->setText(QStringLiteral("1"));
+    alsZahlfeld(texte_[2], QStringLiteral("n"));
     texte_[3] = werkzeugZeile(frame1, "Text4", 60, 1020, innen - 120);
     texte_[3]->setReadOnly(true);
     knopf(frame1, 3, "&f(n)", "berechnet Wert der Folge für n", knopfX, 255, knopfBreite);
@@ -150,7 +154,9 @@ QPushButton* Form31::command(int n) const
 
 double Form31::pause() const
 {
-    return feldzahl(ergebnisLesen(texte_[4]));
+    // Read while the bars are drawn, after the box was checked before them.
+    const Feldzahl p = feldzahlLesen(zahlfeldName(texte_[4]), ergebnisLesen(texte_[4]));
+    return p.gelesen() ? p.wert() : 0;
 }
 
 double folgenPause()
@@ -172,22 +178,27 @@ void Form31::beiAktivierung()
 
 void Form31::zeichnenAls(const QString& art)
 {
+    double nMin = 0, nMax = 0;
+    if (!feldwertLesen(this, texte_[0], nMin) || !feldwertLesen(this, texte_[1], nMax))
+        return;
+    // The pause: an empty box is none; a number beyond the range of numbers
+    // is a pause too long.
+    const QString pausentext = ergebnisLesen(texte_[4]);
+    double p = 0;
+    if (zahlJenseitsDesBereichs(pausentext))
+        p = std::numeric_limits<double>::infinity();
+    else if (!pausentext.trimmed().isEmpty() && !feldwertLesen(this, texte_[4], p))
+        return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const double nMin = zahlLesenPunkt(ergebnisLesen(texte_[0]));
-    const double nMax = zahlLesenPunkt(ergebnisLesen(texte_[1]));
-    if (!std::isfinite(nMin) || !std::isfinite(nMax)) {
-        warnen(this, windowTitle(), zahlZuGrossText(QLatin1String(std::isfinite(nMin) ? "nmax" : "nmin")));
-        return;
-    }
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
     if (!anzahl || *anzahl > folgenGrenze) {
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("nmax"), folgenGrenze));
         return;
     }
     // The bars are drawn one by one with the pause between them.
-    if (pause() > pauseHoechstens) {
+    if (p > pauseHoechstens) {
         warnen(this, windowTitle(), pauseZuLangText());
         return;
     }
@@ -215,29 +226,25 @@ void Form31::reiheZeichnen()
 
 void Form31::wertBerechnen()
 {
-    texte_[3]->clear(); // no value of the last term beside a refused one
+    texte_[3]->clear(); // no value of the last term or number beside a refused one
+    double n = 0;
+    if (!feldwertLesen(this, texte_[2], n))
+        return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const double n = zahlLesenPunkt(ergebnisLesen(texte_[2]));
-    if (!std::isfinite(n)) {
-        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("n")));
-        return;
-    }
     ergebnisZeigen(folgenwertBerechnen(e.term, n));
 }
 
 void Form31::summeBerechnen()
 {
     texte_[3]->clear();
+    double von = 0, bis = 0;
+    if (!feldwertLesen(this, texte_[0], von) || !feldwertLesen(this, texte_[2], bis))
+        return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
         return;
-    const double von = zahlLesenPunkt(ergebnisLesen(texte_[0])), bis = zahlLesenPunkt(ergebnisLesen(texte_[2]));
-    if (!std::isfinite(von) || !std::isfinite(bis)) {
-        warnen(this, windowTitle(), zahlZuGrossText(QLatin1String(std::isfinite(von) ? "n" : "nmin")));
-        return;
-    }
     if (zuVieleSchritte(von, bis, 1)) {
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), schrittGrenze));
         return;

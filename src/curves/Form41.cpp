@@ -1,6 +1,7 @@
 #include "curves/Form41.h"
 
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -81,6 +82,7 @@ Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), true, par
     auto* frame3 = rahmen(this, "frame3", QStringLiteral("Werte berechnen"), 3840, 60, 3720, 1380);
     werkzeugLabel(frame3, "Label7", QStringLiteral("x ="), 120, 330, 420);
     text4_ = werkzeugZeile(frame3, "Text4", 540, 300, 3060);
+    alsZahlfeld(text4_, QStringLiteral("x"));
     commands_[8] = werkzeugKnopf(frame3, "Command8", QStringLiteral("&f(x) ="), 120, 780, 1200);
     text5_ = werkzeugZeile(frame3, "Text5", 1440, 825, 2160);
 
@@ -165,10 +167,11 @@ void Form41::funktionswert()
     }
     // An x beyond the range of numbers is refused naming its box, not
     // answered as a value the formula does not have there.
-    const double xWert = zahlLesenKomma(ergebnisLesen(text4_));
-    if (!std::isfinite(xWert)) {
+    // An empty box is x = 0, as it always was; an x that is no number or
+    // beyond the range is refused naming its box, and no value stays.
+    double xWert = 0;
+    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !feldwertLesen(this, text4_, xWert)) {
         text5_->clear();
-        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("x")));
         return;
     }
     double x = -1000;

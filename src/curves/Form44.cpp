@@ -3,6 +3,7 @@
 #include "analysis/Ableitung.h"
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -61,7 +62,7 @@ QComboBox* liste(QWidget* eltern, const char* name, int y)
 // with an exponent ("1E3"), which the term language does not read, as the
 // value "&OK" reads from its boxes; anything else (1/2, 1+1, 2pi) in
 // brackets, so that it counts as one value in x^t.
-std::string manuellerWert(const QString& getippt)
+std::string manuellerWert(const QString& getippt, double wert)
 {
     static const QRegularExpression zahl(
         QStringLiteral(R"(^\s*[+-]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)([eE][+-]?[0-9]+)?\s*$)"));
@@ -69,7 +70,12 @@ std::string manuellerWert(const QString& getippt)
     if (getippt.trimmed().isEmpty())
         return text;
     if (const QRegularExpressionMatch m = zahl.match(getippt); m.hasMatch())
-        return m.captured(2).isEmpty() ? text : scharWertText(feldzahl(getippt));
+        return m.captured(2).isEmpty() ? text : scharWertText(wert);
+    // Euler's number typed alone ("e", "2e") is no word of the term
+    // language: its value goes in.
+    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z])[eE](?![A-Za-z^])"));
+    if (eAllein.match(getippt).hasMatch())
+        return "(" + scharWertText(wert) + ")";
     return "(" + text + ")";
 }
 
@@ -129,6 +135,7 @@ Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
         t = werkzeugZeile(frame1, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kFeldX, 270 + i * kZeile,
                           kFeldBreite);
         t->setText(QString::fromLatin1(vorgaben[i]));
+        alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(labelTexte[i])));
     }
     commands_[1] = werkzeugKnopf(frame1, "Command1", QString(), kKnopfX, 270, kKnopfBreite - 120, 330);
     kombi2_ = liste(frame1, "Kombi2", 1320);
@@ -146,6 +153,7 @@ Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
     werkzeugLabel(frame2, "Bezeichnung2", QStringLiteral("t = "), 60, 300, kFeldX - 60);
     texte_[7] = werkzeugZeile(frame2, "Text7", kFeldX, 270, kFeldBreite);
     texte_[7]->setText(QStringLiteral("1"));
+    alsZahlfeld(texte_[7], QStringLiteral("t"));
     commands_[2] = werkzeugKnopf(frame2, "Command2", QString(), kKnopfX, 270, kKnopfBreite - 120, 330);
     kombi1_ = liste(frame2, "Kombi1", 660);
     werkzeugLabel(frame2, "Bezeichnung5", QStringLiteral("Farben:"), 60, 1050, 900, 240);
@@ -232,11 +240,11 @@ void Form44::beiAktivierung()
 
 void Form44::automatischZeichnen()
 {
+    double a = 0, e = 0, s = 0;
+    if (!feldwertLesen(this, texte_[4], a) || !feldwertLesen(this, texte_[5], e) || !feldwertLesen(this, texte_[6], s))
+        return;
     kombi2_->clear();
     farbenZeigen();
-    const double a = feldzahl(texte_[4]->text());
-    const double e = feldzahl(texte_[5]->text());
-    const double s = feldzahl(texte_[6]->text());
     const QString fehler =
         bereichFehler({QStringLiteral("Anfang t"), a}, {QStringLiteral("Ende t"), e}, {QStringLiteral("Schritt s"), s});
     if (!fehler.isEmpty()) {
@@ -279,22 +287,23 @@ void Form44::automatischZeichnen()
 void Form44::manuellZeichnen()
 {
     const Farbe& m = shellZustand().farbeParameterManuell;
+    double t = 0, schritt = 0;
+    if (!feldwertLesen(this, texte_[7], t))
+        return;
     const QString label = QStringLiteral("t = ") + texte_[7]->text();
     kombi1_->addItem(label);
     kombi1_->setCurrentIndex(kombi1_->count() - 1);
     manuell_.anhaengen(label, Verlaufsfarbe{double(m.r), double(m.g), double(m.b)});
     farbfeldSetzen(bild4_[0], farbeVon(m));
     farbfeldSetzen(bild3_, farbeVon(m));
-    if (feldzahl(texte_[6]->text()) == 0) {
+    if (!feldwertLesen(this, texte_[6], schritt))
+        return;
+    if (schritt == 0) {
         warnen(this, windowTitle(), schrittweiteText(QStringLiteral("Schritt s"), false));
         return;
     }
-    if (!std::isfinite(feldzahl(texte_[7]->text()))) {
-        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("t")));
-        return;
-    }
     const QString eingabe = eingabeText();
-    const std::string term = ParameterEinsetzen(eingabe, manuellerWert(texte_[7]->text()));
+    const std::string term = ParameterEinsetzen(eingabe, manuellerWert(texte_[7]->text(), t));
     if (!zeichenbar(term, eingabe))
         return;
     {

@@ -1,6 +1,7 @@
 #include "curves/Form68.h"
 
 #include "analysis/Blattknoepfe.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
@@ -84,6 +85,7 @@ Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : Kurvenfen
         texte_[i] = werkzeugZeile(this, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), kLinks + 720,
                                   y, kBreite - 2 * kLinks - 720);
         texte_[i]->setText(QString::fromUtf8(vorgaben[i]));
+        alsZahlfeld(texte_[i], feldbeschriftung(QString::fromUtf8(labelTexte[i])));
         y += 345;
     }
     bezeichnung5_ = werkzeugLabel(this, "Bezeichnung5", QStringLiteral("t = "), kLinks, y + 15, kBreite - 2 * kLinks,
@@ -200,14 +202,17 @@ void Parameterfenster::parameterZeigen(const QString& text)
     ergebnisSetzen(bezeichnung5_, text);
 }
 
-Parameterfenster::Tbereich Parameterfenster::tBereich() const
+bool Parameterfenster::tBereichLesen(Tbereich& t)
 {
-    return {feldzahl(texte_[0]->text()), feldzahl(texte_[1]->text()), feldzahl(texte_[2]->text())};
+    return feldwertLesen(this, texte_[0], t.von) && feldwertLesen(this, texte_[1], t.bis)
+           && feldwertLesen(this, texte_[2], t.schritt);
 }
 
 bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)
 {
-    const Tbereich t = tBereich();
+    Tbereich t;
+    if (!tBereichLesen(t))
+        return false;
     // A number beyond the range is refused naming its box; a step of 0 or
     // below registers the curve and draws nothing.
     const QString fehler = zahlfeldFehler(

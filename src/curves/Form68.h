@@ -38,11 +38,12 @@ public:
 protected:
     explicit Parameterfenster(bool polar, QWidget* parent);
 
-    // The values of t from the three boxes (a comma read as a point).
+    // The values of t from the three boxes, each read whole; false (after
+    // the message naming the box) when one holds no number.
     struct Tbereich {
         double von = 0, bis = 0, schritt = 0;
     };
-    Tbereich tBereich() const;
+    bool tBereichLesen(Tbereich& t);
     // Hands the curve to the plot procedure in farbeGraph, after the step
     // bound; false when the bound refused it.
     bool eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText);

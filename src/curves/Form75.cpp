@@ -1,6 +1,7 @@
 #include "curves/Form75.h"
 
 #include "analysis/Blattknoepfe.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
@@ -94,6 +95,7 @@ Form75::Form75(QWidget* parent) : QWidget(parent)
                                                   QString::fromLatin1(vorgaben[n]), 120, 2010 + (n - 1) * 390, 900);
         texte_[size_t(n)] = werkzeugZeile(this, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 1080,
                                           1980 + (n - 1) * 390, 1800);
+        alsZahlfeld(texte_[size_t(n)], feldbeschriftung(bezeichnungen_[size_t(n)]->text()));
     }
     werkzeugLabel(this, "Bezeichnung5", QStringLiteral("Grafik:"), 120, 3060, 1800, 240);
     for (const Knopf& k : blattKnoepfe) {
@@ -160,6 +162,8 @@ void Form75::artWaehlen(const QString& art)
         bezeichnungen_[1]->setText(b.b1);
         bezeichnungen_[2]->setText(b.b2);
         bezeichnungen_[3]->setText(b.b3);
+        for (int n = 1; n <= 3; ++n)
+            alsZahlfeld(texte_[size_t(n)], feldbeschriftung(bezeichnungen_[size_t(n)]->text()));
     }
 }
 
@@ -169,6 +173,8 @@ void Form75::normalVorgeben(const QString& m, const QString& s)
     bezeichnungen_[1]->setText(mu() + QStringLiteral(" ="));
     bezeichnungen_[2]->setText(sigma() + QStringLiteral(" ="));
     bezeichnungen_[3]->setText(QString());
+    for (int n = 1; n <= 3; ++n)
+        alsZahlfeld(texte_[size_t(n)], feldbeschriftung(bezeichnungen_[size_t(n)]->text()));
     ergebnisSetzen(texte_[1], m);
     ergebnisSetzen(texte_[2], s);
 }
@@ -178,12 +184,15 @@ void Form75::zeichnen()
     if (label1_->text() == QLatin1String("Normal"))
         art_ = QStringLiteral("NORMAL");
     double p[4] = {};
+    // The boxes the kind labels are read whole; an empty one counts 0, as a
+    // box the kind leaves without a label.
     for (int n = 1; n <= 3; ++n) {
-        p[n] = zahlLesenKomma(ergebnisLesen(texte_[size_t(n)]));
-        if (!std::isfinite(p[n])) {
-            warnen(this, windowTitle(), zahlZuGrossText(feldbeschriftung(bezeichnungen_[size_t(n)]->text())));
+        const QString name = feldbeschriftung(bezeichnungen_[size_t(n)]->text());
+        const QString text = ergebnisLesen(texte_[size_t(n)]);
+        if (name.isEmpty() || text.trimmed().isEmpty())
+            continue;
+        if (!feldwertLesen(this, name, text, p[n]))
             return;
-        }
     }
     if (const QString fehler = verteilungParameterFehler(art_, p[1], p[2], p[3]); !fehler.isEmpty()) {
         warnen(this, windowTitle(), fehler);

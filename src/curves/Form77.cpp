@@ -2,6 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -70,6 +71,7 @@ Form77::Form77(QWidget* parent) : Kurvenfenster(parent)
         QLineEdit*& t = texte_[4 + i];
         t = werkzeugZeile(this, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kFeldX, y, kFeldBreite);
         t->setText(QString::fromLatin1(vorgaben[i]));
+        alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(labelTexte[i])));
     }
     werkzeugLabel(this, "Bezeichnung6", QStringLiteral("Farben:"), kLinks, 2490, 900, 240);
     bild1_ = farbfeld(this, "Bild1", 960, 2490);
@@ -134,9 +136,12 @@ void Form77::beiAktivierung()
 
 void Form77::zeichnen()
 {
+    Reihenbereich b{};
+    if (!feldwertLesen(this, texte_[4], b.nVon) || !feldwertLesen(this, texte_[5], b.nBis)
+        || !feldwertLesen(this, texte_[6], b.nSchritt))
+        return;
     kombi2_->clear();
     farbenZeigen();
-    const Reihenbereich b{feldzahl(texte_[4]->text()), feldzahl(texte_[5]->text()), feldzahl(texte_[6]->text())};
     // The boxes by their labels: a refusal names the box it stands in.
     const QString fehler = bereichFehler({QStringLiteral("Anfang n"), b.nVon}, {QStringLiteral("Ende n"), b.nBis},
                                          {QStringLiteral("Schritt s"), b.nSchritt});

@@ -2,6 +2,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Zahlformat.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Werkzeugfenster.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
@@ -30,9 +31,11 @@ Wertefenster::Wertefenster(const QString& endung, bool mitY, QWidget* parent) : 
     auto* frame1 = rahmen(this, "Frame1", QStringLiteral("Werte eingeben"), 120, 60, 3600, 2700);
     werkzeugLabel(frame1, "Label2", QStringLiteral("x ="), 120, 330, 420);
     text1_ = werkzeugZeile(frame1, "Text1", 540, 300, mitY ? 1200 : 2940);
+    alsZahlfeld(text1_, QStringLiteral("x"));
     if (mitY) {
         werkzeugLabel(frame1, "Label3", QStringLiteral("y ="), 1860, 330, 420);
         text2_ = werkzeugZeile(frame1, "Text2", 2280, 300, 1200);
+        alsZahlfeld(text2_, QStringLiteral("y"));
     }
     QPushButton* ok = commands_[1] = werkzeugKnopf(frame1, "Command1", QStringLiteral("&OK"), 120, 720, 900);
     werkzeugLabel(frame1, "Label4", QStringLiteral("Anzahl:"), 1200, 765, 900);
@@ -98,11 +101,26 @@ void Wertefenster::wertUebernehmen()
         piepen();
         return;
     }
-    const QString zeile = anzeigezeile(text1_->text(), text2_ ? text2_->text() : QString());
-    if (jenseitsAbweisen_ && (!std::isfinite(zeileX(zeile)) || (text2_ && !std::isfinite(zeileY(zeile))))) {
-        warnen(this, windowTitle(), zahlZuGrossText(std::isfinite(zeileX(zeile)) ? QStringLiteral("y") : QStringLiteral("x")));
+    // A number stands in the line as typed; a constant term ("1/2", "pi")
+    // as its value, so that the line, the values and a saved table all hold
+    // the same number. A number beyond the range is taken where the window's
+    // results judge it (see jenseitsAbweisen_).
+    const auto lesen = [this](const QLineEdit* box, QString& text) {
+        text = box->text();
+        // An empty box stands as an empty column, read as 0, as always.
+        if (text.trimmed().isEmpty() || (!jenseitsAbweisen_ && zahlJenseitsDesBereichs(text)))
+            return true;
+        double w = 0;
+        if (!feldwertLesen(this, box, w))
+            return false;
+        if (!getippteZahl(text))
+            text = QString::fromLatin1(zahlTextAlleStellen(w).value_or(zahlTextDezimal(w)));
+        return true;
+    };
+    QString x, y;
+    if (!lesen(text1_, x) || (text2_ && !lesen(text2_, y)))
         return;
-    }
+    const QString zeile = anzeigezeile(x, y);
     tabelle_.zeilen.push_back(zeile);
     tabelle_.x.push_back(zeileX(zeile));
     tabelle_.y.push_back(text2_ ? zeileY(zeile) : 0.0);

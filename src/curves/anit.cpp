@@ -1,6 +1,7 @@
 #include "curves/anit.h"
 
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -46,6 +47,7 @@ anit::anit(QWidget* parent) : QWidget(parent)
         texte_[i] = werkzeugZeile(this, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), 1020,
                                   45 + i * 330, 900);
         texte_[i]->setText(QString::fromLatin1(vorgaben[i]));
+        alsZahlfeld(texte_[i], feldbeschriftung(QString::fromLatin1(labelTexte[i])));
     }
     werkzeugLabel(this, "Label4", QStringLiteral("Animation auf Blatt:"), links, 1110, innen, 240);
     for (int n = 1; n <= 4; ++n) {
@@ -99,9 +101,29 @@ int anit::gewaehltesBlatt() const
     return 1;
 }
 
-anit::Bereich anit::lesen() const
+bool anit::lesen(Bereich& b, bool immerMelden)
 {
-    return {feldzahl(texte_[0]->text()), feldzahl(texte_[1]->text()), feldzahl(texte_[2]->text())};
+    double* werte[] = {&b.von, &b.bis, &b.schritt};
+    for (int i = 0; i < 3; ++i) {
+        const QString text = texte_[i]->text();
+        if (zahlJenseitsDesBereichs(text)) {
+            *werte[i] = zahlLesenKomma(text.trimmed());
+            continue;
+        }
+        const Feldzahl f = feldzahlLesen(zahlfeldName(texte_[i]), text);
+        if (f.gelesen()) {
+            *werte[i] = f.wert();
+            continue;
+        }
+        const QString alle = texte_[0]->text() + QChar(0) + texte_[1]->text() + QChar(0) + texte_[2]->text();
+        if (immerMelden || abgelehnteZahlen_ != alle) {
+            abgelehnteZahlen_ = alle;
+            warnen(this, windowTitle(), f.meldung());
+        }
+        return false;
+    }
+    abgelehnteZahlen_.reset();
+    return true;
 }
 
 void anit::bildZeichnen(double t, const Bereich& b)
@@ -150,7 +172,9 @@ void anit::starten()
         return;
     if (!termPruefen(true))
         return;
-    Bereich b = lesen();
+    Bereich b;
+    if (!lesen(b, true))
+        return;
     if (Form59* tafel = Form59::laden())
         for (int n = 1; n <= 4; ++n)
             tafel->setzeAngehakt(n, false);
@@ -201,8 +225,10 @@ void anit::abbrechen()
 
 void anit::reglerVorbereiten()
 {
-    const Bereich b = lesen();
-    if (b.schritt == 0)
+    // The same texts are named once: the message takes the focus from the
+    // slider, which gets it back afterwards.
+    Bereich b;
+    if (!lesen(b, false) || b.schritt == 0)
         return;
     const double anzahl = std::floor(std::fabs(b.bis - b.von) / std::fabs(b.schritt) + 1e-9);
     hscroll1_->blockSignals(true);
@@ -216,7 +242,9 @@ void anit::reglerVorbereiten()
 
 void anit::reglerGeaendert()
 {
-    const Bereich b = lesen();
+    Bereich b;
+    if (!lesen(b, false))
+        return;
     const int m = hscroll1_->maximum();
     double t = m == 0 ? b.von : b.von + hscroll1_->value() * (b.bis - b.von) / m;
     // Ends whose distance overflows: the same step taken from each end.

@@ -54,7 +54,11 @@ private:
     struct Bereich {
         double von = 0, bis = 0, schritt = 0;
     };
-    Bereich lesen() const;
+    // Reads the three boxes whole; a number beyond the range of numbers is
+    // taken as it reads (the picture of such a t says "nicht definiert").
+    // A box that holds no number is named in a message (the slider names the
+    // same texts once, until they change) and false returned.
+    bool lesen(Bereich& b, bool immerMelden);
     void bildZeichnen(double t, const Bereich& b);
     // The input-bar term, checked with a value for t: a term the evaluator
     // cannot read is reported (the slider reports a term once, until it
@@ -69,6 +73,8 @@ private:
     Blatthintergrund hintergrund_;
     // The input-bar text last refused for the slider.
     std::optional<QString> abgelehnt_;
+    // The texts of the boxes last refused for the slider.
+    std::optional<QString> abgelehnteZahlen_;
     bool abbruch_ = false;
     bool laeuft_ = false;
     bool schliessen_ = false;

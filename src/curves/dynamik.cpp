@@ -1,6 +1,7 @@
 #include "curves/dynamik.h"
 
 #include "analysis/Eingabeterm.h"
+#include "analysis/Feldwert.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -15,6 +16,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -64,10 +66,13 @@ dynamik::dynamik(QWidget* parent) : Kurvenfenster(parent)
                                           2520, y, 480);
         texte_[2 * i]->setText(QStringLiteral("0"));
         texte_[2 * i + 1]->setText(QStringLiteral("10"));
+        alsZahlfeld(texte_[2 * i], QString(QChar('a' + i)) + QStringLiteral(" min"));
+        alsZahlfeld(texte_[2 * i + 1], QString(QChar('a' + i)) + QStringLiteral(" max"));
     }
     werkzeugLabel(this, "Label5", QStringLiteral("Schrittweite "), links, 1860, 1200);
     texte_[8] = werkzeugZeile(this, "Text9", 1320, 1830, 720);
     texte_[8]->setText(QStringLiteral("0.1"));
+    alsZahlfeld(texte_[8], QStringLiteral("Schrittweite"));
     werkzeugLabel(this, "Label12", QStringLiteral("Blatt"), links, 2220, 720);
     auto* gruppe = new QButtonGroup(this);
     for (int n = 1; n <= 4; ++n) {
@@ -125,12 +130,27 @@ int dynamik::gewaehltesBlatt() const
     return 1;
 }
 
+std::optional<double> dynamik::feldwert(int i) const
+{
+    const QString text = texte_[i]->text();
+    if (zahlJenseitsDesBereichs(text))
+        return zahlLesenKomma(text.trimmed());
+    const Feldzahl f = feldzahlLesen(zahlfeldName(texte_[i]), text);
+    return f.gelesen() ? std::optional<double>(f.wert()) : std::nullopt;
+}
+
 void dynamik::MasStab()
 {
-    const double schritt = feldzahl(texte_[8]->text());
+    // Runs at every key typed: a box that holds no number (yet) leaves its
+    // slider as it is, and the drawing names it.
+    const std::optional<double> schritt = feldwert(8);
+    if (!schritt)
+        return;
     for (int i = 0; i < 4; ++i) {
-        const std::optional<int> anzahl =
-            reglerMaximum(feldzahl(texte_[2 * i]->text()), feldzahl(texte_[2 * i + 1]->text()), schritt);
+        const std::optional<double> l = feldwert(2 * i), u = feldwert(2 * i + 1);
+        if (!l || !u)
+            continue;
+        const std::optional<int> anzahl = reglerMaximum(*l, *u, *schritt);
         if (!anzahl)
             continue;
         massstab_[i] = *anzahl;
@@ -143,8 +163,8 @@ void dynamik::MasStab()
 
 double dynamik::wert(int i) const
 {
-    const double l = feldzahl(texte_[2 * i]->text());
-    const double u = feldzahl(texte_[2 * i + 1]->text());
+    const double l = feldwert(2 * i).value_or(0);
+    const double u = feldwert(2 * i + 1).value_or(0);
     const int m = massstab_[i];
     return m == 0 ? l : l + regler_[i]->value() * (u - l) / m;
 }
@@ -159,6 +179,21 @@ void dynamik::zeichnen()
         koordinatensystemNeu();
     const int s = gewaehltesBlatt();
     blattZustand().ausgabeZiel = s;
+    // A box that holds no number draws nothing and is named, once while
+    // the boxes stay as typed (the sliders redraw at every move).
+    for (int i = 0; i < 9; ++i) {
+        if (feldwert(i))
+            continue;
+        QString alle;
+        for (const QLineEdit* t : texte_)
+            alle += t->text() + QChar(0);
+        if (abgelehnteZahlen_ != alle) {
+            abgelehnteZahlen_ = alle;
+            warnen(this, windowTitle(), feldzahlLesen(zahlfeldName(texte_[i]), texte_[i]->text()).meldung());
+        }
+        return;
+    }
+    abgelehnteZahlen_.reset();
     std::string texte[4];
     double werte[4];
     for (int i = 0; i < 4; ++i) {

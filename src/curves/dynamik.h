@@ -53,6 +53,9 @@ public:
 
 private:
     int gewaehltesBlatt() const;
+    // The number of box i (0 .. 8) read whole; a number beyond the range of
+    // numbers as it reads. Nothing for a box that holds no number.
+    std::optional<double> feldwert(int i) const;
 
     QLineEdit* texte_[9] = {};
     QScrollBar* regler_[4] = {};
@@ -66,6 +69,7 @@ private:
     Blatthintergrund hintergrund_;
     std::string term_;
     std::optional<QString> abgelehnt_;  // the typed term last refused, not refused again
+    std::optional<QString> abgelehnteZahlen_;  // the boxes' texts last refused, likewise
 };
 
 } // namespace kx

@@ -31,6 +31,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace kx;
 
@@ -539,11 +540,14 @@ TEST(Integralsummen, ArtUndReglergrenzen)
     };
     for (const Art& a : arten)
         EXPECT_EQ(summenartAus(a.unter, a.ober, a.trapez), a.art) << a.unter << a.ober << a.trapez;
+    // A bound is read whole: "1,5" is 1.5 (and rounds to 2), "2^10" is 1024;
+    // a text that is no number gives no bound.
     struct Grenze {
         const char* text;
-        int wert;
+        std::optional<int> wert;
     } grenzen[] = {
-        {"1,5", 1}, {"2.5", 2}, {"3.5", 4}, {" 7", 7}, {"abc", 0}, {"99999", 32767}, {"-1e9", -32768}, {"-3", -3},
+        {"1,5", 2}, {"2.5", 2}, {"3.5", 4}, {" 7", 7}, {"abc", std::nullopt}, {"3x", std::nullopt},
+        {"99999", 32767}, {"-1e9", -32768}, {"-3", -3}, {"2^10", 1024}, {"1E999", 32767},
     };
     for (const Grenze& g : grenzen)
         EXPECT_EQ(reglerGrenze(QString::fromLatin1(g.text)), g.wert) << g.text;
@@ -642,7 +646,7 @@ TEST_F(Regleranimationen, ReglerbereichBeimFokus)
     a->text(2)->setText(QStringLiteral("40"));
     EXPECT_EQ(r->minimum(), 10) << "the boxes take effect at the next focus";
     fokus(r);
-    EXPECT_EQ(r->minimum(), 1);
+    EXPECT_EQ(r->minimum(), 2);
     EXPECT_EQ(r->maximum(), 40);
     a->text(1)->setText(QStringLiteral("100000"));
     a->text(2)->setText(QStringLiteral("5"));

@@ -575,9 +575,10 @@ TEST_F(QuaternionTest, DivisionDurchNullUndLesen)
     w->command(4)->click();
     EXPECT_EQ(r(w), (QStringList{"Error", "8.0", "10.0", "12.0"}));
 
-    setzen(w, {"1 000", "2,5", "x", "-,5"}, {"", "", "", ""});
-    w->einlesen();
-    EXPECT_EQ(w->p(), (Quaternion{1000, 2.5, 0, -0.5}));
+    // Each box read whole; an empty one is 0.
+    setzen(w, {"2^10", "2,5", "", "-,5"}, {"", "", "", ""});
+    ASSERT_TRUE(w->einlesen());
+    EXPECT_EQ(w->p(), (Quaternion{1024, 2.5, 0, -0.5}));
 
     // Exchanges and clearing move texts only.
     setzen(w, {"1", "2", "3", "4"}, {"5", "6", "7", "8"});

@@ -283,12 +283,15 @@ TEST_F(Wertetabellen, ZeichenOhneByteHaltenDieDateiUnveraendert)
     const QString pfad = ordner.datei("werte.INT");
     const QByteArray vorher = dateiBytes(pfad);
     ASSERT_FALSE(vorher.isEmpty());
+    // A value with a character the file has no byte for is no number: it is
+    // refused as it is typed and never reaches the table.
+    meldungen.clear();
     eingeben(f, QString::fromUtf8("2π"), "3");
+    EXPECT_EQ(meldungen, QStringList{"Kurvanix|" + QString::fromUtf8("x: \u201E2π\u201C ist keine Zahl.")});
+    EXPECT_EQ(f->anzahl(), 1);
     meldungen.clear();
     f->command(6)->click();
-    ASSERT_EQ(meldungen.size(), 2);   // the question to overwrite, then the refusal
-    EXPECT_TRUE(meldungen[1].startsWith("Fehler beim Speichern|")) << meldungen[1].toStdString();
-    EXPECT_TRUE(meldungen[1].contains(QString::fromUtf8("π"))) << meldungen[1].toStdString();
+    ASSERT_EQ(meldungen.size(), 1);   // the question to overwrite
     EXPECT_EQ(dateiBytes(pfad), vorher);
 }
 

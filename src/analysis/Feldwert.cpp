@@ -1,0 +1,41 @@
+#include "analysis/Feldwert.h"
+
+#include "common/Zahlformat.h"
+#include "sheets/BlattZustand.h"
+#include "shell/Fensterhilfen.h"
+#include "shell/Rueckfrage.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace kx {
+
+bool getippteZahl(const QString& text)
+{
+    static const QRegularExpression zahl(
+        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
+    return zahl.match(text.trimmed()).hasMatch();
+}
+
+bool zahlJenseitsDesBereichs(const QString& text)
+{
+    return getippteZahl(text) && !std::isfinite(zahlLesenKomma(text.trimmed()));
+}
+
+bool feldwertLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert)
+{
+    if (zahlJenseitsDesBereichs(text)) {
+        warnen(eltern, eltern ? eltern->windowTitle() : QStringLiteral("Kurvanix"), zahlZuGrossText(feld));
+        return false;
+    }
+    return zahlfeldLesen(eltern, feld, text, wert);
+}
+
+bool feldwertLesen(QWidget* eltern, const QLineEdit* box, double& wert)
+{
+    return feldwertLesen(eltern, zahlfeldName(box), box ? ergebnisLesen(box) : QString(), wert);
+}
+
+} // namespace kx
