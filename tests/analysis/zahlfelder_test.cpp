@@ -7,6 +7,7 @@
 
 #include "analysis/Form1.h"
 #include "analysis/Form20.h"
+#include "analysis/Form28.h"
 #include "analysis/Form26.h"
 #include "analysis/Form36.h"
 #include "analysis/Form38.h"
@@ -19,8 +20,10 @@
 #include "analysis/Form82.h"
 #include "analysis/Form85.h"
 #include "analysis/Form86.h"
+#include "analysis/Rotationskoerper.h"
 #include "analysis/Suchfenster.h"
 #include "sheets/BlattZustand.h"
+#include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
@@ -420,4 +423,86 @@ TEST_F(ZahlfelderBeispiele, DefinitionsbereichBehaeltDreiKommaFuenf)
     EXPECT_TRUE(meldungen.empty());
     Q_EMIT f->text2()->editingFinished();
     EXPECT_EQ(meldungen, std::vector<QString>{QString::fromUtf8("Xmax: \u201Epi x\u201C ist keine Zahl.")});
+}
+
+// The windows that record what they draw on the sheet keep the value of the
+// box in the record; a box that holds no number is named, and nothing is
+// recorded or drawn.
+TEST_F(ZahlfelderBeispiele, AufgezeichneteWerteSindDieGelesenen)
+{
+    tafel->setzeAngehakt(1, true);
+    KoordinatensystemAnlegen(1);
+    struct Zeichner {
+        const char* fenster;
+        const char* feld;
+        const char* eingabe;
+        std::function<QLineEdit*(QWidget*)> box;
+        std::function<void(QWidget*)> druecken;
+        const char* art;  // the kind of the record
+        int spalte;       // the record's field of the box
+    };
+    const Zeichner zeichner[] = {
+        {"Form26", "Xmax", " y = x^2", [](QWidget* w) { return als<Form26>(w)->text(2); },
+         [](QWidget* w) { als<Form26>(w)->summenBerechnen(); }, "INTEGRAL", 8},
+        {"Form28", "Step", " y = x^2", [](QWidget* w) { return als<Form28>(w)->text(3); },
+         [](QWidget* w) { als<Form28>(w)->zeichnen(); }, "HULLE", 9},
+        {"Form82", "xmax", " y = x^2", [](QWidget* w) { return als<Form82>(w)->text(5); },
+         [](QWidget* w) { als<Form82>(w)->flaeche(); }, "INTEGRALFG", 8},
+        {"Form73", "Xmax", " y = x", [](QWidget* w) { return als<Form73>(w)->text(2); },
+         [](QWidget* w) { als<Form73>(w)->zeichnen(); }, "ROTATION", Rotationsfeld::xmax},
+    };
+    const BlattObjekte& t = blattZustand().blattObjekte;
+    for (const Zeichner& z : zeichner) {
+        SCOPED_TRACE(z.fenster);
+        QWidget* w = oeffnen<QWidget>(z.fenster, z.eingabe);
+        ASSERT_NE(w, nullptr);
+        if (auto* h = qobject_cast<Form28*>(w))
+            h->text4(0)->setText(QStringLiteral("0")); // no pause between the tangents
+        for (const auto& [text, wert] : {std::pair{"pi/2", kSprachPi / 2}, std::pair{"sqr(2)", std::sqrt(2.0)},
+                                         std::pair{"2,5", 2.5}}) {
+            SCOPED_TRACE(text);
+            z.box(w)->setText(QString::fromUtf8(text));
+            const int vorher = t.anzahl(1);
+            z.druecken(w);
+            ASSERT_GT(t.anzahl(1), vorher);
+            int k = t.anzahl(1);
+            while (k > vorher && t.feld(1, k, 2).text() != QString::fromLatin1(z.art))
+                --k;
+            ASSERT_GT(k, vorher);
+            EXPECT_DOUBLE_EQ(t.feld(1, k, z.spalte).zahl(), wert);
+        }
+        EXPECT_TRUE(meldungen.empty()) << meldungen.front().toStdString();
+        const int vorher = t.anzahl(1);
+        const size_t plots = kxtest::plotaufrufe().size();
+        z.box(w)->setText(QStringLiteral("pi x"));
+        z.druecken(w);
+        EXPECT_EQ(t.anzahl(1), vorher);
+        EXPECT_EQ(kxtest::plotaufrufe().size(), plots);
+        EXPECT_EQ(meldungen,
+                  std::vector<QString>{QString::fromUtf8("%1: \u201Epi x\u201C ist keine Zahl.").arg(QString::fromUtf8(z.feld))});
+        meldungen.clear();
+        Fensterregister::instanz().schliessen(QString::fromLatin1(z.fenster));
+    }
+}
+
+// The normal form of the quadratic window puts a constant term typed for p
+// into the term in brackets, as one factor before x; the zeros and the
+// vertex follow its value.
+TEST_F(ZahlfelderBeispiele, QuadratischeNormalformMitKonstantenTermen)
+{
+    auto* f = oeffnen<Form36>("Form36", " y = x");
+    ASSERT_NE(f, nullptr);
+    f->text(6)->setText(QStringLiteral("-1/2"));
+    f->text(8)->setText(QStringLiteral("0"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+(-1/2)x"));
+    f->nullstellenScheitel();
+    Form37* box = Fensterregister::instanz().offenAls<Form37>(QStringLiteral("Form37"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text2()->text(), QStringLiteral("(0,25 ; -0,063)"));
+    // A text half typed leaves the term as it was, until it reads again.
+    f->text(6)->setText(QStringLiteral("-1/"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+(-1/2)x"));
+    f->text(6)->setText(QStringLiteral("2,5"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+2.5x"));
+    EXPECT_TRUE(meldungen.empty());
 }
