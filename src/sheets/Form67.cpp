@@ -641,6 +641,8 @@ void Form67::druecken(int n, int knopf, double x, double y)
         st.zugLaeuft = false;
         return;
     }
+    // The stroke keeps the width read at its press.
+    st.zugBreite = breite;
     st.zugLaeuft = true;
 }
 
@@ -714,7 +716,7 @@ void Form67::bewegen(int n, int knopf, double x, double y)
             }
         } else if (modus == QLatin1String("LINIE")) {
             if (drinnen(x, y, ex, ey)) {
-                const double breite = strichbreite();
+                const double breite = st.zugBreite;
                 if (figurAufzeichnen(n, Objektart::LINIE, st.zugLetzter, x, y, breite, ex, ey, farbe))
                     FigurZeichnen(st.zugLetzter.x(), st.zugLetzter.y(), x, y, breite, ex, ey, farbe, n,
                                   Objektart::GERADE);
@@ -746,7 +748,7 @@ void Form67::loslassen(int n, int knopf, double x, double y)
     const int farbe = z.zeichenFarbe;
     BildCanvas* canvas = f->canvas();
     const QPointF a = st.zugStart;
-    const double breite = strichbreite();
+    const double breite = st.zugBreite;
 
     auto aufzeichnen = [&](const QString& art, double f6, double f7) {
         return figurAufzeichnen(n, art, a, f6, f7, breite, ex, ey, farbe);
