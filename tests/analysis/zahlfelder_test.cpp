@@ -428,7 +428,7 @@ TEST_F(ZahlfelderBeispiele, DefinitionsbereichBehaeltDreiKommaFuenf)
 // The windows that record what they draw on the sheet keep the value of the
 // box in the record; a box that holds no number is named, and nothing is
 // recorded or drawn.
-TEST_F(ZahlfelderBeispiele, AufgezeichneteWerteSindDieGelesenen)
+TEST_P(Zahlfelder, AufgezeichneteWerteSindDieGelesenen)
 {
     tafel->setzeAngehakt(1, true);
     KoordinatensystemAnlegen(1);
@@ -454,7 +454,8 @@ TEST_F(ZahlfelderBeispiele, AufgezeichneteWerteSindDieGelesenen)
     const BlattObjekte& t = blattZustand().blattObjekte;
     for (const Zeichner& z : zeichner) {
         SCOPED_TRACE(z.fenster);
-        QWidget* w = oeffnen<QWidget>(z.fenster, z.eingabe);
+        eingabeTextSetzen(QString::fromUtf8(z.eingabe));
+        QWidget* w = Fensterregister::instanz().aktivieren(QString::fromLatin1(z.fenster));
         ASSERT_NE(w, nullptr);
         if (auto* h = qobject_cast<Form28*>(w))
             h->text4(0)->setText(QStringLiteral("0")); // no pause between the tangents
