@@ -10,6 +10,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -37,16 +38,15 @@ QString linearTerm(const QString& m, const QString& n)
 
 QString linearNullstelle(const QString& mText, const QString& nText)
 {
-    const QString m = kommaZuPunkt(mText);
-    const QString n = kommaZuPunkt(nText);
-    const qsizetype s = m.indexOf(QLatin1Char('/'));
-    const QString teiler = s >= 0 ? m.mid(s + 1) : m;
-    if (zahlLesenPunkt(teiler) == 0)
-        return QStringLiteral("keine Nullstelle");
-    const double mw = s >= 0 ? zahlLesenPunkt(m.left(s)) / zahlLesenPunkt(teiler) : zahlLesenPunkt(m);
-    const double nw = zahlLesenPunkt(n);
+    // Each box is read whole (an empty one as 0); the window refuses a box
+    // that holds no number before it asks for the zero.
+    double mw = 0, nw = 0;
+    const bool mGelesen = konstantenwertLesen(mText, mw);
+    konstantenwertLesen(nText, nw);
+    // A slope of 0 has no zero; written as a fraction 0/q it is said so.
     if (mw == 0)
-        return QStringLiteral(" Keine NS");
+        return mGelesen && mText.contains(QLatin1Char('/')) ? QStringLiteral(" Keine NS")
+                                                           : QStringLiteral("keine Nullstelle");
     const double x = -nw / mw;
     // A zero beyond the range of numbers has no value; one that rounds to
     // zero is written without a sign.
@@ -66,6 +66,8 @@ Form1::Form1(QWidget* parent) : Eingabefenster(parent)
     text6_ = werkzeugZeile(this, "Text6", 780, 510, 1500);
     werkzeugLabel(this, "Bezeichnung2", QStringLiteral("n = "), links, 930, 600);
     text8_ = werkzeugZeile(this, "Text8", 780, 900, 1500);
+    alsZahlfeld(text6_, QStringLiteral("m"));
+    alsZahlfeld(text8_, QStringLiteral("n"));
 
     constexpr int spalte = 1320, rechts = links + spalte + 120, oben = 1380, zeile = 420;
     auto k = [this](int n, const char* text, const char* tip, int x, int y) {
@@ -130,6 +132,13 @@ void Form1::termSchreiben(bool nVonKomma)
 
 void Form1::nullstelle()
 {
+    // An empty box counts as 0, as in the term; one that holds no number is
+    // named in a message and no zero is shown.
+    for (QLineEdit* feld : {text6_, text8_})
+        if (!tippzahl(feld, true)) {
+            zahlfeldMelden(this, feld);
+            return;
+        }
     QWidget* box = Fensterregister::instanz().zeigen(QStringLiteral("Form24"));
     auto* f = qobject_cast<Form24*>(box);
     if (!f)

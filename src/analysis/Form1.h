@@ -13,8 +13,9 @@ class Blattknoepfe;
 
 // The input-bar text for the box texts of m and n (n as the box holds it).
 QString linearTerm(const QString& m, const QString& n);
-// The zero's text for the box texts: " xo = 1,5", " Keine NS" or
-// "keine Nullstelle" (m may be written p/q).
+// The zero's text for the box texts, each read whole (a number, a fraction
+// p/q or a constant term; an empty box as 0): " xo = 1,5", " Keine NS" for
+// a slope written as a fraction of 0, or "keine Nullstelle".
 QString linearNullstelle(const QString& m, const QString& n);
 
 class Form1 : public Eingabefenster {

@@ -16,6 +16,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -41,14 +42,6 @@ const QString kName = QStringLiteral("Form20");
 bool englisch()
 {
     return shellZustand().sprache == QLatin1String("english");
-}
-
-// A typed number: every "," becomes "." and the leading number is taken.
-double feldZahl(const QLineEdit* t)
-{
-    QString s = t->text();
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
-    return zahlLesenPunkt(s);
 }
 
 template <class T>
@@ -134,10 +127,12 @@ Form20::Form20(QWidget* parent) : QWidget(parent)
     rahmen4->setTitle(QStringLiteral("Xmin"));
     text6_ = element<QLineEdit>(rahmen4, "Text6", 90, 270, 780, 285);
     text6_->setText(QStringLiteral("-8"));
+    alsZahlfeld(text6_, QStringLiteral("Xmin"));
     auto* rahmen5 = element<QGroupBox>(this, "Rahmen5", 4110, 4200, 960, 645);
     rahmen5->setTitle(QStringLiteral("Xmax"));
     text7_ = element<QLineEdit>(rahmen5, "Text7", 90, 270, 780, 285);
     text7_->setText(QStringLiteral("8"));
+    alsZahlfeld(text7_, QStringLiteral("Xmax"));
 
     const int rechts = 5220, spaltenBreite = 4380;
     werkzeugLabel(this, "Bezeichnung1", en ? QStringLiteral("Zero Points:") : QStringLiteral("Nullstellen:"),
@@ -274,6 +269,11 @@ void Form20::closeEvent(QCloseEvent* e)
 
 void Form20::ok()
 {
+    // The range is read whole first: a box that holds no number is named in
+    // a message and the report of the last term stays as it is.
+    double xmin = 0, xmax = 0;
+    if (!zahlfeldLesen(this, text6_, xmin) || !zahlfeldLesen(this, text7_, xmax))
+        return;
     BlattZustand& z = blattZustand();
     AnalyseZustand& a = analyseZustand();
     // A request of an earlier "OK" that has not been answered is withdrawn
@@ -290,8 +290,6 @@ void Form20::ok()
     setWindowTitle(QStringLiteral("y = ") + beschriftung);
     z.ausgabeZiel = ziel::bericht;
 
-    const double xmin = feldZahl(text6_);
-    const double xmax = feldZahl(text7_);
     const std::optional<Kurzinfomassstab> m = kurzinfoMassstab(xmin, xmax);
     if (!m) {
         piepen();

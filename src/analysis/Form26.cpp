@@ -16,6 +16,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -82,6 +83,7 @@ Form26::Form26(QWidget* parent) : QWidget(parent)
         g->setGeometry(twips(120 + i * 1560), twips(480), twips(1440), twips(660));
         texte_[i] = werkzeugZeile(g, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), 120, 270, 1200);
         texte_[i]->setText(QString::fromLatin1(vorgaben[i]));
+        alsZahlfeld(texte_[i], QString::fromLatin1(rahmen[i]));
     }
 
     tabs_ = new QTabWidget(this);
@@ -171,6 +173,13 @@ QLabel* Form26::ergebnis(const char* name) const
     return findChild<QLabel*>(QString::fromLatin1(name));
 }
 
+bool Form26::intervallLesen(double& a, double& b, double& h)
+{
+    // A box that holds no number stops the computation before anything is
+    // drawn or a result of the last one is touched; its message names it.
+    return zahlfeldLesen(this, texte_[0], a) && zahlfeldLesen(this, texte_[1], b) && zahlfeldLesen(this, texte_[2], h);
+}
+
 void Form26::summenBerechnen()
 {
     const bool unter = checks_[0]->isChecked(), ober = checks_[1]->isChecked();
@@ -189,8 +198,10 @@ void Form26::flaecheBerechnen(int modus)
 {
     if (zeichnungLaeuft())
         return;
+    double a = 0, b = 0, h = 0;
+    if (!intervallLesen(a, b, h))
+        return;
     Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull, lesarten::funktion);
-    const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
     if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step")) || !TermZeichenbar(e)) {
         ergebnisseLeeren();
         return;
@@ -238,8 +249,10 @@ void Form26::flaecheBerechnen(int modus)
 
 void Form26::bogenBerechnen()
 {
+    double a = 0, b = 0, h = 0;
+    if (!intervallLesen(a, b, h))
+        return;
     const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    const double a = feldzahl(texte_[0]->text()), b = feldzahl(texte_[1]->text()), h = feldzahl(texte_[2]->text());
     if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"), b - h / 2) || !TermZeichenbar(e)) {
         ergebnisseLeeren();
         return;

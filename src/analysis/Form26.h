@@ -38,6 +38,8 @@ private:
     // zeigen gets the sums of each pass and its mode.
     void flaecheBerechnen(int modus);
     void ergebnisseLeeren();
+    // Reads Xmin, Xmax and Step; false (with a message) where one holds no number.
+    bool intervallLesen(double& a, double& b, double& h);
 
     QLineEdit* texte_[4] = {};
     QCheckBox* checks_[4] = {};

@@ -16,6 +16,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -47,6 +48,7 @@ Form28::Form28(QWidget* parent) : QWidget(parent)
         g->setGeometry(twips(120 + i * 1005), twips(540), twips(945), twips(660));
         QLineEdit* t = werkzeugZeile(g, felder[i].name, 90, 270, 765);
         t->setText(QString::fromLatin1(felder[i].vorgabe));
+        alsZahlfeld(t, QString::fromLatin1(felder[i].rahmen));
         if (i < 3)
             texte_[i] = t;
         else
@@ -100,9 +102,11 @@ void Form28::zeichnen()
 {
     if (zeichnungLaeuft())
         return;
+    double xmin = 0, xmax = 0, schritt = 0, pause = 0;
+    if (!werkzeugzahlLesen(this, texte_[0], xmin) || !werkzeugzahlLesen(this, texte_[1], xmax) ||
+        !werkzeugzahlLesen(this, texte_[2], schritt) || !werkzeugzahlLesen(this, pause_, pause))
+        return;
     Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull, lesarten::funktion);
-    const double xmin = feldzahl(ergebnisLesen(texte_[0])), xmax = feldzahl(ergebnisLesen(texte_[1]));
-    const double schritt = feldzahl(ergebnisLesen(texte_[2])), pause = feldzahl(pause_->text());
     if (pause > pauseHoechstens) {
         warnen(this, windowTitle(), pauseZuLangText());
         return;

@@ -12,6 +12,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -20,9 +21,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace kx {
 
@@ -39,6 +43,14 @@ QString vorzeichenTeil(double v)
 QString balkenterm(const QString& t)
 {
     return QStringLiteral(" y = ") + ohneLeerzeichen(t);
+}
+
+// A box's text as a part of the term: a plain number as typed, a constant
+// term ("1/2", "pi") in brackets, so that it stays one factor before x.
+QString termzahl(const QString& text)
+{
+    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
+    return text.trimmed().isEmpty() || zahl.match(text).hasMatch() ? text : QStringLiteral("(") + text.trimmed() + QStringLiteral(")");
 }
 } // namespace
 
@@ -120,6 +132,8 @@ Form36::Form36(QWidget* parent) : Eingabefenster(parent)
                       330 + zeile * 360, 480);
         texte_[n] = werkzeugZeile(f, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 660, 300 + zeile * 360,
                                   1500);
+        alsZahlfeld(texte_[n], feldbeschriftung(QString::fromUtf8(label)));
+        tippzahlPruefen(this, texte_[n], true);
     };
     box(frames_[1], 6, "p =", 0);
     box(frames_[1], 8, "q = ", 1);
@@ -240,11 +254,16 @@ void Form36::nurRahmen(int n)
 
 void Form36::normalGeaendert()
 {
-    const QString p = kommaZuPunkt(ergebnisLesen(texte_[6]));
-    const QString q = kommaZuPunkt(ergebnisLesen(texte_[8]));
+    // While a box holds no number (a text half typed) the parabola stays
+    // the one read last.
+    const std::optional<double> pw = tippzahl(texte_[6], true), qw = tippzahl(texte_[8], true);
+    if (!pw || !qw)
+        return;
+    const QString p = termzahl(kommaZuPunkt(ergebnisLesen(texte_[6])));
+    const QString q = termzahl(kommaZuPunkt(ergebnisLesen(texte_[8])));
     if (frames_[1]->isVisibleTo(this)) {
-        z_.p = zahlLesenPunkt(p);
-        z_.q = zahlLesenPunkt(q);
+        z_.p = *pw;
+        z_.q = *qw;
         z_.d = z_.p / 2;
         z_.e = z_.q - z_.p * z_.p / 4;
         z_.A = 1;
@@ -258,8 +277,10 @@ void Form36::normalGeaendert()
 
 void Form36::scheitelGeaendert()
 {
-    const double d = feldzahl(ergebnisLesen(texte_[2]));
-    const double e = feldzahl(ergebnisLesen(texte_[1]));
+    const std::optional<double> dw = tippzahl(texte_[2], true), ew = tippzahl(texte_[1], true);
+    if (!dw || !ew)
+        return;
+    const double d = *dw, e = *ew;
     if (frames_[2]->isVisibleTo(this)) {
         z_.d = d;
         z_.e = e;
@@ -277,9 +298,11 @@ void Form36::scheitelGeaendert()
 
 void Form36::allgemeinGeaendert()
 {
-    const double a = feldzahl(ergebnisLesen(texte_[3]));
-    const double b = feldzahl(ergebnisLesen(texte_[4]));
-    const double c = feldzahl(ergebnisLesen(texte_[5]));
+    const std::optional<double> aw = tippzahl(texte_[3], true), bw = tippzahl(texte_[4], true),
+                                cw = tippzahl(texte_[5], true);
+    if (!aw || !bw || !cw)
+        return;
+    const double a = *aw, b = *bw, c = *cw;
     if (frames_[3]->isVisibleTo(this)) {
         z_.A = a;
         z_.B = b;
@@ -334,14 +357,24 @@ void Form36::allgemeineForm()
 
 void Form36::nullstellenScheitel()
 {
+    // The boxes of the form shown are read whole; one that holds no number is
+    // named in a message and no result is shown.
+    const int form = frames_[1]->isVisibleTo(this) ? 1 : frames_[2]->isVisibleTo(this) ? 2 : 3;
+    const std::vector<int> boxen = form == 1 ? std::vector<int>{6, 8} : form == 2 ? std::vector<int>{2, 1}
+                                                                                  : std::vector<int>{3, 4, 5};
+    for (int n : boxen)
+        if (!tippzahl(texte_[n], true)) {
+            zahlfeldMelden(this, texte_[n]);
+            return;
+        }
     auto* box = qobject_cast<Form37*>(Fensterregister::instanz().laden(QStringLiteral("Form37")));
     if (!box)
         return;
     ergebnisSetzen(box->bezeichnung1(), eingabeText());
-    const bool allgemein = frames_[3]->isVisibleTo(this);
+    const bool allgemein = form == 3;
     double a = 0;
     if (allgemein) {
-        a = feldzahl(ergebnisLesen(texte_[3]));
+        a = *tippzahl(texte_[3], true);
         z_.A = a;
     }
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);

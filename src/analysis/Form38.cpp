@@ -15,6 +15,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -80,6 +81,7 @@ Form38::Form38(QWidget* parent) : QWidget(parent)
     frame->setGeometry(twips(120), twips(840), twips(4560), twips(1500));
     werkzeugLabel(frame, "Bezeichnung1", QStringLiteral(" x ="), 120, 300, 840);
     texte_[0] = werkzeugZeile(frame, "Text1", 960, 270, 1200);
+    alsZahlfeld(texte_[0], QStringLiteral("x"));
     werkzeugLabel(frame, "Label2", QStringLiteral("Tangente"), 120, 690, 840);
     texte_[1] = werkzeugZeile(frame, "Text2", 960, 660, 3480);
     werkzeugLabel(frame, "Label3", QStringLiteral("Normale"), 120, 1080, 840);
@@ -120,19 +122,17 @@ void Form38::berechnen()
 {
     if (zeichnungLaeuft())
         return;
+    // The point is read first (an empty box is the point 0): a box that holds
+    // no number leaves the lines of the last point as they are.
+    double x0 = 0;
+    if (!werkzeugzahlLesen(this, texte_[0], x0, true))
+        return;
     blattZustand().ausgabeZiel = 0;
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     if (!TermZeichenbar(e)) {
         // No line of the term before stands beside the refused one.
         texte_[1]->clear();
         texte_[2]->clear();
-        return;
-    }
-    const double x0 = feldzahl(ergebnisLesen(texte_[0]));
-    if (!std::isfinite(x0)) {
-        texte_[1]->clear();
-        texte_[2]->clear();
-        warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("x")));
         return;
     }
     Renderterm f(e.term);

@@ -11,7 +11,9 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -29,10 +31,9 @@ namespace kx {
 namespace {
 const QString kName = QStringLiteral("Form45");
 
-// The degree in a box: its number as a whole number.
-int gradAus(const QString& t)
+// The degree a box reads as: its number as a whole number.
+int gradAus(double v)
 {
-    const double v = feldzahl(t);
     if (!(std::fabs(v) < 1e6))
         return v > 0 ? 1000000 : -1000000;
     return int(std::lround(v));
@@ -52,7 +53,12 @@ QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int 
     if (a.size() < koeffizientenPlaetze)
         a.resize(koeffizientenPlaetze, 0.0);
     for (int k = 0; k <= 9; ++k)
-        a[size_t(k)] = k < boxen.size() ? feldzahl(boxen[k]) : 0.0;
+    {
+        // A box is read whole; one that holds no number counts as 0 here
+        // (the window refuses it before it computes anything).
+        double v = 0;
+        a[size_t(k)] = k < boxen.size() && konstantenwertLesen(boxen[k], v) ? v : 0.0;
+    }
     QString term;
     for (int i = 0; i <= std::min(n, 9); ++i) {
         const double c = a[size_t(i)];
@@ -85,6 +91,8 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     werkzeugLabel(this, "Bezeichnung11", QStringLiteral("n ="), links, 510, 480);
     texte_[14] = werkzeugZeile(this, "Text14", 600, 480, 900);
     texte_[14]->setText(QStringLiteral("2"));
+    alsZahlfeld(texte_[14], QStringLiteral("n"));
+    tippzahlPruefen(this, texte_[14], true);
     const char* labelnamen[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4", "Bezeichnung5", "Bezeichnung6",
                                 "Bezeichnung7", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10", "Bezeichnung12"};
     for (int k = 0; k <= 9; ++k) {
@@ -93,6 +101,8 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
         labels_[k] = werkzeugLabel(this, labelnamen[k], koeffizientenLabel(k, 2), x, y + 30, 480);
         texte_[4 + k] = werkzeugZeile(this, QStringLiteral("Text%1").arg(4 + k).toLatin1().constData(), x + 480, y, 1140);
         texte_[4 + k]->setText(k == 0 ? QStringLiteral("1") : QStringLiteral("0"));
+        alsZahlfeld(texte_[4 + k], feldbeschriftung(labels_[k]->text()));
+        tippzahlPruefen(this, texte_[4 + k], true);
     }
 
     constexpr int breite = 3840, spalte = 1140, zeile = 390;
@@ -209,53 +219,80 @@ QStringList Form45::koeffizientenTexte() const
 
 void Form45::gradGeaendert()
 {
-    const int n = gradAus(texte_[14]->text());
+    // While the box holds no number (a text half typed) nothing changes.
+    const std::optional<double> v = tippzahl(texte_[14], true);
+    if (!v)
+        return;
+    const int n = gradAus(*v);
     if (n > 9)
         return;
     grad_ = n;
     for (int k = 1; k <= 9; ++k)
         texte_[4 + k]->setEnabled(k <= n);
-    for (int k = 0; k <= 9; ++k)
+    for (int k = 0; k <= 9; ++k) {
         labels_[k]->setText(koeffizientenLabel(k, n));
+        alsZahlfeld(texte_[4 + k], feldbeschriftung(labels_[k]->text()));
+    }
     koeffizientGeaendert();
 }
 
 void Form45::koeffizientGeaendert()
 {
-    const int n = gradAus(texte_[14]->text());
+    // The term follows the boxes as long as each box up to the degree reads
+    // as a number; a text half typed leaves the term read last.
+    const std::optional<double> v = tippzahl(texte_[14], true);
+    if (!v)
+        return;
+    const int n = gradAus(*v);
     if (n > 9)
         return;
+    for (int k = 0; k <= std::min(n, 9); ++k)
+        if (!tippzahl(texte_[4 + k], true))
+            return;
     eingabeTextSetzen(PolynomTermBilden(polynomKoeffizienten, koeffizientenTexte(), n));
 }
 
 QString Form45::einlesen()
 {
     polynomKoeffizienten.assign(koeffizientenPlaetze, 0.0);
-    const QStringList t = koeffizientenTexte();
     QString fehler;
     for (int k = 0; k <= 9; ++k) {
-        polynomKoeffizienten[size_t(k)] = feldzahl(t[k]);
-        if (k <= grad_ && fehler.isEmpty() && !std::isfinite(polynomKoeffizienten[size_t(k)]))
-            fehler = zahlZuGrossText(feldbeschriftung(labels_[k]->text()));
+        // Each box up to the degree is read whole (an empty one as 0); a box
+        // the degree leaves out is not read.
+        const std::optional<double> v = tippzahl(texte_[4 + k], true);
+        if (v)
+            polynomKoeffizienten[size_t(k)] = *v;
+        else if (k <= grad_ && fehler.isEmpty())
+            fehler = feldzahlLesen(zahlfeldName(texte_[4 + k]), ergebnisLesen(texte_[4 + k])).meldung();
     }
     return fehler;
 }
 
-void Form45::ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung)
+bool Form45::koeffizientenLesen(std::vector<double>& a)
 {
     const QString fehler = einlesen();
+    if (!fehler.isEmpty()) {
+        warnen(this, QStringLiteral("Kurvanix"), fehler);
+        return false;
+    }
+    a = polynomKoeffizienten;
+    return true;
+}
+
+void Form45::ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung)
+{
+    // A box that holds no number is named in a message; no result window
+    // opens and none that is open changes.
+    std::vector<double> a;
+    if (!koeffizientenLesen(a))
+        return;
     int n = grad_;
     auto* box = qobject_cast<Polynomergebnis*>(mitEingabetitelZeigen(fenster));
     if (!box)
         return;
     box->text1()->clear();
-    // A coefficient beyond the range of numbers is named in the listing.
-    if (!fehler.isEmpty()) {
-        listeSetzen(box->text1(), fehler);
-        return;
-    }
     Sanduhr sanduhr;
-    listeSetzen(box->text1(), rechnung(polynomKoeffizienten, n));
+    listeSetzen(box->text1(), rechnung(a, n));
 }
 
 void Form45::nullstellen()
@@ -319,10 +356,9 @@ void Form49::berechnen()
     auto* f = Fensterregister::instanz().offenAls<Form45>(kName);
     if (!f)
         return;
-    std::vector<double> a(koeffizientenPlaetze, 0.0);
-    const QStringList t = f->koeffizientenTexte();
-    for (int k = 0; k <= 9; ++k)
-        a[size_t(k)] = feldzahl(t[k]);
+    std::vector<double> a;
+    if (!f->koeffizientenLesen(a))
+        return;
     int n = f->grad();
     setWindowTitle(eingabeText());
     text1_->clear();

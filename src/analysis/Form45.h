@@ -20,8 +20,8 @@ namespace kx {
 
 class Blattknoepfe;
 
-// Reads the ten box texts (leading coefficient first, a comma counting as a
-// point) into entries 0 to 9 of a and returns the input-bar text of the
+// Reads the ten box texts (leading coefficient first, each read whole, a
+// comma counting as a point, a text that is no number as 0) into entries 0 to 9 of a and returns the input-bar text of the
 // polynomial of degree n: " y = 1x^3+0x^2-2x^1+1.5"; a negative degree gives
 // " y = ".
 QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n);
@@ -42,6 +42,10 @@ public:
     QStringList koeffizientenTexte() const;
     // The degree the boxes are set up for.
     int grad() const { return grad_; }
+    // The coefficients of the boxes up to the degree, leading first, each
+    // box read whole (an empty one as 0); false, with a message naming the
+    // box, where one holds no number.
+    bool koeffizientenLesen(std::vector<double>& a);
 
     void nullstellen();      // "&NS"
     void zerlegungR();       // "&R"
@@ -50,15 +54,15 @@ public:
 private:
     void gradGeaendert();
     void koeffizientGeaendert();
-    // Reads the coefficient boxes; the refusal of the first box up to the
-    // degree whose number lies beyond the range, else empty.
+    // Reads the coefficient boxes; the message for the first box up to the
+    // degree that holds no number, else empty.
     QString einlesen();
     void beiAktivierung();
     // What a result window lists of the coefficients and the degree.
     using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;
     // Reads the boxes, shows the result window with the input bar's term as
-    // its caption and lists in it the refusal of a coefficient beyond the
-    // range, or what the computation makes of the polynomial.
+    // its caption and lists in it what the computation makes of the
+    // polynomial; a box that holds no number is named in a message instead.
     void ergebnisListen(const QString& fenster, const Polynomrechnung& rechnung);
 
     QLineEdit* texte_[15] = {};

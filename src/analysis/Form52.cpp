@@ -11,6 +11,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -317,6 +318,7 @@ Form52::Form52(QWidget* parent) : QWidget(parent)
             boxen[size_t(i)] = werkzeugZeile(
                 this, QStringLiteral("%1(%2)").arg(QString::fromUtf8(feld)).arg(i).toLatin1().constData(), x + 390, y,
                 630);
+            alsZahlfeld(boxen[size_t(i)], feldbeschriftung(label));
         }
     };
     reiheBauen(text1_, "Text1", "a", QString::fromUtf8("Z\u00E4hler"), QStringLiteral("ao+a1x^1+...+anx^n   (n<10)"), 780);
@@ -380,12 +382,21 @@ QPushButton* Form52::command(int n) const
     return n >= 1 && n <= 12 ? commands_[n] : nullptr;
 }
 
-Bruchreihe Form52::reihe(const std::array<QLineEdit*, 10>& boxen) const
+bool Form52::reihe(const std::array<QLineEdit*, 10>& boxen, Bruchreihe& r)
 {
-    Bruchreihe r{};
-    for (size_t i = 0; i < 10; ++i)
-        r[i] = feldzahl(ergebnisLesen(boxen[i]));
-    return r;
+    // Each box is read whole, an empty one as 0; the first that holds no
+    // number is named in a message.
+    Bruchreihe gelesen{};
+    for (size_t i = 0; i < 10; ++i) {
+        const std::optional<double> v = tippzahl(boxen[i], true);
+        if (!v) {
+            zahlfeldMelden(this, boxen[i]);
+            return false;
+        }
+        gelesen[i] = *v;
+    }
+    r = gelesen;
+    return true;
 }
 
 void Form52::anhaengen(const QString& text)
@@ -393,7 +404,7 @@ void Form52::anhaengen(const QString& text)
     listeSetzen(text5_, text5_->toPlainText() + text);
 }
 
-void Form52::darstellungErgaenzen()
+bool Form52::darstellungErgaenzen()
 {
     if (option2_->isChecked()) {
         ergebnisSetzen(text3_, QStringLiteral("y = (") + ergebnisLesen(text6_) + QStringLiteral(")/(")
@@ -404,24 +415,29 @@ void Form52::darstellungErgaenzen()
             ergebnisSetzen(text1_[i], z[i]);
             ergebnisSetzen(text2_[i], n[i]);
         }
-        return;
+        return true;
     }
-    const QString zaehler = bruchPolynomText(reihe(text1_));
-    const QString nenner = bruchPolynomText(reihe(text2_));
+    Bruchreihe a{}, b{};
+    if (!reihe(text1_, a) || !reihe(text2_, b))
+        return false;
+    const QString zaehler = bruchPolynomText(a);
+    const QString nenner = bruchPolynomText(b);
     ergebnisSetzen(text6_, zaehler);
     ergebnisSetzen(text4_, nenner);
     QString t = QStringLiteral(" y = (") + zaehler + QStringLiteral(")/(") + nenner + QStringLiteral(")");
     t.replace(QStringLiteral("(+"), QStringLiteral("("));
     ergebnisSetzen(text3_, t);
+    return true;
 }
 
 void Form52::zeichnen(int art)
 {
+    if (art == 0 && !darstellungErgaenzen())
+        return;
     Sanduhr sanduhr;
     const Plotprozeduren& p = Form10::aktivePlotprozeduren();
     const ShellZustand& sh = shellZustand();
     if (art == 0) {
-        darstellungErgaenzen();
         termZeichnen(p.graph, ergebnisLesen(text3_), SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
     } else if (art == 1) {
         termZeichnen(p.ableitung, ergebnisLesen(text3_), SchrittNormieren, sh.farbeAbleitung1);
@@ -434,34 +450,49 @@ void Form52::zeichnen(int art)
 
 void Form52::division()
 {
+    Bruchreihe a{}, b{};
+    if (!reihe(text1_, a) || !reihe(text2_, b))
+        return;
     QString t;
-    for (const QString& z : divisionZeilen(reihe(text1_), reihe(text2_)))
+    for (const QString& z : divisionZeilen(a, b))
         t += z + crlf;
     anhaengen(t);
 }
 
 void Form52::nullstellenZaehler()
 {
+    Bruchreihe a{};
+    if (!reihe(text1_, a))
+        return;
     Sanduhr sanduhr;
-    anhaengen(nullstellenListe(reihe(text1_), true));
+    anhaengen(nullstellenListe(a, true));
 }
 
 void Form52::nullstellenNenner()
 {
+    Bruchreihe a{};
+    if (!reihe(text2_, a))
+        return;
     Sanduhr sanduhr;
-    anhaengen(nullstellenListe(reihe(text2_), false));
+    anhaengen(nullstellenListe(a, false));
 }
 
 void Form52::nullstellenF()
 {
+    Bruchreihe a{}, b{};
+    if (!reihe(text1_, a) || !reihe(text2_, b))
+        return;
     Sanduhr sanduhr;
-    anhaengen(reelleNullstellenListe(reihe(text1_), reihe(text2_)));
+    anhaengen(reelleNullstellenListe(a, b));
 }
 
 void Form52::unstetigkeitsstellen()
 {
+    Bruchreihe a{}, b{};
+    if (!reihe(text1_, a) || !reihe(text2_, b))
+        return;
     Sanduhr sanduhr;
-    anhaengen(unstetigkeitsListe(reihe(text1_), reihe(text2_)));
+    anhaengen(unstetigkeitsListe(a, b));
 }
 
 void Form52::loeschen()

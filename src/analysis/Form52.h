@@ -45,7 +45,8 @@ public:
     QRadioButton* option(int n) const { return n == 1 ? option1_ : option2_; }
     QPushButton* command(int n) const;
 
-    void darstellungErgaenzen(); // "Darstellung ergänzen"
+    // "Darstellung ergänzen"; false where a coefficient box holds no number.
+    bool darstellungErgaenzen();
     void division();             // "Division der Polynome"
     void nullstellenZaehler();   // "Nullstellen Zähler"
     void nullstellenNenner();    // "Nullstellen Nenner"
@@ -54,7 +55,9 @@ public:
     void loeschen();             // "Löschen"
 
 private:
-    Bruchreihe reihe(const std::array<QLineEdit*, 10>& boxen) const;
+    // Reads a row of coefficient boxes into r; false, with a message naming
+    // the box, where one holds no number.
+    bool reihe(const std::array<QLineEdit*, 10>& boxen, Bruchreihe& r);
     void anhaengen(const QString& text);
     void zeichnen(int art);
 

@@ -11,6 +11,7 @@
 #include "sheets/Plotprozeduren.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -33,6 +34,8 @@ Form58::Form58(QWidget* parent) : QWidget(parent)
     text2_ = werkzeugZeile(this, "Text2", 2880, 800, 1200);
     text1_->setText(QStringLiteral("-8"));
     text2_->setText(QStringLiteral("8"));
+    alsZahlfeld(text1_, QStringLiteral("Xmin"));
+    alsZahlfeld(text2_, QStringLiteral("Xmax"));
     text3_ = werkzeugListe(this, "Text3", 120, 1200, 4320, 1320);
     auto* berechnenKnopf = werkzeugKnopf(this, "Command1", QStringLiteral("&Berechnen"), 120, 2700, 1500);
     auto* schliessen = werkzeugKnopf(this, "Command2", QStringLiteral("&Schließen"), 2940, 2700, 1500);
@@ -58,6 +61,10 @@ QLineEdit* Form58::text(int n) const
 
 void Form58::berechnen()
 {
+    // A box that holds no number is named in a message; the listing stays.
+    double xmin = 0, xmax = 0;
+    if (!zahlfeldLesen(this, text1_, xmin) || !zahlfeldLesen(this, text2_, xmax))
+        return;
     text3_->clear();
     liste_.clear();
     // The poles of the graph the same term draws: with the user constants.
@@ -67,8 +74,6 @@ void Form58::berechnen()
     if (!TermZeichenbar(e))
         return;
     const std::string term = e.term;
-    const double xmin = zahlLesenKomma(text1_->text());
-    const double xmax = zahlLesenKomma(text2_->text());
     // The whole search is bounded, its refinements too: one that would pass
     // the bound is refused before anything is entered.
     if (!polstellenKosten(term, xmin, xmax)) {

@@ -5,6 +5,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCloseEvent>
@@ -25,11 +26,23 @@ Form71::Form71(QWidget* parent) : QWidget(parent)
     auto* schliessen = werkzeugKnopf(this, "Command1", QStringLiteral("&Schließen"), 720, 1080, 1560);
     connect(schliessen, &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
 
+    alsZahlfeld(text1_, QStringLiteral("Xmin"));
+    alsZahlfeld(text2_, QStringLiteral("Xmax"));
+
     BlattZustand& z = blattZustand();
-    connect(text1_, &QLineEdit::textChanged, this,
-            [this] { blattZustand().bereichVon = grenzeLesen(ergebnisLesen(text1_)); });
-    connect(text2_, &QLineEdit::textChanged, this,
-            [this] { blattZustand().bereichBis = grenzeLesen(ergebnisLesen(text2_)); });
+    // Each bound holds as soon as its box reads as a number; while the box
+    // holds something else (a text half typed) the bound read last stays,
+    // and when the user leaves the box or presses Return a message names it.
+    connect(text1_, &QLineEdit::textChanged, this, [this] {
+        if (const std::optional<double> v = grenzeLesen(ergebnisLesen(text1_)))
+            blattZustand().bereichVon = *v;
+    });
+    connect(text2_, &QLineEdit::textChanged, this, [this] {
+        if (const std::optional<double> v = grenzeLesen(ergebnisLesen(text2_)))
+            blattZustand().bereichBis = *v;
+    });
+    tippzahlPruefen(this, text1_, false);
+    tippzahlPruefen(this, text2_, false);
     // Load: the present range as plain number texts; both handlers run once.
     bereichZeigen(z.bereichVon, z.bereichBis);
     z.offeneFenster += QStringLiteral("DB");
@@ -71,12 +84,11 @@ void Form71::bereichZeigen(double von, double bis)
     ergebnisSetzen(text2_, QString::fromLatin1(zahlText(bis)));
 }
 
-double Form71::grenzeLesen(const QString& text)
+std::optional<double> Form71::grenzeLesen(const QString& text)
 {
-    bool ok = false;
-    const double v = zahlLesenLocale(text, &ok);
-    if (!ok)
-        return 0;
+    double v = 0;
+    if (!konstantenwertLesen(text, v))
+        return std::nullopt;
     QString klar = QString::fromLatin1(zahlText(v));
     klar.replace(QLatin1Char(','), QLatin1Char('.'));
     return zahlLesenPunkt(klar);

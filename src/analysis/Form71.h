@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace kx {
@@ -21,10 +23,10 @@ public:
     // Another dialog changed the range: the boxes show it.
     void bereichZeigen(double von, double bis) override;
 
-    // A typed bound as the window reads it: the number in the user's locale,
-    // 0 for a text that is no number, passed once through the plain number
-    // text.
-    static double grenzeLesen(const QString& text);
+    // A typed bound as the window reads it: a number (comma or point alike)
+    // or a constant term, passed once through the plain number text; nothing
+    // for a text that is no number.
+    static std::optional<double> grenzeLesen(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

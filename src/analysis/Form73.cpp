@@ -20,6 +20,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -69,6 +70,7 @@ Form73::Form73(QWidget* parent) : QWidget(parent)
         g->setGeometry(twips(120 + (i % 3) * 1545), twips(840 + (i / 3) * 720), twips(1470), twips(660));
         texte_[i] = werkzeugZeile(g, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), 90, 270, 1290);
         texte_[i]->setText(QString::fromUtf8(felder[i].vorgabe));
+        alsZahlfeld(texte_[i], QString::fromLatin1(felder[i].rahmen));
     }
     const char* optionen[] = {"Rotation um x-Achse", "Rotation um y-Achse"};
     for (int i = 0; i < 2; ++i) {
@@ -116,11 +118,12 @@ void Form73::zeichnen()
 {
     if (zeichnungLaeuft())
         return;
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    const int achse = optionen_[0]->isChecked() ? AchseX : AchseY;
     double w[6];
     for (int i = 0; i < 6; ++i)
-        w[i] = feldzahl(ergebnisLesen(texte_[i]));
+        if (!werkzeugzahlLesen(this, texte_[i], w[i]))
+            return;
+    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
+    const int achse = optionen_[0]->isChecked() ? AchseX : AchseY;
     const double xmin = w[0], xmax = w[1], grafen = w[2], fimin = w[3], fimax = w[4], ellipsen = w[5];
     // A value beyond the number range (an angle of 1E999) would go into the
     // sheet, whose file could then not be loaded.
@@ -176,10 +179,13 @@ void Form73::zeichnen()
 
 void Form73::volumen()
 {
+    // A box that holds no number is named in a message; the volume shown stays.
+    double a = 0, b = 0, n = 0;
+    if (!werkzeugzahlLesen(this, texte_[0], a) || !werkzeugzahlLesen(this, texte_[1], b) ||
+        !werkzeugzahlLesen(this, texte_[5], n))
+        return;
     texte_[7]->clear(); // no volume of the last term beside a refused one
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull, lesarten::funktion);
-    const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
-                 n = feldzahl(ergebnisLesen(texte_[5]));
     if (!zahlenPruefen(this, {{QStringLiteral("Xmin"), a},
                               {QStringLiteral("Xmax"), b},
                               {QStringLiteral("Ellipsen"), n, false, rotationsAnzahlMin, rotationsAnzahlMax}}))

@@ -19,6 +19,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -131,6 +132,8 @@ Form81::Form81(QWidget* parent) : QWidget(parent)
         texte_[i]->setText(QString::fromUtf8(f.vorgabe));
         if (i >= 3)
             texte_[i]->setReadOnly(true);
+        else
+            alsZahlfeld(texte_[i], QString::fromUtf8(f.labelText));
     }
     werkzeugLabel(this, "Label6", QStringLiteral("Schwerpunkt"), 2160, 1020, 2400);
 
@@ -167,14 +170,18 @@ QCheckBox* Form81::check(int n) const
 
 void Form81::berechnen()
 {
+    // The boxes are read whole first: one that holds no number is named in
+    // a message and leaves the results of the last computation standing.
+    double a = 0, b = 0, n = 0;
+    if (!werkzeugzahlLesen(this, texte_[0], a) || !werkzeugzahlLesen(this, texte_[1], b) ||
+        !werkzeugzahlLesen(this, texte_[2], n))
+        return;
     for (int i = 3; i < 7; ++i)
         texte_[i]->clear();
     picture1_->leeren();
     // The polar curve window reads t as the angle; so does this window, so
     // that the bar text it drew from gives the same curve here.
     const Polarterme p = polartermeBilden(nachGleich(eingabeText()), false);
-    const double a = feldzahl(ergebnisLesen(texte_[0])), b = feldzahl(ergebnisLesen(texte_[1])),
-                 n = feldzahl(ergebnisLesen(texte_[2]));
     const double d = (b - a) / n;
     if (!(d > 0) || !std::isfinite(d))
         return;

@@ -19,6 +19,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Suchlisten.h"
 #include "shell/Kleinfenster.h"
 #include "termui/Eingabeleiste.h"
@@ -54,6 +55,9 @@ Form82::Form82(QWidget* parent) : QWidget(parent)
     werkzeugLabel(this, "Label3", QStringLiteral("Step"), 3120, 870, 480);
     texte_[5] = werkzeugZeile(this, "Text6", 3600, 840, 885);
     texte_[5]->setText(QStringLiteral("0.2"));
+    alsZahlfeld(texte_[3], QStringLiteral("xmin"));
+    alsZahlfeld(texte_[4], QStringLiteral("xmax"));
+    alsZahlfeld(texte_[5], QStringLiteral("Step"));
 
     auto* c3 = werkzeugKnopf(this, "Command3", QStringLiteral("g(x) f(x) zeichnen"), 120, 1260, 2100);
     auto* c1 = werkzeugKnopf(this, "Command1", QStringLiteral("Schnittpunkte berechnen"), 2280, 1260, 2205);
@@ -144,9 +148,17 @@ void Form82::zeichnen()
     }
 }
 
+bool Form82::intervallLesen(double& a, double& b, double& h)
+{
+    // A box that holds no number is named in a message; the listing stays.
+    return zahlfeldLesen(this, texte_[3], a) && zahlfeldLesen(this, texte_[4], b) && zahlfeldLesen(this, texte_[5], h);
+}
+
 void Form82::schnittpunkte()
 {
-    const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
+    double a = 0, b = 0, h = 0;
+    if (!intervallLesen(a, b, h))
+        return;
     const Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     const Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f)
@@ -181,9 +193,11 @@ void Form82::flaeche()
 {
     if (zeichnungLaeuft())
         return;
+    double a = 0, b = 0, h = 0;
+    if (!intervallLesen(a, b, h))
+        return;
     Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull, lesarten::funktion);
     Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull, lesarten::funktion);
-    const double a = feldzahl(texte_[3]->text()), b = feldzahl(texte_[4]->text()), h = feldzahl(texte_[5]->text());
     if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f) || !TermZeichenbar(g))
         return;
     int modus = optionen_[1]->isChecked() ? 1 : optionen_[2]->isChecked() ? 9 : 0;

@@ -40,6 +40,8 @@ protected:
 
 private:
     void text3Setzen(const QString& t);
+    // Reads xmin, xmax and Step; false (with a message) where one holds no number.
+    bool intervallLesen(double& a, double& b, double& h);
 
     QLineEdit* texte_[6] = {};
     QPlainTextEdit* text3_ = nullptr;

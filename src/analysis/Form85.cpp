@@ -7,6 +7,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -28,6 +29,7 @@ Form85::Form85(QWidget* parent) : QWidget(parent)
     setFixedSize(twips(4200), twips(1800));
     werkzeugLabel(this, "Label1", QStringLiteral("f("), 120, 180, 300);
     text1_ = werkzeugZeile(this, "Text1", 420, 150, 1200);
+    alsZahlfeld(text1_, QStringLiteral("x"));
     werkzeugLabel(this, "Label2", QStringLiteral(") ="), 1680, 180, 450);
     text2_ = werkzeugZeile(this, "Text2", 2160, 150, 1900);
     text2_->setReadOnly(true);
@@ -65,14 +67,17 @@ void Form85::berechnen()
 {
     // The value of the graph the same term draws: with the user constants.
     // "Error" is a term without a value at x; one the evaluator cannot read
-    // is refused naming its fault.
+    // is refused naming its fault. A box that holds no number is named in a
+    // message and the value shown stays.
+    double x = 0;
+    if (!werkzeugzahlLesen(this, text1_, x, true))
+        return;
     const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
     if (!TermZeichenbar(e)) {
         text2_->clear();
         return;
     }
     std::string term = e.term;
-    double x = zahlLesenKomma(ergebnisLesen(text1_));
     double v = 0;
     if (const int n = konstantenIndex(term); n > 0)
         TermMitKonstantenAuswerten(v, term, x, n);

@@ -15,6 +15,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -85,6 +86,7 @@ Form86::Form86(QWidget* parent) : QWidget(parent)
         werkzeugLabel(this, labels[i], QString::fromUtf8(texte[i]), 120, 150 + i * 420, 900);
         texte_[i] = werkzeugZeile(this, namen[i], 1080, 120 + i * 420, 1200);
         texte_[i]->setText(QString::fromUtf8(vorgaben[i]));
+        alsZahlfeld(texte_[i], feldbeschriftung(QString::fromUtf8(texte[i])));
     }
     werkzeugLabel(this, labels[3], QString::fromUtf8(texte[3]), 120, 1440, 1560);
     texte_[3] = werkzeugZeile(this, namen[3], 1800, 1410, 2280);
@@ -112,11 +114,14 @@ QLineEdit* Form86::text(int n) const
 
 void Form86::berechnen()
 {
+    // A box that holds no number is named in a message; the area shown stays.
+    double tMin = 0, tMax = 0, s = 0;
+    if (!werkzeugzahlLesen(this, texte_[0], tMin) || !werkzeugzahlLesen(this, texte_[1], tMax) ||
+        !werkzeugzahlLesen(this, texte_[2], s))
+        return;
     picture1_->leeren();
     texte_[3]->clear(); // no area of the last curve beside a refused one
     const Parameterpaar p = parameterpaarHolen(eingabeText());
-    const double tMin = feldzahl(ergebnisLesen(texte_[0])), tMax = feldzahl(ergebnisLesen(texte_[1]));
-    const double s = feldzahl(ergebnisLesen(texte_[2]));
     if (!p.beideMarken) {
         piepen();
         return;

@@ -14,6 +14,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -85,10 +86,13 @@ Suchfenster::Suchfenster(const Suchfensterart& art, QWidget* parent) : QWidget(p
     text3_ = werkzeugZeile(this, "Text3", 1980, 120, 780);
     text2_->setText(QStringLiteral("-8"));
     text3_->setText(QStringLiteral("8"));
+    alsZahlfeld(text2_, QStringLiteral("Xmin"));
+    alsZahlfeld(text3_, QStringLiteral("Xmax"));
     if (art.schrittVorgabe) {
         werkzeugLabel(this, "Label3", QStringLiteral("Step"), 2880, 150, 480);
         text4_ = werkzeugZeile(this, "Text4", 3360, 120, 900);
         text4_->setText(QString::fromLatin1(art.schrittVorgabe));
+        alsZahlfeld(text4_, QStringLiteral("Step"));
     }
 
     werkzeugLabel(this, "Bezeichnung2", en ? QStringLiteral("Signs:") : QStringLiteral("Stellen:"), 120, 525, 720);
@@ -140,6 +144,12 @@ QLineEdit* Suchfenster::text(int n) const
 
 void Suchfenster::berechnen()
 {
+    // The boxes are read whole before anything else: one that holds no
+    // number is named in a message and leaves the listing as it is.
+    double xmin = 0, xmax = 0, schritt = 1.0;
+    if (!zahlfeldLesen(this, text2_, xmin) || !zahlfeldLesen(this, text3_, xmax) ||
+        (text4_ && !zahlfeldLesen(this, text4_, schritt)))
+        return;
     const QString eingabe = eingabeText();
     setWindowTitle(eingabe);
     // The caption names the new term: the listing of the last one goes,
@@ -148,9 +158,6 @@ void Suchfenster::berechnen()
     const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte, lesarten::funktion);
     if (!TermZeichenbar(e))
         return;
-    const double xmin = zahlLesenKomma(text2_->text());
-    const double xmax = zahlLesenKomma(text3_->text());
-    const double schritt = (text4_ ? zahlLesenKomma(text4_->text()) : 1.0);
     // Each box the search reads: a number beyond the range is no bound, and
     // a step of 0 steps nowhere. The zeros are searched upwards; the table
     // counts down as well.

@@ -7,7 +7,9 @@
 #include "sheets/Plotprozeduren.h"
 #include "sheets/Form59.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QLabel>
@@ -57,6 +59,39 @@ void feldfarbeSetzen(QWidget* feld, const Farbe& grund)
     QPalette p = feld->palette();
     p.setColor(QPalette::Base, grund.farbe());
     feld->setPalette(p);
+}
+
+bool werkzeugzahlLesen(QWidget* fenster, const QLineEdit* box, double& wert, bool leerAlsNull)
+{
+    const QString text = ergebnisLesen(box);
+    if (leerAlsNull && text.trimmed().isEmpty()) {
+        wert = 0;
+        return true;
+    }
+    return zahlfeldLesen(fenster, zahlfeldName(box), text, wert);
+}
+
+std::optional<double> tippzahl(const QLineEdit* box, bool leerAlsNull)
+{
+    const Feldzahl f = feldzahlLesen(zahlfeldName(box), ergebnisLesen(box));
+    if (f.gelesen())
+        return f.wert();
+    if (f.leer() && leerAlsNull)
+        return 0.0;
+    return std::nullopt;
+}
+
+void tippzahlPruefen(QWidget* fenster, QLineEdit* box, bool leerAlsNull)
+{
+    QObject::connect(box, &QLineEdit::editingFinished, fenster, [fenster, box, leerAlsNull] {
+        if (!tippzahl(box, leerAlsNull))
+            zahlfeldMelden(fenster, box);
+    });
+}
+
+void zahlfeldMelden(QWidget* fenster, const QLineEdit* box)
+{
+    warnen(fenster, QStringLiteral("Kurvanix"), feldzahlLesen(zahlfeldName(box), ergebnisLesen(box)).meldung());
 }
 
 void listeSetzen(QPlainTextEdit* liste, const QString& text)

@@ -4,6 +4,7 @@
 // topic while the window is active.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,22 @@ QPushButton* werkzeugKnopf(QWidget* eltern, const char* name, const QString& tex
 void feldfarbeSetzen(QWidget* feld, const Farbe& grund);
 // A text with CR LF line ends shown in a multi-line box.
 void listeSetzen(QPlainTextEdit* liste, const QString& text);
+// Reads a number box that alsZahlfeld marked, whole and by its name (see
+// shell/Zahlfeld.h); where the window wrote a shortened result into the box,
+// the whole value behind it. False, with a message naming the box, where it
+// holds no number. leerAlsNull: an empty box is 0, for a window that has
+// always taken it so (a box that starts empty).
+bool werkzeugzahlLesen(QWidget* fenster, const QLineEdit* box, double& wert, bool leerAlsNull = false);
+// A number box that the window reads as the user types, without a button:
+// its value (an empty box as 0 where leerAlsNull), nothing while its text is
+// no number (the window then keeps what it read last).
+std::optional<double> tippzahl(const QLineEdit* box, bool leerAlsNull);
+// When the user leaves such a box (Return, another control) while it holds
+// no number, a message names it.
+void tippzahlPruefen(QWidget* fenster, QLineEdit* box, bool leerAlsNull);
+// Tells the user that the marked box holds no number, naming it and
+// quoting its text (see Feldzahl::meldung).
+void zahlfeldMelden(QWidget* fenster, const QLineEdit* box);
 
 // The sheets 1 to 4 whose window is open and whose box in the sheet panel is
 // ticked, in order; einBlattOffen tells whether any sheet window is open.

@@ -10,6 +10,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QButtonGroup>
@@ -86,6 +87,7 @@ Form39::Form39(QWidget* parent) : QWidget(parent)
     kopien->addWidget(new QLabel(QStringLiteral("Kopien:"), this));
     text1_ = new QLineEdit(QStringLiteral("1"), this);
     text1_->setObjectName(QStringLiteral("Text1"));
+    alsZahlfeld(text1_, QStringLiteral("Kopien"));
     text1_->setMaximumWidth(60);
     hScroll1_ = new QScrollBar(Qt::Horizontal, this);
     hScroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -157,7 +159,11 @@ bool Form39::eventFilter(QObject* o, QEvent* e)
 
 void Form39::kopienUebernehmen()
 {
-    const double v = std::round(zahlLesenKomma(text1_->text()));
+    // Only a box that reads whole moves the bar; the print refuses any other.
+    double gelesen = 0;
+    if (!konstantenwertLesen(text1_->text(), gelesen))
+        return;
+    const double v = std::round(gelesen);
     if (v >= hScroll1_->minimum() && v <= hScroll1_->maximum()) {
         const QSignalBlocker sperre(hScroll1_);
         hScroll1_->setValue(int(v));
@@ -171,8 +177,10 @@ void Form39::skalierung()
 
 void Form39::drucken()
 {
+    double kopien = 0;
+    if (!zahlfeldLesen(this, text1_, kopien))
+        return;
     const Sanduhr sanduhr;
-    const double kopien = zahlLesenKomma(text1_->text());
     Druckvorgaben v;
     v.qualitaet = qualitaet();
     v.querformat = option11_->isChecked();

@@ -36,7 +36,8 @@ public:
     void drucken();
     // "S&kalierung".
     void skalierung();
-    // Text1 losing the focus: the scroll bar takes the rounded number.
+    // Text1 losing the focus: the scroll bar takes the rounded number the box
+    // reads as; a box that holds no number leaves the bar (printing names it).
     void kopienUebernehmen();
 
 protected:

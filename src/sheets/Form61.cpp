@@ -12,6 +12,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QApplication>
@@ -375,6 +376,7 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     text2_ = new QLineEdit(QStringLiteral("1"), frame1);
     text2_->setObjectName(QStringLiteral("Text2"));
     text2_->setMaximumWidth(40);
+    alsZahlfeld(text2_, QStringLiteral("Anzahl"));
     auto* command3 = knopf("Command3", QStringLiteral("&Drucken"), QStringLiteral("druckt die gestaltete Seite"));
     auto* command1 = knopf("Command1", QStringLiteral("Skalierung"), QStringLiteral("öffnet Fenster zur Skalierung"));
     label5_ = new QLabel(frame1);
@@ -855,6 +857,9 @@ bool Form61::eventFilter(QObject* o, QEvent* e)
 
 void Form61::drucken()
 {
+    double kopien = 0;
+    if (!zahlfeldLesen(this, text2_, kopien))
+        return;
     label5_->setText(QStringLiteral("Schreibe Druckerdaten"));
     label5_->repaint();
     {
@@ -862,7 +867,6 @@ void Form61::drucken()
         std::array<Seitenrahmen, 11> seite{};
         for (int k = 0; k <= 10; ++k)
             seite[size_t(k)] = rahmen(k);
-        const double kopien = zahlLesenPunkt(text2_->text());
         const double f = seitenFaktor_;
         kopienDrucken(this, kopien, Druckvorgaben{}, [&seite, f] { seiteDrucken(seite, f); });
     }

@@ -16,6 +16,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Piepser.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 namespace kx {
@@ -261,6 +263,7 @@ Form67::Form67(QWidget* parent) : QWidget(parent)
         feld = new QLineEdit(QString::fromUtf8(text), this);
         feld->setObjectName(r == 0 ? QStringLiteral("Text1") : QStringLiteral("Text2"));
         feld->setMaximumWidth(44);
+        alsZahlfeld(feld, feldbeschriftung(QString::fromUtf8(label)));
         bar = new QScrollBar(Qt::Horizontal, this);
         bar->setObjectName(QString::fromUtf8(balken));
         bar->setRange(von, bis);
@@ -539,12 +542,16 @@ void Form67::farbeWaehlen(int eintrag)
 
 double Form67::strichbreite() const
 {
-    return zahlLesenPunkt(text1_->text());
+    // Read whole; a box that holds no number gives no width (a stroke is
+    // refused with a message before it starts).
+    double v = 0;
+    return konstantenwertLesen(text1_->text(), v) ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 double Form67::schriftgroesse() const
 {
-    return zahlLesenPunkt(text2_->text());
+    double v = 0;
+    return konstantenwertLesen(text2_->text(), v) ? v : std::numeric_limits<double>::quiet_NaN();
 }
 
 void Form67::rueckgaengig()
@@ -624,11 +631,18 @@ void Form67::druecken(int n, int knopf, double x, double y)
     // The shapes need a line width the pictures can take.
     const QString modus = z.modus;
     const bool mitBreite = modus != QLatin1String("RADIEREN") && modus != QLatin1String("TEXT");
-    if (mitBreite && !breiteTauglich(strichbreite())) {
+    double breite = 0;
+    if (mitBreite && !zahlfeldLesen(this, text1_, breite)) {
+        st.zugLaeuft = false;
+        return;
+    }
+    if (mitBreite && !breiteTauglich(breite)) {
         piepen();
         st.zugLaeuft = false;
         return;
     }
+    // The stroke keeps the width read at its press.
+    st.zugBreite = breite;
     st.zugLaeuft = true;
 }
 
@@ -702,7 +716,7 @@ void Form67::bewegen(int n, int knopf, double x, double y)
             }
         } else if (modus == QLatin1String("LINIE")) {
             if (drinnen(x, y, ex, ey)) {
-                const double breite = strichbreite();
+                const double breite = st.zugBreite;
                 if (figurAufzeichnen(n, Objektart::LINIE, st.zugLetzter, x, y, breite, ex, ey, farbe))
                     FigurZeichnen(st.zugLetzter.x(), st.zugLetzter.y(), x, y, breite, ex, ey, farbe, n,
                                   Objektart::GERADE);
@@ -734,7 +748,7 @@ void Form67::loslassen(int n, int knopf, double x, double y)
     const int farbe = z.zeichenFarbe;
     BildCanvas* canvas = f->canvas();
     const QPointF a = st.zugStart;
-    const double breite = strichbreite();
+    const double breite = st.zugBreite;
 
     auto aufzeichnen = [&](const QString& art, double f6, double f7) {
         return figurAufzeichnen(n, art, a, f6, f7, breite, ex, ey, farbe);
@@ -767,9 +781,16 @@ void Form67::taste(int n, int zeichen)
         return;
     Blattstand& st = staende_[size_t(n)];
     const Eigenschritt schritt{st, n};
-    const double groesse = schriftgroesse();
-    // Typing needs a place on the sheet and a size the picture can print.
-    if (!st.schreibstelle || !schriftTauglich(groesse)) {
+    // Typing needs a place on the sheet, a size box that reads as a number
+    // (else a message names it) and a size the picture can print.
+    if (!st.schreibstelle) {
+        piepen();
+        return;
+    }
+    double groesse = 0;
+    if (!zahlfeldLesen(this, text2_, groesse))
+        return;
+    if (!schriftTauglich(groesse)) {
         piepen();
         return;
     }

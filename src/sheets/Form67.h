@@ -71,8 +71,9 @@ public:
     void rueckgaengig();   // "&Rückgängig"
     void loeschen();       // "&Löschen"
 
-    // The line width and the font size as typed: the leading number written
-    // with a decimal point (a comma ends it).
+    // The line width and the font size as typed, each box read whole (a
+    // comma or a point, a constant term); not a number where the box holds
+    // no number (a press or a typed key then names the box in a message).
     double strichbreite() const;
     double schriftgroesse() const;
 
@@ -107,6 +108,7 @@ private:
         QPointF zugStart;                // press point; for text the typing position
         QPointF zugLetzter;              // the previous mouse position
         bool zugLaeuft = false;          // a tool press began a stroke
+        double zugBreite = 1;            // the line width the press read
         bool schreibstelle = false;      // a press has set the typing position
     };
 

@@ -7,6 +7,7 @@
 #include "shell/Profil.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
@@ -62,20 +63,6 @@ double balkenZuEinheit(int v)
     return v < 100 ? v / 100.0 : (v - 100) / 10.0 + 1;
 }
 
-// Whether the text starts with a number as the boxes read it (blanks, a
-// sign, then a digit or a point and a digit); "abc" or an empty box holds
-// none and would be read as 0.
-bool hatZahl(const QString& text)
-{
-    const QString t = text.trimmed();
-    qsizetype i = 0;
-    if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
-        ++i;
-    if (i < t.size() && t[i] == QLatin1Char('.'))
-        ++i;
-    return i < t.size() && t[i].isDigit();
-}
-
 } // namespace
 
 int ganzNaechste(double v)
@@ -102,10 +89,13 @@ Form70::Form70(QWidget* parent) : QWidget(parent)
     label7_ = wertLabel(this, "Label7");
     check1_ = new QCheckBox(QStringLiteral("Blatt in Originalgröße zeichnen"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
+    // The boxes are named by their labels, which the dialog shows in German only.
+    const char* const namen[] = {"Zoom x-Achse", "Zoom y-Achse", "Verschiebung x-Achse", "Verschiebung y-Achse"};
     for (int i = 1; i <= 4; ++i) {
         text_[i] = new QLineEdit(this);
         text_[i]->setObjectName(QStringLiteral("Text%1").arg(i));
         text_[i]->setMaximumWidth(80);
+        alsZahlfeld(text_[i], QString::fromUtf8(namen[i - 1]));
     }
 
     auto* haupt = new QVBoxLayout(this);
@@ -242,13 +232,17 @@ bool Form70::uebernehmen()
     auto grenze = [](double v) { return std::clamp(ganzNaechste(v), -32768, 32767); };
     int werte[5] = {};
     for (int i = 1; i <= 4; ++i) {
-        const QString text = text_[i]->text();
-        const double v = zahlLesenPunkt(text);
+        // Each box is read whole: one that holds no number is named in a
+        // message, and all limits stay as they are.
+        double v = 0;
+        if (!zahlfeldLesen(this, text_[i], v)) {
+            text_[i]->setFocus();
+            return false;
+        }
         werte[i] = grenze(i <= 2 ? einheitZuBalken(v) : v);
-        // A box without a number, or a largest unit that no bar value
-        // reaches, would move the panel's unit bar and change the unit of
-        // every coordinate system to come; all limits stay as they are.
-        if (!hatZahl(text) || (i <= 2 && werte[i] < 1)) {
+        // A largest unit that no bar value reaches would move the panel's
+        // unit bar and change the unit of every coordinate system to come.
+        if (i <= 2 && werte[i] < 1) {
             const QString name = QString::fromUtf8(namen[i - 1]);
             const QString ab = i <= 2 ? (englisch ? QStringLiteral(" from 0.01 on") : QStringLiteral(" ab 0.01"))
                                       : QString();

@@ -42,9 +42,14 @@ protected:
             zustand_ = (zustand_ * 1103515245u + 12345u) & 0x7fffffffu;
             return double(zustand_) / 2147483648.0;
         });
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            boxmeldungen.push_back(box.text());
+            return QMessageBox::Ok;
+        });
     }
     void TearDown() override
     {
+        setzeNachrichtenersatz({});
         setzeZufallsquelle({});
         AnalyseTest::TearDown();
     }
@@ -59,6 +64,8 @@ protected:
     }
 
     LocaleWahl locale_{deutsch()};
+    // The texts of the message boxes shown.
+    std::vector<QString> boxmeldungen;
 
 private:
     unsigned zustand_ = 11;
@@ -99,13 +106,12 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         {"3", "1", " y = 3x + 1", " xo = -0,333"},
         {"1/3", "1", " y = 1/3x + 1", " xo = -3,0"},
         {"0/5", "1", " y = 0/5x + 1", " Keine NS"},
-        {"3/0", "1", " y = 3/0x + 1", "keine Nullstelle"},
         {"0", "2", " y = 0x + 2", "keine Nullstelle"},
         {"", "4", " y = 0x + 4", "keine Nullstelle"},
         {"2", "0", " y = 2x + 0", " xo = 0"},
         {"2", "", " y = 2x ", " xo = 0"},
         {"2,5", "-5", " y = 2,5x -5", " xo = 2,0"},
-        {"abc", "1", " y = abcx + 1", "keine Nullstelle"},
+        {"pi", "-3.14159", " y = pix -3.14159", " xo = 1,0"},
         // A zero beyond the range of numbers, and one that rounds to zero.
         {"1E-300", "1E300", " y = 1E-300x + 1E300", " xo = nicht definiert"},
         {"1", "0,0001", " y = 1x + 0,0001", " xo = 0,0"},
@@ -122,6 +128,16 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text1()->text(), QString::fromUtf8(fall.nullstelle));
         EXPECT_EQ(box->windowTitle(), QStringLiteral("y=%1x + %2").arg(QString::fromUtf8(fall.m), QString::fromUtf8(fall.n)));
+    }
+    EXPECT_TRUE(boxmeldungen.empty());
+    // A slope that is no number is named and shows no zero; the box of the
+    // zero keeps what it showed.
+    for (const char* m : {"3/0", "abc"}) {
+        boxmeldungen.clear();
+        f->text6()->setText(QString::fromUtf8(m));
+        f->command(7)->click();
+        EXPECT_EQ(boxmeldungen, std::vector<QString>{QString::fromUtf8("m: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(m))});
+        EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = 0,0"));
     }
     // The n box turns its comma into a point, the m box takes it as typed.
     f->text6()->setText(QStringLiteral("2,5"));
@@ -360,10 +376,10 @@ TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
     EXPECT_EQ(zp->windowTitle(), eingabeText());
 }
 
-// A coefficient beyond the range of numbers is named by its box in the
-// listing of "&NS", "R" and "Z", whose caption is the input bar's term; a
-// box beyond the degree is not read.
-TEST_F(FunktionsfensterTest, PolynomErgebnisseNennenDieZuGrosseZahl)
+// A coefficient box up to the degree that holds no number (1E999 lies
+// beyond the numbers) is named in a message by "&NS", "R" and "Z", and the
+// result window's listing stays; a box beyond the degree is not read.
+TEST_F(FunktionsfensterTest, PolynomErgebnisseNennenDasFeldOhneZahl)
 {
     Form45* f = oeffnen<Form45>("Form45");
     ASSERT_NE(f, nullptr);
@@ -374,17 +390,24 @@ TEST_F(FunktionsfensterTest, PolynomErgebnisseNennenDieZuGrosseZahl)
     for (const auto& k : knoepfe) {
         SCOPED_TRACE(k.fenster);
         f->text(14)->setText(QStringLiteral("2"));
-        f->text(5)->setText(QStringLiteral("1E999"));
         f->command(k.knopf)->click();
         auto* box = offen<Polynomergebnis>(k.fenster);
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->windowTitle(), eingabeText());
-        EXPECT_EQ(listenText(box->text1()), zahlZuGrossText(QStringLiteral("a1")));
-        // The same number in a box the degree leaves out.
+        const QString vorher = listenText(box->text1());
+        for (const char* text : {"1E999", "2x"}) {
+            boxmeldungen.clear();
+            f->text(5)->setText(QString::fromUtf8(text));
+            f->command(k.knopf)->click();
+            EXPECT_EQ(boxmeldungen,
+                      std::vector<QString>{QString::fromUtf8("a1: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(text))});
+            EXPECT_EQ(listenText(box->text1()), vorher);
+        }
+        // The same text in a box the degree leaves out.
+        boxmeldungen.clear();
         f->text(5)->setText(QStringLiteral("0"));
         f->text(8)->setText(QStringLiteral("1E999"));
         f->command(k.knopf)->click();
-        EXPECT_FALSE(listenText(box->text1()).contains(QStringLiteral("zu gro"))) << listenText(box->text1()).toStdString();
+        EXPECT_TRUE(boxmeldungen.empty());
         f->text(8)->setText(QStringLiteral("0"));
     }
 }

@@ -165,10 +165,9 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->bogenBerechnen();
     EXPECT_EQ(f->ergebnis("Label1")->text(), QStringLiteral("1,414"));
 
-    // Step 0 is refused naming the step, and so is a step beyond the number
-    // range (a sheet file could not hold it); too many chords or strips give
-    // the message; nothing is recorded, and no result of the run before
-    // stands beside the refusal.
+    // Step 0 is refused naming the step, and a step beyond the number range
+    // (a sheet file could not hold it) is no number to its box; too many
+    // chords or strips give the message; nothing is recorded.
     f->text(3)->setText(QStringLiteral("0"));
     f->bogenBerechnen();
     f->summenBerechnen();
@@ -177,8 +176,8 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->trapezBerechnen();
     EXPECT_EQ(meldungen, (std::vector<QString>{schrittweiteText(QStringLiteral("Step"), true),
                                                schrittweiteText(QStringLiteral("Step"), true),
-                                               zahlZuGrossText(QStringLiteral("Step")),
-                                               zahlZuGrossText(QStringLiteral("Step"))}));
+                                               QString::fromUtf8("Step: \u201E1E999\u201C ist keine Zahl."),
+                                               QString::fromUtf8("Step: \u201E1E999\u201C ist keine Zahl.")}));
     EXPECT_EQ(piepser, 0);
     EXPECT_EQ(anzahl(1), 1);
     meldungen.clear();
@@ -652,8 +651,8 @@ TEST_F(Integralwerkzeuge, RotationskoerperMitDenVorgaben)
         f->zeichnen();
         f->text(feld)->setText(feld == 4 ? QStringLiteral("0") : QStringLiteral("6,28"));
     }
-    EXPECT_EQ(meldungen, (std::vector<QString>{zahlZuGrossText(QStringLiteral("fimin")),
-                                               zahlZuGrossText(QStringLiteral("fimax"))}));
+    EXPECT_EQ(meldungen, (std::vector<QString>{QString::fromUtf8("fimin: \u201E1E999\u201C ist keine Zahl."),
+                                               QString::fromUtf8("fimax: \u201E1E999\u201C ist keine Zahl.")}));
     EXPECT_EQ(piepser, 0);
     EXPECT_EQ(anzahl(1), 2);
 

@@ -69,21 +69,26 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
 {
     Form86* f = oeffnen<Form86>("Form86");
     eingabeTextSetzen(kreis);
-    // Each refusal leaves no area of the run before in the box.
+    // A refusal of the computation leaves no area of the run before in the
+    // box; a box that holds no number (1e999 lies beyond the numbers) is
+    // named before anything is computed and leaves the area shown.
     auto rechnen = [f] {
         f->berechnen();
         ASSERT_EQ(f->text(4)->text(), QStringLiteral("3,1368"));
     };
-    // A step of 0 and a number beyond the range are refused naming the box.
+    auto keineZahl = [](const char* feld, const char* text) {
+        return QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl.").arg(QString::fromUtf8(feld), QString::fromUtf8(text));
+    };
     const struct {
         int feld;
         const char* text;
         QString meldung;
-    } abgelehnt[] = {{3, "0", schrittweiteText(QStringLiteral("tstep"), false)},
-                     {3, "0,000001", zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep"))},
-                     {1, "1e999", zahlZuGrossText(QStringLiteral("tmin"))},
-                     {2, "-1E999", zahlZuGrossText(QStringLiteral("tmax"))},
-                     {3, "1e999", zahlZuGrossText(QStringLiteral("tstep"))}};
+        bool flaecheBleibt;
+    } abgelehnt[] = {{3, "0", schrittweiteText(QStringLiteral("tstep"), false), false},
+                     {3, "0,000001", zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")), false},
+                     {1, "1e999", keineZahl("tmin", "1e999"), true},
+                     {2, "-1E999", keineZahl("tmax", "-1E999"), true},
+                     {3, "1e999", keineZahl("tstep", "1e999"), true}};
     for (const auto& fall : abgelehnt) {
         rechnen();
         const QString vorher = f->text(fall.feld)->text();
@@ -92,7 +97,7 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
         f->berechnen();
         ASSERT_EQ(meldungen.size(), 1u) << fall.text;
         EXPECT_EQ(meldungen[0], fall.meldung);
-        EXPECT_TRUE(f->text(4)->text().isEmpty()) << fall.text;
+        EXPECT_EQ(f->text(4)->text().isEmpty(), !fall.flaecheBleibt) << fall.text;
         f->text(fall.feld)->setText(vorher);
     }
     EXPECT_EQ(piepser, 0);
@@ -153,8 +158,7 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneGueltigenSchritt)
         const char* xmax;
         const char* anzahl;
     };
-    for (const Fall& c : {Fall{"0", "6,28", "0"}, Fall{"2", "1", "10"}, Fall{"0", "6,28", "-3"},
-                          Fall{"0", "6,28", "zehn"}}) {
+    for (const Fall& c : {Fall{"0", "6,28", "0"}, Fall{"2", "1", "10"}, Fall{"0", "6,28", "-3"}}) {
         f->text(4)->setText(QStringLiteral("alt"));
         f->text(1)->setText(QString::fromUtf8(c.xmin));
         f->text(2)->setText(QString::fromUtf8(c.xmax));
@@ -164,6 +168,13 @@ TEST_F(Kurvenflaechen, PolarflaecheOhneGueltigenSchritt)
             EXPECT_TRUE(f->text(n)->text().isEmpty()) << c.anzahl << " " << n;
     }
     EXPECT_TRUE(meldungen.empty());
+    // A count that is no number is named, and the results stay.
+    f->text(4)->setText(QStringLiteral("alt"));
+    f->text(3)->setText(QStringLiteral("zehn"));
+    f->berechnen();
+    EXPECT_EQ(meldungen, std::vector<QString>{QString::fromUtf8("Anzahl: \u201Ezehn\u201C ist keine Zahl.")});
+    EXPECT_EQ(f->text(4)->text(), QStringLiteral("alt"));
+    meldungen.clear();
     f->text(1)->setText(QStringLiteral("0"));
     f->text(2)->setText(QStringLiteral("1"));
     f->text(3)->setText(QStringLiteral("2000000"));

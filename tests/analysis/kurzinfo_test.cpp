@@ -187,11 +187,19 @@ TEST_F(KurzinfoTest, IntervallAusDenFeldern)
     EXPECT_FALSE(ableitungWartet(Ableitungsanforderer::Form20));
     EXPECT_FALSE(QFile::exists(ordner.datei("funktion.txt")));
 
-    // Boxes without a number are an empty interval too.
+    // A box without a number is named in a message: nothing is computed
+    // and no beep sounds.
+    hinweise.clear();
     f->text6()->setText(QStringLiteral("a"));
     f->text7()->setText(QString());
     f->befehl(2)->click();
-    EXPECT_EQ(piepser, 2);
+    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(hinweise, QStringList{QString::fromUtf8("Xmin: \u201Ea\u201C ist keine Zahl.")});
+    hinweise.clear();
+    f->text6()->setText(QStringLiteral("-pi"));
+    f->befehl(2)->click();
+    EXPECT_EQ(hinweise, QStringList{QStringLiteral("Xmax: Bitte geben Sie eine Zahl ein.")});
+    EXPECT_EQ(f->windowTitle(), "y = x^3");
 }
 
 TEST_F(KurzinfoTest, SchlechteEingabenWerdenGemeldet)

@@ -128,19 +128,27 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
         ASSERT_NE(f, nullptr) << name;
         // The zeros are searched upwards; the table counts down as well.
         const bool nurAufwaerts = QLatin1String(name) == QLatin1String("Form23");
+        // A box that holds no number (1e999 lies beyond the numbers) is
+        // refused before the search and leaves the listing; a step the
+        // search cannot take is refused by the search, which empties it.
         struct Fall {
             int feld;
             const char* text;
             QString meldung;
+            bool listeBleibt;
         };
-        std::vector<Fall> faelle = {{2, "1e999", zahlZuGrossText(QStringLiteral("Xmin"))},
-                                    {2, "-1E999", zahlZuGrossText(QStringLiteral("Xmin"))},
-                                    {3, "1e999", zahlZuGrossText(QStringLiteral("Xmax"))}};
+        auto keineZahl = [](const char* feld, const char* text) {
+            return QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl.").arg(QString::fromUtf8(feld), QString::fromUtf8(text));
+        };
+        std::vector<Fall> faelle = {{2, "1e999", keineZahl("Xmin", "1e999"), true},
+                                    {2, "-1E999", keineZahl("Xmin", "-1E999"), true},
+                                    {3, "1e999", keineZahl("Xmax", "1e999"), true}};
         if (f->text(4)) {
-            faelle.push_back({4, "0", schrittweiteText(QStringLiteral("Step"), nurAufwaerts)});
-            faelle.push_back({4, "1e999", zahlZuGrossText(QStringLiteral("Step"))});
+            faelle.push_back({4, "0", schrittweiteText(QStringLiteral("Step"), nurAufwaerts), false});
+            faelle.push_back({4, "1e999", keineZahl("Step", "1e999"), true});
+            faelle.push_back({4, "1/0", keineZahl("Step", "1/0"), true});
             if (nurAufwaerts)
-                faelle.push_back({4, "-0,1", schrittweiteText(QStringLiteral("Step"), true)});
+                faelle.push_back({4, "-0,1", schrittweiteText(QStringLiteral("Step"), true), false});
         }
         for (const Fall& fall : faelle) {
             SCOPED_TRACE(std::string(name) + " " + fall.text);
@@ -152,8 +160,8 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
             f->berechnen();
             ASSERT_EQ(meldungen.size(), 1);
             EXPECT_EQ(meldungen[0], fall.meldung);
-            EXPECT_TRUE(f->liste().isEmpty());
-            EXPECT_TRUE(f->text1()->toPlainText().isEmpty());
+            EXPECT_EQ(f->liste().isEmpty(), !fall.listeBleibt);
+            EXPECT_EQ(f->text1()->toPlainText().isEmpty(), !fall.listeBleibt);
             f->text(fall.feld)->setText(vorher);
         }
     }
@@ -168,7 +176,7 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
     f->text(4)->setText("0,1");
     f->text(2)->setText("1e999");
     f->berechnen();
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The number in the box \"Xmin\" is too large.")});
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Xmin: \"1e999\" is not a number.")});
     shellZustand().sprache = QStringLiteral("german");
 }
 

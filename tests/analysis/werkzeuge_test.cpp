@@ -333,8 +333,9 @@ TEST_F(WerkzeugTest, Definitionsbereich)
     EXPECT_EQ(f->text1()->text(), "-8");
     EXPECT_EQ(f->text2()->text(), " 8");
     EXPECT_TRUE(blattZustand().offen(QStringLiteral("DB")));
+    // A sign typed alone is no number yet: the bound read last stays.
     f->text1()->setText(QStringLiteral("-"));
-    EXPECT_EQ(blattZustand().bereichVon, 0);
+    EXPECT_EQ(blattZustand().bereichVon, -8);
     f->text1()->setText(QStringLiteral("-8,5"));
     EXPECT_EQ(blattZustand().bereichVon, -8.5);
     f->text1()->setText(QStringLiteral("1"));

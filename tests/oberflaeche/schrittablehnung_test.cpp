@@ -25,6 +25,7 @@
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
 #include "shell/Fensterregister.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QGroupBox>
@@ -211,6 +212,11 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
         (fenster->*aktion)();
     };
     auto zuGross = [](const char* feld) { return [feld] { return zahlZuGrossText(QString::fromLatin1(feld)); }; };
+    // A window that reads its boxes whole names a text beyond the numbers
+    // as no number.
+    auto keineZahl = [](const char* feld, const char* text) {
+        return [feld, text] { return feldzahlLesen(QString::fromLatin1(feld), QString::fromLatin1(text)).meldung(); };
+    };
     auto grenzen = [](const char* feld) {
         return [feld] { return zahlGrenzenText(QString::fromLatin1(feld), 1, 1000); };
     };
@@ -220,10 +226,10 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
         const char* text;
         std::function<QString()> meldung;
     } rotation[] = {{3, "0", grenzen("Grafen")},        {3, "-1", grenzen("Grafen")},
-                    {3, "1E999", zuGross("Grafen")},   {3, "2000", grenzen("Grafen")},
+                    {3, "1E999", keineZahl("Grafen", "1E999")},   {3, "2000", grenzen("Grafen")},
                     {6, "0", grenzen("Ellipsen")},      {6, "-5", grenzen("Ellipsen")},
-                    {6, "1E999", zuGross("Ellipsen")}, {6, "1001", grenzen("Ellipsen")},
-                    {1, "1E999", zuGross("Xmin")},     {5, "1E999", zuGross("fimax")}};
+                    {6, "1E999", keineZahl("Ellipsen", "1E999")}, {6, "1001", grenzen("Ellipsen")},
+                    {1, "1E999", keineZahl("Xmin", "1E999")},     {5, "1E999", keineZahl("fimax", "1E999")}};
     std::vector<Fall> zahlfelder;
     for (const auto& r : rotation) {
         zahlfelder.push_back({"Form73", Schrittmass::Anzahl,
@@ -239,8 +245,12 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
         int feld;
         const char* text;
         std::function<QString()> meldung;
-    } intervall[] = {{3, "0", schritt},          {3, "-1", schritt},        {3, "1E999", zuGross("Step")},
-                     {3, "0,0000001", {}},       {1, "1E999", zuGross("Xmin")}, {2, "-1E999", zuGross("Xmax")}};
+    } intervall[] = {{3, "0", schritt},
+                     {3, "-1", schritt},
+                     {3, "1E999", keineZahl("Step", "1E999")},
+                     {3, "0,0000001", {}},
+                     {1, "1E999", keineZahl("Xmin", "1E999")},
+                     {2, "-1E999", keineZahl("Xmax", "-1E999")}};
     for (const auto& r : intervall) {
         for (auto aktion : {&Form26::summenBerechnen, &Form26::trapezBerechnen, &Form26::bogenBerechnen})
             zahlfelder.push_back({"Form26", Schrittmass::Intervall,
@@ -250,7 +260,7 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
         // to Text6, labelled "xmin", "xmax" and "Step".
         std::function<QString()> klein = r.meldung;
         if (r.feld != 3)
-            klein = zuGross(r.feld == 1 ? "xmin" : "xmax");
+            klein = keineZahl(r.feld == 1 ? "xmin" : "xmax", r.text);
         for (auto aktion : {&Form82::schnittpunkte, &Form82::flaeche})
             zahlfelder.push_back({"Form82", Schrittmass::Intervall,
                                   [=](QWidget* w) { tippen(als<Form82>(w), r.feld + 3, r.text, aktion); }, {},
@@ -412,7 +422,12 @@ TEST_F(Schrittablehnung, PauseUeberEinenTagWirdAbgelehnt)
                 meldungen.clear();
                 f.zeichnen(w);
                 ASSERT_EQ(meldungen.size(), 1u);
-                EXPECT_EQ(meldungen[0], pauseZuLangText());
+                // The hull window reads its boxes whole: a pause beyond the
+                // numbers is no number to it.
+                if (std::string_view(f.fenster) == "Form28" && std::string_view(pause) == "1E999")
+                    EXPECT_EQ(meldungen[0], feldzahlLesen(QStringLiteral("Pause"), QString::fromLatin1(pause)).meldung());
+                else
+                    EXPECT_EQ(meldungen[0], pauseZuLangText());
                 EXPECT_EQ(genannt(meldungen[0], feldnamen(w)), QStringList{QStringLiteral("Pause")});
                 EXPECT_EQ(anzahl(1), eintraege);
                 EXPECT_FALSE(zeichnungLaeuft());

@@ -127,16 +127,15 @@ TEST_F(Groessendialog, StandardUndUebernehmen)
     EXPECT_EQ(sh.verschiebungGrenzeX, 100);
     EXPECT_EQ(sh.verschiebungGrenzeY, 100);
 
-    // Read with a decimal point: a comma ends the number. A number beyond
-    // the range of numbers is the largest limit, as 1e30 is: 1E999 was taken
-    // as 0, which refused the unit ("from 0.01 on") and made the shift limit
-    // 0, so that the panel could not shift at all.
+    // Each box is read whole: the comma and the point alike, a constant
+    // term as its value. A number larger than any limit is the largest
+    // limit.
     const struct {
         const char* text;
         int grenze;
         int verschiebung;
-    } faelle[] = {{"2,5", 110, 2},    {"2.5", 115, 2},          {"1e30", 32767, 32767},
-                  {"3.55", 126, 4},   {"1E999", 32767, 32767}};
+    } faelle[] = {{"2,5", 115, 2},  {"2.5", 115, 2},  {"1e30", 32767, 32767},
+                  {"3.55", 126, 4}, {"5/2", 115, 2},  {"pi", 121, 3}};
     QStringList meldungen;
     setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
         meldungen << box.text();
@@ -150,7 +149,7 @@ TEST_F(Groessendialog, StandardUndUebernehmen)
         EXPECT_EQ(sh.verschiebungGrenzeY, f.verschiebung) << f.text;
     }
     d->standard();
-    d->text(3)->setText(QStringLiteral("-1E999"));
+    d->text(3)->setText(QStringLiteral("-1E30"));
     EXPECT_TRUE(d->uebernehmen());
     EXPECT_EQ(sh.verschiebungGrenzeX, -32768);
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
@@ -173,14 +172,23 @@ TEST_F(Groessendialog, GrenzenOhneZahlWerdenAbgelehnt)
     ASSERT_TRUE(d->uebernehmen());
     ASSERT_TRUE(meldungen.isEmpty());
 
+    // A box that holds no number is named by the reader of every number
+    // box; a unit too small for the bar says from where on it counts.
     const struct {
         int feld;
         const char* text;
-        const char* name;
-    } abgelehnt[] = {{1, "", "Zoom x-Achse:"},          {1, "abc", "Zoom x-Achse:"},
-                     {2, ",5", "Zoom y-Achse:"},        {1, "0", "Zoom x-Achse:"},
-                     {2, "-3", "Zoom y-Achse:"},        {1, "0.004", "Zoom x-Achse:"},
-                     {3, "x", "Verschiebung x-Achse:"}, {4, " ", "Verschiebung y-Achse:"}};
+        const char* meldung;
+    } abgelehnt[] = {
+        {1, "", "Zoom x-Achse: Bitte geben Sie eine Zahl ein."},
+        {1, "abc", "Zoom x-Achse: \u201Eabc\u201C ist keine Zahl."},
+        {2, "0,001", "\"Zoom y-Achse:\" braucht eine Zahl ab 0.01; die Grenzen bleiben, wie sie waren."},
+        {1, "0", "\"Zoom x-Achse:\" braucht eine Zahl ab 0.01; die Grenzen bleiben, wie sie waren."},
+        {2, "-3", "\"Zoom y-Achse:\" braucht eine Zahl ab 0.01; die Grenzen bleiben, wie sie waren."},
+        {1, "0.004", "\"Zoom x-Achse:\" braucht eine Zahl ab 0.01; die Grenzen bleiben, wie sie waren."},
+        {1, "2 x", "Zoom x-Achse: \u201E2 x\u201C ist keine Zahl."},
+        {3, "x", "Verschiebung x-Achse: \u201Ex\u201C ist keine Zahl."},
+        {3, "1E999", "Verschiebung x-Achse: \u201E1E999\u201C ist keine Zahl."},
+        {4, " ", "Verschiebung y-Achse: Bitte geben Sie eine Zahl ein."}};
     for (const auto& f : abgelehnt) {
         d->standard();
         d->text(f.feld)->setText(QString::fromLatin1(f.text));
@@ -190,9 +198,7 @@ TEST_F(Groessendialog, GrenzenOhneZahlWerdenAbgelehnt)
         EXPECT_EQ(sh.zoomGrenzeY, 200) << f.text;
         EXPECT_EQ(sh.verschiebungGrenzeX, 100) << f.text;
         EXPECT_EQ(sh.verschiebungGrenzeY, 100) << f.text;
-        ASSERT_EQ(meldungen.size(), 1) << f.text;
-        EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("\"%1\" braucht eine Zahl").arg(QString::fromUtf8(f.name))))
-            << meldungen[0].toStdString();
+        EXPECT_EQ(meldungen, QStringList{QString::fromUtf8(f.meldung)}) << f.text;
     }
 
     const struct {

@@ -136,7 +136,7 @@ TEST_F(DruckTest, KopienJeEinAuftrag)
     const struct {
         const char* text;
         size_t auftraege;
-    } faelle[] = {{"2,0", 2}, {"2", 2}, {"2.5", 2}, {"0", 0}, {"", 0}, {"3 Stück", 3}, {"-1", 0}};
+    } faelle[] = {{"2,0", 2}, {"2", 2}, {"2.5", 2}, {"0", 0}, {"-1", 0}, {"6/2", 3}, {"sqr(4)", 2}};
     blattMitLinie(1);
     for (const auto& f : faelle) {
         kxtest::Druckprotokoll protokoll;

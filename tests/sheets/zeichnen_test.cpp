@@ -15,6 +15,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/MDIForm1.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,9 +45,14 @@ protected:
         ASSERT_NE(Form59::laden(), nullptr);
         piepser = 0;
         setzePiepser([this] { ++piepser; });
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
     }
     void TearDown() override
     {
+        setzeNachrichtenersatz({});
         setzePiepser({});
         BlattTest::TearDown();
     }
@@ -99,6 +106,8 @@ protected:
     static QImage bild(BlattFenster* f) { return f->canvas()->bild().copy(); }
 
     int piepser = 0;
+    // The texts of the message boxes shown.
+    QStringList meldungen;
 };
 
 } // namespace
@@ -177,11 +186,12 @@ TEST_F(Zeichnen, TippenBrichtAmRechtenRandUm)
     EXPECT_EQ(feld(1, 7, 4), 635);
     EXPECT_EQ(feld(1, 7, 5), 430);
 
-    // A font size that is no number is refused with a beep.
+    // A font size that is no number is refused in a message naming its box.
     w->text2()->setText(QStringLiteral("x"));
     tippen(f, QStringLiteral("d"));
     EXPECT_EQ(anzahl(1), 7);
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(piepser, 0);
+    EXPECT_EQ(meldungen, QStringList{QString::fromUtf8("Schriftgröße: \u201Ex\u201C ist keine Zahl.")});
 }
 
 TEST_F(Zeichnen, FreihandlinieJeBewegungImRahmen)
@@ -456,7 +466,7 @@ TEST_F(Zeichnen, StrichstaerkeMitDezimalpunkt)
         double aufgezeichnet;
         int pixel;
     };
-    const Fall faelle[] = {{"2.5", 2.5, 2}, {"2,5", 2, 2}, {"3.5", 3.5, 4}, {"1", 1, 1}};
+    const Fall faelle[] = {{"2.5", 2.5, 2}, {"2,5", 2.5, 2}, {"3.5", 3.5, 4}, {"1", 1, 1}, {"sqr(4)", 2, 2}};
     int y = 80;
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.text);
@@ -470,12 +480,13 @@ TEST_F(Zeichnen, StrichstaerkeMitDezimalpunkt)
         EXPECT_EQ(n, fall.pixel);
         y += 40;
     }
-    // A width that is no number starts no stroke.
+    // A width that is no number starts no stroke; a message names its box.
     w->text1()->setText(QStringLiteral("dick"));
     const int vorher = anzahl(1);
     strich(f, {200, 400}, {300, 400});
     EXPECT_EQ(anzahl(1), vorher);
-    EXPECT_EQ(piepser, 1);
+    EXPECT_EQ(piepser, 0);
+    EXPECT_EQ(meldungen, QStringList{QString::fromUtf8("Strichstärke: \u201Edick\u201C ist keine Zahl.")});
     // The scroll bar writes its value into the box.
     w->hBildlauf1()->setValue(5);
     EXPECT_EQ(w->text1()->text(), "5");
