@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kx {
@@ -54,6 +55,10 @@ bool konstantenwertLesen(const QString& text, double& wert)
         wert = w;
         return true;
     }
+    // A text without a digit or a letter ("." or "-") is no number, though
+    // the evaluator would read it as 0.
+    if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); }))
+        return false;
     // A constant term: the language's words only, a comma read as a point,
     // blanks gone as in every term.
     t.replace(QLatin1Char(','), QLatin1Char('.'));

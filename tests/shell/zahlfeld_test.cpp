@@ -54,7 +54,7 @@ TEST_P(ZahlfeldLocale, ZahlenBruecheUndKonstanteTermeSindIhrWert)
 
 TEST_P(ZahlfeldLocale, AllesAndereWirdMitDemFeldAbgelehnt)
 {
-    for (const char* text : {"3x", "pi x", "1/0", "abc", "x", "2i", "1,5abc", "sqr(-1)", "1E999", "()", "3+", "1..2", "1,5,3", "ee", "2 x"}) {
+    for (const char* text : {"3x", "pi x", "1/0", "abc", "x", "2i", "1,5abc", "sqr(-1)", "1E999", "()", "3+", "1..2", "1,5,3", "ee", "2 x", ".", "-", "+", "*"}) {
         SCOPED_TRACE(text);
         const Feldzahl z = feldzahlLesen(QStringLiteral("Xmax"), QString::fromUtf8(text));
         EXPECT_FALSE(z.gelesen());
