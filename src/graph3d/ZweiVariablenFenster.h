@@ -35,8 +35,9 @@ public:
     QLabel* bild2() const { return bild2_; }
     // The number in box n, read as the boxes are read.
     double zahl(int n) const;
-    // False, after telling the user, when one of the boxes holds a number
-    // beyond the range of numbers (1E999), which the boxes would read as 0.
+    // False, after telling the user, when one of the boxes holds no number
+    // (named as its label says) or a number beyond the range of numbers
+    // (1E999), which the boxes would read as 0.
     bool zahlenImBereich(std::initializer_list<int> felder) const;
     // True while a drawing of this window runs.
     bool zeichnet() const { return zeichnet_; }
