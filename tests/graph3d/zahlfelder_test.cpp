@@ -5,13 +5,17 @@
 // plain and German number settings and in both languages.
 #include "graph3d_testhilfe.h"
 
+#include "common/Arbeitsordner.h"
 #include "graph3d/DDGRAF.h"
+#include "graph3d/DreiD.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Plotprozeduren.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
 
+#include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -72,6 +76,7 @@ protected:
                 pruefen();
             }
     }
+    Arbeitsordner ordner_;
     QStringList meldungen;
 };
 
@@ -117,6 +122,46 @@ TEST_F(G3Zahlfelder, FunktionZweierVariabler)
             EXPECT_EQ(t.anzahl(1), 3);
         }
         f->text(5)->setText(QStringLiteral("10"));
+    });
+}
+
+TEST_F(G3Zahlfelder, HoehenDerVrmlSzene)
+{
+    eingabeTextSetzen(QStringLiteral("z = sin(x)*cos(y)"));
+    fenster<DDGRAF>("DDGRAF")->drahtmodellKnopf()->click();
+    ASSERT_TRUE(warteBis([] { return blattZustand().modus == QLatin1String("LEER"); }));
+    DreiD* d = Fensterregister::instanz().offenAls<DreiD>(QStringLiteral("DreiD"));
+    ASSERT_NE(d, nullptr);
+    d->command(22)->click();
+    auto box = [d](const char* name) { return d->picture6()->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+    const QString szene = imArbeitsordner(QStringLiteral("tmp.wrl"));
+    ueberall([&] {
+        auto keineZahl = [this] {
+            for (const QString& m : meldungen)
+                if (m.endsWith(QString::fromUtf8("ist keine Zahl.")) || m.endsWith(QStringLiteral("is not a number.")))
+                    return true;
+            return false;
+        };
+        // The heights as the panel opens, and as constant terms: a scene.
+        for (const auto& [unten, oben, boden] : {std::tuple{"-2", "2", "-2"}, std::tuple{"-pi/2", "2pi", "-1/3"}}) {
+            QFile::remove(szene);
+            meldungen.clear();
+            box("Text3")->setText(QString::fromUtf8(unten));
+            box("Text4")->setText(QString::fromUtf8(oben));
+            box("Text5")->setText(QString::fromUtf8(boden));
+            d->command(20)->click();
+            EXPECT_FALSE(keineZahl()) << meldungen.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(QFile::exists(szene)) << unten;
+        }
+        for (const char* falsch : kG3KeineZahlen) {
+            SCOPED_TRACE(falsch);
+            QFile::remove(szene);
+            meldungen.clear();
+            box("Text4")->setText(QString::fromUtf8(falsch));
+            d->command(20)->click();
+            EXPECT_EQ(meldungen, QStringList{g3Meldung("bis Zmax", falsch)});
+            EXPECT_FALSE(QFile::exists(szene));
+        }
     });
 }
 
