@@ -11,7 +11,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeld.h"
+#include "shell/Zahlfeldleer.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -66,8 +66,8 @@ bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder)
             continue;
         // A number beyond the range (1E999) keeps its own message; anything
         // else that is no number, an empty box too, is named as such.
-        const bool zuGross = !f.leer() && !std::isfinite(zahlLesenKomma(text));
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), zuGross ? zahlZuGrossText(name) : f.meldung());
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"),
+               zahlJenseitsDesBereichs(text) ? zahlZuGrossText(name) : f.meldung());
         return false;
     }
     return true;
