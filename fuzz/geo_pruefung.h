@@ -1,7 +1,8 @@
 #pragma once
 // One fuzz input as a task file (".geo") of the window "Punkte, Geraden und
 // Ebenen im Raum", driven as the user does: named in the name box and
-// loaded with "L&aden", drawn with "&Zeichnen", saved with "S&peichern" under
+// loaded with "L&aden", drawn with "&Zeichnen" (a box that holds no number
+// named in one message), saved with "S&peichern" under
 // another name and loaded again. The rules: a refused file gives the
 // window's load message and changes no box; an accepted one saves without a
 // message, and the saved task loads back to the same case and the same
@@ -95,7 +96,19 @@ inline bool geoEingabePruefen(const std::uint8_t* daten, std::size_t groesse, kx
         return meldungen.size() == 1 && geo::ladeMeldung(meldungen[0], QStringLiteral("fuzz.geo"))
                && geo::boxen(f) == vorher && f.fall() == kx::Raumfall::GeradeGerade;
 
+    // Drawing reads the boxes whole: a box that holds no number is named in
+    // one message, and nothing is drawn.
+    QStringList gezeichnet;
+    kx::setzeNachrichtenersatz([&gezeichnet](QMessageBox& box) {
+        gezeichnet << box.text();
+        return QMessageBox::Ok;
+    });
     f.command(16)->click();
+    kx::setzeNachrichtenersatz({});
+    if (gezeichnet.size() > 1
+        || (gezeichnet.size() == 1 && !gezeichnet[0].endsWith(QString::fromUtf8(" ist keine Zahl."))
+            && !gezeichnet[0].endsWith(QStringLiteral(" is not a number."))))
+        return false;
     const kx::Raumfall fall = f.fall();
     const std::array<QString, 18> geladen = geo::boxen(f);
 

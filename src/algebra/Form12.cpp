@@ -16,6 +16,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
+#include "shell/Zahlfeldleer.h"
 #include "term/TermAuswerten.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -99,6 +100,9 @@ Form12::Form12(QWidget* parent) : QWidget(parent)
     text4_ = werkzeugZeile(frame2_, "Text4", 1980, 270, 780);
     werkzeugLabel(frame2_, "Label3", QStringLiteral("Step"), 2880, 300, 480);
     text5_ = werkzeugZeile(frame2_, "Text5", 3360, 270, 900);
+    alsZahlfeld(text3_, QStringLiteral("Xmin"));
+    alsZahlfeld(text4_, QStringLiteral("Xmax"));
+    alsZahlfeld(text5_, QStringLiteral("Step"));
     text3_->setText(QStringLiteral("-10"));
     text4_->setText(QStringLiteral("10"));
     text5_->setText(QStringLiteral("0,1"));
@@ -163,9 +167,13 @@ QPushButton* Form12::command(int n) const
 
 void Form12::berechnen()
 {
-    const double xmin = zahlLesenKomma(text3_->text());
-    const double xmax = zahlLesenKomma(text4_->text());
-    const double schritt = zahlLesenKomma(text5_->text());
+    // The boxes are read whole, so that the checks below see the typed
+    // values (a step pi/4 is no step of 0); a number beyond the range comes
+    // through as infinite, for the check to call it too large.
+    double xmin = 0, xmax = 0, schritt = 0;
+    if (!zahlfeldLesenBisUnendlich(this, text3_, xmin) || !zahlfeldLesenBisUnendlich(this, text4_, xmax) ||
+        !zahlfeldLesenBisUnendlich(this, text5_, schritt))
+        return;
     const int stellen = std::clamp(bezeichnung3_->text().toInt(), 1, 8);
     const QString gleichung = text1_->text();
     // The zeros are searched upwards from Xmin.

@@ -9,6 +9,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -185,8 +186,12 @@ void Form35::anordnen()
         QWidget* s = streifen_[size_t(k)];
         s->resize(twips(spaltenAbstand * n + 975), s->height());
         s->setVisible(k < 2 || k < n);
-        for (int c = 1; c <= gaussSpalten; ++c)
-            felder_[size_t(k + 1)][size_t(c)]->setVisible(c <= n + 1);
+        for (int c = 1; c <= gaussSpalten; ++c) {
+            QLineEdit* t = felder_[size_t(k + 1)][size_t(c)];
+            t->setVisible(c <= n + 1);
+            // Named as the column heads say: a12, and b1 for the right side.
+            alsZahlfeld(t, c == n + 1 ? QStringLiteral("b%1").arg(k + 1) : zellenname(k + 1, c));
+        }
     }
     for (int k = 2; k <= 9; ++k)
         koepfe_[size_t(k)]->setVisible(k < n);
@@ -224,18 +229,31 @@ bool Form35::tabelleEinlesen()
 {
     Form35Zustand& z = zustand();
     const int n = z.systemGroesse;
-    bool vollstaendig = true;
+    // The cells of the system are read whole, an empty one as 0; a cell that
+    // holds no number stops with a message naming it, before anything
+    // changes. A cell outside the system keeps its old value where its text
+    // is no number.
+    Gausstabelle t = z.koeffizientenTabelle;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
-            const double w = koeffizientLesen(ergebnisLesen(felder_[size_t(r)][size_t(c)]));
-            if (std::isfinite(w))
-                z.koeffizientenTabelle[size_t(r)][size_t(c)] = w;
-            else if (r <= n && c <= n + 1)
-                vollstaendig = false;
+            const QLineEdit* zelle = felder_[size_t(r)][size_t(c)];
+            if (r <= n && c <= n + 1) {
+                // A number beyond the range is said in the result line, as
+                // every overflow of the elimination is.
+                if (koeffizientJenseitsDesBereichs(ergebnisLesen(zelle))) {
+                    loesungenLeeren(gaussZeilen);
+                    zahlenbereichMelden();
+                    return false;
+                }
+                if (!koeffizientfeldLesen(this, zelle, t[size_t(r)][size_t(c)]))
+                    return false;
+            } else {
+                const double w = koeffizientLesen(ergebnisLesen(zelle));
+                if (std::isfinite(w))
+                    t[size_t(r)][size_t(c)] = w;
+            }
         }
-    // A refused calculation or save leaves the system to restore as it was.
-    if (!vollstaendig)
-        return false;
+    z.koeffizientenTabelle = t;
     z.ausgangsTabelle = z.koeffizientenTabelle;
     z.ausgangBelegt = true;
     return true;
@@ -261,15 +279,14 @@ void Form35::berechnen()
         return;
     laeuft_ = true;
     Form35Zustand& z = zustand();
-    label18_->hide();
-    z.pausenDauer = hscroll2_->value() / 2.0;
-    loesungenLeeren(gaussZeilen);
     if (!tabelleEinlesen()) {
-        // A cell would keep its old value: that is not the typed system.
-        zahlenbereichMelden();
+        // The cell is named in a message; the solutions stay as they were.
         laeuft_ = false;
         return;
     }
+    label18_->hide();
+    z.pausenDauer = hscroll2_->value() / 2.0;
+    loesungenLeeren(gaussZeilen);
     const int n = z.systemGroesse;
 
     Gausshaken haken;
@@ -323,11 +340,9 @@ void Form35::rueckgaengig()
 
 void Form35::speichern()
 {
-    if (!tabelleEinlesen()) {
-        // The file would hold an old value in place of the typed one.
-        zahlenbereichMelden();
+    // A cell that holds no number is named; no file is written.
+    if (!tabelleEinlesen())
         return;
-    }
     Gleichungssystemdatei d;
     d.n = zustand().systemGroesse;
     d.a = zustand().koeffizientenTabelle;

@@ -6,7 +6,9 @@
 #include "sheets/BlattZustand.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -35,6 +37,8 @@ Form54::Form54(QWidget* parent) : QWidget(parent)
         const int zeile = (n - 1) % 5;
         texte_[size_t(n)] = steuerelement<QLineEdit>(frame1_, name.c_str(), 120 + spalte * 1140, 300 + zeile * 360,
                                                      kBoxBreite, kBoxHoehe);
+        alsZahlfeld(texte_[size_t(n)],
+                    (englischeOberflaeche() ? QStringLiteral("Number %1") : QStringLiteral("Zahl %1")).arg(n));
     }
     frame2_ = steuerelement<QGroupBox>(this, "Frame2", 2655, 60, 2055, 735, QStringLiteral("Ergebnis"));
     texte_[11] = steuerelement<QLineEdit>(frame2_, "Text11", 120, 300, 1815, kBoxHoehe);
@@ -60,12 +64,17 @@ Form54::Form54(QWidget* parent) : QWidget(parent)
     });
 }
 
-std::vector<double> Form54::zahlen() const
+bool Form54::zahlen(std::vector<double>& z)
 {
-    std::vector<double> z;
-    for (int n = 1; n <= 10; ++n)
-        z.push_back(zahlLesenPunkt(texte_[size_t(n)]->text()));
-    return z;
+    std::vector<double> gelesen;
+    for (int n = 1; n <= 10; ++n) {
+        double w = 0;
+        if (!ergebnisfeldLesen(this, texte_[size_t(n)], w, true))
+            return false;
+        gelesen.push_back(w);
+    }
+    z = std::move(gelesen);
+    return true;
 }
 
 void Form54::ergebnisZeigen(const Teilerergebnis& e, const QString& name)
@@ -89,12 +98,16 @@ void Form54::ergebnisZeigen(const Teilerergebnis& e, const QString& name)
 
 void Form54::ggTBerechnen()
 {
-    ergebnisZeigen(ggT(zahlen()), QStringLiteral("ggT"));
+    std::vector<double> z;
+    if (zahlen(z))
+        ergebnisZeigen(ggT(z), QStringLiteral("ggT"));
 }
 
 void Form54::kgVBerechnen()
 {
-    ergebnisZeigen(kgV(zahlen()), QStringLiteral("kgV"));
+    std::vector<double> z;
+    if (zahlen(z))
+        ergebnisZeigen(kgV(z), QStringLiteral("kgV"));
 }
 
 } // namespace kx

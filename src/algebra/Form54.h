@@ -29,7 +29,9 @@ public:
     void kgVBerechnen();
 
 private:
-    std::vector<double> zahlen() const;
+    // The ten boxes read whole, an empty one as 0 (left out); false, with a
+    // message naming the box, where one holds no number.
+    bool zahlen(std::vector<double>& z);
     // The result under the caption name ("ggT", "kgV"), or what keeps it
     // from one; a message leaves the caption as it was.
     void ergebnisZeigen(const Teilerergebnis& e, const QString& name);

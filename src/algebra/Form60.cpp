@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
@@ -31,14 +32,25 @@ QFont courier()
     return f;
 }
 
-// The degree box read without the comma rule, as a whole number; -1 for
-// anything far outside the degrees.
-int gradLesen(const QString& text)
+// The degree as a whole number; -1 for anything far outside the degrees.
+int gradAusWert(double v)
 {
-    const double v = zahlLesenPunkt(text);
     if (!(std::fabs(v) < 1e6))
         return -1;
     return int(std::lround(v));
+}
+
+// The name of a box of the polynomial window in a message: its own mark,
+// else its label without "=" ("a2", "ao", "n").
+QString polynomfeldName(const QLineEdit* box, const QLabel* label)
+{
+    const QString name = zahlfeldName(box);
+    if (!name.isEmpty() || !label)
+        return name;
+    QString t = label->text().trimmed();
+    if (t.endsWith(QLatin1Char('=')))
+        t.chop(1);
+    return t.trimmed();
 }
 
 } // namespace
@@ -50,6 +62,7 @@ Form60::Form60(QWidget* parent) : QWidget(parent)
     werkzeugLabel(this, "Bezeichnung2", QStringLiteral("m = "), 3240, 120, 480);
     text2_ = werkzeugZeile(this, "Text2", 3720, 90, 1560);
     text2_->setText(QStringLiteral("7"));
+    alsZahlfeld(text2_, QStringLiteral("m"));
     text3_ = new QPlainTextEdit(this);
     text3_->setObjectName(QStringLiteral("Text3"));
     text3_->setGeometry(twips(120), twips(480), twips(5160), twips(2340));
@@ -112,15 +125,30 @@ void Form60::berechnen()
     abbruchMarke = 0;
 
     // The polynomial window's boxes: Text4 the leading coefficient, Text14
-    // the degree. Without that window there is nothing to factorise.
+    // the degree. Without that window there is nothing to factorise. The
+    // coefficients and m are read whole; a box that holds no number is
+    // named and nothing is factorised. An empty coefficient is 0, and a
+    // coefficient box the degree switches off counts only where it reads.
     std::array<double, 10> c{};
     int n = -1;
     if (auto* polynom = Fensterregister::instanz().offenAls<Form45>(QStringLiteral("Form45"))) {
-        for (int k = 0; k < 10; ++k)
-            c[size_t(k)] = zahlLesenKomma(polynom->text(4 + k)->text());
-        n = gradLesen(polynom->text(14)->text());
+        for (int k = 0; k < 10; ++k) {
+            const QLineEdit* box = polynom->text(4 + k);
+            if (!box->isEnabled()) {
+                if (!stillLesen(box->text(), c[size_t(k)]))
+                    c[size_t(k)] = 0;
+            } else if (!zahlfeldOderNullLesen(this, polynomfeldName(box, polynom->bezeichnung(k)), box->text(),
+                                              c[size_t(k)])) {
+                return;
+            }
+        }
+        // The degree is read as the polynomial window itself reads it, the
+        // leading number with a point, so that both agree on the polynomial.
+        n = gradAusWert(zahlLesenPunkt(polynom->text(14)->text()));
     }
-    const double m = zahlLesenKomma(text2_->text());
+    double m = 0;
+    if (!zahlfeldLesen(this, text2_, m))
+        return;
     restklassenModul = m >= double(restklassenModulMin) && m <= double(restklassenModulMax) && m == std::floor(m)
                            ? (long long)m
                            : 0;

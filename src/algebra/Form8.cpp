@@ -14,6 +14,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -136,6 +137,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
         labels_[size_t(i + 1)] = feldLabel(frame2_, l.constData(), QString::fromLatin1(vorsatz[i]), 120 + 1110 * i, 300, 1020);
         texte_[size_t(i + 3)] = feldZeile(frame2_, t.constData(), 120 + 1110 * i, 570, 1020);
         texte_[size_t(i + 3)]->setText(QString::fromLatin1(start[i]));
+        alsZahlfeld(texte_[size_t(i + 3)], QString::fromLatin1(vorsatz[i]));
     }
 
     const char* ergebnis[] = {"x =", "y =", "Fehler:", "Step:"};
@@ -224,11 +226,13 @@ void Form8::berechnen()
 {
     if (sucht_)
         return;
+    // The start values and the step are read whole; a box that holds no
+    // number is named and nothing is searched.
+    double x = 0, y = 0, h = 0;
+    if (!zahlfeldLesen(this, texte_[3], x) || !zahlfeldLesen(this, texte_[4], y) || !zahlfeldLesen(this, texte_[5], h))
+        return;
     ergebnisSetzen(texte_[9], texte_[5]->text());
     labels_[8]->clear();
-    const double x = zahlLesenKomma(texte_[3]->text());
-    const double y = zahlLesenKomma(texte_[4]->text());
-    const double h = zahlLesenKomma(texte_[5]->text());
 
     const Zweiersystem s = zweiersystemLesen(texte_[1]->text(), texte_[2]->text());
     // The letters of a word the language does not know are no variables:

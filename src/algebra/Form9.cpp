@@ -10,6 +10,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
+#include "shell/Zahlfeld.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -36,6 +37,7 @@ Form9::Form9(QWidget* parent) : QWidget(parent)
     text3_->setFocusPolicy(Qt::NoFocus);
     text2_ = steuerelement<QLineEdit>(this, "Text2", kLinks + 495, 150, 2460, 315);
     text2_->installEventFilter(this);
+    alsZahlfeld(text2_, QStringLiteral("n"));
     befehle_[5] = steuerelement<QPushButton>(this, "Befehl5", 3315, 120, kKnopfBreite, kKnopfHoehe,
                                              QStringLiteral("&Berechnen"));
     command1_ = steuerelement<QPushButton>(this, "Command1", 4650, 120, 375, kKnopfHoehe, QStringLiteral("?"));
@@ -77,7 +79,10 @@ QPushButton* Form9::befehl(int n) const
 
 void Form9::berechnen()
 {
-    const Primzerlegung z = primfaktorzerlegung(zahlLesenPunkt(text2_->text()));
+    double n = 0;
+    if (!zahlfeldLesen(this, text2_, n))
+        return;
+    const Primzerlegung z = primfaktorzerlegung(n);
     text4_->setText(z.zeile);
     text4_->setCursorPosition(0);
     if (z.eingabeLeeren) {

@@ -9,6 +9,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -145,6 +146,7 @@ Matrix::Matrix(QWidget* parent) : QWidget(parent)
                     "Text" + QByteArray::number(c) + "(" + QByteArray::number(feldIndex(m, r)) + ")";
                 QLineEdit* t = feldZeile(zeile, name.constData(), spaltenAbstand * (c - 1), 0, 675);
                 t->setText(QStringLiteral("0"));
+                alsZahlfeld(t, QStringLiteral("Matrix %1, %2").arg(m).arg(zellenname(r, c)));
                 felder_[size_t(m)][size_t(r)][size_t(c)] = t;
             }
         }
@@ -232,21 +234,38 @@ Matrixtabelle& Matrix::tabelle(int m)
 bool Matrix::einlesen()
 {
     MatrixZustand& z = zustand();
+    int ordnung = z.ordnung;
     const int n = int(zahlLesenPunkt(label2_->text()));
     if (n >= 2 && n <= 10)
-        z.ordnung = n;
+        ordnung = n;
+    // The cells in sight are read whole, an empty one as 0; one that holds
+    // no number is named in a message and nothing changes. A cell beyond the
+    // order keeps its old value where its text is no number.
+    std::array<Matrixtabelle, 4> neu{Matrixtabelle{}, tabelle(1), tabelle(2), tabelle(3)};
     for (int m : {1, 3, 2}) {
-        Matrixtabelle& t = tabelle(m);
+        Matrixtabelle& t = neu[size_t(m)];
         for (int r = 1; r <= 10; ++r)
             for (int c = 1; c <= 10; ++c) {
-                const double w = koeffizientLesen(ergebnisLesen(felder_[size_t(m)][size_t(r)][size_t(c)]));
-                if (!std::isfinite(w)) {
-                    label18_->setText(QString::fromUtf8(gaussUeberlaufText));
-                    return false;
+                const QLineEdit* zelle = felder_[size_t(m)][size_t(r)][size_t(c)];
+                if (r <= ordnung && c <= ordnung) {
+                    // A number beyond the range is said in the result line,
+                    // as an overflow of a result is.
+                    if (koeffizientJenseitsDesBereichs(ergebnisLesen(zelle))) {
+                        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+                        return false;
+                    }
+                    if (!koeffizientfeldLesen(this, zelle, t[size_t(r)][size_t(c)]))
+                        return false;
+                } else {
+                    const double w = koeffizientLesen(ergebnisLesen(zelle));
+                    if (std::isfinite(w))
+                        t[size_t(r)][size_t(c)] = w;
                 }
-                t[size_t(r)][size_t(c)] = w;
             }
     }
+    z.ordnung = ordnung;
+    for (int m : {1, 2, 3})
+        tabelle(m) = neu[size_t(m)];
     return true;
 }
 

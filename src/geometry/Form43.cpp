@@ -10,7 +10,9 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QGroupBox>
@@ -51,6 +53,7 @@ Form43::Form43(QWidget* parent)
         steuerelement<QLabel>(frame1_, ln.constData(), 120, y + 15, 480, 255, QString::fromLatin1(namen[i - 1]));
         const QByteArray tn = "Text" + QByteArray::number(i);
         texte_[size_t(i)] = steuerelement<QLineEdit>(frame1_, tn.constData(), 600, y, 1000, 285);
+        alsZahlfeld(texte_[size_t(i)], QString::fromLatin1(namen[i - 1]).chopped(2));
     }
     const int winkelOben = 300 + 6 * kZeile + 60;
     steuerelement<QLabel>(frame1_, "Label9", 120, winkelOben, 720, 255, QStringLiteral("alfa ="));
@@ -91,17 +94,29 @@ void Form43::englischSetzen()
 
 void Form43::berechnen()
 {
-    meldungszeileLeeren(meldung_);
+    // An empty box is not given, a box holding a number is (0 and below
+    // included, which solve nothing); one holding no number stops here.
     Rechtwinkelmasse m;
     double* werte[] = {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h};
-    for (int i = 1; i <= 6; ++i)
-        *werte[i - 1] = zahlLesenKomma(ergebnisLesen(texte_[size_t(i)]));
-    if (gegebeneLaengen(m) != 2) {
+    int gegeben = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const Feldzahl f = feldzahlLesen(texte_[size_t(i)]);
+        if (f.leer())
+            continue;
+        if (!f.gelesen()) {
+            warnen(this, QStringLiteral("Kurvanix"), f.meldung());
+            return;
+        }
+        *werte[i - 1] = f.wert();
+        ++gegeben;
+    }
+    meldungszeileLeeren(meldung_);
+    if (gegeben != 2) {
         piepen();
         meldungszeileSetzen(meldung_, meldungZweiWerte());
         return;
     }
-    if (!rechtwinkligLoesen(m)) {
+    if (gegebeneLaengen(m) != 2 || !rechtwinkligLoesen(m)) {
         piepen();
         meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;

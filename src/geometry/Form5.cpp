@@ -13,6 +13,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -49,6 +50,26 @@ QString nummerName(const char* art, int n)
 constexpr std::array<int, 3> boxenP{1, 2, 3};
 constexpr std::array<int, 3> boxenQ{8, 7, 6};
 constexpr std::array<int, 3> boxenR{9, 10, 11};
+
+// The text of a coordinate box as the one reader takes it: an angle result
+// that swap(r,p) or swap(r,q) moved in keeps its value without its degree
+// sign.
+QString koordinatentext(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QChar(0xB0)))
+        t.chop(1);
+    return t;
+}
+
+// The value of a coordinate box without a message: 0 for an empty box, the
+// leading number of one that does not read whole (the scene only shows
+// what the buttons read, and they refuse such a box).
+double koordinateStill(const QString& text)
+{
+    double w = 0;
+    return stillLesen(koordinatentext(text), w) ? w : zahlLesenKomma(text);
+}
 
 } // namespace
 
@@ -90,9 +111,9 @@ Form5::Form5(QWidget* parent) : QWidget(parent), Raumsicht(form5Zustand().ansich
     labels_[7] = werkzeugLabel(frame2_, "Label7", QStringLiteral("p ="), 90, 630, 390);
     labels_[8] = werkzeugLabel(frame2_, "Label8", QStringLiteral("q ="), 1620, 630, 390);
     for (size_t i = 0; i < 3; ++i)
-        zeile(frame2_, boxenP[i], 480, 270 + int(i) * 360, 1050);
+        alsZahlfeld(zeile(frame2_, boxenP[i], 480, 270 + int(i) * 360, 1050), QStringLiteral("p%1").arg(i + 1));
     for (size_t i = 0; i < 3; ++i)
-        zeile(frame2_, boxenQ[i], 2010, 270 + int(i) * 360, 1100);
+        alsZahlfeld(zeile(frame2_, boxenQ[i], 2010, 270 + int(i) * 360, 1100), QStringLiteral("q%1").arg(i + 1));
 
     // The result.
     frame1_ = new QGroupBox(QStringLiteral("Ergebnis"), this);
@@ -221,20 +242,37 @@ bool Form5::eventFilter(QObject* o, QEvent* e)
     return QWidget::eventFilter(o, e);
 }
 
-void Form5::einlesen()
+bool Form5::vektorLesen(const std::array<int, 3>& boxen, Punkt3& v)
 {
-    auto lesen = [this](const std::array<int, 3>& boxen) {
-        return Punkt3{zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[boxen[0]])),
-                      zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[boxen[1]])),
-                      zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[boxen[2]]))};
-    };
-    p_ = lesen(boxenP);
-    q_ = lesen(boxenQ);
+    double w[3];
+    for (size_t i = 0; i < 3; ++i) {
+        const QLineEdit* box = texte_[boxen[i]];
+        const QString text = koordinatentext(ergebnisLesen(box));
+        // A number beyond the range is read as the infinite value it is; the
+        // results say "nicht definiert" for it.
+        if (zahlJenseitsDesBereichs(text))
+            w[i] = zahlLesenKomma(text);
+        else if (!zahlfeldOderNullLesen(this, zahlfeldName(box), text, w[i]))
+            return false;
+    }
+    v = Punkt3{w[0], w[1], w[2]};
+    return true;
+}
+
+bool Form5::einlesen()
+{
+    Punkt3 p, q;
+    if (!vektorLesen(boxenP, p) || !vektorLesen(boxenQ, q))
+        return false;
+    p_ = p;
+    q_ = q;
+    return true;
 }
 
 void Form5::rechnen(Vektoroperation op)
 {
-    einlesen();
+    if (!einlesen())
+        return;
     const Vektorergebnis e = vektorRechnen(op, p_, q_, r_, knoepfe_[4]->text(), knoepfe_[5]->text());
     if (!e.rahmen.isEmpty())
         frame1_->setTitle(e.rahmen);
@@ -246,7 +284,7 @@ void Form5::rechnen(Vektoroperation op)
     }
     // The sides start at p and q as read here, which is where "&Zeichnen"
     // puts them: the live ends of segments 4 and 5 may lie elsewhere (a
-    // decimal comma ends their number, a turn of the view moves them).
+    // turn of the view moves them).
     parallelogrammSetzen(strecke(7), strecke(8), p_, q_, op == Vektoroperation::Summe && e.endlich, r_);
 }
 
@@ -264,7 +302,11 @@ void Form5::liveAendern(int n)
     const bool vonP = n == 1 || n == 2 || n == 3;
     Strecke& s = strecke(vonP ? 4 : 5);
     const int achse = vonP ? n - 1 : 8 - n;
-    const double wert = zahlLesenPunkt(ergebnisLesen(texte_[n]));
+    // While a number is being typed ("pi/", "2,") its segment stays where it
+    // was; the buttons name a box that holds no number.
+    double wert = 0;
+    if (!stillLesen(koordinatentext(ergebnisLesen(texte_[n])), wert))
+        return;
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};
     double* b[] = {&s.b.x, &s.b.y, &s.b.z};
     *a[achse] = 0;
@@ -273,16 +315,18 @@ void Form5::liveAendern(int n)
 
 void Form5::zeichnen()
 {
+    Vektorbau b;
+    if (!vektorLesen(boxenP, b.p) || !vektorLesen(boxenQ, b.q))
+        return;
+    // r holds what the buttons wrote ("nicht definiert", an angle with its
+    // degree sign) and reads as it always has.
     auto lesen = [this](const std::array<int, 3>& boxen) {
         return Punkt3{zahlLesenKomma(ergebnisLesen(texte_[boxen[0]])), zahlLesenKomma(ergebnisLesen(texte_[boxen[1]])),
                       zahlLesenKomma(ergebnisLesen(texte_[boxen[2]]))};
     };
-    Vektorbau b;
     b.quader = optionen_[4]->isChecked();
     b.stuetzen = optionen_[5]->isChecked();
     b.skale = checks_[3]->isChecked();
-    b.p = lesen(boxenP);
-    b.q = lesen(boxenQ);
     b.r = lesen(boxenR);
     // The rotation bars go back to 0 before the model is rebuilt.
     motor_.winkelNullen();
@@ -356,9 +400,10 @@ void Form5::vrmlPanelEinrichten()
 std::string Form5::vrmlSzene() const
 {
     auto box = [this](int n) { return zahlLesenKomma(ergebnisLesen(texte_.at(n))); };
+    auto koordinate = [this](int n) { return koordinateStill(ergebnisLesen(texte_.at(n))); };
     Vektorszene s;
-    s.p = {box(1), box(2), box(3)};
-    s.q = {box(8), box(7), box(6)};
+    s.p = {koordinate(1), koordinate(2), koordinate(3)};
+    s.q = {koordinate(8), koordinate(7), koordinate(6)};
     s.r = {box(9), box(10), box(11)};
     s.ks.transparenz = balken_.at(8)->value() / 100.0;
     s.ks.ksMax = balken_.at(9)->value();
@@ -385,12 +430,17 @@ void Form5::melden(const QString& text)
 
 void Form5::vrmlAnzeigen()
 {
+    Punkt3 p, q;
+    if (!vektorLesen(boxenP, p) || !vektorLesen(boxenQ, q))
+        return;
     const std::string szene = vrmlSzene();
     // A coordinate that a VRML float cannot hold makes the scene unreadable;
     // one beyond double precision reads as infinite and would be written as
     // "Inf" or "NaN".
     bool endlich = true;
-    for (int n : {1, 2, 3, 6, 7, 8, 9, 10, 11})
+    for (int n : {1, 2, 3, 6, 7, 8})
+        endlich = endlich && std::isfinite(koordinateStill(ergebnisLesen(texte_.at(n))));
+    for (int n : {9, 10, 11})
         endlich = endlich && std::isfinite(zahlLesenKomma(ergebnisLesen(texte_.at(n))));
     if (!endlich || !vrmlZahlenPassen(szene)) {
         melden(englischeOberflaeche()

@@ -31,8 +31,11 @@ public:
     QFrame* picture6() const { return picture6_; }
     QCheckBox* check(int n) const;
 
-    // Reads p and q from their boxes: blanks removed, "," as ".".
-    void einlesen();
+    // Reads p and q from their boxes (an empty box is 0, an angle that a
+    // swap brought in reads with its degree sign); false, with a message
+    // naming the box and p and q as they were, for a box that holds no
+    // number.
+    bool einlesen();
     const Punkt3& p() const { return p_; }
     const Punkt3& q() const { return q_; }
 
@@ -53,6 +56,7 @@ private:
     void liveAendern(int textNummer);
     void tauschen(const std::array<std::pair<int, int>, 3>& paare);
     void melden(const QString& text);
+    bool vektorLesen(const std::array<int, 3>& boxen, Punkt3& v);
 
     Punkt3 p_, q_, r_;
     QGroupBox* frame1_ = nullptr;

@@ -10,7 +10,9 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
@@ -53,6 +55,8 @@ Form50::Form50(QWidget* parent)
         steuerelement<QLabel>(frame1_, ln.constData(), 120, y + 15, 780, 255, QString::fromLatin1(namen[i - 1]));
         const QByteArray tn = "Text" + QByteArray::number(i);
         texte_[size_t(i)] = steuerelement<QLineEdit>(frame1_, tn.constData(), 900, y, 840, 285);
+        // Named as its label without " =" ("a", "alfa").
+        alsZahlfeld(texte_[size_t(i)], QString::fromLatin1(namen[i - 1]).chopped(2));
     }
     commands_[1] = steuerelement<QPushButton>(frame1_, "Command1", 1800, 300, 975, 375, QStringLiteral("&Berechnen"));
     commands_[2] = steuerelement<QPushButton>(frame1_, "Command2", 1800, 780, 975, 375, QStringLiteral("CE"));
@@ -106,16 +110,34 @@ void Form50::englischSetzen()
 
 void Form50::berechnen()
 {
-    canvas_->loeschen();
-    meldungszeileLeeren(meldung_);
+    // A box that is empty is not given; a box that holds a number is, 0
+    // and below included (they make no triangle). A box that holds no
+    // number stops the calculation before anything is cleared.
     Dreieckteile g;
     double* werte[] = {&g.a, &g.b, &g.c, &g.alfa, &g.beta, &g.gamma};
-    for (int i = 1; i <= 6; ++i)
-        *werte[i - 1] = zahlLesenKomma(ergebnisLesen(texte_[size_t(i)]));
+    int gegeben = 0;
+    for (int i = 1; i <= 6; ++i) {
+        const Feldzahl f = feldzahlLesen(texte_[size_t(i)]);
+        if (f.leer())
+            continue;
+        if (!f.gelesen()) {
+            warnen(this, QStringLiteral("Kurvanix"), f.meldung());
+            return;
+        }
+        *werte[i - 1] = f.wert();
+        ++gegeben;
+    }
+    canvas_->loeschen();
+    meldungszeileLeeren(meldung_);
+    if (gegeben != 3) {
+        piepen();
+        meldungszeileSetzen(meldung_, meldungDreiWerte());
+        return;
+    }
     const Dreiecksloesung l = beliebigLoesen(g);
     if (l.fall != Dreiecksfall::Geloest) {
         piepen();
-        meldungszeileSetzen(meldung_, l.fall == Dreiecksfall::NichtDreiWerte ? meldungDreiWerte() : meldungUnloesbar());
+        meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;
     }
     const double ergebnis[] = {l.teile.a, l.teile.b, l.teile.c, l.teile.alfa, l.teile.beta, l.teile.gamma};

@@ -16,6 +16,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Ordnerdatei.h"
 
 #include <QApplication>
@@ -520,6 +521,7 @@ void Form53::aufbauen()
     twipsRechteck(durchgezogen, 2460, 300, 780, 270);
     labels_[22] = steuerelement<QLabel>(sspanel2_, "Label22", 0, 660, 1200, 285, QStringLiteral("Strichstärke:"));
     text1_ = steuerelement<QLineEdit>(sspanel2_, "Text1", 1230, 660, 600, 285, QStringLiteral("1"));
+    alsZahlfeld(text1_, QString::fromUtf8("Strichstärke"));
     hbildlauf1_ = steuerelement<QScrollBar>(sspanel2_, "HBildlauf1", 1890, 660, 2300, 285, Qt::Horizontal);
     hbildlauf1_->setRange(1, 50);
     hbildlauf1_->setValue(1);
@@ -529,6 +531,7 @@ void Form53::aufbauen()
     ueberschrift(13, "Label13", "Schrift", 4560);
     labels_[8] = steuerelement<QLabel>(this, "Label8", x0, 4800, 1200, 285, QStringLiteral("Schriftgröße:"));
     text2_ = steuerelement<QLineEdit>(this, "Text2", x0 + 1230, 4800, 600, 285, QStringLiteral("6"));
+    alsZahlfeld(text2_, QString::fromUtf8("Schriftgröße"));
     hbildlauf2_ = steuerelement<QScrollBar>(this, "HBildlauf2", x0 + 1890, 4800, 2300, 285, Qt::Horizontal);
     hbildlauf2_->setRange(6, 50);
     hbildlauf2_->setValue(6);
@@ -640,11 +643,15 @@ void Form53::werkzeugWaehlen(const QString& wort)
     picture1_->setCursor(wort == werkzeug::radieren ? radiererZeiger() : QCursor(Qt::CrossCursor));
 }
 
-void Form53::stiftbreiteLesen()
+bool Form53::stiftbreiteLesen()
 {
-    const double b = zahlLesenKomma(text1_->text());
-    if (std::isfinite(b) && b >= 0.5 && b < 1000)
+    const Feldzahl f = feldzahlLesen(zahlfeldName(text1_), text1_->text());
+    if (!f.gelesen())
+        return false;
+    const double b = f.wert();
+    if (b >= 0.5 && b < 1000)
         stift_.breite = int(std::lround(b));
+    return true;
 }
 
 bool Form53::figurSpeichern(int artWert, const std::vector<Elementzelle>& werte)
@@ -668,6 +675,10 @@ void Form53::mausDruecken(int knopf, QPointF p)
     (void)knopf;
     if (laeuft_)
         return;
+    // The pen keeps its width while its box holds no number; the status line
+    // says why (a message box on every stroke would stop the drawing).
+    if (!stiftbreiteLesen())
+        labels_[3]->setText(feldzahlLesen(zahlfeldName(text1_), text1_->text()).meldung());
     Konstruktion& k = konstruktion();
     const QString& w = k.werkzeugWort;
     if (w == werkzeug::gerade || w == werkzeug::kreis || w == werkzeug::zirkel1 || w == werkzeug::winkel1
@@ -845,7 +856,12 @@ void Form53::tasteDruecken(int code)
     if (laeuft_ || k.werkzeugWort != werkzeug::text)
         return;
     const int h = hscroll2_->value();
-    const double groesse = zahlLesenKomma(text2_->text()) * h / 700.0;
+    const Feldzahl schrift = feldzahlLesen(zahlfeldName(text2_), text2_->text());
+    if (!schrift.gelesen()) {
+        labels_[3]->setText(schrift.meldung());
+        return;
+    }
+    const double groesse = schrift.wert() * h / 700.0;
     if (!(groesse > 0) || groesse > 2000) {
         labels_[3]->setText(QStringLiteral("Keine gültige Schriftgröße"));
         return;

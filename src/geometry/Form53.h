@@ -142,7 +142,8 @@ private:
     QString dateipfad(const QString& endung) const;
     void melden(const QString& titel, const QString& text);
     bool svgDateiSchreiben(const QString& pfad, const QString& name);
-    void stiftbreiteLesen();
+    // False where the width box holds no number (the width stays).
+    bool stiftbreiteLesen();
 
     BildCanvas* canvas_ = nullptr;
     QWidget* picture20_ = nullptr;

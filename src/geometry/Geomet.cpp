@@ -16,6 +16,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 #include "termui/Ordnerdatei.h"
 
 #include <QBoxLayout>
@@ -250,10 +251,17 @@ void Geomet::figurenEinrichten()
                                           QStringLiteral("+ t"), 1260, 390, 420);
         labels_[p.labelB] = werkzeugLabel(panel, nummerName("Label", p.labelB).toLatin1().constData(),
                                           QStringLiteral("+ u"), 2430, 390, 420);
+        // The boxes are named by their vector and figure and by the axis:
+        // "P1 x", "a1 y", "b2 z".
+        const QString figur = QString::number(&p == &panels[0] ? 1 : 2);
+        static const char* const achsen[] = {" x", " y", " z"};
         for (size_t i = 0; i < 3; ++i) {
             texte_[p.p[i]] = werkzeugZeile(panel, nummerName("Text", p.p[i]).toLatin1().constData(), 540, tops[i], 645);
             texte_[p.a[i]] = werkzeugZeile(panel, nummerName("Text", p.a[i]).toLatin1().constData(), 1740, tops[i], 645);
             texte_[p.b[i]] = werkzeugZeile(panel, nummerName("Text", p.b[i]).toLatin1().constData(), 2910, tops[i], 645);
+            alsZahlfeld(texte_[p.p[i]], QLatin1Char('P') + figur + QLatin1String(achsen[i]));
+            alsZahlfeld(texte_[p.a[i]], QLatin1Char('a') + figur + QLatin1String(achsen[i]));
+            alsZahlfeld(texte_[p.b[i]], QLatin1Char('b') + figur + QLatin1String(achsen[i]));
         }
     }
 }
@@ -298,6 +306,9 @@ void Geomet::ebenenpanelEinrichten()
             const int n = 29 + spalte * 3 + i;
             texte_[n] = werkzeugZeile(p, nummerName("Text", n).toLatin1().constData(), 540 + spalte * 1170,
                                       tops[size_t(i)], 645);
+            static const char* const vektoren[] = {"P", "a", "b"};
+            static const char* const achsen[] = {" x", " y", " z"};
+            alsZahlfeld(texte_[n], QLatin1String(vektoren[spalte]) + QLatin1String(achsen[i]));
         }
     }
     werkzeugLabel(p, "Label31", QStringLiteral("Hessesche Normalform"), 120, 1620, 3000);
@@ -305,6 +316,8 @@ void Geomet::ebenenpanelEinrichten()
     for (size_t i = 0; i < hesse.size(); ++i) {
         const int x = 120 + int(i) * 1260;
         texte_[hesse[i].first] = werkzeugZeile(p, nummerName("Text", hesse[i].first).toLatin1().constData(), x, 1980, 765);
+        static const char* const namen[] = {"Normalform x", "Normalform y", "Normalform z", "Normalform d"};
+        alsZahlfeld(texte_[hesse[i].first], QLatin1String(namen[i]));
         werkzeugLabel(p, nummerName("Label", 40 + int(i)).toLatin1().constData(), QString::fromLatin1(hesse[i].second),
                       x + 810, 1980, 420);
     }
@@ -448,14 +461,39 @@ void Geomet::liveAendern(int n)
     const bool vonP = n == 1 || n == 2 || n == 3;
     Strecke& s = strecke(vonP ? 4 : 5);
     const int achse = vonP ? n - 1 : 8 - n;
-    const double wert = zahlLesenKomma(ergebnisLesen(texte_[n]));
+    // While a number is being typed its segment stays where it was.
+    double wert = 0;
+    if (!stillLesen(ergebnisLesen(texte_[n]), wert))
+        return;
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};
     double* b[] = {&s.b.x, &s.b.y, &s.b.z};
     *a[achse] = 0;
     *b[achse] = wert;
 }
 
-Punkt3 Geomet::lesen(int x, int y, int z) const
+bool Geomet::lesen(int x, int y, int z, Punkt3& p)
+{
+    double w[3];
+    const int boxen[] = {x, y, z};
+    for (int i = 0; i < 3; ++i) {
+        const QLineEdit* box = texte_.at(boxen[i]);
+        const QString text = ergebnisLesen(box);
+        if (zahlJenseitsDesBereichs(text)) {
+            // Beyond the range: the figures say "nicht definiert" or
+            // "Zahlenbereich überschritten" for it.
+            w[i] = zahlLesenKomma(text.trimmed());
+        } else if (box->isHidden()) {
+            if (!stillLesen(text, w[i]))
+                w[i] = 0;
+        } else if (!ergebnisfeldLesen(this, box, w[i], true)) {
+            return false;
+        }
+    }
+    p = {w[0], w[1], w[2]};
+    return true;
+}
+
+Punkt3 Geomet::ergebnisPunkt(int x, int y, int z) const
 {
     return {zahlLesenKomma(ergebnisLesen(texte_.at(x))), zahlLesenKomma(ergebnisLesen(texte_.at(y))),
             zahlLesenKomma(ergebnisLesen(texte_.at(z)))};
@@ -468,20 +506,25 @@ void Geomet::punktSchreiben(int erster, const Punkt3& p, bool muster)
         ergebnisSetzen(texte_[erster + i], ergebnisText(w[size_t(i)], muster ? "##0.0000" : nullptr));
 }
 
-void Geomet::einlesen()
+bool Geomet::einlesen()
 {
-    auto box = [this](int n) { return zahlLesenOhneLeerzeichen(ergebnisLesen(texte_[n])); };
-    eingelesenP_ = {box(1), box(2), box(3)};
-    eingelesenA_ = {box(8), box(7), box(6)};
+    Punkt3 p, a;
+    if (!lesen(1, 2, 3, p) || !lesen(8, 7, 6, a))
+        return false;
+    eingelesenP_ = p;
+    eingelesenA_ = a;
+    return true;
 }
 
 void Geomet::Punkt_Punkt()
 {
+    Punkt3 p, q;
+    if (!lesen(1, 2, 3, p) || !lesen(13, 14, 15, q))
+        return;
     for (int i = 0; i < 3; ++i) {
         ergebnisSetzen(texte_[23 + i], ergebnisLesen(texte_[1 + i]));
         ergebnisSetzen(texte_[26 + i], ergebnisLesen(texte_[13 + i]));
     }
-    const Punkt3 p = lesen(1, 2, 3), q = lesen(13, 14, 15);
     const double d = std::sqrt((p.x - q.x) * (p.x - q.x) + (p.y - q.y) * (p.y - q.y) + (p.z - q.z) * (p.z - q.z));
     ergebnisSetzen(texte_[22], ergebnisText(d, nullptr));
 }
@@ -491,17 +534,19 @@ void Geomet::Punkt_Punkt()
 void Geomet::berechnen()
 {
     Streckentabelle& t = tabelle();
-    berechnenIn(t);
-    tabelleZeigen(streckenAnzahl());
+    if (berechnenIn(t))
+        tabelleZeigen(streckenAnzahl());
 }
 
-void Geomet::berechnenIn(Streckentabelle& t)
+bool Geomet::berechnenIn(Streckentabelle& t)
 {
+    const Raumfall f = fall();
+    Punkt3 p1, p2, a1, b1, a2, b2;
+    if (!lesen(1, 2, 3, p1) || !lesen(8, 7, 6, a1) || !lesen(4, 5, 12, b1) || !lesen(13, 14, 15, p2) ||
+        !lesen(16, 17, 18, a2) || !lesen(19, 20, 21, b2))
+        return false;
     QLabel* meldung = labels_[22];
     meldung->clear();
-    const Raumfall f = fall();
-    const Punkt3 p1 = lesen(1, 2, 3), p2 = lesen(13, 14, 15);
-    const Punkt3 a2 = lesen(16, 17, 18), b2 = lesen(19, 20, 21);
     auto beide = [&t](int i, const Punkt3& a, const Punkt3& b) {
         Strecke& s = t[size_t(i - 1)];
         s.a = s.aAusgang = a;
@@ -517,7 +562,6 @@ void Geomet::berechnenIn(Streckentabelle& t)
         for (int n : {23, 24, 25})
             texte_[n]->clear();
         meldung->hide();
-        const Punkt3 a1 = lesen(8, 7, 6);
         // A figure beyond the range of numbers meets the plane nowhere that
         // can be told; it is not parallel to it for that.
         for (const Punkt3& v : {p1, a1, p2, a2, b2})
@@ -525,21 +569,21 @@ void Geomet::berechnenIn(Streckentabelle& t)
                 keinSchnittpunkt_ = true;
                 for (int n : {23, 24, 25})
                     ergebnisSetzen(texte_[n], nichtDefiniertText);
-                return;
+                return true;
             }
         const std::optional<Punkt3> s = geradeEbeneSchnitt(p1, a1, p2, a2, b2);
         keinSchnittpunkt_ = !s;
         if (!s) {
             meldung->setText(parallelText);
             meldung->show();
-            return;
+            return true;
         }
         punktSchreiben(23, *s, false);
-        return;
+        return true;
     }
 
     if (f == Raumfall::EbeneEbene) {
-        const Ebenenschnitt e = ebenenSchnitt(p1, lesen(8, 7, 6), lesen(4, 5, 12), p2, a2, b2);
+        const Ebenenschnitt e = ebenenSchnitt(p1, a1, b1, p2, a2, b2);
         if (e.piepen)
             piepen();
         if (e.s1)
@@ -564,7 +608,7 @@ void Geomet::berechnenIn(Streckentabelle& t)
                 t[size_t(i - 1)].blau = r.b;
             }
         }
-        return;
+        return true;
     }
 
     Abstand r;
@@ -584,20 +628,21 @@ void Geomet::berechnenIn(Streckentabelle& t)
             zeigen);
         r = punktEbeneAbstand(p1, p2, ra, rb);
     } else {
-        const Punkt3 a1 = f == Raumfall::GeradeGerade ? lesen(8, 7, 6) : Punkt3{};
+        const Punkt3 g1 = f == Raumfall::GeradeGerade ? a1 : Punkt3{};
         abstandssucheZeigen(
             [&](double s, double u) {
-                const Punkt3 d{p1.x + s * a1.x - p2.x - u * a2.x, p1.y + s * a1.y - p2.y - u * a2.y,
-                               p1.z + s * a1.z - p2.z - u * a2.z};
+                const Punkt3 d{p1.x + s * g1.x - p2.x - u * a2.x, p1.y + s * g1.y - p2.y - u * a2.y,
+                               p1.z + s * g1.z - p2.z - u * a2.z};
                 return d.x * d.x + d.y * d.y + d.z * d.z;
             },
             zeigen);
-        r = geradenAbstand(p1, a1, p2, a2);
+        r = geradenAbstand(p1, g1, p2, a2);
     }
     ergebnisSetzen(text22, ergebnisText(r.abstand, "###0.000"));
     punktSchreiben(23, r.fuss1, true);
     punktSchreiben(26, r.fuss2, true);
     beide(6, r.fuss1, r.fuss2);
+    return true;
 }
 
 // ---- "&Zeichnen" -------------------------------------------------------------
@@ -605,6 +650,10 @@ void Geomet::berechnenIn(Streckentabelle& t)
 void Geomet::zeichnen()
 {
     const Raumfall f = fall();
+    Geometbau b;
+    if (!lesen(1, 2, 3, b.p1) || !lesen(8, 7, 6, b.a1) || !lesen(4, 5, 12, b.b1) || !lesen(13, 14, 15, b.p2) ||
+        !lesen(16, 17, 18, b.a2) || !lesen(19, 20, 21, b.b2))
+        return;
     const Geometfarben farben = geometfarbenAusProfil();
     {
         Strecke& s6 = strecke(6);
@@ -620,21 +669,16 @@ void Geomet::zeichnen()
     geometLeeren(t, f, farben.hilfslinien);
     berechnenIn(t);
 
-    Geometbau b;
     b.fall = f;
-    b.p1 = lesen(1, 2, 3);
-    b.a1 = lesen(8, 7, 6);
-    b.b1 = lesen(4, 5, 12);
-    b.p2 = lesen(13, 14, 15);
-    b.a2 = lesen(16, 17, 18);
-    b.b2 = lesen(19, 20, 21);
+    // The points of the distance of two points are the points as typed and
+    // read.
     if (f == Raumfall::PunktPunkt)
         for (int i = 0; i < 3; ++i) {
             ergebnisSetzen(texte_[23 + i], ergebnisLesen(texte_[1 + i]));
             ergebnisSetzen(texte_[26 + i], ergebnisLesen(texte_[13 + i]));
         }
-    b.ergebnis1 = lesen(23, 24, 25);
-    b.ergebnis2 = lesen(26, 27, 28);
+    b.ergebnis1 = f == Raumfall::PunktPunkt ? b.p1 : ergebnisPunkt(23, 24, 25);
+    b.ergebnis2 = f == Raumfall::PunktPunkt ? b.p2 : ergebnisPunkt(26, 27, 28);
     b.mitHilfslinien = check2_->isChecked();
     b.geradeEbeneParallel = f == Raumfall::GeradeEbene && keinSchnittpunkt_;
 
@@ -655,14 +699,12 @@ void Geomet::zeichnen()
 
 void Geomet::inHesseform()
 {
+    // The panel's boxes read as the figure boxes do, an empty one as 0.
+    Punkt3 p, a, b;
+    if (!lesen(29, 30, 31, p) || !lesen(32, 33, 34, a) || !lesen(35, 36, 37, b))
+        return;
     labels_[32]->clear();
-    // The panel's boxes take a decimal comma as the figure boxes do: 2,5
-    // read as 2 gave the normal form of another plane.
-    auto punkt = [this](int n) {
-        return Punkt3{zahlLesenKomma(ergebnisLesen(texte_[n])), zahlLesenKomma(ergebnisLesen(texte_[n + 1])),
-                      zahlLesenKomma(ergebnisLesen(texte_[n + 2]))};
-    };
-    const std::optional<std::array<double, 4>> h = hesseform(punkt(29), punkt(32), punkt(35));
+    const std::optional<std::array<double, 4>> h = hesseform(p, a, b);
     if (!h) {
         labels_[32]->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
         return;
@@ -674,10 +716,13 @@ void Geomet::inHesseform()
 
 void Geomet::inParameterform()
 {
+    double k[4];
+    const int boxen[] = {10, 9, 11, 38};
+    for (int i = 0; i < 4; ++i)
+        if (!ergebnisfeldLesen(this, texte_[boxen[i]], k[i], true))
+            return;
     labels_[32]->clear();
-    const Parametertexte p =
-        parameterform(zahlLesenKomma(ergebnisLesen(texte_[10])), zahlLesenKomma(ergebnisLesen(texte_[9])),
-                      zahlLesenKomma(ergebnisLesen(texte_[11])), zahlLesenKomma(ergebnisLesen(texte_[38])));
+    const Parametertexte p = parameterform(k[0], k[1], k[2], k[3]);
     for (size_t i = 0; i < 3; ++i) {
         if (p.punktGesetzt)
             ergebnisSetzen(texte_[29 + int(i)], QString::fromStdString(p.punkt[i]));

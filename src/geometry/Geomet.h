@@ -52,9 +52,9 @@ public:
     // "Grafik kopieren".
     void grafikKopieren();
 
-    // Reads the point and the first direction of figure 1 (blanks removed,
-    // "," as ".").
-    void einlesen();
+    // Reads the point and the first direction of figure 1; false, with a
+    // message naming the box, where a box holds no number.
+    bool einlesen();
     // The distance of the two points in plain form, the points as typed.
     void Punkt_Punkt();
 
@@ -68,10 +68,15 @@ private:
     void dateipanelEinrichten();
     void layoutAnwenden();
     void liveAendern(int textNummer);
-    Punkt3 lesen(int x, int y, int z) const;
+    // A point or direction from its three boxes, empty boxes as 0; false,
+    // with a message naming the box, where a shown box holds no number (a
+    // box the case hides is not part of the task and reads as 0 then).
+    bool lesen(int x, int y, int z, Punkt3& p);
+    // A point from result boxes, which the window writes itself.
+    Punkt3 ergebnisPunkt(int x, int y, int z) const;
     void punktSchreiben(int erster, const Punkt3& p, bool muster);
     void meldungZeigen(const QString& text);
-    void berechnenIn(Streckentabelle& t);
+    bool berechnenIn(Streckentabelle& t);
     QString dateistamm() const;
 
     QGroupBox* frame2_ = nullptr;

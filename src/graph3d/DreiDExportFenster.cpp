@@ -9,10 +9,12 @@
 #include "graph3d/DreiDExport.h"
 #include "render/Ausgabeziele.h"
 #include "sheets/TexTextForm.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -205,7 +207,10 @@ void DreiD::vrmlEinrichten()
                       QString::fromUtf8(f.beschriftung), 120, f.y, 2000, 285);
         auto* t = steuerelement<QLineEdit>(frame5, QStringLiteral("Text%1").arg(f.text).toLatin1().constData(), 2160,
                                            f.y, 900, 285, QString::fromUtf8(f.wert));
-        (void)t;
+        // The heights of the scene are read as numbers; the grid steps are
+        // not read by the scene.
+        if (f.text >= 3)
+            alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(f.beschriftung)));
     }
     QPushButton* zeigen = werkzeugKnopf(picture6_, "Command20", QStringLiteral("Ansicht in VRML"), 120, 2900, 3000, 375);
     QPushButton* zu = werkzeugKnopf(picture6_, "Command23", QString::fromUtf8("&Schließen"), 120, 3400, 3000, 375);
@@ -248,13 +253,14 @@ void DreiD::vrmlKlick()
         g.flaecheHinten = checks_[5]->isChecked();
         g.flaecheRechts = checks_[6]->isChecked();
         g.draufsicht = checks_[11]->isChecked();
-        auto zahl = [this](const char* name) {
+        // The heights are read whole; a box that holds no number is named
+        // and no scene is written.
+        auto zahl = [this](const char* name, double& wert) {
             const auto* t = picture6_->findChild<QLineEdit*>(QString::fromLatin1(name));
-            return t ? zahlLesenKomma(t->text()) : 0.0;
+            return t ? zahlfeldLesen(this, t, wert) : true;
         };
-        g.zUnten = zahl("Text3");
-        g.zOben = zahl("Text4");
-        g.zBoden = zahl("Text5");
+        if (!zahl("Text3", g.zUnten) || !zahl("Text4", g.zOben) || !zahl("Text5", g.zBoden))
+            return;
         g.tief = shellZustand().farbeHoehenlinieMin;
         g.hoch = shellZustand().farbeHoehenlinieMax;
         VRMLGrafSzene(puffer, m, g);

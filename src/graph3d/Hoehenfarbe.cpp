@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "shell/Zahlfeld.h"
 #include "render/Variablenersatz.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
@@ -108,6 +109,13 @@ std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool p
 
 double feldZahl(const QString& text)
 {
+    // A box that reads whole (a fraction, pi/2) gives its value; the windows
+    // that take it check their boxes with the one reader first, so the
+    // leading number below is only what a window that does not check got
+    // before.
+    double w = 0;
+    if (konstantenwertLesen(text, w))
+        return w;
     const double v = zahlLesenKomma(text);
     return std::isfinite(v) ? v : 0;
 }

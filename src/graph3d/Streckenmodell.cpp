@@ -1,6 +1,7 @@
 #include "graph3d/Streckenmodell.h"
 
 #include "common/Zahlformat.h"
+#include "shell/Zahlfeld.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,6 +81,10 @@ QString zoomLabel(int zoomWert)
 
 double zentrumLesen(const QString& text)
 {
+    // A centre typed as a fraction or a constant term (1/2, pi) is its value.
+    double w = 0;
+    if (konstantenwertLesen(text, w))
+        return w;
     return zahlLesenKomma(text);
 }
 

@@ -109,7 +109,8 @@ QString versatzLabel(char achse, double wert);
 QString anfangsVersatzLabel(char achse);
 QString zoomLabel(int zoomWert);
 
-// A centre field read as the engine reads it: "," as ".", the leading number.
+// A centre field: a number or a constant term (1/2, pi) its value, else the
+// leading number with "," as ".".
 double zentrumLesen(const QString& text);
 
 class Drahtmotor {

@@ -11,6 +11,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeldleer.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -42,21 +43,32 @@ QPushButton* ZweiVariablenFenster::command(int n) const
 double ZweiVariablenFenster::zahl(int n) const
 {
     const QLineEdit* t = text(n);
-    return t ? feldZahl(t->text()) : 0;
+    return t ? feldZahl(ergebnisLesen(t)) : 0;
 }
 
 bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder)
 {
     for (const QLineEdit* t : felder) {
-        if (t && !std::isfinite(zahlLesenKomma(t->text()))) {
-            // The box's label beside it, else the frame it stands in.
+        if (!t)
+            continue;
+        // The box's mark, else its label beside it, else the frame it
+        // stands in.
+        QString name = zahlfeldName(t);
+        if (name.isEmpty()) {
             const auto* label = t->parentWidget()->findChild<QLabel*>(QStringLiteral("Label") + t->objectName(),
                                                                           Qt::FindDirectChildrenOnly);
             const auto* rahmen = qobject_cast<const QGroupBox*>(t->parentWidget());
-            const QString name = label ? label->text() : rahmen ? rahmen->title() : t->objectName();
-            warnen(hauptfenster(), QStringLiteral("Kurvanix"), zahlZuGrossText(feldbeschriftung(name)));
-            return false;
+            name = feldbeschriftung(label ? label->text() : rahmen ? rahmen->title() : t->objectName());
         }
+        const QString text = ergebnisLesen(t);
+        const Feldzahl f = feldzahlLesen(name, text);
+        if (f.gelesen())
+            continue;
+        // A number beyond the range (1E999) keeps its own message; anything
+        // else that is no number, an empty box too, is named as such.
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"),
+               zahlJenseitsDesBereichs(text) ? zahlZuGrossText(name) : f.meldung());
+        return false;
     }
     return true;
 }
@@ -75,6 +87,7 @@ QLineEdit* ZweiVariablenFenster::zahlfeld(int n, const QString& beschriftung, co
     werkzeugLabel(this, ("Label" + name).constData(), beschriftung, x, y + 30, 570);
     QLineEdit* t = werkzeugZeile(this, name.constData(), x + 600, y, 780, 315);
     t->setText(wert);
+    alsZahlfeld(t, feldbeschriftung(beschriftung));
     texte_[n] = t;
     return t;
 }

@@ -17,9 +17,10 @@ class QPushButton;
 
 namespace kx {
 
-// False, after telling the user, when one of the boxes holds a number
-// beyond the range of numbers (1E999), which feldZahl would read as 0;
-// null boxes are skipped.
+// False, after telling the user, when one of the boxes holds no number as
+// the one reader of number boxes takes it (3x, pi x, an empty box), or a
+// number beyond the range of numbers (1E999), which feldZahl would read as
+// 0; the message names the box. Null boxes are skipped.
 bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder);
 
 class ZweiVariablenFenster : public Eingabefenster {
@@ -34,8 +35,9 @@ public:
     QLabel* bild2() const { return bild2_; }
     // The number in box n, read as the boxes are read.
     double zahl(int n) const;
-    // False, after telling the user, when one of the boxes holds a number
-    // beyond the range of numbers (1E999), which the boxes would read as 0.
+    // False, after telling the user, when one of the boxes holds no number
+    // (named as its label says) or a number beyond the range of numbers
+    // (1E999), which the boxes would read as 0.
     bool zahlenImBereich(std::initializer_list<int> felder) const;
     // True while a drawing of this window runs.
     bool zeichnet() const { return zeichnet_; }

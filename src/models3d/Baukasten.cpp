@@ -11,6 +11,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Zahlfeldleer.h"
 #include "sheets/Dateiabfrage.h"
 #include "termui/Ordnerdatei.h"
 
@@ -31,6 +32,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabWidget>
+
+#include <utility>
+#include <vector>
 
 #include <array>
 #include <cmath>
@@ -64,6 +68,35 @@ constexpr std::array<Farbgruppe, 13> kGruppen{{
     {102, 103, 104, 23}, // Global, Rand
     {95, 96, 97, 20},    // Global, Stütze
 }};
+
+// The names of the colour groups in the messages of their boxes ("Punkt R").
+constexpr std::array<const char*, 13> kGruppenNamen{
+    "KS",    "Punkt",        "Strecke", "Fläche", "Fläche, Rand",  "Vektor",         "Gerade",
+    "Ebene", "Ebene, Rand", "Text",    "Global", "Global, Rand", "Global, Stütze",
+};
+
+// The other number boxes and the names their messages give them: the label
+// beside them, with the coordinate where three boxes share it.
+struct Zahlfeldname {
+    int n;
+    const char* name;
+};
+constexpr Zahlfeldname kZahlfeldnamen[] = {
+    {1, "P x"}, {2, "P y"}, {3, "P z"}, {38, "Länge der Hilfslinien"},
+    {9, "Anfangspunkt x"}, {10, "Anfangspunkt y"}, {11, "Anfangspunkt z"},
+    {12, "Endpunkt x"}, {13, "Endpunkt y"}, {14, "Endpunkt z"},
+    {16, "A x"}, {17, "A y"}, {18, "A z"}, {19, "B x"}, {20, "B y"}, {21, "B z"},
+    {22, "C x"}, {23, "C y"}, {24, "C z"}, {25, "D x"}, {26, "D y"}, {27, "D z"},
+    {32, "Angriffspunkt x"}, {33, "Angriffspunkt y"}, {34, "Angriffspunkt z"},
+    {35, "Vektor x"}, {36, "Vektor y"}, {37, "Vektor z"},
+    {82, "g x"}, {83, "g y"}, {84, "g z"}, {81, "t x"}, {86, "t y"}, {87, "t z"},
+    {89, "tmin"}, {90, "tmax"},
+    {68, "Normalform x"}, {67, "Normalform y"}, {66, "Normalform z"}, {65, "Normalform d"},
+    {70, "Randpunkt 1 x"}, {71, "Randpunkt 1 y"}, {73, "Randpunkt 2 x"}, {74, "Randpunkt 2 y"},
+    {76, "Randpunkt 3 x"}, {77, "Randpunkt 3 y"}, {79, "Randpunkt 4 x"}, {80, "Randpunkt 4 y"},
+    {29, "Position x"}, {30, "Position y"}, {57, "Position z"}, {58, "Schriftgröße"},
+    {94, "Faktor"},
+};
 
 // Per tab: line field, Refresh, Übernehmen, the pattern shown at first.
 struct Tabzeile {
@@ -153,13 +186,71 @@ QString punktText(const QLineEdit* t)
     return s;
 }
 
-// The number of a box as the plain number text with its leading blank; ""
-// when the box holds no number.
-QString zahlStr(const QLineEdit* t)
+// The boxes of an object line that hold no number, with their messages.
+using Zeilenfehler = std::vector<std::pair<const QLineEdit*, QString>>;
+
+// A number box's part of an object line, read whole by the one reader:
+// an empty box stays empty; a plain number as typed (with its commas as
+// points where punkt), a fraction or a constant term (1/2, pi) as its value
+// in the plain number text. A box that holds no number is added to fehler
+// and gives "".
+QString zeilenzahl(const QLineEdit* t, bool punkt, Zeilenfehler& fehler)
 {
-    bool ok = false;
-    const double v = zahlLesenLocale(ergebnisLesen(t).trimmed(), &ok);
-    return ok ? QString::fromStdString(zahlText(v)) : QString();
+    const QString text = ergebnisLesen(t);
+    const Feldzahl f = feldzahlLesen(zahlfeldName(t), text);
+    if (f.leer())
+        return QString();
+    if (!f.gelesen()) {
+        fehler.emplace_back(t, f.meldung());
+        return QString();
+    }
+    if (zahlLesenKomma(text) == f.wert()) {
+        QString s = text;
+        if (punkt)
+            s.replace(QLatin1Char(','), QLatin1Char('.'));
+        return s;
+    }
+    return QString::fromStdString(zahlText(f.wert())).trimmed();
+}
+
+// The number of a box as the plain number text with its leading blank; ""
+// when the box is empty or holds no number (added to fehler).
+QString zahlStr(const QLineEdit* t, Zeilenfehler& fehler)
+{
+    const Feldzahl f = feldzahlLesen(zahlfeldName(t), ergebnisLesen(t));
+    if (f.gelesen())
+        return QString::fromStdString(zahlText(f.wert()));
+    if (!f.leer())
+        fehler.emplace_back(t, f.meldung());
+    return QString();
+}
+
+// The message of the box that comes first on the tab, top to bottom and
+// left to right; "" when every box reads.
+QString ersterZeilenfehler(const Zeilenfehler& fehler, const QWidget* fenster)
+{
+    const QLineEdit* erster = nullptr;
+    QString meldung;
+    QPoint ort;
+    for (const auto& [box, text] : fehler) {
+        const QPoint p = box->mapTo(fenster, QPoint(0, 0));
+        if (!erster || p.y() < ort.y() || (p.y() == ort.y() && p.x() < ort.x())) {
+            erster = box;
+            meldung = text;
+            ort = p;
+        }
+    }
+    return meldung;
+}
+
+// A box's value while it is being typed (a preview follows it): the value
+// where the text reads whole, else the leading number as before.
+double stillerWert(const QString& text)
+{
+    double w = 0;
+    if (stillLesen(text, w))
+        return w;
+    return zahlLesenKomma(text);
 }
 
 QString chk(const QCheckBox* c)
@@ -174,7 +265,7 @@ QString pct(const QScrollBar* h)
 
 int farbwert(const QLineEdit* t)
 {
-    const double v = std::round(zahlLesenPunkt(t->text()));
+    const double v = std::round(stillerWert(t->text()));
     return v < 0 ? 0 : v > 255 ? 255 : int(v);
 }
 
@@ -205,6 +296,14 @@ baukasten::baukasten(QWidget* parent) : QWidget(parent)
     setFont(schrift);
     laedt_ = true;
     aufbauen();
+    for (size_t g = 0; g < kGruppen.size(); ++g) {
+        const QString gruppe = QString::fromUtf8(kGruppenNamen[g]);
+        alsZahlfeld(texte_[kGruppen[g].r], gruppe + QStringLiteral(" R"));
+        alsZahlfeld(texte_[kGruppen[g].g], gruppe + QStringLiteral(" G"));
+        alsZahlfeld(texte_[kGruppen[g].b], gruppe + QStringLiteral(" B"));
+    }
+    for (const Zahlfeldname& z : kZahlfeldnamen)
+        alsZahlfeld(texte_[z.n], QString::fromUtf8(z.name));
     setMinimumSize(twipsZuPixel(kBreite), twipsZuPixel(kHoehe));
     resize(twipsZuPixel(kBreite), twipsZuPixel(kHoehe));
     anordnen();
@@ -586,8 +685,8 @@ void baukasten::aufbauen()
         texte_[88]->setText(formatMuster(t, "0.00"));
         const int p[3] = {82, 83, 84}, r[3] = {81, 86, 87}, z[3] = {91, 92, 93};
         for (int i = 0; i < 3; ++i)
-            ergebnisSetzen(texte_[z[i]], formatMuster(zahlLesenKomma(ergebnisLesen(texte_[p[i]])) +
-                                                          t * zahlLesenKomma(ergebnisLesen(texte_[r[i]])),
+            ergebnisSetzen(texte_[z[i]], formatMuster(stillerWert(ergebnisLesen(texte_[p[i]])) +
+                                                          t * stillerWert(ergebnisLesen(texte_[r[i]])),
                                                       "0.00"));
     });
     connect(knoepfe_[27], &QPushButton::clicked, this, [this] { ksFuellen(); });
@@ -655,8 +754,15 @@ void baukasten::farbgruppeMalen(int gruppe)
 void baukasten::ksZeileBauen()
 {
     auto n = [this](int c) { return checks_[c]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); };
-    texte_[8]->setText(QStringLiteral("KS rgb(") + ergebnisLesen(texte_[39]) + QLatin1Char(',') + ergebnisLesen(texte_[40]) +
-                       QLatin1Char(',') + ergebnisLesen(texte_[41]) + QStringLiteral("), ") + pct(scrolls_[8]) +
+    // The line follows the boxes and bars as they change; a colour box that
+    // holds no number stands as typed (Refresh names it).
+    auto farbe = [this](int b) {
+        Zeilenfehler fehler;
+        const QString z = zeilenzahl(texte_[b], false, fehler);
+        return fehler.empty() ? z : ergebnisLesen(texte_[b]);
+    };
+    texte_[8]->setText(QStringLiteral("KS rgb(") + farbe(39) + QLatin1Char(',') + farbe(40) +
+                       QLatin1Char(',') + farbe(41) + QStringLiteral("), ") + pct(scrolls_[8]) +
                        QStringLiteral(" , ") + QString::number(scrolls_[9]->value()) + QStringLiteral(" , ") + n(6) +
                        QStringLiteral(" , ") + n(2) + QStringLiteral(" , ") + n(7) + QStringLiteral(" , ") + n(8) +
                        QStringLiteral(" , ") + n(9) + QStringLiteral(" , ") + n(10));
@@ -696,9 +802,13 @@ void baukasten::DoColor()
 
 void baukasten::refresh(int tab)
 {
+    // Every number box of the object is read whole; the first on the tab
+    // that holds no number is named and the line stays as it was.
+    Zeilenfehler fehler;
     auto T = [this](int n) { return ergebnisLesen(texte_[n]); };
-    auto P = [this](int n) { return punktText(texte_[n]); };
-    auto S = [this](int n) { return zahlStr(texte_[n]); };
+    auto Z = [this, &fehler](int n) { return zeilenzahl(texte_[n], false, fehler); };
+    auto P = [this, &fehler](int n) { return zeilenzahl(texte_[n], true, fehler); };
+    auto S = [this, &fehler](int n) { return zahlStr(texte_[n], fehler); };
     auto C = [this](int n) { return chk(checks_[n]); };
     auto rgb = [&](int gruppe, const QString& trenner = QStringLiteral(",")) {
         const Farbgruppe& g = kGruppen[size_t(gruppe)];
@@ -709,7 +819,15 @@ void baukasten::refresh(int tab)
     };
     QString z;
     switch (tab) {
-    case 0: ksZeileBauen(); return;
+    case 0:
+        for (int n : {39, 40, 41})
+            Z(n);
+        if (!fehler.empty()) {
+            melden(ersterZeilenfehler(fehler, this));
+            return;
+        }
+        ksZeileBauen();
+        return;
     case 1:
         z = QStringLiteral("Punkt") + drei(1, 2, 3) + QLatin1Char(',') + P(38) + QLatin1Char(',') + C(1) +
             QLatin1Char(',') + rgb(1);
@@ -730,7 +848,7 @@ void baukasten::refresh(int tab)
         break;
     case 5:
         z = QStringLiteral("Gerade") + drei(82, 83, 84) + QLatin1Char(',') + drei(81, 86, 87) +
-            QStringLiteral(",rgb(") + T(72) + QLatin1Char(',') + T(75) + QLatin1Char(',') + T(78) +
+            QStringLiteral(",rgb(") + Z(72) + QLatin1Char(',') + Z(75) + QLatin1Char(',') + Z(78) +
             QStringLiteral("),") + P(89) + QLatin1Char(',') + P(90) + QLatin1Char(',') + C(17) + QLatin1Char(',') +
             C(16);
         break;
@@ -744,13 +862,17 @@ void baukasten::refresh(int tab)
         break;
     case 7:
         z = QStringLiteral("Text") + drei(29, 30, 57) + QLatin1Char(',') + rgb(9, QStringLiteral(", ")) +
-            QLatin1Char(',') + T(58) + QStringLiteral(",\"") + T(28) + QLatin1Char('"');
+            QLatin1Char(',') + Z(58) + QStringLiteral(",\"") + T(28) + QLatin1Char('"');
         break;
     case 8:
         z = QStringLiteral("Global ") + rgb(12) + QLatin1Char(',') + rgb(10) + QLatin1Char(',') + rgb(11) +
             QLatin1Char(',') + pct(scrolls_[7]) + QLatin1Char(',') + C(19);
         break;
     default: return;
+    }
+    if (!fehler.empty()) {
+        melden(ersterZeilenfehler(fehler, this));
+        return;
     }
     texte_[kZeilen[size_t(tab)].feld]->setText(z);
 }
@@ -771,8 +893,10 @@ void baukasten::uebernehmen(int tab)
 void baukasten::ksFuellen()
 {
     const double s = scrolls_[9]->value();
-    const double px = zahlLesenKomma(ergebnisLesen(texte_[82])), py = zahlLesenKomma(ergebnisLesen(texte_[83]));
-    const double ux = zahlLesenKomma(ergebnisLesen(texte_[81])), uy = zahlLesenKomma(ergebnisLesen(texte_[86]));
+    double px = 0, py = 0, ux = 0, uy = 0;
+    if (!ergebnisfeldLesen(this, texte_[82], px, true) || !ergebnisfeldLesen(this, texte_[83], py, true) ||
+        !ergebnisfeldLesen(this, texte_[81], ux, true) || !ergebnisfeldLesen(this, texte_[86], uy, true))
+        return;
     double tx1 = 1000000, tx2 = 1000000, ty1 = 1000000, ty2 = 1000000;
     if (ux != 0) {
         tx1 = (s - px) / ux;
@@ -819,11 +943,16 @@ void baukasten::melden(const QString& text)
 
 bool baukasten::modellAktualisieren()
 {
+    // The factor and the colour of the support faces are read whole; a box
+    // that holds no number is named and the model stays as it is.
     Skriptlauf e;
-    e.faktor = faktorLesen(texte_[94]->text());
-    e.stuetze.flaeche = Farbe{int(std::lround(zahlLesenPunkt(texte_[100]->text()))),
-                              int(std::lround(zahlLesenPunkt(texte_[99]->text()))),
-                              int(std::lround(zahlLesenPunkt(texte_[98]->text())))};
+    double faktor = 0, rot = 0, gruen = 0, blau = 0;
+    if (!ergebnisfeldLesen(this, texte_[94], faktor) || !ergebnisfeldLesen(this, texte_[100], rot, true) ||
+        !ergebnisfeldLesen(this, texte_[99], gruen, true) || !ergebnisfeldLesen(this, texte_[98], blau, true))
+        return false;
+    e.faktor = faktor;
+    e.stuetze.flaeche = Farbe{int(std::lround(std::clamp(rot, -1e9, 1e9))), int(std::lround(std::clamp(gruen, -1e9, 1e9))),
+                              int(std::lround(std::clamp(blau, -1e9, 1e9)))};
     e.stuetze.transparenz = prozentLesen(labels_[33]->text());
     e.stuetze.umrandung = checks_[19]->isChecked() ? 1 : 0;
     e.gruppe = checks_[21]->isChecked();

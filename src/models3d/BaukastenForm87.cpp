@@ -5,6 +5,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Zahlfeldleer.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,13 +72,19 @@ Form87::Form87(QWidget* parent) : QWidget(parent)
     for (int i = 0; i < 3; ++i) {
         const int y = 120 + 360 * i;
         beschriftung(QString::fromLatin1(zeilen[i]), 120, y, 450);
-        for (int k = 0; k < 3; ++k)
+        static const char* const vektoren[3] = {"P", "a", "b"};
+        static const char* const achsen[3] = {" x", " y", " z"};
+        for (int k = 0; k < 3; ++k) {
             box(29 + 3 * i + k, 600 + 1160 * k, y);
+            alsZahlfeld(texte_[29 + 3 * i + k], QLatin1String(vektoren[i]) + QLatin1String(achsen[k]));
+        }
     }
     const int yh = 1350;
     const std::pair<int, const char*> hesse[4] = {{10, "x +"}, {9, "y +"}, {11, "z +"}, {38, "= 0"}};
     for (int i = 0; i < 4; ++i) {
         box(hesse[i].first, 120 + 1700 * i, yh);
+        static const char* const namen[4] = {"Normalform x", "Normalform y", "Normalform z", "Normalform d"};
+        alsZahlfeld(texte_[hesse[i].first], QLatin1String(namen[i]));
         beschriftung(QString::fromLatin1(hesse[i].second), 1260 + 1700 * i, yh, 420);
     }
     label32_ = steuerelement<QLabel>(this, "Label32", 120, 1750, 6900, 285);
@@ -98,12 +105,15 @@ Form87::Form87(QWidget* parent) : QWidget(parent)
 
 void Form87::inHesse()
 {
+    // The boxes are read whole, an empty one as 0; one that holds no number
+    // is named and nothing changes.
+    std::array<std::array<double, 3>, 3> v{};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            if (!ergebnisfeldLesen(this, texte_[29 + 3 * i + k], v[size_t(i)][size_t(k)], true))
+                return;
     label32_->clear();
-    auto lies = [this](int a) {
-        return std::array<double, 3>{zahlLesenKomma(ergebnisLesen(texte_[a])), zahlLesenKomma(ergebnisLesen(texte_[a + 1])),
-                                     zahlLesenKomma(ergebnisLesen(texte_[a + 2]))};
-    };
-    const auto e = hesseNormalform(lies(29), lies(32), lies(35));
+    const auto e = hesseNormalform(v[0], v[1], v[2]);
     if (!e) {
         label32_->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
         return;
@@ -116,9 +126,11 @@ void Form87::inHesse()
 
 void Form87::inParameter()
 {
+    double a = 0, b = 0, c = 0, d = 0;
+    if (!ergebnisfeldLesen(this, texte_[10], a, true) || !ergebnisfeldLesen(this, texte_[9], b, true) ||
+        !ergebnisfeldLesen(this, texte_[11], c, true) || !ergebnisfeldLesen(this, texte_[38], d, true))
+        return;
     label32_->clear();
-    const double a = zahlLesenKomma(ergebnisLesen(texte_[10])), b = zahlLesenKomma(ergebnisLesen(texte_[9])),
-                 c = zahlLesenKomma(ergebnisLesen(texte_[11])), d = zahlLesenKomma(ergebnisLesen(texte_[38]));
     const QString null = QStringLiteral("0"), eins = QStringLiteral("1");
     auto setze = [this](int ab, const QString& x, const QString& y, const QString& z) {
         ergebnisSetzen(texte_[ab], x);

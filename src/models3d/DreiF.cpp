@@ -8,6 +8,7 @@
 #include "sheets/Dateilisten.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Zahlfeld.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -73,6 +74,7 @@ DreiF::DreiF(QWidget* parent) : Modelleditor("DreiF", dreiFOptionen(), parent)
             const int n = zeilen[r].erstes + k;
             texte_[n] = werkzeugZeile(flaeche, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 600 + k * 930,
                                       y, 840, 285);
+            alsZahlfeld(texte_[n], QStringLiteral("P%1 %2").arg(r + 1).arg(QString(QLatin1Char("xyz"[k]))));
         }
         werkzeugLabel(flaeche, QStringLiteral("LabelZu%1").arg(r + 1).toLatin1().constData(), QStringLiteral(")"),
                       3420, y, 150, 285);
@@ -247,8 +249,10 @@ bool DreiF::immerAusmalen() const
 
 bool DreiF::viereckUebernehmen()
 {
-    const Punkt3 p1 = punktAusFeldern(1, 2, 3), p2 = punktAusFeldern(4, 5, 6);
-    const Punkt3 p3 = punktAusFeldern(11, 12, 13), p4 = punktAusFeldern(14, 15, 16);
+    Punkt3 p1, p2, p3, p4;
+    if (!punktAusFeldern(1, 2, 3, p1) || !punktAusFeldern(4, 5, 6, p2) || !punktAusFeldern(11, 12, 13, p3) ||
+        !punktAusFeldern(14, 15, 16, p4))
+        return false;
     return streckenAnfuegen({{p1, p2}, {p3, p4}, {p1, p3}, {p2, p4}});
 }
 

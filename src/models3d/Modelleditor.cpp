@@ -6,6 +6,7 @@
 #include "graph3d/DreiD.h"
 #include "render/Canvas.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/Zahlfeldleer.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -228,9 +229,14 @@ void Modelleditor::farbeWaehlen(int n)
     farbe_->setStyleSheet(farbStil(stiftFarbe_));
 }
 
-Punkt3 Modelleditor::punktAusFeldern(int x, int y, int z) const
+bool Modelleditor::punktAusFeldern(int x, int y, int z, Punkt3& p)
 {
-    return {zahlLesenKomma(text(x)->text()), zahlLesenKomma(text(y)->text()), zahlLesenKomma(text(z)->text())};
+    Punkt3 q;
+    if (!ergebnisfeldLesen(this, text(x), q.x, true) || !ergebnisfeldLesen(this, text(y), q.y, true) ||
+        !ergebnisfeldLesen(this, text(z), q.z, true))
+        return false;
+    p = q;
+    return true;
 }
 
 bool Modelleditor::streckenAnfuegen(const std::vector<std::pair<Punkt3, Punkt3>>& neu)

@@ -137,8 +137,9 @@ protected:
     bool streckenAnfuegen(const std::vector<std::pair<Punkt3, Punkt3>>& neu);
     // The model in its current state, after an edit.
     void neuZeichnen();
-    // A point from three boxes as the editors read them.
-    Punkt3 punktAusFeldern(int x, int y, int z) const;
+    // A point from three boxes, each read whole (1/2, pi/2), an empty one as
+    // 0; false, with a message naming the box, where one holds no number.
+    bool punktAusFeldern(int x, int y, int z, Punkt3& p);
 
     // Captions by object name (windows title as "").
     void beschriftungenSetzen(const std::vector<std::pair<const char*, const char*>>& texte);

@@ -9,6 +9,7 @@
 #include "render/Canvas.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/ShellZustand.h"
+#include "shell/Zahlfeld.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 
@@ -70,6 +71,7 @@ form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), paren
             const int n = erstes + k;
             texte_[n] = werkzeugZeile(eingabe, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 600 + k * 930,
                                       y, 840, 285);
+            alsZahlfeld(texte_[n], QStringLiteral("P%1 %2").arg(r + 1).arg(QString(QLatin1Char("xyz"[k]))));
         }
         werkzeugLabel(eingabe, zu, QStringLiteral(")"), 3420, y, 150, 285);
     }
@@ -148,7 +150,10 @@ form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), paren
 
 bool form18::streckeUebernehmen()
 {
-    return streckenAnfuegen({{punktAusFeldern(1, 2, 3), punktAusFeldern(4, 5, 6)}});
+    Punkt3 p1, p2;
+    if (!punktAusFeldern(1, 2, 3, p1) || !punktAusFeldern(4, 5, 6, p2))
+        return false;
+    return streckenAnfuegen({{p1, p2}});
 }
 
 void form18::rueckgaengig()

@@ -140,7 +140,6 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
         QString meldung;
     } abgelehnt[] = {{"-10", "10", "0", schrittweite},
                      {"-10", "10", "-0,1", schrittweite},
-                     {"-10", "10", "abc", schrittweite},
                      {"1e999", "10", "0,1", zahlZuGrossText(QStringLiteral("Xmin"))},
                      {"-10", "1E999", "0,1", zahlZuGrossText(QStringLiteral("Xmax"))},
                      {"-10", "10", "-1e999", zahlZuGrossText(QStringLiteral("Step"))}};

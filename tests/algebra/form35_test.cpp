@@ -189,8 +189,8 @@ TEST_F(Form35Test, TauschZeigtPunktformUndEliminierteZeilenLandesform)
 TEST_F(Form35Test, EingabeRegeln)
 {
     fenster->hscroll1()->setValue(2);
-    // A decimal comma, a point, blanks, a trailing letter.
-    eingeben({{"0,5", "1", "1 000"}, {"0", "0.5", "3x"}});
+    // A decimal comma, a point, blanks.
+    eingeben({{"0,5", "1", "1 000"}, {"0", "0.5", "3"}});
     fenster->berechnen();
     EXPECT_EQ(loesungen(2), QStringList({" 1988", " 6"}));
     // A number beyond a double is not solved with another value.
@@ -198,9 +198,12 @@ TEST_F(Form35Test, EingabeRegeln)
     fenster->feld(1, 2)->setText(QStringLiteral("1E+400"));
     fenster->berechnen();
     EXPECT_EQ(loesungen(2), QStringList({"", ""}));
+    // A word is no coefficient of 0: the cell is named and nothing is solved.
     fenster->feld(1, 2)->setText(QStringLiteral("abc"));
+    meldungen.clear();
     fenster->berechnen();
-    EXPECT_EQ(loesungen(2), QStringList({" 2000", " 6"}));
+    EXPECT_EQ(loesungen(2), QStringList({"", ""}));
+    EXPECT_EQ(meldungen, QStringList({QString::fromUtf8("Kurvanix|a12: \u201Eabc\u201C ist keine Zahl.")}));
 }
 
 TEST_F(Form35Test, BruecheAlsKoeffizienten)
@@ -212,12 +215,13 @@ TEST_F(Form35Test, BruecheAlsKoeffizienten)
     EXPECT_EQ(loesungen(2), QStringList({" 2.8", " 1.8"}));
     EXPECT_FALSE(fenster->label18()->isVisibleTo(fenster.get()));
 
-    // A fraction over 0 is no coefficient: refused like a number beyond a
-    // double, and nothing is saved.
+    // A fraction over 0 is no coefficient: the cell is named, the solutions
+    // stay, and nothing is saved.
     eingeben({{"1/0", "1/3", "2"}, {"1", "-1", "1"}});
+    meldungen.clear();
     fenster->berechnen();
-    EXPECT_EQ(loesungen(2), QStringList({"", ""}));
-    EXPECT_EQ(fenster->label18()->text(), QString::fromUtf8("Zahlenbereich überschritten"));
+    EXPECT_EQ(loesungen(2), QStringList({" 2.8", " 1.8"}));
+    EXPECT_EQ(meldungen, QStringList({QString::fromUtf8("Kurvanix|a11: \u201E1/0\u201C ist keine Zahl.")}));
     fenster->dateifeld()->speicher()->setText(QStringLiteral("bruch"));
     fenster->speichern();
     EXPECT_FALSE(QFile::exists(ordner.datei("bruch.GLS")));

@@ -110,12 +110,23 @@ TEST_F(Form60Test, AblehnungenAlsZeile)
     Form60* z = zp(f);
     ASSERT_NE(z, nullptr);
     const QString ungueltig = QString::fromUtf8(" Eingabe ung\u00fcltig\n");
-    for (const char* m : {"0", "1", "3000000000", "", "sieben"}) {
+    for (const char* m : {"0", "1", "3000000000", "1/2"}) {
         z->text3()->clear();
         z->text2()->setText(QString::fromLatin1(m));
         z->command(1)->click();
         EXPECT_EQ(z->text3()->toPlainText(), ungueltig) << m;
     }
+    // A box that holds no number is named in a message, and nothing is
+    // written.
+    meldungen.clear();
+    for (const char* m : {"", "sieben"}) {
+        z->text3()->clear();
+        z->text2()->setText(QString::fromLatin1(m));
+        z->command(1)->click();
+        EXPECT_EQ(z->text3()->toPlainText(), QString()) << m;
+    }
+    EXPECT_EQ(meldungen, QStringList({QString::fromUtf8("Kurvanix|m: Bitte geben Sie eine Zahl ein."),
+                                      QString::fromUtf8("Kurvanix|m: \u201Esieben\u201C ist keine Zahl.")}));
     z->text2()->setText(QStringLiteral("37"));
     polynom("8", {"1", "0", "0", "0", "0", "0", "0", "4", "1"});
     z->text3()->clear();

@@ -143,10 +143,10 @@ TEST(Form9Fenster, BerechnenSammelnUndEnter)
     EXPECT_EQ(f.text4()->text(), QString::fromUtf8(" 64 = 2·2·2·2·2·2"));
     EXPECT_EQ(f.text2()->text(), QStringLiteral("64"));
 
-    // A comma ends the number.
+    // A comma is a decimal comma: 7,5 is not whole and stands for itself.
     f.text2()->setText(QStringLiteral("7,5"));
     f.befehl(5)->click();
-    EXPECT_EQ(f.text4()->text(), QStringLiteral(" 7 = 7"));
+    EXPECT_EQ(f.text4()->text(), QStringLiteral(" 7.5 = 7.5"));
 
     // Enter factorises, then is typed as a blank.
     f.text2()->clear();

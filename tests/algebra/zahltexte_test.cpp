@@ -26,8 +26,8 @@ TEST(Zahltexte, Zahlwert)
     EXPECT_FALSE(std::isfinite(kx::zahlLesenOhneLeerzeichen(QStringLiteral("1E+400"))));
 }
 
-// A box of the grid or a matrix: a fraction counts as its quotient, not as
-// its numerator; anything else as above.
+// A box of the grid or a matrix is read whole: a fraction counts as its
+// quotient, a constant term as its value, an empty box as 0.
 TEST(Zahltexte, Koeffizient)
 {
     struct Fall {
@@ -36,13 +36,14 @@ TEST(Zahltexte, Koeffizient)
     };
     const Fall faelle[] = {
         {"1/2", 0.5},   {"-3/4", -0.75}, {"2,5/5", 0.5}, {" 1 / 8 ", 0.125}, {"3/-2", -1.5},
-        {"1E2/4", 25},  {"0,5", 0.5},    {"3x", 3},      {"1/2x", 1},         {"abc", 0},
-        {"", 0},        {"1 000", 1000},
+        {"1E2/4", 25},  {"0,5", 0.5},    {"", 0},        {"  ", 0},           {"1 000", 1000},
+        {"pi/2", 3.14159 / 2}, {"sqr(4)", 2},
     };
     for (const Fall& f : faelle)
-        EXPECT_EQ(kx::koeffizientLesen(QString::fromUtf8(f.text)), f.wert) << f.text;
-    // No value: a fraction over 0, or beyond a double.
-    for (const char* t : {"1/0", "0/0", "1E300/1E-300", "1E+400"})
+        EXPECT_DOUBLE_EQ(kx::koeffizientLesen(QString::fromUtf8(f.text)), f.wert) << f.text;
+    // No value: a text left over after a number, a word, a fraction over 0,
+    // a number beyond a double.
+    for (const char* t : {"3x", "1/2x", "abc", "1/0", "0/0", "1E300/1E-300", "1E+400"})
         EXPECT_FALSE(std::isfinite(kx::koeffizientLesen(QString::fromUtf8(t)))) << t;
 }
 

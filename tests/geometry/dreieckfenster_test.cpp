@@ -110,8 +110,6 @@ TEST_F(Dreieckfenster, Form43LoestUndSchreibtMitZweiStellen)
         {{"3", "4", "", "", "", ""}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
         {{"3", "", "", "", "", "2,4"}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
         {{"", "", "5", "", "", "2,4"}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
-        // A negative entry counts as not given and is overwritten.
-        {{"3", "4", "-7", "", "", ""}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
         {{"", "", "", "1,8", "3.2", ""}, {"3,00", "4,00", "5,00", "1,80", "3,20", "2,40"}, "36,87°", "53,13°"},
         {{"12", "18", "", "", "", ""}, {"12,00", "18,00", "21,63", "6,66", "14,98", "9,98"}, "33,69°", "56,31°"},
     };
@@ -299,8 +297,10 @@ TEST_F(Dreieckfenster, Form43VerweigertMitPiepUndAendertNichts)
          QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
         {{"3", "4", "5", "", "", ""},
          QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
-        {{"3", "-4", "", "", "", "x"},
+        // A typed value is given, a negative one too: it solves nothing.
+        {{"3", "4", "-7", "", "", ""},
          QString::fromUtf8("Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.")},
+        {{"3", "-4", "", "", "", ""}, QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.")},
     };
     int piepser = 0;
     for (const Fall& fall : faelle) {

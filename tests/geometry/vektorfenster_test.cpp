@@ -58,7 +58,7 @@ TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
         {"cross product", {"1", "0", "0"}, {"0", "1", "0"}, 3, {"0,0", "0,0", "1,0"}, "Ergebnis pxq"},
         {"four decimals at most", {"0,123456", "0", "0"}, {"", "", ""}, 1, {"0,1235", "0,0", "0,0"},
          "Ergebnis p+q"},
-        {"text after the number", {"3abc", "x", "-2e1"}, {"", "", ""}, 1, {"3,0", "0,0", "-20,0"}, "Ergebnis p+q"},
+        {"exponent", {"3", "0", "-2e1"}, {"", "", ""}, 1, {"3,0", "0,0", "-20,0"}, "Ergebnis p+q"},
     }};
     Form5* f = oeffnen();
     ASSERT_NE(f, nullptr);

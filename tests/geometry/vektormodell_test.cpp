@@ -138,17 +138,22 @@ TEST_F(Vektormodell, TippenBewegtPSofortUndZeichnenLiestDasKomma)
 {
     Form5* f = oeffnen();
     f->text(1)->setText(QStringLiteral("1,5"));
-    EXPECT_EQ(f->strecke(4).b.x, 1);
+    EXPECT_EQ(f->strecke(4).b.x, 1.5);
     EXPECT_EQ(f->strecke(4).a.x, 0);
     f->text(6)->setText(QStringLiteral("-2.5"));
     EXPECT_EQ(f->strecke(5).b.z, -2.5);
     f->command(16)->click();
     EXPECT_EQ(f->strecke(4).b.x, 1.5);
     EXPECT_EQ(f->strecke(4).bAusgang.x, 1.5);
-    // A blank ends the number in the picture (the calculator leaves blanks out).
+    // Blanks are left out, in the picture as in the calculator.
     f->text(2)->setText(QStringLiteral("1 2"));
     f->command(16)->click();
-    EXPECT_EQ(f->strecke(4).b.y, 1);
+    EXPECT_EQ(f->strecke(4).b.y, 12);
+    // While a term is being typed, p's end stays where it was.
+    f->text(2)->setText(QStringLiteral("pi/"));
+    EXPECT_EQ(f->strecke(4).b.y, 12);
+    f->text(2)->setText(QStringLiteral("pi/2"));
+    EXPECT_DOUBLE_EQ(f->strecke(4).b.y, 3.14159 / 2);
     // "CE" empties the boxes and with them the ends of p and q.
     f->command(17)->click();
     EXPECT_EQ(f->strecke(4).b.x, 0);

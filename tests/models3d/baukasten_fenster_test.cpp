@@ -114,10 +114,16 @@ TEST_F(Baukastenfenster, ZeilenDerTabs)
     k->command(8)->click();
     EXPECT_EQ(k->text(5)->text(), QStringLiteral("Punkt(1,2,3),0.5, 1,rgb( 255, 0, 0)"));
 
+    // A box without a number is named, the first on the tab, and the line
+    // stays; a fraction or a constant term goes into it as its value.
     setze(k, {{9, "0"}, {10, "0,5"}, {11, "-1"}, {12, "1"}, {13, "x"}, {14, "2"}, {50, "1,5"}, {49, "a"}, {48, "7"}});
+    meldungen_.clear();
     k->command(6)->click();
-    // A colour box without a number leaves its piece empty.
-    EXPECT_EQ(k->text(7)->text(), QStringLiteral("Strecke(0,0.5,-1),(1,x,2),rgb( 1.5,, 7), 0, 0"));
+    EXPECT_EQ(meldungen_, std::vector<QString>{QString::fromUtf8("Strecke G: \u201Ea\u201C ist keine Zahl.")});
+    EXPECT_EQ(k->text(7)->text(), QString::fromUtf8("Strecke(xo,yo,zo),(x,y,z),RGB(rot,grün,blau),Stütze,Stützfläche"));
+    setze(k, {{13, "1/2"}, {49, "2^3"}});
+    k->command(6)->click();
+    EXPECT_EQ(k->text(7)->text(), QStringLiteral("Strecke(0,0.5,-1),(1,.5,2),rgb( 1.5, 8, 7), 0, 0"));
 
     setze(k, {{29, "1"}, {30, "2"}, {31, "3"}, {57, "4"}, {28, QString::fromUtf8("Höhe").toUtf8().constData()}});
     k->command(11)->click();

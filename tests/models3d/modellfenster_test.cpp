@@ -40,6 +40,10 @@ protected:
         ShellZustand& z = shellZustand();
         z.farbeHintergrundGrafik = {255, 255, 255};
         modellFensterEintragen();
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen_ << box.text();
+            return QMessageBox::Ok;
+        });
     }
     void TearDown() override
     {
@@ -53,6 +57,7 @@ protected:
     {
         return qobject_cast<T*>(Fensterregister::instanz().aktivieren(QString::fromLatin1(name)));
     }
+    QStringList meldungen_;
     static DreiF* dreiF() { return oeffnen<DreiF>("DreiF"); }
     static form18* drahtfenster() { return oeffnen<form18>("form18"); }
 
@@ -136,7 +141,12 @@ TEST_F(Modellfenster, StreckenUebernehmenRueckgaengigUndLoeschen)
     ASSERT_EQ(s.size(), 1u);
     EXPECT_EQ(s[0].a.x, 0.0001);
     EXPECT_TRUE(gleich(s[0].b, {1, 2, 3}, 0));
+    // A box that holds no number is named, and nothing is added.
     felder(f, {{1, "1.5"}, {4, "abc"}});
+    f->command(2)->click();
+    EXPECT_EQ(meldungen_, QStringList{QString::fromUtf8("P2 x: \u201Eabc\u201C ist keine Zahl.")});
+    ASSERT_EQ(s.size(), 1u);
+    felder(f, {{4, "0"}});
     f->command(2)->click();
     f->command(2)->click();
     f->command(4)->click();
