@@ -19,15 +19,12 @@ bool getippteZahl(const QString& text)
     return zahl.match(text.trimmed()).hasMatch();
 }
 
-bool zahlJenseitsDesBereichs(const QString& text)
-{
-    return getippteZahl(text) && !std::isfinite(zahlLesenKomma(text.trimmed()));
-}
-
 bool feldwertLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert)
 {
-    if (zahlJenseitsDesBereichs(text)) {
-        warnen(eltern, eltern ? eltern->windowTitle() : QStringLiteral("Kurvanix"), zahlZuGrossText(feld));
+    // A number too large is told under the window's own title, as these
+    // windows have always told it.
+    if (const Feldzahl f = feldzahlLesen(feld, text); f.art() == Feldzahl::Art::ZuGross) {
+        warnen(eltern, eltern ? eltern->windowTitle() : QStringLiteral("Kurvanix"), f.meldung());
         return false;
     }
     return zahlfeldLesen(eltern, feld, text, wert);

@@ -1,4 +1,5 @@
 #include "complex/Berg.h"
+#include "shell/Zahlfeld.h"
 
 #include "render/Canvasansicht.h"
 #include "analysis/Modellauftrag.h"
@@ -124,6 +125,7 @@ Berg::Berg(QWidget* parent) : QWidget(parent), Drahtsteuerung(bergOptionen())
         QLineEdit* t = werkzeugZeile(zentrum, QStringLiteral("Text%1").arg(8 + i).toLatin1().constData(),
                                      90 + i * 930, 300, 840, 315);
         t->setText(QStringLiteral("0"));
+        alsZahlfeld(t, QStringLiteral("Drehzentrum %1").arg(QLatin1Char("xyz"[i])));
         texte_[8 + i] = t;
     }
 

@@ -562,6 +562,7 @@ void Form53::aufbauen()
     knopfBauen(23, "Command23", "Abbrechen", x0 + 2640, 6285, 1605, &Form53::abbrechen);
     labels_[7] = steuerelement<QLabel>(this, "Label7", x0, 6630, 700, 285, QStringLiteral("Pause:"));
     text3_ = steuerelement<QLineEdit>(this, "Text3", x0 + 700, 6630, 600, 285, QStringLiteral("1"));
+    alsZahlfeld(text3_, QStringLiteral("Pause"));
 
     // Zoom.
     auto* picture9 = steuerelement<QWidget>(this, "Picture9", x0 + 1330, 6630, 2915, 510);
@@ -1065,9 +1066,20 @@ void Form53::animation(bool vor)
 {
     if (laeuft_)
         return;
+    // The pause is read whole ("1/2" is half a second); an empty box is no
+    // pause, a number beyond the range a day, as pauseLesen bounds it; a
+    // text that is no number is named and nothing runs.
+    double p = 0;
+    if (const Feldzahl f = feldzahlLesen(zahlfeldName(text3_), text3_->text()); f.gelesen())
+        p = pauseLesen(QString::number(f.wert(), 'g', 17));
+    else if (f.art() == Feldzahl::Art::ZuGross)
+        p = pauseLesen(text3_->text());
+    else if (f.art() == Feldzahl::Art::KeineZahl) {
+        warnen(this, windowTitle(), f.meldung());
+        return;
+    }
     Konstruktion& k = konstruktion();
     laufSperren(true);
-    const double p = pauseLesen(text3_->text());
     Konstruktionswiedergabe w;
     w.nachrichten = [] { QCoreApplication::processEvents(QEventLoop::AllEvents); };
     w.anzeigen = [this](int s) {

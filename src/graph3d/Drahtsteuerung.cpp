@@ -1,5 +1,7 @@
 #include "graph3d/Drahtsteuerung.h"
 
+#include "shell/Zahlfeld.h"
+
 #include "analysis/Werkzeugfenster.h"
 #include "common/Arbeitsordner.h"
 #include "common/Zahlformat.h"
@@ -146,38 +148,49 @@ void Drahtsteuerung::zentrumLesen()
     // A centre beyond the range of numbers (1E999) would move every point of
     // the model to infinity and lose it at the next turn: it is refused with
     // a message, and its box shows the 0 that is used instead.
-    std::array<double, 3> c{};
+    // A box that holds no number keeps the centre it had, and is named.
+    const Punkt3 vorher = motor_.ansicht().zentrum;
+    std::array<double, 3> c{vorher.x, vorher.y, vorher.z};
     bool zuGross = false;
+    QString keineZahl;
     for (size_t i = 0; i < 3; ++i) {
         QLineEdit* t = texte_[8 + int(i)];
-        c[i] = kx::zentrumLesen(ergebnisLesen(t));
-        if (!std::isfinite(c[i])) {
+        const double w = kx::zentrumLesen(ergebnisLesen(t));
+        if (std::isnan(w)) {
+            if (keineZahl.isEmpty())
+                keineZahl = feldzahlLesen(zahlfeldName(t), t->text()).meldung();
+        } else if (!std::isfinite(w)) {
             c[i] = 0;
             t->setText(QStringLiteral("0"));
             zuGross = true;
+        } else {
+            c[i] = w;
         }
     }
     motor_.ansicht().zentrum = {c[0], c[1], c[2]};
-    if (zuGross)
-        zuGrossMelden(texte_[8]->window());
+    if (zuGross) {
+        // The three boxes stand in one frame, which names them.
+        const auto* rahmen = qobject_cast<const QGroupBox*>(texte_[8]->parentWidget());
+        meldungZeigen(texte_[8]->window(), zahlZuGrossText(feldbeschriftung(rahmen ? rahmen->title() : QString())));
+    } else if (!keineZahl.isEmpty()) {
+        meldungZeigen(texte_[8]->window(), keineZahl);
+    }
 }
 
-void Drahtsteuerung::zuGrossMelden(QWidget* fenster)
+void Drahtsteuerung::meldungZeigen(QWidget* fenster, const QString& text)
 {
     // A message box opened while a scroll bar is held would take the release
     // of the mouse button, and the bar would go on turning the model: the
     // message waits until the button is up.
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         QPointer<QWidget> w(fenster);
-        QTimer::singleShot(50, fenster, [this, w] {
+        QTimer::singleShot(50, fenster, [this, w, text] {
             if (w)
-                zuGrossMelden(w);
+                meldungZeigen(w, text);
         });
         return;
     }
-    // The three boxes stand in one frame, which names them.
-    const auto* rahmen = qobject_cast<const QGroupBox*>(texte_[8]->parentWidget());
-    warnen(fenster, QStringLiteral("Kurvanix"), zahlZuGrossText(feldbeschriftung(rahmen ? rahmen->title() : QString())));
+    warnen(fenster, QStringLiteral("Kurvanix"), text);
 }
 
 void Drahtsteuerung::versatzLesen()

@@ -86,7 +86,8 @@ protected:
     // The centre from the boxes 8, 9, 10; the shift from the bars 4, 5, 6.
     void zentrumLesen();
     // "Die Zahl im Feld „Drehzentrum“ ist zu groß." once no mouse button is held.
-    void zuGrossMelden(QWidget* fenster);
+    // Tells the user, once the mouse button is up.
+    void meldungZeigen(QWidget* fenster, const QString& text);
     void versatzLesen();
     // A shift bar (4, 5, 6) or the zoom bar 2 moved.
     void versatzGeaendert(int n);

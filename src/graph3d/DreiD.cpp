@@ -1,4 +1,5 @@
 #include "graph3d/DreiD.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Modellauftrag.h"
 
 #include "analysis/Werkzeugfenster.h"
@@ -163,6 +164,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
         QLineEdit* t = werkzeugZeile(zentrum, QStringLiteral("Text%1").arg(8 + i).toLatin1().constData(),
                                      90 + i * 930, 300, 840, 315);
         t->setText(QStringLiteral("0"));
+        alsZahlfeld(t, QStringLiteral("Drehzentrum %1").arg(QLatin1Char("xyz"[i])));
         texte_[8 + i] = t;
     }
 

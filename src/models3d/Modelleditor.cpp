@@ -1,4 +1,5 @@
 #include "models3d/Modelleditor.h"
+#include "shell/Zahlfeld.h"
 
 #include "analysis/Modellauftrag.h"
 #include "analysis/Werkzeugfenster.h"
@@ -134,6 +135,7 @@ void Modelleditor::steuerungAufbauen(int spalteA, int spalteB, const char* farbr
         QLineEdit* t = werkzeugZeile(zentrum, QStringLiteral("Text%1").arg(8 + i).toLatin1().constData(),
                                      90 + i * 930, 500, 840, 315);
         t->setText(QStringLiteral("0"));
+        alsZahlfeld(t, QStringLiteral("Drehzentrum %1").arg(QLatin1Char("xyz"[i])));
         texte_[8 + i] = t;
     }
 

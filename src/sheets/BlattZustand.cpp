@@ -1,5 +1,7 @@
 #include "sheets/BlattZustand.h"
 
+#include "shell/Zahlfeld.h"
+
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
 #include <QLocale>
@@ -78,9 +80,7 @@ QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long h
 
 QString zahlZuGrossText(const QString& feld)
 {
-    if (shellZustand().sprache == QLatin1String("english"))
-        return QStringLiteral("The number in the box \"%1\" is too large.").arg(feld);
-    return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C ist zu groß.").arg(feld);
+    return zahlZuGrossMeldung(feld);
 }
 
 QString anzahlText(long long n)

@@ -100,6 +100,8 @@ Feldzahl feldzahlLesen(const QString& feld, const QString& text)
     f.text_ = text;
     if (text.trimmed().isEmpty())
         f.art_ = Feldzahl::Art::Leer;
+    else if (zahlJenseitsDesBereichs(text))
+        f.art_ = Feldzahl::Art::ZuGross;
     else if (konstantenwertLesen(text, f.wert_))
         f.art_ = Feldzahl::Art::Zahl;
     else
@@ -107,9 +109,24 @@ Feldzahl feldzahlLesen(const QString& feld, const QString& text)
     return f;
 }
 
+bool zahlJenseitsDesBereichs(const QString& text)
+{
+    const QString t = text.trimmed();
+    return klareZahl(t) && !std::isfinite(zahlLesenKomma(t));
+}
+
+QString zahlZuGrossMeldung(const QString& feld)
+{
+    if (englischeOberflaeche())
+        return QStringLiteral("The number in the box \"%1\" is too large.").arg(feld);
+    return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C ist zu gro\u00DF.").arg(feld);
+}
+
 QString Feldzahl::meldung() const
 {
     const bool en = englischeOberflaeche();
+    if (art_ == Art::ZuGross)
+        return zahlZuGrossMeldung(feld_);
     if (art_ == Art::Leer)
         return en ? QStringLiteral("%1: Please enter a number.").arg(feld_)
                   : QStringLiteral("%1: Bitte geben Sie eine Zahl ein.").arg(feld_);

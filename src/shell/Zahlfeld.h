@@ -17,7 +17,7 @@ namespace kx {
 // as "not given"), or a text that is no number.
 class Feldzahl {
 public:
-    enum class Art { Zahl, Leer, KeineZahl };
+    enum class Art { Zahl, Leer, KeineZahl, ZuGross };
 
     Art art() const { return art_; }
     bool gelesen() const { return art_ == Art::Zahl; }
@@ -29,7 +29,9 @@ public:
     const QString& text() const { return text_; }
     // The message for a box that does not read, in the interface language:
     // „Xmax: „pi x“ ist keine Zahl.“; for an empty box that the caller does
-    // not take as "not given": „Xmax: Bitte geben Sie eine Zahl ein.“
+    // not take as "not given": „Xmax: Bitte geben Sie eine Zahl ein.“; for a
+    // plain number beyond the range of numbers ("1E999", ZuGross): „Die Zahl
+    // im Feld „Xmax“ ist zu groß.“
     QString meldung() const;
 
 private:
@@ -41,6 +43,12 @@ private:
 
 // Reads the text of the box named feld.
 Feldzahl feldzahlLesen(const QString& feld, const QString& text);
+
+// Whether the text is a plain number (digits with a comma or a point, an
+// exponent) beyond the range of a double, such as 1E999.
+bool zahlJenseitsDesBereichs(const QString& text);
+// The message for such a number in the box named feld.
+QString zahlZuGrossMeldung(const QString& feld);
 
 // The value of a constant text alone (no box, no message): a number or a
 // constant term as above; nothing for anything else.

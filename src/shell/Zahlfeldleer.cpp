@@ -38,14 +38,6 @@ bool ergebnisfeldLesen(QWidget* eltern, const QLineEdit* box, double& wert, bool
                        : zahlfeldLesen(eltern, zahlfeldName(box), text, wert);
 }
 
-bool zahlJenseitsDesBereichs(const QString& text)
-{
-    static const QRegularExpression zahl(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eEdD][+-]?\\d+)?$"));
-    const QString t = text.trimmed();
-    return zahl.match(t).hasMatch() && !std::isfinite(zahlLesenKomma(t));
-}
-
 bool zahlfeldLesenBisUnendlich(QWidget* eltern, const QLineEdit* box, double& wert)
 {
     const QString text = ergebnisLesen(box);

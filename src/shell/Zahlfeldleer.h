@@ -22,12 +22,6 @@ bool ergebnisfeldLesen(QWidget* eltern, const QLineEdit* box, double& wert, bool
 // A text read as a box whose empty text stands for 0.
 bool zahlfeldOderNullLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert);
 
-// Whether the text is a plain number (digits with a comma or a point, an
-// exponent) beyond the range of a double, such as 1E999: the one reader
-// refuses it as no number, and windows that say "too large" for it keep
-// saying so.
-bool zahlJenseitsDesBereichs(const QString& text);
-
 // Reads a marked box as zahlfeldLesen does, except that a plain number
 // beyond the range gives its infinite value without a message, for the
 // window's own check to name it as too large.

@@ -398,8 +398,10 @@ TEST_F(FunktionsfensterTest, PolynomErgebnisseNennenDasFeldOhneZahl)
             boxmeldungen.clear();
             f->text(5)->setText(QString::fromUtf8(text));
             f->command(k.knopf)->click();
-            EXPECT_EQ(boxmeldungen,
-                      std::vector<QString>{QString::fromUtf8("a1: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(text))});
+            const QString erwartet = std::string_view(text) == "1E999"
+                                         ? zahlZuGrossText(QStringLiteral("a1"))
+                                         : QString::fromUtf8("a1: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(text));
+            EXPECT_EQ(boxmeldungen, std::vector<QString>{erwartet});
             EXPECT_EQ(listenText(box->text1()), vorher);
         }
         // The same text in a box the degree leaves out.

@@ -176,8 +176,8 @@ TEST_F(Integralwerkzeuge, SchrittwerteDerFlaechenUndBogenlaenge)
     f->trapezBerechnen();
     EXPECT_EQ(meldungen, (std::vector<QString>{schrittweiteText(QStringLiteral("Step"), true),
                                                schrittweiteText(QStringLiteral("Step"), true),
-                                               QString::fromUtf8("Step: \u201E1E999\u201C ist keine Zahl."),
-                                               QString::fromUtf8("Step: \u201E1E999\u201C ist keine Zahl.")}));
+                                               zahlZuGrossText(QStringLiteral("Step")),
+                                               zahlZuGrossText(QStringLiteral("Step"))}));
     EXPECT_EQ(piepser, 0);
     EXPECT_EQ(anzahl(1), 1);
     meldungen.clear();
@@ -651,8 +651,8 @@ TEST_F(Integralwerkzeuge, RotationskoerperMitDenVorgaben)
         f->zeichnen();
         f->text(feld)->setText(feld == 4 ? QStringLiteral("0") : QStringLiteral("6,28"));
     }
-    EXPECT_EQ(meldungen, (std::vector<QString>{QString::fromUtf8("fimin: \u201E1E999\u201C ist keine Zahl."),
-                                               QString::fromUtf8("fimax: \u201E1E999\u201C ist keine Zahl.")}));
+    EXPECT_EQ(meldungen, (std::vector<QString>{zahlZuGrossText(QStringLiteral("fimin")),
+                                               zahlZuGrossText(QStringLiteral("fimax"))}));
     EXPECT_EQ(piepser, 0);
     EXPECT_EQ(anzahl(1), 2);
 

@@ -86,9 +86,9 @@ TEST_F(Kurvenflaechen, ParameterflaecheVerweigertSchrittNullUndZuVieleTrapeze)
         bool flaecheBleibt;
     } abgelehnt[] = {{3, "0", schrittweiteText(QStringLiteral("tstep"), false), false},
                      {3, "0,000001", zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("tmin, tmax, tstep")), false},
-                     {1, "1e999", keineZahl("tmin", "1e999"), true},
-                     {2, "-1E999", keineZahl("tmax", "-1E999"), true},
-                     {3, "1e999", keineZahl("tstep", "1e999"), true}};
+                     {1, "1e999", zahlZuGrossText(QStringLiteral("tmin")), true},
+                     {2, "-1E999", zahlZuGrossText(QStringLiteral("tmax")), true},
+                     {3, "1e999", zahlZuGrossText(QStringLiteral("tstep")), true}};
     for (const auto& fall : abgelehnt) {
         rechnen();
         const QString vorher = f->text(fall.feld)->text();

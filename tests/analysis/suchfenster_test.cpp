@@ -140,12 +140,12 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
         auto keineZahl = [](const char* feld, const char* text) {
             return QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl.").arg(QString::fromUtf8(feld), QString::fromUtf8(text));
         };
-        std::vector<Fall> faelle = {{2, "1e999", keineZahl("Xmin", "1e999"), true},
-                                    {2, "-1E999", keineZahl("Xmin", "-1E999"), true},
-                                    {3, "1e999", keineZahl("Xmax", "1e999"), true}};
+        std::vector<Fall> faelle = {{2, "1e999", zahlZuGrossText(QStringLiteral("Xmin")), true},
+                                    {2, "-1E999", zahlZuGrossText(QStringLiteral("Xmin")), true},
+                                    {3, "1e999", zahlZuGrossText(QStringLiteral("Xmax")), true}};
         if (f->text(4)) {
             faelle.push_back({4, "0", schrittweiteText(QStringLiteral("Step"), nurAufwaerts), false});
-            faelle.push_back({4, "1e999", keineZahl("Step", "1e999"), true});
+            faelle.push_back({4, "1e999", zahlZuGrossText(QStringLiteral("Step")), true});
             faelle.push_back({4, "1/0", keineZahl("Step", "1/0"), true});
             if (nurAufwaerts)
                 faelle.push_back({4, "-0,1", schrittweiteText(QStringLiteral("Step"), true), false});
@@ -176,7 +176,7 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
     f->text(4)->setText("0,1");
     f->text(2)->setText("1e999");
     f->berechnen();
-    EXPECT_EQ(meldungen, QStringList{QStringLiteral("Xmin: \"1e999\" is not a number.")});
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("The number in the box \"Xmin\" is too large.")});
     shellZustand().sprache = QStringLiteral("german");
 }
 

@@ -179,7 +179,7 @@ TEST_F(Zahlenbereich, NurEinWertJenseitsDesBereichsUeberschreitetIhn)
         {"Tangente", "ohne f(x0)", tangente(" y = ln(x)", "-1"), kNichtDefiniert},
         // A point beyond the numbers is no number to its box.
         {"Tangente", "x jenseits", tangente(" y = x^2", "1E999"),
-         QStringLiteral("|") + QString::fromUtf8("x: \u201E1E999\u201C ist keine Zahl.")},
+         QStringLiteral("|") + QString::fromUtf8("Die Zahl im Feld \u201Ex\u201C ist zu gro\u00DF.")},
         // The difference 3.4E308 overflows; the quotient over h = 2 does not.
         {"Differenzenquotient", "Quotient im Bereich", quotient("sgn(x)*1.7*10^308", -1, 2), zahl(1.7e308)},
         {"Differenzenquotient", "f jenseits", quotient("10^x", 400, 1), kJenseits},

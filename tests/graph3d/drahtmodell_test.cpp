@@ -266,7 +266,7 @@ TEST_F(Drahtmodell, MotorUeberAlleOptionszeilen)
             for (Drahtmotor* d : {&komma, &punkt}) {
                 d->modell().anhaengen({3, 1, 2}, {-1, 4, 0.5}, 0, 0, 0);
                 d->ansicht().zentrum = {zentrumLesen(d == &komma ? QStringLiteral("1,5") : QStringLiteral("1.5")),
-                                        0, zentrumLesen(QStringLiteral("abc"))};
+                                        0, zentrumLesen(QString())};
                 d->festschreiben(Drehachse::X, 40);
             }
             EXPECT_TRUE(gleich(komma.modell().strecken[0].a, punkt.modell().strecken[0].a, 0));
@@ -420,3 +420,17 @@ TEST_F(Drahtmodell, ProjektionenUndKreuz)
 }
 
 } // namespace
+
+// A centre box is read whole: a number or a constant term its value, an
+// empty box the origin, a plain number beyond the range infinite (refused as
+// too large), any other text no number (refused naming the box).
+TEST(Drehzentrum, WirdGanzGelesen)
+{
+    EXPECT_EQ(zentrumLesen(QStringLiteral("1/2")), 0.5);
+    EXPECT_EQ(zentrumLesen(QStringLiteral("1,5")), 1.5);
+    EXPECT_NEAR(zentrumLesen(QStringLiteral("pi/2")), 3.14159 / 2, 1e-12);
+    EXPECT_EQ(zentrumLesen(QStringLiteral(" ")), 0);
+    EXPECT_TRUE(std::isinf(zentrumLesen(QStringLiteral("1E999"))));
+    for (const char* text : {"abc", "3x", "pi x", "2,5cm"})
+        EXPECT_TRUE(std::isnan(zentrumLesen(QString::fromLatin1(text)))) << text;
+}

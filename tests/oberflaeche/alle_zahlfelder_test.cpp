@@ -27,6 +27,9 @@ const std::map<std::pair<QString, QString>, const char*>& keineZahlfelder()
     static const std::map<std::pair<QString, QString>, const char*> k{
         {{"AniStamm", "Text5"}, "the antiderivative animation shows its range \"von\" and reads it nowhere"},
         {{"AniStamm", "Text6"}, "the antiderivative animation shows its range \"bis\" and reads it nowhere"},
+        {{"baukasten", "Text42"}, "the red of the colour sliders, written by them and read nowhere"},
+        {{"baukasten", "Text43"}, "the green of the colour sliders, written by them and read nowhere"},
+        {{"baukasten", "Text44"}, "the blue of the colour sliders, written by them and read nowhere"},
     };
     return k;
 }

@@ -187,7 +187,7 @@ TEST_F(Groessendialog, GrenzenOhneZahlWerdenAbgelehnt)
         {1, "0.004", "\"Zoom x-Achse:\" braucht eine Zahl ab 0.01; die Grenzen bleiben, wie sie waren."},
         {1, "2 x", "Zoom x-Achse: \u201E2 x\u201C ist keine Zahl."},
         {3, "x", "Verschiebung x-Achse: \u201Ex\u201C ist keine Zahl."},
-        {3, "1E999", "Verschiebung x-Achse: \u201E1E999\u201C ist keine Zahl."},
+        {3, "1E999", "Die Zahl im Feld \u201EVerschiebung x-Achse\u201C ist zu gro\u00DF."},
         {4, " ", "Verschiebung y-Achse: Bitte geben Sie eine Zahl ein."}};
     for (const auto& f : abgelehnt) {
         d->standard();

@@ -54,13 +54,23 @@ TEST_P(ZahlfeldLocale, ZahlenBruecheUndKonstanteTermeSindIhrWert)
 
 TEST_P(ZahlfeldLocale, AllesAndereWirdMitDemFeldAbgelehnt)
 {
-    for (const char* text : {"3x", "pi x", "1/0", "abc", "x", "2i", "1,5abc", "sqr(-1)", "1E999", "()", "3+", "1..2", "1,5,3", "ee", "2 x", ".", "-", "+", "*"}) {
+    for (const char* text : {"3x", "pi x", "1/0", "abc", "x", "2i", "1,5abc", "sqr(-1)", "()", "3+", "1..2", "1,5,3", "ee", "2 x", ".", "-", "+", "*"}) {
         SCOPED_TRACE(text);
         const Feldzahl z = feldzahlLesen(QStringLiteral("Xmax"), QString::fromUtf8(text));
         EXPECT_FALSE(z.gelesen());
         EXPECT_EQ(z.meldung(), QString::fromUtf8("Xmax: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(text)));
     }
+    // A plain number beyond the range of numbers is too large, not no
+    // number; a term whose value lies beyond it has none.
+    for (const char* text : {"1E999", "-1e999", "1,5E400"}) {
+        const Feldzahl z = feldzahlLesen(QStringLiteral("Xmax"), QString::fromUtf8(text));
+        EXPECT_EQ(z.art(), Feldzahl::Art::ZuGross) << text;
+        EXPECT_EQ(z.meldung(), QString::fromUtf8("Die Zahl im Feld \u201EXmax\u201C ist zu gro\u00DF."));
+    }
+    EXPECT_EQ(feldzahlLesen(QStringLiteral("Xmax"), QStringLiteral("10^400")).art(), Feldzahl::Art::KeineZahl);
     shellZustand().sprache = QStringLiteral("english");
+    EXPECT_EQ(feldzahlLesen(QStringLiteral("Step"), QStringLiteral("1E999")).meldung(),
+              QStringLiteral("The number in the box \"Step\" is too large."));
     EXPECT_EQ(feldzahlLesen(QStringLiteral("Step"), QStringLiteral(" pi x ")).meldung(),
               QStringLiteral("Step: \"pi x\" is not a number."));
     EXPECT_EQ(feldzahlLesen(QStringLiteral("Step"), QStringLiteral("  ")).meldung(),
