@@ -4,6 +4,8 @@
 #include "geometry/Ergebnisform.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
+#include "shell/Zahlfeldleer.h"
 #include "shell/Textdruck.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -112,6 +114,26 @@ void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle)
                      (englischGewaehlt() ? QStringLiteral("The table could not be printed.")
                                          : QStringLiteral("Die Tabelle konnte nicht gedruckt werden."))
                          + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
+}
+
+std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<QLineEdit*> boxen,
+                                      std::initializer_list<double*> werte)
+{
+    int gegeben = 0;
+    auto wert = werte.begin();
+    for (QLineEdit* box : boxen) {
+        double* ziel = *wert++;
+        const Feldzahl f = feldzahlLesen(box);
+        if (f.leer())
+            continue;
+        if (!f.gelesen()) {
+            warnen(fenster, QStringLiteral("Kurvanix"), f.meldung());
+            return std::nullopt;
+        }
+        *ziel = f.wert();
+        ++gegeben;
+    }
+    return gegeben;
 }
 
 } // namespace kx

@@ -3,6 +3,9 @@
 // triangle, the message line and the text table with its printout.
 #include <QWidget>
 
+#include <initializer_list>
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -40,5 +43,13 @@ void tabelleAnhaengen(QPlainTextEdit* tabelle, const QString& zeile);
 // Prints the table in a fixed-width font at 12 points; says so in a message
 // when that fails.
 void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle);
+
+// Reads the boxes of a solver that is given some of its values: an empty box
+// is not given, a box that holds a number is (0 and below included, which
+// solve nothing), and its value goes to werte at the same place. A box that
+// holds no number is named in a message box and nothing more is read. The
+// count of values given, or nothing after a refusal.
+std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<QLineEdit*> boxen,
+                                      std::initializer_list<double*> werte);
 
 } // namespace kx

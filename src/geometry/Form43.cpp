@@ -97,19 +97,12 @@ void Form43::berechnen()
     // An empty box is not given, a box holding a number is (0 and below
     // included, which solve nothing); one holding no number stops here.
     Rechtwinkelmasse m;
-    double* werte[] = {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h};
-    int gegeben = 0;
-    for (int i = 1; i <= 6; ++i) {
-        const Feldzahl f = feldzahlLesen(texte_[size_t(i)]);
-        if (f.leer())
-            continue;
-        if (!f.gelesen()) {
-            warnen(this, QStringLiteral("Kurvanix"), f.meldung());
-            return;
-        }
-        *werte[i - 1] = f.wert();
-        ++gegeben;
-    }
+    const std::optional<int> gelesen =
+        gegebeneWerteLesen(this, {texte_[1], texte_[2], texte_[3], texte_[4], texte_[5], texte_[6]},
+                           {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h});
+    if (!gelesen)
+        return;
+    const int gegeben = *gelesen;
     meldungszeileLeeren(meldung_);
     if (gegeben != 2) {
         piepen();
@@ -121,8 +114,9 @@ void Form43::berechnen()
         meldungszeileSetzen(meldung_, meldungUnloesbar());
         return;
     }
+    const double werte[] = {m.a, m.b, m.c, m.p, m.q, m.h};
     for (int i = 1; i <= 6; ++i)
-        dreieckWertSetzen(texte_[size_t(i)], *werte[i - 1]);
+        dreieckWertSetzen(texte_[size_t(i)], werte[i - 1]);
     dreieckWinkelSetzen(label1_, m.alfa);
     dreieckWinkelSetzen(label2_, m.beta);
     tabelleAnhaengen(text7_, rechtwinkligZeile(m));

@@ -114,19 +114,12 @@ void Form50::berechnen()
     // and below included (they make no triangle). A box that holds no
     // number stops the calculation before anything is cleared.
     Dreieckteile g;
-    double* werte[] = {&g.a, &g.b, &g.c, &g.alfa, &g.beta, &g.gamma};
-    int gegeben = 0;
-    for (int i = 1; i <= 6; ++i) {
-        const Feldzahl f = feldzahlLesen(texte_[size_t(i)]);
-        if (f.leer())
-            continue;
-        if (!f.gelesen()) {
-            warnen(this, QStringLiteral("Kurvanix"), f.meldung());
-            return;
-        }
-        *werte[i - 1] = f.wert();
-        ++gegeben;
-    }
+    const std::optional<int> gelesen =
+        gegebeneWerteLesen(this, {texte_[1], texte_[2], texte_[3], texte_[4], texte_[5], texte_[6]},
+                           {&g.a, &g.b, &g.c, &g.alfa, &g.beta, &g.gamma});
+    if (!gelesen)
+        return;
+    const int gegeben = *gelesen;
     canvas_->loeschen();
     meldungszeileLeeren(meldung_);
     if (gegeben != 3) {

@@ -5,6 +5,7 @@
 // takes and those it refuses, under plain and German number settings and in
 // both languages.
 #include "algebra/AlgebraZustand.h"
+#include "zahlfeldtabelle.h"
 #include "algebra/Form12.h"
 #include "algebra/Form35.h"
 #include "algebra/Form54.h"
@@ -34,27 +35,16 @@ using namespace kx;
 
 namespace {
 
-// The language's pi.
-constexpr double kAlgPi = 3.14159;
-
-struct AlgText {
-    const char* text;
-    double wert;
-};
-const AlgText kAlgTexte[] = {
-    {"pi/2", kAlgPi / 2}, {"2pi", 2 * kAlgPi}, {"1/2", 0.5},  {"-1/3", -1.0 / 3},
-    {"sqr(2)", std::sqrt(2.0)}, {"2,5", 2.5}, {"1E3", 1000}, {" 3 ", 3},
-};
-const char* const kAlgKeineZahlen[] = {"3x", "pi x", "1/0", "abc"};
+// The table's texts and refusal (zahlfeldtabelle.h).
+constexpr double kAlgPi = kxtest::kPiDerSprache;
+using AlgText = kxtest::Zahltext;
+const std::vector<AlgText> kAlgTexte = kxtest::lesbareZahltexte();
+const std::vector<const char*> kAlgKeineZahlen = kxtest::keineZahltexte();
 
 // The refusal of a box as the recorded message box gives it.
 QString algMeldung(const QString& feld, const char* text)
 {
-    const QString t = QString::fromUtf8(text);
-    return QStringLiteral("Kurvanix|")
-           + (englischeOberflaeche()
-                  ? feld + QStringLiteral(": \"") + t + QStringLiteral("\" is not a number.")
-                  : feld + QString::fromUtf8(": \u201E") + t + QString::fromUtf8("\u201C ist keine Zahl."));
+    return QStringLiteral("Kurvanix|") + kxtest::keineZahlText(feld, QString::fromUtf8(text), englischeOberflaeche());
 }
 
 double algWert(const QString& text)

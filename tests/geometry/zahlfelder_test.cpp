@@ -5,6 +5,7 @@
 // those it refuses, under plain and German number settings and in both
 // languages.
 #include "geometry/Dreieckhilfen.h"
+#include "zahlfeldtabelle.h"
 #include "geometry/Form43.h"
 #include "geometry/Form5.h"
 #include "geometry/Form50.h"
@@ -40,25 +41,16 @@ using namespace kx;
 
 namespace {
 
-// The language's pi.
-constexpr double kGeoPi = 3.14159;
-
-struct GeoText {
-    const char* text;
-    double wert;
-};
-const GeoText kGeoTexte[] = {
-    {"pi/2", kGeoPi / 2}, {"2pi", 2 * kGeoPi}, {"1/2", 0.5},  {"-1/3", -1.0 / 3},
-    {"sqr(2)", std::sqrt(2.0)}, {"2,5", 2.5}, {"1E3", 1000}, {" 3 ", 3},
-};
-const char* const kGeoKeineZahlen[] = {"3x", "pi x", "1/0", "abc"};
+// The table's texts and refusal (zahlfeldtabelle.h).
+constexpr double kGeoPi = kxtest::kPiDerSprache;
+using GeoText = kxtest::Zahltext;
+const std::vector<GeoText> kGeoTexte = kxtest::lesbareZahltexte();
+const std::vector<const char*> kGeoKeineZahlen = kxtest::keineZahltexte();
 
 // The refusal of a box in the interface language.
 QString geoMeldung(const char* feld, const char* text)
 {
-    const QString f = QString::fromUtf8(feld), t = QString::fromUtf8(text);
-    return englischeOberflaeche() ? f + QStringLiteral(": \"") + t + QStringLiteral("\" is not a number.")
-                                  : f + QString::fromUtf8(": \u201E") + t + QString::fromUtf8("\u201C ist keine Zahl.");
+    return kxtest::keineZahlText(QString::fromUtf8(feld), QString::fromUtf8(text), englischeOberflaeche());
 }
 
 // The value a result box holds (its whole value, whatever it shows).

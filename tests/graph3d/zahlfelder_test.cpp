@@ -4,6 +4,7 @@
 // defaults first, then the texts every box takes and those it refuses, under
 // plain and German number settings and in both languages.
 #include "graph3d_testhilfe.h"
+#include "zahlfeldtabelle.h"
 
 #include "common/Arbeitsordner.h"
 #include "graph3d/DDGRAF.h"
@@ -28,24 +29,16 @@ using namespace kxtest;
 
 namespace {
 
-// The language's pi.
-constexpr double kG3Pi = 3.14159;
+// The table's texts and refusal (zahlfeldtabelle.h).
+constexpr double kG3Pi = kxtest::kPiDerSprache;
+using G3Text = kxtest::Zahltext;
+const std::vector<G3Text> kG3Texte = kxtest::lesbareZahltexte();
+const std::vector<const char*> kG3KeineZahlen = kxtest::keineZahltexte();
 
-struct G3Text {
-    const char* text;
-    double wert;
-};
-const G3Text kG3Texte[] = {
-    {"pi/2", kG3Pi / 2}, {"2pi", 2 * kG3Pi}, {"1/2", 0.5},  {"-1/3", -1.0 / 3},
-    {"sqr(2)", std::sqrt(2.0)}, {"2,5", 2.5}, {"1E3", 1000}, {" 3 ", 3},
-};
-const char* const kG3KeineZahlen[] = {"3x", "pi x", "1/0", "abc"};
-
+// The refusal of a box in the interface language.
 QString g3Meldung(const char* feld, const char* text)
 {
-    const QString f = QString::fromUtf8(feld), t = QString::fromUtf8(text);
-    return englischeOberflaeche() ? f + QStringLiteral(": \"") + t + QStringLiteral("\" is not a number.")
-                                  : f + QString::fromUtf8(": \u201E") + t + QString::fromUtf8("\u201C ist keine Zahl.");
+    return kxtest::keineZahlText(QString::fromUtf8(feld), QString::fromUtf8(text), englischeOberflaeche());
 }
 
 class G3Zahlfelder : public Graph3dTest {

@@ -4,6 +4,7 @@
 // texts every box takes and those it refuses, under plain and German number
 // settings and in both languages.
 #include "models3d/Baukasten.h"
+#include "zahlfeldtabelle.h"
 #include "models3d/BaukastenForm87.h"
 #include "models3d/DreiF.h"
 #include "models3d/ModellFenster.h"
@@ -30,24 +31,16 @@ using namespace kx;
 
 namespace {
 
-// The language's pi.
-constexpr double kM3Pi = 3.14159;
+// The table's texts and refusal (zahlfeldtabelle.h).
+constexpr double kM3Pi = kxtest::kPiDerSprache;
+using M3Text = kxtest::Zahltext;
+const std::vector<M3Text> kM3Texte = kxtest::lesbareZahltexte();
+const std::vector<const char*> kM3KeineZahlen = kxtest::keineZahltexte();
 
-struct M3Text {
-    const char* text;
-    double wert;
-};
-const M3Text kM3Texte[] = {
-    {"pi/2", kM3Pi / 2}, {"2pi", 2 * kM3Pi}, {"1/2", 0.5},  {"-1/3", -1.0 / 3},
-    {"sqr(2)", std::sqrt(2.0)}, {"2,5", 2.5}, {"1E3", 1000}, {" 3 ", 3},
-};
-const char* const kM3KeineZahlen[] = {"3x", "pi x", "1/0", "abc"};
-
+// The refusal of a box in the interface language.
 QString m3Meldung(const QString& feld, const char* text)
 {
-    const QString t = QString::fromUtf8(text);
-    return englischeOberflaeche() ? feld + QStringLiteral(": \"") + t + QStringLiteral("\" is not a number.")
-                                  : feld + QString::fromUtf8(": \u201E") + t + QString::fromUtf8("\u201C ist keine Zahl.");
+    return kxtest::keineZahlText(feld, QString::fromUtf8(text), englischeOberflaeche());
 }
 
 double m3Wert(const QLineEdit* box)
