@@ -69,8 +69,10 @@ bool konstantenwertLesen(const QString& text, double& wert)
     static const QRegularExpression zweiPunkte(QStringLiteral("\\d*\\.\\d*\\."));
     if (zweiPunkte.match(t).hasMatch())
         return false;
-    // Euler's number, which the language writes as e^1, alone as "e".
-    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z])[eE](?![A-Za-z^])"));
+    // Euler's number, which the language writes as e^1, alone as "e" (not
+    // beside a digit, where it would be an exponent the language does not
+    // read: "1E300/1E-300" is no number).
+    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z0-9.,])[eE](?![A-Za-z0-9^(.,])"));
     t.replace(eAllein, QStringLiteral("(e^1)"));
     const std::string getippt = toCp1252(t);
     if (!nurKonstanteWoerter(getippt))

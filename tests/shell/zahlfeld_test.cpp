@@ -41,7 +41,7 @@ TEST_P(ZahlfeldLocale, ZahlenBruecheUndKonstanteTermeSindIhrWert)
         {"1E0", 1},         {"1E3", 1000},    {" 3 ", 3},           {"3.14159", 3.14159},
         {"0", 0},           {"2,5", 2.5},     {"pi", pi},           {"PI", pi},       {"2pi", 2 * pi},
         {"pi/2", pi / 2},   {"1/2", 0.5},     {"-1/3", -1.0 / 3},   {"sqr(2)", std::sqrt(2.0)},
-        {"2^10", 1024},     {"e", std::exp(1.0)}, {"2e", 2 * std::exp(1.0)}, {"e^2", std::exp(2.0)}, {"2/3", 2.0 / 3}, {"1/4", 0.25},   {"pi/100", pi / 100},
+        {"2^10", 1024},     {"e", std::exp(1.0)}, {"2*e", 2 * std::exp(1.0)}, {"pi/e", 3.14159 / std::exp(1.0)}, {"e^2", std::exp(2.0)}, {"2/3", 2.0 / 3}, {"1/4", 0.25},   {"pi/100", pi / 100},
         {"3.5", 3.5},       {"1E-300", 1e-300}, {"-1E300", -1e300},
     };
     for (const ZahlfeldFall& f : faelle) {
@@ -54,7 +54,7 @@ TEST_P(ZahlfeldLocale, ZahlenBruecheUndKonstanteTermeSindIhrWert)
 
 TEST_P(ZahlfeldLocale, AllesAndereWirdMitDemFeldAbgelehnt)
 {
-    for (const char* text : {"3x", "pi x", "1/0", "abc", "x", "2i", "1,5abc", "sqr(-1)", "()", "3+", "1..2", "1,5,3", "ee", "2 x", ".", "-", "+", "*"}) {
+    for (const char* text : {"3x", "pi x", "1/0", "abc", "x", "2i", "1,5abc", "sqr(-1)", "()", "3+", "1..2", "1,5,3", "ee", "2 x", ".", "-", "+", "*", "1E300/1E-300", "2^2000"}) {
         SCOPED_TRACE(text);
         const Feldzahl z = feldzahlLesen(QStringLiteral("Xmax"), QString::fromUtf8(text));
         EXPECT_FALSE(z.gelesen());
