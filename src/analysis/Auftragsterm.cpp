@@ -23,28 +23,6 @@ namespace {
 
 using Slots = std::array<std::string, 11>;
 
-// The names of the user constants 1 to 10, empty for a free slot.
-Slots konstantennamen()
-{
-    Slots namen;
-    for (int i = 1; i <= 10; ++i)
-        namen[size_t(i)] = toCp1252(shellZustand().nutzerNamen[size_t(i)]);
-    return namen;
-}
-
-// The names before the slot: those its definition can use, and the slot
-// of each.
-std::vector<std::string> namenVor(const Slots& namen, int slot, std::vector<int>& plaetze)
-{
-    std::vector<std::string> n;
-    for (int j = 1; j < slot; ++j)
-        if (!namen[size_t(j)].empty()) {
-            n.push_back(namen[size_t(j)]);
-            plaetze.push_back(j);
-        }
-    return n;
-}
-
 // A definition as it is put into a term: the right side of "k = 2,5", no
 // blanks, "·" as "*".
 std::string definitionstext(int slot)
@@ -88,7 +66,7 @@ Slots konstantenEinsaetze(const std::array<bool, 11>& gebraucht)
         if (!gebraucht[size_t(i)])
             continue;
         std::vector<int> plaetze;
-        const std::vector<std::string> vorher = namenVor(namen, i, plaetze);
+        const std::vector<std::string> vorher = konstantennamenVor(i, plaetze);
         const std::string d =
             namenErsetzen(definitionstext(i), Variablenlesart(lesarten::definition, vorher), [&](size_t k) {
                 const int j = plaetze[k];
@@ -144,20 +122,19 @@ Auftragspruefung auftragstermPruefen(const QString& text, const Auftragslesart& 
         }
         // A constant's name is a word of its own also beside a variable
         // that is no x ("Ra" is R times a), so it is put in by name.
-        const Slots namen = konstantennamen();
-        std::pair<std::vector<std::string>, std::vector<int>> plaetzeNamen;
-        plaetzeNamen.first = namenVor(namen, 11, plaetzeNamen.second);
+        std::vector<int> plaetze;
+        const std::vector<std::string> namen = konstantennamenVor(11, plaetze);
         std::vector<std::string> seiten;
         for (const QString& seite : text.split(QLatin1Char('='))) {
             std::string t = EingabetermHolen(QStringLiteral("=") + seite, SchrittKeiner, lesart.eintrag).term;
             // Each name whole, in exactly its case, with a "*" after pi; the
             // equation's other letters are its variables ("Ra" is R times a).
             if (lesart.konstanten) {
-                Variablenlesart art(lesart.eintrag, plaetzeNamen.first);
+                Variablenlesart art(lesart.eintrag, namen);
                 art.variablen = lesart.variablen;
                 art.namenVorBuchstaben = true;
                 t = namenErsetzen(t, art, [&](size_t k) {
-                    return std::string(1, konstantenPlatzhalter(plaetzeNamen.second[k]));
+                    return std::string(1, konstantenPlatzhalter(plaetze[k]));
                 });
             }
             seiten.push_back(std::move(t));

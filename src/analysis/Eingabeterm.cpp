@@ -53,18 +53,6 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Le
     return e;
 }
 
-namespace {
-
-// The names of the user constants 1 to 10, empty for a free slot.
-std::array<std::string, 11> konstantennamen()
-{
-    std::array<std::string, 11> namen;
-    for (int i = 1; i <= 10; ++i)
-        namen[size_t(i)] = toCp1252(shellZustand().nutzerNamen[size_t(i)]);
-    return namen;
-}
-
-} // namespace
 
 QString konstantenDefinitionFehler(int slot)
 {

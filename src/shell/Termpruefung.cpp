@@ -18,16 +18,28 @@ namespace kx {
 
 // The reading of the window's entry with the names of the user constants 1
 // to 10 as its words, and the slot of each name.
-Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze)
+std::array<std::string, 11> konstantennamen()
 {
-    const ShellZustand& z = shellZustand();
-    std::vector<std::string> namen;
+    std::array<std::string, 11> namen;
     for (int i = 1; i <= 10; ++i)
-        if (std::string n = toCp1252(z.nutzerNamen[size_t(i)]); !n.empty()) {
+        namen[size_t(i)] = toCp1252(shellZustand().nutzerNamen[size_t(i)]);
+    return namen;
+}
+
+std::vector<std::string> konstantennamenVor(int slot, std::vector<int>& plaetze)
+{
+    std::vector<std::string> namen;
+    for (int i = 1; i < std::min(slot, 11); ++i)
+        if (std::string n = toCp1252(shellZustand().nutzerNamen[size_t(i)]); !n.empty()) {
             namen.push_back(std::move(n));
             plaetze.push_back(i);
         }
-    return Variablenlesart(lesart, std::move(namen));
+    return namen;
+}
+
+Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze)
+{
+    return Variablenlesart(lesart, konstantennamenVor(11, plaetze));
 }
 
 namespace {
@@ -396,13 +408,8 @@ Termablehnung termfehler(const QString& termText, Termbefund befund, std::string
 
 std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBis)
 {
-    std::vector<std::string> woerter;
     std::vector<int> plaetze;
-    for (int j = 1; j < std::min(namenBis, 11); ++j)
-        if (std::string n = toCp1252(shellZustand().nutzerNamen[size_t(j)]); !n.empty()) {
-            woerter.push_back(std::move(n));
-            plaetze.push_back(j);
-        }
+    std::vector<std::string> woerter = konstantennamenVor(namenBis, plaetze);
     std::array<bool, 11> genannt{};
     for (const Lauf& l : laeufeLesen(definition, Variablenlesart(lesarten::definition, std::move(woerter))))
         for (const Laufstueck& s : l.stuecke)
@@ -420,14 +427,8 @@ Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int 
         ohneLeer = QStringLiteral("0");
     std::string term = toCp1252(ohneLeer);
     if (lesart.konstanten) {
-        const ShellZustand& z = shellZustand();
-        std::vector<std::string> namen;
         std::vector<int> plaetze;
-        for (int i = 1; i < std::min(namenBis, 11); ++i)
-            if (std::string n = toCp1252(z.nutzerNamen[size_t(i)]); !n.empty()) {
-                namen.push_back(std::move(n));
-                plaetze.push_back(i);
-            }
+        std::vector<std::string> namen = konstantennamenVor(namenBis, plaetze);
         term = namenErsetzen(term, Variablenlesart(lesart, std::move(namen)),
                              [&](size_t k) { return std::string(1, konstantenPlatzhalter(plaetze[k])); });
     }

@@ -85,6 +85,12 @@ std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad);
 // words (11: all of them).
 std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBis);
 
+// The names of the user constants 1 to 10 (cp1252), empty for a free slot.
+std::array<std::string, 11> konstantennamen();
+// The names of the user constants of the slots before slot (11: all of
+// them), a free slot skipped, and the slot of each name.
+std::vector<std::string> konstantennamenVor(int slot, std::vector<int>& plaetze);
+
 // The reading of the window's entry with the names of the user constants 1
 // to 10 as its words (read whole, in exactly their case), and the slot of
 // each name.
