@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QString>
 
@@ -64,6 +65,19 @@ inline std::vector<Zahltext> lesbareZahltexte()
 inline std::vector<const char*> keineZahltexte()
 {
     return {"3x", "pi x", "1/0", "abc"};
+}
+
+// Runs pruefen under the C and the German number settings, each in German
+// and in English, with the settings named in the trace of a failure.
+inline void unterJederEinstellung(const std::function<void()>& pruefen)
+{
+    for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany)})
+        for (const char* sprache : {"german", "english"}) {
+            SCOPED_TRACE(l.name().toStdString() + " " + sprache);
+            QLocale::setDefault(l);
+            kx::shellZustand().sprache = QString::fromLatin1(sprache);
+            pruefen();
+        }
 }
 
 // The refusal as the user reads it, in the interface language.

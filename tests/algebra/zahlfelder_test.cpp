@@ -63,15 +63,11 @@ protected:
     // The body under plain and German number settings, in German and English.
     void ueberall(const std::function<void()>& pruefen)
     {
-        for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany)})
-            for (const char* sprache : {"german", "english"}) {
-                SCOPED_TRACE(l.name().toStdString() + " " + sprache);
-                QLocale::setDefault(l);
-                shellZustand().sprache = QString::fromLatin1(sprache);
-                algebraZustandZuruecksetzen();
-                meldungen.clear();
-                pruefen();
-            }
+        kxtest::unterJederEinstellung([&] {
+            algebraZustandZuruecksetzen();
+            meldungen.clear();
+            pruefen();
+        });
     }
 };
 

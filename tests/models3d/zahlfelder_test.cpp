@@ -71,14 +71,10 @@ protected:
     }
     void ueberall(const std::function<void()>& pruefen)
     {
-        for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany)})
-            for (const char* sprache : {"german", "english"}) {
-                SCOPED_TRACE(l.name().toStdString() + " " + sprache);
-                QLocale::setDefault(l);
-                shellZustand().sprache = QString::fromLatin1(sprache);
-                meldungen.clear();
-                pruefen();
-            }
+        kxtest::unterJederEinstellung([&] {
+            meldungen.clear();
+            pruefen();
+        });
     }
     template <class T> static T* oeffnen(const char* name)
     {
