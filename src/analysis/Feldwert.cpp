@@ -12,13 +12,6 @@
 
 namespace kx {
 
-bool getippteZahl(const QString& text)
-{
-    static const QRegularExpression zahl(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
-    return zahl.match(text.trimmed()).hasMatch();
-}
-
 bool feldwertLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert)
 {
     // A number too large is told under the window's own title, as these

@@ -13,9 +13,6 @@ class QWidget;
 
 namespace kx {
 
-// Whether the text, trimmed, is a plain number as typed: a sign, digits with
-// a comma or a point, an optional exponent; no constant term.
-bool getippteZahl(const QString& text);
 
 // Reads the text of the box named feld as zahlfeldLesen does; a plain number
 // beyond the range is refused with zahlZuGrossText naming the box. On a

@@ -1,4 +1,5 @@
 #include "analysis/Werkzeugfenster.h"
+#include "shell/Zahlfeldleer.h"
 
 #include "common/Cp1252.h"
 #include "sheets/BlattFenster.h"
@@ -63,12 +64,8 @@ void feldfarbeSetzen(QWidget* feld, const Farbe& grund)
 
 bool werkzeugzahlLesen(QWidget* fenster, const QLineEdit* box, double& wert, bool leerAlsNull)
 {
-    const QString text = ergebnisLesen(box);
-    if (leerAlsNull && text.trimmed().isEmpty()) {
-        wert = 0;
-        return true;
-    }
-    return zahlfeldLesen(fenster, zahlfeldName(box), text, wert);
+    return leerAlsNull ? zahlfeldOderNullLesen(fenster, zahlfeldName(box), ergebnisLesen(box), wert)
+                       : zahlfeldLesen(fenster, zahlfeldName(box), ergebnisLesen(box), wert);
 }
 
 std::optional<double> tippzahl(const QLineEdit* box, bool leerAlsNull)

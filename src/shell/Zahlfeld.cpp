@@ -17,8 +17,7 @@ namespace kx {
 
 namespace {
 
-// A plain number as a user types it: a sign, digits with a comma or a point,
-// an optional exponent.
+// A plain number as a user types it (see getippteZahl).
 bool klareZahl(const QString& t)
 {
     static const QRegularExpression zahl(
@@ -109,6 +108,11 @@ Feldzahl feldzahlLesen(const QString& feld, const QString& text)
     else
         f.art_ = Feldzahl::Art::KeineZahl;
     return f;
+}
+
+bool getippteZahl(const QString& text)
+{
+    return klareZahl(text.trimmed());
 }
 
 bool zahlJenseitsDesBereichs(const QString& text)

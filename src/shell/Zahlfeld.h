@@ -44,6 +44,9 @@ private:
 // Reads the text of the box named feld.
 Feldzahl feldzahlLesen(const QString& feld, const QString& text);
 
+// Whether the text, trimmed, is a plain number as a user types it: a sign,
+// digits with a comma or a point, an optional exponent; no constant term.
+bool getippteZahl(const QString& text);
 // Whether the text is a plain number (digits with a comma or a point, an
 // exponent) beyond the range of a double, such as 1E999.
 bool zahlJenseitsDesBereichs(const QString& text);
