@@ -67,6 +67,20 @@ inline constexpr Lesart definition{"", false, true, false, true, 'x'};
 inline constexpr Lesart notiz{"", false, true, false, false, 'x'};
 // A number box: a constant term, no letters, no constants.
 inline constexpr Lesart zahl{"", false, true, false, false, 'x'};
+
+// Every entry of the table, with its name: the tests go over this list, so
+// an entry added later is covered by them.
+struct Eintrag {
+    std::string_view name;
+    const Lesart* lesart;
+};
+inline constexpr Eintrag alle[] = {
+    {"funktion", &funktion}, {"folge", &folge},         {"reihe", &reihe},
+    {"parameter", &parameter}, {"polar", &polar},       {"schar", &schar},
+    {"dynamik", &dynamik},   {"zweiVariablen", &zweiVariablen}, {"komplex", &komplex},
+    {"gleichung", &gleichung}, {"definition", &definition}, {"notiz", &notiz},
+    {"zahl", &zahl},
+};
 } // namespace lesarten
 
 // A reading at work: the entry of the window, its letters, and the names of
