@@ -2,7 +2,6 @@
 
 #include "algebra/Funktionswortmaske.h"
 #include "algebra/Gleichungsaufgaben.h"
-#include "algebra/Gleichungsvariablen.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Nullstellen.h"
 #include "analysis/Werkzeugfenster.h"
@@ -70,6 +69,9 @@ Gleichungsterm gleichungAlsTerm(const QString& gleichung)
     t = QLatin1Char('(') + t + QLatin1Char(')');
     t.remove(QLatin1Char(' '));
     t.replace(QChar(0x00B7), QLatin1Char('*'));
+    // pi before a letter is no product for the evaluator: "2pi r" is 2pi*r,
+    // as the check reads it.
+    t.replace(QStringLiteral("PIx"), QStringLiteral("PI*x"));
     g.term = t.toUpper();
     return g;
 }
@@ -190,29 +192,23 @@ void Form12::berechnen()
         listeZeigen(fehlt, true);
         return;
     }
-    const Gleichungsterm g = gleichungAlsTerm(gleichung);
-    QString getippt = gleichung;
-    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-    // The letters of a word the language does not know are no variables.
-    if (const QString fehler = getippteWoerterFehler(
-            getippt, lesarten::gleichung,
-            gleichungsvariablen({getippt}, g.buchstaben == 1 ? std::string(1, char(g.variable.toLatin1())) : ""), {});
-        !fehler.isEmpty()) {
-        listeZeigen(fehler, true);
+    // Read by the one check first: a word the language does not know, a
+    // number typed with a blank, a blank where a "*" is missing, a term the
+    // evaluator cannot read, each named as typed (the search would find
+    // nothing in a term it cannot read, and the bare equation line would
+    // look like an equation without solution).
+    const Termlesung gelesen = getipptenTermLesen({gleichung, lesarten::gleichung, kAlleKonstanten, std::nullopt});
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&gelesen)) {
+        listeZeigen(a->text(englischeOberflaeche()), true);
         return;
     }
+    const Gleichungsterm g = gleichungAlsTerm(gleichung);
     if (g.buchstaben > 1) {
         listeZeigen(QString::fromUtf8(kMehrereVariable), true);
         return;
     }
     std::string term = toCp1252(g.term);
     TermNormieren(term);
-    if (const Termbefund befund = TermBefund(term); befund != Termbefund::Lesbar) {
-        // The search would find nothing in a term it cannot read, and the
-        // bare equation line would look like an equation without solution.
-        listeZeigen(TermfehlerText(getippt, befund, term, false), true);
-        return;
-    }
     Suchergebnis erg;
     {
         Sanduhr sanduhr;

@@ -120,8 +120,8 @@ void Form16::berechnen()
     // Both equations checked as the equation windows read them, before
     // anything is sent; a refusal is told in a message box and the answer
     // box keeps what it shows.
-    const Auftragslesart lesart = gleichungsLesart({text1_->text(), text2_->text()});
-    Auftragspruefung p[2] = {auftragstermPruefen(text1_->text(), lesart), auftragstermPruefen(text2_->text(), lesart)};
+    Auftragspruefung p[2] = {auftragstermPruefen(text1_->text(), lesarten::gleichung),
+                             auftragstermPruefen(text2_->text(), lesarten::gleichung)};
     for (const Auftragspruefung& g : p)
         if (!g.term) {
             warnen(this, windowTitle(), g.meldung);

@@ -309,7 +309,7 @@ void abgelehnteAufgabeSchreiben(QWidget* fenster, const std::string& zeile)
 // it; a refusal is told in a message box, and nothing is sent or written.
 std::optional<Auftragsterm> geprueft(QWidget* fenster, const QString& gleichung)
 {
-    Auftragspruefung p = auftragstermPruefen(gleichung, gleichungsLesart({gleichung}));
+    Auftragspruefung p = auftragstermPruefen(gleichung, lesarten::gleichung);
     if (!p.term)
         warnen(fenster, fenster->windowTitle(), p.meldung);
     return std::move(p.term);

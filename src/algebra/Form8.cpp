@@ -4,7 +4,6 @@
 #include "algebra/Algebrafelder.h"
 #include "algebra/Fehlerquadratsumme.h"
 #include "algebra/Gleichungsaufgaben.h"
-#include "algebra/Gleichungsvariablen.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Kompasssuche.h"
 #include "analysis/Themenfenster.h"
@@ -235,25 +234,18 @@ void Form8::berechnen()
     labels_[8]->clear();
 
     const Zweiersystem s = zweiersystemLesen(texte_[1]->text(), texte_[2]->text());
-    // The letters of a word the language does not know are no variables:
-    // such a word is named before the letters are counted.
-    {
-        QString erste = texte_[1]->text(), zweite = texte_[2]->text();
-        erste.replace(QChar(0x00B7), QLatin1Char('*'));
-        zweite.replace(QChar(0x00B7), QLatin1Char('*'));
-        std::string auch;
-        if (s.variablenAnzahl <= 2)
-            for (char16_t v : {s.ersteVariable, s.zweiteVariable})
-                if (v)
-                    auch += char(v);
-        const std::string variablen = gleichungsvariablen({erste, zweite}, auch);
-        for (const QString& g : {erste, zweite})
-            if (const QString fehler = getippteWoerterFehler(g, lesarten::gleichung, variablen, {}); !fehler.isEmpty()) {
+    // Each equation read by the one check before the letters are counted:
+    // a word the language does not know, a number typed with a blank or a
+    // blank where a "*" is missing is named as typed.
+    for (const QLineEdit* box : {texte_[1], texte_[2]})
+        if (!box->text().trimmed().isEmpty()) {
+            const Termlesung t = getipptenTermLesen({box->text(), lesarten::gleichung, kAlleKonstanten, std::nullopt});
+            if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
                 loesungLeeren();
-                warnen(this, windowTitle(), fehler);
+                warnen(this, windowTitle(), a->text(englischeOberflaeche()));
                 return;
             }
-    }
+        }
     Form8Zustand& z = zustand();
     z.variablenAnzahl = s.variablenAnzahl;
     if (s.variablenAnzahl >= 1)

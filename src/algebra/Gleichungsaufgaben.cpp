@@ -1,11 +1,12 @@
 #include "algebra/Gleichungsaufgaben.h"
 
-#include "algebra/Funktionswortmaske.h"
 #include "common/Cp1252.h"
 #include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
+#include "term/Termlaeufe.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace kx {
@@ -23,28 +24,57 @@ char kleinerBuchstabe(char gross)
     return gross ? static_cast<char>(std::tolower(static_cast<unsigned char>(gross))) : 'x';
 }
 
-// The equation in upper case with the words of the language hidden
-// (funktionswoerterMaskieren), all but the letter E, which the programs
-// read as a letter like any other.
-QString woerterVerborgen(const QString& gross)
+// The text with each variable of the equation (every letter that is no
+// part of a word of the language, as the entry of equations reads it: the
+// E of "E^" is exp, PI is pi) replaced by ersatz(the letter in upper
+// case); the words stay as they are.
+template <class Ersatz>
+std::string variablenErsetzen(const std::string& t, Ersatz ersatz)
 {
-    static const QString e = funktionswoerterMaskieren(QStringLiteral("E"));
-    return funktionswoerterMaskieren(gross).replace(e, QStringLiteral("E"));
+    std::string aus;
+    size_t p = 0;
+    for (const Lauf& l : laeufeLesen(t, Variablenlesart(lesarten::gleichung, {}))) {
+        aus.append(t, p, l.anfang - p);
+        p = l.ende;
+        if (l.befund != Laufbefund::Gelesen) {
+            aus += laufText(t, l);
+            continue;
+        }
+        for (const Laufstueck& s : l.stuecke) {
+            if (s.art == Laufteil::Variable)
+                aus += ersatz(char(std::toupper(static_cast<unsigned char>(t[s.anfang]))));
+            else
+                aus.append(t, s.anfang, s.laenge);
+        }
+    }
+    aus.append(t, p);
+    return aus;
 }
 
-// Counts the letters A to Z of the text that are no part of a word of the
-// language and makes each one "x"; the last one found is remembered.
+// The different variables of the texts, A to Z in alphabetical order.
+std::string variablenIn(std::initializer_list<const std::string*> texte)
+{
+    std::array<bool, 26> da{};
+    for (const std::string* t : texte)
+        variablenErsetzen(*t, [&](char c) {
+            da[size_t(c - 'A')] = true;
+            return c;
+        });
+    std::string v;
+    for (size_t i = 0; i < da.size(); ++i)
+        if (da[i])
+            v += char('A' + i);
+    return v;
+}
+
+// Counts the variables of the text and makes each one "x"; the last one in
+// alphabetical order is remembered.
 void buchstabenZuX(std::string& t, Gleichungssendung& s)
 {
-    QString q = woerterVerborgen(fromCp1252(t));
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        if (!q.contains(QChar(c)))
-            continue;
-        ++s.variablenAnzahl;
-        s.variable = char(c);
-        q.replace(QChar(c), QLatin1Char('x'));
-    }
-    t = toCp1252(funktionswoerterZurueck(q));
+    const std::string v = variablenIn({&t});
+    s.variablenAnzahl = int(v.size());
+    s.variable = v.empty() ? 0 : v.back();
+    t = variablenErsetzen(t, [](char) { return 'x'; });
 }
 
 // Writes out every squared group: the first "^2" of the text becomes the
@@ -121,38 +151,6 @@ QString fehlendeGleichung(const QString& erste, const QString& zweite)
     return {};
 }
 
-Auftragslesart gleichungsLesart(std::initializer_list<QString> gleichungen)
-{
-    Auftragslesart l;
-    l.gleichung = true;
-    l.eintrag = lesarten::gleichung;
-    for (const QString& g : gleichungen) {
-        const QString q = woerterVerborgen(g.toUpper());
-        for (const QChar c : q)
-            if (c >= u'A' && c <= u'Z' && l.variablen.find(char(c.toLower().unicode())) == std::string::npos)
-                l.variablen += char(c.toLower().unicode());
-    }
-    // Each variable read as a value of its own, as (1): "ab" is a times b;
-    // after pi with a "*", as the evaluator reads pi before a bracket as no
-    // product.
-    l.auswertbar = [](const QString&, const std::string& term) {
-        static const QString pi = funktionswoerterMaskieren(QStringLiteral("PI"));
-        const QString q = woerterVerborgen(fromCp1252(term).toUpper());
-        QString t;
-        for (qsizetype i = 0; i < q.size(); ++i) {
-            if (q[i] < u'A' || q[i] > u'Z') {
-                t += q[i];
-                continue;
-            }
-            if (i > 0 && q[i - 1] == pi[0])
-                t += QLatin1Char('*');
-            t += QStringLiteral("(1)");
-        }
-        return toCp1252(funktionswoerterZurueck(t));
-    };
-    return l;
-}
-
 Gleichungssendung glyphaSendung(const Auftragsterm& gleichung)
 {
     Gleichungssendung s;
@@ -203,31 +201,21 @@ Gleichungssendung aequorSendung(const Auftragsterm& gleichung)
 Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm& gleichung2)
 {
     Systemsendung s;
-    QString g[2] = {woerterVerborgen(fromCp1252(gleichung1.text()).toUpper()),
-                    woerterVerborgen(fromCp1252(gleichung2.text()).toUpper())};
-    for (char c = 'A'; c <= 'Z'; ++c) {
-        if (!g[0].contains(QLatin1Char(c)) && !g[1].contains(QLatin1Char(c)))
-            continue;
-        ++s.variablenAnzahl;
-        if (s.variablenAnzahl == 1)
-            s.erste = c;
-        else if (s.variablenAnzahl == 2)
-            s.zweite = c;
-    }
+    const std::string g[2] = {toCp1252(fromCp1252(gleichung1.text()).toUpper()),
+                              toCp1252(fromCp1252(gleichung2.text()).toUpper())};
+    const std::string v = variablenIn({&g[0], &g[1]});
+    s.variablenAnzahl = int(v.size());
+    if (!v.empty())
+        s.erste = v[0];
+    if (v.size() > 1)
+        s.zweite = v[1];
     if (s.variablenAnzahl >= 3) {
         s.meldung = QString::fromUtf8(kZuVieleVariable);
         return s;
     }
-    // Character by character, so that a letter put in is never mapped again.
-    for (QString& t : g) {
-        for (QChar& z : t) {
-            if (s.erste && z == QLatin1Char(s.erste))
-                z = QLatin1Char('x');
-            else if (s.zweite && z == QLatin1Char(s.zweite))
-                z = QLatin1Char('y');
-        }
-        s.aufgabe.push_back(toCp1252(funktionswoerterZurueck(t)));
-    }
+    // Variable by variable, so that a letter put in is never mapped again.
+    for (const std::string& t : g)
+        s.aufgabe.push_back(variablenErsetzen(t, [&](char c) { return c == s.erste ? 'x' : 'y'; }));
     return s;
 }
 

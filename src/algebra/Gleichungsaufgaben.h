@@ -3,8 +3,10 @@
 // of the answers: one equation for glypha (transformations) or aequor
 // (numeric), two linear equations for eqsolva, each in the letters x (and y)
 // the programs know, and the answers back in the user's letters. An
-// equation goes out as auftragstermPruefen gives it: checked, with the
-// user's constants as their values.
+// equation goes out as auftragstermPruefen gives it by the entry of
+// equations (lesarten::gleichung): checked, every letter that is no part of
+// a word of the language a variable (the "e" of "e^" is exp), and no user
+// constant read, every letter being the equation's own.
 #include "analysis/Auftragsterm.h"
 
 #include <QString>
@@ -39,13 +41,6 @@ inline constexpr int kHoechsteListengleichungen = 100;
 // longer quadratic.
 inline constexpr std::size_t kHoechsteGleichungslaenge = 100000;
 
-// How the windows of these programs read their equations: every letter that
-// is no part of a word of the language (funktionswoerterMaskieren; E counts
-// as a letter, as the programs read it) is a variable of the equations,
-// and the programs count them; the user's constants are their values. The
-// evaluator reads (left side)-(right side) with a value for each variable.
-Auftragslesart gleichungsLesart(std::initializer_list<QString> gleichungen);
-
 struct Gleichungssendung {
     QString meldung;             // the refusal; empty when the equation goes out
     bool aufgabeSchreiben = false; // the task file gets the line (sent, or refused for its letters)
@@ -57,13 +52,13 @@ struct Gleichungssendung {
 
 // An equation for glypha: capitals, "²" as "^2", "," as ".", square brackets
 // as round ones, "((" as "(1("; powers above 2 refused; every squared group
-// written out twice; every letter made "x" (not those of the language's
-// words); "/k x" read as "x/k"; more than one letter refused after the line
-// is made.
-Gleichungssendung glyphaSendung(const Auftragsterm& gleichung);
-// An equation for aequor: capitals, every letter made "x" (not those of the
-// language's words), nothing else changed; more than one letter refused
+// written out twice; every variable made "x" (not the letters of the
+// language's words); "/k x" read as "x/k"; more than one variable refused
 // after the line is made.
+Gleichungssendung glyphaSendung(const Auftragsterm& gleichung);
+// An equation for aequor: capitals, every variable made "x" (not the
+// letters of the language's words), nothing else changed; more than one
+// variable refused after the line is made.
 Gleichungssendung aequorSendung(const Auftragsterm& gleichung);
 
 struct Systemsendung {
@@ -74,7 +69,7 @@ struct Systemsendung {
     char zweite = 0;                  // the letter sent as y
 };
 
-// Two linear equations for eqsolva: capitals; the first letter in
+// Two linear equations for eqsolva: capitals; the first variable in
 // alphabetical order becomes x, the second y (the letters of the language's
 // words are none); three or more are refused.
 Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm& gleichung2);

@@ -201,7 +201,7 @@ void AbleitungAnfordern(Ableitungsanforderer a, const Auftragsterm& term, int fl
     Austauschprotokoll::instanz().anfordern(auftrag);
 }
 
-bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Auftragslesart& lesart, int flag,
+bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Lesart& lesart, int flag,
                         QWidget* fenster)
 {
     const Auftragspruefung p = auftragstermPruefen(text, lesart);
@@ -209,14 +209,14 @@ bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Auftr
         fehlerMelden(p.meldung);
         return false;
     }
-    analyseZustand().ableitungsLesarten.at(size_t(a)) = lesart;
+    analyseZustand().ableitungsLesarten.at(size_t(a)) = &lesart;
     AbleitungAnfordern(a, *p.term, flag, fenster);
     return true;
 }
 
-Auftragslesart formelfensterLesart()
+const Lesart& formelfensterLesart()
 {
-    return analyseZustand().formelfensterLesart;
+    return *analyseZustand().formelfensterLesart;
 }
 
 void AbleitungAbholen(Ableitungsanforderer a)
@@ -245,11 +245,13 @@ void AbleitungAbholen(Ableitungsanforderer a)
         break;
     }
     case Ableitungsanforderer::Form45:
-        analyseZustand().formelfensterLesart = analyseZustand().ableitungsLesarten.at(size_t(a));
+        if (const Lesart* l = analyseZustand().ableitungsLesarten.at(size_t(a)))
+            analyseZustand().formelfensterLesart = l;
         inForm21(lieferungB1(ab1, ab2), e->vermerk);
         break;
     default:
-        analyseZustand().formelfensterLesart = analyseZustand().ableitungsLesarten.at(size_t(a));
+        if (const Lesart* l = analyseZustand().ableitungsLesarten.at(size_t(a)))
+            analyseZustand().formelfensterLesart = l;
         inForm21(lieferungA1(ab1, ab2), e->vermerk);
         break;
     }

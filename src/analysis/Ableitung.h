@@ -59,14 +59,14 @@ void AbleitungAnfordern(Ableitungsanforderer a, const Auftragsterm& term, int fl
 // (lesart): a text the check refuses is told in the message of the
 // drawing's check, nothing is sent, and the boxes keep what they show;
 // false then.
-bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Auftragslesart& lesart, int flag,
+bool AbleitungAnfordern(Ableitungsanforderer a, const QString& text, const Lesart& lesart, int flag,
                         QWidget* fenster);
 
 // How "&Berechnen" of the derivatives window reads the input bar: as the
 // request whose derivatives it shows was read (the family window's t, the
 // polynomial window without constants); before any, as the window of
 // arbitrary functions reads it.
-Auftragslesart formelfensterLesart();
+const Lesart& formelfensterLesart();
 
 // The poll of a requester's timer: once its answer is there, delivers it
 // (the report's into Form20, every other one into Form21, shown with the

@@ -55,19 +55,10 @@ Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Le
 // read whole in exactly its case, never at one of the window's letters.
 void KonstantennamenErsetzen(std::string& term, const Lesart& lesart);
 
-// The message for the definition of the user constant of a slot (1 to 10)
-// that cannot be evaluated, naming the constant and what does not read: a
-// name of its own slot or a later one (a definition uses x and the
-// constants before it), a character or run of letters of the definition
-// that is no row of those words (getippteWoerterPruefen), or a term the
-// evaluator cannot read. Empty when it reads or the slot is free.
-QString konstantenDefinitionFehler(int slot);
-
-// Asks before a term from the input bar is drawn: true when every run of
-// letters of e.beschriftung reads as a row of the window's words (see
-// getippteWoerterFehler) and the evaluator can read e.term (user-constant
-// placeholders count as the values they stand for). Otherwise the user is
-// told once in a message box, and the caller draws and records nothing.
+// Asks the one check (getipptenTermLesen) before a term from the input bar
+// is drawn: the text as typed (e.getippt, else e.beschriftung) read by the
+// window's entry, with e.term as the term the window evaluates. A refusal
+// is told once in a message box, and the caller draws and records nothing.
 bool TermZeichenbar(const Eingabeterm& e);
 
 } // namespace kx

@@ -324,7 +324,7 @@ void Form10::werkzeugeAnbinden()
     // The derivatives come from the derivative program into the derivatives
     // window; the timer takes them.
     connect(commands_[15], &QPushButton::clicked, this, [this] {
-        AbleitungAnfordern(Ableitungsanforderer::Form10, eingabeText(), termLesart(true), 1, this);
+        AbleitungAnfordern(Ableitungsanforderer::Form10, eingabeText(), lesarten::funktion, 1, this);
     });
     connect(zeit1_, &QTimer::timeout, this, [] { AbleitungAbholen(Ableitungsanforderer::Form10); });
 }

@@ -317,7 +317,7 @@ void Form20::ok()
         zuViele = e.zuVieleSchritte;
 
         // The term as the report read it, without constants.
-        if (!AbleitungAnfordern(Ableitungsanforderer::Form20, beschriftung, termLesart(false), 1, this))
+        if (!AbleitungAnfordern(Ableitungsanforderer::Form20, beschriftung, lesarten::ohneKonstanten, 1, this))
             z.ausgabeZiel = a.ausgabeZielAlt;
     }
     command1_->setEnabled(true);

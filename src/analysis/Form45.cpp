@@ -166,7 +166,7 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[4], &QPushButton::clicked, this,
             [this] {
                 // Read as the window draws its polynomial: without constants.
-                AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), termLesart(false), 0, this);
+                AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), lesarten::ohneKonstanten, 0, this);
             });
     blattknoepfe_ = new Blattknoepfe(this);
     blattknoepfe_->koordinatensystem(commands_[7], KsArt::L);

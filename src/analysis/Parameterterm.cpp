@@ -96,6 +96,7 @@ Polarterme polartermeBilden(const QString& r, bool polarMarke)
     yX.remove(QLatin1Char(' '));
     p.y = bilden(y, yX);
     p.r = getippterTerm(r);
+    p.rGetippt = nachGleich(r);
     p.ohneTerm = r.trimmed().isEmpty();
     return p;
 }
@@ -113,10 +114,9 @@ bool polartermeZeichenbar(const Polarterme& p)
     std::string x = p.x.term;
     if (!x.empty() && x.back() == '#')
         x.pop_back();
-    // The runs are read in r as typed, blanks kept ("sqr t"), which p.x's
-    // caption holds.
-    return TermZeichenbar({x, p.r, lesarten::polar, p.x.beschriftung})
-           && TermZeichenbar({p.y.term, p.r, lesarten::polar, p.x.beschriftung});
+    // The runs are read in r as typed, blanks kept ("sqr t").
+    return TermZeichenbar({x, p.r, lesarten::polar, p.rGetippt})
+           && TermZeichenbar({p.y.term, p.r, lesarten::polar, p.rGetippt});
 }
 
 } // namespace kx

@@ -39,6 +39,7 @@ struct Polarterme {
     Eingabeterm x{{}, {}, lesarten::polar};
     Eingabeterm y{{}, {}, lesarten::polar};
     QString r; // r as typed, blanks removed ("0" when empty)
+    QString rGetippt; // r as typed, blanks kept: the check reads and quotes it
     bool ohneTerm = false; // nothing but blanks typed for r
 };
 Polarterme polartermeBilden(const QString& r, bool polarMarke);

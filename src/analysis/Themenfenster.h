@@ -30,8 +30,8 @@ struct AnalyseZustand {
     // How each requester of derivatives (by Ableitungsanforderer) read its
     // last request from a typed text, and how the request whose answer the
     // derivatives window shows was read: its "&Berechnen" reads so.
-    std::array<Auftragslesart, 5> ableitungsLesarten = {};
-    Auftragslesart formelfensterLesart = {};
+    std::array<const Lesart*, 5> ableitungsLesarten = {};
+    const Lesart* formelfensterLesart = &lesarten::funktion;
 };
 
 // Row n (from 1) of kurzinfoZeilen, made when it does not exist yet.

@@ -86,18 +86,6 @@ bool zeichenbar(const std::string& term, const QString& eingabe)
     return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe), lesarten::schar, nachGleich(eingabe)});
 }
 
-// The family term as the derivative program gets it, read as the check of
-// the drawing reads it: t in lower case beside x, put in as a value for the
-// evaluator, and no user constants.
-Auftragslesart scharAuftragslesart()
-{
-    Auftragslesart l;
-    l.konstanten = false;
-    l.eintrag = lesarten::schar;
-    l.auswertbar = [](const QString& eingabe, const std::string&) { return ParameterEinsetzen(eingabe, "1"); };
-    return l;
-}
-
 // True while a ticked sheet can take another record; a family whose sheets
 // are all full stops (the sheet has told the user).
 bool platzAufBlaettern()
@@ -179,7 +167,7 @@ Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
     zeit1_->setObjectName(QStringLiteral("zeit1"));
     zeit1_->setInterval(10);
     connect(commands_[8], &QPushButton::clicked, this, [this] {
-        AbleitungAnfordern(Ableitungsanforderer::Form44, eingabeText(), scharAuftragslesart(), 1, this);
+        AbleitungAnfordern(Ableitungsanforderer::Form44, eingabeText(), lesarten::schar, 1, this);
     });
     connect(zeit1_, &QTimer::timeout, this, [] { AbleitungAbholen(Ableitungsanforderer::Form44); });
     zeit1_->start();

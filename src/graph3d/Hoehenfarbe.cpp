@@ -82,21 +82,14 @@ bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 
 bool komplexTermPruefen(const std::string& term, const QString& eingabe)
 {
-    QString getippt = getippterTerm(eingabe);
-    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-    // The words as typed, before the evaluator reads letters that are none
-    // as codes of its own ("asin": abs sin).
-    if (const QString fehler = getippteWoerterFehler(getippt, lesarten::komplex, {}, {}); !fehler.isEmpty()) {
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), fehler);
+    // Read by the one check as typed, with the window's term as it
+    // evaluates it in the complex language.
+    const Termlesung t = getipptenTermLesen({getippterTerm(eingabe), lesarten::komplex, kAlleKonstanten, term});
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
+        warnen(hauptfenster(), QStringLiteral("Kurvanix"), a->text(englischeOberflaeche()));
         return false;
     }
-    std::string tokenterm;
-    const detail::Band band = detail::bandVorbereiten(term, true, tokenterm);
-    if (!band.fehlerhaft)
-        return true;
-    warnen(hauptfenster(), QStringLiteral("Kurvanix"),
-           TermfehlerText(getippt, band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft, term, true));
-    return false;
+    return true;
 }
 
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen)

@@ -52,9 +52,6 @@ void farbeSetzen(QWidget* feld, const Farbe& f)
 QString notizterm(const QString& zeile)
 {
     QString t = zeile;
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty())
-        t = QStringLiteral("0");
     t.replace(QChar(0x00B7), QLatin1Char('*'));
     t.replace(QLatin1Char(':'), QLatin1Char('/'));
     // A line that already shows results goes on from the last of them:
@@ -64,29 +61,30 @@ QString notizterm(const QString& zeile)
     return t;
 }
 
-QString notizzeileFehler(const QString& zeile)
+Notizrechnung notizzeileBerechnen(const QString& zeile, bool grad, int stellen)
 {
     // A term in x, read as the input bar reads it, without the user
-    // constants; a term the evaluator cannot read is shown as " = Fehler".
-    const Termlesung t = getipptenTermLesen(notizterm(zeile), lesarten::notiz, 11);
-    const Termablehnung* a = std::get_if<Termablehnung>(&t);
-    if (!a || a->grund == Termablehnung::Grund::Rechenzeichen || a->grund == Termablehnung::Grund::ZuLang)
-        return QString();
-    return a->text(englischeOberflaeche());
+    // constants; a term the evaluator cannot read for its operators or its
+    // length is shown as " = Fehler", any other refusal is told.
+    const Termlesung t = getipptenTermLesen({notizterm(zeile), lesarten::notiz, kAlleKonstanten, std::nullopt});
+    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    const QString fehlerzeile = zeile + (englisch ? QStringLiteral(" = error") : QStringLiteral(" = Fehler"));
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&t);
+        a && a->grund != Termablehnung::Grund::Rechenzeichen && a->grund != Termablehnung::Grund::ZuLang)
+        return {a->text(englischeOberflaeche()), fehlerzeile};
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
+    const std::optional<double> wert = g ? gelesenWert(*g, 1, grad) : std::nullopt;
+    if (!wert)
+        return {QString(), fehlerzeile};
+    const int n = std::clamp(stellen, 1, 6);
+    const std::string muster = "0." + std::string(size_t(n), '0');
+    // A rounding rest below zero (the sine of -180 degrees) reads 0, not -0.
+    return {QString(), zeile + QStringLiteral(" = ") + formatMuster(rundetZuNull(*wert, n) ? 0.0 : *wert, muster)};
 }
 
 QString notizzeileRechnen(const QString& zeile, bool grad, int stellen)
 {
-    const Termlesung t = getipptenTermLesen(notizterm(zeile), lesarten::notiz, 11);
-    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
-    const std::optional<double> wert = g ? gelesenWert(*g, 1, grad) : std::nullopt;
-    const bool englisch = shellZustand().sprache == QLatin1String("english");
-    if (!wert)
-        return zeile + (englisch ? QStringLiteral(" = error") : QStringLiteral(" = Fehler"));
-    const int n = std::clamp(stellen, 1, 6);
-    const std::string muster = "0." + std::string(size_t(n), '0');
-    // A rounding rest below zero (the sine of -180 degrees) reads 0, not -0.
-    return zeile + QStringLiteral(" = ") + formatMuster(rundetZuNull(*wert, n) ? 0.0 : *wert, muster);
+    return notizzeileBerechnen(zeile, grad, stellen).zeile;
 }
 
 Form72::Form72(QWidget* parent) : QWidget(parent)
@@ -156,12 +154,13 @@ void Form72::berechnen()
     // and shows it as before.
     const QString zeile = ganzeZeile();
     // A term the check refuses gets no value; the line stays to be mended.
-    if (const QString fehler = notizzeileFehler(zeile); !fehler.isEmpty()) {
-        warnen(this, QStringLiteral("Notizen"), fehler);
+    const Notizrechnung r = notizzeileBerechnen(zeile, option1_->isChecked(), hBildlauf1_->value());
+    if (!r.fehler.isEmpty()) {
+        warnen(this, QStringLiteral("Notizen"), r.fehler);
         text1_->setFocus(Qt::OtherFocusReason);
         return;
     }
-    const QString ganz = notizzeileRechnen(zeile, option1_->isChecked(), hBildlauf1_->value());
+    const QString& ganz = r.zeile;
     const QString gleich = QStringLiteral(" = ");
     ergebnisSetzen(text1_, text1_->text() + gleich, ganz.mid(zeile.size() + gleich.size()), zeile + gleich);
     gezeigt_ = text1_->text();

@@ -19,19 +19,25 @@ namespace kx {
 
 struct Fenstereintrag;
 
-// The term of a calculation line as it is evaluated: blanks removed ("0"
-// when nothing is left), "·" made "*" and ":" made "/", from the last "="
-// on (a line that shows a result goes on from it).
+// The term of a calculation line as the check reads it: "·" made "*" and
+// ":" made "/", from the last "=" on (a line that shows a result goes on
+// from it), blanks kept.
 QString notizterm(const QString& zeile);
 
-// The check's message for the line; empty when it reads.
-QString notizzeileFehler(const QString& zeile);
+// A calculation line read once: the check's message where it refuses the
+// line for anything but its operators or its length; else the line as
+// notizzeileRechnen gives it.
+struct Notizrechnung {
+    QString fehler;
+    QString zeile;
+};
+Notizrechnung notizzeileBerechnen(const QString& zeile, bool grad, int stellen);
 
 // The calculation line after "=": the line's term (from its last result on,
 // when it already shows one) evaluated at x = 1, in degrees or radians, and
 // " = " with the value in exactly stellen decimals (the user's decimal
 // separator) appended; " = Fehler" (English " = error") when the term
-// cannot be evaluated.
+// cannot be evaluated (or is refused).
 QString notizzeileRechnen(const QString& zeile, bool grad, int stellen);
 
 class Form72 : public QWidget {

@@ -5,6 +5,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
+#include "term/TermBand.h"
 #include "term/Termwoerter.h"
 
 #include <QRegularExpression>
@@ -18,10 +19,10 @@ namespace kx {
 
 // The reading of the window's entry with the names of the user constants 1
 // to 10 as its words, and the slot of each name.
-std::array<std::string, 11> konstantennamen()
+std::array<std::string, kAlleKonstanten> konstantennamen()
 {
-    std::array<std::string, 11> namen;
-    for (int i = 1; i <= 10; ++i)
+    std::array<std::string, kAlleKonstanten> namen;
+    for (int i = 1; i <= kNutzerkonstanten; ++i)
         namen[size_t(i)] = toCp1252(shellZustand().nutzerNamen[size_t(i)]);
     return namen;
 }
@@ -29,7 +30,7 @@ std::array<std::string, 11> konstantennamen()
 std::vector<std::string> konstantennamenVor(int slot, std::vector<int>& plaetze)
 {
     std::vector<std::string> namen;
-    for (int i = 1; i < std::min(slot, 11); ++i)
+    for (int i = 1; i < std::min(slot, kAlleKonstanten); ++i)
         if (std::string n = toCp1252(shellZustand().nutzerNamen[size_t(i)]); !n.empty()) {
             namen.push_back(std::move(n));
             plaetze.push_back(i);
@@ -39,7 +40,7 @@ std::vector<std::string> konstantennamenVor(int slot, std::vector<int>& plaetze)
 
 Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze)
 {
-    return Variablenlesart(lesart, konstantennamenVor(11, plaetze));
+    return Variablenlesart(lesart, konstantennamenVor(kAlleKonstanten, plaetze));
 }
 
 namespace {
@@ -350,6 +351,32 @@ QString Termablehnung::grundText(bool en) const
     case Grund::Rechenzeichen:
         return en ? QStringLiteral(". Please check operators and brackets, e.g. 2^(-x) instead of 2^-x.")
                   : QString::fromUtf8(". Bitte prüfen Sie Rechenzeichen und Klammern, z. B. 2^(-x) statt 2^-x.");
+    case Grund::ZahlLeerzeichen:
+        return (en ? QStringLiteral(": the blank in the number %1 does not separate thousands.")
+                   : QString::fromUtf8(": Das Leerzeichen in der Zahl %1 trennt keine Tausender."))
+                   .arg(anfuehrung(en, genannt))
+               + meintenSie(en, gemeint);
+    case Grund::ZahlTrennzeichen:
+        return (en ? QStringLiteral(": the number %1 has more than one decimal separator.")
+                   : QString::fromUtf8(": Die Zahl %1 hat mehr als ein Dezimaltrennzeichen."))
+            .arg(anfuehrung(en, genannt));
+    case Grund::ZahlExponent:
+        return (en ? QStringLiteral(": the number %1 has an exponent the language does not know.")
+                   : QString::fromUtf8(": Die Zahl %1 hat einen Exponenten, den die Sprache nicht kennt."))
+                   .arg(anfuehrung(en, genannt))
+               + meintenSie(en, gemeint);
+    case Grund::SpaetereKonstante:
+        return en ? QStringLiteral(": it uses %1, a constant that does not come before it; a definition can use x "
+                                   "and the constants before it.")
+                        .arg(genannt)
+                  : QString::fromUtf8(": Sie verwendet %1, eine Konstante, die nicht vor ihr steht; eine Definition "
+                                      "kann x und die Konstanten vor ihr verwenden.")
+                        .arg(genannt);
+    case Grund::Definition:
+        // The reason of the definition; the operators end its sentence.
+        if (innen.empty() || innen[0].grund == Grund::Rechenzeichen)
+            return QStringLiteral(".");
+        return innen[0].grundText(en);
     case Grund::ZuLang: {
         const QString anzahl = QString::number(detail::kTermteileHoechstens);
         return en ? QStringLiteral(": it may hold at most %1 numbers, operators and functions together.").arg(anzahl)
@@ -363,6 +390,16 @@ QString Termablehnung::grundText(bool en) const
 
 QString Termablehnung::text(bool en) const
 {
+    if (grund == Grund::Definition) {
+        const QString definition = gemeint.value(0);
+        if (en)
+            return QStringLiteral("The definition \"%1\" of the constant %2 cannot be evaluated%3 Please check it "
+                                  "under Setup/Konstante/Funktionen.")
+                .arg(definition, genannt, grundText(en));
+        return QString::fromUtf8("Die Definition \u201E%1\u201C der Konstanten %2 kann nicht ausgewertet werden%3 "
+                                 "Bitte prüfen Sie sie unter Setup/Konstante/Funktionen.")
+            .arg(definition, genannt, grundText(en));
+    }
     if (grund == Grund::ZuLang)
         return (en ? QStringLiteral("The term %1 is too long to be evaluated") : QStringLiteral("Der Term %1 ist zu lang, um ausgewertet zu werden"))
                    .arg(anfuehrung(en, term))
@@ -406,11 +443,11 @@ Termablehnung termfehler(const QString& termText, Termbefund befund, std::string
     return Termablehnung{Termablehnung::Grund::Rechenzeichen, termText, {}, {}};
 }
 
-std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBis)
+std::array<bool, kAlleKonstanten> genannteKonstanten(std::string_view definition, int namenBis)
 {
     std::vector<int> plaetze;
     std::vector<std::string> woerter = konstantennamenVor(namenBis, plaetze);
-    std::array<bool, 11> genannt{};
+    std::array<bool, kAlleKonstanten> genannt{};
     for (const Lauf& l : laeufeLesen(definition, Variablenlesart(lesarten::definition, std::move(woerter))))
         for (const Laufstueck& s : l.stuecke)
             if (s.art == Laufteil::Name)
@@ -418,30 +455,354 @@ std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBi
     return genannt;
 }
 
-Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int namenBis)
+namespace {
+
+bool ziffer(QChar c)
 {
-    QString ohneLeer = getippt;
-    ohneLeer.remove(QLatin1Char(' '));
-    ohneLeer.replace(QChar(0x00B7), QLatin1Char('*'));
-    if (ohneLeer.isEmpty())
-        ohneLeer = QStringLiteral("0");
-    std::string term = toCp1252(ohneLeer);
+    return c >= u'0' && c <= u'9';
+}
+
+bool trennzeichen(QChar c)
+{
+    return c == u'.' || c == u',';
+}
+
+// Whether a number starts at p: a digit, or a separator before a digit.
+bool zahlBeginnt(const QString& t, qsizetype p)
+{
+    return p < t.size() && (ziffer(t[p]) || (trennzeichen(t[p]) && p + 1 < t.size() && ziffer(t[p + 1])));
+}
+
+// The end of the digits and separators that start at p.
+qsizetype zahlzeichenEnde(const QString& t, qsizetype p)
+{
+    while (p < t.size() && (ziffer(t[p]) || trennzeichen(t[p])))
+        ++p;
+    return p;
+}
+
+qsizetype trennzeichenIn(const QString& t)
+{
+    return std::count_if(t.begin(), t.end(), trennzeichen);
+}
+
+// The numbers of the typed text, read as a user writes them: digits with
+// at most one decimal separator; a blank between digits only as the
+// separator of thousands, one blank before each group of three digits
+// after a first group of one to three ("1 000", "12 345,5"); no exponent
+// "D". The first number that breaks this is refused, named as typed; a
+// blank before a fraction ("2 1/2") is told the sum meant ("2+1/2"). The
+// digits of a name ("log10", "v0") are no number.
+std::optional<Termablehnung> zahlenPruefen(const QString& t)
+{
+    using Grund = Termablehnung::Grund;
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    while (i < n) {
+        if (!zahlBeginnt(t, i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype anfang = i;
+        qsizetype ende = zahlzeichenEnde(t, anfang);
+        if (anfang > 0 && t[anfang - 1].isLetter()) {
+            i = ende;
+            continue;
+        }
+        qsizetype trenner = trennzeichenIn(t.mid(anfang, ende - anfang));
+        if (trenner > 1)
+            return Termablehnung{Grund::ZahlTrennzeichen, t, t.mid(anfang, ende - anfang), {}};
+        // Whether a group of thousands may follow.
+        bool tausender = trenner == 0 && ende - anfang <= 3;
+        for (;;) {
+            qsizetype j = ende;
+            while (j < n && t[j] == u' ')
+                ++j;
+            if (j == ende || !zahlBeginnt(t, j))
+                break;
+            const qsizetype g = zahlzeichenEnde(t, j);
+            const QString gruppe = t.mid(j, g - j);
+            const bool dreier = tausender && j == ende + 1 && gruppe.size() >= 3 && ziffer(gruppe[0])
+                                && ziffer(gruppe[1]) && ziffer(gruppe[2])
+                                && (gruppe.size() == 3 || trennzeichen(gruppe[3]));
+            if (!dreier) {
+                QStringList gemeint;
+                qsizetype bis = g;
+                // A whole number and a fraction: their sum.
+                if (g < n && t[g] == u'/' && trenner == 0 && trennzeichenIn(gruppe) == 0) {
+                    qsizetype nenner = g + 1;
+                    while (nenner < n && ziffer(t[nenner]))
+                        ++nenner;
+                    if (nenner > g + 1) {
+                        bis = nenner;
+                        gemeint << t.mid(anfang, ende - anfang) + QLatin1Char('+') + t.mid(j, nenner - j);
+                    }
+                }
+                return Termablehnung{Grund::ZahlLeerzeichen, t, t.mid(anfang, bis - anfang), gemeint};
+            }
+            trenner += trennzeichenIn(gruppe);
+            if (trenner > 1)
+                return Termablehnung{Grund::ZahlTrennzeichen, t, t.mid(anfang, g - anfang), {}};
+            tausender = gruppe.size() == 3;
+            ende = g;
+        }
+        // An exponent written with "D", which the language does not have.
+        if (ende < n && (t[ende] == u'd' || t[ende] == u'D')) {
+            qsizetype k = ende + 1;
+            const bool minus = k < n && t[k] == u'-';
+            if (k < n && (t[k] == u'+' || t[k] == u'-'))
+                ++k;
+            qsizetype z = k;
+            while (z < n && ziffer(t[z]))
+                ++z;
+            if (z > k && (z >= n || !t[z].isLetter())) {
+                const QString hoch = minus ? QStringLiteral("(-%1)").arg(t.mid(k, z - k)) : t.mid(k, z - k);
+                return Termablehnung{Grund::ZahlExponent, t, t.mid(anfang, z - anfang),
+                                     {t.mid(anfang, ende - anfang) + QStringLiteral("*10^") + hoch}};
+            }
+        }
+        i = ende;
+    }
+    return std::nullopt;
+}
+
+// The text as the check reads it: blanks removed, "0" for nothing, and
+// where the entry reads the user constants, the names of the slots before
+// namenBis as their placeholders.
+std::string lesetext(const QString& getippt, const Lesart& lesart, int namenBis)
+{
+    QString t = getippt;
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    std::string text = toCp1252(t);
     if (lesart.konstanten) {
         std::vector<int> plaetze;
         std::vector<std::string> namen = konstantennamenVor(namenBis, plaetze);
-        term = namenErsetzen(term, Variablenlesart(lesart, std::move(namen)),
+        text = namenErsetzen(text, Variablenlesart(lesart, std::move(namen)),
                              [&](size_t k) { return std::string(1, konstantenPlatzhalter(plaetze[k])); });
     }
-    if (std::optional<Termablehnung> a = woerterPruefen(getippt, getippt, lesart, {}, term))
-        return *std::move(a);
-    TermNormieren(term);
-    std::string probe;
-    for (const char c : term)
-        probe += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
-    if (const Termbefund b = TermBefund(probe); b != Termbefund::Lesbar)
-        return termfehler(getippt.trimmed(), b, probe, lesart.komplex);
-    return GelesenerTerm(std::move(term), getippt, lesart);
+    return text;
 }
+
+// An equation as the difference of its sides; any other text as it is.
+std::string differenz(const std::string& text, const Lesart& lesart)
+{
+    if (!lesart.gleichung)
+        return text;
+    std::string t = "(";
+    for (const char c : text)
+        t += c == '=' ? std::string(")-(") : std::string(1, c);
+    return t + ")";
+}
+
+// A placeholder reads as the value it stands for; any value reads alike.
+std::string platzhalterAlsWert(std::string_view term)
+{
+    std::string t;
+    for (const char c : term)
+        t += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
+    return t;
+}
+
+// What the evaluator reads for the text by the check's own reading: each
+// variable of the window and each constant a value, (1), with a "*" after
+// pi; an equation as the difference of its sides.
+std::string eigeneProbe(const std::string& text, const Lesart& lesart)
+{
+    std::string aus;
+    size_t p = 0;
+    for (const Lauf& l : laeufeLesen(text, Variablenlesart(lesart, {}))) {
+        aus.append(text, p, l.anfang - p);
+        p = l.ende;
+        if (l.befund != Laufbefund::Gelesen) {
+            aus += laufText(text, l);
+            continue;
+        }
+        for (const Laufstueck& s : l.stuecke) {
+            if (s.art == Laufteil::Variable)
+                aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
+            else
+                aus.append(text, s.anfang, s.laenge);
+        }
+    }
+    aus.append(text, p);
+    return differenz(platzhalterAlsWert(aus), lesart);
+}
+
+Termbefund befundVon(const std::string& probe, bool komplex)
+{
+    std::string text = probe;
+    TermNormieren(text);
+    std::string tokenterm;
+    const detail::Band band = detail::bandVorbereiten(std::move(text), komplex, tokenterm);
+    if (!band.fehlerhaft)
+        return Termbefund::Lesbar;
+    return band.zuLang ? Termbefund::ZuLang : Termbefund::Fehlerhaft;
+}
+
+// Whether the character ends an operand (a letter, a digit, a closing
+// bracket) or starts one (a letter, a digit, an opening bracket).
+bool endetOperand(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char(')') || c == QLatin1Char('.') || c == QLatin1Char(',');
+}
+bool beginntOperand(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('(');
+}
+
+// Where two operands stand side by side parted only by blanks ("x sin(x)",
+// "2pi x"), and the term reads once a "*" stands there: the refusal naming
+// the two runs and the "*" they need, quoting the term as typed.
+std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& lesart, int namenBis)
+{
+    for (qsizetype i = 1; i < getippt.size(); ++i) {
+        // pi before a bracket is no product, the bracket no argument.
+        const bool piKlammer = getippt[i] == QLatin1Char('(') && i >= 2
+                               && getippt.mid(i - 2, 2).compare(QLatin1String("pi"), Qt::CaseInsensitive) == 0
+                               && (i == 2 || !getippt[i - 3].isLetter());
+        if (!piKlammer && (getippt[i] != QLatin1Char(' ') || !endetOperand(getippt[i - 1])))
+            continue;
+        qsizetype j = i;
+        while (j < getippt.size() && getippt[j] == QLatin1Char(' '))
+            ++j;
+        if (j >= getippt.size() || !beginntOperand(getippt[j]))
+            continue;
+        // A digit after a digit is one number parted by a blank.
+        if (getippt[i - 1].isDigit() && getippt[j].isDigit())
+            continue;
+        const QString mitMal = getippt.left(i) + QLatin1Char('*') + getippt.mid(j);
+        if (befundVon(eigeneProbe(lesetext(mitMal, lesart, namenBis), lesart), lesart.komplex) != Termbefund::Lesbar)
+            continue;
+        qsizetype links = i - 1;
+        while (links > 0 && getippt[links - 1].isLetterOrNumber())
+            --links;
+        qsizetype rechts = j;
+        while (rechts < getippt.size() && getippt[rechts].isLetterOrNumber())
+            ++rechts;
+        if (rechts == j)
+            rechts = j + 1;
+        const QString a = getippt.mid(links, i - links), b = getippt.mid(j, rechts - j);
+        return Termablehnung{Termablehnung::Grund::FehlendesMal, getippt, a, {b, mitMal}};
+    }
+    return std::nullopt;
+}
+
+// The text read and the term for the evaluator, or the refusal, by every
+// step of the check but the definitions of the constants.
+struct Lesung {
+    std::string text;
+    std::string wert; // what the evaluator reads, a value for each constant
+};
+
+std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Termeingabe& e)
+{
+    Lesung l{lesetext(zitat, e.lesart, e.namenBis), {}};
+    // The constants the window reads are those whose placeholders stand in
+    // the term it evaluates.
+    const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
+    if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster))
+        return *std::move(a);
+    if (std::optional<Termablehnung> a = zahlenPruefen(zitat))
+        return *std::move(a);
+    if (std::optional<Termablehnung> a = woerterPruefen(zitat, zitat, e.lesart, {}, fenster))
+        return *std::move(a);
+    l.wert = e.fensterterm ? platzhalterAlsWert(*e.fensterterm) : eigeneProbe(l.text, e.lesart);
+    if (const Termbefund b = befundVon(l.wert, e.lesart.komplex); b != Termbefund::Lesbar) {
+        if (b == Termbefund::Fehlerhaft)
+            if (std::optional<Termablehnung> mal = fehlendesMal(zitat, e.lesart, e.namenBis))
+                return *std::move(mal);
+        return termfehler(zitat, b, l.wert, e.lesart.komplex);
+    }
+    return l;
+}
+
+} // namespace
+
+std::string konstantendefinitionstext(int slot)
+{
+    QString d = shellZustand().nutzerDefinitionen[size_t(slot)];
+    d = d.mid(d.indexOf(QLatin1Char('=')) + 1);
+    d.remove(QLatin1Char(' '));
+    d.replace(QChar(0x00B7), QLatin1Char('*'));
+    return toCp1252(d);
+}
+
+std::array<bool, kAlleKonstanten> gebrauchteKonstanten(std::string_view text)
+{
+    const std::array<std::string, kAlleKonstanten> namen = konstantennamen();
+    std::array<bool, kAlleKonstanten> gebraucht{};
+    for (int i = 1; i <= kNutzerkonstanten; ++i)
+        gebraucht[size_t(i)] =
+            !namen[size_t(i)].empty() && text.find(konstantenPlatzhalter(i)) != std::string_view::npos;
+    for (int i = kNutzerkonstanten; i >= 2; --i) {
+        if (!gebraucht[size_t(i)])
+            continue;
+        const std::array<bool, kAlleKonstanten> genannt = genannteKonstanten(konstantendefinitionstext(i), i);
+        for (int j = 1; j < i; ++j)
+            gebraucht[size_t(j)] = gebraucht[size_t(j)] || genannt[size_t(j)];
+    }
+    return gebraucht;
+}
+
+std::optional<Termablehnung> konstantenDefinitionPruefen(int slot)
+{
+    if (slot < 1 || slot > kNutzerkonstanten || konstantennamen()[size_t(slot)].empty())
+        return std::nullopt;
+    const ShellZustand& z = shellZustand();
+    const QString name = z.nutzerNamen[size_t(slot)];
+    const QString definition = z.nutzerDefinitionen[size_t(slot)];
+    auto ablehnung = [&](Termablehnung innen) {
+        return Termablehnung{Termablehnung::Grund::Definition, QString(), name, {definition}, {std::move(innen)}};
+    };
+    // A left side ("k = 2,5") is dropped, as the evaluator drops it.
+    QString rechts = definition.mid(definition.indexOf(QLatin1Char('=')) + 1);
+    rechts.replace(QChar(0x00B7), QLatin1Char('*'));
+    // Its own name or a later one, which its evaluation does not replace.
+    const std::array<bool, kAlleKonstanten> genannt = genannteKonstanten(toCp1252(rechts), kAlleKonstanten);
+    for (int j = slot; j <= kNutzerkonstanten; ++j)
+        if (genannt[size_t(j)])
+            return ablehnung(Termablehnung{Termablehnung::Grund::SpaetereKonstante, rechts,
+                                           z.nutzerNamen[size_t(j)], {}});
+    // Read as a typed term is read, with the earlier constants as words.
+    const Termeingabe e{rechts, lesarten::definition, slot, std::nullopt};
+    std::variant<Lesung, Termablehnung> l = schritteLesen(rechts.trimmed(), e);
+    if (Termablehnung* a = std::get_if<Termablehnung>(&l))
+        return ablehnung(std::move(*a));
+    return std::nullopt;
+}
+
+QString konstantenDefinitionFehler(int slot)
+{
+    const std::optional<Termablehnung> a = konstantenDefinitionPruefen(slot);
+    return a ? a->text(englischeOberflaeche()) : QString();
+}
+
+Termlesung getipptenTermLesen(const Termeingabe& e)
+{
+    // Read once, as it enters: "·" is "*".
+    QString getippt = e.getippt;
+    getippt.replace(QChar(0x00B7), QLatin1Char('*'));
+    const QString zitat = getippt.trimmed();
+    std::variant<Lesung, Termablehnung> l = schritteLesen(zitat, e);
+    if (Termablehnung* a = std::get_if<Termablehnung>(&l))
+        return std::move(*a);
+    Lesung& lesung = std::get<Lesung>(l);
+    // The term is sound, but a constant it needs may not be: say which.
+    const std::array<bool, kAlleKonstanten> gebraucht =
+        gebrauchteKonstanten(e.fensterterm ? *e.fensterterm : lesung.text);
+    for (int i = 1; i <= kNutzerkonstanten; ++i)
+        if (gebraucht[size_t(i)])
+            if (std::optional<Termablehnung> a = konstantenDefinitionPruefen(i)) {
+                a->term = zitat;
+                return *std::move(a);
+            }
+    std::string term = differenz(lesung.text, e.lesart);
+    TermNormieren(term);
+    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, e.lesart);
+}
+
 
 std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad)
 {

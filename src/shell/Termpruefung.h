@@ -28,11 +28,19 @@ struct Termablehnung {
         FehlendesMal,  // two runs (genannt, gemeint[0]) with no operator between; gemeint[1] the term with "*"
         Rechenzeichen, // the evaluator cannot read the term: operators and brackets
         ZuLang,        // more parts than the evaluator holds
+        ZahlLeerzeichen,  // a number (genannt) with a blank that parts no thousands; gemeint the sum meant
+        ZahlTrennzeichen, // a number (genannt) with a second decimal separator
+        ZahlExponent,     // a number (genannt) with an exponent "D"; gemeint the number as the language writes it
+        Definition,        // a constant (genannt) the term needs whose definition (gemeint[0]) does not read;
+                           // innen the reason
+        SpaetereKonstante, // a definition uses a constant (genannt) that does not come before it
     };
     Grund grund;
     QString term;        // the term as typed
     QString genannt;     // what is named
     QStringList gemeint; // what is meant (see Grund)
+    // Why the definition of a Definition does not read.
+    std::vector<Termablehnung> innen = {};
 
     // The reason as it follows the quoted term: ": Das Wort „lg“ ist
     // unbekannt. Meinten Sie „ln(x)/ln(10)“?" (". Bitte prüfen Sie …" for
@@ -43,26 +51,51 @@ struct Termablehnung {
     QString text(bool englisch) const;
 };
 
-// A typed term that has passed its window's reading: its characters and
-// runs of letters checked (getippteWoerterPruefen), the names of the user
-// constants turned into their placeholders where the entry reads them,
-// blanks removed, normalised, and readable by the evaluator (a placeholder
-// counting as a value). Only getipptenTermLesen makes one, so a place that
-// evaluates or sends on a typed term cannot skip the reading.
+// What a place hands to the one check of a typed term.
+struct Termeingabe {
+    // The text as typed, blanks kept, without a left side (an equation
+    // whole): its characters, numbers and runs of letters are read in it,
+    // and a refusal quotes it.
+    QString getippt;
+    // The window's entry of the table of readings.
+    const Lesart& lesart;
+    // Where the entry reads the user constants, the names of the slots 1 to
+    // namenBis - 1 are its words (kAlleKonstanten: all of them; a constant's
+    // definition: those before its own slot).
+    int namenBis;
+    // The term the window evaluates for the text where the window builds it
+    // itself (a value put in for each of its letters, the constants as it
+    // reads them); nothing: the check's own reading, with a value for each
+    // variable and each constant.
+    std::optional<std::string> fensterterm;
+};
+
+// A typed term that has passed its window's reading: its characters,
+// numbers and runs of letters checked, the names of the user constants
+// turned into their placeholders where the entry reads them, blanks
+// removed, readable by the evaluator (a placeholder counting as a value),
+// and every constant it needs defined by a term that reads. Only
+// getipptenTermLesen makes one, so a place that evaluates or sends on a
+// typed term cannot skip the reading.
 class GelesenerTerm {
 public:
-    // The term for the evaluator (cp1252, placeholders for the constants).
+    // The text read (cp1252): blanks removed, "·" as "*", placeholders for
+    // the constants; an equation with its "=".
+    const std::string& text() const { return text_; }
+    // The term for the evaluator: the text normalised; an equation as
+    // (left side)-(right side).
     const std::string& term() const { return term_; }
     // The text as typed.
     const QString& getippt() const { return getippt_; }
     const Lesart& lesart() const { return *lesart_; }
 
 private:
-    GelesenerTerm(std::string term, QString getippt, const Lesart& lesart)
-        : term_(std::move(term)), getippt_(std::move(getippt)), lesart_(&lesart)
+    GelesenerTerm(std::string text, std::string term, QString getippt, const Lesart& lesart)
+        : text_(std::move(text)), term_(std::move(term)), getippt_(std::move(getippt)), lesart_(&lesart)
     {
     }
-    friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const QString&, const Lesart&, int);
+    friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const Termeingabe&);
+    std::string text_;
     std::string term_;
     QString getippt_;
     const Lesart* lesart_;
@@ -70,11 +103,32 @@ private:
 
 using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
 
-// Reads a typed term (the whole text: a left side is the caller's to drop)
-// by the window's entry. Where the entry reads the user constants, the
-// names of the slots 1 to namenBis - 1 are its words (11: all of them; a
-// constant's definition: those before its own slot). An empty text is "0".
-Termlesung getipptenTermLesen(const QString& getippt, const Lesart& lesart, int namenBis);
+// The one check of a typed term, by the window's entry, step by step; the
+// first step that fails gives the refusal:
+// - a character the language does not read, named as itself ("×": "*");
+// - a number typed with a blank that parts no thousands ("2 1/2": "2+1/2";
+//   a blank reads only between groups of three digits, "12 345,5"), with a
+//   second decimal separator ("2,,25") or with an exponent "D" ("1D3"),
+//   named as typed;
+// - a run of letters that is no row of the window's words (see
+//   getippteWoerterPruefen), named as typed;
+// - a term the evaluator cannot read: where a blank stands for a missing
+//   operator ("x sin(x)"), the two runs and the "*" they need, else the
+//   evaluator's reason (a word it does not know, a term too long, the
+//   operators and brackets);
+// - a user constant the term needs (directly or through the definitions
+//   of others) whose definition does not read, named with its reason.
+// An empty text is "0".
+Termlesung getipptenTermLesen(const Termeingabe& eingabe);
+
+// The refusal of the definition of the user constant of a slot (1 to 10)
+// that cannot be evaluated (Grund::Definition, its reason in innen): a
+// name of its own slot or a later one (a definition uses x and the
+// constants before it), or a definition that the one check refuses, read
+// with the constants before it. Nothing when it reads or the slot is free.
+std::optional<Termablehnung> konstantenDefinitionPruefen(int slot);
+// Its message in the interface language; empty when it reads.
+QString konstantenDefinitionFehler(int slot);
 
 // The value of a read term that holds no constant at x (the notes line),
 // in degrees or radians; nothing where the evaluator has none.
@@ -82,14 +136,24 @@ std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad);
 
 // The slots of the user constants whose names a definition reads, as its
 // evaluation reads it: the names of the slots 1 to namenBis - 1 are its
-// words (11: all of them).
-std::array<bool, 11> genannteKonstanten(std::string_view definition, int namenBis);
+// words (kAlleKonstanten: all of them).
+std::array<bool, kAlleKonstanten> genannteKonstanten(std::string_view definition, int namenBis);
 
-// The names of the user constants 1 to 10 (cp1252), empty for a free slot.
-std::array<std::string, 11> konstantennamen();
-// The names of the user constants of the slots before slot (11: all of
-// them), a free slot skipped, and the slot of each name.
+// The names of the user constants 1 to kNutzerkonstanten (cp1252), empty
+// for a free slot.
+std::array<std::string, kAlleKonstanten> konstantennamen();
+// The names of the user constants of the slots before slot
+// (kAlleKonstanten: all of them), a free slot skipped, and the slot of each
+// name.
 std::vector<std::string> konstantennamenVor(int slot, std::vector<int>& plaetze);
+
+// The definition of the user constant of a slot as it is put into a term:
+// the right side of "k = 2,5", no blanks, "·" as "*" (cp1252).
+std::string konstantendefinitionstext(int slot);
+// The user constants a read text needs: those whose placeholder it holds,
+// and those the definitions of these name, read as their evaluation reads
+// them (a definition names the constants before it).
+std::array<bool, kAlleKonstanten> gebrauchteKonstanten(std::string_view text);
 
 // The reading of the window's entry with the names of the user constants 1
 // to 10 as its words (read whole, in exactly their case), and the slot of

@@ -17,27 +17,12 @@ namespace kx {
 
 namespace {
 
-// A plain number as a user types it (see getippteZahl).
+// A plain number as a user types it (see getippteZahl): the language has
+// no exponent, but a box reads one written with E.
 bool klareZahl(const QString& t)
 {
-    static const QRegularExpression zahl(
-        QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eEdD][+-]?\\d+)?$"));
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)([eE][+-]?\\d+)?$"));
     return zahl.match(t).hasMatch();
-}
-
-// Whether every run of letters of the term reads as words of the language
-// that have a fixed value or are functions: no variable (x), no imaginary
-// unit, no user constant.
-bool nurKonstanteWoerter(const std::string& term)
-{
-    for (const Lauf& l : laeufeLesen(term, Variablenlesart(lesarten::zahl, {}))) {
-        if (l.befund != Laufbefund::Gelesen)
-            return false;
-        for (const Laufstueck& s : l.stuecke)
-            if (s.art == Laufteil::Wort && (s.wort->wort == "X" || s.wort->wort == "I"))
-                return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -58,32 +43,23 @@ bool konstantenwertLesen(const QString& text, double& wert)
     // the evaluator would read it as 0.
     if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); }))
         return false;
-    // A constant term: the language's words only, a comma read as a point,
-    // blanks gone as in every term.
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    // A constant term, read once by the one check with the entry of the
+    // number boxes: the language's words but x, no user constant, a blank
+    // only between thousands, one decimal separator to a number.
     if (!isCp1252(t))
-        return false;
-    // A number with two decimal separators ("1..2", "1.5.3") is a typing
-    // fault, which the evaluator would read as two numbers.
-    static const QRegularExpression zweiPunkte(QStringLiteral("\\d*\\.\\d*\\."));
-    if (zweiPunkte.match(t).hasMatch())
         return false;
     // Euler's number, which the language writes as e^1, alone as "e" (not
     // beside a digit, where it would be an exponent the language does not
     // read: "1E300/1E-300" is no number).
     static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z0-9.,])[eE](?![A-Za-z0-9^(.,])"));
     t.replace(eAllein, QStringLiteral("(e^1)"));
-    const std::string getippt = toCp1252(t);
-    if (!nurKonstanteWoerter(getippt))
-        return false;
-    // Read as every typed term is read, by the entry of no letters; the
-    // box's own machine evaluates it, so that the shared one keeps the term
-    // a window has prepared.
     t.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    const Termlesung gelesen = getipptenTermLesen(t, lesarten::zahl, 0);
+    const Termlesung gelesen = getipptenTermLesen({t, lesarten::zahl, kAlleKonstanten, std::nullopt});
     const GelesenerTerm* g = std::get_if<GelesenerTerm>(&gelesen);
     if (!g)
         return false;
+    // The box's own machine evaluates it, so that the shared one keeps the
+    // term a window has prepared.
     TermMaschine m;
     m.vorbereiten(g->term());
     bool fehler = false;

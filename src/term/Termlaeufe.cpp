@@ -83,7 +83,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         return l;
     };
     while (p < text.size() && laufbuchstabe(static_cast<unsigned char>(text[p]))) {
-        const bool nameHier = (art.namenVorBuchstaben || !fensterbuchstabe(text[p], art))
+        const bool nameHier = !fensterbuchstabe(text[p], art)
                               && std::any_of(art.namen.begin(), art.namen.end(),
                                              [&](const std::string& n) { return nameSteht(text, p, n); });
         if (!nameHier && eHoch(text, p, art.komplex)) {
@@ -103,7 +103,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
             }
         // The window's own letters come before the user's constants: no name
         // starts at one of them ("a" beside a constant a is the window's a).
-        const bool eigenerBuchstabe = !art.namenVorBuchstaben && fensterbuchstabe(text[p], art);
+        const bool eigenerBuchstabe = fensterbuchstabe(text[p], art);
         for (size_t i = 0; i < art.namen.size() && !eigenerBuchstabe; ++i)
             if (art.namen[i].size() > laenge && nameSteht(text, p, art.namen[i]) && !sprachwort(art.namen[i], art.komplex)) {
                 laenge = art.namen[i].size();
@@ -129,6 +129,18 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
             continue;
         }
         const char c = text[p];
+        // In an equation pi is pi, not the letters p and i.
+        const Termwort* langesWort = nullptr;
+        if (art.gleichung)
+            for (const Termwort& w : termwoerter())
+                if (!w.funktion() && w.gilt(art.komplex) && w.wort.size() > 1
+                    && (!langesWort || w.wort.size() > langesWort->wort.size()) && steht(text, p, w.wort, art.komplex))
+                    langesWort = &w;
+        if (langesWort) {
+            l.stuecke.push_back({Laufteil::Wort, p, langesWort->wort.size(), langesWort});
+            p += langesWort->wort.size();
+            continue;
+        }
         if (fensterbuchstabe(c, art)) {
             if (!art.nachFunktionswort && !l.stuecke.empty() && l.stuecke.back().art == Laufteil::Funktion
                 && !l.stuecke.back().wort->operandFolgt)
@@ -139,8 +151,8 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         }
         const Termwort* wort = nullptr;
         for (const Termwort& w : termwoerter())
-            if (!w.funktion() && w.gilt(art.komplex) && (!wort || w.wort.size() > wort->wort.size())
-                && steht(text, p, w.wort, art.komplex))
+            if (!w.funktion() && w.gilt(art.komplex) && !(art.konstant && w.wort == "X")
+                && (!wort || w.wort.size() > wort->wort.size()) && steht(text, p, w.wort, art.komplex))
                 wort = &w;
         if (!wort)
             return scheitern(Laufbefund::Unbekannt);
@@ -171,6 +183,8 @@ bool istVariable(char c, char variable, const Variablenlesart& art)
 
 bool fensterbuchstabe(char c, const Variablenlesart& art)
 {
+    if (art.gleichung)
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     return std::any_of(art.variablen.begin(), art.variablen.end(),
                        [&](char v) { return istVariable(c, v, art); });
 }

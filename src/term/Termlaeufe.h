@@ -13,10 +13,16 @@
 
 namespace kx {
 
+// The user constants: slots 1 to kNutzerkonstanten (an array of them has
+// one place more, slot 0 unused); a reading that takes the names of the
+// slots before kAlleKonstanten takes all of them.
+inline constexpr int kNutzerkonstanten = 10;
+inline constexpr int kAlleKonstanten = kNutzerkonstanten + 1;
+
 // One entry of the table of readings: how a kind of window reads the runs
 // of letters of a typed term beside the words of the language. Every place
 // that reads a typed term names the entry of its window; there is no
-// reading by default.
+// reading by default, and no member has one: an entry spells each rule.
 struct Lesart {
     // The window's own letters (lower case), read before the user's
     // constants; x is a word of the real language and is listed only where
@@ -29,8 +35,17 @@ struct Lesart {
     // The words of the complex language: "i", and no "int".
     bool komplex;
     // The user's constants are words of the window: their names are put in
-    // as placeholders (the window computes with them).
+    // as placeholders (the window computes with them). Where not, a
+    // constant's name is named as one the window does not know.
     bool konstanten;
+    // An equation: every "=" parts two sides, read as their difference, and
+    // every letter that is no part of a word of the language is a variable
+    // of it (the "e" of "e^" is exp, pi is pi); no name of a user constant
+    // is read in it, every letter being the equation's own.
+    bool gleichung;
+    // A constant term: x is no word of it (nor, in the real language, is
+    // the imaginary unit).
+    bool konstant;
     // The variable a suggested word is written in when the typed text does
     // not show one ("ln(x)/ln(10)" for "lg").
     char vorschlag;
@@ -39,34 +54,66 @@ struct Lesart {
 // The table of readings.
 namespace lesarten {
 // A term in x: "Funktion", the analysis windows, the input bar.
-inline constexpr Lesart funktion{"", false, true, false, true, 'x'};
+inline constexpr Lesart funktion{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                 .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
+                                 .vorschlag = 'x'};
+// A term in x of a window that computes without the user's constants (the
+// derivative of "Ableitung", the curve discussion).
+inline constexpr Lesart ohneKonstanten{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                       .komplex = false, .konstanten = false, .gleichung = false,
+                                       .konstant = false, .vorschlag = 'x'};
 // A sequence or series a(n): n in either case; "sinn" is a mistyped word.
-inline constexpr Lesart folge{"n", false, false, false, false, 'n'};
+inline constexpr Lesart folge{.variablen = "n", .gleicheSchreibung = false, .nachFunktionswort = false,
+                              .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
+                              .vorschlag = 'n'};
 // A series of functions f(n, x): n beside x, as the sequence reads n.
-inline constexpr Lesart reihe{"n", false, false, false, false, 'x'};
+inline constexpr Lesart reihe{.variablen = "n", .gleicheSchreibung = false, .nachFunktionswort = false,
+                              .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
+                              .vorschlag = 'x'};
 // A parameter curve x(t), y(t) and y = f(t, x): t, also right after a
 // function word ("sint", "cost").
-inline constexpr Lesart parameter{"t", false, true, false, false, 't'};
+inline constexpr Lesart parameter{.variablen = "t", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                  .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
+                                  .vorschlag = 't'};
 // Polar coordinates r(t) and the areas built from them: as a parameter
 // curve, with the user's constants.
-inline constexpr Lesart polar{"t", false, true, false, true, 't'};
+inline constexpr Lesart polar{.variablen = "t", .gleicheSchreibung = false, .nachFunktionswort = true,
+                              .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
+                              .vorschlag = 't'};
 // A family f(t, x): t in lower case only (an upper-case T is named).
-inline constexpr Lesart schar{"t", true, true, false, false, 'x'};
+inline constexpr Lesart schar{.variablen = "t", .gleicheSchreibung = true, .nachFunktionswort = true,
+                              .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
+                              .vorschlag = 'x'};
 // The sliders a, b, c, d of f(a, b, c, d, x): in lower case only.
-inline constexpr Lesart dynamik{"abcd", true, true, false, false, 'x'};
+inline constexpr Lesart dynamik{.variablen = "abcd", .gleicheSchreibung = true, .nachFunktionswort = true,
+                                .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
+                                .vorschlag = 'x'};
 // A term of x and y (3D graphs).
-inline constexpr Lesart zweiVariablen{"xy", false, true, false, false, 'x'};
+inline constexpr Lesart zweiVariablen{.variablen = "xy", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                      .komplex = false, .konstanten = false, .gleichung = false,
+                                      .konstant = false, .vorschlag = 'x'};
 // A complex term of z, in either case.
-inline constexpr Lesart komplex{"z", false, false, true, false, 'z'};
-// An equation or a system: its letters are its variables, found in the
-// equations themselves (Variablenlesart::variablen).
-inline constexpr Lesart gleichung{"", false, true, false, false, 'x'};
+inline constexpr Lesart komplex{.variablen = "z", .gleicheSchreibung = false, .nachFunktionswort = false,
+                                .komplex = true, .konstanten = false, .gleichung = false, .konstant = false,
+                                .vorschlag = 'z'};
+// An equation or a system: every letter that is no word of the language is
+// a variable, and every letter is the equation's own: no equation window
+// reads the user's constants.
+inline constexpr Lesart gleichung{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                  .komplex = false, .konstanten = false, .gleichung = true, .konstant = false,
+                                  .vorschlag = 'x'};
 // The definition of a user constant: x and the constants before it.
-inline constexpr Lesart definition{"", false, true, false, true, 'x'};
+inline constexpr Lesart definition{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                   .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
+                                   .vorschlag = 'x'};
 // A term of the notes line.
-inline constexpr Lesart notiz{"", false, true, false, false, 'x'};
-// A number box: a constant term, no letters, no constants.
-inline constexpr Lesart zahl{"", false, true, false, false, 'x'};
+inline constexpr Lesart notiz{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                              .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
+                              .vorschlag = 'x'};
+// A number box: a constant term, no x, no letters, no constants.
+inline constexpr Lesart zahl{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                             .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
+                             .vorschlag = 'x'};
 
 // Every entry of the table, with its name: the tests go over this list, so
 // an entry added later is covered by them.
@@ -75,11 +122,11 @@ struct Eintrag {
     const Lesart* lesart;
 };
 inline constexpr Eintrag alle[] = {
-    {"funktion", &funktion}, {"folge", &folge},         {"reihe", &reihe},
-    {"parameter", &parameter}, {"polar", &polar},       {"schar", &schar},
-    {"dynamik", &dynamik},   {"zweiVariablen", &zweiVariablen}, {"komplex", &komplex},
-    {"gleichung", &gleichung}, {"definition", &definition}, {"notiz", &notiz},
-    {"zahl", &zahl},
+    {"funktion", &funktion},   {"ohneKonstanten", &ohneKonstanten}, {"folge", &folge},
+    {"reihe", &reihe},         {"parameter", &parameter},           {"polar", &polar},
+    {"schar", &schar},         {"dynamik", &dynamik},               {"zweiVariablen", &zweiVariablen},
+    {"komplex", &komplex},     {"gleichung", &gleichung},           {"definition", &definition},
+    {"notiz", &notiz},         {"zahl", &zahl},
 };
 } // namespace lesarten
 
@@ -89,17 +136,17 @@ inline constexpr Eintrag alle[] = {
 struct Variablenlesart {
     explicit Variablenlesart(const Lesart& l, std::vector<std::string> n)
         : variablen(l.variablen), nachFunktionswort(l.nachFunktionswort), komplex(l.komplex),
-          gleicheSchreibung(l.gleicheSchreibung), namen(std::move(n))
+          gleicheSchreibung(l.gleicheSchreibung), gleichung(l.gleichung), konstant(l.konstant),
+          namen(std::move(n))
     {
     }
     std::string variablen;
     bool nachFunktionswort;
     bool komplex;
     bool gleicheSchreibung;
+    bool gleichung;
+    bool konstant;
     std::vector<std::string> namen;
-    // The names before the letters: in an equation every letter is a
-    // variable unless it is the user's own word, a constant's name.
-    bool namenVorBuchstaben = false;
 };
 
 // What a piece of a run is: a function word of the language, another word
@@ -148,9 +195,12 @@ bool laufbuchstabe(unsigned char c);
 //   t, "atan" no a tan), unless a constant's name starts there, which is
 //   the user's own word ("acos" beside the constant a is a cos);
 // - else a variable of the window: a letter of art.variablen (in exactly
-//   its case where art.gleicheSchreibung is set, else in either case);
-// - else x, pi, or in the complex language i (which reads only as the
-//   run's first letter right after a number);
+//   its case where art.gleicheSchreibung is set, else in either case); in
+//   an equation (art.gleichung) every letter a to z, after pi, which stays
+//   pi;
+// - else x (not in a constant term, art.konstant), pi, or in the complex
+//   language i (which reads only as the run's first letter right after a
+//   number);
 // - anything else does not read.
 // A variable directly after a function word that does not take its operand
 // as the next letter (as mod and exp do) is a mistyped word unless
@@ -169,7 +219,8 @@ inline std::string_view laufText(std::string_view text, const Lauf& l)
 // by the case rule of art.
 bool istVariable(char c, char variable, const Variablenlesart& art);
 
-// Whether the character is one of the window's letters.
+// Whether the character is one of the window's letters (in an equation,
+// every letter a to z).
 bool fensterbuchstabe(char c, const Variablenlesart& art);
 
 // The text with every name of a user constant that the runs read (art's

@@ -132,7 +132,7 @@ const AustauschAnforderer austauschAnforderer[] = {
      }},
     {"Form45", "funktion.txt", "ab1.txt ab2.txt",
      [](std::unique_ptr<QWidget>&) -> std::function<QString()> {
-         AbleitungAnfordern(Ableitungsanforderer::Form45, QStringLiteral("y=x^2"), termLesart(false), 1, nullptr);
+         AbleitungAnfordern(Ableitungsanforderer::Form45, QStringLiteral("y=x^2"), lesarten::ohneKonstanten, 1, nullptr);
          return nullptr;
      }},
 };

@@ -47,7 +47,7 @@ const QString strich = QString(80, QLatin1Char('-'));
 // An equation as its window hands it on, checked.
 Auftragsterm gleichung(const QString& g)
 {
-    const Auftragspruefung p = auftragstermPruefen(g, gleichungsLesart({g}));
+    const Auftragspruefung p = auftragstermPruefen(g, lesarten::gleichung);
     if (!p.term)
         ADD_FAILURE() << p.meldung.toStdString();
     return p.term.value();
@@ -542,39 +542,49 @@ TEST_F(Gleichungsfenster, UngelesenesWortOderZeichenGehtNichtAnsProgramm)
     EXPECT_EQ(datei("eqsolva.laeufe"), "1\n");
 }
 
-// The programs know no constants: the equation goes with the constant's
-// value in brackets, its definition where it depends on x.
-TEST_F(Gleichungsfenster, KonstantenGehenAlsIhreWerte)
+// No equation window reads the user's constants: every letter of an
+// equation is the equation's own, also beside a constant of its name (a
+// constant a = 5 once made "2a+b=5", "a-b=1" answer "Keine Lösung." and
+// "a^2=9" "L = { }"), and the e of "e^" is exp, no variable (once "e^x=2"
+// was "mehr als eine Variable", sent as "x^x=2").
+TEST_F(Gleichungsfenster, BuchstabenGehoerenDerGleichung)
 {
     programm("glypha", "printf 'x = 2\\r\\n' > losung.txt\n");
     programm("aequor", "printf 'x1 = 2\\r\\n' > losung.txt\n");
     programm("eqsolva", "printf 'x = 2\\r\\ny = 1\\r\\n' > losung.txt\n");
     ShellZustand& sh = shellZustand();
-    sh.nutzerNamen[1] = QStringLiteral("R");
-    sh.nutzerDefinitionen[1] = QStringLiteral("3");
-    sh.nutzerNamen[2] = QStringLiteral("k");
-    sh.nutzerDefinitionen[2] = QStringLiteral("x^2");
+    sh.nutzerNamen[1] = QStringLiteral("a");
+    sh.nutzerDefinitionen[1] = QStringLiteral("5");
+    sh.nutzerNamen[2] = QStringLiteral("r");
+    sh.nutzerDefinitionen[2] = QStringLiteral("2");
+    sh.nutzerNamen[3] = QStringLiteral("e");
+    sh.nutzerDefinitionen[3] = QStringLiteral("7");
     oeffnen3();
     oeffnen16();
-    form3->kombi1()->setEditText(QStringLiteral("Rx = 6"));
-    form3->befehl(1)->click();
-    ASSERT_TRUE(fertig("Form3"));
-    EXPECT_EQ(datei("glypha1.gesehen"), "(3)x=6\r\n");
-    EXPECT_EQ(text(form3->text1()), QStringLiteral("x = 2\r\n\r\n"));
-    form3->kombi1()->setEditText(QStringLiteral("k+Rx=10"));
-    form3->befehl(2)->click();
-    ASSERT_TRUE(fertig("Form3"));
-    EXPECT_EQ(datei("aequor1.gesehen"), "(x^2)+(3)x=10\r\n");
-    // After pi the value is a factor.
-    form3->kombi1()->setEditText(QStringLiteral("piRx=3"));
-    form3->befehl(2)->click();
-    ASSERT_TRUE(fertig("Form3"));
-    EXPECT_EQ(datei("aequor2.gesehen"), "PI*(3)x=3\r\n");
-    form16->text1()->setText(QStringLiteral("Ra+b=7"));
+    const struct {
+        const char* gleichung;
+        int knopf; // 1 glypha, 2 aequor
+        QByteArray aufgabe;
+    } faelle[] = {
+        {"a^2=9", 1, "x^2=9\r\n"},         {"r^2=16", 2, "x^2=16\r\n"},
+        {"e^x=2", 2, "E^x=2\r\n"},         {"x e^x=1", 2, "xE^x=1\r\n"},
+        {"e^(0,5x)=3", 2, "E^(0,5x)=3\r\n"}, {"e^x=2", 1, "E^x=2\r\n"},
+        {"pir=3", 2, "PIx=3\r\n"},
+    };
+    int n[3] = {0, 0, 0};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        form3->kombi1()->setEditText(QString::fromUtf8(f.gleichung));
+        form3->befehl(f.knopf)->click();
+        ASSERT_TRUE(fertig("Form3"));
+        const char* name = f.knopf == 1 ? "glypha" : "aequor";
+        EXPECT_EQ(datei(QStringLiteral("%1%2.gesehen").arg(QLatin1String(name)).arg(++n[f.knopf])), f.aufgabe);
+    }
+    form16->text1()->setText(QStringLiteral("2a+b=5"));
     form16->text2()->setText(QStringLiteral("a-b=1"));
     form16->command(3)->click();
     ASSERT_TRUE(fertig("Form16"));
-    EXPECT_EQ(datei("eqsolva1.gesehen"), "(3)x+y=7\r\nx-y=1\r\n");
+    EXPECT_EQ(datei("eqsolva1.gesehen"), "2x+y=5\r\nx-y=1\r\n");
     EXPECT_EQ(form16->text3Inhalt(), QStringLiteral("a = 2\r\nb = 1\r\n\r\n"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
 }

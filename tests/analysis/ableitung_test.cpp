@@ -60,7 +60,7 @@ TEST(Ableitungsaufgabe, JederAnfordererSchreibtSeineZeilen)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(anfordererName(f.wer).toStdString() + " " + f.text);
-        const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), termLesart(true));
+        const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), lesarten::funktion);
         ASSERT_TRUE(p.term) << p.meldung.toStdString();
         EXPECT_EQ(ableitungsAufgabe(f.wer, *p.term, f.flag), f.zeilen);
     }
@@ -246,7 +246,7 @@ TEST_F(AbleitungTest, JedeAntwortGehtAnIhrenAnforderer)
     analyseZustand().ausgabeZielAlt = 3;
     blattZustand().ausgabeZiel = 5;
     halt(true);
-    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), termLesart(false), 1, nullptr);
+    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), lesarten::ohneKonstanten, 1, nullptr);
     ASSERT_TRUE(gestartet(1));
     eingabeTextSetzen(QStringLiteral(" y = x^2"));
     f->command(15)->click();
@@ -321,7 +321,7 @@ TEST_F(AbleitungTest, GeschlossenerBerichtZiehtSeineAnfrageZurueck)
     analyseZustand().ausgabeZielAlt = 2;
     blattZustand().ausgabeZiel = 5;
     halt(true);
-    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), termLesart(false), 1, nullptr);
+    AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X^3"), lesarten::ohneKonstanten, 1, nullptr);
     ASSERT_TRUE(gestartet(1));
     AbleitungZuruecknehmen(Ableitungsanforderer::Form20);
     EXPECT_EQ(blattZustand().ausgabeZiel, 2);
@@ -371,7 +371,7 @@ TEST_F(AbleitungTest, OhneProgrammOderAntwortEndetDieWarteMitMeldung)
         analyseZustand().ausgabeZielAlt = 2;
         blattZustand().ausgabeZiel = 5;
         meldungen.clear();
-        AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X"), termLesart(false), 1, nullptr);
+        AbleitungAnfordern(Ableitungsanforderer::Form20, QStringLiteral("X"), lesarten::ohneKonstanten, 1, nullptr);
         ASSERT_TRUE(warteBis([&] { return !meldungen.empty(); }));
         EXPECT_EQ(blattZustand().ausgabeZiel, 2);
         EXPECT_EQ(austauschZustand().ableitungsStatus["Form20"], 0);

@@ -5,6 +5,9 @@
 // whether a typed term goes with them and how it is checked.
 #include "testhilfe.h"
 
+#include "analysis/Auftragsterm.h"
+#include "shell/ShellZustand.h"
+
 #include <QRegularExpression>
 
 #include <map>
@@ -24,8 +27,8 @@ const std::map<QString, Auftraggeber>& auftraggeber()
              "Auftragsterm, read as each window's drawing reads the term"}},
         {"algebra/Form3.cpp",
          {1, "one equation or a list of them: glyphaSendung and aequorSendung take an Auftragsterm "
-             "(gleichungsLesart)"}},
-        {"algebra/Form16.cpp", {1, "two linear equations: eqsolvaSendung takes two Auftragsterme (gleichungsLesart)"}},
+             "(lesarten::gleichung)"}},
+        {"algebra/Form16.cpp", {1, "two linear equations: eqsolvaSendung takes two Auftragsterme (lesarten::gleichung)"}},
         {"algebra/form51.cpp",
          {1, "the algebra window's task lines, whose letters are all variables of the task and whose fixed terms "
              "stand as capitals; termix reads them with its own reader and answers what it cannot read with "
@@ -45,6 +48,69 @@ TEST(Auftragsterm, JederAuftragMitGetipptemTermIstGeprueft)
         erwartet[datei] = a.auftraege;
     EXPECT_EQ(gefunden, erwartet) << "a request to a sibling program came or went: say how a typed term it "
                                      "carries is checked";
+}
+
+} // namespace
+
+namespace {
+
+using namespace kx;
+
+// A term sent to a sibling program is read by the one check as the input
+// bar reads it: a blank where a "*" is missing is named with the two runs
+// and the term as typed, blanks kept (once "Ableitung" quoted "xsin(x)" and
+// gave the operators' text), and a number typed with a blank is named.
+TEST(Auftragsterm, WieDieEingabeleisteGeprueft)
+{
+    const struct {
+        const char* text;
+        const Lesart* lesart;
+        const char* deutsch;
+        const char* englisch;
+    } faelle[] = {
+        {" y = x sin(x)", &lesarten::ohneKonstanten,
+         "Der Term „x sin(x)“ kann nicht ausgewertet werden: Zwischen „x“ und „sin“ fehlt ein Rechenzeichen, z. B. "
+         "„*“: „x*sin(x)“.",
+         "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. \"*\": "
+         "\"x*sin(x)\"."},
+        {" y = x sin(x)", &lesarten::funktion,
+         "Der Term „x sin(x)“ kann nicht ausgewertet werden: Zwischen „x“ und „sin“ fehlt ein Rechenzeichen, z. B. "
+         "„*“: „x*sin(x)“.",
+         "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. \"*\": "
+         "\"x*sin(x)\"."},
+        {"t sin(x)", &lesarten::schar,
+         "Der Term „t sin(x)“ kann nicht ausgewertet werden: Zwischen „t“ und „sin“ fehlt ein Rechenzeichen, z. B. "
+         "„*“: „t*sin(x)“.",
+         "The term \"t sin(x)\" cannot be evaluated: between \"t\" and \"sin\" an operator is missing, e.g. \"*\": "
+         "\"t*sin(x)\"."},
+        {"x sin(x) = 1", &lesarten::gleichung,
+         "Der Term „x sin(x) = 1“ kann nicht ausgewertet werden: Zwischen „x“ und „sin“ fehlt ein Rechenzeichen, z. "
+         "B. „*“: „x*sin(x) = 1“.",
+         "The term \"x sin(x) = 1\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. "
+         "\"*\": \"x*sin(x) = 1\"."},
+        {"y = 2 1/2x", &lesarten::funktion,
+         "Der Term „2 1/2x“ kann nicht ausgewertet werden: Das Leerzeichen in der Zahl „2 1/2“ trennt keine "
+         "Tausender. Meinten Sie „2+1/2“?",
+         "The term \"2 1/2x\" cannot be evaluated: the blank in the number \"2 1/2\" does not separate thousands. "
+         "Did you mean \"2+1/2\"?"},
+        {"x^2=2,,25", &lesarten::gleichung,
+         "Der Term „x^2=2,,25“ kann nicht ausgewertet werden: Die Zahl „2,,25“ hat mehr als ein "
+         "Dezimaltrennzeichen.",
+         "The term \"x^2=2,,25\" cannot be evaluated: the number \"2,,25\" has more than one decimal separator."},
+    };
+    for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany)})
+        for (const bool en : {false, true}) {
+            QLocale::setDefault(l);
+            shellZustand().sprache = en ? QStringLiteral("english") : QStringLiteral("german");
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(f.text);
+                const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), *f.lesart);
+                EXPECT_FALSE(p.term);
+                EXPECT_EQ(p.meldung, QString::fromUtf8(en ? f.englisch : f.deutsch));
+            }
+        }
+    QLocale::setDefault(QLocale(QLocale::C));
+    shellZustandZuruecksetzen();
 }
 
 } // namespace

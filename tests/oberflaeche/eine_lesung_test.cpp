@@ -265,13 +265,15 @@ TEST(EineLesungListe, JedeStelleHatIhreZeilen)
     // The reader and the rewrites themselves stand in src/term and
     // Variablenersatz; every other file that calls them rewrites a term,
     // but for the reader of the number boxes, which rewrites nothing and
-    // has a table of its own (tests/shell/zahlfeld_test.cpp).
+    // has a table of its own (tests/shell/zahlfeld_test.cpp), and the
+    // equation windows' lines for the equation programs, whose letters
+    // become x and y (tests/algebra/gleichungen_test.cpp).
     const QRegularExpression aufruf(QStringLiteral(
         R"((?<!void )\b(laeufeLesen|variableErsetzen|zahlEinsetzen|zahlFuerText|zahlAnStelle|KonstantennamenErsetzen)\()"));
     std::set<QString> gefunden;
     for (const auto& [rel, n] : kxtest::aufrufeInDenQuellen(aufruf))
         if (!rel.startsWith(QStringLiteral("term/")) && rel != QStringLiteral("render/Variablenersatz.cpp")
-            && rel != QStringLiteral("shell/Zahlfeld.cpp"))
+            && rel != QStringLiteral("shell/Zahlfeld.cpp") && rel != QStringLiteral("algebra/Gleichungsaufgaben.cpp"))
             gefunden.insert(rel);
     std::set<QString> erwartet;
     for (const auto& [datei, treiber] : umschreibungen()) {

@@ -487,7 +487,7 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
 {
     static const std::map<QString, Auswerteraufruf> a{
         {"shell/Termpruefung.cpp", {1, "a typed term that passed getipptenTermLesen (the notes' line)"}},
-        {"shell/Zahlfeld.cpp", {1, "the number boxes: a constant term, its runs read by the entry with no letters"}},
+        {"shell/Zahlfeld.cpp", {1, "the number boxes: a constant term read by getipptenTermLesen with the entry of the number boxes"}},
         {"analysis/Form85.cpp", {2, "f(x): TermZeichenbar"}},
         {"analysis/Asymptoten.cpp", {3, "the search of Form27, which asks TermZeichenbar"}},
         {"analysis/Symmetrie.cpp", {3, "the test of Form55, which asks TermZeichenbar"}},
@@ -497,12 +497,12 @@ const std::map<QString, Auswerteraufruf>& auswerteraufrufe()
         {"graph3d/Hoehenbilder.cpp", {2, "the surfaces of DDGRAF and the complex windows, checked by them"}},
         {"graph3d/Modellbauer.cpp", {1, "the solid of Form73, which asks TermZeichenbar"}},
         {"render/Graph.cpp", {6, "the records the windows drew after their check; a constant's definition by "
-                                 "konstantenDefinitionFehler when a term needs it"}},
+                                 "getipptenTermLesen when a term needs it"}},
         {"render/Renderterm.cpp", {2, "the renderers' evaluator, on checked records"}},
-        {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: getippteWoerterFehler, then its readability test"}},
+        {"algebra/Fehlerquadratsumme.cpp", {2, "the two equations of Form8: each read by getipptenTermLesen, then its readability test"}},
         {"animations/Formelsammlung.cpp", {1, "a given value: a term of numbers only, no letter"}},
         {"analysis/Auftragsterm.cpp", {1, "the value of a user constant a term handed to a sibling program needs, "
-                                          "after konstantenDefinitionFehler read its definition"}},
+                                          "after getipptenTermLesen read the term and its definition"}},
     };
     return a;
 }

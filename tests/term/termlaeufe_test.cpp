@@ -148,6 +148,19 @@ TEST(Termlaeufe, JederLaufWieDerAuswerterIhnLiest)
         {"Z^2+1", "z", &komplex, "V:Z", {"Z"}},
         // ... and the language's own words x and pi before any name.
         {"x^2+X", "", &frei, "W:x / W:X", {"x", "X"}},
+        // An equation: every letter that is no part of a word a variable,
+        // the e of e^ exp, pi pi, and no constant's name read.
+        {"e^x", "", &lesarten::gleichung, "E / V:x"},
+        {"xe^x", "", &lesarten::gleichung, "V:x E / V:x"},
+        {"2pir", "", &lesarten::gleichung, "W:pi V:r"},
+        {"2a+b", "", &lesarten::gleichung, "V:a / V:b", {"a"}},
+        {"Kante", "", &lesarten::gleichung, "V:K V:a V:n V:t V:e", {"Kante"}},
+        {"sinx", "", &lesarten::gleichung, "F:sin V:x"},
+        {"atan(x)", "", &lesarten::gleichung, "!anders:atan / V:x"},
+        // A number box: a constant term, no x.
+        {"2pi", "", &lesarten::zahl, "W:pi"},
+        {"sqr(2)", "", &lesarten::zahl, "F:sqr"},
+        {"2x", "", &lesarten::zahl, "!x"},
         {"2pi", "", &frei, "W:pi", {"pi"}},
     };
     for (const Zeile& z : zeilen)

@@ -1,0 +1,216 @@
+// The one check of a typed term, as every reader calls it: the numbers of a
+// term read as its words are (a blank only between thousands, one decimal
+// separator, no exponent "D"), and a blank where a "*" is missing named in
+// every place that reads a term: the input bar, a constant's definition and
+// a term that needs it, the notes line.
+#include "shell/Form72.h"
+#include "shell/ShellZustand.h"
+#include "shell/Termpruefung.h"
+#include "shell/Zahlfeld.h"
+#include "zahlfeldtabelle.h"
+
+#include <gtest/gtest.h>
+
+using namespace kx;
+
+namespace {
+
+Termlesung lesen(const QString& text, const Lesart& lesart)
+{
+    return getipptenTermLesen({text, lesart, kAlleKonstanten, std::nullopt});
+}
+
+// The refusal's sentence in the interface language; empty when it reads.
+QString abgelehnt(const QString& text, const Lesart& lesart)
+{
+    const Termlesung t = lesen(text, lesart);
+    const Termablehnung* a = std::get_if<Termablehnung>(&t);
+    return a ? a->text(englischeOberflaeche()) : QString();
+}
+
+QString zitiert(const char* t)
+{
+    return englischeOberflaeche() ? QStringLiteral("\"%1\"").arg(QString::fromUtf8(t))
+                                  : QString::fromUtf8("\u201E%1\u201C").arg(QString::fromUtf8(t));
+}
+
+QString termSatz(const char* term, const QString& grund)
+{
+    return (englischeOberflaeche() ? QStringLiteral("The term %1 cannot be evaluated%2")
+                                   : QStringLiteral("Der Term %1 kann nicht ausgewertet werden%2"))
+        .arg(zitiert(term), grund);
+}
+
+class Zahlen : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::C));
+        shellZustandZuruecksetzen();
+    }
+};
+
+// A number typed with a blank that parts no thousands, a second decimal
+// separator or an exponent D is refused naming the number as typed, by
+// every entry of the table and in a number box; before the fix each read
+// as another number without a word (2 1/2 as 21/2, 1,5 2 as 1,52, 1D3 as
+// 1000, 2,,25 as 2).
+TEST_F(Zahlen, FalschGeschriebeneZahlenGenanntUnterJederLesart)
+{
+    enum Art { Leer, Trenner, Exponent };
+    const struct {
+        const char* text;
+        Art art;
+        const char* zahl;    // the number named
+        const char* gemeint; // the suggestion, or nullptr
+    } faelle[] = {
+        {"2 1/2", Leer, "2 1/2", "2+1/2"},  {"3+2 1/2", Leer, "2 1/2", "2+1/2"}, {"1,5 2", Leer, "1,5 2", nullptr},
+        {"3 4", Leer, "3 4", nullptr},      {"1 0000", Leer, "1 0000", nullptr}, {"1000 000", Leer, "1000 000", nullptr},
+        {"12 345 6", Leer, "12 345 6", nullptr},
+        {"2,,25", Trenner, "2,,25", nullptr}, {"1,5,3", Trenner, "1,5,3", nullptr}, {"1..2", Trenner, "1..2", nullptr},
+        {"12 345,5,1", Trenner, "12 345,5,1", nullptr},
+        {"1D3", Exponent, "1D3", "1*10^3"}, {"2,5d-4", Exponent, "2,5d-4", "2,5*10^(-4)"},
+    };
+    kxtest::unterJederEinstellung([&] {
+        const bool en = englischeOberflaeche();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.text);
+            QString grund;
+            switch (f.art) {
+            case Leer:
+                grund = en ? QStringLiteral(": the blank in the number %1 does not separate thousands.")
+                           : QString::fromUtf8(": Das Leerzeichen in der Zahl %1 trennt keine Tausender.");
+                break;
+            case Trenner:
+                grund = en ? QStringLiteral(": the number %1 has more than one decimal separator.")
+                           : QString::fromUtf8(": Die Zahl %1 hat mehr als ein Dezimaltrennzeichen.");
+                break;
+            case Exponent:
+                grund = en ? QStringLiteral(": the number %1 has an exponent the language does not know.")
+                           : QString::fromUtf8(": Die Zahl %1 hat einen Exponenten, den die Sprache nicht kennt.");
+                break;
+            }
+            grund = grund.arg(zitiert(f.zahl));
+            if (f.gemeint)
+                grund += (en ? QStringLiteral(" Did you mean %1?") : QStringLiteral(" Meinten Sie %1?"))
+                             .arg(zitiert(f.gemeint));
+            for (const lesarten::Eintrag& e : lesarten::alle) {
+                SCOPED_TRACE(std::string(e.name));
+                EXPECT_EQ(abgelehnt(QString::fromUtf8(f.text), *e.lesart), termSatz(f.text, grund));
+            }
+            // The number box reads through the same check.
+            double wert = 7;
+            EXPECT_FALSE(konstantenwertLesen(QString::fromUtf8(f.text), wert));
+            EXPECT_EQ(wert, 7);
+        }
+    });
+}
+
+// What reads: blanks between groups of three digits, a number beside a
+// fraction written as the sum meant, one separator; the digits of a name
+// are no number.
+TEST_F(Zahlen, TausenderUndEinfacheZahlenLesen)
+{
+    const struct {
+        const char* text;
+        double wert; // at x = 2
+    } faelle[] = {
+        {"1 000", 1000},         {"12 345,5", 12345.5}, {"1 000 000", 1e6}, {"2+1/2", 2.5},
+        {"x^2-2,25", 1.75},      {"2 x", 4},            {"1,5x", 3},
+        {"10 000,25+x", 10002.25}, {"sin(0)+1,5 +2", 3.5},
+    };
+    kxtest::unterJederEinstellung([&] {
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.text);
+            const Termlesung t = lesen(QString::fromUtf8(f.text), lesarten::funktion);
+            const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
+            ASSERT_NE(g, nullptr) << std::get<Termablehnung>(t).text(false).toStdString();
+            const std::optional<double> w = gelesenWert(*g, 2, false);
+            ASSERT_TRUE(w);
+            EXPECT_NEAR(*w, f.wert, 1e-9 * std::max(1.0, std::fabs(f.wert)));
+        }
+        // A box reads a number with thousands and a plain number with E.
+        for (const auto& [text, soll] : {std::pair{"1 000", 1000.0}, {"12 345,5", 12345.5}, {"1E3", 1000.0}}) {
+            double wert = 0;
+            EXPECT_TRUE(konstantenwertLesen(QString::fromUtf8(text), wert)) << text;
+            EXPECT_EQ(wert, soll) << text;
+        }
+    });
+}
+
+class FehlendesMal : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::C));
+        shellZustandZuruecksetzen();
+    }
+    static QString malGrund(const char* a, const char* b, const char* vorschlag)
+    {
+        return (englischeOberflaeche() ? QStringLiteral(": between %1 and %2 an operator is missing, e.g. \"*\": %3.")
+                                       : QString::fromUtf8(": Zwischen %1 und %2 fehlt ein Rechenzeichen, z. B. "
+                                                           "\u201E*\u201C: %3."))
+            .arg(zitiert(a), zitiert(b), zitiert(vorschlag));
+    }
+};
+
+// A constant defined with a blank where a "*" is missing names the two
+// runs and the "*", quoting the definition as typed; so does a term that
+// needs the constant, and the notes line. Before, the definition was
+// refused with no reason and the notes line showed "= Fehler".
+TEST_F(FehlendesMal, InDefinitionTermUndNotizzeile)
+{
+    const struct {
+        const char* definition;
+        const char* a;
+        const char* b;
+        const char* vorschlag;
+    } faelle[] = {
+        {"x sin(x)", "x", "sin", "x*sin(x)"},
+        {"2pi x", "2pi", "x", "2pi*x"},
+        {"2 sqr(x)", "2", "sqr", "2*sqr(x)"},
+    };
+    kxtest::unterJederEinstellung([&] {
+        const bool en = englischeOberflaeche();
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(f.definition);
+            shellZustand().nutzerNamen[1] = QStringLiteral("f");
+            shellZustand().nutzerDefinitionen[1] = QString::fromUtf8(f.definition);
+            const QString grund = malGrund(f.a, f.b, f.vorschlag);
+            const QString definition =
+                (en ? QStringLiteral("The definition %1 of the constant f cannot be evaluated%2 Please check it "
+                                     "under Setup/Konstante/Funktionen.")
+                    : QString::fromUtf8("Die Definition %1 der Konstanten f kann nicht ausgewertet werden%2 Bitte "
+                                        "prüfen Sie sie unter Setup/Konstante/Funktionen."))
+                    .arg(zitiert(f.definition), grund);
+            EXPECT_EQ(konstantenDefinitionFehler(1), definition);
+            // A term that needs the constant is refused with the same words.
+            EXPECT_EQ(abgelehnt(QStringLiteral("2f+1"), lesarten::funktion), definition);
+            // A window without constants names f as one it does not know.
+            EXPECT_TRUE(abgelehnt(QStringLiteral("2f+1"), lesarten::ohneKonstanten).contains(zitiert("f")));
+            // The notes line and the input bar name the "*" as typed.
+            const Notizrechnung n = notizzeileBerechnen(QString::fromUtf8(f.definition), false, 2);
+            EXPECT_EQ(n.fehler, termSatz(f.definition, grund));
+            EXPECT_EQ(abgelehnt(QString::fromUtf8(f.definition), lesarten::funktion), termSatz(f.definition, grund));
+        }
+    });
+}
+
+// The constant's definition that uses a later constant is told so through
+// the same value; a term that needs a sound constant reads.
+TEST_F(FehlendesMal, SpaetereKonstanteUndGesundeDefinition)
+{
+    shellZustand().nutzerNamen[1] = QStringLiteral("a");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("2b");
+    shellZustand().nutzerNamen[2] = QStringLiteral("b");
+    shellZustand().nutzerDefinitionen[2] = QStringLiteral("3");
+    EXPECT_EQ(abgelehnt(QStringLiteral("a+1"), lesarten::funktion),
+              QString::fromUtf8("Die Definition \u201E2b\u201C der Konstanten a kann nicht ausgewertet werden: Sie "
+                                "verwendet b, eine Konstante, die nicht vor ihr steht; eine Definition kann x und die "
+                                "Konstanten vor ihr verwenden. Bitte prüfen Sie sie unter Setup/Konstante/Funktionen."));
+    const Termlesung t = lesen(QStringLiteral("b x"), lesarten::funktion);
+    ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(t));
+    EXPECT_EQ(gelesenWert(std::get<GelesenerTerm>(t), 2, false), 6);
+}
+
+} // namespace
