@@ -441,7 +441,7 @@ TEST_F(AbleitungTest, UngelesenerTermGehtNichtAnsProgramm)
          "Der Term \u201Esqrt(x)\u201C kann nicht ausgewertet werden: Das Wort \u201Esqrt\u201C ist unbekannt. "
          "Meinten Sie \u201Esqr\u201C?"},
         {"german", " y = 2 \u00D7 x",
-         "Der Term \u201E2\u00D7x\u201C kann nicht ausgewertet werden: Das Zeichen \u201E\u00D7\u201C ist "
+         "Der Term \u201E2 \u00D7 x\u201C kann nicht ausgewertet werden: Das Zeichen \u201E\u00D7\u201C ist "
          "unbekannt. Meinten Sie \u201E*\u201C?"},
         {"german", " y = sin(",
          "Der Term \u201Esin(\u201C kann nicht ausgewertet werden. Bitte prüfen Sie Rechenzeichen und Klammern, "

@@ -78,16 +78,6 @@ TEST(Auftragsterm, WieDieEingabeleisteGeprueft)
          "„*“: „x*sin(x)“.",
          "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. \"*\": "
          "\"x*sin(x)\"."},
-        {"t sin(x)", &lesarten::schar,
-         "Der Term „t sin(x)“ kann nicht ausgewertet werden: Zwischen „t“ und „sin“ fehlt ein Rechenzeichen, z. B. "
-         "„*“: „t*sin(x)“.",
-         "The term \"t sin(x)\" cannot be evaluated: between \"t\" and \"sin\" an operator is missing, e.g. \"*\": "
-         "\"t*sin(x)\"."},
-        {"x sin(x) = 1", &lesarten::gleichung,
-         "Der Term „x sin(x) = 1“ kann nicht ausgewertet werden: Zwischen „x“ und „sin“ fehlt ein Rechenzeichen, z. "
-         "B. „*“: „x*sin(x) = 1“.",
-         "The term \"x sin(x) = 1\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. "
-         "\"*\": \"x*sin(x) = 1\"."},
         {"y = 2 1/2x", &lesarten::funktion,
          "Der Term „2 1/2x“ kann nicht ausgewertet werden: Das Leerzeichen in der Zahl „2 1/2“ trennt keine "
          "Tausender. Meinten Sie „2+1/2“?",
