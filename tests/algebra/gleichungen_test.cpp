@@ -898,7 +898,7 @@ TEST_F(Gleichungsfenster, EchtesAequor)
 #ifdef KX_AEQUOR
 // The numeric program reads the words of the language: the word the check
 // suggests for one it does not know is solved, and so are the inverse
-// functions; a constant goes as its value.
+// functions; no constant is read, every letter being the equation's.
 TEST_F(Gleichungsfenster, EchtesAequorLoestDieWoerterDerSprache)
 {
     ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
@@ -917,7 +917,9 @@ TEST_F(Gleichungsfenster, EchtesAequorLoestDieWoerterDerSprache)
         {"ln(x)/ln(10)=2", "x1 = 100\r\n\r\n"},
         {"arctan(t)=1", "t1 = 1.557408\r\n\r\n"},
         {"sqr(a)=3", "a1 = 9\r\n\r\n"},
-        {"Rx=6", "x1 = 2\r\n\r\n"},
+        // The e of e^ is exp, and R beside a constant R is the equation's.
+        {"e^x=2", "x1 = 0.693147\r\n\r\n"},
+        {"Rx=6", "Die Gleichung enth\u00E4lt mehr als eine Variable."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gleichung);
