@@ -1,26 +1,33 @@
-// Terms generated from the language's grammar, for every kind of window
-// that reads letters of its own: a term typed without "*" (glued) has the
-// value of the same term with every "*" written out, or the check refuses it
-// naming a run that stands in the typed text; a user constant named like a
-// window's letter changes nothing; and what the check accepts, the
-// evaluator evaluates wherever the "*" form has a value.
+// Terms generated from the language's grammar for every entry of the table
+// of readings, each as a tree that carries its value: the text as a user
+// types it (products glued, with and without blanks) and with every "*"
+// written out is read by the one check, and what it accepts has the tree's
+// value, computed here by the language's rules; what it refuses names a run
+// or a character of the typed text. Equations in one letter with a known
+// root go to the numeric equation program as the equation windows send
+// them; constant terms, and texts with a letter, a gap or a unit, go to the
+// reader of the number boxes.
 //
 // The seed is fixed: RC_PARAMS, when set, chooses another seed or more
-// cases, e.g. RC_PARAMS="seed=7 max_success=5000" kx_tests_lesung.
-#include "analysis/Eingabeterm.h"
-#include "analysis/Parameterterm.h"
+// cases, e.g. RC_PARAMS="seed=7 max_success=3000" kx_tests_lesung.
+#include "baum.h"
+#include "lesen.h"
+#include "wert.h"
+
+#include "Gleichungloesen.h"
+#include "algebra/Gleichungsaufgaben.h"
+#include "analysis/Auftragsterm.h"
 #include "common/Cp1252.h"
-#include "curves/Folgen.h"
-#include "curves/Kurvenschar.h"
-#include "render/Graph.h"
 #include "render/Variablenersatz.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/Termwoerter.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -32,113 +39,164 @@ using namespace kx;
 
 namespace lesung {
 
+// The equation as an equation window sends it to the numeric program: read
+// by the equation windows' reading, made into the program's line, and
+// solved by the program's own code.
+struct Gleichungsantwort {
+    QString ablehnung;             // the window's refusal, empty when it sent the equation
+    int variablen = 0;             // the letters the request counted
+    std::vector<std::string> zeilen; // the program's answer
+};
+
+Gleichungsantwort gleichungSenden(const QString& gleichung)
+{
+    Gleichungsantwort a;
+    Auftragspruefung p = auftragstermPruefen(gleichung, gleichungsLesart({gleichung}));
+    if (!p.term) {
+        a.ablehnung = p.meldung;
+        return a;
+    }
+    const Gleichungssendung s = aequorSendung(*p.term);
+    a.variablen = s.variablenAnzahl;
+    if (!s.gesendet()) {
+        a.ablehnung = s.meldung;
+        return a;
+    }
+    a.zeilen = aequor::loesen(s.aufgabe);
+    return a;
+}
+
 const bool kSaat = [] {
     setenv("RC_PARAMS", "seed=20261216 max_success=150", 0);
     return true;
 }();
 
-// A kind of window: its entry, the letters it reads beside the language's
-// words, and whether x is one of its variables (where the window's letter
-// becomes the evaluator's x, a term of it has no x of its own).
-enum class Weg { Funktion, Parameter, Polar, Folge, Schar, Dynamik };
-struct Fensterart {
-    const char* name;
-    const Lesart* lesart;
-    std::string buchstaben;
-    bool mitX;
-    Weg weg;
-};
+// ---- The entries and how each is tried -----------------------------------
 
-const std::vector<Fensterart>& fensterarten()
+// How the terms of an entry are tried: read by the one check and valued by
+// the real or the complex evaluator; sent as an equation; read as a box.
+enum class Weg { Reell, Komplex, Gleichung, Zahlfeld };
+
+// Every entry of the table names its way here; an entry added to the table
+// without one fails JederEintragHatEinenWeg.
+std::optional<Weg> wegVon(std::string_view eintrag)
 {
-    static const std::vector<Fensterart> a{
-        {"funktion", &lesarten::funktion, "", true, Weg::Funktion},
-        {"parameter", &lesarten::parameter, "t", false, Weg::Parameter},
-        {"polar", &lesarten::polar, "t", false, Weg::Polar},
-        {"folge", &lesarten::folge, "n", false, Weg::Folge},
-        {"schar", &lesarten::schar, "t", true, Weg::Schar},
-        {"dynamik", &lesarten::dynamik, "abcd", true, Weg::Dynamik},
+    static const std::pair<std::string_view, Weg> wege[] = {
+        {"funktion", Weg::Reell},   {"folge", Weg::Reell},         {"reihe", Weg::Reell},
+        {"parameter", Weg::Reell},  {"polar", Weg::Reell},         {"schar", Weg::Reell},
+        {"dynamik", Weg::Reell},    {"zweiVariablen", Weg::Reell}, {"komplex", Weg::Komplex},
+        {"gleichung", Weg::Gleichung}, {"definition", Weg::Reell}, {"notiz", Weg::Reell},
+        {"zahl", Weg::Zahlfeld},
     };
-    return a;
+    for (const auto& [name, weg] : wege)
+        if (name == eintrag)
+            return weg;
+    return std::nullopt;
 }
 
-// A factor of a product: its glued and its written-out text.
-struct Faktor {
-    std::string text;
+// The values the letters take: x where the window keeps it, and each
+// window's letter (put into the read term as the windows put them in).
+const Belegung& buchstabenwerte()
+{
+    static const Belegung b{{'a', 0.7}, {'b', -1.3}, {'c', 2.2}, {'d', 0.4}, {'n', 3},
+                            {'t', 0.7}, {'y', -0.6}, {'z', 0}};
+    return b;
+}
+
+// What a generated term of an entry may hold, from its entry alone: its own
+// letters (in either case where it reads them so), x where the window's
+// variable is x (its suggested variable; a window whose letter becomes the
+// evaluator's x has no x of its own), the user constants where it reads
+// them, the function words its language has a rule for.
+struct Sprache {
+    std::string_view name;
+    const Lesart* lesart;
+    Weg weg;
+    std::string buchstaben;
+    std::vector<std::string> woerter;
+    bool eHoch;
 };
 
-std::string inSchreibung(std::string w, unsigned muster)
+std::vector<std::string> funktionswoerter(bool komplex)
 {
-    for (size_t k = 0; k < w.size(); ++k)
-        if (muster >> (k % 16) & 1u)
-            w[k] = char(std::toupper(static_cast<unsigned char>(w[k])));
-        else
-            w[k] = char(std::tolower(static_cast<unsigned char>(w[k])));
-    return w;
+    std::vector<std::string> v;
+    for (const Termwort& t : termwoerter()) {
+        if (!t.funktion() || !t.gilt(komplex) || t.wort == "MOD")
+            continue;
+        if (komplex && !komplexesWort(t.wort))
+            continue;
+        v.emplace_back(t.wort);
+    }
+    return v;
 }
 
-// The function words of the real language that take a bracketed argument
-// and have a value near the sample points.
-const std::vector<std::string>& funktionswoerter()
+Sprache spracheVon(const lesarten::Eintrag& e)
 {
-    static const std::vector<std::string> w = [] {
-        std::vector<std::string> v;
-        for (const Termwort& t : termwoerter())
-            if (t.funktion() && t.gilt(false) && !t.operandFolgt)
-                v.emplace_back(t.wort);
-        return v;
-    }();
-    return w;
+    Sprache s{e.name, e.lesart, *wegVon(e.name), {}, funktionswoerter(e.lesart->komplex), !e.lesart->komplex};
+    if (s.weg == Weg::Zahlfeld || s.weg == Weg::Gleichung)
+        return s;
+    s.buchstaben = std::string(e.lesart->variablen);
+    if (e.lesart->vorschlag == 'x' && !e.lesart->komplex && s.buchstaben.find('x') == std::string::npos)
+        s.buchstaben += 'x';
+    return s;
 }
 
-// One term as typed without "*" and with every "*" written out.
-struct Paar {
-    std::string geklebt, stern;
+std::vector<Sprache> sprachen(Weg weg)
+{
+    std::vector<Sprache> v;
+    for (const lesarten::Eintrag& e : lesarten::alle)
+        if (wegVon(e.name) == weg)
+            v.push_back(spracheVon(e));
+    return v;
+}
+
+// The user constants: names that collide with the windows' letters, with
+// function words and with e, and names with digits; each with its value.
+struct Konstante {
+    const char* name;
+    const char* definition;
+    double wert;
 };
-
-// How rapidcheck shows a counterexample.
-void showValue(const Paar& p, std::ostream& os)
+const std::vector<Konstante>& konstanten()
 {
-    os << "\"" << p.geklebt << "\" / \"" << p.stern << "\"";
+    static const std::vector<Konstante> k{
+        {"a", "2", 2},     {"T", "3", 3},         {"n", "5", 5},        {"k", "0.5", 0.5}, {"v0", "1.5", 1.5},
+        {"Kante", "2", 2}, {"sinus", "3", 3},     {"R", "3", 3},        {"r", "1", 1},     {"Y", "4", 4},
+    };
+    return k;
 }
 
-// A product: an optional number, then factors (a window letter, x, pi, a
-// constant's name, a function word with its bracketed argument).
-rc::Gen<Paar> produkt(const Fensterart& f, const std::vector<std::string>& namen, int tiefe);
-
-rc::Gen<Paar> faktor(const Fensterart& f, const std::vector<std::string>& namen, int tiefe)
+// The constants whose names are words of the entry: none that starts at a
+// letter of the window, which is the window's own.
+std::vector<Konstante> eigeneNamen(const Sprache& s)
 {
-    std::vector<std::pair<std::size_t, rc::Gen<Paar>>> wahl;
-    auto wort = [](std::string s) { return Paar{s, s}; };
-    if (f.mitX)
-        wahl.push_back({3, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned c) {
-                            return Paar{c & 1 ? "X" : "x", c & 1 ? "X" : "x"};
-                        })});
-    wahl.push_back({1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [=](unsigned c) {
-                        const std::string p = inSchreibung("pi", c);
-                        return Paar{p, p};
-                    })});
-    if (!f.buchstaben.empty())
-        wahl.push_back({4, rc::gen::map(rc::gen::pair(rc::gen::inRange<size_t>(0, f.buchstaben.size()),
-                                                      rc::gen::inRange<unsigned>(0, 4)),
-                                        [f](std::pair<size_t, unsigned> p) {
-                                            char c = f.buchstaben[p.first];
-                                            if (!f.lesart->gleicheSchreibung && (p.second & 1))
-                                                c = char(std::toupper(static_cast<unsigned char>(c)));
-                                            return Paar{std::string(1, c), std::string(1, c)};
-                                        })});
-    if (!namen.empty() && f.lesart->konstanten)
-        wahl.push_back({2, rc::gen::map(rc::gen::elementOf(namen), wort)});
-    if (tiefe > 0)
-        wahl.push_back({2, rc::gen::mapcat(rc::gen::pair(rc::gen::elementOf(funktionswoerter()),
-                                                         rc::gen::inRange<unsigned>(0, 1u << 8)),
-                                           [=](std::pair<std::string, unsigned> w) {
-                                               const std::string name = inSchreibung(w.first, w.second);
-                                               return rc::gen::map(produkt(f, namen, tiefe - 1), [name](Paar innen) {
-                                                   return Paar{name + "(" + innen.geklebt + ")",
-                                                               name + "(" + innen.stern + ")"};
-                                               });
-                                           })});
+    std::vector<Konstante> v;
+    for (const Konstante& k : konstanten()) {
+        const char c = k.name[0];
+        const char klein = char(std::tolower(static_cast<unsigned char>(c)));
+        const bool fensterbuchstabe = s.lesart->gleicheSchreibung
+                                          ? s.lesart->variablen.find(c) != std::string_view::npos
+                                          : s.lesart->variablen.find(klein) != std::string_view::npos;
+        if (!fensterbuchstabe)
+            v.push_back(k);
+    }
+    return v;
+}
+
+void konstantenSetzen(bool an)
+{
+    ShellZustand& z = shellZustand();
+    for (size_t i = 0; i < konstanten().size(); ++i) {
+        z.nutzerNamen[i + 1] = an ? QString::fromLatin1(konstanten()[i].name) : QString();
+        z.nutzerDefinitionen[i + 1] = an ? QString::fromLatin1(konstanten()[i].definition) : QString();
+    }
+}
+
+// ---- The generator -------------------------------------------------------
+
+template <class T>
+rc::Gen<T> gewichtet(std::vector<std::pair<std::size_t, rc::Gen<T>>> wahl)
+{
     size_t summe = 0;
     for (const auto& w : wahl)
         summe += w.first;
@@ -152,213 +210,805 @@ rc::Gen<Paar> faktor(const Fensterart& f, const std::vector<std::string>& namen,
     });
 }
 
-rc::Gen<Paar> produkt(const Fensterart& f, const std::vector<std::string>& namen, int tiefe)
+std::string inSchreibung(std::string w, unsigned muster)
 {
-    return rc::gen::map(
-        rc::gen::tuple(rc::gen::inRange(0, 3), rc::gen::inRange(1, 10), rc::gen::inRange(0, 2),
-                       rc::gen::mapcat(rc::gen::inRange<size_t>(1, 3), [=](size_t n) {
-                           return rc::gen::container<std::vector<Paar>>(n, faktor(f, namen, tiefe));
-                       })),
-        [](std::tuple<int, int, int, std::vector<Paar>> t) {
-            auto [zahlart, ziffer, blank, faktoren] = t;
-            Paar p;
-            // A leading number, with a comma or a point.
-            if (zahlart == 1) {
-                p.geklebt = p.stern = std::to_string(ziffer);
-            } else if (zahlart == 2) {
-                p.geklebt = std::to_string(ziffer) + ",5";
-                p.stern = std::to_string(ziffer) + ".5";
-            }
-            for (const Paar& a : faktoren) {
-                if (!p.stern.empty())
-                    p.stern += "*";
-                // A blank between two factors ends a run, as "*" does.
-                if (!p.geklebt.empty() && blank)
-                    p.geklebt += " ";
-                p.geklebt += a.geklebt;
-                p.stern += a.stern;
-            }
-            return p;
-        });
+    for (size_t k = 0; k < w.size(); ++k)
+        w[k] = char(muster >> (k % 16) & 1u ? std::toupper(static_cast<unsigned char>(w[k]))
+                                             : std::tolower(static_cast<unsigned char>(w[k])));
+    return w;
 }
 
-rc::Gen<Paar> term(const Fensterart& f, const std::vector<std::string>& namen)
+// A number as typed: an integer, or a decimal with a comma or a point.
+rc::Gen<Baum> zahl(bool imaginaer)
 {
-    return rc::gen::map(rc::gen::pair(produkt(f, namen, 1), produkt(f, namen, 1)), [](std::pair<Paar, Paar> p) {
-        return Paar{p.first.geklebt + "+" + p.second.geklebt, p.first.stern + "+" + p.second.stern};
+    return rc::gen::map(rc::gen::tuple(rc::gen::inRange(0, 21), rc::gen::inRange(0, 3), rc::gen::inRange(0, 100),
+                                       rc::gen::arbitrary<bool>()),
+                        [imaginaer](std::tuple<int, int, int, bool> t) {
+                            const auto [ganz, stellen, bruch, komma] = t;
+                            std::string text = std::to_string(ganz), punkt = text;
+                            if (stellen > 0) {
+                                const std::string b =
+                                    stellen == 1 ? std::to_string(bruch % 10) : std::to_string(100 + bruch).substr(1);
+                                text += (komma ? "," : ".") + b;
+                                punkt += "." + b;
+                            }
+                            Knoten k{Knoten::Art::Zahl};
+                            k.zahl = std::strtod(punkt.c_str(), nullptr);
+                            k.text = text;
+                            if (imaginaer) {
+                                k.imaginaer = true;
+                                k.text += "i";
+                            }
+                            return knoten(k);
+                        });
+}
+
+// A number with an exponent, which no term reads.
+rc::Gen<Baum> exponentZahl()
+{
+    return rc::gen::map(rc::gen::tuple(rc::gen::inRange(1, 10), rc::gen::inRange(-3, 4), rc::gen::arbitrary<bool>()),
+                        [](std::tuple<int, int, bool> t) {
+                            const auto [m, e, klein] = t;
+                            Knoten k{Knoten::Art::Exponent};
+                            k.text = std::to_string(m) + ",5" + (klein ? "e" : "E") + std::to_string(e);
+                            return knoten(k);
+                        });
+}
+
+rc::Gen<Baum> buchstabe(const Sprache& s)
+{
+    return rc::gen::map(rc::gen::pair(rc::gen::elementOf(s.buchstaben), rc::gen::arbitrary<bool>()),
+                        [s](std::pair<char, bool> p) {
+                            Knoten k{Knoten::Art::Buchstabe};
+                            k.buchstabe = p.first;
+                            // x is a word of the language, in either case;
+                            // the window's letters as its entry reads them.
+                            const bool beide = p.first == 'x' || !s.lesart->gleicheSchreibung;
+                            k.text = std::string(
+                                1, beide && p.second ? char(std::toupper(static_cast<unsigned char>(p.first))) : p.first);
+                            return knoten(k);
+                        });
+}
+
+struct Rahmen {
+    Sprache sprache;
+    std::vector<Konstante> namen; // the constants a term may name
+    bool exponenten = false;      // numbers with an exponent among the numbers
+};
+
+rc::Gen<Baum> summe(const Rahmen& r, int tiefe);
+
+rc::Gen<Baum> atom(const Rahmen& r, int tiefe)
+{
+    const Sprache& s = r.sprache;
+    std::vector<std::pair<size_t, rc::Gen<Baum>>> wahl;
+    wahl.push_back({4, zahl(false)});
+    if (s.weg == Weg::Komplex)
+        wahl.push_back({2, zahl(true)});
+    if (r.exponenten)
+        wahl.push_back({1, exponentZahl()});
+    if (!s.buchstaben.empty())
+        wahl.push_back({6, buchstabe(s)});
+    wahl.push_back({1, rc::gen::map(rc::gen::inRange<unsigned>(0, 4), [](unsigned c) {
+                        Knoten k{Knoten::Art::Pi};
+                        k.text = inSchreibung("pi", c);
+                        return knoten(k);
+                    })});
+    if (!r.namen.empty())
+        wahl.push_back({3, rc::gen::map(rc::gen::elementOf(r.namen), [](const Konstante& c) {
+                            Knoten k{Knoten::Art::Konstante};
+                            k.text = c.name;
+                            k.zahl = c.wert;
+                            return knoten(k);
+                        })});
+    if (s.weg == Weg::Zahlfeld)
+        // Euler's number, which a box reads alone as "e".
+        wahl.push_back({1, rc::gen::just(knoten(Knoten{Knoten::Art::Konstante, "e", std::exp(1.0)}))});
+    // A negative number as a factor.
+    wahl.push_back({1, rc::gen::map(zahl(false), [](Baum z) {
+                        Knoten n{Knoten::Art::Summe};
+                        n.minus = true;
+                        n.kinder = {z};
+                        Knoten k{Knoten::Art::Klammer};
+                        k.kinder = {knoten(n)};
+                        return knoten(k);
+                    })});
+    if (tiefe > 0) {
+        wahl.push_back({2, rc::gen::map(summe(r, tiefe - 1), [](Baum innen) {
+                            Knoten k{Knoten::Art::Klammer};
+                            k.kinder = {innen};
+                            return knoten(k);
+                        })});
+        wahl.push_back({3, rc::gen::map(rc::gen::tuple(rc::gen::elementOf(s.woerter),
+                                                       rc::gen::inRange<unsigned>(0, 1u << 8), summe(r, tiefe - 1)),
+                                        [](std::tuple<std::string, unsigned, Baum> t) {
+                                            Knoten k{Knoten::Art::Funktion};
+                                            k.text = inSchreibung(std::get<0>(t), std::get<1>(t));
+                                            k.kinder = {std::get<2>(t)};
+                                            return knoten(k);
+                                        })});
+        if (s.eHoch) {
+            // "e^" takes the single operand after it: a number, a letter or
+            // a bracket.
+            std::vector<std::pair<size_t, rc::Gen<Baum>>> operand{
+                {2, zahl(false)}, {2, rc::gen::map(summe(r, tiefe - 1), [](Baum innen) {
+                     Knoten k{Knoten::Art::Klammer};
+                     k.kinder = {innen};
+                     return knoten(k);
+                 })}};
+            if (!s.buchstaben.empty())
+                operand.push_back({3, buchstabe(s)});
+            wahl.push_back({2, rc::gen::map(rc::gen::pair(gewichtet(operand), rc::gen::arbitrary<bool>()),
+                                            [](std::pair<Baum, bool> p) {
+                                                Knoten k{Knoten::Art::EHoch};
+                                                k.text = p.second ? "E" : "e";
+                                                k.kinder = {p.first};
+                                                return knoten(k);
+                                            })});
+        }
+    }
+    return gewichtet(wahl);
+}
+
+// A power: a single operand to a small whole number, a half, a letter or a
+// bracket (the complex language uses only the exponent's real part, so it
+// gets whole numbers).
+rc::Gen<Baum> potenz(const Rahmen& r, int tiefe)
+{
+    std::vector<std::pair<size_t, rc::Gen<Baum>>> exponent{
+        {4, rc::gen::map(rc::gen::inRange(1, 4), [](int n) {
+             Knoten k{Knoten::Art::Zahl};
+             k.text = std::to_string(n);
+             k.zahl = n;
+             return knoten(k);
+         })}};
+    if (r.sprache.weg != Weg::Komplex) {
+        exponent.push_back({1, rc::gen::just(knoten(Knoten{Knoten::Art::Zahl, "0,5", 0.5}))});
+        if (!r.sprache.buchstaben.empty())
+            exponent.push_back({1, buchstabe(r.sprache)});
+        if (tiefe > 0)
+            exponent.push_back({1, rc::gen::map(summe(r, tiefe - 1), [](Baum innen) {
+                                    Knoten k{Knoten::Art::Klammer};
+                                    k.kinder = {innen};
+                                    return knoten(k);
+                                })});
+    }
+    return rc::gen::map(rc::gen::pair(atom(r, tiefe), gewichtet(exponent)), [](std::pair<Baum, Baum> p) {
+        Knoten k{Knoten::Art::Hoch};
+        k.kinder = {p.first, p.second};
+        return knoten(k);
     });
 }
 
-// The names of user constants that collide with the window's letters, with
-// function words and with e, and that carry digits; each with a value.
-const std::vector<std::pair<std::string, std::string>>& konstanten()
+rc::Gen<Baum> faktor(const Rahmen& r, int tiefe)
 {
-    static const std::vector<std::pair<std::string, std::string>> k{
-        {"a", "2"}, {"T", "3"}, {"n", "5"}, {"k", "0.5"}, {"v0", "1.5"}, {"Kante", "2"}, {"sinus", "3"},
-        {"R", "3"}, {"r", "1"}, {"Y", "4"},
-    };
-    return k;
+    return gewichtet<Baum>({{4, atom(r, tiefe)}, {1, potenz(r, tiefe)}});
 }
 
-void konstantenSetzen(bool an)
+// The leaf at either end of the written term.
+const Knoten& randBlatt(const Knoten& k, bool links)
 {
-    ShellZustand& z = shellZustand();
-    for (size_t i = 0; i < konstanten().size(); ++i) {
-        z.nutzerNamen[i + 1] = an ? QString::fromLatin1(konstanten()[i].first.c_str()) : QString();
-        z.nutzerDefinitionen[i + 1] = an ? QString::fromLatin1(konstanten()[i].second.c_str()) : QString();
+    using A = Knoten::Art;
+    switch (k.art) {
+    case A::Mal:
+    case A::Durch:
+    case A::Hoch:
+        return randBlatt(*k.kinder[links ? 0 : k.kinder.size() - 1], links);
+    case A::Summe:
+        return links && !k.minus ? randBlatt(*k.kinder[0], true) : k;
+    case A::Funktion:
+    case A::EHoch:
+        return links ? k : randBlatt(*k.kinder[0], false);
+    default:
+        return k;
     }
 }
 
-// The window's reading of a typed text as the window does it: the refusal,
-// or the term the evaluator gets, with the window's letters at the value v
-// (or, where the letter becomes the evaluator's x, in x).
-struct Gelesen {
-    QString fehler;
-    std::string term;
-    bool rechenzeichen = false; // refused for its operators, no run named
-};
-
-constexpr double kBuchstabenwert = 0.7;
-
-Gelesen lesen(const Fensterart& f, const std::string& text)
+// Whether two factors may be typed without "*": not where the right one
+// begins with a digit (that would run into the number before it), not after
+// an imaginary number, and not beside Euler's number of a box (where "2e"
+// would be the exponent the language does not read).
+bool klebbar(const Knoten& l, const Knoten& r)
 {
-    const QString getippt = QString::fromLatin1(text.c_str());
-    std::string term;
-    switch (f.weg) {
-    case Weg::Funktion:
-        term = EingabetermHolen(getippt, SchrittLeerNull | SchrittKonstanten | SchrittNormieren, *f.lesart).term;
-        break;
-    case Weg::Dynamik: {
-        const std::string werte[4] = {"0.7", "0.7", "0.7", "0.7"};
-        term = dynamikTerm(QStringLiteral(" y = ") + getippt, werte);
-        break;
-    }
-    case Weg::Schar:
-        term = ParameterEinsetzen(QStringLiteral(" y = ") + getippt, "0.7");
-        break;
-    case Weg::Folge:
-        term = folgenterm(EingabetermHolen(fromCp1252(abgesetzteVariable(text, 'n', folgenLesart)),
-                                           SchrittLeerNull | SchrittNormieren, *f.lesart)
-                              .term);
-        break;
-    case Weg::Parameter:
-        term = parameterpaarHolen(QStringLiteral(" x(t) = ") + getippt + QStringLiteral("  y(t) = 0")).x.term;
-        break;
-    case Weg::Polar:
-        term = polartermeBilden(getippt, false).x.term;
-        break;
-    }
-    Gelesen g;
-    g.fehler = getippteWoerterFehler(getippt, *f.lesart, {}, term);
-    if (!g.fehler.isEmpty())
-        return g;
-    // What the evaluator cannot read at all is refused as the window
-    // refuses it, pointing to the operators ("xx" is no product).
-    std::string probe;
-    for (const char c : term)
-        probe += istKonstantenPlatzhalter(static_cast<unsigned char>(c)) ? std::string("(1)") : std::string(1, c);
-    if (const Termbefund b = TermBefund(probe); b != Termbefund::Lesbar) {
-        g.fehler = TermfehlerText(getippt, b, probe, false);
-        g.rechenzeichen = true;
-        return g;
-    }
-    g.term = term;
-    return g;
+    const std::string rechts = schreiben(knoten(r), Form::Stern);
+    const unsigned char erstes = static_cast<unsigned char>(rechts[0]);
+    if (!std::isalpha(erstes) && erstes != '(')
+        return false;
+    const Knoten& ende = randBlatt(l, false);
+    const Knoten& anfang = randBlatt(r, true);
+    if (ende.art == Knoten::Art::Zahl && ende.imaginaer)
+        return false;
+    if (ende.art == Knoten::Art::Exponent || anfang.art == Knoten::Art::Exponent)
+        return false;
+    auto euler = [](const Knoten& k) { return k.art == Knoten::Art::Konstante && k.text == "e"; };
+    return !euler(ende) && !euler(anfang);
 }
 
-// The value at x, NaN where the evaluator has none; where the window's
-// letter is the evaluator's x, at the letter's value (r(t) of a polar
-// curve from its x(t) = r(t) cos t).
-double wert(const Fensterart& f, std::string term, double x)
+// A product of one to three factors, each joined glued (with or without a
+// blank) where it may be, else with "*".
+rc::Gen<Baum> produkt(const Rahmen& r, int tiefe)
 {
-    double teiler = 1;
-    if (!f.mitX) {
-        x = kBuchstabenwert;
-        if (f.weg == Weg::Polar)
-            teiler = std::cos(x);
-    }
-    TermNormieren(term);
-    double ergebnis = 0;
-    TermMitKonstantenAuswerten(ergebnis, term, x, 10);
-    if (termZustand().fehlerFlag != 0) {
-        termZustand().fehlerFlag = 0;
-        return std::nan("");
-    }
-    return ergebnis / teiler;
+    return rc::gen::map(
+        rc::gen::pair(rc::gen::mapcat(rc::gen::inRange<size_t>(1, 4),
+                                      [r, tiefe](size_t n) { return rc::gen::container<std::vector<Baum>>(n, faktor(r, tiefe)); }),
+                      rc::gen::container<std::vector<int>>(3, rc::gen::inRange(0, 4))),
+        [](std::pair<std::vector<Baum>, std::vector<int>> p) {
+            Baum b = p.first[0];
+            for (size_t i = 1; i < p.first.size(); ++i) {
+                Knoten k{Knoten::Art::Mal};
+                k.geklebt = p.second[i - 1] != 0 && klebbar(*b, *p.first[i]);
+                k.blank = p.second[i - 1] == 2;
+                k.kinder = {b, p.first[i]};
+                b = knoten(k);
+            }
+            return b;
+        });
 }
 
-bool gleich(double a, double b)
+rc::Gen<Baum> glied(const Rahmen& r, int tiefe)
 {
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b);
-    return std::fabs(a - b) <= 1e-9 * (1 + std::fabs(b));
+    return gewichtet<Baum>({{4, produkt(r, tiefe)},
+                            {1, rc::gen::map(rc::gen::pair(produkt(r, tiefe), faktor(r, tiefe)),
+                                             [](std::pair<Baum, Baum> p) {
+                                                 Knoten k{Knoten::Art::Durch};
+                                                 k.kinder = {p.first, p.second};
+                                                 return knoten(k);
+                                             })}});
 }
 
-// The word a refusal names („…“ after "Wort", "Zeichen" or as a constant).
-bool nenntLaufImText(const QString& fehler, const std::string& text)
+// A sum of one to three terms; a minus without a left operand only at its
+// start, where the language allows it.
+rc::Gen<Baum> summe(const Rahmen& r, int tiefe)
+{
+    return rc::gen::map(rc::gen::tuple(rc::gen::mapcat(rc::gen::inRange<size_t>(1, tiefe > 0 ? 4 : 3),
+                                                       [r, tiefe](size_t n) {
+                                                           return rc::gen::container<std::vector<Baum>>(n, glied(r, tiefe));
+                                                       }),
+                                       rc::gen::inRange(0, 5), rc::gen::container<std::string>(2, rc::gen::elementOf(std::string("+-")))),
+                        [](std::tuple<std::vector<Baum>, int, std::string> t) {
+                            auto& [glieder, minus, zeichen] = t;
+                            if (glieder.size() == 1 && minus != 0)
+                                return glieder[0];
+                            Knoten k{Knoten::Art::Summe};
+                            k.minus = minus == 0;
+                            k.zeichen = zeichen;
+                            k.kinder = glieder;
+                            return knoten(k);
+                        });
+}
+
+rc::Gen<Baum> term(const Rahmen& r)
+{
+    return summe(r, 2);
+}
+
+// How rapidcheck shows a generated tree: as typed and with every "*".
+void showValue(const Knoten& k, std::ostream& os)
+{
+    const Baum b = knoten(k);
+    os << "\"" << schreiben(b, Form::Geklebt) << "\" / \"" << schreiben(b, Form::Stern) << "\"";
+}
+
+// ---- Reading and valuing -------------------------------------------------
+
+std::optional<double> programmwert(const Sprache&, const GelesenerTerm& g, double x)
+{
+    return gelesenerWert(g, x, buchstabenwerte());
+}
+
+std::optional<std::complex<double>> komplexerProgrammwert(const Sprache&, const GelesenerTerm& g,
+                                                          std::complex<double> z)
+{
+    return gelesenerKomplexerWert(g, z);
+}
+
+// What a refusal names stands in the typed text as typed.
+bool nenntGetipptes(const Termablehnung& a, const std::string& text)
 {
     const QString t = QString::fromLatin1(text.c_str());
-    // Every quoted piece but the first, which quotes the whole term.
-    qsizetype p = fehler.indexOf(QChar(0x201C));
-    while ((p = fehler.indexOf(QChar(0x201E), p + 1)) >= 0) {
-        const qsizetype ende = fehler.indexOf(QChar(0x201C), p);
-        if (ende < 0)
-            break;
-        const QString genannt = fehler.mid(p + 1, ende - p - 1);
-        if (!genannt.isEmpty() && t.contains(genannt))
-            return true;
-        p = ende;
+    if (a.text(false).isEmpty() || a.text(true).isEmpty())
+        return false;
+    switch (a.grund) {
+    case Termablehnung::Grund::FehlendesMal:
+        return !a.gemeint.isEmpty() && t.contains(a.genannt) && t.contains(a.gemeint[0]);
+    case Termablehnung::Grund::Wort:
+    case Termablehnung::Grund::Konstante:
+    case Termablehnung::Grund::Zeichen:
+    case Termablehnung::Grund::LosesI:
+        return !a.genannt.isEmpty() && t.contains(a.genannt, Qt::CaseInsensitive);
+    default:
+        return false;
     }
+}
+
+// Whether two runs of letters meet in a glued product with no blank
+// between ("xx", "tsin(t)", "pix"): the language reads no product there,
+// and the check may point to the operators. Where a blank parts them, or a
+// bracket follows pi, the check names the two and the "*" they need.
+bool laeufeStossen(const Baum& b, bool auchMitBlank = false)
+{
+    if (b->art == Knoten::Art::Mal && b->geklebt && (auchMitBlank || !b->blank)) {
+        const std::string l = schreiben(b->kinder[0], Form::Geklebt);
+        const std::string r = schreiben(b->kinder[1], Form::Geklebt);
+        const bool buchstabeLinks = std::isalnum(static_cast<unsigned char>(l.back()))
+                                    && randBlatt(*b->kinder[0], false).art != Knoten::Art::Zahl;
+        const bool piKlammer =
+            !auchMitBlank && randBlatt(*b->kinder[0], false).art == Knoten::Art::Pi && r[0] == '(';
+        if (buchstabeLinks && !piKlammer && (std::isalpha(static_cast<unsigned char>(r[0])) || r[0] == '('))
+            return true;
+    }
+    for (const Baum& k : b->kinder)
+        if (laeufeStossen(k, auchMitBlank))
+            return true;
     return false;
+}
+
+// The tree's value and the program's agree: both fail, or both are values
+// within what rounding in a different order gives. A case whose value lies
+// near a jump, beyond a sane range, or that rounds differently in double and
+// in long double (ill-conditioned) says nothing and is skipped.
+enum class Vergleich { Gleich, Anders, Offen };
+
+Vergleich reellVergleichen(const Baum& b, const Belegung& werte, std::optional<double> programm)
+{
+    const Wert<long double> lang = reellerWert<long double>(b, werte);
+    const Wert<double> kurz = reellerWert<double>(b, werte);
+    if (lang.knapp || kurz.knapp || lang.groesste > 1e9L || lang.v.has_value() != kurz.v.has_value())
+        return Vergleich::Offen;
+    if (!lang.v)
+        return programm ? Vergleich::Anders : Vergleich::Gleich;
+    const long double soll = *lang.v;
+    const long double rauschen = std::fabs(soll - (long double)(*kurz.v));
+    if (rauschen > 1e-7L * (1 + std::fabs(soll)))
+        return Vergleich::Offen;
+    if (!programm)
+        return Vergleich::Anders;
+    const long double toleranz = std::max(1e-9L * (1 + lang.groesste), 1000 * rauschen);
+    return std::fabs((long double)(*programm) - soll) <= toleranz ? Vergleich::Gleich : Vergleich::Anders;
+}
+
+std::string zahlText(std::optional<double> v)
+{
+    if (!v)
+        return "fails";
+    char t[40];
+    std::snprintf(t, sizeof t, "%.12g", *v);
+    return t;
+}
+
+void reellPruefen(const Sprache& s, const Baum& b, const std::string& text, bool stern)
+{
+    const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&l)) {
+        if (a->grund == Termablehnung::Grund::ZuLang)
+            return;
+        RC_ASSERT(a->text(false).contains(QString::fromLatin1(text.c_str()).trimmed()));
+        if (mitExponent(b)) {
+            RC_ASSERT(nenntGetipptes(*a, text));
+            return;
+        }
+        if (stern)
+            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused: " + a->text(false).toStdString());
+        if (!nenntGetipptes(*a, text) && !(a->grund == Termablehnung::Grund::Rechenzeichen && laeufeStossen(b)))
+            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused naming nothing typed: "
+                    + a->text(false).toStdString());
+        return;
+    }
+    const GelesenerTerm& g = std::get<GelesenerTerm>(l);
+    if (mitExponent(b))
+        RC_FAIL(std::string(s.name) + ": \"" + text + "\" with an exponent read as \"" + g.term() + "\"");
+    for (const double x : {0.3, 1.7}) {
+        Belegung werte = buchstabenwerte();
+        werte['x'] = x;
+        const std::optional<double> p = programmwert(s, g, x);
+        if (reellVergleichen(b, werte, p) == Vergleich::Anders) {
+            const Wert<long double> soll = reellerWert<long double>(b, werte);
+            RC_FAIL(std::string(s.name) + ": \"" + text + "\" at x = " + zahlText(x) + " is "
+                    + zahlText(soll.v ? std::optional<double>(double(*soll.v)) : std::nullopt) + ", read \""
+                    + g.term() + "\" gives " + zahlText(p));
+        }
+    }
+}
+
+void komplexPruefen(const Sprache& s, const Baum& b, const std::string& text, bool stern)
+{
+    const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&l)) {
+        if (a->grund == Termablehnung::Grund::ZuLang)
+            return;
+        if (stern)
+            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused: " + a->text(false).toStdString());
+        if (!nenntGetipptes(*a, text) && !(a->grund == Termablehnung::Grund::Rechenzeichen && laeufeStossen(b)))
+            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused naming nothing typed: "
+                    + a->text(false).toStdString());
+        return;
+    }
+    const GelesenerTerm& g = std::get<GelesenerTerm>(l);
+    for (const std::complex<double> z : {std::complex<double>(0.6, -0.8), std::complex<double>(1.2, 0.5)}) {
+        long double groesste = 0;
+        const std::optional<Komplex> soll = komplexerWert(b, Komplex(z.real(), z.imag()), groesste);
+        if (groesste > 1e6L)
+            continue;
+        const auto ist = komplexerProgrammwert(s, g, z);
+        bool gleich = soll.has_value() == ist.has_value();
+        if (soll && ist)
+            gleich = std::abs(Komplex(ist->real(), ist->imag()) - *soll) <= 1e-8L * (1 + groesste);
+        if (!gleich)
+            RC_FAIL(std::string(s.name) + ": \"" + text + "\" read \"" + g.term() + "\" differs at z = "
+                    + zahlText(z.real()) + (z.imag() < 0 ? "" : "+") + zahlText(z.imag()) + "i");
+    }
 }
 
 } // namespace lesung
 
 using namespace lesung;
 
-RC_GTEST_PROP(Lesung, GeklebtWieMitSternOderEinLaufWirdGenannt, ())
+TEST(Lesung, JederEintragHatEinenWeg)
 {
-    for (const Fensterart& f : fensterarten()) {
-        const bool mitKonstanten = *rc::gen::arbitrary<bool>();
-        std::vector<std::string> namen;
-        if (mitKonstanten)
-            for (const auto& [n, d] : konstanten())
-                namen.push_back(n);
-        const Paar p = *term(f, namen);
-        konstantenSetzen(mitKonstanten);
-        const Gelesen g = lesen(f, p.geklebt);
-        const Gelesen s = lesen(f, p.stern);
-        RC_CLASSIFY(g.fehler.isEmpty(), std::string(f.name) + " accepted");
-        if (!g.fehler.isEmpty()) {
-            RC_ASSERT(g.rechenzeichen || nenntLaufImText(g.fehler, p.geklebt));
-            continue;
-        }
-        // The "*" form of an accepted term is accepted too.
-        RC_ASSERT(s.fehler.isEmpty());
-        for (const double x : {0.3, 1.7}) {
-            const double a = wert(f, g.term, x), b = wert(f, s.term, x);
-            if (!gleich(a, b))
-                RC_FAIL(f.name + std::string(": ") + p.geklebt + " = " + std::to_string(a) + ", " + p.stern + " = "
-                        + std::to_string(b));
-        }
-    }
+    for (const lesarten::Eintrag& e : lesarten::alle)
+        EXPECT_TRUE(wegVon(e.name).has_value()) << e.name << ": no way to generate and try its terms";
+    // Every function word of the real language has its rule here.
+    bool fehler = false, knapp = false;
+    for (const std::string& w : funktionswoerter(false))
+        EXPECT_TRUE(reelleFunktion<double>(w, 0.5, fehler, knapp).has_value()) << w;
+}
+
+// Each entry's property runs on its own, so that a fault of one entry does
+// not hide those of the others.
+template <class Eigenschaft>
+void jedenEintragPruefen(Eigenschaft eigenschaft)
+{
+    for (const Weg weg : {Weg::Reell, Weg::Komplex})
+        for (const Sprache& s : sprachen(weg))
+            EXPECT_TRUE(rc::check(std::string(s.name), [s, eigenschaft] { eigenschaft(s); })) << s.name;
     konstantenSetzen(false);
 }
 
-RC_GTEST_PROP(Lesung, EineKonstanteWieEinBuchstabeAendertNichts, ())
+TEST(Lesung, TermeJedesEintragsHabenDenWertIhresBaums)
 {
-    for (const Fensterart& f : fensterarten()) {
-        const Paar p = *term(f, {});
+    jedenEintragPruefen([](const Sprache& s) {
+        const bool mitKonstanten = *rc::gen::arbitrary<bool>();
+        Rahmen r{s, {}, s.weg == Weg::Reell && *rc::gen::inRange(0, 6) == 0};
+        if (mitKonstanten && s.lesart->konstanten)
+            r.namen = eigeneNamen(s);
+        const Baum b = *term(r);
+        konstantenSetzen(mitKonstanten);
+        for (const Form f : {Form::Stern, Form::Geklebt}) {
+            const std::string text = schreiben(b, f);
+            if (s.weg == Weg::Reell)
+                reellPruefen(s, b, text, f == Form::Stern);
+            else
+                komplexPruefen(s, b, text, f == Form::Stern);
+        }
+    });
+}
+
+TEST(Lesung, EineKonstanteWieEinBuchstabeAendertNichts)
+{
+    // A term of the window's own letters, x and pi, read with and without
+    // user constants of colliding names: alike.
+    jedenEintragPruefen([](const Sprache& s) {
+        const Baum b = *term(Rahmen{s, {}, false});
+        const std::string text = schreiben(b, Form::Geklebt);
         konstantenSetzen(false);
-        const Gelesen ohne = lesen(f, p.geklebt);
+        const Termlesung ohne = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
         konstantenSetzen(true);
-        const Gelesen mit = lesen(f, p.geklebt);
-        konstantenSetzen(false);
-        // A term of the window's own letters, x and pi: with or without
-        // constants of colliding names, read alike.
-        RC_ASSERT(ohne.fehler.isEmpty() == mit.fehler.isEmpty());
-        if (ohne.fehler.isEmpty())
-            for (const double x : {0.3, 1.7})
-                RC_ASSERT(gleich(wert(f, ohne.term, x), wert(f, mit.term, x)));
+        const Termlesung mit = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+        RC_ASSERT(ohne.index() == mit.index());
+        if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&ohne)) {
+            if (s.weg == Weg::Reell)
+                for (const double x : {0.3, 1.7}) {
+                    const std::optional<double> a = programmwert(s, *g, x),
+                                                c = programmwert(s, std::get<GelesenerTerm>(mit), x);
+                    RC_ASSERT(a.has_value() == c.has_value());
+                    if (a)
+                        RC_ASSERT(std::fabs(*a - *c) <= 1e-12 * (1 + std::fabs(*a)));
+                }
+            else
+                RC_ASSERT(g->term() == std::get<GelesenerTerm>(mit).term());
+        }
+    });
+}
+
+// ---- Equations -----------------------------------------------------------
+
+namespace lesung {
+
+// An equation in one letter and its real roots between -1000 and 1000.
+struct Gleichungsfall {
+    std::string text;
+    std::vector<long double> wurzeln;
+};
+void showValue(const Gleichungsfall& g, std::ostream& os)
+{
+    os << "\"" << g.text << "\"";
+}
+
+std::string dezimal(long double v, int stellen = 6)
+{
+    char t[64];
+    std::snprintf(t, sizeof t, "%.*Lf", stellen, v);
+    std::string s = t;
+    while (s.find('.') != std::string::npos && (s.back() == '0' || s.back() == '.'))
+        s.pop_back();
+    if (s == "-0")
+        s = "0";
+    return s;
+}
+
+long double gelesen(const std::string& zahl)
+{
+    return std::strtold(zahl.c_str(), nullptr);
+}
+
+// A root of f between a and b where f changes its sign, by halving.
+template <class F>
+long double halbieren(F f, long double a, long double b)
+{
+    for (int i = 0; i < 200; ++i) {
+        const long double m = (a + b) / 2;
+        if ((f(a) < 0) == (f(m) < 0))
+            a = m;
+        else
+            b = m;
     }
+    return (a + b) / 2;
+}
+
+rc::Gen<Gleichungsfall> gleichung()
+{
+    return rc::gen::map(
+        rc::gen::tuple(rc::gen::elementOf(std::string("abkrtuxz")), rc::gen::inRange(0, 9), rc::gen::inRange(1, 10),
+                       rc::gen::inRange(-9, 10), rc::gen::inRange(-9, 10), rc::gen::arbitrary<bool>()),
+        [](std::tuple<char, int, int, int, int, bool> t) {
+            const auto [v, form, a, p, q, gross] = t;
+            const std::string x(1, gross ? char(std::toupper(static_cast<unsigned char>(v))) : v);
+            Gleichungsfall g;
+            switch (form) {
+            case 0: { // linear: a x + p = c, the root q/2
+                const long double r = q / 2.0L;
+                g.text = std::to_string(a) + x + (p < 0 ? "" : "+") + std::to_string(p) + "=" + dezimal(a * r + p, 1);
+                g.wurzeln = {r};
+                break;
+            }
+            case 1: { // quadratic with the roots q and q + a (apart by at least 1)
+                const long double r1 = q, r2 = q + a;
+                const long double b = -(r1 + r2), c = r1 * r2;
+                g.text = x + "^2" + (b < 0 ? "" : "+") + dezimal(b) + x + "=" + dezimal(-c);
+                g.wurzeln = {r1, r2};
+                break;
+            }
+            case 2: { // e^(k x) = c
+                const long double c = std::abs(q) + a / 10.0L;
+                g.text = "e^(" + std::to_string(a) + x + ")=" + dezimal(c);
+                g.wurzeln = {std::log(gelesen(dezimal(c))) / a};
+                break;
+            }
+            case 3: { // x e^x = c, c > 0: one root
+                const long double c = a / 4.0L;
+                g.text = x + " e^" + x + "=" + dezimal(c);
+                g.wurzeln = {halbieren([c](long double w) { return w * std::exp(w) - c; }, -1, 10)};
+                break;
+            }
+            case 4: { // ln(x + p) = c
+                const long double c = q / 4.0L;
+                g.text = "ln(" + x + (p < 0 ? "" : "+") + std::to_string(p) + ")=" + dezimal(c);
+                g.wurzeln = {std::exp(c) - p};
+                break;
+            }
+            case 5: { // sqr(x) = a: the root a²
+                g.text = "sqr(" + x + ")=" + std::to_string(a);
+                g.wurzeln = {(long double)a * a};
+                break;
+            }
+            case 6: { // arctan(x) = c, |c| < 1.5
+                const long double c = q / 7.0L;
+                g.text = "arctan(" + x + ")=" + dezimal(c);
+                g.wurzeln = {std::tan(gelesen(dezimal(c)))};
+                break;
+            }
+            case 7: { // 2^x = a: a power of a number
+                g.text = "2^" + x + "=" + std::to_string(a);
+                g.wurzeln = {std::log2((long double)a)};
+                break;
+            }
+            default: { // a x - pi = p, with pi the language's 3.14159
+                g.text = std::to_string(a) + x + "-pi=" + std::to_string(p);
+                g.wurzeln = {(p + 3.14159L) / a};
+                break;
+            }
+            }
+            return g;
+        });
+}
+
+} // namespace lesung
+
+namespace lesung {
+
+// The equation sent as the equation windows send it, with a user constant
+// of the equation's letter defined or not: the request counts one variable
+// and the program's roots are the known ones.
+void gleichungPruefen(const Gleichungsfall& g, bool mitKonstante)
+{
+    konstantenSetzen(false);
+    if (mitKonstante) {
+        ShellZustand& z = shellZustand();
+        for (const char c : g.text)
+            if (std::isalpha(static_cast<unsigned char>(c)) && std::string("abkrtuxzABKRTUXZ").find(c) != std::string::npos)
+                z.nutzerNamen[1] = QString(QChar::fromLatin1(c));
+        z.nutzerDefinitionen[1] = QStringLiteral("5");
+    }
+    const Gleichungsantwort a = gleichungSenden(QString::fromLatin1(g.text.c_str()));
+    konstantenSetzen(false);
+    if (!a.ablehnung.isEmpty())
+        RC_FAIL("\"" + g.text + "\" refused: " + a.ablehnung.toStdString());
+    RC_ASSERT(a.variablen == 1);
+    std::vector<long double> loesungen;
+    for (const std::string& zeile : a.zeilen) {
+        const size_t gleich = zeile.find(" = ");
+        if (gleich == std::string::npos)
+            RC_FAIL("\"" + g.text + "\": " + zeile);
+        loesungen.push_back(gelesen(zeile.substr(gleich + 3)));
+    }
+    RC_ASSERT(loesungen.size() == g.wurzeln.size());
+    std::vector<long double> soll = g.wurzeln;
+    std::sort(soll.begin(), soll.end());
+    for (size_t i = 0; i < soll.size(); ++i)
+        if (std::fabs(loesungen[i] - soll[i]) > 1e-5L * (1 + std::fabs(soll[i])))
+            RC_FAIL("\"" + g.text + "\": root " + dezimal(soll[i]) + ", the program " + dezimal(loesungen[i]));
+}
+
+} // namespace lesung
+
+RC_GTEST_PROP(Lesung, GleichungenInEinemBuchstabenHabenIhreWurzeln, ())
+{
+    gleichungPruefen(*gleichung(), false);
+}
+
+// Every letter of an equation is the equation's: a user constant of its
+// name changes nothing.
+RC_GTEST_PROP(Lesung, GleichungenNebenEinerKonstantenIhresBuchstabens, ())
+{
+    gleichungPruefen(*gleichung(), true);
+}
+
+// ---- Number boxes --------------------------------------------------------
+
+namespace lesung {
+
+// The box's message names the box, in both languages.
+bool nenntFeld(const Feldzahl& f)
+{
+    ShellZustand& z = shellZustand();
+    const QString alt = z.sprache;
+    z.sprache = QStringLiteral("german");
+    const QString deutsch = f.meldung();
+    z.sprache = QStringLiteral("english");
+    const QString englisch = f.meldung();
+    z.sprache = alt;
+    return deutsch.contains(f.feld()) && englisch.contains(f.feld()) && deutsch != englisch;
+}
+
+// Runs a body under the default and the German number settings.
+struct Zahleinstellung {
+    explicit Zahleinstellung(bool deutsch) : alt_(QLocale())
+    {
+        QLocale::setDefault(deutsch ? QLocale(QLocale::German, QLocale::Germany) : QLocale::c());
+    }
+    ~Zahleinstellung() { QLocale::setDefault(alt_); }
+    QLocale alt_;
+};
+
+// A text a box must refuse: a number beside a letter that no constant term
+// has, two numbers with a gap that is no thousands group, or a number with a
+// unit.
+rc::Gen<std::string> keineZahl()
+{
+    const rc::Gen<std::string> ziffern = rc::gen::map(rc::gen::inRange(1, 1000), [](int n) { return std::to_string(n); });
+    return gewichtet<std::string>(
+        {{2, rc::gen::map(rc::gen::tuple(ziffern, rc::gen::elementOf(std::string("abcdfghjkmoqruvwxyzi")),
+                                          rc::gen::inRange(0, 4)),
+                          [](std::tuple<std::string, char, int> t) {
+                              const auto& [n, c, art] = t;
+                              const std::string b(1, c);
+                              return art == 0 ? n + b : art == 1 ? b + n : art == 2 ? n + " " + b : n + "*" + b;
+                          })},
+         // A gap between digits: after a group of one, two or four digits, or
+         // after the decimals; and a mixed number.
+         {3, rc::gen::map(rc::gen::tuple(ziffern, rc::gen::inRange(0, 5), rc::gen::inRange(1, 10)),
+                          [](std::tuple<std::string, int, int> t) {
+                              const auto& [n, art, d] = t;
+                              const std::string s = std::to_string(d);
+                              switch (art) {
+                              case 0: return n + " " + s;
+                              case 1: return n + " " + s + s;
+                              case 2: return n + " " + s + s + s + s;
+                              case 3: return n + "," + s + " " + s;
+                              default: return n + " 1/" + std::to_string(d + 1);
+                              }
+                          })},
+         {2, rc::gen::map(rc::gen::pair(ziffern, rc::gen::elementOf(std::vector<std::string>{
+                                                     " cm", "cm", " m", "m", " kg", "\xB0", " \xB0", "%", " %", " km/h"})),
+                          [](std::pair<std::string, std::string> p) { return p.first + p.second; })}});
+}
+
+} // namespace lesung
+
+RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
+{
+    const Sprache s = spracheVon(*std::find_if(std::begin(lesarten::alle), std::end(lesarten::alle),
+                                               [](const lesarten::Eintrag& e) { return wegVon(e.name) == Weg::Zahlfeld; }));
+    const Zahleinstellung einstellung(*rc::gen::arbitrary<bool>());
+    const Baum b = *term(Rahmen{s, {}, *rc::gen::inRange(0, 5) == 0});
+    for (const Form f : {Form::Stern, Form::Geklebt}) {
+        const std::string text = schreiben(b, f);
+        const Feldzahl z = feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text.c_str()));
+        if (mitExponent(b)) {
+            // A number with an exponent reads alone, as the C library reads
+            // it; inside a term it is no number.
+            if (b->art == Knoten::Art::Exponent) {
+                std::string punkt = text;
+                std::replace(punkt.begin(), punkt.end(), ',', '.');
+                RC_ASSERT(z.gelesen());
+                RC_ASSERT(z.wert() == std::strtod(punkt.c_str(), nullptr));
+            } else {
+                RC_ASSERT(!z.gelesen());
+                RC_ASSERT(nenntFeld(z));
+            }
+            continue;
+        }
+        const Wert<long double> w = reellerWert<long double>(b, {});
+        const Wert<double> kurz = reellerWert<double>(b, {});
+        if (w.knapp || w.groesste > 1e9L || w.v.has_value() != kurz.v.has_value())
+            continue;
+        if (!w.v) {
+            if (z.gelesen())
+                RC_FAIL("\"" + text + "\" has no value, the box reads " + zahlText(z.wert()));
+            RC_ASSERT(nenntFeld(z));
+            continue;
+        }
+        if (std::fabs(*w.v - (long double)*kurz.v) > 1e-7L * (1 + std::fabs(*w.v)))
+            continue;
+        if (!z.gelesen()) {
+            // Two runs that meet read as no product, in a box as in a term.
+            if (f == Form::Geklebt && laeufeStossen(b, true)) {
+                RC_ASSERT(nenntFeld(z));
+                continue;
+            }
+            RC_FAIL("\"" + text + "\" = " + zahlText(double(*w.v)) + " refused: " + z.meldung().toStdString());
+        }
+        RC_ASSERT(std::fabs((long double)z.wert() - *w.v) <= 1e-9L * (1 + w.groesste));
+    }
+}
+
+RC_GTEST_PROP(Lesung, ZahlfeldLehntBuchstabenLueckenUndEinheitenAb, ())
+{
+    const Zahleinstellung einstellung(*rc::gen::arbitrary<bool>());
+    const std::string text = *keineZahl();
+    const Feldzahl z = feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text.c_str()));
+    if (z.gelesen())
+        RC_FAIL("\"" + text + "\" read as " + zahlText(z.wert()));
+    RC_ASSERT(nenntFeld(z));
+}
+
+RC_GTEST_PROP(Lesung, ZahlfeldLiestTausendergruppen, ())
+{
+    // "12 345,5": a blank between groups of three digits is a thousands
+    // separator.
+    const Zahleinstellung einstellung(*rc::gen::arbitrary<bool>());
+    const int tausender = *rc::gen::inRange(1, 1000), einer = *rc::gen::inRange(0, 1000);
+    const bool millionen = *rc::gen::arbitrary<bool>();
+    char gruppe[8];
+    std::snprintf(gruppe, sizeof gruppe, "%03d", einer);
+    std::string text = std::to_string(tausender) + " " + gruppe;
+    double wert = tausender * 1000.0 + einer;
+    if (millionen) {
+        text += " " + std::string(gruppe);
+        wert = wert * 1000 + einer;
+    }
+    text += ",5";
+    const Feldzahl z = feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text.c_str()));
+    RC_ASSERT(z.gelesen());
+    RC_ASSERT(z.wert() == wert + 0.5);
 }

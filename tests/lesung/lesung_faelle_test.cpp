@@ -1,0 +1,213 @@
+// The cases the generated terms and the fuzz harness found, as tables: each
+// text read by the one check, sent as an equation, or read in a number box,
+// in German and English and under the default and the German number
+// settings, with its value computed by hand or the refusal naming what was
+// typed.
+#include "lesen.h"
+#include "wert.h"
+
+#include "Gleichungloesen.h"
+#include "algebra/Gleichungsaufgaben.h"
+#include "analysis/Auftragsterm.h"
+#include "shell/ShellZustand.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace kx;
+
+namespace lesungfaelle {
+
+const Lesart& eintrag(std::string_view name)
+{
+    for (const lesarten::Eintrag& e : lesarten::alle)
+        if (e.name == name)
+            return *e.lesart;
+    ADD_FAILURE() << "no entry " << name;
+    return lesarten::funktion;
+}
+
+// Every row under both interface languages and both number settings.
+void ueberallPruefen(const std::function<void()>& pruefen)
+{
+    const QLocale alt = QLocale();
+    for (const char* sprache : {"german", "english"})
+        for (const QLocale& zahlen : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+            SCOPED_TRACE(std::string(sprache) + " " + zahlen.name().toStdString());
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            QLocale::setDefault(zahlen);
+            pruefen();
+        }
+    QLocale::setDefault(alt);
+    shellZustand().sprache = QStringLiteral("german");
+}
+
+void konstanteSetzen(const char* name, const char* definition)
+{
+    ShellZustand& z = shellZustand();
+    for (int i = 1; i <= 10; ++i) {
+        z.nutzerNamen[size_t(i)] = i == 1 && name ? QString::fromLatin1(name) : QString();
+        z.nutzerDefinitionen[size_t(i)] = i == 1 && name ? QString::fromLatin1(definition) : QString();
+    }
+}
+
+// The letters at the values the rows are computed for.
+const std::map<char, double> kWerte{{'a', 0.7}, {'b', -1.3}, {'c', 2.2}, {'d', 0.4}, {'n', 3},
+                                    {'t', 0.7}, {'y', -0.6}, {'z', 0}};
+constexpr double kX = 0.3;
+
+struct Termfall {
+    const char* eintrag;
+    const char* text;
+    std::optional<double> wert; // at x = 0.3 and the letters above; else refused
+    const char* genannt;        // what the refusal names (for a missing "*": the first run)
+    const char* zweites;        // a missing "*": the second run
+};
+
+} // namespace lesungfaelle
+
+using namespace lesungfaelle;
+
+TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
+{
+    const Termfall faelle[] = {
+        // A window's own letter read as the window reads it.
+        {"folge", "-n", -3, nullptr, nullptr},
+        {"reihe", "-n", -3, nullptr, nullptr},
+        {"parameter", "-t", -0.7, nullptr, nullptr},
+        {"polar", "-t", -0.7, nullptr, nullptr},
+        {"schar", "-t", -0.7, nullptr, nullptr},
+        {"dynamik", "-d", -0.4, nullptr, nullptr},
+        {"zweiVariablen", "-y", 0.6, nullptr, nullptr},
+        {"zweiVariablen", "x*y", kX * -0.6, nullptr, nullptr},
+        // Two runs parted by a blank: the missing "*" is named.
+        {"funktion", "-x x", std::nullopt, "x", "x"},
+        {"definition", "-x x", std::nullopt, "x", "x"},
+        {"notiz", "-x x", std::nullopt, "x", "x"},
+        {"folge", "-pi n", std::nullopt, "pi", "n"},
+        {"parameter", "-pi t", std::nullopt, "pi", "t"},
+        {"dynamik", "-pi c", std::nullopt, "pi", "c"},
+        // A number with a second decimal separator is no number.
+        {"funktion", "10.5.5", std::nullopt, "10.5.5", nullptr},
+        {"funktion", ".1.1111101", std::nullopt, ".1.1111101", nullptr},
+        {"funktion", "x^2-2,,25", std::nullopt, "2,,25", nullptr},
+        {"notiz", "-3..52", std::nullopt, "-3..52", nullptr},
+        {"funktion", "1,5,3*x", std::nullopt, "1,5,3", nullptr},
+    };
+    for (const Termfall& f : faelle) {
+        SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
+        ueberallPruefen([&] {
+            const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), eintrag(f.eintrag));
+            const Termablehnung* a = std::get_if<Termablehnung>(&l);
+            if (f.wert) {
+                ASSERT_FALSE(a) << a->text(false).toStdString();
+                const std::optional<double> w = lesung::gelesenerWert(std::get<GelesenerTerm>(l), kX, kWerte);
+                ASSERT_TRUE(w.has_value());
+                EXPECT_NEAR(*w, *f.wert, 1e-12);
+                return;
+            }
+            ASSERT_TRUE(a) << "read as " << std::get<GelesenerTerm>(l).term();
+            EXPECT_NE(a->text(false), a->text(true));
+            EXPECT_TRUE(a->text(englischeOberflaeche()).contains(QString::fromLatin1(f.text)));
+            if (f.zweites) {
+                EXPECT_EQ(a->grund, Termablehnung::Grund::FehlendesMal);
+                EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
+                ASSERT_FALSE(a->gemeint.isEmpty());
+                EXPECT_EQ(a->gemeint[0], QString::fromLatin1(f.zweites));
+            } else {
+                EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
+            }
+        });
+    }
+}
+
+TEST(LesungFaelle, KomplexeTermeHabenIhrenWert)
+{
+    const struct {
+        const char* text;
+        std::complex<double> wert; // at z = 0.6 - 0.8i
+    } faelle[] = {
+        {"-0+0i", 0},
+        {"2i*z", std::complex<double>(0, 2) * std::complex<double>(0.6, -0.8)},
+        {"z^2+1", std::complex<double>(0.6, -0.8) * std::complex<double>(0.6, -0.8) + 1.0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        [&] {
+        const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), eintrag("komplex"));
+        const Termablehnung* a = std::get_if<Termablehnung>(&l);
+        ASSERT_FALSE(a) << a->text(false).toStdString();
+        const auto w = lesung::gelesenerKomplexerWert(std::get<GelesenerTerm>(l), {0.6, -0.8});
+        ASSERT_TRUE(w.has_value());
+        EXPECT_NEAR(w->real(), f.wert.real(), 1e-12);
+        EXPECT_NEAR(w->imag(), f.wert.imag(), 1e-12);
+        }();
+    }
+}
+
+TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
+{
+    const struct {
+        const char* gleichung;
+        const char* konstante; // a user constant of this name defined, or none
+        const char* definition;
+        std::vector<double> wurzeln;
+    } faelle[] = {
+        // The e of "e^" is the language's exp, no variable.
+        {"e^x=2", nullptr, nullptr, {std::log(2.0)}},
+        {"x e^x=1", nullptr, nullptr, {0.567143}},
+        {"e^(0,5x)=3", nullptr, nullptr, {2 * std::log(3.0)}},
+        {"e^(1a)=9.1", nullptr, nullptr, {std::log(9.1)}},
+        // Every letter of an equation is the equation's, beside a constant
+        // of its name.
+        {"1u-9=-13.5", "u", "5", {-4.5}},
+        {"a^2=9", "a", "5", {-3, 3}},
+        {"r^2=16", "r", "2", {-4, 4}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.gleichung);
+        [&] {
+        konstanteSetzen(f.konstante, f.definition);
+        const QString g = QString::fromLatin1(f.gleichung);
+        Auftragspruefung p = auftragstermPruefen(g, gleichungsLesart({g}));
+        konstanteSetzen(nullptr, nullptr);
+        ASSERT_TRUE(p.term) << p.meldung.toStdString();
+        const Gleichungssendung s = aequorSendung(*p.term);
+        EXPECT_EQ(s.variablenAnzahl, 1);
+        ASSERT_TRUE(s.gesendet()) << s.meldung.toStdString();
+        const std::vector<std::string> zeilen = aequor::loesen(s.aufgabe);
+        ASSERT_EQ(zeilen.size(), f.wurzeln.size()) << s.aufgabe;
+        for (size_t i = 0; i < zeilen.size(); ++i)
+            EXPECT_NEAR(std::stod(zeilen[i].substr(zeilen[i].find(" = ") + 3)), f.wurzeln[i], 2e-6) << zeilen[i];
+        }();
+    }
+}
+
+TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
+{
+    // A gap between digits that is no thousands group, a second separator,
+    // an exponent the language does not have: refused naming the box.
+    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5"}) {
+        SCOPED_TRACE(text);
+        ueberallPruefen([&] {
+            const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text));
+            EXPECT_FALSE(f.gelesen()) << f.wert();
+            EXPECT_TRUE(f.meldung().contains(QStringLiteral("Xmax"))) << f.meldung().toStdString();
+        });
+    }
+    // Groups of three are a thousands separator.
+    for (const auto& gruppe : {std::pair{"1 000", 1000.0}, std::pair{"12 345,5", 12345.5}}) {
+        SCOPED_TRACE(gruppe.first);
+        ueberallPruefen([&] {
+            const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(gruppe.first));
+            ASSERT_TRUE(f.gelesen()) << f.meldung().toStdString();
+            EXPECT_EQ(f.wert(), gruppe.second);
+        });
+    }
+}
