@@ -9,6 +9,7 @@
 #include "Gleichungloesen.h"
 #include "algebra/Gleichungsaufgaben.h"
 #include "analysis/Auftragsterm.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QLocale>
