@@ -176,7 +176,7 @@ TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
         [&] {
         konstanteSetzen(f.konstante, f.definition);
         const QString g = QString::fromLatin1(f.gleichung);
-        Auftragspruefung p = auftragstermPruefen(g, gleichungsLesart({g}));
+        Auftragspruefung p = auftragstermPruefen(g, lesarten::gleichung);
         konstanteSetzen(nullptr, nullptr);
         ASSERT_TRUE(p.term) << p.meldung.toStdString();
         const Gleichungssendung s = aequorSendung(*p.term);

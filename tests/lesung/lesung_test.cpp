@@ -51,7 +51,7 @@ struct Gleichungsantwort {
 Gleichungsantwort gleichungSenden(const QString& gleichung)
 {
     Gleichungsantwort a;
-    Auftragspruefung p = auftragstermPruefen(gleichung, gleichungsLesart({gleichung}));
+    Auftragspruefung p = auftragstermPruefen(gleichung, lesarten::gleichung);
     if (!p.term) {
         a.ablehnung = p.meldung;
         return a;
