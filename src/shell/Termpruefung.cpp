@@ -282,8 +282,11 @@ std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QStrin
             const auto [anfang, ende] = genannt(l);
             const std::string wort = text.substr(anfang, ende - anfang);
             // A suggestion is written in the variable the word is typed with.
-            const char variable = vorschlagsvariable(
-                text, ende, std::string(1, lesart.vorschlag) + art.variablen + (komplex ? "" : "x"));
+            // In an equation every letter that is no word is a variable.
+            const std::string kandidaten = lesart.gleichung ? std::string("abcdefghijklmnopqrstuvwxyz")
+                                                            : art.variablen + (komplex ? "" : "x");
+            const char variable =
+                vorschlagsvariable(text, ende, std::string(1, lesart.vorschlag) + kandidaten);
             return Termablehnung{Termablehnung::Grund::Wort, getippt, fromCp1252(wort),
                                  gemeinteWoerter(getippt, text, anfang, ende, gross(wort), komplex, variable)};
         }
@@ -633,7 +636,10 @@ std::string eigeneProbe(const std::string& text, const Lesart& lesart)
 Termbefund befundVon(const std::string& probe, bool komplex)
 {
     std::string text = probe;
-    TermNormieren(text);
+    // The complex language is read by the evaluator's own preparation
+    // alone: the real one would write "1*I" for "1I", which is no number.
+    if (!komplex)
+        TermNormieren(text);
     std::string tokenterm;
     const detail::Band band = detail::bandVorbereiten(std::move(text), komplex, tokenterm);
     if (!band.fehlerhaft)

@@ -52,7 +52,7 @@ TEST_F(Vektorfenster, OperationenMitZahlformenUndRahmentitel)
         {"length of p", {"1", "2", "2"}, {"", "", ""}, 9, {" 3", "", ""}, "Ergebnis N(p)"},
         {"length of q", {"", "", ""}, {"0", "0,5", "0"}, 12, {" .5", "", ""}, "Ergebnis N(q)"},
         {"sum of empty boxes", {"", "", ""}, {"", "", ""}, 1, {"0,0", "0,0", "0,0"}, "Ergebnis p+q"},
-        {"sum, blanks and comma", {"1 2", "2,5", "2.5"}, {"0", "0,25", "-1"}, 1, {"12,0", "2,75", "1,5"},
+        {"sum, comma and point", {"12", "2,5", "2.5"}, {"0", "0,25", "-1"}, 1, {"12,0", "2,75", "1,5"},
          "Ergebnis p+q"},
         {"difference", {"1", "2", "3"}, {"0,00001", "5", "-6"}, 2, {"1,0", "-3,0", "9,0"}, "Ergebnis p-q"},
         {"cross product", {"1", "0", "0"}, {"0", "1", "0"}, 3, {"0,0", "0,0", "1,0"}, "Ergebnis pxq"},

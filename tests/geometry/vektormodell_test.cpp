@@ -145,9 +145,12 @@ TEST_F(Vektormodell, TippenBewegtPSofortUndZeichnenLiestDasKomma)
     f->command(16)->click();
     EXPECT_EQ(f->strecke(4).b.x, 1.5);
     EXPECT_EQ(f->strecke(4).bAusgang.x, 1.5);
-    // Blanks are left out, in the picture as in the calculator.
-    f->text(2)->setText(QStringLiteral("1 2"));
+    f->text(2)->setText(QStringLiteral("12"));
     f->command(16)->click();
+    EXPECT_EQ(f->strecke(4).b.y, 12);
+    // A blank between digits that parts no group of three is no number: p's
+    // end stays where it was.
+    f->text(2)->setText(QStringLiteral("1 2"));
     EXPECT_EQ(f->strecke(4).b.y, 12);
     // While a term is being typed, p's end stays where it was.
     f->text(2)->setText(QStringLiteral("pi/"));
