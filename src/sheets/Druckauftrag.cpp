@@ -36,7 +36,7 @@ private:
 // ends with the canvas.
 class Ausgabeseite : public DruckerCanvas {
 public:
-    Ausgabeseite(Druckausgabe* a, QPainter* m) : DruckerCanvas(m, druckerSeite(a->drucker())), ausgabe_(a) {}
+    Ausgabeseite(Druckausgabe* a, QPainter* m) : DruckerCanvas(m, druckerSeite(a->geraet())), ausgabe_(a) {}
     ~Ausgabeseite() override { ausgabe_->seiteBeenden(); }
 
 private:
@@ -134,7 +134,7 @@ public:
     {
         if (!ausgabe_)
             return fabrik()(v, grund);
-        QPrinter& d = ausgabe_->drucker();
+        QPagedPaintDevice& d = ausgabe_->geraet();
         if (!d.paintingActive())
             druckerEinrichten(d, v);
         QPainter* m = ausgabe_->seiteBeginnen();
@@ -340,10 +340,10 @@ int druckAufloesung(int qualitaet)
     }
 }
 
-void druckerEinrichten(QPrinter& drucker, const Druckvorgaben& v)
+void druckerEinrichten(QPagedPaintDevice& geraet, const Druckvorgaben& v)
 {
-    drucker.setResolution(druckAufloesung(v.qualitaet));
-    drucker.setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    aufloesungSetzen(geraet, druckAufloesung(v.qualitaet));
+    geraet.setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const Druckvorgaben& v, QString* grund)
@@ -378,6 +378,7 @@ void druckerZuruecksetzen()
     setzeDruckerfabrik({});
     setzeDruckerpruefung({});
     setzeDruckerabfrage({});
+    setzeDruckerbau({});
 }
 
 bool druckerVorhanden()

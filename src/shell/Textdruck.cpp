@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -78,7 +77,7 @@ Textdruck textAusdrucken(QWidget* eltern, const QString& titel, const QString& t
     Textdruck ergebnis = Textdruck::Gedruckt;
     if (!ausgabe)
         ergebnis = g.isEmpty() ? Textdruck::Abgebrochen : Textdruck::Fehlgeschlagen;
-    else if (textDrucken(ausgabe->drucker(), text, schrift) == 0 || !ausgabe->abschliessen(&g))
+    else if (textDrucken(ausgabe->geraet(), text, schrift) == 0 || !ausgabe->abschliessen(&g))
         ergebnis = Textdruck::Fehlgeschlagen;
     if (grund)
         *grund = g;
