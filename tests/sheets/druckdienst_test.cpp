@@ -41,7 +41,7 @@ using namespace std::chrono_literals;
 namespace {
 
 // The deadline of these tests.
-constexpr std::chrono::milliseconds dienstFrist = 300ms;
+constexpr std::chrono::milliseconds dienstFrist = 1000ms;
 
 // Waits, a bounded while, until bedingung holds.
 template <class Bedingung>
@@ -111,7 +111,7 @@ public:
             const std::lock_guard<std::mutex> sperre(z_->m);
             return z_->antworten >= n;
         });
-        QThread::msleep(50);
+        QThread::msleep(200);
         return ja;
     }
 

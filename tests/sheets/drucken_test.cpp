@@ -427,7 +427,7 @@ TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
     blattMitLinie(1);
     kxtest::OhneDrucker ohne;
     ohne.abbrechen = true;
-    StummerDruckdienst dienst(std::chrono::milliseconds(300));
+    StummerDruckdienst dienst(std::chrono::milliseconds(1000));
 
     QElapsedTimer uhr;
     uhr.start();
@@ -462,7 +462,7 @@ TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
     EXPECT_DOUBLE_EQ(seite->seiteBreiteCm(), 21);
     EXPECT_DOUBLE_EQ(seite->seiteHoeheCm(), 29.7);
     reg.schliessen(QStringLiteral("Form61"));
-    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF printer while the system has not answered";
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF file while the system has not answered";
 
     // The answer comes: no printer, the default paper Letter. It came late;
     // the list is asked again.

@@ -1,6 +1,6 @@
-// Printing on a system without a printer: the PDF printer stands in for the
-// default printer, asks for the file in the work folder and writes the
-// printout through the safe writer; a cancelled dialog prints nothing.
+// Printing on a system without a printer: a PDF file stands in for the
+// default printer, asked for in the work folder and written through the
+// safe writer; a cancelled dialog prints nothing.
 #include "blatt_testhilfe.h"
 #include "druck_testhilfe.h"
 
