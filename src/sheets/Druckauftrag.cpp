@@ -134,6 +134,10 @@ public:
     {
         if (!ausgabe_)
             return fabrik()(v, grund);
+        if (ausgabe_->antwortetNicht()) {
+            *grund = druckerAntwortetNichtText();
+            return nullptr;
+        }
         QPagedPaintDevice& d = ausgabe_->geraet();
         if (!d.paintingActive())
             druckerEinrichten(d, v);
@@ -146,12 +150,16 @@ public:
     }
 
     // Ends the printout; false after telling the user that the PDF file
-    // could not be written.
+    // could not be written or the system printer did not take the job.
     bool abschliessen(QWidget* eltern)
     {
         QString grund;
         if (!ausgabe_ || ausgabe_->abschliessen(&grund))
             return true;
+        if (ausgabe_->pdfDatei().isEmpty()) {
+            druckMelden(eltern, grund);
+            return false;
+        }
         const QString name = QFileInfo(ausgabe_->pdfDatei()).fileName();
         druckMelden(eltern, speichernFehlerMeldung(name, grund, englisch()).text);
         return false;
@@ -379,6 +387,7 @@ void druckerZuruecksetzen()
     setzeDruckerpruefung({});
     setzeDruckerabfrage({});
     setzeDruckerbau({});
+    setzeJobsendung({});
 }
 
 bool druckerVorhanden()

@@ -368,7 +368,9 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
 
 Druckausgabe::~Druckausgabe()
 {
-    if (maler_ && maler_->isActive())
+    if (ziel_.isEmpty())
+        jobSenden();
+    else if (maler_ && maler_->isActive())
         maler_->end();
     maler_.reset();
     // A file not written to its end is dropped.
@@ -377,14 +379,30 @@ Druckausgabe::~Druckausgabe()
     schreiber_.reset();
 }
 
+void Druckausgabe::jobSenden()
+{
+    if (!maler_ || !maler_->isActive())
+        return;
+    std::optional<Druckjobende> ende = druckjobSenden(std::move(drucker_), std::move(maler_));
+    if (!ende) {
+        antwortetNicht_ = true;
+        geraet_ = nullptr;
+        return;
+    }
+    drucker_ = std::move(ende->drucker);
+    maler_ = std::move(ende->maler);
+}
+
 QPainter* Druckausgabe::seiteBeginnen()
 {
+    if (antwortetNicht_)
+        return nullptr;
     if (!maler_)
         maler_ = std::make_unique<QPainter>();
     if (ziel_.isEmpty() || !maler_->isActive()) {
         if (maler_->isActive())
-            maler_->end();
-        if (!maler_->begin(geraet_))
+            jobSenden();
+        if (antwortetNicht_ || !maler_->begin(geraet_))
             return nullptr;
     } else if (!geraet_->newPage()) {
         return nullptr;
@@ -395,15 +413,21 @@ QPainter* Druckausgabe::seiteBeginnen()
 void Druckausgabe::seiteBeenden()
 {
     // A system printer sends every page as a job of its own.
-    if (ziel_.isEmpty() && maler_ && maler_->isActive())
-        maler_->end();
+    if (ziel_.isEmpty())
+        jobSenden();
 }
 
 bool Druckausgabe::abschliessen(QString* grund)
 {
+    if (ziel_.isEmpty()) {
+        jobSenden();
+        if (!antwortetNicht_)
+            return true;
+        if (grund)
+            *grund = druckerAntwortetNichtText();
+        return false;
+    }
     const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
-    if (ziel_.isEmpty())
-        return true;
     // The writer has handed over every byte as it wrote it.
     if (!beendet)
         schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);

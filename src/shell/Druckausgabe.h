@@ -53,25 +53,32 @@ public:
     Druckausgabe(const Druckausgabe&) = delete;
     Druckausgabe& operator=(const Druckausgabe&) = delete;
 
-    // The page device, to set up before the first page or to hand to a
-    // routine that paints its own pages (and ends its painter).
+    // The page device, to set up before the first page; its pages are
+    // begun and ended here.
     QPagedPaintDevice& geraet() { return *geraet_; }
+    // True once a job on the system printer was not sent within the
+    // deadline: the printout ends there, and the device is gone.
+    bool antwortetNicht() const { return antwortetNicht_; }
     // The file the printout writes; empty for a system printer.
     const QString& pdfDatei() const { return ziel_; }
 
     // The painter of the next page, nullptr when the printer does not take
     // it. On a system printer every page is a job of its own, sent by
-    // seiteBeenden; in a PDF file the pages follow each other.
+    // seiteBeenden off the interface's thread; in a PDF file the pages follow
+    // each other.
     QPainter* seiteBeginnen();
     void seiteBeenden();
 
-    // Ends the printout; the PDF file takes its place now. false,
-    // and grund set, when the file could not be written (an older file of
-    // that name stays as it was).
+    // Ends the printout; the PDF file takes its place now, the system
+    // printer's last job is sent. false, and grund set, when the file could
+    // not be written (an older file of that name stays as it was) or the
+    // system printer did not take a job in time.
     bool abschliessen(QString* grund);
 
 private:
     Druckausgabe() = default;
+    // Ends the system printer's job and sends it.
+    void jobSenden();
 
     std::unique_ptr<QPrinter> drucker_;       // a system printer
     std::unique_ptr<Pdfschreiber> schreiber_; // the PDF file as it is written
@@ -79,6 +86,7 @@ private:
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* geraet_ = nullptr;     // the one of the two
     std::unique_ptr<QPainter> maler_;
+    bool antwortetNicht_ = false;
     QString ziel_;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/Drucksystem.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
@@ -30,6 +31,11 @@ std::unique_ptr<QPrinter> systemStandarddrucker()
     return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
 
+bool systemJobsendung(QPainter& maler)
+{
+    return maler.end();
+}
+
 using Uhr = std::chrono::steady_clock;
 
 struct Antwort {
@@ -41,6 +47,7 @@ struct Antwort {
 struct Druckerauskunft {
     Druckerabfrage abfrage = systemDruckerliste;
     Druckerbau bau = systemStandarddrucker;
+    Jobsendung sendung = systemJobsendung;
     std::chrono::milliseconds frist = druckerFrist;
     std::shared_future<Antwort> antwort; // valid once asked
     Uhr::time_point gefragt;
@@ -72,6 +79,38 @@ std::unique_ptr<QPrinter> druckerBauen(const Druckerbau& bau)
     } catch (...) {
         return nullptr;
     }
+}
+
+// Runs arbeit on a thread of its own and waits for its result until bis.
+// Nothing when it has not come by then: the thread then drops the result
+// when it comes, so what the work was handed goes there too.
+template <class Arbeit>
+auto mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbeit())>
+{
+    using Ergebnis = decltype(arbeit());
+    struct Uebergabe {
+        std::mutex m;
+        std::condition_variable cv;
+        bool verlassen = false;
+        std::optional<Ergebnis> ergebnis;
+    };
+    auto u = std::make_shared<Uebergabe>();
+    std::thread([u, arbeit = std::move(arbeit)]() mutable {
+        Ergebnis e = arbeit();
+        std::unique_lock<std::mutex> sperre(u->m);
+        if (u->verlassen) {
+            sperre.unlock();
+            return; // e goes here, on this thread
+        }
+        u->ergebnis.emplace(std::move(e));
+        u->cv.notify_all();
+    }).detach();
+    std::unique_lock<std::mutex> sperre(u->m);
+    if (!u->cv.wait_until(sperre, bis, [&u] { return u->ergebnis.has_value(); })) {
+        u->verlassen = true;
+        return std::nullopt;
+    }
+    return std::move(u->ergebnis);
 }
 
 void fragen(Druckerauskunft& a)
@@ -126,33 +165,25 @@ void druckerlisteNeuErfragen()
 
 std::optional<std::unique_ptr<QPrinter>> systemdrucker(Uhr::time_point beginn)
 {
-    // Shared by the interface and the thread that builds; the thread drops
-    // the printer that the interface no longer waits for.
-    struct Uebergabe {
-        std::mutex m;
-        std::condition_variable cv;
-        bool fertig = false;
-        bool verlassen = false;
-        std::unique_ptr<QPrinter> drucker;
-    };
-    auto u = std::make_shared<Uebergabe>();
-    std::thread([u, bau = auskunft().bau] {
-        std::unique_ptr<QPrinter> d = druckerBauen(bau);
-        std::unique_lock<std::mutex> sperre(u->m);
-        if (u->verlassen) {
-            sperre.unlock();
-            return; // d goes here, on this thread
-        }
-        u->drucker = std::move(d);
-        u->fertig = true;
-        u->cv.notify_all();
-    }).detach();
-    std::unique_lock<std::mutex> sperre(u->m);
-    if (!u->cv.wait_until(sperre, beginn + auskunft().frist, [&u] { return u->fertig; })) {
-        u->verlassen = true;
-        return std::nullopt;
-    }
-    return std::move(u->drucker);
+    return mitFrist([bau = auskunft().bau] { return druckerBauen(bau); }, beginn + auskunft().frist);
+}
+
+std::optional<Druckjobende> druckjobSenden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler)
+{
+    const Uhr::time_point bis = Uhr::now() + auskunft().frist;
+    return mitFrist(
+        [d = std::move(drucker), m = std::move(maler), sendung = auskunft().sendung]() mutable {
+            Druckjobende ende;
+            try {
+                ende.beendet = m && sendung(*m);
+            } catch (...) {
+                ende.beendet = false;
+            }
+            ende.drucker = std::move(d);
+            ende.maler = std::move(m);
+            return ende;
+        },
+        bis);
 }
 
 void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist)
@@ -167,6 +198,11 @@ void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist
 void setzeDruckerbau(Druckerbau bau)
 {
     auskunft().bau = bau ? std::move(bau) : Druckerbau(systemStandarddrucker);
+}
+
+void setzeJobsendung(Jobsendung sendung)
+{
+    auskunft().sendung = sendung ? std::move(sendung) : Jobsendung(systemJobsendung);
 }
 
 Druckerbauten druckerbauten()

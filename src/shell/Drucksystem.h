@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
 class QPrinter;
 
 namespace kx {
@@ -46,14 +47,28 @@ void druckerlisteNeuErfragen();
 // pointer when the system builds none.
 std::optional<std::unique_ptr<QPrinter>> systemdrucker(std::chrono::steady_clock::time_point beginn);
 
-// What asks the system for the list, and what builds its default printer
-// (Qt's printer information and printer by default). Tests replace them and
-// the deadline; an empty function brings back the system's. Setting the
-// question forgets the answer kept.
+// A job on a system printer, ended: its painter ends, and the printer sends
+// the job to the system. That happens on a thread of its own, waited for at
+// most the deadline. In time the painter and the printer come back (beendet
+// tells whether the painter ended well); nothing when not, and then the
+// thread drops them once the job has gone or failed.
+struct Druckjobende {
+    std::unique_ptr<QPrinter> drucker;
+    std::unique_ptr<QPainter> maler;
+    bool beendet = false;
+};
+std::optional<Druckjobende> druckjobSenden(std::unique_ptr<QPrinter> drucker, std::unique_ptr<QPainter> maler);
+
+// What asks the system for the list, what builds its default printer and
+// what ends a job on it (Qt's printer information, printer and painter by
+// default). Tests replace them and the deadline; an empty function brings
+// back the system's. Setting the question forgets the answer kept.
 using Druckerabfrage = std::function<Druckerliste()>;
 using Druckerbau = std::function<std::unique_ptr<QPrinter>()>;
+using Jobsendung = std::function<bool(QPainter& maler)>;
 void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist = druckerFrist);
 void setzeDruckerbau(Druckerbau bau);
+void setzeJobsendung(Jobsendung sendung);
 
 // How many printers were built since the program started, and how many of
 // them on the interface's thread (which a print server that does not answer

@@ -15,6 +15,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/Textdruck.h"
 
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QThread>
@@ -55,9 +56,9 @@ bool bisAbwarten(Bedingung bedingung)
 // A print service whose questions for the printer list wait until the test
 // answers them (at most a minute), or, once told so, are answered at once.
 // It counts the questions and the answers.
-class Druckdienst {
+class Antwortdienst {
 public:
-    Druckdienst() : z_(std::make_shared<Zustand>())
+    Antwortdienst() : z_(std::make_shared<Zustand>())
     {
         setzeDruckerabfrage(
             [z = z_] {
@@ -70,13 +71,13 @@ public:
             },
             dienstFrist);
     }
-    ~Druckdienst()
+    ~Antwortdienst()
     {
         sofort({});
         setzeDruckerabfrage({});
     }
-    Druckdienst(const Druckdienst&) = delete;
-    Druckdienst& operator=(const Druckdienst&) = delete;
+    Antwortdienst(const Antwortdienst&) = delete;
+    Antwortdienst& operator=(const Antwortdienst&) = delete;
 
     // The questions open now get l.
     void antworten(const Druckerliste& l)
@@ -128,6 +129,55 @@ private:
     };
     // Shared with the threads that ask, which may outlive the test.
     std::shared_ptr<Zustand> z_;
+};
+
+// A gate on the print system's side: what waits at it goes on when the test
+// opens it (at most a minute later). It counts the printers dropped, and
+// whether one was dropped on the interface's thread.
+struct Dienstsperre {
+    std::mutex m;
+    std::condition_variable cv;
+    bool frei = false;
+    int fallengelassen_ = 0;
+    bool aufDerOberflaeche = false;
+
+    void warten()
+    {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::minutes(1), [this] { return frei; });
+    }
+    void oeffnen()
+    {
+        {
+            const std::lock_guard<std::mutex> l(m);
+            frei = true;
+        }
+        cv.notify_all();
+    }
+    // Waits a bounded while until n printers are dropped, none of them on
+    // the interface's thread.
+    bool fallengelassen(int n)
+    {
+        const bool ja = bisAbwarten([this, n] {
+            const std::lock_guard<std::mutex> l(m);
+            return fallengelassen_ >= n;
+        });
+        const std::lock_guard<std::mutex> l(m);
+        return ja && !aufDerOberflaeche;
+    }
+};
+
+// A printer that tells the gate when it is dropped.
+struct Zaehldrucker : QPrinter {
+    explicit Zaehldrucker(std::shared_ptr<Dienstsperre> s) : QPrinter(QPrinter::HighResolution), s_(std::move(s)) {}
+    ~Zaehldrucker() override
+    {
+        const std::lock_guard<std::mutex> l(s_->m);
+        ++s_->fallengelassen_;
+        if (QThread::currentThread() == QApplication::instance()->thread())
+            s_->aufDerOberflaeche = true;
+    }
+    std::shared_ptr<Dienstsperre> s_;
 };
 
 class DruckdienstTest : public kxtest::BlattTest {
@@ -297,7 +347,7 @@ TEST_F(DruckdienstTest, StummerServerHaeltKeinenDruckAuf)
 TEST_F(DruckdienstTest, SpaeteAntwortIstKeineAntwort)
 {
     kxtest::OhneDrucker ohne;
-    Druckdienst dienst;
+    Antwortdienst dienst;
 
     Form39* d = dialog();
     ASSERT_NE(d, nullptr);
@@ -342,7 +392,7 @@ TEST_F(DruckdienstTest, SystemdruckerKommtMitDemNaechstenDialog)
 {
     kxtest::OhneDrucker ohne;
     ohne.abbrechen = true;
-    Druckdienst dienst;
+    Antwortdienst dienst;
     dienst.sofort({});
     QTemporaryDir ordner;
     std::atomic<int> gedruckterDrucker{0};
@@ -370,46 +420,58 @@ TEST_F(DruckdienstTest, SystemdruckerKommtMitDemNaechstenDialog)
     EXPECT_EQ(gebautAufDerOberflaeche(), 0);
 
     // The printer's system goes silent while it builds the printer.
-    struct Sperre {
-        std::mutex m;
-        std::condition_variable cv;
-        bool frei = false;
-        bool fallengelassen = false;
-        bool aufDerOberflaeche = false;
-    };
-    struct Drucker : QPrinter {
-        explicit Drucker(std::shared_ptr<Sperre> s) : QPrinter(QPrinter::HighResolution), s_(std::move(s)) {}
-        ~Drucker() override
-        {
-            const std::lock_guard<std::mutex> l(s_->m);
-            s_->fallengelassen = true;
-            s_->aufDerOberflaeche = QThread::currentThread() == QApplication::instance()->thread();
-        }
-        std::shared_ptr<Sperre> s_;
-    };
-    auto sperre = std::make_shared<Sperre>();
+    auto sperre = std::make_shared<Dienstsperre>();
     setzeDruckerbau([sperre]() -> std::unique_ptr<QPrinter> {
-        {
-            std::unique_lock<std::mutex> l(sperre->m);
-            sperre->cv.wait_for(l, std::chrono::minutes(1), [&] { return sperre->frei; });
-        }
-        return std::make_unique<Drucker>(sperre);
+        sperre->warten();
+        return std::make_unique<Zaehldrucker>(sperre);
     });
     dialog()->drucken();
     EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
     EXPECT_TRUE(dialogOffen());
     EXPECT_EQ(gedruckt, 1);
     EXPECT_EQ(gebautAufDerOberflaeche(), 0);
-    {
-        const std::lock_guard<std::mutex> l(sperre->m);
-        sperre->frei = true;
-    }
-    sperre->cv.notify_all();
-    EXPECT_TRUE(bisAbwarten([&sperre] {
-        const std::lock_guard<std::mutex> l(sperre->m);
-        return sperre->fallengelassen;
-    }));
-    EXPECT_FALSE(sperre->aufDerOberflaeche);
+    sperre->oeffnen();
+    EXPECT_TRUE(sperre->fallengelassen(1));
+}
+
+// The system printer's server goes silent when a job is sent: the print
+// dialog's printout and a text's say within the deadline that the printer
+// does not answer, and the dialog stays open; the threads drop the painter
+// and the printer once the jobs have gone.
+TEST_F(DruckdienstTest, GesendeterAuftragOhneAntwort)
+{
+    kxtest::OhneDrucker ohne;
+    Antwortdienst dienst;
+    dienst.sofort({{QStringLiteral("Laser")}, QPageSize(QPageSize::A4)});
+    QTemporaryDir ordner;
+    auto sperre = std::make_shared<Dienstsperre>();
+    std::atomic<int> nummer{0};
+    setzeDruckerbau([&ordner, &nummer, sperre]() -> std::unique_ptr<QPrinter> {
+        auto p = std::make_unique<Zaehldrucker>(sperre);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(ordner.filePath(QStringLiteral("auftrag%1.pdf").arg(++nummer)));
+        return p;
+    });
+    setzeJobsendung([sperre](QPainter& maler) {
+        sperre->warten();
+        return maler.end();
+    });
+
+    dialog()->drucken();
+    EXPECT_EQ(gedruckt, 1);
+    EXPECT_EQ(ohne.meldungen, QStringList{druckerAntwortetNichtText()});
+    EXPECT_TRUE(dialogOffen());
+    QString grund;
+    EXPECT_EQ(textAusdrucken(nullptr, QStringLiteral("Notizen"), QStringLiteral("x"), nullptr, &grund),
+              Textdruck::Fehlgeschlagen);
+    EXPECT_EQ(grund, druckerAntwortetNichtText());
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty());
+
+    sperre->oeffnen();
+    EXPECT_TRUE(sperre->fallengelassen(2));
+    // The jobs went when the system took them.
+    EXPECT_EQ(kxtest::pdfSeiten(kxtest::dateiBytes(ordner.filePath(QStringLiteral("auftrag1.pdf")))), 1);
+    EXPECT_EQ(gebautAufDerOberflaeche(), 0);
 }
 
 } // namespace
