@@ -38,6 +38,7 @@
 
 class QPainter;
 class QPaintDevice;
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace kx {
@@ -403,8 +404,8 @@ public:
     DruckerCanvas(QPainter* maler, const QRectF& seite);
     // Starts a painter on the printer, with the page as above.
     explicit DruckerCanvas(QPrinter* drucker);
-    // The page of a printer as above.
-    static QRectF druckerSeite(const QPrinter& drucker);
+    // The page of a printer or a PDF writer as above.
+    static QRectF druckerSeite(const QPagedPaintDevice& geraet);
     ~DruckerCanvas() override;
 
     // The page size in centimetres (twips / 567 on the original device).

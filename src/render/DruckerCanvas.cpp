@@ -43,13 +43,13 @@ DruckerCanvas::DruckerCanvas(QPrinter* drucker) : drucker_(drucker)
     massstab_ = {seite_.left(), seite_.top(), seite_.right(), seite_.bottom()};
 }
 
-QRectF DruckerCanvas::druckerSeite(const QPrinter& drucker)
+QRectF DruckerCanvas::druckerSeite(const QPagedPaintDevice& geraet)
 {
-    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
-    const QRectF druckbar = drucker.pageRect(QPrinter::DevicePixel);
-    // The painter's origin is the printable area unless the printer is set
-    // to full page.
-    return drucker.fullPage() ? papier : papier.translated(-druckbar.topLeft());
+    const QPageLayout l = geraet.pageLayout();
+    const int dpi = geraet.logicalDpiX();
+    // The painter's origin is the printable area, which is the paper itself
+    // on a full page.
+    return l.fullRectPixels(dpi).translated(-l.paintRectPixels(dpi).topLeft());
 }
 
 DruckerCanvas::~DruckerCanvas()

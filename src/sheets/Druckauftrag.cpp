@@ -36,7 +36,7 @@ private:
 // ends with the canvas.
 class Ausgabeseite : public DruckerCanvas {
 public:
-    Ausgabeseite(Druckausgabe* a, QPainter* m) : DruckerCanvas(m, druckerSeite(a->drucker())), ausgabe_(a) {}
+    Ausgabeseite(Druckausgabe* a, QPainter* m) : DruckerCanvas(m, druckerSeite(a->geraet())), ausgabe_(a) {}
     ~Ausgabeseite() override { ausgabe_->seiteBeenden(); }
 
 private:
@@ -134,7 +134,11 @@ public:
     {
         if (!ausgabe_)
             return fabrik()(v, grund);
-        QPrinter& d = ausgabe_->drucker();
+        if (ausgabe_->antwortetNicht()) {
+            *grund = druckerAntwortetNichtText();
+            return nullptr;
+        }
+        QPagedPaintDevice& d = ausgabe_->geraet();
         if (!d.paintingActive())
             druckerEinrichten(d, v);
         QPainter* m = ausgabe_->seiteBeginnen();
@@ -146,12 +150,16 @@ public:
     }
 
     // Ends the printout; false after telling the user that the PDF file
-    // could not be written.
+    // could not be written or the system printer did not take the job.
     bool abschliessen(QWidget* eltern)
     {
         QString grund;
         if (!ausgabe_ || ausgabe_->abschliessen(&grund))
             return true;
+        if (ausgabe_->pdfDatei().isEmpty()) {
+            druckMelden(eltern, grund);
+            return false;
+        }
         const QString name = QFileInfo(ausgabe_->pdfDatei()).fileName();
         druckMelden(eltern, speichernFehlerMeldung(name, grund, englisch()).text);
         return false;
@@ -340,10 +348,10 @@ int druckAufloesung(int qualitaet)
     }
 }
 
-void druckerEinrichten(QPrinter& drucker, const Druckvorgaben& v)
+void druckerEinrichten(QPagedPaintDevice& geraet, const Druckvorgaben& v)
 {
-    drucker.setResolution(druckAufloesung(v.qualitaet));
-    drucker.setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
+    aufloesungSetzen(geraet, druckAufloesung(v.qualitaet));
+    geraet.setPageOrientation(v.querformat ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const Druckvorgaben& v, QString* grund)
@@ -378,6 +386,8 @@ void druckerZuruecksetzen()
     setzeDruckerfabrik({});
     setzeDruckerpruefung({});
     setzeDruckerabfrage({});
+    setzeDruckerbau({});
+    setzeJobsendung({});
 }
 
 bool druckerVorhanden()

@@ -5,8 +5,8 @@
 // the job ends the page.
 //
 // The jobs go to the default printer of shell/Druckausgabe.h: a system
-// printer, or the PDF printer that asks for its file once per printout and
-// holds the copies as its pages. The copies of a printout repeat the first
+// printer, or the PDF file that is asked for once per printout and holds the
+// copies as its pages. The copies of a printout repeat the first
 // copy's page, which alone is drawn: the page recorder keeps its calls.
 //
 // Where jobs go is replaceable: tests print into PDF files or onto a
@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace kx {
@@ -37,8 +38,8 @@ struct Druckvorgaben {
 // prints at the low resolution.
 int druckAufloesung(int qualitaet);
 
-// Puts the quality and the orientation on a printer.
-void druckerEinrichten(QPrinter& drucker, const Druckvorgaben& v);
+// Puts the quality and the orientation on a printer or a PDF writer.
+void druckerEinrichten(QPagedPaintDevice& geraet, const Druckvorgaben& v);
 
 // A canvas on the printer that owns it: the painter is begun on the set-up
 // printer; nullptr, and grund set, when it cannot begin.
@@ -47,13 +48,13 @@ std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const D
 
 // What makes the canvas of a new job in place of the default printer, and
 // what tells whether there is a printer at all (by default: a system printer
-// or the PDF printer).
+// or the PDF file).
 using Druckerfabrik = std::function<std::unique_ptr<Canvas>(const Druckvorgaben&, QString* grund)>;
 using Druckerpruefung = std::function<bool()>;
 void setzeDruckerfabrik(Druckerfabrik fabrik);
 void setzeDruckerpruefung(Druckerpruefung pruefung);
 // Back to the default printer, whose system is asked for its printers
-// anew.
+// anew and builds it.
 void druckerZuruecksetzen();
 
 bool druckerVorhanden();
@@ -112,8 +113,8 @@ private:
 class Druckziel;
 
 // One print job, one page: while it lives its canvas is the printer target.
-// The job of a single printout ends the printout with it (the PDF printer
-// writes its file then, and tells the user when it cannot).
+// The job of a single printout ends the printout with it (the PDF file is
+// written to its place then, and the user told when it cannot be).
 class Druckjob {
 public:
     // Made by druckjobOderMeldung and kopienDrucken, which know the target.
@@ -146,8 +147,8 @@ void setzeDruckmeldung(Druckmeldung meldung);
 void druckMelden(QWidget* eltern, const QString& text);
 
 // Starts one job on the default printer, for a printout titled titel (the
-// caption of the window that eltern belongs to when empty: the PDF printer
-// suggests it as the file name). nullptr after telling the user why when there is no printer or
+// caption of the window that eltern belongs to when empty: the PDF file's
+// dialog suggests it as the file name). nullptr after telling the user why when there is no printer or
 // the job does not start; nullptr and no word when the user cancels the PDF
 // file.
 std::unique_ptr<Druckjob> druckjobOderMeldung(QWidget* eltern, const Druckvorgaben& v = {},

@@ -37,6 +37,9 @@ Form39::Form39(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form39"));
     setWindowTitle(QStringLiteral("Drucken"));
+    // The printers are asked anew while the user chooses, so that one set up
+    // meanwhile is seen.
+    druckerlisteNeuErfragen();
 
     auto* haupt = new QHBoxLayout(this);
     auto* links = new QVBoxLayout;

@@ -160,7 +160,9 @@ Form61::Form61(QWidget* parent) : QWidget(parent)
     setWindowTitle(QStringLiteral("Seite gestalten"));
 
     // The printer's page: the default printer's paper, else A4 (also where
-    // the system does not name its printers within the deadline).
+    // the system does not name its printers within the deadline). The
+    // printers are asked anew, so that one set up meanwhile is seen.
+    druckerlisteNeuErfragen();
     QPageSize papier(QPageSize::A4);
     if (const std::optional<Druckerliste> liste = druckerliste(); liste && liste->standardpapier.isValid())
         papier = liste->standardpapier;

@@ -8,27 +8,17 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
-
-#ifdef Q_OS_LINUX
-#include <cerrno>
-#include <csignal>
-#include <fcntl.h>
-#include <pthread.h>
-#include <unistd.h>
-#endif
 
 namespace kx {
 
@@ -185,16 +175,6 @@ QString dateiFehlerText(const QString& pfad, const QString& grund)
     return speichernFehlerMeldung(QFileInfo(pfad).fileName(), grund, englischeOberflaeche()).text;
 }
 
-std::unique_ptr<QPrinter> pdfDrucker()
-{
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    if (p->outputFormat() != QPrinter::PdfFormat)
-        return nullptr;
-    p->setPageSize(QPageSize(QPageSize::A4));
-    return p;
-}
-
 } // namespace
 
 // The PDF file of a printout as it is written: every byte goes once, as it
@@ -233,8 +213,8 @@ public:
         pruefung_.futter(bytes);
         grund_ = ziel_->schreiben(bytes);
     }
-    // A failure while the bytes came in that was not a write (a read of the
-    // printer's output).
+    // A failure of the printout that was not a write (a painter that did not
+    // end).
     void scheitern(Dateigrund g)
     {
         if (grund_ == Dateigrund::Keiner)
@@ -270,125 +250,27 @@ private:
     bool festgeschrieben_ = false;
 };
 
-#ifdef Q_OS_LINUX
-// While it lives, a write of its thread into a pipe that no one reads fails
-// (EPIPE) instead of raising the signal that would end the program; such a
-// signal is dropped when it ends. Nothing changes where the thread holds the
-// signal back already.
-class Pipesignalsperre {
+// The device the PDF writer writes into: every byte goes as it comes into
+// the PDF file's writer, which keeps the first failure.
+class Pdfgeraet final : public QIODevice {
 public:
-    Pipesignalsperre()
+    explicit Pdfgeraet(Pdfschreiber* schreiber) : schreiber_(schreiber)
     {
-        sigemptyset(&pipe_);
-        sigaddset(&pipe_, SIGPIPE);
-        sigset_t vorher;
-        sigemptyset(&vorher);
-        pthread_sigmask(SIG_BLOCK, &pipe_, &vorher);
-        schonGesperrt_ = sigismember(&vorher, SIGPIPE) == 1;
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
-    ~Pipesignalsperre()
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 n) override
     {
-        if (schonGesperrt_)
-            return;
-        const timespec sofort{0, 0};
-        while (sigtimedwait(&pipe_, nullptr, &sofort) == SIGPIPE || errno == EINTR) {
-        }
-        pthread_sigmask(SIG_UNBLOCK, &pipe_, nullptr);
-    }
-    Pipesignalsperre(const Pipesignalsperre&) = delete;
-    Pipesignalsperre& operator=(const Pipesignalsperre&) = delete;
-
-private:
-    sigset_t pipe_;
-    bool schonGesperrt_ = false;
-};
-
-// The device the PDF printer writes into: a pipe the printer opens by name
-// (/dev/fd/N, which names the pipe itself on Linux), whose other end the
-// program drains into the PDF file's writer, so a failing write is seen with
-// its reason (the printer's own file would hide it). The pipe is drained
-// until the printer has closed it, whatever a write reports, so the printer
-// never waits on a failed file. A read that fails ends the drain as the
-// printout's failure and closes the pipe's end: the printer's further writes
-// fail at once (the thread that made the device prints, and its writes raise
-// no signal while the device lives), and the printout ends incomplete.
-class Druckgeraet {
-public:
-    // nullptr when the system gives no pipe.
-    static std::unique_ptr<Druckgeraet> oeffnen(Pdfschreiber* schreiber)
-    {
-        int enden[2];
-        if (::pipe2(enden, O_CLOEXEC) != 0)
-            return nullptr;
-        std::unique_ptr<Druckgeraet> g(new Druckgeraet(enden[0], enden[1], schreiber));
-        g->faden_ = std::thread([p = g.get()] { p->abfliessen(); });
-        return g;
-    }
-
-    ~Druckgeraet() { schliessen(); }
-    Druckgeraet(const Druckgeraet&) = delete;
-    Druckgeraet& operator=(const Druckgeraet&) = delete;
-
-    // The name under which the printer opens the pipe.
-    QString name() const { return QStringLiteral("/dev/fd/%1").arg(schreiben_); }
-
-    // Once the printer has closed its end: everything it wrote has reached
-    // the writer, or the drain has ended with a failed read.
-    void schliessen()
-    {
-        if (schreiben_ >= 0)
-            ::close(schreiben_);
-        schreiben_ = -1;
-        if (faden_.joinable())
-            faden_.join();
-        if (lesen_ >= 0)
-            ::close(lesen_);
-        lesen_ = -1;
+        schreiber_->schreiben(std::string_view(daten, size_t(n)));
+        return n;
     }
 
 private:
-    Druckgeraet(int lesen, int schreiben, Pdfschreiber* schreiber)
-        : lesen_(lesen), schreiben_(schreiben), schreiber_(schreiber)
-    {
-    }
-
-    // Runs until every writer of the pipe has closed it, or until a read
-    // fails (one that a signal broke off is made again): then the printout
-    // has failed, and the pipe's end is closed.
-    void abfliessen()
-    {
-        std::vector<char> puffer(kStueck);
-        for (;;) {
-            const ssize_t n = ::read(lesen_, puffer.data(), puffer.size());
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n < 0) {
-                schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
-                ::close(lesen_);
-                lesen_ = -1;
-                return;
-            }
-            if (n == 0)
-                return;
-            schreiber_->schreiben(std::string_view(puffer.data(), size_t(n)));
-        }
-    }
-
-    // What one read of the pipe takes at most.
-    static constexpr size_t kStueck = 64 * 1024;
-
-    Pipesignalsperre sperre_;
-    int lesen_;               // the thread's alone until it has ended
-    int schreiben_;
-    Pdfschreiber* schreiber_; // likewise
-    std::thread faden_;
+    Pdfschreiber* schreiber_;
 };
-#else
-// Elsewhere the printer writes a temporary file of its own, which is handed
-// to the writer piece by piece when the printout ends.
-class Druckgeraet {
-};
-#endif
 
 QString keinDruckerText()
 {
@@ -405,66 +287,6 @@ QString druckerAntwortetNichtText()
                                 "Prüfen Sie den Druckdienst oder das Netz zum Druckserver.");
 }
 
-namespace {
-
-Druckerliste systemDruckerliste()
-{
-    Druckerliste l;
-    l.namen = QPrinterInfo::availablePrinterNames();
-    const QPrinterInfo standard = QPrinterInfo::defaultPrinter();
-    if (!standard.isNull())
-        l.standardpapier = standard.defaultPageSize();
-    return l;
-}
-
-// The one question of the program run: asked when the list is first needed,
-// answered by a thread of its own.
-struct Druckerauskunft {
-    Druckerabfrage abfrage = systemDruckerliste;
-    std::chrono::milliseconds frist = druckerFrist;
-    std::shared_future<Druckerliste> antwort; // valid once asked
-    std::chrono::steady_clock::time_point gefragt;
-};
-
-Druckerauskunft& auskunft()
-{
-    static Druckerauskunft a;
-    return a;
-}
-
-} // namespace
-
-std::optional<Druckerliste> druckerliste()
-{
-    Druckerauskunft& a = auskunft();
-    if (!a.antwort.valid()) {
-        auto versprechen = std::make_shared<std::promise<Druckerliste>>();
-        a.antwort = versprechen->get_future().share();
-        a.gefragt = std::chrono::steady_clock::now();
-        // The thread owns what it uses; it is not waited for, so that a
-        // question that never returns holds neither the interface nor the
-        // program's end.
-        std::thread([versprechen, abfrage = a.abfrage] {
-            Druckerliste l;
-            try {
-                l = abfrage();
-            } catch (...) {
-                // No answer is no printer.
-            }
-            versprechen->set_value(std::move(l));
-        }).detach();
-    }
-    const auto rest = a.gefragt + a.frist - std::chrono::steady_clock::now();
-    if (a.antwort.wait_for(std::max<std::chrono::steady_clock::duration>(rest, {})) != std::future_status::ready)
-        return std::nullopt;
-    return a.antwort.get();
-}
-
-void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist)
-{
-    auskunft() = Druckerauskunft{abfrage ? std::move(abfrage) : Druckerabfrage(systemDruckerliste), frist, {}, {}};
-}
-
 bool systemdruckerVorhanden()
 {
     const std::optional<Druckerliste> l = druckerliste();
@@ -473,8 +295,16 @@ bool systemdruckerVorhanden()
 
 bool standarddruckerVorhanden()
 {
-    const std::optional<Druckerliste> l = druckerliste();
-    return l && (!l->namen.isEmpty() || pdfDrucker() != nullptr);
+    // Without a system printer a PDF file stands in, which needs no more.
+    return druckerliste().has_value();
+}
+
+void aufloesungSetzen(QPagedPaintDevice& geraet, int dpi)
+{
+    if (auto* p = dynamic_cast<QPrinter*>(&geraet))
+        p->setResolution(dpi);
+    else if (auto* w = dynamic_cast<QPdfWriter*>(&geraet))
+        w->setResolution(dpi);
 }
 
 QString pdfVorschlag(const QString& titel)
@@ -494,22 +324,24 @@ void setzePdfdateiwahl(Pdfdateiwahl wahl)
 
 std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QString& titel, QString* grund)
 {
-    std::unique_ptr<Druckausgabe> a(new Druckausgabe);
+    const auto beginn = std::chrono::steady_clock::now();
     const std::optional<Druckerliste> liste = druckerliste();
     if (!liste) {
         if (grund)
             *grund = druckerAntwortetNichtText();
         return nullptr;
     }
+    std::unique_ptr<Druckausgabe> a(new Druckausgabe);
     if (!liste->namen.isEmpty()) {
-        a->drucker_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        std::optional<std::unique_ptr<QPrinter>> drucker = systemdrucker(beginn);
+        if (!drucker || !*drucker) {
+            if (grund)
+                *grund = drucker ? keinDruckerText() : druckerAntwortetNichtText();
+            return nullptr;
+        }
+        a->drucker_ = std::move(*drucker);
+        a->geraet_ = a->drucker_.get();
         return a;
-    }
-    a->drucker_ = pdfDrucker();
-    if (!a->drucker_) {
-        if (grund)
-            *grund = keinDruckerText();
-        return nullptr;
     }
     QString pfad = dateiwahl()(eltern, arbeitsordner(), pdfVorschlag(titel));
     if (pfad.isEmpty())
@@ -526,48 +358,53 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
             *grund = dateiFehlerText(pfad, dateigrundText(g));
         return nullptr;
     }
-#ifdef Q_OS_LINUX
-    a->geraet_ = Druckgeraet::oeffnen(a->schreiber_.get());
-    if (!a->geraet_) {
-        if (grund)
-            *grund = dateiFehlerText(pfad, dateigrundText(Dateigrund::SchreibfehlerAnderer));
-        return nullptr;
-    }
-    a->drucker_->setOutputFileName(a->geraet_->name());
-#else
-    a->zwischendatei_ = std::make_unique<QTemporaryFile>(QDir::temp().filePath(QStringLiteral("kurvanix-XXXXXX.pdf")));
-    if (!a->zwischendatei_->open()) {
-        if (grund)
-            *grund = dateiFehlerText(pfad, dateigrundText(Dateigrund::SchreibfehlerAnderer));
-        return nullptr;
-    }
-    a->zwischendatei_->close();
-    a->drucker_->setOutputFileName(a->zwischendatei_->fileName());
-#endif
+    a->pdfgeraet_ = std::make_unique<Pdfgeraet>(a->schreiber_.get());
+    a->pdf_ = std::make_unique<QPdfWriter>(a->pdfgeraet_.get());
+    a->pdf_->setPageSize(QPageSize(QPageSize::A4));
+    a->geraet_ = a->pdf_.get();
     a->ziel_ = pfad;
     return a;
 }
 
 Druckausgabe::~Druckausgabe()
 {
-    if (maler_ && maler_->isActive())
+    if (ziel_.isEmpty())
+        jobSenden();
+    else if (maler_ && maler_->isActive())
         maler_->end();
-    // The printer has closed its end of the device; the device ends now,
-    // and a file not written to its end is dropped.
-    geraet_.reset();
+    maler_.reset();
+    // A file not written to its end is dropped.
+    pdf_.reset();
+    pdfgeraet_.reset();
     schreiber_.reset();
+}
+
+void Druckausgabe::jobSenden()
+{
+    if (!maler_ || !maler_->isActive())
+        return;
+    std::optional<Druckjobende> ende = druckjobSenden(std::move(drucker_), std::move(maler_));
+    if (!ende) {
+        antwortetNicht_ = true;
+        geraet_ = nullptr;
+        return;
+    }
+    drucker_ = std::move(ende->drucker);
+    maler_ = std::move(ende->maler);
 }
 
 QPainter* Druckausgabe::seiteBeginnen()
 {
+    if (antwortetNicht_)
+        return nullptr;
     if (!maler_)
         maler_ = std::make_unique<QPainter>();
     if (ziel_.isEmpty() || !maler_->isActive()) {
         if (maler_->isActive())
-            maler_->end();
-        if (!maler_->begin(drucker_.get()))
+            jobSenden();
+        if (antwortetNicht_ || !maler_->begin(geraet_))
             return nullptr;
-    } else if (!drucker_->newPage()) {
+    } else if (!geraet_->newPage()) {
         return nullptr;
     }
     return maler_.get();
@@ -576,30 +413,22 @@ QPainter* Druckausgabe::seiteBeginnen()
 void Druckausgabe::seiteBeenden()
 {
     // A system printer sends every page as a job of its own.
-    if (ziel_.isEmpty() && maler_ && maler_->isActive())
-        maler_->end();
+    if (ziel_.isEmpty())
+        jobSenden();
 }
 
 bool Druckausgabe::abschliessen(QString* grund)
 {
-    const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
-    if (ziel_.isEmpty())
-        return true;
-#ifdef Q_OS_LINUX
-    // The printer has closed its end of the pipe; what it wrote is in.
-    geraet_->schliessen();
-#else
-    if (beendet) {
-        QFile f(zwischendatei_->fileName());
-        if (!f.open(QIODevice::ReadOnly))
-            schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
-        std::vector<char> puffer(64 * 1024);
-        for (qint64 n; (n = f.read(puffer.data(), qint64(puffer.size()))) > 0;)
-            schreiber_->schreiben(std::string_view(puffer.data(), size_t(n)));
-        if (f.error() != QFileDevice::NoError)
-            schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
+    if (ziel_.isEmpty()) {
+        jobSenden();
+        if (!antwortetNicht_)
+            return true;
+        if (grund)
+            *grund = druckerAntwortetNichtText();
+        return false;
     }
-#endif
+    const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
+    // The writer has handed over every byte as it wrote it.
     if (!beendet)
         schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
     // Where the printout stopped, the target is not touched: the old file

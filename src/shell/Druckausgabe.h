@@ -1,64 +1,40 @@
 #pragma once
 // Where every printout of the program goes: the system's default printer,
-// and on a system that knows no printer a PDF printer in its place. The PDF
-// printer asks for the file when a printout starts (a save dialog in the
-// work folder that suggests the printout's title, then the overwrite
-// question) and writes the file through the safe writer, which puts it in
-// its place when the printout ends complete. On Linux the printer's bytes go
-// through a pipe into the writer as it prints, so the file is written once;
-// elsewhere the printer writes a temporary file of its own, which the writer
-// copies when the printout ends.
+// and on a system that knows no printer a PDF file in its place. The PDF
+// file is asked for when a printout starts (a save dialog in the work folder
+// that suggests the printout's title, then the overwrite question) and is
+// written without the print system, every byte as it comes through the safe
+// writer, which puts the file in its place when the printout ends complete.
+#include "shell/Drucksystem.h"
+
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
+class QPagedPaintDevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
 class QWidget;
 
 namespace kx {
 
-class Druckgeraet;
+class Pdfgeraet;
 class Pdfschreiber;
-
-// What the system says of its printers: their names, and the paper of the
-// default printer (invalid when there is none).
-struct Druckerliste {
-    QStringList namen;
-    QPageSize standardpapier;
-};
-
-// The printer list, asked once per program run and off the interface's
-// thread: a print server that accepts and never answers holds its asker for
-// minutes (the print library tries again every minute). The interface waits
-// for the answer at most druckerFrist from when the list was first asked
-// for; nothing when it has not come by then (a later call gets it when it
-// has come meanwhile).
-inline constexpr std::chrono::milliseconds druckerFrist{5000};
-std::optional<Druckerliste> druckerliste();
-
-// What asks the system for the list (Qt's printer information by default).
-// Tests replace it, and the deadline; setting it forgets the answer kept, and
-// an empty function brings back the system's.
-using Druckerabfrage = std::function<Druckerliste()>;
-void setzeDruckerabfrage(Druckerabfrage abfrage, std::chrono::milliseconds frist = druckerFrist);
 
 // True when the system has named at least one printer.
 bool systemdruckerVorhanden();
-// True when there is a default printer: a system printer, or the PDF
-// printer that stands in for one. False when the system has not answered.
+// True when there is a default printer: a system printer, or the PDF file
+// that stands in for one. False when the system has not answered in time.
 bool standarddruckerVorhanden();
 
 // The message when there is no printer at all, in the interface language.
 QString keinDruckerText();
-// The message when the system has not named its printers within the
-// deadline, in the interface language.
+// The message when the print system has not answered within the deadline
+// (named its printers, or built the default one), in the interface language.
 QString druckerAntwortetNichtText();
 
 // The file name suggested for a printout titled titel: the title with the
@@ -68,42 +44,54 @@ QString pdfVorschlag(const QString& titel);
 class Druckausgabe {
 public:
     // Opens the default printer for one printout. nullptr when the user
-    // cancels the file (grund stays empty), when the system does not answer,
-    // when there is no printer at all or when the PDF file cannot be begun
-    // (grund is then the message that says so, naming the file).
+    // cancels the file (grund stays empty), when the system does not answer
+    // within the deadline (the list, or a system printer), when there is no
+    // printer at all or when the PDF file cannot be begun (grund is then the
+    // message that says so, naming the file).
     static std::unique_ptr<Druckausgabe> oeffnen(QWidget* eltern, const QString& titel, QString* grund);
     ~Druckausgabe();
     Druckausgabe(const Druckausgabe&) = delete;
     Druckausgabe& operator=(const Druckausgabe&) = delete;
 
-    // The printer, to set up before the first page or to hand to a routine
-    // that paints its own pages (and ends its painter).
-    QPrinter& drucker() { return *drucker_; }
-    // The file the PDF printer writes; empty for a system printer.
+    // The page device, to set up before the first page; its pages are
+    // begun and ended here.
+    QPagedPaintDevice& geraet() { return *geraet_; }
+    // True once a job on the system printer was not sent within the
+    // deadline: the printout ends there, and the device is gone.
+    bool antwortetNicht() const { return antwortetNicht_; }
+    // The file the printout writes; empty for a system printer.
     const QString& pdfDatei() const { return ziel_; }
 
     // The painter of the next page, nullptr when the printer does not take
     // it. On a system printer every page is a job of its own, sent by
-    // seiteBeenden; on the PDF printer the pages follow each other in the
-    // file.
+    // seiteBeenden off the interface's thread; in a PDF file the pages follow
+    // each other.
     QPainter* seiteBeginnen();
     void seiteBeenden();
 
-    // Ends the printout; the PDF printer's file takes its place now. false,
-    // and grund set, when the file could not be written (an older file of
-    // that name stays as it was).
+    // Ends the printout; the PDF file takes its place now, the system
+    // printer's last job is sent. false, and grund set, when the file could
+    // not be written (an older file of that name stays as it was) or the
+    // system printer did not take a job in time.
     bool abschliessen(QString* grund);
 
 private:
     Druckausgabe() = default;
+    // Ends the system printer's job and sends it.
+    void jobSenden();
 
-    std::unique_ptr<QPrinter> drucker_;
+    std::unique_ptr<QPrinter> drucker_;       // a system printer
+    std::unique_ptr<Pdfschreiber> schreiber_; // the PDF file as it is written
+    std::unique_ptr<Pdfgeraet> pdfgeraet_;    // what the PDF writer writes into
+    std::unique_ptr<QPdfWriter> pdf_;
+    QPagedPaintDevice* geraet_ = nullptr;     // the one of the two
     std::unique_ptr<QPainter> maler_;
-    std::unique_ptr<QTemporaryFile> zwischendatei_; // the PDF printer's own file, where it writes no pipe
-    std::unique_ptr<Pdfschreiber> schreiber_;       // the PDF file as it is written
-    std::unique_ptr<Druckgeraet> geraet_;           // the pipe the PDF printer writes into
+    bool antwortetNicht_ = false;
     QString ziel_;
 };
+
+// Sets the resolution (dots per inch) of a printer or a PDF writer.
+void aufloesungSetzen(QPagedPaintDevice& geraet, int dpi);
 
 // Where the PDF file of a printout goes: gets the parent window, the folder
 // and the suggested name, returns the chosen path (empty when the user

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 #include <QRegularExpression>
 #include <QTextLayout>
 
@@ -47,11 +46,12 @@ QList<QStringList> textDruckseiten(const QString& text, const QFont& schrift, QP
     return seiten;
 }
 
-int textDrucken(QPagedPaintDevice& geraet, const QString& text, const QFont* schrift)
+namespace {
+
+// The text's pages on the device, from the page the painter has begun; the
+// pages printed, 0 when a new page was not taken.
+int textMalen(QPainter& maler, QPagedPaintDevice& geraet, const QString& text, const QFont* schrift)
 {
-    QPainter maler;
-    if (!maler.begin(&geraet))
-        return 0;
     const QSizeF seite(geraet.width(), geraet.height());
     if (schrift)
         maler.setFont(*schrift);
@@ -67,7 +67,18 @@ int textDrucken(QPagedPaintDevice& geraet, const QString& text, const QFont* sch
             y += masse.lineSpacing();
         }
     }
-    return maler.end() ? int(seiten.size()) : 0;
+    return int(seiten.size());
+}
+
+} // namespace
+
+int textDrucken(QPagedPaintDevice& geraet, const QString& text, const QFont* schrift)
+{
+    QPainter maler;
+    if (!maler.begin(&geraet))
+        return 0;
+    const int seiten = textMalen(maler, geraet, text, schrift);
+    return maler.end() ? seiten : 0;
 }
 
 Textdruck textAusdrucken(QWidget* eltern, const QString& titel, const QString& text, const QFont* schrift,
@@ -78,7 +89,8 @@ Textdruck textAusdrucken(QWidget* eltern, const QString& titel, const QString& t
     Textdruck ergebnis = Textdruck::Gedruckt;
     if (!ausgabe)
         ergebnis = g.isEmpty() ? Textdruck::Abgebrochen : Textdruck::Fehlgeschlagen;
-    else if (textDrucken(ausgabe->drucker(), text, schrift) == 0 || !ausgabe->abschliessen(&g))
+    else if (QPainter* maler = ausgabe->seiteBeginnen();
+             !maler || textMalen(*maler, ausgabe->geraet(), text, schrift) == 0 || !ausgabe->abschliessen(&g))
         ergebnis = Textdruck::Fehlgeschlagen;
     if (grund)
         *grund = g;

@@ -1,7 +1,7 @@
 #pragma once
 // Print jobs for tests: into numbered PDF files of a temporary folder, onto
 // recording canvases whose entries are kept per job, or on a system without
-// a printer to the PDF printer.
+// a printer into the PDF file that stands in for one.
 #include "render/Canvas.h"
 #include "sheets/Druckauftrag.h"
 #include "shell/Druckausgabe.h"
@@ -100,7 +100,7 @@ private:
 };
 
 // A system without a printer: the print system is pointed at nothing, and
-// the save dialog of the PDF printer answers from here (the suggested name
+// the save dialog of the PDF file answers from here (the suggested name
 // in the folder it is shown in, another name, or cancel). The work folder is
 // a temporary one.
 class OhneDrucker {

@@ -33,7 +33,7 @@ using namespace kx;
 namespace {
 
 // The page contents of a PDF file written by Qt.
-QByteArray pdfInhalt(const QString& pfad)
+QByteArray pdfDateiInhalt(const QString& pfad)
 {
     return kxtest::pdfInhalt(kxtest::dateiBytes(pfad));
 }
@@ -279,7 +279,7 @@ TEST_F(DruckTest, EineEinheitIstEinZentimeterAufDemPapier)
     kxtest::PdfDrucker pdf;
     dialog()->drucken();
     ASSERT_EQ(pdf.dateien.size(), 1);
-    const QByteArray inhalt = pdfInhalt(pdf.dateien[0]);
+    const QByteArray inhalt = pdfDateiInhalt(pdf.dateien[0]);
     const auto l = ersteLinie(inhalt, 29.7 * ptProCm);
     ASSERT_TRUE(l.has_value()) << inhalt.toStdString();
     EXPECT_NEAR((l->x2 - l->x1) / ptProCm, 1.0, 0.01);
@@ -296,7 +296,7 @@ TEST_F(DruckTest, KorrekturfaktorenStreckenDenDruck)
     kxtest::PdfDrucker pdf;
     dialog()->drucken();
     ASSERT_EQ(pdf.dateien.size(), 1);
-    const auto l = ersteLinie(pdfInhalt(pdf.dateien[0]), 29.7 * ptProCm);
+    const auto l = ersteLinie(pdfDateiInhalt(pdf.dateien[0]), 29.7 * ptProCm);
     ASSERT_TRUE(l.has_value());
     EXPECT_NEAR((l->x2 - l->x1) / ptProCm, 1.25, 0.01);
 }
@@ -311,6 +311,56 @@ TEST_F(DruckTest, QuerformatImPdf)
     ASSERT_EQ(pdf.dateien.size(), 1);
     const QByteArray roh = kxtest::dateiBytes(pdf.dateien[0]);
     EXPECT_TRUE(roh.contains("/MediaBox [0 0 842")) << "landscape A4 is 842 points wide";
+}
+
+// The PDF file that stands in for a printer has the pages of a PDF printer:
+// paper, orientation, margins and resolution, so that a line lies where it
+// lies there, for every quality and both orientations. No printer is built
+// for it.
+TEST_F(DruckTest, PdfDateiHatDieSeitenEinesPdfDruckers)
+{
+    blattMitLinie(1);
+    static const QRegularExpression mediabox(QStringLiteral("/MediaBox \\[[^\\]]*\\]"));
+    static const QRegularExpression matrix(QStringLiteral("[-\\d.]+ 0 0 [-\\d.]+ [-\\d.]+ [-\\d.]+ cm"));
+    for (int q = -1; q >= -4; --q)
+        for (const bool quer : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "quality " << q << (quer ? " landscape" : " portrait"));
+            const auto drucken = [this, q, quer] {
+                Form39* d = dialog();
+                d->qualitaetOption(q)->setChecked(true);
+                (quer ? d->querformat() : d->hochformat())->setChecked(true);
+                d->drucken();
+            };
+            QByteArray drucker, datei;
+            {
+                kxtest::PdfDrucker pdf;
+                drucken();
+                ASSERT_EQ(pdf.dateien.size(), 1);
+                drucker = kxtest::dateiBytes(pdf.dateien[0]);
+            }
+            {
+                kxtest::OhneDrucker ohne;
+                setzeDruckerabfrage([] { return Druckerliste{}; });
+                const int gebaut = druckerbauten().alle;
+                drucken();
+                ASSERT_EQ(ohne.pdfDateien().size(), 1) << ohne.meldungen.join(QLatin1Char('\n')).toStdString();
+                datei = kxtest::dateiBytes(ohne.pdfDateien()[0]);
+                EXPECT_EQ(druckerbauten().alle, gebaut);
+                druckerZuruecksetzen();
+            }
+            const QString d = QString::fromLatin1(drucker), f = QString::fromLatin1(datei);
+            EXPECT_EQ(mediabox.match(f).captured(), mediabox.match(d).captured());
+            const QByteArray inhaltDrucker = kxtest::pdfInhalt(drucker), inhaltDatei = kxtest::pdfInhalt(datei);
+            EXPECT_EQ(matrix.match(QString::fromLatin1(inhaltDatei)).captured(),
+                      matrix.match(QString::fromLatin1(inhaltDrucker)).captured());
+            const double hoehe = (quer ? 21 : 29.7) * ptProCm;
+            const auto a = ersteLinie(inhaltDrucker, hoehe), b = ersteLinie(inhaltDatei, hoehe);
+            // As precise as the printer's own centimetres.
+            ASSERT_TRUE(a && b);
+            EXPECT_NEAR(b->x1, a->x1, 0.02 * ptProCm);
+            EXPECT_NEAR(b->x2, a->x2, 0.02 * ptProCm);
+            EXPECT_NEAR(b->y, a->y, 0.02 * ptProCm);
+        }
 }
 
 // A print server that accepts and never answers: its printer list comes
@@ -369,15 +419,15 @@ private:
 // answer: the printer list is asked once, off the interface's thread, and
 // waited for no longer than the deadline. The printout then says that the
 // printer does not answer and the dialog stays open; the page designer opens
-// on A4; neither asks again. The answer, once it has come, serves the
-// printouts and the page designer that follow, still without a second
-// question.
+// on A4; neither asks again while the question is open. The answer comes
+// after the deadline and counts as none: the next question is answered at
+// once and serves the page designer and the printout.
 TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
 {
     blattMitLinie(1);
     kxtest::OhneDrucker ohne;
     ohne.abbrechen = true;
-    StummerDruckdienst dienst(std::chrono::milliseconds(300));
+    StummerDruckdienst dienst(std::chrono::milliseconds(1000));
 
     QElapsedTimer uhr;
     uhr.start();
@@ -412,24 +462,26 @@ TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
     EXPECT_DOUBLE_EQ(seite->seiteBreiteCm(), 21);
     EXPECT_DOUBLE_EQ(seite->seiteHoeheCm(), 29.7);
     reg.schliessen(QStringLiteral("Form61"));
-    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF printer while the system has not answered";
+    EXPECT_TRUE(ohne.vorschlaege.isEmpty()) << "no PDF file while the system has not answered";
 
-    // The answer comes: no printer, the default paper Letter.
+    // The answer comes: no printer, the default paper Letter. It came late;
+    // the list is asked again.
     dienst.antworten({{}, QPageSize(QPageSize::Letter)});
     for (int i = 0; i < 1000 && !druckerliste(); ++i)
         QThread::msleep(10);
     ASSERT_TRUE(druckerliste().has_value());
+    EXPECT_EQ(dienst.fragen(), 2);
     seite = qobject_cast<Form61*>(reg.zeigen(QStringLiteral("Form61")));
     ASSERT_NE(seite, nullptr);
     EXPECT_NEAR(seite->seiteBreiteCm(), 21.59, 1e-6);
     EXPECT_NEAR(seite->seiteHoeheCm(), 27.94, 1e-6);
     reg.schliessen(QStringLiteral("Form61"));
-    // Without a printer the PDF printer stands in: it asks for its file,
-    // which is cancelled here.
+    // Without a printer a PDF file stands in: it is asked for, and cancelled
+    // here. The page designer opened asked once more; the printout did not.
     dialog()->drucken();
     EXPECT_EQ(ohne.vorschlaege.size(), 1);
     EXPECT_EQ(ohne.meldungen.size(), 2);
-    EXPECT_EQ(dienst.fragen(), 1);
+    EXPECT_EQ(dienst.fragen(), 3);
 }
 
 TEST(Druckkorrektur, HaeltDieFaktorenImBereich)

@@ -1,6 +1,6 @@
-// Printing on a system without a printer: the PDF printer stands in for the
-// default printer, asks for the file in the work folder and writes the
-// printout through the safe writer; a cancelled dialog prints nothing.
+// Printing on a system without a printer: a PDF file stands in for the
+// default printer, asked for in the work folder and written through the
+// safe writer; a cancelled dialog prints nothing.
 #include "blatt_testhilfe.h"
 #include "druck_testhilfe.h"
 
@@ -24,16 +24,6 @@
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <QDirIterator>
-#include <QPainter>
-#include <QPrinter>
-
-#include <fcntl.h>
-#include <pthread.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 using namespace kx;
@@ -358,83 +348,6 @@ TEST_F(PdfDruck, VolleFestplatteBeimDruckenWirdBenannt)
 }
 #endif
 
-#ifdef Q_OS_LINUX
-// The other end of the pipe whose writing end is fd, or -1.
-int leseende(int fd)
-{
-    struct stat ziel {};
-    if (::fstat(fd, &ziel) != 0)
-        return -1;
-    QDirIterator it(QStringLiteral("/proc/self/fd"), QDir::System | QDir::Files | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const int n = it.next().section(QLatin1Char('/'), -1).toInt();
-        struct stat st {};
-        if (n != fd && ::fstat(n, &st) == 0 && st.st_dev == ziel.st_dev && st.st_ino == ziel.st_ino &&
-            (::fcntl(n, F_GETFL) & O_ACCMODE) == O_RDONLY)
-            return n;
-    }
-    return -1;
-}
-
-// The program stops reading the printer's pipe: its next read fails. The
-// printout ends and is reported incomplete, the old file stays, nothing
-// waits or ends the program, and the printing thread's signals are as they
-// were.
-TEST_F(PdfDruck, FehlgeschlagenesLesenDerDruckerpipeBeendetDenDruck)
-{
-    const QString pfad = ohne.arbeit.datei(QStringLiteral("Blatt.pdf"));
-    ASSERT_EQ(dateiSchreiben(pfad, "alt"), Dateigrund::Keiner);
-    QString grund;
-    std::unique_ptr<Druckausgabe> a = Druckausgabe::oeffnen(nullptr, QStringLiteral("Blatt"), &grund);
-    ASSERT_NE(a, nullptr) << grund.toStdString();
-    ASSERT_TRUE(a->drucker().outputFileName().startsWith(QStringLiteral("/dev/fd/")));
-    const QByteArray name = QFile::encodeName(a->drucker().outputFileName());
-    const int lesen = leseende(a->drucker().outputFileName().mid(8).toInt());
-    ASSERT_GE(lesen, 0);
-    // A reader of its own keeps the pipe open for the printer to open it;
-    // the program's end becomes a file that cannot be read.
-    const int halter = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(halter, 0);
-    const int unlesbar = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    ASSERT_EQ(::dup2(unlesbar, lesen), lesen);
-    ::close(unlesbar);
-
-    // A write into a pipe without a reader ends the program unless the
-    // printout keeps the signal from it (the print system's library
-    // ignores it for good, but that is none of the printout's doing).
-    struct Pipesignal {
-        Pipesignal() { ::sigaction(SIGPIPE, nullptr, &vorher); ::signal(SIGPIPE, SIG_DFL); }
-        ~Pipesignal() { ::sigaction(SIGPIPE, &vorher, nullptr); }
-        struct sigaction vorher {};
-    } standard;
-
-    QPainter* m = a->seiteBeginnen();
-    ::close(halter);
-    ASSERT_NE(m, nullptr);
-    // A picture of noise, whose bytes in the file are many times what the
-    // pipe holds.
-    QImage rauschen(400, 400, QImage::Format_RGB32);
-    quint32 z = 12345;
-    for (int y = 0; y < rauschen.height(); ++y)
-        for (int x = 0; x < rauschen.width(); ++x) {
-            z = z * 1664525u + 1013904223u;
-            rauschen.setPixel(x, y, z >> 8);
-        }
-    m->drawImage(QPointF(100, 100), rauschen);
-    a->seiteBeenden();
-    EXPECT_FALSE(a->abschliessen(&grund));
-    EXPECT_EQ(grund, QString::fromUtf8("Die Druckausgabe blieb unvollständig. Beim Schreiben ist ein Fehler aufgetreten."));
-    a.reset();
-    EXPECT_EQ(dateiBytes(pfad), QByteArray("alt"));
-    EXPECT_EQ(QDir(ohne.arbeit.pfad()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Blatt.pdf")});
-    sigset_t gesperrt;
-    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, nullptr, &gesperrt), 0);
-    EXPECT_EQ(sigismember(&gesperrt, SIGPIPE), 0);
-    sigset_t anhaengig;
-    ASSERT_EQ(::sigpending(&anhaengig), 0);
-    EXPECT_EQ(sigismember(&anhaengig, SIGPIPE), 0);
-}
-#endif
 
 TEST_F(PdfDruck, TextDesTexFenstersWirdEinePdfSeite)
 {
