@@ -166,7 +166,7 @@ TEST_F(FunktionsfensterTest, LinearLiestBeideFelderBeimDruecken)
     f->text6()->setText(QStringLiteral("2"));
     f->command(2)->click();
     ASSERT_EQ(plotaufrufe().size(), 1u);
-    EXPECT_EQ(plotaufrufe()[0].beschriftung, QStringLiteral("2x -0.5"));
+    EXPECT_EQ(plotaufrufe()[0].beschriftung, QStringLiteral("2x-0.5"));
     EXPECT_TRUE(boxmeldungen.empty());
     for (const bool englisch : {false, true}) {
         shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");

@@ -795,9 +795,10 @@ TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
     setzeNachrichtenersatz({});
 }
 
-// The window opens with its three boxes empty, and an empty box is 0: the
-// search starts at (0, 0) with step 0, so no point moves, and the height
-// there is shown, with no message, in German and in English.
+// The window opens with its three boxes empty, and an empty box is 0: from
+// the opening state the search is refused by no message (a step of 0
+// searches nothing and says so beside the point), and with a step typed it
+// starts at (0, 0), in German and in English.
 TEST_F(Extrema, RechnetAusDemOeffnungszustand)
 {
     std::vector<QString> meldungen;
@@ -816,7 +817,11 @@ TEST_F(Extrema, RechnetAusDemOeffnungszustand)
             EXPECT_TRUE(f->text(k)->text().isEmpty());
         f->command(2)->click();
         EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? std::string() : meldungen[0].toStdString());
-        EXPECT_EQ(punkt(f), (QStringList{"0,000000", "0,000000", "3,000000"}));
+        EXPECT_FALSE(f->bezeichnung(4)->text().isEmpty());
+        f->text(3)->setText(QStringLiteral("1"));
+        f->command(2)->click();
+        EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? std::string() : meldungen[0].toStdString());
+        EXPECT_EQ(punkt(f), (QStringList{"1,000000", "0,000000", "2,000000"}));
         // A box that holds no number is still named.
         f->text(2)->setText(QStringLiteral("pi x"));
         f->command(2)->click();
