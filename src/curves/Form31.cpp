@@ -154,8 +154,9 @@ QPushButton* Form31::command(int n) const
 
 double Form31::pause() const
 {
-    // As the drawing read it when it started.
-    return pause_;
+    // Read by the policy the drawing checked it with when it started.
+    const Feldzahl p = feldzahl(texte_[4], politik::leerIstNullBisUnendlich);
+    return p.gelesen() ? p.wert() : 0;
 }
 
 double folgenPause()
@@ -178,12 +179,12 @@ void Form31::beiAktivierung()
 void Form31::zeichnenAls(const QString& art)
 {
     double nMin = 0, nMax = 0;
-    if (!zahlfeldLesen(this, texte_[0], politik::fenstertitel, nMin) || !zahlfeldLesen(this, texte_[1], politik::fenstertitel, nMax))
+    if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, nMin) || !zahlfeldLesen(this, texte_[1], politik::zuGrossImFenster, nMax))
         return;
     // The pause: an empty box is none; a number beyond the range of numbers
     // is a pause too long.
     double p = 0;
-    if (!zahlfeldLesen(this, texte_[4], politik::fenstertitelLeerIstNullBisUnendlich, p))
+    if (!zahlfeldLesen(this, texte_[4], politik::leerIstNullBisUnendlich, p))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
@@ -198,7 +199,6 @@ void Form31::zeichnenAls(const QString& art)
         warnen(this, windowTitle(), pauseZuLangText());
         return;
     }
-    pause_ = p;
     Budgeteintrag eintrag(Budgetrat::Blatt);
     {
         Sanduhr sanduhr;
@@ -225,7 +225,7 @@ void Form31::wertBerechnen()
 {
     texte_[3]->clear(); // no value of the last term or number beside a refused one
     double n = 0;
-    if (!zahlfeldLesen(this, texte_[2], politik::fenstertitel, n))
+    if (!zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, n))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
@@ -237,7 +237,7 @@ void Form31::summeBerechnen()
 {
     texte_[3]->clear();
     double von = 0, bis = 0;
-    if (!zahlfeldLesen(this, texte_[0], politik::fenstertitel, von) || !zahlfeldLesen(this, texte_[2], politik::fenstertitel, bis))
+    if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, von) || !zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, bis))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))

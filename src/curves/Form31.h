@@ -44,8 +44,6 @@ private:
     QLineEdit* texte_[5] = {};
     QPushButton* commands_[24] = {};
     Blattknoepfe* blattknoepfe_ = nullptr;
-    // The pause between the bars, as the drawing read it from its box.
-    double pause_ = 0;
 };
 
 } // namespace kx

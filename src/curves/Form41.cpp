@@ -170,7 +170,7 @@ void Form41::funktionswert()
     // An empty box is x = 0, as it always was; an x that is no number or
     // beyond the range is refused naming its box, and no value stays.
     double xWert = 0;
-    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !zahlfeldLesen(this, text4_, politik::fenstertitel, xWert)) {
+    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !zahlfeldLesen(this, text4_, politik::zuGrossImFenster, xWert)) {
         text5_->clear();
         return;
     }

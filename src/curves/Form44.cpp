@@ -241,7 +241,7 @@ void Form44::beiAktivierung()
 void Form44::automatischZeichnen()
 {
     double a = 0, e = 0, s = 0;
-    if (!zahlfeldLesen(this, texte_[4], politik::fenstertitel, a) || !zahlfeldLesen(this, texte_[5], politik::fenstertitel, e) || !zahlfeldLesen(this, texte_[6], politik::fenstertitel, s))
+    if (!zahlfeldLesen(this, texte_[4], politik::zuGrossImFenster, a) || !zahlfeldLesen(this, texte_[5], politik::zuGrossImFenster, e) || !zahlfeldLesen(this, texte_[6], politik::zuGrossImFenster, s))
         return;
     kombi2_->clear();
     farbenZeigen();
@@ -288,7 +288,7 @@ void Form44::manuellZeichnen()
 {
     const Farbe& m = shellZustand().farbeParameterManuell;
     double t = 0, schritt = 0;
-    if (!zahlfeldLesen(this, texte_[7], politik::fenstertitel, t))
+    if (!zahlfeldLesen(this, texte_[7], politik::zuGrossImFenster, t))
         return;
     const QString label = QStringLiteral("t = ") + texte_[7]->text();
     kombi1_->addItem(label);
@@ -296,7 +296,7 @@ void Form44::manuellZeichnen()
     manuell_.anhaengen(label, Verlaufsfarbe{double(m.r), double(m.g), double(m.b)});
     farbfeldSetzen(bild4_[0], farbeVon(m));
     farbfeldSetzen(bild3_, farbeVon(m));
-    if (!zahlfeldLesen(this, texte_[6], politik::fenstertitel, schritt))
+    if (!zahlfeldLesen(this, texte_[6], politik::zuGrossImFenster, schritt))
         return;
     if (schritt == 0) {
         warnen(this, windowTitle(), schrittweiteText(QStringLiteral("Schritt s"), false));

@@ -204,8 +204,8 @@ void Parameterfenster::parameterZeigen(const QString& text)
 
 bool Parameterfenster::tBereichLesen(Tbereich& t)
 {
-    return zahlfeldLesen(this, texte_[0], politik::fenstertitel, t.von) && zahlfeldLesen(this, texte_[1], politik::fenstertitel, t.bis)
-           && zahlfeldLesen(this, texte_[2], politik::fenstertitel, t.schritt);
+    return zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, t.von) && zahlfeldLesen(this, texte_[1], politik::zuGrossImFenster, t.bis)
+           && zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, t.schritt);
 }
 
 bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)

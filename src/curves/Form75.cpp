@@ -191,7 +191,7 @@ void Form75::zeichnen()
         const QString text = ergebnisLesen(texte_[size_t(n)]);
         if (name.isEmpty() || text.trimmed().isEmpty())
             continue;
-        if (!zahlfeldLesen(this, name, text, politik::fenstertitel, p[n]))
+        if (!zahlfeldLesen(this, name, text, politik::zuGrossImFenster, p[n]))
             return;
     }
     if (const QString fehler = verteilungParameterFehler(art_, p[1], p[2], p[3]); !fehler.isEmpty()) {

@@ -137,8 +137,8 @@ void Form77::beiAktivierung()
 void Form77::zeichnen()
 {
     Reihenbereich b{};
-    if (!zahlfeldLesen(this, texte_[4], politik::fenstertitel, b.nVon) || !zahlfeldLesen(this, texte_[5], politik::fenstertitel, b.nBis)
-        || !zahlfeldLesen(this, texte_[6], politik::fenstertitel, b.nSchritt))
+    if (!zahlfeldLesen(this, texte_[4], politik::zuGrossImFenster, b.nVon) || !zahlfeldLesen(this, texte_[5], politik::zuGrossImFenster, b.nBis)
+        || !zahlfeldLesen(this, texte_[6], politik::zuGrossImFenster, b.nSchritt))
         return;
     kombi2_->clear();
     farbenZeigen();

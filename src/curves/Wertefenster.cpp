@@ -110,7 +110,7 @@ void Wertefenster::wertUebernehmen()
         // An empty box stands as an empty column, read as 0, as always.
         if (text.trimmed().isEmpty())
             return true;
-        const Feldzahl f = feldzahl(box, jenseitsAbweisen_ ? politik::fenstertitel : politik::fenstertitelBisUnendlich);
+        const Feldzahl f = feldzahl(box, jenseitsAbweisen_ ? politik::zuGrossImFenster : politik::bisUnendlich);
         if (!f.gelesen()) {
             f.melden(this);
             return false;

@@ -152,8 +152,9 @@ QString Feldzahl::meldung() const
 
 void Feldzahl::melden(QWidget* fenster) const
 {
-    const QString titel = titel_ == Feldpolitik::Titel::Fenster && fenster ? fenster->window()->windowTitle()
-                                                                            : QStringLiteral("Kurvanix");
+    const bool fenstertitel = titel_ == Feldpolitik::Titel::Fenster
+                              || (titel_ == Feldpolitik::Titel::ZuGrossImFenster && art_ == Art::ZuGross);
+    const QString titel = fenstertitel && fenster ? fenster->window()->windowTitle() : QStringLiteral("Kurvanix");
     warnen(fenster, titel, meldung());
 }
 

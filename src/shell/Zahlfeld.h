@@ -28,8 +28,10 @@ struct Feldpolitik {
     // A box in degrees refuses a term with pi (an angle in radians typed
     // into it); 180/3 stays 60.
     enum class Einheit { Keine, Grad };
-    // The title of the message box: the program's or the window's.
-    enum class Titel { Programm, Fenster };
+    // The title of the message box: the program's, the window's, or the
+    // window's for a number too large only (the windows of curves and
+    // sequences, which have always told that one under their own title).
+    enum class Titel { Programm, Fenster, ZuGrossImFenster };
     // A box that does not read: refused, or (a builder that reads another
     // window's boxes and never tells) the leading number of its text, 0
     // where it has none.
@@ -68,14 +70,15 @@ inline constexpr Feldpolitik leerIstNullBisUnendlich{.name = "leerIstNullBisUnen
                                                      .einheit = Feldpolitik::Einheit::Keine,
                                                      .titel = Feldpolitik::Titel::Programm,
                                                      .sonst = Feldpolitik::Sonst::Abweisen};
-// A number, told under the window's own title (the windows of curves and
-// sequences).
-inline constexpr Feldpolitik fenstertitel{.name = "fenstertitel", .leer = Feldpolitik::Leer::Fehlt,
-                                          .jenseits = Feldpolitik::Jenseits::Melden,
-                                          .einheit = Feldpolitik::Einheit::Keine,
-                                          .titel = Feldpolitik::Titel::Fenster,
-                                          .sonst = Feldpolitik::Sonst::Abweisen};
-// The same, with the window's own check of a number too large.
+// A number; one too large told under the window's own title (the windows of
+// curves and sequences).
+inline constexpr Feldpolitik zuGrossImFenster{.name = "zuGrossImFenster", .leer = Feldpolitik::Leer::Fehlt,
+                                              .jenseits = Feldpolitik::Jenseits::Melden,
+                                              .einheit = Feldpolitik::Einheit::Keine,
+                                              .titel = Feldpolitik::Titel::ZuGrossImFenster,
+                                              .sonst = Feldpolitik::Sonst::Abweisen};
+// Every refusal told under the window's own title, a number too large left
+// to the window's own check.
 inline constexpr Feldpolitik fenstertitelBisUnendlich{.name = "fenstertitelBisUnendlich",
                                                       .leer = Feldpolitik::Leer::Fehlt,
                                                       .jenseits = Feldpolitik::Jenseits::Unendlich,
@@ -105,7 +108,7 @@ inline constexpr Feldpolitik fuehrendeZahl{.name = "fuehrendeZahl", .leer = Feld
 
 // Every policy, for the tests to go over.
 inline constexpr const Feldpolitik* alle[] = {&zahl,         &leerIstNull,           &bisUnendlich,
-                                              &leerIstNullBisUnendlich, &fenstertitel,
+                                              &leerIstNullBisUnendlich, &zuGrossImFenster,
                                               &fenstertitelBisUnendlich, &fenstertitelLeerIstNullBisUnendlich, &grad,    &fuehrendeZahl};
 } // namespace politik
 

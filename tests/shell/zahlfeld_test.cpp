@@ -7,6 +7,7 @@
 
 #include <QMessageBox>
 #include <QWidget>
+#include <string_view>
 #include <vector>
 
 #include <QLocale>
@@ -165,13 +166,19 @@ TEST_P(ZahlfeldLocale, DieMeldungTraegtDenTitelDerPolitik)
     for (const Feldpolitik* p : politik::alle) {
         if (p->sonst == Feldpolitik::Sonst::FuehrendeZahl)
             continue;
-        titel.clear();
-        double w = 7;
-        EXPECT_FALSE(zahlfeldLesen(&fenster, QStringLiteral("n"), QStringLiteral("abc"), *p, w)) << p->name;
-        EXPECT_EQ(w, 7) << p->name;
-        EXPECT_EQ(titel, std::vector<QString>{p->titel == Feldpolitik::Titel::Fenster ? QStringLiteral("Folgen")
-                                                                                      : QStringLiteral("Kurvanix")})
-            << p->name;
+        for (const char* text : {"abc", "1E999"}) {
+            const bool zuGross = std::string_view(text) == "1E999";
+            if (zuGross && p->jenseits == Feldpolitik::Jenseits::Unendlich)
+                continue;
+            titel.clear();
+            double w = 7;
+            EXPECT_FALSE(zahlfeldLesen(&fenster, QStringLiteral("n"), QString::fromLatin1(text), *p, w)) << p->name;
+            EXPECT_EQ(w, 7) << p->name;
+            const bool imFenster = p->titel == Feldpolitik::Titel::Fenster
+                                   || (zuGross && p->titel == Feldpolitik::Titel::ZuGrossImFenster);
+            EXPECT_EQ(titel, std::vector<QString>{imFenster ? QStringLiteral("Folgen") : QStringLiteral("Kurvanix")})
+                << p->name << " " << text;
+        }
     }
     setzeNachrichtenersatz({});
 }
