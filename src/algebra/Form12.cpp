@@ -15,7 +15,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Textdruck.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "term/TermAuswerten.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -173,8 +173,8 @@ void Form12::berechnen()
     // values (a step pi/4 is no step of 0); a number beyond the range comes
     // through as infinite, for the check to call it too large.
     double xmin = 0, xmax = 0, schritt = 0;
-    if (!zahlfeldLesenBisUnendlich(this, text3_, xmin) || !zahlfeldLesenBisUnendlich(this, text4_, xmax) ||
-        !zahlfeldLesenBisUnendlich(this, text5_, schritt))
+    if (!zahlfeldLesen(this, text3_, politik::bisUnendlich, xmin) || !zahlfeldLesen(this, text4_, politik::bisUnendlich, xmax) ||
+        !zahlfeldLesen(this, text5_, politik::bisUnendlich, schritt))
         return;
     const int stellen = std::clamp(bezeichnung3_->text().toInt(), 1, 8);
     const QString gleichung = text1_->text();

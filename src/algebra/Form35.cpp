@@ -9,7 +9,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -240,17 +240,19 @@ bool Form35::tabelleEinlesen()
             if (r <= n && c <= n + 1) {
                 // A number beyond the range is said in the result line, as
                 // every overflow of the elimination is.
-                if (koeffizientJenseitsDesBereichs(ergebnisLesen(zelle))) {
+                const Feldzahl f = feldzahl(zelle, politik::leerIstNullBisUnendlich);
+                if (!f.gelesen()) {
+                    f.melden(this);
+                    return false;
+                }
+                if (!std::isfinite(f.wert())) {
                     loesungenLeeren(gaussZeilen);
                     zahlenbereichMelden();
                     return false;
                 }
-                if (!koeffizientfeldLesen(this, zelle, t[size_t(r)][size_t(c)]))
-                    return false;
-            } else {
-                const double w = koeffizientLesen(ergebnisLesen(zelle));
-                if (std::isfinite(w))
-                    t[size_t(r)][size_t(c)] = w;
+                t[size_t(r)][size_t(c)] = f.wert();
+            } else if (const Feldzahl f = feldzahl(zelle, politik::leerIstNull); f.gelesen()) {
+                t[size_t(r)][size_t(c)] = f.wert();
             }
         }
     z.koeffizientenTabelle = t;

@@ -8,7 +8,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ bool Form54::zahlen(std::vector<double>& z)
     std::vector<double> gelesen;
     for (int n = 1; n <= 10; ++n) {
         double w = 0;
-        if (!ergebnisfeldLesen(this, texte_[size_t(n)], w, true))
+        if (!zahlfeldLesen(this, texte_[size_t(n)], politik::leerIstNullBisUnendlich, w))
             return false;
         gelesen.push_back(w);
     }

@@ -6,7 +6,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
@@ -134,20 +134,26 @@ void Form60::berechnen()
     if (auto* polynom = Fensterregister::instanz().offenAls<Form45>(QStringLiteral("Form45"))) {
         for (int k = 0; k < 10; ++k) {
             const QLineEdit* box = polynom->text(4 + k);
-            if (!box->isEnabled()) {
-                if (!stillLesen(box->text(), c[size_t(k)]))
-                    c[size_t(k)] = 0;
-            } else if (!zahlfeldOderNullLesen(this, polynomfeldName(box, polynom->bezeichnung(k)), box->text(),
-                                              c[size_t(k)])) {
+            const Feldzahl f = feldzahl(polynomfeldName(box, polynom->bezeichnung(k)), ergebnisLesen(box),
+                                        politik::leerIstNull);
+            if (f.gelesen())
+                c[size_t(k)] = f.wert();
+            else if (!box->isEnabled())
+                c[size_t(k)] = 0;
+            else {
+                f.melden(this);
                 return;
             }
         }
-        // The degree is read as the polynomial window itself reads it, the
-        // leading number with a point, so that both agree on the polynomial.
-        n = gradAusWert(zahlLesenPunkt(polynom->text(14)->text()));
+        // The degree is read as the polynomial window itself reads it, so
+        // that both agree on the polynomial.
+        double grad = 0;
+        if (!zahlfeldLesen(this, polynom->text(14), politik::leerIstNull, grad))
+            return;
+        n = gradAusWert(grad);
     }
     double m = 0;
-    if (!zahlfeldLesen(this, text2_, m))
+    if (!zahlfeldLesen(this, text2_, politik::zahl, m))
         return;
     restklassenModul = m >= double(restklassenModulMin) && m <= double(restklassenModulMax) && m == std::floor(m)
                            ? (long long)m

@@ -228,7 +228,7 @@ void Form8::berechnen()
     // The start values and the step are read whole; a box that holds no
     // number is named and nothing is searched.
     double x = 0, y = 0, h = 0;
-    if (!zahlfeldLesen(this, texte_[3], x) || !zahlfeldLesen(this, texte_[4], y) || !zahlfeldLesen(this, texte_[5], h))
+    if (!zahlfeldLesen(this, texte_[3], politik::zahl, x) || !zahlfeldLesen(this, texte_[4], politik::zahl, y) || !zahlfeldLesen(this, texte_[5], politik::zahl, h))
         return;
     ergebnisSetzen(texte_[9], texte_[5]->text());
     labels_[8]->clear();

@@ -80,7 +80,7 @@ QPushButton* Form9::befehl(int n) const
 void Form9::berechnen()
 {
     double n = 0;
-    if (!zahlfeldLesen(this, text2_, n))
+    if (!zahlfeldLesen(this, text2_, politik::zahl, n))
         return;
     const Primzerlegung z = primfaktorzerlegung(n);
     text4_->setText(z.zeile);

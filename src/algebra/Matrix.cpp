@@ -9,7 +9,7 @@
 #include "common/Zahlformat.h"
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -250,16 +250,18 @@ bool Matrix::einlesen()
                 if (r <= ordnung && c <= ordnung) {
                     // A number beyond the range is said in the result line,
                     // as an overflow of a result is.
-                    if (koeffizientJenseitsDesBereichs(ergebnisLesen(zelle))) {
+                    const Feldzahl f = feldzahl(zelle, politik::leerIstNullBisUnendlich);
+                    if (!f.gelesen()) {
+                        f.melden(this);
+                        return false;
+                    }
+                    if (!std::isfinite(f.wert())) {
                         label18_->setText(QString::fromUtf8(gaussUeberlaufText));
                         return false;
                     }
-                    if (!koeffizientfeldLesen(this, zelle, t[size_t(r)][size_t(c)]))
-                        return false;
-                } else {
-                    const double w = koeffizientLesen(ergebnisLesen(zelle));
-                    if (std::isfinite(w))
-                        t[size_t(r)][size_t(c)] = w;
+                    t[size_t(r)][size_t(c)] = f.wert();
+                } else if (const Feldzahl f = feldzahl(zelle, politik::leerIstNull); f.gelesen()) {
+                    t[size_t(r)][size_t(c)] = f.wert();
                 }
             }
     }

@@ -28,25 +28,21 @@ const QString kName = QStringLiteral("Form1");
 
 } // namespace
 
-QString linearTerm(const QString& m, const QString& n)
+QString linearTerm(const Feldzahl& m, const Feldzahl& n)
 {
-    QString nTeil;
-    if (!n.isEmpty())
-        nTeil = zahlLesenPunkt(n) >= 0 ? QStringLiteral("+ ") + n : n;
-    return QStringLiteral(" y = ") + (m.isEmpty() ? QStringLiteral("0") : m) + QStringLiteral("x ") + nTeil;
+    const QString mTeil = termteil(m);
+    QString nTeil = termteil(n);
+    if (!nTeil.isEmpty() && !mitMinus(n))
+        nTeil = QStringLiteral("+ ") + nTeil;
+    return QStringLiteral(" y = ") + (mTeil.isEmpty() ? QStringLiteral("0") : mTeil) + QStringLiteral("x ") + nTeil;
 }
 
-QString linearNullstelle(const QString& mText, const QString& nText)
+QString linearNullstelle(const Feldzahl& m, const Feldzahl& n)
 {
-    // Each box is read whole (an empty one as 0); the window refuses a box
-    // that holds no number before it asks for the zero.
-    double mw = 0, nw = 0;
-    const bool mGelesen = konstantenwertLesen(mText, mw);
-    konstantenwertLesen(nText, nw);
+    const double mw = m.wert(), nw = n.wert();
     // A slope of 0 has no zero; written as a fraction 0/q it is said so.
     if (mw == 0)
-        return mGelesen && mText.contains(QLatin1Char('/')) ? QStringLiteral(" Keine NS")
-                                                           : QStringLiteral("keine Nullstelle");
+        return m.text().contains(QLatin1Char('/')) ? QStringLiteral(" Keine NS") : QStringLiteral("keine Nullstelle");
     const double x = -nw / mw;
     // A zero beyond the range of numbers has no value; one that rounds to
     // zero is written without a sign.
@@ -84,18 +80,27 @@ Form1::Form1(QWidget* parent) : Eingabefenster(parent)
     k(9, "&Ablegen", "legt Grafik intern ab", links, oben + 4 * zeile);
     setFixedSize(twips(breite), twips(oben + 5 * zeile + 60));
 
-    connect(text6_, &QLineEdit::textChanged, this, [this] { termSchreiben(false); });
-    connect(text8_, &QLineEdit::textChanged, this, [this] { termSchreiben(true); });
+    connect(text6_, &QLineEdit::textChanged, this, [this] { termSchreiben(); });
+    connect(text8_, &QLineEdit::textChanged, this, [this] { termSchreiben(); });
+    // The buttons that take the line read both boxes when pressed: a box
+    // that does not read is named, and nothing is drawn or listed.
     connect(commands_[2], &QPushButton::clicked, this, [this] {
+        if (!boxenLesen())
+            return;
         termZeichnen(Form10::aktivePlotprozeduren().graph, eingabeText(), SchrittLeerNull, shellZustand().farbeGraph);
     });
     connect(commands_[3], &QPushButton::clicked, this, [this] {
+        if (!boxenLesen())
+            return;
         termZeichnen(Form10::aktivePlotprozeduren().ableitung, eingabeText(), SchrittNormieren,
                      shellZustand().farbeAbleitung1);
         wiederZeigen(this, kName);
     });
     connect(commands_[7], &QPushButton::clicked, this, &Form1::nullstelle);
-    connect(commands_[8], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
+    connect(commands_[8], &QPushButton::clicked, this, [this] {
+        if (boxenLesen())
+            mitEingabetitelZeigen(QStringLiteral("Form13"));
+    });
     blattknoepfe_ = new Blattknoepfe(this);
     blattknoepfe_->koordinatensystem(commands_[1], KsArt::L);
     blattknoepfe_->kopieren(commands_[6], Kopierart::B);
@@ -112,7 +117,7 @@ Form1::Form1(QWidget* parent) : Eingabefenster(parent)
     fensterZeigen(QStringLiteral("Form59"));
     eingabeleisteZeigen();
     // The input bar holds the line the boxes show, as after every edit.
-    termSchreiben(false);
+    termSchreiben();
     hilfethemaVerfolgen(this, QStringLiteral("LINEAR"), [this] { beiAktivierung(); });
 }
 
@@ -121,30 +126,38 @@ QPushButton* Form1::command(int n) const
     return n >= 1 && n <= 9 ? commands_[n] : nullptr;
 }
 
-void Form1::termSchreiben(bool nVonKomma)
+void Form1::termSchreiben()
 {
-    QString n = ergebnisLesen(text8_);
-    if (nVonKomma)
-        n = kommaZuPunkt(n);
-    eingabeTextSetzen(linearTerm(ergebnisLesen(text6_), n));
+    // The line is built from what each box reads (an empty box as 0), as
+    // the buttons read them.
+    eingabeTextSetzen(linearTerm(feldzahl(text6_, politik::leerIstNull), feldzahl(text8_, politik::leerIstNull)));
     wiederZeigen(this, kName);
+}
+
+std::optional<std::pair<Feldzahl, Feldzahl>> Form1::boxenLesen()
+{
+    const Feldzahl m = feldzahl(text6_, politik::leerIstNull), n = feldzahl(text8_, politik::leerIstNull);
+    for (const Feldzahl& f : {m, n})
+        if (!f.gelesen()) {
+            f.melden(this);
+            return std::nullopt;
+        }
+    return std::pair{m, n};
 }
 
 void Form1::nullstelle()
 {
     // An empty box counts as 0, as in the term; one that holds no number is
     // named in a message and no zero is shown.
-    for (QLineEdit* feld : {text6_, text8_})
-        if (!tippzahl(feld, true)) {
-            zahlfeldMelden(this, feld);
-            return;
-        }
+    const std::optional<std::pair<Feldzahl, Feldzahl>> mn = boxenLesen();
+    if (!mn)
+        return;
     QWidget* box = Fensterregister::instanz().zeigen(QStringLiteral("Form24"));
     auto* f = qobject_cast<Form24*>(box);
     if (!f)
         return;
-    f->setWindowTitle(QStringLiteral("y=") + ergebnisLesen(text6_) + QStringLiteral("x + ") + ergebnisLesen(text8_));
-    ergebnisSetzen(f->text1(), linearNullstelle(ergebnisLesen(text6_), ergebnisLesen(text8_)));
+    f->setWindowTitle(QStringLiteral("y=") + mn->first.text() + QStringLiteral("x + ") + mn->second.text());
+    ergebnisSetzen(f->text1(), linearNullstelle(mn->first, mn->second));
 }
 
 void Form1::beiAktivierung()

@@ -2,6 +2,10 @@
 // The window "linear": a line y = mx + n by its two numbers, its term in the
 // input bar on every edit, and its zero in the result box Form24.
 #include "analysis/Themenfenster.h"
+#include "shell/Zahlfeld.h"
+
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QLineEdit;
@@ -11,12 +15,13 @@ namespace kx {
 
 class Blattknoepfe;
 
-// The input-bar text for the box texts of m and n (n as the box holds it).
-QString linearTerm(const QString& m, const QString& n);
-// The zero's text for the box texts, each read whole (a number, a fraction
-// p/q or a constant term; an empty box as 0): " xo = 1,5", " Keine NS" for
-// a slope written as a fraction of 0, or "keine Nullstelle".
-QString linearNullstelle(const QString& m, const QString& n);
+// The input-bar text for what the boxes of m and n read: " y = 2x -0.5",
+// " y = (pi)x + (-pi/2)" (see termteil).
+QString linearTerm(const Feldzahl& m, const Feldzahl& n);
+// The zero's text for the two boxes that read (an empty box as 0):
+// " xo = 1,5", " Keine NS" for a slope written as a fraction of 0, or
+// "keine Nullstelle".
+QString linearNullstelle(const Feldzahl& m, const Feldzahl& n);
 
 class Form1 : public Eingabefenster {
     Q_OBJECT
@@ -31,7 +36,10 @@ public:
     void nullstelle();
 
 private:
-    void termSchreiben(bool nVonKomma);
+    void termSchreiben();
+    // Reads m and n (an empty box as 0), each once; nothing after the box
+    // that does not read was named.
+    std::optional<std::pair<Feldzahl, Feldzahl>> boxenLesen();
     void beiAktivierung();
 
     QLineEdit* text6_ = nullptr;

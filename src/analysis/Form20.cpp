@@ -272,7 +272,7 @@ void Form20::ok()
     // The range is read whole first: a box that holds no number is named in
     // a message and the report of the last term stays as it is.
     double xmin = 0, xmax = 0;
-    if (!zahlfeldLesen(this, text6_, xmin) || !zahlfeldLesen(this, text7_, xmax))
+    if (!zahlfeldLesen(this, text6_, politik::zahl, xmin) || !zahlfeldLesen(this, text7_, politik::zahl, xmax))
         return;
     BlattZustand& z = blattZustand();
     AnalyseZustand& a = analyseZustand();

@@ -177,7 +177,7 @@ bool Form26::intervallLesen(double& a, double& b, double& h)
 {
     // A box that holds no number stops the computation before anything is
     // drawn or a result of the last one is touched; its message names it.
-    return zahlfeldLesen(this, texte_[0], a) && zahlfeldLesen(this, texte_[1], b) && zahlfeldLesen(this, texte_[2], h);
+    return zahlfeldLesen(this, texte_[0], politik::zahl, a) && zahlfeldLesen(this, texte_[1], politik::zahl, b) && zahlfeldLesen(this, texte_[2], politik::zahl, h);
 }
 
 void Form26::summenBerechnen()

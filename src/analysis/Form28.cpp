@@ -103,8 +103,8 @@ void Form28::zeichnen()
     if (zeichnungLaeuft())
         return;
     double xmin = 0, xmax = 0, schritt = 0, pause = 0;
-    if (!werkzeugzahlLesen(this, texte_[0], xmin) || !werkzeugzahlLesen(this, texte_[1], xmax) ||
-        !werkzeugzahlLesen(this, texte_[2], schritt) || !werkzeugzahlLesen(this, pause_, pause))
+    if (!zahlfeldLesen(this, texte_[0], politik::zahl, xmin) || !zahlfeldLesen(this, texte_[1], politik::zahl, xmax) ||
+        !zahlfeldLesen(this, texte_[2], politik::zahl, schritt) || !zahlfeldLesen(this, pause_, politik::zahl, pause))
         return;
     Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull, lesarten::funktion);
     if (pause > pauseHoechstens) {

@@ -45,24 +45,18 @@ QString balkenterm(const QString& t)
     return QStringLiteral(" y = ") + ohneLeerzeichen(t);
 }
 
-// A box's text as a part of the term: a plain number as typed, a constant
-// term ("1/2", "pi") in brackets, so that it stays one factor before x.
-QString termzahl(const QString& text)
-{
-    static const QRegularExpression zahl(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?\\s*$"));
-    return text.trimmed().isEmpty() || zahl.match(text).hasMatch() ? text : QStringLiteral("(") + text.trimmed() + QStringLiteral(")");
-}
 } // namespace
 
-QString normalformTerm(const QString& pBox, const QString& qBox)
+QString normalformTerm(const Feldzahl& p, const Feldzahl& q)
 {
-    const QString p = pBox.isEmpty() ? QStringLiteral("0") : pBox;
-    const QString q = qBox.isEmpty() ? QStringLiteral("0") : qBox;
-    auto teil = [](const QString& t) { return zahlLesenPunkt(t) < 0 ? t : QStringLiteral("+") + t; };
+    // A box that is empty or reads as 0 leaves its summand out.
+    auto teil = [](const Feldzahl& f) {
+        return mitMinus(f) ? termteil(f) : QStringLiteral("+") + termteil(f);
+    };
     QString term = QStringLiteral("x") + kQuadrat;
-    if (p != QLatin1String("0"))
+    if (p.wert() != 0)
         term += teil(p) + QStringLiteral("x");
-    if (q != QLatin1String("0"))
+    if (q.wert() != 0)
         term += teil(q);
     return term;
 }
@@ -133,7 +127,7 @@ Form36::Form36(QWidget* parent) : Eingabefenster(parent)
         texte_[n] = werkzeugZeile(f, QStringLiteral("Text%1").arg(n).toLatin1().constData(), 660, 300 + zeile * 360,
                                   1500);
         alsZahlfeld(texte_[n], feldbeschriftung(QString::fromUtf8(label)));
-        tippzahlPruefen(this, texte_[n], true);
+        tippzahlPruefen(this, texte_[n], politik::leerIstNull);
     };
     box(frames_[1], 6, "p =", 0);
     box(frames_[1], 8, "q = ", 1);
@@ -185,11 +179,18 @@ Form36::Form36(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[8], &QPushButton::clicked, this, &Form36::scheitelpunktform);
     connect(commands_[9], &QPushButton::clicked, this, &Form36::allgemeineForm);
     connect(commands_[5], &QPushButton::clicked, this, &Form36::nullstellenScheitel);
-    connect(commands_[6], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
+    connect(commands_[6], &QPushButton::clicked, this, [this] {
+        if (boxenLesen())
+            mitEingabetitelZeigen(QStringLiteral("Form13"));
+    });
 
     // The drawing buttons act on a mouse press; the right button opens the
     // colour palette of what the button draws.
+    // Each reads the boxes of the form shown when pressed: one that does not
+    // read is named, and nothing is drawn from the term it left standing.
     auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
+        if (!boxenLesen())
+            return;
         termZeichnen(proz, eingabeText(), schritte, farbe);
         wiederZeigen(this, kName);
     };
@@ -256,14 +257,12 @@ void Form36::normalGeaendert()
 {
     // While a box holds no number (a text half typed) the parabola stays
     // the one read last.
-    const std::optional<double> pw = tippzahl(texte_[6], true), qw = tippzahl(texte_[8], true);
-    if (!pw || !qw)
+    const Feldzahl p = feldzahl(texte_[6], politik::leerIstNull), q = feldzahl(texte_[8], politik::leerIstNull);
+    if (!p.gelesen() || !q.gelesen())
         return;
-    const QString p = termzahl(kommaZuPunkt(ergebnisLesen(texte_[6])));
-    const QString q = termzahl(kommaZuPunkt(ergebnisLesen(texte_[8])));
     if (frames_[1]->isVisibleTo(this)) {
-        z_.p = *pw;
-        z_.q = *qw;
+        z_.p = p.wert();
+        z_.q = q.wert();
         z_.d = z_.p / 2;
         z_.e = z_.q - z_.p * z_.p / 4;
         z_.A = 1;
@@ -277,10 +276,10 @@ void Form36::normalGeaendert()
 
 void Form36::scheitelGeaendert()
 {
-    const std::optional<double> dw = tippzahl(texte_[2], true), ew = tippzahl(texte_[1], true);
-    if (!dw || !ew)
+    const Feldzahl dw = feldzahl(texte_[2], politik::leerIstNull), ew = feldzahl(texte_[1], politik::leerIstNull);
+    if (!dw.gelesen() || !ew.gelesen())
         return;
-    const double d = *dw, e = *ew;
+    const double d = dw.wert(), e = ew.wert();
     if (frames_[2]->isVisibleTo(this)) {
         z_.d = d;
         z_.e = e;
@@ -298,11 +297,11 @@ void Form36::scheitelGeaendert()
 
 void Form36::allgemeinGeaendert()
 {
-    const std::optional<double> aw = tippzahl(texte_[3], true), bw = tippzahl(texte_[4], true),
-                                cw = tippzahl(texte_[5], true);
-    if (!aw || !bw || !cw)
+    const Feldzahl aw = feldzahl(texte_[3], politik::leerIstNull), bw = feldzahl(texte_[4], politik::leerIstNull),
+                   cw = feldzahl(texte_[5], politik::leerIstNull);
+    if (!aw.gelesen() || !bw.gelesen() || !cw.gelesen())
         return;
-    const double a = *aw, b = *bw, c = *cw;
+    const double a = aw.wert(), b = bw.wert(), c = cw.wert();
     if (frames_[3]->isVisibleTo(this)) {
         z_.A = a;
         z_.B = b;
@@ -323,6 +322,10 @@ void Form36::allgemeinGeaendert()
 
 void Form36::normalform()
 {
+    // The form shown is read first: a box that does not read is named, and
+    // no other form is written from what it left standing.
+    if (!boxenLesen())
+        return;
     const Quadratzahlen z = z_;
     ergebnisSetzen(texte_[6], dezimalText(z.p));
     ergebnisSetzen(texte_[8], dezimalText(z.q));
@@ -332,6 +335,10 @@ void Form36::normalform()
 
 void Form36::scheitelpunktform()
 {
+    // The form shown is read first: a box that does not read is named, and
+    // no other form is written from what it left standing.
+    if (!boxenLesen())
+        return;
     const Quadratzahlen z = z_;
     ergebnisSetzen(texte_[2], dezimalText(z.d));
     ergebnisSetzen(texte_[1], dezimalText(z.e));
@@ -341,6 +348,10 @@ void Form36::scheitelpunktform()
 
 void Form36::allgemeineForm()
 {
+    // The form shown is read first: a box that does not read is named, and
+    // no other form is written from what it left standing.
+    if (!boxenLesen())
+        return;
     // The triple holds (1, p, q) after an edit of the other forms and is then
     // scaled by the last a; after an edit of the general form it is shown
     // as it stands.
@@ -359,28 +370,41 @@ void Form36::nullstellenScheitel()
 {
     // The boxes of the form shown are read whole; one that holds no number is
     // named in a message and no result is shown.
-    const int form = frames_[1]->isVisibleTo(this) ? 1 : frames_[2]->isVisibleTo(this) ? 2 : 3;
-    const std::vector<int> boxen = form == 1 ? std::vector<int>{6, 8} : form == 2 ? std::vector<int>{2, 1}
-                                                                                  : std::vector<int>{3, 4, 5};
-    for (int n : boxen)
-        if (!tippzahl(texte_[n], true)) {
-            zahlfeldMelden(this, texte_[n]);
-            return;
-        }
+    const std::optional<std::vector<double>> werte = boxenLesen();
+    if (!werte)
+        return;
+    const bool allgemein = frames_[3]->isVisibleTo(this) && !frames_[1]->isVisibleTo(this)
+                           && !frames_[2]->isVisibleTo(this);
     auto* box = qobject_cast<Form37*>(Fensterregister::instanz().laden(QStringLiteral("Form37")));
     if (!box)
         return;
     ergebnisSetzen(box->bezeichnung1(), eingabeText());
-    const bool allgemein = form == 3;
     double a = 0;
     if (allgemein) {
-        a = *tippzahl(texte_[3], true);
+        a = werte->front();
         z_.A = a;
     }
     const NullstellenScheitel r = quadratNullstellen(z_, allgemein, a);
     listeSetzen(box->text1(), r.nullstellen);
     ergebnisSetzen(box->text2(), r.scheitel);
     Fensterregister::instanz().zeigen(QStringLiteral("Form37"));
+}
+
+std::optional<std::vector<double>> Form36::boxenLesen()
+{
+    const int form = frames_[1]->isVisibleTo(this) ? 1 : frames_[2]->isVisibleTo(this) ? 2 : 3;
+    const std::vector<int> boxen = form == 1 ? std::vector<int>{6, 8} : form == 2 ? std::vector<int>{2, 1}
+                                                                                  : std::vector<int>{3, 4, 5};
+    std::vector<double> werte;
+    for (int n : boxen) {
+        const Feldzahl f = feldzahl(texte_[n], politik::leerIstNull);
+        if (!f.gelesen()) {
+            f.melden(this);
+            return std::nullopt;
+        }
+        werte.push_back(f.wert());
+    }
+    return werte;
 }
 
 void Form36::beiAktivierung()

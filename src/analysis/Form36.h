@@ -3,6 +3,10 @@
 // general form, converted between them, its term in the input bar after
 // every edit, and its real zeros and vertex in the result box Form37.
 #include "analysis/Themenfenster.h"
+#include "shell/Zahlfeld.h"
+
+#include <optional>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -23,8 +27,9 @@ struct Quadratzahlen {
     int letzteForm = 0;      // 1 normal, 2 vertex, 3 general: the form last edited
 };
 
-// The normal-form term (without " y = ") from the two box texts.
-QString normalformTerm(const QString& p, const QString& q);
+// The normal-form term (without " y = ") from what the boxes of p and q
+// read (see termteil): "x²+3x-0.5", "x²+(pi)x".
+QString normalformTerm(const Feldzahl& p, const Feldzahl& q);
 
 // Zeros and vertex: the text of the zeros box and of the vertex box.
 struct NullstellenScheitel {
@@ -54,6 +59,10 @@ private:
     void scheitelGeaendert();
     void allgemeinGeaendert();
     void nurRahmen(int n);
+    // Reads the boxes of the form shown (an empty box as 0), each once, in
+    // the order of the form (p, q; d, e; a, b, c); nothing after the box
+    // that does not read was named.
+    std::optional<std::vector<double>> boxenLesen();
     void beiAktivierung();
 
     Quadratzahlen z_;

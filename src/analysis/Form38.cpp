@@ -125,7 +125,7 @@ void Form38::berechnen()
     // The point is read first (an empty box is the point 0): a box that holds
     // no number leaves the lines of the last point as they are.
     double x0 = 0;
-    if (!werkzeugzahlLesen(this, texte_[0], x0, true))
+    if (!zahlfeldLesen(this, texte_[0], politik::leerIstNull, x0))
         return;
     blattZustand().ausgabeZiel = 0;
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);

@@ -48,20 +48,11 @@ QString zeilen(const std::vector<QString>& z)
 }
 } // namespace
 
-QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n)
+QString PolynomTermBilden(const std::vector<double>& a, int n)
 {
-    if (a.size() < koeffizientenPlaetze)
-        a.resize(koeffizientenPlaetze, 0.0);
-    for (int k = 0; k <= 9; ++k)
-    {
-        // A box is read whole; one that holds no number counts as 0 here
-        // (the window refuses it before it computes anything).
-        double v = 0;
-        a[size_t(k)] = k < boxen.size() && konstantenwertLesen(boxen[k], v) ? v : 0.0;
-    }
     QString term;
     for (int i = 0; i <= std::min(n, 9); ++i) {
-        const double c = a[size_t(i)];
+        const double c = size_t(i) < a.size() ? a[size_t(i)] : 0.0;
         const QString vz = c >= 0 ? QStringLiteral("+") : QString();
         if (i == 0)
             term += dezimalText(c) + QStringLiteral("x^") + dezimalText(n);
@@ -92,7 +83,7 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     texte_[14] = werkzeugZeile(this, "Text14", 600, 480, 900);
     texte_[14]->setText(QStringLiteral("2"));
     alsZahlfeld(texte_[14], QStringLiteral("n"));
-    tippzahlPruefen(this, texte_[14], true);
+    tippzahlPruefen(this, texte_[14], politik::leerIstNull);
     const char* labelnamen[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4", "Bezeichnung5", "Bezeichnung6",
                                 "Bezeichnung7", "Bezeichnung8", "Bezeichnung9", "Bezeichnung10", "Bezeichnung12"};
     for (int k = 0; k <= 9; ++k) {
@@ -102,7 +93,7 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
         texte_[4 + k] = werkzeugZeile(this, QStringLiteral("Text%1").arg(4 + k).toLatin1().constData(), x + 480, y, 1140);
         texte_[4 + k]->setText(k == 0 ? QStringLiteral("1") : QStringLiteral("0"));
         alsZahlfeld(texte_[4 + k], feldbeschriftung(labels_[k]->text()));
-        tippzahlPruefen(this, texte_[4 + k], true);
+        tippzahlPruefen(this, texte_[4 + k], politik::leerIstNull);
     }
 
     constexpr int breite = 3840, spalte = 1140, zeile = 390;
@@ -146,7 +137,12 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
         connect(texte_[n], &QLineEdit::textChanged, this, &Form45::koeffizientGeaendert);
 
     const ShellZustand& sh = shellZustand();
+    // Every button reads the boxes when pressed: one that does not read is
+    // named, and nothing is drawn from the term it left standing.
     auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
+        std::vector<double> a;
+        if (!koeffizientenLesen(a))
+            return;
         termZeichnen(proz, eingabeText(), schritte, farbe);
         wiederZeigen(this, kName);
     };
@@ -161,10 +157,21 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[8], &QPushButton::clicked, this, &Form45::nullstellen);
     connect(commands_[1], &QPushButton::clicked, this, &Form45::zerlegungR);
     connect(commands_[2], &QPushButton::clicked, this, &Form45::zerlegungZ);
-    connect(commands_[3], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form60")); });
-    connect(commands_[6], &QPushButton::clicked, this, [] { mitEingabetitelZeigen(QStringLiteral("Form13")); });
+    connect(commands_[3], &QPushButton::clicked, this, [this] {
+        std::vector<double> a;
+        if (koeffizientenLesen(a))
+            mitEingabetitelZeigen(QStringLiteral("Form60"));
+    });
+    connect(commands_[6], &QPushButton::clicked, this, [this] {
+        std::vector<double> a;
+        if (koeffizientenLesen(a))
+            mitEingabetitelZeigen(QStringLiteral("Form13"));
+    });
     connect(commands_[4], &QPushButton::clicked, this,
             [this] {
+                std::vector<double> a;
+                if (!koeffizientenLesen(a))
+                    return;
                 // Read as the window draws its polynomial: without constants.
                 AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), lesarten::ohneKonstanten, 0, this);
             });
@@ -209,21 +216,13 @@ QPushButton* Form45::command(int n) const
     return n >= 1 && n <= 13 ? commands_[n] : nullptr;
 }
 
-QStringList Form45::koeffizientenTexte() const
-{
-    QStringList l;
-    for (int n = 4; n <= 13; ++n)
-        l << texte_[n]->text();
-    return l;
-}
-
 void Form45::gradGeaendert()
 {
     // While the box holds no number (a text half typed) nothing changes.
-    const std::optional<double> v = tippzahl(texte_[14], true);
-    if (!v)
+    const Feldzahl g = feldzahl(texte_[14], politik::leerIstNull);
+    if (!g.gelesen())
         return;
-    const int n = gradAus(*v);
+    const int n = gradAus(g.wert());
     if (n > 9)
         return;
     grad_ = n;
@@ -236,46 +235,42 @@ void Form45::gradGeaendert()
     koeffizientGeaendert();
 }
 
+std::optional<Feldzahl> Form45::boxenLesen(std::vector<double>& a, int& n) const
+{
+    a.assign(koeffizientenPlaetze, 0.0);
+    const Feldzahl g = feldzahl(texte_[14], politik::leerIstNull);
+    if (!g.gelesen())
+        return g;
+    n = gradAus(g.wert());
+    // The boxes up to the degree; those the degree leaves out are not read.
+    for (int k = 0; k <= std::min(n, 9); ++k) {
+        const Feldzahl f = feldzahl(texte_[4 + k], politik::leerIstNull);
+        if (!f.gelesen())
+            return f;
+        a[size_t(k)] = f.wert();
+    }
+    return std::nullopt;
+}
+
 void Form45::koeffizientGeaendert()
 {
     // The term follows the boxes as long as each box up to the degree reads
-    // as a number; a text half typed leaves the term read last.
-    const std::optional<double> v = tippzahl(texte_[14], true);
-    if (!v)
+    // as a number; a text half typed leaves the term standing, and every
+    // button reads the boxes again.
+    std::vector<double> a;
+    int n = 0;
+    if (boxenLesen(a, n) || n > 9)
         return;
-    const int n = gradAus(*v);
-    if (n > 9)
-        return;
-    for (int k = 0; k <= std::min(n, 9); ++k)
-        if (!tippzahl(texte_[4 + k], true))
-            return;
-    eingabeTextSetzen(PolynomTermBilden(polynomKoeffizienten, koeffizientenTexte(), n));
-}
-
-QString Form45::einlesen()
-{
-    polynomKoeffizienten.assign(koeffizientenPlaetze, 0.0);
-    QString fehler;
-    for (int k = 0; k <= 9; ++k) {
-        // Each box up to the degree is read whole (an empty one as 0); a box
-        // the degree leaves out is not read.
-        const std::optional<double> v = tippzahl(texte_[4 + k], true);
-        if (v)
-            polynomKoeffizienten[size_t(k)] = *v;
-        else if (k <= grad_ && fehler.isEmpty())
-            fehler = feldzahlLesen(zahlfeldName(texte_[4 + k]), ergebnisLesen(texte_[4 + k])).meldung();
-    }
-    return fehler;
+    eingabeTextSetzen(PolynomTermBilden(a, n));
 }
 
 bool Form45::koeffizientenLesen(std::vector<double>& a)
 {
-    const QString fehler = einlesen();
-    if (!fehler.isEmpty()) {
-        warnen(this, QStringLiteral("Kurvanix"), fehler);
+    int n = 0;
+    if (const std::optional<Feldzahl> abgewiesen = boxenLesen(a, n)) {
+        abgewiesen->melden(this);
         return false;
     }
-    a = polynomKoeffizienten;
     return true;
 }
 

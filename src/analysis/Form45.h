@@ -5,9 +5,11 @@
 // program.
 #include "analysis/Polynomnullstellen.h"
 #include "analysis/Themenfenster.h"
+#include "shell/Zahlfeld.h"
 
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -20,11 +22,10 @@ namespace kx {
 
 class Blattknoepfe;
 
-// Reads the ten box texts (leading coefficient first, each read whole, a
-// comma counting as a point, a text that is no number as 0) into entries 0 to 9 of a and returns the input-bar text of the
-// polynomial of degree n: " y = 1x^3+0x^2-2x^1+1.5"; a negative degree gives
+// The input-bar text of the polynomial of degree n whose coefficients a
+// holds, leading first: " y = 1x^3+0x^2-2x^1+1.5"; a negative degree gives
 // " y = ".
-QString PolynomTermBilden(std::vector<double>& a, const QStringList& boxen, int n);
+QString PolynomTermBilden(const std::vector<double>& a, int n);
 
 // The label of entry k for degree n: "a3=", ..., "ao=", or "a =".
 QString koeffizientenLabel(int k, int n);
@@ -38,13 +39,11 @@ public:
     QLabel* bezeichnung(int k) const; // label of entry k (0 to 9)
     QPushButton* command(int n) const;
     QTimer* zeit1() const { return zeit1_; }
-    // The ten coefficient texts, leading first.
-    QStringList koeffizientenTexte() const;
     // The degree the boxes are set up for.
     int grad() const { return grad_; }
     // The coefficients of the boxes up to the degree, leading first, each
     // box read whole (an empty one as 0); false, with a message naming the
-    // box, where one holds no number.
+    // box, where one (the degree box too) holds no number.
     bool koeffizientenLesen(std::vector<double>& a);
 
     void nullstellen();      // "&NS"
@@ -54,9 +53,10 @@ public:
 private:
     void gradGeaendert();
     void koeffizientGeaendert();
-    // Reads the coefficient boxes; the message for the first box up to the
-    // degree that holds no number, else empty.
-    QString einlesen();
+    // Reads the degree box and the coefficient boxes up to the degree, each
+    // once (an empty box as 0), into a (leading first) and n; the refusal of
+    // the first box that does not read, else nothing.
+    std::optional<Feldzahl> boxenLesen(std::vector<double>& a, int& n) const;
     void beiAktivierung();
     // What a result window lists of the coefficients and the degree.
     using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;
@@ -70,7 +70,6 @@ private:
     QPushButton* commands_[14] = {};
     QTimer* zeit1_ = nullptr;
     Blattknoepfe* blattknoepfe_ = nullptr;
-    std::vector<double> polynomKoeffizienten = std::vector<double>(koeffizientenPlaetze, 0.0);
     int grad_ = 2;
 };
 

@@ -388,12 +388,8 @@ bool Form52::reihe(const std::array<QLineEdit*, 10>& boxen, Bruchreihe& r)
     // number is named in a message.
     Bruchreihe gelesen{};
     for (size_t i = 0; i < 10; ++i) {
-        const std::optional<double> v = tippzahl(boxen[i], true);
-        if (!v) {
-            zahlfeldMelden(this, boxen[i]);
+        if (!zahlfeldLesen(this, boxen[i], politik::leerIstNull, gelesen[i]))
             return false;
-        }
-        gelesen[i] = *v;
     }
     r = gelesen;
     return true;

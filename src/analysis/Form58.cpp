@@ -63,7 +63,7 @@ void Form58::berechnen()
 {
     // A box that holds no number is named in a message; the listing stays.
     double xmin = 0, xmax = 0;
-    if (!zahlfeldLesen(this, text1_, xmin) || !zahlfeldLesen(this, text2_, xmax))
+    if (!zahlfeldLesen(this, text1_, politik::zahl, xmin) || !zahlfeldLesen(this, text2_, politik::zahl, xmax))
         return;
     text3_->clear();
     liste_.clear();

@@ -41,8 +41,8 @@ Form71::Form71(QWidget* parent) : QWidget(parent)
         if (const std::optional<double> v = grenzeLesen(ergebnisLesen(text2_)))
             blattZustand().bereichBis = *v;
     });
-    tippzahlPruefen(this, text1_, false);
-    tippzahlPruefen(this, text2_, false);
+    tippzahlPruefen(this, text1_, politik::zahl);
+    tippzahlPruefen(this, text2_, politik::zahl);
     // Load: the present range as plain number texts; both handlers run once.
     bereichZeigen(z.bereichVon, z.bereichBis);
     z.offeneFenster += QStringLiteral("DB");
@@ -86,10 +86,10 @@ void Form71::bereichZeigen(double von, double bis)
 
 std::optional<double> Form71::grenzeLesen(const QString& text)
 {
-    double v = 0;
-    if (!konstantenwertLesen(text, v))
+    const Feldzahl f = feldzahl(QString(), text, politik::zahl);
+    if (!f.gelesen())
         return std::nullopt;
-    QString klar = QString::fromLatin1(zahlText(v));
+    QString klar = QString::fromLatin1(zahlText(f.wert()));
     klar.replace(QLatin1Char(','), QLatin1Char('.'));
     return zahlLesenPunkt(klar);
 }

@@ -120,7 +120,7 @@ void Form73::zeichnen()
         return;
     double w[6];
     for (int i = 0; i < 6; ++i)
-        if (!werkzeugzahlLesen(this, texte_[i], w[i]))
+        if (!zahlfeldLesen(this, texte_[i], politik::zahl, w[i]))
             return;
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     const int achse = optionen_[0]->isChecked() ? AchseX : AchseY;
@@ -181,8 +181,8 @@ void Form73::volumen()
 {
     // A box that holds no number is named in a message; the volume shown stays.
     double a = 0, b = 0, n = 0;
-    if (!werkzeugzahlLesen(this, texte_[0], a) || !werkzeugzahlLesen(this, texte_[1], b) ||
-        !werkzeugzahlLesen(this, texte_[5], n))
+    if (!zahlfeldLesen(this, texte_[0], politik::zahl, a) || !zahlfeldLesen(this, texte_[1], politik::zahl, b) ||
+        !zahlfeldLesen(this, texte_[5], politik::zahl, n))
         return;
     texte_[7]->clear(); // no volume of the last term beside a refused one
     const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull, lesarten::funktion);

@@ -173,8 +173,8 @@ void Form81::berechnen()
     // The boxes are read whole first: one that holds no number is named in
     // a message and leaves the results of the last computation standing.
     double a = 0, b = 0, n = 0;
-    if (!werkzeugzahlLesen(this, texte_[0], a) || !werkzeugzahlLesen(this, texte_[1], b) ||
-        !werkzeugzahlLesen(this, texte_[2], n))
+    if (!zahlfeldLesen(this, texte_[0], politik::zahl, a) || !zahlfeldLesen(this, texte_[1], politik::zahl, b) ||
+        !zahlfeldLesen(this, texte_[2], politik::zahl, n))
         return;
     for (int i = 3; i < 7; ++i)
         texte_[i]->clear();

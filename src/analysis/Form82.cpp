@@ -151,7 +151,7 @@ void Form82::zeichnen()
 bool Form82::intervallLesen(double& a, double& b, double& h)
 {
     // A box that holds no number is named in a message; the listing stays.
-    return zahlfeldLesen(this, texte_[3], a) && zahlfeldLesen(this, texte_[4], b) && zahlfeldLesen(this, texte_[5], h);
+    return zahlfeldLesen(this, texte_[3], politik::zahl, a) && zahlfeldLesen(this, texte_[4], politik::zahl, b) && zahlfeldLesen(this, texte_[5], politik::zahl, h);
 }
 
 void Form82::schnittpunkte()

@@ -70,7 +70,7 @@ void Form85::berechnen()
     // is refused naming its fault. A box that holds no number is named in a
     // message and the value shown stays.
     double x = 0;
-    if (!werkzeugzahlLesen(this, text1_, x, true))
+    if (!zahlfeldLesen(this, text1_, politik::leerIstNull, x))
         return;
     const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
     if (!TermZeichenbar(e)) {

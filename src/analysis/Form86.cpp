@@ -116,8 +116,8 @@ void Form86::berechnen()
 {
     // A box that holds no number is named in a message; the area shown stays.
     double tMin = 0, tMax = 0, s = 0;
-    if (!werkzeugzahlLesen(this, texte_[0], tMin) || !werkzeugzahlLesen(this, texte_[1], tMax) ||
-        !werkzeugzahlLesen(this, texte_[2], s))
+    if (!zahlfeldLesen(this, texte_[0], politik::zahl, tMin) || !zahlfeldLesen(this, texte_[1], politik::zahl, tMax) ||
+        !zahlfeldLesen(this, texte_[2], politik::zahl, s))
         return;
     picture1_->leeren();
     texte_[3]->clear(); // no area of the last curve beside a refused one

@@ -147,8 +147,8 @@ void Suchfenster::berechnen()
     // The boxes are read whole before anything else: one that holds no
     // number is named in a message and leaves the listing as it is.
     double xmin = 0, xmax = 0, schritt = 1.0;
-    if (!zahlfeldLesen(this, text2_, xmin) || !zahlfeldLesen(this, text3_, xmax) ||
-        (text4_ && !zahlfeldLesen(this, text4_, schritt)))
+    if (!zahlfeldLesen(this, text2_, politik::zahl, xmin) || !zahlfeldLesen(this, text3_, politik::zahl, xmax) ||
+        (text4_ && !zahlfeldLesen(this, text4_, politik::zahl, schritt)))
         return;
     const QString eingabe = eingabeText();
     setWindowTitle(eingabe);

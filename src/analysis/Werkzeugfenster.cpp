@@ -1,5 +1,5 @@
 #include "analysis/Werkzeugfenster.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 
 #include "common/Cp1252.h"
 #include "sheets/BlattFenster.h"
@@ -62,33 +62,12 @@ void feldfarbeSetzen(QWidget* feld, const Farbe& grund)
     feld->setPalette(p);
 }
 
-bool werkzeugzahlLesen(QWidget* fenster, const QLineEdit* box, double& wert, bool leerAlsNull)
+void tippzahlPruefen(QWidget* fenster, QLineEdit* box, const Feldpolitik& politik)
 {
-    return leerAlsNull ? zahlfeldOderNullLesen(fenster, zahlfeldName(box), ergebnisLesen(box), wert)
-                       : zahlfeldLesen(fenster, zahlfeldName(box), ergebnisLesen(box), wert);
-}
-
-std::optional<double> tippzahl(const QLineEdit* box, bool leerAlsNull)
-{
-    const Feldzahl f = feldzahlLesen(zahlfeldName(box), ergebnisLesen(box));
-    if (f.gelesen())
-        return f.wert();
-    if (f.leer() && leerAlsNull)
-        return 0.0;
-    return std::nullopt;
-}
-
-void tippzahlPruefen(QWidget* fenster, QLineEdit* box, bool leerAlsNull)
-{
-    QObject::connect(box, &QLineEdit::editingFinished, fenster, [fenster, box, leerAlsNull] {
-        if (!tippzahl(box, leerAlsNull))
-            zahlfeldMelden(fenster, box);
+    QObject::connect(box, &QLineEdit::editingFinished, fenster, [fenster, box, politik] {
+        if (const Feldzahl f = feldzahl(box, politik); !f.gelesen())
+            f.melden(fenster);
     });
-}
-
-void zahlfeldMelden(QWidget* fenster, const QLineEdit* box)
-{
-    warnen(fenster, QStringLiteral("Kurvanix"), feldzahlLesen(zahlfeldName(box), ergebnisLesen(box)).meldung());
 }
 
 void listeSetzen(QPlainTextEdit* liste, const QString& text)

@@ -19,6 +19,7 @@ namespace kx {
 class Budgeteintrag;
 
 struct Farbe;
+struct Feldpolitik;
 
 QLabel* werkzeugLabel(QWidget* eltern, const char* name, const QString& text, int x, int y, int breite,
                       int hoehe = 285);
@@ -31,22 +32,10 @@ QPushButton* werkzeugKnopf(QWidget* eltern, const char* name, const QString& tex
 void feldfarbeSetzen(QWidget* feld, const Farbe& grund);
 // A text with CR LF line ends shown in a multi-line box.
 void listeSetzen(QPlainTextEdit* liste, const QString& text);
-// Reads a number box that alsZahlfeld marked, whole and by its name (see
-// shell/Zahlfeld.h); where the window wrote a shortened result into the box,
-// the whole value behind it. False, with a message naming the box, where it
-// holds no number. leerAlsNull: an empty box is 0, for a window that has
-// always taken it so (a box that starts empty).
-bool werkzeugzahlLesen(QWidget* fenster, const QLineEdit* box, double& wert, bool leerAlsNull = false);
-// A number box that the window reads as the user types, without a button:
-// its value (an empty box as 0 where leerAlsNull), nothing while its text is
-// no number (the window then keeps what it read last).
-std::optional<double> tippzahl(const QLineEdit* box, bool leerAlsNull);
-// When the user leaves such a box (Return, another control) while it holds
-// no number, a message names it.
-void tippzahlPruefen(QWidget* fenster, QLineEdit* box, bool leerAlsNull);
-// Tells the user that the marked box holds no number, naming it and
-// quoting its text (see Feldzahl::meldung).
-void zahlfeldMelden(QWidget* fenster, const QLineEdit* box);
+// When the user leaves a number box that the window reads as it is typed
+// (Return, another control) while it does not read under the policy, a
+// message names it. The window's buttons read the box again when pressed.
+void tippzahlPruefen(QWidget* fenster, QLineEdit* box, const Feldpolitik& politik);
 
 // The sheets 1 to 4 whose window is open and whose box in the sheet panel is
 // ticked, in order; einBlattOffen tells whether any sheet window is open.

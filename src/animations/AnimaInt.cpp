@@ -1,7 +1,7 @@
 #include "animations/AnimaInt.h"
 
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -45,12 +45,10 @@ int summenartAus(bool untersumme, bool obersumme, bool trapeze)
 
 std::optional<int> reglerGrenze(const QString& text)
 {
-    double v = 0;
-    if (zahlJenseitsDesBereichs(text))
-        v = zahlLesenKomma(text.trimmed());
-    else if (!konstantenwertLesen(text, v))
+    const Feldzahl f = feldzahl(QString(), text, politik::bisUnendlich);
+    if (!f.gelesen())
         return std::nullopt;
-    return int(std::clamp(std::nearbyint(v), -32768.0, 32767.0));
+    return int(std::clamp(std::nearbyint(f.wert()), -32768.0, 32767.0));
 }
 
 Unterteilungssummen unterteilungZeichnen(int s, const QImage& hintergrund, const std::string& term, double a,

@@ -1,6 +1,6 @@
 #include "animations/Animationslauf.h"
 
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "common/Zahlformat.h"
 #include "shell/Rueckfrage.h"
 
@@ -13,13 +13,10 @@ namespace kx {
 
 std::optional<double> Animationslauf::pauseAusFeld(QWidget* eltern, const QString& feld, const QString& text)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    // A number beyond the range of numbers is a pause too long.
+    // An empty box is no pause; a number beyond the range of numbers is a
+    // pause too long.
     double p = 0;
-    if (zahlJenseitsDesBereichs(text))
-        p = zahlLesenKomma(text.trimmed());
-    else if (!zahlfeldLesen(eltern, feld, text, p))
+    if (!zahlfeldLesen(eltern, feld, text, politik::leerIstNullBisUnendlich, p))
         return std::nullopt;
     if (!(p > 0))
         return 0.0;

@@ -2,7 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -255,11 +255,8 @@ void DQuot::MasStab()
     // Runs at every key typed: a box that holds no number (yet) leaves the
     // slider as it is, and the next frame names it.
     const auto wert = [](const QLineEdit* box) -> std::optional<double> {
-        const QString text = box->text();
-        if (zahlJenseitsDesBereichs(text))
-            return zahlLesenKomma(text.trimmed());
-        double w = 0;
-        return konstantenwertLesen(text, w) ? std::optional<double>(w) : std::nullopt;
+        const Feldzahl f = feldzahl(box, politik::bisUnendlich);
+        return f.gelesen() ? std::optional<double>(f.wert()) : std::nullopt;
     };
     const std::optional<double> von = wert(text1_), bis = wert(text2_), schritt = wert(text9_);
     if (!von || !bis || !schritt)

@@ -604,7 +604,7 @@ QString gegebenFehler(const QStringList& gegeben)
             continue;
         QString name = g.left(gleich);
         name.remove(QLatin1Char(' '));
-        return feldzahlLesen(name, g.mid(gleich + 1)).meldung();
+        return feldzahl(name, g.mid(gleich + 1), politik::zahl).meldung();
     }
     return QString();
 }

@@ -1,7 +1,7 @@
 #include "animations/Reglerrahmen.h"
 
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "curves/Hintergrundbild.h"
@@ -201,12 +201,9 @@ bool Reglerrahmen::frameTermPruefen(const Eingabeterm& e)
 
 bool Reglerrahmen::frameZahlLesen(const QLineEdit* box, double& wert)
 {
-    const QString text = box->text();
-    if (zahlJenseitsDesBereichs(text)) {
-        wert = zahlLesenKomma(text.trimmed());
-        return true;
-    }
-    const Feldzahl f = feldzahlLesen(zahlfeldName(box), text);
+    // A number beyond the range is its infinite value, which the frame
+    // judges by its own check.
+    const Feldzahl f = feldzahl(box, politik::fenstertitelBisUnendlich);
     if (f.gelesen()) {
         // Typed right, the box is named again the next time it is wrong.
         if (abgelehnteZahl_.startsWith(f.feld() + QChar(0)))
@@ -214,13 +211,13 @@ bool Reglerrahmen::frameZahlLesen(const QLineEdit* box, double& wert)
         wert = f.wert();
         return true;
     }
-    const QString schluessel = f.feld() + QChar(0) + text;
+    const QString schluessel = f.feld() + QChar(0) + f.text();
     if (schluessel == abgelehnteZahl_ && zahlAbgelehntBei_ == handlung_)
         return false;
     // Marked refused before the message, as a refused term is.
     abgelehnteZahl_ = schluessel;
     zahlAbgelehntBei_ = handlung_;
-    warnen(this, windowTitle(), f.meldung());
+    f.melden(this);
     return false;
 }
 

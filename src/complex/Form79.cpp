@@ -1,6 +1,6 @@
 #include "complex/Form79.h"
 
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Themenfenster.h"
 #include "common/Zahlformat.h"
 #include "complex/Komplexpfeile.h"
@@ -201,16 +201,17 @@ void Form79::zahlenzeile(QWidget* eltern, int y, const char* name, int re, int i
     }
 }
 
-std::optional<double> Form79::feldLesen(const QString& text)
+namespace {
+// A box's value where it reads, else no value.
+double wertOderNan(const Feldzahl& f)
 {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    if (zahlJenseitsDesBereichs(text))
-        return zahlLesenKomma(text.trimmed());
-    double w = 0;
-    if (!konstantenwertLesen(text, w))
-        return std::nullopt;
-    return w;
+    return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
+}
+} // namespace
+
+Feldzahl Form79::feldLesen(const QLineEdit* box)
+{
+    return feldzahl(box, politik::fenstertitelLeerIstNullBisUnendlich);
 }
 
 QString Form79::zahlAnzeige(double v)
@@ -250,9 +251,8 @@ void Form79::kartesischGeaendert(int feld)
     (erste ? quelle1_ : quelle2_) = re;
     // A box that holds no number (yet) leaves the number without a value:
     // its other form says "Error", and a calculation names the box.
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    z = komplexAusKartesisch(feldLesen(ergebnisLesen(texte_[size_t(re)])).value_or(nan),
-                             feldLesen(ergebnisLesen(texte_[size_t(re + 1)])).value_or(nan));
+    z = komplexAusKartesisch(wertOderNan(feldLesen(texte_[size_t(re)])),
+                             wertOderNan(feldLesen(texte_[size_t(re + 1)])));
     const bool gueltig = endlich(z);
     schreiben(erste ? 7 : 9, gueltig ? zahlAnzeige(z.betrag) : fehlerText());
     schreiben(erste ? 8 : 10, gueltig ? zahlAnzeige(z.winkel) : fehlerText());
@@ -266,9 +266,8 @@ void Form79::polarGeaendert(int feld)
     const int betrag = erste ? 7 : 9;
     Komplexzahl& z = erste ? z1_ : z2_;
     (erste ? quelle1_ : quelle2_) = betrag;
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    z = komplexAusPolar(feldLesen(ergebnisLesen(texte_[size_t(betrag)])).value_or(nan),
-                        feldLesen(ergebnisLesen(texte_[size_t(betrag + 1)])).value_or(nan));
+    z = komplexAusPolar(wertOderNan(feldLesen(texte_[size_t(betrag)])),
+                        wertOderNan(feldLesen(texte_[size_t(betrag + 1)])));
     const bool gueltig = endlich(z);
     schreiben(erste ? 1 : 3, gueltig ? zahlAnzeige(z.re) : fehlerText());
     schreiben(erste ? 2 : 4, gueltig ? zahlAnzeige(z.im) : fehlerText());
@@ -284,8 +283,8 @@ void Form79::rechnen(Komplexoperation op)
         felder.insert(felder.end(), {quelle2_, quelle2_ + 1});
     for (int n : felder) {
         const QLineEdit* box = texte_[size_t(n)];
-        if (!feldLesen(ergebnisLesen(box))) {
-            warnen(this, windowTitle(), feldzahlLesen(zahlfeldName(box), ergebnisLesen(box)).meldung());
+        if (const Feldzahl f = feldLesen(box); !f.gelesen()) {
+            f.melden(this);
             return;
         }
     }

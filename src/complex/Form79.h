@@ -2,6 +2,7 @@
 // The complex-number calculator "Komplex": two numbers Z1 and Z2, each shown
 // in cartesian and polar form at once, seven operations giving Z, and the
 // numbers drawn as arrows on a sheet.
+#include "shell/Zahlfeld.h"
 #include "complex/Komplexrechnung.h"
 
 #include "analysis/Themenfenster.h"
@@ -40,8 +41,8 @@ public:
     // A number box read as the calculator reads it: whole (a comma or a
     // point, a constant term such as "1/2" or "pi"); an empty box is 0, a
     // number beyond the range of numbers stays as it reads (its other form
-    // says "Error"); nothing for a text that is no number.
-    static std::optional<double> feldLesen(const QString& text);
+    // says "Error"); a text that is no number is refused.
+    static Feldzahl feldLesen(const QLineEdit* box);
     // The form of every number the window writes: "###0.0##".
     static QString zahlAnzeige(double v);
 

@@ -1,6 +1,6 @@
 #include "complex/Fraktalm.h"
 
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -535,46 +535,33 @@ void Fraktalm::bildVerschieben()
 // ---------------------------------------------------------------------------
 // Drawing.
 
-Fraktalauftrag Fraktalm::auftrag() const
+std::optional<Fraktalauftrag> Fraktalm::auftragLesen(int art)
 {
+    static const std::vector<int> felder[] = {{}, {1, 2}, {5, 3}, {6, 8, 9, 10}};
     Fraktalauftrag a;
     a.w = int(std::clamp(std::floor(zahlLesenPunkt(label1_->text())), 0.0, 4000.0));
     a.n = zahlLesenPunkt(label4_->text());
-    // Each box read whole; one that holds no number is 0 here, and a
-    // drawing does not start with it (felderLesen).
-    const auto feld = [this](int n) {
-        const QString text = ergebnisLesen(text_[size_t(n)]);
-        if (zahlJenseitsDesBereichs(text))
-            return zahlLesenKomma(text.trimmed());
-        double w = 0;
-        return konstantenwertLesen(text, w) ? w : 0.0;
+    // Each box read once and whole; a number beyond the range is its
+    // infinite value. A box of the kind drawn that holds no number is named
+    // and nothing is drawn; a box the kind does not use is 0.
+    const std::vector<int>& benutzt = felder[std::clamp(art, 0, 3)];
+    const auto feld = [&](int n, double& ziel) {
+        const Feldzahl f = feldzahl(text_[size_t(n)], politik::bisUnendlich);
+        ziel = f.gelesen() ? f.wert() : 0.0;
+        if (f.gelesen() || std::find(benutzt.begin(), benutzt.end(), n) == benutzt.end())
+            return true;
+        f.melden(this);
+        return false;
     };
-    a.cRe = feld(1);
-    a.cIm = feld(2);
-    a.a = feld(5);
-    a.b = feld(3);
-    a.q[0] = feld(6);
-    a.q[1] = feld(8);
-    a.q[2] = feld(9);
-    a.q[3] = feld(10);
+    if (!feld(1, a.cRe) || !feld(2, a.cIm) || !feld(5, a.a) || !feld(3, a.b) || !feld(6, a.q[0])
+        || !feld(8, a.q[1]) || !feld(9, a.q[2]) || !feld(10, a.q[3]))
+        return std::nullopt;
     a.schrittweite = zahlLesenOhneLeerzeichen(label22_->text());
     a.zoom = zoom_;
     a.zoomX = zoomX_;
     a.zoomY = zoomY_;
     a.gezoomt = gezoomt_;
     return a;
-}
-
-bool Fraktalm::felderLesen(int art)
-{
-    static const std::vector<int> felder[] = {{}, {1, 2}, {5, 3}, {6, 8, 9, 10}};
-    for (int n : felder[art]) {
-        const QString text = ergebnisLesen(text_[size_t(n)]);
-        double w = 0;
-        if (!zahlJenseitsDesBereichs(text) && !zahlfeldLesen(this, zahlfeldName(text_[size_t(n)]), text, w))
-            return false;
-    }
-    return true;
 }
 
 void Fraktalm::farbenUebernehmen()
@@ -604,14 +591,20 @@ void Fraktalm::zeichnen()
 {
     if (zeichnet())
         return;
-    if (!felderLesen(option_[3]->isChecked() ? 3 : option_[2]->isChecked() ? 2 : 1))
+    const int art = option_[3]->isChecked() ? 3 : option_[2]->isChecked() ? 2 : 1;
+    std::optional<Fraktalauftrag> a = auftragLesen(art);
+    if (!a)
         return;
     check2_->setChecked(false);
     markierungLoeschen();
     zoom_ = 1;
     zoomX_ = zoomY_ = 0;
     gezoomt_ = false;
-    starten(option_[3]->isChecked() ? 3 : option_[2]->isChecked() ? 2 : 1);
+    a->zoom = zoom_;
+    a->zoomX = zoomX_;
+    a->zoomY = zoomY_;
+    a->gezoomt = gezoomt_;
+    starten(art, *a);
 }
 
 void Fraktalm::abbrechen()
@@ -619,11 +612,9 @@ void Fraktalm::abbrechen()
     abbruch_ = true;
 }
 
-void Fraktalm::starten(int art)
+void Fraktalm::starten(int art, const Fraktalauftrag& a)
 {
-    if (!felderLesen(art))
-        return;
-    const Fraktalauftrag a = auftrag();
+    auftrag_ = a;
     if (a.n > double(schrittGrenze)) {
         warnen(this, windowTitle(),
                zuVieleSchritteText(Schrittmass::Anzahl, QStringLiteral("Iterationstiefe"), schrittGrenze));
@@ -729,10 +720,12 @@ void Fraktalm::zoomKlick(Qt::MouseButton knopf, QPoint p)
             zoomY_ = (zoomY_ - p.y()) / 2;
         }
     }
-    if (option_[1]->isChecked())
-        starten(1);
-    else if (option_[2]->isChecked())
-        starten(2);
+    for (int art : {1, 2})
+        if (option_[art]->isChecked()) {
+            if (const std::optional<Fraktalauftrag> a = auftragLesen(art))
+                starten(art, *a);
+            break;
+        }
 }
 
 void Fraktalm::markierungLoeschen()

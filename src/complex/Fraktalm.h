@@ -13,6 +13,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include <optional>
+
 #include <array>
 #include <atomic>
 #include <mutex>
@@ -87,12 +89,13 @@ public:
     QPoint markierLetzt() const { return markierLetzt_; }
     QPoint markierEnde() const { return markierEnde_; }
 
-    // What a drawing reads from the controls now.
-    Fraktalauftrag auftrag() const;
-    // Whether the boxes of the kind of fractal (1 Julia, 2 Mandelbrot, 3 the
-    // 3D fractals) each hold a number, read whole; the first that does not
-    // is named in a message, and false comes back.
-    bool felderLesen(int art);
+    // What a drawing of the kind (1 Julia, 2 Mandelbrot, 3 the 3D fractals;
+    // 0 none) reads from the controls now, each box once and whole; nothing
+    // after the first box of the kind that does not read was named in a
+    // message.
+    std::optional<Fraktalauftrag> auftragLesen(int art);
+    // What the last drawing took.
+    const Fraktalauftrag& auftrag() const { return auftrag_; }
     Fraktaldatei& fraktaldatei() { return datei_; }
 
     // The commands.
@@ -136,7 +139,7 @@ private:
     void farbenUebernehmen();
     // Only the colours the next rows are painted with (the worker reads a copy).
     void farbenKopieren();
-    void starten(int art);
+    void starten(int art, const Fraktalauftrag& a);
     // Shows the rows painted since the last call and the progress.
     void zeilenAbholen();
     void laufEnde(unsigned lauf);
@@ -182,6 +185,7 @@ private:
     QColor hintergrund_;
     double zoom_ = 1, zoomX_ = 0, zoomY_ = 0;
     bool gezoomt_ = false;
+    Fraktalauftrag auftrag_;
     QPoint markierAnfang_, markierLetzt_, markierEnde_;
     Fraktaldatei datei_;
     bool dateiLesbar_ = true;

@@ -1,6 +1,6 @@
 #include "complex/KomplexFunktionen.h"
 
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
 #include "complex/KomplexBilder.h"
@@ -161,12 +161,11 @@ void wertkomplex::berechnen()
     // is no number is named.
     double teile[2] = {0, 0};
     for (int n : {1, 2})
-        if (!zahlJenseitsDesBereichs(texte_[n]->text()) && !texte_[n]->text().trimmed().isEmpty()
-            && !zahlfeldLesen(this, texte_[n], teile[n - 1]))
+        if (!zahlfeldLesen(this, texte_[n], politik::leerIstNullBisUnendlich, teile[n - 1]))
             return;
     // A part beyond the range of numbers (1E999) is no point of the plane:
     // read as 0 it would show the value at another point.
-    if (zahlJenseitsDesBereichs(texte_[1]->text()) || zahlJenseitsDesBereichs(texte_[2]->text())) {
+    if (std::isinf(teile[0]) || std::isinf(teile[1])) {
         warnen(this, windowTitle(), zahlZuGrossText(QStringLiteral("z")));
         return;
     }

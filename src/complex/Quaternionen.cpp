@@ -1,6 +1,6 @@
 #include "complex/Quaternionen.h"
 
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Themenfenster.h"
 #include "common/Formelsammlung.h"
 #include "common/Zahlformat.h"
@@ -252,12 +252,8 @@ bool Quaternionen::einlesen()
 {
     double w[9] = {};
     for (int n = 1; n <= 8; ++n) {
-        const QString text = ergebnisLesen(texte_[size_t(n)]);
-        if (text.trimmed().isEmpty())
-            continue;
-        if (zahlJenseitsDesBereichs(text))
-            w[n] = zahlLesenKomma(text.trimmed());
-        else if (!zahlfeldLesen(this, texte_[size_t(n)], w[n]))
+        // An empty box is 0; a number beyond the range its infinite value.
+        if (!zahlfeldLesen(this, texte_[size_t(n)], politik::leerIstNullBisUnendlich, w[n]))
             return false;
     }
     p_ = {w[1], w[2], w[3], w[4]};

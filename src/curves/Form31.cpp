@@ -2,7 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -154,8 +154,8 @@ QPushButton* Form31::command(int n) const
 
 double Form31::pause() const
 {
-    // Read while the bars are drawn, after the box was checked before them.
-    const Feldzahl p = feldzahlLesen(zahlfeldName(texte_[4]), ergebnisLesen(texte_[4]));
+    // Read by the policy the drawing checked it with when it started.
+    const Feldzahl p = feldzahl(texte_[4], politik::leerIstNullBisUnendlich);
     return p.gelesen() ? p.wert() : 0;
 }
 
@@ -179,15 +179,12 @@ void Form31::beiAktivierung()
 void Form31::zeichnenAls(const QString& art)
 {
     double nMin = 0, nMax = 0;
-    if (!feldwertLesen(this, texte_[0], nMin) || !feldwertLesen(this, texte_[1], nMax))
+    if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, nMin) || !zahlfeldLesen(this, texte_[1], politik::zuGrossImFenster, nMax))
         return;
     // The pause: an empty box is none; a number beyond the range of numbers
     // is a pause too long.
-    const QString pausentext = ergebnisLesen(texte_[4]);
     double p = 0;
-    if (zahlJenseitsDesBereichs(pausentext))
-        p = std::numeric_limits<double>::infinity();
-    else if (!pausentext.trimmed().isEmpty() && !feldwertLesen(this, texte_[4], p))
+    if (!zahlfeldLesen(this, texte_[4], politik::leerIstNullBisUnendlich, p))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
@@ -228,7 +225,7 @@ void Form31::wertBerechnen()
 {
     texte_[3]->clear(); // no value of the last term or number beside a refused one
     double n = 0;
-    if (!feldwertLesen(this, texte_[2], n))
+    if (!zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, n))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))
@@ -240,7 +237,7 @@ void Form31::summeBerechnen()
 {
     texte_[3]->clear();
     double von = 0, bis = 0;
-    if (!feldwertLesen(this, texte_[0], von) || !feldwertLesen(this, texte_[2], bis))
+    if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, von) || !zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, bis))
         return;
     const Eingabeterm e = folgeHolen();
     if (!zeichenbar(e))

@@ -1,7 +1,7 @@
 #include "curves/Form41.h"
 
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
@@ -170,7 +170,7 @@ void Form41::funktionswert()
     // An empty box is x = 0, as it always was; an x that is no number or
     // beyond the range is refused naming its box, and no value stays.
     double xWert = 0;
-    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !feldwertLesen(this, text4_, xWert)) {
+    if (!ergebnisLesen(text4_).trimmed().isEmpty() && !zahlfeldLesen(this, text4_, politik::zuGrossImFenster, xWert)) {
         text5_->clear();
         return;
     }

@@ -3,7 +3,7 @@
 #include "analysis/Ableitung.h"
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -229,7 +229,7 @@ void Form44::beiAktivierung()
 void Form44::automatischZeichnen()
 {
     double a = 0, e = 0, s = 0;
-    if (!feldwertLesen(this, texte_[4], a) || !feldwertLesen(this, texte_[5], e) || !feldwertLesen(this, texte_[6], s))
+    if (!zahlfeldLesen(this, texte_[4], politik::zuGrossImFenster, a) || !zahlfeldLesen(this, texte_[5], politik::zuGrossImFenster, e) || !zahlfeldLesen(this, texte_[6], politik::zuGrossImFenster, s))
         return;
     kombi2_->clear();
     farbenZeigen();
@@ -276,7 +276,7 @@ void Form44::manuellZeichnen()
 {
     const Farbe& m = shellZustand().farbeParameterManuell;
     double t = 0, schritt = 0;
-    if (!feldwertLesen(this, texte_[7], t))
+    if (!zahlfeldLesen(this, texte_[7], politik::zuGrossImFenster, t))
         return;
     const QString label = QStringLiteral("t = ") + texte_[7]->text();
     kombi1_->addItem(label);
@@ -284,7 +284,7 @@ void Form44::manuellZeichnen()
     manuell_.anhaengen(label, Verlaufsfarbe{double(m.r), double(m.g), double(m.b)});
     farbfeldSetzen(bild4_[0], farbeVon(m));
     farbfeldSetzen(bild3_, farbeVon(m));
-    if (!feldwertLesen(this, texte_[6], schritt))
+    if (!zahlfeldLesen(this, texte_[6], politik::zuGrossImFenster, schritt))
         return;
     if (schritt == 0) {
         warnen(this, windowTitle(), schrittweiteText(QStringLiteral("Schritt s"), false));

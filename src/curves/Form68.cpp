@@ -1,7 +1,7 @@
 #include "curves/Form68.h"
 
 #include "analysis/Blattknoepfe.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
@@ -204,8 +204,8 @@ void Parameterfenster::parameterZeigen(const QString& text)
 
 bool Parameterfenster::tBereichLesen(Tbereich& t)
 {
-    return feldwertLesen(this, texte_[0], t.von) && feldwertLesen(this, texte_[1], t.bis)
-           && feldwertLesen(this, texte_[2], t.schritt);
+    return zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, t.von) && zahlfeldLesen(this, texte_[1], politik::zuGrossImFenster, t.bis)
+           && zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, t.schritt);
 }
 
 bool Parameterfenster::eintragen(std::string xTerm, std::string yTerm, const QString& xText, const QString& yText)

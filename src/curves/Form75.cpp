@@ -1,7 +1,7 @@
 #include "curves/Form75.h"
 
 #include "analysis/Blattknoepfe.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Zahlformat.h"
@@ -191,7 +191,7 @@ void Form75::zeichnen()
         const QString text = ergebnisLesen(texte_[size_t(n)]);
         if (name.isEmpty() || text.trimmed().isEmpty())
             continue;
-        if (!feldwertLesen(this, name, text, p[n]))
+        if (!zahlfeldLesen(this, name, text, politik::zuGrossImFenster, p[n]))
             return;
     }
     if (const QString fehler = verteilungParameterFehler(art_, p[1], p[2], p[3]); !fehler.isEmpty()) {

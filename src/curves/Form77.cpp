@@ -2,7 +2,7 @@
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -137,8 +137,8 @@ void Form77::beiAktivierung()
 void Form77::zeichnen()
 {
     Reihenbereich b{};
-    if (!feldwertLesen(this, texte_[4], b.nVon) || !feldwertLesen(this, texte_[5], b.nBis)
-        || !feldwertLesen(this, texte_[6], b.nSchritt))
+    if (!zahlfeldLesen(this, texte_[4], politik::zuGrossImFenster, b.nVon) || !zahlfeldLesen(this, texte_[5], politik::zuGrossImFenster, b.nBis)
+        || !zahlfeldLesen(this, texte_[6], politik::zuGrossImFenster, b.nSchritt))
         return;
     kombi2_->clear();
     farbenZeigen();

@@ -2,7 +2,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "common/Zahlformat.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
@@ -108,11 +108,14 @@ void Wertefenster::wertUebernehmen()
     const auto lesen = [this](const QLineEdit* box, QString& text) {
         text = box->text();
         // An empty box stands as an empty column, read as 0, as always.
-        if (text.trimmed().isEmpty() || (!jenseitsAbweisen_ && zahlJenseitsDesBereichs(text)))
+        if (text.trimmed().isEmpty())
             return true;
-        double w = 0;
-        if (!feldwertLesen(this, box, w))
+        const Feldzahl f = feldzahl(box, jenseitsAbweisen_ ? politik::zuGrossImFenster : politik::bisUnendlich);
+        if (!f.gelesen()) {
+            f.melden(this);
             return false;
+        }
+        const double w = f.wert();
         if (!getippteZahl(text))
             text = QString::fromLatin1(zahlTextAlleStellen(w).value_or(zahlTextDezimal(w)));
         return true;

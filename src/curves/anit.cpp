@@ -1,7 +1,7 @@
 #include "curves/anit.h"
 
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
@@ -105,12 +105,9 @@ bool anit::lesen(Bereich& b, bool immerMelden)
 {
     double* werte[] = {&b.von, &b.bis, &b.schritt};
     for (int i = 0; i < 3; ++i) {
-        const QString text = texte_[i]->text();
-        if (zahlJenseitsDesBereichs(text)) {
-            *werte[i] = zahlLesenKomma(text.trimmed());
-            continue;
-        }
-        const Feldzahl f = feldzahlLesen(zahlfeldName(texte_[i]), text);
+        // A number beyond the range is its infinite value, which the window
+        // names by its own check.
+        const Feldzahl f = feldzahl(texte_[i], politik::fenstertitelBisUnendlich);
         if (f.gelesen()) {
             *werte[i] = f.wert();
             continue;
@@ -118,7 +115,7 @@ bool anit::lesen(Bereich& b, bool immerMelden)
         const QString alle = texte_[0]->text() + QChar(0) + texte_[1]->text() + QChar(0) + texte_[2]->text();
         if (immerMelden || abgelehnteZahlen_ != alle) {
             abgelehnteZahlen_ = alle;
-            warnen(this, windowTitle(), f.meldung());
+            f.melden(this);
         }
         return false;
     }

@@ -1,7 +1,7 @@
 #include "curves/dynamik.h"
 
 #include "analysis/Eingabeterm.h"
-#include "analysis/Feldwert.h"
+#include "shell/Zahlfeld.h"
 #include "analysis/Parameterterm.h"
 #include "analysis/Werkzeugfenster.h"
 #include "common/Cp1252.h"
@@ -132,10 +132,7 @@ int dynamik::gewaehltesBlatt() const
 
 std::optional<double> dynamik::feldwert(int i) const
 {
-    const QString text = texte_[i]->text();
-    if (zahlJenseitsDesBereichs(text))
-        return zahlLesenKomma(text.trimmed());
-    const Feldzahl f = feldzahlLesen(zahlfeldName(texte_[i]), text);
+    const Feldzahl f = feldzahl(texte_[i], politik::fenstertitelBisUnendlich);
     return f.gelesen() ? std::optional<double>(f.wert()) : std::nullopt;
 }
 
@@ -189,7 +186,7 @@ void dynamik::zeichnen()
             alle += t->text() + QChar(0);
         if (abgelehnteZahlen_ != alle) {
             abgelehnteZahlen_ = alle;
-            warnen(this, windowTitle(), feldzahlLesen(zahlfeldName(texte_[i]), texte_[i]->text()).meldung());
+            feldzahl(texte_[i], politik::fenstertitelBisUnendlich).melden(this);
         }
         return;
     }

@@ -5,7 +5,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "shell/Textdruck.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -116,18 +116,16 @@ void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle)
                          + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }
 
-std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<QLineEdit*> boxen,
-                                      std::initializer_list<double*> werte)
+std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<Gegebenes> boxen)
 {
     int gegeben = 0;
-    auto wert = werte.begin();
-    for (QLineEdit* box : boxen) {
-        double* ziel = *wert++;
-        const Feldzahl f = feldzahlLesen(box);
+    for (const Gegebenes& g : boxen) {
+        double* ziel = g.wert;
+        const Feldzahl f = feldzahl(g.box, *g.politik);
         if (f.leer())
             continue;
         if (!f.gelesen()) {
-            warnen(fenster, QStringLiteral("Kurvanix"), f.meldung());
+            f.melden(fenster);
             return std::nullopt;
         }
         *ziel = f.wert();

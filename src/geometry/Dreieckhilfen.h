@@ -1,6 +1,7 @@
 #pragma once
 // What the two triangle windows share: the fixed sketch of a right
 // triangle, the message line and the text table with its printout.
+#include "shell/Zahlfeld.h"
 #include <QWidget>
 
 #include <initializer_list>
@@ -44,12 +45,19 @@ void tabelleAnhaengen(QPlainTextEdit* tabelle, const QString& zeile);
 // when that fails.
 void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle);
 
-// Reads the boxes of a solver that is given some of its values: an empty box
-// is not given, a box that holds a number is (0 and below included, which
-// solve nothing), and its value goes to werte at the same place. A box that
-// holds no number is named in a message box and nothing more is read. The
-// count of values given, or nothing after a refusal.
-std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<QLineEdit*> boxen,
-                                      std::initializer_list<double*> werte);
+// A box of a solver that is given some of its values, the policy it is
+// read under (a side politik::zahl, an angle politik::grad; an empty box is
+// not given) and where its value goes.
+struct Gegebenes {
+    const QLineEdit* box;
+    const Feldpolitik* politik;
+    double* wert;
+};
+// Reads the boxes, each once: an empty box is not given, a box that holds a
+// number is (0 and below included, which solve nothing), and its value goes
+// to its place. A box that does not read is named in a message box and
+// nothing more is read. The count of values given, or nothing after a
+// refusal.
+std::optional<int> gegebeneWerteLesen(QWidget* fenster, std::initializer_list<Gegebenes> boxen);
 
 } // namespace kx

@@ -12,7 +12,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QGroupBox>
@@ -98,8 +98,12 @@ void Form43::berechnen()
     // included, which solve nothing); one holding no number stops here.
     Rechtwinkelmasse m;
     const std::optional<int> gelesen =
-        gegebeneWerteLesen(this, {texte_[1], texte_[2], texte_[3], texte_[4], texte_[5], texte_[6]},
-                           {&m.a, &m.b, &m.c, &m.p, &m.q, &m.h});
+        gegebeneWerteLesen(this, {{texte_[1], &politik::zahl, &m.a},
+                               {texte_[2], &politik::zahl, &m.b},
+                               {texte_[3], &politik::zahl, &m.c},
+                               {texte_[4], &politik::zahl, &m.p},
+                               {texte_[5], &politik::zahl, &m.q},
+                               {texte_[6], &politik::zahl, &m.h}});
     if (!gelesen)
         return;
     const int gegeben = *gelesen;

@@ -13,7 +13,7 @@
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -60,15 +60,6 @@ QString koordinatentext(const QString& text)
     if (t.endsWith(QChar(0xB0)))
         t.chop(1);
     return t;
-}
-
-// The value of a coordinate box without a message: 0 for an empty box, the
-// leading number of one that does not read whole (the scene only shows
-// what the buttons read, and they refuse such a box).
-double koordinateStill(const QString& text)
-{
-    double w = 0;
-    return stillLesen(koordinatentext(text), w) ? w : zahlLesenKomma(text);
 }
 
 } // namespace
@@ -247,12 +238,10 @@ bool Form5::vektorLesen(const std::array<int, 3>& boxen, Punkt3& v)
     double w[3];
     for (size_t i = 0; i < 3; ++i) {
         const QLineEdit* box = texte_[boxen[i]];
-        const QString text = koordinatentext(ergebnisLesen(box));
         // A number beyond the range is read as the infinite value it is; the
         // results say "nicht definiert" for it.
-        if (zahlJenseitsDesBereichs(text))
-            w[i] = zahlLesenKomma(text);
-        else if (!zahlfeldOderNullLesen(this, zahlfeldName(box), text, w[i]))
+        if (!zahlfeldLesen(this, zahlfeldName(box), koordinatentext(ergebnisLesen(box)),
+                           politik::leerIstNullBisUnendlich, w[i]))
             return false;
     }
     v = Punkt3{w[0], w[1], w[2]};
@@ -304,9 +293,11 @@ void Form5::liveAendern(int n)
     const int achse = vonP ? n - 1 : 8 - n;
     // While a number is being typed ("pi/", "2,") its segment stays where it
     // was; the buttons name a box that holds no number.
-    double wert = 0;
-    if (!stillLesen(koordinatentext(ergebnisLesen(texte_[n])), wert))
+    const Feldzahl f =
+        feldzahl(zahlfeldName(texte_[n]), koordinatentext(ergebnisLesen(texte_[n])), politik::leerIstNull);
+    if (!f.gelesen())
         return;
+    const double wert = f.wert();
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};
     double* b[] = {&s.b.x, &s.b.y, &s.b.z};
     *a[achse] = 0;
@@ -397,13 +388,20 @@ void Form5::vrmlPanelEinrichten()
     connect(schliessen, &QPushButton::clicked, picture6_, &QWidget::hide);
 }
 
-std::string Form5::vrmlSzene() const
+std::optional<std::pair<Punkt3, Punkt3>> Form5::vektorenLesen()
+{
+    Punkt3 p, q;
+    if (!vektorLesen(boxenP, p) || !vektorLesen(boxenQ, q))
+        return std::nullopt;
+    return std::pair{p, q};
+}
+
+std::string Form5::vrmlSzene(const Punkt3& p, const Punkt3& q) const
 {
     auto box = [this](int n) { return zahlLesenKomma(ergebnisLesen(texte_.at(n))); };
-    auto koordinate = [this](int n) { return koordinateStill(ergebnisLesen(texte_.at(n))); };
     Vektorszene s;
-    s.p = {koordinate(1), koordinate(2), koordinate(3)};
-    s.q = {koordinate(8), koordinate(7), koordinate(6)};
+    s.p = {p.x, p.y, p.z};
+    s.q = {q.x, q.y, q.z};
     s.r = {box(9), box(10), box(11)};
     s.ks.transparenz = balken_.at(8)->value() / 100.0;
     s.ks.ksMax = balken_.at(9)->value();
@@ -430,16 +428,17 @@ void Form5::melden(const QString& text)
 
 void Form5::vrmlAnzeigen()
 {
-    Punkt3 p, q;
-    if (!vektorLesen(boxenP, p) || !vektorLesen(boxenQ, q))
+    const std::optional<std::pair<Punkt3, Punkt3>> pq = vektorenLesen();
+    if (!pq)
         return;
-    const std::string szene = vrmlSzene();
+    const auto& [p, q] = *pq;
+    const std::string szene = vrmlSzene(p, q);
     // A coordinate that a VRML float cannot hold makes the scene unreadable;
     // one beyond double precision reads as infinite and would be written as
     // "Inf" or "NaN".
     bool endlich = true;
-    for (int n : {1, 2, 3, 6, 7, 8})
-        endlich = endlich && std::isfinite(koordinateStill(ergebnisLesen(texte_.at(n))));
+    for (const Punkt3& v : {p, q})
+        endlich = endlich && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
     for (int n : {9, 10, 11})
         endlich = endlich && std::isfinite(zahlLesenKomma(ergebnisLesen(texte_.at(n))));
     if (!endlich || !vrmlZahlenPassen(szene)) {

@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 class QFrame;
 class QGroupBox;
@@ -43,8 +45,11 @@ public:
     void rechnen(Vektoroperation op);
     // "&Zeichnen".
     void zeichnen();
-    // The scene of "VRML-Grafik anzeigen" from the boxes and the panel.
-    std::string vrmlSzene() const;
+    // Reads the coordinate boxes of p and q (an empty box as 0), each once;
+    // nothing after the box that does not read was named.
+    std::optional<std::pair<Punkt3, Punkt3>> vektorenLesen();
+    // The scene of "VRML-Grafik anzeigen" for p and q as read, and the panel.
+    std::string vrmlSzene(const Punkt3& p, const Punkt3& q) const;
     // "VRML-Grafik anzeigen": the scene written to tmp.wrl and shown.
     void vrmlAnzeigen();
 

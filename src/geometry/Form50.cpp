@@ -12,7 +12,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "termui/TermFensterHilfe.h"
 
 #include <QCheckBox>
@@ -115,8 +115,12 @@ void Form50::berechnen()
     // number stops the calculation before anything is cleared.
     Dreieckteile g;
     const std::optional<int> gelesen =
-        gegebeneWerteLesen(this, {texte_[1], texte_[2], texte_[3], texte_[4], texte_[5], texte_[6]},
-                           {&g.a, &g.b, &g.c, &g.alfa, &g.beta, &g.gamma});
+        gegebeneWerteLesen(this, {{texte_[1], &politik::zahl, &g.a},
+                               {texte_[2], &politik::zahl, &g.b},
+                               {texte_[3], &politik::zahl, &g.c},
+                               {texte_[4], &politik::grad, &g.alfa},
+                               {texte_[5], &politik::grad, &g.beta},
+                               {texte_[6], &politik::grad, &g.gamma}});
     if (!gelesen)
         return;
     const int gegeben = *gelesen;

@@ -644,15 +644,15 @@ void Form53::werkzeugWaehlen(const QString& wort)
     picture1_->setCursor(wort == werkzeug::radieren ? radiererZeiger() : QCursor(Qt::CrossCursor));
 }
 
-bool Form53::stiftbreiteLesen()
+Feldzahl Form53::stiftbreiteLesen()
 {
-    const Feldzahl f = feldzahlLesen(zahlfeldName(text1_), text1_->text());
+    const Feldzahl f = feldzahl(text1_, politik::zahl);
     if (!f.gelesen())
-        return false;
+        return f;
     const double b = f.wert();
     if (b >= 0.5 && b < 1000)
         stift_.breite = int(std::lround(b));
-    return true;
+    return f;
 }
 
 bool Form53::figurSpeichern(int artWert, const std::vector<Elementzelle>& werte)
@@ -678,8 +678,8 @@ void Form53::mausDruecken(int knopf, QPointF p)
         return;
     // The pen keeps its width while its box holds no number; the status line
     // says why (a message box on every stroke would stop the drawing).
-    if (!stiftbreiteLesen())
-        labels_[3]->setText(feldzahlLesen(zahlfeldName(text1_), text1_->text()).meldung());
+    if (const Feldzahl f = stiftbreiteLesen(); !f.gelesen())
+        labels_[3]->setText(f.meldung());
     Konstruktion& k = konstruktion();
     const QString& w = k.werkzeugWort;
     if (w == werkzeug::gerade || w == werkzeug::kreis || w == werkzeug::zirkel1 || w == werkzeug::winkel1
@@ -857,7 +857,7 @@ void Form53::tasteDruecken(int code)
     if (laeuft_ || k.werkzeugWort != werkzeug::text)
         return;
     const int h = hscroll2_->value();
-    const Feldzahl schrift = feldzahlLesen(zahlfeldName(text2_), text2_->text());
+    const Feldzahl schrift = feldzahl(text2_, politik::zahl);
     if (!schrift.gelesen()) {
         labels_[3]->setText(schrift.meldung());
         return;
@@ -1070,12 +1070,10 @@ void Form53::animation(bool vor)
     // pause, a number beyond the range a day, as pauseLesen bounds it; a
     // text that is no number is named and nothing runs.
     double p = 0;
-    if (const Feldzahl f = feldzahlLesen(zahlfeldName(text3_), text3_->text()); f.gelesen())
-        p = pauseLesen(QString::number(f.wert(), 'g', 17));
-    else if (f.art() == Feldzahl::Art::ZuGross)
-        p = pauseLesen(text3_->text());
-    else if (f.art() == Feldzahl::Art::KeineZahl) {
-        warnen(this, windowTitle(), f.meldung());
+    if (const Feldzahl f = feldzahl(text3_, politik::fenstertitelLeerIstNullBisUnendlich); f.gelesen())
+        p = std::isinf(f.wert()) ? pauseLesen(f.text()) : pauseLesen(QString::number(f.wert(), 'g', 17));
+    else {
+        f.melden(this);
         return;
     }
     Konstruktion& k = konstruktion();

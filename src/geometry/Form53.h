@@ -3,6 +3,7 @@
 // with the mouse into the element table, stepped through and replayed,
 // saved and loaded, and written as SVG, TeX, bitmap and printout.
 #include "geometry/Konstruktion.h"
+#include "shell/Zahlfeld.h"
 #include "sheets/BlattFenster.h"
 
 #include <QFrame>
@@ -143,7 +144,7 @@ private:
     void melden(const QString& titel, const QString& text);
     bool svgDateiSchreiben(const QString& pfad, const QString& name);
     // False where the width box holds no number (the width stays).
-    bool stiftbreiteLesen();
+    Feldzahl stiftbreiteLesen();
 
     BildCanvas* canvas_ = nullptr;
     QWidget* picture20_ = nullptr;

@@ -16,7 +16,7 @@
 #include "shell/Piepser.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Ordnerdatei.h"
 
 #include <QBoxLayout>
@@ -462,9 +462,10 @@ void Geomet::liveAendern(int n)
     Strecke& s = strecke(vonP ? 4 : 5);
     const int achse = vonP ? n - 1 : 8 - n;
     // While a number is being typed its segment stays where it was.
-    double wert = 0;
-    if (!stillLesen(ergebnisLesen(texte_[n]), wert))
+    const Feldzahl f = feldzahl(texte_[n], politik::leerIstNull);
+    if (!f.gelesen())
         return;
+    const double wert = f.wert();
     double* a[] = {&s.a.x, &s.a.y, &s.a.z};
     double* b[] = {&s.b.x, &s.b.y, &s.b.z};
     *a[achse] = 0;
@@ -476,16 +477,17 @@ bool Geomet::lesen(int x, int y, int z, Punkt3& p)
     double w[3];
     const int boxen[] = {x, y, z};
     for (int i = 0; i < 3; ++i) {
+        // Beyond the range: the figures say "nicht definiert" or
+        // "Zahlenbereich überschritten" for it. A box the case does not show
+        // is not told about; it counts 0 where it does not read.
         const QLineEdit* box = texte_.at(boxen[i]);
-        const QString text = ergebnisLesen(box);
-        if (zahlJenseitsDesBereichs(text)) {
-            // Beyond the range: the figures say "nicht definiert" or
-            // "Zahlenbereich überschritten" for it.
-            w[i] = zahlLesenKomma(text.trimmed());
+        const Feldzahl f = feldzahl(box, politik::leerIstNullBisUnendlich);
+        if (f.gelesen()) {
+            w[i] = f.wert();
         } else if (box->isHidden()) {
-            if (!stillLesen(text, w[i]))
-                w[i] = 0;
-        } else if (!ergebnisfeldLesen(this, box, w[i], true)) {
+            w[i] = 0;
+        } else {
+            f.melden(this);
             return false;
         }
     }
@@ -719,7 +721,7 @@ void Geomet::inParameterform()
     double k[4];
     const int boxen[] = {10, 9, 11, 38};
     for (int i = 0; i < 4; ++i)
-        if (!ergebnisfeldLesen(this, texte_[boxen[i]], k[i], true))
+        if (!zahlfeldLesen(this, texte_[boxen[i]], politik::leerIstNullBisUnendlich, k[i]))
             return;
     labels_[32]->clear();
     const Parametertexte p = parameterform(k[0], k[1], k[2], k[3]);

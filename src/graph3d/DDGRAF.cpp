@@ -137,11 +137,12 @@ void DDGRAF::zeichnen()
     if (!gelesen)
         return;
     const std::string& term = *gelesen;
-    if (!zahlenImBereich({4, 5, 6, 2, 8, 9, 3, 1}))
+    const std::optional<std::map<int, double>> zahlen = zahlenLesen({4, 5, 6, 2, 8, 9, 3, 1});
+    if (!zahlen)
         return;
-    const double zmin = zahl(4), zmax = zahl(5);
-    const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
-    const double xSchritt = zahl(3), ySchritt = zahl(1);
+    const double zmin = zahlen->at(4), zmax = zahlen->at(5);
+    const double ymin = zahlen->at(6), ymax = zahlen->at(2), xmin = zahlen->at(8), xmax = zahlen->at(9);
+    const double xSchritt = zahlen->at(3), ySchritt = zahlen->at(1);
     // The curves are sized by the user's steps: refuse more than the bound.
     if (zuVieleSchritte(ymin, ymax, ySchritt) || zuVieleSchritte(xmin, xmax, xSchritt)) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), gitterZuFeinText());

@@ -155,10 +155,11 @@ void Drahtsteuerung::zentrumLesen()
     QString keineZahl;
     for (size_t i = 0; i < 3; ++i) {
         QLineEdit* t = texte_[8 + int(i)];
-        const double w = kx::zentrumLesen(ergebnisLesen(t));
-        if (std::isnan(w)) {
+        const Feldzahl f = feldzahl(t, politik::leerIstNullBisUnendlich);
+        const double w = f.wert();
+        if (!f.gelesen()) {
             if (keineZahl.isEmpty())
-                keineZahl = feldzahlLesen(zahlfeldName(t), t->text()).meldung();
+                keineZahl = f.meldung();
         } else if (!std::isfinite(w)) {
             c[i] = 0;
             t->setText(QStringLiteral("0"));

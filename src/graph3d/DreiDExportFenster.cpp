@@ -257,7 +257,7 @@ void DreiD::vrmlKlick()
         // and no scene is written.
         auto zahl = [this](const char* name, double& wert) {
             const auto* t = picture6_->findChild<QLineEdit*>(QString::fromLatin1(name));
-            return t ? zahlfeldLesen(this, t, wert) : true;
+            return t ? zahlfeldLesen(this, t, politik::zahl, wert) : true;
         };
         if (!zahl("Text3", g.zUnten) || !zahl("Text4", g.zOben) || !zahl("Text5", g.zBoden))
             return;

@@ -218,8 +218,13 @@ void Form78::legendeZeigen()
     QPalette p = bild4_->palette();
     p.setColor(QPalette::Window, QColor(kanal(L.r, H.r), kanal(L.g, H.g), kanal(L.b, H.b)));
     bild4_->setPalette(p);
-    const double zmin = zahl(4), zmax = zahl(5);
-    ergebnisSetzen(text(1), formatMuster(zmin + (zmax - zmin) * v / 100.0, "####0.0##"));
+    // While Zmin or Zmax does not read, no height is shown.
+    const std::optional<double> zmin = stillZahl(4), zmax = stillZahl(5);
+    if (!zmin || !zmax) {
+        text(1)->clear();
+        return;
+    }
+    ergebnisSetzen(text(1), formatMuster(*zmin + (*zmax - *zmin) * v / 100.0, "####0.0##"));
 }
 
 void Form78::ablesen()
@@ -237,13 +242,13 @@ void Form78::ablesen()
         if (std::abs(kanaele[i][1] - kanaele[i][0]) > std::abs(kanaele[bester][1] - kanaele[bester][0]))
             bester = i;
     const int d = kanaele[bester][1] - kanaele[bester][0];
-    if (!ok || d == 0 || c < 0) {
+    const std::optional<double> zmin = stillZahl(4), zmax = stillZahl(5);
+    if (!ok || d == 0 || c < 0 || !zmin || !zmax) {
         text(7)->clear();
         return;
     }
     const int wert = int((c >> (8 * bester)) & 0xFF);
-    const double zmin = zahl(4), zmax = zahl(5);
-    ergebnisSetzen(text(7), formatMuster(zmin + (zmax - zmin) * (wert - kanaele[bester][0]) / double(d), "####0.0#"));
+    ergebnisSetzen(text(7), formatMuster(*zmin + (*zmax - *zmin) * (wert - kanaele[bester][0]) / double(d), "####0.0#"));
 }
 
 void Form78::ok()
@@ -258,10 +263,11 @@ void Form78::zeichnen()
     if (!gelesen)
         return;
     const std::string& term = *gelesen;
-    if (!zahlenImBereich({4, 5, 6, 2, 8, 9}))
+    const std::optional<std::map<int, double>> zahlen = zahlenLesen({4, 5, 6, 2, 8, 9});
+    if (!zahlen)
         return;
-    const double zmin = zahl(4), zmax = zahl(5);
-    const double ymin = zahl(6), ymax = zahl(2), xmin = zahl(8), xmax = zahl(9);
+    const double zmin = zahlen->at(4), zmax = zahlen->at(5);
+    const double ymin = zahlen->at(6), ymax = zahlen->at(2), xmin = zahlen->at(8), xmax = zahlen->at(9);
     const ShellZustand& sz0 = shellZustand();
     const Farbe L = sz0.farbeHoehenlinieMin;
     const Farbschritt fs = farbSchritt(L, sz0.farbeHoehenlinieMax, zmin, zmax);

@@ -1,4 +1,6 @@
 #include "graph3d/Form80.h"
+#include "shell/Hauptfenster.h"
+#include "shell/Zahlfeld.h"
 
 #include "analysis/Kompasssuche.h"
 #include "analysis/Werkzeugfenster.h"
@@ -83,6 +85,10 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
         commands_[3]->setText(QStringLiteral("&Exit"));
     }
 
+    // The boxes start empty, which is 0 (see berechnen).
+    for (int n = 1; n <= 3; ++n)
+        alsZahlfeld(texte_[n], feldbeschriftung(frames_[n]->title()));
+
     connect(commands_[2], &QPushButton::clicked, this, [this] { berechnen(); });
     connect(commands_[1], &QPushButton::clicked, this, [this] { stop(); });
     connect(commands_[3], &QPushButton::clicked, this,
@@ -118,7 +124,14 @@ void Form80::berechnen()
     for (int n = 1; n <= 4; ++n)
         bezeichnungen_[n]->clear();
     const std::unique_ptr<Hoehenfunktion> f = funktion_(eingabeText());
-    if (!f || !zahlfelderImBereich({texte_[1], texte_[2], texte_[3]}))
+    if (!f)
+        return;
+    // The start point and the step, each read once; an empty box is 0, as
+    // the window opens.
+    double x = 0, y = 0, schritt = 0;
+    if (!zahlfeldLesen(hauptfenster(), texte_[1], politik::leerIstNull, x)
+        || !zahlfeldLesen(hauptfenster(), texte_[2], politik::leerIstNull, y)
+        || !zahlfeldLesen(hauptfenster(), texte_[3], politik::leerIstNull, schritt))
         return;
     int& status = shellZustand().abbruchStatus;
     if (status == 1)
@@ -149,11 +162,10 @@ void Form80::berechnen()
     };
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };
-    const double x = feldZahl(ergebnisLesen(texte_[1])), y = feldZahl(ergebnisLesen(texte_[2]));
     // The boxes show x and y with six decimals.
     const Kompassgrenzen grenzen{.durchlaeufe = 100, .verfeinerungen = 6, .aufloesung = 1e-6};
     const Kompassstand st =
-        kompassSuchen(*f, x, y, feldZahl(ergebnisLesen(texte_[3])), option2_->isChecked(), grenzen, m);
+        kompassSuchen(*f, x, y, schritt, option2_->isChecked(), grenzen, m);
     if (!selbst)
         return;
     if (st.ende == Kompassende::OhneWert) {

@@ -100,17 +100,4 @@ std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool p
     return term;
 }
 
-double feldZahl(const QString& text)
-{
-    // A box that reads whole (a fraction, pi/2) gives its value; the windows
-    // that take it check their boxes with the one reader first, so the
-    // leading number below is only what a window that does not check got
-    // before.
-    double w = 0;
-    if (konstantenwertLesen(text, w))
-        return w;
-    const double v = zahlLesenKomma(text);
-    return std::isfinite(v) ? v : 0;
-}
-
 } // namespace kx

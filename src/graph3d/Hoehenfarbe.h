@@ -70,9 +70,5 @@ std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool p
 // whose only fault is a value ("1/0") counts as readable.
 bool komplexTermPruefen(const std::string& term, const QString& eingabe);
 
-// A number box's value as the windows of this subsystem take it after their
-// check: a number or a constant term (1/2, pi/2) its value; else, as before
-// the check, "," as "." and the leading number, a text without one 0.
-double feldZahl(const QString& text);
 
 } // namespace kx

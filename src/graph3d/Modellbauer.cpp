@@ -1,4 +1,5 @@
 #include "graph3d/Modellbauer.h"
+#include "shell/Zahlfeld.h"
 
 #include "common/Cp1252.h"
 #include "graph3d/Hoehenbilder.h"
@@ -311,7 +312,9 @@ QString feldText(const QWidget* fenster, int n)
 }
 double feld(const QWidget* fenster, int n)
 {
-    return feldZahl(feldText(fenster, n));
+    // The builder reads the window's boxes without a message, as its drawing
+    // has always been built.
+    return feldzahl(QString(), feldText(fenster, n), politik::fuehrendeZahl).wert();
 }
 } // namespace
 

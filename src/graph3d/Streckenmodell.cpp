@@ -79,21 +79,6 @@ QString zoomLabel(int zoomWert)
     return QStringLiteral("Zoom: ") + formatMuster(zoomWert / 50.0, "##0.00");
 }
 
-double zentrumLesen(const QString& text)
-{
-    // A centre typed as a fraction or a constant term (1/2, pi) is its value;
-    // an empty box the origin; a plain number beyond the range its infinite
-    // value, which the window refuses as too large; any other text no number.
-    double w = 0;
-    if (konstantenwertLesen(text, w))
-        return w;
-    if (text.trimmed().isEmpty())
-        return 0;
-    if (zahlJenseitsDesBereichs(text))
-        return zahlLesenKomma(text.trimmed());
-    return std::nan("");
-}
-
 Punkt3 Drahtmotor::gedreht(const Punkt3& p, Drehachse achse, double c, double s)
 {
     switch (achse) {

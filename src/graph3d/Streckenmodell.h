@@ -109,10 +109,6 @@ QString versatzLabel(char achse, double wert);
 QString anfangsVersatzLabel(char achse);
 QString zoomLabel(int zoomWert);
 
-// A centre field: a number or a constant term (1/2, pi) its value, an empty
-// box 0, a plain number beyond the range (1E999) infinite, any other text
-// NaN (no number).
-double zentrumLesen(const QString& text);
 
 class Drahtmotor {
 public:

@@ -11,7 +11,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -40,45 +40,22 @@ QPushButton* ZweiVariablenFenster::command(int n) const
     return it == knoepfe_.end() ? nullptr : it->second;
 }
 
-double ZweiVariablenFenster::zahl(int n) const
+std::optional<std::map<int, double>> ZweiVariablenFenster::zahlenLesen(std::initializer_list<int> felder) const
 {
-    const QLineEdit* t = text(n);
-    return t ? feldZahl(ergebnisLesen(t)) : 0;
-}
-
-bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder)
-{
-    for (const QLineEdit* t : felder) {
-        if (!t)
-            continue;
-        // The box's mark, else its label beside it, else the frame it
-        // stands in.
-        QString name = zahlfeldName(t);
-        if (name.isEmpty()) {
-            const auto* label = t->parentWidget()->findChild<QLabel*>(QStringLiteral("Label") + t->objectName(),
-                                                                          Qt::FindDirectChildrenOnly);
-            const auto* rahmen = qobject_cast<const QGroupBox*>(t->parentWidget());
-            name = feldbeschriftung(label ? label->text() : rahmen ? rahmen->title() : t->objectName());
-        }
-        const QString text = ergebnisLesen(t);
-        const Feldzahl f = feldzahlLesen(name, text);
-        if (f.gelesen())
-            continue;
-        // A number beyond the range (1E999) keeps its own message; anything
-        // else that is no number, an empty box too, is named as such.
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"),
-               zahlJenseitsDesBereichs(text) ? zahlZuGrossText(name) : f.meldung());
-        return false;
+    std::map<int, double> werte;
+    for (int n : felder) {
+        double w = 0;
+        if (!zahlfeldLesen(hauptfenster(), text(n), politik::leerIstNull, w))
+            return std::nullopt;
+        werte[n] = w;
     }
-    return true;
+    return werte;
 }
 
-bool ZweiVariablenFenster::zahlenImBereich(std::initializer_list<int> felder) const
+std::optional<double> ZweiVariablenFenster::stillZahl(int n) const
 {
-    for (int n : felder)
-        if (!zahlfelderImBereich({text(n)}))
-            return false;
-    return true;
+    const Feldzahl f = feldzahl(text(n), politik::leerIstNull);
+    return f.gelesen() ? std::optional<double>(f.wert()) : std::nullopt;
 }
 
 QLineEdit* ZweiVariablenFenster::zahlfeld(int n, const QString& beschriftung, const QString& wert, int x, int y)

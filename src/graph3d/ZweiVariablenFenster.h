@@ -9,6 +9,7 @@
 #include <QString>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 
 class QLabel;
@@ -16,12 +17,6 @@ class QLineEdit;
 class QPushButton;
 
 namespace kx {
-
-// False, after telling the user, when one of the boxes holds no number as
-// the one reader of number boxes takes it (3x, pi x, an empty box), or a
-// number beyond the range of numbers (1E999), which feldZahl would read as
-// 0; the message names the box. Null boxes are skipped.
-bool zahlfelderImBereich(std::initializer_list<const QLineEdit*> felder);
 
 class ZweiVariablenFenster : public Eingabefenster {
     Q_OBJECT
@@ -33,12 +28,13 @@ public:
     QPushButton* command(int n) const;
     QLabel* bild3() const { return bild3_; }
     QLabel* bild2() const { return bild2_; }
-    // The number in box n, read as the boxes are read.
-    double zahl(int n) const;
-    // False, after telling the user, when one of the boxes holds no number
-    // (named as its label says) or a number beyond the range of numbers
-    // (1E999), which the boxes would read as 0.
-    bool zahlenImBereich(std::initializer_list<int> felder) const;
+    // The numbers of the boxes, each read once (an empty box as 0); nothing
+    // after the first box that does not read (a text that is no number, a
+    // number beyond the range of numbers) was named in a message.
+    std::optional<std::map<int, double>> zahlenLesen(std::initializer_list<int> felder) const;
+    // The number of box n for a value the window shows as the user types or
+    // moves a slider; nothing, and no message, while it does not read.
+    std::optional<double> stillZahl(int n) const;
     // True while a drawing of this window runs.
     bool zeichnet() const { return zeichnet_; }
 

@@ -11,7 +11,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "sheets/Dateiabfrage.h"
 #include "termui/Ordnerdatei.h"
 
@@ -197,7 +197,7 @@ using Zeilenfehler = std::vector<std::pair<const QLineEdit*, QString>>;
 QString zeilenzahl(const QLineEdit* t, bool punkt, Zeilenfehler& fehler)
 {
     const QString text = ergebnisLesen(t);
-    const Feldzahl f = feldzahlLesen(zahlfeldName(t), text);
+    const Feldzahl f = feldzahl(t, politik::zahl);
     if (f.leer())
         return QString();
     if (!f.gelesen()) {
@@ -217,7 +217,7 @@ QString zeilenzahl(const QLineEdit* t, bool punkt, Zeilenfehler& fehler)
 // when the box is empty or holds no number (added to fehler).
 QString zahlStr(const QLineEdit* t, Zeilenfehler& fehler)
 {
-    const Feldzahl f = feldzahlLesen(zahlfeldName(t), ergebnisLesen(t));
+    const Feldzahl f = feldzahl(t, politik::zahl);
     if (f.gelesen())
         return QString::fromStdString(zahlText(f.wert()));
     if (!f.leer())
@@ -247,10 +247,7 @@ QString ersterZeilenfehler(const Zeilenfehler& fehler, const QWidget* fenster)
 // where the text reads whole, else the leading number as before.
 double stillerWert(const QString& text)
 {
-    double w = 0;
-    if (stillLesen(text, w))
-        return w;
-    return zahlLesenKomma(text);
+    return feldzahl(QString(), text, politik::fuehrendeZahl).wert();
 }
 
 QString chk(const QCheckBox* c)
@@ -894,8 +891,8 @@ void baukasten::ksFuellen()
 {
     const double s = scrolls_[9]->value();
     double px = 0, py = 0, ux = 0, uy = 0;
-    if (!ergebnisfeldLesen(this, texte_[82], px, true) || !ergebnisfeldLesen(this, texte_[83], py, true) ||
-        !ergebnisfeldLesen(this, texte_[81], ux, true) || !ergebnisfeldLesen(this, texte_[86], uy, true))
+    if (!zahlfeldLesen(this, texte_[82], politik::leerIstNullBisUnendlich, px) || !zahlfeldLesen(this, texte_[83], politik::leerIstNullBisUnendlich, py) ||
+        !zahlfeldLesen(this, texte_[81], politik::leerIstNullBisUnendlich, ux) || !zahlfeldLesen(this, texte_[86], politik::leerIstNullBisUnendlich, uy))
         return;
     double tx1 = 1000000, tx2 = 1000000, ty1 = 1000000, ty2 = 1000000;
     if (ux != 0) {
@@ -947,8 +944,8 @@ bool baukasten::modellAktualisieren()
     // that holds no number is named and the model stays as it is.
     Skriptlauf e;
     double faktor = 0, rot = 0, gruen = 0, blau = 0;
-    if (!ergebnisfeldLesen(this, texte_[94], faktor) || !ergebnisfeldLesen(this, texte_[100], rot, true) ||
-        !ergebnisfeldLesen(this, texte_[99], gruen, true) || !ergebnisfeldLesen(this, texte_[98], blau, true))
+    if (!zahlfeldLesen(this, texte_[94], politik::bisUnendlich, faktor) || !zahlfeldLesen(this, texte_[100], politik::leerIstNullBisUnendlich, rot) ||
+        !zahlfeldLesen(this, texte_[99], politik::leerIstNullBisUnendlich, gruen) || !zahlfeldLesen(this, texte_[98], politik::leerIstNullBisUnendlich, blau))
         return false;
     e.faktor = faktor;
     e.stuetze.flaeche = Farbe{int(std::lround(std::clamp(rot, -1e9, 1e9))), int(std::lround(std::clamp(gruen, -1e9, 1e9))),

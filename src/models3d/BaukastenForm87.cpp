@@ -5,7 +5,7 @@
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,7 +110,7 @@ void Form87::inHesse()
     std::array<std::array<double, 3>, 3> v{};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 3; ++k)
-            if (!ergebnisfeldLesen(this, texte_[29 + 3 * i + k], v[size_t(i)][size_t(k)], true))
+            if (!zahlfeldLesen(this, texte_[29 + 3 * i + k], politik::leerIstNullBisUnendlich, v[size_t(i)][size_t(k)]))
                 return;
     label32_->clear();
     const auto e = hesseNormalform(v[0], v[1], v[2]);
@@ -127,8 +127,8 @@ void Form87::inHesse()
 void Form87::inParameter()
 {
     double a = 0, b = 0, c = 0, d = 0;
-    if (!ergebnisfeldLesen(this, texte_[10], a, true) || !ergebnisfeldLesen(this, texte_[9], b, true) ||
-        !ergebnisfeldLesen(this, texte_[11], c, true) || !ergebnisfeldLesen(this, texte_[38], d, true))
+    if (!zahlfeldLesen(this, texte_[10], politik::leerIstNullBisUnendlich, a) || !zahlfeldLesen(this, texte_[9], politik::leerIstNullBisUnendlich, b) ||
+        !zahlfeldLesen(this, texte_[11], politik::leerIstNullBisUnendlich, c) || !zahlfeldLesen(this, texte_[38], politik::leerIstNullBisUnendlich, d))
         return;
     label32_->clear();
     const QString null = QStringLiteral("0"), eins = QStringLiteral("1");

@@ -7,7 +7,7 @@
 #include "graph3d/DreiD.h"
 #include "render/Canvas.h"
 #include "shell/Fensterhilfen.h"
-#include "shell/Zahlfeldleer.h"
+#include "shell/Zahlfeld.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Rueckfrage.h"
@@ -234,8 +234,8 @@ void Modelleditor::farbeWaehlen(int n)
 bool Modelleditor::punktAusFeldern(int x, int y, int z, Punkt3& p)
 {
     Punkt3 q;
-    if (!ergebnisfeldLesen(this, text(x), q.x, true) || !ergebnisfeldLesen(this, text(y), q.y, true) ||
-        !ergebnisfeldLesen(this, text(z), q.z, true))
+    if (!zahlfeldLesen(this, text(x), politik::leerIstNullBisUnendlich, q.x) || !zahlfeldLesen(this, text(y), politik::leerIstNullBisUnendlich, q.y) ||
+        !zahlfeldLesen(this, text(z), politik::leerIstNullBisUnendlich, q.z))
         return false;
     p = q;
     return true;

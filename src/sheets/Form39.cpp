@@ -163,10 +163,10 @@ bool Form39::eventFilter(QObject* o, QEvent* e)
 void Form39::kopienUebernehmen()
 {
     // Only a box that reads whole moves the bar; the print refuses any other.
-    double gelesen = 0;
-    if (!konstantenwertLesen(text1_->text(), gelesen))
+    const Feldzahl gelesen = feldzahl(text1_, politik::zahl);
+    if (!gelesen.gelesen())
         return;
-    const double v = std::round(gelesen);
+    const double v = std::round(gelesen.wert());
     if (v >= hScroll1_->minimum() && v <= hScroll1_->maximum()) {
         const QSignalBlocker sperre(hScroll1_);
         hScroll1_->setValue(int(v));
@@ -181,7 +181,7 @@ void Form39::skalierung()
 void Form39::drucken()
 {
     double kopien = 0;
-    if (!zahlfeldLesen(this, text1_, kopien))
+    if (!zahlfeldLesen(this, text1_, politik::zahl, kopien))
         return;
     const Sanduhr sanduhr;
     Druckvorgaben v;

@@ -860,7 +860,7 @@ bool Form61::eventFilter(QObject* o, QEvent* e)
 void Form61::drucken()
 {
     double kopien = 0;
-    if (!zahlfeldLesen(this, text2_, kopien))
+    if (!zahlfeldLesen(this, text2_, politik::zahl, kopien))
         return;
     label5_->setText(QStringLiteral("Schreibe Druckerdaten"));
     label5_->repaint();

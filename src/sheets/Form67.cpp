@@ -544,14 +544,14 @@ double Form67::strichbreite() const
 {
     // Read whole; a box that holds no number gives no width (a stroke is
     // refused with a message before it starts).
-    double v = 0;
-    return konstantenwertLesen(text1_->text(), v) ? v : std::numeric_limits<double>::quiet_NaN();
+    const Feldzahl f = feldzahl(text1_, politik::zahl);
+    return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
 }
 
 double Form67::schriftgroesse() const
 {
-    double v = 0;
-    return konstantenwertLesen(text2_->text(), v) ? v : std::numeric_limits<double>::quiet_NaN();
+    const Feldzahl f = feldzahl(text2_, politik::zahl);
+    return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
 }
 
 void Form67::rueckgaengig()
@@ -632,7 +632,7 @@ void Form67::druecken(int n, int knopf, double x, double y)
     const QString modus = z.modus;
     const bool mitBreite = modus != QLatin1String("RADIEREN") && modus != QLatin1String("TEXT");
     double breite = 0;
-    if (mitBreite && !zahlfeldLesen(this, text1_, breite)) {
+    if (mitBreite && !zahlfeldLesen(this, text1_, politik::zahl, breite)) {
         st.zugLaeuft = false;
         return;
     }
@@ -788,7 +788,7 @@ void Form67::taste(int n, int zeichen)
         return;
     }
     double groesse = 0;
-    if (!zahlfeldLesen(this, text2_, groesse))
+    if (!zahlfeldLesen(this, text2_, politik::zahl, groesse))
         return;
     if (!schriftTauglich(groesse)) {
         piepen();

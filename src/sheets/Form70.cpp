@@ -235,7 +235,7 @@ bool Form70::uebernehmen()
         // Each box is read whole: one that holds no number is named in a
         // message, and all limits stay as they are.
         double v = 0;
-        if (!zahlfeldLesen(this, text_[i], v)) {
+        if (!zahlfeldLesen(this, text_[i], politik::zahl, v)) {
             text_[i]->setFocus();
             return false;
         }

@@ -2,6 +2,7 @@
 
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "shell/Fensterhilfen.h"
 #include "shell/Rueckfrage.h"
 #include "shell/Termpruefung.h"
 #include "term/TermAuswerten.h"
@@ -107,31 +108,115 @@ QString zahlZuGrossMeldung(const QString& feld)
 QString Feldzahl::meldung() const
 {
     const bool en = englischeOberflaeche();
-    if (art_ == Art::ZuGross)
+    switch (art_) {
+    case Art::Zahl:
+        return QString();
+    case Art::ZuGross:
         return zahlZuGrossMeldung(feld_);
-    if (art_ == Art::Leer)
+    case Art::Leer:
         return en ? QStringLiteral("%1: Please enter a number.").arg(feld_)
                   : QStringLiteral("%1: Bitte geben Sie eine Zahl ein.").arg(feld_);
-    if (art_ == Art::KeineZahl)
+    case Art::KeineZahl:
         return en ? QStringLiteral("%1: \"%2\" is not a number.").arg(feld_, text_.trimmed())
                   : QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl.").arg(feld_, text_.trimmed());
+    case Art::Bogenmass:
+        return en ? QStringLiteral("%1: \"%2\" is not a number in degrees.").arg(feld_, text_.trimmed())
+                  : QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl in Grad.").arg(feld_, text_.trimmed());
+    }
     return QString();
 }
 
-bool zahlfeldLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert)
+void Feldzahl::melden(QWidget* fenster) const
 {
-    const Feldzahl f = feldzahlLesen(feld, text);
+    const bool fenstertitel = titel_ == Feldpolitik::Titel::Fenster
+                              || (titel_ == Feldpolitik::Titel::ZuGrossImFenster && art_ == Art::ZuGross);
+    const QString titel = fenstertitel && fenster ? fenster->window()->windowTitle() : QStringLiteral("Kurvanix");
+    warnen(fenster, titel, meldung());
+}
+
+namespace {
+
+// Whether a constant term names pi: an angle in radians, where the box
+// holds degrees.
+bool nenntPi(const QString& text)
+{
+    static const QRegularExpression pi(QStringLiteral("(?<![A-Za-z])pi(?![A-Za-z])"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return pi.match(text).hasMatch();
+}
+
+} // namespace
+
+Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& politik)
+{
+    Feldzahl f = feldzahlLesen(feld, text);
+    f.titel_ = politik.titel;
+    switch (f.art_) {
+    case Feldzahl::Art::Leer:
+        if (politik.leer == Feldpolitik::Leer::Null) {
+            f.art_ = Feldzahl::Art::Zahl;
+            f.wert_ = 0;
+        }
+        break;
+    case Feldzahl::Art::ZuGross:
+        if (politik.jenseits == Feldpolitik::Jenseits::Unendlich) {
+            f.art_ = Feldzahl::Art::Zahl;
+            f.wert_ = zahlLesenKomma(text.trimmed());
+        }
+        break;
+    case Feldzahl::Art::Zahl:
+        if (politik.einheit == Feldpolitik::Einheit::Grad && nenntPi(text))
+            f.art_ = Feldzahl::Art::Bogenmass;
+        break;
+    case Feldzahl::Art::KeineZahl:
+    case Feldzahl::Art::Bogenmass:
+        break;
+    }
+    if (!f.gelesen() && politik.sonst == Feldpolitik::Sonst::FuehrendeZahl) {
+        const double v = zahlLesenKomma(text);
+        f.art_ = Feldzahl::Art::Zahl;
+        f.wert_ = std::isfinite(v) ? v : 0;
+    }
+    return f;
+}
+
+Feldzahl feldzahl(const QLineEdit* box, const Feldpolitik& politik)
+{
+    return feldzahl(zahlfeldName(box), ergebnisLesen(box), politik);
+}
+
+bool zahlfeldLesen(QWidget* fenster, const QString& feld, const QString& text, const Feldpolitik& politik,
+                   double& wert)
+{
+    const Feldzahl f = feldzahl(feld, text, politik);
     if (!f.gelesen()) {
-        warnen(eltern, QStringLiteral("Kurvanix"), f.meldung());
+        f.melden(fenster);
         return false;
     }
     wert = f.wert();
     return true;
 }
 
-bool zahlfeldLesen(QWidget* eltern, const QString& feld, const QLineEdit* box, double& wert)
+bool zahlfeldLesen(QWidget* fenster, const QLineEdit* box, const Feldpolitik& politik, double& wert)
 {
-    return zahlfeldLesen(eltern, feld, box ? box->text() : QString(), wert);
+    return zahlfeldLesen(fenster, zahlfeldName(box), ergebnisLesen(box), politik, wert);
+}
+
+QString termteil(const Feldzahl& f)
+{
+    QString t = f.text().trimmed();
+    if (t.isEmpty())
+        return t;
+    if (!klareZahl(t))
+        return QStringLiteral("(") + t + QStringLiteral(")");
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
+}
+
+bool mitMinus(const Feldzahl& f)
+{
+    const QString t = f.text().trimmed();
+    return klareZahl(t) && t.startsWith(QLatin1Char('-'));
 }
 
 namespace {
@@ -146,11 +231,6 @@ void alsZahlfeld(QLineEdit* box, const QString& feld)
 QString zahlfeldName(const QLineEdit* box)
 {
     return box ? box->property(kZahlfeldMarke).toString() : QString();
-}
-
-bool zahlfeldLesen(QWidget* eltern, const QLineEdit* box, double& wert)
-{
-    return zahlfeldLesen(eltern, zahlfeldName(box), box, wert);
 }
 
 } // namespace kx

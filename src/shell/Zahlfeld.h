@@ -13,14 +13,115 @@ class QWidget;
 
 namespace kx {
 
-// What a box holds: a value, nothing (an empty box, which some windows take
-// as "not given"), or a text that is no number.
+// How a window takes a box, beyond reading its text whole: what an empty
+// box is, what a plain number beyond the range of numbers (1E999) is, the
+// unit the box holds, the title of the message that tells a refusal, and
+// what a box gives that does not read. Each window spells its choice by one
+// of the names in politik below; the fields have no defaults.
+struct Feldpolitik {
+    // An empty box: refused as missing ("Bitte geben Sie eine Zahl ein."),
+    // or 0.
+    enum class Leer { Fehlt, Null };
+    // 1E999: refused as too large, or its infinite value, which the window
+    // then names by a check of its own.
+    enum class Jenseits { Melden, Unendlich };
+    // A box in degrees refuses a term with pi (an angle in radians typed
+    // into it); 180/3 stays 60.
+    enum class Einheit { Keine, Grad };
+    // The title of the message box: the program's, the window's, or the
+    // window's for a number too large only (the windows of curves and
+    // sequences, which have always told that one under their own title).
+    enum class Titel { Programm, Fenster, ZuGrossImFenster };
+    // A box that does not read: refused, or (a builder that reads another
+    // window's boxes and never tells) the leading number of its text, 0
+    // where it has none.
+    enum class Sonst { Abweisen, FuehrendeZahl };
+
+    const char* name;
+    Leer leer;
+    Jenseits jenseits;
+    Einheit einheit;
+    Titel titel;
+    Sonst sonst;
+};
+
+namespace politik {
+// A number, an empty box refused.
+inline constexpr Feldpolitik zahl{.name = "zahl", .leer = Feldpolitik::Leer::Fehlt,
+                                  .jenseits = Feldpolitik::Jenseits::Melden, .einheit = Feldpolitik::Einheit::Keine,
+                                  .titel = Feldpolitik::Titel::Programm, .sonst = Feldpolitik::Sonst::Abweisen};
+// A box that starts empty and whose empty text stands for 0 (the
+// coordinates of a vector, the cells of a grid, a start point).
+inline constexpr Feldpolitik leerIstNull{.name = "leerIstNull", .leer = Feldpolitik::Leer::Null,
+                                         .jenseits = Feldpolitik::Jenseits::Melden,
+                                         .einheit = Feldpolitik::Einheit::Keine,
+                                         .titel = Feldpolitik::Titel::Programm,
+                                         .sonst = Feldpolitik::Sonst::Abweisen};
+// A box whose window names a number too large by a check of its own.
+inline constexpr Feldpolitik bisUnendlich{.name = "bisUnendlich", .leer = Feldpolitik::Leer::Fehlt,
+                                          .jenseits = Feldpolitik::Jenseits::Unendlich,
+                                          .einheit = Feldpolitik::Einheit::Keine,
+                                          .titel = Feldpolitik::Titel::Programm,
+                                          .sonst = Feldpolitik::Sonst::Abweisen};
+// Both: empty is 0, too large is left to the window.
+inline constexpr Feldpolitik leerIstNullBisUnendlich{.name = "leerIstNullBisUnendlich",
+                                                     .leer = Feldpolitik::Leer::Null,
+                                                     .jenseits = Feldpolitik::Jenseits::Unendlich,
+                                                     .einheit = Feldpolitik::Einheit::Keine,
+                                                     .titel = Feldpolitik::Titel::Programm,
+                                                     .sonst = Feldpolitik::Sonst::Abweisen};
+// A number; one too large told under the window's own title (the windows of
+// curves and sequences).
+inline constexpr Feldpolitik zuGrossImFenster{.name = "zuGrossImFenster", .leer = Feldpolitik::Leer::Fehlt,
+                                              .jenseits = Feldpolitik::Jenseits::Melden,
+                                              .einheit = Feldpolitik::Einheit::Keine,
+                                              .titel = Feldpolitik::Titel::ZuGrossImFenster,
+                                              .sonst = Feldpolitik::Sonst::Abweisen};
+// Every refusal told under the window's own title, a number too large left
+// to the window's own check.
+inline constexpr Feldpolitik fenstertitelBisUnendlich{.name = "fenstertitelBisUnendlich",
+                                                      .leer = Feldpolitik::Leer::Fehlt,
+                                                      .jenseits = Feldpolitik::Jenseits::Unendlich,
+                                                      .einheit = Feldpolitik::Einheit::Keine,
+                                                      .titel = Feldpolitik::Titel::Fenster,
+                                                      .sonst = Feldpolitik::Sonst::Abweisen};
+// An empty box 0 and a number too large left to the window, told under the
+// window's title.
+inline constexpr Feldpolitik fenstertitelLeerIstNullBisUnendlich{.name = "fenstertitelLeerIstNullBisUnendlich",
+                                                                 .leer = Feldpolitik::Leer::Null,
+                                                                 .jenseits = Feldpolitik::Jenseits::Unendlich,
+                                                                 .einheit = Feldpolitik::Einheit::Keine,
+                                                                 .titel = Feldpolitik::Titel::Fenster,
+                                                                 .sonst = Feldpolitik::Sonst::Abweisen};
+// An angle in degrees, an empty box refused.
+inline constexpr Feldpolitik grad{.name = "grad", .leer = Feldpolitik::Leer::Fehlt,
+                                  .jenseits = Feldpolitik::Jenseits::Melden, .einheit = Feldpolitik::Einheit::Grad,
+                                  .titel = Feldpolitik::Titel::Programm, .sonst = Feldpolitik::Sonst::Abweisen};
+// A reading that never tells (a preview that follows a box as it is typed, a
+// builder that reads another window's boxes): what reads, else the leading
+// number (an empty box 0).
+inline constexpr Feldpolitik fuehrendeZahl{.name = "fuehrendeZahl", .leer = Feldpolitik::Leer::Null,
+                                           .jenseits = Feldpolitik::Jenseits::Melden,
+                                           .einheit = Feldpolitik::Einheit::Keine,
+                                           .titel = Feldpolitik::Titel::Programm,
+                                           .sonst = Feldpolitik::Sonst::FuehrendeZahl};
+
+// Every policy, for the tests to go over.
+inline constexpr const Feldpolitik* alle[] = {&zahl,         &leerIstNull,           &bisUnendlich,
+                                              &leerIstNullBisUnendlich, &zuGrossImFenster,
+                                              &fenstertitelBisUnendlich, &fenstertitelLeerIstNullBisUnendlich, &grad,    &fuehrendeZahl};
+} // namespace politik
+
+// What a box holds under its window's policy: a value, or the refusal with
+// its message.
 class Feldzahl {
 public:
-    enum class Art { Zahl, Leer, KeineZahl, ZuGross };
+    // Bogenmass: a term with pi in a box in degrees.
+    enum class Art { Zahl, Leer, KeineZahl, ZuGross, Bogenmass };
 
     Art art() const { return art_; }
     bool gelesen() const { return art_ == Art::Zahl; }
+    // An empty box refused (a box whose policy takes it as 0 reads).
     bool leer() const { return art_ == Art::Leer; }
     // The value; only for a box that reads (gelesen()).
     double wert() const { return wert_; }
@@ -28,20 +129,50 @@ public:
     const QString& feld() const { return feld_; }
     const QString& text() const { return text_; }
     // The message for a box that does not read, in the interface language:
-    // „Xmax: „pi x“ ist keine Zahl.“; for an empty box that the caller does
-    // not take as "not given": „Xmax: Bitte geben Sie eine Zahl ein.“; for a
-    // plain number beyond the range of numbers ("1E999", ZuGross): „Die Zahl
-    // im Feld „Xmax“ ist zu groß.“
+    // „Xmax: „pi x“ ist keine Zahl.“; for an empty box: „Xmax: Bitte geben
+    // Sie eine Zahl ein.“; for a plain number beyond the range of numbers
+    // („1E999“): „Die Zahl im Feld „Xmax“ ist zu groß.“; for a term with pi
+    // in a box in degrees: „gamma: „pi/3“ ist keine Zahl in Grad.“
     QString meldung() const;
+    // Tells the refusal in a message box over fenster, under the title the
+    // policy names.
+    void melden(QWidget* fenster) const;
 
 private:
     friend Feldzahl feldzahlLesen(const QString& feld, const QString& text);
+    friend Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& politik);
     Art art_ = Art::Leer;
     double wert_ = 0;
     QString feld_, text_;
+    Feldpolitik::Titel titel_ = Feldpolitik::Titel::Programm;
 };
 
-// Reads the text of the box named feld.
+// The one reader of a box: the text of the box named feld read under the
+// window's policy, its value or its refusal. Nothing is told.
+Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& politik);
+// A box marked with alsZahlfeld, by its name and its whole value (where the
+// window wrote a shortened result into it, the number behind it).
+Feldzahl feldzahl(const QLineEdit* box, const Feldpolitik& politik);
+
+// The reader for an action: the value into wert, or false after the
+// refusal was told in a message box naming the box (wert left as it was).
+bool zahlfeldLesen(QWidget* fenster, const QLineEdit* box, const Feldpolitik& politik, double& wert);
+bool zahlfeldLesen(QWidget* fenster, const QString& feld, const QString& text, const Feldpolitik& politik,
+                   double& wert);
+
+// A box read as a part of a term built from boxes: a plain number with its
+// comma turned into a point (a sign "+" left out), any other text in
+// brackets, so that it stays one factor ("(pi)", "(-pi/2)"); an empty box
+// "". Built from what the box reads, never from a number taken off the
+// front of its text.
+QString termteil(const Feldzahl& f);
+// Whether the part carries its own minus sign: a plain number written with
+// one ("-0,5"). A summand is then written as it stands, any other with "+"
+// before it, so that a sign is written once.
+bool mitMinus(const Feldzahl& f);
+
+// The core of the reader: the text whole, an empty box as missing, 1E999 as
+// too large, no unit.
 Feldzahl feldzahlLesen(const QString& feld, const QString& text);
 
 // Whether the text, trimmed, is a plain number as a user types it: a sign,
@@ -57,18 +188,10 @@ QString zahlZuGrossMeldung(const QString& feld);
 // constant term as above; nothing for anything else.
 bool konstantenwertLesen(const QString& text, double& wert);
 
-// Reads the box and, where it holds no number (an empty box included),
-// tells the user in a message box naming it; false then, and wert is left
-// as it was.
-bool zahlfeldLesen(QWidget* eltern, const QString& feld, const QString& text, double& wert);
-bool zahlfeldLesen(QWidget* eltern, const QString& feld, const QLineEdit* box, double& wert);
-
 // A box the user types a number into is marked as one, with the name its
 // messages give it; the test of every window finds the number boxes by it.
 void alsZahlfeld(QLineEdit* box, const QString& feld);
 // The name a box is marked with; empty for a box that is no number box.
 QString zahlfeldName(const QLineEdit* box);
-// Reads a marked box by its name (see alsZahlfeld).
-bool zahlfeldLesen(QWidget* eltern, const QLineEdit* box, double& wert);
 
 } // namespace kx

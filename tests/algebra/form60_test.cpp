@@ -134,12 +134,13 @@ TEST_F(Form60Test, AblehnungenAlsZeile)
     EXPECT_EQ(z->text3()->toPlainText(),
               zuVieleSchritteText(Schrittmass::Restklassen, QStringLiteral("m"), schrittGrenze) + QLatin1Char('\n'));
 
-    // The degree box is read without the comma rule: "1,5" is degree 1.
+    // The degree box is read as the polynomial window reads it, whole and
+    // rounded: "1,5" is degree 2 there and here.
     polynom("1,5", {"2", "3"});
     z->text2()->setText(QStringLiteral("7"));
     z->text3()->clear();
     z->command(1)->click();
-    EXPECT_EQ(z->text3()->toPlainText(), QStringLiteral("mod 7: 1x^1+5\n nicht zerlegbar in Z/( 7)\n"));
+    EXPECT_EQ(z->text3()->toPlainText(), QStringLiteral("mod 7: 1x^2+5x^1+0\n(1x^1+0)( 1x^ 1+ 5)\n"));
 
     // Without the polynomial window there is nothing to factorise.
     Fensterregister::instanz().schliessen(QStringLiteral("Form45"));

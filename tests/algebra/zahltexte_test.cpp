@@ -35,15 +35,17 @@ TEST(Zahltexte, Koeffizient)
         double wert;
     };
     const Fall faelle[] = {
-        {"1/2", 0.5},   {"-3/4", -0.75}, {"2,5/5", 0.5}, {" 1 / 8 ", 0.125}, {"3/-2", -1.5},
-        {"1E2/4", 25},  {"0,5", 0.5},    {"", 0},        {"  ", 0},           {"1 000", 1000},
+        {"1/2", 0.5},   {"-3/4", -0.75}, {"2,5/5", 0.5}, {" 1 / 8 ", 0.125}, {"3/(-2)", -1.5},
+        {"0,5", 0.5},    {"", 0},        {"  ", 0},           {"1 000", 1000},
         {"pi/2", 3.14159 / 2}, {"sqr(4)", 2},
     };
     for (const Fall& f : faelle)
         EXPECT_DOUBLE_EQ(kx::koeffizientLesen(QString::fromUtf8(f.text)), f.wert) << f.text;
     // No value: a text left over after a number, a word, a fraction over 0,
-    // a number beyond a double.
-    for (const char* t : {"3x", "1/2x", "abc", "1/0", "0/0", "1E300/1E-300", "1E+400"})
+    // a number beyond a double; a cell reads as every number box does, so
+    // what the language does not read is no number in a cell either (a sign
+    // after "/", an exponent inside a term).
+    for (const char* t : {"3x", "1/2x", "abc", "1/0", "0/0", "1E300/1E-300", "1E+400", "3/-2", "1E2/4"})
         EXPECT_FALSE(std::isfinite(kx::koeffizientLesen(QString::fromUtf8(t)))) << t;
 }
 

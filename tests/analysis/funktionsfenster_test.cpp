@@ -3,6 +3,7 @@
 #include "shell/Fensterhilfen.h"
 #include "analyse_testhilfe.h"
 #include "zahlpruefung.h"
+#include "zahlfeldtabelle.h"
 
 #include "analysis/Blattknoepfe.h"
 #include "analysis/Form1.h"
@@ -104,17 +105,23 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
     } faelle[] = {
         {"2", "-3", " y = 2x -3", " xo = 1,5"},
         {"3", "1", " y = 3x + 1", " xo = -0,333"},
-        {"1/3", "1", " y = 1/3x + 1", " xo = -3,0"},
-        {"0/5", "1", " y = 0/5x + 1", " Keine NS"},
+        // What is no plain number stands in brackets, one factor before x.
+        {"1/3", "1", " y = (1/3)x + 1", " xo = -3,0"},
+        {"0/5", "1", " y = (0/5)x + 1", " Keine NS"},
         {"0", "2", " y = 0x + 2", "keine Nullstelle"},
         {"", "4", " y = 0x + 4", "keine Nullstelle"},
         {"2", "0", " y = 2x + 0", " xo = 0"},
         {"2", "", " y = 2x ", " xo = 0"},
-        {"2,5", "-5", " y = 2,5x -5", " xo = 2,0"},
-        {"pi", "-3.14159", " y = pix -3.14159", " xo = 1,0"},
+        {"2,5", "-5", " y = 2.5x -5", " xo = 2,0"},
+        {"pi", "-3.14159", " y = (pi)x -3.14159", " xo = 1,0"},
+        {"e", "1", " y = (e)x + 1", " xo = -0,368"},
+        // n typed before m: its sign is written once, from what n reads.
+        {"2", "-0,5", " y = 2x -0.5", " xo = 0,25"},
+        {"3", "-pi/2", " y = 3x + (-pi/2)", " xo = 0,524"},
+        {"-1", "+2", " y = -1x + 2", " xo = 2,0"},
         // A zero beyond the range of numbers, and one that rounds to zero.
         {"1E-300", "1E300", " y = 1E-300x + 1E300", " xo = nicht definiert"},
-        {"1", "0,0001", " y = 1x + 0,0001", " xo = 0,0"},
+        {"1", "0,0001", " y = 1x + 0.0001", " xo = 0,0"},
     };
     Form1* f = oeffnen<Form1>("Form1");
     ASSERT_NE(f, nullptr);
@@ -139,12 +146,47 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         EXPECT_EQ(boxmeldungen, std::vector<QString>{QString::fromUtf8("m: \u201E%1\u201C ist keine Zahl.").arg(QString::fromUtf8(m))});
         EXPECT_EQ(offen<Form24>("Form24")->text1()->text(), QStringLiteral(" xo = 0,0"));
     }
-    // The n box turns its comma into a point, the m box takes it as typed.
+    // Both boxes turn their comma into a point, whichever is typed last.
     f->text6()->setText(QStringLiteral("2,5"));
     f->text8()->setText(QStringLiteral("1,5"));
-    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2,5x + 1.5"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2.5x + 1.5"));
     f->text6()->setText(QStringLiteral("2"));
-    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2x + 1,5"));
+    EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2x + 1.5"));
+}
+
+// Every button that takes the line reads both boxes when pressed: a box
+// that does not read is named, in German and English, and nothing is drawn
+// or listed from the line it left in the input bar; the line drawn is the
+// one the boxes read.
+TEST_F(FunktionsfensterTest, LinearLiestBeideFelderBeimDruecken)
+{
+    Form1* f = oeffnen<Form1>("Form1");
+    ASSERT_NE(f, nullptr);
+    f->text8()->setText(QStringLiteral("-0,5"));
+    f->text6()->setText(QStringLiteral("2"));
+    f->command(2)->click();
+    ASSERT_EQ(plotaufrufe().size(), 1u);
+    EXPECT_EQ(plotaufrufe()[0].beschriftung, QStringLiteral("2x-0.5"));
+    EXPECT_TRUE(boxmeldungen.empty());
+    for (const bool englisch : {false, true}) {
+        shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+        for (const auto& [box, name, text] : {std::tuple{f->text6(), "m", "3x"}, std::tuple{f->text8(), "n", "pi x"}}) {
+            SCOPED_TRACE(std::string(name) + (englisch ? " english" : " german"));
+            f->text6()->setText(QStringLiteral("2"));
+            f->text8()->setText(QStringLiteral("1"));
+            box->setText(QString::fromUtf8(text));
+            for (int knopf : {2, 3, 8, 7}) {
+                plotaufrufe().clear();
+                boxmeldungen.clear();
+                f->command(knopf)->click();
+                EXPECT_TRUE(plotaufrufe().empty()) << knopf;
+                EXPECT_EQ(boxmeldungen, std::vector<QString>{keineZahlText(QString::fromUtf8(name),
+                                                                           QString::fromUtf8(text), englisch)})
+                    << knopf;
+            }
+        }
+    }
+    shellZustand().sprache = QStringLiteral("german");
 }
 
 // ---- quadratic ----
@@ -325,10 +367,7 @@ TEST_F(FunktionsfensterTest, PolynomTermUndLabels)
 
 TEST_F(FunktionsfensterTest, PolynomTermOhneExponentform)
 {
-    std::vector<double> a(21, 0.0);
-    EXPECT_EQ(PolynomTermBilden(a, {QStringLiteral("0,00001"), QStringLiteral("1E-20")}, 1),
-              QStringLiteral(" y = .00001x^1+0"));
-    EXPECT_DOUBLE_EQ(a[0], 0.00001);
+    EXPECT_EQ(PolynomTermBilden({0.00001, 1e-20}, 1), QStringLiteral(" y = .00001x^1+0"));
 }
 
 TEST_F(FunktionsfensterTest, PolynomNullstellenUndZerlegungen)
@@ -665,6 +704,53 @@ TEST_F(FunktionsfensterTest, BreiteNullstellenLaufenNichtInDieNaechsteSpalte)
             EXPECT_EQ(zeros, 2) << r->text5()->toPlainText().toStdString();
         }
     }
+}
+
+// A coefficient or the degree that does not read is named when a button
+// that uses the polynomial is pressed, whatever term the input bar still
+// holds from before; nothing is drawn. The same for the quadratic window's
+// boxes of the form shown.
+TEST_F(FunktionsfensterTest, PolynomUndQuadratischLesenIhreFelderBeimDruecken)
+{
+    Form45* f = oeffnen<Form45>("Form45");
+    ASSERT_NE(f, nullptr);
+    const QString vorher = eingabeText();
+    for (const auto& [box, name] : {std::pair{4, "a2"}, {5, "a1"}, {14, "n"}}) {
+        SCOPED_TRACE(name);
+        f->text(box)->setText(QStringLiteral("3x"));
+        EXPECT_EQ(eingabeText(), vorher);
+        for (int knopf : {11, 10, 9, 4, 6}) {
+            plotaufrufe().clear();
+            boxmeldungen.clear();
+            f->command(knopf)->click();
+            EXPECT_TRUE(plotaufrufe().empty()) << knopf;
+            EXPECT_EQ(boxmeldungen, std::vector<QString>{keineZahlText(QString::fromUtf8(name), QStringLiteral("3x"), false)})
+                << knopf;
+        }
+        f->text(box)->setText(box == 14 ? QStringLiteral("2") : box == 4 ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    Form36* q = oeffnen<Form36>("Form36");
+    ASSERT_NE(q, nullptr);
+    q->text(6)->setText(QStringLiteral("-3"));
+    q->text(8)->setText(QStringLiteral("2"));
+    q->text(6)->setText(QStringLiteral("3x"));
+    q->text(8)->setText(QStringLiteral("1"));
+    plotaufrufe().clear();
+    boxmeldungen.clear();
+    for (int knopf : {2, 3, 4})
+        mausKlick(q->command(knopf), Qt::LeftButton);
+    for (int knopf : {5, 6, 7, 8, 9})
+        q->command(knopf)->click();
+    EXPECT_TRUE(plotaufrufe().empty());
+    EXPECT_EQ(boxmeldungen, std::vector<QString>(8, keineZahlText(QStringLiteral("p"), QStringLiteral("3x"), false)));
+    // A constant term is one factor of the term, and drawn.
+    q->text(6)->setText(QStringLiteral("pi"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+(pi)x+1"));
+    boxmeldungen.clear();
+    mausKlick(q->command(2), Qt::LeftButton);
+    EXPECT_TRUE(boxmeldungen.empty());
+    EXPECT_EQ(plotaufrufe().size(), 1u);
 }
 
 TEST_F(FunktionsfensterTest, PolynomZeichnet)

@@ -523,7 +523,7 @@ TEST_F(FraktalmTest, KommaInAllenFeldern)
     f.text(5)->setText(QStringLiteral("0,5"));
     f.text(3)->setText(QStringLiteral(" -1,25"));
     f.text(1)->setText(QStringLiteral("abc"));
-    const Fraktalauftrag a = f.auftrag();
+    const Fraktalauftrag a = f.auftragLesen(2).value();
     EXPECT_DOUBLE_EQ(a.a, 0.5);
     EXPECT_DOUBLE_EQ(a.b, -1.25);
     EXPECT_DOUBLE_EQ(a.cRe, 0);
@@ -779,11 +779,11 @@ TEST_F(FraktalmTest, DritterVonFuenfGeloeschtUndTiefeAusDerDatei)
     // Record 1 at load: depth 5 shown and used, the bar where it was.
     EXPECT_EQ(f.combo1()->currentText(), QStringLiteral("S1"));
     EXPECT_EQ(f.label4()->text().trimmed(), QStringLiteral("5"));
-    EXPECT_DOUBLE_EQ(f.auftrag().n, 5);
+    EXPECT_DOUBLE_EQ(f.auftragLesen(0)->n, 5);
     EXPECT_EQ(f.hScroll(2)->value(), 15);
     f.combo1()->setCurrentIndex(1);
     f.satzUebernehmen();
-    EXPECT_DOUBLE_EQ(f.auftrag().n, 200);
+    EXPECT_DOUBLE_EQ(f.auftragLesen(0)->n, 200);
     EXPECT_EQ(f.hScroll(2)->value(), 15);
 
     // The double click takes the values as they stand and keeps the kind.

@@ -190,16 +190,17 @@ TEST_F(KomplexZahlfelder, FraktaleLesenDieFelderIhrerArt)
         QLineEdit* box = f->text(fall.feld);
         const QString vorher = box->text();
         box->setText(QStringLiteral("-1/4"));
-        EXPECT_TRUE(f->felderLesen(fall.art));
-        EXPECT_DOUBLE_EQ(f->auftrag().*fall.wert, -0.25);
+        const std::optional<Fraktalauftrag> a = f->auftragLesen(fall.art);
+        ASSERT_TRUE(a);
+        EXPECT_DOUBLE_EQ((*a).*fall.wert, -0.25);
         meldungen.clear();
         box->setText(QStringLiteral("1/4 i"));
-        EXPECT_FALSE(f->felderLesen(fall.art));
+        EXPECT_FALSE(f->auftragLesen(fall.art).has_value());
         EXPECT_EQ(meldungen, std::vector<QString>{kxtest::keineZahlText(QString::fromLatin1(fall.name),
                                                                         QStringLiteral("1/4 i"), false)});
         // Another kind does not read this box.
         meldungen.clear();
-        EXPECT_TRUE(f->felderLesen(fall.art == 1 ? 2 : 1));
+        EXPECT_TRUE(f->auftragLesen(fall.art == 1 ? 2 : 1).has_value());
         EXPECT_TRUE(meldungen.empty());
         box->setText(vorher);
     }
@@ -208,11 +209,11 @@ TEST_F(KomplexZahlfelder, FraktaleLesenDieFelderIhrerArt)
         const QString vorher = f->text(feld)->text();
         f->text(feld)->setText(QStringLiteral("abc"));
         meldungen.clear();
-        EXPECT_FALSE(f->felderLesen(3));
+        EXPECT_FALSE(f->auftragLesen(3).has_value());
         EXPECT_EQ(meldungen, std::vector<QString>{kxtest::keineZahlText(QString::fromLatin1(name),
                                                                         QStringLiteral("abc"), false)});
         f->text(feld)->setText(vorher);
     }
-    EXPECT_TRUE(f->felderLesen(3));
+    EXPECT_TRUE(f->auftragLesen(3));
     setzeNachrichtenersatz({});
 }

@@ -60,7 +60,9 @@ bool hatZeile(const std::string& text, const std::string& zeile)
 TEST_F(Vektorszene, StartEinstellungenWieGolden)
 {
     Form5* f = mitVektoren();
-    const std::string s = f->vrmlSzene();
+    const auto pq = f->vektorenLesen();
+    ASSERT_TRUE(pq);
+    const std::string s = f->vrmlSzene(pq->first, pq->second);
     vergleichen(s, "vektoren_start.wrl");
     // Start settings: axes to 1.20, labels at 1.25, no face and no grid.
     EXPECT_TRUE(hatZeile(s, "      point [-1.20 0.0 0.0,"));
@@ -77,7 +79,9 @@ TEST_F(Vektorszene, KleinesKsMitAllenFlaechenUndRasternWieGolden)
     EXPECT_EQ(f->label(6)->text(), QStringLiteral("35%"));
     for (int n : {2, 6, 7, 8, 9, 10})
         f->check(n)->setChecked(true);
-    const std::string s = f->vrmlSzene();
+    const auto pq = f->vektorenLesen();
+    ASSERT_TRUE(pq);
+    const std::string s = f->vrmlSzene(pq->first, pq->second);
     vergleichen(s, "vektoren_ks3_alles.wrl");
     EXPECT_TRUE(hatZeile(s, std::string(22, ' ') + "transparency 0.35"));
     EXPECT_TRUE(hatZeile(s, "translation -0.1 0.65 0.05"));
@@ -199,7 +203,7 @@ TEST_F(Vektorszene, DateiUndBetrachter)
     EXPECT_TRUE(f->picture6()->isVisibleTo(f));
     f->command(21)->click();
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))).toStdString(), f->vrmlSzene() + "\r\n");
+    EXPECT_EQ(dateiBytes(ordner_.datei(QStringLiteral("tmp.wrl"))).toStdString(), f->vrmlSzene(f->vektorenLesen()->first, f->vektorenLesen()->second) + "\r\n");
     ASSERT_TRUE(warteBis([&] { return QFile::exists(ordner_.datei(QStringLiteral("gestartet"))); }));
     const QList<QByteArray> start = dateiBytes(ordner_.datei(QStringLiteral("gestartet"))).split('\n');
     EXPECT_EQ(start.value(0), QByteArray("tmp.wrl"));

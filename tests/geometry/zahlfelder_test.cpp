@@ -160,6 +160,67 @@ TEST_F(GeoZahlfelder, BeliebigesDreieck)
     });
 }
 
+// The angles are in degrees: a constant term is its value (180/3 is 60),
+// but a term with pi is an angle in radians, refused naming the box and its
+// unit, with nothing computed.
+TEST_F(GeoZahlfelder, BeliebigesDreieckWinkelInGrad)
+{
+    ueberall([this] {
+        Form50 f;
+        for (const char* gamma : {"60", "180/3", "120/2"}) {
+            SCOPED_TRACE(gamma);
+            dreieckEingeben(f, {{1, "5"}, {2, "3"}, {6, gamma}});
+            EXPECT_TRUE(meldungen.isEmpty());
+            EXPECT_NEAR(geoWert(f.text(3)), std::sqrt(19.0), 1e-6);
+        }
+        const QString tabelle = f.text7()->toPlainText();
+        for (const auto& [box, name, text] : {std::tuple{6, "gamma", "pi/3"}, {4, "alfa", "pi/4"}, {5, "beta", "2pi"}}) {
+            SCOPED_TRACE(text);
+            meldungen.clear();
+            dreieckEingeben(f, {{1, "5"}, {2, "3"}, {box, text}});
+            const QString erwartet =
+                englischeOberflaeche()
+                    ? QStringLiteral("%1: \"%2\" is not a number in degrees.").arg(QString::fromUtf8(name), QString::fromUtf8(text))
+                    : QString::fromUtf8("%1: \u201E%2\u201C ist keine Zahl in Grad.").arg(QString::fromUtf8(name), QString::fromUtf8(text));
+            EXPECT_EQ(meldungen, QStringList{erwartet});
+            EXPECT_EQ(f.text7()->toPlainText(), tabelle);
+        }
+        // A side takes pi as the length it is.
+        meldungen.clear();
+        dreieckEingeben(f, {{1, "pi"}, {2, "pi"}, {6, "90"}});
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_NEAR(geoWert(f.text(3)), kGeoPi * std::sqrt(2.0), 1e-5);
+    });
+}
+
+// A number typed with a blank between digits that is no thousands
+// separator, or with a second decimal separator, is refused naming its box
+// (2 1/2 is not 10,5); a thousands separator stays one.
+TEST_F(GeoZahlfelder, BeliebigesDreieckZahlMitLeerzeichen)
+{
+    GTEST_SKIP() << "waits for the core reader's rule on blanks between digits (other branch of this round)";
+    ueberall([this] {
+        Form50 f;
+        dreieckEingeben(f, {{1, "3"}, {2, "4"}, {6, "90"}});
+        const QString tabelle = f.text7()->toPlainText();
+        for (const char* a : {"2 1/2", "1,5 2", "3 4", "1,5,3", "1D3"}) {
+            SCOPED_TRACE(a);
+            meldungen.clear();
+            dreieckEingeben(f, {{1, a}, {2, "1"}, {6, "90"}});
+            ASSERT_EQ(meldungen.size(), 1u);
+            EXPECT_TRUE(meldungen[0].startsWith(QStringLiteral("a: "))) << meldungen[0].toStdString();
+            EXPECT_EQ(f.text7()->toPlainText(), tabelle);
+        }
+        meldungen.clear();
+        dreieckEingeben(f, {{1, "2+1/2"}, {2, "1"}, {6, "90"}});
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_NEAR(geoWert(f.text(3)), std::hypot(2.5, 1.0), 1e-6);
+        dreieckEingeben(f, {{1, "1 000"}, {2, "1"}, {6, "90"}});
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_NEAR(geoWert(f.text(3)), std::hypot(1000.0, 1.0), 1e-3);
+    });
+}
+
 TEST_F(GeoZahlfelder, RechtwinkligesDreieck)
 {
     ueberall([this] {

@@ -3,6 +3,7 @@
 
 #include "graph3d/Modellbauer.h"
 #include "graph3d/Streckenmodell.h"
+#include "shell/Zahlfeld.h"
 
 #include <cmath>
 
@@ -265,8 +266,7 @@ TEST_F(Drahtmodell, MotorUeberAlleOptionszeilen)
             Drahtmotor komma(z.o), punkt(z.o);
             for (Drahtmotor* d : {&komma, &punkt}) {
                 d->modell().anhaengen({3, 1, 2}, {-1, 4, 0.5}, 0, 0, 0);
-                d->ansicht().zentrum = {zentrumLesen(d == &komma ? QStringLiteral("1,5") : QStringLiteral("1.5")),
-                                        0, zentrumLesen(QString())};
+                d->ansicht().zentrum = {1.5, 0, 0};
                 d->festschreiben(Drehachse::X, 40);
             }
             EXPECT_TRUE(gleich(komma.modell().strecken[0].a, punkt.modell().strecken[0].a, 0));
@@ -426,6 +426,11 @@ TEST_F(Drahtmodell, ProjektionenUndKreuz)
 // too large), any other text no number (refused naming the box).
 TEST(Drehzentrum, WirdGanzGelesen)
 {
+    // Read as the wire windows read their centre boxes.
+    const auto zentrumLesen = [](const QString& text) {
+        const Feldzahl f = feldzahl(QStringLiteral("Zentrum"), text, politik::leerIstNullBisUnendlich);
+        return f.gelesen() ? f.wert() : std::nan("");
+    };
     EXPECT_EQ(zentrumLesen(QStringLiteral("1/2")), 0.5);
     EXPECT_EQ(zentrumLesen(QStringLiteral("1,5")), 1.5);
     EXPECT_NEAR(zentrumLesen(QStringLiteral("pi/2")), 3.14159 / 2, 1e-12);

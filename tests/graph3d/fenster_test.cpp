@@ -6,6 +6,7 @@
 #include "graph3d/DDGRAF.h"
 #include "graph3d/Form78.h"
 #include "graph3d/Form80.h"
+#include "zahlfeldtabelle.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Modellbauer.h"
 #include "render/Zeichenlauf.h"
@@ -791,6 +792,46 @@ TEST_F(Extrema, ZuGrosseZahlWirdAbgelehnt)
         EXPECT_EQ(meldungen[0], zahlZuGrossText(QString::fromLatin1(rahmen[feld])));
         EXPECT_EQ(punkt(f), (QStringList{"", "", ""}));
     }
+    setzeNachrichtenersatz({});
+}
+
+// The window opens with its three boxes empty, and an empty box is 0: from
+// the opening state the search is refused by no message (a step of 0
+// searches nothing and says so beside the point), and with a step typed it
+// starts at (0, 0), in German and in English.
+TEST_F(Extrema, RechnetAusDemOeffnungszustand)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    for (const char* sprache : {"german", "english"}) {
+        SCOPED_TRACE(sprache);
+        Fensterregister::instanz().zuruecksetzen();
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        graph3dFensterEintragen();
+        eingabeTextSetzen(QStringLiteral("z = (x-1)^2+y^2+2"));
+        Form80* f = fenster<Form80>("Form80");
+        for (int k : {1, 2, 3})
+            EXPECT_TRUE(f->text(k)->text().isEmpty());
+        f->command(2)->click();
+        EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? std::string() : meldungen[0].toStdString());
+        EXPECT_FALSE(f->bezeichnung(4)->text().isEmpty());
+        f->text(3)->setText(QStringLiteral("1"));
+        f->command(2)->click();
+        EXPECT_TRUE(meldungen.empty()) << (meldungen.empty() ? std::string() : meldungen[0].toStdString());
+        EXPECT_EQ(punkt(f), (QStringList{"1,000000", "0,000000", "2,000000"}));
+        // A box that holds no number is still named.
+        f->text(2)->setText(QStringLiteral("pi x"));
+        f->command(2)->click();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], keineZahlText(QStringLiteral("Ystart"), QStringLiteral("pi x"),
+                                              std::string_view(sprache) == "english"));
+        meldungen.clear();
+        Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
+    }
+    shellZustand().sprache = QStringLiteral("german");
     setzeNachrichtenersatz({});
 }
 

@@ -98,7 +98,7 @@ TEST_F(G3Zahlfelder, FunktionZweierVariabler)
         EXPECT_TRUE(meldungen.isEmpty());
         for (const G3Text& w : kG3Texte) {
             f->text(8)->setText(QString::fromUtf8(w.text));
-            EXPECT_NEAR(f->zahl(8), w.wert, 1e-12 * std::max(1.0, std::fabs(w.wert))) << w.text;
+            EXPECT_NEAR(f->stillZahl(8).value_or(NAN), w.wert, 1e-12 * std::max(1.0, std::fabs(w.wert))) << w.text;
         }
         f->text(8)->setText(QStringLiteral("-8"));
 

@@ -3,6 +3,12 @@
 // comma and the point read alike under any number settings.
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
+#include "shell/Rueckfrage.h"
+
+#include <QMessageBox>
+#include <QWidget>
+#include <string_view>
+#include <vector>
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -82,3 +88,119 @@ TEST_P(ZahlfeldLocale, AllesAndereWirdMitDemFeldAbgelehnt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Zahleinstellungen, ZahlfeldLocale, ::testing::Values("C", "de_DE", "en_US"));
+
+// Each policy a window names decides what an empty box, a number beyond the
+// range of numbers, a term with pi and a text that is no number give; the
+// rest of the reading is the same under every one of them.
+TEST_P(ZahlfeldLocale, JedePolitikEntscheidetNurIhreFaelle)
+{
+    const double pi = 3.14159;
+    using P = Feldpolitik;
+    for (const Feldpolitik* p : politik::alle) {
+        SCOPED_TRACE(p->name);
+        const auto lesen = [p](const char* text) { return feldzahl(QStringLiteral("gamma"), QString::fromUtf8(text), *p); };
+        const bool fuehrend = p->sonst == P::Sonst::FuehrendeZahl;
+        // Read alike under every policy.
+        for (const auto& [text, wert] : {std::pair{"180/3", 60.0}, {"2,5", 2.5}, {"sqr(2)", std::sqrt(2.0)}}) {
+            EXPECT_TRUE(lesen(text).gelesen()) << text;
+            EXPECT_DOUBLE_EQ(lesen(text).wert(), wert) << text;
+        }
+        // Empty.
+        const Feldzahl leer = lesen("  ");
+        if (p->leer == P::Leer::Null) {
+            EXPECT_TRUE(leer.gelesen());
+            EXPECT_EQ(leer.wert(), 0);
+        } else {
+            EXPECT_TRUE(leer.leer());
+            EXPECT_EQ(leer.meldung(), QStringLiteral("gamma: Bitte geben Sie eine Zahl ein."));
+        }
+        // Too large.
+        const Feldzahl gross = lesen("1E999");
+        if (fuehrend) {
+            EXPECT_EQ(gross.wert(), 0);
+        } else if (p->jenseits == P::Jenseits::Unendlich) {
+            EXPECT_TRUE(gross.gelesen());
+            EXPECT_EQ(gross.wert(), HUGE_VAL);
+        } else {
+            EXPECT_EQ(gross.art(), Feldzahl::Art::ZuGross);
+            EXPECT_EQ(gross.meldung(), QString::fromUtf8("Die Zahl im Feld \u201Egamma\u201C ist zu gro\u00DF."));
+        }
+        // A term with pi: an angle in radians where the box holds degrees.
+        for (const char* text : {"pi/3", "2pi", "PI"}) {
+            const Feldzahl f = lesen(text);
+            if (p->einheit == P::Einheit::Grad) {
+                EXPECT_EQ(f.art(), Feldzahl::Art::Bogenmass) << text;
+                EXPECT_EQ(f.meldung(), QString::fromUtf8("gamma: \u201E%1\u201C ist keine Zahl in Grad.").arg(QString::fromUtf8(text)));
+            } else {
+                EXPECT_TRUE(f.gelesen()) << text;
+            }
+        }
+        EXPECT_NEAR(lesen("pi/3").gelesen() ? lesen("pi/3").wert() : pi / 3, pi / 3, 1e-12);
+        // No number: refused naming the box, or (a reading that never tells)
+        // the leading number.
+        const Feldzahl keine = lesen("3x");
+        if (fuehrend) {
+            EXPECT_EQ(keine.wert(), 3);
+        } else {
+            EXPECT_EQ(keine.art(), Feldzahl::Art::KeineZahl);
+            EXPECT_EQ(keine.meldung(), QString::fromUtf8("gamma: \u201E3x\u201C ist keine Zahl."));
+        }
+    }
+    shellZustand().sprache = QStringLiteral("english");
+    EXPECT_EQ(feldzahl(QStringLiteral("gamma"), QStringLiteral("pi/3"), politik::grad).meldung(),
+              QStringLiteral("gamma: \"pi/3\" is not a number in degrees."));
+    shellZustand().sprache = QStringLiteral("german");
+}
+
+// A refusal is told under the title its policy names: the program's, or
+// the window's own.
+TEST_P(ZahlfeldLocale, DieMeldungTraegtDenTitelDerPolitik)
+{
+    QWidget fenster;
+    fenster.setWindowTitle(QStringLiteral("Folgen"));
+    std::vector<QString> titel;
+    setzeNachrichtenersatz([&titel](QMessageBox& box) {
+        titel.push_back(box.windowTitle());
+        return QMessageBox::Ok;
+    });
+    for (const Feldpolitik* p : politik::alle) {
+        if (p->sonst == Feldpolitik::Sonst::FuehrendeZahl)
+            continue;
+        for (const char* text : {"abc", "1E999"}) {
+            const bool zuGross = std::string_view(text) == "1E999";
+            if (zuGross && p->jenseits == Feldpolitik::Jenseits::Unendlich)
+                continue;
+            titel.clear();
+            double w = 7;
+            EXPECT_FALSE(zahlfeldLesen(&fenster, QStringLiteral("n"), QString::fromLatin1(text), *p, w)) << p->name;
+            EXPECT_EQ(w, 7) << p->name;
+            const bool imFenster = p->titel == Feldpolitik::Titel::Fenster
+                                   || (zuGross && p->titel == Feldpolitik::Titel::ZuGrossImFenster);
+            EXPECT_EQ(titel, std::vector<QString>{imFenster ? QStringLiteral("Folgen") : QStringLiteral("Kurvanix")})
+                << p->name << " " << text;
+        }
+    }
+    setzeNachrichtenersatz({});
+}
+
+// A term built from boxes is built from what each box reads: a plain
+// number with its comma turned, any other text in brackets, and a sign of
+// its own only where the number is written with one.
+TEST_P(ZahlfeldLocale, EinTermteilIstWasDasFeldLiest)
+{
+    const struct {
+        const char* text;
+        const char* teil;
+        bool minus;
+    } faelle[] = {
+        {"2", "2", false},        {"-0,5", "-0.5", true},       {"+3", "3", false},   {" 2,5 ", "2.5", false},
+        {"pi", "(pi)", false},    {"-pi/2", "(-pi/2)", false},  {"e", "(e)", false},  {"1/3", "(1/3)", false},
+        {"", "", false},
+    };
+    for (const auto& f : faelle) {
+        const Feldzahl z = feldzahl(QStringLiteral("n"), QString::fromUtf8(f.text), politik::leerIstNull);
+        ASSERT_TRUE(z.gelesen()) << f.text;
+        EXPECT_EQ(termteil(z), QString::fromUtf8(f.teil)) << f.text;
+        EXPECT_EQ(mitMinus(z), f.minus) << f.text;
+    }
+}
