@@ -198,7 +198,6 @@ TEST_F(GeoZahlfelder, BeliebigesDreieckWinkelInGrad)
 // (2 1/2 is not 10,5); a thousands separator stays one.
 TEST_F(GeoZahlfelder, BeliebigesDreieckZahlMitLeerzeichen)
 {
-    GTEST_SKIP() << "waits for the core reader's rule on blanks between digits (other branch of this round)";
     ueberall([this] {
         Form50 f;
         dreieckEingeben(f, {{1, "3"}, {2, "4"}, {6, "90"}});
