@@ -10,6 +10,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeldleer.h"
+#include "shell/Rueckfrage.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -309,7 +310,8 @@ void Form35::berechnen()
         loesungen_[size_t(i)]->repaint();
     };
     haken.nullpivot = [this](int) {
-        label18_->setText(QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
+        label18_->setText(englischeOberflaeche() ? QStringLiteral("System of equations not uniquely solvable")
+                                                 : QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
         label18_->show();
     };
     // A system whose numbers leave the range of a double gets no solutions:
