@@ -37,9 +37,10 @@
 #include <set>
 
 using namespace kx;
-using kxtest::deutschesWortIn;
 
 namespace {
+
+using kxtest::deutschesWortIn;
 
 // The texts a window shows of itself: its caption and those of its
 // controls.

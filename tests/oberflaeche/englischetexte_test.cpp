@@ -68,16 +68,16 @@ using namespace kx;
 namespace {
 
 // The parts the registry is gone over in.
-constexpr int kTeile = 4;
+constexpr int kSprachteile = 4;
 
 // How a window's boxes and check boxes stand before its buttons are pressed.
-struct Fall {
+struct Sprachfall {
     const char* name;
     const char* felder; // the text of every box that takes input; nullptr: as the window opens
     bool haken;         // every check box ticked
 };
 
-const Fall kFaelle[] = {
+const Sprachfall kSprachfaelle[] = {
     {"WieGeoeffnet", nullptr, false},
     {"Unlesbar", "x?", false},
     {"EinsenMitHaken", "1", true},
@@ -142,7 +142,7 @@ std::set<QString> beschriftungswoerter(QWidget* w)
 
 // Answers every question with No or Cancel when the box has one, else with
 // its escape or default button.
-QMessageBox::StandardButton vorsichtig(QMessageBox& box)
+QMessageBox::StandardButton zaghaftAntworten(QMessageBox& box)
 {
     for (QMessageBox::StandardButton k : {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Abort})
         if (box.standardButtons() & k)
@@ -152,7 +152,7 @@ QMessageBox::StandardButton vorsichtig(QMessageBox& box)
     return QMessageBox::Ok;
 }
 
-class EnglischeTexte : public ::testing::TestWithParam<std::tuple<Fall, int>> {
+class EnglischeTexte : public ::testing::TestWithParam<std::tuple<Sprachfall, int>> {
 protected:
     void SetUp() override
     {
@@ -165,7 +165,7 @@ protected:
         setzePiepser([] {});
         setzeNachrichtenersatz([this](QMessageBox& box) {
             meldungen_ << box.text() << box.informativeText();
-            return vorsichtig(box);
+            return zaghaftAntworten(box);
         });
         setzeShellMeldung([this](QMessageBox::Icon, const QString&, const QString& text) { meldungen_ << text; });
         TexEdit::setzeMeldung([this](QWidget*, const QString&, const QString& text) { meldungen_ << text; });
@@ -229,7 +229,7 @@ protected:
 
     // The window as it stands when it is open; else opened afresh with the
     // case's boxes and check boxes.
-    static QWidget* oeffnen(const QString& name, const Fall& fall)
+    static QWidget* oeffnen(const QString& name, const Sprachfall& fall)
     {
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -255,7 +255,7 @@ protected:
     // shown and enabled as it opens) and adds what it showed in German
     // beyond the words of the window's captions (beschriftung) to funde,
     // named with the press.
-    void druecken(const QString& name, const Fall& fall, int nummer, const std::set<QString>& beschriftung,
+    void druecken(const QString& name, const Sprachfall& fall, int nummer, const std::set<QString>& beschriftung,
                   std::map<QString, QString>& funde)
     {
         Fensterregister& reg = Fensterregister::instanz();
@@ -328,7 +328,7 @@ TEST_P(EnglischeTexte, KeinDeutscherText)
     ASSERT_GT(namen.size(), 20);
     std::map<QString, QString> funde;
     int gedrueckt = 0;
-    for (qsizetype i = teil; i < namen.size(); i += kTeile) {
+    for (qsizetype i = teil; i < namen.size(); i += kSprachteile) {
         const QString& name = namen[i];
         reg.schliessen(name);
         if (fall.haken)
@@ -353,12 +353,12 @@ TEST_P(EnglischeTexte, KeinDeutscherText)
     EXPECT_TRUE(zeilen.isEmpty()) << zeilen.join(QLatin1Char('\n')).toStdString();
 }
 
-std::string testname(const ::testing::TestParamInfo<std::tuple<Fall, int>>& i)
+std::string sprachfallName(const ::testing::TestParamInfo<std::tuple<Sprachfall, int>>& i)
 {
     return std::string(std::get<0>(i.param).name) + "_Teil" + std::to_string(std::get<1>(i.param) + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, EnglischeTexte,
-                         ::testing::Combine(::testing::ValuesIn(kFaelle), ::testing::Range(0, kTeile)), testname);
+                         ::testing::Combine(::testing::ValuesIn(kSprachfaelle), ::testing::Range(0, kSprachteile)), sprachfallName);
 
 } // namespace
