@@ -10,6 +10,8 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
+#include "shell/Rueckfrage.h"
+#include "analysis/Werkzeugflaechen.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -271,7 +273,7 @@ void Form35::loesungenLeeren(int bis)
 
 void Form35::zahlenbereichMelden()
 {
-    label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+    label18_->setText(zahlenbereichText());
     label18_->show();
 }
 
@@ -311,7 +313,8 @@ void Form35::berechnen()
         loesungen_[size_t(i)]->repaint();
     };
     haken.nullpivot = [this](int) {
-        label18_->setText(QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
+        label18_->setText(englischeOberflaeche() ? QStringLiteral("System of equations not uniquely solvable")
+                                                 : QString::fromUtf8("Gleichungssystem nicht eindeutig lösbar"));
         label18_->show();
     };
     // A system whose numbers leave the range of a double gets no solutions:

@@ -85,13 +85,15 @@ void Form54::ergebnisZeigen(const Teilerergebnis& e, const QString& name)
         ergebnisSetzen(texte_[11], teilerText(e.wert));
         return;
     case Teilerergebnis::NichtBerechenbar:
-        texte_[11]->setText(name + QStringLiteral(" nicht berechenbar"));
+        texte_[11]->setText(name + (englischeOberflaeche() ? QStringLiteral(" not computable")
+                                                           : QStringLiteral(" nicht berechenbar")));
         return;
     case Teilerergebnis::ZahlZuGross:
         texte_[11]->setText(zahlZuGrossText(frame1_->title()));
         return;
     case Teilerergebnis::ErgebnisZuGross:
-        texte_[11]->setText(name + QString::fromUtf8(" zu gro\u00DF"));
+        texte_[11]->setText(name + (englischeOberflaeche() ? QStringLiteral(" too large")
+                                                           : QString::fromUtf8(" zu gro\u00DF")));
         return;
     }
 }

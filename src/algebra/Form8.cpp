@@ -6,6 +6,7 @@
 #include "algebra/Gleichungsaufgaben.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Kompasssuche.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "analysis/Themenfenster.h"
 #include "common/Zahlformat.h"
 #include "shell/Fensterhilfen.h"
@@ -89,18 +90,6 @@ std::optional<UnlesbareGleichung> unlesbareGleichung(const QString& erste, const
         if (g.count(QLatin1Char('(')) != g.count(QLatin1Char(')')))
             return UnlesbareGleichung{getippt(g), ganz};
     return UnlesbareGleichung{getippt(erste), ganz};
-}
-
-// What the window says beside the last values where the search found no
-// solution of the system: a search that ran out of its passes found none;
-// the other endings say why the point is no minimum of the errors.
-QString systemendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool englisch)
-{
-    if (st.ende != Kompassende::Ausgeschoepft)
-        return kompassendeText(st, grenzen, false, englisch);
-    if (englisch)
-        return QStringLiteral("no solution found (stopped after %1 steps)").arg(grenzen.durchlaeufe);
-    return QString::fromUtf8("keine Lösung gefunden (Abbruch nach %1 Schritten)").arg(grenzen.durchlaeufe);
 }
 
 // "a =" for the letter A; " =" before any letter was found.
@@ -254,7 +243,8 @@ void Form8::berechnen()
         z.zweiteVariable = s.zweiteVariable;
     if (s.variablenAnzahl >= 3) {
         loesungLeeren();
-        texte_[2]->setText(QString::fromUtf8("Das System enthält zu viele Variable."));
+        texte_[2]->setText(englischeOberflaeche() ? QStringLiteral("The system contains too many variables.")
+                                                  : QString::fromUtf8("Das System enthält zu viele Variable."));
         return;
     }
     if (const QString fehlt = fehlendeGleichung(texte_[1]->text(), texte_[2]->text()); !fehlt.isEmpty()) {
@@ -372,14 +362,14 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     // the system, whatever its neighbours are, unless the 0 is one of
     // squares too small for a double (exp(x) = 0 far left).
     if (!(st.gueltig && st.z == 0 && !st.unterlauf))
-        labels_[8]->setText(systemendeText(st, grenzen, englischeOberflaeche()));
+        labels_[8]->setText(kompassendeText(st, grenzen, Suchziel::Loesung, englischeOberflaeche()));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.
     if (!st.gueltig && std::isnan(startwert)) {
         texte_[6]->clear();
         texte_[7]->clear();
-        texte_[8]->setText(QStringLiteral("nicht definiert"));
+        texte_[8]->setText(nichtDefiniertText());
     }
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;

@@ -10,6 +10,8 @@
 #include "shell/Fensterregister.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
+#include "analysis/Werkzeugflaechen.h"
+#include "shell/Rueckfrage.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -28,7 +30,10 @@ constexpr int fensterBreite = 11160;
 constexpr int fensterHoehe = 7485;
 constexpr int zeilenAbstand = 510;
 constexpr int spaltenAbstand = 750;
-const QString nichtDefiniert = QStringLiteral("1/M nicht definiert");
+QString nichtDefiniert()
+{
+    return englischeOberflaeche() ? QStringLiteral("1/M not defined") : QStringLiteral("1/M nicht definiert");
+}
 
 MatrixZustand& zustand()
 {
@@ -256,7 +261,7 @@ bool Matrix::einlesen()
                         return false;
                     }
                     if (!std::isfinite(f.wert())) {
-                        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+                        label18_->setText(zahlenbereichText());
                         return false;
                     }
                     t[size_t(r)][size_t(c)] = f.wert();
@@ -295,7 +300,7 @@ void Matrix::meldungLoeschen()
     // The refusal of an inverse or an overflow speaks of the matrices as
     // they were; a later result does not stand beside it.
     const QString text = label18_->text();
-    if (text == nichtDefiniert || text == QString::fromUtf8(gaussUeberlaufText))
+    if (text == nichtDefiniert() || text == zahlenbereichText())
         label18_->clear();
 }
 
@@ -303,7 +308,7 @@ bool Matrix::bereichMelden(bool imBereich)
 {
     // A result beyond the range of numbers is said in the result line, and a
     // later one in range no longer stands beside that message.
-    const QString text = QString::fromUtf8(gaussUeberlaufText);
+    const QString text = zahlenbereichText();
     if (!imBereich)
         label18_->setText(text);
     else if (label18_->text() == text)
@@ -351,10 +356,10 @@ bool Matrix::invertiereUndZeige(int m, Matrixtabelle* inversenrest)
     case Aufloesung::Geloest:
         break;
     case Aufloesung::Nullpivot:
-        label18_->setText(nichtDefiniert);
+        label18_->setText(nichtDefiniert());
         return false;
     case Aufloesung::Ueberlauf:
-        label18_->setText(QString::fromUtf8(gaussUeberlaufText));
+        label18_->setText(zahlenbereichText());
         return false;
     }
     zeigen(m, true, 10, rest);
@@ -386,7 +391,7 @@ void Matrix::determinanteZeigen(int m)
         return;
     MatrixZustand& z = zustand();
     const std::optional<double> d = determinante(z, tabelle(m), z.ordnung);
-    ergebnisSetzen(label18_, d ? punktform(*d) : QString::fromUtf8(gaussUeberlaufText));
+    ergebnisSetzen(label18_, d ? punktform(*d) : zahlenbereichText());
     label3_->setText(QStringLiteral("Det(Matrix%1)").arg(m));
 }
 

@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 
 #include "Polynom.h"
+#include "analysis/Werkzeugflaechen.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -239,7 +240,7 @@ QString Polynomdivision::spaeterKopf() const
 std::optional<QString> Polynomdivision::sofortErgebnis() const
 {
     if (db_ < 0)
-        return kopf_ + kCrLf + QStringLiteral(" Funktion nicht definiert, Nenner=0") + kCrLf;
+        return kopf_ + kCrLf + nennerNullText() + kCrLf;
     if (da_ < db_) {
         QString r;
         for (int i = db_; i >= 0; --i)

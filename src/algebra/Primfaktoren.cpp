@@ -1,6 +1,7 @@
 #include "algebra/Primfaktoren.h"
 
 #include "common/Zahlformat.h"
+#include "shell/Rueckfrage.h"
 
 #include <cmath>
 #include <cstdint>
@@ -102,7 +103,8 @@ Primzerlegung primfaktorzerlegung(double n)
 {
     const double a = std::abs(n);
     if (!(a < kGroessteZerlegbareZahl))
-        return {QString::fromUtf8(" Zahl zu groß"), false};
+        return {englischeOberflaeche() ? QStringLiteral(" number too large") : QString::fromUtf8(" Zahl zu groß"),
+                false};
     if (a == 0)
         return {text(a) + QStringLiteral(" = ") + QStringLiteral(" 0 "), false};
     // The number with all its digits, as its factors are written.

@@ -3,6 +3,7 @@
 #include "common/Zahlformat.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Rueckfrage.h"
 
 #include <chrono>
 #include <cmath>
@@ -79,7 +80,7 @@ double restklassenKandidaten(long long m, int n)
 
 QString restklassenUngueltigText()
 {
-    return QString::fromUtf8(" Eingabe ung\u00fcltig");
+    return englischeOberflaeche() ? QStringLiteral(" invalid input") : QString::fromUtf8(" Eingabe ung\u00fcltig");
 }
 
 namespace {
@@ -220,7 +221,8 @@ Zerlegungslauf restklassenZerlegen(const std::array<double, 10>& roh, int n, dou
     if (gefunden)
         aus(QStringLiteral("(") + polynomText(p, n) + QStringLiteral(")\n"));
     else
-        aus(QStringLiteral(" nicht zerlegbar in Z/(") + zahl(rk.m) + QStringLiteral(")\n"));
+        aus((englischeOberflaeche() ? QStringLiteral(" not reducible in Z/(") : QStringLiteral(" nicht zerlegbar in Z/("))
+            + zahl(rk.m) + QStringLiteral(")\n"));
     return lauf;
 }
 

@@ -68,7 +68,7 @@ struct Zerlegungslauf {
     int d = 0;                     // its degree
 };
 
-// The text of the refused input: " Eingabe ungültig".
+// The text of the refused input: " Eingabe ungültig" (" invalid input").
 QString restklassenUngueltigText();
 
 // Factorises the polynomial of degree n with the coefficients roh (index 0

@@ -5,6 +5,7 @@
 #include "render/Canvas.h"
 #include "render/Graph.h"
 #include "sheets/BlattNeuZeichnen.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 
@@ -180,12 +181,13 @@ QString AsymptotenTest(std::string& term, double E, double R, double X0, double 
         }
     }
     const QString crlf = QStringLiteral("\r\n");
+    const QString nicht = englischeOberflaeche() ? QStringLiteral("not found") : QStringLiteral("nicht gefunden");
     if (plus.isEmpty() && minus.isEmpty())
-        return QStringLiteral(" nicht gefunden");
+        return QStringLiteral(" ") + nicht;
     if (minus.isEmpty())
-        return plus + crlf + QStringLiteral("- : nicht gefunden");
+        return plus + crlf + QStringLiteral("- : ") + nicht;
     if (plus.isEmpty())
-        return QStringLiteral("+ : nicht gefunden") + crlf + minus;
+        return QStringLiteral("+ : ") + nicht + crlf + minus;
     return plus + crlf + minus;
 }
 

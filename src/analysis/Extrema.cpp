@@ -102,7 +102,7 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
     if (ziel == SuchzielKurzinfo)
         erg.text = QStringLiteral("      x          f(x)\r\n\r\n") + bericht;
     else if (erg.x.empty())
-        erg.text = nichtsGefundenText("Extrema");
+        erg.text = nichtsGefundenText({"Extrema", "extrema"});
     else
         erg.text = kopfText("       x       ", stellen, "f(x)  \r\n\r\n") + fenster;
     return erg;

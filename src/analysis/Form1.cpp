@@ -13,6 +13,7 @@
 #include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
+#include "shell/Rueckfrage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +43,9 @@ QString linearNullstelle(const Feldzahl& m, const Feldzahl& n)
     const double mw = m.wert(), nw = n.wert();
     // A slope of 0 has no zero; written as a fraction 0/q it is said so.
     if (mw == 0)
-        return m.text().contains(QLatin1Char('/')) ? QStringLiteral(" Keine NS") : QStringLiteral("keine Nullstelle");
+        return m.text().contains(QLatin1Char('/'))
+                   ? (englischeOberflaeche() ? QStringLiteral(" No zero") : QStringLiteral(" Keine NS"))
+                   : (englischeOberflaeche() ? QStringLiteral("no zero") : QStringLiteral("keine Nullstelle"));
     const double x = -nw / mw;
     // A zero beyond the range of numbers has no value; one that rounds to
     // zero is written without a sign.

@@ -15,6 +15,7 @@
 #include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
+#include "shell/Rueckfrage.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,7 +66,8 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
 {
     NullstellenScheitel r;
     if (allgemein && a == 0) {
-        r.nullstellen = QStringLiteral("keine quadratische Funktion");
+        r.nullstellen = englischeOberflaeche() ? QStringLiteral("no quadratic function")
+                                               : QStringLiteral("keine quadratische Funktion");
         return r;
     }
     const double D = z.p * z.p / 4 - z.q;
@@ -101,7 +103,7 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
         }
         r.nullstellen = QStringLiteral("x1 = ") + nullText(x1) + QStringLiteral("\r\nx2 = ") + nullText(x2);
     } else {
-        r.nullstellen = QStringLiteral("keine reellen NS");
+        r.nullstellen = englischeOberflaeche() ? QStringLiteral("no real zeros") : QStringLiteral("keine reellen NS");
     }
     return r;
 }

@@ -14,6 +14,8 @@
 #include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
+#include "shell/Rueckfrage.h"
+#include "analysis/Werkzeugflaechen.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -28,6 +30,12 @@ namespace kx {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
+
+// A text of the window's lists in the interface language.
+QString bericht(const char* de, const char* en)
+{
+    return QString::fromUtf8(englischeOberflaeche() ? en : de);
+}
 
 QString muster(double v)
 {
@@ -162,8 +170,8 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     const int n = gradVon(a);
     const int m = gradVon(b);
     if (m == -1)
-        return {QStringLiteral(" Funktion nicht definiert, Nenner=0")};
-    const QString kopf = QString::fromUtf8(" Division Z\u00E4hler/Nenner:");
+        return {nennerNullText()};
+    const QString kopf = bericht(" Division Z\u00E4hler/Nenner:", " Division numerator/denominator:");
     if (m > n) {
         QString rest;
         for (int i = n; i >= 0; --i)
@@ -171,7 +179,7 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
         rest = ohneLeerzeichen(rest);
         rest.replace(QStringLiteral("x^1"), QStringLiteral("x"));
         rest.remove(QStringLiteral("x^0"));
-        return {kopf, QStringLiteral(" Ergebnis: 0"), QStringLiteral(" Rest: ") + rest};
+        return {kopf, bericht(" Ergebnis: 0", " Result: 0"), bericht(" Rest: ", " Remainder: ") + rest};
     }
     std::array<double, 11> q{};
     Bruchreihe r = a;
@@ -191,7 +199,7 @@ std::vector<QString> divisionZeilen(const Bruchreihe& a, const Bruchreihe& b)
     } else {
         z.push_back(QStringLiteral(" ") + muster(q[0]));
     }
-    z.push_back(QStringLiteral(" Rest:"));
+    z.push_back(bericht(" Rest:", " Remainder:"));
     QString t;
     for (int i = m - 1; i >= 2; --i)
         t += mitVorzeichen(r[size_t(i)]) + QStringLiteral("x^") + dezimalText(i);
@@ -208,8 +216,8 @@ QString nullstellenListe(const Bruchreihe& reihe, bool zaehler)
     Nullstellentabelle& tab = nullstellenTabelle();
     tab.leeren();
     const QString verweigert = tabelleFuellen(reihe);
-    QString t = (zaehler ? QString::fromUtf8("   Z\u00E4hler") : QStringLiteral("   Nenner:")) + crlf
-                + QStringLiteral("   Nullstellen     Vielfachheit") + crlf;
+    QString t = (zaehler ? bericht("   Z\u00E4hler", "   Numerator") : bericht("   Nenner:", "   Denominator:")) + crlf
+                + bericht("   Nullstellen     Vielfachheit", "   Zeros           Multiplicity") + crlf;
     // Zeros not all found are not "none".
     if (!verweigert.isEmpty())
         return t + verweigert + crlf;
@@ -223,7 +231,7 @@ QString nullstellenListe(const Bruchreihe& reihe, bool zaehler)
         ++gezaehlt;
     }
     if (gezaehlt == 0)
-        t += QStringLiteral("Es wurden keine reellen Nullstellen gefunden.");
+        t += bericht("Es wurden keine reellen Nullstellen gefunden.", "No real zeros were found.");
     return t + crlf;
 }
 
@@ -232,7 +240,8 @@ QString reelleNullstellenListe(const Bruchreihe& zaehler, const Bruchreihe& nenn
     Nullstellentabelle& tab = nullstellenTabelle();
     tab.leeren();
     QString verweigert = tabelleFuellen(nenner);
-    QString t = QStringLiteral("   reelle Nullstellen von f(x)") + crlf + QStringLiteral("   Nullstelle      Vielfachheit ")
+    QString t = bericht("   reelle Nullstellen von f(x)", "   real zeros of f(x)") + crlf
+                + bericht("   Nullstelle      Vielfachheit ", "   Zero            Multiplicity ")
                 + crlf;
     const std::array<QString, 21> nennerStellen = ersteZeileNehmen();
     if (const QString z = tabelleFuellen(zaehler); verweigert.isEmpty())
@@ -250,7 +259,7 @@ QString reelleNullstellenListe(const Bruchreihe& zaehler, const Bruchreihe& nenn
         ++gezaehlt;
     }
     if (gezaehlt == 0)
-        t += QStringLiteral("Es wurden keine reellen Nullstellen gefunden.");
+        t += bericht("Es wurden keine reellen Nullstellen gefunden.", "No real zeros were found.");
     return t + crlf;
 }
 
@@ -259,7 +268,8 @@ QString unstetigkeitsListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
     Nullstellentabelle& tab = nullstellenTabelle();
     tab.leeren();
     QString verweigert = tabelleFuellen(zaehler);
-    QString t = QStringLiteral("   Unstetigkeitsstellen") + crlf + QStringLiteral("   Polstelle       Ordnung ") + crlf;
+    QString t = bericht("   Unstetigkeitsstellen", "   Discontinuities") + crlf
+                + bericht("   Polstelle       Ordnung ", "   Pole            Order ") + crlf;
     const std::array<QString, 21> zaehlerStellen = ersteZeileNehmen();
     if (const QString z = tabelleFuellen(nenner); verweigert.isEmpty())
         verweigert = z;
@@ -276,12 +286,12 @@ QString unstetigkeitsListe(const Bruchreihe& zaehler, const Bruchreihe& nenner)
             ordnung -= zahlLesenPunkt(zaehlerStellen[size_t(j + 1)]);
         QString rechts = QString::fromStdString(zahlText(ordnung));
         if (ordnung <= 0)
-            rechts += QString::fromUtf8(" (L\u00FCcke)");
+            rechts += bericht(" (L\u00FCcke)", " (gap)");
         t += spaltenzeile(36, zahl, rechts) + crlf;
         ++gezaehlt;
     }
     if (gezaehlt == 0)
-        t += QStringLiteral("Es wurden keine Unstetigkeitsstellen gefunden.");
+        t += bericht("Es wurden keine Unstetigkeitsstellen gefunden.", "No discontinuities were found.");
     return t + crlf;
 }
 

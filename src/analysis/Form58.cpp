@@ -14,6 +14,7 @@
 #include "shell/Zahlfeld.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
+#include "shell/Rueckfrage.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,7 +83,8 @@ void Form58::berechnen()
         return;
     }
     const Farbe& farbe = shellZustand().farbePolstelle;
-    const QString keine = QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
+    const QString keine = englischeOberflaeche() ? QStringLiteral("No poles were found in the search interval.")
+                                                 : QStringLiteral("Es wurden im Suchintervall keine Polstellen gefunden.");
     BlattZustand& z = blattZustand();
     Budgeteintrag eintrag(Budgetrat::Intervall);
     auto felder = [&](int s, int k) {

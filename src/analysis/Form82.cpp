@@ -179,7 +179,7 @@ void Form82::nschnitt(std::string& t, const std::string& g2, double min, double 
     Nullstellenhaken haken;
     haken.wert = [&g](double c) { return g.wert(c); };
     haken.kopfEnde = "  f(x) \r\n";
-    haken.was = "Schnittpunkte";
+    haken.was = {"Schnittpunkte", "intersections"};
     const Suchergebnis e = NullstellenSuche(t, min, max, blatt, stepp, runden, {}, haken);
     if (e.zuVieleSchritte) {
         text3Setzen({});

@@ -406,28 +406,38 @@ std::optional<double> achsenzug(double v, double s, const Hoehe& hoeheBei, const
 
 } // namespace
 
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, bool maximum, bool englisch)
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Suchziel ziel, bool englisch)
 {
     struct Text {
         const char* de;
         const char* en;
     };
     const auto t = [englisch](Text x) { return QString::fromUtf8(englisch ? x.en : x.de); };
-    const QString kein = t({"kein Extremum gefunden (%1)", "no extremum found (%1)"});
+    // The reasons that differ: a system speaks of its error, which the
+    // search brings down, an extremum of its heights.
+    const bool system = ziel == Suchziel::Loesung;
+    const QString kein = system ? t({"keine Lösung gefunden (%1)", "no solution found (%1)"})
+                                : t({"kein Extremum gefunden (%1)", "no extremum found (%1)"});
     switch (st.ende) {
     case Kompassende::Ausgeschoepft:
         return kein.arg(t({"Abbruch nach %1 Schritten", "stopped after %1 steps"}).arg(grenzen.durchlaeufe));
     case Kompassende::BessererNachbar:
-        return kein.arg(maximum ? t({"ein Nachbarpunkt liegt höher", "a neighbouring point lies higher"})
-                                : t({"ein Nachbarpunkt liegt tiefer", "a neighbouring point lies lower"}));
+        return kein.arg(system ? t({"ein Nachbarpunkt hat einen kleineren Fehler",
+                                    "a neighbouring point has a smaller error"})
+                        : ziel == Suchziel::Maximum
+                            ? t({"ein Nachbarpunkt liegt höher", "a neighbouring point lies higher"})
+                            : t({"ein Nachbarpunkt liegt tiefer", "a neighbouring point lies lower"}));
     case Kompassende::NachbarOhneWert:
-        return kein.arg(t({"ein Nachbarpunkt hat keinen Wert", "a neighbouring point has no value"}));
+        return kein.arg(system ? t({"die Gleichungen haben an einem Nachbarpunkt keinen Wert",
+                                    "the equations have no value at a neighbouring point"})
+                               : t({"ein Nachbarpunkt hat keinen Wert", "a neighbouring point has no value"}));
     case Kompassende::PolOderSprung: return kein.arg(t({"Polstelle oder Sprung", "pole or jump"}));
     case Kompassende::SchrittNull: return kein.arg(t({"der Schritt ist 0", "the step is 0"}));
     case Kompassende::Zahlenbereich:
         return kein.arg(t({"die Werte verlassen hier den Zahlenbereich", "the values leave the range of numbers here"}));
     case Kompassende::WerteStehen:
-        return kein.arg(t({"die Werte ändern sich hier nicht mehr", "the values no longer change here"}));
+        return kein.arg(system ? t({"der Fehler ändert sich hier nicht mehr", "the error no longer changes here"})
+                               : t({"die Werte ändern sich hier nicht mehr", "the values no longer change here"}));
     case Kompassende::Extremum:
     case Kompassende::Angehalten:
     case Kompassende::OhneWert: break;

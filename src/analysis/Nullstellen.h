@@ -31,7 +31,7 @@ namespace kx {
 struct Nullstellenhaken {
     std::function<double(double)> wert;
     const char* kopfEnde = "  f(x)   \r\n";
-    const char* was = "Nullstellen";
+    Suchwort was = {"Nullstellen", "zeros"};
 };
 Suchergebnis NullstellenSuche(std::string& term, double xmin, double xmax, int ziel, double schritt, int stellen,
                               const QString& gleichung = {}, const Nullstellenhaken& haken = {});

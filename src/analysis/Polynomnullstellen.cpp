@@ -5,6 +5,7 @@
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Rueckfrage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,12 @@ QString ZahlAmPunktAusrichten(double x)
 }
 
 namespace {
+
+// What the factorisation writes where a factor cannot be found.
+QString faktorNichtGefunden()
+{
+    return englischeOberflaeche() ? QStringLiteral("factor not found") : QStringLiteral("Faktor nicht gefunden");
+}
 
 // The angles that the random starts of the pair search are drawn from.
 constexpr double vollerWinkel = 2 * std::numbers::pi;
@@ -956,10 +963,13 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         return t;
     };
     if (a[0] != 1)
-        return zurueck(QStringLiteral(" Neueingabe mit ao = 1"));
+        return zurueck(englischeOberflaeche() ? QStringLiteral(" Enter again with ao = 1")
+                                              : QStringLiteral(" Neueingabe mit ao = 1"));
     for (int i = 1; i <= n && i < int(koeffizientenPlaetze); ++i)
         if (a[size_t(i)] != std::floor(a[size_t(i)]))
-            return zurueck(QStringLiteral(" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"));
+            return zurueck(englischeOberflaeche()
+                               ? QStringLiteral(" Coefficients are not whole numbers - normalise the polynomial!")
+                               : QStringLiteral(" Koeffizienten sind nicht ganzzahlig - Polynom normieren!"));
 
     QString text;
     std::vector<Faktor> liste;
@@ -982,7 +992,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
             liste.push_back({true, k.p, k.q});
     };
     if (polynomZerlegen(a, n, zerlegungsVariante, reell, komplex) != Suchende::Fertig)
-        return zurueck(text + QStringLiteral("Faktor nicht gefunden"));
+        return zurueck(text + faktorNichtGefunden());
 
     // The stored factors that are whole by themselves.
     const bool warenFaktoren = !liste.empty();
@@ -1063,7 +1073,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
             }
         }
         if (!gefunden)
-            return zurueck(text + QStringLiteral("Faktor nicht gefunden"));
+            return zurueck(text + faktorNichtGefunden());
         if (liste.empty())
             return zurueck(text);
     }

@@ -4,6 +4,7 @@
 #include "render/Graph.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Rueckfrage.h"
 #include "term/TermAuswerten.h"
 
 #include <algorithm>
@@ -69,9 +70,12 @@ QString kopfText(const char* vorn, int stellen, const char* hinten)
     return QString::fromLatin1(vorn) + QString(stellen, QLatin1Char(' ')) + QString::fromLatin1(hinten);
 }
 
-QString nichtsGefundenText(const char* was)
+QString nichtsGefundenText(Suchwort was)
 {
-    return QStringLiteral("Es wurden im Such-\r\nintervall keine \r\n") + QString::fromUtf8(was)
+    if (englischeOberflaeche())
+        return QStringLiteral("No ") + QString::fromUtf8(was.en)
+               + QStringLiteral("\r\nwere found in the\r\nsearch interval.");
+    return QStringLiteral("Es wurden im Such-\r\nintervall keine \r\n") + QString::fromUtf8(was.de)
            + QStringLiteral(" gefunden.");
 }
 

@@ -69,8 +69,15 @@ inline const QString zeilenende = QStringLiteral("\r\n");
 // A listing's header: vorn, one blank per decimal, hinten.
 QString kopfText(const char* vorn, int stellen, const char* hinten);
 
-// "Es wurden im Such-" CR LF "intervall keine " CR LF + was + " gefunden."
-QString nichtsGefundenText(const char* was);
+// What a search found none of, in German and English ("Nullstellen",
+// "zeros").
+struct Suchwort {
+    const char* de;
+    const char* en;
+};
+// "Es wurden im Such-" CR LF "intervall keine " CR LF + was + " gefunden.";
+// in English "No " + was CR LF "were found in the" CR LF "search interval.".
+QString nichtsGefundenText(Suchwort was);
 
 // The start of every search: false, with zuVieleSchritte set, when its
 // scan would take more than the shared step bound; otherwise the y stretch

@@ -122,7 +122,7 @@ Suchergebnis WendepunktSuche(std::string& term, double xmin, double xmax, int zi
     if (ziel == SuchzielKurzinfo)
         erg.text = QStringLiteral("      x         f(x)\r\n\r\n") + bericht;
     else if (erg.x.empty())
-        erg.text = nichtsGefundenText("Wendepunkte");
+        erg.text = nichtsGefundenText({"Wendepunkte", "points of inflection"});
     else
         erg.text = kopfText("       x      ", stellen, " f(x)   \r\n\r\n") + fenster;
     return erg;

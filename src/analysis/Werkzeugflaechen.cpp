@@ -110,12 +110,19 @@ QString flaechenText(const Integralsummen& e, double wert, const char* muster)
 
 QString nichtDefiniertText()
 {
-    return QStringLiteral("nicht definiert");
+    return englischeOberflaeche() ? QStringLiteral("not defined") : QStringLiteral("nicht definiert");
 }
 
 QString zahlenbereichText()
 {
-    return QString::fromUtf8("Zahlenbereich überschritten");
+    return englischeOberflaeche() ? QStringLiteral("number range exceeded")
+                                  : QString::fromUtf8("Zahlenbereich überschritten");
+}
+
+QString nennerNullText()
+{
+    return englischeOberflaeche() ? QStringLiteral(" Function not defined, denominator=0")
+                                  : QStringLiteral(" Funktion nicht definiert, Nenner=0");
 }
 
 QString zahlOderNichtDefiniert(double v, const char* muster)

@@ -38,14 +38,18 @@ bool schrittPruefen(QWidget* fenster, double a, double b, double schritt, const 
 int intervallObjektAnhaengen(Budgeteintrag& eintrag, int s, const QString& art, const std::string& term, double a,
                              double b, double schritt, const std::function<void(int objekt)>& weitere = {});
 
-// "nicht definiert": what a result box shows when the term could not be
-// evaluated where the result needs it.
+// "nicht definiert" ("not defined" in English): what a result box shows when
+// the term could not be evaluated where the result needs it.
 QString nichtDefiniertText();
-// "Zahlenbereich überschritten": what a result box shows when the result
-// exists but lies beyond the range of numbers (as the matrix window says).
+// "Zahlenbereich überschritten" ("number range exceeded"): what a result box
+// shows when the result exists but lies beyond the range of numbers (as the
+// matrix window says).
 QString zahlenbereichText();
+// " Funktion nicht definiert, Nenner=0" (" Function not defined,
+// denominator=0"): what a division of polynomials says of a denominator 0.
+QString nennerNullText();
 // The value in the pattern; beyond the range of numbers (infinite)
-// "Zahlenbereich überschritten", and "nicht definiert" when it is no number.
+// zahlenbereichText(), and nichtDefiniertText() when it is no number.
 QString zahlOderNichtDefiniert(double v, const char* muster);
 
 // Draws one pass of an area on sheet s by the sheet's own view (the area

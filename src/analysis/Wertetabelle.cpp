@@ -1,8 +1,10 @@
 #include "analysis/Wertetabelle.h"
 
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "render/Graph.h"
 #include "render/Renderterm.h"
+#include "shell/Rueckfrage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,14 +49,14 @@ Suchergebnis WertetabelleRechnen(std::string& term, double xmin, double xmax, do
         erg.y.push_back(y);
         const QString xt = punktzahlText(x, stellen);
         QString yt = punktzahlText(y, stellen);
-        if (zahlText(y).find("E+") != std::string::npos)
-            yt = QStringLiteral("unbekannt");
+        // A value with an exponent beyond the columns is unknown.
+        const bool unbekannt = zahlText(y).find("E+") != std::string::npos;
         const int px = punktSpalte(xt);
         QString z(fehler ? 32 : 29, QLatin1Char(' '));
         amPunktSchreiben(z, 7, xt);
-        if (fehler || yt == QLatin1String("unbekannt")) {
-            if (yt != QLatin1String("unbekannt"))
-                yt = QStringLiteral("nicht definiert");
+        if (fehler || unbekannt) {
+            yt = unbekannt ? (englischeOberflaeche() ? QStringLiteral("unknown") : QStringLiteral("unbekannt"))
+                           : nichtDefiniertText();
             spalteSchreiben(z, stellen + 15 - px, yt);
         } else {
             amPunktSchreiben(z, stellen + 17, yt);

@@ -4,6 +4,7 @@
 #include "common/Cp437.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
+#include "shell/Rueckfrage.h"
 #include "shell/Zahlfeld.h"
 #include "term/TermAuswerten.h"
 #include "termui/Ordnerdatei.h"
@@ -454,8 +455,9 @@ bool Loeser::phase1()
                 geschafft = true;
             }
             if (!geschafft && pass == 101) {
-                setze(l_, kNeun + QString::fromUtf8("geeignete Formel für ") + suche.chopped(1) +
-                              QStringLiteral(" fehlt"));
+                setze(l_, kNeun + (englischeOberflaeche() ? QStringLiteral("no suitable formula for %1")
+                                                          : QString::fromUtf8("geeignete Formel für %1 fehlt"))
+                                      .arg(suche.chopped(1)));
                 l_ += 2;
             }
         }
@@ -464,7 +466,8 @@ bool Loeser::phase1()
         pass = (neu && geloest_ < anzahl) ? pass + 1 : 101;
     }
     if (geloest_ < anzahl) {
-        setze(l_, QStringLiteral("         verwende nun alle berechenbaren Werte"));
+        setze(l_, englischeOberflaeche() ? QStringLiteral("         now using all values that can be computed")
+                                         : QStringLiteral("         verwende nun alle berechenbaren Werte"));
         l_ += 2;
         return false;
     }
@@ -523,7 +526,9 @@ void Loeser::phase2(int userAnzahl)
                 break;
             }
             if (!geschafft && vomNutzer && pass == 101) {
-                setze(l_, kNeun + QString::fromUtf8("geeignete Formel für ") + v + QStringLiteral(" fehlt weiterhin"));
+                setze(l_, kNeun + (englischeOberflaeche() ? QStringLiteral("still no suitable formula for %1")
+                                                          : QString::fromUtf8("geeignete Formel für %1 fehlt weiterhin"))
+                                      .arg(v));
                 l_ += 2;
             }
         }
@@ -546,7 +551,7 @@ QString Loeser::protokoll(const QStringList& kopf) const
     for (const QString& z : kopf)
         text += z + QStringLiteral("\r\n");
     text += QStringLiteral("\r\n");
-    text += QString::fromUtf8("Lösung: \r\n");
+    text += englischeOberflaeche() ? QStringLiteral("Solution: \r\n") : QString::fromUtf8("Lösung: \r\n");
     for (int l = 1; l <= l_; ++l)
         text += (l < int(zeilen_.size()) ? zeilen_[size_t(l)] : QString()) + QStringLiteral("\r\n");
     return text;
@@ -577,11 +582,11 @@ Formelkette formelketteLoesen(const Formelsammlung& sammlung, int thema, const Q
         // pushes what follows instead of running into it or being cut.
         QString z(48, QLatin1Char(' '));
         if (i == 0)
-            inSpalteSchreiben(z, 1, QStringLiteral("gegeben:"));
+            inSpalteSchreiben(z, 1, englischeOberflaeche() ? QStringLiteral("given:") : QStringLiteral("gegeben:"));
         if (i < l.gegebenAnzahl)
             inSpalteSchreiben(z, 10, l.bekannt[i]);
         if (i == 0)
-            inSpalteSchreiben(z, 26, QStringLiteral("gesucht:"));
+            inSpalteSchreiben(z, 26, englischeOberflaeche() ? QStringLiteral("wanted:") : QStringLiteral("gesucht:"));
         if (i < l.gesucht.size())
             inSpalteSchreiben(z, 35, l.gesucht[i]);
         kopf << z;

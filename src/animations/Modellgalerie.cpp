@@ -6,6 +6,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "termui/TermFensterHilfe.h"
 #include "VrmlAnsicht.h"
 #include "VrmlSzene.h"
@@ -166,20 +167,28 @@ void Modellgalerie::gewaehlt(QTreeWidgetItem* eintrag)
     if (relativ.endsWith(QStringLiteral(".htm"))) {
         // The pages are animations for a browser: the system's opens them.
         const bool offen = dokumentOeffnen(pfad);
-        zeigeMeldung(offen ? QStringLiteral("Die Seite \"%1\" ist im Browser geöffnet.").arg(relativ)
-                           : QStringLiteral("Die Seite \"%1\" konnte nicht geöffnet werden.").arg(relativ));
+        const bool en = englischeOberflaeche();
+        zeigeMeldung(offen ? (en ? QStringLiteral("The page \"%1\" is open in the browser.")
+                                 : QStringLiteral("Die Seite \"%1\" ist im Browser geöffnet."))
+                                 .arg(relativ)
+                           : (en ? QStringLiteral("The page \"%1\" could not be opened.")
+                                 : QStringLiteral("Die Seite \"%1\" konnte nicht geöffnet werden."))
+                                 .arg(relativ));
         return;
     }
     std::string bytes;
     const Dateigrund grund = bytesLesen(pfad, vrml::groessteSzene, bytes);
     if (grund != Dateigrund::Keiner) {
-        zeigeMeldung(QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden: %2")
+        zeigeMeldung((englischeOberflaeche() ? QStringLiteral("The file \"%1\" could not be shown: %2")
+                                             : QStringLiteral("Die Datei \"%1\" konnte nicht angezeigt werden: %2"))
                          .arg(relativ, dateigrundText(grund)));
         return;
     }
     vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(bytes));
     if (!gelesen.ok) {
-        zeigeMeldung(QStringLiteral("Die Datei \"%1\" ist keine gültige VRML-Datei: Fehler in Zeile %2.")
+        zeigeMeldung((englischeOberflaeche()
+                          ? QStringLiteral("The file \"%1\" is no valid VRML file: error in line %2.")
+                          : QStringLiteral("Die Datei \"%1\" ist keine gültige VRML-Datei: Fehler in Zeile %2."))
                          .arg(relativ)
                          .arg(gelesen.fehler.zeile));
         return;

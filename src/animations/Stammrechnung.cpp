@@ -1,6 +1,7 @@
 #include "animations/Stammrechnung.h"
 
 #include "common/Zahlformat.h"
+#include "shell/Rueckfrage.h"
 
 #include <cmath>
 #include <functional>
@@ -465,17 +466,19 @@ QChar Stammrechnung::marke(int k)
 
 QString klammerMeldung()
 {
-    return QStringLiteral("Die Klammern im Term sind nicht ausgeglichen.");
+    return englischeOberflaeche() ? QStringLiteral("The brackets in the term are not balanced.")
+                                  : QStringLiteral("Die Klammern im Term sind nicht ausgeglichen.");
 }
 
 QString zuLangMeldung()
 {
-    return QStringLiteral("Der Term ist zu lang.");
+    return englischeOberflaeche() ? QStringLiteral("The term is too long.") : QStringLiteral("Der Term ist zu lang.");
 }
 
 QString zuGrossMeldung()
 {
-    return QString::fromUtf8("Zahlenbereich überschritten");
+    return englischeOberflaeche() ? QStringLiteral("number range exceeded")
+                                  : QString::fromUtf8("Zahlenbereich überschritten");
 }
 
 QString Stammrechnung::Z1PZ2(const QString& zahl1, const QString& zahl2)
@@ -625,9 +628,14 @@ QString Stammrechnung::Stammfunktion(QString& summand)
     }
 
     ++fehlerAnzahl;
-    meldung_ = fehlerAnzahl == 1 ? QStringLiteral("Ein Term konnte nicht integriert werden.")
-                                 : QString::number(fehlerAnzahl).prepend(QLatin1Char(' '))
-                                       + QStringLiteral(" Terme konnten nicht integriert werden.");
+    if (englischeOberflaeche())
+        meldung_ = fehlerAnzahl == 1 ? QStringLiteral("One term could not be integrated.")
+                                     : QString::number(fehlerAnzahl).prepend(QLatin1Char(' '))
+                                           + QStringLiteral(" terms could not be integrated.");
+    else
+        meldung_ = fehlerAnzahl == 1 ? QStringLiteral("Ein Term konnte nicht integriert werden.")
+                                     : QString::number(fehlerAnzahl).prepend(QLatin1Char(' '))
+                                           + QStringLiteral(" Terme konnten nicht integriert werden.");
     return QStringLiteral("\\int ") + kopie + QStringLiteral("  dx   ");
 }
 

@@ -458,6 +458,9 @@ bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Datei
         return true;
     if (!frage)
         return false;
+    if (oberflaecheEnglisch())
+        return frage(QStringLiteral("Overwrite file"),
+                     QStringLiteral("The file %1 already exists. Do you want to overwrite the existing file?").arg(name));
     return frage(QStringLiteral("Datei überschreiben"),
                  QStringLiteral("Die Datei ") + name + QStringLiteral(" existiert bereits. ")
                      + QStringLiteral("Wollen Sie die bestehende Datei überschreiben?"));

@@ -89,8 +89,8 @@ using Dateifrage = std::function<bool(const QString& titel, const QString& text)
 // The question before a file is overwritten. True when the file may be
 // written: at once when no file of that path exists (or a folder stands
 // there, which the write itself then reports); otherwise the overwrite
-// question is asked, whether or not the file can be read. Without a question
-// nothing is overwritten.
+// question is asked in the interface language, whether or not the file can
+// be read. Without a question nothing is overwritten.
 bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Dateifrage& frage);
 
 // Title and text of a message.

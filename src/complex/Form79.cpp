@@ -323,12 +323,17 @@ bool Form79::listeErsetzen(int blatt)
     const int n = KomplexeZahlenVerdraengen(blatt);
     if (n == 0)
         return true;
-    const QString objekte = n == 1 ? QStringLiteral("1 Objekt") : QStringLiteral("%1 Objekte").arg(n);
-    const QString text = QString::fromUtf8("Blatt %1 enthält %2. Sollen die Pfeile der komplexen Zahlen "
-                                           "an ihre Stelle treten? Bei „Nein“ werden die Pfeile nur ins "
-                                           "Bild gezeichnet, die Objekte bleiben erhalten.")
-                             .arg(blatt)
-                             .arg(objekte);
+    const QString text =
+        englischeOberflaeche()
+            ? QStringLiteral("Sheet %1 holds %2. Shall the arrows of the complex numbers take their place? With "
+                             "\"No\" the arrows are only drawn into the picture, and the objects are kept.")
+                  .arg(blatt)
+                  .arg(n == 1 ? QStringLiteral("1 object") : QStringLiteral("%1 objects").arg(n))
+            : QString::fromUtf8("Blatt %1 enthält %2. Sollen die Pfeile der komplexen Zahlen an ihre Stelle "
+                                "treten? Bei „Nein“ werden die Pfeile nur ins Bild gezeichnet, die Objekte "
+                                "bleiben erhalten.")
+                  .arg(blatt)
+                  .arg(n == 1 ? QStringLiteral("1 Objekt") : QStringLiteral("%1 Objekte").arg(n));
     return frageJaNein(this, windowTitle(), text, false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "complex/KomplexBilder.h"
 #include "graph3d/Hoehenbilder.h"
@@ -178,8 +179,8 @@ void wertkomplex::berechnen()
     if (termZustand().fehlerFlag != 0) {
         // No value at this point (a pole such as 1/z at 0): a modulus of 0
         // would pass for a zero of f.
-        ergebnisSetzen(texte_[3], QStringLiteral("nicht definiert"));
-        ergebnisSetzen(texte_[6], QStringLiteral("nicht definiert"));
+        ergebnisSetzen(texte_[3], nichtDefiniertText());
+        ergebnisSetzen(texte_[6], nichtDefiniertText());
         return;
     }
     ergebnisSetzen(texte_[3], QString::fromStdString(termZustand().komplexWertText));

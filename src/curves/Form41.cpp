@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "shell/Zahlfeld.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "curves/Interpolation.h"
@@ -179,7 +180,7 @@ void Form41::funktionswert()
     x = xWert;
     const double y = TermAuswerten(term, x, Auswerten);
     if (termZustand().fehlerFlag != 0 || !std::isfinite(y)) {
-        ergebnisSetzen(text5_, QStringLiteral("nicht definiert"));
+        ergebnisSetzen(text5_, nichtDefiniertText());
         return;
     }
     QString wert = QString::fromLatin1(zahlText(y));

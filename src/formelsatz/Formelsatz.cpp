@@ -1,6 +1,8 @@
 // Formula typesetting: reading TeX and MathML into boxes, layout, painting.
 #include "formelsatz/Formelsatz.h"
 
+#include "common/Dateizugriff.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -916,7 +918,7 @@ QString zeichenreferenzenAufloesen(const QString& text)
 
 QString nichtDarstellbarText()
 {
-    return QStringLiteral("Formel nicht darstellbar");
+    return oberflaecheEnglisch() ? QStringLiteral("formula cannot be shown") : QStringLiteral("Formel nicht darstellbar");
 }
 
 Seite seiteLesen(const QString& html)

@@ -104,7 +104,8 @@ struct Seite {
 // page margin.
 Seite seiteLesen(const QString& html);
 
-// What a view shows in place of a formula it cannot typeset.
+// What a view shows in place of a formula it cannot typeset, in the
+// interface language (German in a program that does not tell it).
 QString nichtDarstellbarText();
 
 // The page margin, pixels.

@@ -4,6 +4,7 @@
 #include "geometry/Ergebnisform.h"
 #include "render/Canvas.h"
 #include "shell/Oberflaechenschrift.h"
+#include "shell/Rueckfrage.h"
 
 #include <array>
 #include <cmath>
@@ -380,18 +381,25 @@ void beliebigZeichnen(Canvas& bild, const Dreieckteile& t)
 
 QString meldungZweiWerte()
 {
+    if (englischeOberflaeche())
+        return QStringLiteral("Please enter exactly 2 values. Otherwise the problem cannot be solved, or not uniquely.");
     return QString::fromUtf8(
         "Bitte geben Sie genau 2 Werte ein. Sonst ist die Aufgabe nicht bzw. nicht eindeutig lösbar.");
 }
 
 QString meldungDreiWerte()
 {
+    if (englischeOberflaeche())
+        return QStringLiteral(
+            "Please enter exactly 3 values. Otherwise the problem may not be solvable, or not uniquely.");
     return QString::fromUtf8(
         "Bitte geben Sie genau 3 Werte ein. Sonst ist die Aufgabe u.U. nicht bzw. nicht eindeutig lösbar.");
 }
 
 QString meldungUnloesbar()
 {
+    if (englischeOberflaeche())
+        return QStringLiteral("The problem cannot be solved, or not uniquely.");
     return QString::fromUtf8("Die Aufgabe ist nicht bzw. nicht eindeutig lösbar.");
 }
 

@@ -864,7 +864,8 @@ void Form53::tasteDruecken(int code)
     }
     const double groesse = schrift.wert() * h / 700.0;
     if (!(groesse > 0) || groesse > 2000) {
-        labels_[3]->setText(QStringLiteral("Keine gültige Schriftgröße"));
+        labels_[3]->setText(englischeOberflaeche() ? QStringLiteral("No valid font size")
+                                                   : QString::fromUtf8("Keine gültige Schriftgröße"));
         return;
     }
     const int kursiv = checks_[1]->isChecked() ? -1 : 0;
@@ -1268,7 +1269,8 @@ void Form53::laden()
     if (laeuft_)
         return;
     if (!ladename(text7()->text(), QStringLiteral(".kst"))) {
-        text7()->setText(QStringLiteral("Nur für *.kst möglich!"));
+        text7()->setText(englischeOberflaeche() ? QStringLiteral("Only for *.kst!")
+                                                : QString::fromUtf8("Nur für *.kst möglich!"));
         // Read from its start, wider than the box as it is.
         text7()->setCursorPosition(0);
         text7()->repaint();

@@ -1,6 +1,7 @@
 #include "geometry/Geomet.h"
 
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
@@ -86,18 +87,20 @@ QString nummerName(const char* art, int n)
     return QString::fromLatin1(art) + QString::number(n);
 }
 
-const QString parallelText = QStringLiteral("Gerade und Ebene sind parallel");
+QString parallelText()
+{
+    return englischeOberflaeche() ? QStringLiteral("Line and plane are parallel")
+                                  : QStringLiteral("Gerade und Ebene sind parallel");
+}
 
 // A result that is no number has no value to show; one beyond the range of
 // numbers (the distance of 1E308 and -1E308) exists but cannot be shown.
-const QString nichtDefiniertText = QStringLiteral("nicht definiert");
-const QString zahlenbereichText = QString::fromUtf8("Zahlenbereich überschritten");
 QString ergebnisText(double v, const char* muster)
 {
     if (std::isnan(v))
-        return nichtDefiniertText;
+        return nichtDefiniertText();
     if (std::isinf(v))
-        return zahlenbereichText;
+        return zahlenbereichText();
     if (!muster)
         return QString::fromStdString(zahlText(v));
     // A value that rounds to 0 shows as 0, not as -0,0000.
@@ -570,13 +573,13 @@ bool Geomet::berechnenIn(Streckentabelle& t)
             if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
                 keinSchnittpunkt_ = true;
                 for (int n : {23, 24, 25})
-                    ergebnisSetzen(texte_[n], nichtDefiniertText);
+                    ergebnisSetzen(texte_[n], nichtDefiniertText());
                 return true;
             }
         const std::optional<Punkt3> s = geradeEbeneSchnitt(p1, a1, p2, a2, b2);
         keinSchnittpunkt_ = !s;
         if (!s) {
-            meldung->setText(parallelText);
+            meldung->setText(parallelText());
             meldung->show();
             return true;
         }
@@ -596,7 +599,7 @@ bool Geomet::berechnenIn(Streckentabelle& t)
         punktSchreiben(26, e.richtung, false);
         meldung->setVisible(e.parallelMeldung);
         if (e.parallelMeldung)
-            meldung->setText(parallelText);
+            meldung->setText(parallelText());
         if (e.s1 && (e.richtung.x != 0 || e.richtung.y != 0 || e.richtung.z != 0)) {
             const Punkt3& s = *e.s1;
             const Punkt3 d{-e.richtung.x, -e.richtung.y, -e.richtung.z};
@@ -691,7 +694,8 @@ void Geomet::zeichnen()
     tabelleZeigen(anzahl);
     if (!gebaut) {
         // The axes stay in the picture, the message in sight.
-        labels_[22]->setText(QStringLiteral("Aufgabe kann nicht gelöst werden."));
+        labels_[22]->setText(englischeOberflaeche() ? QStringLiteral("The problem cannot be solved.")
+                                                    : QString::fromUtf8("Aufgabe kann nicht gelöst werden."));
         labels_[22]->show();
     }
     drehen(1);
@@ -708,7 +712,8 @@ void Geomet::inHesseform()
     labels_[32]->clear();
     const std::optional<std::array<double, 4>> h = hesseform(p, a, b);
     if (!h) {
-        labels_[32]->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
+        labels_[32]->setText(englischeOberflaeche() ? QStringLiteral("There is no correct equation!")
+                                                    : QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
         return;
     }
     const std::array<int, 4> boxen{10, 9, 11, 38};
@@ -732,7 +737,8 @@ void Geomet::inParameterform()
         ergebnisSetzen(texte_[35 + int(i)], QString::fromStdString(p.b[i]));
     }
     if (!p.punktGesetzt)
-        labels_[32]->setText(QStringLiteral("keine Ebenengleichung!"));
+        labels_[32]->setText(englischeOberflaeche() ? QStringLiteral("no equation of a plane!")
+                                                    : QStringLiteral("keine Ebenengleichung!"));
 }
 
 // ---- files ------------------------------------------------------------------------

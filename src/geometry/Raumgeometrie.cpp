@@ -1,6 +1,7 @@
 #include "geometry/Raumgeometrie.h"
 
 #include "algebra/Gauss.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 #include "geometry/Raumvektor.h"
@@ -256,13 +257,13 @@ std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a,
 
 namespace {
 
-// The plain form; "Zahlenbereich überschritten" for a value beyond the
-// range, "nicht definiert" for one that is no number.
+// The plain form; zahlenbereichText() for a value beyond the range,
+// nichtDefiniertText() for one that is no number (UTF-8).
 std::string schlichtText(double v)
 {
     if (std::isnan(v))
-        return "nicht definiert";
-    return std::isinf(v) ? std::string("Zahlenbereich \xC3\xBC" "berschritten") : zahlText(v);
+        return nichtDefiniertText().toStdString();
+    return std::isinf(v) ? zahlenbereichText().toStdString() : zahlText(v);
 }
 
 } // namespace

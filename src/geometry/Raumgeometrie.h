@@ -77,8 +77,8 @@ std::optional<std::array<double, 4>> hesseform(const Punkt3& p, const Punkt3& a,
 
 // The parameter form of A*x + B*y + C*z + D = 0 as the texts of its nine
 // boxes (point, first and second direction): fixed components "0" and "1",
-// computed ones in plain form (UTF-8 "Zahlenbereich überschritten" beyond
-// the range of numbers, "nicht definiert" for no number). An empty point
+// computed ones in plain form (UTF-8 zahlenbereichText() beyond the range
+// of numbers, nichtDefiniertText() for no number). An empty point
 // when A, B and C are all 0.
 struct Parametertexte {
     std::array<std::string, 3> punkt, a, b;

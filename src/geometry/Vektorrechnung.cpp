@@ -1,6 +1,7 @@
 #include "geometry/Vektorrechnung.h"
 
 #include "common/Zahlformat.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "geometry/Ergebnisform.h"
 #include "geometry/Raumvektor.h"
 
@@ -15,13 +16,6 @@ namespace {
 QString schlicht(double v)
 {
     return QString::fromLatin1(zahlText(v));
-}
-
-// What a result box shows for a value that does not exist: a coordinate
-// beyond the range of numbers, or a direction of a zero vector.
-QString nichtDefiniert()
-{
-    return QStringLiteral("nicht definiert");
 }
 
 } // namespace
@@ -72,7 +66,7 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
         else
             endlich[size_t(i)] = false;
     };
-    auto text = [&](int i, const QString& t) { return endlich[size_t(i)] ? t : nichtDefiniert(); };
+    auto text = [&](int i, const QString& t) { return endlich[size_t(i)] ? t : nichtDefiniertText(); };
     // The pattern where it keeps the value's digits, else the point form;
     // the box keeps the whole value for the next step.
     auto fest = [&](int i, double wert, const char* m) {
@@ -83,14 +77,14 @@ Vektorergebnis vektorRechnen(Vektoroperation op, const Punkt3& p, const Punkt3& 
         e.ganz[size_t(i)] = f.ganz;
     };
     auto vektorZeigen = [&] {
-        e.texte = {nichtDefiniert(), nichtDefiniert(), nichtDefiniert()};
+        e.texte = {nichtDefiniertText(), nichtDefiniertText(), nichtDefiniertText()};
         fest(0, r.x, "####0.0###");
         fest(1, r.y, "####0.0###");
         fest(2, r.z, "####0.0###");
     };
     auto zahlZeigen = [&](const QString& t) { e.texte = {text(0, t), QString(), QString()}; };
     auto festZeigen = [&](const char* m) {
-        e.texte = {nichtDefiniert(), QString(), QString()};
+        e.texte = {nichtDefiniertText(), QString(), QString()};
         fest(0, r.x, m);
     };
     switch (op) {

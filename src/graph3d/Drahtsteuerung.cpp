@@ -298,7 +298,8 @@ std::optional<Drahtdatei> Drahtsteuerung::drahtdateiAusListe(QWidget* eltern, Da
     QLineEdit* feld = listen.name();
     const std::optional<QString> geladen = ladename(feld->text(), QStringLiteral(".drt"));
     if (!geladen) {
-        feld->setText(QString::fromUtf8("Nur für *.drt möglich!"));
+        feld->setText(englischeOberflaeche() ? QStringLiteral("Only for *.drt!")
+                                             : QString::fromUtf8("Nur für *.drt möglich!"));
         // Read from its start where it is wider than the box.
         feld->setCursorPosition(0);
         return std::nullopt;

@@ -4,11 +4,13 @@
 
 #include "analysis/Kompasssuche.h"
 #include "analysis/Werkzeugfenster.h"
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "graph3d/Hoehenbilder.h"
 #include "graph3d/ZweiVariablenFenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
@@ -173,11 +175,12 @@ void Form80::berechnen()
         // point of an earlier search standing as this one's result.
         ergebnisSetzen(bezeichnungen_[1], formatMuster(x, "####0.000000"));
         ergebnisSetzen(bezeichnungen_[2], formatMuster(y, "####0.000000"));
-        bezeichnungen_[3]->setText(englisch_ ? QStringLiteral("not defined") : QStringLiteral("nicht definiert"));
+        bezeichnungen_[3]->setText(nichtDefiniertText());
     }
     // Where the point is no extremum, the last values stand as where the
     // search stopped, and the reason beside them.
-    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked(), englisch_));
+    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked() ? Suchziel::Maximum : Suchziel::Minimum,
+                                               englischeOberflaeche()));
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

@@ -970,8 +970,10 @@ bool baukasten::VRMLAnzeige(const std::string& dateiText)
     // tmp.wrl and for "Grafik als VRML-Datei speichern".
     vrml::Leseergebnis gelesen = vrml::szeneLesen(QByteArray::fromStdString(datei));
     if (!gelesen.ok) {
-        meldung_->setText(QStringLiteral("tmp.wrl ist keine gültige VRML-Datei (Zeile %1: %2); die alte "
-                                         "Szene bleibt.")
+        meldung_->setText((englischeOberflaeche()
+                               ? QStringLiteral("tmp.wrl is no valid VRML file (line %1: %2); the old scene stays.")
+                               : QStringLiteral("tmp.wrl ist keine gültige VRML-Datei (Zeile %1: %2); die alte "
+                                                "Szene bleibt."))
                               .arg(gelesen.fehler.zeile)
                               .arg(gelesen.fehler.grund));
         meldung_->show();

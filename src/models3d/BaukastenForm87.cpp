@@ -1,11 +1,13 @@
 #include "models3d/BaukastenForm87.h"
 
+#include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "models3d/Baukasten.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
 #include "shell/Zahlfeld.h"
+#include "shell/Rueckfrage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ constexpr int kBreite = 7200, kHoehe = 3300;
 // "nicht definiert".
 QString zahl(double v)
 {
-    return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : QStringLiteral("nicht definiert");
+    return std::isfinite(v) ? QString::fromStdString(zahlText(v)) : nichtDefiniertText();
 }
 
 // The direction divided by its largest component in size: the cross product
@@ -115,7 +117,8 @@ void Form87::inHesse()
     label32_->clear();
     const auto e = hesseNormalform(v[0], v[1], v[2]);
     if (!e) {
-        label32_->setText(QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
+        label32_->setText(englischeOberflaeche() ? QStringLiteral("There is no correct equation!")
+                                                 : QStringLiteral("Es liegt keine korrekte Gleichung vor!"));
         return;
     }
     ergebnisSetzen(texte_[10], zahl((*e)[0]));
@@ -147,7 +150,8 @@ void Form87::inParameter()
     if (b == 0) {
         setze(32, null, eins, null);
         if (a == 0)
-            label32_->setText(QStringLiteral("keine Ebenengleichung!"));
+            label32_->setText(englischeOberflaeche() ? QStringLiteral("no equation of a plane!")
+                                                     : QStringLiteral("keine Ebenengleichung!"));
         else
             setze(29, zahl(-d / a), null, null);
     } else {

@@ -5,6 +5,7 @@
 #include "graph3d/VektorVrml.h"
 #include "render/Zeichenlauf.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Rueckfrage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,11 @@ constexpr int kLetzteGenutzte = 22;
 
 QString zuGrossText(int zeile)
 {
+    if (englischeOberflaeche())
+        return zeile > 0 ? QStringLiteral("Line %1 of the script holds a number too large for VRML; the scene was "
+                                          "not written.")
+                               .arg(zeile)
+                         : QStringLiteral("The script holds numbers too large for VRML; the scene was not written.");
     if (zeile > 0)
         return QString::fromUtf8("Das Script enthält in Zeile %1 eine Zahl, die für VRML zu groß ist; die Szene "
                                  "wurde nicht geschrieben.")
@@ -83,6 +89,9 @@ QString zuGrossText(int zeile)
 
 QString szeneZuGrossText(int zeile)
 {
+    if (englischeOberflaeche())
+        return QStringLiteral("With line %1 the scene of the script becomes too large; the previous scene stays.")
+            .arg(zeile);
     return QString::fromUtf8("Mit Zeile %1 wird die Szene des Scripts zu groß; die bisherige Szene bleibt.").arg(zeile);
 }
 
@@ -317,7 +326,9 @@ Skriptergebnis Baukastenparser::lauf(const QString& skript, const Skriptlauf& e)
         if (test("EBENE")) {
             const double a = zelle(1), b = zelle(2), c = zelle(3), d = zelle(4);
             if (c == 0) {
-                r.meldung = QStringLiteral("Die Ebene in Zeile %1 hat c = 0 und kann nicht dargestellt werden.")
+                r.meldung = (englischeOberflaeche()
+                                 ? QStringLiteral("The plane in line %1 has c = 0 and cannot be shown.")
+                                 : QStringLiteral("Die Ebene in Zeile %1 hat c = 0 und kann nicht dargestellt werden."))
                                 .arg(nummer);
                 return r;
             }

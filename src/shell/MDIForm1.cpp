@@ -530,8 +530,10 @@ void MDIForm1::einfuegen()
 
 void MDIForm1::kopierHinweis()
 {
-    const QString titel = QStringLiteral("Text kopieren");
-    const QString text = QString::fromUtf8("Es muß erst Text zum Kopieren markiert werden.");
+    const bool englisch = englischeOberflaeche();
+    const QString titel = englisch ? QStringLiteral("Copy text") : QStringLiteral("Text kopieren");
+    const QString text = englisch ? QStringLiteral("Text must first be selected for copying.")
+                                  : QString::fromUtf8("Es muß erst Text zum Kopieren markiert werden.");
     if (meldung_)
         meldung_(titel, text);
     else

@@ -130,10 +130,16 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
     }
     const QString programm = browserProgramm(einstellung.text());
     if (programm.isEmpty() || !QProcess::startDetached(programm, {pfad}, arbeitsordner())) {
-        shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser nicht gefunden"),
-                     QStringLiteral("Der Browser '") + einstellung.text()
-                         + QString::fromUtf8("' wurde nicht gefunden. Bitte überprüfen Sie die Einstellungen unter "
-                                             "Setup/Browser."));
+        if (englischGewaehlt())
+            shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser not found"),
+                         QStringLiteral("The browser '%1' was not found. Please check the settings under "
+                                        "Setup/Browser.")
+                             .arg(einstellung.text()));
+        else
+            shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser nicht gefunden"),
+                         QStringLiteral("Der Browser '") + einstellung.text()
+                             + QString::fromUtf8("' wurde nicht gefunden. Bitte überprüfen Sie die Einstellungen "
+                                                 "unter Setup/Browser."));
         return false;
     }
     return true;

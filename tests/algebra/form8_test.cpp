@@ -5,6 +5,7 @@
 #include "algebra/Fehlerquadratsumme.h"
 #include "algebra/Form8.h"
 #include "algebra_testhilfe.h"
+#include "analysis/Kompasssuche.h"
 #include "common/Zahlformat.h"
 #include "shell/ShellZustand.h"
 
@@ -259,6 +260,10 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
     erwartet[3] = QStringLiteral("0,5");
     EXPECT_EQ(anzeige(), erwartet);
     EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 3);
+
+    shellZustand().sprache = QStringLiteral("english");
+    rechnen("a + b = c", "a = 1");
+    EXPECT_EQ(fenster->text(2)->text(), QStringLiteral("The system contains too many variables."));
 }
 
 TEST_F(Form8Test, StartOhneWertSagtNichtDefiniert)
@@ -311,7 +316,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         std::function<double(double, double)> gitter = nullptr;
     };
     const auto sq = [](double v) { return v * v; };
-    const char* stehen = "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)";
+    const char* stehen = "keine Lösung gefunden (der Fehler ändert sich hier nicht mehr)";
     const auto tieferImGitter = [](const std::function<double(double, double)>& g, double x, double y, double r) {
         const double z = g(x, y);
         for (int i = -200; i <= 200; ++i)
@@ -338,12 +343,12 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
          "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
-        {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
+        {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "keine Lösung gefunden (der Schritt ist 0)"},
         // exp(x) = 0 has no solution: far left the square of exp(x) is too
         // small for a double and reads 0, as do its neighbours further
         // left; the error goes on falling there (its logarithm shows it).
         {"exp(x) = 0", "y = 1", "0", "1", "10", {"-380,000000", "1,000000", "0,00000000"},
-         "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)",
+         "keine Lösung gefunden (die Werte verlassen hier den Zahlenbereich)",
          [](double x, double y) {
              const double d = (y - 1) * (y - 1);
              return d > 0 ? std::log(std::exp(2 * x) + d) : 2 * x;
@@ -544,26 +549,74 @@ TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)
     EXPECT_EQ(fenster->text(9)->text(), QStringLiteral("0,001"));
 }
 
-// A search that runs out of its passes found no solution of the system,
-// and says so in the words of the system, not of an extremum: a parabola
-// and its tangent touch at (1; 2), where the errors' valley flattens out so
-// that the search, from the window's start values, creeps towards it pass
-// by pass.
-TEST_F(Form8Test, BeruehrendesPaarEndetMitDenWortenDesSystems)
+// Where the search found no solution of the system, the line under the
+// buttons says so in the words of the system, not of an extremum, in the
+// language of the interface: every ending the search has, and the box of
+// the error where the start has no value.
+TEST_F(Form8Test, EndenInDenWortenDesSystems)
 {
-    const QString ausgangssprache = shellZustand().sprache;
-    const std::pair<const char*, const char*> sprachen[] = {
-        {"german", "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
-        {"english", "no solution found (stopped after 10000 steps)"},
+    struct Fall {
+        Kompassende ende;
+        // A system that ends so, from its start (nullptr: the window's
+        // searches do not end so; the text is asked of the search's words).
+        std::array<const char*, 5> system;
+        const char* deutsch;
+        const char* englisch;
     };
-    for (const auto& [sprache, ende] : sprachen) {
-        SCOPED_TRACE(sprache);
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        rechnen("y = x^2 + 1", "y = 2x");
-        EXPECT_EQ(fenster->durchlaeufe(), 10000);
-        EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(ende));
+    const Fall faelle[] = {
+        // A parabola and its tangent touch at (1; 2), where the errors'
+        // valley flattens out so that the search creeps towards it pass by
+        // pass.
+        {Kompassende::Ausgeschoepft, {"y = x^2 + 1", "y = 2x", "0", "0", "0,1"},
+         "keine Lösung gefunden (Abbruch nach 10000 Schritten)", "no solution found (stopped after 10000 steps)"},
+        {Kompassende::NachbarOhneWert, {"y = sqr(x)", "y = -1", "0", "0", "0,1"},
+         "keine Lösung gefunden (die Gleichungen haben an einem Nachbarpunkt keinen Wert)",
+         "no solution found (the equations have no value at a neighbouring point)"},
+        {Kompassende::SchrittNull, {"x = 1", "y = 2", "0", "0", "0"}, "keine Lösung gefunden (der Schritt ist 0)",
+         "no solution found (the step is 0)"},
+        // exp(x) = 0 far left: the square of exp(x) underflows to 0.
+        {Kompassende::Zahlenbereich, {"exp(x) = 0", "y = 1", "0", "1", "10"},
+         "keine Lösung gefunden (die Werte verlassen hier den Zahlenbereich)",
+         "no solution found (the values leave the range of numbers here)"},
+        // Far right e^-x + 1 is 1 but for its rounding.
+        {Kompassende::WerteStehen, {"y = exp(-x) + 1", "y = 1", "0", "0", "0,1"},
+         "keine Lösung gefunden (der Fehler ändert sich hier nicht mehr)",
+         "no solution found (the error no longer changes here)"},
+        {Kompassende::BessererNachbar, {}, "keine Lösung gefunden (ein Nachbarpunkt hat einen kleineren Fehler)",
+         "no solution found (a neighbouring point has a smaller error)"},
+        {Kompassende::PolOderSprung, {}, "keine Lösung gefunden (Polstelle oder Sprung)",
+         "no solution found (pole or jump)"},
+        {Kompassende::Extremum, {"x + y = 3", "x - y = 1", "0", "0", "0,1"}, "", ""},
+        {Kompassende::Angehalten, {}, "", ""},
+        {Kompassende::OhneWert, {"sqr(x) = 1", "y = 2", "-1", "0", "1"}, "", ""},
+    };
+    const QString ausgangssprache = shellZustand().sprache;
+    for (const char* sprache : {"german", "english"}) {
+        const bool englisch = QLatin1String(sprache) == QLatin1String("english");
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(sprache) + ": " + std::to_string(int(f.ende)));
+            const QString erwartet = QString::fromUtf8(englisch ? f.englisch : f.deutsch);
+            Kompassstand st;
+            st.ende = f.ende;
+            EXPECT_EQ(kompassendeText(st, {.durchlaeufe = 10000}, Suchziel::Loesung, englisch), erwartet);
+            if (!f.system[0])
+                continue;
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            rechnen(f.system[0], f.system[1], f.system[2], f.system[3], f.system[4]);
+            EXPECT_EQ(fenster->label(8)->text(), erwartet);
+            if (f.ende == Kompassende::OhneWert)
+                EXPECT_EQ(fenster->text(8)->text(), englisch ? QStringLiteral("not defined")
+                                                             : QStringLiteral("nicht definiert"));
+            shellZustand().sprache = ausgangssprache;
+        }
     }
-    shellZustand().sprache = ausgangssprache;
+    // The windows of an extremum keep their words.
+    Kompassstand st;
+    st.ende = Kompassende::BessererNachbar;
+    EXPECT_EQ(kompassendeText(st, {}, Suchziel::Maximum, false),
+              QString::fromUtf8("kein Extremum gefunden (ein Nachbarpunkt liegt höher)"));
+    EXPECT_EQ(kompassendeText(st, {}, Suchziel::Minimum, true),
+              QStringLiteral("no extremum found (a neighbouring point lies lower)"));
 }
 
 // The boxes of x, y and the error follow the search at the pace of the

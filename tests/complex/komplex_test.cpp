@@ -419,6 +419,20 @@ TEST_F(KomplexTest, SummeErsetztEineVolleListeNurNachRueckfrage)
     EXPECT_EQ(fragen.size(), 2u);
     EXPECT_EQ(arten(2), (QStringList{"KOMPLEX"}));
     EXPECT_EQ(arten(3), (QStringList{"KOMPLEX"}));
+
+    // The question in English, with a graph beside the arrows: the list of
+    // the arrows and the graph.
+    shellZustand().sprache = QStringLiteral("english");
+    blattZustand().blattObjekte.setzen(2, blattZustand().blattObjekte.anhaengen(2, Objektart::FX), 3,
+                                      Zelle(QStringLiteral("X^2")));
+    antwort = QMessageBox::No;
+    f->option(2)->setChecked(true);
+    f->command(8)->click();
+    ASSERT_EQ(fragen.size(), 3u);
+    EXPECT_EQ(fragen[2], QStringLiteral("Sheet 2 holds 2 objects. Shall the arrows of the complex numbers take "
+                                        "their place? With \"No\" the arrows are only drawn into the picture, "
+                                        "and the objects are kept."));
+    shellZustand().sprache = QStringLiteral("german");
     setzeNachrichtenersatz({});
 }
 

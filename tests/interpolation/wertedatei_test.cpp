@@ -13,6 +13,7 @@
 #include "sheets/BlattZustand.h"
 #include "sheets/Dateiabfrage.h"
 #include "shell/Fensterhilfen.h"
+#include "shell/ShellZustand.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -76,11 +77,16 @@ TEST(Ueberschreiben, FragtNurWennEineDateiDaSteht)
     QFile::setPermissions(datei, QFileDevice::Permissions());   // unreadable: asked all the same
     ASSERT_TRUE(QDir(ordner.pfad()).mkdir("ordner.INT"));
     int fragen = 0;
-    auto antwort = [&](bool ja) {
-        return Dateifrage([&fragen, ja](const QString& titel, const QString& text) {
+    auto antwort = [&](bool ja, bool englisch = false) {
+        return Dateifrage([&fragen, ja, englisch](const QString& titel, const QString& text) {
             ++fragen;
-            EXPECT_EQ(titel, "Datei überschreiben");
-            EXPECT_EQ(text, "Die Datei da.INT existiert bereits. Wollen Sie die bestehende Datei überschreiben?");
+            if (englisch) {
+                EXPECT_EQ(titel, "Overwrite file");
+                EXPECT_EQ(text, "The file da.INT already exists. Do you want to overwrite the existing file?");
+            } else {
+                EXPECT_EQ(titel, "Datei überschreiben");
+                EXPECT_EQ(text, "Die Datei da.INT existiert bereits. Wollen Sie die bestehende Datei überschreiben?");
+            }
             return ja;
         });
     };
@@ -89,7 +95,11 @@ TEST(Ueberschreiben, FragtNurWennEineDateiDaSteht)
     EXPECT_EQ(fragen, 0);
     EXPECT_TRUE(ueberschreibenErlaubt(datei, "da.INT", antwort(true)));
     EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", antwort(false)));
-    EXPECT_EQ(fragen, 2);
+    // In the interface language.
+    shellZustand().sprache = QStringLiteral("english");
+    EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", antwort(false, true)));
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_EQ(fragen, 3);
     EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", {}));
 }
 

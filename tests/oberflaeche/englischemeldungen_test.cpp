@@ -1,10 +1,9 @@
 // With English chosen, the messages of a window are English: the refusals,
 // the failures and the end texts of its searches hold no German word. The
 // windows gone over: every window of the compass search in the registry
-// that shows English captions (found by opening each in both languages; one
-// that stays German keeps its German end texts), every window that prints a
-// text through the shared text printout, and the exercise window, whose
-// language button is where English is chosen.
+// (also one whose captions stay German), every window that prints a text
+// through the shared text printout, and the exercise window, whose language
+// button is where English is chosen.
 #include "Fensteranmeldung.h"
 
 #include "analysis/Form21.h"
@@ -18,6 +17,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
+#include "deutschertext.h"
 #include "programmzustand.h"
 #include "testhilfe.h"
 
@@ -40,31 +40,7 @@ using namespace kx;
 
 namespace {
 
-// The first word of a text that is German: one with an umlaut or ß, or one
-// of the words German sentences are built from (articles, verbs, the words
-// of the messages in question). Empty when there is none.
-QString deutschesWortIn(const QString& text)
-{
-    static const std::set<QString> woerter = {
-        "der",       "die",        "das",      "den",       "dem",        "des",       "ein",     "eine",
-        "einen",     "kein",       "keine",    "keinen",    "nicht",      "ist",       "sind",    "wird",
-        "werden",    "wurde",      "konnte",   "kann",      "hat",        "haben",     "und",     "oder",
-        "mit",       "nach",       "zu",       "für",       "von",        "im",        "bei",     "beim",
-        "liegt",     "hier",       "verlassen", "gefunden", "gelesen",    "gespeichert", "gedruckt", "Extremum",
-        "Nachbarpunkt", "Schritt", "Schritten", "Abbruch",  "Polstelle",  "Sprung",    "Wert",    "Werte",
-        "Zahlenbereich", "Formelsammlung", "Sammlung", "Lösung", "Tabelle", "Datei",     "Bitte",
-        "Soll",      "sie",        "durch",    "angezeigte", "ersetzt",   "Öffnen",    "definiert", "voll",
-        "tiefer",    "höher",      "Zahl",     "Feld",      "groß",       "Wort",      "unbekannt",
-    };
-    static const QRegularExpression wort(QStringLiteral("[\\p{L}]+"));
-    for (auto it = wort.globalMatch(text); it.hasNext();) {
-        const QString w = it.next().captured();
-        if (w.contains(QRegularExpression(QStringLiteral("[äöüÄÖÜß]"))) || woerter.count(w) ||
-            woerter.count(w.toLower()))
-            return w;
-    }
-    return {};
-}
+using kxtest::deutschesWortIn;
 
 // The texts a window shows of itself: its caption and those of its
 // controls.
@@ -128,8 +104,7 @@ protected:
 };
 
 // The end texts of a search, one search for each way it ends, in the window
-// of each caller: English in a window with English captions, German in one
-// that stays German.
+// of each caller: English, whether or not the window's captions are.
 TEST_F(EnglischeMeldungen, EndeDerSucheInDerSpracheDesFensters)
 {
     struct Suche {
@@ -170,7 +145,6 @@ TEST_F(EnglischeMeldungen, EndeDerSucheInDerSpracheDesFensters)
     EXPECT_EQ(suchfenster, (QStringList{"Form80", "kextrem"}));
     for (const QString& name : suchfenster) {
         SCOPED_TRACE(name.toStdString());
-        const bool englisch = zeigtEnglisch(name);
         neuBeginnen("english");
         QStringList texte;
         for (const Suche& s : suchen) {
@@ -185,13 +159,13 @@ TEST_F(EnglischeMeldungen, EndeDerSucheInDerSpracheDesFensters)
             f->command(2)->click();
             texte << meldungen_ << f->bezeichnung(3)->text() << f->bezeichnung(4)->text();
         }
-        if (!englisch)
-            continue;
         for (const QString& t : texte)
             EXPECT_TRUE(deutschesWortIn(t).isEmpty()) << t.toStdString();
     }
-    // The search over z(x,y) is the one with English captions.
+    // The search over z(x,y) shows English captions, the one over f(x+yi)
+    // German ones.
     EXPECT_TRUE(zeigtEnglisch(QStringLiteral("Form80")));
+    EXPECT_FALSE(zeigtEnglisch(QStringLiteral("kextrem")));
 }
 
 // The exercise window: the collection not read, the question before it is
