@@ -1,5 +1,6 @@
 #include "Fensteranmeldung.h"
 #include "common/Arbeitsordner.h"
+#include "shell/Drucksystem.h"
 #include "shell/Feldgrenze.h"
 #include "shell/MDIForm1.h"
 #include "shell/Oberflaechenschrift.h"
@@ -53,5 +54,5 @@ int main(int argc, char** argv)
     hauptfenster.Programmstart();
     hauptfenster.show();
     kx::willkommenBeimErstenStart();
-    return app.exec();
+    return kx::programmende(app.exec());
 }

@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -59,6 +61,18 @@ Druckerauskunft& auskunft()
     return a;
 }
 
+// The questions to the print system whose threads are still at work.
+std::atomic<int> laufendeFragen{0};
+
+// Counts a thread's question while it is at work; the thread's own things
+// go before the count does (see programmende).
+struct LaufendeFrage {
+    LaufendeFrage() { ++laufendeFragen; }
+    ~LaufendeFrage() { --laufendeFragen; }
+    LaufendeFrage(const LaufendeFrage&) = delete;
+    LaufendeFrage& operator=(const LaufendeFrage&) = delete;
+};
+
 std::atomic<int> gebautAlle{0};
 std::atomic<int> gebautAufDerOberflaeche{0};
 
@@ -95,8 +109,12 @@ auto mitFrist(Arbeit arbeit, Uhr::time_point bis) -> std::optional<decltype(arbe
         std::optional<Ergebnis> ergebnis;
     };
     auto u = std::make_shared<Uebergabe>();
+    ++laufendeFragen;
     std::thread([u, arbeit = std::move(arbeit)]() mutable {
-        Ergebnis e = arbeit();
+        LaufendeFrage frage;
+        --laufendeFragen; // counted from before the thread began
+        Arbeit eigene = std::move(arbeit);
+        Ergebnis e = eigene();
         std::unique_lock<std::mutex> sperre(u->m);
         if (u->verlassen) {
             sperre.unlock();
@@ -120,10 +138,14 @@ void fragen(Druckerauskunft& a)
     a.gefragt = Uhr::now();
     // The thread owns what it uses; it is not waited for, so that a question
     // that never returns holds neither the interface nor the program's end.
-    std::thread([versprechen, abfrage = a.abfrage] {
+    ++laufendeFragen;
+    std::thread([versprechen, abfrage = a.abfrage]() mutable {
+        LaufendeFrage frage;
+        --laufendeFragen; // counted from before the thread began
+        const Druckerabfrage eigene = std::move(abfrage);
         Antwort antwort;
         try {
-            antwort.liste = abfrage();
+            antwort.liste = eigene();
         } catch (...) {
             // No answer is no printer.
         }
@@ -208,6 +230,17 @@ void setzeJobsendung(Jobsendung sendung)
 Druckerbauten druckerbauten()
 {
     return {gebautAlle.load(), gebautAufDerOberflaeche.load()};
+}
+
+int programmende(int code)
+{
+    if (laufendeFragen.load() == 0)
+        return code;
+    // A question to the print system still at work (a server that never
+    // answers) would meet the print library's and Qt's plugins torn down by
+    // the program's end: the process ends here, its output written.
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 } // namespace kx

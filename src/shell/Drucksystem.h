@@ -79,4 +79,10 @@ struct Druckerbauten {
 };
 Druckerbauten druckerbauten();
 
+// The program's end with its exit code: returns the code when no question
+// to the print system is at work; otherwise ends the process at once with
+// it (output flushed), since the question's thread still uses what the end
+// of the program tears down. Called as main returns.
+int programmende(int code);
+
 } // namespace kx

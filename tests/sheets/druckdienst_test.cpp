@@ -475,3 +475,23 @@ TEST_F(DruckdienstTest, GesendeterAuftragOhneAntwort)
 }
 
 } // namespace
+
+// The program ends with its code while a question to the print system is
+// still at work, rather than tearing down what the question's thread uses.
+TEST(Programmende, OffeneDruckerfrageEndetMitDemCode)
+{
+    EXPECT_EQ(programmende(0), 0);
+    EXPECT_EXIT(
+        {
+            setzeDruckerabfrage(
+                [] {
+                    std::this_thread::sleep_for(std::chrono::seconds(30));
+                    return Druckerliste{};
+                },
+                std::chrono::milliseconds(10));
+            EXPECT_FALSE(druckerliste().has_value());
+            programmende(7);
+            std::exit(1); // not reached
+        },
+        ::testing::ExitedWithCode(7), "");
+}
