@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -129,6 +130,11 @@ namespace kxtest {
 // test objects do not depend on where the tree lies).
 const char* quellverzeichnis();
 inline QString quelle() { return QString::fromLocal8Bit(quellverzeichnis()); }
+// The names of the programs the build puts into its bin/ folder.
+QByteArrayList binProgramme();
+// A PATH without the folders that hold one of these programs; the shared
+// main starts every test with the PATH it was given so reduced.
+QByteArray pfadOhneProgramme(const QByteArray& pfad, const QByteArrayList& programme);
 
 // How often a pattern stands in each source below src/ (*.cpp) outside its
 // comments ("//" to the line's end), by the path below src/
