@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -100,15 +101,21 @@ t=$(head -n1 funktion.txt | tr -d '\r')
 // benchmarks.
 inline constexpr qint64 kSofortMs = 30000;
 
-// Lets events through until the condition holds or the time is up.
+// Lets events through until the condition holds or the time is up. Between
+// events it sleeps, and a timer wakes it every few milliseconds to look at a
+// condition that no event of its own brings about (a file that a started
+// program writes), so that waiting takes no processor from the programs and
+// tests that run meanwhile.
 inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
 {
     QElapsedTimer uhr;
     uhr.start();
+    QTimer wecker;
+    wecker.start(5);
     while (!bedingung()) {
         if (uhr.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
