@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and then starts Kurvanix ("run") or runs
-# all tests ("test"; built with clang and precompiled headers in a folder of
-# its own, build-test, which takes about half the CPU time of a GCC build
-# when nothing is cached). "sanitize" builds with clang and AddressSanitizer and
+# Installs what is missing, builds, and then starts Kurvanix ("run", built in
+# build) or runs all tests ("test", built in a folder of its own, build-test);
+# both build with clang, precompiled headers and lld, which takes less than
+# half the CPU time of a GCC build when nothing is cached. "sanitize" builds with clang and AddressSanitizer and
 # UndefinedBehaviorSanitizer in a build folder of its own (build-san) and runs
 # all tests there; "fuzz" builds the fuzz harnesses with clang (build-fuzz) and
 # replays the inputs they keep. Meant for a Debian machine; apt-get runs as root.
@@ -28,10 +28,8 @@ pakete=(build-essential cmake ninja-build pkg-config ccache
 if ! dpkg-query -W -f='${Status}' fonts-liberation 2>/dev/null | grep -q "install ok installed"; then
   pakete+=(fonts-liberation2)
 fi
-if [ "$aufgabe" != run ]; then
-  pakete+=(clang)
-fi
-if [ "$aufgabe" = test ]; then
+pakete+=(clang)
+if [ "$aufgabe" = test ] || [ "$aufgabe" = run ]; then
   pakete+=(lld)
 fi
 # Qt's own German texts (the menu of a text box, the buttons of a file
@@ -61,6 +59,23 @@ if [ ${#fehlend[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
 fi
 
+# The program as "run" and "test" build it: optimised, with line tables only
+# (a crash's backtrace names functions and lines; full debug information
+# would triple the size of the objects and the time to write and link them),
+# precompiled headers for Qt, the standard library and GoogleTest, and lld.
+schnell=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+         -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG"
+         -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld"
+         -DKURVANIX_PCH=ON)
+
+# CMake keeps the compiler a folder was first configured with: a folder
+# configured with another one (by an older version of this script, "run"
+# with GCC) starts afresh, its objects are of no use to clang anyway.
+if [ -f "$bau/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$bau/CMakeCache.txt"; then
+  echo "$bau was configured with another compiler: configuring it afresh for clang."
+  rm -rf "$bau/CMakeCache.txt" "$bau/CMakeFiles"
+fi
+
 case "$aufgabe" in
   sanitize)
     # Every report ends the test that caused it, so a passing run has none.
@@ -75,21 +90,16 @@ case "$aufgabe" in
       -DKURVANIX_FUZZ=ON -DKURVANIX_TESTS=OFF -DKURVANIX_BENCH=OFF >/dev/null
     ;;
   test)
-    # Optimised as the program is, with line tables only: a failing test's
-    # message names its file and line, and a crash's backtrace names functions
-    # and lines; full debug information would triple the size of the objects
-    # and the time to write and link them. lld links the test programs. The
-    # tests' own sources are compiled without optimisation, which is much
-    # faster; the code they test stays optimised.
-    CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -gline-tables-only -DNDEBUG" \
-      -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DCMAKE_SHARED_LINKER_FLAGS="-fuse-ld=lld" \
-      -DKURVANIX_PCH=ON -DKURVANIX_TESTS_UNOPTIMIERT=ON >/dev/null
+    # The program as "run" builds it, so a failing test's message names its
+    # file and line. The tests' own sources are compiled without
+    # optimisation, which is much faster; the code they test stays optimised.
+    CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja "${schnell[@]}" \
+      -DKURVANIX_TESTS_UNOPTIMIERT=ON >/dev/null
     ;;
   *)
     # Only the program and the sibling programs it starts: the tests and
     # benchmarks are built by "test" in a folder of their own.
-    cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja "${schnell[@]}" \
       -DKURVANIX_TESTS=OFF -DKURVANIX_BENCH=OFF >/dev/null
     ;;
 esac

@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -7,6 +8,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QString>
 #include <functional>
 #include <map>
@@ -99,15 +101,21 @@ t=$(head -n1 funktion.txt | tr -d '\r')
 // benchmarks.
 inline constexpr qint64 kSofortMs = 30000;
 
-// Lets events through until the condition holds or the time is up.
+// Lets events through until the condition holds or the time is up. Between
+// events it sleeps, and a timer wakes it every few milliseconds to look at a
+// condition that no event of its own brings about (a file that a started
+// program writes), so that waiting takes no processor from the programs and
+// tests that run meanwhile.
 inline bool warteBis(const std::function<bool()>& bedingung, int ms = 10000)
 {
     QElapsedTimer uhr;
     uhr.start();
+    QTimer wecker;
+    wecker.start(5);
     while (!bedingung()) {
         if (uhr.elapsed() > ms)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -129,6 +137,11 @@ namespace kxtest {
 // test objects do not depend on where the tree lies).
 const char* quellverzeichnis();
 inline QString quelle() { return QString::fromLocal8Bit(quellverzeichnis()); }
+// The names of the programs the build puts into its bin/ folder.
+QByteArrayList binProgramme();
+// A PATH without the folders that hold one of these programs; the shared
+// main starts every test with the PATH it was given so reduced.
+QByteArray pfadOhneProgramme(const QByteArray& pfad, const QByteArrayList& programme);
 
 // How often a pattern stands in each source below src/ (*.cpp) outside its
 // comments ("//" to the line's end), by the path below src/

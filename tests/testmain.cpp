@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QByteArrayList>
+#include <QFileInfo>
 #include <QLocale>
 #include <cstdlib>
 
@@ -12,13 +14,40 @@ int programmende(int code) __attribute__((weak));
 }
 
 namespace kxtest {
+
 const char* quellverzeichnis() { return KX_SOURCE_DIR; }
+
+QByteArrayList binProgramme() { return QByteArray(KX_BIN_PROGRAMME).split(':'); }
+
+// PATH without the folders that hold a program of this build's bin/ folder
+// (the program and its siblings), of whichever build: a test that means a
+// sibling to be found puts it on PATH itself, and one that means it to be
+// missing must not find a build the caller happens to have on PATH (a real
+// viewer window would even hold the run until it is closed).
+QByteArray pfadOhneProgramme(const QByteArray& pfad, const QByteArrayList& programme)
+{
+    QByteArrayList behalten;
+    for (const QByteArray& ordner : pfad.split(':')) {
+        bool mitProgramm = false;
+        for (const QByteArray& p : programme) {
+            const QFileInfo datei(QString::fromLocal8Bit(ordner + '/' + p));
+            if (!ordner.isEmpty() && !p.isEmpty() && datei.isFile() && datei.isExecutable())
+                mitProgramm = true;
+        }
+        if (!mitProgramm)
+            behalten << ordner;
+    }
+    return behalten.join(':');
 }
+
+} // namespace kxtest
 
 int main(int argc, char** argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (const char* pfad = std::getenv("PATH"))
+        setenv("PATH", kxtest::pfadOhneProgramme(pfad, kxtest::binProgramme()).constData(), 1);
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::C));
     ::testing::InitGoogleTest(&argc, argv);

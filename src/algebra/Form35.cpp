@@ -210,14 +210,16 @@ void Form35::pauseGeaendert()
 void Form35::pause()
 {
     const double sekunden = zustand().pausenDauer;
-    if (warten_) {
+    if (warten_)
         warten_(sekunden);
-        return;
-    }
+    else
+        pausieren(sekunden);
+}
+
+void Form35::pausieren(double sekunden)
+{
     if (sekunden <= 0)
         return;
-    // Paint events and timers go on, typed keys and clicks wait for the end
-    // of the calculation.
     QElapsedTimer uhr;
     uhr.start();
     const qint64 ms = qint64(std::llround(sekunden * 1000));

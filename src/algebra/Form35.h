@@ -43,6 +43,9 @@ public:
 
     // Tests: takes the place of the wait after each step (gets the seconds).
     void setzeWarten(std::function<void(double sekunden)> warten) { warten_ = std::move(warten); }
+    // The wait after each step: paint events and timers go on, typed keys
+    // and clicks wait for the end of the calculation.
+    static void pausieren(double sekunden);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -163,6 +163,29 @@ TEST(Programmstarter, NichtGefundenGibtFalse)
     EXPECT_FALSE(kx::programmStarten(""));
 }
 
+// Every test starts with a PATH on which no program of a build is found, so
+// that a build's bin/ folder on the caller's PATH changes no test: the
+// folders that hold one are left out, the others kept in their order.
+TEST(Programmstarter, TestsSehenKeinProgrammEinesBausAufDemPfad)
+{
+    const QByteArrayList programme = kxtest::binProgramme();
+    ASSERT_TRUE(programme.contains("kurvanix"));
+    ASSERT_TRUE(programme.contains("vistrel"));
+    for (const QByteArray& p : programme)
+        EXPECT_TRUE(kx::programmFinden(QString::fromLatin1(p)).isEmpty()) << p.toStdString();
+
+    QTemporaryDir bau, fremd, nurLesbar;
+    ASSERT_TRUE(schreibeProgramm(bau.path() + "/vistrel"));
+    ASSERT_TRUE(schreibeProgramm(fremd.path() + "/kxanderes"));
+    ASSERT_TRUE(schreibeProgramm(nurLesbar.path() + "/gradix6", false));
+    const QByteArray b = QFile::encodeName(bau.path()), f = QFile::encodeName(fremd.path()),
+                     n = QFile::encodeName(nurLesbar.path());
+    EXPECT_EQ(kxtest::pfadOhneProgramme(f + ':' + b + ':' + n + "::/kxgibtesnicht", programme),
+              f + ':' + n + "::/kxgibtesnicht");
+    EXPECT_EQ(kxtest::pfadOhneProgramme(b, programme), QByteArray());
+    EXPECT_EQ(kxtest::pfadOhneProgramme(f, {"kxanderes"}), QByteArray());
+}
+
 namespace {
 
 class UrlFaenger : public QObject {

@@ -15,9 +15,10 @@
 //
 // Each press is written to standard error before it happens, so the last
 // line names the press that crashed; a press that takes longer than a
-// minute ends the test with its name.
+// minute, besides the pauses it sets up, ends the test with its name.
 #include "Fensteranmeldung.h"
 
+#include "algebra/Form35.h"
 #include "analysis/AnalyseFenster.h"
 #include "analysis/Themenfenster.h"
 #include "common/Arbeitsordner.h"
@@ -80,15 +81,23 @@ using namespace kx;
 
 namespace {
 
-// Ends the process when one press does not return within a minute.
+// Ends the process when one press does not return within a minute, plus
+// the pauses the press sets up that closing its window does not end (the
+// Gauss window's wait after each step, up to 55 waits of 5 seconds): those
+// are the window's own and no hang. The walks shorten that wait to a tenth:
+// events go on during it as during the full one, the window and its sheets
+// are still closed under a calculation that runs on with the longest pause,
+// and the length of the wait is the Gauss window's own test's matter.
 class Wachhund {
 public:
     Wachhund()
         : faden_([this] { wachen(); })
     {
+        aktiv_ = this;
     }
     ~Wachhund()
     {
+        aktiv_ = nullptr;
         {
             std::lock_guard<std::mutex> l(m_);
             ende_ = true;
@@ -101,17 +110,39 @@ public:
         std::fprintf(stderr, "%s\n", was.c_str());
         std::lock_guard<std::mutex> l(m_);
         was_ = was;
-        ++zaehler_;
+        frist_ = Uhr::now() + std::chrono::seconds(60);
+        cv_.notify_all();
+    }
+    // The Gauss windows that are open wait the shortened pause through the
+    // watchdog, which extends the press's time by each wait.
+    static void pausenZaehlen()
+    {
+        Fensterregister& reg = Fensterregister::instanz();
+        for (const QString& name : reg.namen())
+            if (auto* gauss = qobject_cast<Form35*>(reg.offen(name)))
+                gauss->setzeWarten([](double sekunden) {
+                    const double kurz = sekunden / 10;
+                    if (aktiv_)
+                        aktiv_->pause(kurz);
+                    Form35::pausieren(kurz);
+                });
     }
 
 private:
+    using Uhr = std::chrono::steady_clock;
+    void pause(double sekunden)
+    {
+        if (!(sekunden > 0))
+            return;
+        std::lock_guard<std::mutex> l(m_);
+        frist_ += std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(sekunden));
+    }
     void wachen()
     {
         std::unique_lock<std::mutex> l(m_);
-        unsigned long long gesehen = zaehler_;
         while (!ende_) {
-            if (cv_.wait_for(l, std::chrono::seconds(60), [&] { return ende_ || zaehler_ != gesehen; })) {
-                gesehen = zaehler_;
+            if (const Uhr::time_point frist = frist_; Uhr::now() < frist) {
+                cv_.wait_until(l, frist);
                 continue;
             }
             std::fprintf(stderr, "hangs for a minute: %s\n", was_.c_str());
@@ -119,10 +150,11 @@ private:
             std::abort();
         }
     }
+    static inline Wachhund* aktiv_ = nullptr;
     std::mutex m_;
     std::condition_variable cv_;
     std::string was_ = "start";
-    unsigned long long zaehler_ = 0;
+    Uhr::time_point frist_ = Uhr::now() + std::chrono::seconds(60);
     bool ende_ = false;
     std::thread faden_;
 };
@@ -333,6 +365,7 @@ protected:
     static bool druecken(Wachhund& hund, QWidget* w, const Knopf& k, const QString& taste)
     {
         hund.druecken(taste.toStdString());
+        Wachhund::pausenZaehlen();
         fenster_ = w;
         laeuft_.start();
         const bool gedrueckt = betaetigen(w, k);
