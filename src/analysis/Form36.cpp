@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -400,6 +401,15 @@ std::optional<std::vector<double>> Form36::boxenLesen()
     std::vector<double> werte;
     for (int n : boxen) {
         const Feldzahl f = feldzahl(texte_[n], politik::leerIstNull);
+        // The window's own text for a value beyond the numbers, which it
+        // wrote from its kept forms (the vertex form of a huge a): that
+        // value, as the forms hold it.
+        const double unendlich = std::numeric_limits<double>::infinity();
+        const QString t = texte_[n]->text().trimmed();
+        if (!f.gelesen() && (t == dezimalText(unendlich) || t == dezimalText(-unendlich))) {
+            werte.push_back(t == dezimalText(unendlich) ? unendlich : -unendlich);
+            continue;
+        }
         if (!f.gelesen()) {
             f.melden(this);
             return std::nullopt;

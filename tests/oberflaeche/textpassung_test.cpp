@@ -2,6 +2,7 @@
 // font, in German and in English captions. A window enters this test by
 // being registered; placeholders are left out.
 #include "textpassung.h"
+#include "shell/Rueckfrage.h"
 #include "Fensteranmeldung.h"
 
 #include "analysis/AnalyseFenster.h"
@@ -571,6 +572,12 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
     const QString grossPlus = QStringLiteral("9.87654321098765E+299");
     const QString klein = QStringLiteral("1E-300");
     const QString lang = QStringLiteral("-123456789012345");
+    // A box that a step leaves unreadable is named, never waited on.
+    std::vector<QString> meldungen;
+    kx::setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
     // What a control shows: one number, or a term whose numbers (each "#"
     // of its form, without its sign) show the values in turn.
     struct Soll {
@@ -737,6 +744,8 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
         }
         for (const char* s : rest)
             schritt(s);
+        EXPECT_TRUE(meldungen.empty()) << z.fenster << ": " << meldungen.front().toStdString();
+        meldungen.clear();
         const QStringList fehler = kxtest::unpassendeAnzeigen(w, z.alleBoxen ? QStringList() : getippt);
         EXPECT_TRUE(fehler.isEmpty()) << fehler.join(QLatin1Char('\n')).toStdString();
         for (const Soll& s : z.soll) {
@@ -752,12 +761,9 @@ TEST_F(Textpassung, ZahlenAnDenEndenDesBereichsPassenUndStimmen)
                 << s.name << " shows " << text.toStdString();
         }
     }
+    kx::setzeNachrichtenersatz({});
 }
 
-// "Grafik" of the statistics hands the mean and the deviation of its values
-// to the distributions window: -1.11111111011111E+151 and 0 have the mean
-// -5.55555555055555E+150 and the deviation 1.11111111011111E+151/√2. Both
-// boxes show their numbers with sign and exponent and are read back whole.
 TEST_F(Textpassung, NormalverteilungAusDerStatistikPasstUndStimmt)
 {
     neuBeginnen("german");
