@@ -499,13 +499,16 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t)
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
-        if (!zahlBeginnt(t, i)) {
+        // A number is the whole run of digits and separators it stands in,
+        // from a separator before its digits on ("..0").
+        if (!ziffer(t[i]) && !trennzeichen(t[i])) {
             ++i;
             continue;
         }
         const qsizetype anfang = i;
         qsizetype ende = zahlzeichenEnde(t, anfang);
-        if (anfang > 0 && t[anfang - 1].isLetter()) {
+        if (std::none_of(t.begin() + anfang, t.begin() + ende, ziffer)
+            || (anfang > 0 && t[anfang - 1].isLetter())) {
             i = ende;
             continue;
         }
@@ -607,7 +610,12 @@ std::string platzhalterAlsWert(std::string_view term)
 
 // What the evaluator reads for the text by the check's own reading: each
 // variable of the window and each constant a value, (1), with a "*" after
-// pi; an equation as the difference of its sides.
+// pi; an equation as the difference of its sides. Where a window hands
+// its letter to the evaluator as the evaluator's own variable x, it is
+// read as that x: the x of a term of x and y (which stays as typed), the z
+// of a complex term (which the complex windows write as x), so that "xx",
+// "xpi" and "zz" read there as in a term of x alone (an equation's letters
+// all go to the equation program alike).
 std::string eigeneProbe(const std::string& text, const Lesart& lesart)
 {
     std::string aus;
@@ -620,7 +628,11 @@ std::string eigeneProbe(const std::string& text, const Lesart& lesart)
             continue;
         }
         for (const Laufstueck& s : l.stuecke) {
-            if (s.art == Laufteil::Variable)
+            const bool auswerterX = !lesart.komplex && !lesart.gleichung
+                                    && (text[s.anfang] == 'x' || text[s.anfang] == 'X');
+            if (s.art == Laufteil::Variable && lesart.komplex)
+                aus += 'x';
+            else if (s.art == Laufteil::Variable && !auswerterX)
                 aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
             else
                 aus.append(text, s.anfang, s.laenge);
@@ -630,10 +642,20 @@ std::string eigeneProbe(const std::string& text, const Lesart& lesart)
     return differenz(platzhalterAlsWert(aus), lesart);
 }
 
+// The text as the evaluator of the language is given it: the real one
+// reads the normalised term; the complex windows hand theirs on as they
+// build it, since normalising writes a "*" between a number and its "i"
+// ("2i" is no "2*I", which the complex language does not read).
+std::string fuerAuswerter(std::string text, bool komplex)
+{
+    if (!komplex)
+        TermNormieren(text);
+    return text;
+}
+
 Termbefund befundVon(const std::string& probe, bool komplex)
 {
-    std::string text = probe;
-    TermNormieren(text);
+    std::string text = fuerAuswerter(probe, komplex);
     std::string tokenterm;
     const detail::Band band = detail::bandVorbereiten(std::move(text), komplex, tokenterm);
     if (!band.fehlerhaft)
@@ -798,8 +820,7 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
                 a->term = zitat;
                 return *std::move(a);
             }
-    std::string term = differenz(lesung.text, e.lesart);
-    TermNormieren(term);
+    std::string term = fuerAuswerter(differenz(lesung.text, e.lesart), e.lesart.komplex);
     return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, e.lesart);
 }
 

@@ -82,8 +82,10 @@ public:
     // The text read (cp1252): blanks removed, "·" as "*", placeholders for
     // the constants; an equation with its "=".
     const std::string& text() const { return text_; }
-    // The term for the evaluator: the text normalised; an equation as
-    // (left side)-(right side).
+    // The term for the evaluator of the entry's language: the real
+    // language's normalised text, the complex language's text as it stands
+    // (as the complex windows hand it on); an equation as (left
+    // side)-(right side).
     const std::string& term() const { return term_; }
     // The text as typed.
     const QString& getippt() const { return getippt_; }

@@ -4,6 +4,7 @@
 // settings, with its value computed by hand or the refusal naming what was
 // typed.
 #include "lesen.h"
+#include "baum.h"
 #include "wert.h"
 
 #include "Gleichungloesen.h"
@@ -87,19 +88,34 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"dynamik", "-d", -0.4, nullptr, nullptr},
         {"zweiVariablen", "-y", 0.6, nullptr, nullptr},
         {"zweiVariablen", "x*y", kX * -0.6, nullptr, nullptr},
+        {"zweiVariablen", "xy", kX * -0.6, nullptr, nullptr},
+        // The x of a term of x and y is the evaluator's own x, as in a term
+        // of x alone: two runs that meet glued are no product.
+        {"zweiVariablen", "xx", std::nullopt, nullptr, nullptr},
+        {"zweiVariablen", "xtan(x)", std::nullopt, nullptr, nullptr},
+        {"zweiVariablen", "-0*tan(-xtan(-0))", std::nullopt, nullptr, nullptr},
+        {"zweiVariablen", "xpi", std::nullopt, nullptr, nullptr},
+        {"komplex", "-zz", std::nullopt, nullptr, nullptr},
         // Two runs parted by a blank: the missing "*" is named.
         {"funktion", "-x x", std::nullopt, "x", "x"},
         {"definition", "-x x", std::nullopt, "x", "x"},
         {"notiz", "-x x", std::nullopt, "x", "x"},
-        {"folge", "-pi n", std::nullopt, "pi", "n"},
-        {"parameter", "-pi t", std::nullopt, "pi", "t"},
-        {"dynamik", "-pi c", std::nullopt, "pi", "c"},
+        {"funktion", "2pi x", std::nullopt, "2pi", "x"},
+        // A window's own letter goes in as a factor, after pi too ("pin" is
+        // pi*n, as the window writes it), so a blank between them changes
+        // nothing: the product the window computes.
+        {"folge", "-pi n", -lesung::kPi * 3, nullptr, nullptr},
+        {"parameter", "-pi t", -lesung::kPi * 0.7, nullptr, nullptr},
+        {"dynamik", "-pi c", -lesung::kPi * 2.2, nullptr, nullptr},
         // A number with a second decimal separator is no number.
         {"funktion", "10.5.5", std::nullopt, "10.5.5", nullptr},
         {"funktion", ".1.1111101", std::nullopt, ".1.1111101", nullptr},
         {"funktion", "x^2-2,,25", std::nullopt, "2,,25", nullptr},
-        {"notiz", "-3..52", std::nullopt, "-3..52", nullptr},
+        // The number is named without the sign before it, an operator.
+        {"notiz", "-3..52", std::nullopt, "3..52", nullptr},
         {"funktion", "1,5,3*x", std::nullopt, "1,5,3", nullptr},
+        {"gleichung", "..0", std::nullopt, "..0", nullptr},
+        {"funktion", "x+..5", std::nullopt, "..5", nullptr},
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
@@ -194,7 +210,7 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
 {
     // A gap between digits that is no thousands group, a second separator,
     // an exponent the language does not have: refused naming the box.
-    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5"}) {
+    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5", "..0"}) {
         SCOPED_TRACE(text);
         ueberallPruefen([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text));

@@ -82,7 +82,7 @@ enum class Weg { Reell, Komplex, Gleichung, Zahlfeld };
 std::optional<Weg> wegVon(std::string_view eintrag)
 {
     static const std::pair<std::string_view, Weg> wege[] = {
-        {"funktion", Weg::Reell},   {"folge", Weg::Reell},         {"reihe", Weg::Reell},
+        {"funktion", Weg::Reell},   {"ohneKonstanten", Weg::Reell}, {"folge", Weg::Reell}, {"reihe", Weg::Reell},
         {"parameter", Weg::Reell},  {"polar", Weg::Reell},         {"schar", Weg::Reell},
         {"dynamik", Weg::Reell},    {"zweiVariablen", Weg::Reell}, {"komplex", Weg::Komplex},
         {"gleichung", Weg::Gleichung}, {"definition", Weg::Reell}, {"notiz", Weg::Reell},
