@@ -215,9 +215,23 @@ bool hilfsfunktion(int slot)
     return false;
 }
 
-// The refusal of getippteWoerterPruefen for a character of getippt the
-// language does not read, or else for the runs of laeufe, with the term
-// quoted as getippt.
+// The refusal of the first run of letters of the typed text that does not
+// read (laeufeLesen) as the words the window reads: the words of the
+// language (in the complex language "i" after a number and no "int"), x and
+// the window's variables by the case rule and the rule after a function
+// word of lesart, the "e" of "e^" (real language), and the names of the user
+// constants, read whole. The run is named as typed: a constant the window
+// does not read (one whose placeholder term lacks), a lone "i" as such, the
+// other name a run meets with the word meant ("lg": "ln(x)/ln(10)", "sqrt"
+// in "sqrtt": "sqr"), anything else as an unknown word with the word meant,
+// written in the variable the word is typed with ("lg(t)": "ln(t)/ln(10)").
+// Before the runs, a character that is neither a letter nor a digit,
+// operator or bracket of the language, and that the window has left in the
+// term, is named as itself ("×", with "*" meant). Nothing when every run
+// reads. The runs are read in laeufe and the term quoted as getippt;
+// variablen: letters the window reads beside those of its entry; term: the
+// term the window evaluates (every constant's name is named where it lacks
+// the constant's placeholder).
 std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QString& laeufe, const Lesart& lesart,
                                             std::string_view variablen, std::string_view term)
 {
@@ -409,26 +423,10 @@ QString Termablehnung::text(bool en) const
            + grundText(en);
 }
 
-std::optional<Termablehnung> getippteWoerterPruefen(const QString& getippt, const Lesart& lesart,
-                                                    std::string_view variablen, std::string_view term)
-{
-    return woerterPruefen(getippt, getippt, lesart, variablen, term);
-}
+namespace {
 
-std::optional<Termablehnung> getippteWoerterPruefen(const QString& getippt, const QString& laeufe,
-                                                    const Lesart& lesart, std::string_view variablen,
-                                                    std::string_view term)
-{
-    return woerterPruefen(getippt, laeufe, lesart, variablen, term);
-}
-
-QString getippteWoerterFehler(const QString& getippt, const Lesart& lesart, std::string_view variablen,
-                              std::string_view term)
-{
-    const std::optional<Termablehnung> a = woerterPruefen(getippt, getippt, lesart, variablen, term);
-    return a ? a->text(englischeOberflaeche()) : QString();
-}
-
+// The refusal of a term that cannot be evaluated, by the reason the
+// evaluator gives (see TermfehlerText).
 Termablehnung termfehler(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
 {
     if (befund == Termbefund::ZuLang)
@@ -442,6 +440,8 @@ Termablehnung termfehler(const QString& termText, Termbefund befund, std::string
         return Termablehnung{Termablehnung::Grund::Wort, termText, wort, gemeint};
     return Termablehnung{Termablehnung::Grund::Rechenzeichen, termText, {}, {}};
 }
+
+} // namespace
 
 std::array<bool, kAlleKonstanten> genannteKonstanten(std::string_view definition, int namenBis)
 {
@@ -490,10 +490,11 @@ qsizetype trennzeichenIn(const QString& t)
 // at most one decimal separator; a blank between digits only as the
 // separator of thousands, one blank before each group of three digits
 // after a first group of one to three ("1 000", "12 345,5"); no exponent
-// "D". The first number that breaks this is refused, named as typed; a
-// blank before a fraction ("2 1/2") is told the sum meant ("2+1/2"). The
-// digits of a name ("log10", "v0") are no number.
-std::optional<Termablehnung> zahlenPruefen(const QString& t)
+// "D" (where d is no letter of the window: in "2d-3" of the sliders or of
+// an equation it is the window's d). The first number that breaks this is
+// refused, named as typed; a blank before a fraction ("2 1/2") is told the
+// sum meant ("2+1/2"). The digits of a name ("log10", "v0") are no number.
+std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesart)
 {
     using Grund = Termablehnung::Grund;
     const qsizetype n = t.size();
@@ -550,7 +551,8 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t)
             ende = g;
         }
         // An exponent written with "D", which the language does not have.
-        if (ende < n && (t[ende] == u'd' || t[ende] == u'D')) {
+        if (ende < n && (t[ende] == u'd' || t[ende] == u'D')
+            && !fensterbuchstabe(char(t[ende].unicode()), Variablenlesart(lesart, {}))) {
             qsizetype k = ende + 1;
             const bool minus = k < n && t[k] == u'-';
             if (k < n && (t[k] == u'+' || t[k] == u'-'))
@@ -674,11 +676,33 @@ bool beginntOperand(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('(');
 }
 
+// The refusal naming the two runs at a gap from i to j (the first blank,
+// the next operand) and the term with the "*" they need.
+Termablehnung fehlendesMalAn(const QString& getippt, qsizetype i, qsizetype j, const QString& mit)
+{
+    qsizetype links = i - 1;
+    while (links > 0 && getippt[links - 1].isLetterOrNumber())
+        --links;
+    qsizetype rechts = j;
+    while (rechts < getippt.size() && getippt[rechts].isLetterOrNumber())
+        ++rechts;
+    if (rechts == j)
+        rechts = j + 1;
+    return Termablehnung{Termablehnung::Grund::FehlendesMal, getippt, getippt.mid(links, i - links),
+                         {getippt.mid(j, rechts - j), mit}};
+}
+
 // Where two operands stand side by side parted only by blanks ("x sin(x)",
 // "2pi x"), and the term reads once a "*" stands there: the refusal naming
-// the two runs and the "*" they need, quoting the term as typed.
+// the two runs and the term with the "*" ("2 x sin(x)" names x and sin, as
+// "2 x" is 2x), quoting the term as typed. Where no one "*" makes it read
+// ("x sin(x x)"), the first place that needs one once every such place
+// after it has one ("sin x" is sin(x): a place where a "*" does not help
+// is none).
 std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& lesart, int namenBis)
 {
+    // The places: the first blank of a gap and where the next operand starts.
+    std::vector<std::pair<qsizetype, qsizetype>> luecken;
     for (qsizetype i = 1; i < getippt.size(); ++i) {
         // pi before a bracket is no product, the bracket no argument.
         const bool piKlammer = getippt[i] == QLatin1Char('(') && i >= 2
@@ -694,20 +718,27 @@ std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& 
         // A digit after a digit is one number parted by a blank.
         if (getippt[i - 1].isDigit() && getippt[j].isDigit())
             continue;
-        const QString mitMal = getippt.left(i) + QLatin1Char('*') + getippt.mid(j);
-        if (befundVon(eigeneProbe(lesetext(mitMal, lesart, namenBis), lesart), lesart.komplex) != Termbefund::Lesbar)
-            continue;
-        qsizetype links = i - 1;
-        while (links > 0 && getippt[links - 1].isLetterOrNumber())
-            --links;
-        qsizetype rechts = j;
-        while (rechts < getippt.size() && getippt[rechts].isLetterOrNumber())
-            ++rechts;
-        if (rechts == j)
-            rechts = j + 1;
-        const QString a = getippt.mid(links, i - links), b = getippt.mid(j, rechts - j);
-        return Termablehnung{Termablehnung::Grund::FehlendesMal, getippt, a, {b, mitMal}};
+        luecken.emplace_back(i, j);
     }
+    // The text with a "*" in the k-th gap where mitK, and in each gap after
+    // it where spaetere.
+    auto mitMal = [&](size_t k, bool mitK, bool spaetere) {
+        QString t = getippt;
+        for (size_t m = luecken.size(); m-- > k;)
+            if (m == k ? mitK : spaetere)
+                t = t.left(luecken[m].first) + QLatin1Char('*') + t.mid(luecken[m].second);
+        return t;
+    };
+    auto liest = [&](const QString& t) {
+        return befundVon(eigeneProbe(lesetext(t, lesart, namenBis), lesart), lesart.komplex) == Termbefund::Lesbar;
+    };
+    for (const bool spaetere : {false, true})
+        for (size_t k = 0; k < luecken.size(); ++k) {
+            const QString mit = mitMal(k, true, spaetere);
+            if (!liest(mit) || (spaetere && liest(mitMal(k, false, true))))
+                continue;
+            return fehlendesMalAn(getippt, luecken[k].first, luecken[k].second, mit);
+        }
     return std::nullopt;
 }
 
@@ -726,7 +757,7 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
     if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster))
         return *std::move(a);
-    if (std::optional<Termablehnung> a = zahlenPruefen(zitat))
+    if (std::optional<Termablehnung> a = zahlenPruefen(zitat, e.lesart))
         return *std::move(a);
     if (std::optional<Termablehnung> a = woerterPruefen(zitat, zitat, e.lesart, {}, fenster))
         return *std::move(a);

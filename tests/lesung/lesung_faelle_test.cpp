@@ -101,6 +101,16 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"definition", "-x x", std::nullopt, "x", "x"},
         {"notiz", "-x x", std::nullopt, "x", "x"},
         {"funktion", "2pi x", std::nullopt, "2pi", "x"},
+        {"funktion", "2 x sin(x)", std::nullopt, "x", "sin"},
+        {"funktion", "x sin x", std::nullopt, "x", "sin"},
+        // Two such places: the first is named.
+        {"funktion", "-x arccot(-0*x x)", std::nullopt, "x", "arccot"},
+        {"zweiVariablen", "-x cos(-(-0+x x))^1", std::nullopt, "x", "cos"},
+        {"reihe", "-0*0*int(-0+0+0*x cot(-x x))", std::nullopt, "x", "cot"},
+        // The d of the sliders after a number is the slider, no exponent.
+        {"dynamik", "-0d-0", -0.0, nullptr, nullptr},
+        {"dynamik", "2d-3", 2 * 0.4 - 3, nullptr, nullptr},
+        {"funktion", "1D3", std::nullopt, "1D3", nullptr},
         // A window's own letter goes in as a factor, after pi too ("pin" is
         // pi*n, as the window writes it), so a blank between them changes
         // nothing: the product the window computes.
@@ -186,6 +196,8 @@ TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
         {"1u-9=-13.5", "u", "5", {-4.5}},
         {"a^2=9", "a", "5", {-3, 3}},
         {"r^2=16", "r", "2", {-4, 4}},
+        // A d after a number is the equation's letter, no exponent.
+        {"2d-3=5", nullptr, nullptr, {4}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gleichung);
@@ -218,8 +230,10 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
             EXPECT_TRUE(f.meldung().contains(QStringLiteral("Xmax"))) << f.meldung().toStdString();
         });
     }
-    // Groups of three are a thousands separator.
-    for (const auto& gruppe : {std::pair{"1 000", 1000.0}, std::pair{"12 345,5", 12345.5}}) {
+    // Groups of three are a thousands separator; a plain number with an
+    // exponent and its sign reads as the C library reads it.
+    for (const auto& gruppe : {std::pair{"1 000", 1000.0}, std::pair{"12 345,5", 12345.5},
+                               std::pair{"-1,5E-3", -1.5e-3}}) {
         SCOPED_TRACE(gruppe.first);
         ueberallPruefen([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(gruppe.first));

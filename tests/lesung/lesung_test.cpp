@@ -945,9 +945,12 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
         const std::string text = schreiben(b, f);
         const Feldzahl z = feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text.c_str()));
         if (mitExponent(b)) {
-            // A number with an exponent reads alone, as the C library reads
-            // it; inside a term it is no number.
-            if (b->art == Knoten::Art::Exponent) {
+            // A number with an exponent reads alone, with its sign, as the
+            // C library reads it; inside a term it is no number.
+            const bool allein = b->art == Knoten::Art::Exponent
+                                || (b->art == Knoten::Art::Summe && b->minus && b->kinder.size() == 1
+                                    && b->kinder[0]->art == Knoten::Art::Exponent);
+            if (allein) {
                 std::string punkt = text;
                 std::replace(punkt.begin(), punkt.end(), ',', '.');
                 RC_ASSERT(z.gelesen());
