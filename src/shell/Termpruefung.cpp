@@ -490,11 +490,10 @@ qsizetype trennzeichenIn(const QString& t)
 // at most one decimal separator; a blank between digits only as the
 // separator of thousands, one blank before each group of three digits
 // after a first group of one to three ("1 000", "12 345,5"); no exponent
-// "D" (where d is no letter of the window: in "2d-3" of the sliders or of
-// an equation it is the window's d). The first number that breaks this is
-// refused, named as typed; a blank before a fraction ("2 1/2") is told the
-// sum meant ("2+1/2"). The digits of a name ("log10", "v0") are no number.
-std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesart)
+// "D". The first number that breaks this is refused, named as typed; a
+// blank before a fraction ("2 1/2") is told the sum meant ("2+1/2"). The
+// digits of a name ("log10", "v0") are no number.
+std::optional<Termablehnung> zahlenPruefen(const QString& t)
 {
     using Grund = Termablehnung::Grund;
     const qsizetype n = t.size();
@@ -551,8 +550,7 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesar
             ende = g;
         }
         // An exponent written with "D", which the language does not have.
-        if (ende < n && (t[ende] == u'd' || t[ende] == u'D')
-            && !fensterbuchstabe(char(t[ende].unicode()), Variablenlesart(lesart, {}))) {
+        if (ende < n && (t[ende] == u'd' || t[ende] == u'D')) {
             qsizetype k = ende + 1;
             const bool minus = k < n && t[k] == u'-';
             if (k < n && (t[k] == u'+' || t[k] == u'-'))
@@ -729,8 +727,10 @@ std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& 
                 t = t.left(luecken[m].first) + QLatin1Char('*') + t.mid(luecken[m].second);
         return t;
     };
+    // A term that the "*" makes too long reads but for its length, which is
+    // told once the "*" stands there.
     auto liest = [&](const QString& t) {
-        return befundVon(eigeneProbe(lesetext(t, lesart, namenBis), lesart), lesart.komplex) == Termbefund::Lesbar;
+        return befundVon(eigeneProbe(lesetext(t, lesart, namenBis), lesart), lesart.komplex) != Termbefund::Fehlerhaft;
     };
     for (const bool spaetere : {false, true})
         for (size_t k = 0; k < luecken.size(); ++k) {
@@ -757,7 +757,7 @@ std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Te
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
     if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster))
         return *std::move(a);
-    if (std::optional<Termablehnung> a = zahlenPruefen(zitat, e.lesart))
+    if (std::optional<Termablehnung> a = zahlenPruefen(zitat))
         return *std::move(a);
     if (std::optional<Termablehnung> a = woerterPruefen(zitat, zitat, e.lesart, {}, fenster))
         return *std::move(a);

@@ -107,9 +107,9 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"funktion", "-x arccot(-0*x x)", std::nullopt, "x", "arccot"},
         {"zweiVariablen", "-x cos(-(-0+x x))^1", std::nullopt, "x", "cos"},
         {"reihe", "-0*0*int(-0+0+0*x cot(-x x))", std::nullopt, "x", "cot"},
-        // The d of the sliders after a number is the slider, no exponent.
-        {"dynamik", "-0d-0", -0.0, nullptr, nullptr},
-        {"dynamik", "2d-3", 2 * 0.4 - 3, nullptr, nullptr},
+        // A number with an exponent "D" is refused in every reading, also
+        // where d is a letter of the window.
+        {"dynamik", "-0d-0", std::nullopt, "0d-0", nullptr},
         {"funktion", "1D3", std::nullopt, "1D3", nullptr},
         // A window's own letter goes in as a factor, after pi too ("pin" is
         // pi*n, as the window writes it), so a blank between them changes
@@ -196,8 +196,6 @@ TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
         {"1u-9=-13.5", "u", "5", {-4.5}},
         {"a^2=9", "a", "5", {-3, 3}},
         {"r^2=16", "r", "2", {-4, 4}},
-        // A d after a number is the equation's letter, no exponent.
-        {"2d-3=5", nullptr, nullptr, {4}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.gleichung);

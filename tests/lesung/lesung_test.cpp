@@ -515,6 +515,9 @@ bool nenntGetipptes(const Termablehnung& a, const std::string& text)
     case Termablehnung::Grund::Konstante:
     case Termablehnung::Grund::Zeichen:
     case Termablehnung::Grund::LosesI:
+    case Termablehnung::Grund::ZahlLeerzeichen:
+    case Termablehnung::Grund::ZahlTrennzeichen:
+    case Termablehnung::Grund::ZahlExponent:
         return !a.genannt.isEmpty() && t.contains(a.genannt, Qt::CaseInsensitive);
     default:
         return false;
@@ -959,6 +962,13 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
                 RC_ASSERT(!z.gelesen());
                 RC_ASSERT(nenntFeld(z));
             }
+            continue;
+        }
+        // A term too long for the evaluator is no number in a box either.
+        const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+        if (const Termablehnung* a = std::get_if<Termablehnung>(&l); a && a->grund == Termablehnung::Grund::ZuLang) {
+            RC_ASSERT(!z.gelesen());
+            RC_ASSERT(nenntFeld(z));
             continue;
         }
         const Wert<long double> w = reellerWert<long double>(b, {});
