@@ -295,9 +295,12 @@ std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QStrin
         case Laufbefund::Unbekannt: {
             const auto [anfang, ende] = genannt(l);
             const std::string wort = text.substr(anfang, ende - anfang);
-            // A suggestion is written in the variable the word is typed with.
+            // A suggestion is written in the variable the word is typed with
+            // (in an equation, any letter: each is the equation's own).
             const char variable = vorschlagsvariable(
-                text, ende, std::string(1, lesart.vorschlag) + art.variablen + (komplex ? "" : "x"));
+                text, ende,
+                std::string(1, lesart.vorschlag) + art.variablen + (komplex ? "" : "x")
+                    + (lesart.gleichung ? "abcdefghijklmnopqrstuvwxyz" : ""));
             return Termablehnung{Termablehnung::Grund::Wort, getippt, fromCp1252(wort),
                                  gemeinteWoerter(getippt, text, anfang, ende, gross(wort), komplex, variable)};
         }
@@ -500,14 +503,19 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t)
     qsizetype i = 0;
     while (i < n) {
         // A number is the whole run of digits and separators it stands in,
-        // from a separator before its digits on ("..0").
+        // from a separator before its digits on ("..0"), also one parted by
+        // blanks from the digits (", 5", which reads as ",5").
         if (!ziffer(t[i]) && !trennzeichen(t[i])) {
             ++i;
             continue;
         }
         const qsizetype anfang = i;
         qsizetype ende = zahlzeichenEnde(t, anfang);
-        if (std::none_of(t.begin() + anfang, t.begin() + ende, ziffer)
+        qsizetype danach = ende;
+        while (danach < n && t[danach] == u' ')
+            ++danach;
+        const bool ohneZiffer = std::none_of(t.begin() + anfang, t.begin() + ende, ziffer);
+        if ((ohneZiffer && (danach == ende || !zahlBeginnt(t, danach)))
             || (anfang > 0 && t[anfang - 1].isLetter())) {
             i = ende;
             continue;

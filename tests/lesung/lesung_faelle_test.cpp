@@ -69,7 +69,7 @@ struct Termfall {
     const char* text;
     std::optional<double> wert; // at x = 0.3 and the letters above; else refused
     const char* genannt;        // what the refusal names (for a missing "*": the first run)
-    const char* zweites;        // a missing "*": the second run
+    const char* zweites;        // a missing "*": the second run; an unknown word: the word meant
 };
 
 } // namespace lesungfaelle
@@ -111,6 +111,10 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         // where d is a letter of the window.
         {"dynamik", "-0d-0", std::nullopt, "0d-0", nullptr},
         {"funktion", "1D3", std::nullopt, "1D3", nullptr},
+        // A word's suggestion is written in the letter it is typed with; an
+        // equation's letters are all its own.
+        {"gleichung", "lg(a)=2", std::nullopt, "lg", "ln(a)/ln(10)"},
+        {"folge", "lg(n)", std::nullopt, "lg", "ln(n)/ln(10)"},
         // A window's own letter goes in as a factor, after pi too ("pin" is
         // pi*n, as the window writes it), so a blank between them changes
         // nothing: the product the window computes.
@@ -126,6 +130,7 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"funktion", "1,5,3*x", std::nullopt, "1,5,3", nullptr},
         {"gleichung", "..0", std::nullopt, "..0", nullptr},
         {"funktion", "x+..5", std::nullopt, "..5", nullptr},
+        {"notiz", "2+, 5", std::nullopt, ", 5", nullptr},
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
@@ -143,7 +148,7 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
             EXPECT_NE(a->text(false), a->text(true));
             EXPECT_TRUE(a->text(englischeOberflaeche()).contains(QString::fromLatin1(f.text)));
             if (f.zweites) {
-                EXPECT_EQ(a->grund, Termablehnung::Grund::FehlendesMal);
+                EXPECT_TRUE(a->grund == Termablehnung::Grund::FehlendesMal || a->grund == Termablehnung::Grund::Wort);
                 EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
                 ASSERT_FALSE(a->gemeint.isEmpty());
                 EXPECT_EQ(a->gemeint[0], QString::fromLatin1(f.zweites));
@@ -220,7 +225,7 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
 {
     // A gap between digits that is no thousands group, a second separator,
     // an exponent the language does not have: refused naming the box.
-    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5", "..0"}) {
+    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5", "..0", ", 50344,553"}) {
         SCOPED_TRACE(text);
         ueberallPruefen([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text));

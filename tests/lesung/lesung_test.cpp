@@ -24,6 +24,7 @@
 #include "term/Termwoerter.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
@@ -964,8 +965,12 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
             }
             continue;
         }
-        // A term too long for the evaluator is no number in a box either.
-        const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+        // A term too long for the evaluator is no number in a box either
+        // (Euler's number counted as the language writes it, e^1).
+        QString sprachtext = QString::fromLatin1(text.c_str());
+        sprachtext.replace(QRegularExpression(QStringLiteral("(?<![A-Za-z0-9])e(?![A-Za-z0-9^(])")),
+                           QStringLiteral("(e^1)"));
+        const Termlesung l = termLesen(sprachtext, *s.lesart);
         if (const Termablehnung* a = std::get_if<Termablehnung>(&l); a && a->grund == Termablehnung::Grund::ZuLang) {
             RC_ASSERT(!z.gelesen());
             RC_ASSERT(nenntFeld(z));
