@@ -194,12 +194,6 @@ const std::map<QString, Aufrufer>& aufrufer()
          {1,
           {parameter("Form86", [](QWidget* w) { als<Form86>(w)->berechnen(); }),
            parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); })}}},
-        {"analysis/Auftragsterm.cpp",
-         {2,
-          {},
-          "the terms and equations handed to the sibling programs, checked as the windows' drawings check them; "
-          "their windows are driven in tests/analysis/ableitung_test.cpp, tests/curves/kurvenschar_test.cpp and "
-          "tests/algebra/gleichungen_test.cpp"}},
         {"curves/Form31.cpp",
          {2,
           {{"Form31", "K*n+1", [](QWidget* w, const QString&) {

@@ -98,9 +98,9 @@ const std::map<QString, Umschreibung>& umschreibungen()
         {"analysis/Eingabeterm.cpp",
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
-         {2, 0, {}, {},
-          "the names of the user constants in an equation handed to a sibling program and in the definitions "
-          "its constants need, not a variable"}},
+         {1, 0, {}, {},
+          "the names of the earlier constants in the definitions that a term handed to a sibling program needs, "
+          "not a variable"}},
     };
     return u;
 }
