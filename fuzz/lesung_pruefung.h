@@ -83,11 +83,13 @@ inline bool termwert(const std::string& term, std::optional<double>& wert)
     return flag == 0 && std::isfinite(w);
 }
 
-// A text of digits, separators, blanks and at most a sign and an exponent:
-// where every digit counts.
+// A text of digits, separators, blanks and at most a sign and an exponent
+// right after a digit or a separator: where every digit counts ("E+3" and
+// "1 E+3" hold Euler's number).
 inline bool ziffernText(const QString& text)
 {
-    static const QRegularExpression muster(QStringLiteral("^\\s*[+-]?[0-9 .,]*([eE][+-]?[0-9]+)?\\s*$"));
+    static const QRegularExpression muster(
+        QStringLiteral("^\\s*[+-]?(?=[0-9 .,]*[0-9])[0-9 .,]*((?<=[0-9.,])[eE][+-]?[0-9]+)?\\s*$"));
     return muster.match(text).hasMatch();
 }
 

@@ -215,9 +215,23 @@ bool hilfsfunktion(int slot)
     return false;
 }
 
-// The refusal of getippteWoerterPruefen for a character of getippt the
-// language does not read, or else for the runs of laeufe, with the term
-// quoted as getippt.
+// The refusal of the first run of letters of the typed text that does not
+// read (laeufeLesen) as the words the window reads: the words of the
+// language (in the complex language "i" after a number and no "int"), x and
+// the window's variables by the case rule and the rule after a function
+// word of lesart, the "e" of "e^" (real language), and the names of the user
+// constants, read whole. The run is named as typed: a constant the window
+// does not read (one whose placeholder term lacks), a lone "i" as such, the
+// other name a run meets with the word meant ("lg": "ln(x)/ln(10)", "sqrt"
+// in "sqrtt": "sqr"), anything else as an unknown word with the word meant,
+// written in the variable the word is typed with ("lg(t)": "ln(t)/ln(10)").
+// Before the runs, a character that is neither a letter nor a digit,
+// operator or bracket of the language, and that the window has left in the
+// term, is named as itself ("×", with "*" meant). Nothing when every run
+// reads. The runs are read in laeufe and the term quoted as getippt;
+// variablen: letters the window reads beside those of its entry; term: the
+// term the window evaluates (every constant's name is named where it lacks
+// the constant's placeholder).
 std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QString& laeufe, const Lesart& lesart,
                                             std::string_view variablen, std::string_view term)
 {
@@ -281,12 +295,12 @@ std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QStrin
         case Laufbefund::Unbekannt: {
             const auto [anfang, ende] = genannt(l);
             const std::string wort = text.substr(anfang, ende - anfang);
-            // A suggestion is written in the variable the word is typed with.
-            // In an equation every letter that is no word is a variable.
-            const std::string kandidaten = lesart.gleichung ? std::string("abcdefghijklmnopqrstuvwxyz")
-                                                            : art.variablen + (komplex ? "" : "x");
-            const char variable =
-                vorschlagsvariable(text, ende, std::string(1, lesart.vorschlag) + kandidaten);
+            // A suggestion is written in the variable the word is typed with
+            // (in an equation, any letter: each is the equation's own).
+            const char variable = vorschlagsvariable(
+                text, ende,
+                std::string(1, lesart.vorschlag) + art.variablen + (komplex ? "" : "x")
+                    + (lesart.gleichung ? "abcdefghijklmnopqrstuvwxyz" : ""));
             return Termablehnung{Termablehnung::Grund::Wort, getippt, fromCp1252(wort),
                                  gemeinteWoerter(getippt, text, anfang, ende, gross(wort), komplex, variable)};
         }
@@ -412,26 +426,10 @@ QString Termablehnung::text(bool en) const
            + grundText(en);
 }
 
-std::optional<Termablehnung> getippteWoerterPruefen(const QString& getippt, const Lesart& lesart,
-                                                    std::string_view variablen, std::string_view term)
-{
-    return woerterPruefen(getippt, getippt, lesart, variablen, term);
-}
+namespace {
 
-std::optional<Termablehnung> getippteWoerterPruefen(const QString& getippt, const QString& laeufe,
-                                                    const Lesart& lesart, std::string_view variablen,
-                                                    std::string_view term)
-{
-    return woerterPruefen(getippt, laeufe, lesart, variablen, term);
-}
-
-QString getippteWoerterFehler(const QString& getippt, const Lesart& lesart, std::string_view variablen,
-                              std::string_view term)
-{
-    const std::optional<Termablehnung> a = woerterPruefen(getippt, getippt, lesart, variablen, term);
-    return a ? a->text(englischeOberflaeche()) : QString();
-}
-
+// The refusal of a term that cannot be evaluated, by the reason the
+// evaluator gives (see TermfehlerText).
 Termablehnung termfehler(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
 {
     if (befund == Termbefund::ZuLang)
@@ -445,6 +443,8 @@ Termablehnung termfehler(const QString& termText, Termbefund befund, std::string
         return Termablehnung{Termablehnung::Grund::Wort, termText, wort, gemeint};
     return Termablehnung{Termablehnung::Grund::Rechenzeichen, termText, {}, {}};
 }
+
+} // namespace
 
 std::array<bool, kAlleKonstanten> genannteKonstanten(std::string_view definition, int namenBis)
 {
@@ -502,13 +502,21 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t)
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
-        if (!zahlBeginnt(t, i)) {
+        // A number is the whole run of digits and separators it stands in,
+        // from a separator before its digits on ("..0"), also one parted by
+        // blanks from the digits (", 5", which reads as ",5").
+        if (!ziffer(t[i]) && !trennzeichen(t[i])) {
             ++i;
             continue;
         }
         const qsizetype anfang = i;
         qsizetype ende = zahlzeichenEnde(t, anfang);
-        if (anfang > 0 && t[anfang - 1].isLetter()) {
+        qsizetype danach = ende;
+        while (danach < n && t[danach] == u' ')
+            ++danach;
+        const bool ohneZiffer = std::none_of(t.begin() + anfang, t.begin() + ende, ziffer);
+        if ((ohneZiffer && (danach == ende || !zahlBeginnt(t, danach)))
+            || (anfang > 0 && t[anfang - 1].isLetter())) {
             i = ende;
             continue;
         }
@@ -610,7 +618,12 @@ std::string platzhalterAlsWert(std::string_view term)
 
 // What the evaluator reads for the text by the check's own reading: each
 // variable of the window and each constant a value, (1), with a "*" after
-// pi; an equation as the difference of its sides.
+// pi; an equation as the difference of its sides. Where a window hands
+// its letter to the evaluator as the evaluator's own variable x, it is
+// read as that x: the x of a term of x and y (which stays as typed), the z
+// of a complex term (which the complex windows write as x), so that "xx",
+// "xpi" and "zz" read there as in a term of x alone (an equation's letters
+// all go to the equation program alike).
 std::string eigeneProbe(const std::string& text, const Lesart& lesart)
 {
     std::string aus;
@@ -623,7 +636,11 @@ std::string eigeneProbe(const std::string& text, const Lesart& lesart)
             continue;
         }
         for (const Laufstueck& s : l.stuecke) {
-            if (s.art == Laufteil::Variable)
+            const bool auswerterX = !lesart.komplex && !lesart.gleichung
+                                    && (text[s.anfang] == 'x' || text[s.anfang] == 'X');
+            if (s.art == Laufteil::Variable && lesart.komplex)
+                aus += 'x';
+            else if (s.art == Laufteil::Variable && !auswerterX)
                 aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
             else
                 aus.append(text, s.anfang, s.laenge);
@@ -633,13 +650,20 @@ std::string eigeneProbe(const std::string& text, const Lesart& lesart)
     return differenz(platzhalterAlsWert(aus), lesart);
 }
 
-Termbefund befundVon(const std::string& probe, bool komplex)
+// The text as the evaluator of the language is given it: the real one
+// reads the normalised term; the complex windows hand theirs on as they
+// build it, since normalising writes a "*" between a number and its "i"
+// ("2i" is no "2*I", which the complex language does not read).
+std::string fuerAuswerter(std::string text, bool komplex)
 {
-    std::string text = probe;
-    // The complex language is read by the evaluator's own preparation
-    // alone: the real one would write "1*I" for "1I", which is no number.
     if (!komplex)
         TermNormieren(text);
+    return text;
+}
+
+Termbefund befundVon(const std::string& probe, bool komplex)
+{
+    std::string text = fuerAuswerter(probe, komplex);
     std::string tokenterm;
     const detail::Band band = detail::bandVorbereiten(std::move(text), komplex, tokenterm);
     if (!band.fehlerhaft)
@@ -658,11 +682,33 @@ bool beginntOperand(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('(');
 }
 
+// The refusal naming the two runs at a gap from i to j (the first blank,
+// the next operand) and the term with the "*" they need.
+Termablehnung fehlendesMalAn(const QString& getippt, qsizetype i, qsizetype j, const QString& mit)
+{
+    qsizetype links = i - 1;
+    while (links > 0 && getippt[links - 1].isLetterOrNumber())
+        --links;
+    qsizetype rechts = j;
+    while (rechts < getippt.size() && getippt[rechts].isLetterOrNumber())
+        ++rechts;
+    if (rechts == j)
+        rechts = j + 1;
+    return Termablehnung{Termablehnung::Grund::FehlendesMal, getippt, getippt.mid(links, i - links),
+                         {getippt.mid(j, rechts - j), mit}};
+}
+
 // Where two operands stand side by side parted only by blanks ("x sin(x)",
 // "2pi x"), and the term reads once a "*" stands there: the refusal naming
-// the two runs and the "*" they need, quoting the term as typed.
+// the two runs and the term with the "*" ("2 x sin(x)" names x and sin, as
+// "2 x" is 2x), quoting the term as typed. Where no one "*" makes it read
+// ("x sin(x x)"), the first place that needs one once every such place
+// after it has one ("sin x" is sin(x): a place where a "*" does not help
+// is none).
 std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& lesart, int namenBis)
 {
+    // The places: the first blank of a gap and where the next operand starts.
+    std::vector<std::pair<qsizetype, qsizetype>> luecken;
     for (qsizetype i = 1; i < getippt.size(); ++i) {
         // pi before a bracket is no product, the bracket no argument.
         const bool piKlammer = getippt[i] == QLatin1Char('(') && i >= 2
@@ -678,20 +724,29 @@ std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& 
         // A digit after a digit is one number parted by a blank.
         if (getippt[i - 1].isDigit() && getippt[j].isDigit())
             continue;
-        const QString mitMal = getippt.left(i) + QLatin1Char('*') + getippt.mid(j);
-        if (befundVon(eigeneProbe(lesetext(mitMal, lesart, namenBis), lesart), lesart.komplex) != Termbefund::Lesbar)
-            continue;
-        qsizetype links = i - 1;
-        while (links > 0 && getippt[links - 1].isLetterOrNumber())
-            --links;
-        qsizetype rechts = j;
-        while (rechts < getippt.size() && getippt[rechts].isLetterOrNumber())
-            ++rechts;
-        if (rechts == j)
-            rechts = j + 1;
-        const QString a = getippt.mid(links, i - links), b = getippt.mid(j, rechts - j);
-        return Termablehnung{Termablehnung::Grund::FehlendesMal, getippt, a, {b, mitMal}};
+        luecken.emplace_back(i, j);
     }
+    // The text with a "*" in the k-th gap where mitK, and in each gap after
+    // it where spaetere.
+    auto mitMal = [&](size_t k, bool mitK, bool spaetere) {
+        QString t = getippt;
+        for (size_t m = luecken.size(); m-- > k;)
+            if (m == k ? mitK : spaetere)
+                t = t.left(luecken[m].first) + QLatin1Char('*') + t.mid(luecken[m].second);
+        return t;
+    };
+    // A term that the "*" makes too long reads but for its length, which is
+    // told once the "*" stands there.
+    auto liest = [&](const QString& t) {
+        return befundVon(eigeneProbe(lesetext(t, lesart, namenBis), lesart), lesart.komplex) != Termbefund::Fehlerhaft;
+    };
+    for (const bool spaetere : {false, true})
+        for (size_t k = 0; k < luecken.size(); ++k) {
+            const QString mit = mitMal(k, true, spaetere);
+            if (!liest(mit) || (spaetere && liest(mitMal(k, false, true))))
+                continue;
+            return fehlendesMalAn(getippt, luecken[k].first, luecken[k].second, mit);
+        }
     return std::nullopt;
 }
 
@@ -804,8 +859,7 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
                 a->term = zitat;
                 return *std::move(a);
             }
-    std::string term = differenz(lesung.text, e.lesart);
-    TermNormieren(term);
+    std::string term = fuerAuswerter(differenz(lesung.text, e.lesart), e.lesart.komplex);
     return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, e.lesart);
 }
 

@@ -82,8 +82,10 @@ public:
     // The text read (cp1252): blanks removed, "·" as "*", placeholders for
     // the constants; an equation with its "=".
     const std::string& text() const { return text_; }
-    // The term for the evaluator: the text normalised; an equation as
-    // (left side)-(right side).
+    // The term for the evaluator of the entry's language: the real
+    // language's normalised text, the complex language's text as it stands
+    // (as the complex windows hand it on); an equation as (left
+    // side)-(right side).
     const std::string& term() const { return term_; }
     // The text as typed.
     const QString& getippt() const { return getippt_; }
@@ -110,8 +112,9 @@ using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
 //   a blank reads only between groups of three digits, "12 345,5"), with a
 //   second decimal separator ("2,,25") or with an exponent "D" ("1D3"),
 //   named as typed;
-// - a run of letters that is no row of the window's words (see
-//   getippteWoerterPruefen), named as typed;
+// - a run of letters that is no row of the window's words (the words of
+//   the language, the window's letters by its entry's rules, the names of
+//   the user constants read whole), named as typed;
 // - a term the evaluator cannot read: where a blank stands for a missing
 //   operator ("x sin(x)"), the two runs and the "*" they need, else the
 //   evaluator's reason (a word it does not know, a term too long, the
@@ -160,45 +163,15 @@ std::array<bool, kAlleKonstanten> gebrauchteKonstanten(std::string_view text);
 // each name.
 Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze);
 
-// The refusal of a term that cannot be evaluated, and its message in the
-// interface language, by the reason the evaluator gives; termText is the term as
+// The message in the interface language of a term that cannot be
+// evaluated, by the reason the evaluator gives; termText is the term as
 // typed (with "*"), gelesen the term as the evaluator was given it (empty
-// when the window's letters are its own variables), komplex whether that is
-// the complex language (which has "i" and no "int"). A term too long for the
-// evaluator is told so, with the number of parts it may hold; a term with a
-// word the language does not know names the word, and the known word meant
-// where one is close ("sqrt": "sqr"); any other fault points to the
-// operators and brackets.
-Termablehnung termfehler(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex);
+// when the window's letters are its own variables), komplex whether that
+// is the complex language (which has "i" and no "int"). A term too long for
+// the evaluator is told so, with the number of parts it may hold; a term
+// with a word the language does not know names the word, and the known
+// word meant where one is close ("sqrt": "sqr"); any other fault points to
+// the operators and brackets.
 QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex);
-
-
-// The refusal of the first run of letters of the typed text that does not
-// read (laeufeLesen) as the words the window reads: the words of the
-// language (in the complex language "i" after a number and no "int"), x and
-// the window's variables by the case rule and the rule after a function
-// word of lesart, the "e" of "e^" (real language), and the names of the user
-// constants, read whole. The run is named as typed: a constant the window
-// does not read (one whose placeholder term lacks), a lone "i" as such, the
-// other name a run meets with the word meant ("lg": "ln(x)/ln(10)", "sqrt"
-// in "sqrtt": "sqr"), anything else as an unknown word with the word meant,
-// written in the variable the word is typed with ("lg(t)": "ln(t)/ln(10)").
-// Before the runs, a character that is neither a letter nor a digit,
-// operator or bracket of the language, and that the window has left in the
-// term, is named as itself ("×", with "*" meant). Nothing when every run
-// reads; getippteWoerterFehler gives the refusal's message in the interface
-// language, empty when every run reads.
-// variablen: letters the window reads beside those of its entry (the
-// variables an equation names); term: the term the window evaluates, empty
-// when no constant is put in (then every constant's name is named).
-std::optional<Termablehnung> getippteWoerterPruefen(const QString& getippt, const Lesart& lesart,
-                                                    std::string_view variablen, std::string_view term);
-// The same with the runs read in another text than the one quoted (a polar
-// curve quotes r(t) and reads its x(t), blanks kept).
-std::optional<Termablehnung> getippteWoerterPruefen(const QString& getippt, const QString& laeufe,
-                                                    const Lesart& lesart, std::string_view variablen,
-                                                    std::string_view term);
-QString getippteWoerterFehler(const QString& getippt, const Lesart& lesart, std::string_view variablen,
-                              std::string_view term);
 
 } // namespace kx

@@ -116,17 +116,18 @@ inline constexpr Lesart zahl{.variablen = "", .gleicheSchreibung = false, .nachF
                              .vorschlag = 'x'};
 
 // Every entry of the table, with its name: the tests go over this list, so
-// an entry added later is covered by them.
+// an entry added later is covered by them. An entry is added at the end:
+// the inputs the fuzz harness kept pick their entry by its place.
 struct Eintrag {
     std::string_view name;
     const Lesart* lesart;
 };
 inline constexpr Eintrag alle[] = {
-    {"funktion", &funktion},   {"ohneKonstanten", &ohneKonstanten}, {"folge", &folge},
-    {"reihe", &reihe},         {"parameter", &parameter},           {"polar", &polar},
-    {"schar", &schar},         {"dynamik", &dynamik},               {"zweiVariablen", &zweiVariablen},
-    {"komplex", &komplex},     {"gleichung", &gleichung},           {"definition", &definition},
-    {"notiz", &notiz},         {"zahl", &zahl},
+    {"funktion", &funktion},     {"folge", &folge},           {"reihe", &reihe},
+    {"parameter", &parameter},   {"polar", &polar},           {"schar", &schar},
+    {"dynamik", &dynamik},       {"zweiVariablen", &zweiVariablen}, {"komplex", &komplex},
+    {"gleichung", &gleichung},   {"definition", &definition}, {"notiz", &notiz},
+    {"zahl", &zahl},             {"ohneKonstanten", &ohneKonstanten},
 };
 } // namespace lesarten
 

@@ -4,6 +4,7 @@
 // settings, with its value computed by hand or the refusal naming what was
 // typed.
 #include "lesen.h"
+#include "baum.h"
 #include "wert.h"
 
 #include "Gleichungloesen.h"
@@ -68,7 +69,7 @@ struct Termfall {
     const char* text;
     std::optional<double> wert; // at x = 0.3 and the letters above; else refused
     const char* genannt;        // what the refusal names (for a missing "*": the first run)
-    const char* zweites;        // a missing "*": the second run
+    const char* zweites;        // a missing "*": the second run; an unknown word: the word meant
 };
 
 } // namespace lesungfaelle
@@ -87,19 +88,49 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"dynamik", "-d", -0.4, nullptr, nullptr},
         {"zweiVariablen", "-y", 0.6, nullptr, nullptr},
         {"zweiVariablen", "x*y", kX * -0.6, nullptr, nullptr},
+        {"zweiVariablen", "xy", kX * -0.6, nullptr, nullptr},
+        // The x of a term of x and y is the evaluator's own x, as in a term
+        // of x alone: two runs that meet glued are no product.
+        {"zweiVariablen", "xx", std::nullopt, nullptr, nullptr},
+        {"zweiVariablen", "xtan(x)", std::nullopt, nullptr, nullptr},
+        {"zweiVariablen", "-0*tan(-xtan(-0))", std::nullopt, nullptr, nullptr},
+        {"zweiVariablen", "xpi", std::nullopt, nullptr, nullptr},
+        {"komplex", "-zz", std::nullopt, nullptr, nullptr},
         // Two runs parted by a blank: the missing "*" is named.
         {"funktion", "-x x", std::nullopt, "x", "x"},
         {"definition", "-x x", std::nullopt, "x", "x"},
         {"notiz", "-x x", std::nullopt, "x", "x"},
-        {"folge", "-pi n", std::nullopt, "pi", "n"},
-        {"parameter", "-pi t", std::nullopt, "pi", "t"},
-        {"dynamik", "-pi c", std::nullopt, "pi", "c"},
+        {"funktion", "2pi x", std::nullopt, "2pi", "x"},
+        {"funktion", "2 x sin(x)", std::nullopt, "x", "sin"},
+        {"funktion", "x sin x", std::nullopt, "x", "sin"},
+        // Two such places: the first is named.
+        {"funktion", "-x arccot(-0*x x)", std::nullopt, "x", "arccot"},
+        {"zweiVariablen", "-x cos(-(-0+x x))^1", std::nullopt, "x", "cos"},
+        {"reihe", "-0*0*int(-0+0+0*x cot(-x x))", std::nullopt, "x", "cot"},
+        // A number with an exponent "D" is refused in every reading, also
+        // where d is a letter of the window.
+        {"dynamik", "-0d-0", std::nullopt, "0d-0", nullptr},
+        {"funktion", "1D3", std::nullopt, "1D3", nullptr},
+        // A word's suggestion is written in the letter it is typed with; an
+        // equation's letters are all its own.
+        {"gleichung", "lg(a)=2", std::nullopt, "lg", "ln(a)/ln(10)"},
+        {"folge", "lg(n)", std::nullopt, "lg", "ln(n)/ln(10)"},
+        // A window's own letter goes in as a factor, after pi too ("pin" is
+        // pi*n, as the window writes it), so a blank between them changes
+        // nothing: the product the window computes.
+        {"folge", "-pi n", -lesung::kPi * 3, nullptr, nullptr},
+        {"parameter", "-pi t", -lesung::kPi * 0.7, nullptr, nullptr},
+        {"dynamik", "-pi c", -lesung::kPi * 2.2, nullptr, nullptr},
         // A number with a second decimal separator is no number.
         {"funktion", "10.5.5", std::nullopt, "10.5.5", nullptr},
         {"funktion", ".1.1111101", std::nullopt, ".1.1111101", nullptr},
         {"funktion", "x^2-2,,25", std::nullopt, "2,,25", nullptr},
-        {"notiz", "-3..52", std::nullopt, "-3..52", nullptr},
+        // The number is named without the sign before it, an operator.
+        {"notiz", "-3..52", std::nullopt, "3..52", nullptr},
         {"funktion", "1,5,3*x", std::nullopt, "1,5,3", nullptr},
+        {"gleichung", "..0", std::nullopt, "..0", nullptr},
+        {"funktion", "x+..5", std::nullopt, "..5", nullptr},
+        {"notiz", "2+, 5", std::nullopt, ", 5", nullptr},
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
@@ -117,7 +148,7 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
             EXPECT_NE(a->text(false), a->text(true));
             EXPECT_TRUE(a->text(englischeOberflaeche()).contains(QString::fromLatin1(f.text)));
             if (f.zweites) {
-                EXPECT_EQ(a->grund, Termablehnung::Grund::FehlendesMal);
+                EXPECT_TRUE(a->grund == Termablehnung::Grund::FehlendesMal || a->grund == Termablehnung::Grund::Wort);
                 EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
                 ASSERT_FALSE(a->gemeint.isEmpty());
                 EXPECT_EQ(a->gemeint[0], QString::fromLatin1(f.zweites));
@@ -194,7 +225,7 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
 {
     // A gap between digits that is no thousands group, a second separator,
     // an exponent the language does not have: refused naming the box.
-    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5"}) {
+    for (const char* text : {"1 1", "3 4", "1,5 2", "2 1/2", "12 34", "1D3", "2,,25", "10.5.5", "1 .71 .5", "..0", ", 50344,553"}) {
         SCOPED_TRACE(text);
         ueberallPruefen([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text));
@@ -202,8 +233,10 @@ TEST(LesungFaelle, ZahlfelderLehnenLueckenUndZweiteTrennzeichenAb)
             EXPECT_TRUE(f.meldung().contains(QStringLiteral("Xmax"))) << f.meldung().toStdString();
         });
     }
-    // Groups of three are a thousands separator.
-    for (const auto& gruppe : {std::pair{"1 000", 1000.0}, std::pair{"12 345,5", 12345.5}}) {
+    // Groups of three are a thousands separator; a plain number with an
+    // exponent and its sign reads as the C library reads it.
+    for (const auto& gruppe : {std::pair{"1 000", 1000.0}, std::pair{"12 345,5", 12345.5},
+                               std::pair{"-1,5E-3", -1.5e-3}}) {
         SCOPED_TRACE(gruppe.first);
         ueberallPruefen([&] {
             const Feldzahl f = lesung::feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(gruppe.first));

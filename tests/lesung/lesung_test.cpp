@@ -24,6 +24,7 @@
 #include "term/Termwoerter.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
@@ -82,7 +83,7 @@ enum class Weg { Reell, Komplex, Gleichung, Zahlfeld };
 std::optional<Weg> wegVon(std::string_view eintrag)
 {
     static const std::pair<std::string_view, Weg> wege[] = {
-        {"funktion", Weg::Reell},   {"folge", Weg::Reell},         {"reihe", Weg::Reell},
+        {"funktion", Weg::Reell},   {"ohneKonstanten", Weg::Reell}, {"folge", Weg::Reell}, {"reihe", Weg::Reell},
         {"parameter", Weg::Reell},  {"polar", Weg::Reell},         {"schar", Weg::Reell},
         {"dynamik", Weg::Reell},    {"zweiVariablen", Weg::Reell}, {"komplex", Weg::Komplex},
         {"gleichung", Weg::Gleichung}, {"definition", Weg::Reell}, {"notiz", Weg::Reell},
@@ -515,6 +516,9 @@ bool nenntGetipptes(const Termablehnung& a, const std::string& text)
     case Termablehnung::Grund::Konstante:
     case Termablehnung::Grund::Zeichen:
     case Termablehnung::Grund::LosesI:
+    case Termablehnung::Grund::ZahlLeerzeichen:
+    case Termablehnung::Grund::ZahlTrennzeichen:
+    case Termablehnung::Grund::ZahlExponent:
         return !a.genannt.isEmpty() && t.contains(a.genannt, Qt::CaseInsensitive);
     default:
         return false;
@@ -945,9 +949,12 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
         const std::string text = schreiben(b, f);
         const Feldzahl z = feldLesen(QStringLiteral("Xmax"), QString::fromLatin1(text.c_str()));
         if (mitExponent(b)) {
-            // A number with an exponent reads alone, as the C library reads
-            // it; inside a term it is no number.
-            if (b->art == Knoten::Art::Exponent) {
+            // A number with an exponent reads alone, with its sign, as the
+            // C library reads it; inside a term it is no number.
+            const bool allein = b->art == Knoten::Art::Exponent
+                                || (b->art == Knoten::Art::Summe && b->minus && b->kinder.size() == 1
+                                    && b->kinder[0]->art == Knoten::Art::Exponent);
+            if (allein) {
                 std::string punkt = text;
                 std::replace(punkt.begin(), punkt.end(), ',', '.');
                 RC_ASSERT(z.gelesen());
@@ -956,6 +963,17 @@ RC_GTEST_PROP(Lesung, KonstanteTermeSindImZahlfeldIhrWert, ())
                 RC_ASSERT(!z.gelesen());
                 RC_ASSERT(nenntFeld(z));
             }
+            continue;
+        }
+        // A term too long for the evaluator is no number in a box either
+        // (Euler's number counted as the language writes it, e^1).
+        QString sprachtext = QString::fromLatin1(text.c_str());
+        sprachtext.replace(QRegularExpression(QStringLiteral("(?<![A-Za-z0-9])e(?![A-Za-z0-9^(])")),
+                           QStringLiteral("(e^1)"));
+        const Termlesung l = termLesen(sprachtext, *s.lesart);
+        if (const Termablehnung* a = std::get_if<Termablehnung>(&l); a && a->grund == Termablehnung::Grund::ZuLang) {
+            RC_ASSERT(!z.gelesen());
+            RC_ASSERT(nenntFeld(z));
             continue;
         }
         const Wert<long double> w = reellerWert<long double>(b, {});

@@ -99,8 +99,8 @@ const std::map<QString, Umschreibung>& umschreibungen()
          {1, 0, {}, {}, "the names of the user constants, not a variable"}},
         {"analysis/Auftragsterm.cpp",
          {1, 0, {}, {},
-          "the names of the user constants in the definitions the constants of a term handed to a sibling "
-          "program need, not a variable"}},
+          "the names of the earlier constants in the definitions that a term handed to a sibling program needs, "
+          "not a variable"}},
     };
     return u;
 }
