@@ -107,9 +107,11 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"funktion", "-x arccot(-0*x x)", std::nullopt, "x", "arccot"},
         {"zweiVariablen", "-x cos(-(-0+x x))^1", std::nullopt, "x", "cos"},
         {"reihe", "-0*0*int(-0+0+0*x cot(-x x))", std::nullopt, "x", "cot"},
-        // A number with an exponent "D" is refused in every reading, also
-        // where d is a letter of the window.
-        {"dynamik", "-0d-0", std::nullopt, "0d-0", nullptr},
+        // A number with an exponent "D" is refused where d is no letter of
+        // the window; beside the slider d it is the slider: -0*d-0, and
+        // 2*d-3 at d = 0.4.
+        {"dynamik", "-0d-0", 0.0, nullptr, nullptr},
+        {"dynamik", "2d-3", 2 * 0.4 - 3, nullptr, nullptr},
         {"funktion", "1D3", std::nullopt, "1D3", nullptr},
         // A word's suggestion is written in the letter it is typed with; an
         // equation's letters are all its own.

@@ -96,6 +96,12 @@ TEST_F(Zahlen, FalschGeschriebeneZahlenGenanntUnterJederLesart)
                              .arg(zitiert(f.gemeint));
             for (const lesarten::Eintrag& e : lesarten::alle) {
                 SCOPED_TRACE(std::string(e.name));
+                // Where d is a letter of the window, "1D3" is 1*D*3 (below).
+                const bool dBuchstabe = e.lesart->gleichung
+                                        || (e.lesart->variablen.find('d') != std::string_view::npos
+                                            && (!e.lesart->gleicheSchreibung || QByteArray(f.text).contains('d')));
+                if (f.art == Exponent && dBuchstabe)
+                    continue;
                 EXPECT_EQ(abgelehnt(QString::fromUtf8(f.text), *e.lesart), termSatz(f.text, grund));
             }
             // The number box reads through the same check.
@@ -103,6 +109,17 @@ TEST_F(Zahlen, FalschGeschriebeneZahlenGenanntUnterJederLesart)
             EXPECT_FALSE(konstantenwertLesen(QString::fromUtf8(f.text), wert));
             EXPECT_EQ(wert, 7);
         }
+    });
+}
+
+// The slider d of f(a, b, c, d, x) after a number is the slider, no
+// exponent: "x^2+2d-3" reads as x^2+2*d-3.
+TEST_F(Zahlen, DNebenDemReglerDIstDerRegler)
+{
+    kxtest::unterJederEinstellung([&] {
+        EXPECT_TRUE(std::holds_alternative<GelesenerTerm>(lesen(QStringLiteral("x^2+2d-3"), lesarten::dynamik)));
+        EXPECT_TRUE(std::holds_alternative<GelesenerTerm>(lesen(QStringLiteral("2d-3=0"), lesarten::gleichung)));
+        EXPECT_FALSE(std::holds_alternative<GelesenerTerm>(lesen(QStringLiteral("x^2+2d-3"), lesarten::funktion)));
     });
 }
 
