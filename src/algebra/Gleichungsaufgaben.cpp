@@ -31,24 +31,13 @@ char kleinerBuchstabe(char gross)
 template <class Ersatz>
 std::string variablenErsetzen(const std::string& t, Ersatz ersatz)
 {
-    std::string aus;
-    size_t p = 0;
-    for (const Lauf& l : laeufeLesen(t, Variablenlesart(lesarten::gleichung, {}))) {
-        aus.append(t, p, l.anfang - p);
-        p = l.ende;
-        if (l.befund != Laufbefund::Gelesen) {
-            aus += laufText(t, l);
-            continue;
-        }
-        for (const Laufstueck& s : l.stuecke) {
-            if (s.art == Laufteil::Variable)
-                aus += ersatz(char(std::toupper(static_cast<unsigned char>(t[s.anfang]))));
-            else
-                aus.append(t, s.anfang, s.laenge);
-        }
-    }
-    aus.append(t, p);
-    return aus;
+    return laeufeUmschreiben(t, laeufeLesen(t, Variablenlesart(lesarten::gleichung, {})),
+                             [&](std::string& aus, const Laufstueck& s) {
+                                 if (s.art == Laufteil::Variable)
+                                     aus += ersatz(char(std::toupper(static_cast<unsigned char>(t[s.anfang]))));
+                                 else
+                                     aus.append(t, s.anfang, s.laenge);
+                             });
 }
 
 // The different variables of the texts, A to Z in alphabetical order.

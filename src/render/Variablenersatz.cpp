@@ -52,39 +52,27 @@ void ersetzenMit(std::string& term, char variable, const std::string& ersatz, co
     auto ersetzt = [&](const Laufstueck& s) {
         return s.art == Laufteil::Variable && istVariable(term[s.anfang], variable, art);
     };
-    std::string aus;
-    size_t p = 0;
     size_t t = 0;
-    for (const Lauf& l : laeufe) {
-        aus.append(term, p, l.anfang - p);
-        p = l.ende;
-        if (l.befund != Laufbefund::Gelesen) {
-            aus += laufText(term, l);
-            continue;
+    term = laeufeUmschreiben(term, laeufe, [&](std::string& aus, const Laufstueck& s) {
+        const size_t i = t++;
+        if (!ersetzt(s)) {
+            aus.append(term, s.anfang, s.laenge);
+        } else if (zahl) {
+            aus += zahlAnStelle(ersatz, letztesZeichen(aus), erstesZeichen(term, s.anfang + 1));
+        } else if (art.komplex) {
+            aus += ersatz;
+        } else {
+            // Beside another piece the letter is a factor, as the reader
+            // read it: the product is written out ("tt" is X*X, "pit"
+            // PI*X, "pi t" PI*X), except after a function word, whose
+            // argument it is ("sint", "sin t").
+            if (teile[i].beruehrtVorigen && teile[i - 1].stueck->art != Laufteil::Funktion)
+                aus += '*';
+            aus += ersatz;
+            if (i + 1 < teile.size() && teile[i + 1].beruehrtVorigen && !ersetzt(*teile[i + 1].stueck))
+                aus += '*';
         }
-        for (const Laufstueck& s : l.stuecke) {
-            const size_t i = t++;
-            if (!ersetzt(s)) {
-                aus.append(term, s.anfang, s.laenge);
-            } else if (zahl) {
-                aus += zahlAnStelle(ersatz, letztesZeichen(aus), erstesZeichen(term, s.anfang + 1));
-            } else if (art.komplex) {
-                aus += ersatz;
-            } else {
-                // Beside another piece the letter is a factor, as the reader
-                // read it: the product is written out ("tt" is X*X, "pit"
-                // PI*X, "pi t" PI*X), except after a function word, whose
-                // argument it is ("sint", "sin t").
-                if (teile[i].beruehrtVorigen && teile[i - 1].stueck->art != Laufteil::Funktion)
-                    aus += '*';
-                aus += ersatz;
-                if (i + 1 < teile.size() && teile[i + 1].beruehrtVorigen && !ersetzt(*teile[i + 1].stueck))
-                    aus += '*';
-            }
-        }
-    }
-    aus.append(term, p);
-    term = std::move(aus);
+    });
 }
 
 } // namespace

@@ -642,16 +642,8 @@ std::string platzhalterAlsWert(std::string_view term)
 // all go to the equation program alike).
 std::string eigeneProbe(const std::string& text, const Lesart& lesart)
 {
-    std::string aus;
-    size_t p = 0;
-    for (const Lauf& l : laeufeLesen(text, Variablenlesart(lesart, {}))) {
-        aus.append(text, p, l.anfang - p);
-        p = l.ende;
-        if (l.befund != Laufbefund::Gelesen) {
-            aus += laufText(text, l);
-            continue;
-        }
-        for (const Laufstueck& s : l.stuecke) {
+    const std::string aus = laeufeUmschreiben(
+        text, laeufeLesen(text, Variablenlesart(lesart, {})), [&](std::string& aus, const Laufstueck& s) {
             const bool auswerterX = !lesart.komplex && !lesart.gleichung
                                     && (text[s.anfang] == 'x' || text[s.anfang] == 'X');
             if (s.art == Laufteil::Variable && lesart.komplex)
@@ -660,9 +652,7 @@ std::string eigeneProbe(const std::string& text, const Lesart& lesart)
                 aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
             else
                 aus.append(text, s.anfang, s.laenge);
-        }
-    }
-    aus.append(text, p);
+        });
     return differenz(platzhalterAlsWert(aus), lesart);
 }
 

@@ -194,27 +194,34 @@ std::string produktZeichen(char davor)
     return davor == 'I' || davor == 'i' ? "*" : "";
 }
 
-std::string namenErsetzen(std::string_view text, const Variablenlesart& art,
-                          const std::function<std::string(size_t)>& ersatz)
+std::string laeufeUmschreiben(std::string_view text, const std::vector<Lauf>& laeufe,
+                              const std::function<void(std::string& aus, const Laufstueck& s)>& stueck)
 {
     std::string aus;
     size_t p = 0;
-    for (const Lauf& l : laeufeLesen(text, art)) {
+    for (const Lauf& l : laeufe) {
         aus.append(text, p, l.anfang - p);
         p = l.ende;
         if (l.befund != Laufbefund::Gelesen) {
             aus += laufText(text, l);
             continue;
         }
-        for (const Laufstueck& s : l.stuecke) {
-            if (s.art == Laufteil::Name)
-                aus += produktZeichen(letztesZeichen(aus)) + ersatz(s.name);
-            else
-                aus.append(text, s.anfang, s.laenge);
-        }
+        for (const Laufstueck& s : l.stuecke)
+            stueck(aus, s);
     }
     aus.append(text, p);
     return aus;
+}
+
+std::string namenErsetzen(std::string_view text, const Variablenlesart& art,
+                          const std::function<std::string(size_t)>& ersatz)
+{
+    return laeufeUmschreiben(text, laeufeLesen(text, art), [&](std::string& aus, const Laufstueck& s) {
+        if (s.art == Laufteil::Name)
+            aus += produktZeichen(letztesZeichen(aus)) + ersatz(s.name);
+        else
+            aus.append(text, s.anfang, s.laenge);
+    });
 }
 
 std::vector<Lauf> laeufeLesen(std::string_view text, const Variablenlesart& art)

@@ -231,6 +231,14 @@ bool fensterbuchstabe(char c, const Variablenlesart& art);
 std::string namenErsetzen(std::string_view text, const Variablenlesart& art,
                           const std::function<std::string(size_t)>& ersatz);
 
+// The text written anew piece by piece: each piece of a run that reads is
+// handed to stueck with what is written so far, which appends what stands
+// for it; a run that does not read keeps its letters, and what lies between
+// the runs stays as it is. The one walk over the runs that the rewrites of a
+// typed term share.
+std::string laeufeUmschreiben(std::string_view text, const std::vector<Lauf>& laeufe,
+                              const std::function<void(std::string& aus, const Laufstueck& s)>& stueck);
+
 // What a value or a variable put in after the character davor needs before
 // it to be read as a product: "*" after pi (its "I"), which the evaluator
 // reads before a bracket or a letter as no product; else nothing.
