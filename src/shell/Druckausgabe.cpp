@@ -251,7 +251,9 @@ private:
 };
 
 // The device the PDF writer writes into: every byte goes as it comes into
-// the PDF file's writer, which keeps the first failure.
+// the PDF file's writer, which keeps the first failure and hands it to the
+// one safe writer (dateiSchreibgeraet). Opening it opens no file: it only
+// sets the device's mode.
 class Pdfgeraet final : public QIODevice {
 public:
     explicit Pdfgeraet(Pdfschreiber* schreiber) : schreiber_(schreiber)

@@ -11,7 +11,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <cctype>
 #include <vector>
@@ -497,19 +496,6 @@ qsizetype trennzeichenIn(const QString& t)
 // "D". The first number that breaks this is refused, named as typed; a
 // blank before a fraction ("2 1/2") is told the sum meant ("2+1/2"). The
 // digits of a name ("log10", "v0") are no number.
-// Whether a "d" (in the case typed) is a letter of the window: in an
-// equation every letter is, elsewhere those of the entry by its case rule.
-bool dIstBuchstabe(QChar d, const Lesart& lesart)
-{
-    if (lesart.gleichung)
-        return true;
-    const char c = char(d.unicode());
-    for (const char v : lesart.variablen)
-        if (v == c || (!lesart.gleicheSchreibung && v == char(std::tolower(static_cast<unsigned char>(c)))))
-            return true;
-    return false;
-}
-
 std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesart)
 {
     using Grund = Termablehnung::Grund;
@@ -574,7 +560,7 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesar
         // An exponent written with "D", which the language does not have
         // (where d is no letter of the window: "2d-3" beside the slider d
         // is 2*d-3).
-        if (ende < n && (t[ende] == u'd' || t[ende] == u'D') && !dIstBuchstabe(t[ende], lesart)) {
+        if (ende < n && (t[ende] == u'd' || t[ende] == u'D') && !fensterbuchstabe(char(t[ende].unicode()), Variablenlesart(lesart, {}))) {
             qsizetype k = ende + 1;
             const bool minus = k < n && t[k] == u'-';
             if (k < n && (t[k] == u'+' || t[k] == u'-'))

@@ -580,6 +580,19 @@ std::string zahlText(std::optional<double> v)
     return t;
 }
 
+// A refusal of a generated term: never of its form with every "*" written
+// out, and naming something typed (or, for the operators, where two runs
+// meet).
+void ablehnungBeurteilen(const Sprache& s, const Baum& b, const std::string& text, bool stern,
+                         const Termablehnung& a)
+{
+    if (stern)
+        RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused: " + a.text(false).toStdString());
+    if (!nenntGetipptes(a, text) && !(a.grund == Termablehnung::Grund::Rechenzeichen && laeufeStossen(b)))
+        RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused naming nothing typed: "
+                + a.text(false).toStdString());
+}
+
 void reellPruefen(const Sprache& s, const Baum& b, const std::string& text, bool stern)
 {
     const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
@@ -591,11 +604,7 @@ void reellPruefen(const Sprache& s, const Baum& b, const std::string& text, bool
             RC_ASSERT(nenntGetipptes(*a, text));
             return;
         }
-        if (stern)
-            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused: " + a->text(false).toStdString());
-        if (!nenntGetipptes(*a, text) && !(a->grund == Termablehnung::Grund::Rechenzeichen && laeufeStossen(b)))
-            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused naming nothing typed: "
-                    + a->text(false).toStdString());
+        ablehnungBeurteilen(s, b, text, stern, *a);
         return;
     }
     const GelesenerTerm& g = std::get<GelesenerTerm>(l);
@@ -620,11 +629,7 @@ void komplexPruefen(const Sprache& s, const Baum& b, const std::string& text, bo
     if (const Termablehnung* a = std::get_if<Termablehnung>(&l)) {
         if (a->grund == Termablehnung::Grund::ZuLang)
             return;
-        if (stern)
-            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused: " + a->text(false).toStdString());
-        if (!nenntGetipptes(*a, text) && !(a->grund == Termablehnung::Grund::Rechenzeichen && laeufeStossen(b)))
-            RC_FAIL(std::string(s.name) + ": \"" + text + "\" refused naming nothing typed: "
-                    + a->text(false).toStdString());
+        ablehnungBeurteilen(s, b, text, stern, *a);
         return;
     }
     const GelesenerTerm& g = std::get<GelesenerTerm>(l);

@@ -34,6 +34,7 @@
 #include "termui/TexEdit.h"
 #include "deutschertext.h"
 #include "programmzustand.h"
+#include "dialogschliesser.h"
 #include "testhilfe.h"
 
 #include <QAbstractButton>
@@ -182,14 +183,7 @@ protected:
                     if (BlattFenster* b = BlattFenster::offen(s))
                         b->close();
             }
-            if (QWidget* p = QApplication::activePopupWidget())
-                p->close();
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                if (auto* d = qobject_cast<QDialog*>(m))
-                    d->reject();
-                else
-                    m->close();
-            }
+            kxtest::offeneDialogeSchliessen();
         });
         schliesser_.start();
 

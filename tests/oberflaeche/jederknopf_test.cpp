@@ -39,6 +39,7 @@
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
 #include "programmzustand.h"
+#include "dialogschliesser.h"
 #include "testhilfe.h"
 #include "textpassung.h"
 
@@ -324,14 +325,7 @@ protected:
                         b->close();
                     }
             }
-            if (QWidget* p = QApplication::activePopupWidget())
-                p->close();
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                if (auto* d = qobject_cast<QDialog*>(m))
-                    d->reject();
-                else
-                    m->close();
-            }
+            kxtest::offeneDialogeSchliessen();
         });
         schliesser_.start();
     }
