@@ -4,6 +4,7 @@
 #include <QByteArrayList>
 #include <QFileInfo>
 #include <QLocale>
+#include <cstdio>
 #include <cstdlib>
 
 // The program's end (shell/Drucksystem.h), where a test program holds the
@@ -52,5 +53,10 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::C));
     ::testing::InitGoogleTest(&argc, argv);
     const int code = RUN_ALL_TESTS();
+    // CTest runs a suite in one process and reports it as skipped only by
+    // this line: every test it ran was skipped, none passed or failed.
+    const ::testing::UnitTest& lauf = *::testing::UnitTest::GetInstance();
+    if (lauf.skipped_test_count() > 0 && lauf.successful_test_count() == 0 && lauf.failed_test_count() == 0)
+        std::printf("[ KX ALLE UEBERSPRUNGEN ]\n");
     return kx::programmende ? kx::programmende(code) : code;
 }
