@@ -6,6 +6,7 @@
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +37,13 @@ QString boxInhalt(const QPlainTextEdit* box)
 QString boxAnzeige(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
+QFont courier()
+{
+    QFont f(QStringLiteral("Courier New"));
+    f.setStyleHint(QFont::Monospace);
+    return f;
 }
 
 void hintergrundSetzen(QWidget* feld, const Farbe& farbe)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class QFont;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -26,5 +27,10 @@ void hintergrundSetzen(QWidget* feld, const Farbe& farbe);
 // content into what a box shows.
 QString boxInhalt(const QPlainTextEdit* box);
 QString boxAnzeige(QString text);
+// CR LF, the line end of the boxes' contents and of the texts put into them.
+inline const QString kCrLf = QStringLiteral("\r\n");
+// Courier New, or a fixed-pitch font where it is missing: the font of the
+// boxes whose lines are set in columns.
+QFont courier();
 
 } // namespace kx

@@ -21,17 +21,16 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("Form16");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kForm16Name = QStringLiteral("Form16");
 
-constexpr int kLinks = 120;
+constexpr int kForm16Links = 120;
 constexpr int kFrameOben = 30;
 constexpr int kFrameBreite = 5160;
-constexpr int kFrameHoehe = 1035;
-constexpr int kText3Oben = 1110;
-constexpr int kKnopfLinks = 5400;
-constexpr int kKnopfBreite = 1215;
-constexpr int kKnopfHoehe = 345;
+constexpr int kForm16FrameHoehe = 1035;
+constexpr int kForm16Text3Oben = 1110;
+constexpr int kForm16KnopfLinks = 5400;
+constexpr int kForm16KnopfBreite = 1215;
+constexpr int kForm16KnopfHoehe = 345;
 
 // The letters the answer is read in: the first and the second of the system,
 // carried with the task.
@@ -53,13 +52,13 @@ char buchstabeAus(const QString& vermerk, int i)
 
 Form16::Form16(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm16Name);
 
-    frame1_ = steuerelement<QGroupBox>(this, "Frame1", kLinks, kFrameOben, kFrameBreite, kFrameHoehe,
+    frame1_ = steuerelement<QGroupBox>(this, "Frame1", kForm16Links, kFrameOben, kFrameBreite, kForm16FrameHoehe,
                                        QStringLiteral("Gleichungen"));
     text1_ = steuerelement<QLineEdit>(frame1_, "Text1", 120, 270, kFrameBreite - 240, 315);
     text2_ = steuerelement<QLineEdit>(frame1_, "Text2", 120, 630, kFrameBreite - 240, 315);
-    text3_ = steuerelement<QPlainTextEdit>(this, "Text3", kLinks, kText3Oben, 8000, 3000);
+    text3_ = steuerelement<QPlainTextEdit>(this, "Text3", kForm16Links, kForm16Text3Oben, 8000, 3000);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     text3_->setFont(courier);
@@ -71,7 +70,7 @@ Form16::Form16(QWidget* parent) : QWidget(parent)
     } knoepfe[] = {{1, "&Schließen"}, {2, "&Drucken"}, {3, "&Berechnen"}, {4, "-"}};
     for (const auto& k : knoepfe) {
         const std::string name = "Command" + std::to_string(k.n);
-        commands_[k.n] = steuerelement<QPushButton>(this, name.c_str(), 0, 0, kKnopfBreite, kKnopfHoehe,
+        commands_[k.n] = steuerelement<QPushButton>(this, name.c_str(), 0, 0, kForm16KnopfBreite, kForm16KnopfHoehe,
                                                     QString::fromUtf8(k.text));
         commands_[k.n]->setAutoDefault(false);
     }
@@ -84,7 +83,7 @@ Form16::Form16(QWidget* parent) : QWidget(parent)
 
     // The answers of eqsolva to this window's systems.
     connect(&Austauschprotokoll::instanz(), &Austauschprotokoll::ausgangBereit, this, [this](const QString& wer) {
-        if (wer == kName)
+        if (wer == kForm16Name)
             ausgangAbholen();
     });
 
@@ -133,8 +132,8 @@ void Form16::berechnen()
         text3_->setPlainText(s.meldung);
         return;
     }
-    Austauschauftrag a = einfacherAuftrag(kName, QStringLiteral("eqsolva"), QStringLiteral("gleichun.txt"), s.aufgabe,
-                                          QStringLiteral("losung.txt"), 1);
+    Austauschauftrag a = einfacherAuftrag(kForm16Name, QStringLiteral("eqsolva"), QStringLiteral("gleichun.txt"),
+                                          s.aufgabe, QStringLiteral("losung.txt"), 1);
     a.vermerk = buchstabenVermerk(s.erste, s.zweite);
     setCursor(Qt::WaitCursor);
     Austauschprotokoll::instanz().anfordern(a);
@@ -142,7 +141,7 @@ void Form16::berechnen()
 
 void Form16::ausgangAbholen()
 {
-    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kName);
+    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kForm16Name);
     if (!e)
         return;
     setCursor(Qt::ArrowCursor);
@@ -188,10 +187,10 @@ void Form16::anordnen()
 {
     const int w = pixelZuTwips(width()) + kRahmenBreite;
     const int h = pixelZuTwips(height()) + kRahmenHoehe;
-    twipsRechteck(text3_, kLinks, kText3Oben, w - 345, h - 2010);
-    twipsRechteck(commands_[3], kKnopfLinks, 120, kKnopfBreite, kKnopfHoehe);
-    twipsRechteck(commands_[2], kKnopfLinks, 540, kKnopfBreite, kKnopfHoehe);
-    twipsRechteck(commands_[1], kLinks, h - 825, kKnopfBreite, kKnopfHoehe);
+    twipsRechteck(text3_, kForm16Links, kForm16Text3Oben, w - 345, h - 2010);
+    twipsRechteck(commands_[3], kForm16KnopfLinks, 120, kForm16KnopfBreite, kForm16KnopfHoehe);
+    twipsRechteck(commands_[2], kForm16KnopfLinks, 540, kForm16KnopfBreite, kForm16KnopfHoehe);
+    twipsRechteck(commands_[1], kForm16Links, h - 825, kForm16KnopfBreite, kForm16KnopfHoehe);
     twipsRechteck(commands_[4], w - 510, h - 825, 285, 285);
 }
 
@@ -213,7 +212,7 @@ void Form16::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
     if (!e->isAccepted())
         return;
-    Austauschprotokoll::instanz().zuruecknehmen(kName);
+    Austauschprotokoll::instanz().zuruecknehmen(kForm16Name);
 }
 
 } // namespace kx

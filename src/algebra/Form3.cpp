@@ -36,27 +36,19 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("Form3");
-const QString kCrLf = QStringLiteral("\r\n");
-
-QFont courier()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    return f;
-}
+const QString kForm3Name = QStringLiteral("Form3");
 
 // Places in twips inside the tab control.
-constexpr int kLinks = 120;
-constexpr int kLabelOben = 480;
-constexpr int kKombiOben = 750;
+constexpr int kForm3Links = 120;
+constexpr int kForm3LabelOben = 480;
+constexpr int kForm3KombiOben = 750;
 constexpr int kText1Oben = 1140;
 constexpr int kText1Hoehe = 2280;
-constexpr int kText3Oben = 3780;
+constexpr int kForm3Text3Oben = 3780;
 constexpr int kText2Hoehe = 2100;
 constexpr int kText4Oben = 3225;
-constexpr int kKnopfBreite = 1215;
-constexpr int kKnopfHoehe = 345;
+constexpr int kForm3KnopfBreite = 1215;
+constexpr int kForm3KnopfHoehe = 345;
 constexpr int kKnopfSchritt = 390;
 constexpr int kStrichBreite = 330;
 constexpr int kStrichHoehe = 285;
@@ -65,7 +57,7 @@ constexpr int kStrichHoehe = 285;
 
 Form3::Form3(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm3Name);
 
     ssTab1_ = steuerelement<QTabWidget>(this, "SSTab1", 15, 15, 9000, 6000);
     seite0_ = new QWidget;
@@ -102,7 +94,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
                    {5, "S&ammeln"},   {6, "&Kopieren"},  {7, "-"},        {8, "-"}};
     for (const auto& b : befehle) {
         const std::string name = "Befehl" + std::to_string(b.n);
-        befehle_[b.n] = steuerelement<QPushButton>(seite0_, name.c_str(), 0, 0, kKnopfBreite, kKnopfHoehe,
+        befehle_[b.n] = steuerelement<QPushButton>(seite0_, name.c_str(), 0, 0, kForm3KnopfBreite, kForm3KnopfHoehe,
                                                    QString::fromUtf8(b.text));
         befehle_[b.n]->setAutoDefault(false);
     }
@@ -114,7 +106,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
     for (const auto& c : commands) {
         const std::string name = "Command" + std::to_string(c.n);
         QWidget* seite = c.n == 6 ? seite0_ : seite1_;
-        commands_[c.n] = steuerelement<QPushButton>(seite, name.c_str(), 0, 0, kKnopfBreite, kKnopfHoehe,
+        commands_[c.n] = steuerelement<QPushButton>(seite, name.c_str(), 0, 0, kForm3KnopfBreite, kForm3KnopfHoehe,
                                                     QString::fromUtf8(c.text));
         commands_[c.n]->setAutoDefault(false);
     }
@@ -149,7 +141,7 @@ Form3::Form3(QWidget* parent) : QWidget(parent)
 
     // The answers of glypha and aequor to this window's tasks.
     connect(&Austauschprotokoll::instanz(), &Austauschprotokoll::ausgangBereit, this, [this](const QString& wer) {
-        if (wer == kName)
+        if (wer == kForm3Name)
             ausgangAbholen();
     });
 
@@ -378,7 +370,7 @@ void Form3::listengleichungSenden()
 void Form3::senden(const std::string& aufgabe, Art art, char variable)
 {
     const bool numerisch = art == Art::Numerisch;
-    Austauschauftrag a = einfacherAuftrag(kName, numerisch ? QStringLiteral("aequor") : QStringLiteral("glypha"),
+    Austauschauftrag a = einfacherAuftrag(kForm3Name, numerisch ? QStringLiteral("aequor") : QStringLiteral("glypha"),
                                           QStringLiteral("gleichun.txt"), {aufgabe}, QStringLiteral("losung.txt"),
                                           numerisch ? 1 : 3);
     // The kind of task and its letter come back with the answer.
@@ -392,7 +384,7 @@ void Form3::senden(const std::string& aufgabe, Art art, char variable)
 
 void Form3::ausgangAbholen()
 {
-    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kName);
+    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kForm3Name);
     if (!e)
         return;
     setCursor(Qt::ArrowCursor);
@@ -487,28 +479,28 @@ void Form3::anordnen()
     twipsRechteck(ssTab1_, 15, 15, s, sh);
 
     // Tab 0.
-    imReiter(bezeichnung2_, kLinks, kLabelOben, 1500, 255);
-    imReiter(kombi1_, kLinks, kKombiOben, w - 330, 315);
-    imReiter(text1_, kLinks, kText1Oben, w - 330, kText1Hoehe);
+    imReiter(bezeichnung2_, kForm3Links, kForm3LabelOben, 1500, 255);
+    imReiter(kombi1_, kForm3Links, kForm3KombiOben, w - 330, 315);
+    imReiter(text1_, kForm3Links, kText1Oben, w - 330, kText1Hoehe);
     imReiter(befehle_[7], w - 540, kText1Oben + kText1Hoehe + 15, kStrichBreite, kStrichHoehe);
-    imReiter(text3_, kLinks, kText3Oben, w - 1680, h - 4700);
+    imReiter(text3_, kForm3Links, kForm3Text3Oben, w - 1680, h - 4700);
     imReiter(befehle_[8], w - 1890, h - 765, kStrichBreite, kStrichHoehe);
-    int y = kText3Oben;
+    int y = kForm3Text3Oben;
     for (QPushButton* b : {befehle_[1], befehle_[2], befehle_[5], befehle_[6], befehle_[3], commands_[6],
                            befehle_[4]}) {
-        imReiter(b, w - 1530, y, kKnopfBreite, kKnopfHoehe);
+        imReiter(b, w - 1530, y, kForm3KnopfBreite, kForm3KnopfHoehe);
         y += kKnopfSchritt;
     }
 
     // Tab 1.
-    imReiter(label1_, kLinks, kLabelOben, 1500, 255);
-    imReiter(text2_, kLinks, kKombiOben, s - 1620, kText2Hoehe);
-    imReiter(commands_[3], s - 1755, kKombiOben + kText2Hoehe + 30, 255, kStrichHoehe);
-    imReiter(text4_, kLinks, kText4Oben, s - 240, sh - 3660);
+    imReiter(label1_, kForm3Links, kForm3LabelOben, 1500, 255);
+    imReiter(text2_, kForm3Links, kForm3KombiOben, s - 1620, kText2Hoehe);
+    imReiter(commands_[3], s - 1755, kForm3KombiOben + kText2Hoehe + 30, 255, kStrichHoehe);
+    imReiter(text4_, kForm3Links, kText4Oben, s - 240, sh - 3660);
     imReiter(commands_[4], s - 395, sh - 375, 275, kStrichHoehe);
-    y = kKombiOben;
+    y = kForm3KombiOben;
     for (QPushButton* b : {commands_[1], commands_[2], commands_[5], commands_[7]}) {
-        imReiter(b, s - 1400, y, kKnopfBreite, kKnopfHoehe);
+        imReiter(b, s - 1400, y, kForm3KnopfBreite, kForm3KnopfHoehe);
         y += kKnopfSchritt;
     }
 }
@@ -555,7 +547,7 @@ void Form3::closeEvent(QCloseEvent* e)
     if (!e->isAccepted())
         return;
     // An answer arriving after the window is gone would have no box to go to.
-    Austauschprotokoll::instanz().zuruecknehmen(kName);
+    Austauschprotokoll::instanz().zuruecknehmen(kForm3Name);
 }
 
 } // namespace kx

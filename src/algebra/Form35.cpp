@@ -32,19 +32,14 @@ namespace {
 // Grid geometry inside the frame, twips.
 constexpr int streifenLinks = 60;
 constexpr int streifenOben = 480;
-constexpr int zeilenAbstand = 570;
-constexpr int spaltenAbstand = 750;
+constexpr int form35ZeilenAbstand = 570;
+constexpr int form35SpaltenAbstand = 750;
 constexpr int frameLinks = 120;
 constexpr int frameOben = 900;
 
-Form35Zustand& zustand()
+Form35Zustand& form35Zustand()
 {
     return algebraZustand().form35;
-}
-
-QString punktform(double v)
-{
-    return QString::fromLatin1(zahlText(v));
 }
 
 QScrollBar* rollbalken(QWidget* eltern, const char* name, int min, int max, int wert)
@@ -102,17 +97,17 @@ Form35::Form35(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < gaussSpalten; ++k) {
         const QByteArray name = "Label1(" + QByteArray::number(k) + ")";
         koepfe_[size_t(k)] = feldLabel(frame1_, name.constData(), QString::fromLatin1(koepfe[k]),
-                                       streifenLinks + 90 + spaltenAbstand * k, 300, 735, 225);
+                                       streifenLinks + 90 + form35SpaltenAbstand * k, 300, 735, 225);
     }
     for (int k = 0; k < gaussZeilen; ++k) {
         auto* streifen = new QWidget(frame1_);
         streifen->setObjectName(QStringLiteral("Picture1(%1)").arg(k));
-        streifen->setGeometry(twips(streifenLinks), twips(streifenOben + zeilenAbstand * k),
-                              twips(spaltenAbstand * gaussZeilen + 975), twips(495));
+        streifen->setGeometry(twips(streifenLinks), twips(streifenOben + form35ZeilenAbstand * k),
+                              twips(form35SpaltenAbstand * gaussZeilen + 975), twips(495));
         streifen_[size_t(k)] = streifen;
         for (int c = 1; c <= gaussSpalten; ++c) {
             const QByteArray name = "Text" + QByteArray::number(c) + "(" + QByteArray::number(k) + ")";
-            QLineEdit* t = feldZeile(streifen, name.constData(), 90 + spaltenAbstand * (c - 1), 105, 675);
+            QLineEdit* t = feldZeile(streifen, name.constData(), 90 + form35SpaltenAbstand * (c - 1), 105, 675);
             t->setText(QStringLiteral("0"));
             felder_[size_t(k + 1)][size_t(c)] = t;
         }
@@ -124,9 +119,9 @@ Form35::Form35(QWidget* parent) : QWidget(parent)
     for (int i = 1; i <= gaussZeilen; ++i) {
         const QByteArray xname = "Label" + QByteArray::number(4 + i);
         xLabels_[size_t(i)] = feldLabel(picture2_, xname.constData(), QStringLiteral("X%1 =").arg(i), 0,
-                                        zeilenAbstand * (i - 1) + 15, 540);
+                                        form35ZeilenAbstand * (i - 1) + 15, 540);
         const QByteArray name = "Text" + QByteArray::number(11 + i);
-        loesungen_[size_t(i)] = feldZeile(picture2_, name.constData(), 570, zeilenAbstand * (i - 1), 1275);
+        loesungen_[size_t(i)] = feldZeile(picture2_, name.constData(), 570, form35ZeilenAbstand * (i - 1), 1275);
         loesungen_[size_t(i)]->setReadOnly(true);
     }
 
@@ -145,8 +140,8 @@ Form35::Form35(QWidget* parent) : QWidget(parent)
     connect(dateifeld_, &Systemdateifeld::ladenGewaehlt, this, [this] { laden(); });
 
     // Load: n = 10 and no pause; the tables keep what they held.
-    zustand().systemGroesse = gaussZeilen;
-    zustand().pausenDauer = 0;
+    form35Zustand().systemGroesse = gaussZeilen;
+    form35Zustand().pausenDauer = 0;
     anordnen();
     label2_->setText(QStringLiteral("10"));
     aktivierungVerfolgen(this, [this](bool aktiv) {
@@ -176,17 +171,18 @@ void Form35::beiAktivierung()
 void Form35::anordnen()
 {
     const int n = hscroll1_->value();
-    zustand().systemGroesse = n;
+    form35Zustand().systemGroesse = n;
     label2_->setText(punktform(n));
-    const int links = spaltenAbstand * n + 1290;
-    picture2_->setGeometry(twips(links), twips(frameOben + streifenOben), twips(1845), twips(zeilenAbstand * n - 75));
+    const int links = form35SpaltenAbstand * n + 1290;
+    picture2_->setGeometry(twips(links), twips(frameOben + streifenOben), twips(1845),
+                           twips(form35ZeilenAbstand * n - 75));
     label4_->move(twips(links), label4_->y());
     picture2_->raise();
     label4_->raise();
-    koepfe_[10]->move(twips(streifenLinks + 90 + spaltenAbstand * n), koepfe_[10]->y());
+    koepfe_[10]->move(twips(streifenLinks + 90 + form35SpaltenAbstand * n), koepfe_[10]->y());
     for (int k = 0; k < gaussZeilen; ++k) {
         QWidget* s = streifen_[size_t(k)];
-        s->resize(twips(spaltenAbstand * n + 975), s->height());
+        s->resize(twips(form35SpaltenAbstand * n + 975), s->height());
         s->setVisible(k < 2 || k < n);
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(k + 1)][size_t(c)];
@@ -203,13 +199,13 @@ void Form35::anordnen()
 
 void Form35::pauseGeaendert()
 {
-    zustand().pausenDauer = hscroll2_->value() / 2.0;
-    label3_->setText(formatMuster(zustand().pausenDauer, "0.0"));
+    form35Zustand().pausenDauer = hscroll2_->value() / 2.0;
+    label3_->setText(formatMuster(form35Zustand().pausenDauer, "0.0"));
 }
 
 void Form35::pause()
 {
-    const double sekunden = zustand().pausenDauer;
+    const double sekunden = form35Zustand().pausenDauer;
     if (warten_)
         warten_(sekunden);
     else
@@ -231,7 +227,7 @@ void Form35::pausieren(double sekunden)
 
 bool Form35::tabelleEinlesen()
 {
-    Form35Zustand& z = zustand();
+    Form35Zustand& z = form35Zustand();
     const int n = z.systemGroesse;
     // The cells of the system are read whole, an empty one as 0; a cell that
     // holds no number stops with a message naming it, before anything
@@ -284,7 +280,7 @@ void Form35::berechnen()
     if (laeuft_)
         return;
     laeuft_ = true;
-    Form35Zustand& z = zustand();
+    Form35Zustand& z = form35Zustand();
     if (!tabelleEinlesen()) {
         // The cell is named in a message; the solutions stay as they were.
         laeuft_ = false;
@@ -332,7 +328,7 @@ void Form35::berechnen()
 
 void Form35::rueckgaengig()
 {
-    const Form35Zustand& z = zustand();
+    const Form35Zustand& z = form35Zustand();
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c) {
             QLineEdit* t = felder_[size_t(r)][size_t(c)];
@@ -351,8 +347,8 @@ void Form35::speichern()
     if (!tabelleEinlesen())
         return;
     Gleichungssystemdatei d;
-    d.n = zustand().systemGroesse;
-    d.a = zustand().koeffizientenTabelle;
+    d.n = form35Zustand().systemGroesse;
+    d.a = form35Zustand().koeffizientenTabelle;
     dateifeld_->speichern(gleichungssystemZeilen(d));
 }
 
@@ -367,7 +363,7 @@ void Form35::laden()
         dateifeld_->ladefehlerMelden(pfad, grund);
         return;
     }
-    Form35Zustand& z = zustand();
+    Form35Zustand& z = form35Zustand();
     z.koeffizientenTabelle = d->a;
     for (int r = 1; r <= gaussZeilen; ++r)
         for (int c = 1; c <= gaussSpalten; ++c)

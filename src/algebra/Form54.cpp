@@ -18,9 +18,9 @@ namespace kx {
 
 namespace {
 
-constexpr int kBoxBreite = 1035;
+constexpr int kForm54BoxBreite = 1035;
 constexpr int kBoxHoehe = 315;
-constexpr int kKnopfHoehe = 375;
+constexpr int kForm54KnopfHoehe = 375;
 
 } // namespace
 
@@ -36,15 +36,17 @@ Form54::Form54(QWidget* parent) : QWidget(parent)
         const int spalte = (n - 1) / 5;
         const int zeile = (n - 1) % 5;
         texte_[size_t(n)] = steuerelement<QLineEdit>(frame1_, name.c_str(), 120 + spalte * 1140, 300 + zeile * 360,
-                                                     kBoxBreite, kBoxHoehe);
+                                                     kForm54BoxBreite, kBoxHoehe);
         alsZahlfeld(texte_[size_t(n)],
                     (englischeOberflaeche() ? QStringLiteral("Number %1") : QStringLiteral("Zahl %1")).arg(n));
     }
     frame2_ = steuerelement<QGroupBox>(this, "Frame2", 2655, 60, 2055, 735, QStringLiteral("Ergebnis"));
     texte_[11] = steuerelement<QLineEdit>(frame2_, "Text11", 120, 300, 1815, kBoxHoehe);
-    commands_[3] = steuerelement<QPushButton>(this, "Command3", 2655, 960, 975, kKnopfHoehe, QStringLiteral("&ggT"));
-    commands_[2] = steuerelement<QPushButton>(this, "Command2", 3735, 960, 975, kKnopfHoehe, QStringLiteral("&kgV"));
-    commands_[1] = steuerelement<QPushButton>(this, "Command1", 2655, 1800, 2055, kKnopfHoehe,
+    commands_[3] =
+        steuerelement<QPushButton>(this, "Command3", 2655, 960, 975, kForm54KnopfHoehe, QStringLiteral("&ggT"));
+    commands_[2] =
+        steuerelement<QPushButton>(this, "Command2", 3735, 960, 975, kForm54KnopfHoehe, QStringLiteral("&kgV"));
+    commands_[1] = steuerelement<QPushButton>(this, "Command1", 2655, 1800, 2055, kForm54KnopfHoehe,
                                               QString::fromUtf8("&Schließen"));
     for (int n = 1; n <= 3; ++n)
         commands_[size_t(n)]->setAutoDefault(false);

@@ -1,5 +1,7 @@
 #include "algebra/Form60.h"
 
+#include "algebra/Algebrafelder.h"
+
 #include "analysis/Form45.h"
 #include "analysis/Themenfenster.h"
 #include "analysis/Werkzeugfenster.h"
@@ -24,13 +26,6 @@
 namespace kx {
 
 namespace {
-
-QFont courier()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    return f;
-}
 
 // The degree as a whole number; -1 for anything far outside the degrees.
 int gradAusWert(double v)

@@ -37,12 +37,12 @@ namespace kx {
 namespace {
 
 // The window's outer size in twips and what its frame takes of it.
-constexpr int fensterBreite = 7740;
-constexpr int fensterHoehe = 3720;
+constexpr int form8FensterBreite = 7740;
+constexpr int form8FensterHoehe = 3720;
 constexpr int rahmenBreite = 120;
 constexpr int rahmenHoehe = 420;
 
-Form8Zustand& zustand()
+Form8Zustand& form8Zustand()
 {
     return algebraZustand().form8;
 }
@@ -104,15 +104,15 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form8"));
     setWindowTitle(QStringLiteral("Gleichungssysteme"));
-    setMinimumSize(twips(fensterBreite - rahmenBreite), twips(fensterHoehe - rahmenHoehe));
-    setMaximumHeight(twips(fensterHoehe - rahmenHoehe));
-    resize(twips(fensterBreite - rahmenBreite), twips(fensterHoehe - rahmenHoehe));
+    setMinimumSize(twips(form8FensterBreite - rahmenBreite), twips(form8FensterHoehe - rahmenHoehe));
+    setMaximumHeight(twips(form8FensterHoehe - rahmenHoehe));
+    resize(twips(form8FensterBreite - rahmenBreite), twips(form8FensterHoehe - rahmenHoehe));
 
     frame1_ = new QGroupBox(QStringLiteral(" Gleichungen:"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(twips(120), twips(60), twips(fensterBreite - 315), twips(1080));
-    texte_[1] = feldZeile(frame1_, "Text1", 120, 300, fensterBreite - 315 - 240);
-    texte_[2] = feldZeile(frame1_, "Text2", 120, 660, fensterBreite - 315 - 240);
+    frame1_->setGeometry(twips(120), twips(60), twips(form8FensterBreite - 315), twips(1080));
+    texte_[1] = feldZeile(frame1_, "Text1", 120, 300, form8FensterBreite - 315 - 240);
+    texte_[2] = feldZeile(frame1_, "Text2", 120, 660, form8FensterBreite - 315 - 240);
 
     frame2_ = new QGroupBox(QStringLiteral("Einstellungen"), this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
@@ -139,7 +139,7 @@ Form8::Form8(QWidget* parent) : QWidget(parent)
     }
 
     // Why the last search found no minimum, when it found none.
-    labels_[8] = feldLabel(this, "Label8", QString(), 120, 2910, fensterBreite - 315);
+    labels_[8] = feldLabel(this, "Label8", QString(), 120, 2910, form8FensterBreite - 315);
 
     commands_[3] = feldKnopf(this, "Command3", QStringLiteral("&Berechnen"), 120, 2430, 1080);
     commands_[2] = feldKnopf(this, "Command2", QStringLiteral("S&top"), 1320, 2430, 1080);
@@ -235,7 +235,7 @@ void Form8::berechnen()
                 return;
             }
         }
-    Form8Zustand& z = zustand();
+    Form8Zustand& z = form8Zustand();
     z.variablenAnzahl = s.variablenAnzahl;
     if (s.variablenAnzahl >= 1)
         z.ersteVariable = s.ersteVariable;

@@ -21,9 +21,9 @@ namespace kx {
 
 namespace {
 
-constexpr int kLinks = 120;
-constexpr int kKnopfHoehe = 375;
-constexpr int kKnopfBreite = 1215;
+constexpr int kForm9Links = 120;
+constexpr int kForm9KnopfHoehe = 375;
+constexpr int kForm9KnopfBreite = 1215;
 
 } // namespace
 
@@ -32,23 +32,23 @@ Form9::Form9(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Primfaktorenzerlegung"));
 
-    text3_ = steuerelement<QLineEdit>(this, "Text3", kLinks, 150, 495, 315, QStringLiteral("n ="));
+    text3_ = steuerelement<QLineEdit>(this, "Text3", kForm9Links, 150, 495, 315, QStringLiteral("n ="));
     text3_->setReadOnly(true);
     text3_->setFocusPolicy(Qt::NoFocus);
-    text2_ = steuerelement<QLineEdit>(this, "Text2", kLinks + 495, 150, 2460, 315);
+    text2_ = steuerelement<QLineEdit>(this, "Text2", kForm9Links + 495, 150, 2460, 315);
     text2_->installEventFilter(this);
     alsZahlfeld(text2_, QStringLiteral("n"));
-    befehle_[5] = steuerelement<QPushButton>(this, "Befehl5", 3315, 120, kKnopfBreite, kKnopfHoehe,
+    befehle_[5] = steuerelement<QPushButton>(this, "Befehl5", 3315, 120, kForm9KnopfBreite, kForm9KnopfHoehe,
                                              QStringLiteral("&Berechnen"));
-    command1_ = steuerelement<QPushButton>(this, "Command1", 4650, 120, 375, kKnopfHoehe, QStringLiteral("?"));
-    text4_ = steuerelement<QLineEdit>(this, "Text4", kLinks, 630, 5535, 315);
-    text1_ = steuerelement<QPlainTextEdit>(this, "Text1", kLinks, 1080, 5535, 1695);
+    command1_ = steuerelement<QPushButton>(this, "Command1", 4650, 120, 375, kForm9KnopfHoehe, QStringLiteral("?"));
+    text4_ = steuerelement<QLineEdit>(this, "Text4", kForm9Links, 630, 5535, 315);
+    text1_ = steuerelement<QPlainTextEdit>(this, "Text1", kForm9Links, 1080, 5535, 1695);
     befehle_[4] = steuerelement<QPushButton>(this, "Befehl4", 5400, 3000, 255, 255, QStringLiteral("- "));
-    befehle_[1] = steuerelement<QPushButton>(this, "Befehl1", kLinks, 3420, kKnopfBreite, kKnopfHoehe,
+    befehle_[1] = steuerelement<QPushButton>(this, "Befehl1", kForm9Links, 3420, kForm9KnopfBreite, kForm9KnopfHoehe,
                                              QStringLiteral("S&ammeln"));
-    befehle_[2] = steuerelement<QPushButton>(this, "Befehl2", kLinks + 1335, 3420, kKnopfBreite, kKnopfHoehe,
-                                             QStringLiteral("&Drucken"));
-    befehle_[3] = steuerelement<QPushButton>(this, "Befehl3", 4320, 3420, kKnopfBreite, kKnopfHoehe,
+    befehle_[2] = steuerelement<QPushButton>(this, "Befehl2", kForm9Links + 1335, 3420, kForm9KnopfBreite,
+                                             kForm9KnopfHoehe, QStringLiteral("&Drucken"));
+    befehle_[3] = steuerelement<QPushButton>(this, "Befehl3", 4320, 3420, kForm9KnopfBreite, kForm9KnopfHoehe,
                                              QString::fromUtf8("&Schließen"));
     for (int i = 1; i <= 5; ++i)
         befehle_[i]->setAutoDefault(false);
@@ -124,11 +124,11 @@ void Form9::anordnen()
         const QRect r = befehle_[i]->geometry();
         befehle_[i]->move(r.x(), twipsZuPixel(h - 840));
     }
-    twipsRechteck(text1_, kLinks, 1080, w - 345, h - 2565);
+    twipsRechteck(text1_, kForm9Links, 1080, w - 345, h - 2565);
     const QRect r4 = befehle_[4]->geometry();
     befehle_[4]->move(twipsZuPixel(w - 480), twipsZuPixel(h - 1260));
     befehle_[4]->resize(r4.size());
-    twipsRechteck(text4_, kLinks, 630, w - 345, 315);
+    twipsRechteck(text4_, kForm9Links, 630, w - 345, 315);
 }
 
 void Form9::resizeEvent(QResizeEvent* e)

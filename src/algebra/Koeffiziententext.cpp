@@ -20,6 +20,11 @@ double koeffizientLesen(const QString& text)
     return f.gelesen() ? f.wert() : std::numeric_limits<double>::quiet_NaN();
 }
 
+QString punktform(double v)
+{
+    return QString::fromLatin1(zahlText(v));
+}
+
 QString zellenname(int zeile, int spalte)
 {
     if (zeile < 10 && spalte < 10)

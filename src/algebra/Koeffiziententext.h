@@ -16,4 +16,7 @@ double koeffizientLesen(const QString& text);
 // a row or a column has two digits.
 QString zellenname(int zeile, int spalte);
 
+// A value in the plain number text of the system (zahlText).
+QString punktform(double v);
+
 } // namespace kx

@@ -26,16 +26,16 @@ namespace kx {
 
 namespace {
 
-constexpr int fensterBreite = 11160;
-constexpr int fensterHoehe = 7485;
-constexpr int zeilenAbstand = 510;
-constexpr int spaltenAbstand = 750;
+constexpr int matrixFensterBreite = 11160;
+constexpr int matrixFensterHoehe = 7485;
+constexpr int matrixZeilenAbstand = 510;
+constexpr int matrixSpaltenAbstand = 750;
 QString nichtDefiniert()
 {
     return englischeOberflaeche() ? QStringLiteral("1/M not defined") : QStringLiteral("1/M nicht definiert");
 }
 
-MatrixZustand& zustand()
+MatrixZustand& matrixZustand()
 {
     return algebraZustand().matrix;
 }
@@ -45,11 +45,6 @@ MatrixZustand& zustand()
 int feldIndex(int m, int r)
 {
     return m == 1 ? 9 + r : m == 2 ? 10 - r : 19 + r;
-}
-
-QString punktform(double v)
-{
-    return QString::fromLatin1(zahlText(v));
 }
 
 // The six-decimal form of a value, where six decimals keep its digits; a
@@ -73,9 +68,9 @@ Matrix::Matrix(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Matrix"));
     setWindowTitle(QStringLiteral("Matrizen und Determinanten"));
     // The height stays, the width may grow to show more of the strip.
-    setMinimumSize(twips(fensterBreite), twips(fensterHoehe));
-    setMaximumHeight(twips(fensterHoehe));
-    resize(twips(fensterBreite), twips(fensterHoehe));
+    setMinimumSize(twips(matrixFensterBreite), twips(matrixFensterHoehe));
+    setMaximumHeight(twips(matrixFensterHoehe));
+    resize(twips(matrixFensterBreite), twips(matrixFensterHoehe));
     beimErstenZeigenPlatzieren(this, [](QSize, QSize) { return QPoint(0, 0); });
 
     auto* frame3 = new QGroupBox(QStringLiteral("Zeilen/Spalten"), this);
@@ -143,13 +138,13 @@ Matrix::Matrix(QWidget* parent) : QWidget(parent)
         for (int r = 1; r <= 10; ++r) {
             auto* zeile = new QWidget(p);
             zeile->setObjectName(QStringLiteral("Zeile%1_%2").arg(m).arg(r));
-            zeile->setGeometry(twips(90), twips(420 + zeilenAbstand * (r - 1)), twips(spaltenAbstand * 10 + 195),
-                               twips(300));
+            zeile->setGeometry(twips(90), twips(420 + matrixZeilenAbstand * (r - 1)),
+                               twips(matrixSpaltenAbstand * 10 + 195), twips(300));
             zeilen_[size_t(m)][size_t(r)] = zeile;
             for (int c = 1; c <= 10; ++c) {
                 const QByteArray name =
                     "Text" + QByteArray::number(c) + "(" + QByteArray::number(feldIndex(m, r)) + ")";
-                QLineEdit* t = feldZeile(zeile, name.constData(), spaltenAbstand * (c - 1), 0, 675);
+                QLineEdit* t = feldZeile(zeile, name.constData(), matrixSpaltenAbstand * (c - 1), 0, 675);
                 t->setText(QStringLiteral("0"));
                 alsZahlfeld(t, QStringLiteral("Matrix %1, %2").arg(m).arg(zellenname(r, c)));
                 felder_[size_t(m)][size_t(r)][size_t(c)] = t;
@@ -186,7 +181,7 @@ Matrix::Matrix(QWidget* parent) : QWidget(parent)
     connect(dateifeld_, &Systemdateifeld::ladenGewaehlt, this, [this] { laden(); });
 
     // Load: n = 10; the tables keep what they held.
-    zustand().ordnung = 10;
+    matrixZustand().ordnung = 10;
     anordnen();
     label2_->setText(QStringLiteral("10"));
     aktivierungVerfolgen(this, [this](bool aktiv) {
@@ -210,10 +205,10 @@ void Matrix::beiAktivierung()
 void Matrix::anordnen()
 {
     const int n = hscroll1_->value();
-    zustand().ordnung = n;
+    matrixZustand().ordnung = n;
     label2_->setText(punktform(n));
-    const int breite = spaltenAbstand * n + 375;
-    const int hoehe = zeilenAbstand * n + 525;
+    const int breite = matrixSpaltenAbstand * n + 375;
+    const int hoehe = matrixZeilenAbstand * n + 525;
     int links = 120;
     for (int m = 1; m <= 3; ++m) {
         QFrame* p = panels_[size_t(m)];
@@ -222,7 +217,7 @@ void Matrix::anordnen()
         titel_[size_t(m)]->move(twips(breite / 2 - 770), titel_[size_t(m)]->y());
         for (int r = 1; r <= 10; ++r) {
             QWidget* z = zeilen_[size_t(m)][size_t(r)];
-            z->resize(twips(spaltenAbstand * n + 195), z->height());
+            z->resize(twips(matrixSpaltenAbstand * n + 195), z->height());
             z->setVisible(r <= n);
             for (int c = 1; c <= 10; ++c)
                 felder_[size_t(m)][size_t(r)][size_t(c)]->setVisible(c <= n);
@@ -232,13 +227,13 @@ void Matrix::anordnen()
 
 Matrixtabelle& Matrix::tabelle(int m)
 {
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     return m == 1 ? z.matrix1 : m == 2 ? z.matrix2 : z.matrix3;
 }
 
 bool Matrix::einlesen()
 {
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     int ordnung = z.ordnung;
     const int n = int(zahlLesenPunkt(label2_->text()));
     if (n >= 2 && n <= 10)
@@ -320,7 +315,7 @@ void Matrix::summeBilden()
 {
     if (!einlesen())
         return;
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     meldungLoeschen();
     if (bereichMelden(summe(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
         zeigen(3, true, z.ordnung, summenRest(z.matrix1, z.matrix2, z.ordnung));
@@ -330,7 +325,7 @@ void Matrix::differenzBilden()
 {
     if (!einlesen())
         return;
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     meldungLoeschen();
     if (bereichMelden(differenz(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
         zeigen(3, true, z.ordnung, summenRest(z.matrix1, z.matrix2, z.ordnung));
@@ -340,7 +335,7 @@ void Matrix::produktBilden()
 {
     if (!einlesen())
         return;
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     meldungLoeschen();
     if (bereichMelden(produkt(z.matrix1, z.matrix2, z.matrix3, z.ordnung)))
         zeigen(3, true, z.ordnung, produktRest(z.matrix1, z.matrix2, z.ordnung));
@@ -352,7 +347,7 @@ bool Matrix::invertiereUndZeige(int m, Matrixtabelle* inversenrest)
         return false;
     label18_->clear();
     Matrixtabelle rest{};
-    switch (invertieren(zustand(), tabelle(m), zustand().ordnung, &rest)) {
+    switch (invertieren(matrixZustand(), tabelle(m), matrixZustand().ordnung, &rest)) {
     case Aufloesung::Geloest:
         break;
     case Aufloesung::Nullpivot:
@@ -372,7 +367,7 @@ void Matrix::quotientBilden()
 {
     if (!einlesen())
         return;
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     const Matrixtabelle m2 = z.matrix2;
     Matrixtabelle inversenrest{};
     if (!invertiereUndZeige(2, &inversenrest))
@@ -389,7 +384,7 @@ void Matrix::determinanteZeigen(int m)
 {
     if (!einlesen())
         return;
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     const std::optional<double> d = determinante(z, tabelle(m), z.ordnung);
     ergebnisSetzen(label18_, d ? punktform(*d) : zahlenbereichText());
     label3_->setText(QStringLiteral("Det(Matrix%1)").arg(m));
@@ -434,7 +429,7 @@ void Matrix::speichern()
 {
     if (!einlesen())
         return;
-    const MatrixZustand& z = zustand();
+    const MatrixZustand& z = matrixZustand();
     Matrixdatei d;
     d.n = z.ordnung;
     d.m = {z.matrix1, z.matrix2, z.matrix3};
@@ -453,7 +448,7 @@ void Matrix::laden()
         return;
     }
     meldungLoeschen();
-    MatrixZustand& z = zustand();
+    MatrixZustand& z = matrixZustand();
     z.matrix1 = d->m[0];
     z.matrix2 = d->m[1];
     z.matrix3 = d->m[2];

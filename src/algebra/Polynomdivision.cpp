@@ -1,5 +1,7 @@
 #include "algebra/Polynomdivision.h"
 
+#include "algebra/Algebrafelder.h"
+
 #include "common/Zahlformat.h"
 
 #include "Polynom.h"
@@ -13,7 +15,6 @@ namespace kx {
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The number a text begins with: an optional sign, digits and a decimal
 // point; 0 when it begins with none.

@@ -34,40 +34,32 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("form51");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kForm51Name = QStringLiteral("form51");
 
-Form51Zustand& zustand()
+Form51Zustand& form51Zustand()
 {
     return algebraZustand().form51;
 }
 
-QFont courier()
-{
-    QFont f(QStringLiteral("Courier New"));
-    f.setStyleHint(QFont::Monospace);
-    return f;
-}
-
 // Places in twips inside the window.
-constexpr int kLinks = 120;
-constexpr int kKombiOben = 60;
-constexpr int kLabelOben = 450;
-constexpr int kText3Oben = 720;
-constexpr int kKnopfBreite = 1155;
-constexpr int kKnopfHoehe = 375;
-constexpr int kFrameHoehe = 825;
+constexpr int kForm51Links = 120;
+constexpr int kForm51KombiOben = 60;
+constexpr int kForm51LabelOben = 450;
+constexpr int kForm51Text3Oben = 720;
+constexpr int kForm51KnopfBreite = 1155;
+constexpr int kForm51KnopfHoehe = 375;
+constexpr int kForm51FrameHoehe = 825;
 constexpr int kBoxAbstand = 1500;
 
 } // namespace
 
 form51::form51(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm51Name);
     setWindowTitle(QStringLiteral("Algebra"));
     setMouseTracking(true);
 
-    kombi1_ = steuerelement<QComboBox>(this, "Kombi1", kLinks, kKombiOben, 8000, 315);
+    kombi1_ = steuerelement<QComboBox>(this, "Kombi1", kForm51Links, kForm51KombiOben, 8000, 315);
     kombi1_->setEditable(true);
     kombi1_->setInsertPolicy(QComboBox::NoInsert);
     kombi1_->setFont(courier());
@@ -76,17 +68,18 @@ form51::form51(QWidget* parent) : QWidget(parent)
     kombi1_->installEventFilter(this);
     kombi1_->lineEdit()->installEventFilter(this);
 
-    label1_ = steuerelement<QLabel>(this, "Label1", kLinks, kLabelOben, 1500, 255, QStringLiteral("Aufgaben:"));
-    text3_ = steuerelement<QPlainTextEdit>(this, "Text3", kLinks, kText3Oben, 8000, 1500);
+    label1_ =
+        steuerelement<QLabel>(this, "Label1", kForm51Links, kForm51LabelOben, 1500, 255, QStringLiteral("Aufgaben:"));
+    text3_ = steuerelement<QPlainTextEdit>(this, "Text3", kForm51Links, kForm51Text3Oben, 8000, 1500);
     text3_->setFont(courier());
     text3_->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    line1_ = steuerelement<QFrame>(this, "Line1", kLinks, 2310, 8000, 15);
+    line1_ = steuerelement<QFrame>(this, "Line1", kForm51Links, 2310, 8000, 15);
     line1_->setFrameShape(QFrame::HLine);
     line1_->setFrameShadow(QFrame::Sunken);
     line1_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ssTab1_ = steuerelement<QTabWidget>(this, "SSTab1", kLinks, 2400, 8000, 2000);
+    ssTab1_ = steuerelement<QTabWidget>(this, "SSTab1", kForm51Links, 2400, 8000, 2000);
     auto* seite0 = new QWidget;
     auto* seite1 = new QWidget;
     ssTab1_->addTab(seite0, QString::fromUtf8("Lösungen (Text)"));
@@ -98,7 +91,8 @@ form51::form51(QWidget* parent) : QWidget(parent)
     webBrowser1_ = new Seitenansicht(picture1_);
     webBrowser1_->setObjectName(QStringLiteral("WebBrowser1"));
 
-    frame1_ = steuerelement<QGroupBox>(this, "Frame1", kLinks, 4000, 9000, kFrameHoehe, QStringLiteral("feste Terme"));
+    frame1_ = steuerelement<QGroupBox>(this, "Frame1", kForm51Links, 4000, 9000, kForm51FrameHoehe,
+                                       QStringLiteral("feste Terme"));
     for (int i = 0; i < 5; ++i) {
         const std::string name = "Text1(" + std::to_string(i) + ")";
         text1_[i] = steuerelement<QLineEdit>(frame1_, name.c_str(), 120 + i * kBoxAbstand, 330, 1400, 315);
@@ -113,11 +107,11 @@ form51::form51(QWidget* parent) : QWidget(parent)
     for (const auto& k : knoepfe) {
         QWidget* eltern = k.n == 5 ? static_cast<QWidget*>(frame1_) : this;
         const std::string name = "Command" + std::to_string(k.n);
-        commands_[k.n] = steuerelement<QPushButton>(eltern, name.c_str(), 0, 0, kKnopfBreite, kKnopfHoehe,
+        commands_[k.n] = steuerelement<QPushButton>(eltern, name.c_str(), 0, 0, kForm51KnopfBreite, kForm51KnopfHoehe,
                                                     QString::fromUtf8(k.text));
         commands_[k.n]->setAutoDefault(false);
     }
-    twipsRechteck(commands_[5], 120 + 5 * kBoxAbstand, 300, kKnopfBreite, kKnopfHoehe);
+    twipsRechteck(commands_[5], 120 + 5 * kBoxAbstand, 300, kForm51KnopfBreite, kForm51KnopfHoehe);
     commands_[6]->hide();
     commands_[12]->hide();
     connect(commands_[1], &QPushButton::clicked, this, &form51::berechnen);
@@ -133,13 +127,13 @@ form51::form51(QWidget* parent) : QWidget(parent)
 
     // The answers of termix to this window's tasks.
     connect(&Austauschprotokoll::instanz(), &Austauschprotokoll::ausgangBereit, this, [this](const QString& wer) {
-        if (wer == kName)
+        if (wer == kForm51Name)
             ausgangAbholen();
     });
 
     // Load: an empty list and its page, the splitter in its place, the
     // fixed terms from the profile.
-    Form51Zustand& z = zustand();
+    Form51Zustand& z = form51Zustand();
     z.zeilenAnzahl = 0;
     z.aktuelleZeile = 0;
     z.aufgabenZeilen.clear();
@@ -193,7 +187,7 @@ void form51::berechnen()
     const QStringList zeilen = algebraZeilen(text3_->toPlainText());
     if (zeilen.isEmpty())
         return;
-    Form51Zustand& z = zustand();
+    Form51Zustand& z = form51Zustand();
     z.aufgabenZeilen = zeilen;
     z.ergebnisZeilen = QStringList();
     for (int i = 0; i < zeilen.size(); ++i)
@@ -207,7 +201,7 @@ void form51::berechnen()
 
 void form51::termSenden(int k)
 {
-    Form51Zustand& z = zustand();
+    Form51Zustand& z = form51Zustand();
     // The fixed terms as the boxes hold them now.
     ShellZustand& shell = shellZustand();
     shell.festeTerme = festeTermeAusBoxen();
@@ -222,17 +216,17 @@ void form51::termSenden(int k)
         return;
     }
     z.ersatzBuchstaben = s.ersatz;
-    Austauschprotokoll::instanz().anfordern(einfacherAuftrag(kName, QStringLiteral("termix.exe"),
+    Austauschprotokoll::instanz().anfordern(einfacherAuftrag(kForm51Name, QStringLiteral("termix.exe"),
                                                              QStringLiteral("variable.txt"), {s.aufgabe},
                                                              QStringLiteral("losunga.txt"), 4));
 }
 
 void form51::ausgangAbholen()
 {
-    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kName);
+    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kForm51Name);
     if (!e)
         return;
-    Form51Zustand& z = zustand();
+    Form51Zustand& z = form51Zustand();
     if (e->ausgang != Austauschausgang::Antwort) {
         text2Anhaengen(QStringLiteral(" ") + austauschFehlertext(*e, englischeOberflaeche()) + kCrLf);
         z.zeilenAnzahl = std::max(0, z.aktuelleZeile - 1);
@@ -262,7 +256,7 @@ void form51::ausgangAbholen()
 
 void form51::laufBeenden()
 {
-    Form51Zustand& z = zustand();
+    Form51Zustand& z = form51Zustand();
     setCursor(Qt::ArrowCursor);
     text3_->setFocus();
     if (z.unterbrochen) {
@@ -281,8 +275,8 @@ void form51::laufBeenden()
 
 void form51::tabGewaehlt(int tab)
 {
-    Form51Zustand& z = zustand();
-    if (Austauschprotokoll::instanz().wartet(kName))
+    Form51Zustand& z = form51Zustand();
+    if (Austauschprotokoll::instanz().wartet(kForm51Name))
         z.unterbrochen = true;
     z.aktuelleZeile = 0;
     z.zeilenAnzahl = 0;
@@ -304,7 +298,7 @@ void form51::seiteSchreiben()
 
 bool form51::seiteAktualisieren()
 {
-    const Form51Zustand& z = zustand();
+    const Form51Zustand& z = form51Zustand();
     return seiteSchreibenAus(z.aufgabenZeilen.mid(0, z.zeilenAnzahl), z.ergebnisZeilen.mid(0, z.zeilenAnzahl));
 }
 
@@ -391,12 +385,12 @@ void form51::anordnen()
     const int w = pixelZuTwips(width()) + kRahmenBreite;
     const int h = pixelZuTwips(height()) + kRahmenHoehe;
     const int tabBreite = w - 405;
-    twipsRechteck(kombi1_, kLinks, kKombiOben, w - 555, 315);
-    twipsRechteck(frame1_, kLinks, h - 1705, tabBreite, kFrameHoehe);
-    twipsRechteck(commands_[1], kLinks, h - 820, kKnopfBreite, kKnopfHoehe);
-    twipsRechteck(commands_[3], kLinks + 1275, h - 820, kKnopfBreite, kKnopfHoehe);
-    twipsRechteck(commands_[4], kLinks + 2550, h - 820, kKnopfBreite, kKnopfHoehe);
-    twipsRechteck(commands_[2], w - 1610, h - 820, kKnopfBreite, kKnopfHoehe);
+    twipsRechteck(kombi1_, kForm51Links, kForm51KombiOben, w - 555, 315);
+    twipsRechteck(frame1_, kForm51Links, h - 1705, tabBreite, kForm51FrameHoehe);
+    twipsRechteck(commands_[1], kForm51Links, h - 820, kForm51KnopfBreite, kForm51KnopfHoehe);
+    twipsRechteck(commands_[3], kForm51Links + 1275, h - 820, kForm51KnopfBreite, kForm51KnopfHoehe);
+    twipsRechteck(commands_[4], kForm51Links + 2550, h - 820, kForm51KnopfBreite, kForm51KnopfHoehe);
+    twipsRechteck(commands_[2], w - 1610, h - 820, kForm51KnopfBreite, kForm51KnopfHoehe);
     senkrechtAnordnen();
 }
 
@@ -409,9 +403,9 @@ void form51::senkrechtAnordnen()
     const int tabHoehe = h - t - 1880;
     const int innenBreite = tabBreite - 260;
     const int innenHoehe = tabHoehe - 580;
-    twipsRechteck(text3_, kLinks, kText3Oben, tabBreite, t - 120 - kText3Oben);
-    twipsRechteck(line1_, kLinks, t - 30, innenBreite + 240, 15);
-    twipsRechteck(ssTab1_, kLinks, t + 60, tabBreite, tabHoehe);
+    twipsRechteck(text3_, kForm51Links, kForm51Text3Oben, tabBreite, t - 120 - kForm51Text3Oben);
+    twipsRechteck(line1_, kForm51Links, t - 30, innenBreite + 240, 15);
+    twipsRechteck(ssTab1_, kForm51Links, t + 60, tabBreite, tabHoehe);
     twipsRechteck(text2_, 60, 60, innenBreite, innenHoehe);
     twipsRechteck(picture1_, 60, 60, innenBreite, innenHoehe);
     webBrowser1_->setGeometry(0, 0, picture1_->width(), picture1_->height());
@@ -471,7 +465,7 @@ void form51::closeEvent(QCloseEvent* e)
     if (!e->isAccepted())
         return;
     // An answer arriving after the window is gone would have no list to go to.
-    Austauschprotokoll::instanz().zuruecknehmen(kName);
+    Austauschprotokoll::instanz().zuruecknehmen(kForm51Name);
 }
 
 } // namespace kx

@@ -15,7 +15,7 @@ namespace {
 // Places in twips.
 constexpr int kBreite = 7200;
 constexpr int kHoehe = 4800;
-constexpr int kBoxBreite = 1035;
+constexpr int kKubikBoxBreite = 1035;
 constexpr int kLabelBreite = 585;
 
 } // namespace
@@ -29,8 +29,8 @@ kubik::kubik(QWidget* parent) : QWidget(parent)
     int x = 120;
     for (int i = 0; i < 4; ++i) {
         const std::string box = "Text1(" + std::to_string(i) + ")";
-        text1_[size_t(i)] = steuerelement<QLineEdit>(this, box.c_str(), x, 120, kBoxBreite, 315);
-        x += kBoxBreite + 60;
+        text1_[size_t(i)] = steuerelement<QLineEdit>(this, box.c_str(), x, 120, kKubikBoxBreite, 315);
+        x += kKubikBoxBreite + 60;
         const std::string label = "Label1(" + std::to_string(i) + ")";
         steuerelement<QLabel>(this, label.c_str(), x, 150, kLabelBreite, 255, QString::fromUtf8(labels[i]));
         x += kLabelBreite + 60;

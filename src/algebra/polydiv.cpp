@@ -22,50 +22,50 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("polydiv");
-const QString kCrLf = QStringLiteral("\r\n");
+const QString kPolydivName = QStringLiteral("polydiv");
 
 // Places in twips inside the window.
-constexpr int kLinks = 120;
+constexpr int kPolydivLinks = 120;
 constexpr int kEingabeLinks = 1200;
 constexpr int kEingabeBreite = 4800;
-constexpr int kKnopfLinks = 6240;
-constexpr int kKnopfBreite = 1935;
-constexpr int kKnopfHoehe = 375;
+constexpr int kPolydivKnopfLinks = 6240;
+constexpr int kPolydivKnopfBreite = 1935;
+constexpr int kPolydivKnopfHoehe = 375;
 constexpr int kText5Oben = 1500;
 
 } // namespace
 
 polydiv::polydiv(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kPolydivName);
     setWindowTitle(QStringLiteral("Polynomdivision"));
 
-    label1_ = steuerelement<QLabel>(this, "Label1", kLinks, 150, 1000, 255, QStringLiteral("Dividend :"));
+    label1_ = steuerelement<QLabel>(this, "Label1", kPolydivLinks, 150, 1000, 255, QStringLiteral("Dividend :"));
     text6_ = steuerelement<QLineEdit>(this, "Text6", kEingabeLinks, 120, kEingabeBreite, 315);
-    label2_ = steuerelement<QLabel>(this, "Label2", kLinks, 570, 1000, 255, QStringLiteral("Divisor :"));
+    label2_ = steuerelement<QLabel>(this, "Label2", kPolydivLinks, 570, 1000, 255, QStringLiteral("Divisor :"));
     text4_ = steuerelement<QLineEdit>(this, "Text4", kEingabeLinks, 540, kEingabeBreite, 315);
     label3_ = steuerelement<QLabel>(this, "Label3", kEingabeLinks, 960, kEingabeBreite, 255,
                                     QStringLiteral("anx^n+....+ao (Eingabe ohne Klammer, n<20)"));
 
-    command7_ = steuerelement<QPushButton>(this, "Command7", kKnopfLinks, 90, kKnopfBreite, kKnopfHoehe,
-                                           QStringLiteral("Polynomdivision"));
-    command1_ = steuerelement<QPushButton>(this, "Command1", kKnopfLinks, 540, kKnopfBreite, kKnopfHoehe,
-                                           QString::fromUtf8("Eingaben löschen"));
-    check1_ = steuerelement<QCheckBox>(this, "Check1", kKnopfLinks + 2100, 150, 2700, 255,
+    command7_ = steuerelement<QPushButton>(this, "Command7", kPolydivKnopfLinks, 90, kPolydivKnopfBreite,
+                                           kPolydivKnopfHoehe, QStringLiteral("Polynomdivision"));
+    command1_ = steuerelement<QPushButton>(this, "Command1", kPolydivKnopfLinks, 540, kPolydivKnopfBreite,
+                                           kPolydivKnopfHoehe, QString::fromUtf8("Eingaben löschen"));
+    check1_ = steuerelement<QCheckBox>(this, "Check1", kPolydivKnopfLinks + 2100, 150, 2700, 255,
                                        QString::fromUtf8("Division schrittweise ausführen"));
-    command2_ = steuerelement<QPushButton>(this, "Command2", kKnopfLinks + 2100, 540, 1215, kKnopfHoehe,
+    command2_ = steuerelement<QPushButton>(this, "Command2", kPolydivKnopfLinks + 2100, 540, 1215, kPolydivKnopfHoehe,
                                            QStringLiteral("Weiter"));
-    check2_ = steuerelement<QCheckBox>(this, "Check2", kKnopfLinks + 2100, 990, 2700, 255,
+    check2_ = steuerelement<QCheckBox>(this, "Check2", kPolydivKnopfLinks + 2100, 990, 2700, 255,
                                        QString::fromUtf8("Probe durchführen"));
     command2_->setEnabled(false);
 
-    text5_ = steuerelement<QPlainTextEdit>(this, "Text5", kLinks, kText5Oben, 10000, 4000);
+    text5_ = steuerelement<QPlainTextEdit>(this, "Text5", kPolydivLinks, kText5Oben, 10000, 4000);
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::Monospace);
     text5_->setFont(courier);
     text5_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    command3_ = steuerelement<QPushButton>(this, "Command3", kLinks, 6000, 1215, kKnopfHoehe, QStringLiteral("&Html"));
+    command3_ = steuerelement<QPushButton>(this, "Command3", kPolydivLinks, 6000, 1215, kPolydivKnopfHoehe,
+                                           QStringLiteral("&Html"));
 
     for (QPushButton* k : {command1_, command2_, command3_, command7_})
         k->setAutoDefault(false);
@@ -79,7 +79,7 @@ polydiv::polydiv(QWidget* parent) : QWidget(parent)
 
     // The answers of termix to this window's checks.
     connect(&Austauschprotokoll::instanz(), &Austauschprotokoll::ausgangBereit, this, [this](const QString& wer) {
-        if (wer == kName)
+        if (wer == kPolydivName)
             ausgangAbholen();
     });
 
@@ -215,14 +215,14 @@ void polydiv::laufBeenden()
 void polydiv::probeSenden(const QString& probe)
 {
     setCursor(Qt::WaitCursor);
-    Austauschprotokoll::instanz().anfordern(einfacherAuftrag(kName, QStringLiteral("termix.exe"),
+    Austauschprotokoll::instanz().anfordern(einfacherAuftrag(kPolydivName, QStringLiteral("termix.exe"),
                                                              QStringLiteral("variable.txt"), {probeAufgabe(probe)},
                                                              QStringLiteral("losunga.txt"), 4));
 }
 
 void polydiv::ausgangAbholen()
 {
-    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kName);
+    const std::optional<Austauschergebnis> e = Austauschprotokoll::instanz().abholen(kPolydivName);
     if (!e)
         return;
     setCursor(Qt::ArrowCursor);
@@ -254,8 +254,8 @@ void polydiv::anordnen()
 {
     const int w = pixelZuTwips(width()) + kRahmenBreite;
     const int h = pixelZuTwips(height()) + kRahmenHoehe;
-    twipsRechteck(text5_, kLinks, kText5Oben, w - 255, h - 2640);
-    twipsRechteck(command3_, kLinks, kText5Oben + h - 2640 + 120, 1215, kKnopfHoehe);
+    twipsRechteck(text5_, kPolydivLinks, kText5Oben, w - 255, h - 2640);
+    twipsRechteck(command3_, kPolydivLinks, kText5Oben + h - 2640 + 120, 1215, kPolydivKnopfHoehe);
 }
 
 void polydiv::resizeEvent(QResizeEvent* e)
@@ -275,7 +275,7 @@ void polydiv::closeEvent(QCloseEvent* e)
     // answer would have no text to go to.
     laufBeenden();
     setCursor(Qt::ArrowCursor);
-    Austauschprotokoll::instanz().zuruecknehmen(kName);
+    Austauschprotokoll::instanz().zuruecknehmen(kPolydivName);
 }
 
 } // namespace kx

@@ -28,4 +28,11 @@ void Farbfeld::mousePressEvent(QMouseEvent* e)
         emit geklickt();
 }
 
+void hintergrundSetzen(QWidget* w, QPalette::ColorRole rolle, const Farbe& f)
+{
+    QPalette p = w->palette();
+    p.setColor(rolle, f.farbe());
+    w->setPalette(p);
+}
+
 } // namespace kx

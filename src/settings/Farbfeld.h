@@ -26,4 +26,8 @@ private:
     Farbe farbe_;
 };
 
+// Gives the control w the colour f in the palette role rolle, e.g. the
+// background of a display field.
+void hintergrundSetzen(QWidget* w, QPalette::ColorRole rolle, const Farbe& f);
+
 } // namespace kx

@@ -15,14 +15,14 @@ namespace kx {
 namespace {
 
 // Inner size in twips.
-constexpr int kBreite = 8535;
-constexpr int kHoehe = 4650;
+constexpr int kKonstanteBreite = 8535;
+constexpr int kKonstanteHoehe = 4650;
 
 } // namespace
 
 Konstante::Konstante(QWidget* eltern) : QWidget(eltern)
 {
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kKonstanteBreite, kKonstanteHoehe);
     steuerelement<QLabel>(this, "Label1", 180, 180, 1215, 255, QStringLiteral("Name:"));
     steuerelement<QLabel>(this, "Label2", 1620, 180, 1500, 255, QStringLiteral("Definition:"));
     const ShellZustand& z = shellZustand();

@@ -13,8 +13,8 @@ namespace kx {
 namespace {
 
 // Inner size in twips.
-constexpr int kBreite = 3270;
-constexpr int kHoehe = 1035;
+constexpr int kFarbeBreite = 3270;
+constexpr int kFarbeHoehe = 1035;
 
 struct Palettenmuster {
     const char* name;
@@ -53,7 +53,7 @@ Farbe* farbzielElement(const QString& ziel, ShellZustand& z)
 
 farbe::farbe(QWidget* eltern) : QWidget(eltern)
 {
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kFarbeBreite, kFarbeHoehe);
     for (const Palettenmuster& m : palettenMuster) {
         auto* f = steuerelement<Farbfeld>(this, m.name, m.links, m.oben, 285, 285);
         f->farbeSetzen(m.farbe);

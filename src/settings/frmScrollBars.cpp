@@ -22,8 +22,8 @@ namespace {
 
 // The window's outer size in twips when it opens; its inner area is that less
 // the frame and the caption.
-constexpr int kBreite = 5190;
-constexpr int kHoehe = 5940;
+constexpr int kScrollBarsBreite = 5190;
+constexpr int kScrollBarsHoehe = 5940;
 constexpr int kRahmenBreite = 120;
 constexpr int kRahmenHoehe = 405;
 
@@ -76,9 +76,9 @@ frmScrollBars::frmScrollBars(QWidget* eltern) : QWidget(eltern)
     QFont schrift = font();
     schrift.setPointSize(8);
     setFont(schrift);
-    const int breite = twipsZuPixel(kBreite - kRahmenBreite);
+    const int breite = twipsZuPixel(kScrollBarsBreite - kRahmenBreite);
     setFixedWidth(breite);
-    setMinimumHeight(twipsZuPixel(kHoehe - kRahmenHoehe));
+    setMinimumHeight(twipsZuPixel(kScrollBarsHoehe - kRahmenHoehe));
     resize(sizeHint());
 
     const bool englisch = englischGewaehlt();
@@ -159,7 +159,7 @@ frmScrollBars::frmScrollBars(QWidget* eltern) : QWidget(eltern)
 
 QSize frmScrollBars::sizeHint() const
 {
-    return QSize(twipsZuPixel(kBreite - kRahmenBreite), twipsZuPixel(kHoehe - kRahmenHoehe));
+    return QSize(twipsZuPixel(kScrollBarsBreite - kRahmenBreite), twipsZuPixel(kScrollBarsHoehe - kRahmenHoehe));
 }
 
 void frmScrollBars::resizeEvent(QResizeEvent* e)

@@ -2,6 +2,7 @@
 
 #include "common/Arbeitsordner.h"
 #include "sheets/Dateiabfrage.h"
+#include "settings/Farbfeld.h"
 #include "sheets/Dateilisten.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
@@ -27,8 +28,8 @@ namespace kx {
 namespace {
 
 // Inner size in twips.
-constexpr int kBreite = 9000;
-constexpr int kHoehe = 6120;
+constexpr int kNutzerprofBreite = 9000;
+constexpr int kNutzerprofHoehe = 6120;
 
 const QString kSetupWarnung = QStringLiteral(
     "Achtung!!!\nWenn Sie diesen Menüpunkt ausblenden können Sie keine Änderungen des Nutzerprofils mehr im "
@@ -55,13 +56,6 @@ QLabel* beschriftung(QWidget* eltern, const char* name, int x, int y, int breite
     return steuerelement<QLabel>(eltern, name, x, y, breite, 255, QString::fromUtf8(text));
 }
 
-void hintergrundSetzen(QWidget* w, QPalette::ColorRole rolle, const Farbe& f)
-{
-    QPalette p = w->palette();
-    p.setColor(rolle, f.farbe());
-    w->setPalette(p);
-}
-
 // The file name of a name box: the text up to its first "." and ".pro".
 QString profilName(const QString& text)
 {
@@ -75,7 +69,7 @@ const QStringList kProfilMuster{QStringLiteral("*.[pP][rR][oO]")};
 
 nutzerprof::nutzerprof(QWidget* parent) : QWidget(parent)
 {
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kNutzerprofBreite, kNutzerprofHoehe);
     const ShellZustand& z = shellZustand();
 
     baum_ = steuerelement<QTreeWidget>(this, "TreeView1", 120, 120, 4080, 5520);

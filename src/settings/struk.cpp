@@ -1,5 +1,6 @@
 #include "settings/struk.h"
 
+#include "settings/Farbfeld.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
 #include "shell/ShellZustand.h"
@@ -14,21 +15,14 @@ namespace kx {
 namespace {
 
 // Inner size in twips.
-constexpr int kBreite = 8040;
-constexpr int kHoehe = 6120;
-
-void hintergrundSetzen(QWidget* w, QPalette::ColorRole rolle, const Farbe& f)
-{
-    QPalette p = w->palette();
-    p.setColor(rolle, f.farbe());
-    w->setPalette(p);
-}
+constexpr int kStrukBreite = 8040;
+constexpr int kStrukHoehe = 6120;
 
 } // namespace
 
 struk::struk(QWidget* parent) : QWidget(parent)
 {
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kStrukBreite, kStrukHoehe);
     const ShellZustand& z = shellZustand();
 
     baum_ = steuerelement<QTreeWidget>(this, "TreeView1", 120, 120, 4080, 5880);

@@ -14,6 +14,8 @@
 namespace kx {
 
 using detail::Band;
+using detail::kBlockbreite;
+using detail::kRechterWinkel;
 using detail::Op;
 using detail::Schritt;
 
@@ -38,8 +40,6 @@ double KomplexBetrag(double re, double im)
 }
 
 namespace {
-
-constexpr double kRechterWinkel = 1.5708;
 
 struct Z {
     double re;
@@ -160,8 +160,6 @@ std::string KomplexTermMaschine::vorbereiten(std::string_view term)
 
 namespace {
 
-constexpr int kBreite = detail::kBlockbreite;
-
 // One step over n points: the value rows (re, im) of z from those of a and b;
 // gut keeps per point whether every step so far has succeeded.
 template <Op O>
@@ -221,12 +219,12 @@ bool KomplexTermMaschine::werte(std::span<std::complex<double>> z)
         detail::blockzeilenFuellen(plan_, im_.data(), zeilenIm_);
         planBereit_ = true;
     }
-    auto re = [&](int zeile) { return zeilenRe_.data() + std::size_t(zeile) * kBreite; };
-    auto im = [&](int zeile) { return zeilenIm_.data() + std::size_t(zeile) * kBreite; };
-    std::array<bool, kBreite> gut;
+    auto re = [&](int zeile) { return zeilenRe_.data() + std::size_t(zeile) * kBlockbreite; };
+    auto im = [&](int zeile) { return zeilenIm_.data() + std::size_t(zeile) * kBlockbreite; };
+    std::array<bool, kBlockbreite> gut;
     bool fehler = false;
-    for (std::size_t anfang = 0; anfang < z.size(); anfang += kBreite) {
-        const int n = int(std::min<std::size_t>(kBreite, z.size() - anfang));
+    for (std::size_t anfang = 0; anfang < z.size(); anfang += kBlockbreite) {
+        const int n = int(std::min<std::size_t>(kBlockbreite, z.size() - anfang));
         std::complex<double>* const p = z.data() + anfang;
         for (int i = 0; i < n; ++i) {
             re(plan_.xZeile)[i] = p[i].real();

@@ -13,8 +13,6 @@ namespace kx {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
-
 // Marks put into the text while it is read. They are control characters that
 // nobody types, so a term's own "?", "&", "%" or "$" never acts as one.
 constexpr char kWurzelAuf = '\x01';
@@ -22,21 +20,6 @@ constexpr char kWurzelZu = '\x02';
 constexpr char kBruchAuf = '\x03';
 constexpr char kBruchStrich = '\x04';
 constexpr char kBruchZu = '\x05';
-
-bool ziffer(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool zahlZeichen(char c)
-{
-    return ziffer(c) || c == '.' || c == ',';
-}
-
-bool buchstabe(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 // Roots written with the word (sqrt or sqr) and the character after it.
 void wurzelnMarkieren(std::string& t, const char* wort)

@@ -11,6 +11,8 @@
 namespace kx {
 
 using detail::Band;
+using detail::kBlockbreite;
+using detail::kRechterWinkel;
 using detail::Op;
 using detail::Schritt;
 
@@ -57,8 +59,6 @@ void termZustandZuruecksetzen()
 
 namespace {
 
-// The system's constant for a right angle, used as written.
-constexpr double kRechterWinkel = 1.5708;
 // Degrees to radians with the system's constant.
 inline double bogenmass(double grad) { return grad * 3.141592 / 180; }
 
@@ -578,7 +578,6 @@ void TermMaschine::konstantenzeilenFuellen()
 
 namespace {
 
-constexpr int kBreite = detail::kBlockbreite;
 // Rows are worked in pieces of this many points, so that every loop has a
 // fixed count and the compiler can vectorise it without a scalar rest.
 constexpr int kStueck = 8;
@@ -676,7 +675,7 @@ void schrittRechnen(const detail::Blockschritt& b, double* const* p, bool grad, 
 
 } // namespace
 
-// One piece of at most kBreite points: the steps row by row, then the value
+// One piece of at most kBlockbreite points: the steps row by row, then the value
 // row into xy. x is read from xy where the piece fills whole kStueck; xy is
 // written only at the end, so that it still holds x there.
 void TermMaschine::blockRechnen(double* xy, int n, bool grad)
@@ -687,7 +686,7 @@ void TermMaschine::blockRechnen(double* xy, int n, bool grad)
         p[plan_.xZeile] = xy;
     } else {
         // The points up to the next whole piece repeat the last x.
-        double* const x = zeilen_.data() + std::size_t(plan_.xZeile) * kBreite;
+        double* const x = zeilen_.data() + std::size_t(plan_.xZeile) * kBlockbreite;
         std::copy_n(xy, n, x);
         std::fill(x + n, x + m, x[n - 1]);
         p[plan_.xZeile] = x;
@@ -720,15 +719,15 @@ bool TermMaschine::werte(std::span<double> xy, bool grad)
         planBereit_ = true;
     }
     const std::size_t zeilen = std::size_t(plan_.zeilen);
-    if (zeilen_.size() < zeilen * kBreite)
-        zeilen_.resize(zeilen * kBreite);
+    if (zeilen_.size() < zeilen * kBlockbreite)
+        zeilen_.resize(zeilen * kBlockbreite);
     zeiger_.resize(zeilen);
     for (std::size_t z = 0; z < zeilen; ++z)
-        zeiger_[z] = zeilen_.data() + z * kBreite;
+        zeiger_[z] = zeilen_.data() + z * kBlockbreite;
     for (std::size_t i = 0; i < plan_.konstanten.size(); ++i)
-        zeiger_[plan_.konstanten[i].first] = konstantenzeilen_.data() + i * kBreite;
-    for (std::size_t anfang = 0; anfang < xy.size(); anfang += kBreite)
-        blockRechnen(xy.data() + anfang, int(std::min<std::size_t>(kBreite, xy.size() - anfang)), grad);
+        zeiger_[plan_.konstanten[i].first] = konstantenzeilen_.data() + i * kBlockbreite;
+    for (std::size_t anfang = 0; anfang < xy.size(); anfang += kBlockbreite)
+        blockRechnen(xy.data() + anfang, int(std::min<std::size_t>(kBlockbreite, xy.size() - anfang)), grad);
     return std::isnan(xy.back());
 }
 

@@ -34,6 +34,9 @@ enum Auswertmodus : int {
 };
 
 namespace detail {
+// The system's constant for a right angle, used as written by both evaluators.
+constexpr double kRechterWinkel = 1.5708;
+
 // The first half of an evaluator call by its mode: prepares the term in place
 // (the term receives the Tokenterm) for modes 0, 2 and 3. True when the call
 // goes on to evaluate (modes 1 to 3); false after mode 0 and for a value that

@@ -4,6 +4,20 @@
 
 namespace kx {
 
+constexpr auto npos = std::string::npos;
+
+// A character of a written number: a digit or a decimal point or comma.
+inline bool zahlZeichen(char c)
+{
+    return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+// A letter of the English alphabet, as names in terms are written.
+inline bool buchstabe(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
 // Walking right from ab, "(" counts one up and ")" one down: the position of
 // the ")" at which the count comes back to 0, or npos when there is none.
 inline std::size_t schliessendeKlammer(const std::string& t, std::size_t ab)
@@ -43,8 +57,6 @@ inline std::size_t oeffnendeKlammer(const std::string& t, std::size_t ab)
 // when no "^" or "_" follows.
 inline std::size_t potenzEnde(const std::string& t, std::size_t e)
 {
-    const auto zahlZeichen = [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == ','; };
-    const auto buchstabe = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     while (e + 1 < t.size() && (t[e] == '^' || t[e] == '_')) {
         const std::size_t h = e + 1;
         std::size_t n = h;

@@ -9,22 +9,11 @@ namespace kx {
 
 namespace {
 
-constexpr auto npos = std::string::npos;
 constexpr char kEnde = '\xA7';   // "§", the end mark of the text being converted
-
-bool zahlZeichen(char c)
-{
-    return (c >= '0' && c <= '9') || c == '.' || c == ',';
-}
 
 bool operandZeichen(char c)
 {
     return zahlZeichen(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool buchstabe(char c)
-{
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
 // The start of a function word (two letters or more) that stands right

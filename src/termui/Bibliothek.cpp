@@ -21,19 +21,14 @@ namespace kx {
 
 namespace {
 constexpr int kMinHoehe = 5820;  // twips
-constexpr int kMinBreite = 5205;
+constexpr int kForm48MinBreite = 5205;
 
-Form48::Meldung& meldung()
+Form48::Meldung& form48Meldung()
 {
     static Form48::Meldung m = [](QWidget* fenster, const QString& titel, const QString& text) {
         warnen(fenster, titel, text);
     };
     return m;
-}
-
-bool englisch()
-{
-    return shellZustand().sprache == QLatin1String("english");
 }
 
 // The text box's text with "\n" between lines, keeping every character
@@ -49,14 +44,14 @@ QString anzeigeText(const QPlainTextEdit* t)
 
 void Form48::setzeMeldung(Meldung m)
 {
-    meldung() = std::move(m);
+    form48Meldung() = std::move(m);
 }
 
 Form48::Form48(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form48"));
     setWindowTitle(QStringLiteral("Bibliothek"));
-    setMinimumSize(twips(kMinBreite), twips(kMinHoehe));
+    setMinimumSize(twips(kForm48MinBreite), twips(kMinHoehe));
 
     tab_ = new QTabWidget(this);
     tab_->setObjectName(QStringLiteral("SSTab1"));
@@ -87,7 +82,7 @@ Form48::Form48(QWidget* parent) : QWidget(parent)
             close();
     });
 
-    resize(twips(kMinBreite), twips(kMinHoehe));
+    resize(twips(kForm48MinBreite), twips(kMinHoehe));
     einlesen();
 }
 
@@ -117,13 +112,14 @@ bool Form48::speichern()
         // shown does not hold what the file holds: it is replaced only when
         // the user says so.
         if (unlesbar_[size_t(i)] && QFileInfo(dateiOhneGrossKlein(ordner, datei)).isFile()
-            && !frageJaNein(this, englisch() ? QStringLiteral("Library") : QStringLiteral("Bibliothek"),
-                            englisch() ? QStringLiteral("The file %1 could not be read when the window was opened. "
-                                                        "Shall it be replaced by the notebook shown?")
-                                             .arg(datei)
-                                       : QString::fromUtf8("Die Datei %1 konnte beim Öffnen nicht gelesen werden. "
-                                                           "Soll sie durch das angezeigte Notizbuch ersetzt werden?")
-                                             .arg(datei),
+            && !frageJaNein(this, englischeOberflaeche() ? QStringLiteral("Library") : QStringLiteral("Bibliothek"),
+                            englischeOberflaeche()
+                                ? QStringLiteral("The file %1 could not be read when the window was opened. "
+                                                 "Shall it be replaced by the notebook shown?")
+                                      .arg(datei)
+                                : QString::fromUtf8("Die Datei %1 konnte beim Öffnen nicht gelesen werden. "
+                                                    "Soll sie durch das angezeigte Notizbuch ersetzt werden?")
+                                      .arg(datei),
                             false))
             continue;
         const QString text = anzeigeText(t);
@@ -136,14 +132,14 @@ bool Form48::speichern()
             t->document()->setModified(false);
         } else {
             if (!fremd.isEmpty())
-                grund = nichtSpeicherbarGrund(fremd, englisch());
-            fehler << (englisch() ? QStringLiteral("The file %1 could not be saved.").arg(datei)
+                grund = nichtSpeicherbarGrund(fremd, englischeOberflaeche());
+            fehler << (englischeOberflaeche() ? QStringLiteral("The file %1 could not be saved.").arg(datei)
                                   : QStringLiteral("Die Datei %1 konnte nicht gespeichert werden.").arg(datei))
                           + QLatin1Char(' ') + grund;
         }
     }
     if (!fehler.isEmpty()) {
-        meldung()(this, englisch() ? QStringLiteral("Library") : QStringLiteral("Bibliothek"),
+        form48Meldung()(this, englischeOberflaeche() ? QStringLiteral("Library") : QStringLiteral("Bibliothek"),
                   fehler.join(QLatin1Char('\n')));
         return false;
     }

@@ -20,7 +20,7 @@
 namespace kx {
 
 namespace {
-const QString kName = QStringLiteral("Form15");
+const QString kForm15Name = QStringLiteral("Form15");
 
 // Geometry of the controls, in twips as designed.
 constexpr int kPanelOben = 45;
@@ -33,7 +33,7 @@ constexpr int kBreitenHoehe = 600;
 
 Form15::Form15(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm15Name);
     setFixedHeight(hoehe());
 
     bild1_ = new QWidget(this);
@@ -273,7 +273,7 @@ bool Form15::ziehStreifenMaus(QEvent* ev)
     case QEvent::MouseButtonDblClick:
         // A double click on the strip closes the bar.
         QMetaObject::invokeMethod(this, [this] {
-            if (Fensterregister::instanz().offen(kName) == this)
+            if (Fensterregister::instanz().offen(kForm15Name) == this)
                 eingabeleisteSchliessen();
             else
                 close();
@@ -306,7 +306,7 @@ namespace {
 Fensterregister& register_()
 {
     Fensterregister& reg = Fensterregister::instanz();
-    if (!reg.bekannt(kName))
+    if (!reg.bekannt(kForm15Name))
         termFensterEintragen();
     return reg;
 }
@@ -314,17 +314,17 @@ Fensterregister& register_()
 
 Form15* eingabeleisteOffen()
 {
-    return Fensterregister::instanz().offenAls<Form15>(kName);
+    return Fensterregister::instanz().offenAls<Form15>(kForm15Name);
 }
 
 Form15* eingabeleiste()
 {
     if (Form15* f = eingabeleisteOffen()) {
         if (!f->isVisible())
-            register_().zeigen(kName);
+            register_().zeigen(kForm15Name);
         return f;
     }
-    return qobject_cast<Form15*>(register_().zeigen(kName));
+    return qobject_cast<Form15*>(register_().zeigen(kForm15Name));
 }
 
 QString eingabeText()
@@ -357,7 +357,7 @@ void eingabeEintragAnhaengen(const QString& eintrag)
 
 void eingabeleisteZeigen()
 {
-    if (QWidget* w = register_().aktivieren(kName)) {
+    if (QWidget* w = register_().aktivieren(kForm15Name)) {
         if (auto* f = qobject_cast<Form15*>(w))
             f->kombi()->setFocus();
     }
@@ -365,7 +365,7 @@ void eingabeleisteZeigen()
 
 void eingabeleisteSchliessen()
 {
-    Fensterregister::instanz().schliessen(kName);
+    Fensterregister::instanz().schliessen(kForm15Name);
 }
 
 } // namespace kx

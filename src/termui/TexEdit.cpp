@@ -5,6 +5,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 #include "term/MathML.h"
 #include "term/TexFormel.h"
 #include "termui/Formelansicht.h"
@@ -38,12 +39,12 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("TexEdit");
+const QString kTexEditName = QStringLiteral("TexEdit");
 const QString kTitel = QString::fromUtf8("Formeleditor für TEX und MathML");
 
 // Sizes as designed, in twips.
 constexpr int kHoehe = 7305;
-constexpr int kMinBreite = 11295;
+constexpr int kTexEditMinBreite = 11295;
 constexpr int kZeile = 330;          // height of a text box or combo box
 constexpr int kKnopfHoehe = 375;
 constexpr int kTabOben = 1230;
@@ -83,17 +84,12 @@ TexEdit::Dateiwahl& dateiwahl()
     return d;
 }
 
-TexEdit::Meldung& meldung()
+TexEdit::Meldung& texEditMeldung()
 {
     static TexEdit::Meldung m = [](QWidget* eltern, const QString& titel, const QString& text) {
         QMessageBox::warning(eltern, titel, text);
     };
     return m;
-}
-
-bool englisch()
-{
-    return shellZustand().sprache == QLatin1String("english");
 }
 
 // The mark that stands for a character outside the code page while the TeX
@@ -174,7 +170,7 @@ bool formellisteSchreiben(const QString& pfad, const QStringList& eintraege, QSt
     const QString fremd = nichtSpeicherbareZeichen(eintraege.join(QString()));
     if (!fremd.isEmpty()) {
         if (fehler)
-            *fehler = nichtSpeicherbarGrund(fremd, englisch());
+            *fehler = nichtSpeicherbarGrund(fremd, englischeOberflaeche());
         return false;
     }
     std::vector<std::string> zeilen;
@@ -194,7 +190,7 @@ bool formellisteLesen(const QString& pfad, QStringList& eintraege, QString* fehl
     std::vector<std::string> zeilen;
     if (!readLines(pfad, zeilen)) {
         if (fehler)
-            *fehler = englisch() ? QStringLiteral("The file cannot be read.")
+            *fehler = englischeOberflaeche() ? QStringLiteral("The file cannot be read.")
                                  : QString::fromUtf8("Die Datei kann nicht gelesen werden.");
         return false;
     }
@@ -202,7 +198,7 @@ bool formellisteLesen(const QString& pfad, QStringList& eintraege, QString* fehl
         zeilen.pop_back();
     if (zeilen.size() > size_t(formellisteMaxEintraege)) {
         if (fehler)
-            *fehler = englisch()
+            *fehler = englischeOberflaeche()
                 ? QStringLiteral("It holds more than %1 formulas.").arg(formellisteMaxEintraege)
                 : QString::fromUtf8("Sie enthält mehr als %1 Formeln.").arg(formellisteMaxEintraege);
         return false;
@@ -235,12 +231,12 @@ void TexEdit::setzeDateiwahl(Dateiwahl d)
 
 void TexEdit::setzeMeldung(Meldung m)
 {
-    meldung() = std::move(m);
+    texEditMeldung() = std::move(m);
 }
 
 TexEdit::TexEdit(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kTexEditName);
     setWindowTitle(kTitel);
     aufbauen();
 
@@ -267,7 +263,7 @@ TexEdit::~TexEdit()
 void TexEdit::aufbauen()
 {
     setFixedHeight(twips(kHoehe));
-    setMinimumWidth(twips(kMinBreite));
+    setMinimumWidth(twips(kTexEditMinBreite));
 
     combo3_ = new QComboBox(this);
     combo3_->setObjectName(QStringLiteral("Combo3"));
@@ -447,8 +443,8 @@ void TexEdit::aufbauen()
     // ---- handlers ----
     connect(command_[1], &QPushButton::clicked, this, [this] { aktualisieren(); });
     connect(command_[2], &QPushButton::clicked, this, [this] {
-        if (Fensterregister::instanz().offen(kName) == this)
-            Fensterregister::instanz().schliessen(kName);
+        if (Fensterregister::instanz().offen(kTexEditName) == this)
+            Fensterregister::instanz().schliessen(kTexEditName);
         else
             close();
     });
@@ -492,7 +488,7 @@ void TexEdit::aufbauen()
     });
     connect(text2_, &QLineEdit::textChanged, this, [this] { text2Geaendert(); });
 
-    resize(twips(kMinBreite), twips(kHoehe));
+    resize(twips(kTexEditMinBreite), twips(kHoehe));
 }
 
 QLineEdit* TexEdit::textfeld(int n) const
@@ -745,14 +741,14 @@ void TexEdit::scriptKopieren(Reiter reiter)
 
 void TexEdit::melden(const QString& titel, const QString& text)
 {
-    meldung()(this, titel, text);
+    texEditMeldung()(this, titel, text);
 }
 
 void TexEdit::dateiFehler(bool schreiben, const QString& name, const QString& grund)
 {
     const QString zusatz = grund.isEmpty() ? QString() : QStringLiteral("\n") + grund;
     const QString datei = QDir::toNativeSeparators(name);
-    if (englisch()) {
+    if (englischeOberflaeche()) {
         melden(schreiben ? QStringLiteral("Error while saving") : QStringLiteral("Error while opening"),
                QStringLiteral("The file ") + datei
                    + (schreiben ? QStringLiteral(" could not be saved.") : QStringLiteral(" could not be opened."))
@@ -890,7 +886,7 @@ void TexEdit::sammeln()
         t += QLatin1Char('\n');
     sammlung_ += t;
     const int anzahl = int(sammlung_.count(QStringLiteral("</m:math>")));
-    quickInfo(englisch() ? QStringLiteral("Formulas collected: %1").arg(anzahl)
+    quickInfo(englischeOberflaeche() ? QStringLiteral("Formulas collected: %1").arg(anzahl)
                          : QStringLiteral("Gesammelte Formeln: %1").arg(anzahl));
 }
 
@@ -998,7 +994,7 @@ void TexEdit::reiterAnordnen(int reiter)
 
 Fenstereintrag texEditEintrag()
 {
-    return {kName, kTitel, QString(), QStringLiteral("Combo3"), QString(),
+    return {kTexEditName, kTitel, QString(), QStringLiteral("Combo3"), QString(),
             [] { return static_cast<QWidget*>(new TexEdit); }};
 }
 
