@@ -63,7 +63,7 @@ inline bool konstruktionEingabePruefen(const std::uint8_t* daten, std::size_t gr
 
     // The board before: one segment.
     kx::Konstruktion k;
-    k.figurAnhaengen(kx::Strecke,
+    k.figurAnhaengen(kx::Streckenelement,
                      {kx::Elementzelle::einfach(1), kx::Elementzelle::einfach(2), kx::Elementzelle::einfach(3),
                       kx::Elementzelle::einfach(4)},
                      kx::Stift{});

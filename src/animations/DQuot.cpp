@@ -62,7 +62,7 @@ QLabel* bruchLabel(QWidget* eltern, const char* name, const QString& text, int x
     return l;
 }
 
-QFrame* bruchstrich(QWidget* eltern, const char* name, int x, int y, int breite)
+QFrame* bruchstrichLinie(QWidget* eltern, const char* name, int x, int y, int breite)
 {
     auto* f = new QFrame(eltern);
     f->setObjectName(QString::fromLatin1(name));
@@ -214,11 +214,11 @@ DQuot::DQuot(QWidget* parent)
     picture2->setPalette(p);
     labels_[10] = werkzeugLabel(picture2, "Label10", QStringLiteral("Differenzenquotient:"), 60, 60, 3000, 255);
     labels_[2] = bruchLabel(picture2, "Label2", QStringLiteral("f(xo+h) - f(xo)"), 60, 420, 1560, rot);
-    bruchstrich(picture2, "Line1", 60, 705, 1560);
+    bruchstrichLinie(picture2, "Line1", 60, 705, 1560);
     labels_[3] = bruchLabel(picture2, "Label3", QStringLiteral("h"), 60, 765, 1560, blau);
     labels_[4] = bruchLabel(picture2, "Label4", QStringLiteral("="), 1680, 600, 240);
     labels_[6] = bruchLabel(picture2, "Label6", QStringLiteral("..."), 1980, 420, 1320, rot);
-    bruchstrich(picture2, "Line2", 1980, 705, 1320);
+    bruchstrichLinie(picture2, "Line2", 1980, 705, 1320);
     labels_[7] = bruchLabel(picture2, "Label7", QStringLiteral("..."), 1980, 765, 1320, blau);
     labels_[8] = bruchLabel(picture2, "Label8", QStringLiteral("="), 3360, 600, 240);
     labels_[9] = bruchLabel(picture2, "Label9", QStringLiteral("..."), 3660, 600, 1140);

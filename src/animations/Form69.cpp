@@ -30,7 +30,7 @@ namespace kx {
 
 namespace {
 
-const QString kTitel = QString::fromUtf8("Lösen von Aufgaben");
+const QString kForm69Titel = QString::fromUtf8("Lösen von Aufgaben");
 
 QString dateipfad() { return imArbeitsordner(QStringLiteral("FORMEL.TXT")); }
 
@@ -58,7 +58,7 @@ std::string seitenzeile(const QString& zeile)
 Form69::Form69(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form69"));
-    setWindowTitle(kTitel);
+    setWindowTitle(kForm69Titel);
     kleinfensterEinrichten(this, 10740, 7830);
 
     steuerelement<QLabel>(this, "Bezeichnung4", 120, 150, 720, 255)->setText(QStringLiteral("Thema:"));
@@ -183,7 +183,7 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
     QString grund;
     if (!sammlung_.laden(dateipfad(), &grund)) {
         nichtGelesen_ = true;
-        warnen(this, kTitel,
+        warnen(this, kForm69Titel,
                (englischGewaehlt() ? QStringLiteral("The formula collection FORMEL.TXT could not be read.\n")
                                    : QStringLiteral("Die Formelsammlung FORMEL.TXT konnte nicht gelesen werden.\n"))
                    + grund);
@@ -237,7 +237,7 @@ void Form69::themaWaehlen()
 
 void Form69::voll()
 {
-    warnen(this, kTitel,
+    warnen(this, kForm69Titel,
            englischGewaehlt() ? QStringLiteral("The formula collection is full.")
                               : QStringLiteral("Die Formelsammlung ist voll."));
 }
@@ -250,7 +250,7 @@ bool Form69::aufnehmbar(const QString& text)
     if (fremd.isEmpty())
         return true;
     const bool englisch = oberflaecheEnglisch();
-    warnen(this, kTitel,
+    warnen(this, kForm69Titel,
            (englisch ? QStringLiteral("The formula collection does not take this text.\n")
                      : QStringLiteral("Die Formelsammlung nimmt diesen Text nicht auf.\n"))
                + nichtSpeicherbarGrund(fremd, englisch));
@@ -313,7 +313,7 @@ void Form69::speichern()
 {
     // The collection shown does not hold what the unread file holds.
     if (nichtGelesen_ && QFileInfo::exists(dateipfad())
-        && !frageJaNein(this, kTitel,
+        && !frageJaNein(this, kForm69Titel,
                         englischGewaehlt()
                             ? QStringLiteral("The formula collection FORMEL.TXT could not be read when the window "
                                              "was opened. Shall it be replaced by the collection shown?")
@@ -323,7 +323,7 @@ void Form69::speichern()
         return;
     QString grund;
     if (!sammlung_.speichern(dateipfad(), &grund)) {
-        warnen(this, kTitel,
+        warnen(this, kForm69Titel,
                (englischGewaehlt() ? QStringLiteral("The formula collection could not be saved:\n")
                                    : QStringLiteral("Die Formelsammlung konnte nicht gespeichert werden:\n"))
                    + dateipfad() + QStringLiteral("\n") + grund);
@@ -341,7 +341,7 @@ void Form69::berechnen()
         gesucht << texte_[i]->text();
     // A given value that is no number is named, and nothing is solved.
     if (const QString fehler = gegebenFehler(gegeben); !fehler.isEmpty()) {
-        warnen(this, kTitel, fehler);
+        warnen(this, kForm69Titel, fehler);
         return;
     }
     const Formelkette k =
@@ -357,8 +357,8 @@ void Form69::drucken()
     QFont schrift(QStringLiteral("Monospace"), 12);
     schrift.setStyleHint(QFont::TypeWriter);
     QString grund;
-    if (textAusdrucken(this, kTitel, text9_->toPlainText(), &schrift, &grund) == Textdruck::Fehlgeschlagen)
-        warnen(this, kTitel,
+    if (textAusdrucken(this, kForm69Titel, text9_->toPlainText(), &schrift, &grund) == Textdruck::Fehlgeschlagen)
+        warnen(this, kForm69Titel,
                (englischGewaehlt() ? QStringLiteral("The solution could not be printed.")
                                    : QString::fromUtf8("Die Lösung konnte nicht gedruckt werden.")) +
                    (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));

@@ -30,8 +30,8 @@ namespace kx {
 namespace {
 
 // t from 0 to 6.28 in steps of 0.02: 315 steps.
-constexpr int kSchritte = 315;
-constexpr double kSchrittweite = 0.02;
+constexpr int kAnisinSchritte = 315;
+constexpr double kAnisinSchrittweite = 0.02;
 
 const QColor hellblau(0, 0, 255);
 const QColor hellgruen(0, 255, 0);
@@ -42,7 +42,7 @@ const QColor weiss(255, 255, 255);
 constexpr int kKreisBreite = 205, kKreisHoehe = 205;
 constexpr int kGraphBreite = 530;
 // The window: the pictures, and below them the controls and the table.
-constexpr int kHoehe = 5400;
+constexpr int kAnisinHoehe = 5400;
 
 QPointF kreispunkt(double t)
 {
@@ -70,7 +70,7 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("anisin"));
     setWindowTitle(QStringLiteral("Animation: Winkelfunktionen"));
-    kleinfensterEinrichten(this, 11550, kHoehe);
+    kleinfensterEinrichten(this, 11550, kAnisinHoehe);
 
     // The frame holds the two pictures, which are sized in pixels, with a
     // margin of 3 pixels.
@@ -115,7 +115,7 @@ anisin::anisin(QWidget* parent) : QWidget(parent)
         l->setFrameShadow(QFrame::Sunken);
     }
 
-    text1_ = steuerelement<QPlainTextEdit>(this, "Text1", 5565, unten, 3855, kHoehe - unten - 120);
+    text1_ = steuerelement<QPlainTextEdit>(this, "Text1", 5565, unten, 3855, kAnisinHoehe - unten - 120);
     text1_->setReadOnly(true);
     text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text1_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -188,18 +188,18 @@ void anisin::animation()
     commands_[3]->setEnabled(false);
     xVorher_ = kosinus_ ? -1000 : 0;
     yVorher_ = kosinus_ ? 0 : -1000;
-    lauf_->starten(kSchritte, *pause, [this](int k) { schritt(k); }, [this] { ende(); });
+    lauf_->starten(kAnisinSchritte, *pause, [this](int k) { schritt(k); }, [this] { ende(); });
 }
 
 void anisin::schritt(int k)
 {
-    const double t = k * kSchrittweite;
+    const double t = k * kAnisinSchrittweite;
     const QPointF mitte(100, 150);
     bild2_->linie({100, 70}, {100, 212}, hellblau);
     bild2_->linie({20, 150}, {180, 150}, hellblau);
     const QPointF p = kreispunkt(t);
     if (k > 0) {
-        const QPointF alt = kreispunkt(t - kSchrittweite);
+        const QPointF alt = kreispunkt(t - kAnisinSchrittweite);
         bild2_->linie(mitte, alt, weiss);
         bild2_->linie(alt, {alt.x(), 150}, weiss);
     }

@@ -27,13 +27,13 @@ namespace kx {
 namespace {
 
 // Places in twips: the drawing 14 : 9, the proportions of its scale.
-constexpr int kBildHoehe = 4050;
-constexpr int kFensterHoehe = 5760;
+constexpr int kForm43BildHoehe = 4050;
+constexpr int kForm43FensterHoehe = 5760;
 
 } // namespace
 
 Form43::Form43(QWidget* parent)
-    : Dreieckfensterbasis(parent, {kBildHoehe, kBildLinks + kBildBreite + kRand, 1800, 1140,
+    : Dreieckfensterbasis(parent, {kForm43BildHoehe, kBildLinks + kBildBreite + kRand, 1800, 1140,
                                    {QStringLiteral("Grafik"), QStringLiteral("Text")}, 300, 360, 1500, "Label21",
                                    1920, 90, 765, Formelthema::RechtwinkligesDreieck, animationRechtwinklig,
                                    "Pythagoras"})
@@ -41,7 +41,7 @@ Form43::Form43(QWidget* parent)
     const int kFensterBreite = ausgabe_.fensterBreite;
     setObjectName(QStringLiteral("Form43"));
     setWindowTitle(QStringLiteral("Rechtwinklige Dreiecke"));
-    setFixedSize(twips(kFensterBreite), twips(kFensterHoehe));
+    setFixedSize(twips(kFensterBreite), twips(kForm43FensterHoehe));
 
     frame1_ = new QGroupBox(QString::fromUtf8("gegebene Größen"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));

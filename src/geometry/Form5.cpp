@@ -31,20 +31,8 @@ namespace kx {
 
 namespace {
 
-constexpr int kBreite = 10200, kHoehe = 7650;
+constexpr int kForm5Breite = 10200, kForm5Hoehe = 7650;
 constexpr int kSpalte = 6900, kSpaltenBreite = 3200;
-
-void textfarbe(QLineEdit* t, const Farbe& f)
-{
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Text, f.farbe());
-    t->setPalette(pal);
-}
-
-QString nummerName(const char* art, int n)
-{
-    return QString::fromLatin1(art) + QString::number(n);
-}
 
 // The three boxes of a vector, top to bottom.
 constexpr std::array<int, 3> boxenP{1, 2, 3};
@@ -80,7 +68,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent), Raumsicht(form5Zustand().ansich
 {
     setObjectName(QStringLiteral("Form5"));
     setWindowTitle(QStringLiteral("Vektoren"));
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kForm5Breite, kForm5Hoehe);
 
     raumsichtEinrichten(this, {60, 5460}, {2040, 5460}, {4455, 5460});
 

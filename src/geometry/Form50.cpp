@@ -28,13 +28,13 @@ namespace kx {
 namespace {
 
 // Places in twips: the drawing 7 : 5, the proportions of its scale.
-constexpr int kBildHoehe = 4500;
-constexpr int kFensterHoehe = 6180;
+constexpr int kForm50BildHoehe = 4500;
+constexpr int kForm50FensterHoehe = 6180;
 
 } // namespace
 
 Form50::Form50(QWidget* parent)
-    : Dreieckfensterbasis(parent, {kBildHoehe, kBildLinks + kBildBreite + kRand, 2400, 1320,
+    : Dreieckfensterbasis(parent, {kForm50BildHoehe, kBildLinks + kBildBreite + kRand, 2400, 1320,
                                    {QStringLiteral("Grafik"), QStringLiteral("Text"),
                                     QStringLiteral("Text+Grafik (HTML/SVG)")},
                                    270, 330, 2160, "Label1", 2520, 60, 945, Formelthema::BeliebigesDreieck,
@@ -43,7 +43,7 @@ Form50::Form50(QWidget* parent)
     const int kFensterBreite = ausgabe_.fensterBreite;
     setObjectName(QStringLiteral("Form50"));
     setWindowTitle(QStringLiteral("Beliebige Dreiecke"));
-    setFixedSize(twips(kFensterBreite), twips(kFensterHoehe));
+    setFixedSize(twips(kFensterBreite), twips(kForm50FensterHoehe));
 
     frame1_ = new QGroupBox(QString::fromUtf8("gegebene Größen"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));

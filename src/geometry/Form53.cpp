@@ -71,7 +71,7 @@ double abstand(QPointF a, QPointF b)
     return std::hypot(b.x() - a.x(), b.y() - a.y());
 }
 
-QString laenge(double v)
+QString laengeText(double v)
 {
     return formatMuster(v, "##0.0");
 }
@@ -691,8 +691,8 @@ void Form53::mausDruecken(int knopf, QPointF p)
 
 void Form53::mausBewegen(int knoepfe, QPointF p)
 {
-    labels_[1]->setText(QStringLiteral("x= ") + laenge(p.x()));
-    labels_[2]->setText(QStringLiteral("y= ") + laenge(p.y()));
+    labels_[1]->setText(QStringLiteral("x= ") + laengeText(p.x()));
+    labels_[2]->setText(QStringLiteral("y= ") + laengeText(p.y()));
     if (laeuft_)
         return;
     stiftbreiteLesen();
@@ -706,16 +706,16 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
     if (w == werkzeug::gerade && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({linieBand(k.start, p, b)});
-        labels_[3]->setText(QStringLiteral("l= ") + laenge(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("l= ") + laengeText(abstand(k.start, p)));
     } else if (w == werkzeug::kreis && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({kreisBand(k.start, abstand(k.start, p), b)});
-        labels_[3]->setText(QStringLiteral("r= ") + laenge(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("r= ") + laengeText(abstand(k.start, p)));
     } else if (w == werkzeug::rechteck && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({kastenBand(k.start, p, b)});
-        labels_[3]->setText(QStringLiteral("a= ") + laenge(std::fabs(p.x() - k.start.x())) + QStringLiteral("  b= ")
-                            + laenge(std::fabs(p.y() - k.start.y())));
+        labels_[3]->setText(QStringLiteral("a= ") + laengeText(std::fabs(p.x() - k.start.x())) + QStringLiteral("  b= ")
+                            + laengeText(std::fabs(p.y() - k.start.y())));
     } else if (w == werkzeug::linie && links) {
         const QPointF alt = k.letzter;
         if (figurSpeichern(Freihand, {Elementzelle::einfach(p.x()), Elementzelle::einfach(p.y()), Elementzelle::einfach(alt.x()),
@@ -734,12 +734,12 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
     } else if (w == werkzeug::messen && links) {
         k.letzter = p;
         picture1_->vorschauSetzen({ringBand(p)});
-        labels_[3]->setText(QStringLiteral("l= ") + laenge(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("l= ") + laengeText(abstand(k.start, p)));
     } else if ((w == werkzeug::zirkel1 && links) || (w == werkzeug::winkel1 && (links || rechts))) {
         k.letzter = p;
         picture1_->vorschauSetzen({linieBand(k.start, p, b), ringBand(p)});
         labels_[3]->setText((w == werkzeug::zirkel1 ? QStringLiteral("r= ") : QStringLiteral("l= "))
-                            + laenge(abstand(k.start, p)));
+                            + laengeText(abstand(k.start, p)));
     } else if (w == werkzeug::zirkel2 && (links || rechts)) {
         const double bw = polarWinkel(k.start, p);
         if (links)
@@ -756,7 +756,7 @@ void Form53::mausBewegen(int knoepfe, QPointF p)
         if (!links)
             v = 360 - v;
         labels_[20]->setText(QStringLiteral("Winkel = ") + formatMuster(v, "##0.0") + QStringLiteral("°"));
-        labels_[3]->setText(QStringLiteral("l = ") + laenge(abstand(k.start, p)));
+        labels_[3]->setText(QStringLiteral("l = ") + laengeText(abstand(k.start, p)));
         picture1_->vorschauSetzen({linieBand(k.start, k.ersterPunkt, b), linieBand(k.start, p, b)});
         k.letzter = p;
     }
@@ -776,7 +776,7 @@ void Form53::mausLoslassen(int knopf, QPointF p)
     };
     if (w == werkzeug::gerade && links) {
         picture1_->vorschauSetzen({});
-        if (figurSpeichern(Strecke, {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()), Elementzelle::einfach(p.x()),
+        if (figurSpeichern(Streckenelement, {Elementzelle::einfach(k.start.x()), Elementzelle::einfach(k.start.y()), Elementzelle::einfach(p.x()),
                                      Elementzelle::einfach(p.y())}))
             neuesZeichnen();
     } else if (w == werkzeug::kreis && links) {
@@ -806,7 +806,7 @@ void Form53::mausLoslassen(int knopf, QPointF p)
         picture1_->vorschauSetzen({});
         picture1_->resteAnhaengen({ringBand(k.letzter)});
         k.ersterPunkt = k.letzter;
-        labels_[3]->setText((w == werkzeug::zirkel1 ? QStringLiteral("r= ") : QStringLiteral("l= ")) + laenge(k.radius));
+        labels_[3]->setText((w == werkzeug::zirkel1 ? QStringLiteral("r= ") : QStringLiteral("l= ")) + laengeText(k.radius));
     } else if (w == werkzeug::zirkel2 && (links || rechts)) {
         k.werkzeugWort = werkzeug::zirkel1;
         const double e = polarWinkel(k.start, k.letzter);

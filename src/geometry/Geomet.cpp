@@ -48,7 +48,7 @@ namespace kx {
 
 namespace {
 
-constexpr int kBreite = 10050, kHoehe = 8325;
+constexpr int kGeometBreite = 10050, kGeometHoehe = 8325;
 
 // The boxes of the figures, each x, y, z.
 constexpr std::array<int, 3> punkt1{1, 2, 3};
@@ -74,18 +74,6 @@ constexpr std::array<Fallknopf, 6> fallknoepfe{{
     {6, Raumfall::GeradeEbene, "Gerade - Ebene"},
     {7, Raumfall::EbeneEbene, "Ebene - Ebene"},
 }};
-
-void textfarbe(QLineEdit* t, const Farbe& f)
-{
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Text, f.farbe());
-    t->setPalette(pal);
-}
-
-QString nummerName(const char* art, int n)
-{
-    return QString::fromLatin1(art) + QString::number(n);
-}
 
 QString parallelText()
 {
@@ -126,7 +114,7 @@ Geomet::Geomet(QWidget* parent) : QWidget(parent), Raumsicht(geometZustand().ans
 {
     setObjectName(QStringLiteral("Geomet"));
     setWindowTitle(QStringLiteral("Punkte, Geraden und Ebenen im Raum"));
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kGeometBreite, kGeometHoehe);
 
     raumsichtEinrichten(this, {6930, 6540}, {6930, 90}, {6930, 1740});
     // The view's frames in this window's column.

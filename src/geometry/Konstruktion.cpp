@@ -467,7 +467,7 @@ void elementZeichnen(const Konstruktion& k, int i, Canvas& c, const Zeichenvorga
     const bool muster = stift.stil == 2 && c.punktmusterSetzen(pl);
     const bool gepunktet = stift.stil == 2 && !muster;
     switch (k.art(i)) {
-    case Strecke:
+    case Streckenelement:
         strich(c, punkt(k, i, 2, 3), punkt(k, i, 4, 5), farbe, gepunktet, pl);
         break;
     case Kreis: {
@@ -751,7 +751,7 @@ void konstruktionSvgElemente(const Konstruktion& k, int anzahl, double m, const 
                         + " x2=" + q(punktZahl(X(x2), "##0.00")) + " y2=" + q(punktZahl(Y(y2), "##0.00")) + "  />");
         };
         switch (k.art(i)) {
-        case Strecke:
+        case Streckenelement:
         case Freihand:
             senke.zeile(gruppe);
             linie(f2, f3, f4, f5);
@@ -916,7 +916,7 @@ QString konstruktionTex(const Konstruktion& k)
     for (int i = 1; i <= bis; ++i) {
         const QPointF p23 = punkt(k, i, 2, 3), p45 = punkt(k, i, 4, 5);
         switch (k.art(i)) {
-        case Strecke:
+        case Streckenelement:
             z << texStrecke(p23, p45, ganzteil(50 * laenge(p23, p45)));
             break;
         case Freihand:

@@ -44,7 +44,7 @@ struct Elementzelle {
 
 // The kinds of elements (field 1).
 enum Elementart {
-    Strecke = 1, Kreis = 2, Bogen = 3, Textelement = 4, Rechteck = 5, Radierquadrat = 6, Freihand = 7,
+    Streckenelement = 1, Kreis = 2, Bogen = 3, Textelement = 4, Rechteck = 5, Radierquadrat = 6, Freihand = 7,
     Winkelelement = 8
 };
 

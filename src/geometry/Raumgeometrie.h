@@ -16,9 +16,8 @@
 
 namespace kx {
 
-// The segment table of the window's model (segment i at i - 1). Named with
-// its class key: the construction board's element kinds hide the name.
-using Streckentabelle = std::vector<struct Strecke>;
+// The segment table of the window's model (segment i at i - 1).
+using Streckentabelle = std::vector<Strecke>;
 
 enum class Raumfall { PunktPunkt, PunktGerade, PunktEbene, GeradeGerade, GeradeEbene, EbeneEbene };
 

@@ -4,11 +4,13 @@
 #include "render/Canvas.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
+#include "shell/ShellZustand.h"
 
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -31,6 +33,18 @@ Motoroptionen raumsichtOptionen(int kapazitaet)
     o.verschiebenSchreibtFest = false;
     o.andereBalkenFestschreiben = false;
     return o;
+}
+
+void textfarbe(QLineEdit* t, const Farbe& f)
+{
+    QPalette pal = t->palette();
+    pal.setColor(QPalette::Text, f.farbe());
+    t->setPalette(pal);
+}
+
+QString nummerName(const char* art, int n)
+{
+    return QString::fromLatin1(art) + QString::number(n);
 }
 
 Raumsicht::Raumsicht(Raumsichtdaten& daten) : Drahtsteuerung(daten.motor.optionen()), daten_(daten)

@@ -15,12 +15,20 @@
 #include <vector>
 
 class QGroupBox;
+class QLineEdit;
 
 namespace kx {
+
+struct Farbe;
 
 // The engine's options for these windows: three views, no cross, the
 // origin as centre, pi as 3.141592653, the label "Z:30°".
 Motoroptionen raumsichtOptionen(int kapazitaet);
+
+// The text of a box in the colour of what it holds (a vector, a figure).
+void textfarbe(QLineEdit* t, const Farbe& f);
+// The object name of control n of a kind: "Text" and 7 give "Text7".
+QString nummerName(const char* art, int n);
 
 // What outlives the window: the engine (the drawn segments 1 .. anzahl and
 // the view state) and the room for every segment (segment i at i - 1; the

@@ -43,7 +43,7 @@ namespace kx {
 
 namespace {
 
-constexpr int kBreite = 12780, kHoehe = 8700;
+constexpr int kBaukastenBreite = 12780, kBaukastenHoehe = 8700;
 constexpr qint64 kSkriptGrenze = 1 << 20;
 constexpr int kVorgabeZeilen = 83;
 
@@ -301,8 +301,8 @@ baukasten::baukasten(QWidget* parent) : QWidget(parent)
     }
     for (const Zahlfeldname& z : kZahlfeldnamen)
         alsZahlfeld(texte_[z.n], QString::fromUtf8(z.name));
-    setMinimumSize(twipsZuPixel(kBreite), twipsZuPixel(kHoehe));
-    resize(twipsZuPixel(kBreite), twipsZuPixel(kHoehe));
+    setMinimumSize(twipsZuPixel(kBaukastenBreite), twipsZuPixel(kBaukastenHoehe));
+    resize(twipsZuPixel(kBaukastenBreite), twipsZuPixel(kBaukastenHoehe));
     anordnen();
     modellAktualisieren();
     DreiDLaden(QStringLiteral("3d.txt"));
@@ -706,7 +706,7 @@ void baukasten::aufbauen()
 
 void baukasten::anordnen()
 {
-    const int w = std::max(kBreite, pixelZuTwips(width())), h = std::max(kHoehe, pixelZuTwips(height()));
+    const int w = std::max(kBaukastenBreite, pixelZuTwips(width())), h = std::max(kBaukastenHoehe, pixelZuTwips(height()));
     const int oben = h - 3105;
     teilung_ = std::clamp(teilung_, 1500, w - 1500);
     twipsRechteck(picture19_, 0, 0, w, oben + 60);

@@ -20,7 +20,7 @@ namespace kx {
 
 namespace {
 
-constexpr int kBreite = 7200, kHoehe = 3300;
+constexpr int kForm87Breite = 7200, kForm87Hoehe = 3300;
 
 // A value beyond the range of numbers (a point typed as 1E999) reads
 // "nicht definiert".
@@ -60,7 +60,7 @@ Form87::Form87(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form87"));
     setWindowTitle(QStringLiteral("Umrechnen von Ebenengleichungen"));
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kForm87Breite, kForm87Hoehe);
 
     auto beschriftung = [this](const QString& t, int x, int y, int b) {
         auto* l = new QLabel(t, this);

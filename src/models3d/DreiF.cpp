@@ -22,8 +22,7 @@
 namespace kx {
 
 namespace {
-constexpr int kSpalteA = 7020, kSpalteB = 10020;
-constexpr int kBreite = 13040, kHoehe = 8620;
+constexpr int kDreiFBreite = 13040, kDreiFHoehe = 8620;
 
 Motoroptionen dreiFOptionen()
 {
@@ -45,7 +44,7 @@ QString balkenwert(int v)
 DreiF::DreiF(QWidget* parent) : Modelleditor("DreiF", dreiFOptionen(), parent)
 {
     setWindowTitle(QString::fromUtf8("3D-Flächengrafik"));
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kDreiFBreite, kDreiFHoehe);
     steuerungAufbauen(kSpalteA, kSpalteB, "Frame5");
 
     // The tabs below the picture: the corners of a quadrilateral, and the
@@ -132,7 +131,7 @@ DreiF::DreiF(QWidget* parent) : Modelleditor("DreiF", dreiFOptionen(), parent)
     connect(knopf(14, QStringLiteral("Ausmalen"), 4250), &QPushButton::clicked, this, [this] { ausmalenKlick(); });
     connect(knopf(13, QStringLiteral("Verdeckte Kanten entfernen"), 4690), &QPushButton::clicked, this,
             [this] { verdeckteKantenKlick(); });
-    connect(knopf(10, QString::fromUtf8("&Schließen"), kHoehe - 500), &QPushButton::clicked, this, [this] {
+    connect(knopf(10, QString::fromUtf8("&Schließen"), kDreiFHoehe - 500), &QPushButton::clicked, this, [this] {
         vorschauFestschreiben();
         fensterSchliessen(this);
     });

@@ -94,6 +94,10 @@ public:
 protected:
     Modelleditor(const char* name, Motoroptionen o, QWidget* parent);
 
+    // The left edges (twips) of the two columns of controls right of the
+    // picture, the same in both windows.
+    static constexpr int kSpalteA = 7020, kSpalteB = 10020;
+
     // The picture at the top left and the columns of the controls at x
     // (twips): "Drehen", "Verschieben/Zoom", "Drehzentrum" and "Ansicht",
     // then the colour frame with its caption and the legend of the axes.

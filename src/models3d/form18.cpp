@@ -26,8 +26,7 @@
 namespace kx {
 
 namespace {
-constexpr int kSpalteA = 7020, kSpalteB = 10020;
-constexpr int kBreite = 13040, kHoehe = 8140;
+constexpr int kForm18Breite = 13040, kForm18Hoehe = 8140;
 
 Motoroptionen form18Optionen()
 {
@@ -50,7 +49,7 @@ QRect ordnen(QPoint a, QPoint b)
 form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), parent)
 {
     setWindowTitle(QStringLiteral("Drahtmodelle"));
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kForm18Breite, kForm18Hoehe);
     steuerungAufbauen(kSpalteA, kSpalteB, "Frame1");
 
     // The end points of a segment.
@@ -94,7 +93,7 @@ form18::form18(QWidget* parent) : Modelleditor("form18", form18Optionen(), paren
     check2_ = steuerelement<QCheckBox>(this, "Check2", kSpalteB, 4400, 2900, 285, QStringLiteral("Markieren"));
     connect(check2_, &QCheckBox::toggled, this, [this](bool an) { markierenUmgeschaltet(an); });
     connect(knopf(10, QStringLiteral("&Kopieren"), 4750), &QPushButton::clicked, this, [this] { kopieren(); });
-    connect(knopf(15, QString::fromUtf8("&Schließen"), kHoehe - 500), &QPushButton::clicked, this, [this] {
+    connect(knopf(15, QString::fromUtf8("&Schließen"), kForm18Hoehe - 500), &QPushButton::clicked, this, [this] {
         vorschauFestschreiben();
         fensterSchliessen(this);
     });

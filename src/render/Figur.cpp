@@ -86,7 +86,7 @@ void linienzug(Canvas& c, const QPolygonF& p, const QColor& farbe)
     c.linien(strecken, farbe);
 }
 
-void aufBild(Canvas& c, double x1, double y1, double x2, double y2, const QColor& farbe, const QString& art)
+void figurAufBild(Canvas& c, double x1, double y1, double x2, double y2, const QColor& farbe, const QString& art)
 {
     const QPointF a(x1, y1), b(x2, y2);
     if (art == wGerade) {
@@ -101,7 +101,7 @@ void aufBild(Canvas& c, double x1, double y1, double x2, double y2, const QColor
     }
 }
 
-void aufDrucker(Canvas& c, double x1, double y1, double x2, double y2, const QColor& farbe, const QString& art)
+void figurAufDrucker(Canvas& c, double x1, double y1, double x2, double y2, const QColor& farbe, const QString& art)
 {
     if (art == wGerade) {
         c.linie({x1, y1}, {x2, y2}, farbe);
@@ -200,13 +200,13 @@ void FigurZeichnen(double x1, double y1, double x2, double y2, double breite, in
         druckerSeiteSetzen(*canvas, ex, ey);
         canvas->strichbreiteSetzen(figurStrichbreite(breite));
         if (tauglich)
-            aufDrucker(*canvas, x1, y1, x2, y2, *c, art);
+            figurAufDrucker(*canvas, x1, y1, x2, y2, *c, art);
         druckerSeiteFest(*canvas);
         return;
     }
     canvas->strichbreiteSetzen(figurStrichbreite(breite));
     if (tauglich)
-        aufBild(*canvas, x1, y1, x2, y2, *c, art);
+        figurAufBild(*canvas, x1, y1, x2, y2, *c, art);
 }
 
 } // namespace kx

@@ -129,11 +129,6 @@ void kurveAufZiel(Kurvenart art, Zeichenziel ziel, const Spalten& sp, double s, 
     }
 }
 
-QColor rgb(int rot, int gruen, int blau)
-{
-    return QColor(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
-}
-
 bool ableitungsziel(Zeichenziel z)
 {
     return (z >= 1 && z <= 5) || z == ziel::drucker || z == ziel::tex || z == ziel::svg;
@@ -334,7 +329,7 @@ void GraphZeichnen(std::string& term, double s, double r, double ox, double oy, 
             v = termZustand().fehlerFlag == 0 ? r * ergebnis : keinWert;
         }
     };
-    kurveAufZiel(Kurvenart::Graph, ziel, sp, s, ox, oy, ex, ey, werte, rgb(rot, gruen, blau));
+    kurveAufZiel(Kurvenart::Graph, ziel, sp, s, ox, oy, ex, ey, werte, rgbFarbe(rot, gruen, blau));
 }
 
 void AbleitungZeichnen(std::string& term, double s, double r, double ox, double oy, double xVon, double xBis,
@@ -406,7 +401,7 @@ void ZweiteAbleitungZeichnen(std::string& term, double s, double r, double ox, d
         tVorher = vorher;
         d1Vorher = d1vorher;
     };
-    const QColor farbe = ziel == ziel::drucker ? rgb(rot, gruen, blau)
+    const QColor farbe = ziel == ziel::drucker ? rgbFarbe(rot, gruen, blau)
                                                : shellZustand().farbeAbleitung2.farbe();
     kurveAufZiel(Kurvenart::Ableitung2, ziel, sp, s, ox, oy, ex, ey, werte, farbe);
 }

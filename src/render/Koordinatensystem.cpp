@@ -17,8 +17,6 @@ namespace kx {
 
 namespace {
 
-bool ungerade(int n) { return n % 2 != 0; }
-
 QColor farbeRaster() { return shellZustand().farbeRaster.farbe(); }
 QColor farbeKs() { return shellZustand().farbeKoordinatensystem.farbe(); }
 
@@ -230,7 +228,7 @@ void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int 
     striche.reserve(512);
     for (int i = -7 - ex; i <= 7 + ex; ++i) {
         striche.emplace_back(380 + 30.0 * i, A - 3, 380 + 30.0 * i, A + 3);
-        if (ungerade(i))
+        if (zahlAmStrich(i))
             zahlStriche(drucker, (i - xo) * u, 370 + 30.0 * i, 252 - 30 * yc, striche);
     }
 
@@ -238,7 +236,7 @@ void pixelzielZeichnen(Canvas& c, double u, double r, double xo, double yo, int 
     // same range; with an odd ey the range is one row short at the top.
     for (int k = -6 - ey; k <= 6 + ey - (ey % 2); ++k) {
         striche.emplace_back(B - 3, 240 + 30.0 * k, B + 3, 240 + 30.0 * k);
-        if (ungerade(k))
+        if (zahlAmStrich(k))
             zahlStriche(drucker, (k - yo) * u / r, B - 22, 238 - 30.0 * k, striche);
     }
     c.linien(striche, farbeKs());

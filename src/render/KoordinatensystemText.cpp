@@ -13,19 +13,17 @@ namespace kx {
 
 namespace {
 
-bool ungerade(int n) { return n % 2 != 0; }
-
 std::string F(double v, std::string_view muster) { return exportZahl(v, muster); }
 
 // The number of steps 0, d, 2d, ... that stay at or below the end, counted
 // rather than summed so that no line is lost or added by rounding.
-int schritte(double ende, double d)
+int rasterSchritte(double ende, double d)
 {
     return int(std::floor(ende / d + 1e-9)) + 1;
 }
 
 // The six digits of a colour, without "#".
-std::string ziffern(const Farbe& f) { return farbText(f).substr(1); }
+std::string farbziffern(const Farbe& f) { return farbText(f).substr(1); }
 
 } // namespace
 
@@ -89,7 +87,7 @@ void koordinatensystemTexSchreiben(Textsenke& tex, const KsText& ks)
 
     if (xAchse) {
         for (int i = -7 - ex; i <= 7 + ex; ++i) {
-            if (!ungerade(i))
+            if (!zahlAmStrich(i))
                 continue;
             if (const auto n = achsenZahlExport((i - ks.xo) * ks.u))
                 tex.zeile("\\put(" + F((245 + 30.0 * i) / 30 + ex, "##0.00") + "," + F(6.5 + ey + yc, "##0.00") +
@@ -101,7 +99,7 @@ void koordinatensystemTexSchreiben(Textsenke& tex, const KsText& ks)
     }
     if (yAchse) {
         for (int k = -6 - ey; k <= 6 + ey - (ey % 2); ++k) {
-            if (!ungerade(k))
+            if (!zahlAmStrich(k))
                 continue;
             if (const auto n = achsenZahlExport((k - ks.yo) * ks.u / ks.r))
                 tex.zeile("\\put(" + F((233 + 30 * xc) / 30 + ex, "##0.00") + "," +
@@ -136,7 +134,7 @@ void linienraster(Textsenke& svg, double S, double W, double H, double d, const 
 {
     const std::string Wp = F(W * S, "##0.000"), Hp = F(H * S, "##0.000");
     svg.zeile("<path d=\"");
-    for (int j = 0, n = schritte(H, d); j < n; ++j)
+    for (int j = 0, n = rasterSchritte(H, d); j < n; ++j)
         svg.zeile("M 0," + F(j * d * S, "###0.000") + " H " + Wp);
     for (double x : spalten)
         svg.zeile("M " + F(x * S, "###0.000") + ",0 V " + Hp);
@@ -146,7 +144,7 @@ void linienraster(Textsenke& svg, double S, double W, double H, double d, const 
 std::vector<double> gleichmaessig(double W, double d)
 {
     std::vector<double> v;
-    for (int i = 0, n = schritte(W, d); i < n; ++i)
+    for (int i = 0, n = rasterSchritte(W, d); i < n; ++i)
         v.push_back(i * d);
     return v;
 }
@@ -178,11 +176,11 @@ void koordinatensystemSvgSchreiben(Textsenke& svg, const KsText& ks, double S, c
     const bool xAchse = std::isfinite(yc), yAchse = std::isfinite(xc);
     const std::string NS = F(6 * S / 20, "#0"), NL = F(8 * S / 20, "#0");
     const std::string Wp = F(W * S, "##0.000");
-    const std::string G = ziffern(raster);
+    const std::string G = farbziffern(raster);
 
     svg.zeile("<!-- Beginn Koordinatensystem -->");
     svg.zeile("<rect x=\"0\" y=\"0\" width=\"" + F(W * S + 1, "###0.0#") + "\" height=\"" +
-              F(H * S + 1, "###0.0#") + "\" style=\"stroke:none; fill:#" + ziffern(hintergrund) + "\"/>");
+              F(H * S + 1, "###0.0#") + "\" style=\"stroke:none; fill:#" + farbziffern(hintergrund) + "\"/>");
 
     switch (ks.rasterArt) {
     case 1:
@@ -214,7 +212,7 @@ void koordinatensystemSvgSchreiben(Textsenke& svg, const KsText& ks, double S, c
         const std::string luecke = F(halb ? S / 2 - 0.8 : S - 0.8, "##0.000");
         const std::string anfang = halb ? "0," : F(10 * S / 20, "##0.000") + " , ";
         svg.zeile(gruppe("000000", "1"));
-        for (int j = 0, n = schritte(H, d); j < n; ++j) {
+        for (int j = 0, n = rasterSchritte(H, d); j < n; ++j) {
             const std::string R = zeilentext(j == 0 ? 1 : j * d * S);
             svg.zeile("<path d=\"M " + anfang + R + (halb ? "  C " : " C ") + haelfte + " , " + R + " , 200," + R +
                       " , " + Wp + " ," + R + "\" style=\"stroke-linecap:butt; stroke-dasharray:0.8 " + luecke +
@@ -231,7 +229,7 @@ void koordinatensystemSvgSchreiben(Textsenke& svg, const KsText& ks, double S, c
 
     if (xAchse) {
         for (int i = -7 - ex; i <= 7 + ex; ++i) {
-            if (!ungerade(i))
+            if (!zahlAmStrich(i))
                 continue;
             if (const auto n = achsenZahlExport((i - ks.xo) * ks.u))
                 svg.zeile("<text x=\"" + F(S * ((245 + 30.0 * i) / 30 + ex), "##0.000") + "\" y=\"" +
@@ -251,7 +249,7 @@ void koordinatensystemSvgSchreiben(Textsenke& svg, const KsText& ks, double S, c
 
     if (yAchse) {
         for (int k = -6 - ey; k <= 6 + ey - (ey % 2); ++k) {
-            if (!ungerade(k))
+            if (!zahlAmStrich(k))
                 continue;
             if (const auto n = achsenZahlExport((k - ks.yo) * ks.u / ks.r))
                 svg.zeile("<text x=\"" + F(S * ((233 + 30 * xc) / 30 + ex), "##0.000") + "\" y=\"" +

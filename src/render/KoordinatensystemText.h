@@ -28,6 +28,10 @@ void koordinatensystemTexSchreiben(Textsenke& tex, const KsText& ks);
 void koordinatensystemSvgSchreiben(Textsenke& svg, const KsText& ks, double S, const Farbe& hintergrund,
                                    const Farbe& raster);
 
+// Whether tick i of an axis (0 at the origin) carries a number: every
+// second one, the odd ones, does.
+inline bool zahlAmStrich(int i) { return i % 2 != 0; }
+
 // The axis number of a text: "##0.0##" with the user's decimal separator;
 // nothing when the text reads as zero or the value is not finite.
 std::optional<QString> achsenZahlExport(double v);

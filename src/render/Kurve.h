@@ -32,6 +32,13 @@ enum class Zielart { Bild, Drucker, TeX, Svg };
 // Which Zielart a target code is drawn as; nothing for codes without one.
 std::optional<Zielart> zielartVon(Zeichenziel z);
 
+// The colour of a curve from the typed red, green and blue parts, each held
+// to 0..255.
+inline QColor rgbFarbe(int rot, int gruen, int blau)
+{
+    return QColor(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+}
+
 // The columns of a curve: column i lies at x = start + i*h. Column 0 is the
 // first column of the range, column letzte its last one. Each column is one
 // pixel (h = s/30), so counting columns, not adding steps, keeps the count

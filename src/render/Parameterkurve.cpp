@@ -251,7 +251,7 @@ void ParameterkurveZeichnen(std::string xTerm, std::string yTerm, double s, doub
         return;
     s = einheitSicher(s);
     r = einheitSicher(r);
-    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    const QColor farbe = rgbFarbe(rot, gruen, blau);
     Parameterwerte werte(std::move(xTerm), std::move(yTerm), tVon, tSchritt, *anzahl,
                          !(schrittweise && *za == Zielart::Bild));
     const Kurvenregeln& regeln = kurvenregeln(Kurvenart::Parameter, *za);

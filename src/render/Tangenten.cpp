@@ -23,11 +23,6 @@ namespace kx {
 
 namespace {
 
-QColor rgb(int rot, int gruen, int blau)
-{
-    return QColor(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
-}
-
 bool zeichenbar(const QLineF& l)
 {
     return pixelTauglich(l.x1()) && pixelTauglich(l.y1()) && pixelTauglich(l.x2()) && pixelTauglich(l.y2());
@@ -169,7 +164,7 @@ Tangentenwerte TangenteZeichnen(const std::string& term, double s, double r, dou
     Canvas* c = zielCanvas(ziel);
     if (!l || !c)
         return e;
-    const QColor farbe = rgb(rot, gruen, blau);
+    const QColor farbe = rgbFarbe(rot, gruen, blau);
     if (ziel == ziel::drucker) {
         druckerSeiteSetzen(*c, ex, ey);
         c->strichbreiteSetzen(2);
@@ -197,8 +192,8 @@ void HuelleZeichnen(const std::string& term, double s, double r, double ox, doub
         return;
 
     const ShellZustand& sz = shellZustand();
-    const QColor alt = ziel == ziel::blatt1 ? rgb(altRot, altGruen, altBlau) : sz.farbeHuelleAlt.farbe();
-    const QColor neu = ziel == ziel::blatt1 ? rgb(neuRot, neuGruen, neuBlau) : sz.farbeHuelleNeu.farbe();
+    const QColor alt = ziel == ziel::blatt1 ? rgbFarbe(altRot, altGruen, altBlau) : sz.farbeHuelleAlt.farbe();
+    const QColor neu = ziel == ziel::blatt1 ? rgbFarbe(neuRot, neuGruen, neuBlau) : sz.farbeHuelleNeu.farbe();
     const QColor altEinstellung = sz.farbeHuelleAlt.farbe();
     Zeichenlauf lauf(ziel);
     Canvas* drucker = ziel == ziel::drucker ? zielCanvas(ziel) : nullptr;

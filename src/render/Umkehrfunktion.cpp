@@ -35,7 +35,7 @@ void UmkehrfunktionZeichnen(const std::string& term, double s, double r, double 
     r = einheitSicher(r);
     const Kurvenregeln& regeln = drucker ? umkehrDrucker : umkehrBild;
     const double F = regeln.faktor;
-    const QColor farbe(std::clamp(rot, 0, 255), std::clamp(gruen, 0, 255), std::clamp(blau, 0, 255));
+    const QColor farbe = rgbFarbe(rot, gruen, blau);
     const Spalten sp = kurvenSpalten(s, ox, ex, std::nullopt);
     const Kurvenabbildung abbildung(regeln, s, ox, oy);
     // The mirror image of a graph point: its offsets from the origin pixel

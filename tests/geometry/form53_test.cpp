@@ -105,7 +105,7 @@ TEST_F(Brett, DruckenUndLoslassenOhneBewegungGibtNullstrecke)
     f_->mausDruecken(1, {3, 4});
     f_->mausLoslassen(1, {3, 4});
     ASSERT_EQ(k.elementAnzahl, 1);
-    EXPECT_EQ(k.art(1), Strecke);
+    EXPECT_EQ(k.art(1), Streckenelement);
     EXPECT_EQ(QPointF(k.wert(1, 2), k.wert(1, 3)), QPointF(k.wert(1, 4), k.wert(1, 5)));
     EXPECT_EQ(f_->label(4)->text(), QStringLiteral(" 1"));
 
@@ -547,7 +547,7 @@ TEST_F(Brett, BreiteStreckeHatDieBreiteDesStifts)
         const char* name;
         int art;
     };
-    const Element elemente[] = {{"Strecke", Strecke}, {"Freihand", Freihand}, {"Winkel", Winkelelement}};
+    const Element elemente[] = {{"Strecke", Streckenelement}, {"Freihand", Freihand}, {"Winkel", Winkelelement}};
     const int breiten[] = {2, 10, 40, 64, 65, 100};
     const double winkel[] = {0, 30, 45, 90};
     const QPointF mitte(10, 10);
@@ -574,8 +574,8 @@ TEST_F(Brett, BreiteStreckeHatDieBreiteDesStifts)
                     striche = {{s, a}, {s, b}};
                 } else {
                     const QPointF a = mitte - 3 * d, b = mitte + 3 * d;
-                    if (el.art == Strecke)
-                        k.figurAnhaengen(Strecke, {e(a.x()), e(a.y()), e(b.x()), e(b.y())}, stift);
+                    if (el.art == Streckenelement)
+                        k.figurAnhaengen(Streckenelement, {e(a.x()), e(a.y()), e(b.x()), e(b.y())}, stift);
                     else // drawn from fields 4, 5 to fields 2, 3
                         k.figurAnhaengen(Freihand, {e(b.x()), e(b.y()), e(a.x()), e(a.y())}, stift);
                     striche = {{a, b}};

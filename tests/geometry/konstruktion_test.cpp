@@ -27,7 +27,7 @@ Konstruktion beispiel()
     Konstruktion k;
     Stift rot{255, 2, 0};
     Stift blau{wertAusFarbe(QColor(0, 0, 255)), 1, 2};
-    k.figurAnhaengen(Strecke, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::einfach(4), Elementzelle::einfach(5)}, rot);
+    k.figurAnhaengen(Streckenelement, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::einfach(4), Elementzelle::einfach(5)}, rot);
     k.figurAnhaengen(Kreis, {Elementzelle::einfach(10), Elementzelle::einfach(10), Elementzelle::doppelt(2.5), Elementzelle::ganz(0)}, blau);
     k.figurAnhaengen(Bogen, {Elementzelle::einfach(5), Elementzelle::einfach(5), Elementzelle::doppelt(3), Elementzelle::doppelt(5.5),
                              Elementzelle::doppelt(0.5)},
@@ -102,7 +102,7 @@ TEST(Konstruktion, NeueFigurNachDemZurueckschrittErsetztDieSpaeteren)
 {
     Konstruktion k;
     for (int i = 0; i < 5; ++i)
-        k.figurAnhaengen(Strecke, {Elementzelle::einfach(i), Elementzelle::einfach(0), Elementzelle::einfach(i), Elementzelle::einfach(1)}, {});
+        k.figurAnhaengen(Streckenelement, {Elementzelle::einfach(i), Elementzelle::einfach(0), Elementzelle::einfach(i), Elementzelle::einfach(1)}, {});
     k.schritt = 2;
     EXPECT_EQ(k.figurAnhaengen(Kreis, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::doppelt(1), Elementzelle::ganz(0)}, {}),
               3);
@@ -117,8 +117,8 @@ TEST(Konstruktion, VolleTabelleNimmtNichtsMehrAuf)
 {
     Konstruktion k;
     k.schritt = k.elementAnzahl = maxElemente - 1;
-    EXPECT_EQ(k.figurAnhaengen(Strecke, {}, {}), maxElemente);
-    EXPECT_EQ(k.figurAnhaengen(Strecke, {}, {}), 0);
+    EXPECT_EQ(k.figurAnhaengen(Streckenelement, {}, {}), maxElemente);
+    EXPECT_EQ(k.figurAnhaengen(Streckenelement, {}, {}), 0);
     EXPECT_EQ(k.elementAnzahl, maxElemente);
     EXPECT_EQ(k.schritt, maxElemente);
     EXPECT_EQ(tabelleVollText(), QStringLiteral("Tabelle voll (20000 Elemente)"));
@@ -602,7 +602,7 @@ TEST(KonstruktionDruck, GepunkteterKreisGepunktet)
 TEST(KonstruktionZeichnen, StiftAusDenFeldern)
 {
     Konstruktion k;
-    k.figurAnhaengen(Strecke, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::einfach(2), Elementzelle::einfach(2)},
+    k.figurAnhaengen(Streckenelement, {Elementzelle::einfach(1), Elementzelle::einfach(1), Elementzelle::einfach(2), Elementzelle::einfach(2)},
                      {wertAusFarbe(QColor(0, 128, 0)), 3, 0});
     // An element without pen fields (as loaded from a file with empty lines).
     k.neuesElement();
@@ -699,7 +699,7 @@ TEST(KonstruktionZeichnen, GepunkteteFigurenWieZuvor)
     k.figurAnhaengen(Kreis, {e(10), e(-20), d(32.5), Elementzelle::ganz(0)}, breit);
     k.figurAnhaengen(Bogen, {e(3), e(15), d(6), d(5.5), d(2.8)}, duenn);
     k.figurAnhaengen(Rechteck, {e(14), e(12), e(25), e(25)}, duenn);
-    k.figurAnhaengen(Strecke, {e(2), e(2), e(-40), e(30)}, breit);
+    k.figurAnhaengen(Streckenelement, {e(2), e(2), e(-40), e(30)}, breit);
     k.figurAnhaengen(Freihand, {e(1), e(19), e(19), e(18.5)}, duenn);
     const int w = k.figurAnhaengen(Winkelelement, {e(5), e(5), e(9), e(5), e(5)}, duenn);
     k.setzen(w, 10, e(40));
@@ -727,7 +727,7 @@ TEST(KonstruktionZeichnen, BreiteGepunkteteFigurenWieZuvor)
     Konstruktion maessig;
     maessig.figurAnhaengen(Kreis, {e(18), e(3), d(5), Elementzelle::ganz(0)}, stift(Qt::gray, 150));
     maessig.figurAnhaengen(Kreis, {e(10), e(10), d(4), Elementzelle::ganz(0)}, stift(Qt::black, 2));
-    maessig.figurAnhaengen(Strecke, {e(2), e(2), e(18), e(5)}, stift(Qt::blue, 5));
+    maessig.figurAnhaengen(Streckenelement, {e(2), e(2), e(18), e(5)}, stift(Qt::blue, 5));
     maessig.figurAnhaengen(Bogen, {e(3), e(15), d(6), d(5.5), d(2.8)}, stift(Qt::red, 12));
     maessig.figurAnhaengen(Rechteck, {e(14), e(12), e(25), e(25)}, stift(Qt::darkGreen, 40));
     maessig.figurAnhaengen(Freihand, {e(1), e(19), e(19), e(18.5)}, stift(Qt::magenta, 3));
@@ -736,7 +736,7 @@ TEST(KonstruktionZeichnen, BreiteGepunkteteFigurenWieZuvor)
     Konstruktion riesig;
     riesig.figurAnhaengen(Kreis, {e(10), e(10), d(5), Elementzelle::ganz(0)}, stift(Qt::yellow, 999));
     riesig.figurAnhaengen(Kreis, {e(12), e(8), d(3), Elementzelle::ganz(0)}, stift(Qt::black, 4));
-    riesig.figurAnhaengen(Strecke, {e(35), e(10), e(35), e(15)}, stift(Qt::blue, 999));
+    riesig.figurAnhaengen(Streckenelement, {e(35), e(10), e(35), e(15)}, stift(Qt::blue, 999));
     riesig.figurAnhaengen(Bogen, {e(-15), e(-15), d(10), d(0), d(1.5)}, stift(Qt::red, 600));
     const struct {
         const Konstruktion* k;
@@ -823,7 +823,7 @@ TEST(KonstruktionWiedergabe, VorwaertsZeichnetJeSchrittNurDasNeueElement)
 TEST(KonstruktionWiedergabe, RueckwaertsOhnePauseBeiRadierquadraten)
 {
     Konstruktion k;
-    k.figurAnhaengen(Strecke, {}, {});
+    k.figurAnhaengen(Streckenelement, {}, {});
     for (int i = 0; i < 3; ++i)
         k.figurAnhaengen(Radierquadrat, {Elementzelle::einfach(1), Elementzelle::einfach(1)}, {});
     QElapsedTimer uhr;
