@@ -362,7 +362,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     // the system, whatever its neighbours are, unless the 0 is one of
     // squares too small for a double (exp(x) = 0 far left).
     if (!(st.gueltig && st.z == 0 && !st.unterlauf))
-        labels_[8]->setText(kompassendeText(st, grenzen, Suchziel::Loesung, englischeOberflaeche()));
+        labels_[8]->setText(kompassendeText(st, grenzen, Kompassziel::Loesung, englischeOberflaeche()));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.

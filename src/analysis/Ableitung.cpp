@@ -70,11 +70,6 @@ void fehlerMelden(const QString& text)
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), text);
 }
 
-bool englisch()
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
-
 // Sets the text of a box of another window, whatever kind of text box it is.
 void boxSetzen(QWidget* fenster, const QString& name, const QString& text)
 {
@@ -231,7 +226,7 @@ void AbleitungAbholen(Ableitungsanforderer a)
     if (a == Ableitungsanforderer::Form20)
         blattZustand().ausgabeZiel = analyseZustand().ausgabeZielAlt;
     if (e->ausgang != Austauschausgang::Antwort) {
-        fehlerMelden(austauschFehlertext(*e, englisch()));
+        fehlerMelden(austauschFehlertext(*e, englischeOberflaeche()));
         return;
     }
     const std::string& ab1 = e->antworten.at(0);

@@ -34,7 +34,7 @@ bool besser(const Punkt& a, const Punkt& b, bool minimum)
 }
 
 // 16 bisections of the bracket L < M < R; the final middle point.
-Punkt verfeinern(double l, double m, double r, bool minimum)
+Punkt extremumVerfeinern(double l, double m, double r, bool minimum)
 {
     for (int i = 0; i < 16; ++i) {
         // The five values of this iteration; the tests move the points.
@@ -77,7 +77,7 @@ Suchergebnis ExtremaSuche(std::string& term, double xmin, double xmax, int ziel,
         const bool tief = b < c && a > b;
         if (!(hoch || tief) || !(std::fabs(b - a) < 50 && std::fabs(b - c) < 50))
             return;
-        const Punkt m = verfeinern(x - 0.1, x - 0.05, x, tief);
+        const Punkt m = extremumVerfeinern(x - 0.1, x - 0.05, x, tief);
         if (m.fehler)
             return;
         const QChar marke = hoch ? QLatin1Char('H') : QLatin1Char('T');

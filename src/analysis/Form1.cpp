@@ -25,7 +25,7 @@
 namespace kx {
 
 namespace {
-const QString kName = QStringLiteral("Form1");
+const QString kForm1Name = QStringLiteral("Form1");
 
 } // namespace
 
@@ -57,7 +57,7 @@ QString linearNullstelle(const Feldzahl& m, const Feldzahl& n)
 
 Form1::Form1(QWidget* parent) : Eingabefenster(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm1Name);
     setWindowTitle(QStringLiteral("linear"));
     constexpr int links = 120, breite = 3000;
     werkzeugLabel(this, "Label1", QStringLiteral("y = mx + n"), links, 120, 2700);
@@ -97,7 +97,7 @@ Form1::Form1(QWidget* parent) : Eingabefenster(parent)
             return;
         termZeichnen(Form10::aktivePlotprozeduren().ableitung, eingabeText(), SchrittNormieren,
                      shellZustand().farbeAbleitung1);
-        wiederZeigen(this, kName);
+        wiederZeigen(this, kForm1Name);
     });
     connect(commands_[7], &QPushButton::clicked, this, &Form1::nullstelle);
     connect(commands_[8], &QPushButton::clicked, this, [this] {
@@ -134,7 +134,7 @@ void Form1::termSchreiben()
     // The line is built from what each box reads (an empty box as 0), as
     // the buttons read them.
     eingabeTextSetzen(linearTerm(feldzahl(text6_, politik::leerIstNull), feldzahl(text8_, politik::leerIstNull)));
-    wiederZeigen(this, kName);
+    wiederZeigen(this, kForm1Name);
 }
 
 std::optional<std::pair<Feldzahl, Feldzahl>> Form1::boxenLesen()

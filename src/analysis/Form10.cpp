@@ -31,7 +31,7 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("Form10");
+const QString kForm10Name = QStringLiteral("Form10");
 
 // Places of the controls, in twips. The window fits into the corner left of
 // the input bar and above the sheet panel; it keeps this size. Buttons stand
@@ -120,7 +120,7 @@ const Knopftext* knopftext(int n)
 
 Form10::Form10(QWidget* parent) : Eingabefenster(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm10Name);
     setWindowTitle(QStringLiteral("beliebig"));
     setFixedSize(twips(kInnenBreite), twips(kInnenHoehe));
     setMouseTracking(true);
@@ -350,8 +350,8 @@ void Form10::symmetrie()
 void Form10::wiederZeigen()
 {
     Fensterregister& reg = Fensterregister::instanz();
-    if (reg.offen(kName) == this)
-        reg.zeigen(kName);
+    if (reg.offen(kForm10Name) == this)
+        reg.zeigen(kForm10Name);
 }
 
 namespace {

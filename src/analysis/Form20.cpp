@@ -37,12 +37,7 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("Form20");
-
-bool englisch()
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
+const QString kForm20Name = QStringLiteral("Form20");
 
 template <class T>
 T* element(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe)
@@ -94,8 +89,8 @@ const char* const kTipps[] = {
 
 Form20::Form20(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
-    const bool en = englisch();
+    setObjectName(kForm20Name);
+    const bool en = englischeOberflaeche();
 
     // The picture keeps the frame's proportions (511 by 421).
     const int bildBreite = 4950, bildHoehe = 4080;
@@ -386,7 +381,7 @@ void Form20::drucken()
 Fenstereintrag form20Eintrag()
 {
     Fenstereintrag e;
-    e.name = kName;
+    e.name = kForm20Name;
     e.titelDe = QStringLiteral("Kurzinfo");
     e.fabrik = [] { return new Form20; };
     return e;

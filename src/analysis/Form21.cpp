@@ -23,16 +23,16 @@ namespace kx {
 
 namespace {
 
-const QString kName = QStringLiteral("Form21");
+const QString kForm21Name = QStringLiteral("Form21");
 
 // Places in twips: the two boxes over the full width less 300, the check box
 // and the buttons in a row below them.
-constexpr int kLinks = 120;
+constexpr int kForm21Links = 120;
 constexpr int kBoxHoehe = 540;
 constexpr int kText1Oben = 60;
 constexpr int kText2Oben = 660;
 constexpr int kReiheOben = 1290;
-constexpr int kKnopfHoehe = 375;
+constexpr int kForm21KnopfHoehe = 375;
 constexpr int kKnopfBreite = 1155;
 constexpr int kKnopfAbstand = 90;
 constexpr int kHakenBreite = 2400;
@@ -60,7 +60,7 @@ QPlainTextEdit* ergebnisbox(QWidget* eltern, const char* name, const QString& te
 
 Form21::Form21(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm21Name);
     text1_ = ergebnisbox(this, "Text1", QString::fromUtf8(" f\u00B4(x) =  "));
     text2_ = ergebnisbox(this, "Text2", QStringLiteral(" f\"(x) = "));
 
@@ -124,14 +124,14 @@ void Form21::anordnen()
 {
     const int w = pixelZuTwips(width());
     const int boxBreite = w - 300;
-    text1_->setGeometry(twips(kLinks), twips(kText1Oben), twips(boxBreite), twips(kBoxHoehe));
-    text2_->setGeometry(twips(kLinks), twips(kText2Oben), twips(boxBreite), twips(kBoxHoehe));
-    check1_->setGeometry(twips(kLinks), twips(kReiheOben), twips(kHakenBreite), twips(kKnopfHoehe));
+    text1_->setGeometry(twips(kForm21Links), twips(kText1Oben), twips(boxBreite), twips(kBoxHoehe));
+    text2_->setGeometry(twips(kForm21Links), twips(kText2Oben), twips(boxBreite), twips(kBoxHoehe));
+    check1_->setGeometry(twips(kForm21Links), twips(kReiheOben), twips(kHakenBreite), twips(kForm21KnopfHoehe));
     // Berechnen, Kopieren, Drucken, Schließen from the left.
     const int reihenfolge[] = {4, 2, 3, 1};
-    int x = kLinks + kHakenBreite + 120;
+    int x = kForm21Links + kHakenBreite + 120;
     for (int n : reihenfolge) {
-        commands_[n]->setGeometry(twips(x), twips(kReiheOben), twips(kKnopfBreite), twips(kKnopfHoehe));
+        commands_[n]->setGeometry(twips(x), twips(kReiheOben), twips(kKnopfBreite), twips(kForm21KnopfHoehe));
         x += kKnopfBreite + kKnopfAbstand;
     }
 }
@@ -198,7 +198,7 @@ void Form21::drucken()
 Fenstereintrag form21Eintrag()
 {
     Fenstereintrag e;
-    e.name = kName;
+    e.name = kForm21Name;
     e.titelDe = {}; // the caption is the term, set when the derivatives arrive
     e.fokus = QStringLiteral("Command4");
     e.fabrik = [] { return new Form21; };

@@ -33,7 +33,7 @@
 namespace kx {
 
 namespace {
-const QString kName = QStringLiteral("Form36");
+const QString kForm36Name = QStringLiteral("Form36");
 const QString kQuadrat = QString(QChar(0x00B2));
 
 // "+" and the number when it is 0 or more, else the number.
@@ -111,7 +111,7 @@ NullstellenScheitel quadratNullstellen(const Quadratzahlen& z, bool allgemein, d
 
 Form36::Form36(QWidget* parent) : Eingabefenster(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm36Name);
     setWindowTitle(QStringLiteral("quadratisch"));
     constexpr int links = 120, innen = 3360;
     // The three forms lie on top of each other; one is visible.
@@ -195,7 +195,7 @@ Form36::Form36(QWidget* parent) : Eingabefenster(parent)
         if (!boxenLesen())
             return;
         termZeichnen(proz, eingabeText(), schritte, farbe);
-        wiederZeigen(this, kName);
+        wiederZeigen(this, kForm36Name);
     };
     const ShellZustand& sh = shellZustand();
     mausknopfAnbinden(commands_[2],
@@ -274,7 +274,7 @@ void Form36::normalGeaendert()
         z_.letzteForm = 1;
     }
     eingabeTextSetzen(balkenterm(normalformTerm(p, q)));
-    wiederZeigen(this, kName);
+    wiederZeigen(this, kForm36Name);
 }
 
 void Form36::scheitelGeaendert()
@@ -295,7 +295,7 @@ void Form36::scheitelGeaendert()
     }
     eingabeTextSetzen(balkenterm(QStringLiteral("(x") + vorzeichenTeil(z_.d) + QStringLiteral(")") + kQuadrat
                                  + vorzeichenTeil(z_.e)));
-    wiederZeigen(this, kName);
+    wiederZeigen(this, kForm36Name);
 }
 
 void Form36::allgemeinGeaendert()
@@ -320,7 +320,7 @@ void Form36::allgemeinGeaendert()
     }
     eingabeTextSetzen(balkenterm(dezimalText(z_.A) + QStringLiteral("x") + kQuadrat + vorzeichenTeil(z_.B) + QStringLiteral("x")
                                  + vorzeichenTeil(z_.C)));
-    wiederZeigen(this, kName);
+    wiederZeigen(this, kForm36Name);
 }
 
 void Form36::normalform()

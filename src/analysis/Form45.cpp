@@ -29,7 +29,7 @@
 namespace kx {
 
 namespace {
-const QString kName = QStringLiteral("Form45");
+const QString kForm45Name = QStringLiteral("Form45");
 
 // The degree a box reads as: its number as a whole number.
 int gradAus(double v)
@@ -75,7 +75,7 @@ QString koeffizientenLabel(int k, int n)
 
 Form45::Form45(QWidget* parent) : Eingabefenster(parent)
 {
-    setObjectName(kName);
+    setObjectName(kForm45Name);
     setWindowTitle(QStringLiteral("Polynom"));
     constexpr int links = 120;
     werkzeugLabel(this, "Bezeichnung3", QStringLiteral("y = an x^n +...+ ao"), links, 120, 3000);
@@ -144,7 +144,7 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
         if (!koeffizientenLesen(a))
             return;
         termZeichnen(proz, eingabeText(), schritte, farbe);
-        wiederZeigen(this, kName);
+        wiederZeigen(this, kForm45Name);
     };
     connect(commands_[11], &QPushButton::clicked, this,
             [zeichnen, &sh] { zeichnen(Form10::aktivePlotprozeduren().graph, SchrittLeerNull, sh.farbeGraph); });
@@ -348,7 +348,7 @@ Form49::Form49(QWidget* parent)
 
 void Form49::berechnen()
 {
-    auto* f = Fensterregister::instanz().offenAls<Form45>(kName);
+    auto* f = Fensterregister::instanz().offenAls<Form45>(kForm45Name);
     if (!f)
         return;
     std::vector<double> a;

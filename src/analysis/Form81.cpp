@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "analysis/Fortschrittsbalken.h"
 #include "analysis/Parameterterm.h"
+#include "analysis/Vorzeichen.h"
 #include "analysis/Werkzeugfenster.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Cp1252.h"
@@ -30,15 +31,6 @@
 #include <cmath>
 
 namespace kx {
-
-namespace {
-
-double sgn(double v)
-{
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
-}
-
-} // namespace
 
 Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& yTerm, double a, double b,
                                    double n, const std::function<void(double)>& fortschritt)
@@ -83,8 +75,8 @@ Polarflaeche polarflaecheBerechnen(const std::string& xTerm, const std::string& 
                 q = u * u + v * v - 2 * u * v * std::cos(d);
                 e.laenge += g * std::sqrt(std::max(0.0, q));
             }
-            xMoment += sgn(x) * std::abs(std::sin(d) * std::cos(phi) * rm * r * rVorher / 3);
-            yMoment += sgn(y) * std::abs(std::sin(d) * std::sin(phi) * rm * r * rVorher / 3);
+            xMoment += vorzeichen(x) * std::abs(std::sin(d) * std::cos(phi) * rm * r * rVorher / 3);
+            yMoment += vorzeichen(y) * std::abs(std::sin(d) * std::sin(phi) * rm * r * rVorher / 3);
             ++e.sehnen;
         }
         rVorher = r;

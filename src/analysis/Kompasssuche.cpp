@@ -406,7 +406,7 @@ std::optional<double> achsenzug(double v, double s, const Hoehe& hoeheBei, const
 
 } // namespace
 
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Suchziel ziel, bool englisch)
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Kompassziel ziel, bool englisch)
 {
     struct Text {
         const char* de;
@@ -415,7 +415,7 @@ QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, S
     const auto t = [englisch](Text x) { return QString::fromUtf8(englisch ? x.en : x.de); };
     // The reasons that differ: a system speaks of its error, which the
     // search brings down, an extremum of its heights.
-    const bool system = ziel == Suchziel::Loesung;
+    const bool system = ziel == Kompassziel::Loesung;
     const QString kein = system ? t({"keine Lösung gefunden (%1)", "no solution found (%1)"})
                                 : t({"kein Extremum gefunden (%1)", "no extremum found (%1)"});
     switch (st.ende) {
@@ -424,7 +424,7 @@ QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, S
     case Kompassende::BessererNachbar:
         return kein.arg(system ? t({"ein Nachbarpunkt hat einen kleineren Fehler",
                                     "a neighbouring point has a smaller error"})
-                        : ziel == Suchziel::Maximum
+                        : ziel == Kompassziel::Maximum
                             ? t({"ein Nachbarpunkt liegt höher", "a neighbouring point lies higher"})
                             : t({"ein Nachbarpunkt liegt tiefer", "a neighbouring point lies lower"}));
     case Kompassende::NachbarOhneWert:

@@ -104,14 +104,14 @@ struct Kompassmelder {
 // What a search looks for, and so how a window names what it did not find:
 // an extremum of the heights (a minimum or a maximum), or the solution of a
 // system, the point where the sum of its squared errors comes down to 0.
-enum class Suchziel { Minimum, Maximum, Loesung };
+enum class Kompassziel { Minimum, Maximum, Loesung };
 
 // What a window says beside the last values when the search found nothing
 // ("kein Extremum gefunden (...)" / "no extremum found (...)" for an
 // extremum, "keine Lösung gefunden (...)" / "no solution found (...)" for a
 // system); empty for a find, a stop and a start without a value (the window
 // says that one in the box of z).
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Suchziel ziel, bool englisch);
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Kompassziel ziel, bool englisch);
 
 Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,
                            Kompassgrenzen grenzen, const Kompassmelder& melder = {});

@@ -1,5 +1,6 @@
 #include "analysis/Polynomnullstellen.h"
 
+#include "analysis/Vorzeichen.h"
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Rundung.h"
 #include "common/Zahlformat.h"
@@ -70,11 +71,6 @@ QString faktorNichtGefunden()
 
 // The angles that the random starts of the pair search are drawn from.
 constexpr double vollerWinkel = 2 * std::numbers::pi;
-
-int vorzeichen(double v)
-{
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
-}
 
 double horner(const std::vector<double>& a, int n, double x)
 {
@@ -895,7 +891,7 @@ double vierStellen(double c, double null)
     return std::fabs(c) < null ? 0.0 : std::round(c * 1e4) / 1e4;
 }
 
-bool ganz(double t)
+bool istGanz(double t)
 {
     return t == std::floor(t);
 }
@@ -981,7 +977,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         // (±√2 of (x² - 2)²) waits in the list for its partners like any
         // other zero.
         const double zahl = std::fabs(w) < 0.001 ? 0.0 : std::round(w * 1e4) / 1e4;
-        if (art == Fundart::Beruehrpunkt && ganz(zahl) && abspalten(rest, restGrad, {1.0, -zahl})) {
+        if (art == Fundart::Beruehrpunkt && istGanz(zahl) && abspalten(rest, restGrad, {1.0, -zahl})) {
             text += linearerFaktor(zahl);
         } else if (liste.size() < 20) {
             liste.push_back({false, -w, 0});
@@ -1000,7 +996,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
         const Faktor& f = liste[i];
         const double t1 = vierStellen(f.c1, 0.001);
         const double t2 = vierStellen(f.c2, 0.001);
-        if (!ganz(t1) || !ganz(t2)
+        if (!istGanz(t1) || !istGanz(t2)
             || !abspalten(rest, restGrad, f.quadratisch ? std::vector<double>{1.0, t1, t2} : std::vector<double>{1.0, t1})) {
             ++i;
             continue;
@@ -1045,7 +1041,7 @@ QString PolynomZerlegenZ(std::vector<double>& a, int& n)
                 std::vector<double> ganzzahlig{1.0};
                 for (size_t i = 1; i <= d; ++i) {
                     ganzzahlig.push_back(vierStellen(b[i], 0.0001));
-                    alleGanz = alleGanz && ganz(ganzzahlig.back());
+                    alleGanz = alleGanz && istGanz(ganzzahlig.back());
                 }
                 if (alleGanz && abspalten(rest, restGrad, ganzzahlig)) {
                     QString t = QStringLiteral("(");

@@ -1,5 +1,6 @@
 #include "analysis/Rotationskoerper.h"
 
+#include "analysis/Vorzeichen.h"
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "render/Renderterm.h"
@@ -35,11 +36,6 @@ constexpr double grenze = 1e8;
 inline int abrunden(double v)
 {
     return static_cast<int>(v + 1073741824.0) - 1073741824;
-}
-
-double sgn(double v)
-{
-    return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
 
 // The number of values von, von + d, ... up to bis + d/10: one for d = 0
@@ -200,7 +196,7 @@ void RotationskoerperZeichnen(std::string term, double s, double x0, double y0, 
             c->bogen(mitte, halbX, halbY, a1, m, ellFarbe);
             c->bogen(mitte, halbX, halbY, m, a2, ellFarbe);
         } else {
-            const double basis = (1 - sgn(y)) / 2 * 3.14;
+            const double basis = (1 - vorzeichen(y)) / 2.0 * 3.14;
             double a1 = basis + fimin, a2 = basis + phiE;
             if (a1 > zweiPi)
                 a1 -= zweiPi;

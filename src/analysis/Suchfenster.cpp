@@ -36,8 +36,8 @@ namespace {
 constexpr int kBreite = 4560;
 constexpr int kHoehe = 5250;
 constexpr int kMinHoehe = 3000;
-constexpr int kRahmenBreite = 120;
-constexpr int kRahmenHoehe = 405;
+constexpr int kFensterrahmenBreite = 120;
+constexpr int kFensterrahmenHoehe = 405;
 // The listing starts below the fixed controls and ends above "-".
 constexpr int kListeOben = 1620;
 
@@ -77,8 +77,8 @@ Suchfenster::Suchfenster(const Suchfensterart& art, QWidget* parent) : QWidget(p
 {
     const bool en = englischeOberflaeche();
     setObjectName(QString::fromLatin1(art.name));
-    setMinimumSize(twipsZuPixel(kBreite - kRahmenBreite), twipsZuPixel(kMinHoehe - kRahmenHoehe));
-    resize(twipsZuPixel(kBreite - kRahmenBreite), twipsZuPixel(kHoehe - kRahmenHoehe));
+    setMinimumSize(twipsZuPixel(kBreite - kFensterrahmenBreite), twipsZuPixel(kMinHoehe - kFensterrahmenHoehe));
+    resize(twipsZuPixel(kBreite - kFensterrahmenBreite), twipsZuPixel(kHoehe - kFensterrahmenHoehe));
 
     werkzeugLabel(this, "Label1", QStringLiteral("Xmin"), 120, 150, 480);
     text2_ = werkzeugZeile(this, "Text2", 600, 120, 780);
@@ -204,7 +204,7 @@ void Suchfenster::listeZeigen(const QString& text)
 
 QSize Suchfenster::sizeHint() const
 {
-    return QSize(twipsZuPixel(kBreite - kRahmenBreite), twipsZuPixel(kHoehe - kRahmenHoehe));
+    return QSize(twipsZuPixel(kBreite - kFensterrahmenBreite), twipsZuPixel(kHoehe - kFensterrahmenHoehe));
 }
 
 void Suchfenster::resizeEvent(QResizeEvent* e)
@@ -217,8 +217,8 @@ void Suchfenster::anordnen()
 {
     if (!text1_)
         return;
-    const int w = std::max(pixelZuTwips(width()) + kRahmenBreite, kBreite);
-    const int h = std::max(pixelZuTwips(height()) + kRahmenHoehe, kMinHoehe);
+    const int w = std::max(pixelZuTwips(width()) + kFensterrahmenBreite, kBreite);
+    const int h = std::max(pixelZuTwips(height()) + kFensterrahmenHoehe, kMinHoehe);
     text1_->setGeometry(twips(120), twips(kListeOben), twips(w - 405), twips(std::max(h - 2440, 285)));
     befehl3_->move(twips(w - 525), twips(h - 760));
 }

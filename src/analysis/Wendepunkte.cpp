@@ -1,6 +1,7 @@
 #include "analysis/Wendepunkte.h"
 
 #include "analysis/Themenfenster.h"
+#include "analysis/Vorzeichen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +9,6 @@
 namespace kx {
 
 namespace {
-
-int vorzeichen(double v)
-{
-    return (v > 0) - (v < 0);
-}
 
 // The sign of a second difference of the scan; a difference within the
 // rounding of the values it comes from counts as 0, so a straight line

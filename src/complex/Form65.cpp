@@ -1,5 +1,6 @@
 #include "complex/Form65.h"
 
+#include "complex/Farbbild.h"
 #include "complex/Rollfeld.h"
 #include "sheets/Bilddateifeld.h"
 #include "shell/Kleinfenster.h"
@@ -21,15 +22,6 @@
 namespace kx {
 
 namespace {
-
-void faerben(QWidget* w, const Farbe& f)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, f.farbe());
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-    w->update();
-}
 
 Fraktalfarben fraktalfarben()
 {

@@ -1,5 +1,6 @@
 #include "complex/Fraktaldatei.h"
 
+#include "analysis/Funktionsfenster.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
@@ -27,12 +28,6 @@ void feldSetzen(std::string& satz, int von, int breite, const QString& text)
     const std::string b = feldText(breite, text);
     const std::size_t n = std::min<std::size_t>(b.size(), std::size_t(breite));
     satz.replace(std::size_t(von - 1), n, b, 0, n);
-}
-
-QString ohneLeerzeichen(QString t)
-{
-    t.remove(QLatin1Char(' '));
-    return t;
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "complex/Fraktalm.h"
 
+#include "analysis/Funktionsfenster.h"
+#include "complex/Farbbild.h"
 #include "shell/Zahlfeld.h"
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
@@ -52,16 +54,6 @@ constexpr int kZeile = 255;     // height of a label or bar row
 // How often a running drawing shows its new rows and progress (ms).
 constexpr int kAnzeigeTaktMs = 25;
 
-// A number box: commas become points, blanks are ignored, the leading number counts.
-void faerben(QWidget* w, const Farbe& f)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, f.farbe());
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-    w->update();
-}
-
 // The bands of st joined into those of gesammelt, whose share becomes st's.
 void streifenVereinigen(Fraktalstreifen& gesammelt, const Fraktalstreifen& st)
 {
@@ -79,12 +71,6 @@ void streifenVereinigen(Fraktalstreifen& gesammelt, const Fraktalstreifen& st)
     vereinigen(gesammelt.von1, gesammelt.bis1, st.von1, st.bis1);
     vereinigen(gesammelt.von2, gesammelt.bis2, st.von2, st.bis2);
     gesammelt.anteil = st.anteil;
-}
-
-QString ohneLeerzeichen(QString t)
-{
-    t.remove(QLatin1Char(' '));
-    return t;
 }
 
 } // namespace

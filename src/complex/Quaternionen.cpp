@@ -27,19 +27,19 @@ namespace kx {
 namespace {
 
 // Places in twips. A row: name, box, "+", box, "i", "+", box, "j", "+", box, "k".
-constexpr int kRand = 60;
-constexpr int kRahmenBreite = 6250;
-constexpr int kFeldBreite = 1050;
-constexpr int kFeldHoehe = 285;
-constexpr int kName = 120;
+constexpr int kQuaternionRand = 60;
+constexpr int kQuaternionRahmenBreite = 6250;
+constexpr int kQuaternionFeldBreite = 1050;
+constexpr int kQuaternionFeldHoehe = 285;
+constexpr int kQuaternionNameLinks = 120;
 constexpr int kErstesFeld = 560;
 constexpr int kSchritt = 1440;     // from one box to the next
-constexpr int kRahmen2Hoehe = 1140;
-constexpr int kRahmen1Oben = kRand + kRahmen2Hoehe + kRand;
-constexpr int kRahmen1Hoehe = 780;
-constexpr int kKnoepfeOben = kRahmen1Oben + kRahmen1Hoehe + 120;
-constexpr int kKnopfBreite = 1080;
-constexpr int kKnopfHoehe = 375;
+constexpr int kQuaternionRahmen2Hoehe = 1140;
+constexpr int kRahmen1Oben = kQuaternionRand + kQuaternionRahmen2Hoehe + kQuaternionRand;
+constexpr int kQuaternionRahmen1Hoehe = 780;
+constexpr int kKnoepfeOben = kRahmen1Oben + kQuaternionRahmen1Hoehe + 120;
+constexpr int kQuaternionKnopfBreite = 1080;
+constexpr int kQuaternionKnopfHoehe = 375;
 constexpr int kKnopfZeile = 450;
 
 struct Knopf {
@@ -97,17 +97,20 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Quaternionen"));
     setWindowTitle(QStringLiteral("Rechnen mit Quaternionen"));
-    setFixedSize(twips(kRand + kRahmenBreite + kRand), twips(kKnoepfeOben + 3 * kKnopfZeile + kRand));
+    setFixedSize(twips(kQuaternionRand + kQuaternionRahmenBreite + kQuaternionRand),
+                 twips(kKnoepfeOben + 3 * kKnopfZeile + kQuaternionRand));
 
     frame2_ = new QGroupBox(QStringLiteral("Ausgangszahlen"), this);
     frame2_->setObjectName(QStringLiteral("Frame2"));
-    frame2_->setGeometry(twips(kRand), twips(kRand), twips(kRahmenBreite), twips(kRahmen2Hoehe));
+    frame2_->setGeometry(twips(kQuaternionRand), twips(kQuaternionRand), twips(kQuaternionRahmenBreite),
+                         twips(kQuaternionRahmen2Hoehe));
     zeile(frame2_, 380, "p =", {1, 2, 3, 4});
     zeile(frame2_, 760, "q =", {8, 7, 6, 5});
 
     frame1_ = new QGroupBox(QStringLiteral("Ergebnis"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(twips(kRand), twips(kRahmen1Oben), twips(kRahmenBreite), twips(kRahmen1Hoehe));
+    frame1_->setGeometry(twips(kQuaternionRand), twips(kRahmen1Oben), twips(kQuaternionRahmenBreite),
+                         twips(kQuaternionRahmen1Hoehe));
     zeile(frame1_, 380, "r =", {9, 10, 11, 12});
     for (int n = 9; n <= 12; ++n)
         texte_[size_t(n)]->setReadOnly(true);
@@ -115,8 +118,9 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
     for (const Knopf& k : knoepfe) {
         auto* b = new QPushButton(QString::fromUtf8(k.text), this);
         b->setObjectName(QStringLiteral("Command%1").arg(k.n));
-        b->setGeometry(twips(kRand + 60 + k.spalte * (kKnopfBreite + 120)), twips(kKnoepfeOben + k.zeile * kKnopfZeile),
-                       twips(kKnopfBreite), twips(kKnopfHoehe));
+        b->setGeometry(twips(kQuaternionRand + 60 + k.spalte * (kQuaternionKnopfBreite + 120)),
+                       twips(kKnoepfeOben + k.zeile * kKnopfZeile),
+                       twips(kQuaternionKnopfBreite), twips(kQuaternionKnopfHoehe));
         b->setAutoDefault(false);
         quickInfoAnbinden(b, QString::fromUtf8(k.quickInfo));
         commands_[size_t(k.n)] = b;
@@ -127,7 +131,7 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
     tafeln->setObjectName(QStringLiteral("Command14"));
     tafeln->setIcon(iconBild(5));
     tafeln->setIconSize(QSize(twips(330), twips(330)));
-    tafeln->setGeometry(twips(kRand + 60 + 5 * (kKnopfBreite + 120) - 120 - 480),
+    tafeln->setGeometry(twips(kQuaternionRand + 60 + 5 * (kQuaternionKnopfBreite + 120) - 120 - 480),
                         twips(kKnoepfeOben + 2 * kKnopfZeile - 50), twips(480), twips(480));
     tafeln->setAutoDefault(false);
     commands_[14] = tafeln;
@@ -214,13 +218,14 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
 void Quaternionen::zeile(QWidget* eltern, int y, const char* name, std::array<int, 4> felder)
 {
     auto* l = new QLabel(QString::fromUtf8(name), eltern);
-    l->setGeometry(twips(kName), twips(y), twips(kErstesFeld - kName - 30), twips(kFeldHoehe));
+    l->setGeometry(twips(kQuaternionNameLinks), twips(y), twips(kErstesFeld - kQuaternionNameLinks - 30),
+                   twips(kQuaternionFeldHoehe));
     const char* einheiten[] = {"", "i", "j", "k"};
     for (int i = 0; i < 4; ++i) {
         const int x = kErstesFeld + i * kSchritt;
         auto* t = new QLineEdit(eltern);
         t->setObjectName(QStringLiteral("Text%1").arg(felder[size_t(i)]));
-        t->setGeometry(twips(x), twips(y), twips(kFeldBreite), twips(kFeldHoehe));
+        t->setGeometry(twips(x), twips(y), twips(kQuaternionFeldBreite), twips(kQuaternionFeldHoehe));
         texte_[size_t(felder[size_t(i)])] = t;
         // The boxes of p and q are typed into; those of r show the result.
         const QString zahl = feldbeschriftung(QString::fromUtf8(name));
@@ -228,12 +233,12 @@ void Quaternionen::zeile(QWidget* eltern, int y, const char* name, std::array<in
             alsZahlfeld(t, i == 0 ? zahl : QStringLiteral("%1 (%2)").arg(zahl, QLatin1String(einheiten[i])));
         if (i > 0) {
             auto* e = new QLabel(QString::fromLatin1(einheiten[i]), eltern);
-            e->setGeometry(twips(x + kFeldBreite + 30), twips(y), twips(150), twips(kFeldHoehe));
+            e->setGeometry(twips(x + kQuaternionFeldBreite + 30), twips(y), twips(150), twips(kQuaternionFeldHoehe));
         }
         if (i < 3) {
             auto* plus = new QLabel(QStringLiteral("+"), eltern);
-            const int px = x + kFeldBreite + (i == 0 ? 90 : 200);
-            plus->setGeometry(twips(px), twips(y), twips(150), twips(kFeldHoehe));
+            const int px = x + kQuaternionFeldBreite + (i == 0 ? 90 : 200);
+            plus->setGeometry(twips(px), twips(y), twips(150), twips(kQuaternionFeldHoehe));
         }
     }
 }
@@ -263,7 +268,7 @@ bool Quaternionen::einlesen()
 
 namespace {
 
-bool endlich(const Quaternion& r)
+bool quaternionEndlich(const Quaternion& r)
 {
     return std::all_of(r.begin(), r.end(), [](double v) { return std::isfinite(v); });
 }
@@ -280,7 +285,7 @@ void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
     frame1_->setTitle(QString::fromUtf8(titel));
     // A result beyond the range of numbers is no result: as for a division
     // by 0, only the first box says so.
-    if (!endlich(r)) {
+    if (!quaternionEndlich(r)) {
         fehlerZeigen();
         return;
     }
@@ -291,7 +296,7 @@ void Quaternionen::ergebnis(const char* titel, const Quaternion& r)
 
 void Quaternionen::ergebnisRoh(const Quaternion& r)
 {
-    if (!endlich(r)) {
+    if (!quaternionEndlich(r)) {
         fehlerZeigen();
         return;
     }

@@ -15,13 +15,6 @@ namespace kx {
 
 namespace {
 
-// An end point the file can hold: an infinite coordinate would be written as
-// a word that no reader takes for a number.
-bool zahl(const Punkt3& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 // A field that holds one number with a point and nothing else but blanks.
 std::optional<double> zahlfeld(const std::string& feld)
 {
@@ -52,7 +45,7 @@ std::vector<std::string> drahtdateiZeilen(const std::vector<Strecke>& strecken, 
         z.push_back(zahlText(std::isfinite(v) ? v : 0.0));
     z.push_back(" " + std::to_string(strecken.size()) + " ");
     for (const Strecke& s : strecken) {
-        const bool gut = zahl(s.aAusgang) && zahl(s.bAusgang);
+        const bool gut = s.aAusgang.endlich() && s.bAusgang.endlich();
         const Punkt3 a = gut ? s.aAusgang : Punkt3{}, b = gut ? s.bAusgang : Punkt3{};
         for (double v : {a.x, a.y, a.z, b.x, b.y, b.z, double(s.rot), double(s.gruen), double(s.blau)})
             z.push_back(zahlText(v));

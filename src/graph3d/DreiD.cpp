@@ -31,7 +31,7 @@ namespace kx {
 namespace {
 constexpr int kBild = 8100;              // Picture1, square
 constexpr int kSpalteA = 8340, kSpalteB = 11400, kSpaltenBreite = 2900;
-constexpr int kBreite = 14400, kHoehe = 8340;
+constexpr int kDreiDBreite = 14400, kDreiDHoehe = 8340;
 
 QRect ordnen(QPoint a, QPoint b)
 {
@@ -113,7 +113,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("DreiD"));
     setWindowTitle(QStringLiteral("3D-Grafik"));
-    kleinfensterEinrichten(this, kBreite, kHoehe);
+    kleinfensterEinrichten(this, kDreiDBreite, kDreiDHoehe);
 
     canvas_ = new BildCanvas(QSize(twipsZuPixel(kBild), twipsZuPixel(kBild)));
     canvas_->setParent(this);
@@ -214,7 +214,7 @@ DreiD::DreiD(QWidget* parent) : QWidget(parent)
     connect(check2_, &QCheckBox::toggled, this, [this](bool an) { markierenUmgeschaltet(an); });
     QPushButton* kopierKnopf = knopf(this, 18, QStringLiteral("Kopieren"), kSpalteB, 4450, 1400);
     connect(kopierKnopf, &QPushButton::clicked, this, [this] { kopieren(); });
-    QPushButton* schliessen = knopf(this, 10, QStringLiteral("&Schließen"), kSpalteB, kHoehe - 500, 1400);
+    QPushButton* schliessen = knopf(this, 10, QStringLiteral("&Schließen"), kSpalteB, kDreiDHoehe - 500, 1400);
     connect(schliessen, &QPushButton::clicked, this, [this] {
         vorschauFestschreiben();
         fensterSchliessen(this);

@@ -14,11 +14,6 @@ namespace kx {
 
 namespace {
 
-bool endlich(const Punkt3& p)
-{
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 double zoomFaktor(int zoomWert)
 {
     return 1.0 / (double(std::max(1, zoomWert)) / 50.0);
@@ -284,7 +279,7 @@ void punkteSchreiben(Textsenke& puffer, const std::vector<Punkt3>& punkte, doubl
     puffer.zeile("   coord Coordinate {");
     puffer.zeile("               point [");
     for (const Punkt3& p : punkte)
-        puffer.zeile(vrmlPunkt(endlich(p) ? p : Punkt3{}, f));
+        puffer.zeile(vrmlPunkt(p.endlich() ? p : Punkt3{}, f));
     puffer.zeile("");
     puffer.zeile("                     ]");
     puffer.zeile("                    }");
@@ -314,7 +309,7 @@ void VRMLRotationSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlEin
 
     const Rotationspunkte flaeche = rotationspunkte(m, 0);
     const long long n = static_cast<long long>(flaeche.punkte.size());
-    auto gut = [&](long long i) { return endlich(flaeche.punkte[size_t(i)]); };
+    auto gut = [&](long long i) { return flaeche.punkte[size_t(i)].endlich(); };
     for (const char* z : {"Shape {", "appearance Appearance {", "  material Material {", "    diffuseColor 1.0 1.0 1.0"})
         puffer.zeile(z);
     puffer.zeile("    transparency " + T);
@@ -355,7 +350,7 @@ void VRMLRotationSzene(Textsenke& puffer, const Streckenmodell& m, const VrmlEin
             continue;
         const Rotationspunkte gitter = rotationspunkte(m, art);
         const long long g = static_cast<long long>(gitter.punkte.size());
-        auto ok = [&](long long i) { return endlich(gitter.punkte[size_t(i)]); };
+        auto ok = [&](long long i) { return gitter.punkte[size_t(i)].endlich(); };
         puffer.zeile("Shape {");
         puffer.zeile("geometry IndexedLineSet {");
         punkteSchreiben(puffer, gitter.punkte, f);
@@ -545,7 +540,7 @@ void VRMLGrafSzene(Textsenke& p, const Streckenmodell& m, const VrmlGrafEinstell
                 const Strecke& s = m.strecken[size_t(i * C + k - 1)];
                 const Strecke& t = m.strecken[size_t(i * C + k + C - 1)];
                 const std::array<Punkt3, 4> ecke{s.aAusgang, s.bAusgang, t.bAusgang, t.aAusgang};
-                if (!std::all_of(ecke.begin(), ecke.end(), endlich))
+                if (!std::ranges::all_of(ecke, &Punkt3::endlich))
                     continue;
                 const double h = (s.aAusgang.z + s.bAusgang.z + t.aAusgang.z + t.bAusgang.z) / 4;
                 for (const char* z : {"Shape {", "appearance Appearance {", "  material Material {",
@@ -582,7 +577,7 @@ void VRMLGrafSzene(Textsenke& p, const Streckenmodell& m, const VrmlGrafEinstell
         for (const char* z : {"Shape {", "geometry IndexedLineSet {", "   coord Coordinate {", "               point ["})
             p.zeile(z);
         for (const Punkt3& q : punkte) {
-            const Punkt3 r = endlich(q) ? q : Punkt3{};
+            const Punkt3 r = q.endlich() ? q : Punkt3{};
             p.zeile(std::string(16, ' ') + exportZahl(f * r.x, "#0.0##") + " " + exportZahl(hoehe(r.z), "#0.0##") + " " +
                     exportZahl(-f * r.y, "#0.0##") + ",");
         }
@@ -595,7 +590,7 @@ void VRMLGrafSzene(Textsenke& p, const Streckenmodell& m, const VrmlGrafEinstell
         // only; an even one every C-th joint.
         const long long modul = C % 2 ? 2 * C : C;
         long long linien = 0;
-        auto gut = [&](long long i) { return endlich(punkte[size_t(i)]); };
+        auto gut = [&](long long i) { return punkte[size_t(i)].endlich(); };
         for (long long q = 0; q + 1 < n; ++q) {
             if (q % modul == modul - 1 || !gut(q) || !gut(q + 1))
                 continue;

@@ -11,7 +11,7 @@ namespace kx {
 
 namespace {
 
-bool zahl(const Punkt3& p)
+bool definiert(const Punkt3& p)
 {
     return !(std::isnan(p.x) || std::isnan(p.y) || std::isnan(p.z));
 }
@@ -59,7 +59,7 @@ void landschaftsflaechen(Streckenmodell& m, const Flaecheneinstellung& e, Flaech
     for (int i = 1; i < grenze && i + n <= anzahl; ++i) {
         Strecke& s1 = m.strecken[size_t(i - 1)];
         Strecke& s2 = m.strecken[size_t(i + n - 1)];
-        if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))
+        if (!(definiert(s1.a) && definiert(s1.b) && definiert(s2.a) && definiert(s2.b)))
             continue;
         if (e.ansichtCode == 1)
             for (Strecke* s : {&s1, &s2}) {
@@ -111,7 +111,7 @@ void vierergruppenflaechen(Streckenmodell& m, const Flaecheneinstellung& e, Flae
     for (int k = 1; k + 1 <= anzahl; k += 4) {
         Strecke& s1 = m.strecken[size_t(k - 1)];
         Strecke& s2 = m.strecken[size_t(k)];
-        if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))
+        if (!(definiert(s1.a) && definiert(s1.b) && definiert(s2.a) && definiert(s2.b)))
             continue;
         if (achse == Drehachse::Z)
             for (Strecke* s : {&s1, &s2}) {
@@ -311,7 +311,7 @@ Flaechentabelle flaechentabelle(Streckenmodell& m, const Flaecheneinstellung& e)
     for (int i = 1; i <= zellen; ++i) {
         Strecke& s1 = m.strecken[size_t(i - 1)];
         Strecke& s2 = m.strecken[size_t(i + spalten - 1)];
-        if (!(zahl(s1.a) && zahl(s1.b) && zahl(s2.a) && zahl(s2.b)))
+        if (!(definiert(s1.a) && definiert(s1.b) && definiert(s2.a) && definiert(s2.b)))
             continue;
         if (code == 1 || code == 4 || code == 6)
             for (Strecke* s : {&s1, &s2}) {

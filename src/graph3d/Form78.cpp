@@ -34,8 +34,8 @@
 namespace kx {
 
 namespace {
-constexpr int kLinks = 105, kRechts = 1545, kKnopfBreite = 1380;
-constexpr int kBreite = 3030, kHoehe = 4980;
+constexpr int kForm78Links = 105, kForm78Rechts = 1545, kForm78KnopfBreite = 1380;
+constexpr int kForm78Breite = 3030, kForm78Hoehe = 4980;
 
 struct Knopftext {
     int n;
@@ -87,57 +87,57 @@ Form78::Form78(const Kartenfenster& art, QWidget* parent) : ZweiVariablenFenster
 {
     setObjectName(art_.name);
     setWindowTitle(art_.titel);
-    setFixedSize(twips(kBreite), twips(kHoehe));
+    setFixedSize(twips(kForm78Breite), twips(kForm78Hoehe));
 
-    zahlfeld(8, QStringLiteral("Xmin"), QStringLiteral("-8"), kLinks, 105);
-    zahlfeld(9, QStringLiteral("Xmax"), QStringLiteral("8"), kRechts, 105);
-    zahlfeld(6, art_.yminText, QStringLiteral("-6,5"), kLinks, 480);
-    zahlfeld(2, QStringLiteral("Ymax"), QStringLiteral("6,5"), kRechts, 480);
-    zahlfeld(4, QStringLiteral("Zmin"), QStringLiteral("1"), kLinks, 855);
-    zahlfeld(5, art_.zmaxText, QStringLiteral("10"), kRechts, 855);
-    farbbilder(kLinks + 600, kRechts + 600, 1230);
+    zahlfeld(8, QStringLiteral("Xmin"), QStringLiteral("-8"), kForm78Links, 105);
+    zahlfeld(9, QStringLiteral("Xmax"), QStringLiteral("8"), kForm78Rechts, 105);
+    zahlfeld(6, art_.yminText, QStringLiteral("-6,5"), kForm78Links, 480);
+    zahlfeld(2, QStringLiteral("Ymax"), QStringLiteral("6,5"), kForm78Rechts, 480);
+    zahlfeld(4, QStringLiteral("Zmin"), QStringLiteral("1"), kForm78Links, 855);
+    zahlfeld(5, art_.zmaxText, QStringLiteral("10"), kForm78Rechts, 855);
+    farbbilder(kForm78Links + 600, kForm78Rechts + 600, 1230);
 
     check1_ = new QCheckBox(QStringLiteral("KS mitzeichnen"), this);
     check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->setGeometry(twips(kLinks), twips(1560), twips(2700), twips(285));
+    check1_->setGeometry(twips(kForm78Links), twips(1560), twips(2700), twips(285));
 
     // The legend: a height on the scroll bar and its colour.
     hBildlauf1_ = new QScrollBar(Qt::Horizontal, this);
     hBildlauf1_->setObjectName(QStringLiteral("HBildlauf1"));
     hBildlauf1_->setRange(0, 100);
-    hBildlauf1_->setGeometry(twips(kLinks), twips(1905), twips(2820), twips(255));
-    QLineEdit* t1 = werkzeugZeile(this, "Text1", kLinks, 2220, 1380, 315);
+    hBildlauf1_->setGeometry(twips(kForm78Links), twips(1905), twips(2820), twips(255));
+    QLineEdit* t1 = werkzeugZeile(this, "Text1", kForm78Links, 2220, 1380, 315);
     t1->setReadOnly(true);
     texte_[1] = t1;
-    bild4_ = werkzeugLabel(this, "Bild4(1)", QString(), kRechts, 2220, 1380, 315);
+    bild4_ = werkzeugLabel(this, "Bild4(1)", QString(), kForm78Rechts, 2220, 1380, 315);
     bild4_->setAutoFillBackground(true);
     bild4_->setFrameShape(QFrame::Panel);
     bild4_->setFrameShadow(QFrame::Sunken);
     connect(hBildlauf1_, &QScrollBar::valueChanged, this, [this] { legendeZeigen(); });
 
     // The hand-over box of the sheets and the height read off.
-    QLineEdit* t3 = werkzeugZeile(this, "Text3", kLinks, 2220, 600, 315);
+    QLineEdit* t3 = werkzeugZeile(this, "Text3", kForm78Links, 2220, 600, 315);
     t3->setText(QStringLiteral("Text3"));
     t3->hide();
     texte_[3] = t3;
     connect(t3, &QLineEdit::textChanged, this, [this] { ablesen(); });
     frame1_ = new QGroupBox(QStringLiteral("Ablesen"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
-    frame1_->setGeometry(twips(kLinks), twips(2610), twips(2820), twips(600));
+    frame1_->setGeometry(twips(kForm78Links), twips(2610), twips(2820), twips(600));
     werkzeugLabel(frame1_, "Label1", QStringLiteral("Z ="), 120, 255, 480);
     QLineEdit* t7 = werkzeugZeile(frame1_, "Text7", 600, 225, 2040, 315);
     t7->setReadOnly(true);
     texte_[7] = t7;
 
     const int y0 = 3300, dy = 405;
-    QPushButton* ok = knopf(5, QStringLiteral("&OK"), kLinks, y0, kKnopfBreite);
-    QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kRechts, y0, kKnopfBreite);
-    QPushButton* zxy = knopf(3, art_.knopf3, kLinks, y0 + dy, kKnopfBreite);
-    QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kRechts, y0 + dy, kKnopfBreite);
-    QPushButton* ks = knopf(1, QStringLiteral("&KS neu"), kLinks, y0 + 2 * dy, kKnopfBreite);
-    QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kRechts, y0 + 2 * dy, kKnopfBreite);
-    QPushButton* speichern = knopf(22, QStringLiteral("&Speichern"), kLinks, y0 + 3 * dy, kKnopfBreite);
-    QPushButton* drucken = knopf(23, QStringLiteral("Drucken"), kRechts, y0 + 3 * dy, kKnopfBreite);
+    QPushButton* ok = knopf(5, QStringLiteral("&OK"), kForm78Links, y0, kForm78KnopfBreite);
+    QPushButton* stopp = knopf(4, QStringLiteral("&Stop"), kForm78Rechts, y0, kForm78KnopfBreite);
+    QPushButton* zxy = knopf(3, art_.knopf3, kForm78Links, y0 + dy, kForm78KnopfBreite);
+    QPushButton* ex = knopf(2, QStringLiteral("&Ex"), kForm78Rechts, y0 + dy, kForm78KnopfBreite);
+    QPushButton* ks = knopf(1, QStringLiteral("&KS neu"), kForm78Links, y0 + 2 * dy, kForm78KnopfBreite);
+    QPushButton* kopieren = knopf(20, QStringLiteral("&Kopieren"), kForm78Rechts, y0 + 2 * dy, kForm78KnopfBreite);
+    QPushButton* speichern = knopf(22, QStringLiteral("&Speichern"), kForm78Links, y0 + 3 * dy, kForm78KnopfBreite);
+    QPushButton* drucken = knopf(23, QStringLiteral("Drucken"), kForm78Rechts, y0 + 3 * dy, kForm78KnopfBreite);
     for (const Knopftext& k : quickInfos) {
         quickInfoAnbinden(command(k.n), QString::fromUtf8(k.text));
         const auto tipp = art_.tipps.find(k.n);

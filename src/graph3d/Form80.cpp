@@ -179,7 +179,7 @@ void Form80::berechnen()
     }
     // Where the point is no extremum, the last values stand as where the
     // search stopped, and the reason beside them.
-    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked() ? Suchziel::Maximum : Suchziel::Minimum,
+    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked() ? Kompassziel::Maximum : Kompassziel::Minimum,
                                                englischeOberflaeche()));
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;

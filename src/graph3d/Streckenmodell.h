@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <span>
 #include <vector>
@@ -18,6 +19,10 @@ namespace kx {
 
 struct Punkt3 {
     double x = 0, y = 0, z = 0;
+    // No coordinate infinite or not a number: a point a file can hold (an
+    // infinite coordinate would be written as a word no reader takes for a
+    // number) and a picture can show.
+    bool endlich() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 };
 
 struct Strecke {

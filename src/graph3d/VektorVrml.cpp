@@ -212,7 +212,7 @@ void achsen(Textsenke& p, const KsEinstellung& e, const std::string& m, const st
     farbteil(p, leer(7) + "0.0 0.0 0.0,", farben + "]");
 }
 
-void beschriftung(Textsenke& p, const char* zeichen)
+void achsenBeschriftung(Textsenke& p, const char* zeichen)
 {
     for (const char* z : {"Transform {", "children [", "Shape {", "appearance Appearance {", "material Material {",
                           "diffuseColor 0.2 0.2 0.2", "transparency 0.0 "})
@@ -264,15 +264,15 @@ void VRMLKS(Textsenke& puffer, const KsEinstellung& e)
     if (e.rasterXY || e.rasterXZ || e.rasterYZ)
         raster(puffer, e, m);
     achsen(puffer, e, m, n);
-    beschriftung(puffer, "y");
+    achsenBeschriftung(puffer, "y");
     puffer.zeile("translation -0.1  0.01 " + minus(s));
     puffer.zeile("}");
     puffer.zeile("");
-    beschriftung(puffer, "x");
+    achsenBeschriftung(puffer, "x");
     puffer.zeile("translation " + s + " -0.05 0.1");
     puffer.zeile("}");
     puffer.zeile("");
-    beschriftung(puffer, "z");
+    achsenBeschriftung(puffer, "z");
     puffer.zeile("translation -0.1 " + s + " 0.05");
     puffer.zeile("}");
     puffer.zeile("");

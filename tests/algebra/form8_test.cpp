@@ -598,7 +598,7 @@ TEST_F(Form8Test, EndenInDenWortenDesSystems)
             const QString erwartet = QString::fromUtf8(englisch ? f.englisch : f.deutsch);
             Kompassstand st;
             st.ende = f.ende;
-            EXPECT_EQ(kompassendeText(st, {.durchlaeufe = 10000}, Suchziel::Loesung, englisch), erwartet);
+            EXPECT_EQ(kompassendeText(st, {.durchlaeufe = 10000}, Kompassziel::Loesung, englisch), erwartet);
             if (!f.system[0])
                 continue;
             shellZustand().sprache = QString::fromLatin1(sprache);
@@ -613,9 +613,9 @@ TEST_F(Form8Test, EndenInDenWortenDesSystems)
     // The windows of an extremum keep their words.
     Kompassstand st;
     st.ende = Kompassende::BessererNachbar;
-    EXPECT_EQ(kompassendeText(st, {}, Suchziel::Maximum, false),
+    EXPECT_EQ(kompassendeText(st, {}, Kompassziel::Maximum, false),
               QString::fromUtf8("kein Extremum gefunden (ein Nachbarpunkt liegt höher)"));
-    EXPECT_EQ(kompassendeText(st, {}, Suchziel::Minimum, true),
+    EXPECT_EQ(kompassendeText(st, {}, Kompassziel::Minimum, true),
               QStringLiteral("no extremum found (a neighbouring point lies lower)"));
 }
 
