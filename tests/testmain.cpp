@@ -53,9 +53,15 @@ int main(int argc, char** argv)
     QLocale::setDefault(QLocale(QLocale::C));
     ::testing::InitGoogleTest(&argc, argv);
     const int code = RUN_ALL_TESTS();
+    const ::testing::UnitTest& lauf = *::testing::UnitTest::GetInstance();
+    // CTest runs each suite with a filter: one that selects no test (a name
+    // that has changed since CTest listed the tests) must not pass unseen.
+    if (!GTEST_FLAG_GET(list_tests) && lauf.test_to_run_count() == 0) {
+        std::fprintf(stderr, "No test matches the filter \"%s\".\n", GTEST_FLAG_GET(filter).c_str());
+        return 1;
+    }
     // CTest runs a suite in one process and reports it as skipped only by
     // this line: every test it ran was skipped, none passed or failed.
-    const ::testing::UnitTest& lauf = *::testing::UnitTest::GetInstance();
     if (lauf.skipped_test_count() > 0 && lauf.successful_test_count() == 0 && lauf.failed_test_count() == 0)
         std::printf("[ KX ALLE UEBERSPRUNGEN ]\n");
     return kx::programmende ? kx::programmende(code) : code;
