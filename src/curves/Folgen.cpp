@@ -25,7 +25,6 @@ double sgn(double v)
 
 const QColor rot(255, 0, 0);
 const QColor hellcyan(0, 255, 255);
-const QColor schwarz(0, 0, 0);
 
 // One bar: columns links to rechts, rows from the value end to the axis end.
 struct Balken {
@@ -38,7 +37,7 @@ void balkenMalen(Canvas& c, const Balken& b, const QColor& fuellung)
     if (!pixelTauglich(a.x()) || !pixelTauglich(a.y()) || !pixelTauglich(e.x()) || !pixelTauglich(e.y()))
         return;
     c.rechteck(a, e, fuellung, true);
-    c.rechteck(a, e, schwarz, false);
+    c.rechteck(a, e, Qt::black, false);
 }
 
 // The sheet frame of size steps ex, ey.

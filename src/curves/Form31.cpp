@@ -49,7 +49,7 @@ Eingabeterm folgeHolen()
 }
 
 // Asks the shared check about the term read in x.
-bool zeichenbar(const Eingabeterm& e)
+bool folgeZeichenbar(const Eingabeterm& e)
 {
     Eingabeterm x = e;
     x.term = folgenterm(e.term);
@@ -187,7 +187,7 @@ void Form31::zeichnenAls(const QString& art)
     if (!zahlfeldLesen(this, texte_[4], politik::leerIstNullBisUnendlich, p))
         return;
     const Eingabeterm e = folgeHolen();
-    if (!zeichenbar(e))
+    if (!folgeZeichenbar(e))
         return;
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
     if (!anzahl || *anzahl > folgenGrenze) {
@@ -228,7 +228,7 @@ void Form31::wertBerechnen()
     if (!zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, n))
         return;
     const Eingabeterm e = folgeHolen();
-    if (!zeichenbar(e))
+    if (!folgeZeichenbar(e))
         return;
     ergebnisZeigen(folgenwertBerechnen(e.term, n));
 }
@@ -240,7 +240,7 @@ void Form31::summeBerechnen()
     if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, von) || !zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, bis))
         return;
     const Eingabeterm e = folgeHolen();
-    if (!zeichenbar(e))
+    if (!folgeZeichenbar(e))
         return;
     if (zuVieleSchritte(von, bis, 1)) {
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), schrittGrenze));

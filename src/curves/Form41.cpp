@@ -33,13 +33,13 @@ namespace kx {
 
 namespace {
 
-struct Knopf {
+struct Form41Knopf {
     int n;
     const char* tooltip;
     const char* quickInfo;
 };
 
-constexpr Knopf knopftexte[] = {
+constexpr Form41Knopf form41Knopftexte[] = {
     {1, "", "übernimmt die eingegebenen Werte"},
     {4, "löscht alle bisherigen Eingaben", "löscht alle bisherigen Eingaben"},
     {5, "löscht die angezeigte Eingabe", "löscht die Werte der angezeigten Zeile"},
@@ -90,7 +90,7 @@ Form41::Form41(QWidget* parent) : Wertefenster(QStringLiteral(".INT"), true, par
     dateirahmenBauen("Frame2", 3840, 1560);
     commands_[3] = werkzeugKnopf(this, "Command3", QStringLiteral("&Schließen"), 3840, 4920, 3720);
 
-    for (const Knopf& k : knopftexte) {
+    for (const Form41Knopf& k : form41Knopftexte) {
         if (*k.tooltip && shellZustand().tooltipsAn != 0)
             commands_[size_t(k.n)]->setToolTip(QString::fromUtf8(k.tooltip));
         quickInfoAnbinden(commands_[size_t(k.n)], QString::fromUtf8(k.quickInfo));

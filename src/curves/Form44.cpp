@@ -36,7 +36,7 @@ namespace kx {
 
 namespace {
 
-constexpr Knopfbeschriftung knoepfe[] = {
+constexpr Knopfbeschriftung form44Knoepfe[] = {
     {1, "&OK", "startet Zeichenvorgang", "Start zum Zeichnen der Kurvenschar"},
     {2, "O&K", "startet das Zeichnen", "zeichnet f(x) für den Parameter"},
     {3, "&Animation", "öffnet Fenster zur Farbwahl", "Farbwahl für den Grafen (Parameter manuell)"},
@@ -47,14 +47,15 @@ constexpr Knopfbeschriftung knoepfe[] = {
     {7, "Kopieren", "kopiert die Grafik", "kopiert den Graf und die Gleichung in die Zwischenablage"},
 };
 
-constexpr int kBreite = 2700, kLinks = 60, kInnen = kBreite - 2 * kLinks;
-constexpr int kFeldX = 1110, kFeldBreite = 660, kKnopfX = 1860, kKnopfBreite = 660, kZeile = 330;
+constexpr int kForm44Breite = 2700, kForm44Links = 60, kForm44Innen = kForm44Breite - 2 * kForm44Links;
+constexpr int kForm44FeldX = 1110, kForm44FeldBreite = 660, kForm44KnopfX = 1860, kForm44KnopfBreite = 660,
+              kForm44Zeile = 330;
 
 QComboBox* liste(QWidget* eltern, const char* name, int y)
 {
     auto* k = new QComboBox(eltern);
     k->setObjectName(QString::fromLatin1(name));
-    k->setGeometry(twips(60), twips(y), twips(kInnen - 120), twips(315));
+    k->setGeometry(twips(60), twips(y), twips(kForm44Innen - 120), twips(315));
     return k;
 }
 
@@ -81,7 +82,7 @@ std::string manuellerWert(const QString& getippt, double wert)
 
 // The term of one value with the check every drawn term passes; a refusal
 // quotes the term as typed, in t.
-bool zeichenbar(const std::string& term, const QString& eingabe)
+bool scharZeichenbar(const std::string& term, const QString& eingabe)
 {
     return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe), lesarten::schar, nachGleich(eingabe)});
 }
@@ -113,36 +114,37 @@ Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
 
     auto* frame1 = new QGroupBox(QStringLiteral("Automatisch"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(twips(kLinks), twips(45), twips(kInnen), twips(2340));
+    frame1->setGeometry(twips(kForm44Links), twips(45), twips(kForm44Innen), twips(2340));
     const char* labels[] = {"Bezeichnung3", "Bezeichnung4", "Bezeichnung1"};
     const char* labelTexte[] = {"Anfang t =", "Ende   t = ", "Schritt s = "};
     const char* vorgaben[] = {"1", "10", "1"};
     for (int i = 0; i < 3; ++i) {
-        werkzeugLabel(frame1, labels[i], QString::fromUtf8(labelTexte[i]), 60, 300 + i * kZeile, kFeldX - 60);
+        werkzeugLabel(frame1, labels[i], QString::fromUtf8(labelTexte[i]), 60, 300 + i * kForm44Zeile,
+                      kForm44FeldX - 60);
         QLineEdit*& t = texte_[4 + i];
-        t = werkzeugZeile(frame1, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kFeldX, 270 + i * kZeile,
-                          kFeldBreite);
+        t = werkzeugZeile(frame1, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kForm44FeldX,
+                          270 + i * kForm44Zeile, kForm44FeldBreite);
         t->setText(QString::fromLatin1(vorgaben[i]));
         alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(labelTexte[i])));
     }
-    commands_[1] = werkzeugKnopf(frame1, "Command1", QString(), kKnopfX, 270, kKnopfBreite - 120, 330);
+    commands_[1] = werkzeugKnopf(frame1, "Command1", QString(), kForm44KnopfX, 270, kForm44KnopfBreite - 120, 330);
     kombi2_ = liste(frame1, "Kombi2", 1320);
     werkzeugLabel(frame1, "Bezeichnung6", QStringLiteral("Farben:"), 60, 1710, 900, 240);
     bild1_ = farbfeld(frame1, "Bild1", 960, 1710);
     bild2_ = farbfeld(frame1, "Bild2", 1380, 1710);
     bild4_[1] = farbfeld(frame1, "Bild41", 2040, 1710);
-    texte_[8] = werkzeugZeile(frame1, "Text8", 60, 1980, kInnen - 120);
+    texte_[8] = werkzeugZeile(frame1, "Text8", 60, 1980, kForm44Innen - 120);
     texte_[8]->setReadOnly(true);
     texte_[8]->hide();
 
     auto* frame2 = new QGroupBox(QStringLiteral("Manuell"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(twips(kLinks), twips(2445), twips(kInnen), twips(1410));
-    werkzeugLabel(frame2, "Bezeichnung2", QStringLiteral("t = "), 60, 300, kFeldX - 60);
-    texte_[7] = werkzeugZeile(frame2, "Text7", kFeldX, 270, kFeldBreite);
+    frame2->setGeometry(twips(kForm44Links), twips(2445), twips(kForm44Innen), twips(1410));
+    werkzeugLabel(frame2, "Bezeichnung2", QStringLiteral("t = "), 60, 300, kForm44FeldX - 60);
+    texte_[7] = werkzeugZeile(frame2, "Text7", kForm44FeldX, 270, kForm44FeldBreite);
     texte_[7]->setText(QStringLiteral("1"));
     alsZahlfeld(texte_[7], QStringLiteral("t"));
-    commands_[2] = werkzeugKnopf(frame2, "Command2", QString(), kKnopfX, 270, kKnopfBreite - 120, 330);
+    commands_[2] = werkzeugKnopf(frame2, "Command2", QString(), kForm44KnopfX, 270, kForm44KnopfBreite - 120, 330);
     kombi1_ = liste(frame2, "Kombi1", 660);
     werkzeugLabel(frame2, "Bezeichnung5", QStringLiteral("Farben:"), 60, 1050, 900, 240);
     bild3_ = farbfeld(frame2, "Bild3", 960, 1050);
@@ -151,8 +153,8 @@ Form44::Form44(QWidget* parent) : Kurvenfenster(parent)
     // Command1 and Command2 are placed above; their texts come with the others.
     for (int n : {1, 2})
         commands_[n]->setAutoDefault(false);
-    const int unten = knopfreihen(this, commands_, {3, 8, 4, 5, 6, 7}, knoepfe, kLinks, kInnen, 3945);
-    setFixedSize(twips(kBreite), twips(unten + 30));
+    const int unten = knopfreihen(this, commands_, {3, 8, 4, 5, 6, 7}, form44Knoepfe, kForm44Links, kForm44Innen, 3945);
+    setFixedSize(twips(kForm44Breite), twips(unten + 30));
 
     connect(commands_[1], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
@@ -248,7 +250,7 @@ void Form44::automatischZeichnen()
     automatisch_.neuBeginnen();
     manuell_.neuBeginnen();
     const QString eingabe = eingabeText();
-    if (werte->empty() || !zeichenbar(ParameterEinsetzen(eingabe, scharWertText(werte->front())), eingabe))
+    if (werte->empty() || !scharZeichenbar(ParameterEinsetzen(eingabe, scharWertText(werte->front())), eingabe))
         return;
     const ShellZustand& z = shellZustand();
     const double n = verlaufsSchritte(a, e, s);
@@ -292,7 +294,7 @@ void Form44::manuellZeichnen()
     }
     const QString eingabe = eingabeText();
     const std::string term = ParameterEinsetzen(eingabe, manuellerWert(texte_[7]->text(), t));
-    if (!zeichenbar(term, eingabe))
+    if (!scharZeichenbar(term, eingabe))
         return;
     {
         Sanduhr sanduhr;

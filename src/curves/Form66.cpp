@@ -6,6 +6,7 @@
 #include "common/Zahlformat.h"
 #include "curves/Fensterplatz.h"
 #include "curves/Interpolation.h"
+#include "curves/Scharfelder.h"
 #include "sheets/Blattkosten.h"
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattObjekte.h"
@@ -34,14 +35,7 @@ namespace kx {
 
 namespace {
 
-struct Knopf {
-    int n;
-    const char* text;
-    const char* tooltip;
-    const char* quickInfo;
-};
-
-constexpr Knopf knoepfe[] = {
+constexpr Knopfbeschriftung form66Knoepfe[] = {
     {2, "Punkte ", "Punkte im KS setzen", "setzt Modus Punkte eingeben"},
     {3, "&Gerade", "interpoliert mit einer Gerade", "zeichnet die Näherungsgerade durch Punkte"},
     {5, "&Newton", "Newton-Interpolation", "verbindet Punkte durch Newtoninterpolation"},
@@ -115,7 +109,7 @@ Form66::Form66(QWidget* parent) : QWidget(parent)
     werkzeugLabel(this, "Bezeichnung2", QStringLiteral("Newton:                           y = aox^n+...+an "), 120,
                   4830, 3960, 240);
 
-    for (const Knopf& k : knoepfe) {
+    for (const Knopfbeschriftung& k : form66Knoepfe) {
         QPushButton* b = commands_[size_t(k.n)];
         b->setText(QString::fromUtf8(k.text));
         b->setToolTip(QString::fromUtf8(k.tooltip));

@@ -29,13 +29,13 @@ namespace kx {
 
 namespace {
 
-struct Knopftext {
+struct Parameterknopftext {
     int n;
     const char* quickInfo;
     const char* tooltip;
 };
 
-constexpr Knopftext knopftexte[] = {
+constexpr Parameterknopftext parameterKnopftexte[] = {
     {1, "zeichnet die Kurve", "zeichnet den Graf"},
     {2, "zeichnet das Koordinatensystem neu", "zeicnet das KS neu"},
     {3, "bricht Zeichenvorgang ab", "bricht den Zeichenvorgang ab"},
@@ -47,9 +47,9 @@ constexpr Knopftext knopftexte[] = {
     {9, "", "druckt die Grafik"},
 };
 
-const Knopftext* knopftext(int n)
+const Parameterknopftext* parameterKnopftext(int n)
 {
-    for (const Knopftext& k : knopftexte)
+    for (const Parameterknopftext& k : parameterKnopftexte)
         if (k.n == n)
             return &k;
     return nullptr;
@@ -57,12 +57,12 @@ const Knopftext* knopftext(int n)
 
 // Columns and rows of the controls, in twips. The window fits into the
 // corner left of the input bar and above the sheet panel.
-constexpr int kBreite = 2340;
-constexpr int kLinks = 60;
-constexpr int kSpalte = 1080;               // width of a button in two columns
-constexpr int kRechts = kBreite - kLinks - kSpalte;
-constexpr int kZeile = 375;
-constexpr int kKnopfHoehe = 330;
+constexpr int kParameterBreite = 2340;
+constexpr int kParameterLinks = 60;
+constexpr int kParameterSpalte = 1080; // width of a button in two columns
+constexpr int kParameterRechts = kParameterBreite - kParameterLinks - kParameterSpalte;
+constexpr int kParameterZeile = 375;
+constexpr int kParameterKnopfHoehe = 330;
 
 } // namespace
 
@@ -70,47 +70,47 @@ Parameterfenster::Parameterfenster(bool polarkurve, QWidget* parent) : Kurvenfen
 {
     int y = 45;
     if (!polar_) {
-        werkzeugLabel(this, "Label2", QStringLiteral("Eingabe:"), kLinks, y, 1800, 240);
-        knopf(4, "&x(t)=", kLinks, y + 240, kSpalte);
-        knopf(5, "&y(t)=", kRechts, y + 240, kSpalte);
-        y += 240 + kZeile + 60;
+        werkzeugLabel(this, "Label2", QStringLiteral("Eingabe:"), kParameterLinks, y, 1800, 240);
+        knopf(4, "&x(t)=", kParameterLinks, y + 240, kParameterSpalte);
+        knopf(5, "&y(t)=", kParameterRechts, y + 240, kParameterSpalte);
+        y += 240 + kParameterZeile + 60;
     }
-    werkzeugLabel(this, "Label1", QStringLiteral("Zeichnen:"), kLinks, y, 1800, 240);
+    werkzeugLabel(this, "Label1", QStringLiteral("Zeichnen:"), kParameterLinks, y, 1800, 240);
     y += 240;
     const char* labels[] = {"Bezeichnung1", "Bezeichnung2", "Bezeichnung4"};
     const char* labelTexte[] = {"tmin =", "tmax =", "tstep ="};
     const char* vorgaben[] = {"0", polar_ ? "6.28" : "40", "0,03"};
     for (int i = 0; i < 3; ++i) {
-        werkzeugLabel(this, labels[i], QString::fromUtf8(labelTexte[i]), kLinks, y + 30, 720);
-        texte_[i] = werkzeugZeile(this, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(), kLinks + 720,
-                                  y, kBreite - 2 * kLinks - 720);
+        werkzeugLabel(this, labels[i], QString::fromUtf8(labelTexte[i]), kParameterLinks, y + 30, 720);
+        texte_[i] = werkzeugZeile(this, QStringLiteral("Text%1").arg(i + 1).toLatin1().constData(),
+                                  kParameterLinks + 720, y, kParameterBreite - 2 * kParameterLinks - 720);
         texte_[i]->setText(QString::fromUtf8(vorgaben[i]));
         alsZahlfeld(texte_[i], feldbeschriftung(QString::fromUtf8(labelTexte[i])));
         y += 345;
     }
-    bezeichnung5_ = werkzeugLabel(this, "Bezeichnung5", QStringLiteral("t = "), kLinks, y + 15, kBreite - 2 * kLinks,
-                                  240);
+    bezeichnung5_ = werkzeugLabel(this, "Bezeichnung5", QStringLiteral("t = "), kParameterLinks, y + 15,
+                                  kParameterBreite - 2 * kParameterLinks, 240);
     y += 300;
-    knopf(1, "&Zeichnen", kLinks, y, kSpalte);
-    knopf(3, "&Abbrechen", kRechts, y, kSpalte);
-    y += kZeile;
-    knopf(2, "&KS neu", kLinks, y, kSpalte);
+    knopf(1, "&Zeichnen", kParameterLinks, y, kParameterSpalte);
+    knopf(3, "&Abbrechen", kParameterRechts, y, kParameterSpalte);
+    y += kParameterZeile;
+    knopf(2, "&KS neu", kParameterLinks, y, kParameterSpalte);
     if (polar_) {
-        y += kZeile;
-        knopf(4, "Fläche/Länge Schwerpunkt", kLinks, y, kBreite - 2 * kLinks);
+        y += kParameterZeile;
+        knopf(4, "Fläche/Länge Schwerpunkt", kParameterLinks, y, kParameterBreite - 2 * kParameterLinks);
     } else {
-        knopf(10, "Fläche", kRechts, y, kSpalte);
+        knopf(10, "Fläche", kParameterRechts, y, kParameterSpalte);
     }
-    y += kZeile + 30;
-    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), kLinks, y, 1800, 240);
+    y += kParameterZeile + 30;
+    werkzeugLabel(this, "Bezeichnung3", QStringLiteral("Grafik:"), kParameterLinks, y, 1800, 240);
     y += 240;
-    knopf(6, "Kopieren", kLinks, y, kSpalte);
-    knopf(7, "&Speichern", kRechts, y, kSpalte);
-    y += kZeile;
-    knopf(8, "&Ablegen", kLinks, y, kSpalte);
-    knopf(9, "Drucken", kRechts, y, kSpalte);
-    y += kZeile + 30;
-    setFixedSize(twips(kBreite), twips(y));
+    knopf(6, "Kopieren", kParameterLinks, y, kParameterSpalte);
+    knopf(7, "&Speichern", kParameterRechts, y, kParameterSpalte);
+    y += kParameterZeile;
+    knopf(8, "&Ablegen", kParameterLinks, y, kParameterSpalte);
+    knopf(9, "Drucken", kParameterRechts, y, kParameterSpalte);
+    y += kParameterZeile + 30;
+    setFixedSize(twips(kParameterBreite), twips(y));
 
     connect(commands_[1], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
@@ -144,11 +144,11 @@ Parameterfenster::~Parameterfenster()
 QPushButton* Parameterfenster::knopf(int n, const char* text, int x, int y, int breite)
 {
     QPushButton* k = werkzeugKnopf(this, QStringLiteral("Command%1").arg(n).toLatin1().constData(),
-                                   QString::fromUtf8(text), x, y, breite, kKnopfHoehe);
+                                   QString::fromUtf8(text), x, y, breite, kParameterKnopfHoehe);
     k->setAutoDefault(false);
     commands_[n] = k;
     // The polar window's Command4 opens the area window and has no texts.
-    if (const Knopftext* t = polar_ && n == 4 ? nullptr : knopftext(n)) {
+    if (const Parameterknopftext* t = polar_ && n == 4 ? nullptr : parameterKnopftext(n)) {
         if (*t->quickInfo)
             quickInfoAnbinden(k, QString::fromUtf8(t->quickInfo));
         k->setToolTip(QString::fromUtf8(t->tooltip));
@@ -168,7 +168,7 @@ QPushButton* Parameterfenster::command(int n) const
 
 QString Parameterfenster::quickInfoText(int n) const
 {
-    const Knopftext* t = command(n) && !(polar_ && n == 4) ? knopftext(n) : nullptr;
+    const Parameterknopftext* t = command(n) && !(polar_ && n == 4) ? parameterKnopftext(n) : nullptr;
     return t ? QString::fromUtf8(t->quickInfo) : QString();
 }
 

@@ -50,14 +50,14 @@ constexpr Artknopf artknoepfe[] = {
     {7, "&Normal", "NORMAL", "Normalverteilung", "Normal", 2640, 1170},
 };
 
-struct Knopf {
+struct Blattknopf {
     int n;
     const char* text;
     const char* quickInfo;
     int x, y;
 };
 
-constexpr Knopf blattKnoepfe[] = {
+constexpr Blattknopf blattKnoepfe[] = {
     {6, "Ze&ichnen", "zeichnet die Verteilungsfunktion", 120, 3300},
     {5, "KS ne&u", "zeichnet das Koordinatensystem neu", 1440, 3300},
     {23, "&Drucken", "druckt die Grafik", 2760, 3300},
@@ -98,7 +98,7 @@ Form75::Form75(QWidget* parent) : QWidget(parent)
         alsZahlfeld(texte_[size_t(n)], feldbeschriftung(bezeichnungen_[size_t(n)]->text()));
     }
     werkzeugLabel(this, "Bezeichnung5", QStringLiteral("Grafik:"), 120, 3060, 1800, 240);
-    for (const Knopf& k : blattKnoepfe) {
+    for (const Blattknopf& k : blattKnoepfe) {
         QPushButton* b = werkzeugKnopf(this, "", QString::fromUtf8(k.text), k.x, k.y, 1260);
         b->setObjectName(QStringLiteral("Command%1").arg(k.n));
         commands_[size_t(k.n)] = b;

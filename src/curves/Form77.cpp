@@ -35,7 +35,7 @@ namespace kx {
 
 namespace {
 
-constexpr Knopfbeschriftung knoepfe[] = {
+constexpr Knopfbeschriftung form77Knoepfe[] = {
     {2, "&Zeichnen", "startet den Zeichenvorgang"},
     {1, "&KS neu", "zeichnet das KS neu"},
     {20, "&Kopieren", "kopiert die Grafik in die Zwischenablage"},
@@ -44,8 +44,8 @@ constexpr Knopfbeschriftung knoepfe[] = {
     {23, "Drucken", "druckt die Grafik"},
 };
 
-constexpr int kBreite = 2580, kLinks = 60, kInnen = kBreite - 2 * kLinks;
-constexpr int kFeldX = 1110, kFeldBreite = 660, kZeile = 330;
+constexpr int kForm77Breite = 2580, kForm77Links = 60, kForm77Innen = kForm77Breite - 2 * kForm77Links;
+constexpr int kForm77FeldX = 1110, kForm77FeldBreite = 660, kForm77Zeile = 330;
 
 } // namespace
 
@@ -54,38 +54,41 @@ Form77::Form77(QWidget* parent) : Kurvenfenster(parent)
     setObjectName(QStringLiteral("Form77"));
     setWindowTitle(QStringLiteral("Fkt.reihe"));
 
-    werkzeugLabel(this, "Label1", QStringLiteral("y = Summe f(x,n)"), kLinks, 45, kInnen, 240);
+    werkzeugLabel(this, "Label1", QStringLiteral("y = Summe f(x,n)"), kForm77Links, 45, kForm77Innen, 240);
     auto* frame1 = new QGroupBox(QString::fromUtf8("ergänzende Zeichen"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    frame1->setGeometry(twips(kLinks), twips(315), twips(kInnen), twips(780));
-    werkzeugLabel(frame1, "Bezeichnung2", QStringLiteral("n   (2n)      (2n+1)"), 60, 240, kInnen - 120, 240);
-    werkzeugLabel(frame1, "Bezeichnung5", QStringLiteral("n!    (2n)!     (2n+1)!"), 60, 480, kInnen - 120, 240);
+    frame1->setGeometry(twips(kForm77Links), twips(315), twips(kForm77Innen), twips(780));
+    werkzeugLabel(frame1, "Bezeichnung2", QStringLiteral("n   (2n)      (2n+1)"), 60, 240, kForm77Innen - 120, 240);
+    werkzeugLabel(frame1, "Bezeichnung5", QStringLiteral("n!    (2n)!     (2n+1)!"), 60, 480, kForm77Innen - 120, 240);
 
-    werkzeugLabel(this, "Label2", QStringLiteral("Zeichnen"), kLinks, 1170, kInnen, 240);
+    werkzeugLabel(this, "Label2", QStringLiteral("Zeichnen"), kForm77Links, 1170, kForm77Innen, 240);
     const char* labels[] = {"Bezeichnung3", "Bezeichnung4", "Bezeichnung1"};
     const char* labelTexte[] = {"Anfang n =", "Ende    n = ", "Schritt  s = "};
     const char* vorgaben[] = {"0", "10", "1"};
     for (int i = 0; i < 3; ++i) {
-        const int y = 1440 + i * kZeile;
-        werkzeugLabel(this, labels[i], QString::fromUtf8(labelTexte[i]), kLinks, y + 30, kFeldX - kLinks);
+        const int y = 1440 + i * kForm77Zeile;
+        werkzeugLabel(this, labels[i], QString::fromUtf8(labelTexte[i]), kForm77Links, y + 30,
+                      kForm77FeldX - kForm77Links);
         QLineEdit*& t = texte_[4 + i];
-        t = werkzeugZeile(this, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kFeldX, y, kFeldBreite);
+        t = werkzeugZeile(this, QStringLiteral("Text%1").arg(4 + i).toLatin1().constData(), kForm77FeldX, y,
+                          kForm77FeldBreite);
         t->setText(QString::fromLatin1(vorgaben[i]));
         alsZahlfeld(t, feldbeschriftung(QString::fromUtf8(labelTexte[i])));
     }
-    werkzeugLabel(this, "Bezeichnung6", QStringLiteral("Farben:"), kLinks, 2490, 900, 240);
+    werkzeugLabel(this, "Bezeichnung6", QStringLiteral("Farben:"), kForm77Links, 2490, 900, 240);
     bild1_ = farbfeld(this, "Bild1", 960, 2490);
     bild2_ = farbfeld(this, "Bild2", 1380, 2490);
     bild4_ = farbfeld(this, "Bild41", 2040, 2490);
     kombi2_ = new QComboBox(this);
     kombi2_->setObjectName(QStringLiteral("Kombi2"));
-    kombi2_->setGeometry(twips(kLinks), twips(2820), twips(kInnen), twips(315));
-    texte_[1] = werkzeugZeile(this, "Text1", kLinks, 3180, kInnen);
+    kombi2_->setGeometry(twips(kForm77Links), twips(2820), twips(kForm77Innen), twips(315));
+    texte_[1] = werkzeugZeile(this, "Text1", kForm77Links, 3180, kForm77Innen);
     texte_[1]->setReadOnly(true);
     texte_[1]->hide();
 
-    const int unten = knopfreihen(this, commands_, {2, 1, 20, 21, 22, 23}, knoepfe, kLinks, kInnen, 3540);
-    setFixedSize(twips(kBreite), twips(unten + 30));
+    const int unten =
+        knopfreihen(this, commands_, {2, 1, 20, 21, 22, 23}, form77Knoepfe, kForm77Links, kForm77Innen, 3540);
+    setFixedSize(twips(kForm77Breite), twips(unten + 30));
 
     connect(commands_[2], &QPushButton::clicked, this, [this] {
         if (!zeichnungLaeuft())
@@ -103,7 +106,7 @@ Form77::Form77(QWidget* parent) : Kurvenfenster(parent)
     farbenZeigen();
     eingabeTextSetzen(QStringLiteral(" f(x,n) = "));
     if (shellZustand().tooltipsAn == 0)
-        for (const Knopfbeschriftung& k : knoepfe)
+        for (const Knopfbeschriftung& k : form77Knoepfe)
             commands_[k.n]->setToolTip(QString());
     // The window sets no help topic of its own.
     hilfethemaVerfolgen(this, QStringLiteral("LEER"), [this] { beiAktivierung(); });

@@ -27,12 +27,6 @@ namespace kx {
 
 namespace {
 
-void ersetzen(std::string& s, const std::string& alt, const std::string& neu)
-{
-    for (size_t p = s.find(alt); p != std::string::npos; p = s.find(alt, p + neu.size()))
-        s.replace(p, alt.size(), neu);
-}
-
 // 1 * 2 * ... over the whole numbers from 1 up to bis (1 when there are none).
 double fakultaet(double bis)
 {
@@ -53,7 +47,7 @@ std::optional<std::vector<double>> reihenWerte(const Reihenbereich& b)
 }
 
 // The columns of a series: X = -s*(8 + ex) + j*s/30 for j = 0 .. 60*(8 + ex).
-struct Spalten {
+struct Reihenspalten {
     double s;
     int ex;
     int anzahl() const { return 60 * (8 + ex) + 1; }
@@ -85,7 +79,7 @@ std::shared_ptr<const Reihensummen> reihensummen(const std::string& masterTerm, 
     auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     const Schluessel schluessel{rendertermSchluessel(vorlage), bits(s), bits(ox), ex, werte};
     return vorrat.holen(schluessel, [&] {
-        const Spalten sp{s, ex};
+        const Reihenspalten sp{s, ex};
         Reihensummen r;
         r.spalten = size_t(sp.anzahl());
         r.werte.resize(werte.size() * r.spalten);
@@ -119,7 +113,7 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
         return false;
     s = einheitSicher(s);
     ex = std::clamp(ex, -7, 1000);
-    const Spalten sp{s, ex};
+    const Reihenspalten sp{s, ex};
     const auto summen = reihensummen(masterTerm, s, ox, *werte, ex);
     const double nSchritte = verlaufsSchritte(b.nVon, b.nBis, b.nSchritt);
     const Farbe& fmin = shellZustand().farbeParameterMin;
@@ -139,7 +133,7 @@ bool summieren(const std::string& masterTerm, double s, double ox, const Reihenb
 std::string reihenVorlage(const std::string& masterTerm)
 {
     std::string term = masterTerm;
-    ersetzen(term, "\xB7", "*");
+    alleErsetzen(term, "\xB7", "*");
     TermNormieren(term);
     return term;
 }
@@ -163,13 +157,13 @@ std::string reihenTermAus(const std::string& vorlage, double n)
     if (term.find('N') != std::string::npos) {
         // A number before n multiplies it: 2n for n = 3 is 2*3, not 23.
         for (char d : std::string("0123456789."))
-            ersetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
+            alleErsetzen(term, std::string{d, 'N'}, std::string{d, '*', 'N'});
         // Only an n that stands alone: "sinn" stays as typed, so that the
         // check names it.
         zahlEinsetzen(term, 'N', zahlTextDezimal(n), reihenLesart);
     }
     std::erase(term, ' ');
-    ersetzen(term, "E+", "E");
+    alleErsetzen(term, "E+", "E");
     return term;
 }
 
@@ -196,7 +190,7 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
     const double faktor = drucker ? 15 : 1;
     std::vector<QLineF> strecken;
     // The pixel column of each column is the same for every n.
-    const Spalten spalten{s, std::clamp(ex, -7, 1000)};
+    const Reihenspalten spalten{s, std::clamp(ex, -7, 1000)};
     std::vector<double> spaltenPixel(size_t(spalten.anzahl()));
     for (int j = 0; j < spalten.anzahl(); ++j)
         spaltenPixel[size_t(j)] = std::floor(faktor * (380 + 30 * spalten.X(j) / s));
@@ -244,7 +238,7 @@ bool reiheZeichnen(const std::string& masterTerm, double s, double r, double ox,
             }
     }
     size_t i = 0;
-    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve& k, const Spalten&, std::span<const double>) {
+    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve& k, const Reihenspalten&, std::span<const double>) {
         strecken.clear();
         for (size_t j = 1; j < sp; ++j)
             if (bedeckt.empty() || !bedeckt[i * sp + j])
@@ -272,8 +266,8 @@ Objektkosten funktionsreiheObjektKosten(const Objektfelder& o, double)
     const auto n = schrittAnzahl(*a, *b, *h);
     if (!n || *n > reihenGrenze || std::fabs(*ex) > 1e6)
         return Objektkosten::ueberGrenze();
-    const Spalten spalten{1, int(std::max(std::round(*ex), -8.0))};
-    return gewogen(double(*n) * spalten.anzahl(), double(reihenGrenze) * Spalten{1, 0}.anzahl());
+    const Reihenspalten spalten{1, int(std::max(std::round(*ex), -8.0))};
+    return gewogen(double(*n) * spalten.anzahl(), double(reihenGrenze) * Reihenspalten{1, 0}.anzahl());
 }
 
 std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double ox, const Reihenbereich& b, int ex)
@@ -282,7 +276,7 @@ std::vector<double> Spaltensumme(const std::string& masterTerm, double s, double
     // The sums after the last member; a column where it is not defined
     // holds the sum of the members before.
     std::vector<double> summe;
-    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve&, const Spalten&, std::span<const double> zeile) {
+    summieren(masterTerm, s, ox, b, ex, [&](const Reihenkurve&, const Reihenspalten&, std::span<const double> zeile) {
         if (summe.empty())
             summe.assign(zeile.size(), 0.0);
         for (size_t j = 0; j < zeile.size(); ++j)

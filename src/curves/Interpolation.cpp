@@ -1,5 +1,6 @@
 #include "curves/Interpolation.h"
 
+#include "analysis/Funktionsfenster.h"
 #include "common/Zahlformat.h"
 #include "curves/Druckstrecke.h"
 #include "render/Ausgabeziele.h"
@@ -16,7 +17,6 @@ namespace kx {
 
 namespace {
 
-const QColor schwarz(0, 0, 0);
 const QColor magenta(255, 0, 255);
 const QColor blau(0, 0, 255);
 
@@ -162,12 +162,6 @@ double newtonWert(const std::vector<double>& xs, const std::vector<double>& c, d
     return summe;
 }
 
-QString ohneLeerzeichen(QString t)
-{
-    t.remove(QLatin1Char(' '));
-    return t;
-}
-
 Interpolationstext geradentext(const Gerade& g, bool numerisch)
 {
     const char* muster = numerisch ? "0.00000000" : "0.000000";
@@ -257,8 +251,8 @@ void markieren(Canvas& c, bool drucker, double s, double r, double ox, double oy
         }
         if (!pixelTauglich(spalte) || !pixelTauglich(zeile))
             continue;
-        c.linie({f * (spalte - 3), f * (zeile - 3)}, {f * (spalte + 3), f * (zeile + 3)}, schwarz);
-        c.linie({f * (spalte + 3), f * (zeile - 3)}, {f * (spalte - 3), f * (zeile + 3)}, schwarz);
+        c.linie({f * (spalte - 3), f * (zeile - 3)}, {f * (spalte + 3), f * (zeile + 3)}, Qt::black);
+        c.linie({f * (spalte + 3), f * (zeile - 3)}, {f * (spalte - 3), f * (zeile + 3)}, Qt::black);
     }
 }
 

@@ -14,12 +14,6 @@ namespace kx {
 
 namespace {
 
-void ersetzen(std::string& s, const std::string& alt, const std::string& neu)
-{
-    for (size_t p = s.find(alt); p != std::string::npos; p = s.find(alt, p + neu.size()))
-        s.replace(p, alt.size(), neu);
-}
-
 std::string ohneLeerzeichen(std::string s)
 {
     std::erase(s, ' ');
@@ -30,7 +24,7 @@ std::string ohneLeerzeichen(std::string s)
 void produktEinfuegen(std::string& s, char buchstabe)
 {
     for (char d = '0'; d <= '9'; ++d)
-        ersetzen(s, std::string{d, buchstabe}, std::string{d, '*', buchstabe});
+        alleErsetzen(s, std::string{d, buchstabe}, std::string{d, '*', buchstabe});
 }
 
 // The input-bar text as typed after "=", "·" made "*", "0" when empty: its
@@ -110,7 +104,7 @@ std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
     // check names it.
     zahlEinsetzen(term, 't', v, scharLesart);
     term = ohneLeerzeichen(std::move(term));
-    ersetzen(term, "+-", "-");
+    alleErsetzen(term, "+-", "-");
     return term;
 }
 
@@ -134,7 +128,7 @@ std::string dynamikTerm(const QString& eingabe, const std::string werte[4])
         // times b); a word such as "sec" stays as typed.
         zahlEinsetzen(term, char('a' + i), werte[i], dynamikLesart);
     term = ohneLeerzeichen(std::move(term));
-    ersetzen(term, "+-", "-");
+    alleErsetzen(term, "+-", "-");
     return term;
 }
 
@@ -146,6 +140,12 @@ std::string reglerText(double v)
     if (!std::isfinite(v) || std::fabs(zahlLesenPunkt(t) - v) <= 1e-12 * std::fabs(v))
         return t;
     return zahlTextAlleStellen(v).value_or(t);
+}
+
+void alleErsetzen(std::string& s, const std::string& alt, const std::string& neu)
+{
+    for (size_t p = s.find(alt); p != std::string::npos; p = s.find(alt, p + neu.size()))
+        s.replace(p, alt.size(), neu);
 }
 
 } // namespace kx

@@ -92,4 +92,8 @@ inline const Variablenlesart dynamikLesart(lesarten::dynamik, {});
 // do not hold it.
 std::string reglerText(double v);
 
+// Every alt in s made neu, from left to right; the search goes on behind
+// each neu put in.
+void alleErsetzen(std::string& s, const std::string& alt, const std::string& neu);
+
 } // namespace kx

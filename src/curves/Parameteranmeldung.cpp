@@ -11,7 +11,7 @@ namespace kx {
 namespace {
 
 // A window entered over its placeholder.
-void fensterBauen(const char* name, std::function<QWidget*()> fabrik)
+void parameterFensterBauen(const char* name, std::function<QWidget*()> fabrik)
 {
     Fensterregister& reg = Fensterregister::instanz();
     const QString n = QString::fromUtf8(name);
@@ -24,9 +24,9 @@ void fensterBauen(const char* name, std::function<QWidget*()> fabrik)
 
 void parameterFensterEintragen()
 {
-    fensterBauen("Form68", [] { return new Form68; });
-    fensterBauen("polar", [] { return new polar; });
-    fensterBauen("Form31", [] { return new Form31; });
+    parameterFensterBauen("Form68", [] { return new Form68; });
+    parameterFensterBauen("polar", [] { return new polar; });
+    parameterFensterBauen("Form31", [] { return new Form31; });
 }
 
 void parameterArtenEintragen()

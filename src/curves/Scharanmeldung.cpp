@@ -13,7 +13,7 @@ namespace kx {
 namespace {
 
 // A window entered over its placeholder, or as a new entry.
-void fensterBauen(const char* name, const char* titel, std::function<QWidget*()> fabrik)
+void scharFensterBauen(const char* name, const char* titel, std::function<QWidget*()> fabrik)
 {
     Fensterregister& reg = Fensterregister::instanz();
     const QString n = QString::fromUtf8(name);
@@ -26,10 +26,10 @@ void fensterBauen(const char* name, const char* titel, std::function<QWidget*()>
 
 void scharFensterEintragen()
 {
-    fensterBauen("Form44", "y = f(t,x)", [] { return new Form44; });
-    fensterBauen("Form77", "Fkt.reihe", [] { return new Form77; });
-    fensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
-    fensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
+    scharFensterBauen("Form44", "y = f(t,x)", [] { return new Form44; });
+    scharFensterBauen("Form77", "Fkt.reihe", [] { return new Form77; });
+    scharFensterBauen("anit", "Animation y = f(t,x)", [] { return new anit; });
+    scharFensterBauen("dynamik", "y = f(x,a,b,c,d)", [] { return new dynamik; });
 }
 
 void scharArtenEintragen()

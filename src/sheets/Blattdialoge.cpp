@@ -12,6 +12,7 @@
 #include "shell/Farben.h"
 #include "shell/Fensterregister.h"
 #include "shell/Profil.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -33,11 +34,6 @@ namespace kx {
 
 namespace {
 
-bool englisch()
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
-
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text)
 {
     auto* k = new QPushButton(text, eltern);
@@ -53,7 +49,7 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text)
 Form32::Form32(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form32"));
-    const bool en = englisch();
+    const bool en = englischeOberflaeche();
     setWindowTitle(en ? QStringLiteral("Grid") : QStringLiteral("Raster"));
     static const char* const de[] = {"Kästchen 0,5", "Kästchen 1,0", "Punkte 0,5", "Punkte 1,0", "Millimeter", "blank"};
     static const char* const eng[] = {"Grid 0,5", "Grid 1,0", "Points 0,5", "Points 1,0", "Scale Paper", "Empty"};
@@ -143,7 +139,7 @@ void Form29::kopieren()
 Form2::Form2(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form2"));
-    const bool en = englisch();
+    const bool en = englischeOberflaeche();
     setWindowTitle(en ? QStringLiteral("Scale Corection") : QStringLiteral("Skalierung"));
 
     auto* haupt = new QVBoxLayout(this);

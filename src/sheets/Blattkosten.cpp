@@ -239,15 +239,9 @@ long long blattKosten(int blatt)
     return budgetGang(blatt, [](int, bool) { return true; });
 }
 
-namespace {
-
-bool englisch() { return shellZustand().sprache == QLatin1String("english"); }
-
-} // namespace
-
 QString blattdateiBudgetText(int objekt)
 {
-    if (englisch())
+    if (englischeOberflaeche())
         return QStringLiteral("Object %1: the records up to here together take more steps than a sheet can draw.")
             .arg(objekt);
     return QStringLiteral("Objekt %1: Die Einträge bis hier brauchen zusammen mehr Schritte, als ein Blatt "
@@ -257,7 +251,7 @@ QString blattdateiBudgetText(int objekt)
 
 QString blattdateiArtText(int objekt, const QString& art)
 {
-    if (englisch())
+    if (englischeOberflaeche())
         return QStringLiteral("Object %1: this program cannot draw records of the kind \"%2\".").arg(objekt).arg(art);
     return QStringLiteral("Objekt %1: Einträge der Art „%2“ kann dieses Programm nicht zeichnen.")
         .arg(objekt)
@@ -266,7 +260,7 @@ QString blattdateiArtText(int objekt, const QString& art)
 
 QString blattdateiGrenzeText(int objekt)
 {
-    return (englisch() ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(objekt)
+    return (englischeOberflaeche() ? QStringLiteral("Object %1: ") : QStringLiteral("Objekt %1: ")).arg(objekt)
            + zuVieleSchritteText();
 }
 
@@ -289,7 +283,7 @@ QString aufzaehlung(const QList<int>& zahlen, bool englisch)
 
 QString blattAuslassungText(int blatt, const QList<int>& objekte)
 {
-    const bool englisch = kx::englisch();
+    const bool englisch = englischeOberflaeche();
     const QString b = QString::number(blatt), liste = aufzaehlung(objekte, englisch);
     const bool eines = objekte.size() <= 1;
     if (englisch && eines)
@@ -313,7 +307,7 @@ QString blattAuslassungText(int blatt, const QList<int>& objekte)
 
 QString zoomZuFeinText(int blatt, const QString& felder)
 {
-    if (kx::englisch())
+    if (englischeOberflaeche())
         return QStringLiteral("Too many steps on sheet %1: at this zoom the curves take more steps than a sheet can "
                               "draw. Choose another zoom, a smaller interval or a larger step (%2).")
             .arg(QString::number(blatt), felder);
@@ -325,7 +319,7 @@ QString zoomZuFeinText(int blatt, const QString& felder)
 
 QString blattBudgetVollText(const QList<int>& blaetter, Budgetrat rat)
 {
-    const bool englisch = kx::englisch();
+    const bool englisch = englischeOberflaeche();
     const QString liste = aufzaehlung(blaetter, englisch);
     const bool eines = blaetter.size() <= 1;
     if (englisch) {

@@ -50,8 +50,8 @@ namespace kx {
 
 namespace {
 
-const QString fensterName = QStringLiteral("Speichneu");
-const QString titel = QStringLiteral("Speichern");
+const QString speichneuName = QStringLiteral("Speichneu");
+const QString speichneuTitel = QStringLiteral("Speichern");
 const QString vorschauName = QStringLiteral("tmp.svg");
 const QString betrachter = QStringLiteral("vistrel");
 
@@ -63,12 +63,12 @@ constexpr int svgBreiteStart = 340;
 constexpr int svgSchrittStart = 15;
 
 // The pointer shows the hourglass while the dialog redraws a sheet.
-class Sanduhr {
+class Zeigersanduhr {
 public:
-    explicit Sanduhr(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
-    ~Sanduhr() { w_->unsetCursor(); }
-    Sanduhr(const Sanduhr&) = delete;
-    Sanduhr& operator=(const Sanduhr&) = delete;
+    explicit Zeigersanduhr(QWidget* w) : w_(w) { w_->setCursor(Qt::WaitCursor); }
+    ~Zeigersanduhr() { w_->unsetCursor(); }
+    Zeigersanduhr(const Zeigersanduhr&) = delete;
+    Zeigersanduhr& operator=(const Zeigersanduhr&) = delete;
 
 private:
     QWidget* w_;
@@ -94,8 +94,8 @@ bool hatPlatzhalter(const QString& name)
 
 Speichneu::Speichneu(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(fensterName);
-    setWindowTitle(titel);
+    setObjectName(speichneuName);
+    setWindowTitle(speichneuTitel);
 
     meldung_ = [this](QMessageBox::Icon symbol, const QString& t, const QString& text) {
         kx::melden(this, symbol, t, text);
@@ -564,7 +564,7 @@ void Speichneu::internLaden()
         return;
     }
     blattlisteAnwenden(liste, blatt, blattZustand());
-    const Sanduhr sanduhr(this);
+    const Zeigersanduhr sanduhr(this);
     // The file was checked at zoom 1; the sheet may show it zoomed in.
     BlattFenster::eintraegeNeuZeichnen(blatt);
 }
@@ -768,8 +768,8 @@ void Speichneu::schliessen()
 Fenstereintrag speichneuEintrag()
 {
     Fenstereintrag e;
-    e.name = fensterName;
-    e.titelDe = titel;
+    e.name = speichneuName;
+    e.titelDe = speichneuTitel;
     e.titelEn = {}; // the dialog has no English captions
     e.fokus = QStringLiteral("SSTab1");
     e.hilfeThema = QStringLiteral("SPEICHERN");

@@ -23,13 +23,13 @@ namespace kx {
 namespace {
 
 // The window is laid out in twips, 15 to a pixel.
-constexpr int twipsProPixel = 15;
+constexpr int texTextTwipsProPixel = 15;
 constexpr int breiteTwips = 6975;
 constexpr int hoeheTwips = 6135;
 
 int px(int twips)
 {
-    return static_cast<int>(std::lround(double(twips) / twipsProPixel));
+    return static_cast<int>(std::lround(double(twips) / texTextTwipsProPixel));
 }
 
 QRect rechteck(int links, int oben, int breite, int hoehe)
@@ -37,15 +37,15 @@ QRect rechteck(int links, int oben, int breite, int hoehe)
     return QRect(px(links), px(oben), px(breite), px(hoehe));
 }
 
-const QString fensterName = QStringLiteral("TexTextForm");
-const QString titel = QStringLiteral("TEX - Script");
+const QString texTextFormName = QStringLiteral("TexTextForm");
+const QString texTextFormTitel = QStringLiteral("TEX - Script");
 
 } // namespace
 
 TexTextForm::TexTextForm(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(fensterName);
-    setWindowTitle(titel);
+    setObjectName(texTextFormName);
+    setWindowTitle(texTextFormTitel);
 
     text2_ = new QPlainTextEdit(this);
     text2_->setObjectName(QStringLiteral("Text2"));
@@ -101,8 +101,8 @@ void TexTextForm::resizeEvent(QResizeEvent* e)
 
 void TexTextForm::anordnen()
 {
-    const int w = width() * twipsProPixel;
-    const int h = height() * twipsProPixel;
+    const int w = width() * texTextTwipsProPixel;
+    const int h = height() * texTextTwipsProPixel;
     text2_->setGeometry(rechteck(120, 120, w - 360, h - 1515));
     command2_->setGeometry(rechteck(120, h - 1260, 1455, 375));
     command3_->setGeometry(rechteck(1695, h - 1260, 1455, 375));
@@ -122,8 +122,8 @@ void TexTextForm::drucken()
 {
     // The job is ended after the text, so the page comes out at once.
     QString grund;
-    if (textAusdrucken(this, titel, text2_->toPlainText(), nullptr, &grund) == Textdruck::Fehlgeschlagen)
-        warnen(this, titel,
+    if (textAusdrucken(this, texTextFormTitel, text2_->toPlainText(), nullptr, &grund) == Textdruck::Fehlgeschlagen)
+        warnen(this, texTextFormTitel,
                (englischeOberflaeche() ? QStringLiteral("The text could not be printed.")
                                        : QStringLiteral("Der Text konnte nicht gedruckt werden."))
                    + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
@@ -137,8 +137,8 @@ void TexTextForm::schliessen()
 Fenstereintrag texTextFormEintrag()
 {
     Fenstereintrag e;
-    e.name = fensterName;
-    e.titelDe = titel;
+    e.name = texTextFormName;
+    e.titelDe = texTextFormTitel;
     e.titelEn = {}; // the window has no English captions
     e.fokus = QStringLiteral("Text2");
     e.hilfeThema = {}; // the window sets no help topic
@@ -149,11 +149,11 @@ Fenstereintrag texTextFormEintrag()
 TexTextForm* texTextZeigen(const QString& text)
 {
     Fensterregister& reg = Fensterregister::instanz();
-    auto* form = qobject_cast<TexTextForm*>(reg.laden(fensterName));
+    auto* form = qobject_cast<TexTextForm*>(reg.laden(texTextFormName));
     if (!form)
         return nullptr;
     form->text2()->setPlainText(text);
-    reg.zeigen(fensterName);
+    reg.zeigen(texTextFormName);
     return form;
 }
 
