@@ -118,6 +118,7 @@ case "$aufgabe" in
   sanitize)
     cd "$bau"
     export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+    export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$quelle/scripts/lsan.supp}"
     ctest --output-on-failure -j "$jobs" --timeout 1200
     ;;
   fuzz)
