@@ -136,7 +136,7 @@ void Form6::laden()
     const QString pfad = ordner() + QLatin1Char('/') + name;
     const Dateigrund g = bytesLesen(pfad, kGroessteSammlung, bytes);
     if (g != Dateigrund::Keiner) {
-        warnen(this, kTitel, ladenFehlerMeldung(name, dateigrundText(g), englischGewaehlt()).text);
+        warnen(this, kTitel, ladenFehlerMeldung(name, dateigrundText(g), englischeOberflaeche()).text);
         return;
     }
     QString text = fromCp1252(bytes);
@@ -154,7 +154,7 @@ void Form6::speichern()
     // A name with a folder in it would put the collection outside the
     // trainer's folder, where the trainer does not look.
     if (!einzelnerName(name)) {
-        const Dateimeldung m = ungueltigerNameMeldung(name, englischGewaehlt());
+        const Dateimeldung m = ungueltigerNameMeldung(name, englischeOberflaeche());
         warnen(this, m.titel, m.text);
         return;
     }
@@ -162,7 +162,7 @@ void Form6::speichern()
     // A character the file has no byte for would come back as "?".
     if (const QString fremd = nichtSpeicherbareZeichen(text1_->toPlainText()); !fremd.isEmpty()) {
         const Dateimeldung m =
-            speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englischGewaehlt()), englischGewaehlt());
+            speichernFehlerMeldung(name, nichtSpeicherbarGrund(fremd, englischeOberflaeche()), englischeOberflaeche());
         warnen(this, m.titel, m.text);
         return;
     }
@@ -174,7 +174,7 @@ void Form6::speichern()
     QDir().mkpath(ordner());
     const Dateigrund g = dateiSchreiben(pfad, gespeicherterText(text1_->toPlainText(), art_ == 4));
     if (g != Dateigrund::Keiner) {
-        const Dateimeldung m = speichernFehlerMeldung(name, dateigrundText(g), englischGewaehlt());
+        const Dateimeldung m = speichernFehlerMeldung(name, dateigrundText(g), englischeOberflaeche());
         warnen(this, m.titel, m.text);
     }
     listeFuellen();

@@ -184,7 +184,7 @@ Form69::Form69(QWidget* parent) : QWidget(parent)
     if (!sammlung_.laden(dateipfad(), &grund)) {
         nichtGelesen_ = true;
         warnen(this, kForm69Titel,
-               (englischGewaehlt() ? QStringLiteral("The formula collection FORMEL.TXT could not be read.\n")
+               (englischeOberflaeche() ? QStringLiteral("The formula collection FORMEL.TXT could not be read.\n")
                                    : QStringLiteral("Die Formelsammlung FORMEL.TXT konnte nicht gelesen werden.\n"))
                    + grund);
     }
@@ -238,7 +238,7 @@ void Form69::themaWaehlen()
 void Form69::voll()
 {
     warnen(this, kForm69Titel,
-           englischGewaehlt() ? QStringLiteral("The formula collection is full.")
+           englischeOberflaeche() ? QStringLiteral("The formula collection is full.")
                               : QStringLiteral("Die Formelsammlung ist voll."));
 }
 
@@ -314,7 +314,7 @@ void Form69::speichern()
     // The collection shown does not hold what the unread file holds.
     if (nichtGelesen_ && QFileInfo::exists(dateipfad())
         && !frageJaNein(this, kForm69Titel,
-                        englischGewaehlt()
+                        englischeOberflaeche()
                             ? QStringLiteral("The formula collection FORMEL.TXT could not be read when the window "
                                              "was opened. Shall it be replaced by the collection shown?")
                             : QString::fromUtf8("Die Formelsammlung FORMEL.TXT konnte beim Öffnen nicht gelesen "
@@ -324,7 +324,7 @@ void Form69::speichern()
     QString grund;
     if (!sammlung_.speichern(dateipfad(), &grund)) {
         warnen(this, kForm69Titel,
-               (englischGewaehlt() ? QStringLiteral("The formula collection could not be saved:\n")
+               (englischeOberflaeche() ? QStringLiteral("The formula collection could not be saved:\n")
                                    : QStringLiteral("Die Formelsammlung konnte nicht gespeichert werden:\n"))
                    + dateipfad() + QStringLiteral("\n") + grund);
         return;
@@ -359,7 +359,7 @@ void Form69::drucken()
     QString grund;
     if (textAusdrucken(this, kForm69Titel, text9_->toPlainText(), &schrift, &grund) == Textdruck::Fehlgeschlagen)
         warnen(this, kForm69Titel,
-               (englischGewaehlt() ? QStringLiteral("The solution could not be printed.")
+               (englischeOberflaeche() ? QStringLiteral("The solution could not be printed.")
                                    : QString::fromUtf8("Die Lösung konnte nicht gedruckt werden.")) +
                    (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }

@@ -135,7 +135,7 @@ Fraktalm::Fraktalm(QWidget* parent) : QWidget(parent)
     connect(anzeigeTakt_, &QTimer::timeout, this, [this] { zeilenAbholen(); });
 
     // Load.
-    if (englischGewaehlt())
+    if (englischeOberflaeche())
         englischSetzen();
     const ShellZustand& sh = shellZustand();
     hintergrund_ = sh.farbeHintergrundGrafik.farbe();
@@ -795,7 +795,7 @@ void Fraktalm::dateiLesen()
     dateiLesbar_ = datei_.lesen(QDir::current().filePath(Fraktaldatei::dateiname()), &grund);
     if (!dateiLesbar_) {
         dateiFehler_ = grund;
-        const bool en = englischGewaehlt();
+        const bool en = englischeOberflaeche();
         warnen(this, windowTitle(),
                (en ? QStringLiteral("The file Fraktale.txt could not be read; fractals are not saved until it can be.")
                    : QStringLiteral("Die Datei Fraktale.txt konnte nicht gelesen werden; Fraktale werden erst "
@@ -812,7 +812,7 @@ bool Fraktalm::dateiSchreiben()
     QString grund;
     if (datei_.schreiben(QDir::current().filePath(Fraktaldatei::dateiname()), &grund))
         return true;
-    const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), grund, englischGewaehlt());
+    const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), grund, englischeOberflaeche());
     warnen(this, m.titel, m.text);
     return false;
 }
@@ -820,12 +820,12 @@ bool Fraktalm::dateiSchreiben()
 void Fraktalm::satzSpeichern()
 {
     if (!dateiLesbar_) {
-        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), dateiFehler_, englischGewaehlt());
+        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), dateiFehler_, englischeOberflaeche());
         warnen(this, m.titel, m.text);
         return;
     }
     if (datei_.anzahl() >= fraktalSaetzeMax) {
-        warnen(this, windowTitle(), zuVieleFraktaleText(englischGewaehlt()));
+        warnen(this, windowTitle(), zuVieleFraktaleText(englischeOberflaeche()));
         return;
     }
     Fraktalsatz s;
@@ -850,15 +850,15 @@ void Fraktalm::satzSpeichern()
     for (const QString& w : s.werte)
         alles += w;
     if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
-        const bool en = englischGewaehlt();
+        const bool en = englischeOberflaeche();
         const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), nichtSpeicherbarGrund(fremd, en), en);
         warnen(this, m.titel, m.text);
         return;
     }
     // A value too wide for its column is written shorter as the same number;
     // what cannot be is refused before the file is touched.
-    if (const QString grund = fraktalsatzPasstNicht(s, englischGewaehlt()); !grund.isEmpty()) {
-        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), grund, englischGewaehlt());
+    if (const QString grund = fraktalsatzPasstNicht(s, englischeOberflaeche()); !grund.isEmpty()) {
+        const Dateimeldung m = speichernFehlerMeldung(Fraktaldatei::dateiname(), grund, englischeOberflaeche());
         warnen(this, m.titel, m.text);
         return;
     }

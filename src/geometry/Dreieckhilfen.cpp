@@ -111,7 +111,7 @@ void tabelleDrucken(QWidget* fenster, QPlainTextEdit* tabelle)
     if (textAusdrucken(fenster, fenster->windowTitle(), tabelle->toPlainText(), &schrift, &grund)
         == Textdruck::Fehlgeschlagen)
         shellMeldung(fenster, QMessageBox::Warning, fenster->windowTitle(),
-                     (englischGewaehlt() ? QStringLiteral("The table could not be printed.")
+                     (englischeOberflaeche() ? QStringLiteral("The table could not be printed.")
                                          : QStringLiteral("Die Tabelle konnte nicht gedruckt werden."))
                          + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
 }

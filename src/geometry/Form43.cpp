@@ -75,7 +75,7 @@ Form43::Form43(QWidget* parent)
     connect(commands_[2], &QPushButton::clicked, this, [this] { leeren(); });
 
     // Load.
-    if (englischGewaehlt())
+    if (englischeOberflaeche())
         englischSetzen();
     for (int i = 1; i <= 6; ++i)
         texte_[size_t(i)]->clear();

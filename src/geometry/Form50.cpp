@@ -86,7 +86,7 @@ Form50::Form50(QWidget* parent)
     connect(check1_, &QCheckBox::toggled, this, [this](bool an) { picture2_->setVisible(an); });
 
     // Load.
-    if (englischGewaehlt())
+    if (englischeOberflaeche())
         englischSetzen();
     {
         QPalette p = meldung_->palette();

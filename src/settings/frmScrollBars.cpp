@@ -4,6 +4,7 @@
 #include "settings/Farbfeld.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/Profil.h"
 
 #include <QLabel>
@@ -81,7 +82,7 @@ frmScrollBars::frmScrollBars(QWidget* eltern) : QWidget(eltern)
     setMinimumHeight(twipsZuPixel(kScrollBarsHoehe - kRahmenHoehe));
     resize(sizeHint());
 
-    const bool englisch = englischGewaehlt();
+    const bool englisch = englischeOberflaeche();
     if (englisch)
         setWindowTitle(QStringLiteral("Colors"));
 

@@ -6,6 +6,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Hauptmenue.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QDir>
@@ -151,7 +152,7 @@ bool programmStartenOderMelden(const QString& name, const QStringList& argumente
     if (p && starten(*p, argumente))
         return true;
     const bool vorhanden = p.has_value();
-    const bool englisch = englischGewaehlt();
+    const bool englisch = englischeOberflaeche();
     QString text;
     if (istRechner(name) && !vorhanden) {
         const QString gesucht = rechnerKandidaten().join(QStringLiteral(", "));
@@ -204,7 +205,7 @@ bool seiteOeffnenOderMelden(const QString& relativerPfad, QWidget* eltern)
     const QString pfad = mitgelieferteSeite(relativerPfad);
     if (!pfad.isEmpty() && oeffnen(pfad))
         return true;
-    const bool englisch = englischGewaehlt();
+    const bool englisch = englischeOberflaeche();
     const QString gezeigt =
         QDir::toNativeSeparators(pfad.isEmpty() ? QDir(arbeitsordner()).filePath(relativerPfad) : pfad);
     QString text;
@@ -237,7 +238,7 @@ bool mailSchreibenOderMelden(const QString& betreff, QWidget* eltern)
     if (mailSchreiben(betreff))
         return true;
     shellMeldung(meldungsEltern(eltern), QMessageBox::Warning, QStringLiteral("Kurvanix"),
-                 englischGewaehlt()
+                 englischeOberflaeche()
                      ? QStringLiteral("No new mail could be opened: the system has no program for mails.")
                      : QString::fromUtf8("Es konnte keine neue E-Mail geöffnet werden: "
                                          "Das System hat kein Programm für E-Mails."));

@@ -3,6 +3,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ QString werbezeile(int sekundenSeitMitternacht, bool englisch)
 Form14::Form14(QWidget* parent) : QWidget(parent)
 {
     kleinfensterEinrichten(this, 5400, 3480);
-    const bool en = englischGewaehlt();
+    const bool en = englischeOberflaeche();
     const auto text = [en](const char* de, const char* eng) { return QString::fromUtf8(en ? eng : de); };
     setWindowTitle(text(" Programminfo Kurvanix ", " Info Kurvanix ") + shellZustand().versionsText);
 

@@ -3,6 +3,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/Profil.h"
 #include "shell/ShellZustand.h"
 
@@ -17,7 +18,7 @@ namespace kx {
 Form56::Form56(QWidget* parent) : QWidget(parent)
 {
     kleinfensterEinrichten(this, 4200, 2415);
-    const bool en = englischGewaehlt();
+    const bool en = englischeOberflaeche();
     auto* rahmen = steuerelement<QGroupBox>(this, "Frame1", 120, 120, 3960, 1680,
                                             en ? QStringLiteral("Window Size and Position")
                                                : QString::fromUtf8("Fenstergröße und Lage"));

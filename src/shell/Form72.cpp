@@ -205,7 +205,7 @@ void Form72::drucken()
     QString grund;
     if (textAusdrucken(this, windowTitle(), text2_->toPlainText(), &schrift, &grund) == Textdruck::Fehlgeschlagen)
         shellMeldung(this, QMessageBox::Warning, QStringLiteral("Notizen"),
-                     (englischGewaehlt() ? QStringLiteral("The notes could not be printed.")
+                     (englischeOberflaeche() ? QStringLiteral("The notes could not be printed.")
                                          : QStringLiteral("Die Notizen konnten nicht gedruckt werden."))
                          + (grund.isEmpty() ? QString() : QStringLiteral("\n") + grund));
     text1_->setFocus(Qt::OtherFocusReason);

@@ -127,11 +127,6 @@ void aktivierungVerfolgen(QWidget* fenster, std::function<void(bool)> handler)
     new Aktivierungswaechter(fenster, std::move(handler));
 }
 
-bool englischGewaehlt()
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
-
 void twipsRechteck(QWidget* w, int x, int y, int breite, int hoehe)
 {
     w->setGeometry(twipsZuPixel(x), twipsZuPixel(y), twipsZuPixel(breite), twipsZuPixel(hoehe));

@@ -14,9 +14,6 @@ class QWidget;
 
 namespace kx {
 
-// True when the user interface is English ("english" in sprache).
-bool englischGewaehlt();
-
 // Creates a control of type T on eltern, with objectName name and the
 // rectangle (twips) x, y, breite, hoehe.
 void twipsRechteck(QWidget* w, int x, int y, int breite, int hoehe);

@@ -4,6 +4,7 @@
 #include "shell/Fensterregister.h"
 #include "shell/Hauptfenster.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,7 +31,7 @@ void KontextHilfe(const QString& schluessel)
 Form64::Form64(QWidget* parent) : QWidget(parent)
 {
     kleinfensterEinrichten(this, 4200, 3915);
-    const bool en = englischGewaehlt();
+    const bool en = englischeOberflaeche();
     label1_ = steuerelement<QLabel>(this, "Label1", 120, 120, 3960, 300);
     QFont fett = label1_->font();
     fett.setBold(true);
@@ -83,7 +84,7 @@ bool Form64::themaZeigen(const QString& schluessel)
     const Hilfethema* t = hilfethema(schluessel);
     if (!t)
         return false;
-    const bool en = englischGewaehlt() && t->titelEn;
+    const bool en = englischeOberflaeche() && t->titelEn;
     label1_->setText(QString::fromUtf8(en ? t->titelEn : t->titel));
     text1_->setPlainText(QString::fromUtf8(en ? t->textEn : t->text));
     return true;

@@ -2,6 +2,7 @@
 
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ Sprachwahl::Sprachwahl(const QList<const char*>& optionen, const char* schliesse
         optionen_ << steuerelement<QRadioButton>(this, name.constData(), 240, 120 + i * 330, 2910, 285,
                                                  QString::fromUtf8(optionen[i]));
     }
-    const bool en = englischGewaehlt();
+    const bool en = englischeOberflaeche();
     commands_[1] = steuerelement<QPushButton>(this, "Command1", 120, knopfOben, 1500, 375,
                                               en ? QStringLiteral("&Save") : QString::fromUtf8("&Übernehmen"));
     commands_[2] = steuerelement<QPushButton>(this, "Command2", 1770, knopfOben, 1500, 375,

@@ -5,6 +5,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Kleinfenster.h"
+#include "shell/Rueckfrage.h"
 #include "shell/Profil.h"
 
 #include <QDir>
@@ -121,7 +122,7 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
         // browser can be named instead.
         const QString datei = QDir::toNativeSeparators(pfad);
         shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Kurvanix"),
-                     englischGewaehlt()
+                     englischeOberflaeche()
                          ? QStringLiteral("The page '%1' could not be opened. Please check the settings under "
                                           "Setup/Browser.").arg(datei)
                          : QString::fromUtf8("Die Seite '%1' konnte nicht geöffnet werden. Bitte überprüfen Sie die "
@@ -130,7 +131,7 @@ bool seiteImBrowserZeigen(const QString& pfad, QWidget* eltern)
     }
     const QString programm = browserProgramm(einstellung.text());
     if (programm.isEmpty() || !QProcess::startDetached(programm, {pfad}, arbeitsordner())) {
-        if (englischGewaehlt())
+        if (englischeOberflaeche())
             shellMeldung(eltern, QMessageBox::Warning, QStringLiteral("Browser not found"),
                          QStringLiteral("The browser '%1' was not found. Please check the settings under "
                                         "Setup/Browser.")
@@ -165,7 +166,7 @@ bool seiteSchreibenUndZeigen(const std::vector<std::string>& zeilen, QWidget* el
 void schreibfehlerMelden(QWidget* eltern, const QString& deutsch, const QString& englisch, const QString& pfad,
                          const QString& grund)
 {
-    QString t = englischGewaehlt() ? englisch : deutsch;
+    QString t = englischeOberflaeche() ? englisch : deutsch;
     t += QLatin1Char('\n') + QDir::toNativeSeparators(pfad);
     if (!grund.isEmpty())
         t += QLatin1Char('\n') + grund;
@@ -177,7 +178,7 @@ void schreibfehlerMelden(QWidget* eltern, const QString& deutsch, const QString&
 Form83::Form83(QWidget* parent) : QWidget(parent)
 {
     kleinfensterEinrichten(this, 4800, 2775);
-    const bool en = englischGewaehlt();
+    const bool en = englischeOberflaeche();
     auto* label1 = steuerelement<QLabel>(this, "Label1", 120, 120, 4560, 480);
     label1->setWordWrap(true);
     label1->setText(en ? QStringLiteral("Select a Browser for HTML-Text and SVG-Graphics.")
@@ -213,7 +214,7 @@ void Form83::speichern()
     // with "?" and name no program.
     if (option2_->isChecked() && !isCp1252(text1_->text())) {
         shellMeldung(this, QMessageBox::Warning, QStringLiteral("Kurvanix"),
-                     englischGewaehlt()
+                     englischeOberflaeche()
                          ? QStringLiteral("The path '%1' holds characters that the settings file cannot store. "
                                           "The browser was not saved.").arg(text1_->text())
                          : QString::fromUtf8("Der Pfad '%1' enthält Zeichen, die die Einstellungsdatei nicht "
