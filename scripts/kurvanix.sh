@@ -80,8 +80,10 @@ case "$aufgabe" in
   sanitize)
     # Every report ends the test that caused it, so a passing run has none.
     san="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # Each target as one batch: a name two of its sources define fails here,
+    # whichever batches of eight the other builds put them into.
     CC=clang CXX=clang++ cmake -S "$quelle" -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      -DKURVANIX_BENCH=OFF -DCMAKE_CXX_FLAGS="$san" \
+      -DKURVANIX_BENCH=OFF -DKURVANIX_UNITY_STAPEL=0 -DCMAKE_CXX_FLAGS="$san" \
       -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
       -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
     ;;

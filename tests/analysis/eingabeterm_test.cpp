@@ -24,13 +24,13 @@ struct Fall {
     const char* beschriftung;
 };
 
-class Eingabeterm : public ::testing::Test {
+class Termholen : public ::testing::Test {
 protected:
     void SetUp() override { shellZustandZuruecksetzen(); }
     void TearDown() override { shellZustandZuruecksetzen(); }
 };
 
-TEST_F(Eingabeterm, FesteUndWahlweiseSchritte)
+TEST_F(Termholen, FesteUndWahlweiseSchritte)
 {
     const unsigned alle = SchrittLeerNull | SchrittKonstanten | SchrittNormieren;
     const Fall faelle[] = {
@@ -55,7 +55,7 @@ TEST_F(Eingabeterm, FesteUndWahlweiseSchritte)
     }
 }
 
-TEST_F(Eingabeterm, KonstantennamenNurAusserhalbVonFunktionswoertern)
+TEST_F(Termholen, KonstantennamenNurAusserhalbVonFunktionswoertern)
 {
     ShellZustand& z = shellZustand();
     z.nutzerNamen[1] = "a";
@@ -86,7 +86,7 @@ TEST_F(Eingabeterm, KonstantennamenNurAusserhalbVonFunktionswoertern)
 // What the graph button prepares must evaluate as the user meant it: with
 // the constant's value put in, products stay products and function words
 // keep their letters; a small constant keeps its value.
-TEST_F(Eingabeterm, VorbereiteterTermRechnetMitDemKonstantenwert)
+TEST_F(Termholen, VorbereiteterTermRechnetMitDemKonstantenwert)
 {
     ShellZustand& z = shellZustand();
     z.nutzerNamen[1] = "a";

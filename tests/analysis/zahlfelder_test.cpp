@@ -52,7 +52,7 @@ constexpr double kSprachPi = 3.14159;
 // One number box of one window, as a user reaches it: the term typed into
 // the input bar before the window opens, the box, the button pressed and
 // what the window then shows.
-struct Zahlfeldtreiber {
+struct Fensterfeldtreiber {
     const char* fenster;                          // the window's name in the registry
     const char* feld;                             // the box's name in the messages
     const char* eingabe;                          // the input bar's term
@@ -78,9 +78,9 @@ QString suchliste(QWidget* w)
     return als<Suchfenster>(w)->liste();
 }
 
-const std::vector<Zahlfeldtreiber>& zahlfeldtreiber()
+const std::vector<Fensterfeldtreiber>& zahlfeldtreiber()
 {
-    static const std::vector<Zahlfeldtreiber> t = {
+    static const std::vector<Fensterfeldtreiber> t = {
         {"Form26", "Xmax", " y = x", [](QWidget* w) { return als<Form26>(w)->text(2); },
          [](QWidget* w) { als<Form26>(w)->findChild<QPushButton*>(QStringLiteral("Command4"))->click(); },
          [](QWidget* w) { return als<Form26>(w)->ergebnis("Label1")->text(); }, "22.627"},
@@ -167,7 +167,7 @@ protected:
 
     // The window opened anew, after the one before and its result windows
     // were closed.
-    QWidget* oeffnen(const Zahlfeldtreiber& t)
+    QWidget* oeffnen(const Fensterfeldtreiber& t)
     {
         for (const char* n : {"Form24", "Form37", "Form46", "Form13", "Form22", "Form23", "Form25", "Form1", "Form20",
                               "Form26", "Form36", "Form38", "Form45", "Form52", "Form58", "Form71", "Form73", "Form81",
@@ -180,7 +180,7 @@ protected:
     // What the window shows after the box was given the text and the button
     // pressed, with the messages it gave; numbers shown with a comma or a
     // point alike.
-    QString nachEingabe(const Zahlfeldtreiber& t, QWidget* w, const QString& text)
+    QString nachEingabe(const Fensterfeldtreiber& t, QWidget* w, const QString& text)
     {
         meldungen.clear();
         t.box(w)->setText(text);
@@ -205,7 +205,7 @@ QString kurz(QString text)
     return teile.join(QStringLiteral("; "));
 }
 
-std::string spur(const Zahlfeldtreiber& t)
+std::string spur(const Fensterfeldtreiber& t)
 {
     return std::string(t.fenster) + " " + t.feld;
 }
@@ -214,7 +214,7 @@ std::string spur(const Zahlfeldtreiber& t)
 
 TEST_P(Zahlfelder, JedesFeldIstMarkiertUndDieVorgabeZeigtWasSieZeigte)
 {
-    for (const Zahlfeldtreiber& t : zahlfeldtreiber()) {
+    for (const Fensterfeldtreiber& t : zahlfeldtreiber()) {
         SCOPED_TRACE(spur(t));
         QWidget* w = oeffnen(t);
         ASSERT_NE(w, nullptr);
@@ -233,7 +233,7 @@ TEST_P(Zahlfelder, KonstanteTermeUndZahlenSindIhrWert)
         double wert;
     } faelle[] = {{"pi/2", kSprachPi / 2}, {"2pi", 2 * kSprachPi}, {"1/2", 0.5},   {"-1/3", -1.0 / 3},
                   {"sqr(2)", std::sqrt(2.0)}, {"2,5", 2.5},         {"1E3", 1000}, {" 3 ", 3}};
-    for (const Zahlfeldtreiber& t : zahlfeldtreiber()) {
+    for (const Fensterfeldtreiber& t : zahlfeldtreiber()) {
         SCOPED_TRACE(spur(t));
         QWidget* w = oeffnen(t);
         ASSERT_NE(w, nullptr);
@@ -249,7 +249,7 @@ TEST_P(Zahlfelder, KonstanteTermeUndZahlenSindIhrWert)
 
 TEST_P(Zahlfelder, KeineZahlWirdMitDemFeldAbgelehntUndAendertNichts)
 {
-    for (const Zahlfeldtreiber& t : zahlfeldtreiber()) {
+    for (const Fensterfeldtreiber& t : zahlfeldtreiber()) {
         SCOPED_TRACE(spur(t));
         QWidget* w = oeffnen(t);
         ASSERT_NE(w, nullptr);

@@ -58,7 +58,7 @@ void konstanteK()
     shellZustand().nutzerDefinitionen[1] = QStringLiteral("2");
 }
 
-const std::map<QString, Umschreibung>& umschreibungen()
+const std::map<QString, Umschreibung>& umschreibungsliste()
 {
     static const std::map<QString, Umschreibung> u{
         {"curves/Folgen.cpp",
@@ -128,7 +128,7 @@ TEST(UmschreibungListe, JedeUmschreibungHatIhreZeilen)
              QRegularExpression(QStringLiteral(R"((?<!void )\b(variableErsetzen|zahlEinsetzen)\()"))))
         gefunden[datei].second = v;
     std::map<QString, std::pair<int, int>> erwartet;
-    for (const auto& [datei, u] : umschreibungen()) {
+    for (const auto& [datei, u] : umschreibungsliste()) {
         erwartet[datei] = {u.namenErsetzen, u.variableErsetzen};
         EXPECT_TRUE(!u.fenster.empty() || u.ohneFenster) << datei.toStdString();
     }
@@ -137,7 +137,7 @@ TEST(UmschreibungListe, JedeUmschreibungHatIhreZeilen)
 
 TEST_F(Umschreibungen, EinVertippterNameWirdGenanntNichtGerechnet)
 {
-    for (const auto& [datei, u] : umschreibungen()) {
+    for (const auto& [datei, u] : umschreibungsliste()) {
         for (const Fenster& f : u.fenster) {
             const kxtest::Fenstertreiber& t = kxtest::fenstertreiber(f.name, f.knopf);
             for (const Fall& fall : f.eigene.empty() ? u.faelle : f.eigene) {
