@@ -346,27 +346,78 @@ std::unique_ptr<Schreibgeraet> schreibgeraetFuer(const QString& pfad)
     return quelle ? quelle(pfad) : dateiSchreibgeraet(pfad);
 }
 
+Dateistrom::Dateistrom(std::unique_ptr<Schreibgeraet> ziel) : ziel_(std::move(ziel)) {}
+
+std::unique_ptr<Dateistrom> Dateistrom::oeffnen(const QString& pfad, Dateigrund& grund)
+{
+    std::unique_ptr<Schreibgeraet> ziel = pfad.isEmpty() ? nullptr : schreibgeraetFuer(pfad);
+    if (!ziel) {
+        grund = Dateigrund::SchreibfehlerAnderer;
+        return nullptr;
+    }
+    grund = ziel->oeffnen();
+    if (grund != Dateigrund::Keiner) {
+        ziel->verwerfen();
+        return nullptr;
+    }
+    std::unique_ptr<Dateistrom> s(new Dateistrom(std::move(ziel)));
+    // The device's own mode: the bytes go to the safe writer's device, not
+    // to a file of the device's own.
+    s->QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    return s;
+}
+
+Dateistrom::~Dateistrom()
+{
+    if (!festgeschrieben_)
+        ziel_->verwerfen();
+}
+
+void Dateistrom::setzeBeobachter(std::function<void(std::string_view)> beobachter)
+{
+    beobachter_ = std::move(beobachter);
+}
+
+void Dateistrom::scheitern(Dateigrund g)
+{
+    if (grund_ == Dateigrund::Keiner)
+        grund_ = g;
+}
+
+qint64 Dateistrom::writeData(const char* daten, qint64 n)
+{
+    // After a failure the bytes are taken and dropped: the writer finishes
+    // its work, and abschliessen() names the failure.
+    if (grund_ == Dateigrund::Keiner) {
+        const std::string_view stueck(daten, size_t(n));
+        if (beobachter_)
+            beobachter_(stueck);
+        grund_ = ziel_->schreiben(stueck);
+    }
+    return n;
+}
+
+Dateigrund Dateistrom::abschliessen()
+{
+    Dateigrund g = grund_;
+    if (g == Dateigrund::Keiner)
+        g = ziel_->leeren();
+    if (g != Dateigrund::Keiner)
+        return g;
+    festschreibenVersucht_ = true;
+    g = ziel_->festschreiben();
+    festgeschrieben_ = g == Dateigrund::Keiner;
+    return g;
+}
+
 Dateigrund dateiSchreiben(const QString& pfad, std::string_view bytes)
 {
-    if (pfad.isEmpty())
-        return Dateigrund::SchreibfehlerAnderer;
-    std::unique_ptr<Schreibgeraet> geraet = schreibgeraetFuer(pfad);
-    if (!geraet)
-        return Dateigrund::SchreibfehlerAnderer;
-    Dateigrund g = geraet->oeffnen();
-    if (g != Dateigrund::Keiner)
+    Dateigrund g = Dateigrund::Keiner;
+    std::unique_ptr<Dateistrom> strom = Dateistrom::oeffnen(pfad, g);
+    if (!strom)
         return g;
-    g = geraet->schreiben(bytes);
-    if (g == Dateigrund::Keiner)
-        g = geraet->leeren();
-    if (g != Dateigrund::Keiner) {
-        geraet->verwerfen();
-        return g;
-    }
-    g = geraet->festschreiben();
-    if (g != Dateigrund::Keiner)
-        geraet->verwerfen();
-    return g;
+    strom->write(bytes.data(), qint64(bytes.size()));
+    return strom->abschliessen();
 }
 
 Dateimeldung speichernFehlerMeldung(const QString& name, const QString& grund, bool englisch)

@@ -8,6 +8,7 @@
 //
 // The readers count lines while reading and stop as soon as a file holds more
 // than its format can, so a huge file is never held in memory.
+#include <QIODevice>
 #include <QString>
 
 #include <functional>
@@ -78,6 +79,46 @@ using Schreibgeraetquelle = std::function<std::unique_ptr<Schreibgeraet>(const Q
 void schreibgeraetquelleSetzen(Schreibgeraetquelle quelle);
 // The device the writer would take for pfad (the seam's while it is set).
 std::unique_ptr<Schreibgeraet> schreibgeraetFuer(const QString& pfad);
+
+// A file written piece by piece, for a writer that wants a device (the PDF
+// writer): every byte goes on as it comes to the device of the one safe
+// writer, which keeps the first failure. abschliessen() makes the file
+// reach the disk and puts it in its place; a stream that is not closed so,
+// or that failed, drops what it wrote and the old file stays as it was.
+class Dateistrom final : public QIODevice {
+public:
+    // The stream for pfad, open; nullptr and grund set when the file cannot
+    // be begun.
+    static std::unique_ptr<Dateistrom> oeffnen(const QString& pfad, Dateigrund& grund);
+    ~Dateistrom() override;
+    Dateistrom(const Dateistrom&) = delete;
+    Dateistrom& operator=(const Dateistrom&) = delete;
+
+    // Sees each piece before it goes on (a check of the file's format).
+    void setzeBeobachter(std::function<void(std::string_view)> beobachter);
+    // A failure of the writer that was not a write: the file is dropped.
+    void scheitern(Dateigrund g);
+    // Keiner when the file is in its place, else why not.
+    Dateigrund abschliessen();
+    // Whether abschliessen() got as far as putting the file in its place (a
+    // failure before that means the file was not written to its end).
+    bool festschreibenVersucht() const { return festschreibenVersucht_; }
+
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* daten, qint64 n) override;
+
+private:
+    explicit Dateistrom(std::unique_ptr<Schreibgeraet> ziel);
+
+    std::unique_ptr<Schreibgeraet> ziel_;
+    std::function<void(std::string_view)> beobachter_;
+    Dateigrund grund_ = Dateigrund::Keiner;
+    bool festschreibenVersucht_ = false;
+    bool festgeschrieben_ = false;
+};
 
 // Writes the bytes as the whole file at pfad, or leaves the old file alone.
 // Keiner on success.

@@ -68,6 +68,8 @@ bool pdfLeerzeichen(char c)
     return c == '\r' || c == '\n' || c == ' ';
 }
 
+} // namespace
+
 // Whether a PDF file, handed over piece by piece as it is written, is
 // complete: it starts as the format starts a file and ends as it ends one,
 // with "%%EOF" after "startxref" and the offset of the cross-reference
@@ -162,6 +164,8 @@ private:
     bool zeilenanfang_ = true;
 };
 
+namespace {
+
 QString unvollstaendigText(Dateigrund g)
 {
     const bool englisch = englischeOberflaeche();
@@ -176,103 +180,6 @@ QString dateiFehlerText(const QString& pfad, const QString& grund)
 }
 
 } // namespace
-
-// The PDF file of a printout as it is written: every byte goes once, as it
-// comes, into the safe writer of the chosen file, which puts the file in its
-// place only when the printout is complete. The first write that fails
-// keeps its reason (a full disk, a quota, a file-size limit); what follows
-// is dropped.
-class Pdfschreiber {
-public:
-    // Begins the file on the writer's device; nullptr, and grund set, when
-    // it cannot be begun.
-    static std::unique_ptr<Pdfschreiber> oeffnen(std::unique_ptr<Schreibgeraet> ziel, Dateigrund& grund)
-    {
-        std::unique_ptr<Pdfschreiber> s(new Pdfschreiber(std::move(ziel)));
-        grund = s->ziel_ ? s->ziel_->oeffnen() : Dateigrund::SchreibfehlerAnderer;
-        if (grund != Dateigrund::Keiner) {
-            if (s->ziel_)
-                s->ziel_->verwerfen();
-            s->ziel_.reset();
-            return nullptr;
-        }
-        return s;
-    }
-    ~Pdfschreiber()
-    {
-        if (ziel_ && !festgeschrieben_)
-            ziel_->verwerfen();
-    }
-    Pdfschreiber(const Pdfschreiber&) = delete;
-    Pdfschreiber& operator=(const Pdfschreiber&) = delete;
-
-    void schreiben(std::string_view bytes)
-    {
-        if (grund_ != Dateigrund::Keiner)
-            return;
-        pruefung_.futter(bytes);
-        grund_ = ziel_->schreiben(bytes);
-    }
-    // A failure of the printout that was not a write (a painter that did not
-    // end).
-    void scheitern(Dateigrund g)
-    {
-        if (grund_ == Dateigrund::Keiner)
-            grund_ = g;
-    }
-
-    // Once every byte is in: the file in its place, or why not. unvollstaendig
-    // tells whether the printout stopped before its end (a write that failed,
-    // a file that does not end as a PDF file ends, or that did not reach the
-    // disk); then the old file stays as it was.
-    Dateigrund abschliessen(bool& unvollstaendig)
-    {
-        unvollstaendig = true;
-        Dateigrund g = grund_;
-        if (g == Dateigrund::Keiner && !pruefung_.vollstaendig())
-            g = Dateigrund::SchreibfehlerAnderer;
-        if (g == Dateigrund::Keiner)
-            g = ziel_->leeren();
-        if (g != Dateigrund::Keiner)
-            return g;
-        unvollstaendig = false;
-        g = ziel_->festschreiben();
-        festgeschrieben_ = g == Dateigrund::Keiner;
-        return g;
-    }
-
-private:
-    explicit Pdfschreiber(std::unique_ptr<Schreibgeraet> ziel) : ziel_(std::move(ziel)) {}
-
-    std::unique_ptr<Schreibgeraet> ziel_;
-    Pdfpruefung pruefung_;
-    Dateigrund grund_ = Dateigrund::Keiner;
-    bool festgeschrieben_ = false;
-};
-
-// The device the PDF writer writes into: every byte goes as it comes into
-// the PDF file's writer, which keeps the first failure and hands it to the
-// one safe writer (dateiSchreibgeraet). Opening it opens no file: it only
-// sets the device's mode.
-class Pdfgeraet final : public QIODevice {
-public:
-    explicit Pdfgeraet(Pdfschreiber* schreiber) : schreiber_(schreiber)
-    {
-        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    }
-    bool isSequential() const override { return true; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* daten, qint64 n) override
-    {
-        schreiber_->schreiben(std::string_view(daten, size_t(n)));
-        return n;
-    }
-
-private:
-    Pdfschreiber* schreiber_;
-};
 
 QString keinDruckerText()
 {
@@ -354,14 +261,15 @@ std::unique_ptr<Druckausgabe> Druckausgabe::oeffnen(QWidget* eltern, const QStri
         }))
         return nullptr;
     Dateigrund g = Dateigrund::Keiner;
-    a->schreiber_ = Pdfschreiber::oeffnen(schreibgeraetFuer(pfad), g);
-    if (!a->schreiber_) {
+    a->datei_ = Dateistrom::oeffnen(pfad, g);
+    if (!a->datei_) {
         if (grund)
             *grund = dateiFehlerText(pfad, dateigrundText(g));
         return nullptr;
     }
-    a->pdfgeraet_ = std::make_unique<Pdfgeraet>(a->schreiber_.get());
-    a->pdf_ = std::make_unique<QPdfWriter>(a->pdfgeraet_.get());
+    a->pruefung_ = std::make_unique<Pdfpruefung>();
+    a->datei_->setzeBeobachter([p = a->pruefung_.get()](std::string_view stueck) { p->futter(stueck); });
+    a->pdf_ = std::make_unique<QPdfWriter>(a->datei_.get());
     a->pdf_->setPageSize(QPageSize(QPageSize::A4));
     a->geraet_ = a->pdf_.get();
     a->ziel_ = pfad;
@@ -377,8 +285,7 @@ Druckausgabe::~Druckausgabe()
     maler_.reset();
     // A file not written to its end is dropped.
     pdf_.reset();
-    pdfgeraet_.reset();
-    schreiber_.reset();
+    datei_.reset();
 }
 
 void Druckausgabe::jobSenden()
@@ -431,16 +338,17 @@ bool Druckausgabe::abschliessen(QString* grund)
     }
     const bool beendet = !(maler_ && maler_->isActive()) || maler_->end();
     // The writer has handed over every byte as it wrote it.
-    if (!beendet)
-        schreiber_->scheitern(Dateigrund::SchreibfehlerAnderer);
+    // A painter that did not end, or a file that does not end as a PDF file
+    // ends, is a printout that stopped before its end.
+    if (!beendet || !pruefung_->vollstaendig())
+        datei_->scheitern(Dateigrund::SchreibfehlerAnderer);
     // Where the printout stopped, the target is not touched: the old file
     // stays as it was.
-    bool unvollstaendig = false;
-    const Dateigrund g = schreiber_->abschliessen(unvollstaendig);
+    const Dateigrund g = datei_->abschliessen();
     if (g == Dateigrund::Keiner)
         return true;
     if (grund)
-        *grund = unvollstaendig ? unvollstaendigText(g) : dateigrundText(g);
+        *grund = datei_->festschreibenVersucht() ? dateigrundText(g) : unvollstaendigText(g);
     return false;
 }
 

@@ -22,8 +22,8 @@ class QWidget;
 
 namespace kx {
 
-class Pdfgeraet;
-class Pdfschreiber;
+class Dateistrom;
+class Pdfpruefung;
 
 // True when the system has named at least one printer.
 bool systemdruckerVorhanden();
@@ -81,8 +81,8 @@ private:
     void jobSenden();
 
     std::unique_ptr<QPrinter> drucker_;       // a system printer
-    std::unique_ptr<Pdfschreiber> schreiber_; // the PDF file as it is written
-    std::unique_ptr<Pdfgeraet> pdfgeraet_;    // what the PDF writer writes into
+    std::unique_ptr<Pdfpruefung> pruefung_;   // whether the PDF file ends as one ends
+    std::unique_ptr<Dateistrom> datei_;       // the PDF file as the PDF writer writes it
     std::unique_ptr<QPdfWriter> pdf_;
     QPagedPaintDevice* geraet_ = nullptr;     // the one of the two
     std::unique_ptr<QPainter> maler_;

@@ -34,8 +34,8 @@ const Schreibaufruf kSchreibaufrufe[] = {
     {R"(\bProfilSchreiben\()", 0},       {R"(\bprofilzeigerSchreiben\()", 0}, {R"(\bFarbenSchreiben\()", 0},
     {R"(\bprofilSpeichern\()", 0},       {R"(\bseiteSchreiben\()", 0},       {R"(\bdatei_\.schreiben\()", 0},
     {R"(\bsammlung_\.speichern\()", 0},  {R"(\bdateifeld_->speichern\()", 0},
-    // The safe writer's device, for a file written piece by piece.
-    {R"(\bschreibgeraetFuer\()", 0},
+    // The safe writer's device and its stream, for a file written piece by piece.
+    {R"(\bschreibgeraetFuer\()", 0},   {R"(\bDateistrom::oeffnen\()", 0},
 };
 
 enum class Schreibart {
