@@ -13,6 +13,7 @@
 // Run: bench_gleichungssystem --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
 #include "algebra/Fehlerquadratsumme.h"
 #include "algebra/Form8.h"
+#include "algebra/Gleichungsaufgaben.h"
 #include "analysis/Kompasssuche.h"
 #include "common/Zahlformat.h"
 
@@ -96,7 +97,9 @@ int main(int argc, char** argv)
 
     // The window finds what the bare search finds, after as many passes.
     for (System& s : systeme) {
-        s.vorlage = kx::zweiersystemLesen(QString::fromUtf8(s.erste), QString::fromUtf8(s.zweite)).vorlage;
+        s.vorlage = kx::zweiersystemLesen(kx::gleichungLesen(QString::fromUtf8(s.erste)).gleichung,
+                                          kx::gleichungLesen(QString::fromUtf8(s.zweite)).gleichung)
+                        .vorlage;
         gleichungenSetzen(s);
         f.command(3)->click();
         const kx::Kompassstand st = bloss(s);

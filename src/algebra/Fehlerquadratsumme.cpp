@@ -1,39 +1,28 @@
 #include "algebra/Fehlerquadratsumme.h"
 
-#include "algebra/Funktionswortmaske.h"
+#include "algebra/Gleichungsaufgaben.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
 
 namespace kx {
 
-Zweiersystem zweiersystemLesen(const QString& erste, const QString& zweite)
+Zweiersystem zweiersystemLesen(const std::optional<GelesenerTerm>& erste, const std::optional<GelesenerTerm>& zweite)
 {
     Zweiersystem s;
-    QString g[2] = {funktionswoerterMaskieren(erste.toUpper()), funktionswoerterMaskieren(zweite.toUpper())};
-    for (char16_t b = u'A'; b <= u'Z'; ++b) {
-        const QChar c(b);
-        if (!g[0].contains(c) && !g[1].contains(c))
-            continue;
-        ++s.variablenAnzahl;
-        if (s.variablenAnzahl > 2)
-            continue;
-        const QChar platz = s.variablenAnzahl == 1 ? u'%' : u'&';
-        (s.variablenAnzahl == 1 ? s.ersteVariable : s.zweiteVariable) = b;
-        for (QString& t : g)
-            t.replace(c, platz);
-    }
+    const std::string v = gleichungsvariablen({gleichungDa(erste), gleichungDa(zweite)}, EinzelnesE::Eulerzahl);
+    s.variablenAnzahl = int(v.size());
+    if (!v.empty())
+        s.ersteVariable = char16_t(v[0]);
+    if (v.size() > 1)
+        s.zweiteVariable = char16_t(v[1]);
     if (s.variablenAnzahl > 2)
         return s;
-    QString seiten[2];
-    for (int i = 0; i < 2; ++i) {
-        QString t = funktionswoerterZurueck(g[i]);
-        t.replace(u'%', u'x').replace(u'&', u'y');
-        t.remove(u' ').replace(u',', u'.').replace(u'=', QStringLiteral(")-("));
-        seiten[i] = u'(' + t + u')';
-    }
-    QString v = u'(' + seiten[0] + QStringLiteral(")^2+(") + seiten[1] + QStringLiteral(")^2");
-    v.remove(u' ').replace(QChar(0xB7), u'*');
-    s.vorlage = toCp1252(v.toUpper());
+    const std::optional<GelesenerTerm>* g[2] = {&erste, &zweite};
+    for (size_t i = 0; i < 2; ++i)
+        s.gleichungen[i] =
+            *g[i] ? gleichungAlsDifferenz(**g[i], [&](char c) { return std::string(c == v[0] ? "X" : "Y"); })
+                  : std::string("()");
+    s.vorlage = "(" + s.gleichungen[0] + ")^2+(" + s.gleichungen[1] + ")^2";
     return s;
 }
 

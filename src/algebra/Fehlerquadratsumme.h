@@ -3,30 +3,39 @@
 // of two variables: the sum of the squared differences of the two sides of
 // each equation, which is 0 exactly where both equations hold.
 #include "analysis/Hoehenfunktion.h"
+#include "shell/Termpruefung.h"
 #include "term/TermAuswerten.h"
 
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <string>
 
 namespace kx {
 
 struct Zweiersystem {
-    // Distinct letters of both equations (function words and E not counted).
+    // Distinct variables of both equations (words of the language and a
+    // lone E, Euler's number, not counted).
     int variablenAnzahl = 0;
     // The alphabetically first letter (it plays x) and the second (it plays
     // y), in upper case; 0 when there is none.
     char16_t ersteVariable = 0;
     char16_t zweiteVariable = 0;
-    // ((lhs1)-(rhs1))^2+((lhs2)-(rhs2))^2 in X and Y, upper case, cp1252;
-    // empty when the system has three letters or more.
+    // Each equation as (lhs)-(rhs) in X and Y, cp1252; empty when the
+    // system has three letters or more.
+    std::array<std::string, 2> gleichungen;
+    // ((lhs1)-(rhs1))^2+((lhs2)-(rhs2))^2 in X and Y, cp1252; empty when
+    // the system has three letters or more.
     std::string vorlage;
 };
 
-// Reads the two equations as typed ("·" for "*", a decimal comma allowed).
-// An equation without "=" counts as the term set to 0; a = b = c as
+// The two equations as the one check read them (gleichungLesen), written
+// by the one writing of a read equation (gleichungAlsDifferenz); a missing
+// one is empty. An
+// equation without "=" counts as the term set to 0; a = b = c as
 // (a)-(b)-(c) = 0.
-Zweiersystem zweiersystemLesen(const QString& erste, const QString& zweite);
+Zweiersystem zweiersystemLesen(const std::optional<GelesenerTerm>& erste, const std::optional<GelesenerTerm>& zweite);
 
 // The function of a template in X and Y. Along a line of constant y the
 // value of y is written into the text as "(" y ")" with every digit it has,

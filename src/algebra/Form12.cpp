@@ -1,6 +1,5 @@
 #include "algebra/Form12.h"
 
-#include "algebra/Funktionswortmaske.h"
 #include "algebra/Gleichungsaufgaben.h"
 #include "analysis/Eingabeterm.h"
 #include "analysis/Nullstellen.h"
@@ -52,29 +51,6 @@ constexpr Tipp tipps[] = {
 };
 
 } // namespace
-
-Gleichungsterm gleichungAlsTerm(const QString& gleichung)
-{
-    Gleichungsterm g;
-    QString t = funktionswoerterMaskieren(gleichung.toUpper());
-    for (char16_t c = u'A'; c <= u'Z'; ++c) {
-        if (!t.contains(QChar(c)))
-            continue;
-        ++g.buchstaben;
-        g.variable = QChar(c).toLower();
-        t.replace(QChar(c), QLatin1Char('x'));
-    }
-    t = funktionswoerterZurueck(t);
-    t.replace(QLatin1Char('='), QStringLiteral(")-("));
-    t = QLatin1Char('(') + t + QLatin1Char(')');
-    t.remove(QLatin1Char(' '));
-    t.replace(QChar(0x00B7), QLatin1Char('*'));
-    // pi before a letter is no product for the evaluator: "2pi r" is 2pi*r,
-    // as the check reads it.
-    t.replace(QStringLiteral("PIx"), QStringLiteral("PI*x"));
-    g.term = t.toUpper();
-    return g;
-}
 
 QString buchstabeEinsetzen(const QString& liste, QChar variable)
 {
@@ -196,18 +172,21 @@ void Form12::berechnen()
     // number typed with a blank, a blank where a "*" is missing, a term the
     // evaluator cannot read, each named as typed (the search would find
     // nothing in a term it cannot read, and the bare equation line would
-    // look like an equation without solution).
-    const Termlesung gelesen = getipptenTermLesen({gleichung, lesarten::gleichung, kAlleKonstanten, std::nullopt});
-    if (const Termablehnung* a = std::get_if<Termablehnung>(&gelesen)) {
-        listeZeigen(a->text(englischeOberflaeche()), true);
+    // look like an equation without solution). The search gets the equation
+    // as the check read it.
+    const Gleichungslesung gelesen = gleichungLesen(gleichung);
+    if (gelesen.ablehnung) {
+        listeZeigen(gelesen.ablehnung->text(englischeOberflaeche()), true);
         return;
     }
-    const Gleichungsterm g = gleichungAlsTerm(gleichung);
+    if (!gelesen.gleichung)
+        return;
+    const Gleichungsterm g = gleichungAlsTerm(*gelesen.gleichung);
     if (g.buchstaben > 1) {
         listeZeigen(QString::fromUtf8(kMehrereVariable), true);
         return;
     }
-    std::string term = toCp1252(g.term);
+    std::string term = g.term;
     TermNormieren(term);
     Suchergebnis erg;
     {

@@ -14,20 +14,6 @@ class QScrollBar;
 
 namespace kx {
 
-// An equation made a term for the zero search.
-struct Gleichungsterm {
-    // (left side)-(right side) in x: each "=" made ")-(" inside one pair of
-    // brackets, blanks removed, "·" made "*", upper case.
-    QString term;
-    // The letters A to Z that occur, in upper case, function words and "E"
-    // not counted.
-    int buchstaben = 0;
-    // The last of them in alphabetical order, lower case; a blank when there
-    // is none.
-    QChar variable = QLatin1Char(' ');
-};
-Gleichungsterm gleichungAlsTerm(const QString& gleichung);
-
 // The listing of the search with the letter put in for x in its result
 // lines; its first line, the equation as typed, stays as it is.
 QString buchstabeEinsetzen(const QString& liste, QChar variable);

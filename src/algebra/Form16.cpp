@@ -119,14 +119,13 @@ void Form16::berechnen()
     // Both equations checked as the equation windows read them, before
     // anything is sent; a refusal is told in a message box and the answer
     // box keeps what it shows.
-    Auftragspruefung p[2] = {auftragstermPruefen(text1_->text(), lesarten::gleichung),
-                             auftragstermPruefen(text2_->text(), lesarten::gleichung)};
-    for (const Auftragspruefung& g : p)
-        if (!g.term) {
-            warnen(this, windowTitle(), g.meldung);
+    const Gleichungslesung g[2] = {gleichungLesen(text1_->text()), gleichungLesen(text2_->text())};
+    for (const Gleichungslesung& l : g)
+        if (l.ablehnung) {
+            warnen(this, windowTitle(), l.ablehnung->text(englischeOberflaeche()));
             return;
         }
-    const Systemsendung s = eqsolvaSendung(*p[0].term, *p[1].term);
+    const Systemsendung s = eqsolvaSendung(g[0].gleichung, g[1].gleichung);
     variablenAnzahl_ = s.variablenAnzahl;
     if (!s.meldung.isEmpty()) {
         text3_->setPlainText(s.meldung);

@@ -297,14 +297,17 @@ void abgelehnteAufgabeSchreiben(QWidget* fenster, const std::string& zeile)
     }
 }
 
-// The equation as a program gets it, checked as the equation windows read
-// it; a refusal is told in a message box, and nothing is sent or written.
-std::optional<Auftragsterm> geprueft(QWidget* fenster, const QString& gleichung)
+// The equation as the check read it, which the senders write for the
+// programs (nothing in it for a blank box or line); a refusal is told in a
+// message box, and nothing is sent or written.
+std::optional<Gleichungslesung> geprueft(QWidget* fenster, const QString& gleichung)
 {
-    Auftragspruefung p = auftragstermPruefen(gleichung, lesarten::gleichung);
-    if (!p.term)
-        warnen(fenster, fenster->windowTitle(), p.meldung);
-    return std::move(p.term);
+    Gleichungslesung l = gleichungLesen(gleichung);
+    if (l.ablehnung) {
+        warnen(fenster, fenster->windowTitle(), l.ablehnung->text(englischeOberflaeche()));
+        return std::nullopt;
+    }
+    return l;
 }
 
 } // namespace
@@ -312,10 +315,10 @@ std::optional<Auftragsterm> geprueft(QWidget* fenster, const QString& gleichung)
 void Form3::berechnen()
 {
     eingabeArt_ = 1;
-    const std::optional<Auftragsterm> g = geprueft(this, kombi1_->currentText());
+    const std::optional<Gleichungslesung> g = geprueft(this, kombi1_->currentText());
     if (!g)
         return;
-    const Gleichungssendung s = glyphaSendung(*g);
+    const Gleichungssendung s = glyphaSendung(g->gleichung);
     if (!s.gesendet()) {
         text1_->setPlainText(s.meldung);
         if (s.aufgabeSchreiben)
@@ -327,10 +330,10 @@ void Form3::berechnen()
 
 void Form3::numerisch()
 {
-    const std::optional<Auftragsterm> g = geprueft(this, kombi1_->currentText());
+    const std::optional<Gleichungslesung> g = geprueft(this, kombi1_->currentText());
     if (!g)
         return;
-    const Gleichungssendung s = aequorSendung(*g);
+    const Gleichungssendung s = aequorSendung(g->gleichung);
     if (!s.gesendet()) {
         text1_->setPlainText(s.meldung);
         abgelehnteAufgabeSchreiben(this, s.aufgabe);
@@ -349,13 +352,13 @@ void Form3::listeBerechnen()
 
 void Form3::listengleichungSenden()
 {
-    const std::optional<Auftragsterm> g = geprueft(this, listenGleichungen_.value(listenZeile_ - 1));
+    const std::optional<Gleichungslesung> g = geprueft(this, listenGleichungen_.value(listenZeile_ - 1));
     if (!g) {
         // The list ends with the refused line.
         listenZeile_ = listenAnzahl();
         return;
     }
-    const Gleichungssendung s = glyphaSendung(*g);
+    const Gleichungssendung s = glyphaSendung(g->gleichung);
     if (!s.gesendet()) {
         text1_->setPlainText(s.meldung);
         if (s.aufgabeSchreiben)

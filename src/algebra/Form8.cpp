@@ -72,17 +72,17 @@ struct UnlesbareGleichung {
 // when both can be read. When each fits alone but together they are too
 // long, both are named.
 std::optional<UnlesbareGleichung> unlesbareGleichung(const QString& erste, const QString& zweite,
-                                                     const std::string& vorlage)
+                                                     const Zweiersystem& s)
 {
-    const Termbefund ganz = befund(vorlage);
+    const Termbefund ganz = befund(s.vorlage);
     if (ganz == Termbefund::Lesbar)
         return std::nullopt;
     const QString gleichungen[] = {erste, zweite};
     const auto getippt = [](QString g) { return g.replace(QChar(0x00B7), QLatin1Char('*')); };
-    // Alone, with 0 in the place of the other one.
-    for (const QString& g : gleichungen)
-        if (const Termbefund b = befund(zweiersystemLesen(g, QStringLiteral("0")).vorlage); b != Termbefund::Lesbar)
-            return UnlesbareGleichung{getippt(g), b};
+    // Alone.
+    for (size_t i = 0; i < 2; ++i)
+        if (const Termbefund b = befund("(" + s.gleichungen[i] + ")^2"); b != Termbefund::Lesbar)
+            return UnlesbareGleichung{getippt(gleichungen[i]), b};
     if (ganz == Termbefund::ZuLang)
         return UnlesbareGleichung{getippt(erste) + QStringLiteral("; ") + getippt(zweite), ganz};
     // Each can be read alone: an open bracket of one reaches into the other.
@@ -222,19 +222,18 @@ void Form8::berechnen()
     ergebnisSetzen(texte_[9], texte_[5]->text());
     labels_[8]->clear();
 
-    const Zweiersystem s = zweiersystemLesen(texte_[1]->text(), texte_[2]->text());
     // Each equation read by the one check before the letters are counted:
     // a word the language does not know, a number typed with a blank or a
-    // blank where a "*" is missing is named as typed.
-    for (const QLineEdit* box : {texte_[1], texte_[2]})
-        if (!box->text().trimmed().isEmpty()) {
-            const Termlesung t = getipptenTermLesen({box->text(), lesarten::gleichung, kAlleKonstanten, std::nullopt});
-            if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
-                loesungLeeren();
-                warnen(this, windowTitle(), a->text(englischeOberflaeche()));
-                return;
-            }
+    // blank where a "*" is missing is named as typed. The search gets the
+    // equations as the check read them.
+    const Gleichungslesung gelesen[2] = {gleichungLesen(texte_[1]->text()), gleichungLesen(texte_[2]->text())};
+    for (const Gleichungslesung& g : gelesen)
+        if (g.ablehnung) {
+            loesungLeeren();
+            warnen(this, windowTitle(), g.ablehnung->text(englischeOberflaeche()));
+            return;
         }
+    const Zweiersystem s = zweiersystemLesen(gelesen[0].gleichung, gelesen[1].gleichung);
     Form8Zustand& z = form8Zustand();
     z.variablenAnzahl = s.variablenAnzahl;
     if (s.variablenAnzahl >= 1)
@@ -253,7 +252,7 @@ void Form8::berechnen()
         return;
     }
     if (const std::optional<UnlesbareGleichung> g =
-            unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
+            unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s)) {
         loesungLeeren();
         warnen(this, windowTitle(), TermfehlerText(g->text, g->befund, {}, false));
         return;

@@ -24,46 +24,22 @@ char kleinerBuchstabe(char gross)
     return gross ? static_cast<char>(std::tolower(static_cast<unsigned char>(gross))) : 'x';
 }
 
-// The text with each variable of the equation (every letter that is no
-// part of a word of the language, as the entry of equations reads it: the
-// E of "E^" is exp, PI is pi) replaced by ersatz(the letter in upper
-// case); the words stay as they are.
-template <class Ersatz>
-std::string variablenErsetzen(const std::string& t, Ersatz ersatz)
+// Counts the variables of the read equation and writes each one "x"; the
+// last one in alphabetical order is remembered.
+std::string buchstabenZuX(const GelesenerTerm& g, Gleichungssendung& s)
 {
-    return laeufeUmschreiben(t, laeufeLesen(t, Variablenlesart(lesarten::gleichung, {})),
-                             [&](std::string& aus, const Laufstueck& s) {
-                                 if (s.art == Laufteil::Variable)
-                                     aus += ersatz(char(std::toupper(static_cast<unsigned char>(t[s.anfang]))));
-                                 else
-                                     aus.append(t, s.anfang, s.laenge);
-                             });
-}
-
-// The different variables of the texts, A to Z in alphabetical order.
-std::string variablenIn(std::initializer_list<const std::string*> texte)
-{
-    std::array<bool, 26> da{};
-    for (const std::string* t : texte)
-        variablenErsetzen(*t, [&](char c) {
-            da[size_t(c - 'A')] = true;
-            return c;
-        });
-    std::string v;
-    for (size_t i = 0; i < da.size(); ++i)
-        if (da[i])
-            v += char('A' + i);
-    return v;
-}
-
-// Counts the variables of the text and makes each one "x"; the last one in
-// alphabetical order is remembered.
-void buchstabenZuX(std::string& t, Gleichungssendung& s)
-{
-    const std::string v = variablenIn({&t});
+    const std::string v = gleichungsvariablen({&g}, EinzelnesE::Variable);
     s.variablenAnzahl = int(v.size());
     s.variable = v.empty() ? 0 : v.back();
-    t = variablenErsetzen(t, [](char) { return 'x'; });
+    return gleichungSchreiben(g, EinzelnesE::Variable, [](char) { return std::string("x"); });
+}
+
+// The empty task, for an equation box or list line that holds none.
+Gleichungssendung leereSendung()
+{
+    Gleichungssendung s;
+    s.aufgabeSchreiben = true;
+    return s;
 }
 
 // Writes out every squared group: the first "^2" of the text becomes the
@@ -140,10 +116,68 @@ QString fehlendeGleichung(const QString& erste, const QString& zweite)
     return {};
 }
 
-Gleichungssendung glyphaSendung(const Auftragsterm& gleichung)
+Gleichungslesung gleichungLesen(const QString& getippt)
 {
+    Gleichungslesung l;
+    if (getippt.trimmed().isEmpty())
+        return l;
+    Termlesung t = getipptenTermLesen({getippt, lesarten::gleichung, kAlleKonstanten, std::nullopt});
+    if (Termablehnung* a = std::get_if<Termablehnung>(&t))
+        l.ablehnung = std::move(*a);
+    else
+        l.gleichung = std::move(std::get<GelesenerTerm>(t));
+    return l;
+}
+
+std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
+                               const std::function<std::string(char)>& variable)
+{
+    const std::string& t = gleichung.text();
+    return laeufeUmschreiben(t, laeufeLesen(t, Variablenlesart(gleichung.lesart(), {})),
+                             [&](std::string& aus, const Laufstueck& s) {
+                                 const char gross = char(std::toupper(static_cast<unsigned char>(t[s.anfang])));
+                                 if (s.art == Laufteil::Variable) {
+                                     aus += produktZeichen(aus.empty() ? 0 : aus.back());
+                                     aus += gross == 'E' && e == EinzelnesE::Eulerzahl ? std::string("E")
+                                                                                       : variable(gross);
+                                     return;
+                                 }
+                                 for (size_t i = s.anfang; i < s.anfang + s.laenge; ++i)
+                                     aus += char(std::toupper(static_cast<unsigned char>(t[i])));
+                             });
+}
+
+std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable)
+{
+    std::string d = "(";
+    for (const char c : gleichungSchreiben(gleichung, EinzelnesE::Eulerzahl, variable))
+        d += c == '=' ? std::string(")-(") : c == ',' ? std::string(".") : std::string(1, c);
+    return d + ")";
+}
+
+std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen, EinzelnesE e)
+{
+    std::array<bool, 26> da{};
+    for (const GelesenerTerm* g : gleichungen)
+        if (g)
+            gleichungSchreiben(*g, e, [&](char c) {
+                if (c >= 'A' && c <= 'Z')
+                    da[size_t(c - 'A')] = true;
+                return std::string();
+            });
+    std::string v;
+    for (size_t i = 0; i < da.size(); ++i)
+        if (da[i])
+            v += char('A' + i);
+    return v;
+}
+
+Gleichungssendung glyphaSendung(const std::optional<GelesenerTerm>& gleichung)
+{
+    if (!gleichung)
+        return leereSendung();
     Gleichungssendung s;
-    std::string t = toCp1252(fromCp1252(gleichung.text()).toUpper());
+    std::string t = buchstabenZuX(*gleichung, s);
     replac("\xB2", "^2", t);
     replac(",", ".", t);
     replac("]", ")", t);
@@ -163,7 +197,6 @@ Gleichungssendung glyphaSendung(const Auftragsterm& gleichung)
         s.meldung = QString::fromUtf8(kNichtQuadratisch);
         return s;
     }
-    buchstabenZuX(t, s);
     for (int k = 1; k <= 1000; ++k) {
         const std::string zahl = std::to_string(k);
         replac("/" + zahl + "x", "x/" + zahl, t);
@@ -175,24 +208,23 @@ Gleichungssendung glyphaSendung(const Auftragsterm& gleichung)
     return s;
 }
 
-Gleichungssendung aequorSendung(const Auftragsterm& gleichung)
+Gleichungssendung aequorSendung(const std::optional<GelesenerTerm>& gleichung)
 {
+    if (!gleichung)
+        return leereSendung();
     Gleichungssendung s;
-    std::string t = toCp1252(fromCp1252(gleichung.text()).toUpper());
-    buchstabenZuX(t, s);
-    s.aufgabe = t;
+    s.aufgabe = buchstabenZuX(*gleichung, s);
     s.aufgabeSchreiben = true;
     if (s.variablenAnzahl > 1)
         s.meldung = QString::fromUtf8(kMehrereVariable);
     return s;
 }
 
-Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm& gleichung2)
+Systemsendung eqsolvaSendung(const std::optional<GelesenerTerm>& gleichung1,
+                             const std::optional<GelesenerTerm>& gleichung2)
 {
     Systemsendung s;
-    const std::string g[2] = {toCp1252(fromCp1252(gleichung1.text()).toUpper()),
-                              toCp1252(fromCp1252(gleichung2.text()).toUpper())};
-    const std::string v = variablenIn({&g[0], &g[1]});
+    const std::string v = gleichungsvariablen({gleichungDa(gleichung1), gleichungDa(gleichung2)}, EinzelnesE::Variable);
     s.variablenAnzahl = int(v.size());
     if (!v.empty())
         s.erste = v[0];
@@ -202,10 +234,22 @@ Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm&
         s.meldung = QString::fromUtf8(kZuVieleVariable);
         return s;
     }
-    // Variable by variable, so that a letter put in is never mapped again.
-    for (const std::string& t : g)
-        s.aufgabe.push_back(variablenErsetzen(t, [&](char c) { return c == s.erste ? 'x' : 'y'; }));
+    for (const std::optional<GelesenerTerm>* g : {&gleichung1, &gleichung2})
+        s.aufgabe.push_back(*g ? gleichungSchreiben(**g, EinzelnesE::Variable,
+                                                    [&](char c) { return std::string(c == s.erste ? "x" : "y"); })
+                               : std::string());
     return s;
+}
+
+Gleichungsterm gleichungAlsTerm(const GelesenerTerm& gleichung)
+{
+    Gleichungsterm g;
+    const std::string v = gleichungsvariablen({&gleichung}, EinzelnesE::Eulerzahl);
+    g.buchstaben = int(v.size());
+    if (!v.empty())
+        g.variable = QChar(char16_t(std::tolower(static_cast<unsigned char>(v.back()))));
+    g.term = gleichungAlsDifferenz(gleichung, [](char) { return std::string("X"); });
+    return g;
 }
 
 QString glyphaAntwort(std::string antwort, char variable, bool einzeln)

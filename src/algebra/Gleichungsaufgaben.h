@@ -1,18 +1,24 @@
 #pragma once
-// What the equation windows send to the equation programs and what they make
-// of the answers: one equation for glypha (transformations) or aequor
-// (numeric), two linear equations for eqsolva, each in the letters x (and y)
-// the programs know, and the answers back in the user's letters. An
-// equation goes out as auftragstermPruefen gives it by the entry of
-// equations (lesarten::gleichung): checked, every letter that is no part of
-// a word of the language a variable (the "e" of "e^" is exp), and no user
-// constant read, every letter being the equation's own.
-#include "analysis/Auftragsterm.h"
+// What the equation windows send to the equation programs and to the
+// evaluator, and what they make of the answers: one equation for glypha
+// (transformations) or aequor (numeric), two linear equations for eqsolva,
+// one equation as a term in x for the zero search, two as the function of a
+// system; each in the letters the receiver knows, and the answers back in
+// the user's letters. Every one of them is written from the equation as the
+// one check read it (gleichungLesen, lesarten::gleichung) by the one writing
+// of a read equation (gleichungSchreiben): every letter that is no part of a
+// word of the language a variable (the "e" of "e^" is exp; a lone E is
+// Euler's number where the window's search evaluates it), no user constant
+// read, and a variable written where the check read it, with the "*" the
+// check reads before it after pi.
+#include "shell/Termpruefung.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,6 +47,41 @@ inline constexpr int kHoechsteListengleichungen = 100;
 // longer quadratic.
 inline constexpr std::size_t kHoechsteGleichungslaenge = 100000;
 
+// An equation box or a line of a list as the one check read it by the
+// entry of equations, or the check's refusal of what was typed. A box that
+// holds no equation (blanks only) has neither: the windows send it as the
+// empty task, or name it as missing.
+struct Gleichungslesung {
+    std::optional<GelesenerTerm> gleichung;
+    std::optional<Termablehnung> ablehnung;
+};
+Gleichungslesung gleichungLesen(const QString& getippt);
+
+// What a lone "e" of a read equation is (the "e" of "e^" is always exp):
+// a variable as every other letter, as the windows of the equation
+// programs take it; or Euler's number, as the windows that search with the
+// evaluator take it, where E is never a variable.
+enum class EinzelnesE { Variable, Eulerzahl };
+
+// The one writing of a read equation for the receiver it goes to: each
+// variable the check read in it as variable(its letter in capitals), after
+// pi with the "*" the check reads before it; the words of the language in
+// capitals; everything else as read (an equation with its "=").
+std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
+                               const std::function<std::string(char)>& variable);
+// A read equation as the evaluator windows take it (a lone E Euler's
+// number): the difference of its sides, (left side)-(right side), each "="
+// made ")-(" inside one pair of brackets and "," a point.
+std::string gleichungAlsDifferenz(const GelesenerTerm& gleichung, const std::function<std::string(char)>& variable);
+// The different variables of read equations, A to Z in alphabetical order
+// (capitals); a missing equation (nullptr) has none.
+std::string gleichungsvariablen(std::initializer_list<const GelesenerTerm*> gleichungen, EinzelnesE e);
+// The equation of a box as gleichungsvariablen takes it.
+inline const GelesenerTerm* gleichungDa(const std::optional<GelesenerTerm>& g)
+{
+    return g ? &*g : nullptr;
+}
+
 struct Gleichungssendung {
     QString meldung;             // the refusal; empty when the equation goes out
     bool aufgabeSchreiben = false; // the task file gets the line (sent, or refused for its letters)
@@ -50,16 +91,16 @@ struct Gleichungssendung {
     bool gesendet() const { return meldung.isEmpty(); }
 };
 
-// An equation for glypha: capitals, "²" as "^2", "," as ".", square brackets
-// as round ones, "((" as "(1("; powers above 2 refused; every squared group
-// written out twice; every variable made "x" (not the letters of the
-// language's words); "/k x" read as "x/k"; more than one variable refused
-// after the line is made.
-Gleichungssendung glyphaSendung(const Auftragsterm& gleichung);
-// An equation for aequor: capitals, every variable made "x" (not the
-// letters of the language's words), nothing else changed; more than one
-// variable refused after the line is made.
-Gleichungssendung aequorSendung(const Auftragsterm& gleichung);
+// An equation for glypha: written with every variable "x", then "²" as
+// "^2", "," as ".", square brackets as round ones, "((" as "(1("; powers
+// above 2 refused; every squared group written out twice; "/k x" read as
+// "x/k"; more than one variable refused after the line is made. A missing
+// equation goes out as the empty task.
+Gleichungssendung glyphaSendung(const std::optional<GelesenerTerm>& gleichung);
+// An equation for aequor: written with every variable "x", nothing else
+// changed; more than one variable refused after the line is made. A missing
+// equation goes out as the empty task.
+Gleichungssendung aequorSendung(const std::optional<GelesenerTerm>& gleichung);
 
 struct Systemsendung {
     QString meldung;                  // the refusal; empty when the system goes out
@@ -69,10 +110,25 @@ struct Systemsendung {
     char zweite = 0;                  // the letter sent as y
 };
 
-// Two linear equations for eqsolva: capitals; the first variable in
-// alphabetical order becomes x, the second y (the letters of the language's
-// words are none); three or more are refused.
-Systemsendung eqsolvaSendung(const Auftragsterm& gleichung1, const Auftragsterm& gleichung2);
+// Two linear equations for eqsolva: the first variable in alphabetical
+// order written as x, the second as y; three or more are refused. A missing
+// equation goes out as an empty line.
+Systemsendung eqsolvaSendung(const std::optional<GelesenerTerm>& gleichung1,
+                             const std::optional<GelesenerTerm>& gleichung2);
+
+// An equation made a term for the zero search of the window of arbitrary
+// equations.
+struct Gleichungsterm {
+    // The difference of the sides with every variable X (cp1252), for the
+    // evaluator to normalise.
+    std::string term;
+    // The different variables (a lone E is Euler's number).
+    int buchstaben = 0;
+    // The last of them in alphabetical order, lower case; a blank when there
+    // is none.
+    QChar variable = QLatin1Char(' ');
+};
+Gleichungsterm gleichungAlsTerm(const GelesenerTerm& gleichung);
 
 // The answers as the windows show them, from the bytes of the result file.
 // glypha: CR LF appended for a single equation; byte 148 "ö", "^2" and byte

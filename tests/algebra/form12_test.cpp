@@ -3,6 +3,7 @@
 // listing's letter and decimals, captions, tool tips and size; and the
 // window of cubic equations, which computes nothing.
 #include "algebra/Form12.h"
+#include "algebra/Gleichungsaufgaben.h"
 #include "algebra/kubik.h"
 #include "algebra_testhilfe.h"
 #include "analysis/Themenfenster.h"
@@ -41,16 +42,22 @@ TEST(Gleichungsterm, BuchstabeUndTerm)
         {"x^2 = 4", "(X^2)-(4)", 1, 'x'},
         {"sinh(x) = 1", "(SINH(X))-(1)", 1, 'x'},
         {"exp(t)+e = pi", "(EXP(X)+E)-(PI)", 1, 't'},
-        {"2\u00B7t\u00B2 = 1", "(2*X\u00B2)-(1)", 1, 't'},
+        {"2\u00B7t\u00B2 = 1", "(2*X\xB2)-(1)", 1, 't'},
         {"a = b = c", "(X)-(X)-(X)", 3, 'c'},
         {"arcsin(x) = 1", "(ARCSIN(X))-(1)", 1, 'x'},
         {"sgn(t) + arccot(t) = 1", "(SGN(X)+ARCCOT(X))-(1)", 1, 't'},
         {"3 = 3", "(3)-(3)", 0, ' '},
         {"x^3-x", "(X^3-X)", 1, 'x'},
+        // pi before a letter is a product, as the check reads it.
+        {"pi r^2 = 10", "(PI*X^2)-(10)", 1, 'r'},
+        {"2 pi r = 10", "(2PI*X)-(10)", 1, 'r'},
+        {"r pi e = 1", "(XPI*E)-(1)", 1, 'r'},
     };
     for (const auto& f : faelle) {
-        const Gleichungsterm g = gleichungAlsTerm(QString::fromUtf8(f.gleichung));
-        EXPECT_EQ(g.term, QString::fromUtf8(f.term)) << f.gleichung;
+        const Gleichungslesung l = gleichungLesen(QString::fromUtf8(f.gleichung));
+        ASSERT_TRUE(l.gleichung) << f.gleichung;
+        const Gleichungsterm g = gleichungAlsTerm(*l.gleichung);
+        EXPECT_EQ(g.term, f.term) << f.gleichung;
         EXPECT_EQ(g.buchstaben, f.buchstaben) << f.gleichung;
         EXPECT_EQ(g.variable, QLatin1Char(f.variable)) << f.gleichung;
     }

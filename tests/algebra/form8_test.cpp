@@ -4,6 +4,7 @@
 #include "algebra/AlgebraZustand.h"
 #include "algebra/Fehlerquadratsumme.h"
 #include "algebra/Form8.h"
+#include "algebra/Gleichungsaufgaben.h"
 #include "algebra_testhilfe.h"
 #include "analysis/Kompasssuche.h"
 #include "common/Zahlformat.h"
@@ -48,10 +49,13 @@ TEST(Zweiersystem, BuchstabenUndVorlage)
         {"a = b = 1", "exp(b) = 2", 2, u'A', u'B', "((X)-(Y)-(1))^2+((EXP(Y))-(2))^2"},
         {"3 = 3", "", 0, 0, 0, "((3)-(3))^2+(())^2"},
         {"a + b = c", "a = 1", 3, u'A', u'B', ""},
+        // pi before a letter is a product, as the check reads it.
+        {"pi r^2 = 10", "s = 2 pi r", 2, u'R', u'S', "((PI*X^2)-(10))^2+((Y)-(2PI*X))^2"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.erste);
-        const Zweiersystem s = zweiersystemLesen(QString::fromUtf8(f.erste), QString::fromUtf8(f.zweite));
+        const Zweiersystem s =
+            zweiersystemLesen(gleichungLesen(QString::fromUtf8(f.erste)).gleichung, gleichungLesen(QString::fromUtf8(f.zweite)).gleichung);
         EXPECT_EQ(s.variablenAnzahl, f.anzahl);
         EXPECT_EQ(s.ersteVariable, f.x);
         EXPECT_EQ(s.zweiteVariable, f.y);

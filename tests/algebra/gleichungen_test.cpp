@@ -44,15 +44,15 @@ const QString mehrereVariable = QString::fromUtf8(kMehrereVariable);
 const QString klammern = QString::fromUtf8(kKlammernZuerst);
 const QString strich = QString(80, QLatin1Char('-'));
 
-// An equation as its window hands it on, checked.
-Auftragsterm gleichung(const QString& g)
+// An equation as its window hands it on, read by the check.
+std::optional<GelesenerTerm> gleichung(const QString& g)
 {
-    const Auftragspruefung p = auftragstermPruefen(g, lesarten::gleichung);
-    if (!p.term)
-        ADD_FAILURE() << p.meldung.toStdString();
-    return p.term.value();
+    const Gleichungslesung l = gleichungLesen(g);
+    if (l.ablehnung)
+        ADD_FAILURE() << l.ablehnung->text(false).toStdString();
+    return l.gleichung;
 }
-Auftragsterm gleichung(const char* g)
+std::optional<GelesenerTerm> gleichung(const char* g)
 {
     return gleichung(QString::fromUtf8(g));
 }
@@ -569,7 +569,7 @@ TEST_F(Gleichungsfenster, BuchstabenGehoerenDerGleichung)
         {"a^2=9", 1, "x^2=9\r\n"},         {"r^2=16", 2, "x^2=16\r\n"},
         {"e^x=2", 2, "E^x=2\r\n"},         {"x e^x=1", 2, "xE^x=1\r\n"},
         {"e^(0,5x)=3", 2, "E^(0,5x)=3\r\n"}, {"e^x=2", 1, "E^x=2\r\n"},
-        {"pir=3", 2, "PIx=3\r\n"},
+        {"pir=3", 2, "PI*x=3\r\n"},
     };
     int n[3] = {0, 0, 0};
     for (const auto& f : faelle) {

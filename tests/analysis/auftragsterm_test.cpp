@@ -26,9 +26,10 @@ const std::map<QString, Auftraggeber>& auftraggeber()
          {1, "the derivatives of Form10, Form21, Form44, Form45 and the report: AbleitungAnfordern takes an "
              "Auftragsterm, read as each window's drawing reads the term"}},
         {"algebra/Form3.cpp",
-         {1, "one equation or a list of them: glyphaSendung and aequorSendung take an Auftragsterm "
-             "(lesarten::gleichung)"}},
-        {"algebra/Form16.cpp", {1, "two linear equations: eqsolvaSendung takes two Auftragsterme (lesarten::gleichung)"}},
+         {1, "one equation or a list of them: glyphaSendung and aequorSendung write the equation as "
+             "gleichungLesen read it (lesarten::gleichung)"}},
+        {"algebra/Form16.cpp",
+         {1, "two linear equations: eqsolvaSendung writes both as gleichungLesen read them (lesarten::gleichung)"}},
         {"algebra/form51.cpp",
          {1, "the algebra window's task lines, whose letters are all variables of the task and whose fixed terms "
              "stand as capitals; termix reads them with its own reader and answers what it cannot read with "

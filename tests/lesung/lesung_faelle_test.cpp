@@ -209,10 +209,10 @@ TEST(LesungFaelle, GleichungenInEinemBuchstabenHabenIhreWurzeln)
         [&] {
         konstanteSetzen(f.konstante, f.definition);
         const QString g = QString::fromLatin1(f.gleichung);
-        Auftragspruefung p = auftragstermPruefen(g, lesarten::gleichung);
+        const Gleichungslesung l = gleichungLesen(g);
         konstanteSetzen(nullptr, nullptr);
-        ASSERT_TRUE(p.term) << p.meldung.toStdString();
-        const Gleichungssendung s = aequorSendung(*p.term);
+        ASSERT_FALSE(l.ablehnung) << l.ablehnung->text(false).toStdString();
+        const Gleichungssendung s = aequorSendung(l.gleichung);
         EXPECT_EQ(s.variablenAnzahl, 1);
         ASSERT_TRUE(s.gesendet()) << s.meldung.toStdString();
         const std::vector<std::string> zeilen = aequor::loesen(s.aufgabe);

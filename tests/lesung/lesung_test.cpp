@@ -19,6 +19,7 @@
 #include "analysis/Auftragsterm.h"
 #include "common/Cp1252.h"
 #include "render/Variablenersatz.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/Termwoerter.h"
@@ -52,12 +53,12 @@ struct Gleichungsantwort {
 Gleichungsantwort gleichungSenden(const QString& gleichung)
 {
     Gleichungsantwort a;
-    Auftragspruefung p = auftragstermPruefen(gleichung, lesarten::gleichung);
-    if (!p.term) {
-        a.ablehnung = p.meldung;
+    const Gleichungslesung l = gleichungLesen(gleichung);
+    if (l.ablehnung) {
+        a.ablehnung = l.ablehnung->text(englischeOberflaeche());
         return a;
     }
-    const Gleichungssendung s = aequorSendung(*p.term);
+    const Gleichungssendung s = aequorSendung(l.gleichung);
     a.variablen = s.variablenAnzahl;
     if (!s.gesendet()) {
         a.ablehnung = s.meldung;

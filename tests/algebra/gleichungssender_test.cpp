@@ -1,0 +1,315 @@
+// Every equation window hands on the equation as the one check read it: the
+// equation programs get the line the sender writes from the read equation,
+// and the windows that search with the evaluator get the term it writes
+// from it. Driven as a user works: the equation typed, the button pressed,
+// the answer read where the window shows it, with the real equation
+// programs of the build.
+#include "algebra/Form12.h"
+#include "algebra/Form16.h"
+#include "algebra/Form3.h"
+#include "algebra/Form8.h"
+#include "algebra/Gleichungsaufgaben.h"
+#include "algebra_testhilfe.h"
+#include "exchange/Austauschprotokoll.h"
+#include "shell/Rueckfrage.h"
+#include "shell/ShellZustand.h"
+#include "term/TermAuswerten.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <vector>
+
+using namespace kx;
+
+namespace {
+
+// What a window shows for an equation: the values of its solution lines
+// ("r1 = 1.784125", "r = 1,784125"), the letters they name, and the whole
+// text.
+struct Gezeigt {
+    std::vector<double> loesungen;
+    QString buchstaben;
+    QString text;
+};
+
+Gezeigt gezeigteLoesungen(const QString& text, const QString& loesungszeilen)
+{
+    static const QRegularExpression zeile(QStringLiteral(R"(^\s*([a-z])\d*\s*=\s*(-?\d+(?:[.,]\d+)?)\s*$)"),
+                                          QRegularExpression::MultilineOption);
+    Gezeigt g{{}, {}, text};
+    for (auto m = zeile.globalMatch(loesungszeilen); m.hasNext();) {
+        const QRegularExpressionMatch z = m.next();
+        g.buchstaben += z.captured(1);
+        g.loesungen.push_back(z.captured(2).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+    }
+    return g;
+}
+
+// The value of a task line (an equation in x) at x, as the evaluator reads
+// it; nothing where it has none.
+std::optional<double> zeilenwert(const std::string& zeile, double x)
+{
+    std::string t = "(";
+    for (const char c : zeile)
+        t += c == '=' ? std::string(")-(") : std::string(1, c);
+    t += ")";
+    TermNormieren(t);
+    const double w = TermAuswerten(t, x, VorbereitenAuswerten);
+    const bool fehler = termZustand().fehlerFlag != 0;
+    termZustand().fehlerFlag = 0;
+    if (fehler || !std::isfinite(w))
+        return std::nullopt;
+    return w;
+}
+
+class GleichungssenderTest : public kxtest::AlgebraTest {
+protected:
+    void SetUp() override
+    {
+        AlgebraTest::SetUp();
+        shellZustandZuruecksetzen();
+        Austauschprotokoll::instanz().zuruecksetzen();
+        Austauschprotokoll::instanz().setzeZeitlimit(30000);
+    }
+    void TearDown() override
+    {
+        form3.reset();
+        form16.reset();
+        shellZustandZuruecksetzen();
+        Austauschprotokoll::instanz().zuruecksetzen();
+        AlgebraTest::TearDown();
+    }
+    static bool fertig(const char* wer)
+    {
+        const QString name = QString::fromLatin1(wer);
+        return kxtest::warteBis([&] { return !Austauschprotokoll::instanz().wartet(name); }, 30000);
+    }
+    static void tippen(QLineEdit* box, const QString& text)
+    {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    // The windows that send equations, each driven as a user works: the
+    // equation typed into its box, the button pressed.
+    Gezeigt form3Senden(const QString& gleichung, int befehl)
+    {
+        if (!form3) {
+            form3 = std::make_unique<Form3>();
+            form3->show();
+        }
+        form3->kombi1()->clearEditText();
+        QTest::keyClicks(form3->kombi1(), gleichung);
+        QTest::mouseClick(form3->befehl(befehl), Qt::LeftButton);
+        EXPECT_TRUE(fertig("Form3"));
+        const QString t = Form3::inhalt(form3->text1());
+        return gezeigteLoesungen(t, t);
+    }
+    Gezeigt form3Liste(const QString& gleichung)
+    {
+        if (!form3) {
+            form3 = std::make_unique<Form3>();
+            form3->show();
+        }
+        form3->text4()->clear();
+        form3->text2()->clear();
+        QTest::keyClicks(form3->text2(), gleichung);
+        QTest::mouseClick(form3->command(1), Qt::LeftButton);
+        EXPECT_TRUE(fertig("Form3"));
+        const QString t = Form3::inhalt(form3->text4());
+        return gezeigteLoesungen(t, t);
+    }
+    Gezeigt form16Senden(const QString& gleichung)
+    {
+        if (!form16) {
+            form16 = std::make_unique<Form16>();
+            form16->show();
+        }
+        tippen(form16->text1(), gleichung);
+        form16->text2()->clear();
+        QTest::mouseClick(form16->command(3), Qt::LeftButton);
+        EXPECT_TRUE(fertig("Form16"));
+        const QString t = form16->text3Inhalt();
+        return gezeigteLoesungen(t, t);
+    }
+    // Six decimals, from the window's range and step.
+    static Gezeigt form12Loesen(const QString& gleichung)
+    {
+        Form12 f;
+        f.show();
+        tippen(f.text1(), gleichung);
+        f.hBildlauf1()->setValue(6);
+        QTest::mouseClick(f.command(3), Qt::LeftButton);
+        return gezeigteLoesungen(f.liste(), f.liste());
+    }
+    // With y = 1 beside it, from the start x that the test gives (the search
+    // walks downhill from it) and the window's start y and step; the value
+    // of the equation's own letter.
+    static Gezeigt form8Loesen(const QString& gleichung, const QString& xStart)
+    {
+        Form8 f;
+        f.show();
+        tippen(f.text(1), gleichung);
+        tippen(f.text(2), QStringLiteral("y = 1"));
+        tippen(f.text(3), xStart);
+        QTest::mouseClick(f.command(3), Qt::LeftButton);
+        const QString x = f.label(4)->text() + f.text(6)->text(), y = f.label(5)->text() + f.text(7)->text();
+        return gezeigteLoesungen(x + QLatin1Char(' ') + y + QLatin1Char(' ') + f.text(8)->text() + QLatin1Char(' ')
+                           + f.label(8)->text(),
+                       x);
+    }
+
+    QTemporaryDir bin;
+    kxtest::PfadVorn pfad{bin.path()};
+    std::unique_ptr<Form3> form3;
+    std::unique_ptr<Form16> form16;
+};
+
+// The equation windows, each by the source that reads its equation boxes
+// with gleichungLesen and hands the reading to a sender: the table below
+// drives every one of them.
+const std::set<QString> kGleichungsfenster = {
+    QStringLiteral("algebra/Form3.cpp"),  // glypha ("Berechnen", the list) and aequor ("numerisch")
+    QStringLiteral("algebra/Form16.cpp"), // eqsolva
+    QStringLiteral("algebra/Form12.cpp"), // the zero search
+    QStringLiteral("algebra/Form8.cpp"),  // the compass search of a system
+};
+
+TEST(Gleichungssender, JedesGleichungsfensterLiestSeineGleichungEinmal)
+{
+    std::map<QString, int> leser = kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\bgleichungLesen\()")));
+    leser.erase(QStringLiteral("algebra/Gleichungsaufgaben.cpp"));
+    std::set<QString> fenster;
+    for (const auto& [datei, n] : leser)
+        fenster.insert(datei);
+    EXPECT_EQ(fenster, kGleichungsfenster) << "an equation window came or went: drive it in the table below";
+    // No window reads an equation beside the one reader, nor writes one
+    // beside the one writing.
+    std::map<QString, int> eintrag =
+        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\blesarten::gleichung\b)")));
+    EXPECT_EQ(eintrag, (std::map<QString, int>{{QStringLiteral("algebra/Gleichungsaufgaben.cpp"), 1}}));
+    std::map<QString, int> maske = kxtest::aufrufeInDenQuellen(
+        QRegularExpression(QStringLiteral(R"(\b(funktionswoerterMaskieren|getipptenTermLesen)\()")));
+    for (const QString& f : kGleichungsfenster)
+        EXPECT_EQ(maske.count(f), 0u) << f.toStdString();
+}
+
+#if defined(KX_GLYPHA) && defined(KX_AEQUOR) && defined(KX_EQSOLVA)
+// The plainest equations first, then pi before a letter, which the check
+// reads as a product: every window solves each equation its program can
+// (glypha those of degree 1 or 2 with exact numbers, eqsolva the linear
+// ones, aequor, the zero search and the compass search all of them), shows
+// the solutions in the user's letter, and the line a program got is true at
+// them. The values are the test's own, with the language's pi, 3.14159.
+TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_GLYPHA), bin.filePath("glypha")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_AEQUOR), bin.filePath("aequor")));
+    ASSERT_TRUE(QFile::link(QStringLiteral(KX_EQSOLVA), bin.filePath("eqsolva")));
+    const double pi = 3.14159;
+    const QString glyphaNicht = QString::fromUtf8(kGlyphaUnloesbar);
+    const QString eqsolvaNicht = QStringLiteral("Nicht linear.\r\n\r\n");
+    const struct {
+        const char* gleichung;
+        char buchstabe;
+        std::vector<double> loesungen; // in increasing order
+        bool glypha;                   // solved by glypha, else its refusal
+        bool eqsolva;                  // solved by eqsolva, else "Nicht linear."
+    } faelle[] = {
+        {"x^2 = 4", 'x', {-2, 2}, true, false},
+        {"2x+1 = 5", 'x', {2}, true, true},
+        {"e^x = 2", 'x', {std::log(2.0)}, false, false},
+        {"pi r^2 = 10", 'r', {-std::sqrt(10 / pi), std::sqrt(10 / pi)}, false, false},
+        {"2 pi r = 10", 'r', {5 / pi}, false, false},
+    };
+    // Six decimals as the programs and the boxes show them.
+    const auto gleich = [](const std::vector<double>& gezeigt, const std::vector<double>& erwartet) {
+        if (gezeigt.size() != erwartet.size())
+            return false;
+        for (size_t i = 0; i < gezeigt.size(); ++i)
+            if (std::fabs(gezeigt[i] - erwartet[i]) > 1.5e-6)
+                return false;
+        return true;
+    };
+    const auto zeilen = [&] {
+        QStringList z = QString::fromLatin1(kxtest::dateiBytes(ordner.datei(QStringLiteral("gleichun.txt"))))
+                            .split(QStringLiteral("\r\n"));
+        z.removeAll(QString());
+        return z;
+    };
+    for (const bool englisch : {false, true}) {
+        kxtest::LocaleWahl zahlen{englisch ? QLocale::c() : kxtest::deutsch()};
+        shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+        form3.reset();
+        form16.reset();
+        for (const auto& f : faelle) {
+            const QString g = QString::fromUtf8(f.gleichung);
+            const QString b(QLatin1Char(f.buchstabe));
+            SCOPED_TRACE(std::string(f.gleichung) + (englisch ? " english" : " german"));
+            // Each program's line holds at every solution.
+            const auto zeileGilt = [&](const char* programm) {
+                for (const QString& z : zeilen())
+                    for (const double x : f.loesungen) {
+                        const std::optional<double> w = zeilenwert(z.toStdString(), x);
+                        EXPECT_TRUE(w && std::fabs(*w) < 1e-4)
+                            << programm << ": " << z.toStdString() << " at " << x;
+                    }
+            };
+
+            Gezeigt z = form3Senden(g, 2);
+            EXPECT_TRUE(gleich(z.loesungen, f.loesungen)) << "numerisch: " << z.text.toStdString();
+            EXPECT_EQ(z.buchstaben, b.repeated(qsizetype(f.loesungen.size())));
+            zeileGilt("aequor");
+
+            z = form3Senden(g, 1);
+            if (f.glypha) {
+                std::vector<double> l = z.loesungen;
+                std::sort(l.begin(), l.end());
+                EXPECT_TRUE(gleich(l, f.loesungen)) << "Berechnen: " << z.text.toStdString();
+                EXPECT_TRUE(z.text.contains(QStringLiteral("L = {"))) << z.text.toStdString();
+            } else {
+                EXPECT_EQ(z.text, glyphaNicht);
+            }
+            zeileGilt("glypha");
+            // The list gets the same answer, closed by its line of dashes.
+            const QString einzeln = f.glypha ? z.text.chopped(2) : glyphaNicht + QStringLiteral("\r\n");
+            z = form3Liste(g);
+            EXPECT_EQ(z.text, einzeln + QString(80, u'-') + QStringLiteral("\r\n"));
+
+            z = form16Senden(g);
+            if (f.eqsolva)
+                EXPECT_EQ(z.text, b + QStringLiteral(" = 2\r\n\r\n"));
+            else
+                EXPECT_EQ(z.text, eqsolvaNicht);
+            zeileGilt("eqsolva");
+
+            z = form12Loesen(g);
+            EXPECT_TRUE(gleich(z.loesungen, f.loesungen)) << "beliebig: " << z.text.toStdString();
+            EXPECT_EQ(z.buchstaben, b.repeated(qsizetype(f.loesungen.size())));
+
+            z = form8Loesen(g, QStringLiteral("1"));
+            EXPECT_TRUE(gleich(z.loesungen, {f.loesungen.back()})) << "System: " << z.text.toStdString();
+            EXPECT_EQ(z.buchstaben, b);
+        }
+    }
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(u'|').toStdString();
+}
+#endif
+
+} // namespace
