@@ -14,6 +14,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Stoppknopf.h"
 #include "shell/Zahlfeld.h"
 
 #include <QApplication>
@@ -187,7 +188,7 @@ bool Form8::eventFilter(QObject* o, QEvent* e)
 
 void Form8::stop()
 {
-    shellZustand().abbruchStatus = 1;
+    stoppDruecken();
 }
 
 void Form8::closeEvent(QCloseEvent* e)
@@ -278,7 +279,7 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
     double startwert = x;
     f.linie(true, y);
     f.werte(std::span<double>(&startwert, 1));
-    int& status = shellZustand().abbruchStatus;
+    alterStoppVerwerfen(); // a stop pressed while no search ran ends none
     QPointer<Form8> selbst(this);
     // The error at the point as the boxes show it, to six decimals.
     Fehlerquadratsumme probe(vorlage);
@@ -334,11 +335,14 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         }
         if (!selbst || beenden_)
             return false;
-        if (status == 1) {
-            status = 2;
-            return false;
-        }
-        return true;
+        if (!stoppGenommen())
+            return true;
+        // Stopped before it showed a point: no answer of the system before
+        // stands as this one's.
+        if (anzeigen_ == 0 && !offen)
+            for (int n = 6; n <= 8; ++n)
+                texte_[size_t(n)]->clear();
+        return false;
     };
     sucht_ = true;
     durchlaeufe_ = 0;

@@ -17,6 +17,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
+#include "shell/Stoppknopf.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
 
@@ -196,7 +197,7 @@ void Form78::beiAktivierung(bool aktiv)
 
 void Form78::stop()
 {
-    shellZustand().abbruchStatus = 1;
+    stoppDruecken();
 }
 
 void Form78::farbwertZeigen(qint64 wert)
@@ -271,7 +272,7 @@ void Form78::zeichnen()
     const ShellZustand& sz0 = shellZustand();
     const Farbe L = sz0.farbeHoehenlinieMin;
     const Farbschritt fs = farbSchritt(L, sz0.farbeHoehenlinieMax, zmin, zmax);
-    shellZustand().abbruchStatus = 2;
+    alterStoppVerwerfen();
     const int achsen = check1_->isChecked() ? 1 : 0;
 
     QPointer<Form78> selbst(this);

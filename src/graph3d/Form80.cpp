@@ -10,6 +10,7 @@
 #include "graph3d/ZweiVariablenFenster.h"
 #include "shell/Fensterhilfen.h"
 #include "shell/Fensterregister.h"
+#include "shell/Stoppknopf.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
@@ -104,7 +105,7 @@ QGroupBox* Form80::frame(int n) const { return n >= 1 && n <= 3 ? frames_[n] : n
 
 void Form80::stop()
 {
-    shellZustand().abbruchStatus = 1;
+    stoppDruecken();
 }
 
 void Form80::closeEvent(QCloseEvent* e)
@@ -135,9 +136,7 @@ void Form80::berechnen()
         || !zahlfeldLesen(hauptfenster(), texte_[2], politik::leerIstNull, y)
         || !zahlfeldLesen(hauptfenster(), texte_[3], politik::leerIstNull, schritt))
         return;
-    int& status = shellZustand().abbruchStatus;
-    if (status == 1)
-        status = 2; // a stop pressed while nothing ran is stale
+    alterStoppVerwerfen(); // a stop pressed while nothing ran is stale
     sucht_ = true;
     QPointer<Form80> selbst(this);
     Kompassmelder m;
@@ -152,15 +151,11 @@ void Form80::berechnen()
     m.schritt = [this](double s) {
         ergebnisSetzen(texte_[3], rundetZuNull(s, 6) ? Landesform(s) : formatMuster(s, "##0.000000"));
     };
-    m.weiter = [selbst, &status] {
+    m.weiter = [selbst] {
         QApplication::processEvents();
         if (!selbst)
             return false;
-        if (status == 1) {
-            status = 2;
-            return false;
-        }
-        return true;
+        return !stoppGenommen();
     };
     if (richtungJeDurchlauf_)
         m.maximum = [this] { return option2_->isChecked(); };

@@ -11,6 +11,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
+#include "shell/Stoppknopf.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QElapsedTimer>
@@ -727,19 +728,6 @@ void schraegbildZeichnen(Hoehenfunktion& h, const Schraegbild& eingabe, Zeichenz
 
 // ---- The height-colour map ----
 
-namespace {
-
-bool gestopptKarte()
-{
-    int& status = shellZustand().abbruchStatus;
-    if (status != 1)
-        return false;
-    status = 2;
-    return true;
-}
-
-} // namespace
-
 void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenziel ziel)
 {
     if (!istBlatt(ziel) && ziel != ziel::drucker)
@@ -770,7 +758,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
     if (drucker) {
         druckerSeiteSetzen(*c, k.ex, k.ey, 15);
     } else {
-        gestopptKarte(); // a stop pressed while nothing was drawn is stale
+        alterStoppVerwerfen(); // a stop pressed while nothing was drawn is stale
         lauf.emplace(ziel);
         durchlass.emplace(*lauf);
     }
@@ -818,7 +806,7 @@ void hoehenkarteZeichnen(Hoehenfunktion& h, const Hoehenkarte& eingabe, Zeichenz
             if (lauf) {
                 if (!durchlass->weiter())
                     return;
-                if (gestopptKarte())
+                if (stoppGenommen())
                     return;
                 c = lauf->canvas();
                 if (!c)

@@ -709,13 +709,26 @@ TEST_F(Form8Test, StopEndetNachEinemDurchlauf)
     EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
     EXPECT_TRUE(loesungsfehler());
 
-    // A stop pressed while nothing runs ends the next search at its first
-    // look; the boxes keep the last point.
+    // A stop pressed while nothing runs ends no later search: the next
+    // system is solved, and the last one's answer is gone.
     fenster->command(2)->click();
-    rechnen("x + y = 5", "x - y = 1");
+    rechnen("x + y = 3", "x - y = 2");
+    EXPECT_GT(fenster->durchlaeufe(), 0);
+    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,500000", "0,500000"}));
+    EXPECT_TRUE(loesungsfehler()) << fenster->text(8)->text().toStdString();
+    EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
+}
+
+// A stop pressed during a search that has shown no point yet ends it, and
+// the boxes show nothing of the system before.
+TEST_F(Form8Test, StopVorDemErstenPunktLaesstKeineAlteAntwortStehen)
+{
+    rechnen("x + y = 3", "x - y = 1");
+    ASSERT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
+    QTimer::singleShot(0, fenster->command(2), &QPushButton::click);
+    rechnen("x + y = 3", "x - y = 2");
     EXPECT_EQ(fenster->durchlaeufe(), 0);
-    EXPECT_EQ(shellZustand().abbruchStatus, 2);
-    EXPECT_EQ(anzeige().mid(0, 2), (QStringList{"2,000000", "1,000000"}));
+    EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"", "", ""}));
 }
 
 TEST_F(Form8Test, SchliessenEndetDieSuche)
