@@ -324,6 +324,24 @@ TEST(TermleserListe, JederAufruferHatSeineZeilen)
     EXPECT_EQ(gefunden, erwartet) << "a caller of the check came or went: give its windows their rows";
 }
 
+// A window that asks the check keeps the term it read and draws, evaluates
+// or sends that: every call of eingabetermLesen gives its result to a
+// variable or to its caller, never only a yes or no beside which the window
+// uses a text of its own. (fenstertermLesen is asked with the term the
+// window evaluates, which it then draws as the check read it.)
+TEST(TermleserListe, JederAufruferBehaeltDenGelesenenTerm)
+{
+    const QRegularExpression verworfen(
+        QStringLiteral(R"((?<!= )(?<!return )(?<!std::optional<GelesenerTerm> )\beingabetermLesen\()"));
+    std::map<QString, int> gefunden = kxtest::aufrufeInDenQuellen(verworfen);
+    EXPECT_TRUE(gefunden.empty()) << [&] {
+        std::string s;
+        for (const auto& [datei, n] : gefunden)
+            s += datei.toStdString() + " ";
+        return s;
+    }();
+}
+
 TEST_F(Termleser, KonstanteOderUnbekannterBuchstabeWirdNieZuKeinemErgebnis)
 {
     ShellZustand& sh = shellZustand();
