@@ -34,7 +34,7 @@ struct Kurzinfoergebnis {
     bool zuVieleSchritte = false;
 };
 
-// The report of the term (prepared as kurzinfoSeitenterm gives it) over
+// The report of the term (the term() of kurzinfoTermLesen) over
 // [xmin, xmax] with the picture's scale m: sets einheit, verschiebungX and
 // streckungY (1), empties kurzinfoZeilen, draws the coordinate system and
 // f, f', f'' as ticked on the report picture (target 5), runs the zero,
