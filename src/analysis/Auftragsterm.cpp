@@ -53,7 +53,29 @@ Slots konstantenEinsaetze(const std::array<bool, kAlleKonstanten>& gebraucht)
     return einsatz;
 }
 
+// The read text with each placeholder as the constant's value in brackets.
+std::string auftragstext(const GelesenerTerm& t)
+{
+    const std::string& senden = t.text();
+    const Slots einsatz = konstantenEinsaetze(gebrauchteKonstanten(senden));
+    std::string aus;
+    for (const char c : senden) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if (istKonstantenPlatzhalter(b))
+            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "("
+                   + einsatz[size_t(b - static_cast<unsigned char>(konstantenPlatzhalter(1)) + 1)] + ")";
+        else
+            aus += c;
+    }
+    return aus;
+}
+
 } // namespace
+
+Auftragsterm auftragstermAus(const GelesenerTerm& t)
+{
+    return Auftragsterm(auftragstext(t), t.getippt());
+}
 
 Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart)
 {
@@ -68,19 +90,7 @@ Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart)
         p.meldung = a->text(englischeOberflaeche());
         return p;
     }
-    // The text sent: each placeholder as the constant's value in brackets.
-    const std::string& senden = std::get<GelesenerTerm>(t).text();
-    const Slots einsatz = konstantenEinsaetze(gebrauchteKonstanten(senden));
-    std::string aus;
-    for (const char c : senden) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if (istKonstantenPlatzhalter(b))
-            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "("
-                   + einsatz[size_t(b - static_cast<unsigned char>(konstantenPlatzhalter(1)) + 1)] + ")";
-        else
-            aus += c;
-    }
-    p.term = Auftragsterm(std::move(aus), text);
+    p.term = Auftragsterm(auftragstext(std::get<GelesenerTerm>(t)), text);
     return p;
 }
 

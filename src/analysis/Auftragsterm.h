@@ -1,11 +1,11 @@
 #pragma once
 // The term a window hands to a sibling program (the derivative and the
 // equation programs): the text the user typed, checked as the window's
-// drawing checks a term (TermZeichenbar), with the user's constants put in
+// drawing reads a term (eingabetermLesen), with the user's constants put in
 // as their values, since no sibling program knows them. Every request to a
 // sibling that carries a typed term takes an Auftragsterm, and only
-// auftragstermPruefen makes one, so no typed text reaches a sibling
-// unchecked.
+// auftragstermPruefen and auftragstermAus (of a term the check read) make
+// one, so no typed text reaches a sibling unchecked.
 #include "term/Termlaeufe.h"
 
 #include <QString>
@@ -16,7 +16,10 @@
 namespace kx {
 
 struct Auftragspruefung;
+class GelesenerTerm;
 Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart);
+class Auftragsterm;
+Auftragsterm auftragstermAus(const GelesenerTerm& t);
 
 class Auftragsterm {
 public:
@@ -31,6 +34,7 @@ public:
 private:
     Auftragsterm(std::string text, QString getippt) : text_(std::move(text)), getippt_(std::move(getippt)) {}
     friend Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart);
+    friend Auftragsterm auftragstermAus(const GelesenerTerm& t);
 
     std::string text_;
     QString getippt_;
@@ -50,5 +54,10 @@ struct Auftragspruefung {
 // (the program answers it as its window expects). Where the entry reads
 // the user's constants, their names are put in as their values.
 Auftragspruefung auftragstermPruefen(const QString& text, const Lesart& lesart);
+
+// The term to send of a term the window has read already (a term of x, not
+// an equation): the read text with the constants' values put in as above,
+// and the text as typed. So a window sends what its own check read.
+Auftragsterm auftragstermAus(const GelesenerTerm& t);
 
 } // namespace kx

@@ -30,41 +30,46 @@ void KonstantennamenErsetzen(std::string& term, const Lesart& lesart)
     term = namenErsetzen(term, art, [&](size_t i) { return std::string(1, konstantenPlatzhalter(plaetze[i])); });
 }
 
-Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Lesart& lesart)
-{
-    QString t = eingabe;
-    const qsizetype gleich = t.indexOf(QLatin1Char('='));
-    if (gleich >= 0)
-        t = t.mid(gleich + 1);
-    Eingabeterm e{{}, {}, lesart};
-    e.getippt = t;
-    e.getippt.replace(QChar(0x00B7), QLatin1Char('*'));
-    t.remove(QLatin1Char(' '));
-    if ((schritte & SchrittLeerNull) && t.isEmpty())
-        t = QStringLiteral("0");
+namespace {
 
-    e.beschriftung = t;
-    t.replace(QChar(0x00B7), QLatin1Char('*'));
-    e.term = toCp1252(t);
-    if (schritte & SchrittKonstanten)
-        KonstantennamenErsetzen(e.term, lesart);
-    if (schritte & SchrittNormieren)
-        TermNormieren(e.term);
-    return e;
+// The text after the first "=", the whole text without one.
+QString eingabeNachGleich(const QString& eingabe)
+{
+    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
+    return gleich >= 0 ? eingabe.mid(gleich + 1) : eingabe;
 }
 
-
-bool TermZeichenbar(const Eingabeterm& e)
+std::optional<GelesenerTerm> eingabeGelesen(const Termeingabe& e)
 {
-    // The runs are read in the text as typed, blanks kept; the window's own
-    // term decides which constants it reads.
-    const Termlesung t =
-        getipptenTermLesen({e.getippt.isEmpty() ? e.beschriftung : e.getippt, e.lesart, kAlleKonstanten, e.term});
+    Termlesung t = getipptenTermLesen(e);
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
         warnen(hauptfenster(), QStringLiteral("Kurvanix"), a->text(englischeOberflaeche()));
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return std::get<GelesenerTerm>(std::move(t));
+}
+
+} // namespace
+
+std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart)
+{
+    return eingabeGelesen({eingabeNachGleich(eingabe), lesart, kAlleKonstanten, std::nullopt});
+}
+
+std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
+                                              const std::string& fensterterm)
+{
+    return eingabeGelesen({eingabeNachGleich(eingabe), lesart, kAlleKonstanten, fensterterm});
+}
+
+std::string fensterRohterm(const QString& eingabe)
+{
+    QString t = eingabeNachGleich(eingabe);
+    t.remove(QLatin1Char(' '));
+    if (t.isEmpty())
+        t = QStringLiteral("0");
+    t.replace(QChar(0x00B7), QLatin1Char('*'));
+    return toCp1252(t);
 }
 
 } // namespace kx

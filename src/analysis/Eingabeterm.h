@@ -1,64 +1,67 @@
 #pragma once
-// Turning the text of the input bar into a term for the plot procedures and
-// the analysis tools.
+// Reading the text of the input bar (or of a window's term box) for the plot
+// procedures and the analysis tools: the one check reads it, and what the
+// window draws, evaluates or sends is what the check read.
 #include "term/TermAuswerten.h"
 #include "shell/Termpruefung.h"
 #include "term/Termlaeufe.h"
 
 #include <QString>
-#include <functional>
+#include <optional>
 #include <string>
-#include <string_view>
 
 namespace kx {
 
-// The optional steps of the preparation; each caller picks its own set.
-enum Termschritt : unsigned {
-    SchrittKeiner = 0,
-    SchrittLeerNull = 1,       // an empty text becomes "0"
-    SchrittKonstanten = 2,     // user-constant names become their placeholders
-    SchrittNormieren = 4,      // TermNormieren
-};
+// The term of a typed text as the window reads it: the text after its first
+// "=" (the whole text when it has none), blanks kept, read by the one check
+// (getipptenTermLesen) by the window's entry; the entry says whether the
+// user's constants are put in (lesarten::funktion) or named as unknown to
+// the window (lesarten::ohneKonstanten). A refusal is told once in a message
+// box, and nothing comes back: the caller draws and records nothing. The
+// caller draws and evaluates what the read term gives: term(), the
+// normalised term, or text(), the text as read, and beschriftung() as the
+// caption.
+std::optional<GelesenerTerm> eingabetermLesen(const QString& eingabe, const Lesart& lesart);
 
-struct Eingabeterm {
-    std::string term;          // cp1252 bytes for the term engine
-    QString beschriftung;      // the text as the sheet caption shows it (with "·")
-    // The window's entry of the table of readings: its letters (the first
-    // is the variable a suggested term is written in, x when there is none),
-    // their case, and whether one may follow a function word directly
-    // ("sint"); the check reads the typed text by it.
-    std::reference_wrapper<const Lesart> lesart;
-    // The text as typed, blanks kept, in which the check reads the runs of
-    // letters (a blank ends a run: "sqr t", "a sin(x)"); empty: those of
-    // beschriftung.
-    QString getippt = {};
-};
+// The same for a window that evaluates a term of its own built from the
+// typed text (its letters or a slider's value put in while the blanks still
+// part the runs): the check reads the typed text with fensterterm as the
+// term the window evaluates, so that what the window draws is the term the
+// check read. The caller draws fensterterm and nothing else.
+std::optional<GelesenerTerm> fenstertermLesen(const QString& eingabe, const Lesart& lesart,
+                                              const std::string& fensterterm);
 
-// The steps in this order: the text after the first "=" (the whole text when
-// it has none), which getippt keeps with "·" turned into "*"; every blank
-// removed; [empty -> "0"]; the caption copy taken;
-// every "·" turned into "*"; [the name of each user constant 1 to 10 replaced
-// by its placeholder, konstantenPlatzhalter(slot)]; [normalised].
-//
-// A constant's name is replaced where the runs of letters, read by
-// laeufeLesen with the constants' names as words, read it: whole with its
-// digits ("v0"), not inside a function word of the term language (so the
-// "a" of "tan" stays) and not inside the longer name of another constant; a
-// run that does not read keeps its letters, so that the check names it.
-// Names are matched in exactly their case ("R" and "r" are two constants),
-// and never at a letter of the window's own. After pi the placeholder gets a
-// "*" (produktZeichen).
-Eingabeterm EingabetermHolen(const QString& eingabe, unsigned schritte, const Lesart& lesart);
+// The part of a typed text a window builds its own term from: after the
+// first "=" (the whole text without one), blanks removed, "·" as "*", "0"
+// for nothing (cp1252). Only for the term handed to fenstertermLesen.
+std::string fensterRohterm(const QString& eingabe);
+
+// How a window draws the term it read from the input bar: with the user's
+// constants put in or not (its entry), as the normalised term (term()) or as
+// read (text()).
+struct Zeichenweise {
+    const Lesart* lesart;
+    bool normiert;
+};
+namespace zeichenweisen {
+// The graph of "beliebig" and the tables: constants put in, normalised.
+inline constexpr Zeichenweise mitKonstanten{&lesarten::funktion, true};
+// Without constants, normalised.
+inline constexpr Zeichenweise normiert{&lesarten::ohneKonstanten, true};
+// Without constants, as read.
+inline constexpr Zeichenweise gelesen{&lesarten::ohneKonstanten, false};
+} // namespace zeichenweisen
+
+// The term a Zeichenweise gives of a read term.
+inline const std::string& gezeichneterTerm(const GelesenerTerm& t, const Zeichenweise& w)
+{
+    return w.normiert ? t.term() : t.text();
+}
 
 // The user-constant step on its own, with the names of the shell's slots 1
 // to 10 (an empty name is skipped), read by the window's entry: a name is
 // read whole in exactly its case, never at one of the window's letters.
+// A window that builds its own term (fenstertermLesen) puts them in with it.
 void KonstantennamenErsetzen(std::string& term, const Lesart& lesart);
-
-// Asks the one check (getipptenTermLesen) before a term from the input bar
-// is drawn: the text as typed (e.getippt, else e.beschriftung) read by the
-// window's entry, with e.term as the term the window evaluates. A refusal
-// is told once in a message box, and the caller draws and records nothing.
-bool TermZeichenbar(const Eingabeterm& e);
 
 } // namespace kx

@@ -1,4 +1,5 @@
 #include "analysis/Form10.h"
+#include "analysis/Funktionsfenster.h"
 
 #include "analysis/Ableitung.h"
 #include "analysis/Blattknoepfe.h"
@@ -361,13 +362,9 @@ Plotprozeduren& plotprozeduren()
     return p;
 }
 
-void zeichnenMit(Plotprozedur proz, unsigned schritte, const Farbe& farbe)
+void zeichnenMit(Plotprozedur proz, const Zeichenweise& weise, const Farbe& farbe)
 {
-    Eingabeterm e = EingabetermHolen(eingabeText(), schritte, lesarten::funktion);
-    if (!TermZeichenbar(e))
-        return;
-    Sanduhr sanduhr;
-    proz(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
+    termZeichnen(proz, eingabeText(), weise, farbe);
 }
 } // namespace
 
@@ -388,26 +385,25 @@ const Plotprozeduren& Form10::aktivePlotprozeduren()
 
 void Form10::graphZeichnen()
 {
-    zeichnenMit(plotprozeduren().graph, SchrittLeerNull | SchrittKonstanten | SchrittNormieren,
-                shellZustand().farbeGraph);
+    zeichnenMit(plotprozeduren().graph, zeichenweisen::mitKonstanten, shellZustand().farbeGraph);
     wiederZeigen();
 }
 
 void Form10::ersteAbleitungZeichnen()
 {
-    zeichnenMit(plotprozeduren().ableitung, SchrittNormieren, shellZustand().farbeAbleitung1);
+    zeichnenMit(plotprozeduren().ableitung, zeichenweisen::normiert, shellZustand().farbeAbleitung1);
     wiederZeigen();
 }
 
 void Form10::zweiteAbleitungZeichnen()
 {
-    zeichnenMit(plotprozeduren().zweiteAbleitung, SchrittNormieren, shellZustand().farbeAbleitung2);
+    zeichnenMit(plotprozeduren().zweiteAbleitung, zeichenweisen::normiert, shellZustand().farbeAbleitung2);
     wiederZeigen();
 }
 
 void Form10::umkehrfunktionZeichnen()
 {
-    zeichnenMit(plotprozeduren().umkehrfunktion, SchrittLeerNull | SchrittNormieren, shellZustand().farbeUmkehrfunktion);
+    zeichnenMit(plotprozeduren().umkehrfunktion, zeichenweisen::normiert, shellZustand().farbeUmkehrfunktion);
     wiederZeigen();
 }
 

@@ -280,19 +280,19 @@ void Form20::ok()
     canvas_->loeschen();
     for (int n : {4, 5, 8, 9, 1, 2, 3})
         boxSetzen(n, QString());
-    QString beschriftung;
-    kurzinfoTerm_ = kurzinfoSeitenterm(eingabe, &beschriftung);
-    setWindowTitle(QStringLiteral("y = ") + beschriftung);
+    // The term as the one check read it, blanks and all, as the input bar's
+    // own drawing reads it: a term it refuses is told before anything is
+    // drawn, and the report analyses, draws and sends nothing else.
+    const std::optional<GelesenerTerm> gelesen = kurzinfoTermLesen(eingabe);
+    if (!gelesen)
+        return;
+    kurzinfoTerm_ = gelesen->term();
+    setWindowTitle(QStringLiteral("y = ") + gelesen->beschriftung());
     z.ausgabeZiel = ziel::bericht;
 
     const std::optional<Kurzinfomassstab> m = kurzinfoMassstab(xmin, xmax);
     if (!m) {
         piepen();
-        z.ausgabeZiel = a.ausgabeZielAlt;
-        return;
-    }
-    // A term the evaluator cannot read is refused before anything is drawn.
-    if (!TermZeichenbar({kurzinfoTerm_, beschriftung, lesarten::funktion})) {
         z.ausgabeZiel = a.ausgabeZielAlt;
         return;
     }
@@ -312,8 +312,7 @@ void Form20::ok()
         zuViele = e.zuVieleSchritte;
 
         // The term as the report read it, without constants.
-        if (!AbleitungAnfordern(Ableitungsanforderer::Form20, beschriftung, lesarten::ohneKonstanten, 1, this))
-            z.ausgabeZiel = a.ausgabeZielAlt;
+        AbleitungAnfordern(Ableitungsanforderer::Form20, auftragstermAus(*gelesen), 1, this);
     }
     command1_->setEnabled(true);
     if (zuViele)
@@ -356,12 +355,13 @@ Kurzinfotexte Form20::texte() const
 
 void Form20::html()
 {
-    QString beschriftung;
-    const std::string t = kurzinfoSeitenterm(eingabeText(), &beschriftung);
-    setWindowTitle(QStringLiteral("y = ") + beschriftung);
-    kurzinfoTerm_ = t;
+    const std::optional<GelesenerTerm> gelesen = kurzinfoTermLesen(eingabeText());
+    if (!gelesen)
+        return;
+    setWindowTitle(QStringLiteral("y = ") + gelesen->beschriftung());
+    kurzinfoTerm_ = gelesen->term();
     Sanduhr sanduhr;
-    kurzinfoSeiteSchreibenUndZeigen(t, texte(), this);
+    kurzinfoSeiteSchreibenUndZeigen(kurzinfoTerm_, texte(), this);
 }
 
 void Form20::drucken()

@@ -201,11 +201,17 @@ void Form26::flaecheBerechnen(int modus)
     double a = 0, b = 0, h = 0;
     if (!intervallLesen(a, b, h))
         return;
-    Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull, lesarten::funktion);
-    if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step")) || !TermZeichenbar(e)) {
+    std::optional<GelesenerTerm> gelesen;
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"))
+        || !(gelesen = eingabetermLesen(texte_[3]->text(), lesarten::ohneKonstanten))) {
         ergebnisseLeeren();
         return;
     }
+    // The term as read, not normalised, as the sheet records it.
+    struct {
+        std::string term;
+        QString beschriftung;
+    } e{gelesen->text(), gelesen->beschriftung()};
     Form59* tafel = Form59::offen();
     if (!tafel)
         return;
@@ -252,12 +258,14 @@ void Form26::bogenBerechnen()
     double a = 0, b = 0, h = 0;
     if (!intervallLesen(a, b, h))
         return;
-    const Eingabeterm e = EingabetermHolen(texte_[3]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"), b - h / 2) || !TermZeichenbar(e)) {
+    std::optional<GelesenerTerm> e;
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("Xmin, Xmax, Step"), b - h / 2)
+        || !(e = eingabetermLesen(texte_[3]->text(), lesarten::ohneKonstanten))) {
         ergebnisseLeeren();
         return;
     }
-    const auto l = BogenlaengeRechnen(e.term, a, b, h);
+    std::string term = e->term();
+    const auto l = BogenlaengeRechnen(term, a, b, h);
     ergebnisSetzen(ergebnis("Label1"), l ? zahlOderNichtDefiniert(*l, "####0.0##") : nichtDefiniertText());
 }
 

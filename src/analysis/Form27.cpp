@@ -50,10 +50,10 @@ void Form27::berechnen()
     // The asymptotes of the graph the same term draws: with the user
     // constants. A term the evaluator cannot read is refused naming its
     // fault, not reported as having none.
-    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesarten::funktion);
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> e = eingabetermLesen(text4_->text(), lesarten::funktion);
+    if (!e)
         return;
-    std::string term = e.term;
+    std::string term = e->term();
     const ShellZustand& sh = shellZustand();
     const Farbe& farbe = sh.farbeAsymptote;
     BlattZustand& z = blattZustand();

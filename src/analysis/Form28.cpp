@@ -106,7 +106,6 @@ void Form28::zeichnen()
     if (!zahlfeldLesen(this, texte_[0], politik::zahl, xmin) || !zahlfeldLesen(this, texte_[1], politik::zahl, xmax) ||
         !zahlfeldLesen(this, texte_[2], politik::zahl, schritt) || !zahlfeldLesen(this, pause_, politik::zahl, pause))
         return;
-    Eingabeterm e = EingabetermHolen(term_->text(), SchrittLeerNull, lesarten::funktion);
     if (pause > pauseHoechstens) {
         warnen(this, windowTitle(), pauseZuLangText());
         return;
@@ -123,14 +122,17 @@ void Form28::zeichnen()
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Intervall, QStringLiteral("Xmin, Xmax, Step")));
         return;
     }
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> gelesen = eingabetermLesen(term_->text(), lesarten::ohneKonstanten);
+    if (!gelesen)
         return;
+    // The term as read, not normalised, as the sheet records it.
+    std::string term = gelesen->text();
     BlattZustand& z = blattZustand();
     z.ausgabeZiel = s;
     const ShellZustand& sz = shellZustand();
     const Farbe alt = sz.farbeHuelleAlt, neu = sz.farbeHuelleNeu;
     Budgeteintrag eintrag;
-    const int k = intervallObjektAnhaengen(eintrag, s, Objektart::HULLE, e.term, xmin, xmax, schritt, [&](int k) {
+    const int k = intervallObjektAnhaengen(eintrag, s, Objektart::HULLE, term, xmin, xmax, schritt, [&](int k) {
         const int farben[6] = {alt.r, alt.g, alt.b, neu.r, neu.g, neu.b};
         for (int f = 0; f < 6; ++f)
             z.blattObjekte.setzen(s, k, 15 + f, Zelle(farben[f]));
@@ -143,7 +145,7 @@ void Form28::zeichnen()
     const double r = an.blattStreckungY[i];
     const int ex = an.blattErweiterungX[i], ey = an.blattErweiterungY[i];
     beschaeftigtZeichnen(this, [&] {
-        HuelleZeichnen(e.term, v.E, r, v.X0, v.Y0, xmin, xmax, schritt, pause, ex, ey, s, alt.r, alt.g, alt.b,
+        HuelleZeichnen(term, v.E, r, v.X0, v.Y0, xmin, xmax, schritt, pause, ex, ey, s, alt.r, alt.g, alt.b,
                        neu.r, neu.g, neu.b, false);
     });
 }

@@ -128,14 +128,14 @@ void Form38::berechnen()
     if (!zahlfeldLesen(this, texte_[0], politik::leerIstNull, x0))
         return;
     blattZustand().ausgabeZiel = 0;
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[3]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    if (!TermZeichenbar(e)) {
+    const std::optional<GelesenerTerm> e = eingabetermLesen(ergebnisLesen(texte_[3]), lesarten::ohneKonstanten);
+    if (!e) {
         // No line of the term before stands beside the refused one.
         texte_[1]->clear();
         texte_[2]->clear();
         return;
     }
-    Renderterm f(e.term);
+    Renderterm f(e->term());
     // The step of the difference quotient is 0.0001. Far from 0 that step
     // drowns in the rounding of x0 and of the values (from about 1E12 on
     // x0 + 0.0001 is x0 again), so beyond 1E4 the step is a hundred-millionth

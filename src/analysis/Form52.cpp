@@ -444,11 +444,11 @@ void Form52::zeichnen(int art)
     const Plotprozeduren& p = Form10::aktivePlotprozeduren();
     const ShellZustand& sh = shellZustand();
     if (art == 0) {
-        termZeichnen(p.graph, ergebnisLesen(text3_), SchrittLeerNull | SchrittNormieren, sh.farbeGraph);
+        termZeichnen(p.graph, ergebnisLesen(text3_), zeichenweisen::normiert, sh.farbeGraph);
     } else if (art == 1) {
-        termZeichnen(p.ableitung, ergebnisLesen(text3_), SchrittNormieren, sh.farbeAbleitung1);
+        termZeichnen(p.ableitung, ergebnisLesen(text3_), zeichenweisen::normiert, sh.farbeAbleitung1);
     } else {
-        termZeichnen(p.zweiteAbleitung, ergebnisLesen(text3_), SchrittNormieren, sh.farbeAbleitung2);
+        termZeichnen(p.zweiteAbleitung, ergebnisLesen(text3_), zeichenweisen::normiert, sh.farbeAbleitung2);
     }
     fensterZeigen(QStringLiteral("Form10"));
     eingabeTextSetzen(ergebnisLesen(text3_));

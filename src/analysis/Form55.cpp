@@ -41,12 +41,12 @@ void Form55::berechnen()
     // The symmetry of the graph the same term draws: with the user
     // constants. A term the evaluator cannot read has no verdict; it is
     // refused naming its fault.
-    const Eingabeterm e = EingabetermHolen(gleichung_->text(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
-    if (!TermZeichenbar(e)) {
+    const std::optional<GelesenerTerm> e = eingabetermLesen(gleichung_->text(), lesarten::funktion);
+    if (!e) {
         urteil_->clear();
         return;
     }
-    std::string term = e.term;
+    std::string term = e->text();
     urteil_->setText(SymmetrieTest(term));
 }
 

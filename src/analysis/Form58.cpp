@@ -71,10 +71,10 @@ void Form58::berechnen()
     // The poles of the graph the same term draws: with the user constants.
     // A term the evaluator cannot read is refused naming its fault; it has
     // no poles to search for.
-    const Eingabeterm e = EingabetermHolen(text4_->text(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> e = eingabetermLesen(text4_->text(), lesarten::funktion);
+    if (!e)
         return;
-    const std::string term = e.term;
+    const std::string term = e->text();
     // The whole search is bounded, its refinements too: one that would pass
     // the bound is refused before anything is entered.
     if (!polstellenKosten(term, xmin, xmax)) {

@@ -122,7 +122,6 @@ void Form73::zeichnen()
     for (int i = 0; i < 6; ++i)
         if (!zahlfeldLesen(this, texte_[i], politik::zahl, w[i]))
             return;
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
     const int achse = optionen_[0]->isChecked() ? AchseX : AchseY;
     const double xmin = w[0], xmax = w[1], grafen = w[2], fimin = w[3], fimax = w[4], ellipsen = w[5];
     // A value beyond the number range (an angle of 1E999) would go into the
@@ -134,8 +133,10 @@ void Form73::zeichnen()
                               {QStringLiteral("fimax"), fimax},
                               {QStringLiteral("Ellipsen"), ellipsen, false, rotationsAnzahlMin, rotationsAnzahlMax}}))
         return;
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> gelesen = eingabetermLesen(ergebnisLesen(texte_[6]), lesarten::ohneKonstanten);
+    if (!gelesen)
         return;
+    std::string term = gelesen->term();
     bool einBlattOffen = false;
     const ShellZustand& sz = shellZustand();
     const Farbe graf = sz.farbeGraph, ell = sz.farbeRotation;
@@ -150,7 +151,7 @@ void Form73::zeichnen()
         Sanduhr sanduhr;
         const Blattansicht& an = z.ansicht;
         const auto i = size_t(s);
-        const int k = werkzeugObjektAnhaengen(eintrag, s, Objektart::ROTATION, e.term, graf, [&](int k) {
+        const int k = werkzeugObjektAnhaengen(eintrag, s, Objektart::ROTATION, term, graf, [&](int k) {
             BlattObjekte& t = z.blattObjekte;
             namespace R = Rotationsfeld;
             const int felder[6] = {R::xmin, R::xmax, R::grafen, R::fimin, R::fimax, R::ellipsen};
@@ -168,7 +169,7 @@ void Form73::zeichnen()
                 continue;
             break;
         }
-        RotationskoerperZeichnen(e.term, v.E, v.X0, v.Y0, xmin, xmax, grafen, fimin, fimax, ellipsen,
+        RotationskoerperZeichnen(term, v.E, v.X0, v.Y0, xmin, xmax, grafen, fimin, fimax, ellipsen,
                                  an.blattErweiterungX[i], an.blattErweiterungY[i], s, graf.r, graf.g, graf.b, ell.r,
                                  ell.g, ell.b, achse);
         if (BlattFenster* f = BlattFenster::offen(s))
@@ -185,15 +186,15 @@ void Form73::volumen()
         !zahlfeldLesen(this, texte_[5], politik::zahl, n))
         return;
     texte_[7]->clear(); // no volume of the last term beside a refused one
-    const Eingabeterm e = EingabetermHolen(ergebnisLesen(texte_[6]), SchrittLeerNull, lesarten::funktion);
     if (!zahlenPruefen(this, {{QStringLiteral("Xmin"), a},
                               {QStringLiteral("Xmax"), b},
                               {QStringLiteral("Ellipsen"), n, false, rotationsAnzahlMin, rotationsAnzahlMax}}))
         return;
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> e = eingabetermLesen(ergebnisLesen(texte_[6]), lesarten::ohneKonstanten);
+    if (!e)
         return;
     Sanduhr sanduhr;
-    const auto v = Rotationsvolumen(e.term, a, b, n, optionen_[0]->isChecked() ? AchseX : AchseY);
+    const auto v = Rotationsvolumen(e->text(), a, b, n, optionen_[0]->isChecked() ? AchseX : AchseY);
     ergebnisSetzen(texte_[7], v ? zahlOderNichtDefiniert(*v, "###0.0###") : nichtDefiniertText());
 }
 

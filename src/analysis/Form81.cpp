@@ -185,7 +185,7 @@ void Form81::berechnen()
         return;
 
     Sanduhr sanduhr;
-    const Polarflaeche e = polarflaecheBerechnen(p.x.term, p.y.term, a, b, n,
+    const Polarflaeche e = polarflaecheBerechnen(p.x, p.y, a, b, n,
                                                  [&](double phi) { picture1_->setzen(b != 0 ? phi / b : 1); });
     zielblatt_ = 0;
     if (Form59* tafel = Form59::offen()) {

@@ -141,10 +141,11 @@ void Form82::zeichnen()
     const Farbe& farbe = shellZustand().farbeGraph;
     Sanduhr sanduhr;
     for (QLineEdit* box : {texte_[0], texte_[1]}) {
-        Eingabeterm e = EingabetermHolen(box->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-        if (!TermZeichenbar(e))
+        const std::optional<GelesenerTerm> e = eingabetermLesen(box->text(), lesarten::ohneKonstanten);
+        if (!e)
             return;
-        GraphEintragen(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
+        std::string term = e->term();
+        GraphEintragen(term, e->beschriftung(), farbe.r, farbe.g, farbe.b);
     }
 }
 
@@ -159,16 +160,16 @@ void Form82::schnittpunkte()
     double a = 0, b = 0, h = 0;
     if (!intervallLesen(a, b, h))
         return;
-    const Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    const Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f)
-        || !TermZeichenbar(g)) {
+    std::optional<GelesenerTerm> f, g;
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step"))
+        || !(f = eingabetermLesen(texte_[0]->text(), lesarten::ohneKonstanten))
+        || !(g = eingabetermLesen(texte_[1]->text(), lesarten::ohneKonstanten))) {
         text3Setzen({}); // no points of the terms before beside the refused ones
         return;
     }
     Sanduhr sanduhr;
-    std::string t = f.term + "-(" + g.term + ")";
-    nschnitt(t, g.term, a, b, 1, h, 3);
+    std::string t = f->term() + "-(" + g->term() + ")";
+    nschnitt(t, g->term(), a, b, 1, h, 3);
 }
 
 void Form82::nschnitt(std::string& t, const std::string& g2, double min, double max, int blatt, double stepp,
@@ -196,10 +197,16 @@ void Form82::flaeche()
     double a = 0, b = 0, h = 0;
     if (!intervallLesen(a, b, h))
         return;
-    Eingabeterm f = EingabetermHolen(texte_[0]->text(), SchrittLeerNull, lesarten::funktion);
-    Eingabeterm g = EingabetermHolen(texte_[1]->text(), SchrittLeerNull, lesarten::funktion);
-    if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step")) || !TermZeichenbar(f) || !TermZeichenbar(g))
+    std::optional<GelesenerTerm> gelesenF, gelesenG;
+    if (!schrittPruefen(this, a, b, h, QStringLiteral("xmin, xmax, Step"))
+        || !(gelesenF = eingabetermLesen(texte_[0]->text(), lesarten::ohneKonstanten))
+        || !(gelesenG = eingabetermLesen(texte_[1]->text(), lesarten::ohneKonstanten)))
         return;
+    // The terms as read, not normalised, as the sheet records them.
+    struct {
+        std::string term;
+        QString beschriftung;
+    } f{gelesenF->text(), gelesenF->beschriftung()}, g{gelesenG->text(), gelesenG->beschriftung()};
     int modus = optionen_[1]->isChecked() ? 1 : optionen_[2]->isChecked() ? 9 : 0;
     if (!checks_[0]->isChecked())
         modus += 10;

@@ -72,12 +72,12 @@ void Form85::berechnen()
     double x = 0;
     if (!zahlfeldLesen(this, text1_, politik::leerIstNull, x))
         return;
-    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
-    if (!TermZeichenbar(e)) {
+    const std::optional<GelesenerTerm> e = eingabetermLesen(eingabeText(), lesarten::funktion);
+    if (!e) {
         text2_->clear();
         return;
     }
-    std::string term = e.term;
+    std::string term = e->text();
     double v = 0;
     if (const int n = konstantenIndex(term); n > 0)
         TermMitKonstantenAuswerten(v, term, x, n);

@@ -128,7 +128,8 @@ void Form86::berechnen()
     }
     // A term the evaluator cannot read has no area; it is refused naming
     // its fault.
-    if (!TermZeichenbar(p.x) || !TermZeichenbar(p.y))
+    const std::optional<GelesenesParameterpaar> g = parameterpaarLesen(p);
+    if (!g)
         return;
     const QString fehler = zahlfeldFehler(
         {{QStringLiteral("tmin"), tMin}, {QStringLiteral("tmax"), tMax}, {QStringLiteral("tstep"), s, true}}, false);
@@ -142,7 +143,7 @@ void Form86::berechnen()
     }
     Sanduhr sanduhr;
     const Parameterflaeche e =
-        parameterflaecheBerechnen(p.x.term, p.y.term, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
+        parameterflaecheBerechnen(g->x, g->y, tMin, tMax, s, [this](double a) { picture1_->setzen(a); });
     // A sum that overflows has no value.
     ergebnisSetzen(texte_[3], zahlOderNichtDefiniert(e.flaeche, "###0.0###"));
 }

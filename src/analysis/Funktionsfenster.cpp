@@ -57,13 +57,19 @@ QPlainTextEdit* festbreitenListe(QWidget* eltern, const char* name, int x, int y
     return liste;
 }
 
-void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe)
+void termZeichnen(Plotprozedur proz, const QString& text, const Zeichenweise& weise, const Farbe& farbe)
 {
-    Eingabeterm e = EingabetermHolen(text, schritte, lesarten::funktion);
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> g = eingabetermLesen(text, *weise.lesart);
+    if (!g)
         return;
     Sanduhr sanduhr;
-    proz(e.term, e.beschriftung, farbe.r, farbe.g, farbe.b);
+    std::string term = gezeichneterTerm(*g, weise);
+    proz(term, g->beschriftung(), farbe.r, farbe.g, farbe.b);
+}
+
+void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe)
+{
+    termZeichnen(proz, text, (schritte & SchrittNormieren) ? zeichenweisen::normiert : zeichenweisen::gelesen, farbe);
 }
 
 void wiederZeigen(QWidget* fenster, const QString& name)

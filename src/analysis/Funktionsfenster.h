@@ -33,7 +33,17 @@ QPushButton* funktionsKnopf(QWidget* eltern, int n, const QString& text, const Q
 QPlainTextEdit* festbreitenListe(QWidget* eltern, const char* name, int x, int y, int breite, int hoehe);
 
 // Draws the term of the input bar (or of text) with one of the drawing
-// procedures, after the shared check and with the hourglass meanwhile.
+// procedures: the term the one check read (eingabetermLesen), in the way
+// weise names, captioned as typed without blanks, with the hourglass
+// meanwhile; a refused text is told once and nothing is drawn.
+void termZeichnen(Plotprozedur proz, const QString& text, const Zeichenweise& weise, const Farbe& farbe);
+
+// The marks by which the windows for linear, quadratic and polynomial
+// functions still name their drawing's way (both without the user's
+// constants): SchrittNormieren the normalised term, else the term as read;
+// an empty term is 0 either way. They go once these windows name a
+// Zeichenweise.
+enum Termschritt : unsigned { SchrittLeerNull = 1, SchrittNormieren = 4 };
 void termZeichnen(Plotprozedur proz, const QString& text, unsigned schritte, const Farbe& farbe);
 
 // Shows the registered window name again (in front of the input bar) when

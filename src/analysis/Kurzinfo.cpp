@@ -118,12 +118,19 @@ Kurzinfoergebnis kurzinfoBerechnen(const std::string& term, double xmin, double 
     return e;
 }
 
-std::string kurzinfoSeitenterm(const QString& text, QString* beschriftung)
+std::optional<GelesenerTerm> kurzinfoTermLesen(const QString& eingabe)
 {
-    const Eingabeterm e = EingabetermHolen(ohneZeilenenden(text), SchrittNormieren, lesarten::funktion);
-    if (beschriftung)
-        *beschriftung = e.beschriftung;
-    return e.term;
+    return eingabetermLesen(ohneZeilenenden(eingabe), lesarten::ohneKonstanten);
+}
+
+std::string kurzinfoAbleitungsterm(const QString& box)
+{
+    const QString text = ohneZeilenenden(box);
+    const qsizetype gleich = text.indexOf(QLatin1Char('='));
+    const Termlesung t =
+        getipptenTermLesen({text.mid(gleich + 1), lesarten::ohneKonstanten, kAlleKonstanten, std::nullopt});
+    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&t);
+    return g ? g->term() : std::string();
 }
 
 const std::string& kurzinfoSvgAufbauen(const std::string& term, const std::string& d1, const std::string& d2,
@@ -147,9 +154,9 @@ const std::string& kurzinfoSvgAufbauen(const std::string& term, const std::strin
     };
     if (b.kontroll1)
         graph(term, sh.farbeGraph);
-    if (b.kontroll2)
+    if (b.kontroll2 && !d1.empty())
         graph(d1, sh.farbeAbleitung1);
-    if (b.kontroll3)
+    if (b.kontroll3 && !d2.empty())
         graph(d2, sh.farbeAbleitung2);
     std::string t = term;
     const Farbe& a = sh.farbeAsymptote;
@@ -247,7 +254,7 @@ std::vector<std::string> kurzinfoSeiteZeilen(const Kurzinfotexte& b)
 
 bool kurzinfoSeiteSchreibenUndZeigen(const std::string& term, const Kurzinfotexte& b, QWidget* eltern)
 {
-    const std::string& svg = kurzinfoSvgAufbauen(term, kurzinfoSeitenterm(b.text4), kurzinfoSeitenterm(b.text5), b);
+    const std::string& svg = kurzinfoSvgAufbauen(term, kurzinfoAbleitungsterm(b.text4), kurzinfoAbleitungsterm(b.text5), b);
     const QString svgPfad = imArbeitsordner(QStringLiteral("tmp.svg"));
     QString grund;
     if (!svgDateiSchreiben(svgPfad, svg, &grund)) {

@@ -1,6 +1,8 @@
 #pragma once
 // The analysis report without its window: the scale of its picture, the web
 // page "html.htm" with its picture "tmp.svg", and the printout.
+#include "shell/Termpruefung.h"
+
 #include <QString>
 
 #include <optional>
@@ -32,7 +34,7 @@ struct Kurzinfoergebnis {
     bool zuVieleSchritte = false;
 };
 
-// The report of the term (prepared as kurzinfoSeitenterm gives it) over
+// The report of the term (the term() of kurzinfoTermLesen) over
 // [xmin, xmax] with the picture's scale m: sets einheit, verschiebungX and
 // streckungY (1), empties kurzinfoZeilen, draws the coordinate system and
 // f, f', f'' as ticked on the report picture (target 5), runs the zero,
@@ -55,16 +57,22 @@ struct Kurzinfotexte {
     bool mathml = false;            // the heading as MathML
 };
 
-// The term of a report box or of the input bar as the page draws it: the
-// text after the first "=" (all of it without one), blanks removed, "·"
-// turned into "*", normalised. The caption copy (before the "·" step) goes
-// into beschriftung when asked for. Line ends of a delivered answer are no
-// part of the term.
-std::string kurzinfoSeitenterm(const QString& text, QString* beschriftung = nullptr);
+// The term of the input bar as the report reads it: by the one check
+// (eingabetermLesen) by the entry without the user's constants, line ends
+// no part of it; a refusal is told once and nothing comes back. The report
+// draws and searches its term() and shows its beschriftung().
+std::optional<GelesenerTerm> kurzinfoTermLesen(const QString& eingabe);
+
+// The term of a derivative box (" f´(x) = …", the derivative program's
+// answer) as the page draws it: the text after the first "=" read by the
+// one check as the report's term is read, normalised; an answer the check
+// does not read is not drawn (empty), without a message.
+std::string kurzinfoAbleitungsterm(const QString& box);
 
 // The SVG text of the page's picture (UTF-8, without the final line end),
 // built in svgPuffer: the base sheet from -8 to 8 at 500/17 units per grid
-// step with f (term), f' (d1) and f'' (d2) as ticked, the asymptotes and
+// step with f (term), f' (d1) and f'' (d2) as ticked (an empty d1 or d2 is
+// not drawn), the asymptotes and
 // the poles of the term.
 const std::string& kurzinfoSvgAufbauen(const std::string& term, const std::string& d1, const std::string& d2,
                                        const Kurzinfotexte& b);

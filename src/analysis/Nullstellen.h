@@ -11,7 +11,7 @@
 namespace kx {
 
 // Searches (xmin, xmax) with the step and lists with stellen (1 to 8)
-// decimals. The term (an input term made by EingabetermHolen) becomes its
+// decimals. The term (a term the one check read) becomes its
 // Tokenterm in place. By ziel, text is:
 //   1 to 4: the zeros window's listing (header, one 31-column line per zero),
 //           or the three-line message when nothing was found;

@@ -43,15 +43,28 @@ Parameterpaar parameterpaarHolen(const QString& eingabe)
 
     auto holen = [](const QString& teil) {
         // A t parted by a blank from a function word is its argument ("sqr t").
-        Eingabeterm e =
-            EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(teil), 't', Variablenlesart(lesarten::parameter, {}))),
-                             SchrittLeerNull | SchrittNormieren, lesarten::parameter);
+        Parameterteil e;
+        e.getippt = nachGleich(
+            fromCp1252(abgesetzteVariable(toCp1252(teil), 't', Variablenlesart(lesarten::parameter, {}))));
+        e.term = fensterRohterm(e.getippt);
+        TermNormieren(e.term);
         parameterAlsX(e.term, 'X', lesarten::parameter);
         return e;
     };
     p.x = holen(xTeil);
     p.y = holen(yTeil);
     return p;
+}
+
+std::optional<GelesenesParameterpaar> parameterpaarLesen(const Parameterpaar& p)
+{
+    const std::optional<GelesenerTerm> x = fenstertermLesen(p.x.getippt, lesarten::parameter, p.x.term);
+    if (!x)
+        return std::nullopt;
+    const std::optional<GelesenerTerm> y = fenstertermLesen(p.y.getippt, lesarten::parameter, p.y.term);
+    if (!y)
+        return std::nullopt;
+    return GelesenesParameterpaar{p.x.term, p.y.term, x->beschriftung(), y->beschriftung()};
 }
 
 double feldzahl(QString text)
@@ -77,24 +90,24 @@ Polarterme polartermeBilden(const QString& r, bool polarMarke)
     std::string inX = toCp1252(r);
     parameterAlsX(inX, 'x', lesarten::polar);
     const QString rX = fromCp1252(inX);
-    auto bilden = [](const QString& text, const QString& termtext) {
-        Eingabeterm e{{}, text, lesarten::polar};
+    auto bilden = [](const QString& termtext) {
         QString t = termtext;
         t.replace(QChar(0x00B7), QLatin1Char('*'));
-        e.term = toCp1252(t);
-        KonstantennamenErsetzen(e.term, lesarten::polar);
-        TermNormieren(e.term);
-        return e;
+        std::string term = toCp1252(t);
+        KonstantennamenErsetzen(term, lesarten::polar);
+        TermNormieren(term);
+        return term;
     };
     Polarterme p;
-    p.x = bilden(QLatin1Char('(') + r + QStringLiteral(")*cos(t)"), QLatin1Char('(') + rX + QStringLiteral(")*cos(x)"));
+    p.xText = QLatin1Char('(') + r + QStringLiteral(")*cos(t)");
+    p.x = bilden(QLatin1Char('(') + rX + QStringLiteral(")*cos(x)"));
     if (polarMarke)
-        p.x.term += '#';
-    QString y = QLatin1Char('(') + r + QStringLiteral(")*sin(t)");
+        p.x += '#';
+    p.yText = QLatin1Char('(') + r + QStringLiteral(")*sin(t)");
     QString yX = QLatin1Char('(') + rX + QStringLiteral(")*sin(x)");
-    y.remove(QLatin1Char(' '));
+    p.yText.remove(QLatin1Char(' '));
     yX.remove(QLatin1Char(' '));
-    p.y = bilden(y, yX);
+    p.y = bilden(yX);
     p.r = getippterTerm(r);
     p.rGetippt = nachGleich(r);
     p.ohneTerm = r.trimmed().isEmpty();
@@ -111,12 +124,11 @@ bool polartermeZeichenbar(const Polarterme& p)
                                        "\u201E=\u201C ein."));
         return false;
     }
-    std::string x = p.x.term;
+    std::string x = p.x;
     if (!x.empty() && x.back() == '#')
         x.pop_back();
     // The runs are read in r as typed, blanks kept ("sqr t").
-    return TermZeichenbar({x, p.r, lesarten::polar, p.rGetippt})
-           && TermZeichenbar({p.y.term, p.r, lesarten::polar, p.rGetippt});
+    return fenstertermLesen(p.rGetippt, lesarten::polar, x) && fenstertermLesen(p.rGetippt, lesarten::polar, p.y);
 }
 
 } // namespace kx

@@ -5,20 +5,39 @@
 #include "analysis/Eingabeterm.h"
 
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace kx {
 
+// One part of the pair: its text as the check reads it (what follows its
+// "=", blanks kept, a t parted by a blank from a function word in brackets:
+// "sqr (t)"), and the window's term of it: blanks removed, normalised, t
+// replaced by x (parameterAlsX), "0" when empty.
+struct Parameterteil {
+    QString getippt;
+    std::string term;
+};
+
 struct Parameterpaar {
-    Eingabeterm x{{}, {}, lesarten::parameter}; // term of x(t) in x, and its text as typed
-    Eingabeterm y{{}, {}, lesarten::parameter};
+    Parameterteil x; // x(t)
+    Parameterteil y; // y(t)
     bool beideMarken = false;  // the text holds "x(t)" and, after it, "y(t)"
 };
 
 // Splits the text at the first "x(t)" and the first "y(t)" after it; of each
-// part only what follows its first "=" counts. Each term is normalised and
-// has t replaced by x (parameterAlsX); an empty part is "0".
+// part only what follows its first "=" counts.
 Parameterpaar parameterpaarHolen(const QString& eingabe);
+
+// The pair as the one check read it: each part read by the entry of the
+// parametric curves with its term as the term the window evaluates
+// (fenstertermLesen); the captions are the parts as read. A refusal is told
+// once, and nothing comes back.
+struct GelesenesParameterpaar {
+    std::string x, y;
+    QString beschriftungX, beschriftungY;
+};
+std::optional<GelesenesParameterpaar> parameterpaarLesen(const Parameterpaar& p);
 
 // Replaces the parameter t (either case) by x where it stands alone, not
 // inside a function word (so "tan", "arccot" and "int" keep their letters,
@@ -36,16 +55,17 @@ void parameterAlsX(std::string& term, char x, const Lesart& lesart);
 // (KonstantennamenErsetzen), normalised, and the x term ends in "#" when
 // polarMarke is set (the renderer's mark of a polar curve).
 struct Polarterme {
-    Eingabeterm x{{}, {}, lesarten::polar};
-    Eingabeterm y{{}, {}, lesarten::polar};
+    std::string x, y;  // the terms in x
+    QString xText, yText; // the texts in t, as captions
     QString r; // r as typed, blanks removed ("0" when empty)
     QString rGetippt; // r as typed, blanks kept: the check reads and quotes it
     bool ohneTerm = false; // nothing but blanks typed for r
 };
 Polarterme polartermeBilden(const QString& r, bool polarMarke);
-// Asks TermZeichenbar about both terms (the x term without its mark); a
-// refusal quotes r as the user typed it, not the pair built from it. With
-// no r typed the user is told so, and the pair is not drawn.
+// Asks the one check about both terms (fenstertermLesen, the x term without
+// its mark), reading r as typed; a refusal quotes r as the user typed it,
+// not the pair built from it. With no r typed the user is told so, and the
+// pair is not drawn. The caller draws the two terms the check read.
 bool polartermeZeichenbar(const Polarterme& p);
 
 // The number in a box where a comma counts as a point: the leading number

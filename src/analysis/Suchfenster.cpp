@@ -43,20 +43,20 @@ constexpr int kListeOben = 1620;
 
 const Suchfensterart nullstellenArt = {
     "Form23", "NS", "Nullstellen:", "Zero Points:", "Command1", "Command2", "Command3", "&HTML", "0,1", 8,
-    SchrittLeerNull | SchrittNormieren, "<B><Font Size: +2> Nullstellen: ",
+    zeichenweisen::normiert, "<B><Font Size: +2> Nullstellen: ",
 };
 const Suchfensterart extremaArt = {
     "Form22", "EXTREM", "Extrema:", "Extrema:", "Befehl1", "Befehl2", "Command1", "&HTML", nullptr, 6,
-    SchrittNormieren, "<B><Font Size: +2> Extrema: ",
+    zeichenweisen::normiert, "<B><Font Size: +2> Extrema: ",
 };
 const Suchfensterart wendepunktArt = {
     "Form25", "WDP", "Wendepunkte:", "Inflection Points:", "Command1", "Command2", "Command3", "&HTML", nullptr, 4,
-    SchrittNormieren, "<B><Font Size: +2> Wendepunkte: ",
+    zeichenweisen::normiert, "<B><Font Size: +2> Wendepunkte: ",
 };
 // The table takes the user constants, as the graph of the same term does.
 const Suchfensterart wertetabelleArt = {
     "Form13", "WTB", "Wertetabelle:", "Value Table:", "Command1", "Command2", "Command3", "HTML", "1", 6,
-    SchrittLeerNull | SchrittKonstanten | SchrittNormieren, "<B><Font Size: +2> Wertetabelle: ",
+    zeichenweisen::mitKonstanten, "<B><Font Size: +2> Wertetabelle: ",
 };
 
 struct Tipp {
@@ -155,8 +155,8 @@ void Suchfenster::berechnen()
     // The caption names the new term: the listing of the last one goes,
     // also when the new one is refused.
     listeZeigen(QString());
-    const Eingabeterm e = EingabetermHolen(eingabe, art_.termschritte, lesarten::funktion);
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> e = eingabetermLesen(eingabe, *art_.weise.lesart);
+    if (!e)
         return;
     // Each box the search reads: a number beyond the range is no bound, and
     // a step of 0 steps nowhere. The zeros are searched upwards; the table
@@ -172,7 +172,7 @@ void Suchfenster::berechnen()
     Suchergebnis erg;
     {
         Sanduhr sanduhr;
-        std::string term = e.term;
+        std::string term = gezeichneterTerm(*e, art_.weise);
         erg = suchen(term, xmin, xmax, schritt);
     }
     if (erg.zuVieleSchritte) {

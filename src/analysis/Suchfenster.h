@@ -4,6 +4,7 @@
 // reads its interval (and step), runs its search on the input-bar term,
 // shows the listing aligned on the decimal point and turns it into a web
 // page.
+#include "analysis/Eingabeterm.h"
 #include "analysis/Suchlisten.h"
 
 #include <QWidget>
@@ -32,7 +33,7 @@ struct Suchfensterart {
     const char* htmlText;        // "&HTML" or "HTML"
     const char* schrittVorgabe;  // the step box's text, nullptr: no step box
     int stellenMax;              // decimals 1 to stellenMax
-    unsigned termschritte;       // the steps of EingabetermHolen
+    Zeichenweise weise;          // how the search reads the input-bar term
     const char* seitenkopf;      // the heading of the web page
 };
 

@@ -177,8 +177,8 @@ void AnimaInt::reglerGeaendert()
 
 void AnimaInt::UnterteilungZeichnen(int n)
 {
-    const Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull, lesarten::funktion);
-    if (!frameTermPruefen(e))
+    const std::optional<GelesenerTerm> e = frameTermLesen(eingabeText(), lesarten::ohneKonstanten);
+    if (!e)
         return;
     double a = 0, b = 0, grenze = 0;
     if (!frameZahlLesen(texte_[1], grenze) || !frameZahlLesen(texte_[2], grenze) || !frameZahlLesen(texte_[5], a)
@@ -196,9 +196,9 @@ void AnimaInt::UnterteilungZeichnen(int n)
         // frame before it.
         if (hintergrundGenommen())
             hintergrundZurueck(s);
-        graphEintragen(e.term);
+        graphEintragen(e->text());
     }
-    const Unterteilungssummen r = unterteilungZeichnen(s, hintergrundFuer(s), e.term, a, b, n, art, farbe);
+    const Unterteilungssummen r = unterteilungZeichnen(s, hintergrundFuer(s), e->text(), a, b, n, art, farbe);
     auto zeigen = [](QLabel* l, const std::optional<Integralsummen>& summen) {
         if (!summen)
             return;

@@ -276,10 +276,11 @@ void DQuot::zeichnen()
         koordinatensystemNeu();
     // A term that cannot be evaluated changes nothing, not even the labels,
     // so that they never show an h beside the quotient of another one.
-    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten, lesarten::funktion);
-    replac("+-", "-", e.term);
-    if (!frameTermPruefen(e))
+    const std::optional<GelesenerTerm> gelesen = frameTermLesen(eingabeText(), lesarten::funktion);
+    if (!gelesen)
         return;
+    std::string term = gelesen->text();
+    replac("+-", "-", term);
     double von = 0, bis = 0, x0 = 0, schritt = 0;
     if (!frameZahlLesen(text1_, von) || !frameZahlLesen(text2_, bis) || !frameZahlLesen(text3_, x0)
         || !frameZahlLesen(text9_, schritt))
@@ -288,7 +289,7 @@ void DQuot::zeichnen()
     const double h = schrittweiteH(von, bis, hscroll1()->value(), reglerRechts());
     setzeUndZeige(labels_[1], bruchzahl(h, "##0.0##"));
     setzeUndZeige(labels_[7], bruchzahl(h, "##0.00"));
-    letzter_ = differenzenquotientBerechnen(e.term, x0, h);
+    letzter_ = differenzenquotientBerechnen(term, x0, h);
     if (letzter_.definiert) {
         setzeUndZeige(labels_[6], bruchzahl(letzter_.f1 - letzter_.f0, "##0.00"));
         setzeUndZeige(labels_[9], bruchzahl(letzter_.q, "##0.00"));
@@ -314,9 +315,10 @@ void DQuot::graphEintragen()
 {
     if (zeichnungLaeuft())
         return;
-    Eingabeterm e = EingabetermHolen(eingabeText(), SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesarten::funktion);
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> gelesen = eingabetermLesen(eingabeText(), lesarten::funktion);
+    if (!gelesen)
         return;
+    std::string term = gelesen->term();
     {
         Sanduhr sanduhr;
         BlattZustand& z = blattZustand();
@@ -332,7 +334,7 @@ void DQuot::graphEintragen()
             hintergrundZurueck(s);
         const Farbe& farbe = shellZustand().farbeGraph;
         Budgeteintrag eintrag;
-        const int k = werkzeugObjektAnhaengen(eintrag, s, Objektart::FX, e.term, farbe, [&](int k) {
+        const int k = werkzeugObjektAnhaengen(eintrag, s, Objektart::FX, term, farbe, [&](int k) {
             BlattObjekte& t = z.blattObjekte;
             t.setzen(s, k, 7, Zelle(s));
             t.setzen(s, k, 8, Zelle(a.blattErweiterungX[i]));
@@ -345,7 +347,6 @@ void DQuot::graphEintragen()
         if (k == 0)
             return;
         const Blattsicht v = blattsicht(s);
-        std::string term = e.term;
         GraphZeichnen(term, v.E, a.blattStreckungY[i], v.X0, v.Y0, z.bereichVon, z.bereichBis, a.blattErweiterungX[i],
                       a.blattErweiterungY[i], s, farbe.r, farbe.g, farbe.b);
         if (BlattFenster* f = BlattFenster::offen(s))

@@ -68,20 +68,6 @@ QString ableitungsWertText(double v)
     return s;
 }
 
-std::string animationsTerm(const QString& eingabe)
-{
-    QString t = eingabe;
-    if (const qsizetype p = t.indexOf(QLatin1Char('=')); p >= 0)
-        t = t.mid(p + 1);
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    t.replace(QChar(0xB7), QLatin1Char('*'));
-    std::string term = toCp1252(t);
-    TermNormieren(term);
-    return term;
-}
-
 Form57::Form57(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Form57"));
@@ -191,8 +177,8 @@ void Form57::animation()
     if (lauf_->laeuft())
         return;
     // A term the evaluator cannot read is refused before anything is drawn.
-    const Eingabeterm e = EingabetermHolen(text1_->text(), SchrittLeerNull | SchrittNormieren, lesarten::funktion);
-    if (!TermZeichenbar(e))
+    const std::optional<GelesenerTerm> e = eingabetermLesen(text1_->text(), lesarten::ohneKonstanten);
+    if (!e)
         return;
     const std::optional<double> pause = Animationslauf::pauseAusFeld(this, zahlfeldName(text2_), text2_->text());
     if (!pause)
@@ -201,7 +187,7 @@ void Form57::animation()
     BlattZustand& z = blattZustand();
     z.einheit = 1;
     z.streckungY = 1;
-    const std::string term = animationsTerm(text1_->text());
+    const std::string term = e->term();
 
     const ShellZustand& sh = shellZustand();
     for (BildCanvas* b : {bild1_, bild3_}) {

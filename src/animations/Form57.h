@@ -84,9 +84,4 @@ private:
 // (2 -> "2,0", 0.5 -> "0,5", -0.5 -> "-0,5").
 QString ableitungsWertText(double v);
 
-// The typed function of an animation: the text after its first "=" (the
-// whole text without one), blanks removed, empty as "0", "·" as "*", then
-// normalised as every term is.
-std::string animationsTerm(const QString& eingabe);
-
 } // namespace kx

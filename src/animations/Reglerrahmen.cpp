@@ -183,20 +183,19 @@ void Reglerrahmen::reglerStellen(int wert)
     hscroll1_->blockSignals(false);
 }
 
-bool Reglerrahmen::frameTermPruefen(const Eingabeterm& e)
+std::optional<GelesenerTerm> Reglerrahmen::frameTermLesen(const QString& eingabe, const Lesart& lesart)
 {
-    if (abgelehntGesetzt_ && e.term == abgelehnt_ && abgelehntBei_ == handlung_)
-        return false;
+    if (abgelehntGesetzt_ && eingabe == abgelehnt_ && abgelehntBei_ == handlung_)
+        return std::nullopt;
     // Marked refused before the question: the slider's own repeat goes on
     // while the message is open, and its frames are the same action.
-    abgelehnt_ = e.term;
+    abgelehnt_ = eingabe;
     abgelehntGesetzt_ = true;
     abgelehntBei_ = handlung_;
-    if (TermZeichenbar(e)) {
+    std::optional<GelesenerTerm> g = eingabetermLesen(eingabe, lesart);
+    if (g)
         abgelehntGesetzt_ = false;
-        return true;
-    }
-    return false;
+    return g;
 }
 
 bool Reglerrahmen::frameZahlLesen(const QLineEdit* box, double& wert)

@@ -5,11 +5,13 @@
 // registers nothing and the next redraw of the sheet drops it), the buttons
 // "Grafik als Hintergrund" and "KS neu", and the slider. Each window adds its
 // own inputs to Frame2 and draws its frames itself.
+#include "analysis/Eingabeterm.h"
 #include "analysis/Themenfenster.h"
 #include "curves/Hintergrundbild.h"
 
 #include <QImage>
 #include <QString>
+#include <optional>
 #include <string>
 
 class QGroupBox;
@@ -21,7 +23,6 @@ class QScrollBar;
 
 namespace kx {
 
-struct Eingabeterm;
 
 class Reglerrahmen : public Eingabefenster {
     Q_OBJECT
@@ -85,12 +86,13 @@ protected:
     // Sets the position without drawing.
     void reglerStellen(int wert);
 
-    // The term of the input bar for a frame, checked: a term that cannot be
-    // evaluated is reported once per action of the user on the slider (a
-    // press of the mouse, a key or the wheel, with all the steps its repeat
-    // makes, the message's own time included), and at once when the term
-    // has changed.
-    bool frameTermPruefen(const Eingabeterm& e);
+    // The term of the input bar for a frame, read by the one check by the
+    // window's entry (eingabetermLesen): a term that cannot be evaluated is
+    // reported once per action of the user on the slider (a press of the
+    // mouse, a key or the wheel, with all the steps its repeat makes, the
+    // message's own time included), and at once when the text has changed;
+    // nothing then.
+    std::optional<GelesenerTerm> frameTermLesen(const QString& eingabe, const Lesart& lesart);
     // The number of a box of the window (marked with alsZahlfeld) for a
     // frame, read whole: a box that holds no number is named in a message
     // once per action of the user on the slider, as a term is, and false
@@ -113,8 +115,8 @@ private:
     Blatthintergrund hintergrund_;
     int reglerLinks_ = 0;
     int reglerRechts_ = 100;
-    // The input-bar term last refused for a frame.
-    std::string abgelehnt_;
+    // The input-bar text last refused for a frame.
+    QString abgelehnt_;
     bool abgelehntGesetzt_ = false;
     // The box texts last refused for a frame, and the action they were
     // refused in.

@@ -39,22 +39,22 @@ const QString kName = QStringLiteral("Form31");
 // The term of the input bar, normalised and still in n, with its text as
 // typed. An n parted by a blank from the word before it ("sin n") is the
 // word's argument.
-Eingabeterm folgeHolen()
-{
-    const QString getippt = eingabeText();
-    Eingabeterm e =
-        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(getippt), 'n', folgenLesart)), SchrittLeerNull | SchrittNormieren, lesarten::folge);
-    e.beschriftung = EingabetermHolen(getippt, SchrittLeerNull, lesarten::folge).beschriftung;
-    return e;
-}
+struct Folgeterm {
+    std::string term;     // in n, normalised
+    QString beschriftung; // the caption, as the check read the text
+};
 
-// Asks the shared check about the term read in x.
-bool folgeZeichenbar(const Eingabeterm& e)
+// Read by the one check with the term in x the window evaluates
+// (folgenterm); a refusal is told once, and nothing comes back.
+std::optional<Folgeterm> folgeLesen()
 {
-    Eingabeterm x = e;
-    x.term = folgenterm(e.term);
-    x.lesart = lesarten::folge;
-    return TermZeichenbar(x);
+    const QString abgesetzt = fromCp1252(abgesetzteVariable(toCp1252(eingabeText()), 'n', folgenLesart));
+    std::string term = fensterRohterm(abgesetzt);
+    TermNormieren(term);
+    const std::optional<GelesenerTerm> g = fenstertermLesen(abgesetzt, lesarten::folge, folgenterm(term));
+    if (!g)
+        return std::nullopt;
+    return Folgeterm{std::move(term), g->beschriftung()};
 }
 
 } // namespace
@@ -186,8 +186,8 @@ void Form31::zeichnenAls(const QString& art)
     double p = 0;
     if (!zahlfeldLesen(this, texte_[4], politik::leerIstNullBisUnendlich, p))
         return;
-    const Eingabeterm e = folgeHolen();
-    if (!folgeZeichenbar(e))
+    const std::optional<Folgeterm> e = folgeLesen();
+    if (!e)
         return;
     const auto anzahl = schrittAnzahl(nMin, nMax, 1);
     if (!anzahl || *anzahl > folgenGrenze) {
@@ -202,9 +202,9 @@ void Form31::zeichnenAls(const QString& art)
     Budgeteintrag eintrag(Budgetrat::Blatt);
     {
         Sanduhr sanduhr;
-        std::string term = e.term;
+        std::string term = e->term;
         const Farbe& f = shellZustand().farbeBalken;
-        FolgeEintragen(term, e.beschriftung, f.r, f.g, f.b, nMin, nMax, art, eintrag);
+        FolgeEintragen(term, e->beschriftung, f.r, f.g, f.b, nMin, nMax, art, eintrag);
     }
     eintrag.melden(this, windowTitle());
     if (Fensterregister::instanz().offen(kName) == this)
@@ -227,10 +227,10 @@ void Form31::wertBerechnen()
     double n = 0;
     if (!zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, n))
         return;
-    const Eingabeterm e = folgeHolen();
-    if (!folgeZeichenbar(e))
+    const std::optional<Folgeterm> e = folgeLesen();
+    if (!e)
         return;
-    ergebnisZeigen(folgenwertBerechnen(e.term, n));
+    ergebnisZeigen(folgenwertBerechnen(e->term, n));
 }
 
 void Form31::summeBerechnen()
@@ -239,14 +239,14 @@ void Form31::summeBerechnen()
     double von = 0, bis = 0;
     if (!zahlfeldLesen(this, texte_[0], politik::zuGrossImFenster, von) || !zahlfeldLesen(this, texte_[2], politik::zuGrossImFenster, bis))
         return;
-    const Eingabeterm e = folgeHolen();
-    if (!folgeZeichenbar(e))
+    const std::optional<Folgeterm> e = folgeLesen();
+    if (!e)
         return;
     if (zuVieleSchritte(von, bis, 1)) {
         warnen(this, windowTitle(), zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), schrittGrenze));
         return;
     }
-    ergebnisZeigen(kx::summeBerechnen(e.term, von, bis));
+    ergebnisZeigen(kx::summeBerechnen(e->term, von, bis));
 }
 
 void Form31::ergebnisZeigen(double wert)

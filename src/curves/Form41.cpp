@@ -150,22 +150,17 @@ void Form41::funktionswert()
         warnen(this, windowTitle(), keineFormelText());
         return;
     }
-    if (gleich >= 0)
-        formel = formel.mid(gleich + 1);
-    formel.remove(QLatin1Char(' '));
+    // The formula as typed, blanks kept, read by the one check as the input
+    // bar's "f(x)" reads a term: its line ends part nothing, a "²" is "^2".
     formel.remove(QLatin1Char('\n'));
     formel.remove(QLatin1Char('\r'));
-    if (formel.isEmpty())
-        formel = QStringLiteral("0");
-    const QString anzeige = formel;
-    formel.replace(QChar(0x00B7), QLatin1Char('*'));
     formel.replace(QChar(0x00B2), QStringLiteral("^2"));
-    std::string term = toCp1252(formel);
-    TermNormieren(term);
-    if (!TermZeichenbar({term, anzeige, lesarten::funktion})) {
+    const std::optional<GelesenerTerm> gelesen = eingabetermLesen(formel, lesarten::ohneKonstanten);
+    if (!gelesen) {
         text5_->clear(); // no value of the formula before beside the refused one
         return;
     }
+    std::string term = gelesen->term();
     // An x beyond the range of numbers is refused naming its box, not
     // answered as a value the formula does not have there.
     // An empty box is x = 0, as it always was; an x that is no number or

@@ -84,7 +84,7 @@ std::string manuellerWert(const QString& getippt, double wert)
 // quotes the term as typed, in t.
 bool scharZeichenbar(const std::string& term, const QString& eingabe)
 {
-    return TermZeichenbar(Eingabeterm{term, getippterTerm(eingabe), lesarten::schar, nachGleich(eingabe)});
+    return fenstertermLesen(eingabe, lesarten::schar, term).has_value();
 }
 
 // True while a ticked sheet can take another record; a family whose sheets

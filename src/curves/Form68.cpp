@@ -254,9 +254,10 @@ void Form68::zeichnen()
         piepen();
         return;
     }
-    if (!TermZeichenbar(p.x) || !TermZeichenbar(p.y))
+    const std::optional<GelesenesParameterpaar> g = parameterpaarLesen(p);
+    if (!g)
         return;
-    eintragen(p.x.term, p.y.term, p.x.beschriftung, p.y.beschriftung);
+    eintragen(g->x, g->y, g->beschriftungX, g->beschriftungY);
     if (Fensterregister::instanz().offen(objectName()) == this)
         fensterZeigen(objectName());
 }
@@ -276,7 +277,7 @@ void polar::zeichnen()
     const Polarterme p = polartermeBilden(nachGleich(eingabeText()), true);
     if (!polartermeZeichenbar(p))
         return;
-    eintragen(p.x.term, p.y.term, p.x.beschriftung, p.y.beschriftung);
+    eintragen(p.x, p.y, p.xText, p.yText);
     setFocus(Qt::OtherFocusReason);
 }
 

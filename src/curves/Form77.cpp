@@ -163,16 +163,11 @@ void Form77::zeichnen()
     z.einheit = 1;
     const QString eingabe = eingabeText();
     // An n parted by a blank from the word before it is the word's argument.
-    const Eingabeterm gelesen =
-        EingabetermHolen(fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart)), SchrittLeerNull, lesarten::reihe);
-    const std::string& term = gelesen.term;
-    {
-        // The check sees the term of the first n and quotes the typed one.
-        std::string probe = reihenTerm(term, b.nVon);
-        if (!TermZeichenbar(Eingabeterm{probe, EingabetermHolen(eingabe, SchrittLeerNull, lesarten::reihe).beschriftung,
-                                        lesarten::reihe, gelesen.getippt}))
-            return;
-    }
+    const QString abgesetzt = fromCp1252(abgesetzteVariable(toCp1252(eingabe), 'n', reihenLesart));
+    const std::string term = fensterRohterm(abgesetzt);
+    // The check reads the term of the first n as the window evaluates it.
+    if (!fenstertermLesen(abgesetzt, lesarten::reihe, reihenTerm(term, b.nVon)))
+        return;
     Form59* tafel = Form59::laden();
     if (!tafel)
         return;

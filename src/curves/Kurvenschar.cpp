@@ -32,8 +32,10 @@ void produktEinfuegen(std::string& s, char buchstabe)
 // "sqr t").
 std::string getippterText(const QString& eingabe)
 {
-    const Eingabeterm e = EingabetermHolen(eingabe, SchrittLeerNull, lesarten::schar);
-    return e.getippt.trimmed().isEmpty() ? e.term : toCp1252(e.getippt);
+    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
+    QString t = gleich >= 0 ? eingabe.mid(gleich + 1) : eingabe;
+    t.replace(QChar(0x00B7), QLatin1Char('*'));
+    return t.trimmed().isEmpty() ? std::string("0") : toCp1252(t);
 }
 
 } // namespace

@@ -152,10 +152,9 @@ bool anit::termPruefen(bool immerMelden)
     const QString text = eingabeText();
     if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
         return false;
-    Eingabeterm e = EingabetermHolen(text, SchrittLeerNull, lesarten::schar);
-    e.term = ParameterEinsetzen(text, "1");
-    e.lesart = lesarten::schar;
-    if (TermZeichenbar(e)) {
+    // The check reads the typed text with the term of one value of t as
+    // the window evaluates it.
+    if (fenstertermLesen(text, lesarten::schar, ParameterEinsetzen(text, "1"))) {
         abgelehnt_.reset();
         return true;
     }

@@ -209,7 +209,7 @@ void dynamik::zeichnen()
     getippt.remove(QLatin1Char(' '));
     if (getippt == abgelehnt_)
         return;
-    if (!TermZeichenbar(Eingabeterm{term_, getippt, lesarten::dynamik, nachGleich(eingabeText())})) {
+    if (!fenstertermLesen(eingabeText(), lesarten::dynamik, term_)) {
         abgelehnt_ = getippt;
         return;
     }

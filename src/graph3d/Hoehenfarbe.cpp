@@ -58,38 +58,22 @@ std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen)
     return term;
 }
 
-namespace {
-
-// The term of the input as typed: what stands after "=", trimmed.
-QString getippterTerm(const QString& eingabe)
-{
-    const qsizetype gleich = eingabe.indexOf(QLatin1Char('='));
-    return (gleich >= 0 ? eingabe.mid(gleich + 1) : eingabe).trimmed();
-}
-
-} // namespace
-
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 {
-    Eingabeterm e{term, {}, lesarten::zweiVariablen};
     // A y that stands alone, also after a function word as the x does
     // ("siny"); a word such as "yes" stays as typed, so that it is named.
-    // Its value goes in as the drawing puts it in ("yy" is 1(1)).
-    zahlEinsetzen(e.term, 'y', "1", Variablenlesart(lesarten::zweiVariablen, {}));
-    e.beschriftung = getippterTerm(eingabe);
-    return TermZeichenbar(e);
+    // Its value goes in as the drawing puts it in ("yy" is 1(1)). The check
+    // reads the text as typed, blanks kept.
+    std::string fensterterm = term;
+    zahlEinsetzen(fensterterm, 'y', "1", Variablenlesart(lesarten::zweiVariablen, {}));
+    return fenstertermLesen(eingabe, lesarten::zweiVariablen, fensterterm).has_value();
 }
 
 bool komplexTermPruefen(const std::string& term, const QString& eingabe)
 {
     // Read by the one check as typed, with the window's term as it
     // evaluates it in the complex language.
-    const Termlesung t = getipptenTermLesen({getippterTerm(eingabe), lesarten::komplex, kAlleKonstanten, term});
-    if (const Termablehnung* a = std::get_if<Termablehnung>(&t)) {
-        warnen(hauptfenster(), QStringLiteral("Kurvanix"), a->text(englischeOberflaeche()));
-        return false;
-    }
-    return true;
+    return fenstertermLesen(eingabe, lesarten::komplex, term).has_value();
 }
 
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen)

@@ -57,16 +57,18 @@ std::string Einsetztext(double v);
 // followed by "*".
 std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen);
 
-// Asks before such a term is drawn or searched: true when the evaluator can
-// read it with a number for y; otherwise the user is told (the message of the
-// term check) and false comes back.
+// Asks before such a term is drawn or searched: the one check reads the
+// typed text (after its "=", blanks kept) with the term, a number put in for
+// y, as the term the window evaluates (fenstertermLesen); true when it reads,
+// otherwise the user is told the check's message and false comes back.
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
 // Both in one: the term, or nothing after the user was told.
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);
 
 // The same question for a term of the complex evaluator, in which x stands
-// for x + yi: true when the complex evaluator can read it; otherwise the user
-// is told with the message of the term check and false comes back. A term
+// for x + yi, read by the check as typed: true when the complex evaluator can
+// read it; otherwise the user is told with the message of the term check and
+// false comes back. A term
 // whose only fault is a value ("1/0") counts as readable.
 bool komplexTermPruefen(const std::string& term, const QString& eingabe);
 

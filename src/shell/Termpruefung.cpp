@@ -852,7 +852,11 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
                 return *std::move(a);
             }
     std::string term = fuerAuswerter(differenz(lesung.text, e.lesart), e.lesart.komplex);
-    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, e.lesart);
+    QString beschriftung = e.getippt;
+    beschriftung.remove(QLatin1Char(' '));
+    if (beschriftung.isEmpty())
+        beschriftung = QStringLiteral("0");
+    return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, std::move(beschriftung), e.lesart);
 }
 
 

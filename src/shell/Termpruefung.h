@@ -89,17 +89,22 @@ public:
     const std::string& term() const { return term_; }
     // The text as typed.
     const QString& getippt() const { return getippt_; }
+    // The text as a caption shows it: as typed, blanks removed, "·" kept,
+    // "0" for nothing.
+    const QString& beschriftung() const { return beschriftung_; }
     const Lesart& lesart() const { return *lesart_; }
 
 private:
-    GelesenerTerm(std::string text, std::string term, QString getippt, const Lesart& lesart)
-        : text_(std::move(text)), term_(std::move(term)), getippt_(std::move(getippt)), lesart_(&lesart)
+    GelesenerTerm(std::string text, std::string term, QString getippt, QString beschriftung, const Lesart& lesart)
+        : text_(std::move(text)), term_(std::move(term)), getippt_(std::move(getippt)),
+          beschriftung_(std::move(beschriftung)), lesart_(&lesart)
     {
     }
     friend std::variant<GelesenerTerm, Termablehnung> getipptenTermLesen(const Termeingabe&);
     std::string text_;
     std::string term_;
     QString getippt_;
+    QString beschriftung_;
     const Lesart* lesart_;
 };
 

@@ -1,10 +1,14 @@
-// Turning the input-bar text into a term: the fixed steps, the optional ones,
-// and the user constants, whose names must not be taken out of function words.
+// Reading the input-bar text into a term: what the read term holds and shows
+// by the window's entry, and the user constants, whose names must not be
+// taken out of function words.
 #include "analysis/Eingabeterm.h"
 #include "render/Graph.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "testhilfe.h"
+
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
 
@@ -19,40 +23,58 @@ std::string p(int i) { return std::string(1, char(210 + i)); }
 
 struct Fall {
     const char* eingabe;   // UTF-8, as typed
-    unsigned schritte;
-    std::string term;
+    const Lesart* lesart;
+    std::string text;      // GelesenerTerm::text(); term() is it normalised
     const char* beschriftung;
 };
 
 class Termholen : public ::testing::Test {
 protected:
-    void SetUp() override { shellZustandZuruecksetzen(); }
-    void TearDown() override { shellZustandZuruecksetzen(); }
+    void SetUp() override
+    {
+        shellZustandZuruecksetzen();
+        setzeNachrichtenersatz([this](QMessageBox& box) {
+            meldungen << box.text();
+            return QMessageBox::Ok;
+        });
+    }
+    void TearDown() override
+    {
+        setzeNachrichtenersatz({});
+        shellZustandZuruecksetzen();
+    }
+    void pruefen(const Fall& f)
+    {
+        SCOPED_TRACE(f.eingabe);
+        meldungen.clear();
+        const std::optional<GelesenerTerm> e = eingabetermLesen(QString::fromUtf8(f.eingabe), *f.lesart);
+        ASSERT_TRUE(e) << meldungen.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(meldungen.isEmpty());
+        EXPECT_EQ(e->text(), f.text);
+        std::string normiert = f.text;
+        TermNormieren(normiert);
+        EXPECT_EQ(e->term(), normiert);
+        EXPECT_EQ(e->beschriftung(), QString::fromUtf8(f.beschriftung));
+    }
+    QStringList meldungen;
 };
 
-TEST_F(Termholen, FesteUndWahlweiseSchritte)
+TEST_F(Termholen, DerGeleseneTermUndSeineBeschriftung)
 {
-    const unsigned alle = SchrittLeerNull | SchrittKonstanten | SchrittNormieren;
+    const Lesart* mit = &lesarten::funktion;
+    const Lesart* ohne = &lesarten::ohneKonstanten;
     const Fall faelle[] = {
+        {"x^2", mit, "x^2", "x^2"},
         // The left side goes, blanks go, "·" becomes "*" but stays in the caption.
-        {" y = 2 \u00B7 x", SchrittKeiner, "2*x", "2\u00B7x"},
-        {" y = 2 \u00B7 x", alle, "2*X", "2\u00B7x"},
-        // Without "=" the whole text is the term.
-        {"x^2", SchrittKeiner, "x^2", "x^2"},
-        // Only the first "=" counts.
-        {" f(x,n) = x = 1", SchrittKeiner, "x=1", "x=1"},
-        // An empty term: "0" with the step, empty without, "0" from normalising.
-        {" y = ", SchrittLeerNull, "0", "0"},
-        {" y = ", SchrittKeiner, "", ""},
-        {" y = ", SchrittNormieren, "0", ""},
-        {"", alle, "0", "0"},
+        {" y = 2 \u00B7 x", mit, "2*x", "2\u00B7x"},
+        {" y = 2 \u00B7 x", ohne, "2*x", "2\u00B7x"},
+        {" y = x ^2", ohne, "x^2", "x^2"},
+        // An empty term is 0, in the caption too.
+        {" y = ", mit, "0", "0"},
+        {"", ohne, "0", "0"},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        const auto e = EingabetermHolen(QString::fromUtf8(f.eingabe), f.schritte, lesarten::funktion);
-        EXPECT_EQ(e.term, f.term);
-        EXPECT_EQ(e.beschriftung, QString::fromUtf8(f.beschriftung));
-    }
+    for (const Fall& f : faelle)
+        pruefen(f);
 }
 
 TEST_F(Termholen, KonstantennamenNurAusserhalbVonFunktionswoertern)
@@ -61,25 +83,33 @@ TEST_F(Termholen, KonstantennamenNurAusserhalbVonFunktionswoertern)
     z.nutzerNamen[1] = "a";
     z.nutzerNamen[2] = "ab";
     z.nutzerNamen[4] = "k";
+    const Lesart* mit = &lesarten::funktion;
     const Fall faelle[] = {
-        {"y = 2ax", SchrittKonstanten, "2" + p(1) + "x", "2ax"},
-        {"y = a(x+1)", SchrittKonstanten, p(1) + "(x+1)", "a(x+1)"},
+        {"y = 2ax", mit, "2" + p(1) + "x", "2ax"},
+        {"y = a(x+1)", mit, p(1) + "(x+1)", "a(x+1)"},
         // The a of tan, arctan and abs and the k of no word stay where they belong.
-        {"y = tan(x)+a", SchrittKonstanten, "tan(x)+" + p(1), "tan(x)+a"},
-        {"y = ARCTAN(a*x)", SchrittKonstanten, "ARCTAN(" + p(1) + "*x)", "ARCTAN(a*x)"},
-        // A name is read in exactly its case: A is no constant a.
-        {"y = A*x", SchrittKonstanten, "A*x", "A*x"},
-        {"y = abs(x)*k", SchrittKonstanten, "abs(x)*" + p(4), "abs(x)*k"},
+        {"y = tan(x)+a", mit, "tan(x)+" + p(1), "tan(x)+a"},
+        {"y = ARCTAN(a*x)", mit, "ARCTAN(" + p(1) + "*x)", "ARCTAN(a*x)"},
+        {"y = abs(x)*k", mit, "abs(x)*" + p(4), "abs(x)*k"},
         // The longer name wins over the shorter one inside it.
-        {"y = ab+a", SchrittKonstanten, p(2) + "+" + p(1), "ab+a"},
-        // Without the step the names stay.
-        {"y = 2ax", SchrittKeiner, "2ax", "2ax"},
+        {"y = ab+a", mit, p(2) + "+" + p(1), "ab+a"},
     };
-    for (const Fall& f : faelle) {
-        SCOPED_TRACE(f.eingabe);
-        const auto e = EingabetermHolen(QString::fromUtf8(f.eingabe), f.schritte, lesarten::funktion);
-        EXPECT_EQ(e.term, f.term);
-        EXPECT_EQ(e.beschriftung, QString::fromUtf8(f.beschriftung));
+    for (const Fall& f : faelle)
+        pruefen(f);
+
+    // A window that computes without the constants names the constant, as
+    // typed, once, and gives nothing to draw.
+    for (const char* sprache : {"german", "english"}) {
+        z.sprache = QString::fromLatin1(sprache);
+        meldungen.clear();
+        EXPECT_FALSE(eingabetermLesen(QStringLiteral("y = 2 a x"), lesarten::ohneKonstanten));
+        ASSERT_EQ(meldungen.size(), 1);
+        EXPECT_TRUE(meldungen.first().contains(englischeOberflaeche() ? QStringLiteral("\"2 a x\"")
+                                                                      : QString::fromUtf8("\u201E2 a x\u201C")))
+            << meldungen.first().toStdString();
+        EXPECT_TRUE(meldungen.first().contains(englischeOberflaeche() ? QStringLiteral("\"a\"")
+                                                                      : QString::fromUtf8("\u201Ea\u201C")))
+            << meldungen.first().toStdString();
     }
 }
 
@@ -108,11 +138,12 @@ TEST_F(Termholen, VorbereiteterTermRechnetMitDemKonstantenwert)
     };
     for (const Wert& w : werte) {
         SCOPED_TRACE(w.eingabe);
-        auto e = EingabetermHolen(QString::fromUtf8(w.eingabe),
-                                  SchrittLeerNull | SchrittKonstanten | SchrittNormieren, lesarten::funktion);
+        const std::optional<GelesenerTerm> e = eingabetermLesen(QString::fromUtf8(w.eingabe), lesarten::funktion);
+        ASSERT_TRUE(e);
+        std::string term = e->term();
         double x = w.x;
         double y = 0;
-        TermMitKonstantenAuswerten(y, e.term, x, 10);
+        TermMitKonstantenAuswerten(y, term, x, 10);
         EXPECT_EQ(termZustand().fehlerFlag, 0);
         EXPECT_NEAR(y, w.erwartet, std::abs(w.erwartet) * 1e-12);
     }

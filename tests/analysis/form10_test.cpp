@@ -53,7 +53,7 @@ TEST_F(Form10Test, ZeichenknoepfeGebenTermBeschriftungUndFarbeWeiter)
         // The derivative buttons put no constant in (one named is refused).
         {" y = 2x + tan(x)", 10, "FX1", "2*X+TAN(X)", "2x+tan(x)", abl1},
         {" y = 2 \u00B7 x", 11, "FX2", "2*X", "2\u00B7x", abl2},
-        {" y = ", 10, "FX1", "0", "", abl1},
+        {" y = ", 10, "FX1", "0", "0", abl1},
         {" y = 2 \u00B7 x", 18, "INV", "2*X", "2\u00B7x", inv},
         {" y = ", 18, "INV", "0", "0", inv},
     };

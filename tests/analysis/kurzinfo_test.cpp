@@ -224,13 +224,141 @@ TEST_F(KurzinfoTest, SchlechteEingabenWerdenGemeldet)
     EXPECT_EQ(f->inhalt(4), kErsteAbleitung + "2*x\r\n");
     EXPECT_EQ(blattZustand().ausgabeZiel, 1);
 
-    // The page of a term that cannot be read is still written whole.
+    // The page of a term that cannot be read is refused as "OK" refuses
+    // it: its message, and no page, no picture.
     hinweise.clear();
+    QFile::remove(ordner.datei("html.htm"));
+    QFile::remove(ordner.datei("tmp.svg"));
     eingabeTextSetzen(QStringLiteral("y = 1/(x"));
     f->command1()->click();
-    EXPECT_TRUE(hinweise.isEmpty());
-    EXPECT_TRUE(dateiBytes(ordner.datei("html.htm")).endsWith("</HTML>\r\n"));
-    EXPECT_TRUE(dateiBytes(ordner.datei("tmp.svg")).endsWith("</svg>\r\n"));
+    ASSERT_EQ(hinweise.size(), 1);
+    EXPECT_TRUE(hinweise.front().contains("1/(x"));
+    EXPECT_FALSE(QFile::exists(ordner.datei("html.htm")));
+    EXPECT_FALSE(QFile::exists(ordner.datei("tmp.svg")));
+}
+
+// "Kurzinfo" and its derivative request read the input bar as its own
+// "f(x)" of "beliebig" reads it: blanks and all. A number with a blank that
+// parts no thousands and two runs with no operator between are refused
+// with the very message of "f(x)", naming them as typed, and nothing is
+// analysed, drawn or sent; a sound term is analysed and sent as read.
+TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
+{
+    shellZustand().nutzerNamen[1] = QStringLiteral("a");
+    shellZustand().nutzerDefinitionen[1] = QStringLiteral("4");
+    Form10* beliebig = form10Oeffnen();
+    ASSERT_NE(beliebig, nullptr);
+    // What "f(x)" does with the bar: the messages, and the term drawn.
+    auto fx = [&](const char* bar) {
+        eingabeTextSetzen(QString::fromUtf8(bar));
+        hinweise.clear();
+        plotaufrufe().clear();
+        beliebig->graphZeichnen();
+        return std::pair{hinweise, plotaufrufe()};
+    };
+    // The refusals, as "f(x)" words them (the number or the run as typed).
+    const struct {
+        const char* bar;
+        const char* de;
+        const char* en;
+    } abgelehnt[] = {
+        {" y = 2 1/2x",
+         "Der Term \u201E2 1/2x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/2\u201C "
+         "trennt keine Tausender.",
+         "The term \"2 1/2x\" cannot be evaluated: the blank in the number \"2 1/2\" does not separate thousands."},
+        {" y = x^2-2 1/4",
+         "Der Term \u201Ex^2-2 1/4\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E2 1/4\u201C "
+         "trennt keine Tausender.",
+         "The term \"x^2-2 1/4\" cannot be evaluated: the blank in the number \"2 1/4\" does not separate "
+         "thousands."},
+        {" y = 3 4x",
+         "Der Term \u201E3 4x\u201C kann nicht ausgewertet werden: Das Leerzeichen in der Zahl \u201E3 4\u201C "
+         "trennt keine Tausender.",
+         "The term \"3 4x\" cannot be evaluated: the blank in the number \"3 4\" does not separate thousands."},
+        {" y = x sin(x)",
+         "Der Term \u201Ex sin(x)\u201C kann nicht ausgewertet werden: Zwischen \u201Ex\u201C und \u201Esin\u201C "
+         "fehlt ein Rechenzeichen, z. B. \u201E*\u201C: \u201Ex*sin(x)\u201C.",
+         "The term \"x sin(x)\" cannot be evaluated: between \"x\" and \"sin\" an operator is missing, e.g. "
+         "\"*\": \"x*sin(x)\"."},
+    };
+    for (const char* sprache : {"german", "english"}) {
+        shellZustand().sprache = QString::fromLatin1(sprache);
+        const bool en = englischeOberflaeche();
+        for (const auto& r : abgelehnt) {
+            SCOPED_TRACE(std::string(r.bar) + " " + sprache);
+            const auto [fxMeldungen, fxPlots] = fx(r.bar);
+            ASSERT_EQ(fxMeldungen.size(), 1);
+            // The sentence starts so; a suggestion may follow.
+            EXPECT_TRUE(fxMeldungen.front().startsWith(QString::fromUtf8(en ? r.en : r.de)))
+                << fxMeldungen.front().toStdString();
+            EXPECT_TRUE(fxPlots.empty());
+
+            QFile::remove(ordner.datei("funktion.txt"));
+            hinweise.clear();
+            blattZustand().ausgabeZiel = 1;
+            Form20* f = ok(r.bar);
+            EXPECT_EQ(hinweise, fxMeldungen);
+            EXPECT_TRUE(f->inhalt(1).isEmpty());
+            EXPECT_TRUE(f->inhalt(2).isEmpty());
+            EXPECT_EQ(blattZustand().ausgabeZiel, 1);
+            // No derivative is asked for.
+            EXPECT_FALSE(QFile::exists(ordner.datei("funktion.txt")));
+        }
+    }
+    shellZustand().sprache = QStringLiteral("german");
+
+    // The plainest terms: "f(x)" draws them and the report analyses and
+    // sends them as read.
+    {
+        const auto [m, plots] = fx(" y = x^2");
+        EXPECT_TRUE(m.isEmpty());
+        ASSERT_EQ(plots.size(), 1u);
+        EXPECT_EQ(plots[0].term, "X^2");
+        hinweise.clear();
+        Form20* f = ok(" y = x^2");
+        EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join('\n').toStdString();
+        EXPECT_EQ(f->windowTitle(), "y = x^2");
+        EXPECT_EQ(QByteArray(dateiBytes(ordner.datei("funktion.txt"))), "X^2\r\n 1 \r\n");
+        EXPECT_EQ(f->inhalt(4), kErsteAbleitung + "2*x\r\n");
+    }
+    {
+        // Blanks around the operators part nothing: x^2 - 4 is x^2-4, with
+        // its zeros at -2 and 2.
+        const auto [m, plots] = fx(" y = x^2 - 4");
+        EXPECT_TRUE(m.isEmpty());
+        ASSERT_EQ(plots.size(), 1u);
+        EXPECT_EQ(plots[0].beschriftung, "x^2-4");
+        hinweise.clear();
+        Form20* f = ok(" y = x^2 - 4");
+        EXPECT_TRUE(hinweise.isEmpty()) << hinweise.join('\n').toStdString();
+        EXPECT_EQ(f->windowTitle(), "y = x^2-4");
+        for (const double x : {-2.0, 2.0})
+            EXPECT_TRUE(f->inhalt(1).contains(QString::number(x, 'f', 4))) << f->inhalt(1).toStdString();
+        EXPECT_FALSE(f->inhalt(1).contains(QStringLiteral("2.2913"))) << f->inhalt(1).toStdString();
+        EXPECT_EQ(QByteArray(dateiBytes(ordner.datei("funktion.txt"))), "X^2-4\r\n 1 \r\n");
+    }
+    {
+        // A user constant: "f(x)" draws the term with the constant's value;
+        // the report computes without constants and names it, German and
+        // English, and sends nothing.
+        const auto [m, plots] = fx(" y = x^2 - a");
+        EXPECT_TRUE(m.isEmpty());
+        ASSERT_EQ(plots.size(), 1u);
+        for (const char* sprache : {"german", "english"}) {
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            QFile::remove(ordner.datei("funktion.txt"));
+            hinweise.clear();
+            ok(" y = x^2 - a");
+            EXPECT_EQ(hinweise, QStringList{englischeOberflaeche()
+                                                ? QStringLiteral("The term \"x^2 - a\" cannot be evaluated: \"a\" is a "
+                                                                 "constant; this window computes without constants.")
+                                                : QString::fromUtf8("Der Term \u201Ex^2 - a\u201C kann nicht ausgewertet "
+                                                                    "werden: \u201Ea\u201C ist eine Konstante; dieses "
+                                                                    "Fenster rechnet ohne Konstanten.")});
+            EXPECT_FALSE(QFile::exists(ordner.datei("funktion.txt")));
+        }
+        shellZustand().sprache = QStringLiteral("german");
+    }
 }
 
 TEST_F(KurzinfoTest, OhneHakenNurDasKoordinatensystem)

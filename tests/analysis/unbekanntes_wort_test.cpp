@@ -47,13 +47,12 @@ protected:
         shellZustandZuruecksetzen();
     }
     // The message the check of the input bar's term gives, read as the
-    // windows read it: as typed, or normalised first.
-    QString meldung(const QString& term, bool normiert)
+    // windows read it: with the user's constants or without.
+    QString meldung(const QString& term, const Lesart& lesart)
     {
         meldungen.clear();
-        const Eingabeterm e =
-            EingabetermHolen(QStringLiteral(" y = ") + term, SchrittLeerNull | (normiert ? SchrittNormieren : 0), lesarten::funktion);
-        EXPECT_FALSE(TermZeichenbar(e)) << term.toStdString();
+        EXPECT_FALSE(eingabetermLesen(QStringLiteral(" y = ") + term, lesart)) << term.toStdString();
+        EXPECT_EQ(meldungen.size(), 1);
         return meldungen.value(0);
     }
     QStringList meldungen;
@@ -94,10 +93,10 @@ TEST_F(UnbekanntesWort, VorschlagHatDieGemeinteBedeutung)
         shellZustand().sprache = QString::fromLatin1(sprache);
         const bool en = englischeOberflaeche();
         for (const auto& f : faelle)
-            for (bool normiert : {false, true}) {
+            for (const Lesart* lesart : {&lesarten::funktion, &lesarten::ohneKonstanten}) {
                 const QString term = QString::fromUtf8(f.term);
-                SCOPED_TRACE(std::string(f.term) + " " + sprache + (normiert ? " normiert" : ""));
-                EXPECT_EQ(meldung(term, normiert), erwartet(en, term, f.wort, f.gemeint));
+                SCOPED_TRACE(std::string(f.term) + " " + sprache + (lesart->konstanten ? "" : " ohne Konstanten"));
+                EXPECT_EQ(meldung(term, *lesart), erwartet(en, term, f.wort, f.gemeint));
             }
     }
 }
@@ -114,7 +113,7 @@ TEST_F(UnbekanntesWort, JederAndereNameNachSeinerTabelle)
         const std::string gemeint(n.gemeint), oder(n.oder);
         // The name is no word of the language, so it is refused, also where
         // the evaluator would read its letters as codes ("lg": ln arctan).
-        EXPECT_EQ(meldung(term, true),
+        EXPECT_EQ(meldung(term, lesarten::ohneKonstanten),
                   erwartet(false, term, wort.toUtf8().constData(), gemeint.empty() ? nullptr : gemeint.c_str(),
                            oder.empty() ? nullptr : oder.c_str()));
         for (const std::string& g : {gemeint, oder}) {

@@ -52,7 +52,12 @@ TEST(Parameterterme, TWirdXAusserhalbDerFunktionswoerter)
         EXPECT_TRUE(p.beideMarken) << f.bar;
         EXPECT_EQ(p.x.term, f.x) << f.bar;
         EXPECT_EQ(p.y.term, f.y) << f.bar;
-        EXPECT_EQ(p.x.beschriftung, QString::fromUtf8(f.xText)) << f.bar;
+        // The check reads both parts with these terms; the caption is the
+        // part as read.
+        const std::optional<GelesenesParameterpaar> g = parameterpaarLesen(p);
+        ASSERT_TRUE(g) << f.bar;
+        EXPECT_EQ(g->x, f.x) << f.bar;
+        EXPECT_EQ(g->beschriftungX, QString::fromUtf8(f.xText)) << f.bar;
     }
     EXPECT_FALSE(parameterpaarHolen(QStringLiteral(" y = cos(t)")).beideMarken);
     EXPECT_FALSE(parameterpaarHolen(QStringLiteral(" x(t) = cos(t)")).beideMarken);

@@ -66,6 +66,32 @@ TEST_F(DreiDFenster, DrahtmodellOeffnetUndBautSofort)
     EXPECT_FALSE(d->canvas()->bild() == gezeigt);
 }
 
+// The wire model of z = f(x, y) reads the input bar blanks and all, as the
+// other windows read it: a number parted by a blank is refused naming it as
+// typed, and nothing is built for it.
+TEST_F(DreiDFenster, DrahtmodellLiestDenTermWieGetippt)
+{
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    DDGRAF* f = fenster<DDGRAF>("DDGRAF");
+    eingabeTextSetzen(QStringLiteral(" z = 2 1/2x + y"));
+    f->drahtmodellKnopf()->click();
+    Fensterregister::instanz().aktivieren(QStringLiteral("DreiD"));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_TRUE(meldungen[0].startsWith(
+        QString::fromUtf8("Der Term \u201E2 1/2x + y\u201C kann nicht ausgewertet werden: Das Leerzeichen in der "
+                          "Zahl \u201E2 1/2\u201C trennt keine Tausender.")))
+        << meldungen[0].toStdString();
+    if (DreiD* d = dreiD())
+        EXPECT_EQ(d->motor().modell().anzahlStrecken(), 0);
+    setzeNachrichtenersatz({});
+}
+
 // A stand-in for the solids-of-revolution window with its controls' names.
 QWidget* rotationsfenster(const QString& grafen)
 {

@@ -118,7 +118,6 @@ const std::map<QString, std::vector<std::pair<const char*, const char*>>>& umsch
         {"analysis/Parameterterm.cpp", {{"Form68", "zeichnen"}, {"polar", "zeichnen"}}},
         {"graph3d/Hoehenfarbe.cpp", {{"DDGRAF", "ok"}}},
         {"graph3d/Hoehenbilder.cpp", {{"DDGRAF", "ok"}}},
-        {"analysis/Eingabeterm.cpp", {{"Form85", "berechnen"}, {"Form10", "graphZeichnen"}}},
         {"shell/Termpruefung.cpp", {{"Form85", "berechnen"}, {"Form10", "graphZeichnen"}, {"Form31", "wertBerechnen"}}},
         {"complex/KomplexBilder.cpp", {{"funkomplex", "ok"}, {"Dkomplex", "ok"}}},
         {"graph3d/Modellbauer.cpp", {{"Dkomplex", "drahtmodell"}}},

@@ -1,11 +1,13 @@
-// Every window that reads a term from the user reads it through
-// EingabetermHolen. Whatever its evaluator cannot read it refuses, naming the
+// Every window that reads a term from the user reads it through the one
+// check (eingabetermLesen, or fenstertermLesen where the window builds its
+// own term from the text), and draws, evaluates and sends what the check
+// read. Whatever its evaluator cannot read it refuses, naming the
 // word; it never reports a result, or that there is none, for a term it has
 // not evaluated. A user constant is either taken as the graph takes it (the
 // results are those of the term with the constant's value in its place) or
 // named as a constant of which the window knows nothing.
 //
-// The rows go over the callers of EingabetermHolen as the source has them:
+// The rows go over the callers of the check as the source has them:
 // a file that starts or stops calling it, or calls it more often, fails here
 // until its rows say what its windows do.
 #include "oberflaeche/allefenster.h"
@@ -28,6 +30,7 @@
 #include "animations/DQuot.h"
 #include "animations/Form57.h"
 #include "curves/Form31.h"
+#include "curves/Form41.h"
 #include "curves/Form44.h"
 #include "curves/Form68.h"
 #include "curves/Form77.h"
@@ -64,7 +67,7 @@ struct Termleserart {
     std::function<void(QWidget*, const QString& term)> rechnen;
 };
 
-// What a caller of EingabetermHolen is: the number of its calls, and the
+// What a caller of the check is: the number of its calls, and the
 // windows that reach them; or why no window of this program is driven here.
 struct Aufrufer {
     int aufrufe;
@@ -119,11 +122,10 @@ const std::map<QString, Aufrufer>& aufrufer()
                 als<Form55>(w)->gleichung()->setText(t);
                 als<Form55>(w)->berechnen();
             }}}}},
-        {"analysis/Form10.cpp",
-         {1, {{"Form10", "K*x", [](QWidget* w, const QString&) { als<Form10>(w)->graphZeichnen(); }}}}},
         {"analysis/Funktionsfenster.cpp",
          {1,
-          {{"Form1", "K*x+1", [](QWidget* w, const QString&) {
+          {{"Form10", "K*x", [](QWidget* w, const QString&) { als<Form10>(w)->graphZeichnen(); }},
+           {"Form1", "K*x+1", [](QWidget* w, const QString&) {
                 w->findChild<QPushButton*>(QStringLiteral("Command2"))->click();
             }}}}},
         {"analysis/Form82.cpp",
@@ -191,38 +193,49 @@ const std::map<QString, Aufrufer>& aufrufer()
         {"analysis/Kurzinfo.cpp",
          {1, {{"Form20", "x^2-K", [](QWidget* w, const QString&) { als<Form20>(w)->ok(); }}}}},
         {"analysis/Parameterterm.cpp",
-         {1,
+         {4,
           {parameter("Form86", [](QWidget* w) { als<Form86>(w)->berechnen(); }),
            parameter("Form68", [](QWidget* w) { als<Form68>(w)->zeichnen(); })}}},
         {"curves/Form31.cpp",
-         {2,
+         {1,
           {{"Form31", "K*n+1", [](QWidget* w, const QString&) {
                 als<Form31>(w)->text(3)->setText(QStringLiteral("2"));
                 als<Form31>(w)->wertBerechnen();
             }}}}},
-        {"curves/Kurvenschar.cpp",
+        {"curves/Form44.cpp",
          {1,
-          {{"Form44", "t*x+K",
-            [](QWidget* w, const QString&) {
+          {{"Form44", "t*x+K", [](QWidget* w, const QString&) {
                 als<Form44>(w)->text(7)->setText(QStringLiteral("1"));
                 als<Form44>(w)->manuellZeichnen();
-            }},
-           {"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }}}}},
+            }}}}},
+        {"curves/dynamik.cpp",
+         {1, {{"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }}}}},
         {"curves/anit.cpp",
          {1, {{"anit", "t*x+K", [](QWidget* w, const QString&) { als<anit>(w)->reglerGeaendert(); }}}}},
         {"curves/Form77.cpp",
-         {2, {{"Form77", "x^n+K", [](QWidget* w, const QString&) { als<Form77>(w)->zeichnen(); }}}}},
-        {"animations/AnimaInt.cpp",
-         {1, {{"AnimaInt", "K*x", [](QWidget* w, const QString&) { als<AnimaInt>(w)->UnterteilungZeichnen(4); }}}}},
+         {1, {{"Form77", "x^n+K", [](QWidget* w, const QString&) { als<Form77>(w)->zeichnen(); }}}}},
+        {"animations/Reglerrahmen.cpp",
+         {1,
+          {{"AnimaInt", "K*x", [](QWidget* w, const QString&) { als<AnimaInt>(w)->UnterteilungZeichnen(4); }},
+           {"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->zeichnen(); }}}}},
         {"animations/DQuot.cpp",
-         {2,
-          {{"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->zeichnen(); }},
-           {"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->graphEintragen(); }}}}},
+         {1, {{"DQuot", "K*x^2", [](QWidget* w, const QString&) { als<DQuot>(w)->graphEintragen(); }}}}},
         {"animations/Form57.cpp",
          {1, {{"Form57", "K*x^2", [](QWidget* w, const QString& t) {
                    als<Form57>(w)->text(1)->setText(t);
                    als<Form57>(w)->animation();
                }}}}},
+        {"curves/Form41.cpp",
+         {1, {{"Form41", "x^2-K", [](QWidget* w, const QString& t) {
+                   als<Form41>(w)->text3()->setPlainText(QStringLiteral(" y = ") + t);
+                   als<Form41>(w)->text4()->setText(QStringLiteral("3"));
+                   als<Form41>(w)->funktionswert();
+               }}}}},
+        {"graph3d/Hoehenfarbe.cpp",
+         {2,
+          {},
+          "the windows of z = f(x, y) and of complex functions (zweiVariablenTermPruefen, komplexTermPruefen): "
+          "the surfaces' own tests drive them"}},
     };
     return a;
 }
@@ -300,14 +313,33 @@ using namespace termleser;
 
 TEST(TermleserListe, JederAufruferHatSeineZeilen)
 {
-    std::map<QString, int> gefunden = kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\bEingabetermHolen\()")));
+    std::map<QString, int> gefunden =
+        kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\b(eingabetermLesen|fenstertermLesen)\()")));
     gefunden.erase(QStringLiteral("analysis/Eingabeterm.cpp"));
     std::map<QString, int> erwartet;
     for (const auto& [datei, a] : aufrufer()) {
         erwartet[datei] = a.aufrufe;
         EXPECT_TRUE(!a.lesarten.empty() || a.ohneFenster) << datei.toStdString();
     }
-    EXPECT_EQ(gefunden, erwartet) << "a caller of EingabetermHolen came or went: give its windows their rows";
+    EXPECT_EQ(gefunden, erwartet) << "a caller of the check came or went: give its windows their rows";
+}
+
+// A window that asks the check keeps the term it read and draws, evaluates
+// or sends that: every call of eingabetermLesen gives its result to a
+// variable or to its caller, never only a yes or no beside which the window
+// uses a text of its own. (fenstertermLesen is asked with the term the
+// window evaluates, which it then draws as the check read it.)
+TEST(TermleserListe, JederAufruferBehaeltDenGelesenenTerm)
+{
+    const QRegularExpression verworfen(
+        QStringLiteral(R"((?<!= )(?<!return )(?<!std::optional<GelesenerTerm> )\beingabetermLesen\()"));
+    std::map<QString, int> gefunden = kxtest::aufrufeInDenQuellen(verworfen);
+    EXPECT_TRUE(gefunden.empty()) << [&] {
+        std::string s;
+        for (const auto& [datei, n] : gefunden)
+            s += datei.toStdString() + " ";
+        return s;
+    }();
 }
 
 TEST_F(Termleser, KonstanteOderUnbekannterBuchstabeWirdNieZuKeinemErgebnis)
@@ -422,4 +454,38 @@ TEST_F(Termleser, FremderNameWirdGenanntNichtGerechnet)
             }
         }
     }
+}
+
+// A number typed with a blank that parts no thousands is refused by every
+// window that reads a term, naming the number as typed, as the input bar's
+// "f(x)" refuses it: no window reads the text without its blanks ("2 1/2"
+// is no 21/2), and none reports or draws anything for it.
+TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
+{
+    KoordinatensystemAnlegen(1);
+    BlattFenster::oeffnen(1);
+    for (int s = 1; s <= 4; ++s)
+        basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
+    ShellZustand& sh = shellZustand();
+    for (const char* sprache : {"german", "english"}) {
+        sh.sprache = QString::fromLatin1(sprache);
+        const QString genannt = englischeOberflaeche()
+                                    ? QStringLiteral("the blank in the number \"2 1/2\" does not separate thousands")
+                                    : QString::fromUtf8("Das Leerzeichen in der Zahl \u201E2 1/2\u201C trennt keine "
+                                                        "Tausender");
+        for (const auto& [datei, a] : aufrufer()) {
+            for (const Termleserart& l : a.lesarten) {
+                SCOPED_TRACE(datei.toStdString() + " " + l.fenster + " " + sprache);
+                QString term = QString::fromLatin1(l.term);
+                term.replace(QLatin1Char('K'), QStringLiteral("2 1/2"));
+                const auto [gezeigt, m] = lesen(l, term);
+                ASSERT_EQ(m.size(), 1u) << gezeigt.toStdString();
+                EXPECT_TRUE(m[0].contains(genannt)) << m[0].toStdString();
+                EXPECT_FALSE(nichtsGefunden(gezeigt)) << gezeigt.toStdString();
+                EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), basis[1]);
+                EXPECT_TRUE(kxtest::plotaufrufe().empty());
+            }
+        }
+    }
+    sh.sprache = QStringLiteral("german");
 }

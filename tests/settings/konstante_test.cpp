@@ -79,10 +79,12 @@ TEST_F(KonstanteTest, KonstanteUndHilfsfunktionImTerm)
     w.nameBox(2)->setText(QStringLiteral("g"));
     w.definitionBox(2)->setText(QStringLiteral("x^2-k"));
     w.uebernehmen();
-    Eingabeterm e = EingabetermHolen(QStringLiteral(" y = g*k"), SchrittKonstanten | SchrittNormieren, lesarten::funktion);
+    const std::optional<GelesenerTerm> e = eingabetermLesen(QStringLiteral(" y = g*k"), lesarten::funktion);
+    ASSERT_TRUE(e);
+    std::string term = e->term();
     double x = 2;
     double wert = 0;
-    TermMitKonstantenAuswerten(wert, e.term, x, 10);
+    TermMitKonstantenAuswerten(wert, term, x, 10);
     EXPECT_EQ(termZustand().fehlerFlag, 0);
     EXPECT_DOUBLE_EQ(wert, 3.75);
 }
@@ -117,9 +119,9 @@ TEST_F(KonstanteTest, FehlerhafteKonstanteNurWoSieGebrauchtWird)
         w.nameBox(2)->setText(QStringLiteral("m"));
         w.definitionBox(2)->setText(QString::fromUtf8(f.m));
         ASSERT_TRUE(w.uebernehmen());
-        Eingabeterm e = EingabetermHolen(QStringLiteral("y = ") + QString::fromUtf8(f.term),
-                                         SchrittKonstanten | SchrittNormieren, lesarten::funktion);
-        EXPECT_EQ(TermZeichenbar(e), f.zeichenbar);
+        const std::optional<GelesenerTerm> e =
+            eingabetermLesen(QStringLiteral("y = ") + QString::fromUtf8(f.term), lesarten::funktion);
+        EXPECT_EQ(e.has_value(), f.zeichenbar);
         if (f.zeichenbar) {
             EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(QLatin1Char('\n')).toStdString();
         } else {
@@ -128,11 +130,11 @@ TEST_F(KonstanteTest, FehlerhafteKonstanteNurWoSieGebrauchtWird)
             EXPECT_TRUE(meldungen.first().contains(QStringLiteral(" ") + kaputt + QStringLiteral(" ")))
                 << meldungen.first().toStdString();
         }
-        double x = 2, wert = 0;
-        TermMitKonstantenAuswerten(wert, e.term, x, 10);
-        if (std::isnan(f.wert)) {
-            EXPECT_NE(termZustand().fehlerFlag, 0);
-        } else {
+        // A refused term gives nothing to evaluate; an accepted one its value.
+        if (e) {
+            std::string term = e->term();
+            double x = 2, wert = 0;
+            TermMitKonstantenAuswerten(wert, term, x, 10);
             EXPECT_EQ(termZustand().fehlerFlag, 0);
             EXPECT_DOUBLE_EQ(wert, f.wert);
         }

@@ -40,9 +40,12 @@ protected:
     // g*k at x = 2, with the constants the program holds now.
     static double gMalK()
     {
-        Eingabeterm e = EingabetermHolen(QStringLiteral("y = g*k"), SchrittKonstanten | SchrittNormieren, lesarten::funktion);
+        const std::optional<GelesenerTerm> e = eingabetermLesen(QStringLiteral("y = g*k"), lesarten::funktion);
+        if (!e)
+            return NAN;
+        std::string term = e->term();
         double x = 2, wert = 0;
-        TermMitKonstantenAuswerten(wert, e.term, x, 10);
+        TermMitKonstantenAuswerten(wert, term, x, 10);
         return termZustand().fehlerFlag == 0 ? wert : NAN;
     }
 };
