@@ -80,7 +80,7 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
     commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2790, 1020);
     commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2790, 1020);
 
-    englisch_ = englischMoeglich && shellZustand().sprache == QLatin1String("english");
+    englisch_ = englischMoeglich && englischeOberflaeche();
     if (englisch_) {
         frames_[3]->setTitle(QStringLiteral("Step"));
         commands_[2]->setText(QStringLiteral("&Calculate"));

@@ -261,7 +261,7 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
     EXPECT_EQ(anzeige(), erwartet);
     EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 3);
 
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     rechnen("a + b = c", "a = 1");
     EXPECT_EQ(fenster->text(2)->text(), QStringLiteral("The system contains too many variables."));
 }
@@ -524,14 +524,14 @@ TEST_F(Form8Test, FehlendeGleichungWirdGenannt)
         {"  ", "x - y = 1", "Die erste Gleichung fehlt.", "The first equation is missing."},
         {"", "", "Beide Gleichungen fehlen.", "Both equations are missing."},
     };
-    const QString ausgangssprache = shellZustand().sprache;
+    const QString ausgangssprache = kx::englischeOberflaeche() ? QStringLiteral("english") : QStringLiteral("german");
     for (const char* sprache : {"german", "english"}) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(sprache) + ": " + f.erste + " / " + f.zweite);
-            shellZustand().sprache = ausgangssprache;
+            kxtest::spracheSetzen(ausgangssprache);
             rechnen("x + y = 3", "x - y = 1");
             ASSERT_EQ(anzeige()[0], QStringLiteral("2,000000"));
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             meldungen.clear();
             rechnen(f.erste, f.zweite);
             const char* erwartet = QString::fromLatin1(sprache) == QLatin1String("english") ? f.englisch : f.deutsch;
@@ -590,7 +590,7 @@ TEST_F(Form8Test, EndenInDenWortenDesSystems)
         {Kompassende::Angehalten, {}, "", ""},
         {Kompassende::OhneWert, {"sqr(x) = 1", "y = 2", "-1", "0", "1"}, "", ""},
     };
-    const QString ausgangssprache = shellZustand().sprache;
+    const QString ausgangssprache = kx::englischeOberflaeche() ? QStringLiteral("english") : QStringLiteral("german");
     for (const char* sprache : {"german", "english"}) {
         const bool englisch = QLatin1String(sprache) == QLatin1String("english");
         for (const Fall& f : faelle) {
@@ -601,13 +601,13 @@ TEST_F(Form8Test, EndenInDenWortenDesSystems)
             EXPECT_EQ(kompassendeText(st, {.durchlaeufe = 10000}, Kompassziel::Loesung, englisch), erwartet);
             if (!f.system[0])
                 continue;
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             rechnen(f.system[0], f.system[1], f.system[2], f.system[3], f.system[4]);
             EXPECT_EQ(fenster->label(8)->text(), erwartet);
             if (f.ende == Kompassende::OhneWert)
                 EXPECT_EQ(fenster->text(8)->text(), englisch ? QStringLiteral("not defined")
                                                              : QStringLiteral("nicht definiert"));
-            shellZustand().sprache = ausgangssprache;
+            kxtest::spracheSetzen(ausgangssprache);
         }
     }
     // The windows of an extremum keep their words.

@@ -460,7 +460,7 @@ TEST_F(KomplexFunktionen, NurDieSucheVonZxyWirdEnglisch)
         {"Form80", "Step", "&Calculate", "&Exit"},
         {"kextrem", "Schritt", "&Berechnen", "&Schließen"},
     };
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     for (const Fall& f : faelle) {
         Form80* w = fenster<Form80>(f.fenster);
         ASSERT_NE(w, nullptr) << f.fenster;

@@ -257,7 +257,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
     mausKlick(f->command(1), Qt::LeftButton);
     ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         meldungen.clear();
         f->command(5)->click();
         ASSERT_EQ(meldungen.size(), 1u);
@@ -267,7 +267,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
             << meldungen[0].toStdString();
         EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     ansichtSetzen(1, 1, 0, 0, 0, 0);
     f->command(5)->click();
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
@@ -809,7 +809,7 @@ TEST_F(Extrema, RechnetAusDemOeffnungszustand)
     for (const char* sprache : {"german", "english"}) {
         SCOPED_TRACE(sprache);
         Fensterregister::instanz().zuruecksetzen();
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         graph3dFensterEintragen();
         eingabeTextSetzen(QStringLiteral("z = (x-1)^2+y^2+2"));
         Form80* f = fenster<Form80>("Form80");
@@ -831,14 +831,14 @@ TEST_F(Extrema, RechnetAusDemOeffnungszustand)
         meldungen.clear();
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     setzeNachrichtenersatz({});
 }
 
 TEST_F(Extrema, EnglischeBeschriftung)
 {
     Fensterregister::instanz().zuruecksetzen();
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     graph3dFensterEintragen();
     Form80* f = fenster<Form80>("Form80");
     EXPECT_EQ(f->frame(3)->title(), QStringLiteral("Step"));
