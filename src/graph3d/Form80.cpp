@@ -178,9 +178,10 @@ void Form80::berechnen()
         bezeichnungen_[3]->setText(nichtDefiniertText());
     }
     // Where the point is no extremum, the last values stand as where the
-    // search stopped, and the reason beside them.
-    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked() ? Kompassziel::Maximum : Kompassziel::Minimum,
-                                               englischeOberflaeche()));
+    // search stopped, and the reason beside them; a step that moves nowhere
+    // leaves the start point with its height, and names the step's box.
+    const Kompassziel ziel = option2_->isChecked() ? Kompassziel::Maximum : Kompassziel::Minimum;
+    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, ziel, frames_[3]->title(), englischeOberflaeche()));
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }
