@@ -1,11 +1,11 @@
 #include "Fensteranmeldung.h"
-#include "common/Arbeitsordner.h"
 #include "shell/Drucksystem.h"
 #include "shell/Feldgrenze.h"
 #include "shell/MDIForm1.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/Rueckfrage.h"
 #include "shell/Sprachwahl.h"
+#include "shell/Startordner.h"
 #include "shell/Willkommen.h"
 
 #include "common/Vektorzustand.h"
@@ -42,10 +42,7 @@ int main(int argc, char** argv)
     // its own boxes itself; Qt's remaining texts follow the chosen language
     // (German when Qt's translations are installed).
     kx::qtTexteZurSprache();
-    if (!kx::arbeitsordnerEinrichten()) {
-        kx::melden(nullptr, QMessageBox::Critical, QStringLiteral("Kurvanix"),
-                   QStringLiteral("Der Arbeitsordner konnte nicht angelegt werden:\n") + kx::arbeitsordner());
-    }
+    kx::arbeitsordnerBeimStart(QString());
 
     kx::alleFensterEintragen();
 

@@ -19,6 +19,7 @@
 #include "../tests/lesung/lesen.h"
 
 #include "common/Cp1252.h"
+#include "common/Oberflaechensprache.h"
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
@@ -53,13 +54,14 @@ inline void lesungKonstantenSetzen(bool an)
 template <class F>
 bool inBeidenSprachen(F satz)
 {
-    kx::ShellZustand& z = kx::shellZustand();
-    const QString alt = z.sprache;
-    z.sprache = QStringLiteral("german");
+    using kx::Oberflaechensprache;
+    const Oberflaechensprache alt =
+        kx::englischeOberflaeche() ? Oberflaechensprache::Englisch : Oberflaechensprache::Deutsch;
+    kx::oberflaechenspracheSetzen(Oberflaechensprache::Deutsch);
     const QString deutsch = satz();
-    z.sprache = QStringLiteral("english");
+    kx::oberflaechenspracheSetzen(Oberflaechensprache::Englisch);
     const QString englisch = satz();
-    z.sprache = alt;
+    kx::oberflaechenspracheSetzen(alt);
     return !deutsch.trimmed().isEmpty() && !englisch.trimmed().isEmpty() && deutsch != englisch;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers shared by the tests.
+#include "common/Oberflaechensprache.h"
+
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -40,6 +42,14 @@ private:
 };
 
 inline QLocale deutsch() { return QLocale(QLocale::German, QLocale::Germany); }
+
+// Sets the interface language, as the shell does, by the word a test's table
+// names it with: "english" is English, any other word German.
+inline void spracheSetzen(const QString& wort)
+{
+    kx::oberflaechenspracheSetzen(wort == QLatin1String("english") ? kx::Oberflaechensprache::Englisch
+                                                                  : kx::Oberflaechensprache::Deutsch);
+}
 
 // A temporary work folder: sets KURVANIX_HOME to it while the object lives.
 class Arbeitsordner {

@@ -16,6 +16,7 @@
 #include "shell/Rueckfrage.h"
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
+#include "testhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ inline void unterJederEinstellung(const std::function<void()>& pruefen)
         for (const char* sprache : {"german", "english"}) {
             SCOPED_TRACE(l.name().toStdString() + " " + sprache);
             QLocale::setDefault(l);
-            kx::shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             pruefen();
         }
 }
@@ -141,9 +142,9 @@ inline void pruefeZahlfeld(const Zahlfeldtreiber& t)
         EXPECT_TRUE(nahe(z.wert));
     }
 
-    const QString sprache = kx::shellZustand().sprache;
+    const QString sprache = kx::englischeOberflaeche() ? QStringLiteral("english") : QStringLiteral("german");
     for (const bool englisch : {false, true}) {
-        kx::shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
         for (const char* text : keineZahltexte()) {
             SCOPED_TRACE(text);
             eintippen(QStringLiteral("7"));
@@ -159,7 +160,7 @@ inline void pruefeZahlfeld(const Zahlfeldtreiber& t)
                 EXPECT_TRUE(nahe(7)) << "the window computed with the refused text";
         }
     }
-    kx::shellZustand().sprache = sprache;
+    kxtest::spracheSetzen(sprache);
 }
 
 } // namespace kxtest

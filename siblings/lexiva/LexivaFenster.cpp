@@ -28,7 +28,7 @@ bool istSeitenname(const QString& name)
 
 } // namespace
 
-LexivaFenster::LexivaFenster(const QString& seitenordner, QWidget* parent)
+LexivaFenster::LexivaFenster(const QStringList& seitenordner, QWidget* parent)
     : QMainWindow(parent), ordner_(seitenordner), ansicht_(new kx::Seitenansicht(this))
 {
     setWindowTitle(programmName);
@@ -59,17 +59,17 @@ LexivaFenster::LexivaFenster(const QString& seitenordner, QWidget* parent)
     resize(720, 600);
 }
 
-QString LexivaFenster::seitenordnerFinden()
+QStringList LexivaFenster::seitenordnerFinden()
 {
     const QString name = QString::fromLatin1(kx::formelseitenOrdner);
-    const QString imArbeitsordner = kx::dateiOhneGrossKlein(QDir::currentPath(), name);
-    if (!imArbeitsordner.isEmpty() && QFileInfo(imArbeitsordner).isDir())
-        return imArbeitsordner;
     const QString programm = QCoreApplication::applicationDirPath();
-    for (const QString& ordner : {QDir(programm).filePath(QStringLiteral("data/") + name), QDir(programm).filePath(name)})
-        if (QFileInfo(ordner).isDir())
-            return ordner;
-    return QString();
+    QStringList ordner;
+    for (const QString& kandidat : {kx::dateiOhneGrossKlein(QDir::currentPath(), name),
+                                    QDir(programm).filePath(QStringLiteral("data/") + name),
+                                    QDir(programm).filePath(name)})
+        if (!kandidat.isEmpty() && QFileInfo(kandidat).isDir())
+            ordner << kandidat;
+    return ordner;
 }
 
 QString LexivaFenster::nichtGefundenText(const QString& adresse)
@@ -79,10 +79,14 @@ QString LexivaFenster::nichtGefundenText(const QString& adresse)
 
 QString LexivaFenster::seitenpfad(const QString& seite) const
 {
-    if (ordner_.isEmpty() || !istSeitenname(seite))
+    if (!istSeitenname(seite))
         return QString();
-    const QString pfad = kx::dateiOhneGrossKlein(ordner_, seite);
-    return QFileInfo(pfad).isFile() ? pfad : QString();
+    for (const QString& ordner : ordner_) {
+        const QString pfad = kx::dateiOhneGrossKlein(ordner, seite);
+        if (QFileInfo(pfad).isFile())
+            return pfad;
+    }
+    return QString();
 }
 
 bool LexivaFenster::oeffnen(const QString& adresse)

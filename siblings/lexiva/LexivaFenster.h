@@ -3,6 +3,7 @@
 // with back, forward and index buttons.
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 
@@ -15,8 +16,8 @@ namespace lexiva {
 class LexivaFenster : public QMainWindow {
     Q_OBJECT
 public:
-    // The pages are read from the folder given.
-    explicit LexivaFenster(const QString& seitenordner, QWidget* parent = nullptr);
+    // Each page is read from the first of the folders given that holds it.
+    explicit LexivaFenster(const QStringList& seitenordner, QWidget* parent = nullptr);
 
     // Opens an address, "page" or "page#section"; the empty address opens
     // the index. A page or section that is not there opens the index with a
@@ -28,9 +29,11 @@ public:
     QAction* vorAktion() const { return vor_; }
     QAction* indexAktion() const { return index_; }
 
-    // The folder of the pages: "lexiva" in the working folder (the program's
-    // work folder), else beside the executable. "" when there is none.
-    static QString seitenordnerFinden();
+    // The folders of the pages, in the order a page is looked for: "lexiva"
+    // in the working folder (the program's work folder), then beside the
+    // executable; only those that exist. A page missing in the work folder
+    // (a copy that failed) is still found beside the program.
+    static QStringList seitenordnerFinden();
     // The line on the index for an address that leads nowhere.
     static QString nichtGefundenText(const QString& adresse);
 
@@ -39,7 +42,7 @@ private:
     void indexZeigen(const QString& hinweis);
     void titelSetzen();
 
-    QString ordner_;
+    QStringList ordner_;
     kx::Seitenansicht* ansicht_;
     QAction* zurueck_;
     QAction* vor_;

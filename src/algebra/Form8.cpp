@@ -357,15 +357,9 @@ void Form8::suchen(double x, double y, double h, const std::string& vorlage)
         return;
     if (offen)
         zeigen(*offen);
-    // A step that moves nowhere is not searched: no answer of the system
-    // before stands beside the refusal.
-    if (st.ende == Kompassende::SchrittNull)
-        loesungLeeren();
-    // A sum of squares has no value below 0: a point where it is 0 solves
-    // the system, whatever its neighbours are, unless the 0 is one of
-    // squares too small for a double (exp(x) = 0 far left).
-    if (!(st.gueltig && st.z == 0 && !st.unterlauf))
-        labels_[8]->setText(kompassendeText(st, grenzen, Kompassziel::Loesung, englischeOberflaeche()));
+    // How the search ended, beside the point it shows: nothing for a
+    // solution, else why it is none or where the search stopped.
+    labels_[8]->setText(kompassendeText(st, grenzen, Kompassziel::Loesung, labels_[3]->text(), englischeOberflaeche()));
     // A system without a value at its start must not leave the previous
     // system's answer standing as if it were this one's; the error box says
     // why nothing was found.

@@ -16,6 +16,7 @@
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 #include "termui/TermFensterHilfe.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -201,7 +202,7 @@ Form10::Form10(QWidget* parent) : Eingabefenster(parent)
     werkzeugeAnbinden();
 
     // Load.
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         englischSetzen();
     eingabefensterGeladen();
     zeit1_->setInterval(3000);

@@ -310,6 +310,25 @@ void inDieMitteDerEbene(Hoehenfunktion& f, Kompassstand& st, const Ringe& r)
         st.x = x, st.y = y;
 }
 
+// Whether the height of the point of st is no further from 0 than its
+// farthest neighbour (with a value) at the step s is from it.
+bool nullImRing(Hoehenfunktion& f, const Kompassstand& st, double s)
+{
+    const Ring ring = ringUm(f, st.x, st.y, s);
+    double weitester = 0;
+    for (double n : ring.hoehen)
+        if (std::isfinite(n))
+            weitester = std::max(weitester, std::fabs(n - st.z));
+    return std::fabs(st.z) <= weitester;
+}
+
+// The step at which a point counts as resolved: a tenth of the last decimal
+// shown, or where the window names none, the last step the search took.
+double aufgeloesterSchritt(const Kompassgrenzen& g, double letzter)
+{
+    return g.aufloesung > 0 ? g.aufloesung / kAufloesungsTeiler : letzter;
+}
+
 // How the point of st stands among its neighbours r, judged at every step
 // the point stood still at: the drop to a better neighbour may lie below the
 // rounding of the heights at the last, smallest step (2 - 1E-16 is 2), but
@@ -404,9 +423,50 @@ std::optional<double> achsenzug(double v, double s, const Hoehe& hoeheBei, const
     return restZuNull(neu, v, s);
 }
 
+// Whether the height of the last point came from a value too small for a
+// double: a 0 there is no 0 of the function.
+void unterlaufMerken(Hoehenfunktion& f, Kompassstand& st)
+{
+    if (!st.gueltig)
+        return;
+    unterlaufVergessen();
+    hoehe(f, st.x, st.y);
+    st.unterlauf = unterlaufen();
+}
+
+// A step that moves the point nowhere makes no sweep: the start point is
+// shown with its height and judged where it stands, at every step a search
+// refines through down to a tenth of the last decimal shown (the rings
+// beyond them up to ten times the largest), as a search that stood still
+// there at each of them. It stays where it is, also on a flat region.
+void startpunktBeurteilen(Hoehenfunktion& f, Kompassstand& st, bool maximum, const Kompassgrenzen& g,
+                          const Kompassmelder& m)
+{
+    st.z = hoehe(f, st.x, st.y);
+    if (std::isnan(st.z)) {
+        st.ende = Kompassende::OhneWert;
+        return;
+    }
+    st.gueltig = true;
+    if (m.punkt)
+        m.punkt(st);
+    const int stufen = std::max(1, g.verfeinerungen);
+    double schritt = g.aufloesung > 0 ? g.aufloesung / kAufloesungsTeiler : std::pow(10.0, -stufen);
+    std::vector<double> stillSchritte;
+    for (int i = 0; i < stufen; ++i, schritt *= 10)
+        stillSchritte.insert(stillSchritte.begin(), schritt);
+    Kompassstand probe = st;
+    const Ringe r = ringeUm(f, st.x, st.y, st.z, stillSchritte, 10 * stillSchritte.front());
+    st.nullImSchritt = nullImRing(f, st, aufgeloesterSchritt(g, stillSchritte.back()));
+    st.ende = amEnde(f, probe, r, maximum) == Kompassende::Extremum ? Kompassende::Extremum
+                                                                    : Kompassende::SchrittNull;
+    unterlaufMerken(f, st);
+}
+
 } // namespace
 
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Kompassziel ziel, bool englisch)
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Kompassziel ziel,
+                        const QString& schrittfeld, bool englisch)
 {
     struct Text {
         const char* de;
@@ -416,11 +476,28 @@ QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, K
     // The reasons that differ: a system speaks of its error, which the
     // search brings down, an extremum of its heights.
     const bool system = ziel == Kompassziel::Loesung;
+    // A sum of squares has no value below 0: a point where it is 0 solves
+    // the system, whatever its neighbours are, unless the 0 is one of
+    // squares too small for a double (exp(x) = 0 far left); so does a least
+    // error with 0 within the last step (a rounding rest of the steps).
+    if (system && st.gueltig && !st.unterlauf
+        && (st.z == 0 || (st.ende == Kompassende::Extremum && st.nullImSchritt)))
+        return {};
     const QString kein = system ? t({"keine Lösung gefunden (%1)", "no solution found (%1)"})
                                 : t({"kein Extremum gefunden (%1)", "no extremum found (%1)"});
     switch (st.ende) {
+    case Kompassende::Extremum:
+        // The smallest error of a system is its solution only where it is 0.
+        return system ? kein.arg(t({"der Fehler ist hier am kleinsten", "the error is smallest here"})) : QString();
     case Kompassende::Ausgeschoepft:
-        return kein.arg(t({"Abbruch nach %1 Schritten", "stopped after %1 steps"}).arg(grenzen.durchlaeufe));
+        // Not a finding: the search may stand next to what it looks for.
+        return t({"Abbruch nach %1 Schritten am gezeigten Punkt", "stopped after %1 steps at the point shown"})
+            .arg(grenzen.durchlaeufe);
+    case Kompassende::SchrittNull:
+        // Nothing was searched: the box to change, not "none found".
+        return t({"der Schritt bewegt den Punkt nicht: unter „%1“ einen größeren eingeben",
+                  "the step does not move the point: enter a larger one under \"%1\""})
+            .arg(schrittfeld);
     case Kompassende::BessererNachbar:
         return kein.arg(system ? t({"ein Nachbarpunkt hat einen kleineren Fehler",
                                     "a neighbouring point has a smaller error"})
@@ -432,13 +509,11 @@ QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, K
                                     "the equations have no value at a neighbouring point"})
                                : t({"ein Nachbarpunkt hat keinen Wert", "a neighbouring point has no value"}));
     case Kompassende::PolOderSprung: return kein.arg(t({"Polstelle oder Sprung", "pole or jump"}));
-    case Kompassende::SchrittNull: return kein.arg(t({"der Schritt ist 0", "the step is 0"}));
     case Kompassende::Zahlenbereich:
         return kein.arg(t({"die Werte verlassen hier den Zahlenbereich", "the values leave the range of numbers here"}));
     case Kompassende::WerteStehen:
         return kein.arg(system ? t({"der Fehler ändert sich hier nicht mehr", "the error no longer changes here"})
                                : t({"die Werte ändern sich hier nicht mehr", "the values no longer change here"}));
-    case Kompassende::Extremum:
     case Kompassende::Angehalten:
     case Kompassende::OhneWert: break;
     }
@@ -451,7 +526,7 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
     Kompassstand st;
     st.x = x, st.y = y, st.schritt = s;
     if (!bewegt(x, y, s)) {
-        st.ende = Kompassende::SchrittNull;
+        startpunktBeurteilen(f, st, maximum, g, m);
         return st;
     }
     // A failed evaluation (NaN) is never better: every comparison is false.
@@ -557,6 +632,7 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         if (fertig && !ohneWert) {
             const double xVorher = st.x, yVorher = st.y;
             st.ende = amEnde(f, st, r, maximum);
+            st.nullImSchritt = nullImRing(f, st, aufgeloesterSchritt(g, stillSchritte.back()));
             if ((st.x != xVorher || st.y != yVorher) && m.punkt)
                 m.punkt(st);
         }
@@ -570,11 +646,7 @@ Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double s, bool
         st.ende = Kompassende::NachbarOhneWert; // a point it moved to lost its value
     else if (st.ausgeschoepft)
         st.ende = Kompassende::Ausgeschoepft;
-    if (st.gueltig) {
-        unterlaufVergessen();
-        hoehe(f, st.x, st.y);
-        st.unterlauf = unterlaufen();
-    }
+    unterlaufMerken(f, st);
     return st;
 }
 

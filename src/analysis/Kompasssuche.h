@@ -38,7 +38,10 @@ enum class Kompassende {
     Extremum,          // none of the refusals below holds at the last point
     Angehalten,        // stopped from outside (stop pressed, window gone)
     OhneWert,          // the start point has no value
-    SchrittNull,       // a step of 0 (or none) moves nowhere: not searched
+    // the step moves the point nowhere (0, or lost in rounding against its
+    // coordinates): the start point is judged where it stands, at the steps
+    // a search would refine through, and it is no extremum there
+    SchrittNull,
     Ausgeschoepft,     // the sweeps ran out before the last refinement
     BessererNachbar,   // a neighbour at a step the point stood still at is better
     // a neighbour at a step the point stood still at (or at ten times its
@@ -65,6 +68,13 @@ struct Kompassstand {
     // z of the last point came from a value too small for a double (an
     // underflow): a 0 there is no 0 of the function.
     bool unterlauf = false;
+    // Where the search judged its point among its neighbours: the height is
+    // no further from 0 than the farthest neighbour at a tenth of the last
+    // decimal shown (aufloesung; without one, at the last step) is from it.
+    // For a sum of squared errors, 0 then lies within what the window shows
+    // of the point (a solution to the digits shown), not below a least error
+    // above 0.
+    bool nullImSchritt = false;
     Kompassende ende = Kompassende::Extremum;
 };
 
@@ -106,13 +116,21 @@ struct Kompassmelder {
 // system, the point where the sum of its squared errors comes down to 0.
 enum class Kompassziel { Minimum, Maximum, Loesung };
 
-// What a window says beside the last values when the search found nothing
-// ("kein Extremum gefunden (...)" / "no extremum found (...)" for an
-// extremum, "keine Lösung gefunden (...)" / "no solution found (...)" for a
-// system); empty for a find, a stop and a start without a value (the window
+// What a window says beside the last values where they are no find: "kein
+// Extremum gefunden (...)" / "no extremum found (...)" for an extremum,
+// "keine Lösung gefunden (...)" / "no solution found (...)" for a system,
+// also where the error is smallest at a point but not 0; where the sweeps
+// ran out, that the search stopped at the point shown; where the step moves
+// nowhere, the step box to change, by its caption schrittfeld. Empty for a
+// find (for a system, a point whose error is 0, or a found least error with
+// 0 within its last step), a stop and a start without a value (the window
 // says that one in the box of z).
-QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Kompassziel ziel, bool englisch);
+QString kompassendeText(const Kompassstand& st, const Kompassgrenzen& grenzen, Kompassziel ziel,
+                        const QString& schrittfeld, bool englisch);
 
+// Where the step moves the point nowhere, no sweep is made: the start point
+// is reported once with its height and judged where it stands (an extremum,
+// SchrittNull, or OhneWert without a value).
 Kompassstand kompassSuchen(Hoehenfunktion& f, double x, double y, double schritt, bool maximum,
                            Kompassgrenzen grenzen, const Kompassmelder& melder = {});
 

@@ -249,7 +249,7 @@ bool Form69::aufnehmbar(const QString& text)
     const QString fremd = nichtSpeicherbareZeichen437(text);
     if (fremd.isEmpty())
         return true;
-    const bool englisch = oberflaecheEnglisch();
+    const bool englisch = englischeOberflaeche();
     warnen(this, kForm69Titel,
            (englisch ? QStringLiteral("The formula collection does not take this text.\n")
                      : QStringLiteral("Die Formelsammlung nimmt diesen Text nicht auf.\n"))

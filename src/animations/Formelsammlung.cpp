@@ -101,7 +101,7 @@ bool Formelsammlung::speichern(const QString& pfad, QString* grund) const
             alles += zeile(t, i);
     if (const QString fremd = nichtSpeicherbareZeichen437(alles); !fremd.isEmpty()) {
         if (grund)
-            *grund = nichtSpeicherbarGrund(fremd, oberflaecheEnglisch());
+            *grund = nichtSpeicherbarGrund(fremd, englischeOberflaeche());
         return false;
     }
     const Dateigrund g = dateiSchreiben(pfad, bytes());

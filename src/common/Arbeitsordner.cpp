@@ -25,27 +25,44 @@ QString arbeitsordner()
     return QDir::cleanPath(p);
 }
 
-static void kopiereFehlende(const QString& von, const QString& nach)
+namespace {
+
+// A shipped file is read whole before it is written; none comes near this.
+constexpr qint64 kMitgelieferteDateiHoechstens = 64 * 1024 * 1024;
+
+std::vector<Kopierfehler> kopiereFehlende(const QString& von, const QString& nach)
 {
+    std::vector<Kopierfehler> fehler;
     QDir quelle(von);
     QDirIterator it(von, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString datei = it.next();
+    QStringList dateien;
+    while (it.hasNext())
+        dateien << it.next();
+    dateien.sort();
+    for (const QString& datei : dateien) {
         const QString rel = quelle.relativeFilePath(datei);
         const QString ziel = QDir(nach).filePath(rel);
         if (QFileInfo::exists(ziel))
             continue;
-        QDir().mkpath(QFileInfo(ziel).absolutePath());
-        QFile::copy(datei, ziel);
-        QFile(ziel).setPermissions(QFile(ziel).permissions() | QFileDevice::WriteOwner);
+        std::string inhalt;
+        Dateigrund grund = bytesLesen(datei, kMitgelieferteDateiHoechstens, inhalt);
+        if (grund == Dateigrund::Keiner)
+            grund = QDir().mkpath(QFileInfo(ziel).absolutePath()) ? dateiSchreiben(ziel, inhalt)
+                                                                   : Dateigrund::OrdnerSchreibgeschuetzt;
+        if (grund != Dateigrund::Keiner)
+            fehler.push_back({rel, grund});
     }
+    return fehler;
 }
 
-bool arbeitsordnerEinrichten(const QString& dataDir)
+} // namespace
+
+Arbeitsordnerstand arbeitsordnerEinrichten(const QString& dataDir)
 {
+    Arbeitsordnerstand stand;
     const QString ordner = arbeitsordner();
     if (!QDir().mkpath(ordner))
-        return false;
+        return stand;
     QString daten = dataDir;
     if (daten.isEmpty()) {
         const QString beiProgramm = QCoreApplication::applicationDirPath();
@@ -58,8 +75,21 @@ bool arbeitsordnerEinrichten(const QString& dataDir)
         }
     }
     if (!daten.isEmpty() && QFileInfo(daten).isDir())
-        kopiereFehlende(daten, ordner);
-    return QDir::setCurrent(ordner);
+        stand.nichtKopiert = kopiereFehlende(daten, ordner);
+    stand.bereit = QDir::setCurrent(ordner);
+    return stand;
+}
+
+QString kopierfehlerText(const QString& ordner, const std::vector<Kopierfehler>& fehler, bool englisch)
+{
+    QString text = englisch
+                       ? QStringLiteral("These files shipped with Kurvanix could not be copied into the work folder %1:")
+                       : QString::fromUtf8("Diese mit Kurvanix gelieferten Dateien konnten nicht in den Arbeitsordner "
+                                           "%1 kopiert werden:");
+    text = text.arg(QDir::toNativeSeparators(ordner));
+    for (const Kopierfehler& f : fehler)
+        text += QStringLiteral("\n") + f.datei + QStringLiteral(": ") + dateigrundText(f.grund, englisch);
+    return text;
 }
 
 QString imArbeitsordner(const QString& name)

@@ -1,5 +1,7 @@
 #include "common/Dateizugriff.h"
 
+#include "common/Oberflaechensprache.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,12 +17,6 @@
 namespace kx {
 
 namespace {
-
-std::function<bool()>& sprachabfrage()
-{
-    static std::function<bool()> abfrage;
-    return abfrage;
-}
 
 Schreibgeraetquelle& geraetequelle()
 {
@@ -234,20 +230,9 @@ Dateigrund stueckweiseLesen(const QString& pfad, qint64 hoechstens, Nimm&& nimm)
 
 } // namespace
 
-void oberflaechenspracheAbfragen(std::function<bool()> englisch)
-{
-    sprachabfrage() = std::move(englisch);
-}
-
-bool oberflaecheEnglisch()
-{
-    const auto& abfrage = sprachabfrage();
-    return abfrage && abfrage();
-}
-
 QString dateigrundText(Dateigrund grund)
 {
-    return dateigrundText(grund, oberflaecheEnglisch());
+    return dateigrundText(grund, englischeOberflaeche());
 }
 
 QString dateigrundText(Dateigrund grund, bool englisch)
@@ -509,7 +494,7 @@ bool ueberschreibenErlaubt(const QString& pfad, const QString& name, const Datei
         return true;
     if (!frage)
         return false;
-    if (oberflaecheEnglisch())
+    if (englischeOberflaeche())
         return frage(QStringLiteral("Overwrite file"),
                      QStringLiteral("The file %1 already exists. Do you want to overwrite the existing file?").arg(name));
     return frage(QStringLiteral("Datei überschreiben"),

@@ -41,10 +41,6 @@ enum class Dateigrund {
     LesefehlerAnderer,
 };
 
-// The language of the interface as the shell tells it; German until it does.
-void oberflaechenspracheAbfragen(std::function<bool()> englisch);
-bool oberflaecheEnglisch();
-
 // The reason as a sentence, in the interface language or the one asked for.
 QString dateigrundText(Dateigrund grund);
 QString dateigrundText(Dateigrund grund, bool englisch);

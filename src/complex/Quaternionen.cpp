@@ -11,6 +11,7 @@
 #include "shell/Iconleiste.h"
 #include "shell/ShellZustand.h"
 #include "termui/TermFensterHilfe.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -202,7 +203,7 @@ Quaternionen::Quaternionen(QWidget* parent) : QWidget(parent)
     rechne(14, [] { menueProgrammStarten(QStringLiteral("lexiva.exe"), {formelseite()}); });
 
     // Load.
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         englischSetzen();
     aktivierungVerfolgen(this, [this](bool aktiv) {
         if (aktiv) {

@@ -54,7 +54,7 @@ constexpr Form41Knopf form41Knopftexte[] = {
 // The refusal of "f(x) =" while the formula box holds no formula.
 QString keineFormelText()
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("There is no formula yet: please choose \"Formel bestimmen\" first.");
     return QString::fromUtf8("Es gibt noch keine Formel: Bitte zuerst \u201EFormel bestimmen\u201C w\u00E4hlen.");
 }

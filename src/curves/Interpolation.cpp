@@ -6,6 +6,7 @@
 #include "render/Ausgabeziele.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QColor>
 
@@ -341,7 +342,7 @@ bool kurveEndlich(const QString& methode, const std::vector<double>& xs, const s
 
 QString gleichesXText()
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("Two points have the same x and different y: no such curve passes through all "
                               "points.");
     return QString::fromUtf8("Zwei Punkte haben dasselbe x und verschiedene y: Keine solche Kurve geht durch alle "

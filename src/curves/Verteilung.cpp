@@ -6,6 +6,7 @@
 #include "sheets/BlattFenster.h"
 #include "sheets/BlattNeuZeichnen.h"
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QColor>
 
@@ -157,7 +158,7 @@ double dichte(const QString& art, double p1, double p2, double x)
 
 QString verteilungParameterFehler(const QString& art, double p1, double p2, double p3)
 {
-    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     if (art == QLatin1String("BINOMIAL") && !(p2 >= 0 && p2 <= 1))
         return englisch ? QStringLiteral("Binomial distribution: p must lie between 0 and 1.")
                         : QStringLiteral("Binomialverteilung: p muss zwischen 0 und 1 liegen.");

@@ -4,6 +4,7 @@
 #include "common/Dateizugriff.h"
 #include "common/Zahlformat.h"
 #include "termui/Ordnerdatei.h"
+#include "common/Oberflaechensprache.h"
 
 
 #include <cmath>
@@ -62,7 +63,7 @@ bool wertedateiSchreiben(const QString& pfad, const Wertetabelle& t, QString* gr
         alles += z;
     if (const QString fremd = nichtSpeicherbareZeichen(alles); !fremd.isEmpty()) {
         if (grund)
-            *grund = nichtSpeicherbarGrund(fremd, oberflaecheEnglisch());
+            *grund = nichtSpeicherbarGrund(fremd, englischeOberflaeche());
         return false;
     }
     std::vector<std::string> zeilen;

@@ -2,6 +2,7 @@
 #include "formelsatz/Formelsatz.h"
 
 #include "common/Dateizugriff.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -918,7 +919,7 @@ QString zeichenreferenzenAufloesen(const QString& text)
 
 QString nichtDarstellbarText()
 {
-    return oberflaecheEnglisch() ? QStringLiteral("formula cannot be shown") : QStringLiteral("Formel nicht darstellbar");
+    return englischeOberflaeche() ? QStringLiteral("formula cannot be shown") : QStringLiteral("Formel nicht darstellbar");
 }
 
 Seite seiteLesen(const QString& html)

@@ -174,7 +174,7 @@ Form5::Form5(QWidget* parent) : QWidget(parent), Raumsicht(form5Zustand().ansich
         connect(texte_[n], &QLineEdit::textChanged, this, [this, n] { liveAendern(n); });
 
     // Load.
-    if (shellZustand().sprache == QLatin1String("english")) {
+    if (englischeOberflaeche()) {
         setWindowTitle(QStringLiteral(" Vectors"));
         frame3_->setTitle(QStringLiteral("Rotation"));
         frame4_->setTitle(QStringLiteral("Translation/Zoom"));

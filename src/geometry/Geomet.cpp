@@ -181,7 +181,7 @@ Geomet::Geomet(QWidget* parent) : QWidget(parent), Raumsicht(geometZustand().ans
         connect(texte_[n], &QLineEdit::textChanged, this, [this, n] { liveAendern(n); });
 
     // Load.
-    if (shellZustand().sprache == QLatin1String("english")) {
+    if (englischeOberflaeche()) {
         setWindowTitle(QStringLiteral("Analytical Geometry"));
         knoepfe_[13]->setText(QStringLiteral("&Exit"));
         knoepfe_[5]->setText(QStringLiteral("File"));

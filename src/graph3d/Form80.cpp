@@ -81,7 +81,7 @@ Form80::Form80(const QString& name, const QString& titel, Suchfunktion funktion,
     commands_[1] = werkzeugKnopf(this, "Command1", QStringLiteral("S&top"), 1260, 2790, 1020);
     commands_[3] = werkzeugKnopf(this, "Command3", QString::fromUtf8("&Schließen"), 2400, 2790, 1020);
 
-    englisch_ = englischMoeglich && shellZustand().sprache == QLatin1String("english");
+    englisch_ = englischMoeglich && englischeOberflaeche();
     if (englisch_) {
         frames_[3]->setTitle(QStringLiteral("Step"));
         commands_[2]->setText(QStringLiteral("&Calculate"));
@@ -173,9 +173,10 @@ void Form80::berechnen()
         bezeichnungen_[3]->setText(nichtDefiniertText());
     }
     // Where the point is no extremum, the last values stand as where the
-    // search stopped, and the reason beside them.
-    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, option2_->isChecked() ? Kompassziel::Maximum : Kompassziel::Minimum,
-                                               englischeOberflaeche()));
+    // search stopped, and the reason beside them; a step that moves nowhere
+    // leaves the start point with its height, and names the step's box.
+    const Kompassziel ziel = option2_->isChecked() ? Kompassziel::Maximum : Kompassziel::Minimum;
+    bezeichnungen_[4]->setText(kompassendeText(st, grenzen, ziel, frames_[3]->title(), englischeOberflaeche()));
     sucht_ = false;
     durchlaeufe_ = st.durchlaeufe;
 }

@@ -8,6 +8,7 @@
 #include "sheets/BlattZustand.h"
 #include "term/TermAuswerten.h"
 #include "termui/Eingabeleiste.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -163,7 +164,7 @@ void DKom(Streckenmodell& m, const GitterEingaben& e, int hoechstzahl)
 
 QString rotationAbgelehntText()
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("No wire model can be built from these inputs.");
     return QStringLiteral("Mit diesen Eingaben kann kein Drahtmodell gebaut werden.");
 }

@@ -3,6 +3,7 @@
 #include "render/Ausgabeziele.h"
 #include "render/Canvas.h"
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -67,7 +68,7 @@ void nachZeichnung(QObject* kontext, std::function<void()> aktion)
 
 QString pauseZuLangText()
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("The pause is too long (box \"Pause\"): at most %1 seconds (one day).")
             .arg(pauseHoechstens);
     return QStringLiteral("Die Pause ist zu lang: höchstens %1 Sekunden (ein Tag).").arg(pauseHoechstens);

@@ -4,6 +4,7 @@
 
 #include "render/Zeichenlauf.h"
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 #include <QLocale>
 
 #include <cmath>
@@ -26,7 +27,7 @@ void blattZustandZuruecksetzen()
 
 QString blattVollText()
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("The sheet is full: it holds at most 500 objects.");
     return QStringLiteral("Das Blatt ist voll: es kann höchstens 500 Objekte aufnehmen.");
 }
@@ -43,14 +44,14 @@ bool zuVieleSchritte(double von, double bis, double schritt)
 
 QString zuVieleSchritteText()
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("Too many steps: the interval is too large or the step too small.");
     return QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein.");
 }
 
 QString zuVieleSchritteText(Schrittmass mass, const QString& felder, long long hoechstens)
 {
-    const bool en = shellZustand().sprache == QLatin1String("english");
+    const bool en = englischeOberflaeche();
     const QString zahl = anzahlText(hoechstens);
     switch (mass) {
     case Schrittmass::Intervall:
@@ -85,7 +86,7 @@ QString zahlZuGrossText(const QString& feld)
 
 QString anzahlText(long long n)
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QLocale().toString(n);
     return QLocale(QLocale::German, QLocale::Germany).toString(n);
 }
@@ -93,7 +94,7 @@ QString anzahlText(long long n)
 QString zahlGrenzenText(const QString& feld, double min, double max)
 {
     const QString von = anzahlText((long long)min), bis = anzahlText((long long)max);
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("The number in the box \"%1\" must lie between %2 and %3.").arg(feld, von, bis);
     return QString::fromUtf8("Die Zahl im Feld \u201E%1\u201C muss zwischen %2 und %3 liegen.").arg(feld, von, bis);
 }
@@ -124,7 +125,7 @@ QString bereichFehler(const Zahlfeld& von, const Zahlfeld& bis, const Zahlfeld& 
 
 QString schrittweiteText(const QString& feld, bool nurPositiv)
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return nurPositiv ? QStringLiteral("The step \"%1\" must be greater than 0.").arg(feld)
                           : QStringLiteral("The step \"%1\" must not be 0.").arg(feld);
     return nurPositiv ? QString::fromUtf8("Die Schrittweite \u201E%1\u201C muss größer als 0 sein.").arg(feld)
@@ -133,7 +134,7 @@ QString schrittweiteText(const QString& feld, bool nurPositiv)
 
 QString schrittRichtungText(const QString& schritt, const QString& von, const QString& bis)
 {
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return QStringLiteral("The step \"%1\" does not lead from \"%2\" to \"%3\".").arg(schritt, von, bis);
     return QString::fromUtf8("Die Schrittweite \u201E%1\u201C f\u00FChrt nicht von \u201E%2\u201C zu \u201E%3\u201C.")
         .arg(schritt, von, bis);

@@ -8,6 +8,7 @@
 #include "sheets/BlattNeuZeichnen.h"
 #include "sheets/BlattZustand.h"
 #include "sheets/Blattkosten.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -142,7 +143,7 @@ bool fehler(QString* grund, const QString& text)
 // The reason of a damaged file with what is wrong, in the interface language.
 bool beschaedigt(QString* grund, const QString& de, const QString& en)
 {
-    const bool englisch = oberflaecheEnglisch();
+    const bool englisch = englischeOberflaeche();
     return fehler(grund, dateigrundText(Dateigrund::Beschaedigt, englisch) + QLatin1Char(' ') + (englisch ? en : de));
 }
 
@@ -393,7 +394,7 @@ bool blattBitmapSchreiben(const QImage& bild, const QString& pfad, QString* fehl
     QByteArray daten;
     QBuffer puffer(&daten);
     if (bild.isNull() || !puffer.open(QIODevice::WriteOnly) || !bild.save(&puffer, "BMP"))
-        return fehler(fehlertext, oberflaecheEnglisch() ? QStringLiteral("The sheet has no picture to save.")
+        return fehler(fehlertext, englischeOberflaeche() ? QStringLiteral("The sheet has no picture to save.")
                                                         : QStringLiteral("Das Blatt hat kein Bild zum Speichern."));
     return writeBytes(pfad, std::string_view(daten.constData(), size_t(daten.size())), fehlertext);
 }

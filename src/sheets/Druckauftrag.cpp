@@ -3,6 +3,7 @@
 #include "render/Ausgabeziele.h"
 #include "sheets/Dateiabfrage.h"
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QMessageBox>
 #include <QFileInfo>
@@ -69,14 +70,9 @@ Druckerpruefung& pruefung()
     return p;
 }
 
-bool englisch()
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
-
 QString nimmtNichtAnText()
 {
-    return englisch() ? QStringLiteral("the printer does not accept the job")
+    return englischeOberflaeche() ? QStringLiteral("the printer does not accept the job")
                       : QStringLiteral("der Drucker nimmt den Auftrag nicht an");
 }
 
@@ -161,7 +157,7 @@ public:
             return false;
         }
         const QString name = QFileInfo(ausgabe_->pdfDatei()).fileName();
-        druckMelden(eltern, speichernFehlerMeldung(name, grund, englisch()).text);
+        druckMelden(eltern, speichernFehlerMeldung(name, grund, englischeOberflaeche()).text);
         return false;
     }
 
@@ -358,7 +354,7 @@ std::unique_ptr<Canvas> druckerCanvas(std::unique_ptr<QPrinter> drucker, const D
 {
     if (!drucker) {
         if (grund)
-            *grund = englisch() ? QStringLiteral("no printer") : QStringLiteral("kein Drucker");
+            *grund = englischeOberflaeche() ? QStringLiteral("no printer") : QStringLiteral("kein Drucker");
         return nullptr;
     }
     druckerEinrichten(*drucker, v);
@@ -416,14 +412,14 @@ QString druckFehlerText(const QString& grund)
     const bool satzende = g.endsWith(QLatin1Char('.')) || g.endsWith(QLatin1Char('!')) || g.endsWith(QLatin1Char('?'));
     const QString schluss =
         (g.isEmpty() ? QString() : QStringLiteral(": ") + g) + (satzende ? QString() : QStringLiteral("."));
-    if (englisch())
+    if (englischeOberflaeche())
         return QStringLiteral("Printing could not be started") + schluss;
     return QStringLiteral("Der Druck konnte nicht gestartet werden") + schluss;
 }
 
 QString zuVieleKopienText()
 {
-    return englisch() ? QStringLiteral("Please ask for at most %1 copies.").arg(maxKopien)
+    return englischeOberflaeche() ? QStringLiteral("Please ask for at most %1 copies.").arg(maxKopien)
                       : QStringLiteral("Bitte höchstens %1 Kopien angeben.").arg(maxKopien);
 }
 

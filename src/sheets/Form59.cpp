@@ -8,6 +8,7 @@
 #include "shell/Hauptfenster.h"
 #include "shell/Oberflaechenschrift.h"
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -57,7 +58,7 @@ constexpr int kPanelBreite = 2465; // twips
 
 Form59::Form59(QWidget* parent) : QWidget(parent)
 {
-    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     setObjectName(QStringLiteral("Form59"));
 
     auto* aussen = new QVBoxLayout(this);

@@ -450,11 +450,6 @@ void Speichneu::deaktivieren()
     shellZustand().hilfeThema = QStringLiteral("LEER");
 }
 
-bool Speichneu::englisch() const
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
-
 void Speichneu::melden(QMessageBox::Icon symbol, const QString& t, const QString& text)
 {
     if (meldung_)
@@ -490,7 +485,7 @@ bool Speichneu::nameZumSchreibenGueltig(Reiter r)
     // A name with a folder in it would write outside the listed folder.
     if (einzelnerName(roh) && !hatPlatzhalter(name) && !name.startsWith(QLatin1Char('.')))
         return true;
-    const Dateimeldung m = ungueltigerNameMeldung(roh, name, englisch());
+    const Dateimeldung m = ungueltigerNameMeldung(roh, name, englischeOberflaeche());
     melden(QMessageBox::Warning, m.titel, m.text);
     return false;
 }
@@ -502,7 +497,7 @@ bool Speichneu::ueberschreibenErlaubt(const QString& pfad, const QString& name)
 
 void Speichneu::speichernFehlgeschlagen(const QString& name, const QString& grund)
 {
-    const Dateimeldung m = speichernFehlerMeldung(name, grund, englisch());
+    const Dateimeldung m = speichernFehlerMeldung(name, grund, englischeOberflaeche());
     melden(QMessageBox::Warning, m.titel, m.text);
 }
 
@@ -520,7 +515,7 @@ void Speichneu::bmpSpeichern()
         return;
     BlattFenster* fenster = BlattFenster::offen(blatt);
     if (!fenster || !fenster->canvas()) {
-        speichernFehlgeschlagen(name, englisch() ? QStringLiteral("The sheet window is not open.")
+        speichernFehlgeschlagen(name, englischeOberflaeche() ? QStringLiteral("The sheet window is not open.")
                                                  : QStringLiteral("Das Blattfenster ist nicht geöffnet."));
         return;
     }
@@ -550,7 +545,7 @@ void Speichneu::internLaden()
         return;
     // Only a file of the listed folder is loaded.
     if (!einzelnerName(namensfeld(Intern)->text())) {
-        const Dateimeldung m = ungueltigerNameMeldung(namensfeld(Intern)->text(), dateiname(Intern), englisch());
+        const Dateimeldung m = ungueltigerNameMeldung(namensfeld(Intern)->text(), dateiname(Intern), englischeOberflaeche());
         melden(QMessageBox::Warning, m.titel, m.text);
         return;
     }
@@ -559,7 +554,7 @@ void Speichneu::internLaden()
     QString grund;
     if (!blattdateiLesen(dateiPfad(Intern), liste, &grund)) {
         // The file's name and what is wrong with it follow the message.
-        const Dateimeldung m = ladenFehlerMeldung(dateiname(Intern), grund, englisch());
+        const Dateimeldung m = ladenFehlerMeldung(dateiname(Intern), grund, englischeOberflaeche());
         melden(QMessageBox::Warning, m.titel, m.text);
         return;
     }
@@ -592,7 +587,7 @@ void Speichneu::texSpeichern()
     const int blatt = gewaehltesBlatt(Tex);
     // Without a coordinate system as object 1 the picture would have no head.
     if (!texExportMoeglich(blatt)) {
-        melden(QMessageBox::Information, texAbgelehntTitel(englisch()), texAbgelehntText(englisch()));
+        melden(QMessageBox::Information, texAbgelehntTitel(englischeOberflaeche()), texAbgelehntText(englischeOberflaeche()));
         return;
     }
     const QString pfad = dateiPfad(Tex);
@@ -609,7 +604,7 @@ void Speichneu::texAnzeigen()
 {
     const int blatt = gewaehltesBlatt(Tex);
     if (!texExportMoeglich(blatt)) {
-        melden(QMessageBox::Information, texAbgelehntTitel(englisch()), texAbgelehntText(englisch()));
+        melden(QMessageBox::Information, texAbgelehntTitel(englischeOberflaeche()), texAbgelehntText(englischeOberflaeche()));
         return;
     }
     texEinstellungenUebernehmen();
@@ -658,7 +653,7 @@ void Speichneu::svgAnzeigen()
         return;
     // The viewer runs in the work folder, where tmp.svg lies.
     if (!starter_ || !starter_(betrachter, {vorschauName})) {
-        if (englisch())
+        if (englischeOberflaeche())
             melden(QMessageBox::Warning, QStringLiteral("SVG"),
                    QStringLiteral("The program vistrel could not be started."));
         else
@@ -673,7 +668,7 @@ void Speichneu::svgImBrowser()
     if (!svgVorschauSchreiben(true, pfad))
         return;
     if (!oeffner_ || !oeffner_(pfad)) {
-        if (englisch())
+        if (englischeOberflaeche())
             melden(QMessageBox::Warning, QStringLiteral("SVG"),
                    QStringLiteral("The file tmp.svg could not be shown."));
         else
@@ -710,7 +705,7 @@ void Speichneu::strichstaerkenUebernehmen()
             continue;
         }
         const QString name = QString::fromUtf8(b.name);
-        if (englisch())
+        if (englischeOberflaeche())
             fehler << QStringLiteral("Stroke width %1: \"%2\" is not a number; the previous value \"%3\" is kept.")
                           .arg(name, eingabe, *b.wert);
         else
@@ -719,7 +714,7 @@ void Speichneu::strichstaerkenUebernehmen()
         feld->setText(*b.wert);
     }
     if (!fehler.isEmpty())
-        melden(QMessageBox::Warning, englisch() ? QStringLiteral("Stroke width") : QStringLiteral("Strichstärke"),
+        melden(QMessageBox::Warning, englischeOberflaeche() ? QStringLiteral("Stroke width") : QStringLiteral("Strichstärke"),
                fehler.join(QLatin1Char('\n')));
 }
 
@@ -742,7 +737,7 @@ void Speichneu::loeschen(Reiter r)
         return;
     // Exactly the one file named is deleted, never what a pattern matches.
     if (hatPlatzhalter(name)) {
-        if (englisch())
+        if (englischeOberflaeche())
             melden(QMessageBox::Information, QStringLiteral("Delete"),
                    QStringLiteral("Please choose a single file. A name with * or ? is not deleted."));
         else
@@ -755,7 +750,7 @@ void Speichneu::loeschen(Reiter r)
     const QFileInfo fi(pfad);
     // Only a file of the listed folder, never one a path in the name reaches.
     if (!einzelnerName(name) || fi.isDir() || !QFile::remove(pfad)) {
-        const Dateimeldung m = loeschenFehlerMeldung(name, englisch());
+        const Dateimeldung m = loeschenFehlerMeldung(name, englischeOberflaeche());
         melden(QMessageBox::Warning, m.titel, m.text);
     }
 }

@@ -135,7 +135,6 @@ private:
     bool ueberschreibenErlaubt(const QString& pfad, const QString& name);
     void speichernFehlgeschlagen(const QString& name, const QString& grund);
     void melden(QMessageBox::Icon symbol, const QString& titel, const QString& text);
-    bool englisch() const;
 
     std::array<Tab, 4> tabs_;
     QTabWidget* sstab1_ = nullptr;

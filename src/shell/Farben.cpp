@@ -42,7 +42,7 @@ bool farbenSpeichern(QWidget* eltern)
     QString grund;
     if (FarbenSchreiben(shellZustand(), &grund))
         return true;
-    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     QString t = englisch ? QStringLiteral("The settings could not be saved.")
                          : QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.");
     t += QLatin1Char('\n') + QDir::toNativeSeparators(imArbeitsordner(QString::fromLatin1(farbenDateiName)));

@@ -1,6 +1,7 @@
 #include "shell/Fensterregister.h"
 
 #include "shell/ShellZustand.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -109,7 +110,7 @@ QWidget* Fensterregister::laden(const QString& name)
     if (it == eintraege_.end())
         return nullptr;
     const Fenstereintrag& e = it->second;
-    const bool englisch = englisch_ || shellZustand().sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     const QString titel = englisch && !e.titelEn.isEmpty() ? e.titelEn : e.titelDe;
     QWidget* w = e.fabrik ? e.fabrik() : nullptr;
     if (!w) {

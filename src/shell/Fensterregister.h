@@ -73,10 +73,6 @@ public:
     void setzeMdiBereich(QMdiArea* bereich);
     QMdiArea* mdiBereich() const;
 
-    // English captions for windows created from now on (also when the
-    // shell's language is "english").
-    void setzeEnglisch(bool englisch) { englisch_ = englisch; }
-
     // Forgets all entries and closes the open windows (tests).
     void zuruecksetzen();
 
@@ -87,7 +83,6 @@ private:
     std::map<QString, QPointer<QWidget>> oeffner_;
     QPointer<QMdiArea> bereich_;
     QMetaObject::Connection aktivierung_;
-    bool englisch_ = false;
 };
 
 // The frame a child window is shown in: its MDI sub-window, or the window

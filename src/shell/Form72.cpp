@@ -67,7 +67,7 @@ Notizrechnung notizzeileBerechnen(const QString& zeile, bool grad, int stellen)
     // constants; a term the evaluator cannot read for its operators or its
     // length is shown as " = Fehler", any other refusal is told.
     const Termlesung t = getipptenTermLesen({notizterm(zeile), lesarten::notiz, kAlleKonstanten, std::nullopt});
-    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     const QString fehlerzeile = zeile + (englisch ? QStringLiteral(" = error") : QStringLiteral(" = Fehler"));
     if (const Termablehnung* a = std::get_if<Termablehnung>(&t);
         a && a->grund != Termablehnung::Grund::Rechenzeichen && a->grund != Termablehnung::Grund::ZuLang)

@@ -1,4 +1,5 @@
 #include "shell/Iconleiste.h"
+#include "common/Oberflaechensprache.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -271,12 +272,12 @@ const Iconknopf* iconknopf(int nummer)
     return nullptr;
 }
 
-QString iconTooltip(int nummer, int tooltipsAn, const QString& sprache)
+QString iconTooltip(int nummer, int tooltipsAn)
 {
     const Iconknopf* k = iconknopf(nummer);
     if (!k || tooltipsAn != -1)
         return QString();
-    return QString::fromUtf8(sprache == QLatin1String("english") ? k->tippEn : k->tippDe);
+    return QString::fromUtf8(englischeOberflaeche() ? k->tippEn : k->tippDe);
 }
 
 QIcon iconBild(int nummer)

@@ -30,9 +30,9 @@ std::span<const Iconknopf> iconknoepfe();
 const Iconknopf* iconknopf(int nummer);
 
 // The tool tip a button gets when the mouse comes over it: none when the
-// quick-info texts are off (tooltipsAn 0), else the German text, or the
-// English one when the language is "english".
-QString iconTooltip(int nummer, int tooltipsAn, const QString& sprache);
+// quick-info texts are off (tooltipsAn 0), else the text in the interface
+// language.
+QString iconTooltip(int nummer, int tooltipsAn);
 
 // The picture of a button (button 17 shows the text "f(x)" instead).
 QIcon iconBild(int nummer);

@@ -320,7 +320,7 @@ QToolButton* MDIForm1::iconKnopf(int nummer) const
 void MDIForm1::Programmstart()
 {
     ShellZustand& z = shellZustand();
-    z.sprache = QStringLiteral("german");
+    oberflaechenspracheSetzen(Oberflaechensprache::Deutsch);
     for (const auto& setzen : startwerte())
         setzen();
     z.versionsText = QStringLiteral("6.2");
@@ -607,7 +607,7 @@ bool MDIForm1::Programmende()
     const ShellZustand& z = shellZustand();
     if (z.abbruchStatus != 7) {
         QString titel, text;
-        if (z.sprache == QLatin1String("english")) {
+        if (englischeOberflaeche()) {
             text = QStringLiteral("Are You sure to exit Kurvanix ") + z.versionsText + QStringLiteral(" ?");
             titel = QStringLiteral(" Exit Kurvanix ") + z.versionsText;
         } else {
@@ -694,7 +694,7 @@ bool MDIForm1::eventFilter(QObject* o, QEvent* e)
             if (o != knoepfe_[n])
                 continue;
             const ShellZustand& z = shellZustand();
-            const QString tipp = iconTooltip(n, z.tooltipsAn, z.sprache);
+            const QString tipp = iconTooltip(n, z.tooltipsAn);
             knoepfe_[n]->setToolTip(tipp);
             if (e->type() == QEvent::ToolTip && tipp.isEmpty())
                 return true;

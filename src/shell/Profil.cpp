@@ -400,7 +400,7 @@ bool ProfilSchreiben(const QString& pfad, const ShellZustand& z, QString* fehler
 {
     if (pfad.trimmed().isEmpty()) {
         if (fehler)
-            *fehler = oberflaecheEnglisch() ? QStringLiteral("No file name.") : QStringLiteral("Kein Dateiname.");
+            *fehler = englischeOberflaeche() ? QStringLiteral("No file name.") : QStringLiteral("Kein Dateiname.");
         return false;
     }
     Schreiber s;
@@ -410,7 +410,7 @@ bool ProfilSchreiben(const QString& pfad, const ShellZustand& z, QString* fehler
     // in its place: the profile keeps what it holds.
     if (const QString fremd = nichtSpeicherbareZeichen(s.fremd); !fremd.isEmpty()) {
         if (fehler)
-            *fehler = oberflaecheEnglisch()
+            *fehler = englischeOberflaeche()
                 ? QStringLiteral("The settings hold the characters %1, which the file cannot store.").arg(fremd)
                 : QStringLiteral("Die Einstellungen enthalten die Zeichen %1, die die Datei nicht aufnehmen kann.")
                       .arg(fremd);
@@ -423,7 +423,7 @@ bool ProfilSchreiben(const QString& pfad, const ShellZustand& z, QString* fehler
 
 QString profilSpeichernMeldung(const QString& pfad, const QString& grund)
 {
-    const bool englisch = shellZustand().sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     QString t = englisch ? QStringLiteral("The settings could not be saved.")
                          : QStringLiteral("Die Einstellungen konnten nicht gespeichert werden.");
     t += QLatin1Char('\n') + QDir::toNativeSeparators(profilDatei(pfad));
@@ -759,7 +759,7 @@ bool profilzeigerSchreiben(const QString& pfad, QString* fehler)
             zeile = relativ;
         } else {
             if (fehler)
-                *fehler = oberflaecheEnglisch()
+                *fehler = englischeOberflaeche()
                     ? QStringLiteral("The path %1 holds characters that the file cannot store.")
                           .arg(QDir::toNativeSeparators(pfad))
                     : QString::fromUtf8("Der Pfad %1 enthält Zeichen, die die Datei nicht aufnehmen kann.")
@@ -790,7 +790,7 @@ QString profilBeimStartLaden(ShellZustand& z)
             return QString();
         // The profile that the pointer names (a teacher's, say) is missing or
         // damaged: the default settings are in use, and the user learns why.
-        const bool englisch = z.sprache == QLatin1String("english");
+        const bool englisch = englischeOberflaeche();
         const QString datei = QDir::toNativeSeparators(profilDatei(genannt)) + QLatin1Char('\n')
                               + dateigrundText(grundGenannt, englisch);
         return englisch
@@ -803,7 +803,7 @@ QString profilBeimStartLaden(ShellZustand& z)
     // Neither could be read: start with the built-in defaults, so that every
     // menu and the icon bar are there, and say which file was unreadable and why.
     standardProfilSetzen(z);
-    const bool englisch = z.sprache == QLatin1String("english");
+    const bool englisch = englischeOberflaeche();
     QStringList dateien;
     if (profilDatei(genannt) != profilDatei(standard))
         dateien << QDir::toNativeSeparators(profilDatei(genannt)) + QLatin1Char('\n')

@@ -14,11 +14,6 @@ Nachrichtenersatz& ersatz()
 }
 } // namespace
 
-bool englischeOberflaeche()
-{
-    return shellZustand().sprache == QLatin1String("english");
-}
-
 QString knopfText(QMessageBox::StandardButton knopf, bool englisch)
 {
     switch (knopf) {

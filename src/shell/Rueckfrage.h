@@ -2,14 +2,13 @@
 // Message boxes and questions of every window, with their buttons in the
 // interface language ("Ja", "Nein", "Abbrechen" / "Yes", "No", "Cancel")
 // whether or not Qt's own translations are installed.
+#include "common/Oberflaechensprache.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <functional>
 
 namespace kx {
-
-// True when the interface language is English.
-bool englischeOberflaeche();
 
 // The caption of a standard button in the interface language (with its
 // access key); "" for a button this helper does not use.

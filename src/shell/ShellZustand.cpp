@@ -1,6 +1,7 @@
 #include "shell/ShellZustand.h"
 
 #include "common/Dateizugriff.h"
+#include "common/Oberflaechensprache.h"
 #include "common/Zahlformat.h"
 
 #include <cmath>
@@ -146,15 +147,14 @@ QString Profilwert::text() const
 ShellZustand& shellZustand()
 {
     static ShellZustand z;
-    // The file messages of the layers below follow the interface language.
-    static const bool sprachabfrage = [] {
-        oberflaechenspracheAbfragen([] { return shellZustand().sprache == QLatin1String("english"); });
-        return true;
-    }();
-    (void)sprachabfrage;
     return z;
 }
 
-void shellZustandZuruecksetzen() { shellZustand() = ShellZustand{}; }
+void shellZustandZuruecksetzen()
+{
+    shellZustand() = ShellZustand{};
+    // The interface language is a start value of the shell as well.
+    oberflaechenspracheSetzen(Oberflaechensprache::Deutsch);
+}
 
 } // namespace kx

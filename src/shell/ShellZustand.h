@@ -67,7 +67,6 @@ private:
 
 struct ShellZustand {
     // ---- start values set by the start-up (never stored) ----
-    QString sprache = QStringLiteral("german");    // "german" or "english"
     QString hilfeThema = QStringLiteral("LEER");   // help topic of the active window
     int abbruchStatus = 0;                         // stop state; 7: end without asking, draw over
     QString versionsText = QStringLiteral("6.2");

@@ -31,19 +31,15 @@ Sprachwahl::Sprachwahl(const QList<const char*>& optionen, const char* schliesse
                                               en ? QString::fromUtf8(schliessenEn) : QString::fromUtf8("&Schließen"));
     connect(commands_[2], &QPushButton::clicked, this, [this] { fensterSchliessen(this); });
     connect(optionen_[0], &QRadioButton::clicked, this, [] {
-        shellZustand().sprache = QStringLiteral("german");
+        oberflaechenspracheSetzen(Oberflaechensprache::Deutsch);
         qtTexteZurSprache();
     });
     connect(optionen_[1], &QRadioButton::clicked, this, [] {
-        shellZustand().sprache = QStringLiteral("english");
+        oberflaechenspracheSetzen(Oberflaechensprache::Englisch);
         qtTexteZurSprache();
     });
 
-    const QString& sprache = shellZustand().sprache;
-    if (sprache == QLatin1String("english"))
-        optionen_[1]->setChecked(true);
-    else if (sprache == QLatin1String("german"))
-        optionen_[0]->setChecked(true);
+    optionen_[englischeOberflaeche() ? 1 : 0]->setChecked(true);
     obenMittigPlatzieren(this, 200);
 }
 
@@ -72,7 +68,7 @@ void qtTexteZurSprache()
     static QPointer<QTranslator> deutsch;
     if (deutsch)
         QCoreApplication::removeTranslator(deutsch);
-    if (shellZustand().sprache == QLatin1String("english"))
+    if (englischeOberflaeche())
         return;
     if (!deutsch) {
         auto* t = new QTranslator(QCoreApplication::instance());

@@ -1,8 +1,9 @@
 #pragma once
 // The language choice: "Form74" (opened by the exercise window) and its
-// twin "land" (the hidden menu entry "Sprache/Language"). Both only set
-// sprache, which is not saved: windows loaded afterwards, the exit question,
-// the icon tool tips, the bilingual help topics and Qt's own texts follow it.
+// twin "land" (the hidden menu entry "Sprache/Language"). Both only set the
+// interface language (oberflaechenspracheSetzen), which is not saved: windows
+// loaded afterwards, the exit question, the icon tool tips, the bilingual
+// help topics and Qt's own texts follow it.
 #include <QList>
 #include <QWidget>
 
@@ -45,7 +46,7 @@ Fenstereintrag form74Eintrag();
 Fenstereintrag landEintrag();
 
 // Qt's own texts (the buttons and labels of file and print dialogs, the menu
-// of a text box) in the language of sprache: German from Qt's translation
+// of a text box) in the interface language: German from Qt's translation
 // while German is chosen (when that translation is installed), Qt's English
 // ones once English is. The start-up and both language windows call it.
 void qtTexteZurSprache();

@@ -57,7 +57,7 @@ protected:
         setzeAbleitungsmeldung({});
         setzeNachrichtenersatz({});
         Austauschprotokoll::instanz().zuruecksetzen();
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
         QDir::setCurrent(altesVerzeichnis_);
     }
 
@@ -151,7 +151,7 @@ TEST_F(AustauschSchreiben, AufgabeNichtGeschriebenIstKeinFehlendesProgramm)
         for (const Ursache& u : ursachen) {
             for (const bool englisch : {false, true}) {
                 SCOPED_TRACE(testing::Message() << a.fenster << ", " << u.name << (englisch ? ", englisch" : ""));
-                shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+                kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
                 const QString datei = QString::fromLatin1(a.aufgabendatei);
                 std::optional<kxtest::Schreibfehler> fehler;
                 if (u.grund == Dateigrund::OrdnerStattDatei)

@@ -176,7 +176,7 @@ TEST_F(Form12Test, AblehnungenUndSchrittgrenze)
 TEST_F(Form12Test, FehlendeGleichungWirdGenannt)
 {
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const QString fehlt = englischeOberflaeche() ? QStringLiteral("The equation is missing.")
                                                      : QStringLiteral("Die Gleichung fehlt.");
         for (const char* leer : {"", "   "}) {
@@ -268,7 +268,7 @@ TEST_F(Form12Test, EnglischeBeschriftungUndTipps)
     fenster = std::make_unique<Form12>();
     EXPECT_EQ(fenster->command(3)->toolTip(), QString::fromUtf8("löst die Gleichung"));
     EXPECT_EQ(fenster->command(4)->toolTip(), QString::fromUtf8("druckt unteres Textfeld"));
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     fenster = std::make_unique<Form12>();
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Arbitrary Equations"));
     EXPECT_EQ(fenster->command(1)->text(), QStringLiteral("&Exit"));

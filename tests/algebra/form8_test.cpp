@@ -236,15 +236,15 @@ TEST_F(Form8Test, LoesungStimmtAufAlleGezeigtenStellen)
 
 // The error box shows "0,00000000" only where the error is 0: an error
 // below its eight decimals shows its own digits, as the least error of two
-// parallel lines 1E-5 apart, 2 * (5E-6)^2 = 5E-11, does; an error of 0 (the
-// steps reach 0,5 exactly) reads 0.
+// parallel lines 1E-5 apart, 2 * (5E-6)^2 = 5E-11, does, which is no
+// solution; an error of 0 (the steps reach 0,5 exactly) reads 0.
 TEST_F(Form8Test, FehlerUnterDenStellenZeigtSeineZiffern)
 {
     rechnen("x + y = 1", "x + y = 1,00001");
     const QString fehler = fenster->text(8)->text();
     EXPECT_NE(fehler, QStringLiteral("0,00000000"));
     EXPECT_NEAR(zahlLesenKomma(fehler), 5e-11, 1e-14) << fehler.toStdString();
-    EXPECT_TRUE(fenster->label(8)->text().isEmpty()) << fenster->label(8)->text().toStdString();
+    EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8("keine Lösung gefunden (der Fehler ist hier am kleinsten)"));
 
     rechnen("x = 0,5", "y = 0,5");
     EXPECT_EQ(anzeige().mid(0, 3), (QStringList{"0,500000", "0,500000", "0,00000000"}));
@@ -265,7 +265,7 @@ TEST_F(Form8Test, DreiBuchstabenWerdenAbgelehnt)
     EXPECT_EQ(anzeige(), erwartet);
     EXPECT_EQ(algebraZustand().form8.variablenAnzahl, 3);
 
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     rechnen("a + b = c", "a = 1");
     EXPECT_EQ(fenster->text(2)->text(), QStringLiteral("The system contains too many variables."));
 }
@@ -301,7 +301,8 @@ TEST_F(Form8Test, StartOhneWertSagtNichtDefiniert)
 // it stood still at is lower, each has a value and none is merely as low
 // because the errors underflowed to 0, or where the errors are 0 (and not by
 // an underflow). Otherwise a line under the buttons says that none was
-// found, and why; a step that moves nowhere is not searched. Each row with a
+// found, and why; a step that moves nowhere leaves the start with its error
+// and names the box of the step. Each row with a
 // grid is held against it around the point shown: a found point has no lower
 // grid point near it, a refused one has.
 TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
@@ -321,6 +322,8 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
     };
     const auto sq = [](double v) { return v * v; };
     const char* stehen = "keine Lösung gefunden (der Fehler ändert sich hier nicht mehr)";
+    // The least error of a system without a solution: found, and said to be no solution.
+    const char* kleinster = "keine Lösung gefunden (der Fehler ist hier am kleinsten)";
     const auto tieferImGitter = [](const std::function<double(double, double)>& g, double x, double y, double r) {
         const double z = g(x, y);
         for (int i = -200; i <= 200; ++i)
@@ -335,7 +338,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // solves the system, and so its error reads 0.
         {"x + y = 3", "x - y = 1", "0", "0", "0,1", {"2,000000", "1,000000", "0,00000000"}, ""},
         // The least error of a system without a solution.
-        {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, ""},
+        {"x + y = 1", "x + y = 3", "0", "0", "0,1", {"1,000000", "1,000000", "2,00000000"}, kleinster},
         // (xy - 1)² + (x - y)² at (0, 0): 1, more along either axis, less
         // along the diagonal towards the solutions (1, 1) and (-1, -1): the
         // search goes on along it, from the first step it stood still at
@@ -346,8 +349,10 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
         // The solution lies where the root begins: the errors are 0 there.
         {"sqr(x) = 0", "y = 0", "0", "1", "0,1", {"0,000000", "0,000000", "0,00000000"}, ""},
         {"x + y = 2000", "x = y", "0", "0", "0,001", {"10,000000", "10,000000", "3920400,00000000"},
-         "keine Lösung gefunden (Abbruch nach 10000 Schritten)"},
-        {"x = 1", "y = 2", "0", "0", "0", {"", "", ""}, "keine Lösung gefunden (der Schritt ist 0)"},
+         "Abbruch nach 10000 Schritten am gezeigten Punkt"},
+        // A step that moves nowhere: the start with its error, and the box to change.
+        {"x = 1", "y = 2", "0", "0", "0", {"0,000000", "0,000000", "5,00000000"},
+         "der Schritt bewegt den Punkt nicht: unter „Step“ einen größeren eingeben"},
         // exp(x) = 0 has no solution: far left the square of exp(x) is too
         // small for a double and reads 0, as do its neighbours further
         // left; the error goes on falling there (its logarithm shows it).
@@ -358,7 +363,7 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
              return d > 0 ? std::log(std::exp(2 * x) + d) : 2 * x;
          }},
         // The least error of a system without a solution is still found.
-        {"x^2 + y^2 = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
+        {"x^2 + y^2 = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, kleinster,
          [sq](double x, double y) { return sq(x * x + y * y + 1) + sq(x - y); }},
         // No solution: far right e^-x + 1 is 1 but for its rounding, and
         // the errors along x no longer change at the steps the point stood
@@ -368,13 +373,13 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
          [sq](double x, double y) { return std::log(sq(std::exp(-x)) + sq(y - 1)); }},
         // The least errors whose neighbours are as low at the last steps but
         // rise at the larger ones are found.
-        {"2 + (x^2 + y^2)^4 = 0", "x = y", "0", "0", "0,1", {"0,000000", "0,000000", "4,00000000"}, "",
+        {"2 + (x^2 + y^2)^4 = 0", "x = y", "0", "0", "0,1", {"0,000000", "0,000000", "4,00000000"}, kleinster,
          [sq](double x, double y) { return sq(2 + std::pow(sq(x) + sq(y), 4)) + sq(x - y); }},
-        {"abs(x) + abs(y) = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, "",
+        {"abs(x) + abs(y) = -1", "x = y", "0,3", "-0,2", "0,1", {"0,000000", "0,000000", "1,00000000"}, kleinster,
          [sq](double x, double y) { return sq(std::fabs(x) + std::fabs(y) + 1) + sq(x - y); }},
         // ... also where the errors are one value within about 1E-4 of the
         // least one (9 + 1E-16 is 9): the point stands at the middle.
-        {"x^4 + y^4 + 3 = 0", "x = y", "1", "1", "0,3", {"0,000000", "0,000000", "9,00000000"}, "",
+        {"x^4 + y^4 + 3 = 0", "x = y", "1", "1", "0,3", {"0,000000", "0,000000", "9,00000000"}, kleinster,
          [sq](double x, double y) { return sq(std::pow(x, 4) + std::pow(y, 4) + 3) + sq(x - y); }},
     };
     for (const Fall& f : faelle) {
@@ -397,7 +402,8 @@ TEST_F(Form8Test, NurEinMinimumWirdAlsSolchesGezeigt)
             bool tiefer = false;
             for (double r : {1.0, 1e-2, 1e-4})
                 tiefer = tiefer || tieferImGitter(f.gitter, gx, gy, r);
-            EXPECT_EQ(tiefer, !QString::fromUtf8(f.hinweis).isEmpty());
+            const bool gefunden = QString::fromUtf8(f.hinweis).isEmpty() || f.hinweis == kleinster;
+            EXPECT_EQ(tiefer, !gefunden);
         }
     }
 }
@@ -528,14 +534,14 @@ TEST_F(Form8Test, FehlendeGleichungWirdGenannt)
         {"  ", "x - y = 1", "Die erste Gleichung fehlt.", "The first equation is missing."},
         {"", "", "Beide Gleichungen fehlen.", "Both equations are missing."},
     };
-    const QString ausgangssprache = shellZustand().sprache;
+    const QString ausgangssprache = kx::englischeOberflaeche() ? QStringLiteral("english") : QStringLiteral("german");
     for (const char* sprache : {"german", "english"}) {
         for (const Fall& f : faelle) {
             SCOPED_TRACE(std::string(sprache) + ": " + f.erste + " / " + f.zweite);
-            shellZustand().sprache = ausgangssprache;
+            kxtest::spracheSetzen(ausgangssprache);
             rechnen("x + y = 3", "x - y = 1");
             ASSERT_EQ(anzeige()[0], QStringLiteral("2,000000"));
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             meldungen.clear();
             rechnen(f.erste, f.zweite);
             const char* erwartet = QString::fromLatin1(sprache) == QLatin1String("english") ? f.englisch : f.deutsch;
@@ -553,74 +559,84 @@ TEST_F(Form8Test, HoechstensZehntausendDurchlaeufe)
     EXPECT_EQ(fenster->text(9)->text(), QStringLiteral("0,001"));
 }
 
-// Where the search found no solution of the system, the line under the
-// buttons says so in the words of the system, not of an extremum, in the
-// language of the interface: every ending the search has, and the box of
-// the error where the start has no value.
+// The line under the buttons ends every search in the words of the system,
+// in the language of the interface: nothing beside a solution; where the
+// error is smallest at a point but not 0, that no solution was found there;
+// where the sweeps ran out, that the search stopped at the point shown; where
+// the step moves nowhere, the box to change; else why the point is none. The
+// window starts from its defaults (0; 0; 0,1) unless a row needs another
+// start. The boxes show the point the line speaks of (nullptr: not asserted;
+// where a row names a point, the boxes stand within 0,1 of it).
 TEST_F(Form8Test, EndenInDenWortenDesSystems)
 {
     struct Fall {
-        Kompassende ende;
-        // A system that ends so, from its start (nullptr: the window's
-        // searches do not end so; the text is asked of the search's words).
         std::array<const char*, 5> system;
+        std::array<const char*, 3> punkt;
         const char* deutsch;
         const char* englisch;
+        double nahX = 0, nahY = 0;
     };
     const Fall faelle[] = {
-        // A parabola and its tangent touch at (1; 2), where the errors'
-        // valley flattens out so that the search creeps towards it pass by
-        // pass.
-        {Kompassende::Ausgeschoepft, {"y = x^2 + 1", "y = 2x", "0", "0", "0,1"},
-         "keine Lösung gefunden (Abbruch nach 10000 Schritten)", "no solution found (stopped after 10000 steps)"},
-        {Kompassende::NachbarOhneWert, {"y = sqr(x)", "y = -1", "0", "0", "0,1"},
+        // A solution.
+        {{"x + y = 3", "x - y = 1", "0", "0", "0,1"}, {"2,000000", "1,000000", "0,00000000"}, "", ""},
+        // Parallel lines: the least error, on the line 2x + 3y = 2,4 between
+        // them, (2,4 - 6)² + (4,8 - 3)² = 16,2.
+        {{"2x+3y=6", "4x+6y=3", "0", "0", "0,1"}, {"0,300000", "0,600000", "16,20000000"},
+         "keine Lösung gefunden (der Fehler ist hier am kleinsten)", "no solution found (the error is smallest here)"},
+        // A parabola above a line: (y - x² - 1)² + (y - x + 1)² is least at
+        // x = 0,5, y = 0,375, where it is 2 · 0,875² = 1,53125.
+        {{"y=x^2+1", "y=x-1", "0", "0", "0,1"}, {"0,500000", "0,375000", "1,53125000"},
+         "keine Lösung gefunden (der Fehler ist hier am kleinsten)", "no solution found (the error is smallest here)"},
+        // A parabola and its tangent touch at (1; 1), where the errors'
+        // valley flattens out so that the search creeps towards it and runs
+        // out of sweeps next to it.
+        {{"y=x^2", "y=2x-1", "0", "0", "0,1"}, {nullptr, nullptr, nullptr},
+         "Abbruch nach 10000 Schritten am gezeigten Punkt", "stopped after 10000 steps at the point shown", 1, 1},
+        {{"y = sqr(x)", "y = -1", "0", "0", "0,1"}, {nullptr, nullptr, nullptr},
          "keine Lösung gefunden (die Gleichungen haben an einem Nachbarpunkt keinen Wert)",
          "no solution found (the equations have no value at a neighbouring point)"},
-        {Kompassende::SchrittNull, {"x = 1", "y = 2", "0", "0", "0"}, "keine Lösung gefunden (der Schritt ist 0)",
-         "no solution found (the step is 0)"},
         // exp(x) = 0 far left: the square of exp(x) underflows to 0.
-        {Kompassende::Zahlenbereich, {"exp(x) = 0", "y = 1", "0", "1", "10"},
+        {{"exp(x) = 0", "y = 1", "0", "1", "10"}, {nullptr, "1,000000", "0,00000000"},
          "keine Lösung gefunden (die Werte verlassen hier den Zahlenbereich)",
          "no solution found (the values leave the range of numbers here)"},
         // Far right e^-x + 1 is 1 but for its rounding.
-        {Kompassende::WerteStehen, {"y = exp(-x) + 1", "y = 1", "0", "0", "0,1"},
+        {{"y = exp(-x) + 1", "y = 1", "0", "0", "0,1"}, {nullptr, "1,000000", nullptr},
          "keine Lösung gefunden (der Fehler ändert sich hier nicht mehr)",
          "no solution found (the error no longer changes here)"},
-        {Kompassende::BessererNachbar, {}, "keine Lösung gefunden (ein Nachbarpunkt hat einen kleineren Fehler)",
-         "no solution found (a neighbouring point has a smaller error)"},
-        {Kompassende::PolOderSprung, {}, "keine Lösung gefunden (Polstelle oder Sprung)",
-         "no solution found (pole or jump)"},
-        {Kompassende::Extremum, {"x + y = 3", "x - y = 1", "0", "0", "0,1"}, "", ""},
-        {Kompassende::Angehalten, {}, "", ""},
-        {Kompassende::OhneWert, {"sqr(x) = 1", "y = 2", "-1", "0", "1"}, "", ""},
+        // A step of 0 moves nowhere: the start with its error, at a solution
+        // nothing more, at the least error that it is no solution, elsewhere
+        // the box of the step.
+        {{"x = 1", "y = 2", "1", "2", "0"}, {"1,000000", "2,000000", "0,00000000"}, "", ""},
+        {{"2x+3y=6", "4x+6y=3", "0,3", "0,6", "0"}, {"0,300000", "0,600000", "16,20000000"},
+         "keine Lösung gefunden (der Fehler ist hier am kleinsten)", "no solution found (the error is smallest here)"},
+        {{"x = 1", "y = 2", "0", "0", "0"}, {"0,000000", "0,000000", "5,00000000"},
+         "der Schritt bewegt den Punkt nicht: unter „Step“ einen größeren eingeben",
+         "the step does not move the point: enter a larger one under \"Step\""},
+        // A start without a value: the error box says so, the line nothing.
+        {{"sqr(x) = 1", "y = 2", "-1", "0", "1"}, {"", "", nullptr}, "", ""},
     };
-    const QString ausgangssprache = shellZustand().sprache;
-    for (const char* sprache : {"german", "english"}) {
-        const bool englisch = QLatin1String(sprache) == QLatin1String("english");
+    for (const bool englisch : {false, true}) {
+        kx::oberflaechenspracheSetzen(englisch ? kx::Oberflaechensprache::Englisch : kx::Oberflaechensprache::Deutsch);
         for (const Fall& f : faelle) {
-            SCOPED_TRACE(std::string(sprache) + ": " + std::to_string(int(f.ende)));
-            const QString erwartet = QString::fromUtf8(englisch ? f.englisch : f.deutsch);
-            Kompassstand st;
-            st.ende = f.ende;
-            EXPECT_EQ(kompassendeText(st, {.durchlaeufe = 10000}, Kompassziel::Loesung, englisch), erwartet);
-            if (!f.system[0])
-                continue;
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            SCOPED_TRACE(std::string(englisch ? "english: " : "german: ") + f.system[0] + " / " + f.system[1]
+                         + " from " + f.system[2] + "; " + f.system[3] + " step " + f.system[4]);
+            // The answer of a system before never stands beside this one.
+            rechnen("x + y = 1", "x + y = 3", "5", "-7", "1");
             rechnen(f.system[0], f.system[1], f.system[2], f.system[3], f.system[4]);
-            EXPECT_EQ(fenster->label(8)->text(), erwartet);
-            if (f.ende == Kompassende::OhneWert)
+            EXPECT_EQ(fenster->label(8)->text(), QString::fromUtf8(englisch ? f.englisch : f.deutsch));
+            for (int i = 0; i < 3; ++i)
+                if (f.punkt[size_t(i)])
+                    EXPECT_EQ(anzeige()[i], QString::fromUtf8(f.punkt[size_t(i)])) << i;
+            if (f.nahX != 0 || f.nahY != 0) {
+                EXPECT_NEAR(zahlLesenKomma(anzeige()[0]), f.nahX, 0.1);
+                EXPECT_NEAR(zahlLesenKomma(anzeige()[1]), f.nahY, 0.1);
+            }
+            if (QString::fromUtf8(f.system[0]).startsWith(QStringLiteral("sqr(x) = 1")))
                 EXPECT_EQ(fenster->text(8)->text(), englisch ? QStringLiteral("not defined")
                                                              : QStringLiteral("nicht definiert"));
-            shellZustand().sprache = ausgangssprache;
         }
     }
-    // The windows of an extremum keep their words.
-    Kompassstand st;
-    st.ende = Kompassende::BessererNachbar;
-    EXPECT_EQ(kompassendeText(st, {}, Kompassziel::Maximum, false),
-              QString::fromUtf8("kein Extremum gefunden (ein Nachbarpunkt liegt höher)"));
-    EXPECT_EQ(kompassendeText(st, {}, Kompassziel::Minimum, true),
-              QStringLiteral("no extremum found (a neighbouring point lies lower)"));
+    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
 }
 
 // The boxes of x, y and the error follow the search at the pace of the

@@ -684,7 +684,7 @@ TEST_F(Gleichungsfenster, FehlendeGleichungenWerdenGenannt)
     const QString antwort = form16->text3Inhalt();
     EXPECT_EQ(antwort, QStringLiteral("x = 2\r\n\r\n"));
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         for (const auto& [erste, zweite] : {std::pair{"", ""}, std::pair{"  ", " "}}) {
             SCOPED_TRACE(std::string(sprache) + " \"" + erste + "\" \"" + zweite + "\"");
             meldungen.clear();
@@ -792,9 +792,9 @@ TEST_F(Gleichungsfenster, SammelnKopierenHtmlUndTasten)
 TEST_F(Gleichungsfenster, EnglischeBeschriftungUndTooltips)
 {
     ShellZustand& z = shellZustand();
-    const QString alteSprache = z.sprache;
+    const QString alteSprache = kx::englischeOberflaeche() ? QStringLiteral("english") : QStringLiteral("german");
     const int alteTooltips = z.tooltipsAn;
-    z.sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     z.tooltipsAn = -1;
     oeffnen3();
     EXPECT_EQ(form3->ssTab1()->tabText(0), QStringLiteral("Single Equation"));
@@ -807,13 +807,13 @@ TEST_F(Gleichungsfenster, EnglischeBeschriftungUndTooltips)
     delete form3;
     form3 = nullptr;
 
-    z.sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     z.tooltipsAn = 0;
     oeffnen3();
     EXPECT_EQ(form3->befehl(1)->text(), QStringLiteral("&Berechnen"));
     EXPECT_TRUE(form3->kombi1()->toolTip().isEmpty());
     EXPECT_EQ(form3->befehl(7)->toolTip(), QString::fromUtf8("löscht das Textfeld"));
-    z.sprache = alteSprache;
+    kxtest::spracheSetzen(alteSprache);
     z.tooltipsAn = alteTooltips;
 }
 

@@ -377,12 +377,12 @@ TEST_F(AbleitungTest, OhneProgrammOderAntwortEndetDieWarteMitMeldung)
         EXPECT_EQ(austauschZustand().ableitungsStatus["Form20"], 0);
 
         // English words when English is chosen.
-        shellZustand().sprache = QStringLiteral("english");
+        kxtest::spracheSetzen(QStringLiteral("english"));
         meldungen.clear();
         f->command(15)->click();
         ASSERT_TRUE(warteBis([&] { return !meldungen.empty(); }));
         EXPECT_TRUE(meldungen.front().startsWith("The program gradix6 "));
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
     }
     EXPECT_EQ(form21(), nullptr);
 }
@@ -455,7 +455,7 @@ TEST_F(AbleitungTest, UngelesenerTermGehtNichtAnsProgramm)
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(std::string(fall.leiste) + " " + fall.sprache);
-        shellZustand().sprache = QString::fromLatin1(fall.sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(fall.sprache));
         const QString meldung = QString::fromUtf8(fall.meldung);
         eingabeTextSetzen(QString::fromUtf8(fall.leiste));
         meldungen.clear();
@@ -475,7 +475,7 @@ TEST_F(AbleitungTest, UngelesenerTermGehtNichtAnsProgramm)
         EXPECT_FALSE(Austauschprotokoll::instanz().wartet(QStringLiteral("Form45")));
         EXPECT_EQ(f->cursor().shape(), Qt::ArrowCursor);
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     warteBis([] { return false; }, 200);
     EXPECT_EQ(form21()->windowTitle(), QStringLiteral(" y = x^2"));
     EXPECT_EQ(form21()->text1Inhalt(), f1);

@@ -92,7 +92,7 @@ TEST(Auftragsterm, WieDieEingabeleisteGeprueft)
     for (const QLocale& l : {QLocale(QLocale::C), QLocale(QLocale::German, QLocale::Germany)})
         for (const bool en : {false, true}) {
             QLocale::setDefault(l);
-            shellZustand().sprache = en ? QStringLiteral("english") : QStringLiteral("german");
+            kxtest::spracheSetzen(en ? QStringLiteral("english") : QStringLiteral("german"));
             for (const auto& f : faelle) {
                 SCOPED_TRACE(f.text);
                 const Auftragspruefung p = auftragstermPruefen(QString::fromUtf8(f.text), *f.lesart);

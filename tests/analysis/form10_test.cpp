@@ -142,7 +142,7 @@ TEST_F(Form10Test, LadenUndEntladen)
 
 TEST_F(Form10Test, EnglischeBeschriftungen)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     Form10* f = form10Oeffnen();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), "Arbitrary");
@@ -452,7 +452,7 @@ TEST_F(Form10Test, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
     Nachrichten n;
     eingabeTextSetzen(QString::fromUtf8(" y = 2+\u00B73"));
     mausKlick(f->command(9), Qt::LeftButton);
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     mausKlick(f->command(9), Qt::LeftButton);
     ASSERT_EQ(n.texte.size(), 2u);
     EXPECT_EQ(n.texte[0], QString::fromUtf8("Der Term \u201E2+*3\u201C kann nicht ausgewertet werden. Bitte "
@@ -472,7 +472,7 @@ TEST_F(Form10Test, UnlesbarerTermWirdGemeldetUndNichtGezeichnet)
         n.texte.clear();
         plotaufrufe().clear();
         for (const char* sprache : {"deutsch", "english"}) {
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             eingabeTextSetzen(QStringLiteral(" y = ") + term);
             mausKlick(f->command(9), Qt::LeftButton);
         }

@@ -169,7 +169,7 @@ TEST_F(FunktionsfensterTest, LinearLiestBeideFelderBeimDruecken)
     EXPECT_EQ(plotaufrufe()[0].beschriftung, QStringLiteral("2x-0.5"));
     EXPECT_TRUE(boxmeldungen.empty());
     for (const bool englisch : {false, true}) {
-        shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
         for (const auto& [box, name, text] : {std::tuple{f->text6(), "m", "3x"}, std::tuple{f->text8(), "n", "pi x"}}) {
             SCOPED_TRACE(std::string(name) + (englisch ? " english" : " german"));
             f->text6()->setText(QStringLiteral("2"));
@@ -186,7 +186,7 @@ TEST_F(FunktionsfensterTest, LinearLiestBeideFelderBeimDruecken)
             }
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // ---- quadratic ----

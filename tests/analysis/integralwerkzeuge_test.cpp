@@ -463,7 +463,7 @@ TEST_F(Integralwerkzeuge, SteigungNurAusEinemStueckDesGraphen)
     EXPECT_TRUE(meldungen.empty());
 
     // In English the refusal is English.
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     t->text(4)->setText(QStringLiteral(" y = tan(x)"));
     t->text(1)->setText(QStringLiteral("1,5707"));
     t->berechnen();

@@ -220,9 +220,9 @@ TEST_F(SuchenTest, ExtremaListe)
         EXPECT_EQ(extrema(ohne).text, QStringLiteral("Es wurden im Such-\r\nintervall keine \r\nExtrema gefunden."))
             << ohne;
     EXPECT_EQ(extrema("x^2", 8, -8).text, QStringLiteral("Es wurden im Such-\r\nintervall keine \r\nExtrema gefunden."));
-    kx::shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_EQ(extrema("x").text, QStringLiteral("No extrema\r\nwere found in the\r\nsearch interval."));
-    kx::shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     // Decimals: the point of y in column stellen + 17.
     for (int stellen : {1, 6}) {
         const QStringList z = textZeilen(extrema("(x-0.5)^2+1", -8, 8, stellen).text);

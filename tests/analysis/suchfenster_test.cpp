@@ -166,7 +166,7 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
         }
     }
     // In English the boxes keep their names.
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     auto* f = oeffnen<Form23>("Form23", " y = x^3-3x");
     meldungen.clear();
     f->text(4)->setText("0");
@@ -177,7 +177,7 @@ TEST_F(SuchfensterTest, ZahlfelderWerdenMitIhremNamenAbgelehnt)
     f->text(2)->setText("1e999");
     f->berechnen();
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("The number in the box \"Xmin\" is too large.")});
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(SuchfensterTest, UnlesbarerTermWirdGemeldet)
@@ -256,7 +256,7 @@ TEST_F(SuchfensterTest, UnbekanntesWortWirdGenannt)
     shellZustand().nutzerNamen[1].clear();
     shellZustand().nutzerDefinitionen[1].clear();
 
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     meldungen.clear();
     eingabeTextSetzen(QStringLiteral(" y = sqrt(x)"));
     f->berechnen();
@@ -267,7 +267,7 @@ TEST_F(SuchfensterTest, UnbekanntesWortWirdGenannt)
     f->berechnen();
     EXPECT_EQ(meldungen, QStringList{QStringLiteral("The term \"2^-x\" cannot be evaluated. Please check operators "
                                                     "and brackets, e.g. 2^(-x) instead of 2^-x.")});
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(SuchfensterTest, ExtremafensterLiestDasKommaAlsPunkt)
@@ -388,7 +388,7 @@ TEST_F(SuchfensterTest, FehlenderBrowserWirdGemeldetDieSeiteGeschrieben)
 
 TEST_F(SuchfensterTest, EnglischeBeschriftungen)
 {
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     auto* f = oeffnen<Form25>("Form25", " y = x^3");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->findChild<QLabel*>("Bezeichnung1")->text(), "Inflection Points:");

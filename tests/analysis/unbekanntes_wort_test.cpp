@@ -90,7 +90,7 @@ TEST_F(UnbekanntesWort, VorschlagHatDieGemeinteBedeutung)
         {"x*hallo", "hallo", nullptr},
     };
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const bool en = englischeOberflaeche();
         for (const auto& f : faelle)
             for (const Lesart* lesart : {&lesarten::funktion, &lesarten::ohneKonstanten}) {

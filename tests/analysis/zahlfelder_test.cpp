@@ -268,13 +268,13 @@ TEST_P(Zahlfelder, KeineZahlWirdMitDemFeldAbgelehntUndAendertNichts)
             EXPECT_EQ(danach, vorher);
             EXPECT_EQ(kxtest::plotaufrufe().size(), plots);
         }
-        shellZustand().sprache = QStringLiteral("english");
+        kxtest::spracheSetzen(QStringLiteral("english"));
         meldungen.clear();
         t.box(w)->setText(QStringLiteral(" pi x "));
         t.druecken(w);
         ASSERT_EQ(meldungen.size(), 1u);
         EXPECT_EQ(meldungen[0], QStringLiteral("%1: \"pi x\" is not a number.").arg(QString::fromUtf8(t.feld)));
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
     }
 }
 

@@ -458,8 +458,8 @@ TEST(Animationslauf, PauseUeberEinenTagWirdAbgelehnt)
         return QMessageBox::Ok;
     });
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        const bool en = shellZustand().sprache == QLatin1String("english");
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const bool en = kx::englischeOberflaeche();
         for (Laufbedienung& b : laufbedienungen()) {
             for (const char* text : {"86401", "1e999", "100000,5"}) {
                 // A run before: the refusal leaves none of its rows.
@@ -494,7 +494,7 @@ TEST(Animationslauf, PauseUeberEinenTagWirdAbgelehnt)
             b.lauf->beenden();
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     setzeNachrichtenersatz({});
 }
 

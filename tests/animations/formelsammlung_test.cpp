@@ -278,7 +278,7 @@ TEST_F(Aufgabenfenster, FuehrtZurSprachwahl)
     reg.zuruecksetzen();
     shellFensterEintragen();
     animationsFensterEintragen();
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     auto* w = qobject_cast<Form69*>(reg.zeigen(QStringLiteral("Form69")));
     ASSERT_NE(w, nullptr);
     ASSERT_NE(w->command(12), nullptr);
@@ -287,11 +287,11 @@ TEST_F(Aufgabenfenster, FuehrtZurSprachwahl)
     auto* sprache = qobject_cast<Form74*>(reg.offen(QStringLiteral("Form74")));
     ASSERT_NE(sprache, nullptr);
     sprache->option(2)->click();
-    EXPECT_EQ(shellZustand().sprache, QStringLiteral("english"));
+    EXPECT_TRUE(kx::englischeOberflaeche());
     QWidget* start = reg.zeigen(QStringLiteral("Form56"));
     ASSERT_NE(start, nullptr);
     EXPECT_EQ(start->windowTitle(), QStringLiteral("Start Up Position"));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     reg.zuruecksetzen();
 }
 

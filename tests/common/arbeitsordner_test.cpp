@@ -25,7 +25,7 @@ TEST(Arbeitsordner, WirdAngelegtBefuelltUndAktuell)
     shipped.close();
 
     const QString vorher = QDir::currentPath();
-    ASSERT_TRUE(kx::arbeitsordnerEinrichten(daten.path()));
+    ASSERT_TRUE(kx::arbeitsordnerEinrichten(daten.path()).bereit);
     EXPECT_EQ(QDir(QDir::currentPath()).canonicalPath(), QDir(home.pfad()).canonicalPath());
     EXPECT_TRUE(QFile::exists(home.datei("tex/a.txt")));
     QFile pro(home.datei("Kurvanix.pro"));

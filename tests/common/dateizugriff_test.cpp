@@ -1,6 +1,7 @@
 #include "common/Arbeitsordner.h"
 #include "common/Cp1252.h"
 #include "common/Dateizugriff.h"
+#include "common/Oberflaechensprache.h"
 #include "schreibfehler.h"
 #include "testhilfe.h"
 
@@ -183,13 +184,12 @@ TEST(SicheresSchreiben, GruendeInBeidenSprachen)
     EXPECT_FALSE(medium.contains("Berechtigung") || medium.contains("Datei ist")) << medium.toStdString();
     EXPECT_TRUE(kx::dateigrundText(Dateigrund::OrdnerStattDatei, false).contains("Ordner"));
 
-    bool englisch = true;
-    kx::oberflaechenspracheAbfragen([&englisch] { return englisch; });
-    EXPECT_EQ(kx::dateigrundText(Dateigrund::DatentraegerVoll), "The disk is full.");
-    englisch = false;
+    // Without a language given, the interface language as the shell set it.
     EXPECT_EQ(kx::dateigrundText(Dateigrund::DatentraegerVoll), "Der Datenträger ist voll.");
-    kx::oberflaechenspracheAbfragen({});
-    EXPECT_FALSE(kx::oberflaecheEnglisch());
+    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Englisch);
+    EXPECT_EQ(kx::dateigrundText(Dateigrund::DatentraegerVoll), "The disk is full.");
+    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
+    EXPECT_EQ(kx::dateigrundText(Dateigrund::DatentraegerVoll), "Der Datenträger ist voll.");
 }
 
 // ---------------------------------------------------------------------------

@@ -61,6 +61,8 @@ const std::map<QString, std::vector<Schreibart>>& schreibstellen()
         {"animations/Form69.cpp", {Programmdatei}},
         {"animations/Formelsammlung.cpp", {Schreiber}},
         {"animations/Stamm.cpp", {Programmdatei, Programmdatei, Programmdatei, Programmdatei}},
+        // The shipped files copied into the work folder at start.
+        {"common/Arbeitsordner.cpp", {Programmdatei}},
         {"complex/Berg.cpp", {Fragt, Fragt}},
         {"complex/Fraktaldatei.cpp", {Schreiber}},
         {"complex/Fraktalm.cpp", {Programmdatei, Programmdatei, Programmdatei, Programmdatei}},

@@ -422,7 +422,7 @@ TEST_F(KomplexTest, SummeErsetztEineVolleListeNurNachRueckfrage)
 
     // The question in English, with a graph beside the arrows: the list of
     // the arrows and the graph.
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     blattZustand().blattObjekte.setzen(2, blattZustand().blattObjekte.anhaengen(2, Objektart::FX), 3,
                                       Zelle(QStringLiteral("X^2")));
     antwort = QMessageBox::No;
@@ -432,7 +432,7 @@ TEST_F(KomplexTest, SummeErsetztEineVolleListeNurNachRueckfrage)
     EXPECT_EQ(fragen[2], QStringLiteral("Sheet 2 holds 2 objects. Shall the arrows of the complex numbers take "
                                         "their place? With \"No\" the arrows are only drawn into the picture, "
                                         "and the objects are kept."));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     setzeNachrichtenersatz({});
 }
 
@@ -678,7 +678,7 @@ TEST_F(QuaternionTest, HinweiseUndEnglisch)
     EXPECT_EQ(quickInfoText(), "vertauscht r und p");
     Fensterregister::instanz().schliessen(QStringLiteral("Quaternionen"));
 
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     w = rechner();
     EXPECT_EQ(w->windowTitle(), "Ouaternions");
     EXPECT_EQ(w->frame2()->title(), "Input");

@@ -460,7 +460,7 @@ TEST_F(KomplexFunktionen, NurDieSucheVonZxyWirdEnglisch)
         {"Form80", "Step", "&Calculate", "&Exit"},
         {"kextrem", "Schritt", "&Berechnen", "&Schließen"},
     };
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     for (const Fall& f : faelle) {
         Form80* w = fenster<Form80>(f.fenster);
         ASSERT_NE(w, nullptr) << f.fenster;
@@ -470,6 +470,65 @@ TEST_F(KomplexFunktionen, NurDieSucheVonZxyWirdEnglisch)
         EXPECT_EQ(w->command(1)->text(), QStringLiteral("S&top")) << f.fenster;
         EXPECT_EQ(w->option2()->text(), QStringLiteral("Maximium")) << f.fenster;
     }
+}
+
+// Both extremum windows from their opening state (Xstart, Ystart and
+// Schritt empty, which is 0): the step moves no point, so the start point
+// stands with its value; where it is the extremum nothing more is said,
+// elsewhere the step's box is named by its caption, on every press, in
+// German and English. Never "no extremum found" where no step was taken.
+TEST_F(KomplexFunktionen, ExtremaAusDemOeffnungszustand)
+{
+    LocaleWahl de(deutsch());
+    struct Fall {
+        const char* fenster;
+        const char* term;
+        bool maximum;
+        QStringList punkt;
+        const char* deutsch;
+        const char* englisch;
+    };
+    const QStringList null{"0,000000", "0,000000", "0,000000"};
+    const char* schrittDe = "der Schritt bewegt den Punkt nicht: unter „Schritt“ einen größeren eingeben";
+    const Fall faelle[] = {
+        {"Form80", "z = x^2+y^2", false, null, "", ""},
+        {"Form80", "z = 1-x^2-y^2", true, {"0,000000", "0,000000", "1,000000"}, "", ""},
+        // (0; 0) is no maximum of x² + y², and z = x + y has none at all.
+        {"Form80", "z = x^2+y^2", true, null, schrittDe,
+         "the step does not move the point: enter a larger one under \"Step\""},
+        {"Form80", "z = x+y", false, null, schrittDe,
+         "the step does not move the point: enter a larger one under \"Step\""},
+        // |z²| = x² + y²; |z + 1| is 1 at 0 and less towards -1. The complex
+        // window keeps its German captions in English.
+        {"kextrem", "z^2", false, null, "", ""},
+        {"kextrem", "z+1", false, {"0,000000", "0,000000", "1,000000"}, schrittDe,
+         "the step does not move the point: enter a larger one under \"Schritt\""},
+    };
+    for (const bool englisch : {false, true}) {
+        kx::oberflaechenspracheSetzen(englisch ? kx::Oberflaechensprache::Englisch : kx::Oberflaechensprache::Deutsch);
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(englisch ? "english: " : "german: ") + f.fenster + " " + f.term
+                         + (f.maximum ? " maximum" : " minimum"));
+            Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+            eingabeTextSetzen(QString::fromUtf8(f.term));
+            Form80* w = fenster<Form80>(f.fenster);
+            ASSERT_NE(w, nullptr);
+            for (int n = 1; n <= 3; ++n)
+                ASSERT_TRUE(w->text(n)->text().isEmpty()) << n;
+            (f.maximum ? w->option2() : w->option1())->setChecked(true);
+            for (int druck = 1; druck <= 2; ++druck) {
+                SCOPED_TRACE(druck);
+                w->command(2)->click();
+                EXPECT_EQ((QStringList{w->bezeichnung(1)->text(), w->bezeichnung(2)->text(), w->bezeichnung(3)->text()}),
+                          f.punkt);
+                EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(englisch ? f.englisch : f.deutsch));
+                EXPECT_FALSE(w->bezeichnung(4)->text().contains(QStringLiteral("Extremum gefunden")));
+                EXPECT_FALSE(w->bezeichnung(4)->text().contains(QStringLiteral("extremum found")));
+            }
+            Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
+        }
+    }
+    kx::oberflaechenspracheSetzen(kx::Oberflaechensprache::Deutsch);
 }
 
 TEST_F(KomplexFunktionen, ExtremaDesBetrags)
@@ -569,7 +628,9 @@ TEST_F(KomplexFunktionen, NurEinExtremumDesBetragsWirdAlsSolchesGezeigt)
         // point is higher than its neighbours, and no maximum.
         {"1/(z^2+1)", "0,3", "0,6", "0,1", true, {"0,000000", "1,000000", "4503599627370500,000000"},
          "kein Extremum gefunden (Polstelle oder Sprung)"},
-        {"z^2", "1", "1", "0", false, {"", "", ""}, "kein Extremum gefunden (der Schritt ist 0)"},
+        // A step of 0: the start with its modulus |2i|, and the step's box.
+        {"z^2", "1", "1", "0", false, {"1,000000", "1,000000", "2,000000"},
+         "der Schritt bewegt den Punkt nicht: unter „Schritt“ einen größeren eingeben"},
         // |z² + i| is 1 at 0, more along both axes, less along the diagonal
         // x = -y: at the step 0,001 the drop shows, at the last one it is
         // lost beside 1.

@@ -387,7 +387,7 @@ TEST_F(Dreieckfenster, OhneFormeltafelnGehtEsWeiter)
 
 TEST_F(Dreieckfenster, AnimationOeffnetDieMitgelieferteSeite)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + QStringLiteral("/data")));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + QStringLiteral("/data")).bereit);
     Form43 f;
     f.command(5)->click();
     Form50 g;
@@ -497,7 +497,7 @@ TEST_F(Dreieckfenster, Form50FlaechenfeldOptionenUndCE)
 
 TEST_F(Dreieckfenster, EnglischeBeschriftungen)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     Form43 f;
     EXPECT_EQ(f.windowTitle(), "Rectangular Triangles");
     EXPECT_EQ(f.command(1)->text(), "&Calculate");

@@ -976,7 +976,7 @@ TEST_F(GeometTest, LaufwerkslisteBewegtNichts)
 TEST_F(GeometTest, EnglischeBeschriftungen)
 {
     f.reset();
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     f = std::make_unique<Geomet>();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Analytical Geometry"));
     EXPECT_EQ(f->command(13)->text(), QStringLiteral("&Exit"));

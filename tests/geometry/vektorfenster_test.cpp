@@ -289,7 +289,7 @@ TEST_F(Vektorfenster, GeladenMitPunktTitelUndFarben)
     EXPECT_EQ(f->streckenAnzahl(), 139);
     schliessen();
 
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     f = oeffnen();
     EXPECT_EQ(f->windowTitle(), QStringLiteral(" Vectors"));
     EXPECT_EQ(f->command(16)->text(), QStringLiteral("Draw"));

@@ -183,7 +183,7 @@ TEST_F(DreiDExportFenster, ExportmeldungenAufEnglisch)
 {
     DreiD* d = graphBauen();
     ASSERT_NE(d, nullptr);
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     ASSERT_TRUE(QDir(ordner_.pfad()).mkpath(QStringLiteral("tmp.svg/x")));
     ASSERT_TRUE(QDir(ordner_.pfad()).mkpath(QStringLiteral("tmp.wrl/x")));
     d->command(19)->click();

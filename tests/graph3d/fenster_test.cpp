@@ -257,7 +257,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
     mausKlick(f->command(1), Qt::LeftButton);
     ASSERT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         meldungen.clear();
         f->command(5)->click();
         ASSERT_EQ(meldungen.size(), 1u);
@@ -267,7 +267,7 @@ TEST_F(Fenster3D, DdgrafZuDichteKurvenWerdenAbgelehnt)
             << meldungen[0].toStdString();
         EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 1);
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     ansichtSetzen(1, 1, 0, 0, 0, 0);
     f->command(5)->click();
     EXPECT_EQ(blattZustand().blattObjekte.anzahl(1), 2);
@@ -556,7 +556,8 @@ TEST_F(Extrema, KompassSuche)
 // why: its sweeps ran out, a neighbour is better (a saddle, a slope), a
 // neighbour has no value (the edge of the number range, a pole), the values
 // underflowed to 0, the values no longer change, the differences do not
-// shrink (a pole, a jump); a step of 0 moves nowhere and is not searched.
+// shrink (a pole, a jump); where the sweeps ran out, that it stopped at the
+// point shown; a step of 0 moves nowhere and names the step's box.
 // Each row with a grid is held against it around the point shown: a found
 // point has no better grid point near it, a refused one has.
 TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
@@ -576,10 +577,10 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
     const char* zahlenbereich = "kein Extremum gefunden (die Werte verlassen hier den Zahlenbereich)";
     const char* polSprung = "kein Extremum gefunden (Polstelle oder Sprung)";
     const auto sq = [](double v) { return v * v; };
-    const char* abbruch = "kein Extremum gefunden (Abbruch nach 100 Schritten)";
+    const char* abbruch = "Abbruch nach 100 Schritten am gezeigten Punkt";
     const char* tiefer = "kein Extremum gefunden (ein Nachbarpunkt liegt tiefer)";
     const char* ohneWert = "kein Extremum gefunden (ein Nachbarpunkt hat keinen Wert)";
-    const char* schrittNull = "kein Extremum gefunden (der Schritt ist 0)";
+    const char* schrittNull = "der Schritt bewegt den Punkt nicht: unter „Schritt“ einen größeren eingeben";
     const char* stehen = "kein Extremum gefunden (die Werte ändern sich hier nicht mehr)";
     const Ziel null{0, 0, 0};
     const Fall faelle[] = {
@@ -688,12 +689,13 @@ TEST_F(Extrema, NurEinExtremumWirdAlsSolchesGezeigt)
             EXPECT_EQ(besser, !gefunden);
         }
     }
-    // A step of 0 moves nowhere: nothing is searched, no point is shown.
+    // A step of 0 moves nowhere: no sweep is made, the start point stands
+    // with its height, and where it is no extremum the step's box is named.
     for (const char* term : {"z = x+y", "z = x^2+y^2"}) {
         SCOPED_TRACE(term);
         Form80* w = suche(term, "1", "1", "0", false);
         EXPECT_EQ(w->durchlaeufe(), 0);
-        EXPECT_EQ(punkt(w), (QStringList{"", "", ""}));
+        EXPECT_EQ(punkt(w), (QStringList{"1,000000", "1,000000", "2,000000"}));
         EXPECT_EQ(w->bezeichnung(4)->text(), QString::fromUtf8(schrittNull));
     }
     // The next search that finds its point leaves no word of the last one.
@@ -809,7 +811,7 @@ TEST_F(Extrema, RechnetAusDemOeffnungszustand)
     for (const char* sprache : {"german", "english"}) {
         SCOPED_TRACE(sprache);
         Fensterregister::instanz().zuruecksetzen();
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         graph3dFensterEintragen();
         eingabeTextSetzen(QStringLiteral("z = (x-1)^2+y^2+2"));
         Form80* f = fenster<Form80>("Form80");
@@ -831,14 +833,14 @@ TEST_F(Extrema, RechnetAusDemOeffnungszustand)
         meldungen.clear();
         Fensterregister::instanz().schliessen(QStringLiteral("Form80"));
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     setzeNachrichtenersatz({});
 }
 
 TEST_F(Extrema, EnglischeBeschriftung)
 {
     Fensterregister::instanz().zuruecksetzen();
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     graph3dFensterEintragen();
     Form80* f = fenster<Form80>("Form80");
     EXPECT_EQ(f->frame(3)->title(), QStringLiteral("Step"));

@@ -252,7 +252,7 @@ TEST_F(GeladenesModell, OhneGitterSagtJederWegZuDenFlaechenWarum)
     renderZustand().vrmlPuffer.ersetzen("vorher");
     for (const char* sprache : {"german", "english"}) {
         SCOPED_TRACE(sprache);
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         meldungen.clear();
         d->vrmlKlick();
         EXPECT_EQ(meldungen,
@@ -263,7 +263,7 @@ TEST_F(GeladenesModell, OhneGitterSagtJederWegZuDenFlaechenWarum)
                                                    "the models made in this window.")});
         EXPECT_EQ(renderZustand().vrmlPuffer.text(), "vorher");
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     EXPECT_FALSE(QFileInfo::exists(imArbeitsordner(QStringLiteral("tmp.wrl"))));
 }
 

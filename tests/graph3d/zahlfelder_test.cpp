@@ -54,7 +54,7 @@ protected:
     void TearDown() override
     {
         setzeNachrichtenersatz({});
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
         QLocale::setDefault(QLocale(QLocale::C));
         Graph3dTest::TearDown();
     }

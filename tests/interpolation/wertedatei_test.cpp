@@ -96,9 +96,9 @@ TEST(Ueberschreiben, FragtNurWennEineDateiDaSteht)
     EXPECT_TRUE(ueberschreibenErlaubt(datei, "da.INT", antwort(true)));
     EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", antwort(false)));
     // In the interface language.
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", antwort(false, true)));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     EXPECT_EQ(fragen, 3);
     EXPECT_FALSE(ueberschreibenErlaubt(datei, "da.INT", {}));
 }

@@ -42,12 +42,12 @@ void ueberallPruefen(const std::function<void()>& pruefen)
     for (const char* sprache : {"german", "english"})
         for (const QLocale& zahlen : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
             SCOPED_TRACE(std::string(sprache) + " " + zahlen.name().toStdString());
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             QLocale::setDefault(zahlen);
             pruefen();
         }
     QLocale::setDefault(alt);
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 void konstanteSetzen(const char* name, const char* definition)

@@ -890,13 +890,12 @@ namespace lesung {
 // The box's message names the box, in both languages.
 bool nenntFeld(const Feldzahl& f)
 {
-    ShellZustand& z = shellZustand();
-    const QString alt = z.sprache;
-    z.sprache = QStringLiteral("german");
+    const QString alt = kx::englischeOberflaeche() ? QStringLiteral("english") : QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     const QString deutsch = f.meldung();
-    z.sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     const QString englisch = f.meldung();
-    z.sprache = alt;
+    kxtest::spracheSetzen(alt);
     return deutsch.contains(f.feld()) && englisch.contains(f.feld()) && deutsch != englisch;
 }
 

@@ -39,7 +39,7 @@ TEST(Lexiva, JedeAdresseFuehrtZuSeiteUndAbschnitt)
     for (const kx::Formeladresse& a : kx::formeladressen) {
         const QString adresse = QString::fromLatin1(a.adresse);
         SCOPED_TRACE(adresse.toStdString());
-        LexivaFenster f(seitenordner());
+        LexivaFenster f(QStringList{seitenordner()});
         EXPECT_TRUE(f.oeffnen(adresse));
         EXPECT_EQ(seite(f), adresse.section('#', 0, 0));
         const QString abschnitt = adresse.section('#', 1);
@@ -71,7 +71,7 @@ TEST(Lexiva, JedeFormelDerSeitenWirdGesetzt)
 
 TEST(Lexiva, OhneAdresseDerIndex)
 {
-    LexivaFenster f(seitenordner());
+    LexivaFenster f(QStringList{seitenordner()});
     EXPECT_TRUE(f.oeffnen(QString()));
     EXPECT_EQ(seite(f), "index.htm");
     EXPECT_TRUE(f.ansicht()->toPlainText().startsWith("Formelsammlung"));
@@ -80,12 +80,12 @@ TEST(Lexiva, OhneAdresseDerIndex)
 
 TEST(Lexiva, AbschnittIstAngesprungen)
 {
-    LexivaFenster oben(seitenordner());
+    LexivaFenster oben(QStringList{seitenordner()});
     ASSERT_TRUE(oben.oeffnen("figuren.htm"));
     zeigen(oben);
     EXPECT_EQ(oben.ansicht()->verticalScrollBar()->value(), 0);
 
-    LexivaFenster recht(seitenordner());
+    LexivaFenster recht(QStringList{seitenordner()});
     ASSERT_TRUE(recht.oeffnen("figuren.htm#rechtwinklig"));
     zeigen(recht);
     const int r = recht.ansicht()->verticalScrollBar()->value();
@@ -94,7 +94,7 @@ TEST(Lexiva, AbschnittIstAngesprungen)
     const QTextCursor c = recht.ansicht()->cursorForPosition(QPoint(10, 5));
     EXPECT_TRUE(c.block().text().contains("Rechtwinklige Dreiecke")) << c.block().text().toStdString();
 
-    LexivaFenster beliebig(seitenordner());
+    LexivaFenster beliebig(QStringList{seitenordner()});
     ASSERT_TRUE(beliebig.oeffnen("figuren.htm#beliebig"));
     zeigen(beliebig);
     EXPECT_GT(beliebig.ansicht()->verticalScrollBar()->value(), r);
@@ -113,7 +113,7 @@ TEST(Lexiva, UnbekannteAdressenZeigenDenIndexMitDerAdresseAlsText)
     };
     for (const char* adresse : faelle) {
         SCOPED_TRACE(adresse);
-        LexivaFenster f(seitenordner());
+        LexivaFenster f(QStringList{seitenordner()});
         EXPECT_FALSE(f.oeffnen(QString::fromUtf8(adresse)));
         EXPECT_EQ(seite(f), "index.htm");
         const QTextBlock erste = f.ansicht()->document()->firstBlock();
@@ -129,7 +129,7 @@ TEST(Lexiva, UnbekannteAdressenZeigenDenIndexMitDerAdresseAlsText)
 
 TEST(Lexiva, ZurueckVorUndIndex)
 {
-    LexivaFenster f(seitenordner());
+    LexivaFenster f(QStringList{seitenordner()});
     ASSERT_TRUE(f.oeffnen(QString()));
     EXPECT_FALSE(f.zurueckAktion()->isEnabled());
     EXPECT_FALSE(f.vorAktion()->isEnabled());
@@ -152,7 +152,7 @@ TEST(Lexiva, ZurueckVorUndIndex)
 TEST(Lexiva, OhneSeitenEineMeldung)
 {
     QTemporaryDir leer;
-    for (const QString& ordner : {leer.path(), QString()}) {
+    for (const QStringList& ordner : {QStringList{leer.path()}, QStringList{}}) {
         LexivaFenster f(ordner);
         EXPECT_FALSE(f.oeffnen("figuren.htm#<b>"));
         EXPECT_EQ(f.ansicht()->toPlainText(), LexivaFenster::nichtGefundenText("figuren.htm#<b>")
@@ -160,15 +160,36 @@ TEST(Lexiva, OhneSeitenEineMeldung)
     }
 }
 
-TEST(Lexiva, SeitenImArbeitsordnerVorDenenBeimProgramm)
+// Each page is looked for in the work folder's "lexiva" first, then beside
+// the program: a work folder whose copy of the pages is incomplete (a first
+// start on a nearly full disk) still shows every page, its own ones first.
+TEST(Lexiva, JedeSeiteErstImArbeitsordnerDannBeimProgramm)
 {
     QTemporaryDir arbeit;
     QDir(arbeit.path()).mkdir("Lexiva");
     const QString alt = QDir::currentPath();
     QDir::setCurrent(arbeit.path());
-    EXPECT_EQ(QFileInfo(LexivaFenster::seitenordnerFinden()).canonicalFilePath(),
-              QFileInfo(arbeit.path() + "/Lexiva").canonicalFilePath());
+    const QStringList ordner = LexivaFenster::seitenordnerFinden();
     QDir::setCurrent(alt);
+    ASSERT_FALSE(ordner.isEmpty());
+    EXPECT_EQ(QFileInfo(ordner.first()).canonicalFilePath(), QFileInfo(arbeit.path() + "/Lexiva").canonicalFilePath());
+
+    // The work folder holds the index only, as its own copy with a title of
+    // its own; the program's folder holds every page.
+    const QString index = kx::formeladresse(kx::Formelthema::Index);
+    QFile eigen(arbeit.path() + "/Lexiva/" + index);
+    ASSERT_TRUE(eigen.open(QIODevice::WriteOnly));
+    eigen.write("<html><head><title>Eigener Index</title></head><body><p>eigen</p></body></html>");
+    eigen.close();
+    LexivaFenster f(QStringList{arbeit.path() + "/Lexiva", seitenordner()});
+    EXPECT_TRUE(f.oeffnen(QString()));
+    EXPECT_EQ(f.ansicht()->documentTitle(), "Eigener Index");
+    EXPECT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(), QFileInfo(arbeit.path() + "/Lexiva").canonicalFilePath());
+    // A page missing in the work folder comes from beside the program.
+    EXPECT_TRUE(f.oeffnen("figuren.htm#rechtwinklig"));
+    EXPECT_EQ(seite(f), "figuren.htm");
+    EXPECT_EQ(QFileInfo(f.ansicht()->seitenpfad()).canonicalPath(), QFileInfo(seitenordner()).canonicalFilePath());
+    EXPECT_FALSE(f.ansicht()->toPlainText().contains("nicht gefunden"));
 }
 
 } // namespace

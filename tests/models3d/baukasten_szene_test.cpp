@@ -339,7 +339,7 @@ TEST(BaukastenSkript, GlobalGiltNurFuerSpaetereZeilen)
 TEST(BaukastenSkript, LaeufeDieAbbrechen)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     // c = 0 names its line; nothing is written.
     const Skriptergebnis eben = laufen(QStringLiteral("Punkt(1,1,1)\n/x\nEbene(1,0,0,-2),(-6,-6),(-6,6),(6,6),(6,-6)\n"
                                                       "Punkt(2,2,2)\n"));
@@ -390,7 +390,7 @@ TEST(BaukastenSkript, LaeufeDieAbbrechen)
 TEST(BaukastenSkript, SchritteDesGanzenScripts)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     const QString gross = QStringLiteral("KS rgb(0,0,0),0.8,55555,1,1,1,1,1,1\n");
     struct Fall {
         QString skript;
@@ -414,7 +414,7 @@ TEST(BaukastenSkript, SchritteDesGanzenScripts)
 TEST(BaukastenSkript, ZufaelligeBytesEnden)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     std::mt19937 zufall(73);
     auto bis = [&zufall](unsigned n) { return zufall() % n; };
     std::string bytes;
@@ -450,7 +450,7 @@ TEST(BaukastenSkript, ZufaelligeBytesEnden)
 TEST(BaukastenSkript, WiederholteElementeBisEinMegabyteEnden)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     struct Fall {
         const char* erste;
         const char* bloss;
@@ -478,7 +478,7 @@ TEST(BaukastenSkript, WiederholteElementeBisEinMegabyteEnden)
 TEST(BaukastenSkript, SzeneBisZurGrenze)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     const QString erste = QStringLiteral("Strecke(0,0,-1),(1,1,1),rgb(0,0,0),1,1\n");
     const size_t start = kasten::VRMLStart(true).size(), ende = kasten::VRMLEnde(true).size();
     const size_t eine = laufen(erste).szene.size() - start - ende;
@@ -502,7 +502,7 @@ TEST(BaukastenSkript, SzeneBisZurGrenze)
 TEST(BaukastenSkript, ZuGrossesKoordinatensystemWirdNichtGebaut)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     const kasten::KsAngaben riesig{{}, 0, 55555, 1, 1, 1, 1, 1, 1};
     ASSERT_LE(kasten::ksSchritte(riesig), 1000000);
     for (const size_t grenze : {size_t(0), size_t(5000), szenenGrenze}) {
@@ -557,7 +557,7 @@ namespace {
 TEST(BaukastenSkript, JederBefehlKostetWasErZeigt)
 {
     const LocaleWahl deutsch(kxtest::deutsch());
-    shellZustand().sprache = QStringLiteral("deutsch");
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
     struct Fall {
         const char* gewoehnlich;
         const char* extrem;

@@ -405,7 +405,7 @@ TEST_F(Modellfenster, MarkiertesRechteckWirdKopiert)
 
 TEST_F(Modellfenster, EnglischeBeschriftungenUndAktivierung)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     shellZustand().farbeHintergrundGrafik = {10, 20, 30};
     shellZustand().tooltipsAn = 0;
     DreiF* f = dreiF();

@@ -72,7 +72,7 @@ protected:
     void TearDown() override
     {
         QLocale::setDefault(QLocale(QLocale::C));
-        kx::shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
         KurvenTest::TearDown();
     }
     static void blattEinsOeffnen()

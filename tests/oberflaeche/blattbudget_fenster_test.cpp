@@ -62,7 +62,7 @@ protected:
     void TearDown() override
     {
         Artregister::instanz().eigeneArtenZuruecksetzen();
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
         QLocale::setDefault(QLocale(QLocale::C));
         KurvenTest::TearDown();
     }
@@ -232,7 +232,7 @@ TEST_F(BlattbudgetFenster, EintragUeberDemBudgetWirdAbgewiesen)
                                          "Intervall, ein anderes Blatt oder „KS neu“, um das Blatt zu leeren.");
     };
     for (const bool englisch : {false, true}) {
-        shellZustand().sprache = QLatin1String(englisch ? "english" : "german");
+        kxtest::spracheSetzen(QLatin1String(englisch ? "english" : "german"));
         for (const Fall& f : faelle) {
             SCOPED_TRACE(f.art.toStdString() + (englisch ? " english" : ""));
             blattZustand().blattObjekte.setzeAnzahl(1, 0);

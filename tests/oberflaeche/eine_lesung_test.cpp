@@ -336,7 +336,7 @@ TEST_F(EineLesung, GeklebtWieMitSternOderDerLaufWirdGenannt)
 // In English the run is named as typed, with the word meant.
 TEST_F(EineLesung, AufEnglisch)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     const struct {
         const char* fenster;
         const char* knopf;

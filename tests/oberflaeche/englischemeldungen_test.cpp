@@ -83,8 +83,7 @@ protected:
     static void neuBeginnen(const char* sprache)
     {
         kxtest::programmZuruecksetzen();
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        Fensterregister::instanz().setzeEnglisch(shellZustand().sprache == QLatin1String("english"));
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         alleFensterEintragen();
     }
 

@@ -188,15 +188,13 @@ protected:
         schliesser_.start();
 
         kxtest::programmZuruecksetzen();
-        shellZustand().sprache = QStringLiteral("english");
-        Fensterregister::instanz().setzeEnglisch(true);
+        kxtest::spracheSetzen(QStringLiteral("english"));
         alleFensterEintragen();
     }
     void TearDown() override
     {
         schliesser_.stop();
         kxtest::programmZuruecksetzen();
-        Fensterregister::instanz().setzeEnglisch(false);
         setzeNachrichtenersatz({});
         setzeShellMeldung({});
         TexEdit::setzeMeldung({});

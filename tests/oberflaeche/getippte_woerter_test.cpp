@@ -154,7 +154,7 @@ using namespace getippte_woerter;
 TEST_F(GetippteWoerter, JederLaufIstEineReiheDerWoerterDesFensters)
 {
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const bool en = englischeOberflaeche();
         for (const kxtest::Fenstertreiber& t : kxtest::fenstertreiber())
             for (const Woerterzeile& z : woerterZeilen()) {

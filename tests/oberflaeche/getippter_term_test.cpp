@@ -55,8 +55,8 @@ TEST_F(GetippterTerm, MeldungZitiertDieEingabe)
          "x*tangens(t)", "tangens"},
     };
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        const bool en = shellZustand().sprache == QLatin1String("english");
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
+        const bool en = kx::englischeOberflaeche();
         auto zitiert = [en](const char* t) {
             return en ? QStringLiteral("\"%1\"").arg(QString::fromLatin1(t))
                       : QString::fromUtf8("\u201E%1\u201C").arg(QString::fromLatin1(t));
@@ -78,7 +78,7 @@ TEST_F(GetippterTerm, MeldungZitiertDieEingabe)
             Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // A t beyond the range of numbers is refused naming its box, not as a word
@@ -109,7 +109,7 @@ TEST_F(GetippterTerm, ZuGrossesTNenntDasFeld)
 TEST_F(GetippterTerm, FehlendeFormelWirdAlsFehlendGenannt)
 {
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         auto* f = als<Form41>(Fensterregister::instanz().aktivieren(QStringLiteral("Form41")));
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->text3()->toPlainText(), QStringLiteral("Formel\n"));
@@ -133,7 +133,7 @@ TEST_F(GetippterTerm, FehlendeFormelWirdAlsFehlendGenannt)
         EXPECT_TRUE(f->text5()->text().isEmpty());
         Fensterregister::instanz().schliessen(QStringLiteral("Form41"));
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 } // namespace getippterterm

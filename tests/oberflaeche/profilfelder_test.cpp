@@ -19,7 +19,7 @@ TEST(ProfileditorPassung, VerdeckteFelderPassen)
     oberflaechenschriftSetzen();
     for (const char* sprache : {"german", "english"}) {
         shellZustandZuruecksetzen();
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         nutzerprof w;
         w.show();
         w.passwortPruefen();   // an empty password unlocks

@@ -173,7 +173,7 @@ protected:
     void zeilenPruefen(const std::vector<Zeile>& zeilen, QString (*grund)(bool, const char*, const char*))
     {
         for (const char* sprache : {"german", "english"}) {
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             const bool en = englischeOberflaeche();
             for (const Zeile& z : zeilen) {
                 SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
@@ -276,7 +276,7 @@ TEST_F(Pruefstellen, DefinitionEinerKonstantenWirdGelesen)
          ": it uses m, a constant that does not come before it; a definition can use x and the constants before it."},
     };
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const bool en = englischeOberflaeche();
         for (const auto& z : zeilen) {
             SCOPED_TRACE(std::string("k = ") + z.k + ", m = " + z.m + " " + sprache);
@@ -374,7 +374,7 @@ TEST_F(Pruefstellen, VorschlagInDerVariablenDesWortes)
         {&fVonX, "lg(x)", "lg", "ln(x)/ln(10)"},
     };
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const bool en = englischeOberflaeche();
         for (const auto& z : zeilen) {
             SCOPED_TRACE(std::string(z.stelle->fenster) + " " + z.term + " " + sprache);
@@ -444,7 +444,7 @@ TEST_F(Pruefstellen, PolarkurveOhneTerm)
                          },
                          [](QWidget* w) { return pruefAls<Form81>(w)->text(4)->text(); }};
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const QString meldung =
             englischeOberflaeche()
                 ? QStringLiteral("The input bar holds no term r(t). Please type it after the \"=\".")

@@ -348,7 +348,7 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
 
     std::set<Schrittmass> gesehen;
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         for (size_t n = 0; n < alle.size(); ++n) {
             const Fall& f = alle[n];
             SCOPED_TRACE(std::string(f.fenster) + " " + sprache + " row " + std::to_string(n));
@@ -385,7 +385,7 @@ TEST_F(Schrittablehnung, JedeAblehnungNenntEinFeldIhresFensters)
                 Fensterregister::instanz().schliessen(QString::fromLatin1(offen));
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     // Every kind of count a window refuses by has a window here.
     for (Schrittmass m : alleSchrittmasse)
         EXPECT_TRUE(gesehen.count(m)) << int(m);
@@ -408,7 +408,7 @@ TEST_F(Schrittablehnung, PauseUeberEinenTagWirdAbgelehnt)
         {"Form28", [](QWidget* w) { return als<Form28>(w)->text4(0); }, [](QWidget* w) { als<Form28>(w)->zeichnen(); }},
     };
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         for (const auto& f : faelle)
             for (const char* pause : {"86401", "1E999", "100000,5"}) {
                 SCOPED_TRACE(std::string(f.fenster) + " " + sprache + " " + pause);
@@ -434,7 +434,7 @@ TEST_F(Schrittablehnung, PauseUeberEinenTagWirdAbgelehnt)
                 Fensterregister::instanz().schliessen(QString::fromLatin1(f.fenster));
             }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // What each kind says, in both languages: the boxes handed over and the most
@@ -443,7 +443,7 @@ TEST(Schrittmeldung, JedeArtNenntDieFelderUndDieGrenze)
 {
     kxtest::LocaleWahl de(kxtest::deutsch());
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         std::set<QString> texte;
         for (Schrittmass m : alleSchrittmasse) {
             const QString t = zuVieleSchritteText(m, QStringLiteral("Kasten7"), 4321);
@@ -455,7 +455,7 @@ TEST(Schrittmeldung, JedeArtNenntDieFelderUndDieGrenze)
         }
         EXPECT_EQ(texte.size(), std::size(alleSchrittmasse)) << sprache;
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // A count in a German sentence is grouped as German groups it, also where
@@ -472,16 +472,16 @@ TEST(Schrittmeldung, DeutscherSatzGruppiertDeutsch)
     for (const auto& f : faelle) {
         kxtest::LocaleWahl wahl(f.locale);
         SCOPED_TRACE(f.locale.name().toStdString());
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
         EXPECT_EQ(zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), 1000000),
                   QString::fromUtf8("n ist zu groß: höchstens 1.000.000 Glieder."));
         EXPECT_EQ(zahlGrenzenText(QStringLiteral("Grafen"), 1, 1000),
                   QString::fromUtf8("Die Zahl im Feld \u201EGrafen\u201C muss zwischen 1 und 1.000 liegen."));
-        shellZustand().sprache = QStringLiteral("english");
+        kxtest::spracheSetzen(QStringLiteral("english"));
         EXPECT_EQ(zuVieleSchritteText(Schrittmass::Glieder, QStringLiteral("n"), 1000000),
                   QStringLiteral("n is too large: at most %1 terms.").arg(QLatin1String(f.englisch)));
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 } // namespace schrittablehnung

@@ -397,14 +397,14 @@ TEST_F(Termleser, KonstanteAufEnglisch)
     ShellZustand& sh = shellZustand();
     sh.nutzerNamen[1] = QStringLiteral("k");
     sh.nutzerDefinitionen[1] = QStringLiteral("2");
-    sh.sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     const Termleserart nullstellen = aufrufer().at(QStringLiteral("analysis/Suchfenster.cpp")).lesarten.front();
     EXPECT_EQ(lesen(nullstellen, QStringLiteral("x^3-k*x")).second,
               std::vector<QString>{QStringLiteral("The term \"x^3-k*x\" cannot be evaluated: \"k\" is a constant; this "
                                                   "window computes without constants.")});
     EXPECT_EQ(lesen(nullstellen, QStringLiteral("x^3-q*x")).second,
               std::vector<QString>{QStringLiteral("The term \"x^3-q*x\" cannot be evaluated: the word \"q\" is unknown.")});
-    sh.sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // Letters that are no word of the window are named as typed wherever a term

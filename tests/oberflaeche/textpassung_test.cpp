@@ -82,9 +82,8 @@ protected:
     {
         aufraeumen();
         ShellZustand& z = shellZustand();
-        z.sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         z.versionsText = QStringLiteral("6.2");
-        Fensterregister::instanz().setzeEnglisch(z.sprache == QLatin1String("english"));
         alleFensterEintragen();
     }
     static void aufraeumen() { kxtest::programmZuruecksetzen(); }

@@ -167,7 +167,7 @@ TEST_F(Umschreibungen, EinVertippterNameWirdGenanntNichtGerechnet)
 // In English the typed word is named in English.
 TEST_F(Umschreibungen, AufEnglisch)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     const struct {
         const char* fenster;
         const char* term;
@@ -182,7 +182,7 @@ TEST_F(Umschreibungen, AufEnglisch)
         EXPECT_EQ(meldungen, std::vector<QString>{QString::fromLatin1(fall.meldung)});
         EXPECT_FALSE(z.gezeichnet) << fall.fenster;
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 namespace umschreibung {

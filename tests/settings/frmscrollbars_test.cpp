@@ -144,7 +144,7 @@ TEST_F(FarbfensterTest, GespeicherteWerteAusserhalbDesBereichs)
 TEST_F(FarbfensterTest, EnglischerBaum)
 {
     ShellZustand& z = shellZustand();
-    z.sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     z.farbeRaster = {5, 6, 7};
     frmScrollBars w;
     EXPECT_EQ(w.windowTitle(), "Colors");

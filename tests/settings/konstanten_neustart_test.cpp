@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         HauptfensterTest::SetUp();
-        ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+        ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
         termZustand().fehlerFlag = 0;
     }
 

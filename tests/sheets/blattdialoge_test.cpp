@@ -320,7 +320,7 @@ TEST_F(Rasterdialog, ZeigtUndSetztDieRasterart)
 
 TEST_F(Rasterdialog, EnglischeBeschriftungen)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     shellZustand().rasterArt = 5;
     auto d = std::make_unique<Form32>();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Grid"));
@@ -502,7 +502,7 @@ TEST_F(Skalierungsdialog, SpeichernSchreibtProfilUndAltenDatensatz)
 
 TEST_F(Skalierungsdialog, EnglischeBeschriftungen)
 {
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     auto d = std::make_unique<Form2>();
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Scale Corection"));
     auto* hinweis = d->findChild<QLabel*>(QStringLiteral("Label5"));

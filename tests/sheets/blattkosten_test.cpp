@@ -612,7 +612,7 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
     const QPointF mitte(380, 240);
     for (const char* sprache : {"german", "english"}) {
         SCOPED_TRACE(sprache);
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         meldungen.clear();
         f->setzeMauszeiger(Mauszeiger::Zoom);
         f->mausDruecken(knopfRechts, mitte);
@@ -629,7 +629,7 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
     EXPECT_EQ(blattAuslassungText(1, {3}),
               QStringLiteral("Sheet 1 leaves out object 3: at this zoom the records up to it together take more "
                              "steps than a sheet can draw. Choose another zoom to see it again."));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     EXPECT_EQ(blattAuslassungText(2, {3, 4}),
               QStringLiteral("Blatt 2 lässt die Objekte 3 und 4 aus: Bei diesem Zoom brauchen die Einträge bis dahin "
                              "zusammen mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, um "
@@ -641,7 +641,7 @@ TEST_F(Blattkosten, ZoomSagtEinmalWelcheEintraegeErAuslaesst)
 TEST_F(Blattkosten, ZoomhinweiseInJederSpracheGanz)
 {
     const QString felder = QStringLiteral("Xmin, Xmax, Ystep");
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_EQ(blattAuslassungText(1, {3}),
               QStringLiteral("Sheet 1 leaves out object 3: at this zoom the records up to it together take more "
                              "steps than a sheet can draw. Choose another zoom to see it again."));
@@ -651,7 +651,7 @@ TEST_F(Blattkosten, ZoomhinweiseInJederSpracheGanz)
     EXPECT_EQ(zoomZuFeinText(4, felder),
               QStringLiteral("Too many steps on sheet 4: at this zoom the curves take more steps than a sheet can "
                              "draw. Choose another zoom, a smaller interval or a larger step (Xmin, Xmax, Ystep)."));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     EXPECT_EQ(blattAuslassungText(1, {3}),
               QStringLiteral("Blatt 1 lässt Objekt 3 aus: Bei diesem Zoom brauchen die Einträge bis dahin zusammen "
                              "mehr Schritte, als ein Blatt zeichnen kann. Wählen Sie einen anderen Zoom, um es wieder "
@@ -1370,7 +1370,7 @@ TEST_F(Blattkosten, UeberDerEigenenGrenzeWirdGenannt)
         BlattFenster::eintraegeNeuZeichnen(1);
         EXPECT_EQ(meldungen, std::vector<QString>{blattAuslassungText(1, {2})});
     }
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_EQ(blattdateiGrenzeText(3), QStringLiteral("Object 3: ") + zuVieleSchritteText());
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }

@@ -181,9 +181,9 @@ TEST_F(Anhaengen, BeiFuenfhundertBleibtDieAnzahlUndDerNutzerErfaehrtEsEinmal)
 
 TEST(BlattVollText, InDerSpracheDesNutzers)
 {
-    shellZustand().sprache = "german";
+    kxtest::spracheSetzen("german");
     EXPECT_EQ(blattVollText(), QStringLiteral("Das Blatt ist voll: es kann höchstens 500 Objekte aufnehmen."));
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     EXPECT_EQ(blattVollText(), QStringLiteral("The sheet is full: it holds at most 500 objects."));
-    shellZustand().sprache = "german";
+    kxtest::spracheSetzen("german");
 }

@@ -226,13 +226,13 @@ TEST_F(DruckTest, DruckfehlerEndetMitEinemPunkt)
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.grund);
-        shellZustand().sprache = QString::fromLatin1(f.sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(f.sprache));
         kxtest::Druckprotokoll protokoll;
         protokoll.beginntFehler = QString::fromUtf8(f.grund);
         dialog()->drucken();
         EXPECT_EQ(protokoll.meldungen, QStringList{QString::fromUtf8(f.meldung)});
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     EXPECT_EQ(druckFehlerText(QString()), QStringLiteral("Der Druck konnte nicht gestartet werden."));
 }
 
@@ -444,9 +444,9 @@ TEST_F(DruckTest, StummerDruckdienstHaeltDasProgrammNichtAuf)
 
     // Again, in English: the deadline has passed, the same question is not
     // asked again.
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     dialog()->drucken();
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     ASSERT_EQ(ohne.meldungen.size(), 2);
     EXPECT_EQ(ohne.meldungen[1],
               QStringLiteral("The printer does not answer: the print service does not name its printers. "

@@ -52,7 +52,7 @@ TEST_F(Tafel, LadenSetztStandardwerte)
 
 TEST_F(Tafel, EnglischeBeschriftung)
 {
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     Form59* t = Form59::laden();
     EXPECT_EQ(t->check(2)->text(), "Window 2");
     EXPECT_EQ(t->command(1)->text(), "Zoom");
@@ -72,7 +72,7 @@ TEST_F(Tafel, BlattnamenPassenInDenStreifenDesHauptfensters)
     Fensterregister& reg = Fensterregister::instanz();
     reg.setzeMdiBereich(&bereich);
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         Form59* t = Form59::laden();
         ASSERT_TRUE(t);
         reg.zeigen(QStringLiteral("Form59"));

@@ -228,7 +228,7 @@ TEST_F(Kurvenarten, ZuVieleSchritte)
     EXPECT_TRUE(zuVieleSchritte(0, 6.28, inf));
     EXPECT_EQ(zuVieleSchritteText(),
               QStringLiteral("Zu viele Schritte: Das Intervall ist zu groß oder die Schrittweite zu klein."));
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_EQ(zuVieleSchritteText(), QStringLiteral("Too many steps: the interval is too large or the step too small."));
 
     // A record with too many strips is passed over by the replay.

@@ -483,7 +483,7 @@ TEST_F(SpeichneuTest, BeschaedigteDateiLaesstDasBlattUnveraendert)
                "Die ausgewählte Datei konnte nicht geöffnet werden.\ngibtsnicht.fkt\nDie Datei existiert nicht.");
     EXPECT_TRUE(Blattbild::von(2) == vorher);
 
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     meldungen.clear();
     s.internLaden();
     nurMeldung("Error while loading",
@@ -622,7 +622,7 @@ TEST_F(SpeichneuTest, SchreibfehlerWerdenGemeldet)
         EXPECT_TRUE(QDir(ordner.datei(unter)).entryList({".*"}, QDir::Files | QDir::Hidden).isEmpty()) << unter;
 
     // In English.
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     meldungen.clear();
     s.namensfeld(Speichneu::Intern)->setText("weg");
     s.internSpeichern();
@@ -668,7 +668,7 @@ TEST_F(SpeichneuTest, TexOhneKoordinatensystemWirdAbgelehnt)
     EXPECT_EQ(meldungen.size(), 1u);
     EXPECT_EQ(Fensterregister::instanz().offen("TexTextForm"), nullptr);
 
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     meldungen.clear();
     s.texSpeichern();
     nurMeldung("TeX export", "This sheet has no coordinate system and cannot be exported as a TeX picture.");

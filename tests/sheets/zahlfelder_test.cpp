@@ -71,7 +71,7 @@ protected:
     {
         setzeNachrichtenersatz({});
         QLocale::setDefault(QLocale(QLocale::C));
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
         Artregister::instanz().zuruecksetzen();
         BlattTest::TearDown();
     }
@@ -207,10 +207,10 @@ TEST_P(BlattZahlfelder, KeineZahlWirdMitDemFeldAbgelehnt)
         f.box()->clear();
         f.ausfuehren();
         EXPECT_EQ(meldungen, QStringList{feld + QStringLiteral(": Bitte geben Sie eine Zahl ein.")});
-        shellZustand().sprache = QStringLiteral("english");
+        kxtest::spracheSetzen(QStringLiteral("english"));
         nachEingabe(f, QStringLiteral(" pi x "));
         EXPECT_EQ(meldungen, QStringList{feld + QStringLiteral(": \"pi x\" is not a number.")});
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
     }
 }
 

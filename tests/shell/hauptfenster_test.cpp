@@ -218,10 +218,10 @@ TEST_F(HauptfensterTest, FensterWirdNachStartmodusPlatziertUndBleibtSichtbar)
 
 TEST_F(HauptfensterTest, ProgrammstartMitDemAusgeliefertenProfil)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
     if (!QFile::exists(ordner_.datei("Kurvanix.pro")))
         GTEST_SKIP() << "no shipped profile";
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     // The entry stays registered for the rest of the process, so it must not
     // reach into this test's frame once the test is over.
     static bool* startwertGesetzt = nullptr;
@@ -231,14 +231,14 @@ TEST_F(HauptfensterTest, ProgrammstartMitDemAusgeliefertenProfil)
         if (!startwertGesetzt)
             return;
         *startwertGesetzt = true;
-        EXPECT_EQ(shellZustand().sprache, "german"); // runs after the language is set
+        EXPECT_FALSE(kx::englischeOberflaeche()); // runs after the language is set
     });
     fenster_->Programmstart();
     startwertGesetzt = nullptr;
     EXPECT_TRUE(gesetzt);
     EXPECT_TRUE(meldungen_.empty());
     EXPECT_EQ(fenster_->windowTitle(), " Kurvanix 6.2");
-    EXPECT_EQ(shellZustand().sprache, "german");
+    EXPECT_FALSE(kx::englischeOberflaeche());
     EXPECT_EQ(shellZustand().profilPfad, "Kurvanix.pro");
     EXPECT_TRUE(fenster_->mdiBereich()->subWindowList().isEmpty()); // no child window
     EXPECT_EQ(fenster_->mdiBereich()->background().color(), shellZustand().farbeHauptfenster.farbe());
@@ -281,7 +281,7 @@ TEST_F(HauptfensterTest, BeendenFragtNachUndNeinLaesstWeiterlaufen)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sprache);
         fragen_.clear();
-        shellZustand().sprache = f.sprache;
+        kxtest::spracheSetzen(f.sprache);
         EXPECT_FALSE(fenster_->close());
         ASSERT_EQ(fragen_.size(), 1u);
         EXPECT_EQ(fragen_[0].titel, f.titel);
@@ -510,12 +510,12 @@ TEST_F(HauptfensterTest, HauptfensterOhneKindfensterHatDasThemaMDI)
 TEST_F(HauptfensterTest, PlatzhalterTragenNamenUndTitel)
 {
     auto& reg = Fensterregister::instanz();
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     QWidget* w = reg.zeigen("Form43");
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), "Form43");
     EXPECT_EQ(w->windowTitle(), "Rectangular Triangles");
-    shellZustand().sprache = "german";
+    kxtest::spracheSetzen("german");
     w = reg.zeigen("Form14");
     EXPECT_EQ(w->windowTitle(), " Programminfo Kurvanix 6.2");
     EXPECT_EQ(reg.zeigen("GibtEsNicht"), nullptr);

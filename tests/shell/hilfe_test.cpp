@@ -87,7 +87,7 @@ TEST_F(HilfeTest, SchluesselOhneThemaLaesstDenInhalt)
 
 TEST_F(HilfeTest, EnglischAendertNurDieDreiZweisprachigenThemen)
 {
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     const struct {
         const char* schluessel;
         const char* titel;
@@ -141,7 +141,7 @@ TEST(Hilfethemen, JederSchluesselHatTitelUndText)
 
 TEST_F(HilfeTest, KnoepfeDesHilfefensters)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
     KontextHilfe("NS");
     Form64* h = hilfe();
     ASSERT_NE(h, nullptr);

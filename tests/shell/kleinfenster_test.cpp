@@ -57,9 +57,9 @@ TEST_F(KleinfensterTest, SpracheWirktAufSpaeterGeladeneFenster)
     EXPECT_EQ(start->windowTitle(), "Kurvanix - Startposition");
 
     sprache->option(3)->click();            // "Italienisch/Italiano" changes nothing
-    EXPECT_EQ(shellZustand().sprache, "german");
+    EXPECT_FALSE(kx::englischeOberflaeche());
     sprache->option(2)->click();            // "Englisch/English"
-    EXPECT_EQ(shellZustand().sprache, "english");
+    EXPECT_TRUE(kx::englischeOberflaeche());
     EXPECT_EQ(start->option(2)->text(), "Vollbild"); // an open window keeps its captions
 
     schliessen("Form56");
@@ -76,15 +76,15 @@ TEST_F(KleinfensterTest, SpracheWirktAufSpaeterGeladeneFenster)
     EXPECT_EQ(sprache->windowTitle(), "Languages");
     EXPECT_EQ(sprache->command(2)->text(), "&Close");
     sprache->option(1)->click();
-    EXPECT_EQ(shellZustand().sprache, "german");
+    EXPECT_FALSE(kx::englischeOberflaeche());
 
     auto* zwilling = zeigen<land>("land");
     ASSERT_NE(zwilling, nullptr);
     EXPECT_EQ(zwilling->option(5)->text(), "Spanisch/Espanol");
     zwilling->option(2)->click();
-    EXPECT_EQ(shellZustand().sprache, "english");
+    EXPECT_TRUE(kx::englischeOberflaeche());
     zwilling->command(1)->click();          // "&Übernehmen" does nothing more
-    EXPECT_EQ(shellZustand().sprache, "english");
+    EXPECT_TRUE(kx::englischeOberflaeche());
 }
 
 // Qt's own texts (the buttons of a file dialog, the menu of a text box, here
@@ -94,7 +94,7 @@ TEST_F(KleinfensterTest, QtsEigeneTexteFolgenDerSprache)
 {
     const auto allesAuswaehlen = [] { return QCoreApplication::translate("QLineEdit", "Select All"); };
     const QString deutsch = QString::fromUtf8("Alles auswählen");
-    shellZustand().sprache = "german";
+    kxtest::spracheSetzen("german");
     qtTexteZurSprache();
     // The test command installs Qt's translations (qt6-translations-l10n);
     // without them this check would prove nothing, so it fails instead.
@@ -162,7 +162,7 @@ TEST(Werbezeile, WechseltAlleFuenfSekunden)
 
 TEST_F(KleinfensterTest, Programminfo)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
     shellZustand().tooltipsAn = 0;
     aktion({"&Info", "&Über"})->trigger();
     auto* info = Fensterregister::instanz().offenAls<Form14>("Form14");
@@ -203,7 +203,7 @@ TEST_F(KleinfensterTest, Programminfo)
     EXPECT_EQ(Fensterregister::instanz().offen("Form14"), nullptr);
     EXPECT_EQ(shellZustand().hilfeThema, "LEER");
 
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     info = zeigen<Form14>("Form14");
     EXPECT_EQ(info->windowTitle(), " Info Kurvanix 6.2");
     EXPECT_EQ(info->command(3)->text(), "eMail to the Author");
@@ -211,7 +211,7 @@ TEST_F(KleinfensterTest, Programminfo)
 
 TEST_F(KleinfensterTest, WillkommenNurBeimErstenStart)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
     EXPECT_TRUE(willkommenBeimErstenStart());
     auto* w = Fensterregister::instanz().offenAls<Willkommen>("Willkommen");
     ASSERT_NE(w, nullptr);

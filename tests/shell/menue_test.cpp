@@ -360,7 +360,7 @@ TEST_F(HauptfensterTest, IconTooltipsNachSpracheUndSchalter)
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.knopf);
         shellZustand().tooltipsAn = f.tooltipsAn;
-        shellZustand().sprache = QString::fromUtf8(f.sprache);
+        kxtest::spracheSetzen(QString::fromUtf8(f.sprache));
         QToolButton* b = fenster_->iconKnopf(f.knopf);
         b->setToolTip("alt");
         QEvent enter(QEvent::Enter);
@@ -480,12 +480,12 @@ TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenWerdenGemeldet)
     EXPECT_TRUE(fenster_->mdiBereich()->subWindowList().isEmpty());
 
     // In English, and from the help and welcome windows' buttons as well.
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     meldungen_.clear();
     aktion({"&Info", "&Tipps und Hinweise"})->trigger();
     ASSERT_EQ(meldungen_.size(), size_t(1));
     EXPECT_EQ(meldungen_[0].text, "The program 'sapio' was not found.");
-    shellZustand().sprache = "german";
+    kxtest::spracheSetzen("german");
     for (const char* fenster : {"Form64", "Willkommen"}) {
         SCOPED_TRACE(fenster);
         QWidget* w = Fensterregister::instanz().zeigen(QString::fromLatin1(fenster));
@@ -511,7 +511,7 @@ TEST_F(HauptfensterTest, FehlendeProgrammeUndSeitenWerdenGemeldet)
 
 TEST_F(HauptfensterTest, GefundeneSeiteDieNichtAufgehtWirdGemeldet)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
     setzeSeitenOeffner([](const QString&) { return false; });
     aktion({"&Info", "&Handbuch"})->trigger();
     ASSERT_EQ(meldungen_.size(), size_t(1));
@@ -521,7 +521,7 @@ TEST_F(HauptfensterTest, GefundeneSeiteDieNichtAufgehtWirdGemeldet)
 
 TEST_F(HauptfensterTest, SeitenAusDemArbeitsordner)
 {
-    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data"));
+    ASSERT_TRUE(arbeitsordnerEinrichten(kxtest::quelle() + "/data").bereit);
     // A shipped page whose folder and name differ in case from the menu's path
     // (the folder of the shipped animation pages renamed to another case).
     QDir arbeit(ordner_.pfad());

@@ -48,9 +48,9 @@ TEST(Notizzeile, RechnenInDerZeile)
         SCOPED_TRACE(f.zeile);
         EXPECT_EQ(notizzeileRechnen(QString::fromUtf8(f.zeile), f.grad, f.stellen), QString::fromUtf8(f.ergebnis));
     }
-    shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     EXPECT_EQ(notizzeileRechnen("1/0", true, 2), "1/0 = error");
-    shellZustand().sprache = "german";
+    kxtest::spracheSetzen("german");
 }
 
 class NotizenTest : public HauptfensterTest {

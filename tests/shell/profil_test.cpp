@@ -493,7 +493,7 @@ TEST_F(ProfilStartTest, ZeigerAufDasStandardprofilSagtNichts)
         EXPECT_EQ(profilBeimStartLaden(), QString());
     }
     // In English the named profile's failure reads in English.
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     zeigerSchreiben("fehlt.pro\r\n");
     const QString meldung = profilBeimStartLaden();
     EXPECT_TRUE(meldung.startsWith(QStringLiteral("The user profile could not be read:\n"))) << meldung.toStdString();
@@ -564,7 +564,7 @@ TEST_F(ProfilStartTest, ProfilAusLeerzeilenGibtDieStartmeldung)
     EXPECT_EQ(shellZustand().menueFlags, QString(100, QLatin1Char('1')));
     EXPECT_EQ(shellZustand().iconOptionen, 111);
 
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     QFile::remove(home.datei("Kurvanix.pro"));
     EXPECT_TRUE(profilBeimStartLaden().contains(QStringLiteral("Kurvanix.pro\nThe file does not exist.")));
 }

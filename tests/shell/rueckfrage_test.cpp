@@ -53,7 +53,7 @@ TEST(Rueckfrage, KnoepfeInDerSpracheDerOberflaeche)
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.sprache);
-        shellZustand().sprache = QString::fromLatin1(f.sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(f.sprache));
         Boxen b(QMessageBox::Cancel);
         EXPECT_EQ(nachricht(nullptr, QMessageBox::Question, "t", "x", f.knoepfe), QMessageBox::Cancel);
         ASSERT_EQ(b.gesehen.size(), 1u);
@@ -86,7 +86,7 @@ TEST_F(Beenden, FrageMitJaUndNein)
 {
     fenster_->setzeBeendenFrage({});
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         Boxen b(QMessageBox::No);
         fenster_->show();
         fenster_->close(); // No cancels the exit

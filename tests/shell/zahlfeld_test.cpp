@@ -30,7 +30,7 @@ protected:
     {
         alt_ = QLocale();
         QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
     }
     void TearDown() override { QLocale::setDefault(alt_); }
     QLocale alt_;
@@ -74,14 +74,14 @@ TEST_P(ZahlfeldLocale, AllesAndereWirdMitDemFeldAbgelehnt)
         EXPECT_EQ(z.meldung(), QString::fromUtf8("Die Zahl im Feld \u201EXmax\u201C ist zu gro\u00DF."));
     }
     EXPECT_EQ(feldzahlLesen(QStringLiteral("Xmax"), QStringLiteral("10^400")).art(), Feldzahl::Art::KeineZahl);
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_EQ(feldzahlLesen(QStringLiteral("Step"), QStringLiteral("1E999")).meldung(),
               QStringLiteral("The number in the box \"Step\" is too large."));
     EXPECT_EQ(feldzahlLesen(QStringLiteral("Step"), QStringLiteral(" pi x ")).meldung(),
               QStringLiteral("Step: \"pi x\" is not a number."));
     EXPECT_EQ(feldzahlLesen(QStringLiteral("Step"), QStringLiteral("  ")).meldung(),
               QStringLiteral("Step: Please enter a number."));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     const Feldzahl leer = feldzahlLesen(QStringLiteral("Step"), QString());
     EXPECT_TRUE(leer.leer());
     EXPECT_EQ(leer.meldung(), QStringLiteral("Step: Bitte geben Sie eine Zahl ein."));
@@ -146,10 +146,10 @@ TEST_P(ZahlfeldLocale, JedePolitikEntscheidetNurIhreFaelle)
             EXPECT_EQ(keine.meldung(), QString::fromUtf8("gamma: \u201E3x\u201C ist keine Zahl."));
         }
     }
-    shellZustand().sprache = QStringLiteral("english");
+    kxtest::spracheSetzen(QStringLiteral("english"));
     EXPECT_EQ(feldzahl(QStringLiteral("gamma"), QStringLiteral("pi/3"), politik::grad).meldung(),
               QStringLiteral("gamma: \"pi/3\" is not a number in degrees."));
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // A refusal is told under the title its policy names: the program's, or

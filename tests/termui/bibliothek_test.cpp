@@ -247,7 +247,7 @@ TEST_F(BibliothekTest, FehlgeschlagenesSpeichernMeldetUndBehaeltDieAlteDatei)
     EXPECT_EQ(lies(home.datei("ORDNERF.txt")), "f\r\n");
 
     meldungen.clear();
-    kx::shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     EXPECT_FALSE(bib->speichern());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], "Library: The file ORDNERG.txt could not be saved. A folder has the name of the file.");
@@ -348,7 +348,7 @@ TEST_F(BibliothekTest, ZeichenAusserhalbDesZeichensatzesWerdenGemeldetStattVerfa
     EXPECT_EQ(lies(home.datei("ORDNERG.txt")), "x\xB7x = 4\r\n");
 
     meldungen.clear();
-    kx::shellZustand().sprache = "english";
+    kxtest::spracheSetzen("english");
     EXPECT_FALSE(bib->speichern());
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].endsWith(QString::fromUtf8("It cannot hold the characters \u03c0 \u2264 \U0001D465.")))
