@@ -255,7 +255,7 @@ TEST_F(GleichungssenderTest, JedesFensterLoestDieGeleseneGleichung)
     };
     for (const bool englisch : {false, true}) {
         kxtest::LocaleWahl zahlen{englisch ? QLocale::c() : kxtest::deutsch()};
-        shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
         form3.reset();
         form16.reset();
         for (const auto& f : faelle) {

@@ -100,7 +100,7 @@ TEST_F(Termholen, KonstantennamenNurAusserhalbVonFunktionswoertern)
     // A window that computes without the constants names the constant, as
     // typed, once, and gives nothing to draw.
     for (const char* sprache : {"german", "english"}) {
-        z.sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         meldungen.clear();
         EXPECT_FALSE(eingabetermLesen(QStringLiteral("y = 2 a x"), lesarten::ohneKonstanten));
         ASSERT_EQ(meldungen.size(), 1);

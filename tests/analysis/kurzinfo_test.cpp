@@ -282,7 +282,7 @@ TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
          "\"*\": \"x*sin(x)\"."},
     };
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const bool en = englischeOberflaeche();
         for (const auto& r : abgelehnt) {
             SCOPED_TRACE(std::string(r.bar) + " " + sprache);
@@ -305,7 +305,7 @@ TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
             EXPECT_FALSE(QFile::exists(ordner.datei("funktion.txt")));
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 
     // The plainest terms: "f(x)" draws them and the report analyses and
     // sends them as read.
@@ -345,7 +345,7 @@ TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
         EXPECT_TRUE(m.isEmpty());
         ASSERT_EQ(plots.size(), 1u);
         for (const char* sprache : {"german", "english"}) {
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             QFile::remove(ordner.datei("funktion.txt"));
             hinweise.clear();
             ok(" y = x^2 - a");
@@ -357,7 +357,7 @@ TEST_F(KurzinfoTest, LiestDieEingabeleisteWieFx)
                                                                     "Fenster rechnet ohne Konstanten.")});
             EXPECT_FALSE(QFile::exists(ordner.datei("funktion.txt")));
         }
-        shellZustand().sprache = QStringLiteral("german");
+        kxtest::spracheSetzen(QStringLiteral("german"));
     }
 }
 

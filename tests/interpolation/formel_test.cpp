@@ -119,7 +119,7 @@ TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
     };
     Form41 f;
     for (const char* sprache : {"german", "english"}) {
-        shellZustand().sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         for (const auto& r : abgelehnt) {
             SCOPED_TRACE(std::string(r.formel) + " " + sprache);
             // A value of a good formula first: it does not stay.
@@ -131,5 +131,5 @@ TEST_F(InterpolationFormel, LiestDieFormelWieFxDieEingabeleiste)
                 << text.toStdString();
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }

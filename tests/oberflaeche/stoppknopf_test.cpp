@@ -153,7 +153,7 @@ TEST(StoppknopfListe, JederStoppknopfIstInDerTabelle)
 TEST_F(Stoppknopf, StoppImLeerlaufBeendetKeinenSpaeterenLauf)
 {
     for (const bool englisch : {false, true}) {
-        shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+        kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
         for (const Stoppfenster& f : stoppfenster()) {
             SCOPED_TRACE(std::string(f.fenster) + (englisch ? " english" : " german"));
             Fensterregister& reg = Fensterregister::instanz();

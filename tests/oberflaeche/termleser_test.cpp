@@ -468,7 +468,7 @@ TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
         basis[size_t(s)] = blattZustand().blattObjekte.anzahl(s);
     ShellZustand& sh = shellZustand();
     for (const char* sprache : {"german", "english"}) {
-        sh.sprache = QString::fromLatin1(sprache);
+        kxtest::spracheSetzen(QString::fromLatin1(sprache));
         const QString genannt = englischeOberflaeche()
                                     ? QStringLiteral("the blank in the number \"2 1/2\" does not separate thousands")
                                     : QString::fromUtf8("Das Leerzeichen in der Zahl \u201E2 1/2\u201C trennt keine "
@@ -487,5 +487,5 @@ TEST_F(Termleser, ZahlMitLeerzeichenWieGetipptGenannt)
             }
         }
     }
-    sh.sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
