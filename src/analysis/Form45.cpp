@@ -145,10 +145,11 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
         connect(texte_[n], &QLineEdit::textChanged, this, &Form45::koeffizientGeaendert);
 
     const ShellZustand& sh = shellZustand();
-    // Every button reads the degree and the coefficients when pressed and
-    // works on the polynomial they give, which it writes into the input bar:
-    // a box that does not read, or a degree above 9, is named, and nothing
-    // is drawn from a term or a degree an earlier edit left standing.
+    // Every button reads the degree and the coefficients when pressed: a box
+    // that does not read, or a degree above 9, is named, and nothing is
+    // drawn from a term or a degree an earlier edit left standing. Where
+    // they read, the last edit of a box wrote their polynomial into the
+    // input bar, whose term the button takes as the user sees it there.
     auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
         std::vector<double> a;
         int n = 0;
@@ -285,8 +286,6 @@ bool Form45::koeffizientenLesen(std::vector<double>& a, int& n)
         warnen(this, QStringLiteral("Kurvanix"), *abgewiesen);
         return false;
     }
-    // The input bar holds the polynomial read, which the button works on.
-    eingabeTextSetzen(PolynomTermBilden(a, n));
     return true;
 }
 

@@ -45,9 +45,8 @@ public:
     QTimer* zeit1() const { return zeit1_; }
     // The degree n and the coefficients of the boxes up to it, leading
     // first, each box read whole (an empty one as 0), as a button reads them
-    // when pressed; the input bar then holds their polynomial. False, with
-    // a message naming the box, where one (the degree box too) holds no
-    // number or the degree is above 9.
+    // when pressed. False, with a message naming the box, where one (the
+    // degree box too) holds no number or the degree is above 9.
     bool koeffizientenLesen(std::vector<double>& a, int& n);
 
     void nullstellen();      // "&NS"

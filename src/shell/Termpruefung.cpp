@@ -253,9 +253,6 @@ std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QStrin
                 const Laufstueck& s = l.stuecke[k];
                 if (s.art != Laufteil::Wort || s.wort->wort != "PI")
                     continue;
-                if (lesart.ohnePi)
-                    return Termablehnung{Termablehnung::Grund::Bogenmass, getippt,
-                                         fromCp1252(text.substr(s.anfang, s.laenge)), {}};
                 const size_t ende = s.anfang + s.laenge;
                 const bool piDanach = k + 1 < l.stuecke.size() && l.stuecke[k + 1].art == Laufteil::Wort
                                       && l.stuecke[k + 1].wort->wort == "PI";
@@ -850,6 +847,16 @@ QString eAlleinAlsPotenz(QString t)
     return t.replace(eAllein, QStringLiteral("(e^1)"));
 }
 
+// Whether a read text names pi, as a word of its runs.
+bool piGenannt(const std::string& text, const Lesart& lesart)
+{
+    for (const Lauf& l : laeufeLesen(text, Variablenlesart(lesart, {})))
+        for (const Laufstueck& s : l.stuecke)
+            if (s.art == Laufteil::Wort && s.wort->wort == "PI")
+                return true;
+    return false;
+}
+
 } // namespace
 
 Termlesung getipptenTermLesen(const Termeingabe& e)
@@ -873,6 +880,9 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
                 a->term = zitat;
                 return *std::move(a);
             }
+    // A term that reads but names pi, where the entry holds degrees.
+    if (e.lesart.ohnePi && piGenannt(lesung.text, e.lesart))
+        return Termablehnung{Termablehnung::Grund::Bogenmass, zitat, QStringLiteral("pi"), {}};
     std::string term = fuerAuswerter(differenz(lesung.text, e.lesart), e.lesart.komplex);
     return GelesenerTerm(std::move(lesung.text), std::move(term), zitat, e.lesart);
 }

@@ -285,7 +285,7 @@ TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
         {"pi/3\u00B0", std::nullopt, Feldzahl::Art::Bogenmass}, {"pi/3", std::nullopt, Feldzahl::Art::Bogenmass},
         {"60\u00B0\u00B0", std::nullopt, Feldzahl::Art::KeineZahl}, {"\u00B060", std::nullopt, Feldzahl::Art::KeineZahl},
         {"6\u00B00", std::nullopt, Feldzahl::Art::KeineZahl},   {"\u00B0", std::nullopt, Feldzahl::Art::KeineZahl},
-        {"60 \u00B0x", std::nullopt, Feldzahl::Art::KeineZahl},
+        {"60 \u00B0x", std::nullopt, Feldzahl::Art::KeineZahl}, {"pi x\u00B0", std::nullopt, Feldzahl::Art::KeineZahl},
     };
     int gradpolitiken = 0;
     for (const Feldpolitik* p : politik::alle) {
