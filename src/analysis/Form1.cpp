@@ -29,13 +29,12 @@ const QString kForm1Name = QStringLiteral("Form1");
 
 } // namespace
 
-QString linearTerm(const Feldzahl& m, const Feldzahl& n)
+QString linearTerm(const Termteil& m, const Termteil& n)
 {
-    const QString mTeil = termteil(m);
-    QString nTeil = termteil(n);
-    if (!nTeil.isEmpty() && !mitMinus(n))
+    QString nTeil = n.text();
+    if (!n.leer() && !n.mitMinus())
         nTeil = QStringLiteral("+ ") + nTeil;
-    return QStringLiteral(" y = ") + (mTeil.isEmpty() ? QStringLiteral("0") : mTeil) + QStringLiteral("x ") + nTeil;
+    return QStringLiteral(" y = ") + (m.leer() ? QStringLiteral("0") : m.text()) + QStringLiteral("x ") + nTeil;
 }
 
 QString linearNullstelle(const Feldzahl& m, const Feldzahl& n)
@@ -131,9 +130,13 @@ QPushButton* Form1::command(int n) const
 
 void Form1::termSchreiben()
 {
-    // The line is built from what each box reads (an empty box as 0), as
-    // the buttons read them.
-    eingabeTextSetzen(linearTerm(feldzahl(text6_, politik::leerIstNull), feldzahl(text8_, politik::leerIstNull)));
+    // The line is built from the values the boxes read (an empty box as 0),
+    // as the buttons read them; while a box holds no number (a text half
+    // typed) the line stays the one read last.
+    const std::optional<Termteil> m = feldzahl(text6_, politik::leerIstNull).termteil(),
+                                  n = feldzahl(text8_, politik::leerIstNull).termteil();
+    if (m && n)
+        eingabeTextSetzen(linearTerm(*m, *n));
     wiederZeigen(this, kForm1Name);
 }
 

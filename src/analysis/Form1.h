@@ -15,9 +15,10 @@ namespace kx {
 
 class Blattknoepfe;
 
-// The input-bar text for what the boxes of m and n read: " y = 2x -0.5",
-// " y = (pi)x + (-pi/2)" (see termteil).
-QString linearTerm(const Feldzahl& m, const Feldzahl& n);
+// The input-bar text for the values the boxes of m and n read: " y = 2x
+// -0.5", " y = 3.14159x -1.570795" for pi and -pi/2
+// (see Termteil).
+QString linearTerm(const Termteil& m, const Termteil& n);
 // The zero's text for the two boxes that read (an empty box as 0):
 // " xo = 1,5", " Keine NS" for a slope written as a fraction of 0, or
 // "keine Nullstelle".

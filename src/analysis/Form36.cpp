@@ -49,16 +49,14 @@ QString balkenterm(const QString& t)
 
 } // namespace
 
-QString normalformTerm(const Feldzahl& p, const Feldzahl& q)
+QString normalformTerm(const Termteil& p, const Termteil& q)
 {
     // A box that is empty or reads as 0 leaves its summand out.
-    auto teil = [](const Feldzahl& f) {
-        return mitMinus(f) ? termteil(f) : QStringLiteral("+") + termteil(f);
-    };
+    auto teil = [](const Termteil& f) { return f.mitMinus() ? f.text() : QStringLiteral("+") + f.text(); };
     QString term = QStringLiteral("x") + kQuadrat;
-    if (p.wert() != 0)
+    if (!p.null())
         term += teil(p) + QStringLiteral("x");
-    if (q.wert() != 0)
+    if (!q.null())
         term += teil(q);
     return term;
 }
@@ -261,7 +259,8 @@ void Form36::normalGeaendert()
     // While a box holds no number (a text half typed) the parabola stays
     // the one read last.
     const Feldzahl p = feldzahl(texte_[6], politik::leerIstNull), q = feldzahl(texte_[8], politik::leerIstNull);
-    if (!p.gelesen() || !q.gelesen())
+    const std::optional<Termteil> pTeil = p.termteil(), qTeil = q.termteil();
+    if (!pTeil || !qTeil)
         return;
     if (frames_[1]->isVisibleTo(this)) {
         z_.p = p.wert();
@@ -273,7 +272,7 @@ void Form36::normalGeaendert()
         z_.C = z_.q;
         z_.letzteForm = 1;
     }
-    eingabeTextSetzen(balkenterm(normalformTerm(p, q)));
+    eingabeTextSetzen(balkenterm(normalformTerm(*pTeil, *qTeil)));
     wiederZeigen(this, kForm36Name);
 }
 

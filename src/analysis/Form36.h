@@ -27,9 +27,9 @@ struct Quadratzahlen {
     int letzteForm = 0;      // 1 normal, 2 vertex, 3 general: the form last edited
 };
 
-// The normal-form term (without " y = ") from what the boxes of p and q
-// read (see termteil): "x²+3x-0.5", "x²+(pi)x".
-QString normalformTerm(const Feldzahl& p, const Feldzahl& q);
+// The normal-form term (without " y = ") from the values the boxes of p
+// and q read (see Termteil): "x²+3x-0.5", "x²+3.14159x".
+QString normalformTerm(const Termteil& p, const Termteil& q);
 
 // Zeros and vertex: the text of the zeros box and of the vertex box.
 struct NullstellenScheitel {

@@ -65,6 +65,14 @@ QString PolynomTermBilden(const std::vector<double>& a, int n)
     return QStringLiteral(" y = ") + term;
 }
 
+QString polynomGradMeldung(const QString& feld, const QString& text)
+{
+    if (englischeOberflaeche())
+        return QStringLiteral("%1: \"%2\" is larger than 9, the highest degree.").arg(feld, text.trimmed());
+    return QString::fromUtf8("%1: \u201E%2\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad.")
+        .arg(feld, text.trimmed());
+}
+
 QString koeffizientenLabel(int k, int n)
 {
     const int i = n - k;
@@ -137,11 +145,15 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
         connect(texte_[n], &QLineEdit::textChanged, this, &Form45::koeffizientGeaendert);
 
     const ShellZustand& sh = shellZustand();
-    // Every button reads the boxes when pressed: one that does not read is
-    // named, and nothing is drawn from the term it left standing.
+    // Every button reads the degree and the coefficients when pressed: a box
+    // that does not read, or a degree above 9, is named, and nothing is
+    // drawn from a term or a degree an earlier edit left standing. Where
+    // they read, the last edit of a box wrote their polynomial into the
+    // input bar, whose term the button takes as the user sees it there.
     auto zeichnen = [this](Plotprozedur proz, unsigned schritte, const Farbe& farbe) {
         std::vector<double> a;
-        if (!koeffizientenLesen(a))
+        int n = 0;
+        if (!koeffizientenLesen(a, n))
             return;
         termZeichnen(proz, eingabeText(), schritte, farbe);
         wiederZeigen(this, kForm45Name);
@@ -159,18 +171,21 @@ Form45::Form45(QWidget* parent) : Eingabefenster(parent)
     connect(commands_[2], &QPushButton::clicked, this, &Form45::zerlegungZ);
     connect(commands_[3], &QPushButton::clicked, this, [this] {
         std::vector<double> a;
-        if (koeffizientenLesen(a))
+        int n = 0;
+        if (koeffizientenLesen(a, n))
             mitEingabetitelZeigen(QStringLiteral("Form60"));
     });
     connect(commands_[6], &QPushButton::clicked, this, [this] {
         std::vector<double> a;
-        if (koeffizientenLesen(a))
+        int n = 0;
+        if (koeffizientenLesen(a, n))
             mitEingabetitelZeigen(QStringLiteral("Form13"));
     });
     connect(commands_[4], &QPushButton::clicked, this,
             [this] {
                 std::vector<double> a;
-                if (!koeffizientenLesen(a))
+                int n = 0;
+                if (!koeffizientenLesen(a, n))
                     return;
                 // Read as the window draws its polynomial: without constants.
                 AbleitungAnfordern(Ableitungsanforderer::Form45, eingabeText(), lesarten::ohneKonstanten, 0, this);
@@ -225,7 +240,6 @@ void Form45::gradGeaendert()
     const int n = gradAus(g.wert());
     if (n > 9)
         return;
-    grad_ = n;
     for (int k = 1; k <= 9; ++k)
         texte_[4 + k]->setEnabled(k <= n);
     for (int k = 0; k <= 9; ++k) {
@@ -235,18 +249,20 @@ void Form45::gradGeaendert()
     koeffizientGeaendert();
 }
 
-std::optional<Feldzahl> Form45::boxenLesen(std::vector<double>& a, int& n) const
+std::optional<QString> Form45::boxenLesen(std::vector<double>& a, int& n) const
 {
     a.assign(koeffizientenPlaetze, 0.0);
     const Feldzahl g = feldzahl(texte_[14], politik::leerIstNull);
     if (!g.gelesen())
-        return g;
+        return g.meldung();
     n = gradAus(g.wert());
+    if (n > 9)
+        return polynomGradMeldung(g.feld(), g.text());
     // The boxes up to the degree; those the degree leaves out are not read.
-    for (int k = 0; k <= std::min(n, 9); ++k) {
+    for (int k = 0; k <= n; ++k) {
         const Feldzahl f = feldzahl(texte_[4 + k], politik::leerIstNull);
         if (!f.gelesen())
-            return f;
+            return f.meldung();
         a[size_t(k)] = f.wert();
     }
     return std::nullopt;
@@ -255,20 +271,19 @@ std::optional<Feldzahl> Form45::boxenLesen(std::vector<double>& a, int& n) const
 void Form45::koeffizientGeaendert()
 {
     // The term follows the boxes as long as each box up to the degree reads
-    // as a number; a text half typed leaves the term standing, and every
-    // button reads the boxes again.
+    // as a number and the degree is at most 9; a text half typed leaves the
+    // term standing, and every button reads the boxes again.
     std::vector<double> a;
     int n = 0;
-    if (boxenLesen(a, n) || n > 9)
+    if (boxenLesen(a, n))
         return;
     eingabeTextSetzen(PolynomTermBilden(a, n));
 }
 
-bool Form45::koeffizientenLesen(std::vector<double>& a)
+bool Form45::koeffizientenLesen(std::vector<double>& a, int& n)
 {
-    int n = 0;
-    if (const std::optional<Feldzahl> abgewiesen = boxenLesen(a, n)) {
-        abgewiesen->melden(this);
+    if (const std::optional<QString> abgewiesen = boxenLesen(a, n)) {
+        warnen(this, QStringLiteral("Kurvanix"), *abgewiesen);
         return false;
     }
     return true;
@@ -279,9 +294,9 @@ void Form45::ergebnisListen(const QString& fenster, const Polynomrechnung& rechn
     // A box that holds no number is named in a message; no result window
     // opens and none that is open changes.
     std::vector<double> a;
-    if (!koeffizientenLesen(a))
+    int n = 0;
+    if (!koeffizientenLesen(a, n))
         return;
-    int n = grad_;
     auto* box = qobject_cast<Polynomergebnis*>(mitEingabetitelZeigen(fenster));
     if (!box)
         return;
@@ -352,9 +367,9 @@ void Form49::berechnen()
     if (!f)
         return;
     std::vector<double> a;
-    if (!f->koeffizientenLesen(a))
+    int n = 0;
+    if (!f->koeffizientenLesen(a, n))
         return;
-    int n = f->grad();
     setWindowTitle(eingabeText());
     text1_->clear();
     Sanduhr sanduhr;

@@ -27,6 +27,10 @@ class Blattknoepfe;
 // " y = ".
 QString PolynomTermBilden(const std::vector<double>& a, int n);
 
+// The refusal of a degree above 9 typed into the box named feld:
+// „n: „10“ ist größer als 9, der höchste Grad.“
+QString polynomGradMeldung(const QString& feld, const QString& text);
+
 // The label of entry k for degree n: "a3=", ..., "ao=", or "a =".
 QString koeffizientenLabel(int k, int n);
 
@@ -39,12 +43,11 @@ public:
     QLabel* bezeichnung(int k) const; // label of entry k (0 to 9)
     QPushButton* command(int n) const;
     QTimer* zeit1() const { return zeit1_; }
-    // The degree the boxes are set up for.
-    int grad() const { return grad_; }
-    // The coefficients of the boxes up to the degree, leading first, each
-    // box read whole (an empty one as 0); false, with a message naming the
-    // box, where one (the degree box too) holds no number.
-    bool koeffizientenLesen(std::vector<double>& a);
+    // The degree n and the coefficients of the boxes up to it, leading
+    // first, each box read whole (an empty one as 0), as a button reads them
+    // when pressed. False, with a message naming the box, where one (the
+    // degree box too) holds no number or the degree is above 9.
+    bool koeffizientenLesen(std::vector<double>& a, int& n);
 
     void nullstellen();      // "&NS"
     void zerlegungR();       // "&R"
@@ -54,9 +57,10 @@ private:
     void gradGeaendert();
     void koeffizientGeaendert();
     // Reads the degree box and the coefficient boxes up to the degree, each
-    // once (an empty box as 0), into a (leading first) and n; the refusal of
-    // the first box that does not read, else nothing.
-    std::optional<Feldzahl> boxenLesen(std::vector<double>& a, int& n) const;
+    // once (an empty box as 0), into a (leading first) and n; the message
+    // of the first box that does not read or of a degree above 9, else
+    // nothing.
+    std::optional<QString> boxenLesen(std::vector<double>& a, int& n) const;
     void beiAktivierung();
     // What a result window lists of the coefficients and the degree.
     using Polynomrechnung = std::function<QString(std::vector<double>& a, int& n)>;
@@ -70,7 +74,6 @@ private:
     QPushButton* commands_[14] = {};
     QTimer* zeit1_ = nullptr;
     Blattknoepfe* blattknoepfe_ = nullptr;
-    int grad_ = 2;
 };
 
 // The result windows of the polynomial window: a label, a listing in a

@@ -389,6 +389,10 @@ QString Termablehnung::grundText(bool en) const
                   : QString::fromUtf8(": Sie verwendet %1, eine Konstante, die nicht vor ihr steht; eine Definition "
                                       "kann x und die Konstanten vor ihr verwenden.")
                         .arg(genannt);
+    case Grund::Bogenmass:
+        return (en ? QStringLiteral(": %1 is an angle in radians; the box holds degrees.")
+                   : QString::fromUtf8(": %1 ist ein Winkel im Bogenma\u00DF; das Feld h\u00E4lt Grad."))
+            .arg(anfuehrung(en, genannt));
     case Grund::Definition:
         // The reason of the definition; the operators end its sentence.
         if (innen.empty() || innen[0].grund == Grund::Rechenzeichen)
@@ -832,15 +836,40 @@ QString konstantenDefinitionFehler(int slot)
     return a ? a->text(englischeOberflaeche()) : QString();
 }
 
+namespace {
+
+// Euler's number, which the language writes e^1, where a lone "e" stands
+// (not beside a digit, where it would be an exponent the language does not
+// read: "1E300/1E-300" is no number).
+QString eAlleinAlsPotenz(QString t)
+{
+    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z0-9.,])[eE](?![A-Za-z0-9^(.,])"));
+    return t.replace(eAllein, QStringLiteral("(e^1)"));
+}
+
+// Whether a read text names pi, as a word of its runs.
+bool piGenannt(const std::string& text, const Lesart& lesart)
+{
+    for (const Lauf& l : laeufeLesen(text, Variablenlesart(lesart, {})))
+        for (const Laufstueck& s : l.stuecke)
+            if (s.art == Laufteil::Wort && s.wort->wort == "PI")
+                return true;
+    return false;
+}
+
+} // namespace
+
 Termlesung getipptenTermLesen(const Termeingabe& e)
 {
     // Read once, as it enters: "·" is "*".
     QString getippt = e.getippt;
     getippt.replace(QChar(0x00B7), QLatin1Char('*'));
     const QString zitat = getippt.trimmed();
-    std::variant<Lesung, Termablehnung> l = schritteLesen(zitat, e);
-    if (Termablehnung* a = std::get_if<Termablehnung>(&l))
+    std::variant<Lesung, Termablehnung> l = schritteLesen(e.lesart.eAllein ? eAlleinAlsPotenz(zitat) : zitat, e);
+    if (Termablehnung* a = std::get_if<Termablehnung>(&l)) {
+        a->term = zitat;
         return std::move(*a);
+    }
     Lesung& lesung = std::get<Lesung>(l);
     // The term is sound, but a constant it needs may not be: say which.
     const std::array<bool, kAlleKonstanten> gebraucht =
@@ -851,6 +880,9 @@ Termlesung getipptenTermLesen(const Termeingabe& e)
                 a->term = zitat;
                 return *std::move(a);
             }
+    // A term that reads but names pi, where the entry holds degrees.
+    if (e.lesart.ohnePi && piGenannt(lesung.text, e.lesart))
+        return Termablehnung{Termablehnung::Grund::Bogenmass, zitat, QStringLiteral("pi"), {}};
     std::string term = fuerAuswerter(differenz(lesung.text, e.lesart), e.lesart.komplex);
     QString beschriftung = e.getippt;
     beschriftung.remove(QLatin1Char(' '));

@@ -34,6 +34,7 @@ struct Termablehnung {
         Definition,        // a constant (genannt) the term needs whose definition (gemeint[0]) does not read;
                            // innen the reason
         SpaetereKonstante, // a definition uses a constant (genannt) that does not come before it
+        Bogenmass,         // a term that reads but names pi (genannt), where the entry holds degrees
     };
     Grund grund;
     QString term;        // the term as typed

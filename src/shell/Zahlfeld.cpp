@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace kx {
@@ -28,63 +29,116 @@ bool klareZahl(const QString& t)
 
 } // namespace
 
-bool konstantenwertLesen(const QString& text, double& wert)
+namespace {
+
+// What a constant text reads as under the entry of its box.
+enum class Konstantenbefund { Wert, KeineZahl, Bogenmass };
+
+Konstantenbefund konstanteLesen(const QString& text, const Lesart& lesart, double& wert)
 {
     QString t = text.trimmed();
     if (t.isEmpty())
-        return false;
+        return Konstantenbefund::KeineZahl;
     if (klareZahl(t)) {
         const double w = zahlLesenKomma(t);
         if (!std::isfinite(w))
-            return false;
+            return Konstantenbefund::KeineZahl;
         wert = w;
-        return true;
+        return Konstantenbefund::Wert;
     }
     // A text without a digit or a letter ("." or "-") is no number, though
     // the evaluator would read it as 0.
     if (std::none_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); }))
-        return false;
+        return Konstantenbefund::KeineZahl;
     // A constant term, read once by the one check with the entry of the
-    // number boxes: the language's words but x, no user constant, a blank
-    // only between thousands, one decimal separator to a number.
+    // box: the language's words but x, no user constant, a blank only
+    // between thousands, one decimal separator to a number; what the entry
+    // reads beside (a lone "e", pi in a box of degrees) the check answers.
     if (!isCp1252(t))
-        return false;
-    // Euler's number, which the language writes as e^1, alone as "e" (not
-    // beside a digit, where it would be an exponent the language does not
-    // read: "1E300/1E-300" is no number).
-    static const QRegularExpression eAllein(QStringLiteral("(?<![A-Za-z0-9.,])[eE](?![A-Za-z0-9^(.,])"));
-    t.replace(eAllein, QStringLiteral("(e^1)"));
+        return Konstantenbefund::KeineZahl;
     t.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    const Termlesung gelesen = getipptenTermLesen({t, lesarten::zahl, kAlleKonstanten, std::nullopt});
-    const GelesenerTerm* g = std::get_if<GelesenerTerm>(&gelesen);
-    if (!g)
-        return false;
+    const Termlesung gelesen = getipptenTermLesen({t, lesart, kAlleKonstanten, std::nullopt});
+    if (const Termablehnung* a = std::get_if<Termablehnung>(&gelesen))
+        return a->grund == Termablehnung::Grund::Bogenmass ? Konstantenbefund::Bogenmass
+                                                           : Konstantenbefund::KeineZahl;
     // The box's own machine evaluates it, so that the shared one keeps the
     // term a window has prepared.
     TermMaschine m;
-    m.vorbereiten(g->term());
+    m.vorbereiten(std::get<GelesenerTerm>(gelesen).term());
     bool fehler = false;
     const double w = m.wert(0, false, fehler);
     if (fehler || !std::isfinite(w))
-        return false;
+        return Konstantenbefund::KeineZahl;
     wert = w;
-    return true;
+    return Konstantenbefund::Wert;
 }
 
-Feldzahl feldzahlLesen(const QString& feld, const QString& text)
+// The text a box in degrees is read by: without the one degree sign it may
+// end with.
+QString ohneGradzeichen(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.endsWith(QChar(0x00B0)))
+        t.chop(1);
+    return t;
+}
+
+// A value written as a decimal the evaluator reads back to it exactly: the
+// shortest such, without an exponent (the language has none).
+QString termzahlText(double v)
+{
+    if (v == 0)
+        return QStringLiteral("0");
+    char puffer[400];
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::fixed);
+    return r.ec == std::errc() ? QString::fromLatin1(puffer, r.ptr - puffer) : QString();
+}
+
+} // namespace
+
+bool konstantenwertLesen(const QString& text, double& wert)
+{
+    return konstanteLesen(text, lesarten::zahl, wert) == Konstantenbefund::Wert;
+}
+
+Feldzahl Feldzahl::lesen(const QString& feld, const QString& text, Feldpolitik::Einheit einheit)
 {
     Feldzahl f;
     f.feld_ = feld;
     f.text_ = text;
+    const bool grad = einheit == Feldpolitik::Einheit::Grad;
+    const QString t = grad ? ohneGradzeichen(text) : text;
     if (text.trimmed().isEmpty())
-        f.art_ = Feldzahl::Art::Leer;
-    else if (zahlJenseitsDesBereichs(text))
-        f.art_ = Feldzahl::Art::ZuGross;
-    else if (konstantenwertLesen(text, f.wert_))
-        f.art_ = Feldzahl::Art::Zahl;
+        f.art_ = Art::Leer;
+    else if (zahlJenseitsDesBereichs(t))
+        f.art_ = Art::ZuGross;
     else
-        f.art_ = Feldzahl::Art::KeineZahl;
+        switch (konstanteLesen(t, grad ? lesarten::zahlInGrad : lesarten::zahl, f.wert_)) {
+        case Konstantenbefund::Wert:
+            f.art_ = Art::Zahl;
+            break;
+        case Konstantenbefund::Bogenmass:
+            f.art_ = Art::Bogenmass;
+            break;
+        case Konstantenbefund::KeineZahl:
+            f.art_ = Art::KeineZahl;
+            break;
+        }
     return f;
+}
+
+Feldzahl feldzahlLesen(const QString& feld, const QString& text)
+{
+    return Feldzahl::lesen(feld, text, Feldpolitik::Einheit::Keine);
+}
+
+std::optional<Termteil> Feldzahl::termteil() const
+{
+    if (!gelesen() || !std::isfinite(wert_))
+        return std::nullopt;
+    if (text_.trimmed().isEmpty())
+        return Termteil(QString());
+    return Termteil(termzahlText(wert_));
 }
 
 bool getippteZahl(const QString& text)
@@ -134,22 +188,9 @@ void Feldzahl::melden(QWidget* fenster) const
     warnen(fenster, titel, meldung());
 }
 
-namespace {
-
-// Whether a constant term names pi: an angle in radians, where the box
-// holds degrees.
-bool nenntPi(const QString& text)
-{
-    static const QRegularExpression pi(QStringLiteral("(?<![A-Za-z])pi(?![A-Za-z])"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return pi.match(text).hasMatch();
-}
-
-} // namespace
-
 Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& politik)
 {
-    Feldzahl f = feldzahlLesen(feld, text);
+    Feldzahl f = Feldzahl::lesen(feld, text, politik.einheit);
     f.titel_ = politik.titel;
     switch (f.art_) {
     case Feldzahl::Art::Leer:
@@ -161,13 +202,11 @@ Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& p
     case Feldzahl::Art::ZuGross:
         if (politik.jenseits == Feldpolitik::Jenseits::Unendlich) {
             f.art_ = Feldzahl::Art::Zahl;
-            f.wert_ = zahlLesenKomma(text.trimmed());
+            f.wert_ = zahlLesenKomma(politik.einheit == Feldpolitik::Einheit::Grad ? ohneGradzeichen(text)
+                                                                                    : text.trimmed());
         }
         break;
     case Feldzahl::Art::Zahl:
-        if (politik.einheit == Feldpolitik::Einheit::Grad && nenntPi(text))
-            f.art_ = Feldzahl::Art::Bogenmass;
-        break;
     case Feldzahl::Art::KeineZahl:
     case Feldzahl::Art::Bogenmass:
         break;
@@ -200,23 +239,6 @@ bool zahlfeldLesen(QWidget* fenster, const QString& feld, const QString& text, c
 bool zahlfeldLesen(QWidget* fenster, const QLineEdit* box, const Feldpolitik& politik, double& wert)
 {
     return zahlfeldLesen(fenster, zahlfeldName(box), ergebnisLesen(box), politik, wert);
-}
-
-QString termteil(const Feldzahl& f)
-{
-    QString t = f.text().trimmed();
-    if (t.isEmpty())
-        return t;
-    if (!klareZahl(t))
-        return QStringLiteral("(") + t + QStringLiteral(")");
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.startsWith(QLatin1Char('+')) ? t.mid(1) : t;
-}
-
-bool mitMinus(const Feldzahl& f)
-{
-    const QString t = f.text().trimmed();
-    return klareZahl(t) && t.startsWith(QLatin1Char('-'));
 }
 
 namespace {

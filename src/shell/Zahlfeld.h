@@ -8,6 +8,9 @@
 // whatever the system's number settings.
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class QLineEdit;
 class QWidget;
 
@@ -25,8 +28,9 @@ struct Feldpolitik {
     // 1E999: refused as too large, or its infinite value, which the window
     // then names by a check of its own.
     enum class Jenseits { Melden, Unendlich };
-    // A box in degrees refuses a term with pi (an angle in radians typed
-    // into it); 180/3 stays 60.
+    // A box in degrees takes one degree sign after its number or term
+    // ("60°", "180/3°") and refuses a term with pi (an angle in radians
+    // typed into it, "pi/3" and "pi/3°"); 180/3 stays 60.
     enum class Einheit { Keine, Grad };
     // The title of the message box: the program's, the window's, or the
     // window's for a number too large only (the windows of curves and
@@ -112,6 +116,32 @@ inline constexpr const Feldpolitik* alle[] = {&zahl,         &leerIstNull,      
                                               &fenstertitelBisUnendlich, &fenstertitelLeerIstNullBisUnendlich, &grad,    &fuehrendeZahl};
 } // namespace politik
 
+class Feldzahl;
+
+// A box's value as a part of a term built from boxes, written from the
+// value the box read as a decimal that the evaluator reads back to that
+// very value: "2", "-0.5", "1000" for "1E3", "2.718281828459045" for "e",
+// "3.14159" for "pi". Only a box that reads gives one
+// (Feldzahl::termteil), so a term and its boxes cannot disagree.
+class Termteil {
+public:
+    // The decimal; empty for an empty box that reads as 0 (its summand
+    // left out).
+    const QString& text() const { return text_; }
+    bool leer() const { return text_.isEmpty(); }
+    // Whether the value is 0 (an empty box as well).
+    bool null() const { return leer() || text_ == QLatin1String("0"); }
+    // Whether the part carries its own minus sign (a negative value): a
+    // summand is then written as it stands, any other with "+" before it,
+    // so that a sign is written once.
+    bool mitMinus() const { return text_.startsWith(QLatin1Char('-')); }
+
+private:
+    friend class Feldzahl;
+    explicit Termteil(QString text) : text_(std::move(text)) {}
+    QString text_;
+};
+
 // What a box holds under its window's policy: a value, or the refusal with
 // its message.
 class Feldzahl {
@@ -125,6 +155,8 @@ public:
     bool leer() const { return art_ == Art::Leer; }
     // The value; only for a box that reads (gelesen()).
     double wert() const { return wert_; }
+    // The value as a part of a term; nothing for a box that does not read.
+    std::optional<Termteil> termteil() const;
     // The box's name and its text as typed.
     const QString& feld() const { return feld_; }
     const QString& text() const { return text_; }
@@ -139,8 +171,10 @@ public:
     void melden(QWidget* fenster) const;
 
 private:
-    friend Feldzahl feldzahlLesen(const QString& feld, const QString& text);
     friend Feldzahl feldzahl(const QString& feld, const QString& text, const Feldpolitik& politik);
+    friend Feldzahl feldzahlLesen(const QString& feld, const QString& text);
+    // The text whole in the unit of the box, before the policy's other rules.
+    static Feldzahl lesen(const QString& feld, const QString& text, Feldpolitik::Einheit einheit);
     Art art_ = Art::Leer;
     double wert_ = 0;
     QString feld_, text_;
@@ -159,17 +193,6 @@ Feldzahl feldzahl(const QLineEdit* box, const Feldpolitik& politik);
 bool zahlfeldLesen(QWidget* fenster, const QLineEdit* box, const Feldpolitik& politik, double& wert);
 bool zahlfeldLesen(QWidget* fenster, const QString& feld, const QString& text, const Feldpolitik& politik,
                    double& wert);
-
-// A box read as a part of a term built from boxes: a plain number with its
-// comma turned into a point (a sign "+" left out), any other text in
-// brackets, so that it stays one factor ("(pi)", "(-pi/2)"); an empty box
-// "". Built from what the box reads, never from a number taken off the
-// front of its text.
-QString termteil(const Feldzahl& f);
-// Whether the part carries its own minus sign: a plain number written with
-// one ("-0,5"). A summand is then written as it stands, any other with "+"
-// before it, so that a sign is written once.
-bool mitMinus(const Feldzahl& f);
 
 // The core of the reader: the text whole, an empty box as missing, 1E999 as
 // too large, no unit.

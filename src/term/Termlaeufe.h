@@ -49,6 +49,11 @@ struct Lesart {
     // The variable a suggested word is written in when the typed text does
     // not show one ("ln(x)/ln(10)" for "lg").
     char vorschlag;
+    // A lone "e" (no letter, digit, point or comma beside it, no "^" after
+    // it) is Euler's number, e^1: a number box's "e" and "-e/2".
+    bool eAllein;
+    // pi is refused as an angle in radians (a box that holds degrees).
+    bool ohnePi;
 };
 
 // The table of readings.
@@ -56,64 +61,69 @@ namespace lesarten {
 // A term in x: "Funktion", the analysis windows, the input bar.
 inline constexpr Lesart funktion{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                  .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
-                                 .vorschlag = 'x'};
+                                 .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // A term in x of a window that computes without the user's constants (the
 // derivative of "Ableitung", the curve discussion).
 inline constexpr Lesart ohneKonstanten{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                        .komplex = false, .konstanten = false, .gleichung = false,
-                                       .konstant = false, .vorschlag = 'x'};
+                                       .konstant = false, .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // A sequence or series a(n): n in either case; "sinn" is a mistyped word.
 inline constexpr Lesart folge{.variablen = "n", .gleicheSchreibung = false, .nachFunktionswort = false,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'n'};
+                              .vorschlag = 'n', .eAllein = false, .ohnePi = false};
 // A series of functions f(n, x): n beside x, as the sequence reads n.
 inline constexpr Lesart reihe{.variablen = "n", .gleicheSchreibung = false, .nachFunktionswort = false,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'x'};
+                              .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // A parameter curve x(t), y(t) and y = f(t, x): t, also right after a
 // function word ("sint", "cost").
 inline constexpr Lesart parameter{.variablen = "t", .gleicheSchreibung = false, .nachFunktionswort = true,
                                   .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                                  .vorschlag = 't'};
+                                  .vorschlag = 't', .eAllein = false, .ohnePi = false};
 // Polar coordinates r(t) and the areas built from them: as a parameter
 // curve, with the user's constants.
 inline constexpr Lesart polar{.variablen = "t", .gleicheSchreibung = false, .nachFunktionswort = true,
                               .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
-                              .vorschlag = 't'};
+                              .vorschlag = 't', .eAllein = false, .ohnePi = false};
 // A family f(t, x): t in lower case only (an upper-case T is named).
 inline constexpr Lesart schar{.variablen = "t", .gleicheSchreibung = true, .nachFunktionswort = true,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'x'};
+                              .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // The sliders a, b, c, d of f(a, b, c, d, x): in lower case only.
 inline constexpr Lesart dynamik{.variablen = "abcd", .gleicheSchreibung = true, .nachFunktionswort = true,
                                 .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                                .vorschlag = 'x'};
+                                .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // A term of x and y (3D graphs).
 inline constexpr Lesart zweiVariablen{.variablen = "xy", .gleicheSchreibung = false, .nachFunktionswort = true,
                                       .komplex = false, .konstanten = false, .gleichung = false,
-                                      .konstant = false, .vorschlag = 'x'};
+                                      .konstant = false, .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // A complex term of z, in either case.
 inline constexpr Lesart komplex{.variablen = "z", .gleicheSchreibung = false, .nachFunktionswort = false,
                                 .komplex = true, .konstanten = false, .gleichung = false, .konstant = false,
-                                .vorschlag = 'z'};
+                                .vorschlag = 'z', .eAllein = false, .ohnePi = false};
 // An equation or a system: every letter that is no word of the language is
 // a variable, and every letter is the equation's own: no equation window
 // reads the user's constants.
 inline constexpr Lesart gleichung{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                   .komplex = false, .konstanten = false, .gleichung = true, .konstant = false,
-                                  .vorschlag = 'x'};
+                                  .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // The definition of a user constant: x and the constants before it.
 inline constexpr Lesart definition{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                                    .komplex = false, .konstanten = true, .gleichung = false, .konstant = false,
-                                   .vorschlag = 'x'};
+                                   .vorschlag = 'x', .eAllein = false, .ohnePi = false};
 // A term of the notes line.
 inline constexpr Lesart notiz{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                               .komplex = false, .konstanten = false, .gleichung = false, .konstant = false,
-                              .vorschlag = 'x'};
-// A number box: a constant term, no x, no letters, no constants.
+                              .vorschlag = 'x', .eAllein = false, .ohnePi = false};
+// A number box: a constant term, no x, no letters, no constants; a lone
+// "e" is Euler's number.
 inline constexpr Lesart zahl{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
                              .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
-                             .vorschlag = 'x'};
+                             .vorschlag = 'x', .eAllein = true, .ohnePi = false};
+// A number box that holds degrees: as zahl, without pi.
+inline constexpr Lesart zahlInGrad{.variablen = "", .gleicheSchreibung = false, .nachFunktionswort = true,
+                                   .komplex = false, .konstanten = false, .gleichung = false, .konstant = true,
+                                   .vorschlag = 'x', .eAllein = true, .ohnePi = true};
 
 // Every entry of the table, with its name: the tests go over this list, so
 // an entry added later is covered by them. An entry is added at the end:
@@ -128,6 +138,7 @@ inline constexpr Eintrag alle[] = {
     {"dynamik", &dynamik},       {"zweiVariablen", &zweiVariablen}, {"komplex", &komplex},
     {"gleichung", &gleichung},   {"definition", &definition}, {"notiz", &notiz},
     {"zahl", &zahl},             {"ohneKonstanten", &ohneKonstanten},
+    {"zahlInGrad", &zahlInGrad},
 };
 } // namespace lesarten
 

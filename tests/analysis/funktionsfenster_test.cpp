@@ -15,6 +15,7 @@
 #include "analysis/Werkzeugflaechen.h"
 #include "common/Zahlformat.h"
 #include "common/Zufall.h"
+#include "term/TermAuswerten.h"
 #include "sheets/BlattZustand.h"
 #include "termui/Eingabeleiste.h"
 
@@ -26,8 +27,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 using namespace kx;
 using namespace kxtest;
@@ -100,27 +104,28 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
     struct Fall {
         const char* m;
         const char* n;
-        const char* term;
+        QString term;
         const char* nullstelle;
     } faelle[] = {
         {"2", "-3", " y = 2x -3", " xo = 1,5"},
         {"3", "1", " y = 3x + 1", " xo = -0,333"},
-        // What is no plain number stands in brackets, one factor before x.
-        {"1/3", "1", " y = (1/3)x + 1", " xo = -3,0"},
-        {"0/5", "1", " y = (0/5)x + 1", " Keine NS"},
+        // Each box is written as the value it reads.
+        {"1/3", "1", " y = 0.3333333333333333x + 1", " xo = -3,0"},
+        {"0/5", "1", " y = 0x + 1", " Keine NS"},
         {"0", "2", " y = 0x + 2", "keine Nullstelle"},
         {"", "4", " y = 0x + 4", "keine Nullstelle"},
         {"2", "0", " y = 2x + 0", " xo = 0"},
         {"2", "", " y = 2x ", " xo = 0"},
         {"2,5", "-5", " y = 2.5x -5", " xo = 2,0"},
-        {"pi", "-3.14159", " y = (pi)x -3.14159", " xo = 1,0"},
-        {"e", "1", " y = (e)x + 1", " xo = -0,368"},
+        {"pi", "-3.14159", " y = 3.14159x -3.14159", " xo = 1,0"},
+        {"e", "1", " y = 2.718281828459045x + 1", " xo = -0,368"},
         // n typed before m: its sign is written once, from what n reads.
         {"2", "-0,5", " y = 2x -0.5", " xo = 0,25"},
-        {"3", "-pi/2", " y = 3x + (-pi/2)", " xo = 0,524"},
+        {"3", "-pi/2", " y = 3x -1.570795", " xo = 0,524"},
         {"-1", "+2", " y = -1x + 2", " xo = 2,0"},
         // A zero beyond the range of numbers, and one that rounds to zero.
-        {"1E-300", "1E300", " y = 1E-300x + 1E300", " xo = nicht definiert"},
+        // (The bar then holds the two values as decimals, 300 places long.)
+        {"1E-300", "1E300", QString(), " xo = nicht definiert"},
         {"1", "0,0001", " y = 1x + 0.0001", " xo = 0,0"},
     };
     Form1* f = oeffnen<Form1>("Form1");
@@ -129,7 +134,8 @@ TEST_F(FunktionsfensterTest, LinearTermUndNullstelle)
         SCOPED_TRACE(std::string(fall.m) + " / " + fall.n);
         f->text8()->setText(QString::fromUtf8(fall.n));
         f->text6()->setText(QString::fromUtf8(fall.m));
-        EXPECT_EQ(eingabeText(), QString::fromUtf8(fall.term));
+        if (!fall.term.isEmpty())
+            EXPECT_EQ(eingabeText(), fall.term);
         f->command(7)->click();
         Form24* box = offen<Form24>("Form24");
         ASSERT_NE(box, nullptr);
@@ -257,7 +263,7 @@ TEST_F(FunktionsfensterTest, QuadratischUmrechnungen)
     f->command(7)->click();
     EXPECT_EQ(f->text(6)->text(), QStringLiteral(" 1"));
     EXPECT_EQ(f->text(8)->text(), QStringLiteral("-.75"));
-    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+1x-.75"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+1x-0.75"));
 
     // Normal form p 2, q 1 to the general form: first with no a typed, then
     // with a 3 typed earlier.
@@ -746,7 +752,7 @@ TEST_F(FunktionsfensterTest, PolynomUndQuadratischLesenIhreFelderBeimDruecken)
     EXPECT_EQ(boxmeldungen, std::vector<QString>(8, keineZahlText(QStringLiteral("p"), QStringLiteral("3x"), false)));
     // A constant term is one factor of the term, and drawn.
     q->text(6)->setText(QStringLiteral("pi"));
-    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+(pi)x+1"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+3.14159x+1"));
     boxmeldungen.clear();
     mausKlick(q->command(2), Qt::LeftButton);
     EXPECT_TRUE(boxmeldungen.empty());
@@ -765,6 +771,162 @@ TEST_F(FunktionsfensterTest, PolynomZeichnet)
     EXPECT_EQ(plotaufrufe()[0].art, "FX");
     EXPECT_EQ(plotaufrufe()[0].beschriftung, QStringLiteral("1x^3+0x^2-1x^1+0"));
     EXPECT_EQ(plotaufrufe()[1].art, "FX1");
+}
+
+// ---- terms built from boxes ----
+
+// The value of a drawn term at x, as the evaluator computes it; nothing
+// where it has none.
+std::optional<double> gezeichneterWert(const std::string& term, double x)
+{
+    TermMaschine m;
+    m.vorbereiten(term);
+    bool fehler = false;
+    const double w = m.wert(x, false, fehler);
+    return fehler ? std::nullopt : std::optional<double>(w);
+}
+
+// Every number setting and interface language a test runs under.
+template <class F> void ueberall(F pruefen)
+{
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const char* sprache : {"german", "english"}) {
+            LocaleWahl wahl(zahlen);
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            SCOPED_TRACE(std::string(sprache) + " " + zahlen.name().toStdString());
+            pruefen(std::string_view(sprache) == "english");
+        }
+    shellZustand().sprache = QStringLiteral("german");
+}
+
+// "f(x)" of the linear and the quadratic window draws the function the
+// boxes read, whatever they were typed as: a lone "e", an exponent, a
+// fraction, pi; no message comes, and the curve has the values the boxes
+// give, as "Nullstelle" computes with them.
+TEST_F(FunktionsfensterTest, LinearUndQuadratischZeichnenDieWerteIhrerFelder)
+{
+    const double e = std::exp(1.0), pi = 3.14159;
+    const struct {
+        const char* a;
+        const char* b;
+        double m, n;
+    } faelle[] = {
+        {"", "", 0, 0},          {"2", "-0,5", 2, -0.5},       {"1", "1", 1, 1},
+        {"e", "1", e, 1},        {"1E3", "1", 1000, 1},        {"2", "1,5E-05", 2, 1.5e-5},
+        {"pi", "-pi/2", pi, -pi / 2}, {"-e/2", "e", -e / 2, e}, {"1/3", "-1e2", 1.0 / 3, -100},
+    };
+    ueberall([&](bool) {
+        Form1* lin = oeffnen<Form1>("Form1");
+        ASSERT_NE(lin, nullptr);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string("linear m = ") + f.a + ", n = " + f.b);
+            lin->text6()->setText(QString::fromUtf8(f.a));
+            lin->text8()->setText(QString::fromUtf8(f.b));
+            plotaufrufe().clear();
+            boxmeldungen.clear();
+            lin->command(2)->click();
+            EXPECT_TRUE(boxmeldungen.empty()) << boxmeldungen.front().toStdString();
+            ASSERT_EQ(plotaufrufe().size(), 1u);
+            for (const double x : {-2.0, 0.0, 0.5, 3.0}) {
+                const std::optional<double> y = gezeichneterWert(plotaufrufe()[0].term, x);
+                ASSERT_TRUE(y.has_value()) << plotaufrufe()[0].term;
+                EXPECT_NEAR(*y, f.m * x + f.n, 1e-12 * (1 + std::fabs(f.m * x + f.n))) << x;
+            }
+        }
+        Form36* quad = oeffnen<Form36>("Form36");
+        ASSERT_NE(quad, nullptr);
+        for (const auto& f : faelle) {
+            SCOPED_TRACE(std::string("quadratic p = ") + f.a + ", q = " + f.b);
+            quad->text(6)->setText(QString::fromUtf8(f.a));
+            quad->text(8)->setText(QString::fromUtf8(f.b));
+            plotaufrufe().clear();
+            boxmeldungen.clear();
+            mausKlick(quad->command(2), Qt::LeftButton);
+            EXPECT_TRUE(boxmeldungen.empty()) << boxmeldungen.front().toStdString();
+            ASSERT_EQ(plotaufrufe().size(), 1u);
+            for (const double x : {-2.0, 0.0, 0.5, 3.0}) {
+                const std::optional<double> y = gezeichneterWert(plotaufrufe()[0].term, x);
+                ASSERT_TRUE(y.has_value()) << plotaufrufe()[0].term;
+                EXPECT_NEAR(*y, x * x + f.m * x + f.n, 1e-12 * (1 + std::fabs(x * x + f.m * x + f.n))) << x;
+            }
+        }
+        // The plain cases keep their bar: p = e and q = -1 draw the parabola
+        // whose zeros "Nullstelle / Scheitel" lists.
+        lin->text6()->setText(QStringLiteral("2"));
+        lin->text8()->setText(QStringLiteral("-0,5"));
+        EXPECT_EQ(eingabeText(), QStringLiteral(" y = 2x -0.5"));
+        quad->text(6)->setText(QStringLiteral("e"));
+        quad->text(8)->setText(QStringLiteral("-1"));
+        plotaufrufe().clear();
+        mausKlick(quad->command(2), Qt::LeftButton);
+        ASSERT_EQ(plotaufrufe().size(), 1u);
+        for (const double s : {+1.0, -1.0}) {
+            const double x0 = (-e + s * std::sqrt(e * e + 4)) / 2;
+            EXPECT_NEAR(*gezeichneterWert(plotaufrufe()[0].term, x0), 0, 1e-12);
+        }
+        Fensterregister::instanz().schliessen(QStringLiteral("Form1"));
+        Fensterregister::instanz().schliessen(QStringLiteral("Form36"));
+    });
+}
+
+// "Polynom" reads the degree and the coefficients when a button is
+// pressed: a degree above 9 typed key by key (whose "1" made a legal
+// degree on the way) is named by every button, which draws, lists and
+// sends nothing; with the degree back in range the polynomial the boxes
+// show is drawn.
+TEST_F(FunktionsfensterTest, PolynomNenntEinenGradUeber9BeiJedemKnopf)
+{
+    ueberall([&](bool englisch) {
+        Form45* f = oeffnen<Form45>("Form45");
+        ASSERT_NE(f, nullptr);
+        auto tippen = [](QLineEdit* box, const char* text) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        };
+        // The design values: x².
+        plotaufrufe().clear();
+        f->command(11)->click();
+        ASSERT_EQ(plotaufrufe().size(), 1u);
+        EXPECT_NEAR(*gezeichneterWert(plotaufrufe()[0].term, 1.5), 2.25, 1e-12);
+        for (const bool mitKoeffizienten : {false, true}) {
+            if (mitKoeffizienten) {
+                tippen(f->text(14), "3");
+                tippen(f->text(4), "2");
+                tippen(f->text(5), "-1/3");
+                tippen(f->text(6), "1");
+                tippen(f->text(7), "1");
+            }
+            for (const char* grad : {"10", "12"}) {
+                SCOPED_TRACE(std::string("n = ") + grad + (mitKoeffizienten ? " after 2x^3-1/3x^2+x+1" : ""));
+                tippen(f->text(14), grad);
+                ASSERT_EQ(f->text(14)->text(), QString::fromLatin1(grad));
+                const QString meldung =
+                    englisch ? QStringLiteral("n: \"%1\" is larger than 9, the highest degree.").arg(QString::fromLatin1(grad))
+                             : QString::fromUtf8("n: \u201E%1\u201C ist gr\u00F6\u00DFer als 9, der h\u00F6chste Grad.")
+                                   .arg(QString::fromLatin1(grad));
+                for (const int knopf : {11, 10, 9, 8, 1, 2, 3, 6, 4}) {
+                    plotaufrufe().clear();
+                    boxmeldungen.clear();
+                    f->command(knopf)->click();
+                    EXPECT_TRUE(plotaufrufe().empty()) << knopf;
+                    EXPECT_EQ(boxmeldungen, std::vector<QString>{meldung}) << knopf;
+                    for (const char* ergebnis : {"Form46", "Form47", "Form49", "Form60", "Form13"})
+                        EXPECT_FALSE(Fensterregister::instanz().offen(QString::fromLatin1(ergebnis))) << knopf << ergebnis;
+                }
+            }
+        }
+        // Back to degree 2, typed the same way: 2x² - x/3 + 1.
+        tippen(f->text(14), "2");
+        plotaufrufe().clear();
+        boxmeldungen.clear();
+        f->command(11)->click();
+        EXPECT_TRUE(boxmeldungen.empty());
+        ASSERT_EQ(plotaufrufe().size(), 1u);
+        for (const double x : {-1.0, 0.5, 2.0})
+            EXPECT_NEAR(*gezeichneterWert(plotaufrufe()[0].term, x), 2 * x * x - x / 3 + 1, 1e-12) << x;
+        Fensterregister::instanz().schliessen(QStringLiteral("Form45"));
+    });
 }
 
 // ---- rational ----

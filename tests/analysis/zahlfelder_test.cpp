@@ -486,23 +486,23 @@ TEST_P(Zahlfelder, AufgezeichneteWerteSindDieGelesenen)
     }
 }
 
-// The normal form of the quadratic window puts a constant term typed for p
-// into the term in brackets, as one factor before x; the zeros and the
-// vertex follow its value.
+// The normal form of the quadratic window writes a constant term typed for
+// p into the term as the value it reads, one factor before x; the zeros
+// and the vertex follow that value.
 TEST_F(ZahlfelderBeispiele, QuadratischeNormalformMitKonstantenTermen)
 {
     auto* f = oeffnen<Form36>("Form36", " y = x");
     ASSERT_NE(f, nullptr);
     f->text(6)->setText(QStringLiteral("-1/2"));
     f->text(8)->setText(QStringLiteral("0"));
-    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+(-1/2)x"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2-0.5x"));
     f->nullstellenScheitel();
     Form37* box = Fensterregister::instanz().offenAls<Form37>(QStringLiteral("Form37"));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text2()->text(), QStringLiteral("(0,25 ; -0,063)"));
     // A text half typed leaves the term as it was, until it reads again.
     f->text(6)->setText(QStringLiteral("-1/"));
-    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+(-1/2)x"));
+    EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2-0.5x"));
     f->text(6)->setText(QStringLiteral("2,5"));
     EXPECT_EQ(eingabeText(), QString::fromUtf8(" y = x\u00B2+2.5x"));
     EXPECT_TRUE(meldungen.empty());

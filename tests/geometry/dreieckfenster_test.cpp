@@ -12,6 +12,7 @@
 #include "shell/Befehle.h"
 #include "shell/Fensterregister.h"
 #include "shell/Piepser.h"
+#include "shell/Rueckfrage.h"
 #include "shell/ShellFenster.h"
 #include "shell/ShellZustand.h"
 #include "shell/hauptfenster_hilfe.h"
@@ -24,6 +25,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <vector>
 #include <functional>
 #include <tuple>
 #include <utility>
@@ -433,6 +437,61 @@ TEST_F(Dreieckfenster, Form50LoestUndZeigtFlaecheUmfangHoehen)
     EXPECT_EQ(z[5].size(), 68);
     EXPECT_EQ(z[5].mid(0, 4), "3,00");
     EXPECT_EQ(z[5].mid(40, 5), "90,00");
+}
+
+// An angle may be typed with its degree sign, once: a = 5, b = 3 and gamma
+// = 60 solve alike with "60°" (c by the law of cosines, computed here); pi
+// in the box of an angle and a second sign are named with the box and the
+// text as typed, and nothing is computed. In both languages, under the
+// default and the German number settings.
+TEST_F(Dreieckfenster, Form50NimmtDenWinkelMitGradzeichen)
+{
+    const double pi = std::acos(-1.0);
+    const double c = std::sqrt(5.0 * 5 + 3 * 3 - 2 * 5 * 3 * std::cos(pi / 3));
+    const double alfa = std::acos((3 * 3 + c * c - 5 * 5) / (2 * 3 * c)) * 180 / pi;
+    std::vector<QString> meldungen;
+    setzeNachrichtenersatz([&meldungen](QMessageBox& box) {
+        meldungen.push_back(box.text());
+        return QMessageBox::Ok;
+    });
+    for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
+        for (const bool englisch : {false, true}) {
+            kxtest::LocaleWahl wahl(zahlen);
+            shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+            SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
+            Form50 f;
+            for (const char* gamma : {"60", "60\u00B0", " 60\u00B0 ", "180/3\u00B0", "60,0\u00B0"}) {
+                SCOPED_TRACE(gamma);
+                meldungen.clear();
+                eingeben(f, {"5", "3", "", "", "", gamma});
+                f.command(1)->click();
+                EXPECT_TRUE(meldungen.empty());
+                EXPECT_EQ(f.text(3)->text(), QLocale().toString(c, 'f', 2));
+                EXPECT_EQ(f.text(4)->text(), QLocale().toString(alfa, 'f', 2));
+                EXPECT_EQ(f.text(6)->text(), QLocale().toString(60.0, 'f', 2));
+            }
+            const struct {
+                const char* gamma;
+                bool bogenmass;
+            } abgelehnt[] = {{"pi/3\u00B0", true}, {"pi/3", true}, {"60\u00B0\u00B0", false}, {"\u00B060", false}};
+            for (const auto& a : abgelehnt) {
+                SCOPED_TRACE(a.gamma);
+                meldungen.clear();
+                eingeben(f, {"5", "3", "", "", "", a.gamma});
+                f.command(1)->click();
+                const QString text = QString::fromUtf8(a.gamma);
+                const QString erwartet =
+                    englisch ? QStringLiteral("gamma: \"%1\" is not a number%2.")
+                                   .arg(text, a.bogenmass ? QStringLiteral(" in degrees") : QString())
+                             : QString::fromUtf8("gamma: \u201E%1\u201C ist keine Zahl%2.")
+                                   .arg(text, a.bogenmass ? QStringLiteral(" in Grad") : QString());
+                EXPECT_EQ(meldungen, std::vector<QString>{erwartet});
+                EXPECT_TRUE(f.text(3)->text().isEmpty());
+                EXPECT_EQ(f.text(6)->text(), text);
+            }
+        }
+    setzeNachrichtenersatz({});
+    shellZustand().sprache = QStringLiteral("german");
 }
 
 TEST_F(Dreieckfenster, Form50VerweigertMitPiepUndLeeremBild)

@@ -88,7 +88,7 @@ std::optional<Weg> wegVon(std::string_view eintrag)
         {"parameter", Weg::Reell},  {"polar", Weg::Reell},         {"schar", Weg::Reell},
         {"dynamik", Weg::Reell},    {"zweiVariablen", Weg::Reell}, {"komplex", Weg::Komplex},
         {"gleichung", Weg::Gleichung}, {"definition", Weg::Reell}, {"notiz", Weg::Reell},
-        {"zahl", Weg::Zahlfeld},
+        {"zahl", Weg::Zahlfeld},    {"zahlInGrad", Weg::Zahlfeld},
     };
     for (const auto& [name, weg] : wege)
         if (name == eintrag)

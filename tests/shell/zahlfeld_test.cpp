@@ -4,10 +4,14 @@
 #include "shell/ShellZustand.h"
 #include "shell/Zahlfeld.h"
 #include "shell/Rueckfrage.h"
+#include "shell/Termpruefung.h"
+#include "term/TermAuswerten.h"
 
 #include <QMessageBox>
 #include <QWidget>
+#include <optional>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <QLocale>
@@ -183,24 +187,137 @@ TEST_P(ZahlfeldLocale, DieMeldungTraegtDenTitelDerPolitik)
     setzeNachrichtenersatz({});
 }
 
-// A term built from boxes is built from what each box reads: a plain
-// number with its comma turned, any other text in brackets, and a sign of
-// its own only where the number is written with one.
-TEST_P(ZahlfeldLocale, EinTermteilIstWasDasFeldLiest)
+// A term built from boxes is built from the values they read: each part is
+// the decimal the evaluator reads back to the box's very value, whatever
+// was typed (a lone "e", an exponent, a fraction); an empty box is no part,
+// and a box that does not read gives none.
+TEST_P(ZahlfeldLocale, EinTermteilIstDerWertDesFeldes)
 {
     const struct {
         const char* text;
         const char* teil;
-        bool minus;
     } faelle[] = {
-        {"2", "2", false},        {"-0,5", "-0.5", true},       {"+3", "3", false},   {" 2,5 ", "2.5", false},
-        {"pi", "(pi)", false},    {"-pi/2", "(-pi/2)", false},  {"e", "(e)", false},  {"1/3", "(1/3)", false},
-        {"", "", false},
+        {"2", "2"},           {"-0,5", "-0.5"},        {"+3", "3"},
+        {" 2,5 ", "2.5"},     {"2,50", "2.5"},         {"1E3", "1000"},
+        {"1,5E-05", "0.000015"}, {"-1e2", "-100"},     {"0", "0"},
+        {"-0", "0"},          {"pi", "3.14159"},       {"-pi/2", "-1.570795"},
+        {"e", "2.718281828459045"}, {"-e/2", "-1.3591409142295225"}, {"1/3", "0.3333333333333333"},
+        {"1E-20", "0.00000000000000000001"}, {"", ""},
     };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
         const Feldzahl z = feldzahl(QStringLiteral("n"), QString::fromUtf8(f.text), politik::leerIstNull);
-        ASSERT_TRUE(z.gelesen()) << f.text;
-        EXPECT_EQ(termteil(z), QString::fromUtf8(f.teil)) << f.text;
-        EXPECT_EQ(mitMinus(z), f.minus) << f.text;
+        ASSERT_TRUE(z.gelesen());
+        const std::optional<Termteil> teil = z.termteil();
+        ASSERT_TRUE(teil.has_value());
+        EXPECT_EQ(teil->text(), QString::fromUtf8(f.teil));
+        EXPECT_EQ(teil->mitMinus(), f.teil[0] == '-');
+        EXPECT_EQ(teil->null(), z.wert() == 0);
+        if (teil->leer())
+            continue;
+        // The evaluator reads the part back to the value, to the last bit.
+        TermMaschine m;
+        m.vorbereiten(teil->text().toStdString());
+        bool fehler = false;
+        EXPECT_EQ(m.wert(0, false, fehler), z.wert());
+        EXPECT_FALSE(fehler);
     }
+    // Values at the ends of the range of numbers read back alike.
+    for (const char* text : {"1E-300", "-1,7976931348623157E308", "4,9E-324", "123456789,123456789"}) {
+        const Feldzahl z = feldzahl(QStringLiteral("n"), QString::fromUtf8(text), politik::zahl);
+        ASSERT_TRUE(z.gelesen()) << text;
+        TermMaschine m;
+        m.vorbereiten(z.termteil()->text().toStdString());
+        bool fehler = false;
+        EXPECT_EQ(m.wert(0, false, fehler), z.wert()) << text;
+    }
+    // A box that does not read gives no part.
+    for (const char* text : {"3x", "e x", "1E999"})
+        EXPECT_FALSE(feldzahl(QStringLiteral("n"), QString::fromUtf8(text), politik::leerIstNull).termteil()) << text;
+}
+
+// What a box reads beside the language's words is its entry's: a lone "e"
+// is Euler's number for the number boxes only, and pi is refused, as an
+// angle in radians, by the entry of the boxes in degrees; the one check
+// answers both.
+TEST_P(ZahlfeldLocale, DieWoerterDesFeldesSindFelderSeinesEintrags)
+{
+    auto lesen = [](const char* text, const Lesart& l) {
+        return getipptenTermLesen({QString::fromUtf8(text), l, kAlleKonstanten, std::nullopt});
+    };
+    for (const Lesart* l : {&lesarten::zahl, &lesarten::zahlInGrad})
+        for (const char* text : {"e", "-e/2", "2*e", "e^2", "180/3"})
+            EXPECT_TRUE(std::holds_alternative<GelesenerTerm>(lesen(text, *l))) << text;
+    // Elsewhere a lone e stays the unknown word it is.
+    const Termlesung e = lesen("e", lesarten::funktion);
+    ASSERT_TRUE(std::holds_alternative<Termablehnung>(e));
+    EXPECT_EQ(std::get<Termablehnung>(e).grund, Termablehnung::Grund::Wort);
+    EXPECT_EQ(std::get<Termablehnung>(e).genannt, QStringLiteral("e"));
+    EXPECT_TRUE(std::holds_alternative<GelesenerTerm>(lesen("pi/3", lesarten::zahl)));
+    for (const char* text : {"pi/3", "2pi", "PI", "180/pi"}) {
+        const Termlesung g = lesen(text, lesarten::zahlInGrad);
+        ASSERT_TRUE(std::holds_alternative<Termablehnung>(g)) << text;
+        EXPECT_EQ(std::get<Termablehnung>(g).grund, Termablehnung::Grund::Bogenmass) << text;
+        EXPECT_EQ(std::get<Termablehnung>(g).term, QString::fromUtf8(text));
+    }
+    // A refusal quotes the text as typed, not the e^1 read for its "e".
+    const Termlesung ex = lesen("e x", lesarten::zahl);
+    ASSERT_TRUE(std::holds_alternative<Termablehnung>(ex));
+    EXPECT_EQ(std::get<Termablehnung>(ex).term, QStringLiteral("e x"));
+}
+
+// A box in degrees takes one degree sign after its number or term, under
+// every policy of degrees; pi stays refused with it, a second sign or a
+// sign elsewhere is no number, and a box of no unit takes none. Each
+// refusal names the box and quotes the text as typed.
+TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
+{
+    const QString grad(QChar(0x00B0));
+    const struct {
+        const char* text;
+        std::optional<double> wert; // nothing: refused
+        Feldzahl::Art art;
+    } faelle[] = {
+        {"60", 60.0, Feldzahl::Art::Zahl},        {"60\u00B0", 60.0, Feldzahl::Art::Zahl},
+        {" 60\u00B0 ", 60.0, Feldzahl::Art::Zahl}, {"22,5\u00B0", 22.5, Feldzahl::Art::Zahl},
+        {"180/3\u00B0", 60.0, Feldzahl::Art::Zahl}, {"1E1\u00B0", 10.0, Feldzahl::Art::Zahl},
+        {"-45\u00B0", -45.0, Feldzahl::Art::Zahl},
+        {"pi/3\u00B0", std::nullopt, Feldzahl::Art::Bogenmass}, {"pi/3", std::nullopt, Feldzahl::Art::Bogenmass},
+        {"60\u00B0\u00B0", std::nullopt, Feldzahl::Art::KeineZahl}, {"\u00B060", std::nullopt, Feldzahl::Art::KeineZahl},
+        {"6\u00B00", std::nullopt, Feldzahl::Art::KeineZahl},   {"\u00B0", std::nullopt, Feldzahl::Art::KeineZahl},
+        {"60 \u00B0x", std::nullopt, Feldzahl::Art::KeineZahl}, {"pi x\u00B0", std::nullopt, Feldzahl::Art::KeineZahl},
+    };
+    int gradpolitiken = 0;
+    for (const Feldpolitik* p : politik::alle) {
+        if (p->einheit != Feldpolitik::Einheit::Grad || p->sonst == Feldpolitik::Sonst::FuehrendeZahl)
+            continue;
+        ++gradpolitiken;
+        for (const bool englisch : {false, true}) {
+            shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+            for (const auto& f : faelle) {
+                SCOPED_TRACE(std::string(p->name) + " " + f.text + (englisch ? " english" : " german"));
+                const QString text = QString::fromUtf8(f.text);
+                const Feldzahl z = feldzahl(QStringLiteral("gamma"), text, *p);
+                EXPECT_EQ(z.art(), f.art);
+                if (f.wert) {
+                    EXPECT_DOUBLE_EQ(z.wert(), *f.wert);
+                    continue;
+                }
+                const QString getippt = text.trimmed();
+                const QString was = f.art == Feldzahl::Art::Bogenmass
+                                        ? (englisch ? QStringLiteral(" is not a number in degrees.")
+                                                    : QStringLiteral(" ist keine Zahl in Grad."))
+                                        : (englisch ? QStringLiteral(" is not a number.") : QStringLiteral(" ist keine Zahl."));
+                EXPECT_EQ(z.meldung(), englisch ? QStringLiteral("gamma: \"%1\"").arg(getippt) + was
+                                                : QString::fromUtf8("gamma: \u201E%1\u201C").arg(getippt) + was);
+            }
+        }
+    }
+    shellZustand().sprache = QStringLiteral("german");
+    EXPECT_GE(gradpolitiken, 1);
+    // A box of no unit reads no degree sign.
+    for (const Feldpolitik* p : politik::alle)
+        if (p->einheit == Feldpolitik::Einheit::Keine && p->sonst == Feldpolitik::Sonst::Abweisen)
+            EXPECT_EQ(feldzahl(QStringLiteral("n"), QStringLiteral("60") + grad, *p).art(), Feldzahl::Art::KeineZahl)
+                << p->name;
 }
