@@ -792,11 +792,11 @@ template <class F> void ueberall(F pruefen)
     for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
         for (const char* sprache : {"german", "english"}) {
             LocaleWahl wahl(zahlen);
-            shellZustand().sprache = QString::fromLatin1(sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
             SCOPED_TRACE(std::string(sprache) + " " + zahlen.name().toStdString());
             pruefen(std::string_view(sprache) == "english");
         }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 // "f(x)" of the linear and the quadratic window draws the function the

@@ -457,7 +457,7 @@ TEST_F(Dreieckfenster, Form50NimmtDenWinkelMitGradzeichen)
     for (const QLocale& zahlen : {QLocale::c(), kxtest::deutsch()})
         for (const bool englisch : {false, true}) {
             kxtest::LocaleWahl wahl(zahlen);
-            shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
             SCOPED_TRACE(zahlen.name().toStdString() + (englisch ? " english" : " german"));
             Form50 f;
             for (const char* gamma : {"60", "60\u00B0", " 60\u00B0 ", "180/3\u00B0", "60,0\u00B0"}) {
@@ -491,7 +491,7 @@ TEST_F(Dreieckfenster, Form50NimmtDenWinkelMitGradzeichen)
             }
         }
     setzeNachrichtenersatz({});
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
 }
 
 TEST_F(Dreieckfenster, Form50VerweigertMitPiepUndLeeremBild)

@@ -293,7 +293,7 @@ TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
             continue;
         ++gradpolitiken;
         for (const bool englisch : {false, true}) {
-            shellZustand().sprache = englisch ? QStringLiteral("english") : QStringLiteral("german");
+            kxtest::spracheSetzen(englisch ? QStringLiteral("english") : QStringLiteral("german"));
             for (const auto& f : faelle) {
                 SCOPED_TRACE(std::string(p->name) + " " + f.text + (englisch ? " english" : " german"));
                 const QString text = QString::fromUtf8(f.text);
@@ -313,7 +313,7 @@ TEST_P(ZahlfeldLocale, EinWinkelfeldNimmtEinGradzeichen)
             }
         }
     }
-    shellZustand().sprache = QStringLiteral("german");
+    kxtest::spracheSetzen(QStringLiteral("german"));
     EXPECT_GE(gradpolitiken, 1);
     // A box of no unit reads no degree sign.
     for (const Feldpolitik* p : politik::alle)
