@@ -255,7 +255,7 @@ void Form8::berechnen()
     if (const std::optional<UnlesbareGleichung> g =
             unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s.vorlage)) {
         loesungLeeren();
-        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund, {}, false));
+        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund, {}, lesarten::gleichung));
         return;
     }
     labels_[4]->setText(ergebnisLabel(z.ersteVariable));

@@ -166,12 +166,13 @@ Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze
 // The message in the interface language of a term that cannot be
 // evaluated, by the reason the evaluator gives; termText is the term as
 // typed (with "*"), gelesen the term as the evaluator was given it (empty
-// when the window's letters are its own variables), komplex whether that
-// is the complex language (which has "i" and no "int"). A term too long for
+// when the window's letters are its own variables), lesart the caller's
+// entry, by which gelesen is read (the complex language has "i" and no
+// "int"). A term too long for
 // the evaluator is told so, with the number of parts it may hold; a term
 // with a word the language does not know names the word, and the known
 // word meant where one is close ("sqrt": "sqr"); any other fault points to
 // the operators and brackets.
-QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex);
+QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, const Lesart& lesart);
 
 } // namespace kx

@@ -23,8 +23,9 @@ inline std::optional<double> gelesenerWert(const kx::GelesenerTerm& g, double x,
     std::string t = g.term();
     // The check has read the letters by the entry's case rule; the read
     // term is in capitals.
-    kx::Variablenlesart art(g.lesart(), {});
-    art.gleicheSchreibung = false;
+    kx::Lesart jedeSchreibung = g.lesart();
+    jedeSchreibung.gleicheSchreibung = false;
+    const kx::Variablenlesart art(jedeSchreibung, {});
     for (const char c : g.lesart().variablen)
         if (c != 'x') {
             char zahl[32];
