@@ -132,6 +132,12 @@ std::string dynamikTerm(const QString& eingabe, const std::string werte[4])
     return term;
 }
 
+std::string dynamikPruefterm(const QString& eingabe)
+{
+    const std::string laengste[4] = {"-1", "-1", "-1", "-1"};
+    return dynamikTerm(eingabe, laengste);
+}
+
 std::string reglerText(double v)
 {
     const std::string t = formatMusterPunkt(v, "##0.0##");

@@ -83,6 +83,11 @@ QString scharLabel(const char* name, double wert);
 // before a letter gets a "*"). werte holds the value texts, each put in by
 // the rule of zahlEinsetzen ("ab" is a times b).
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4]);
+// The term of dynamikTerm that the check of the slider window reads: each
+// slider at the longest value it puts in (a negative one, in brackets), so
+// that a term the evaluator cannot hold at some slider position is refused
+// whatever position the sliders stand at.
+std::string dynamikPruefterm(const QString& eingabe);
 // How dynamikTerm reads a, b, c and d, and the check of its window with it:
 // in lower case only, beside each other and right after a function word.
 inline const Variablenlesart dynamikLesart(lesarten::dynamik, {});

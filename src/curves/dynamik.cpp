@@ -202,14 +202,15 @@ void dynamik::zeichnen()
         labels_[i]->repaint();
     }
     term_ = dynamikTerm(eingabeText(), texte);
-    // A term the evaluator cannot read draws nothing and is refused naming
-    // its fault, once while it stays typed (the sliders redraw at every
-    // move).
+    // A term the evaluator cannot read at some slider position (the check
+    // reads it with each slider's longest value) draws nothing and is
+    // refused naming its fault, once while it stays typed (the sliders
+    // redraw at every move).
     QString getippt = nachGleich(eingabeText());
     getippt.remove(QLatin1Char(' '));
     if (getippt == abgelehnt_)
         return;
-    if (!TermZeichenbar(Eingabeterm{term_, getippt, lesarten::dynamik, nachGleich(eingabeText())})) {
+    if (!TermZeichenbar(Eingabeterm{dynamikPruefterm(eingabeText()), getippt, lesarten::dynamik, nachGleich(eingabeText())})) {
         abgelehnt_ = getippt;
         return;
     }

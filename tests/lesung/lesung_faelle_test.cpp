@@ -70,6 +70,7 @@ struct Termfall {
     std::optional<double> wert; // at x = 0.3 and the letters above; else refused
     const char* genannt;        // what the refusal names (for a missing "*": the first run)
     const char* zweites;        // a missing "*": the second run; an unknown word: the word meant
+    bool zuLang = false;        // refused as too long for the evaluator
 };
 
 } // namespace lesungfaelle
@@ -133,20 +134,44 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"gleichung", "..0", std::nullopt, "..0", nullptr},
         {"funktion", "x+..5", std::nullopt, "..5", nullptr},
         {"notiz", "2+, 5", std::nullopt, ", 5", nullptr},
+        // The slider window puts its values in while a blank still parts
+        // the runs: "a sin(-1)" is a times sin(-1), no arcsine.
+        {"dynamik", "-0+(-a sin(-1))", -(0.7 * std::sin(-1.0)), nullptr, nullptr},
+        {"dynamik", "a sin(b x)", 0.7 * std::sin(-1.3 * kX), nullptr, nullptr},
+        {"dynamik", "d cos(c)", 0.4 * std::cos(2.2), nullptr, nullptr},
+        // A term of x and y that fits the evaluator with 1 put in for y but
+        // not once a line puts in a negative value in brackets: refused as
+        // too long, never drawn with holes.
+        {"zweiVariablen",
+         "-(-0-0*sinh(-0*0*0-y*y)-0*0*0/0.1)-cosh(-0*y+arccos(-x*y-y^1)*0+0)*0/"
+         "(-0^(y*y)*0^1*0^(-y*x^1+0*0*0)-0+0.1*0.1*(-0.1*0.1)/1)",
+         std::nullopt, nullptr, nullptr, true},
+        // The same for the slider window: thirty a fit with a = 0.7, not with
+        // a negative value in brackets, which a slider may put in.
+        {"dynamik", "a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a", std::nullopt, nullptr, nullptr,
+         true},
+        {"dynamik", "a+a+a+a+a+a+a+a+a+a", 10 * 0.7, nullptr, nullptr},
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
         ueberallPruefen([&] {
-            const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), eintrag(f.eintrag));
-            const Termablehnung* a = std::get_if<Termablehnung>(&l);
+            // As the window of the entry reads and computes it.
+            const lesung::Fensterlesung fl = lesung::fensterLesen(QString::fromLatin1(f.text), eintrag(f.eintrag), kWerte);
+            const Termablehnung* a = std::get_if<Termablehnung>(&fl.lesung);
             if (f.wert) {
                 ASSERT_FALSE(a) << a->text(false).toStdString();
-                const std::optional<double> w = lesung::gelesenerWert(std::get<GelesenerTerm>(l), kX, kWerte);
-                ASSERT_TRUE(w.has_value());
+                const std::optional<double> w = fl.wert(kX);
+                ASSERT_TRUE(w.has_value()) << fl.term;
                 EXPECT_NEAR(*w, *f.wert, 1e-12);
                 return;
             }
-            ASSERT_TRUE(a) << "read as " << std::get<GelesenerTerm>(l).term();
+            ASSERT_TRUE(a) << "read as " << fl.term;
+            if (f.zuLang) {
+                EXPECT_EQ(a->grund, Termablehnung::Grund::ZuLang);
+                EXPECT_TRUE(a->text(englischeOberflaeche())
+                                .contains(englischeOberflaeche() ? QStringLiteral("too long") : QStringLiteral("zu lang")));
+                return;
+            }
             EXPECT_NE(a->text(false), a->text(true));
             EXPECT_TRUE(a->text(englischeOberflaeche()).contains(QString::fromLatin1(f.text)));
             if (f.zweites) {
