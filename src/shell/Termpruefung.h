@@ -110,8 +110,10 @@ using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
 // - a character the language does not read, named as itself ("×": "*");
 // - a number typed with a blank that parts no thousands ("2 1/2": "2+1/2";
 //   a blank reads only between groups of three digits, "12 345,5"), with a
-//   second decimal separator ("2,,25") or with an exponent "D" ("1D3"),
-//   named as typed;
+//   second decimal separator ("2,,25") or with an exponent "D" ("1D3"; a d
+//   that reads as a name of the entry, its letter or a user constant, is
+//   that name: "2d+1"), named as typed, with the number as the language
+//   writes it;
 // - a run of letters that is no row of the window's words (the words of
 //   the language, the window's letters by its entry's rules, the names of
 //   the user constants read whole), named as typed;

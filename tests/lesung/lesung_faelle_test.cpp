@@ -186,6 +186,47 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
     }
 }
 
+// A refusal's suggestion for a number with an exponent is that number as
+// the language writes it: the typed text with the suggestion in its place
+// has the value meant. Before, the suggestion was the first such number of
+// the text, also where the refused letter stood at another ("2e+x+3e2"
+// suggested 3*10^2 for the e of 2e).
+TEST(LesungFaelle, EinVorschlagIstDieGemeinteZahl)
+{
+    const struct {
+        const char* text;
+        const char* genannt;
+        const char* gemeint;  // the suggestion
+        const char* ersetzt;  // the text with the suggestion in place, where it is a number
+        double wert;          // its value at x = 0.3
+    } faelle[] = {
+        {"x+1,5e3", "e", "1,5*10^3", "x+1,5*10^3", kX + 1500},
+        {"x^2-2d-1", "2d-1", "2*10^(-1)", "x^2-2*10^(-1)", kX * kX - 0.2},
+        {"1D3*x", "1D3", "1*10^3", "1*10^3*x", 1000 * kX},
+        // No number after the e: the word meant, not the later number.
+        {"2e+x+3e2", "e", "exp", nullptr, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ueberallPruefen([&] {
+            konstanteSetzen(nullptr, nullptr);
+            const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), lesarten::funktion);
+            const Termablehnung* a = std::get_if<Termablehnung>(&l);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
+            ASSERT_EQ(a->gemeint.size(), 1);
+            EXPECT_EQ(a->gemeint[0], QString::fromLatin1(f.gemeint));
+            if (!f.ersetzt)
+                return;
+            const Termlesung r = lesung::termLesen(QString::fromLatin1(f.ersetzt), lesarten::funktion);
+            ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(r));
+            const std::optional<double> w = lesung::gelesenerWert(std::get<GelesenerTerm>(r), kX, kWerte);
+            ASSERT_TRUE(w.has_value());
+            EXPECT_NEAR(*w, f.wert, 1e-12);
+        });
+    }
+}
+
 TEST(LesungFaelle, KomplexeTermeHabenIhrenWert)
 {
     const struct {
