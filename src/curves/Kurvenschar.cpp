@@ -108,6 +108,11 @@ std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
     return term;
 }
 
+std::string scharPruefterm(const QString& eingabe)
+{
+    return ParameterEinsetzen(eingabe, "-1");
+}
+
 std::string scharWertText(double t)
 {
     return zahlTextDezimal(t);

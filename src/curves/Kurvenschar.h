@@ -66,6 +66,11 @@ private:
 // blanks removed and "+-" made "-". An upper-case T stays, and the check
 // names it.
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v);
+// The term of ParameterEinsetzen that the check of a family or its
+// animation reads: t at the longest value it puts in (a negative one, in
+// brackets), so that a term the evaluator cannot hold at some value of t is
+// refused before any curve is drawn.
+std::string scharPruefterm(const QString& eingabe);
 // How ParameterEinsetzen reads t, and the check of its windows with it: in
 // lower case only, also right after a function word ("sint" is sin t).
 inline const Variablenlesart scharLesart(lesarten::schar, {});

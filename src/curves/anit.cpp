@@ -153,7 +153,7 @@ bool anit::termPruefen(bool immerMelden)
     if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
         return false;
     Eingabeterm e = EingabetermHolen(text, SchrittLeerNull, lesarten::schar);
-    e.term = ParameterEinsetzen(text, "1");
+    e.term = scharPruefterm(text);
     e.lesart = lesarten::schar;
     if (TermZeichenbar(e)) {
         abgelehnt_.reset();

@@ -1,16 +1,21 @@
-// The slider window f(a, b, c, d, x): it draws the typed term with the
-// sliders' values put in while a blank still parts the runs ("a sin(b x)" is
-// a times sin(b x)), and its check reads the term with each slider's longest
-// value, so a term the evaluator cannot hold at some slider position is
-// refused whatever position the sliders stand at.
+// The windows that put values into the typed term: the slider window
+// f(a, b, c, d, x) draws it with the sliders' values put in while a blank
+// still parts the runs ("a sin(b x)" is a times sin(b x)); it, the family and
+// the animation of f(t, x) check the term with the longest value they put
+// in, so a term the evaluator cannot hold at some value is refused before
+// anything is drawn.
 #include "kurven_testhilfe.h"
 
+#include "curves/Form44.h"
+#include "curves/anit.h"
 #include "curves/dynamik.h"
 #include "render/Graph.h"
 #include "shell/ShellZustand.h"
 #include "termui/Eingabeleiste.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 #include <cmath>
@@ -58,34 +63,77 @@ TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
     }
 }
 
-TEST_F(Reglerterm, ZuLangBeiEinemNegativenReglerWirdAbgelehnt)
+// A window that puts a value into the typed term checks it with the longest
+// value it puts in: thirty a (or t) fit with 2.5 or 1, not with a negative
+// value in brackets, which the slider, the family and the animation reach
+// after a positive one. Before, each drew the positive values and left the
+// negative ones out without a word.
+TEST_F(Reglerterm, ZuLangBeiEinemNegativenWertWirdAbgelehnt)
 {
-    // Thirty a: the evaluator holds them with a = 2.5, not with a negative
-    // a in brackets, which the slider reaches.
-    QString term = QStringLiteral("a");
-    for (int i = 1; i < 30; ++i)
-        term += QStringLiteral("+a");
-    for (const char* sprache : {"deutsch", "english"}) {
-        SCOPED_TRACE(sprache);
-        shellZustand().sprache = QString::fromLatin1(sprache);
-        meldungen.clear();
-        eingabeTextSetzen(QStringLiteral(" y = ") + term);
-        dynamik* d = oeffnen<dynamik>("dynamik");
-        ASSERT_NE(d, nullptr);
-        d->hscroll(1)->setValue(25);
-        d->hscroll(1)->setValue(26);
-        ASSERT_EQ(meldungen.size(), 1u);
-        const bool en = shellZustand().sprache == QLatin1String("english");
-        EXPECT_EQ(meldungen[0],
-                  en ? QStringLiteral("The term \"%1\" is too long to be evaluated: it may hold at most 104 numbers, "
-                                      "operators and functions together.")
-                           .arg(term)
-                     : QString::fromUtf8("Der Term \u201E%1\u201C ist zu lang, um ausgewertet zu werden: Er darf "
-                                         "h\u00F6chstens 104 Zahlen, Rechenzeichen und Funktionen zusammen enthalten.")
-                           .arg(term));
-        EXPECT_FALSE(BlattFenster::offen(1)->windowTitle().startsWith(QStringLiteral("y = 2.")));
-        Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
-    }
+    auto summe = [](const char* buchstabe) {
+        QString t = QString::fromLatin1(buchstabe);
+        for (int i = 1; i < 30; ++i)
+            t += QLatin1Char('+') + QString::fromLatin1(buchstabe);
+        return t;
+    };
+    const struct {
+        const char* fenster;
+        QString term;
+        std::function<void(QWidget*)> zeichnen; // the user's steps after the term is typed
+    } faelle[] = {
+        {"dynamik", summe("a"),
+         [](QWidget* w) {
+             auto* d = qobject_cast<dynamik*>(w);
+             d->hscroll(1)->setValue(25);
+             d->hscroll(1)->setValue(26);
+         }},
+        {"Form44", summe("t"),
+         [](QWidget* w) {
+             auto* f = qobject_cast<Form44*>(w);
+             f->text(4)->setText(QStringLiteral("1"));
+             f->text(5)->setText(QStringLiteral("-1"));
+             f->text(6)->setText(QStringLiteral("-1"));
+             f->command(1)->click();
+         }},
+        {"anit", summe("t"),
+         [](QWidget* w) {
+             auto* a = qobject_cast<anit*>(w);
+             a->setzeBildabstand(0);
+             a->text(1)->setText(QStringLiteral("1"));
+             a->text(2)->setText(QStringLiteral("-1"));
+             a->text(3)->setText(QStringLiteral("1"));
+             a->command(1)->click();
+             EXPECT_EQ(a->bilder(), 0);
+         }},
+    };
+    for (const auto& fall : faelle)
+        for (const char* sprache : {"deutsch", "english"}) {
+            SCOPED_TRACE(std::string(fall.fenster) + " / " + sprache);
+            shellZustand().sprache = QString::fromLatin1(sprache);
+            meldungen.clear();
+            eingabeTextSetzen(QStringLiteral(" y = ") + fall.term);
+            QWidget* w = oeffnen<QWidget>(fall.fenster);
+            ASSERT_NE(w, nullptr);
+            const int vorher = anzahl(1);
+            fall.zeichnen(w);
+            EXPECT_EQ(anzahl(1), vorher);
+            EXPECT_EQ(meldungen.size(), 1u);
+            if (meldungen.size() != 1) {
+                Fensterregister::instanz().schliessen(QString::fromLatin1(fall.fenster));
+                continue;
+            }
+            const bool en = shellZustand().sprache == QLatin1String("english");
+            EXPECT_EQ(meldungen[0],
+                      en ? QStringLiteral("The term \"%1\" is too long to be evaluated: it may hold at most 104 "
+                                          "numbers, operators and functions together.")
+                               .arg(fall.term)
+                         : QString::fromUtf8("Der Term \u201E%1\u201C ist zu lang, um ausgewertet zu werden: Er darf "
+                                             "h\u00F6chstens 104 Zahlen, Rechenzeichen und Funktionen zusammen "
+                                             "enthalten.")
+                               .arg(fall.term));
+            EXPECT_FALSE(BlattFenster::offen(1) && BlattFenster::offen(1)->windowTitle().contains(QStringLiteral("2.")));
+            Fensterregister::instanz().schliessen(QString::fromLatin1(fall.fenster));
+        }
     shellZustand().sprache = QStringLiteral("deutsch");
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // The value of a typed term as the window of its entry computes it: read by
 // the check the window asks and valued as the window evaluates it. The
-// slider window puts its values into the typed text (dynamikTerm) and
-// checks and draws that term; the two-variable windows check the term as
-// their lines evaluate it and compute its lines (TermHoehe); the complex
-// windows write z as the evaluator's x; every other window evaluates the
-// read term, its letters put in as numbers (as the windows put them in) and
-// the user constants by the drawing's evaluation.
+// slider window and the family put their values into the typed text
+// (dynamikTerm, ParameterEinsetzen) and check it with their longest value;
+// the two-variable windows check the term as their lines evaluate it and
+// compute its lines (TermHoehe); the complex windows write z as the
+// evaluator's x; every other window evaluates the read term, its letters
+// put in as numbers (as the windows put them in) and the user constants by
+// the drawing's evaluation.
 #include "analysis/Hoehenfunktion.h"
 #include "curves/Kurvenschar.h"
 #include "graph3d/Hoehenbilder.h"
@@ -82,6 +83,15 @@ inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesa
         const QString eingabe = QStringLiteral(" y = ") + getippt;
         const std::string term = dynamikTerm(eingabe, texte);
         Termlesung l = getipptenTermLesen({getippt, lesarten::dynamik, kAlleKonstanten, dynamikPruefterm(eingabe)});
+        return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
+    }
+    if (&lesart == &lesarten::schar) {
+        // The family and its animation: the check reads the text as typed
+        // beside the term with t at its longest value; a curve is the input
+        // bar's text with the value of t put in.
+        const QString eingabe = QStringLiteral(" y = ") + getippt;
+        const std::string term = ParameterEinsetzen(eingabe, scharWertText(werte.at('t')));
+        Termlesung l = getipptenTermLesen({getippt, lesarten::schar, kAlleKonstanten, scharPruefterm(eingabe)});
         return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
     }
     if (&lesart == &lesarten::zweiVariablen) {
