@@ -8,8 +8,6 @@
 #include "term/TermBand.h"
 #include "term/Termwoerter.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <cctype>
