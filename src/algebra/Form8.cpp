@@ -255,7 +255,7 @@ void Form8::berechnen()
     if (const std::optional<UnlesbareGleichung> g =
             unlesbareGleichung(texte_[1]->text(), texte_[2]->text(), s)) {
         loesungLeeren();
-        warnen(this, windowTitle(), TermfehlerText(g->text, g->befund, {}, false));
+        warnen(this, windowTitle(), gleichungsfehlerText(g->text, g->befund));
         return;
     }
     labels_[4]->setText(ergebnisLabel(z.ersteVariable));

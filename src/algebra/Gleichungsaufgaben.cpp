@@ -129,6 +129,11 @@ Gleichungslesung gleichungLesen(const QString& getippt)
     return l;
 }
 
+QString gleichungsfehlerText(const QString& getippt, Termbefund befund)
+{
+    return TermfehlerText(getippt, befund, {}, lesarten::gleichung);
+}
+
 std::string gleichungSchreiben(const GelesenerTerm& gleichung, EinzelnesE e,
                                const std::function<std::string(char)>& variable)
 {

@@ -56,6 +56,9 @@ struct Gleichungslesung {
     std::optional<Termablehnung> ablehnung;
 };
 Gleichungslesung gleichungLesen(const QString& getippt);
+// The message of an equation (or two, as typed) that the evaluator cannot
+// read as the windows write it, in the words of the entry of equations.
+QString gleichungsfehlerText(const QString& getippt, Termbefund befund);
 
 // What a lone "e" of a read equation is (the "e" of "e^" is always exp):
 // a variable as every other letter, as the windows of the equation

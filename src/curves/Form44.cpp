@@ -250,7 +250,7 @@ void Form44::automatischZeichnen()
     automatisch_.neuBeginnen();
     manuell_.neuBeginnen();
     const QString eingabe = eingabeText();
-    if (werte->empty() || !scharZeichenbar(ParameterEinsetzen(eingabe, scharWertText(werte->front())), eingabe))
+    if (werte->empty() || !scharZeichenbar(scharPruefterm(eingabe), eingabe))
         return;
     const ShellZustand& z = shellZustand();
     const double n = verlaufsSchritte(a, e, s);

@@ -110,6 +110,11 @@ std::string ParameterEinsetzen(const QString& eingabe, const std::string& v)
     return term;
 }
 
+std::string scharPruefterm(const QString& eingabe)
+{
+    return ParameterEinsetzen(eingabe, "-1");
+}
+
 std::string scharWertText(double t)
 {
     return zahlTextDezimal(t);
@@ -132,6 +137,12 @@ std::string dynamikTerm(const QString& eingabe, const std::string werte[4])
     term = ohneLeerzeichen(std::move(term));
     alleErsetzen(term, "+-", "-");
     return term;
+}
+
+std::string dynamikPruefterm(const QString& eingabe)
+{
+    const std::string laengste[4] = {"-1", "-1", "-1", "-1"};
+    return dynamikTerm(eingabe, laengste);
 }
 
 std::string reglerText(double v)

@@ -66,6 +66,11 @@ private:
 // blanks removed and "+-" made "-". An upper-case T stays, and the check
 // names it.
 std::string ParameterEinsetzen(const QString& eingabe, const std::string& v);
+// The term of ParameterEinsetzen that the check of a family or its
+// animation reads: t at the longest value it puts in (a negative one, in
+// brackets), so that a term the evaluator cannot hold at some value of t is
+// refused before any curve is drawn.
+std::string scharPruefterm(const QString& eingabe);
 // How ParameterEinsetzen reads t, and the check of its windows with it: in
 // lower case only, also right after a function word ("sint" is sin t).
 inline const Variablenlesart scharLesart(lesarten::schar, {});
@@ -83,6 +88,11 @@ QString scharLabel(const char* name, double wert);
 // before a letter gets a "*"). werte holds the value texts, each put in by
 // the rule of zahlEinsetzen ("ab" is a times b).
 std::string dynamikTerm(const QString& eingabe, const std::string werte[4]);
+// The term of dynamikTerm that the check of the slider window reads: each
+// slider at the longest value it puts in (a negative one, in brackets), so
+// that a term the evaluator cannot hold at some slider position is refused
+// whatever position the sliders stand at.
+std::string dynamikPruefterm(const QString& eingabe);
 // How dynamikTerm reads a, b, c and d, and the check of its window with it:
 // in lower case only, beside each other and right after a function word.
 inline const Variablenlesart dynamikLesart(lesarten::dynamik, {});

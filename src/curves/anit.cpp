@@ -152,9 +152,9 @@ bool anit::termPruefen(bool immerMelden)
     const QString text = eingabeText();
     if (!immerMelden && abgelehnt_ && *abgelehnt_ == text)
         return false;
-    // The check reads the typed text with the term of one value of t as
-    // the window evaluates it.
-    if (fenstertermLesen(text, lesarten::schar, ParameterEinsetzen(text, "1"))) {
+    // The check reads the typed text with the term of the longest value of t
+    // the window puts in, as the window evaluates it.
+    if (fenstertermLesen(text, lesarten::schar, scharPruefterm(text))) {
         abgelehnt_.reset();
         return true;
     }

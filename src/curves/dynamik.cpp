@@ -202,14 +202,16 @@ void dynamik::zeichnen()
         labels_[i]->repaint();
     }
     term_ = dynamikTerm(eingabeText(), texte);
-    // A term the evaluator cannot read draws nothing and is refused naming
-    // its fault, once while it stays typed (the sliders redraw at every
-    // move).
+    // A term the evaluator cannot read at some slider position (the check
+    // reads it with each slider's longest value) draws nothing and is
+    // refused naming its fault, once while it stays typed (the sliders
+    // redraw at every move).
     QString getippt = nachGleich(eingabeText());
     getippt.remove(QLatin1Char(' '));
     if (getippt == abgelehnt_)
         return;
-    if (!fenstertermLesen(eingabeText(), lesarten::dynamik, term_)) {
+    if (!fenstertermLesen(eingabeText(), lesarten::dynamik, dynamikPruefterm(eingabeText()))
+        || !fenstertermLesen(eingabeText(), lesarten::dynamik, term_)) {
         abgelehnt_ = getippt;
         return;
     }

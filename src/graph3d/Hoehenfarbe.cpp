@@ -3,6 +3,7 @@
 #include "analysis/Eingabeterm.h"
 #include "common/Cp1252.h"
 #include "common/Zahlformat.h"
+#include "graph3d/Hoehenbilder.h"
 #include "shell/Zahlfeld.h"
 #include "render/Variablenersatz.h"
 #include "shell/Hauptfenster.h"
@@ -58,15 +59,37 @@ std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen)
     return term;
 }
 
+std::string zweiVariablenPruefterm(const std::string& term)
+{
+    std::string gross = term;
+    grossSchreiben(gross);
+    std::string schlechtester;
+    int rang = -1;
+    for (const bool xVariabel : {true, false}) {
+        const std::string t = linienText(gross, xVariabel);
+        std::string aus;
+        for (size_t p = 0; p < t.size(); ++p)
+            aus += t[p] != kWertmarke ? std::string(1, t[p])
+                                      : zahlAnStelle("(-1)", aus.empty() ? 0 : aus.back(), p + 1 < t.size() ? t[p + 1] : 0);
+        std::string normiert = aus, tokenterm;
+        TermNormieren(normiert);
+        const detail::Band band = detail::bandVorbereiten(std::move(normiert), false, tokenterm);
+        const int r = !band.fehlerhaft ? 0 : band.zuLang ? 2 : 1;
+        if (r > rang) {
+            rang = r;
+            schlechtester = std::move(aus);
+        }
+    }
+    return schlechtester;
+}
+
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe)
 {
-    // A y that stands alone, also after a function word as the x does
-    // ("siny"); a word such as "yes" stays as typed, so that it is named.
-    // Its value goes in as the drawing puts it in ("yy" is 1(1)). The check
-    // reads the text as typed, blanks kept.
-    std::string fensterterm = term;
-    zahlEinsetzen(fensterterm, 'y', "1", Variablenlesart(lesarten::zweiVariablen, {}));
-    return fenstertermLesen(eingabe, lesarten::zweiVariablen, fensterterm).has_value();
+    // The term as the lines evaluate it: a y that stands alone, also after a
+    // function word as the x does ("siny"), and x, each with the longest
+    // value a line puts in; a word such as "yes" stays as typed, so that it
+    // is named. The check reads the typed text, blanks kept.
+    return fenstertermLesen(eingabe, lesarten::zweiVariablen, zweiVariablenPruefterm(term)).has_value();
 }
 
 bool komplexTermPruefen(const std::string& term, const QString& eingabe)

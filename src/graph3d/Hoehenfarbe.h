@@ -57,10 +57,19 @@ std::string Einsetztext(double v);
 // followed by "*".
 std::string zweiVariablenTerm(const QString& eingabe, bool produkteLesen);
 
+// The term as the lines of a picture evaluate it, which the check reads:
+// along a line of constant y the value put in for y, along one of constant x
+// the value for x and x for y, each value the longest a line puts in (a
+// negative one, in brackets); of the two the one the evaluator reads worse
+// (too long before faulty), so that a term the evaluator cannot hold on a
+// line is refused with its reason, never drawn with holes.
+std::string zweiVariablenPruefterm(const std::string& term);
+
 // Asks before such a term is drawn or searched: the one check reads the
-// typed text (after its "=", blanks kept) with the term, a number put in for
-// y, as the term the window evaluates (fenstertermLesen); true when it reads,
-// otherwise the user is told the check's message and false comes back.
+// typed text (after its "=", blanks kept) with the term as its lines
+// evaluate it (zweiVariablenPruefterm) as the term the window evaluates
+// (fenstertermLesen); true when it reads, otherwise the user is told the
+// check's message and false comes back.
 bool zweiVariablenTermPruefen(const std::string& term, const QString& eingabe);
 // Both in one: the term, or nothing after the user was told.
 std::optional<std::string> zweiVariablenTermLesen(const QString& eingabe, bool produkteLesen);

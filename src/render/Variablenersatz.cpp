@@ -59,7 +59,7 @@ void ersetzenMit(std::string& term, char variable, const std::string& ersatz, co
             aus.append(term, s.anfang, s.laenge);
         } else if (zahl) {
             aus += zahlAnStelle(ersatz, letztesZeichen(aus), erstesZeichen(term, s.anfang + 1));
-        } else if (art.komplex) {
+        } else if (art.lesart.komplex) {
             aus += ersatz;
         } else {
             // Beside another piece the letter is a factor, as the reader
@@ -132,9 +132,9 @@ std::string abgesetzteVariable(const std::string& text, char variable, const Var
         if (anfang == ende)
             return false;
         const std::string_view lauf(aus.data() + anfang, ende - anfang);
-        Variablenlesart woerter = art;
-        woerter.variablen.clear();
-        woerter.namen.clear();
+        Lesart nurWoerter = art.lesart;
+        nurWoerter.variablen = {};
+        const Variablenlesart woerter(nurWoerter, {});
         const std::vector<Lauf> l = laeufeLesen(lauf, woerter);
         return l.size() == 1 && l[0].befund == Laufbefund::Gelesen && l[0].ende == lauf.size()
                && l[0].stuecke.back().art == Laufteil::Funktion;

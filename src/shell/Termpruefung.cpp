@@ -8,11 +8,10 @@
 #include "term/TermBand.h"
 #include "term/Termwoerter.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cmath>
 #include <cctype>
+#include <functional>
 #include <vector>
 
 namespace kx {
@@ -94,23 +93,34 @@ QStringList naechsteWoerter(const std::string& wort, bool komplex, char variable
     return {QString::fromLatin1(bestes.data(), qsizetype(bestes.size())).toLower()};
 }
 
-// A number typed with an exponent ("1.5e3", "2E-4"), which the language does
-// not read, as it is written in the language ("1.5*10^3"); empty when the
-// text holds none.
-QString exponentSchreibweise(const QString& termText)
-{
-    static const QRegularExpression zahl(QStringLiteral("(\\d[\\d.,]*|[.,]\\d+)[eE]([+-]?)(\\d+)"));
-    const QRegularExpressionMatch m = zahl.match(termText);
-    if (!m.hasMatch())
-        return QString();
-    const QString hoch = m.captured(2) == QLatin1String("-") ? QStringLiteral("(-%1)").arg(m.captured(3))
-                                                             : m.captured(3);
-    return m.captured(1) + QStringLiteral("*10^") + hoch;
-}
-
 bool zifferZeichen(unsigned char c)
 {
     return (c >= '0' && c <= '9') || c == '.' || c == ',';
+}
+
+// The number typed with an exponent letter at text[anfang, ende) ("1.5e3",
+// "2E-4", "1D3"), which the language does not read, as the language writes
+// that number ("1.5*10^3", "2*10^(-4)"): the number right before the letter
+// and the whole number right after it; empty where there is no such number.
+QString exponentSchreibweise(std::string_view text, size_t anfang, size_t ende)
+{
+    size_t von = anfang;
+    while (von > 0 && zifferZeichen(static_cast<unsigned char>(text[von - 1])))
+        --von;
+    size_t k = ende;
+    const bool minus = k < text.size() && text[k] == '-';
+    if (k < text.size() && (text[k] == '+' || text[k] == '-'))
+        ++k;
+    size_t bis = k;
+    while (bis < text.size() && text[bis] >= '0' && text[bis] <= '9')
+        ++bis;
+    if (von == anfang || bis == k
+        || std::none_of(text.begin() + std::ptrdiff_t(von), text.begin() + std::ptrdiff_t(anfang),
+                        [](char c) { return c >= '0' && c <= '9'; }))
+        return QString();
+    const QString hoch = fromCp1252(std::string(text.substr(k, bis - k)));
+    return fromCp1252(std::string(text.substr(von, anfang - von))) + QStringLiteral("*10^")
+           + (minus ? QStringLiteral("(-%1)").arg(hoch) : hoch);
 }
 
 std::string gross(std::string s)
@@ -124,15 +134,11 @@ std::string gross(std::string s)
 // The words meant by the unknown run text[anfang, ende) named name: an "e"
 // between a number and its exponent gives the number as the language writes
 // it; any other the known words meant.
-QStringList gemeinteWoerter(const QString& termText, std::string_view text, size_t anfang, size_t ende,
-                            const std::string& name, bool komplex, char variable = 0)
+QStringList gemeinteWoerter(std::string_view text, size_t anfang, size_t ende, const std::string& name, bool komplex,
+                            char variable = 0)
 {
-    const bool exponent = name == "E" && anfang > 0 && zifferZeichen(static_cast<unsigned char>(text[anfang - 1]))
-                          && ende < text.size()
-                          && (zifferZeichen(static_cast<unsigned char>(text[ende])) || text[ende] == '-'
-                              || text[ende] == '+');
-    if (exponent)
-        if (const QString zahl = exponentSchreibweise(termText); !zahl.isEmpty())
+    if (name == "E")
+        if (const QString zahl = exponentSchreibweise(text, anfang, ende); !zahl.isEmpty())
             return {zahl};
     return naechsteWoerter(name, komplex, variable);
 }
@@ -146,16 +152,17 @@ std::pair<size_t, size_t> genannt(const Lauf& l)
     return {l.anfang, l.ende};
 }
 
-// The first run of gelesen that does not read as the language's words, as
-// termText has it typed; empty when there is none or it is not found in
-// termText. gemeint receives the nearest known words, or none. Where the
-// run reads with the name of a user constant, that name is given and
-// konstante set.
-QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool komplex, QStringList* gemeint,
+// The first run of gelesen that does not read as the words of the entry's
+// language, as termText has it typed; empty when there is none or it is not
+// found in termText. gemeint receives the nearest known words, or none.
+// Where the run reads with the name of a user constant, that name is given
+// and konstante set.
+QString unbekanntesWort(const QString& termText, std::string_view gelesen, const Lesart& lesart, QStringList* gemeint,
                         bool* konstante)
 {
+    const bool komplex = lesart.komplex;
     std::vector<int> plaetze;
-    const Variablenlesart art = konstantenLesart(komplex ? lesarten::komplex : lesarten::funktion, plaetze);
+    const Variablenlesart art = konstantenLesart(lesart, plaetze);
     for (const Lauf& l : laeufeLesen(gelesen, art)) {
         const auto name = std::find_if(l.stuecke.begin(), l.stuecke.end(),
                                        [](const Laufstueck& s) { return s.art == Laufteil::Name; });
@@ -170,7 +177,7 @@ QString unbekanntesWort(const QString& termText, std::string_view gelesen, bool 
         if (stelle < 0)
             return QString();
         if (gemeint && !*konstante)
-            *gemeint = gemeinteWoerter(termText, gelesen, anfang, ende, gross(std::string(gelesen.substr(anfang, ende - anfang))), komplex);
+            *gemeint = gemeinteWoerter(gelesen, anfang, ende, gross(std::string(gelesen.substr(anfang, ende - anfang))), komplex);
         return termText.mid(stelle, wort.size());
     }
     return QString();
@@ -215,6 +222,87 @@ bool hilfsfunktion(int slot)
     return false;
 }
 
+// The typed text read once, as the steps of the check share it: its runs of
+// letters, read by the window's entry with the names of every user constant
+// as words (a blank ends a run), and the numbers the check of the numbers
+// read in it. Every later step writes or judges from this reading.
+struct Textlesung {
+    Textlesung(const QString& z, const Lesart& l, int bis)
+        : zitat(z), getippt(toCp1252(z)), lesart(l), namenBis(bis), art(konstantenLesart(l, plaetze)),
+          laeufe(laeufeLesen(getippt, art))
+    {
+    }
+    QString zitat;       // the text as typed, trimmed, "·" as "*"
+    std::string getippt; // the same in cp1252, where the runs stand
+    const Lesart& lesart;
+    int namenBis;           // the names of the slots before it are the entry's words (where it reads them)
+    std::vector<int> plaetze; // the slot of each name of art
+    Variablenlesart art;
+    std::vector<Lauf> laeufe;
+    // The numbers as the check of the numbers read them, [anfang, ende),
+    // thousands groups and all.
+    std::vector<std::pair<qsizetype, qsizetype>> zahlen = {};
+
+    // Whether the piece, a name, goes in as its constant's placeholder.
+    bool platzhalter(const Laufstueck& s) const
+    {
+        return s.art == Laufteil::Name && lesart.konstanten && plaetze[s.name] < namenBis;
+    }
+    // The run that starts at the byte p, if any.
+    const Lauf* laufAb(size_t p) const
+    {
+        for (const Lauf& l : laeufe)
+            if (l.anfang == p)
+                return &l;
+        return nullptr;
+    }
+};
+
+// The typed text written anew from its reading: each piece of a run that
+// reads as stueck writes it (after what is written so far), a run that does
+// not read as typed, a "*" before each character at a place of mal, and the
+// blanks removed.
+std::string neuSchreiben(const Textlesung& t, const std::vector<size_t>& mal,
+                         const std::function<void(std::string& aus, const Laufstueck& s)>& stueck)
+{
+    std::string aus;
+    auto zwischen = [&](size_t von, size_t bis) {
+        for (size_t p = von; p < bis; ++p) {
+            if (std::find(mal.begin(), mal.end(), p) != mal.end())
+                aus += '*';
+            if (t.getippt[p] != ' ')
+                aus += t.getippt[p];
+        }
+    };
+    size_t p = 0;
+    for (const Lauf& l : t.laeufe) {
+        zwischen(p, l.anfang);
+        p = l.ende;
+        if (l.befund != Laufbefund::Gelesen) {
+            aus += laufText(t.getippt, l);
+            continue;
+        }
+        for (const Laufstueck& s : l.stuecke)
+            stueck(aus, s);
+    }
+    zwischen(p, t.getippt.size());
+    return aus;
+}
+
+// The text as the check reads it: blanks removed, "0" for nothing, and
+// where the entry reads the user constants, the names of the slots before
+// namenBis as their placeholders (with a "*" after pi).
+std::string lesetext(const Textlesung& t)
+{
+    const std::string text = neuSchreiben(t, {}, [&](std::string& aus, const Laufstueck& s) {
+        if (t.platzhalter(s))
+            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + std::string(1, konstantenPlatzhalter(t.plaetze[s.name]));
+        else
+            aus.append(t.getippt, s.anfang, s.laenge);
+    });
+    return text.empty() ? std::string("0") : text;
+}
+
 // The refusal of the first run of letters of the typed text that does not
 // read (laeufeLesen) as the words the window reads: the words of the
 // language (in the complex language "i" after a number and no "int"), x and
@@ -225,26 +313,18 @@ bool hilfsfunktion(int slot)
 // other name a run meets with the word meant ("lg": "ln(x)/ln(10)", "sqrt"
 // in "sqrtt": "sqr"), anything else as an unknown word with the word meant,
 // written in the variable the word is typed with ("lg(t)": "ln(t)/ln(10)").
-// Before the runs, a character that is neither a letter nor a digit,
-// operator or bracket of the language, and that the window has left in the
-// term, is named as itself ("×", with "*" meant). Nothing when every run
-// reads. The runs are read in laeufe and the term quoted as getippt;
-// variablen: letters the window reads beside those of its entry; term: the
-// term the window evaluates (every constant's name is named where it lacks
-// the constant's placeholder).
-std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QString& laeufe, const Lesart& lesart,
-                                            std::string_view variablen, std::string_view term)
+// Nothing when every run reads. term: the term the window evaluates (every
+// constant's name is named where it lacks the constant's placeholder).
+std::optional<Termablehnung> woerterPruefen(const Textlesung& t, std::string_view term)
 {
-    if (std::optional<Termablehnung> zeichen = fremdesZeichen(getippt, term))
-        return zeichen;
-    const std::string text = toCp1252(laeufe);
+    const QString& getippt = t.zitat;
+    const std::string& text = t.getippt;
     // Every constant's name is read as a word; the constants the window
     // reads are those it has put its placeholders in for.
-    std::vector<int> plaetze;
-    Variablenlesart art = konstantenLesart(lesart, plaetze);
-    art.variablen += variablen;
+    const std::vector<int>& plaetze = t.plaetze;
+    const Lesart& lesart = t.lesart;
     const bool komplex = lesart.komplex;
-    for (const Lauf& l : laeufeLesen(text, art)) {
+    for (const Lauf& l : t.laeufe) {
         switch (l.befund) {
         case Laufbefund::Gelesen:
             // pi runs into what follows it without a "*": "pipi" and "pi2"
@@ -299,10 +379,10 @@ std::optional<Termablehnung> woerterPruefen(const QString& getippt, const QStrin
             // (in an equation, any letter: each is the equation's own).
             const char variable = vorschlagsvariable(
                 text, ende,
-                std::string(1, lesart.vorschlag) + art.variablen + (komplex ? "" : "x")
+                std::string(1, lesart.vorschlag) + std::string(lesart.variablen) + (komplex ? "" : "x")
                     + (lesart.gleichung ? "abcdefghijklmnopqrstuvwxyz" : ""));
             return Termablehnung{Termablehnung::Grund::Wort, getippt, fromCp1252(wort),
-                                 gemeinteWoerter(getippt, text, anfang, ende, gross(wort), komplex, variable)};
+                                 gemeinteWoerter(text, anfang, ende, gross(wort), komplex, variable)};
         }
         }
     }
@@ -434,13 +514,13 @@ namespace {
 
 // The refusal of a term that cannot be evaluated, by the reason the
 // evaluator gives (see TermfehlerText).
-Termablehnung termfehler(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
+Termablehnung termfehler(const QString& termText, Termbefund befund, std::string_view gelesen, const Lesart& lesart)
 {
     if (befund == Termbefund::ZuLang)
         return Termablehnung{Termablehnung::Grund::ZuLang, termText, {}, {}};
     QStringList gemeint;
     bool konstante = false;
-    const QString wort = unbekanntesWort(termText, gelesen, komplex, &gemeint, &konstante);
+    const QString wort = unbekanntesWort(termText, gelesen, lesart, &gemeint, &konstante);
     if (!wort.isEmpty() && konstante)
         return Termablehnung{Termablehnung::Grund::Konstante, termText, wort, {}};
     if (!wort.isEmpty())
@@ -499,10 +579,12 @@ qsizetype trennzeichenIn(const QString& t)
 // after a first group of one to three ("1 000", "12 345,5"); no exponent
 // "D". The first number that breaks this is refused, named as typed; a
 // blank before a fraction ("2 1/2") is told the sum meant ("2+1/2"). The
-// digits of a name ("log10", "v0") are no number.
-std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesart)
+// digits of a name ("log10", "v0") are no number. The numbers read are kept
+// in the reading.
+std::optional<Termablehnung> zahlenPruefen(Textlesung& lesung)
 {
     using Grund = Termablehnung::Grund;
+    const QString& t = lesung.zitat;
     const qsizetype n = t.size();
     qsizetype i = 0;
     while (i < n) {
@@ -561,10 +643,12 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesar
             tausender = gruppe.size() == 3;
             ende = g;
         }
-        // An exponent written with "D", which the language does not have
-        // (where d is no letter of the window: "2d-3" beside the slider d
-        // is 2*d-3).
-        if (ende < n && (t[ende] == u'd' || t[ende] == u'D') && !fensterbuchstabe(char(t[ende].unicode()), Variablenlesart(lesart, {}))) {
+        // An exponent written with "D", which the language does not have,
+        // where the letter is no name the entry reads there ("2d-3" beside
+        // the slider d or a user constant d is 2*d-3).
+        const Lauf* lauf = lesung.laufAb(size_t(ende));
+        const bool name = lauf && lauf->befund == Laufbefund::Gelesen;
+        if (ende < n && (t[ende] == u'd' || t[ende] == u'D') && !name) {
             qsizetype k = ende + 1;
             const bool minus = k < n && t[k] == u'-';
             if (k < n && (t[k] == u'+' || t[k] == u'-'))
@@ -578,28 +662,10 @@ std::optional<Termablehnung> zahlenPruefen(const QString& t, const Lesart& lesar
                                      {t.mid(anfang, ende - anfang) + QStringLiteral("*10^") + hoch}};
             }
         }
+        lesung.zahlen.emplace_back(anfang, ende);
         i = ende;
     }
     return std::nullopt;
-}
-
-// The text as the check reads it: blanks removed, "0" for nothing, and
-// where the entry reads the user constants, the names of the slots before
-// namenBis as their placeholders.
-std::string lesetext(const QString& getippt, const Lesart& lesart, int namenBis)
-{
-    QString t = getippt;
-    t.remove(QLatin1Char(' '));
-    if (t.isEmpty())
-        t = QStringLiteral("0");
-    std::string text = toCp1252(t);
-    if (lesart.konstanten) {
-        std::vector<int> plaetze;
-        std::vector<std::string> namen = konstantennamenVor(namenBis, plaetze);
-        text = namenErsetzen(text, Variablenlesart(lesart, std::move(namen)),
-                             [&](size_t k) { return std::string(1, konstantenPlatzhalter(plaetze[k])); });
-    }
-    return text;
 }
 
 // An equation as the difference of its sides; any other text as it is.
@@ -624,26 +690,27 @@ std::string platzhalterAlsWert(std::string_view term)
 
 // What the evaluator reads for the text by the check's own reading: each
 // variable of the window and each constant a value, (1), with a "*" after
-// pi; an equation as the difference of its sides. Where a window hands
-// its letter to the evaluator as the evaluator's own variable x, it is
-// read as that x: the x of a term of x and y (which stays as typed), the z
-// of a complex term (which the complex windows write as x), so that "xx",
-// "xpi" and "zz" read there as in a term of x alone (an equation's letters
-// all go to the equation program alike).
-std::string eigeneProbe(const std::string& text, const Lesart& lesart)
+// pi; an equation as the difference of its sides; a "*" before each
+// character at a place of mal. Where a window hands its letter to the
+// evaluator as the evaluator's own variable x, it is read as that x: the x
+// of a term of x and y (which stays as typed), the z of a complex term
+// (which the complex windows write as x), so that "xx", "xpi" and "zz" read
+// there as in a term of x alone (an equation's letters all go to the
+// equation program alike).
+std::string eigeneProbe(const Textlesung& t, const std::vector<size_t>& mal)
 {
-    const std::string aus = laeufeUmschreiben(
-        text, laeufeLesen(text, Variablenlesart(lesart, {})), [&](std::string& aus, const Laufstueck& s) {
-            const bool auswerterX = !lesart.komplex && !lesart.gleichung
-                                    && (text[s.anfang] == 'x' || text[s.anfang] == 'X');
-            if (s.art == Laufteil::Variable && lesart.komplex)
-                aus += 'x';
-            else if (s.art == Laufteil::Variable && !auswerterX)
-                aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
-            else
-                aus.append(text, s.anfang, s.laenge);
-        });
-    return differenz(platzhalterAlsWert(aus), lesart);
+    const Lesart& lesart = t.lesart;
+    const std::string aus = neuSchreiben(t, mal, [&](std::string& aus, const Laufstueck& s) {
+        const char c = t.getippt[s.anfang];
+        const bool auswerterX = !lesart.komplex && !lesart.gleichung && (c == 'x' || c == 'X');
+        if (s.art == Laufteil::Variable && lesart.komplex)
+            aus += 'x';
+        else if ((s.art == Laufteil::Variable && !auswerterX) || t.platzhalter(s))
+            aus += produktZeichen(aus.empty() ? 0 : aus.back()) + "(1)";
+        else
+            aus.append(t.getippt, s.anfang, s.laenge);
+    });
+    return differenz(aus.empty() ? std::string("0") : aus, lesart);
 }
 
 // The text as the evaluator of the language is given it: the real one
@@ -701,8 +768,9 @@ Termablehnung fehlendesMalAn(const QString& getippt, qsizetype i, qsizetype j, c
 // ("x sin(x x)"), the first place that needs one once every such place
 // after it has one ("sin x" is sin(x): a place where a "*" does not help
 // is none).
-std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& lesart, int namenBis)
+std::optional<Termablehnung> fehlendesMal(const Textlesung& lesung)
 {
+    const QString& getippt = lesung.zitat;
     // The places: the first blank of a gap and where the next operand starts.
     std::vector<std::pair<qsizetype, qsizetype>> luecken;
     for (qsizetype i = 1; i < getippt.size(); ++i) {
@@ -717,31 +785,40 @@ std::optional<Termablehnung> fehlendesMal(const QString& getippt, const Lesart& 
             ++j;
         if (j >= getippt.size() || !beginntOperand(getippt[j]))
             continue;
-        // A digit after a digit is one number parted by a blank.
-        if (getippt[i - 1].isDigit() && getippt[j].isDigit())
+        // A blank inside a number read parts its thousands.
+        if (std::any_of(lesung.zahlen.begin(), lesung.zahlen.end(),
+                        [&](const auto& z) { return z.first < i && j < z.second; }))
             continue;
         luecken.emplace_back(i, j);
     }
-    // The text with a "*" in the k-th gap where mitK, and in each gap after
+    // The places of a "*": in the k-th gap where mitK, and in each gap after
     // it where spaetere.
-    auto mitMal = [&](size_t k, bool mitK, bool spaetere) {
-        QString t = getippt;
-        for (size_t m = luecken.size(); m-- > k;)
+    auto stellen = [&](size_t k, bool mitK, bool spaetere) {
+        std::vector<size_t> mal;
+        for (size_t m = k; m < luecken.size(); ++m)
             if (m == k ? mitK : spaetere)
+                mal.push_back(size_t(luecken[m].first));
+        return mal;
+    };
+    // The typed text with the "*" of those places, as the refusal quotes it.
+    auto mitMal = [&](const std::vector<size_t>& mal) {
+        QString t = getippt;
+        for (size_t m = luecken.size(); m-- > 0;)
+            if (std::find(mal.begin(), mal.end(), size_t(luecken[m].first)) != mal.end())
                 t = t.left(luecken[m].first) + QLatin1Char('*') + t.mid(luecken[m].second);
         return t;
     };
     // A term that the "*" makes too long reads but for its length, which is
     // told once the "*" stands there.
-    auto liest = [&](const QString& t) {
-        return befundVon(eigeneProbe(lesetext(t, lesart, namenBis), lesart), lesart.komplex) != Termbefund::Fehlerhaft;
+    auto liest = [&](const std::vector<size_t>& mal) {
+        return befundVon(eigeneProbe(lesung, mal), lesung.lesart.komplex) != Termbefund::Fehlerhaft;
     };
     for (const bool spaetere : {false, true})
         for (size_t k = 0; k < luecken.size(); ++k) {
-            const QString mit = mitMal(k, true, spaetere);
-            if (!liest(mit) || (spaetere && liest(mitMal(k, false, true))))
+            const std::vector<size_t> mal = stellen(k, true, spaetere);
+            if (!liest(mal) || (spaetere && liest(stellen(k, false, true))))
                 continue;
-            return fehlendesMalAn(getippt, luecken[k].first, luecken[k].second, mit);
+            return fehlendesMalAn(getippt, luecken[k].first, luecken[k].second, mitMal(mal));
         }
     return std::nullopt;
 }
@@ -755,22 +832,25 @@ struct Lesung {
 
 std::variant<Lesung, Termablehnung> schritteLesen(const QString& zitat, const Termeingabe& e)
 {
-    Lesung l{lesetext(zitat, e.lesart, e.namenBis), {}};
+    // The runs and the numbers of the text are read once; each step below
+    // uses that reading.
+    Textlesung lesung(zitat, e.lesart, e.namenBis);
+    Lesung l{lesetext(lesung), {}};
     // The constants the window reads are those whose placeholders stand in
     // the term it evaluates.
     const std::string& fenster = e.fensterterm ? *e.fensterterm : l.text;
     if (std::optional<Termablehnung> a = fremdesZeichen(zitat, fenster))
         return *std::move(a);
-    if (std::optional<Termablehnung> a = zahlenPruefen(zitat, e.lesart))
+    if (std::optional<Termablehnung> a = zahlenPruefen(lesung))
         return *std::move(a);
-    if (std::optional<Termablehnung> a = woerterPruefen(zitat, zitat, e.lesart, {}, fenster))
+    if (std::optional<Termablehnung> a = woerterPruefen(lesung, fenster))
         return *std::move(a);
-    l.wert = e.fensterterm ? platzhalterAlsWert(*e.fensterterm) : eigeneProbe(l.text, e.lesart);
+    l.wert = e.fensterterm ? platzhalterAlsWert(*e.fensterterm) : eigeneProbe(lesung, {});
     if (const Termbefund b = befundVon(l.wert, e.lesart.komplex); b != Termbefund::Lesbar) {
         if (b == Termbefund::Fehlerhaft)
-            if (std::optional<Termablehnung> mal = fehlendesMal(zitat, e.lesart, e.namenBis))
+            if (std::optional<Termablehnung> mal = fehlendesMal(lesung))
                 return *std::move(mal);
-        return termfehler(zitat, b, l.wert, e.lesart.komplex);
+        return termfehler(zitat, b, l.wert, e.lesart);
     }
     return l;
 }
@@ -903,9 +983,9 @@ std::optional<double> gelesenWert(const GelesenerTerm& t, double x, bool grad)
     return wert;
 }
 
-QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex)
+QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, const Lesart& lesart)
 {
-    return termfehler(termText, befund, gelesen, komplex).text(englischeOberflaeche());
+    return termfehler(termText, befund, gelesen, lesart).text(englischeOberflaeche());
 }
 
 } // namespace kx

@@ -116,8 +116,10 @@ using Termlesung = std::variant<GelesenerTerm, Termablehnung>;
 // - a character the language does not read, named as itself ("×": "*");
 // - a number typed with a blank that parts no thousands ("2 1/2": "2+1/2";
 //   a blank reads only between groups of three digits, "12 345,5"), with a
-//   second decimal separator ("2,,25") or with an exponent "D" ("1D3"),
-//   named as typed;
+//   second decimal separator ("2,,25") or with an exponent "D" ("1D3"; a d
+//   that reads as a name of the entry, its letter or a user constant, is
+//   that name: "2d+1"), named as typed, with the number as the language
+//   writes it;
 // - a run of letters that is no row of the window's words (the words of
 //   the language, the window's letters by its entry's rules, the names of
 //   the user constants read whole), named as typed;
@@ -172,12 +174,13 @@ Variablenlesart konstantenLesart(const Lesart& lesart, std::vector<int>& plaetze
 // The message in the interface language of a term that cannot be
 // evaluated, by the reason the evaluator gives; termText is the term as
 // typed (with "*"), gelesen the term as the evaluator was given it (empty
-// when the window's letters are its own variables), komplex whether that
-// is the complex language (which has "i" and no "int"). A term too long for
+// when the window's letters are its own variables), lesart the caller's
+// entry, by which gelesen is read (the complex language has "i" and no
+// "int"). A term too long for
 // the evaluator is told so, with the number of parts it may hold; a term
 // with a word the language does not know names the word, and the known
 // word meant where one is close ("sqrt": "sqr"); any other fault points to
 // the operators and brackets.
-QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, bool komplex);
+QString TermfehlerText(const QString& termText, Termbefund befund, std::string_view gelesen, const Lesart& lesart);
 
 } // namespace kx

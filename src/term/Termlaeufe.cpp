@@ -86,7 +86,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         const bool nameHier = !fensterbuchstabe(text[p], art)
                               && std::any_of(art.namen.begin(), art.namen.end(),
                                              [&](const std::string& n) { return nameSteht(text, p, n); });
-        if (!nameHier && eHoch(text, p, art.komplex)) {
+        if (!nameHier && eHoch(text, p, art.lesart.komplex)) {
             l.stuecke.push_back({Laufteil::EHoch, p, 1});
             ++p;
             continue;
@@ -97,7 +97,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         Laufstueck bestes{Laufteil::Funktion, p, 0};
         const Anderername* anderer = nullptr;
         for (const Termwort& w : termwoerter())
-            if (w.funktion() && w.gilt(art.komplex) && w.wort.size() > laenge && steht(text, p, w.wort, art.komplex)) {
+            if (w.funktion() && w.gilt(art.lesart.komplex) && w.wort.size() > laenge && steht(text, p, w.wort, art.lesart.komplex)) {
                 laenge = w.wort.size();
                 bestes = {Laufteil::Funktion, p, laenge, &w};
             }
@@ -105,7 +105,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         // starts at one of them ("a" beside a constant a is the window's a).
         const bool eigenerBuchstabe = fensterbuchstabe(text[p], art);
         for (size_t i = 0; i < art.namen.size() && !eigenerBuchstabe; ++i)
-            if (art.namen[i].size() > laenge && nameSteht(text, p, art.namen[i]) && !sprachwort(art.namen[i], art.komplex)) {
+            if (art.namen[i].size() > laenge && nameSteht(text, p, art.namen[i]) && !sprachwort(art.namen[i], art.lesart.komplex)) {
                 laenge = art.namen[i].size();
                 bestes = {Laufteil::Name, p, laenge, nullptr, i};
             }
@@ -113,7 +113,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         // starts with it ("acos" beside the constant a) is none.
         const bool name = bestes.art == Laufteil::Name;
         for (const Anderername& n : andereNamen())
-            if (!name && n.name.size() > 1 && n.name.size() > laenge && steht(text, p, n.name, art.komplex)) {
+            if (!name && n.name.size() > 1 && n.name.size() > laenge && steht(text, p, n.name, art.lesart.komplex)) {
                 laenge = n.name.size();
                 anderer = &n;
             }
@@ -131,10 +131,10 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         const char c = text[p];
         // In an equation pi is pi, not the letters p and i.
         const Termwort* langesWort = nullptr;
-        if (art.gleichung)
+        if (art.lesart.gleichung)
             for (const Termwort& w : termwoerter())
-                if (!w.funktion() && w.gilt(art.komplex) && w.wort.size() > 1
-                    && (!langesWort || w.wort.size() > langesWort->wort.size()) && steht(text, p, w.wort, art.komplex))
+                if (!w.funktion() && w.gilt(art.lesart.komplex) && w.wort.size() > 1
+                    && (!langesWort || w.wort.size() > langesWort->wort.size()) && steht(text, p, w.wort, art.lesart.komplex))
                     langesWort = &w;
         if (langesWort) {
             l.stuecke.push_back({Laufteil::Wort, p, langesWort->wort.size(), langesWort});
@@ -142,7 +142,7 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
             continue;
         }
         if (fensterbuchstabe(c, art)) {
-            if (!art.nachFunktionswort && !l.stuecke.empty() && l.stuecke.back().art == Laufteil::Funktion
+            if (!art.lesart.nachFunktionswort && !l.stuecke.empty() && l.stuecke.back().art == Laufteil::Funktion
                 && !l.stuecke.back().wort->operandFolgt)
                 return scheitern(Laufbefund::Unbekannt);
             l.stuecke.push_back({Laufteil::Variable, p, 1});
@@ -151,8 +151,8 @@ Lauf laufLesen(std::string_view text, size_t anfang, const Variablenlesart& art)
         }
         const Termwort* wort = nullptr;
         for (const Termwort& w : termwoerter())
-            if (!w.funktion() && w.gilt(art.komplex) && !(art.konstant && w.wort == "X")
-                && (!wort || w.wort.size() > wort->wort.size()) && steht(text, p, w.wort, art.komplex))
+            if (!w.funktion() && w.gilt(art.lesart.komplex) && !(art.lesart.konstant && w.wort == "X")
+                && (!wort || w.wort.size() > wort->wort.size()) && steht(text, p, w.wort, art.lesart.komplex))
                 wort = &w;
         if (!wort)
             return scheitern(Laufbefund::Unbekannt);
@@ -178,14 +178,14 @@ bool laufbuchstabe(unsigned char c)
 
 bool istVariable(char c, char variable, const Variablenlesart& art)
 {
-    return art.gleicheSchreibung ? c == variable : gross(c) == gross(variable);
+    return art.lesart.gleicheSchreibung ? c == variable : gross(c) == gross(variable);
 }
 
 bool fensterbuchstabe(char c, const Variablenlesart& art)
 {
-    if (art.gleichung)
+    if (art.lesart.gleichung)
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    return std::any_of(art.variablen.begin(), art.variablen.end(),
+    return std::any_of(art.lesart.variablen.begin(), art.lesart.variablen.end(),
                        [&](char v) { return istVariable(c, v, art); });
 }
 

@@ -142,22 +142,13 @@ inline constexpr Eintrag alle[] = {
 };
 } // namespace lesarten
 
-// A reading at work: the entry of the window, its letters, and the names of
+// A reading at work: the entry of the window (which outlives the reading:
+// the entries of the table, or a place's own copy of one), and the names of
 // the user's constants that are words of it (read whole, with any digits
 // they hold, in exactly their case).
 struct Variablenlesart {
-    explicit Variablenlesart(const Lesart& l, std::vector<std::string> n)
-        : variablen(l.variablen), nachFunktionswort(l.nachFunktionswort), komplex(l.komplex),
-          gleicheSchreibung(l.gleicheSchreibung), gleichung(l.gleichung), konstant(l.konstant),
-          namen(std::move(n))
-    {
-    }
-    std::string variablen;
-    bool nachFunktionswort;
-    bool komplex;
-    bool gleicheSchreibung;
-    bool gleichung;
-    bool konstant;
+    explicit Variablenlesart(const Lesart& l, std::vector<std::string> n) : lesart(l), namen(std::move(n)) {}
+    const Lesart& lesart;
     std::vector<std::string> namen;
 };
 
@@ -206,17 +197,17 @@ bool laufbuchstabe(unsigned char c);
 //   read, before it is split into words and variables ("sqrtt" is no sqr t
 //   t, "atan" no a tan), unless a constant's name starts there, which is
 //   the user's own word ("acos" beside the constant a is a cos);
-// - else a variable of the window: a letter of art.variablen (in exactly
-//   its case where art.gleicheSchreibung is set, else in either case); in
-//   an equation (art.gleichung) every letter a to z, after pi, which stays
+// - else a variable of the window: a letter of art.lesart.variablen (in exactly
+//   its case where art.lesart.gleicheSchreibung is set, else in either case); in
+//   an equation (art.lesart.gleichung) every letter a to z, after pi, which stays
 //   pi;
-// - else x (not in a constant term, art.konstant), pi, or in the complex
+// - else x (not in a constant term, art.lesart.konstant), pi, or in the complex
 //   language i (which reads only as the run's first letter right after a
 //   number);
 // - anything else does not read.
 // A variable directly after a function word that does not take its operand
 // as the next letter (as mod and exp do) is a mistyped word unless
-// art.nachFunktionswort. A run starts at a letter and ends where no letter
+// art.lesart.nachFunktionswort. A run starts at a letter and ends where no letter
 // follows, or where its last piece ends when that piece is a name with
 // digits; a run that does not read ends where its letters end.
 std::vector<Lauf> laeufeLesen(std::string_view text, const Variablenlesart& art);

@@ -203,7 +203,9 @@ TEST(Gleichungssender, JedesGleichungsfensterLiestSeineGleichungEinmal)
     // beside the one writing.
     std::map<QString, int> eintrag =
         kxtest::aufrufeInDenQuellen(QRegularExpression(QStringLiteral(R"(\blesarten::gleichung\b)")));
-    EXPECT_EQ(eintrag, (std::map<QString, int>{{QStringLiteral("algebra/Gleichungsaufgaben.cpp"), 1}}));
+    // The one reader, and the words of the message of an equation the
+    // evaluator cannot read.
+    EXPECT_EQ(eintrag, (std::map<QString, int>{{QStringLiteral("algebra/Gleichungsaufgaben.cpp"), 2}}));
     std::map<QString, int> maske = kxtest::aufrufeInDenQuellen(
         QRegularExpression(QStringLiteral(R"(\b(funktionswoerterMaskieren|getipptenTermLesen)\()")));
     for (const QString& f : kGleichungsfenster)

@@ -229,7 +229,7 @@ TEST_F(SuchfensterTest, UnbekanntesWortWirdGenannt)
         {QStringLiteral("x+*2"), zeichen.arg(QStringLiteral("x+*2"))},
         // Words run together are read as the language reads them.
         {QStringLiteral("sinx+"), zeichen.arg(QStringLiteral("sinx+"))},
-        {summe, TermfehlerText(summe, Termbefund::ZuLang, {}, false)},
+        {summe, TermfehlerText(summe, Termbefund::ZuLang, {}, lesarten::funktion)},
     };
     auto* f = oeffnen<Form13>("Form13", " y = x");
     ASSERT_NE(f, nullptr);
@@ -243,7 +243,7 @@ TEST_F(SuchfensterTest, UnbekanntesWortWirdGenannt)
         EXPECT_TRUE(f->liste().isEmpty()) << fall.term.toStdString();
         eingabeTextSetzen(QStringLiteral(" y = x"));
     }
-    EXPECT_TRUE(TermfehlerText(summe, Termbefund::ZuLang, {}, false).contains(QStringLiteral("zu lang")));
+    EXPECT_TRUE(TermfehlerText(summe, Termbefund::ZuLang, {}, lesarten::funktion).contains(QStringLiteral("zu lang")));
 
     // A user constant's name is no unknown word, also where a window does not
     // read the constants; the fault is then elsewhere.

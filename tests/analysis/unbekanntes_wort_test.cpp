@@ -6,6 +6,7 @@
 #include "shell/ShellZustand.h"
 #include "term/TermAuswerten.h"
 #include "term/Termwoerter.h"
+#include "testhilfe.h"
 
 #include <QMessageBox>
 
@@ -124,7 +125,7 @@ TEST_F(UnbekanntesWort, JederAndereNameNachSeinerTabelle)
         }
     }
     // The complex language names its variable z.
-    EXPECT_EQ(TermfehlerText(QStringLiteral("log10(z)"), Termbefund::Fehlerhaft, "LOG10(X)", true),
+    EXPECT_EQ(TermfehlerText(QStringLiteral("log10(z)"), Termbefund::Fehlerhaft, "LOG10(X)", lesarten::komplex),
               erwartet(false, QStringLiteral("log10(z)"), "log10", "ln(z)/ln(10)"));
 }
 

@@ -70,6 +70,7 @@ struct Termfall {
     std::optional<double> wert; // at x = 0.3 and the letters above; else refused
     const char* genannt;        // what the refusal names (for a missing "*": the first run)
     const char* zweites;        // a missing "*": the second run; an unknown word: the word meant
+    bool zuLang = false;        // refused as too long for the evaluator
 };
 
 } // namespace lesungfaelle
@@ -133,20 +134,44 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
         {"gleichung", "..0", std::nullopt, "..0", nullptr},
         {"funktion", "x+..5", std::nullopt, "..5", nullptr},
         {"notiz", "2+, 5", std::nullopt, ", 5", nullptr},
+        // The slider window puts its values in while a blank still parts
+        // the runs: "a sin(-1)" is a times sin(-1), no arcsine.
+        {"dynamik", "-0+(-a sin(-1))", -(0.7 * std::sin(-1.0)), nullptr, nullptr},
+        {"dynamik", "a sin(b x)", 0.7 * std::sin(-1.3 * kX), nullptr, nullptr},
+        {"dynamik", "d cos(c)", 0.4 * std::cos(2.2), nullptr, nullptr},
+        // A term of x and y that fits the evaluator with 1 put in for y but
+        // not once a line puts in a negative value in brackets: refused as
+        // too long, never drawn with holes.
+        {"zweiVariablen",
+         "-(-0-0*sinh(-0*0*0-y*y)-0*0*0/0.1)-cosh(-0*y+arccos(-x*y-y^1)*0+0)*0/"
+         "(-0^(y*y)*0^1*0^(-y*x^1+0*0*0)-0+0.1*0.1*(-0.1*0.1)/1)",
+         std::nullopt, nullptr, nullptr, true},
+        // The same for the slider window: thirty a fit with a = 0.7, not with
+        // a negative value in brackets, which a slider may put in.
+        {"dynamik", "a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a+a", std::nullopt, nullptr, nullptr,
+         true},
+        {"dynamik", "a+a+a+a+a+a+a+a+a+a", 10 * 0.7, nullptr, nullptr},
     };
     for (const Termfall& f : faelle) {
         SCOPED_TRACE(std::string(f.eintrag) + ": " + f.text);
         ueberallPruefen([&] {
-            const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), eintrag(f.eintrag));
-            const Termablehnung* a = std::get_if<Termablehnung>(&l);
+            // As the window of the entry reads and computes it.
+            const lesung::Fensterlesung fl = lesung::fensterLesen(QString::fromLatin1(f.text), eintrag(f.eintrag), kWerte);
+            const Termablehnung* a = std::get_if<Termablehnung>(&fl.lesung);
             if (f.wert) {
                 ASSERT_FALSE(a) << a->text(false).toStdString();
-                const std::optional<double> w = lesung::gelesenerWert(std::get<GelesenerTerm>(l), kX, kWerte);
-                ASSERT_TRUE(w.has_value());
+                const std::optional<double> w = fl.wert(kX);
+                ASSERT_TRUE(w.has_value()) << fl.term;
                 EXPECT_NEAR(*w, *f.wert, 1e-12);
                 return;
             }
-            ASSERT_TRUE(a) << "read as " << std::get<GelesenerTerm>(l).term();
+            ASSERT_TRUE(a) << "read as " << fl.term;
+            if (f.zuLang) {
+                EXPECT_EQ(a->grund, Termablehnung::Grund::ZuLang);
+                EXPECT_TRUE(a->text(englischeOberflaeche())
+                                .contains(englischeOberflaeche() ? QStringLiteral("too long") : QStringLiteral("zu lang")));
+                return;
+            }
             EXPECT_NE(a->text(false), a->text(true));
             EXPECT_TRUE(a->text(englischeOberflaeche()).contains(QString::fromLatin1(f.text)));
             if (f.zweites) {
@@ -157,6 +182,47 @@ TEST(LesungFaelle, GefundeneTermeHabenIhrenWertOderWerdenBenannt)
             } else {
                 EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
             }
+        });
+    }
+}
+
+// A refusal's suggestion for a number with an exponent is that number as
+// the language writes it: the typed text with the suggestion in its place
+// has the value meant. Before, the suggestion was the first such number of
+// the text, also where the refused letter stood at another ("2e+x+3e2"
+// suggested 3*10^2 for the e of 2e).
+TEST(LesungFaelle, EinVorschlagIstDieGemeinteZahl)
+{
+    const struct {
+        const char* text;
+        const char* genannt;
+        const char* gemeint;  // the suggestion
+        const char* ersetzt;  // the text with the suggestion in place, where it is a number
+        double wert;          // its value at x = 0.3
+    } faelle[] = {
+        {"x+1,5e3", "e", "1,5*10^3", "x+1,5*10^3", kX + 1500},
+        {"x^2-2d-1", "2d-1", "2*10^(-1)", "x^2-2*10^(-1)", kX * kX - 0.2},
+        {"1D3*x", "1D3", "1*10^3", "1*10^3*x", 1000 * kX},
+        // No number after the e: the word meant, not the later number.
+        {"2e+x+3e2", "e", "exp", nullptr, 0},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        ueberallPruefen([&] {
+            konstanteSetzen(nullptr, nullptr);
+            const Termlesung l = lesung::termLesen(QString::fromLatin1(f.text), lesarten::funktion);
+            const Termablehnung* a = std::get_if<Termablehnung>(&l);
+            ASSERT_TRUE(a);
+            EXPECT_EQ(a->genannt, QString::fromLatin1(f.genannt));
+            ASSERT_EQ(a->gemeint.size(), 1);
+            EXPECT_EQ(a->gemeint[0], QString::fromLatin1(f.gemeint));
+            if (!f.ersetzt)
+                return;
+            const Termlesung r = lesung::termLesen(QString::fromLatin1(f.ersetzt), lesarten::funktion);
+            ASSERT_TRUE(std::holds_alternative<GelesenerTerm>(r));
+            const std::optional<double> w = lesung::gelesenerWert(std::get<GelesenerTerm>(r), kX, kWerte);
+            ASSERT_TRUE(w.has_value());
+            EXPECT_NEAR(*w, f.wert, 1e-12);
         });
     }
 }

@@ -493,9 +493,10 @@ void showValue(const Knoten& k, std::ostream& os)
 
 // ---- Reading and valuing -------------------------------------------------
 
-std::optional<double> programmwert(const Sprache&, const GelesenerTerm& g, double x)
+// The term as the window of the entry reads and computes it.
+Fensterlesung programmLesen(const Sprache& s, const std::string& text)
 {
-    return gelesenerWert(g, x, buchstabenwerte());
+    return fensterLesen(QString::fromLatin1(text.c_str()), *s.lesart, buchstabenwerte());
 }
 
 std::optional<std::complex<double>> komplexerProgrammwert(const Sprache&, const GelesenerTerm& g,
@@ -596,7 +597,8 @@ void ablehnungBeurteilen(const Sprache& s, const Baum& b, const std::string& tex
 
 void reellPruefen(const Sprache& s, const Baum& b, const std::string& text, bool stern)
 {
-    const Termlesung l = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+    const Fensterlesung f = programmLesen(s, text);
+    const Termlesung& l = f.lesung;
     if (const Termablehnung* a = std::get_if<Termablehnung>(&l)) {
         if (a->grund == Termablehnung::Grund::ZuLang)
             return;
@@ -608,18 +610,17 @@ void reellPruefen(const Sprache& s, const Baum& b, const std::string& text, bool
         ablehnungBeurteilen(s, b, text, stern, *a);
         return;
     }
-    const GelesenerTerm& g = std::get<GelesenerTerm>(l);
     if (mitExponent(b))
-        RC_FAIL(std::string(s.name) + ": \"" + text + "\" with an exponent read as \"" + g.term() + "\"");
+        RC_FAIL(std::string(s.name) + ": \"" + text + "\" with an exponent read as \"" + f.term + "\"");
     for (const double x : {0.3, 1.7}) {
         Belegung werte = buchstabenwerte();
         werte['x'] = x;
-        const std::optional<double> p = programmwert(s, g, x);
+        const std::optional<double> p = f.wert(x);
         if (reellVergleichen(b, werte, p) == Vergleich::Anders) {
             const Wert<long double> soll = reellerWert<long double>(b, werte);
             RC_FAIL(std::string(s.name) + ": \"" + text + "\" at x = " + zahlText(x) + " is "
-                    + zahlText(soll.v ? std::optional<double>(double(*soll.v)) : std::nullopt) + ", read \""
-                    + g.term() + "\" gives " + zahlText(p));
+                    + zahlText(soll.v ? std::optional<double>(double(*soll.v)) : std::nullopt) + ", the window's \""
+                    + f.term + "\" gives " + zahlText(p));
         }
     }
 }
@@ -701,15 +702,16 @@ TEST(Lesung, EineKonstanteWieEinBuchstabeAendertNichts)
         const Baum b = *term(Rahmen{s, {}, false});
         const std::string text = schreiben(b, Form::Geklebt);
         konstantenSetzen(false);
-        const Termlesung ohne = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+        const Fensterlesung ohneKonstanten = programmLesen(s, text);
+        const Termlesung& ohne = ohneKonstanten.lesung;
         konstantenSetzen(true);
-        const Termlesung mit = termLesen(QString::fromLatin1(text.c_str()), *s.lesart);
+        const Fensterlesung mitKonstanten = programmLesen(s, text);
+        const Termlesung& mit = mitKonstanten.lesung;
         RC_ASSERT(ohne.index() == mit.index());
         if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&ohne)) {
             if (s.weg == Weg::Reell)
                 for (const double x : {0.3, 1.7}) {
-                    const std::optional<double> a = programmwert(s, *g, x),
-                                                c = programmwert(s, std::get<GelesenerTerm>(mit), x);
+                    const std::optional<double> a = ohneKonstanten.wert(x), c = mitKonstanten.wert(x);
                     RC_ASSERT(a.has_value() == c.has_value());
                     if (a)
                         RC_ASSERT(std::fabs(*a - *c) <= 1e-12 * (1 + std::fabs(*a)));

@@ -1,36 +1,38 @@
 #pragma once
-// The value of a term the one check has read, as the windows evaluate it:
-// each window's letter but x put in as a number (as the windows put their
-// letters in), the user constants by the drawing's evaluation, or, in the
-// complex language, z as the evaluator's variable.
+// The value of a typed term as the window of its entry computes it: read by
+// the check the window asks and valued as the window evaluates it. The
+// slider window and the family put their values into the typed text
+// (dynamikTerm, ParameterEinsetzen) and check it with their longest value;
+// the two-variable windows check the term as their lines evaluate it and
+// compute its lines (TermHoehe); the complex windows write z as the
+// evaluator's x; every other window evaluates the read term, its letters
+// put in as numbers (as the windows put them in) and the user constants by
+// the drawing's evaluation.
+#include "analysis/Hoehenfunktion.h"
+#include "curves/Kurvenschar.h"
+#include "graph3d/Hoehenbilder.h"
+#include "graph3d/Hoehenfarbe.h"
 #include "render/Graph.h"
 #include "render/Variablenersatz.h"
+#include "shell/Rueckfrage.h"
 #include "shell/Termpruefung.h"
 #include "term/TermAuswerten.h"
+
+#include <QMessageBox>
 
 #include <cmath>
 #include <complex>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 namespace lesung {
 
-// Nothing where the evaluator fails.
-inline std::optional<double> gelesenerWert(const kx::GelesenerTerm& g, double x, const std::map<char, double>& werte)
+// The term's value at x by the drawing's evaluation; nothing where it fails.
+inline std::optional<double> zeichnungswert(std::string t, double x)
 {
-    std::string t = g.term();
-    // The check has read the letters by the entry's case rule; the read
-    // term is in capitals.
-    kx::Variablenlesart art(g.lesart(), {});
-    art.gleicheSchreibung = false;
-    for (const char c : g.lesart().variablen)
-        if (c != 'x') {
-            char zahl[32];
-            std::snprintf(zahl, sizeof zahl, "%.17g", werte.at(c));
-            kx::zahlEinsetzen(t, c, zahl, art);
-        }
     double ergebnis = 0;
     kx::TermMitKonstantenAuswerten(ergebnis, t, x, 10);
     const bool fehler = kx::termZustand().fehlerFlag != 0 || !std::isfinite(ergebnis);
@@ -38,6 +40,94 @@ inline std::optional<double> gelesenerWert(const kx::GelesenerTerm& g, double x,
     if (fehler)
         return std::nullopt;
     return ergebnis;
+}
+
+// Nothing where the evaluator fails.
+inline std::optional<double> gelesenerWert(const kx::GelesenerTerm& g, double x, const std::map<char, double>& werte)
+{
+    std::string t = g.term();
+    // The check has read the letters by the entry's case rule; the read
+    // term is in capitals.
+    kx::Lesart jedeSchreibung = g.lesart();
+    jedeSchreibung.gleicheSchreibung = false;
+    const kx::Variablenlesart art(jedeSchreibung, {});
+    for (const char c : g.lesart().variablen)
+        if (c != 'x') {
+            char zahl[32];
+            std::snprintf(zahl, sizeof zahl, "%.17g", werte.at(c));
+            kx::zahlEinsetzen(t, c, zahl, art);
+        }
+    return zeichnungswert(std::move(t), x);
+}
+
+// A typed term as the window of its entry takes it: what its check gives,
+// the term the window evaluates (for the messages of a test), and its value
+// at x as the window computes it (only where the check read it).
+struct Fensterlesung {
+    kx::Termlesung lesung;
+    std::string term;
+    std::function<std::optional<double>(double x)> wert;
+};
+
+inline Fensterlesung fensterLesen(const QString& getippt, const kx::Lesart& lesart,
+                                  const std::map<char, double>& werte)
+{
+    using namespace kx;
+    if (&lesart == &lesarten::dynamik) {
+        // The slider window: its check reads the text as typed beside the
+        // term with each slider's longest value; it draws the input bar's
+        // text with the slider values put in as it writes them.
+        std::string texte[4];
+        for (int i = 0; i < 4; ++i)
+            texte[i] = reglerText(werte.at(char('a' + i)));
+        const QString eingabe = QStringLiteral(" y = ") + getippt;
+        const std::string term = dynamikTerm(eingabe, texte);
+        Termlesung l = getipptenTermLesen({getippt, lesarten::dynamik, kAlleKonstanten, dynamikPruefterm(eingabe)});
+        return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
+    }
+    if (&lesart == &lesarten::schar) {
+        // The family and its animation: the check reads the text as typed
+        // beside the term with t at its longest value; a curve is the input
+        // bar's text with the value of t put in.
+        const QString eingabe = QStringLiteral(" y = ") + getippt;
+        const std::string term = ParameterEinsetzen(eingabe, scharWertText(werte.at('t')));
+        Termlesung l = getipptenTermLesen({getippt, lesarten::schar, kAlleKonstanten, scharPruefterm(eingabe)});
+        return {std::move(l), term, [term](double x) { return zeichnungswert(term, x); }};
+    }
+    if (&lesart == &lesarten::zweiVariablen) {
+        // The two-variable windows: the check they ask (its message taken
+        // from the box it shows), and z along a line of constant y and along
+        // one of constant x, which agree.
+        const QString eingabe = QStringLiteral(" z = ") + getippt;
+        const std::string roh = zweiVariablenTerm(eingabe, true);
+        Termlesung l = getipptenTermLesen({getippt, lesarten::zweiVariablen, kAlleKonstanten,
+                                           zweiVariablenPruefterm(roh)});
+        setzeNachrichtenersatz([](QMessageBox&) { return QMessageBox::Ok; });
+        const std::optional<std::string> term = zweiVariablenTermLesen(eingabe, true);
+        setzeNachrichtenersatz({});
+        if (term.has_value() != std::holds_alternative<GelesenerTerm>(l))
+            return {std::move(l), roh, [](double) -> std::optional<double> { return std::nullopt; }};
+        const double y = werte.at('y');
+        return {std::move(l), roh, [t = term.value_or(roh), y](double x) -> std::optional<double> {
+                    TermHoehe h(t);
+                    double laengsX = x, laengsY = y;
+                    h.linie(true, y);
+                    h.werte({&laengsX, 1});
+                    h.linie(false, x);
+                    h.werte({&laengsY, 1});
+                    if (!std::isfinite(laengsX) || !std::isfinite(laengsY))
+                        return std::nullopt;
+                    if (std::fabs(laengsX - laengsY) > 1e-9 * (1 + std::fabs(laengsX)))
+                        return std::nullopt;
+                    return laengsX;
+                }};
+    }
+    Termlesung l = getipptenTermLesen({getippt, lesart, kAlleKonstanten, std::nullopt});
+    if (const GelesenerTerm* g = std::get_if<GelesenerTerm>(&l)) {
+        const std::string term = g->term();
+        return {l, term, [g = *g, werte](double x) { return gelesenerWert(g, x, werte); }};
+    }
+    return {std::move(l), {}, [](double) -> std::optional<double> { return std::nullopt; }};
 }
 
 inline std::optional<std::complex<double>> gelesenerKomplexerWert(const kx::GelesenerTerm& g, std::complex<double> z)

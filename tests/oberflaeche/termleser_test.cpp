@@ -209,7 +209,7 @@ const std::map<QString, Aufrufer>& aufrufer()
                 als<Form44>(w)->manuellZeichnen();
             }}}}},
         {"curves/dynamik.cpp",
-         {1, {{"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }}}}},
+         {2, {{"dynamik", "a*x+K", [](QWidget* w, const QString&) { als<dynamik>(w)->zeichnen(); }}}}},
         {"curves/anit.cpp",
          {1, {{"anit", "t*x+K", [](QWidget* w, const QString&) { als<anit>(w)->reglerGeaendert(); }}}}},
         {"curves/Form77.cpp",

@@ -19,8 +19,9 @@ namespace termlaeufe_test {
 std::string gelesen(std::string_view text, std::string_view variablen, const Lesart& eintrag,
                     std::vector<std::string> namen = {})
 {
-    Variablenlesart art(eintrag, std::move(namen));
-    art.variablen = variablen;
+    Lesart mitBuchstaben = eintrag;
+    mitBuchstaben.variablen = variablen;
+    const Variablenlesart art(mitBuchstaben, std::move(namen));
     std::string aus;
     for (const Lauf& l : laeufeLesen(text, art)) {
         if (!aus.empty())

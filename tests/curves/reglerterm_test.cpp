@@ -1,0 +1,142 @@
+// The windows that put values into the typed term: the slider window
+// f(a, b, c, d, x) draws it with the sliders' values put in while a blank
+// still parts the runs ("a sin(b x)" is a times sin(b x)); it, the family and
+// the animation of f(t, x) check the term with the longest value they put
+// in, so a term the evaluator cannot hold at some value is refused before
+// anything is drawn.
+#include "testhilfe.h"
+#include "common/Oberflaechensprache.h"
+#include "kurven_testhilfe.h"
+
+#include "curves/Form44.h"
+#include "curves/anit.h"
+#include "curves/dynamik.h"
+#include "render/Graph.h"
+#include "shell/ShellZustand.h"
+#include "termui/Eingabeleiste.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using namespace kx;
+
+namespace {
+
+using Reglerterm = kxtest::KurvenTest;
+
+double reglertermBei(std::string term, double x)
+{
+    double wert = 0;
+    TermMitKonstantenAuswerten(wert, term, x, 10);
+    return wert;
+}
+
+TEST_F(Reglerterm, GezeichneterTermHatDieWerteDerRegler)
+{
+    const struct {
+        const char* eingabe;
+        std::function<double(double a, double b, double c, double d, double x)> f;
+    } faelle[] = {
+        {" y = a*x^2", [](double a, double, double, double, double x) { return a * x * x; }},
+        {" y = a sin(b x)", [](double a, double b, double, double, double x) { return a * std::sin(b * x); }},
+        {" y = -0+(-a sin(-1))", [](double a, double, double, double, double) { return -(a * std::sin(-1.0)); }},
+        {" y = 2d-3+c x", [](double, double, double c, double d, double x) { return 2 * d - 3 + c * x; }},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.eingabe);
+        meldungen.clear();
+        eingabeTextSetzen(QString::fromUtf8(fall.eingabe));
+        dynamik* d = oeffnen<dynamik>("dynamik");
+        ASSERT_NE(d, nullptr);
+        for (int n = 1; n <= 4; ++n)
+            d->hscroll(n)->setValue(5 * n + 2);
+        EXPECT_TRUE(meldungen.empty());
+        ASSERT_EQ(BlattFenster::offen(1)->windowTitle(), QStringLiteral("y = ") + QString::fromLatin1(d->term()));
+        for (double x : {-1.5, 0.4, 2.0})
+            EXPECT_NEAR(reglertermBei(d->term(), x), fall.f(d->wert(0), d->wert(1), d->wert(2), d->wert(3), x), 1e-12)
+                << d->term() << " at x = " << x;
+        Fensterregister::instanz().schliessen(QStringLiteral("dynamik"));
+    }
+}
+
+// A window that puts a value into the typed term checks it with the longest
+// value it puts in: thirty a (or t) fit with 2.5 or 1, not with a negative
+// value in brackets, which the slider, the family and the animation reach
+// after a positive one. Before, each drew the positive values and left the
+// negative ones out without a word.
+TEST_F(Reglerterm, ZuLangBeiEinemNegativenWertWirdAbgelehnt)
+{
+    auto summe = [](const char* buchstabe) {
+        QString t = QString::fromLatin1(buchstabe);
+        for (int i = 1; i < 30; ++i)
+            t += QLatin1Char('+') + QString::fromLatin1(buchstabe);
+        return t;
+    };
+    const struct {
+        const char* fenster;
+        QString term;
+        std::function<void(QWidget*)> zeichnen; // the user's steps after the term is typed
+    } faelle[] = {
+        {"dynamik", summe("a"),
+         [](QWidget* w) {
+             auto* d = qobject_cast<dynamik*>(w);
+             d->hscroll(1)->setValue(25);
+             d->hscroll(1)->setValue(26);
+         }},
+        {"Form44", summe("t"),
+         [](QWidget* w) {
+             auto* f = qobject_cast<Form44*>(w);
+             f->text(4)->setText(QStringLiteral("1"));
+             f->text(5)->setText(QStringLiteral("-1"));
+             f->text(6)->setText(QStringLiteral("-1"));
+             f->command(1)->click();
+         }},
+        {"anit", summe("t"),
+         [](QWidget* w) {
+             auto* a = qobject_cast<anit*>(w);
+             a->setzeBildabstand(0);
+             a->text(1)->setText(QStringLiteral("1"));
+             a->text(2)->setText(QStringLiteral("-1"));
+             a->text(3)->setText(QStringLiteral("1"));
+             a->command(1)->click();
+             EXPECT_EQ(a->bilder(), 0);
+         }},
+    };
+    for (const auto& fall : faelle)
+        for (const char* sprache : {"deutsch", "english"}) {
+            SCOPED_TRACE(std::string(fall.fenster) + " / " + sprache);
+            kxtest::spracheSetzen(QString::fromLatin1(sprache));
+            meldungen.clear();
+            eingabeTextSetzen(QStringLiteral(" y = ") + fall.term);
+            QWidget* w = oeffnen<QWidget>(fall.fenster);
+            ASSERT_NE(w, nullptr);
+            const int vorher = anzahl(1);
+            fall.zeichnen(w);
+            EXPECT_EQ(anzahl(1), vorher);
+            EXPECT_EQ(meldungen.size(), 1u);
+            if (meldungen.size() != 1) {
+                Fensterregister::instanz().schliessen(QString::fromLatin1(fall.fenster));
+                continue;
+            }
+            const bool en = englischeOberflaeche();
+            EXPECT_EQ(meldungen[0],
+                      en ? QStringLiteral("The term \"%1\" is too long to be evaluated: it may hold at most 104 "
+                                          "numbers, operators and functions together.")
+                               .arg(fall.term)
+                         : QString::fromUtf8("Der Term \u201E%1\u201C ist zu lang, um ausgewertet zu werden: Er darf "
+                                             "h\u00F6chstens 104 Zahlen, Rechenzeichen und Funktionen zusammen "
+                                             "enthalten.")
+                               .arg(fall.term));
+            EXPECT_FALSE(BlattFenster::offen(1) && BlattFenster::offen(1)->windowTitle().contains(QStringLiteral("2.")));
+            Fensterregister::instanz().schliessen(QString::fromLatin1(fall.fenster));
+        }
+    kxtest::spracheSetzen(QStringLiteral("deutsch"));
+}
+
+} // namespace
