@@ -196,10 +196,10 @@ std::optional<Druckerliste> Drucksystem::rechtzeitig() const
 
 std::optional<Druckerliste> Drucksystem::liste()
 {
-    // An answer asked for within the deadline before is the answer now (a
-    // print dialog asks as it opens); an older one is asked anew.
-    const bool frisch = rechtzeitig() && Uhr::now() < gefragt_ + frist_;
-    if (!offen() && !frisch)
+    // Every printout asks anew, so that a printer set up meanwhile is
+    // offered; a question still open (a print dialog asks as it opens) is
+    // waited for instead.
+    if (!offen())
         fragen();
     antwort_.wait_until(gefragt_ + frist_);
     return rechtzeitig();

@@ -84,10 +84,9 @@ public:
     std::chrono::milliseconds frist() const { return frist_; }
 
     // The printer list for a printout that starts now: the answer to the
-    // question still open or asked within the deadline before, else to a
-    // question asked now. Waits at most the deadline from when the question
-    // was asked: nothing when the answer has not come by then or came after
-    // it.
+    // question still open, else to a question asked now. Waits at most the
+    // deadline from when the question was asked: nothing when the answer
+    // has not come by then or came after it.
     std::optional<Druckerliste> liste();
     // A print dialog opens: the list is asked now, without waiting, so that
     // the printout that follows finds its answer (unless a question is still

@@ -276,8 +276,9 @@ TEST_F(DruckdienstTest, OhneAntwortInDiePdfDatei)
             EXPECT_EQ(textAusdrucken(nullptr, QStringLiteral("Notizen"), QStringLiteral("x")), Textdruck::Gedruckt);
             EXPECT_EQ(boxen.size(), 2);
             ohne.dienst().stumm(frage, false);
-            if (frage == Druckfrage::Drucker)
+            if (frage == Druckfrage::Drucker) {
                 EXPECT_TRUE(ohne.dienst().druckerFallengelassen(2)) << "dropped where they came, off the interface";
+            }
             Fensterregister::instanz().schliessen(QStringLiteral("Form39"));
         }
     shellZustand().sprache = QStringLiteral("german");
